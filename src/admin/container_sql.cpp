@@ -1,23 +1,17 @@
 #include "admin/container_sql.h"
 
 #include "admin/container_units.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 namespace qzo::admin {
 
-namespace {
-
-// From 12.1.0.2 and from 12.2.0.1 as DBVerEx compares them.
-constexpr int kBefore12102 = 12010001, kBefore12201 = 12020000;
-
-}  // namespace
-
 bool HasPdb121Columns(int dbVerEx) {
-    return dbVerEx > kBefore12102;
+    return dbVerEx >= app::release::kOracle12_1_0_2Ex;
 }
 
 bool HasPdb122Columns(int dbVerEx) {
-    return dbVerEx > kBefore12201;
+    return dbVerEx >= app::release::kOracle12_2_0_1Ex;
 }
 
 QString PdbTreeQuery() {

@@ -8,6 +8,7 @@
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/memo.h"
@@ -404,7 +405,7 @@ void TfrmDB::ReloadSga() {
         });
         label("pnlJVRate")->setText(RateText(ShareRate(FJFree, FJFree + FJUsed)));
     };
-    if (ver >= 110000) {
+    if (ver >= app::release::kOracle11) {
         step(QStringLiteral(
                  "SELECT SUM(LC_INUSE_MEMORY_SIZE + LC_FREEABLE_MEMORY_SIZE) FROM V$LIBRARY_CACHE_MEMORY"),
              [&] {
@@ -415,7 +416,7 @@ void TfrmDB::ReloadSga() {
              [&] { eachRow([&] { FDCBuf = q.Fields(0).AsFloat(); }); });
         step(sharedPool, [&] { poolRows(false); });
         javaPool();
-    } else if (ver >= 80000) {
+    } else if (ver >= app::release::kOracle8) {
         step(sharedPool, [&] { poolRows(true); });
         javaPool();
     } else {
@@ -450,7 +451,7 @@ void TfrmDB::ReloadSga() {
         label("pnlRLRate")->setText(CountText(retries));
         colour(label("pnlRLRate"), RedoRetryColour(retries));
     });
-    if (owner->DBVerEx >= 12010002)
+    if (owner->DBVerEx >= app::release::kOracle12_1_0_2Ex)
         step(QStringLiteral("SELECT DISTINCT SUM(ALLOC_BYTES) FROM (SELECT DISTINCT ALLOC_BYTES FROM "
                             "V$INMEMORY_AREA) T1"),
              [&] { eachRow([&] { FIMSize = q.Fields(0).AsFloat(); }); });
@@ -786,7 +787,7 @@ void TfrmDB::ReloadMemory() {
         FSizes[s].unit->setEnabled(false);
     }
     FSizes[szIM].unit->setEnabled(false);
-    btnPGAAggregateTarget->setEnabled(owner->DBVer >= 90000);
+    btnPGAAggregateTarget->setEnabled(owner->DBVer >= app::release::kOracle9);
     const int scope = rdoKind->checkedId();
 
     db::Query q(owner->dbsMain());
@@ -851,7 +852,7 @@ void TfrmDB::ReloadMemory() {
             btnSGASize->setEnabled(true);
         },
         [&] { btnSGASize->setEnabled(false); });
-    if (owner->DBVer < 80000) {
+    if (owner->DBVer < app::release::kOracle8) {
         step(QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT"),
              [&] {
                  if (q.Fields(0).AsString() == QLatin1String("free memory"))
@@ -873,7 +874,7 @@ void TfrmDB::ReloadMemory() {
              },
              {});
     }
-    if (owner->DBVer >= 110000)
+    if (owner->DBVer >= app::release::kOracle11)
         step(
             QStringLiteral(
                 "SELECT NAME, VALUE FROM V$SPPARAMETER WHERE NAME IN ('memory_max_target', 'memory_target')"),
@@ -921,7 +922,7 @@ void TfrmDB::rdoKindClick() {
         break;
     case 2:
         enable({szShared, szBuffer, szLarge, szJava, szPGA}, true);
-        if (owner && owner->DBVerEx >= 12010002)
+        if (owner && owner->DBVerEx >= app::release::kOracle12_1_0_2Ex)
             enable({szIM}, owner->G_wDBType != TDBType::dbtPDB);
         enable({szSGA, szMemory, szMemoryMax}, false);
         break;

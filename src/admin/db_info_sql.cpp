@@ -1,5 +1,6 @@
 #include "admin/db_info_sql.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <QLocale>
@@ -53,20 +54,20 @@ QString LogFileQuery() {
 }
 
 QString VersionQuery(int dbVer) {
-    return dbVer < 180000 ? QStringLiteral("SELECT BANNER FROM V$VERSION")
-                          : QStringLiteral("SELECT BANNER_FULL FROM V$VERSION");
+    return dbVer < app::release::kOracle18 ? QStringLiteral("SELECT BANNER FROM V$VERSION")
+                                           : QStringLiteral("SELECT BANNER_FULL FROM V$VERSION");
 }
 
 QStringList SgaPageQueries(int dbVer, int dbVerEx) {
     const QString sharedPool = QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT WHERE POOL = 'shared pool'");
     const QString javaPool = QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT WHERE POOL = 'java pool'");
     QStringList out{QStringLiteral("SELECT NAME, VALUE FROM V$SGA")};
-    if (dbVer >= 110000)
+    if (dbVer >= app::release::kOracle11)
         out << QStringLiteral("SELECT SUM(LC_INUSE_MEMORY_SIZE + LC_FREEABLE_MEMORY_SIZE) FROM "
                               "V$LIBRARY_CACHE_MEMORY")
             << QStringLiteral("SELECT BYTES FROM V$SGASTAT WHERE NAME = 'row cache'") << sharedPool
             << javaPool;
-    else if (dbVer >= 80000)
+    else if (dbVer >= app::release::kOracle8)
         out << sharedPool << javaPool;
     else
         out << QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT");
@@ -76,7 +77,7 @@ QStringList SgaPageQueries(int dbVer, int dbVerEx) {
                "SELECT A.VALUE + B.VALUE, C.VALUE FROM V$SYSSTAT A, V$SYSSTAT B, V$SYSSTAT C WHERE "
                "A.NAME = 'db block gets' AND B.NAME = 'consistent gets' AND C.NAME = 'physical reads'")
         << QStringLiteral("SELECT VALUE FROM V$SYSSTAT WHERE NAME = 'redo buffer allocation retries'");
-    if (dbVerEx >= 12010002)
+    if (dbVerEx >= app::release::kOracle12_1_0_2Ex)
         out << QStringLiteral(
             "SELECT DISTINCT SUM(ALLOC_BYTES) FROM (SELECT DISTINCT ALLOC_BYTES FROM V$INMEMORY_AREA) T1");
     return out;
@@ -107,8 +108,9 @@ TRateColour RedoRetryColour(double count) {
 }
 
 QString BufferCacheHint(int dbVer) {
-    return dbVer >= 90000 ? QStringLiteral("ﾋｯﾄ率が低い場合(80%未満) → DB_CACHE_SIZE を拡大")
-                          : QStringLiteral("ﾋｯﾄ率が低い場合(80%未満) → DB_BLOCK_BUFFERS を拡大");
+    return dbVer >= app::release::kOracle9
+               ? QStringLiteral("ﾋｯﾄ率が低い場合(80%未満) → DB_CACHE_SIZE を拡大")
+               : QStringLiteral("ﾋｯﾄ率が低い場合(80%未満) → DB_BLOCK_BUFFERS を拡大");
 }
 
 QString CountText(double value) {
@@ -223,7 +225,7 @@ TMemoryCommit MemoryCommitStatements(TMemoryScope scope, int dbVerEx, const TMem
                  {&v.bufferCache, "ALTER SYSTEM SET DB_CACHE_SIZE = ", ""},
                  {&v.largePool, "ALTER SYSTEM SET LARGE_POOL_SIZE = ", ""},
                  {&v.javaPool, "ALTER SYSTEM SET JAVA_POOL_SIZE = ", ""}};
-        if (dbVerEx >= 12010002)
+        if (dbVerEx >= app::release::kOracle12_1_0_2Ex)
             steps.push_back({&v.inMemory, "ALTER SYSTEM SET INMEMORY_SIZE = ", " SCOPE = SPFILE"});
         steps.push_back({&v.pga, "ALTER SYSTEM SET PGA_AGGREGATE_TARGET = ", ""});
         break;

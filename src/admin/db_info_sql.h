@@ -3,6 +3,8 @@
 // window, its memory page and its advice dialogs, from plain values. The window
 // only reads the server and puts these texts on its controls.
 
+#include "app/server_release.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -145,7 +147,7 @@ public:
     // The first server version (DBVerEx) whose pluggable state is read: DBA_PDBS
     // has LOGGING, FORCE_LOGGING and FORCE_NOLOGGING, and a PDB takes its own
     // logging clauses, from 12.1.0.2.
-    qint32 L_DBVersion = 12010002;
+    qint32 L_DBVersion = app::release::kOracle12_1_0_2Ex;
     // Which rows of the page are shown; the force rows also decide what is read.
     bool L_bolEnabledStatus = true;
     bool L_bolEnabledLogging = true;

@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
 #include "app/startup.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
@@ -278,7 +279,7 @@ TfrmPerform::TfrmPerform(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
 void TfrmPerform::AfterCreate() {
     TfrmAdminBase::AfterCreate();
     // Decided once: switching the connection later keeps the pages.
-    const bool nine = OwnerForm() && OwnerForm()->DBVer > 89999;
+    const bool nine = OwnerForm() && OwnerForm()->DBVer >= app::release::kOracle9;
     pagStat->setTabVisible(pagStat->indexOf(tabPGAStat), nine);
     pagStat->setTabVisible(pagStat->indexOf(tabSegStat), nine);
 }

@@ -25,7 +25,7 @@ QString pair(const TSessionKey& key) {
 }
 
 bool nineOrTen(int dbVer) {
-    return dbVer >= app::release::kOracle9 && dbVer <= 109999;
+    return dbVer >= app::release::kOracle9 && dbVer < app::release::kOracle11;
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ QString AccessQuery(int dbVer, bool showPublic, bool showSys) {
             sql += QStringLiteral(" AND    VA.OWNER  <> 'SYS'");
         return sql;
     }
-    if (dbVer < 70200) {
+    if (dbVer < app::release::kOracle7_2) {
         sql = QStringLiteral(
             "SELECT A.OBJECT, A.OWNER, B.OBJECT_TYPE, B.OBJECT_ID FROM V$ACCESS A, ALL_OBJECTS B "
             "WHERE A.OWNER = B.OWNER AND A.OBJECT = B.OBJECT_NAME AND A.SID = :SID");
@@ -156,7 +156,7 @@ QString CancelSqlStatement(const TSessionKey& key) {
 }
 
 bool CanCancelSql(int dbVer) {
-    return dbVer > 179999;
+    return dbVer >= app::release::kOracle18;
 }
 
 QString TraceStatement(const TSessionKey& key, bool on) {

@@ -1,6 +1,7 @@
 #include "connection/connection_sql.h"
 
 #include "app/base_form.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
 
@@ -91,7 +92,8 @@ QString NlsDateFormatSQL(int nlsDateFormat, const QString& dateFormat, const QSt
 }
 
 bool MapsCharLobToWide(int dbVer, const QString& charSet) {
-    return (dbVer < 90000 || dbVer >= 110000) && charSet != QLatin1String("UTF8");
+    return (dbVer < app::release::kOracle9 || dbVer >= app::release::kOracle11) &&
+           charSet != QLatin1String("UTF8");
 }
 
 TDBType DBTypeOf(const QString& cdb, const QString& pdbName) {
@@ -160,7 +162,7 @@ QString ObjectNamesSQL(const QString& objectType, bool schemaRequired, int dbVer
     else
         sql = QStringLiteral(
             "SELECT OBJECT_NAME FROM ALL_OBJECTS  WHERE OWNER LIKE :OWNER AND OBJECT_TYPE LIKE :TYPENAME");
-    if (dbVer > 99999)
+    if (dbVer >= app::release::kOracle10)
         sql += dbaMode ? QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
                        : QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
     return sql + QStringLiteral(" ORDER BY 1");
@@ -170,24 +172,24 @@ QStringList FixedDataTypeNames(int dbVer, int objType) {
     QStringList names = {QStringLiteral("CHAR"), QStringLiteral("VARCHAR2"), QStringLiteral("NUMBER"),
                          QStringLiteral("DATE"), QStringLiteral("FLOAT"),    QStringLiteral("MLSLABEL"),
                          QStringLiteral("RAW")};
-    if (dbVer > 79999)
+    if (dbVer >= app::release::kOracle8)
         names << QStringLiteral("NCHAR") << QStringLiteral("NVARCHAR2");
     if (objType == 45) {
         names << QStringLiteral("LONG") << QStringLiteral("LONG RAW");
-        if (dbVer > 109999)
+        if (dbVer >= app::release::kOracle11)
             names << QStringLiteral("VIRTUAL");
-        if (dbVer > 209999)
+        if (dbVer >= app::release::kOracle21)
             names << QStringLiteral("JSON");
     }
     if (objType == 45 || objType == 55) {
         names << QStringLiteral("CLOB") << QStringLiteral("NCLOB") << QStringLiteral("BLOB")
               << QStringLiteral("BFILE") << QStringLiteral("ROWID");
-        if (dbVer > 89999)
+        if (dbVer >= app::release::kOracle9)
             names << QStringLiteral("TIMESTAMP(6)") << QStringLiteral("TIMESTAMP(6) WITH TIME ZONE")
                   << QStringLiteral("TIMESTAMP(6) WITH LOCAL TIME ZONE")
                   << QStringLiteral("INTERVAL YEAR(2) TO MONTH")
                   << QStringLiteral("INTERVAL DAY(2) TO SECOND(6)");
-        if (dbVer > 99999)
+        if (dbVer >= app::release::kOracle10)
             names << QStringLiteral("BINARY_FLOAT") << QStringLiteral("BINARY_DOUBLE");
     }
     return names;
@@ -203,7 +205,7 @@ QString UserTypesOwnerFilter(int owners) {
 }
 
 bool ListsUserTypes(int dbVer, int objType) {
-    return (objType == 45 || objType == 55) && dbVer > 79999;
+    return (objType == 45 || objType == 55) && dbVer >= app::release::kOracle8;
 }
 
 QString OpenTransactionQuestion(const QString& userName, const QString& database) {

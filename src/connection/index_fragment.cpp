@@ -1,5 +1,6 @@
 #include "connection/index_fragment.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <algorithm>
@@ -100,8 +101,8 @@ QString ClusterIndexesSQL(const QStringList& lines, bool dbaMode, const QString&
 
 QString PartitionKindSQL(int dbVer) {
     return QStringLiteral("SELECT PARTITIONING_TYPE,") +
-           (dbVer >= 92000 ? QStringLiteral("SUBPARTITIONING_TYPE")
-                           : QStringLiteral("' ' SUBPARTITIONING_TYPE")) +
+           (dbVer >= app::release::kOracle9_20 ? QStringLiteral("SUBPARTITIONING_TYPE")
+                                               : QStringLiteral("' ' SUBPARTITIONING_TYPE")) +
            QStringLiteral(" FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
 }
 

@@ -5,6 +5,7 @@
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "app/text_services.h"
@@ -637,7 +638,7 @@ void TObjectActions::actScriptExecute() {
                 return;
             if (entry.code == otIndex) {
                 const QString sql = IndexConstraintQuery(m_form->DBVer, entry.schema, entry.name);
-                const bool binds = m_form->DBVer < 120100;
+                const bool binds = m_form->DBVer < app::release::kOracle12_1;
                 if (firstValue(sql, binds ? QStringList{entry.schema, entry.name} : QStringList{}).first)
                     return;
             }
@@ -777,7 +778,7 @@ void TObjectActions::PrintSelectedObjects() {
         const int code = entryCode(item);
         bool print = InScriptSet(code);
         if (print && code == otIndex) {
-            const bool binds = m_form->DBVer < 120100;
+            const bool binds = m_form->DBVer < app::release::kOracle12_1;
             qzo::db::Query* q = binds ? m_form->OpenSQL(IndexConstraintQuery(m_form->DBVer, schema, name),
                                                         QStringList{schema, name})
                                       : m_form->OpenSQL(IndexConstraintQuery(m_form->DBVer, schema, name));

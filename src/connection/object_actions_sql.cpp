@@ -1,6 +1,7 @@
 #include "connection/object_actions_sql.h"
 
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "sqltext/sql_lex.h"
 
@@ -255,7 +256,7 @@ TDropOffer DropOffer(const QList<int>& codes, int dbVer) {
     for (int code : codes) {
         if (code == otTable) {
             offer.cascadeConstraints = true;
-            if (dbVer >= 100000)
+            if (dbVer >= app::release::kOracle10)
                 offer.purge = true;
         } else if (code == otType) {
             offer.force = true;
@@ -293,8 +294,9 @@ QString CompileStatement(int objectType, const QString& schema, const QString& n
     case otType: return QStringLiteral("ALTER TYPE ") + sn + QStringLiteral(" COMPILE SPECIFICATION");
     case otTypeBody: return QStringLiteral("ALTER TYPE ") + sn + QStringLiteral(" COMPILE BODY");
     case otTrigger:
-        return dbVer >= 70300 ? QStringLiteral("ALTER TRIGGER ") + sn + QStringLiteral(" COMPILE")
-                              : QString();
+        return dbVer >= app::release::kOracle7_3
+                   ? QStringLiteral("ALTER TRIGGER ") + sn + QStringLiteral(" COMPILE")
+                   : QString();
     case otSynonym:
         // A public synonym has no schema: the server knows it by the PUBLIC keyword.
         return schema == QLatin1String("PUBLIC")

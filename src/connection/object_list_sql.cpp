@@ -1,5 +1,6 @@
 #include "connection/object_list_sql.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 namespace qzo::connection {
@@ -18,7 +19,7 @@ TListColumn col(const char* caption, int width, bool right = false) {
 
 // The object name, with the subobject (partition) name appended from 8.0 on.
 S nameExpr(const TObjectListParams& p, const S& alias) {
-    if (p.dbVer >= 80000)
+    if (p.dbVer >= app::release::kOracle8)
         return alias + S("OBJECT_NAME || DECODE(") + alias + S("SUBOBJECT_NAME , NULL, NULL, '.' || ") +
                alias + S("SUBOBJECT_NAME) OBJECT_NAME, ");
     return alias + S("OBJECT_NAME, ");
@@ -47,7 +48,7 @@ TObjectListQuery shape1(const TObjectListParams& p) {
                  "C.TABLE_NAME ") +
                S("AND B.OWNER ") + p.ownerCondition + S(" AND B.OBJECT_TYPE LIKE ") + L(p.typeText) +
                S(" AND UPPER(B.OBJECT_NAME) LIKE") + upperPattern(p);
-    if (p.dbVer > 99999)
+    if (p.dbVer >= app::release::kOracle10)
         q.lines << (p.dbaMode ? S("AND B.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
                               : S("AND B.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)"));
     return q;
@@ -56,7 +57,7 @@ TObjectListQuery shape1(const TObjectListParams& p) {
 TObjectListQuery shape2(const TObjectListParams& p) {
     TObjectListQuery q;
     const bool index = p.typeText == S("INDEX");
-    if (index && p.dbVer >= 110000 && p.dbVer <= 119999) {
+    if (index && p.dbVer >= app::release::kOracle11 && p.dbVer < app::release::kOracle12) {
         q.lines << S("SELECT 'INDEX', INDEX_NAME, OWNER, 'INDEX', '0', DECODE(STATUS, 'INVALID', '*', ' ') "
                      "STATUS, NULL, NULL, ' ' FROM ALL_INDEXES WHERE OWNER ") +
                        p.ownerCondition + S(" AND UPPER(INDEX_NAME) LIKE") + upperPattern(p);
@@ -69,7 +70,7 @@ TObjectListQuery shape2(const TObjectListParams& p) {
     q.lines << S(kModified) + S(", ' ' FROM ALL_OBJECTS WHERE OWNER ") + p.ownerCondition +
                    S(" AND OBJECT_TYPE LIKE ") + L(p.typeText) + S(" AND UPPER(OBJECT_NAME) LIKE") +
                    upperPattern(p);
-    if (p.dbVer > 99999) {
+    if (p.dbVer >= app::release::kOracle10) {
         const S bin = p.dbaMode ? S("DBA_RECYCLEBIN") : S("USER_RECYCLEBIN");
         q.lines << S("AND (OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM ") + bin +
                        S(") AND OBJECT_NAME NOT IN (SELECT OBJECT_NAME FROM ") + bin + S("))");
@@ -103,7 +104,7 @@ TObjectListQuery shape4(const TObjectListParams& p) {
                  "B.TABLE_NAME ") +
                S("WHERE A.OWNER ") + oc + S(" AND UPPER(A.OBJECT_NAME) LIKE ") + upperPattern(p) + S(" ") +
                S("AND (A.OBJECT_TYPE NOT LIKE 'TABLE' OR B.OWNER IS NOT NULL)");
-    if (p.dbVer >= 100000) {
+    if (p.dbVer >= app::release::kOracle10) {
         if (p.dbaMode)
             q.lines
                 << S("AND (A.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN) AND A.OBJECT_NAME "
@@ -147,7 +148,7 @@ TObjectListQuery shape4(const TObjectListParams& p) {
              "FROM ALL_REFRESH WHERE ROWNER ") +
                oc + S(" AND UPPER(RNAME) LIKE") + upperPattern(p);
     q.lines << S("UNION ALL");
-    if (p.dbVer < 100000)
+    if (p.dbVer < app::release::kOracle10)
         q.lines << S("SELECT 'CONSTRAINT', CONSTRAINT_NAME, OWNER, 'CONSTRAINT', '  ', NULL, NULL, '  ', "
                      "TABLE_NAME "
                      "FROM ALL_CONSTRAINTS WHERE OWNER ") +
@@ -173,7 +174,7 @@ S line(const TObjectListParams& p, const S& select, const S& nameClause, bool up
 
 bool detailTable(const TObjectListParams& p, TObjectListQuery& q) {
     const S select =
-        p.dbVerEx >= 12010002
+        p.dbVerEx >= app::release::kOracle12_1_0_2Ex
             ? S("SELECT 'TABLE', B.TABLE_NAME, B.OWNER, 'TABLE', B.TABLESPACE_NAME, B.PCT_FREE, B.PCT_USED, "
                 "B.NUM_ROWS, B.AVG_ROW_LEN, B.BACKED_UP, B.INMEMORY, C.COMMENTS FROM ALL_TABLES B, "
                 "ALL_TAB_COMMENTS "
@@ -182,7 +183,7 @@ bool detailTable(const TObjectListParams& p, TObjectListQuery& q) {
                 "B.NUM_ROWS, B.AVG_ROW_LEN, B.BACKED_UP, '' AS INMEMORY, C.COMMENTS FROM ALL_TABLES B, "
                 "ALL_TAB_COMMENTS C WHERE B.OWNER = C.OWNER AND B.TABLE_NAME = C.TABLE_NAME AND B.OWNER ");
     q.lines << line(p, select, S(" AND UPPER(B.TABLE_NAME) LIKE"));
-    if (p.dbVer > 99999)
+    if (p.dbVer >= app::release::kOracle10)
         q.lines << S("AND B.DROPPED <> 'YES'");
     q.viewType = S("TABLE");
     q.columns = head() << col("表領域名", 100) << col("空き領域", 70, true) << col("使用領域", 70, true)
@@ -194,8 +195,8 @@ bool detailTable(const TObjectListParams& p, TObjectListQuery& q) {
 bool detailIndex(const TObjectListParams& p, TObjectListQuery& q) {
     const S ql = L(p.loginUser);
     const bool mixed = p.ownerCondition.contains(QLatin1Char('%')) || p.ownerCondition.contains(ql);
-    if (p.dbVer >= 90000) {
-        const S usage = p.dbVer >= 120100 ? S("USER_OBJECT_USAGE") : S("V$OBJECT_USAGE");
+    if (p.dbVer >= app::release::kOracle9) {
+        const S usage = p.dbVer >= app::release::kOracle12_1 ? S("USER_OBJECT_USAGE") : S("V$OBJECT_USAGE");
         const S nvl = S(" NVL(B.MONITORING, '(NULL)'), NVL(B.START_MONITORING, '(NULL)'), "
                         "NVL(B.END_MONITORING, '(NULL)'), NVL(B.USED, '(NULL)'), A.STATUS");
         const auto viewSelect = [&](const S& view) {
@@ -247,7 +248,7 @@ bool detailIndex(const TObjectListParams& p, TObjectListQuery& q) {
     if (p.showFragment)
         q.columns << col("断片化割合", 100);
     q.columns << col("テーブル所有者", 110) << col("テーブルタイプ", 110) << col("表領域名", 100);
-    if (p.dbVer >= 90000)
+    if (p.dbVer >= app::release::kOracle9)
         q.columns << col("監視ステータス", 110) << col("監視開始日", 100) << col("監視終了日", 100)
                   << col("使用有無", 100);
     q.columns << col("状態", 50);
@@ -302,7 +303,7 @@ bool detailSimple(const TObjectListParams& p, TObjectListQuery& q) {
 bool detailAlways(const TObjectListParams& p, TObjectListQuery& q) {
     const S& t = p.typeText;
     if (t == S("MATERIALIZED VIEW")) {
-        if (p.dbVerEx >= 12010002)
+        if (p.dbVerEx >= app::release::kOracle12_1_0_2Ex)
             q.lines << line(
                 p,
                 S("SELECT 'MATERIALIZED VIEW', A.MVIEW_NAME, A.OWNER, 'MATERIALIZED VIEW', A.UPDATABLE, "
@@ -348,7 +349,7 @@ bool detailAlways(const TObjectListParams& p, TObjectListQuery& q) {
         q.viewType = S("DATABASELINK");
         q.columns = head() << col("ユーザーＩＤ", 200) << col("接続先名", 200) << col("作成日", 160);
     } else if (t == S("CONSTRAINT")) {
-        if (p.dbVer >= 100000)
+        if (p.dbVer >= app::release::kOracle10)
             q.lines
                 << line(p,
                         S("SELECT 'CONSTRAINT', C.CONSTRAINT_NAME, C.OWNER, 'CONSTRAINT', C.CONSTRAINT_TYPE, "

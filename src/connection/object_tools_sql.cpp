@@ -1,6 +1,7 @@
 #include "connection/object_tools_sql.h"
 
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <QLocale>
@@ -8,7 +9,7 @@
 namespace qzo::connection {
 
 QString IndexMonitoringStateQuery(int dbVer) {
-    return dbVer < 120100
+    return dbVer < app::release::kOracle12_1
                ? QStringLiteral("SELECT MONITORING FROM V$OBJECT_USAGE WHERE INDEX_NAME = :INDEXNAME")
                : QStringLiteral("SELECT MONITORING FROM USER_OBJECT_USAGE WHERE INDEX_NAME = :INDEXNAME");
 }
@@ -37,7 +38,7 @@ QString ConstraintStatement(const QString& owner, const QString& table, const QS
 
 TStatusQuery ConstraintStatusQuery(int dbVer, const QString& owner, const QString& table,
                                    const QString& constraint) {
-    if (dbVer < 120100)
+    if (dbVer < app::release::kOracle12_1)
         return {
             QStringLiteral("SELECT STATUS FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER AND TABLE_NAME = :TNAME "
                            "AND CONSTRAINT_NAME = :CNAME"),
@@ -66,11 +67,11 @@ QString TraceFolderFor(const QStringList& pathLines, const QString& database) {
 
 QString TraceProcessFileName(int dbVer, const QString& dbName, const QString& spid) {
     const QString id = spid.trimmed();
-    if (dbVer >= 90000)
+    if (dbVer >= app::release::kOracle9)
         return dbName + QStringLiteral("_ora_") + id;
     bool ok = false;
     qlonglong number = 0;
-    if (dbVer < 80100) {
+    if (dbVer < app::release::kOracle8_1) {
         number = qlonglong(id.toULongLong(&ok, 16) & 0xFFFF);
     } else {
         number = id.toLongLong(&ok, 10);

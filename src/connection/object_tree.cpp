@@ -2,6 +2,7 @@
 
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 
 #include <QCollator>
 
@@ -37,9 +38,9 @@ QList<int> ShownObjectKinds(const TqzOption& o, int dbVer) {
     for (int code = 45; code <= 66; ++code) {
         if (!shown[code - 45])
             continue;
-        if (code >= 48 && code <= 50 && dbVer < 80100)
+        if (code >= 48 && code <= 50 && dbVer < app::release::kOracle8_1)
             continue;
-        if ((code == 55 || code == 56 || code == 65) && dbVer < 80000)
+        if ((code == 55 || code == 56 || code == 65) && dbVer < app::release::kOracle8)
             continue;
         kinds << code;
     }
@@ -129,9 +130,9 @@ QHash<QString, TActionState> ObjectMenuStates(const TMenuStateInput& in) {
     const bool e = anyIn(c, {{51, 57}});
 
     for (const char* n : {"actNewJavaS", "actNewJavaC", "actNewJavaR"})
-        enable(n, in.dbVer >= 80100);
+        enable(n, in.dbVer >= app::release::kOracle8_1);
     for (const char* n : {"actNewType", "actNewTypeB", "actNewLibrary", "actNewConst"})
-        enable(n, in.dbVer >= 80000);
+        enable(n, in.dbVer >= app::release::kOracle8);
     enable("actOpen", sel);
     for (const char* n : {"actOpenDefine", "actOpenSource", "actScript", "actPrint"})
         enable(n, d);
@@ -148,12 +149,12 @@ QHash<QString, TActionState> ObjectMenuStates(const TMenuStateInput& in) {
     enable("mnuRename", sel && CanRenameEntry(c.value(0), in.firstSelectedOwner, in.loginUser));
     enable("mnuReport", in.reportEntries && sel);
     enable("mnuCommand", in.commandEntries);
-    enable("actExportdp", sel && in.dbVer >= 100000);
+    enable("actExportdp", sel && in.dbVer >= app::release::kOracle10);
     show("actConstEnable", in.nodeImage == kConstraint);
     show("actConstDisable", in.nodeImage == kConstraint);
     enable("actComment", sel && e);
-    show("actIndexMonitoring", sel && in.dbVer >= 90000 && in.nodeImage == kIndex);
-    show("actIndexNoMonitoring", sel && in.dbVer >= 90000 && in.nodeImage == kIndex);
+    show("actIndexMonitoring", sel && in.dbVer >= app::release::kOracle9 && in.nodeImage == kIndex);
+    show("actIndexNoMonitoring", sel && in.dbVer >= app::release::kOracle9 && in.nodeImage == kIndex);
     enable("actIndexFragment", sel && in.fragmentEnabled && in.fragmentDown);
     return s;
 }
@@ -172,7 +173,7 @@ QHash<QString, TActionState> TreePopupStates(const TMenuStateInput& in) {
         show(n, root);
     show("actDBExport", root || user);
     show("actDBExportdp", root || user);
-    s[QStringLiteral("actDBExportdp")].enabled = (root || user) && in.dbVer >= 100000;
+    s[QStringLiteral("actDBExportdp")].enabled = (root || user) && in.dbVer >= app::release::kOracle10;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
 #include "app/tool_runner.h"
 #include "connection/client_info.h"
 #include "connection/connection_sql.h"
@@ -672,7 +673,7 @@ void TfrmObject::ReadServerVersion() {
 
 void TfrmObject::ReadDBType() {
     G_wDBType = TDBType::dbtNomal;
-    if (DBVerEx < 12000000)
+    if (DBVerEx < qzo::app::release::kOracle12Ex)
         return;
     try {
         qrySQL1.Close();

@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "platform/application.h"
@@ -45,7 +46,7 @@ QString Below(const QString& folder, const QStringList& parts) {
 }  // namespace
 
 QString IndexConstraintQuery(int dbVer, const QString& owner, const QString& name) {
-    if (dbVer < 120100)
+    if (dbVer < app::release::kOracle12_1)
         return QStringLiteral("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER AND "
                               "CONSTRAINT_NAME = :NAME AND CONSTRAINT_TYPE in ('P', 'U')");
     return QStringLiteral("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = ") + ::QuoteStr(owner) +

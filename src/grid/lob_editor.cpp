@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
 #include "app/system_info.h"
 #include "controls/memo.h"
 #include "grid/result_sql.h"
@@ -218,7 +219,7 @@ bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QB
             reg.CloseKey();
         }
     }
-    dlg->lblComment->setVisible(i_nDBVer < 100000);
+    dlg->lblComment->setVisible(i_nDBVer < app::release::kOracle10);
     if (ReadOnly || fieldReadOnly) {
         dlg->btnOk->setEnabled(false);
         dlg->btnLoadFromFile->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
 #include "connection/connection_sql.h"
@@ -110,7 +111,7 @@ QString NameTableSynonymQuery(bool dbaMode, int dbVer, const QString& schema, co
                               bool* bind) {
     const QString view = dbaMode ? QStringLiteral("DBA_SYNONYMS") : QStringLiteral("ALL_SYNONYMS");
     const QString head = QStringLiteral("SELECT TABLE_OWNER, TABLE_NAME FROM ") + view;
-    *bind = dbVer < 120100;
+    *bind = dbVer < app::release::kOracle12_1;
     if (*bind)
         return head + QStringLiteral(" WHERE OWNER = :AOWNER AND SYNONYM_NAME = :ANAME");
     return head + QStringLiteral(" WHERE OWNER = ") + ::QuoteStr(schema) +

@@ -4,6 +4,7 @@
 #include "app/db_form.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "connection/object_window.h"
 #include "controls/string_grid.h"
 #include "db/errors.h"
@@ -733,7 +734,7 @@ bool TfraData::EditLongText(int field) {
     if (!col || col->ButtonStyle() != TColumnButtonStyle::cbsEllipsis)
         return false;
     const bool readOnly = m_host == THostKind::MView || !Editable();
-    if (m_host == THostKind::Table && dbVer() > 209999)
+    if (m_host == THostKind::Table && dbVer() >= app::release::kOracle21)
         if (auto* grdColumn = m_owner->findChild<controls::TqzStringGrid*>(QStringLiteral("grdColumn")))
             for (int r = 1; r < grdColumn->RowCount(); ++r)
                 if (grdColumn->Cells(1, r) == col->Title().Caption()) {
@@ -847,7 +848,8 @@ void TfraData::writeLobBack(int field, const QByteArray& bytes, const QString& c
     const bool binary = f.DataType() == FieldType::Blob || f.DataType() == FieldType::LongRaw ||
                         f.DataType() == FieldType::Raw;
     const QString text = platform::decodeText(bytes, encoding).text;
-    if (ver < 90000 || ver > 99999 || columnType != QLatin1String("CLOB")) {
+    if (ver < app::release::kOracle9 || ver >= app::release::kOracle10 ||
+        columnType != QLatin1String("CLOB")) {
         TGridDataLink* link = visibleGrid()->DataLink();
         if (!link->Edit())
             return;

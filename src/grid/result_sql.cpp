@@ -1,5 +1,6 @@
 #include "grid/result_sql.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "sqltext/sql_lex.h"
 
@@ -443,7 +444,7 @@ QString HexDump(const QByteArray& bytes) {
 }
 
 platform::TextEncoding LobTextEncoding(bool isLong, int dbVer, const QString& clientCharSet) {
-    if (isLong && dbVer < 100000)
+    if (isLong && dbVer < app::release::kOracle10)
         return platform::TextEncoding::Utf16BE;
     if (clientCharSet == QLatin1String("UTF8"))
         return platform::TextEncoding::Utf16LE;

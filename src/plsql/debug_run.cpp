@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "db/connection.h"
@@ -160,7 +161,7 @@ QStringList DebugCompileStatements(const TCompileObject& item, int dbVer, bool u
         return {alter("TYPE", " COMPILE BODY"), alter("TYPE", " COMPILE DEBUG BODY")};
     if (type == QLatin1String("TRIGGER")) {
         QStringList out;
-        if (dbVer >= 70300)
+        if (dbVer >= app::release::kOracle7_3)
             out << alter("TRIGGER", " COMPILE");
         return out << alter("TRIGGER", " COMPILE DEBUG");
     }
@@ -191,7 +192,7 @@ TAryCompileObj CompileOrder(const TAryCompileObj& list) {
 }
 
 QString EnablePLScope(TfrmObject* cw, const QString& value) {
-    if (cw->DBVer <= 119999)
+    if (cw->DBVer < app::release::kOracle12)
         return QString();
     QString current;
     try {

@@ -1,5 +1,6 @@
 #include "plsql/debug_service.h"
 
+#include "app/server_release.h"
 #include "db/connection.h"
 #include "plsql/debug_sql.h"
 
@@ -174,7 +175,7 @@ QString TOracleDebugService::VariableNameText(const QString& owner, const QStrin
     // gets the value.
     param(q, "OWNER", ParamDirection::In, FieldType::Varchar2).SetAsString(owner);
     param(q, "NAME", ParamDirection::In, FieldType::Varchar2).SetAsString(name);
-    if (withSub && m_dbVer >= 120000)
+    if (withSub && m_dbVer >= app::release::kOracle12)
         param(q, "SUBNAME", ParamDirection::In, FieldType::Varchar2).SetAsString(subprogram);
     QString text;
     q.Open();

@@ -1,5 +1,6 @@
 #include "plsql/debug_sql.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 namespace qzo::plsql::debug_sql {
@@ -100,7 +101,7 @@ QString UnitSource(bool bound, bool trigger, const QString& owner, const QString
 }
 
 QString VariableNames(int dbVer, bool subprogram) {
-    if (dbVer < 120000)
+    if (dbVer < app::release::kOracle12)
         return QStringLiteral(
             "SELECT PIECE FROM SYS.ORA_KGLR7_IDL_CHAR WHERE OWNER = :OWNER AND NAME = :NAME AND PART > 0");
     QString sql = QStringLiteral(
@@ -116,7 +117,7 @@ QString VariableNames(int dbVer, bool subprogram) {
 }
 
 int EffectiveBreakFlag(int breakFlag, int dbVer) {
-    return (dbVer < 120000 && breakFlag == kAbortExecution) ? kBreakAnyReturn : breakFlag;
+    return (dbVer < app::release::kOracle12 && breakFlag == kAbortExecution) ? kBreakAnyReturn : breakFlag;
 }
 
 QString Assignment(const QString& quotedName, const QString& newValue) {

@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/object_navigator.h"
 #include "controls/input_controls.h"
@@ -120,7 +121,7 @@ QList<TChainListColumn> ChainListColumns(bool steps, int dbVerEx) {
     // Fields of the step list query: 1 STEP_NAME, 2/3 PROGRAM_OWNER/NAME,
     // 4/5 EVENT_SCHEDULE_OWNER/NAME, 6/7 CREDENTIAL_OWNER/NAME, 8 DESTINATION,
     // 9 SKIP, 10 PAUSE, 11 PAUSE_BEFORE, 12 RESTART_ON_RECOVERY, 13 RESTART_ON_FAILURE.
-    const bool v112 = dbVerEx >= kV11200;
+    const bool v112 = dbVerEx >= app::release::kOracle11_2Ex;
     QList<TChainListColumn> columns = {{QStringLiteral("名前"), 150, 1},
                                        {QStringLiteral("プログラム名"), 150, 2, 3},
                                        {QStringLiteral("イベント・スケジュール名"), 200, 4, 5}};
@@ -129,7 +130,7 @@ QList<TChainListColumn> ChainListColumns(bool steps, int dbVerEx) {
                 << TChainListColumn{QStringLiteral("宛先"), 100, 8};
     columns << TChainListColumn{QStringLiteral("スキップ"), 100, 9}
             << TChainListColumn{QStringLiteral("一時停止"), 120, 10};
-    if (dbVerEx >= kV11202)
+    if (dbVerEx >= app::release::kOracle11_2_0_2Ex)
         columns << TChainListColumn{QStringLiteral("一時停止:開始前"), 120, 11};
     columns << TChainListColumn{QStringLiteral("リカバリ時に再起動"), 150, 12};
     if (v112)

@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
@@ -176,10 +177,10 @@ void TfrmJobStep::cmbNameDropDown(TDropDownCombo* box) {
 
 void TfrmJobStep::ClearDefinition() {
     const int ver = DBVerEx();
-    chkPauseBefore->setVisible(ver >= kV11202);
-    chkRestartOnFailure->setVisible(ver >= kV11200);
-    grpCredentioal->setVisible(ver >= kV11200);
-    grpDestination->setVisible(ver >= kV11200);
+    chkPauseBefore->setVisible(ver >= app::release::kOracle11_2_0_2Ex);
+    chkRestartOnFailure->setVisible(ver >= app::release::kOracle11_2Ex);
+    grpCredentioal->setVisible(ver >= app::release::kOracle11_2Ex);
+    grpDestination->setVisible(ver >= app::release::kOracle11_2Ex);
     for (TDropDownCombo* box :
          {cmbCreSchema, cmbCreObject, cmbDesSchema, cmbDesObject, cmbProgramSchema, cmbProgramObject})
         box->setText(QString());
@@ -205,7 +206,7 @@ void TfrmJobStep::LoadColumns(TqzFormQuery& query) {
     };
     flag(chkSkip, 6);
     flag(chkPause, 7);
-    if (DBVerEx() >= kV11202)
+    if (DBVerEx() >= app::release::kOracle11_2_0_2Ex)
         flag(chkPauseBefore, 8);
     flag(chkRestartOnRecovery, 9);
     flag(chkRestartOnFailure, 10);

@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
@@ -72,7 +73,7 @@ void TfrmJobCredentials::ClearDefinition() {
     cmbDBRole->setCurrentIndex(0);
     txtWinDomain->clear();
     // Older servers keep no enabled state for a credential.
-    chkEnabled->setVisible(DBVerEx() >= kV12102);
+    chkEnabled->setVisible(DBVerEx() >= app::release::kOracle12_1_0_2Ex);
     chkEnabled->setChecked(false);
     txtComment->clear();
 }
@@ -84,7 +85,7 @@ void TfrmJobCredentials::LoadColumns(TqzFormQuery& query) {
     const int index = cmbDBRole->findText(role);
     cmbDBRole->setCurrentIndex(role.isEmpty() || index < 0 ? 0 : index);
     txtWinDomain->setText(query.Fields(4).AsString());
-    if (DBVerEx() >= kV12102)
+    if (DBVerEx() >= app::release::kOracle12_1_0_2Ex)
         chkEnabled->setChecked(query.Fields(5).AsString() == QLatin1String("TRUE"));
     txtComment->setText(query.Fields(6).AsString());
 }
@@ -92,7 +93,7 @@ void TfrmJobCredentials::LoadColumns(TqzFormQuery& query) {
 void TfrmJobCredentials::CheckCompile() {
     if (txtUserName->IsNull())
         Refuse(QStringLiteral("ユーザー名を入力して下さい。"), txtUserName);
-    if (DBVerEx() < kV12102 && txtPassword->text().isEmpty())
+    if (DBVerEx() < app::release::kOracle12_1_0_2Ex && txtPassword->text().isEmpty())
         Refuse(QStringLiteral("パスワードを入力して下さい。"), txtPassword);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
@@ -69,7 +70,7 @@ void TfrmJobDBConnect::cmbAgtSchemaDropDown() {
 
 void TfrmJobDBConnect::cmbAgtObjectDropDown() {
     // Older releases keep no owner for an external destination.
-    if (DBVerEx() >= kV12102) {
+    if (DBVerEx() >= app::release::kOracle12_1_0_2Ex) {
         const QString owner = cmbAgtSchema->Text();
         FillNamePicker(cmbAgtObject,
                        QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_EXTERNAL_DESTS "
@@ -85,7 +86,7 @@ void TfrmJobDBConnect::cmbAgtObjectDropDown() {
 }
 
 void TfrmJobDBConnect::ClearDefinition() {
-    const bool owners = DBVerEx() >= kV12102;
+    const bool owners = DBVerEx() >= app::release::kOracle12_1_0_2Ex;
     cmbAgtSchema->setVisible(owners);
     if (auto* label = findChild<QLabel*>(QStringLiteral("lblAgtSchema")))
         label->setVisible(owners);
@@ -105,7 +106,7 @@ void TfrmJobDBConnect::LoadColumns(TqzFormQuery& query) {
 }
 
 void TfrmJobDBConnect::CheckCompile() {
-    if (DBVerEx() >= kV12102 && cmbAgtSchema->IsNull())
+    if (DBVerEx() >= app::release::kOracle12_1_0_2Ex && cmbAgtSchema->IsNull())
         Refuse(QStringLiteral("エージェントのスキーマ名を入力して下さい。"), cmbAgtSchema);
     if (cmbAgtObject->IsNull())
         Refuse(QStringLiteral("エージェントのオブジェクト名を入力して下さい。"), cmbAgtObject);
@@ -114,7 +115,7 @@ void TfrmJobDBConnect::CheckCompile() {
 TDBConnectInf TfrmJobDBConnect::ValuesOf(bool baseline) const {
     TDBConnectInf inf = Named<TDBConnectInf>();
     // Hidden on older servers: an agent there has no owner.
-    const bool owners = DBVerEx() >= kV12102;
+    const bool owners = DBVerEx() >= app::release::kOracle12_1_0_2Ex;
     inf.sAgtSchema = !owners ? QString() : InputValue(cmbAgtSchema, baseline);
     inf.sAgtObject = InputValue(cmbAgtObject, baseline);
     inf.sConnect = InputValue(txtConnect, baseline);

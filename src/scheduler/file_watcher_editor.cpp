@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/size_text.h"
 #include "controls/input_controls.h"
 #include "controls/size_edit.h"
@@ -178,7 +179,7 @@ void TfrmJobFileWatcher::cmbDesSchemaDropDown() {
 
 void TfrmJobFileWatcher::cmbDesObjectDropDown() {
     // Older releases keep no owner for an external destination.
-    if (DBVerEx() >= kV12102) {
+    if (DBVerEx() >= app::release::kOracle12_1_0_2Ex) {
         const QString owner = cmbDesSchema->Text();
         FillNamePicker(cmbDesObject,
                        QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_EXTERNAL_DESTS "
@@ -214,7 +215,7 @@ void TfrmJobFileWatcher::chkFilePeriodClick() {
 }
 
 void TfrmJobFileWatcher::ClearDefinition() {
-    const bool owners = DBVerEx() >= kV12102;
+    const bool owners = DBVerEx() >= app::release::kOracle12_1_0_2Ex;
     cmbDesSchema->setVisible(owners);
     if (auto* label = findChild<QLabel*>(QStringLiteral("lblDesSchema")))
         label->setVisible(owners);
@@ -278,7 +279,7 @@ TFileWatcherInf TfrmJobFileWatcher::ValuesOf(bool baseline) const {
     inf.sCreSchema = InputValue(cmbCreSchema, baseline);
     inf.sCreObject = InputValue(cmbCreObject, baseline);
     // Hidden on older servers: a destination there has no owner.
-    const bool owners = DBVerEx() >= kV12102;
+    const bool owners = DBVerEx() >= app::release::kOracle12_1_0_2Ex;
     inf.sDesSchema = !owners ? QString() : InputValue(cmbDesSchema, baseline);
     inf.sDesObject = InputValue(cmbDesObject, baseline);
     inf.iFileMinSize =

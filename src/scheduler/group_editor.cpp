@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "db/query.h"
@@ -154,7 +155,7 @@ QString GroupCandidateQuery(const QString& groupType, int dbVerEx, bool* ownerBo
     bool owner = true;
     if (groupType == kWindow) {
         // Windows are SYS's; the view names their owner from 12.1.0.2 only.
-        owner = dbVerEx >= kV12102;
+        owner = dbVerEx >= app::release::kOracle12_1_0_2Ex;
         sql = BuildJobSQL(sqlSelWindows, TJobStructure{}, dbVerEx) +
               (owner ? QStringLiteral(" WHERE OWNER = :OWNER") : QString()) +
               QStringLiteral(" ORDER BY WINDOW_NAME");

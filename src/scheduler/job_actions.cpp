@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "scheduler/job_builder.h"
 #include "scheduler/job_sql.h"
@@ -101,8 +102,8 @@ QStringList TJobBuilder::DropJobs(const QString& list) const {
 QStringList TJobBuilder::DropCredentials(const QStringList& names) const {
     QStringList calls;
     for (const QString& name : names) {
-        calls << (ver >= kV12102 ? QStringLiteral("DBMS_CREDENTIAL.DROP_CREDENTIAL(")
-                                 : QStringLiteral("DBMS_SCHEDULER.DROP_CREDENTIAL("))
+        calls << (ver >= app::release::kOracle12_1_0_2Ex ? QStringLiteral("DBMS_CREDENTIAL.DROP_CREDENTIAL(")
+                                                         : QStringLiteral("DBMS_SCHEDULER.DROP_CREDENTIAL("))
               << QStringLiteral(" credential_name => ") + QuoteStr(name);
         if (s.DropOption.bForce)
             calls << QStringLiteral(",force           => TRUE");
@@ -259,7 +260,7 @@ QString TJobBuilder::Act(int kind) const {
     case sqlEnableCredential:
     case sqlDisableCredential:
         // DBMS_CREDENTIAL exists from 12.1.0.2.
-        if (ver < kV12102)
+        if (ver < app::release::kOracle12_1_0_2Ex)
             return QString();
         return Lines(SwitchCredentials(kind == sqlEnableCredential, names));
     default: return QString();

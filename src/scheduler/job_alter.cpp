@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "scheduler/job_builder.h"
 #include "scheduler/job_sql.h"
@@ -454,7 +455,7 @@ QStringList TJobBuilder::AlterCredentials() const {
         const TCredentialInf& edited = s.CredentialsInf.at(i);
         const TCredentialInf loaded = OldOf(s.CredentialsInfOld, i);
         const QString &owner = edited.sSchema, &name = edited.sObject;
-        const bool noCredentialPackage = ver < kV12102;
+        const bool noCredentialPackage = ver < app::release::kOracle12_1_0_2Ex;
         // Below 12.1.0.2 credentials change through SET_ATTRIBUTE, from it
         // through DBMS_CREDENTIAL.
         const auto expr = [&](int attribute, const QString& value) {
@@ -597,21 +598,21 @@ QStringList TJobBuilder::AlterChainSteps(bool running) const {
                               : AlterChainStep(edited.sChainSchema, edited.sChainObject, edited.sObject,
                                                attribute, value, isChar));
         };
-        if (ver >= kV11200 &&
+        if (ver >= app::release::kOracle11_2Ex &&
             (edited.sCreSchema != loaded.sCreSchema || edited.sCreObject != loaded.sCreObject))
             attr(jaSTEP_CREDENTIAL_NAME, Qualified(edited.sCreSchema, edited.sCreObject), true);
-        if (ver >= kV11200 &&
+        if (ver >= app::release::kOracle11_2Ex &&
             (edited.sDesSchema != loaded.sDesSchema || edited.sDesObject != loaded.sDesObject))
             attr(jaDESTINATION_NAME, Qualified(edited.sDesSchema, edited.sDesObject), true);
         if (edited.bSkip != loaded.bSkip)
             attr(jaSKIP, StepBool(edited.bSkip), false);
         if (edited.bPause != loaded.bPause)
             attr(jaPAUSE, StepBool(edited.bPause), false);
-        if (ver >= kV11202 && edited.bPauseBefore != loaded.bPauseBefore)
+        if (ver >= app::release::kOracle11_2_0_2Ex && edited.bPauseBefore != loaded.bPauseBefore)
             attr(jaPAUSE_BEFORE, StepBool(edited.bPauseBefore), false);
         if (edited.bRestartOnRecovery != loaded.bRestartOnRecovery)
             attr(jaRESTART_ON_RECOVERY, StepBool(edited.bRestartOnRecovery), false);
-        if (ver >= kV11200 && edited.bRestartOnFailure != loaded.bRestartOnFailure)
+        if (ver >= app::release::kOracle11_2Ex && edited.bRestartOnFailure != loaded.bRestartOnFailure)
             attr(jaRESTART_ON_FAILURE, StepBool(edited.bRestartOnFailure), false);
         if (running && edited.sState != loaded.sState)
             attr(jaSTATE, QuoteStr(edited.sState), false);

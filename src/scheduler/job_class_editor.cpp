@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "scheduler/input_value.h"
@@ -79,7 +80,7 @@ void TfrmJobClass::AfterNames() {
     L_iItemIndexRuns = index++;
     cmbLogLevel->addItem(QLatin1String(kLevelTexts[lvLOGGING_RUNS]));
     L_iItemIndexFailedRuns = -1;
-    if (DBVerEx() >= kV11200) {
+    if (DBVerEx() >= app::release::kOracle11_2Ex) {
         L_iItemIndexFailedRuns = index++;
         cmbLogLevel->addItem(QLatin1String(kLevelTexts[lvLOGGING_FAILED_RUNS]));
     }

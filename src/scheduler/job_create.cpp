@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "scheduler/job_builder.h"
 #include "scheduler/job_sql.h"
@@ -100,7 +101,7 @@ QStringList TJobBuilder::CreateJobs() const {
         calls << QStringLiteral(",auto_drop           => ") + BoolWord(job.bAutoDrop);
         if (!job.sComment.isEmpty())
             calls << QStringLiteral(",comments            => ") + QuoteStr(job.sComment);
-        if (In(pattern, {2, 3}) && ver >= kV11100 && !style.isEmpty())
+        if (In(pattern, {2, 3}) && ver >= app::release::kOracle11_1Ex && !style.isEmpty())
             calls << QStringLiteral(",job_style           => ") + QuoteStr(style);
         calls << QStringLiteral(");");
         for (const TArgumentDetails& a : FirstArguments(job.wArgument))
@@ -182,8 +183,9 @@ QStringList TJobBuilder::CreateSchedules() const {
 QStringList TJobBuilder::CreateCredentials() const {
     QStringList calls;
     for (const TCredentialInf& credential : s.CredentialsInf) {
-        calls << (ver < kV12102 ? QStringLiteral("DBMS_SCHEDULER.CREATE_CREDENTIAL(")
-                                : QStringLiteral("DBMS_CREDENTIAL.CREATE_CREDENTIAL("));
+        calls << (ver < app::release::kOracle12_1_0_2Ex
+                      ? QStringLiteral("DBMS_SCHEDULER.CREATE_CREDENTIAL(")
+                      : QStringLiteral("DBMS_CREDENTIAL.CREATE_CREDENTIAL("));
         calls << QStringLiteral(" credential_name => ") + NameLiteral(credential.sSchema, credential.sObject);
         calls << QStringLiteral(",username        => ") + QuoteStr(credential.sUserName);
         calls << QStringLiteral(",password        => ") + (credential.sPassword.isEmpty()
@@ -195,7 +197,7 @@ QStringList TJobBuilder::CreateCredentials() const {
             calls << QStringLiteral(",windows_domain  => ") + QuoteStr(credential.sWinDomain);
         if (!credential.sComment.isEmpty())
             calls << QStringLiteral(",comments        => ") + QuoteStr(credential.sComment);
-        if (ver >= kV12102)
+        if (ver >= app::release::kOracle12_1_0_2Ex)
             calls << QStringLiteral(",enabled         => ") + BoolWord(credential.bEnabled);
         calls << QStringLiteral(");");
     }
@@ -325,16 +327,16 @@ QStringList TJobBuilder::CreateChainSteps() const {
             calls << AlterChainStep(step.sChainSchema, step.sChainObject, step.sObject, attribute, value,
                                     isChar);
         };
-        if (ver >= kV11200 && !step.sCreObject.isEmpty())
+        if (ver >= app::release::kOracle11_2Ex && !step.sCreObject.isEmpty())
             attr(jaSTEP_CREDENTIAL_NAME, Qualified(step.sCreSchema, step.sCreObject), true);
-        if (ver >= kV11200 && !step.sDesObject.isEmpty())
+        if (ver >= app::release::kOracle11_2Ex && !step.sDesObject.isEmpty())
             attr(jaDESTINATION_NAME, Qualified(step.sDesSchema, step.sDesObject), true);
         attr(jaSKIP, StepBool(step.bSkip), false);
         attr(jaPAUSE, StepBool(step.bPause), false);
-        if (ver >= kV11202)
+        if (ver >= app::release::kOracle11_2_0_2Ex)
             attr(jaPAUSE_BEFORE, StepBool(step.bPauseBefore), false);
         attr(jaRESTART_ON_RECOVERY, StepBool(step.bRestartOnRecovery), false);
-        if (ver >= kV11200)
+        if (ver >= app::release::kOracle11_2Ex)
             attr(jaRESTART_ON_FAILURE, StepBool(step.bRestartOnFailure), false);
     }
     return calls;

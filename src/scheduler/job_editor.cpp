@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -246,7 +247,7 @@ void TfrmJob::ClearDefinition() {
     cmbStyle->setCurrentIndex(0);
     cmbStyle->setEnabled(IsNew());
     // Job styles came with 11.2.
-    DefineLayout()->setRowVisible(cmbStyle, DBVerEx() >= kV11100);
+    DefineLayout()->setRowVisible(cmbStyle, DBVerEx() >= app::release::kOracle11_1Ex);
     chkEnabled->setChecked(false);
     chkAutoDrop->setChecked(false);
     txtComment->clear();
@@ -322,7 +323,7 @@ void TfrmJob::LoadColumns(TqzFormQuery& q) {
         cmbQueObject->setText(q.Fields(14).AsString());
         cmbAgent->setText(q.Fields(15).AsString());
     }
-    if (kind == rttFILEWATCHER && DBVerEx() > 11019999) {
+    if (kind == rttFILEWATCHER && DBVerEx() >= app::release::kOracle11_2Ex) {
         cmbFilSchema->setText(q.Fields(17).AsString());
         cmbFilObject->setText(q.Fields(18).AsString());
     }

@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
@@ -65,10 +66,10 @@ QList<TColumn> RunningColumns(int ver) {
         {u"スキップ", "SKIP"},
         {u"一時停止", "PAUSE"},
     };
-    if (ver > 11020001)
+    if (ver >= app::release::kOracle11_2_0_2Ex)
         c.append({u"一時停止:開始前", "PAUSE_BEFORE"});
     c.append({u"リカバリ時に再起動", "RESTART_ON_RECOVERY"});
-    if (ver > 11019999)
+    if (ver >= app::release::kOracle11_2Ex)
         c.append({u"失敗時に再起動", "RESTART_ON_FAILURE"});
     return c;
 }
@@ -79,7 +80,7 @@ QList<TColumn> LogColumns(int ver) {
         {u"ジョブクラス", "JOB_CLASS"}, {u"オペレーション", "OPERATION"}, {u"状態", "STATUS"},
         {u"実行ユーザー", "USER_NAME"},
     };
-    if (ver > 11019999)
+    if (ver >= app::release::kOracle11_2Ex)
         c << TColumn{u"資格証明", "CREDENTIAL_NAME"} << TColumn{u"実行先", "DESTINATION"};
     c << TColumn{u"エラー番号", "ERROR#"} << TColumn{u"ジョブ実行要求日時", "REQ_START_DATE"}
       << TColumn{u"ジョブ実行日時", "ACTUAL_START_DATE"} << TColumn{u"実行時間", "RUN_DURATION"}

@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -39,7 +40,7 @@ struct TCol {
     const char* field;
     TValue kind = TValue::Plain;
     const char* second = nullptr;  // Dotted and Qualified: the name after the owner
-    int above = 0;                 // shown only on servers above this version
+    int since = 0;                 // shown only on servers from this release (DBVerEx) on
 };
 
 struct TTabDef {
@@ -52,8 +53,6 @@ struct TTabDef {
     QList<TCol> columns;
 };
 
-constexpr int kAbove111 = 11009999, kAbove112 = 11019999, kAbove12102 = 12010001;
-
 // clang-format off
 const std::array<TTabDef, kJobTabCount>& Tabs() {
     static const std::array<TTabDef, kJobTabCount> tabs = {{
@@ -63,7 +62,7 @@ const std::array<TTabDef, kJobTabCount>& Tabs() {
           {u"プログラム名", 100, "PROGRAM_OWNER", TValue::Dotted, "PROGRAM_NAME"},
           {u"スケジュール名", 110, "SCHEDULE_OWNER", TValue::Dotted, "SCHEDULE_NAME"},
           {u"クラス名", 100, "JOB_CLASS"}, {u"開始日", 70, "START_DATE"}, {u"繰り返し間隔", 100, "REPEAT_INTERVAL"},
-          {u"期限日", 70, "END_DATE"}, {u"スタイル", 70, "JOB_STYLE", TValue::Plain, nullptr, kAbove111},
+          {u"期限日", 70, "END_DATE"}, {u"スタイル", 70, "JOB_STYLE", TValue::Plain, nullptr, app::release::kOracle11_1Ex},
           {u"使用可能", 70, "ENABLED"}, {u"自動削除", 70, "AUTO_DROP"}, {u"状態", 120, "STATE"},
           {u"コメント", 150, "COMMENTS"}}},
         {"JobClass", u"ジョブクラス", 161, sqlSelListJobCls, sqlDropJobCls, false,
@@ -80,7 +79,7 @@ const std::array<TTabDef, kJobTabCount>& Tabs() {
         {"Credentials", u"資格証明", 165, sqlSelListCredentials, sqlDropCredentials, true,
          {{u"名前", 100, "CREDENTIAL_NAME"}, {u"ユーザー名", 90, "USERNAME"},
           {u"データベース・ロール", 160, "DATABASE_ROLE"}, {u"Windowsドメイン", 120, "WINDOWS_DOMAIN"},
-          {u"使用可能", 70, "ENABLED", TValue::Plain, nullptr, kAbove12102}, {u"コメント", 150, "COMMENTS"}}},
+          {u"使用可能", 70, "ENABLED", TValue::Plain, nullptr, app::release::kOracle12_1_0_2Ex}, {u"コメント", 150, "COMMENTS"}}},
         {"FileWatcher", u"ファイル・ウォッチャ", 166, sqlSelListFileWatcher, sqlDropFileWatcher, true,
          {{u"名前", 100, "FILE_WATCHER_NAME"}, {u"ディレクトリ・パス", 140, "DIRECTORY_PATH"},
           {u"ファイル名", 90, "FILE_NAME"}, {u"資格証明", 70, "CREDENTIAL_OWNER", TValue::Qualified, "CREDENTIAL_NAME"},
@@ -108,7 +107,7 @@ const std::array<TTabDef, kJobTabCount>& Tabs() {
 QList<TCol> ColumnsAt(TJobTab tab, int ver) {
     QList<TCol> shown;
     for (const TCol& c : Tabs()[size_t(tab)].columns)
-        if (ver > c.above || c.above == 0)
+        if (ver >= c.since || c.since == 0)
             shown << c;
     return shown;
 }
@@ -265,7 +264,7 @@ QString TfrmJobList::UserName() const {
 }
 
 void TfrmJobList::PrepareConnection() {
-    const bool v112 = Version() > kAbove112;
+    const bool v112 = Version() >= app::release::kOracle11_2Ex;
     const QSignalBlocker block(pagJobList);
     if (!v112 && Tabs()[size_t(ActiveTab())].from112)
         pagJobList->setCurrentIndex(int(TJobTab::Job));
@@ -283,7 +282,7 @@ void TfrmJobList::UpdateActions() {
     actRun->setEnabled(selected && (tab == TJobTab::Job || tab == TJobTab::Chain));
     actStop->setEnabled(selected && tab == TJobTab::Job);
     const bool switchable = tab != TJobTab::JobClass && tab != TJobTab::Schedule &&
-                            (tab != TJobTab::Credentials || Version() > kAbove12102);
+                            (tab != TJobTab::Credentials || Version() >= app::release::kOracle12_1_0_2Ex);
     actEnable->setEnabled(selected && switchable);
     actDisable->setEnabled(selected && switchable);
     actOutput->setEnabled(selected);
@@ -323,7 +322,7 @@ void TfrmJobList::Reload() {
         query.SetSQL(BuildJobSQL(def.listKind, {}, ver));
         if (tab != TJobTab::JobClass)
             query.ParamByName(QStringLiteral("OWNER")).SetValue(UserName());
-        else if (ver > kAbove12102)
+        else if (ver >= app::release::kOracle12_1_0_2Ex)
             query.ParamByName(QStringLiteral("OWNER")).SetValue(QStringLiteral("SYS"));
         query.Open();
         while (!query.Eof()) {

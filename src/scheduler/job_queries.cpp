@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "scheduler/job_builder.h"
 #include "scheduler/job_sql.h"
 
@@ -41,7 +42,7 @@ constexpr TQueryEntry kQueries[] = {
      u",       COMMENTS"
      u" FROM   ALL_SCHEDULER_JOBS"
      u" WHERE  OWNER = :OWNER"},
-    {sqlSelListJob, kV11100,
+    {sqlSelListJob, app::release::kOracle11_1Ex,
      u" SELECT OWNER"
      u",       JOB_NAME"
      u",       JOB_STYLE"
@@ -71,7 +72,7 @@ constexpr TQueryEntry kQueries[] = {
      u",       LOG_HISTORY"
      u",       COMMENTS"
      u" FROM   ALL_SCHEDULER_JOB_CLASSES"},
-    {sqlSelListJobCls, kV12102,
+    {sqlSelListJobCls, app::release::kOracle12_1_0_2Ex,
      u" SELECT OWNER"
      u",       JOB_CLASS_NAME"
      u",       RESOURCE_CONSUMER_GROUP"
@@ -111,7 +112,7 @@ constexpr TQueryEntry kQueries[] = {
      u",       TASC.COMMENTS"
      u" FROM   ALL_SCHEDULER_CREDENTIALS     TASC"
      u" WHERE  OWNER             = :OWNER"},
-    {sqlSelListCredentials, kV12102,
+    {sqlSelListCredentials, app::release::kOracle12_1_0_2Ex,
      u" SELECT TAC.OWNER"
      u",       TAC.CREDENTIAL_NAME"
      u",       TAC.USERNAME"
@@ -208,7 +209,7 @@ constexpr TQueryEntry kQueries[] = {
      u" FROM   ALL_SCHEDULER_CHAIN_STEPS"
      u" WHERE  OWNER      = :OWNER"
      u" AND    CHAIN_NAME = :CHAIN_NAME"},
-    {sqlSelListStep, kV11200,
+    {sqlSelListStep, app::release::kOracle11_2Ex,
      u" SELECT OWNER"
      u",       STEP_NAME"
      u",       PROGRAM_OWNER"
@@ -226,7 +227,7 @@ constexpr TQueryEntry kQueries[] = {
      u" FROM   ALL_SCHEDULER_CHAIN_STEPS"
      u" WHERE  OWNER      = :OWNER"
      u" AND    CHAIN_NAME = :CHAIN_NAME"},
-    {sqlSelListStep, kV11202,
+    {sqlSelListStep, app::release::kOracle11_2_0_2Ex,
      u" SELECT OWNER"
      u",       STEP_NAME"
      u",       PROGRAM_OWNER"
@@ -263,7 +264,7 @@ constexpr TQueryEntry kQueries[] = {
      u",       RESTART_ON_RECOVERY"
      u",       '' AS RESTART_ON_FAILURE"
      u" FROM   ALL_SCHEDULER_RUNNING_CHAINS"},
-    {sqlSelListJobRunning, kV11200,
+    {sqlSelListJobRunning, app::release::kOracle11_2Ex,
      u" SELECT OWNER"
      u",       JOB_NAME"
      u",       JOB_SUBNAME"
@@ -282,7 +283,7 @@ constexpr TQueryEntry kQueries[] = {
      u",       RESTART_ON_RECOVERY"
      u",       RESTART_ON_FAILURE"
      u" FROM   ALL_SCHEDULER_RUNNING_CHAINS"},
-    {sqlSelListJobRunning, kV11202,
+    {sqlSelListJobRunning, app::release::kOracle11_2_0_2Ex,
      u" SELECT OWNER"
      u",       JOB_NAME"
      u",       JOB_SUBNAME"
@@ -321,7 +322,7 @@ constexpr TQueryEntry kQueries[] = {
      u" FROM   ALL_SCHEDULER_JOB_LOG l"
      u" LEFT OUTER JOIN ALL_SCHEDULER_JOB_RUN_DETAILS d"
      u" ON     l.LOG_ID = d.LOG_ID"},
-    {sqlSelListJobLog, kV11200,
+    {sqlSelListJobLog, app::release::kOracle11_2Ex,
      u" SELECT l.OWNER"
      u",       l.JOB_NAME"
      u",       l.JOB_SUBNAME"
@@ -373,7 +374,7 @@ constexpr TQueryEntry kQueries[] = {
      u" FROM   ALL_SCHEDULER_JOBS"
      u" WHERE  OWNER     = :OWNER"
      u" AND    JOB_NAME  = :NAME"},
-    {sqlSelJob, kV11100,
+    {sqlSelJob, app::release::kOracle11_1Ex,
      u" SELECT OWNER"
      u",       JOB_NAME"
      u",       JOB_STYLE"
@@ -405,7 +406,7 @@ constexpr TQueryEntry kQueries[] = {
      u" FROM   ALL_SCHEDULER_JOBS"
      u" WHERE  OWNER     = :OWNER"
      u" AND    JOB_NAME  = :NAME"},
-    {sqlSelJob, kV11200,
+    {sqlSelJob, app::release::kOracle11_2Ex,
      u" SELECT OWNER"
      u",       JOB_NAME"
      u",       JOB_STYLE"
@@ -495,7 +496,7 @@ constexpr TQueryEntry kQueries[] = {
      u",       COMMENTS"
      u" FROM   ALL_SCHEDULER_JOB_CLASSES"
      u" WHERE  JOB_CLASS_NAME  = :NAME"},
-    {sqlSelJobCls, kV12102,
+    {sqlSelJobCls, app::release::kOracle12_1_0_2Ex,
      u" SELECT OWNER"
      u",       JOB_CLASS_NAME"
      u",       RESOURCE_CONSUMER_GROUP"
@@ -559,7 +560,7 @@ constexpr TQueryEntry kQueries[] = {
      u" FROM   ALL_SCHEDULER_CREDENTIALS"
      u" WHERE  OWNER                 = :OWNER"
      u" AND    CREDENTIAL_NAME       = :NAME"},
-    {sqlSelCredentials, kV12102,
+    {sqlSelCredentials, app::release::kOracle12_1_0_2Ex,
      u" SELECT TCRE.OWNER"
      u",       TCRE.CREDENTIAL_NAME"
      u",       TCRE.USERNAME"
@@ -601,7 +602,7 @@ constexpr TQueryEntry kQueries[] = {
      u" FROM   ALL_SCHEDULER_DB_DESTS            TDES"
      u" WHERE  TDES.OWNER            = :OWNER"
      u" AND    TDES.DESTINATION_NAME = :NAME"},
-    {sqlSelDBConnect, kV12102,
+    {sqlSelDBConnect, app::release::kOracle12_1_0_2Ex,
      u" SELECT TDES.OWNER"
      u",       TDES.DESTINATION_NAME"
      u",       TDES.CONNECT_INFO"
@@ -662,7 +663,7 @@ constexpr TQueryEntry kQueries[] = {
      u" FROM   ALL_SCHEDULER_RUNNING_CHAINS"
      u" WHERE  CHAIN_OWNER = :OWNER"
      u" AND    CHAIN_NAME  = :NAME"},
-    {sqlSelChainHistory, kV11200,
+    {sqlSelChainHistory, app::release::kOracle11_2Ex,
      u" SELECT OWNER"
      u",       JOB_NAME"
      u",       JOB_SUBNAME"
@@ -682,7 +683,7 @@ constexpr TQueryEntry kQueries[] = {
      u" FROM   ALL_SCHEDULER_RUNNING_CHAINS"
      u" WHERE  CHAIN_OWNER = :OWNER"
      u" AND    CHAIN_NAME  = :NAME"},
-    {sqlSelChainHistory, kV11202,
+    {sqlSelChainHistory, app::release::kOracle11_2_0_2Ex,
      u" SELECT OWNER"
      u",       JOB_NAME"
      u",       JOB_SUBNAME"
@@ -735,7 +736,7 @@ constexpr TQueryEntry kQueries[] = {
      u" WHERE  OWNER      = :OWNER"
      u" AND    CHAIN_NAME = :CHAIN_NAME"
      u" AND    STEP_NAME  = :STEP_NAME"},
-    {sqlSelChainStep, kV11200,
+    {sqlSelChainStep, app::release::kOracle11_2Ex,
      u" SELECT OWNER"
      u",       CHAIN_NAME"
      u",       STEP_NAME"
@@ -756,7 +757,7 @@ constexpr TQueryEntry kQueries[] = {
      u" WHERE  OWNER      = :OWNER"
      u" AND    CHAIN_NAME = :CHAIN_NAME"
      u" AND    STEP_NAME  = :STEP_NAME"},
-    {sqlSelChainStep, kV11202,
+    {sqlSelChainStep, app::release::kOracle11_2_0_2Ex,
      u" SELECT OWNER"
      u",       CHAIN_NAME"
      u",       STEP_NAME"
@@ -795,7 +796,7 @@ constexpr TQueryEntry kQueries[] = {
      u",       ENABLED"
      u",       COMMENTS"
      u" FROM   ALL_SCHEDULER_EXTERNAL_DESTS"},
-    {sqlSelExternalDests, kV12102,
+    {sqlSelExternalDests, app::release::kOracle12_1_0_2Ex,
      u" SELECT OWNER"
      u",       DESTINATION_NAME"
      u",       HOSTNAME"
@@ -824,7 +825,7 @@ constexpr TQueryEntry kQueries[] = {
      u",       MANUAL_DURATION"
      u",       COMMENTS"
      u" FROM   ALL_SCHEDULER_WINDOWS"},
-    {sqlSelWindows, kV12102,
+    {sqlSelWindows, app::release::kOracle12_1_0_2Ex,
      u" SELECT OWNER"
      u",       WINDOW_NAME"
      u",       RESOURCE_PLAN"

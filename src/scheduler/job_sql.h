@@ -17,13 +17,6 @@
 
 namespace qzo::scheduler {
 
-// Server versions as DBVerEx numbers (major*1000000 + minor*10000 + third*100 + fourth).
-inline constexpr int kV10000 = 10000000;
-inline constexpr int kV11100 = 11010000;
-inline constexpr int kV11200 = 11020000;
-inline constexpr int kV11202 = 11020002;
-inline constexpr int kV12102 = 12010002;
-
 // The text the server gets. A credential's password is a bind variable in it
 // (:PASSWORD, :PASSWORD2, ...).
 QString BuildJobSQL(int sqlType, const TJobStructure& structure, int dbVerEx);

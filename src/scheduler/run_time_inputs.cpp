@@ -1,6 +1,7 @@
 #include "scheduler/run_time_inputs.h"
 
 #include "app/db_form.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/connection_sql.h"
 #include "controls/input_controls.h"
@@ -239,7 +240,7 @@ void TRunTimeControls::SetRunTimeKinds(const QList<TRunTimeType>& kinds, int dbV
     const QSignalBlocker block(cmbRunTimeType);
     cmbRunTimeType->clear();
     for (TRunTimeType kind : kinds)
-        if (kind != rttFILEWATCHER || dbVerEx >= kV11200)
+        if (kind != rttFILEWATCHER || dbVerEx >= app::release::kOracle11_2Ex)
             cmbRunTimeType->addItem(RunTimeText(kind));
 }
 
@@ -267,7 +268,8 @@ void TRunTimeControls::ShowRunTimeInputs(TRunTimeType kind, int dbVerEx) {
     show(txtEdDate, end);
     show(txtCond, event);
     show(grpQue, kind == rttQUE, {cmbQueSchema, cmbQueObject, cmbAgent});
-    show(grpFileWatcher, kind == rttFILEWATCHER && dbVerEx >= kV11200, {cmbFilSchema, cmbFilObject});
+    show(grpFileWatcher, kind == rttFILEWATCHER && dbVerEx >= app::release::kOracle11_2Ex,
+         {cmbFilSchema, cmbFilObject});
     show(grpSchedule, kind == rttSCHEDULE, {cmbSchSchema, cmbSchObject});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "editors/common/object_editor.h"
 #include "scheduler/input_value.h"
@@ -88,7 +89,7 @@ void TfrmJobSchedule::LoadColumns(TqzFormQuery& q) {
         cmbQueObject->setText(q.Fields(6).AsString());
         cmbAgent->setText(q.Fields(7).AsString());
     }
-    if (kind == rttFILEWATCHER && DBVerEx() >= kV11200) {
+    if (kind == rttFILEWATCHER && DBVerEx() >= app::release::kOracle11_2Ex) {
         cmbFilSchema->setText(q.Fields(9).AsString());
         cmbFilObject->setText(q.Fields(10).AsString());
     }

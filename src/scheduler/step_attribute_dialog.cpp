@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/db_form.h"
 #include "app/message_boxes.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "db/query.h"
@@ -118,9 +119,9 @@ TfrmJobAttributeMsg::TfrmJobAttributeMsg(TqzForm* owner) : TChainStepDialog(owne
 
     const int ver = fOwnerForm ? fOwnerForm->DBVerEx : 0;
     SetAttributeIndex(atSkip);
-    rdoAttr[atPauseBefore]->setVisible(ver >= kV11202);
+    rdoAttr[atPauseBefore]->setVisible(ver >= app::release::kOracle11_2_0_2Ex);
     for (int i : {atRestartOnFailure, atCredential, atDestination})
-        rdoAttr[i]->setVisible(ver >= kV11200);
+        rdoAttr[i]->setVisible(ver >= app::release::kOracle11_2Ex);
 
     connect(cmbAttrSchema, &qzo::editors::TDropDownCombo::dropDown, this,
             [this] { cmbAttrSchemaDropDown(); });
@@ -156,8 +157,8 @@ void TfrmJobAttributeMsg::ShowData(const QString& i_SelectStepList) {
                         QStringLiteral("」の指定ステップの属性を変更しますか？"));
         btnCancel->setVisible(false);
         rdoAttr[atState]->setVisible(false);
-        rdoAttr[atCredential]->setVisible(ver >= kV11200);
-        rdoAttr[atDestination]->setVisible(ver >= kV11200);
+        rdoAttr[atCredential]->setVisible(ver >= app::release::kOracle11_2Ex);
+        rdoAttr[atDestination]->setVisible(ver >= app::release::kOracle11_2Ex);
     }
     if (running)
         SetStepQuery("FROM   ALL_SCHEDULER_RUNNING_CHAINS", "AND    JOB_NAME    = :NAME");

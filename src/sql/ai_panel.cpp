@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "connection/object_window.h"
@@ -53,7 +54,7 @@ QPlainTextEdit* MakePromptBox(const char* name, const QString& placeholder, QWid
 }  // namespace
 
 QString TableListSql(int dbVer) {
-    const bool recycle = dbVer >= 100000;
+    const bool recycle = dbVer >= app::release::kOracle10;
     QString sql = QStringLiteral("SELECT :OWNER, TABLE_NAME, 'TABLE' FROM USER_TABLES");
     if (recycle)
         sql += QStringLiteral(" WHERE DROPPED <> 'YES'");

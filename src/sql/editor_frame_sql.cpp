@@ -1,5 +1,6 @@
 #include "sql/editor_frame_sql.h"
 
+#include "app/server_release.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 
@@ -22,7 +23,7 @@ QString ObjectListSql(const QString& typeName, int dbVer, bool dbaMode) {
     // An exact comparison: with LIKE a "_" in a schema name would list other schemas.
     piece("WHERE  A.OWNER       = :OWNER");
     piece("AND    A.OBJECT_TYPE LIKE  :TYPENAME");
-    if (dbVer >= 100000)
+    if (dbVer >= app::release::kOracle10)
         sql += dbaMode ? QStringLiteral(" AND A.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
                        : QStringLiteral(" AND A.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
     piece("ORDER");
@@ -31,7 +32,7 @@ QString ObjectListSql(const QString& typeName, int dbVer, bool dbaMode) {
 }
 
 QString ColumnListSql(int dbVer) {
-    const bool v11 = dbVer >= 110000;
+    const bool v11 = dbVer >= app::release::kOracle11;
     return QStringLiteral(" SELECT A.COLUMN_NAME FROM") +
            (v11 ? QStringLiteral(" ALL_TAB_COLS A") : QStringLiteral(" ALL_TAB_COLUMNS A")) +
            QStringLiteral(" WHERE 0 = 0") + QStringLiteral(" AND A.OWNER = :OWNER") +
@@ -60,8 +61,8 @@ QString ReferenceSearchSql(const QStringList& owners, const QString& fragment, i
         quoted << QuoteStr(owner);
     const QString o = quoted.join(QLatin1Char(','));
     const QString t = QuoteStr((QStringLiteral("%") + fragment + QStringLiteral("%")).toUpper());
-    const QString s =
-        dbVer >= 110000 ? QStringLiteral(" ALL_TAB_COLS COL") : QStringLiteral(" ALL_TAB_COLUMNS COL");
+    const QString s = dbVer >= app::release::kOracle11 ? QStringLiteral(" ALL_TAB_COLS COL")
+                                                       : QStringLiteral(" ALL_TAB_COLUMNS COL");
 
     QString sql;
     // 1. dependencies

@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
@@ -483,8 +484,8 @@ void TfraExplan::ShowPlan() {
         hedPlanResize();
         qryPlan->Close();
         qryPlan->SetParamCreate(false);
-        qryPlan->SetSQL(
-            PlanSelectSQL(table, id, !cw->VerStr(70300, QStringLiteral("1"), QString()).isEmpty()));
+        qryPlan->SetSQL(PlanSelectSQL(
+            table, id, !cw->VerStr(app::release::kOracle7_3, QStringLiteral("1"), QString()).isEmpty()));
         qryPlan->Open();
         while (!qryPlan->Eof()) {
             TPlanRow row;

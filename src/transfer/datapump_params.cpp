@@ -87,7 +87,7 @@ QString ExpdpListSql(int mode, int dbVer) {
         QString sql =
             QStringLiteral("SELECT RTRIM(OWNER), OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE = 'TABLE'");
         // Dropped tables waiting in the recycle bin are no export candidates.
-        if (dbVer >= 100000)
+        if (dbVer >= app::release::kOracle10)
             sql += QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
         return sql;
     }

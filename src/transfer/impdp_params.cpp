@@ -1,5 +1,6 @@
 #include "transfer/impdp_params.h"
 
+#include "app/server_release.h"
 #include "transfer/datapump_params.h"
 #include "transfer/tool_release.h"
 
@@ -89,7 +90,7 @@ QStringList ImpdpParameterLines(const TImpdpRun& run) {
                                            : from + QLatin1Char(':') + to);
         }
     // DATA_OPTIONS=CONTINUE_LOAD_ON_FORMAT_ERROR came with 18c.
-    if (DecidingRelease(run.dbVer, run.toolVer) >= 180000 && run.skipError)
+    if (DecidingRelease(run.dbVer, run.toolVer) >= app::release::kOracle18 && run.skipError)
         lines << QStringLiteral("DATA_OPTIONS=CONTINUE_LOAD_ON_FORMAT_ERROR");
     if (run.mode == imTables) {
         lines << QStringLiteral("TABLES=(");

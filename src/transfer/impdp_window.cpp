@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_window.h"
@@ -196,7 +197,7 @@ void TfrmImpdp::AfterCreate() {
     FindToolPath();
     actHelp->setEnabled(actHelpUpdate());
     btnHelp->setEnabled(actHelp->isEnabled());
-    chkSkipError->setVisible(OwnerForm() && OwnerForm()->DBVer >= 180000);
+    chkSkipError->setVisible(OwnerForm() && OwnerForm()->DBVer >= app::release::kOracle18);
     chkSkipError->setChecked(o.SkipError);
     txtOption->setText(o.Parameter);
 

@@ -1,5 +1,6 @@
 #include "tuning/db_test.h"
 
+#include "app/server_release.h"
 #include "app/server_text.h"
 
 #include "admin/list_output.h"
@@ -453,7 +454,7 @@ bool TfrmDBTest::DbaMode() const {
 
 bool TfrmDBTest::StatsAvailable() const {
     const TfrmObject* cw = Connection();
-    return cw && cw->DBAMODE && cw->DBVer >= 100000;
+    return cw && cw->DBAMODE && cw->DBVer >= app::release::kOracle10;
 }
 
 void TfrmDBTest::FillConnectionCombo(bool closeWhenGone) {

@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
 #include "app/startup.h"
 #include "connection/object_window.h"
 #include "controls/code_assist_list.h"
@@ -477,7 +478,7 @@ void TfrmIndexAdviser::popIndexPopup() {
     for (QAction* a : {mnuIndexOpen, mnuIndexDelete, mnuIndexVisible, mnuIndexInvisible})
         a->setEnabled(false);
     TqzDBForm* cw = OwnerForm();
-    const bool versionKnowsVisibility = cw && cw->DBVer >= 110000;
+    const bool versionKnowsVisibility = cw && cw->DBVer >= app::release::kOracle11;
     mnuIndexVisible->setVisible(versionKnowsVisibility);
     mnuIndexInvisible->setVisible(versionKnowsVisibility);
     TqzTreeNode* node = SelectedIndex();

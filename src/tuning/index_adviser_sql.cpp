@@ -1,5 +1,6 @@
 #include "tuning/index_adviser_sql.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/connection_sql.h"
 
@@ -36,9 +37,10 @@ const QString kTableExistsSQL = QStringLiteral("SELECT OBJECT_TYPE FROM ALL_OBJE
 QString IndexListSQL(int dbVer, int dbVerEx) {
     using qzo::connection::VerStr;
     return QStringLiteral("SELECT I.OWNER, I.INDEX_NAME, I.UNIQUENESS, ") +
-           VerStr(80000, dbVer, dbVerEx, QStringLiteral("I.INDEX_TYPE "), QStringLiteral("' ' INDEX_TYPE ")) +
+           VerStr(app::release::kOracle8, dbVer, dbVerEx, QStringLiteral("I.INDEX_TYPE "),
+                  QStringLiteral("' ' INDEX_TYPE ")) +
            QStringLiteral(", ") +
-           VerStr(110000, dbVer, dbVerEx, QStringLiteral("I.VISIBILITY "),
+           VerStr(app::release::kOracle11, dbVer, dbVerEx, QStringLiteral("I.VISIBILITY "),
                   QStringLiteral("' ' VISIBILITY ")) +
            QStringLiteral(
                "FROM ALL_TABLES T, ALL_INDEXES I WHERE T.OWNER = :OWNER AND T.TABLE_NAME = :TABLENAME "

@@ -3,6 +3,7 @@
 #include "admin/alert_log.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/server_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
@@ -348,7 +349,7 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
                 ticked << lstTable->item(i)->text();
     const TTableFilter filter(ticked);
     const QString owner = cmbOwner->Text();
-    const bool costColumns = cw->DBVer >= 70300;
+    const bool costColumns = cw->DBVer >= app::release::kOracle7_3;
 
     for (const QString& statement : statements.Statements()) {
         if (IsEscapePressed()) {

@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
@@ -103,7 +104,7 @@ bool AskCommaSeparator(bool& comma) {
 }  // namespace
 
 bool SQLMonitorSupports(const TqzDBForm* form) {
-    return form && form->DBVer > 189999;
+    return form && form->DBVer >= app::release::kOracle19;
 }
 
 TfrmSQLMonitor* TfrmSQLMonitor::Open(TqzDBForm* connection) {

@@ -21,8 +21,6 @@ const QString kSnapshotListSQL =
 
 namespace {
 // Levels 6 (plans) came with 9.0.1, 7 (segments) and 10 (child latches) with 9.2.
-constexpr int kOracle9_0_1 = 90001;
-constexpr int kOracle9_2 = 90200;
 constexpr int kLevels[] = {0, 5, 6, 7, 10};
 }  // namespace
 
@@ -32,9 +30,9 @@ bool IsStatsPackUserRow(const QString& first, const QString& second) {
 
 QStringList StatsPackLevelItems(int dbVer) {
     QStringList items{QStringLiteral("LEVEL0"), QStringLiteral("LEVEL5 (既定値)")};
-    if (release::AtLeast(dbVer, kOracle9_0_1))
+    if (release::AtLeast(dbVer, release::kOracle9_0_1))
         items << QStringLiteral("LEVEL6");
-    if (release::AtLeast(dbVer, kOracle9_2))
+    if (release::AtLeast(dbVer, release::kOracle9_2))
         items << QStringLiteral("LEVEL7") << QStringLiteral("LEVEL10");
     return items;
 }

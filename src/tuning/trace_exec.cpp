@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/catalog.h"
 #include "app/message_boxes.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "connection/logon_dialog.h"
 #include "connection/object_window.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kHelpContext = 51400;
 // The oldest server whose instance-wide trace the switch runs (10.0).
-constexpr int kSystemTraceVersion = 100000;
+constexpr int kSystemTraceVersion = app::release::kOracle10;
 
 // Closes the trace session when the dialog is done, also after an error.
 struct TraceSessionCloser {

@@ -3,6 +3,7 @@
 
 #include "admin/container_sql.h"
 #include "admin/container_units.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <gtest/gtest.h>
@@ -67,19 +68,20 @@ TEST(ContainerSql, ListAndDetailQueriesGrowWithTheRelease) {
     const QString tail = S(" FROM V$PDBS VP , DBA_PDBS DP WHERE VP.DBID = DP.DBID AND VP.CON_UID = "
                            "DP.CON_UID ORDER BY VP.CON_ID");
     // DBA_PDBS.LOGGING came with 12.1.0.2, with the V$PDBS columns.
-    EXPECT_EQ(ContainerListQuery(12010001), head + S("NULL AS LOGGING") + tail);
-    EXPECT_EQ(ContainerListQuery(12010002), head + logging + v121 + tail);
-    EXPECT_EQ(ContainerListQuery(12020000), head + logging + v121 + tail);
-    EXPECT_EQ(ContainerListQuery(12020001), head + logging + v121 + v122 + tail);
-    EXPECT_EQ(ContainerListColumnCount(12020000), 7);
-    EXPECT_EQ(ContainerListColumnCount(12020001), 13);
+    EXPECT_EQ(ContainerListQuery(qzo::app::release::kOracle12_1_0_2Ex - 1),
+              head + S("NULL AS LOGGING") + tail);
+    EXPECT_EQ(ContainerListQuery(qzo::app::release::kOracle12_1_0_2Ex), head + logging + v121 + tail);
+    EXPECT_EQ(ContainerListQuery(qzo::app::release::kOracle12_2_0_1Ex - 1), head + logging + v121 + tail);
+    EXPECT_EQ(ContainerListQuery(qzo::app::release::kOracle12_2_0_1Ex), head + logging + v121 + v122 + tail);
+    EXPECT_EQ(ContainerListColumnCount(qzo::app::release::kOracle12_2_0_1Ex - 1), 7);
+    EXPECT_EQ(ContainerListColumnCount(qzo::app::release::kOracle12_2_0_1Ex), 13);
 
     EXPECT_EQ(
-        PdbDetailQuery(12010001),
+        PdbDetailQuery(qzo::app::release::kOracle12_1_0_2Ex - 1),
         S("SELECT CON_ID , DBID , CON_UID , GUID , NAME , OPEN_MODE , RESTRICTED , OPEN_TIME , CREATE_SCN , "
           "TOTAL_SIZE FROM V$PDBS WHERE 0 = 0 AND NAME = :DB_NAME"));
     EXPECT_EQ(
-        PdbDetailQuery(12010002),
+        PdbDetailQuery(qzo::app::release::kOracle12_1_0_2Ex),
         S("SELECT CON_ID , DBID , CON_UID , GUID , NAME , OPEN_MODE , RESTRICTED , OPEN_TIME , CREATE_SCN , "
           "TOTAL_SIZE , BLOCK_SIZE , RECOVERY_STATUS , SNAPSHOT_PARENT_CON_ID FROM V$PDBS WHERE 0 = 0 AND "
           "NAME = :DB_NAME"));
@@ -184,11 +186,11 @@ TEST(ContainerSql, OnlyAnUnpluggedPdbThatIsNoSnapshotCopyMayKeepItsFiles) {
         EXPECT_EQ(PdbMayKeepDatafiles(QString::fromLatin1(c.status), QString::fromLatin1(c.parent)), c.keep)
             << c.status << " " << c.parent;
     EXPECT_EQ(
-        PdbDropStateQuery(12010001),
+        PdbDropStateQuery(qzo::app::release::kOracle12_1_0_2Ex - 1),
         QStringLiteral("SELECT DP.STATUS , NULL FROM V$PDBS VP , DBA_PDBS DP WHERE VP.DBID = DP.DBID AND "
                        "VP.CON_UID = DP.CON_UID AND VP.NAME = :DB_NAME"));
     EXPECT_EQ(
-        PdbDropStateQuery(12010002),
+        PdbDropStateQuery(qzo::app::release::kOracle12_1_0_2Ex),
         QStringLiteral("SELECT DP.STATUS , VP.SNAPSHOT_PARENT_CON_ID FROM V$PDBS VP , DBA_PDBS DP WHERE "
                        "VP.DBID = DP.DBID AND VP.CON_UID = DP.CON_UID AND VP.NAME = :DB_NAME"));
 }

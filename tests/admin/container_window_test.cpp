@@ -8,6 +8,7 @@
 #include "app/catalog.h"
 #include "app/catalog_plan.h"
 #include "app/message_boxes.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
@@ -28,7 +29,8 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-constexpr int kVer122 = 12020001, kVer121 = 12010002, kVer12101 = 12010001;
+constexpr int kVer122 = qzo::app::release::kOracle12_2_0_1Ex, kVer121 = qzo::app::release::kOracle12_1_0_2Ex,
+              kVer12101 = 12010001;
 
 QString S(const char* text) {
     return QString::fromUtf8(text);
@@ -48,7 +50,7 @@ class ContainerTest : public AdminTest {
 protected:
     TfrmObject* cdb(int dbVerEx = kVer122) {
         TfrmObject* cw = open();
-        cw->DBVer = 120000 + (dbVerEx / 10000 % 100) * 100;
+        cw->DBVer = qzo::app::release::kOracle12 + (dbVerEx / 10000 % 100) * 100;
         cw->DBVerEx = dbVerEx;
         cw->G_wDBType = TDBType::dbtCDB;
         return cw;
@@ -699,9 +701,9 @@ TEST_F(ContainerTest, Register_OpensForContainersFrom12c) {
     cw->G_wDBType = TDBType::dbtPDB;
     EXPECT_FALSE(command.EnabledFor(cw));
     cw->G_wDBType = TDBType::dbtCDB;
-    cw->DBVer = 119999;
+    cw->DBVer = qzo::app::release::kOracle12 - 1;
     EXPECT_FALSE(command.EnabledFor(cw));
-    cw->DBVer = 120000;
+    cw->DBVer = qzo::app::release::kOracle12;
     c.RunCommand(S("actAdminCDB"), cw);
     c.RunCommand(S("actAdminCDB"), cw);
     EXPECT_EQ(windowsOf(&TfrmContainer::staticMetaObject), 1) << "the second run brings the first up";

@@ -1,6 +1,7 @@
 // Statements, rates, colours and number texts of the database information window.
 
 #include "admin/db_info_sql.h"
+#include "app/server_release.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,8 @@ using namespace qzo::admin;
 
 TEST(DbInfoSql, VersionQueryNamesTheFullBannerFrom18) {
     EXPECT_EQ(VersionQuery(170000), QStringLiteral("SELECT BANNER FROM V$VERSION"));
-    EXPECT_EQ(VersionQuery(180000), QStringLiteral("SELECT BANNER_FULL FROM V$VERSION"));
+    EXPECT_EQ(VersionQuery(qzo::app::release::kOracle18),
+              QStringLiteral("SELECT BANNER_FULL FROM V$VERSION"));
 }
 
 TEST(DbInfoSql, SgaPageQueriesFollowTheRelease) {
@@ -21,7 +23,7 @@ TEST(DbInfoSql, SgaPageQueriesFollowTheRelease) {
     EXPECT_EQ(ten[1], QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT WHERE POOL = 'shared pool'"));
     EXPECT_EQ(ten[2], QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT WHERE POOL = 'java pool'"));
 
-    const QStringList eleven = SgaPageQueries(110200, 11020000);
+    const QStringList eleven = SgaPageQueries(110200, qzo::app::release::kOracle11_2Ex);
     ASSERT_EQ(eleven.size(), 9);
     EXPECT_EQ(eleven[1],
               QStringLiteral(
@@ -29,7 +31,8 @@ TEST(DbInfoSql, SgaPageQueriesFollowTheRelease) {
     EXPECT_EQ(eleven.last(),
               QStringLiteral("SELECT VALUE FROM V$SYSSTAT WHERE NAME = 'redo buffer allocation retries'"));
 
-    const QStringList twelve = SgaPageQueries(120100, 12010002);
+    const QStringList twelve =
+        SgaPageQueries(qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex);
     EXPECT_EQ(
         twelve.last(),
         QStringLiteral(
@@ -76,7 +79,8 @@ TEST(DbInfoSql, NumberTextsUseTheFixedLocale) {
     EXPECT_EQ(RateText(0), QStringLiteral("0.00%"));
     EXPECT_EQ(FreeMemoryText(1.5 * 1048576), QStringLiteral("      1.50 MB"));
     EXPECT_EQ(KilobyteText(52428800), QStringLiteral("    51,200.0"));
-    EXPECT_EQ(BufferCacheHint(90000), QStringLiteral("ﾋｯﾄ率が低い場合(80%未満) → DB_CACHE_SIZE を拡大"));
+    EXPECT_EQ(BufferCacheHint(qzo::app::release::kOracle9),
+              QStringLiteral("ﾋｯﾄ率が低い場合(80%未満) → DB_CACHE_SIZE を拡大"));
     EXPECT_EQ(BufferCacheHint(81700), QStringLiteral("ﾋｯﾄ率が低い場合(80%未満) → DB_BLOCK_BUFFERS を拡大"));
 }
 
@@ -178,15 +182,17 @@ TEST(DbInfoSql, MemoryCommitSendsOnlyTheChangedValuesOfTheScope) {
     v.inMemory = {QStringLiteral("1"), QStringLiteral("GB"), true};
     v.pga = {QStringLiteral("1000"), QStringLiteral("B"), true};
 
-    EXPECT_EQ(MemoryCommitStatements(TMemoryScope::Whole, 12010002, v).statements,
+    EXPECT_EQ(MemoryCommitStatements(TMemoryScope::Whole, qzo::app::release::kOracle12_1_0_2Ex, v).statements,
               QStringList{QStringLiteral("ALTER SYSTEM SET MEMORY_TARGET = 2G SCOPE = SPFILE")});
-    EXPECT_EQ(MemoryCommitStatements(TMemoryScope::SgaPga, 12010002, v).statements,
-              (QStringList{QStringLiteral("ALTER SYSTEM SET SGA_TARGET = 1536M"),
-                           QStringLiteral("ALTER SYSTEM SET PGA_AGGREGATE_TARGET = 1000")}));
-    EXPECT_EQ(MemoryCommitStatements(TMemoryScope::Single, 12010002, v).statements,
-              (QStringList{QStringLiteral("ALTER SYSTEM SET SHARED_POOL_SIZE = 512G"),
-                           QStringLiteral("ALTER SYSTEM SET INMEMORY_SIZE = 1G SCOPE = SPFILE"),
-                           QStringLiteral("ALTER SYSTEM SET PGA_AGGREGATE_TARGET = 1000")}));
+    EXPECT_EQ(
+        MemoryCommitStatements(TMemoryScope::SgaPga, qzo::app::release::kOracle12_1_0_2Ex, v).statements,
+        (QStringList{QStringLiteral("ALTER SYSTEM SET SGA_TARGET = 1536M"),
+                     QStringLiteral("ALTER SYSTEM SET PGA_AGGREGATE_TARGET = 1000")}));
+    EXPECT_EQ(
+        MemoryCommitStatements(TMemoryScope::Single, qzo::app::release::kOracle12_1_0_2Ex, v).statements,
+        (QStringList{QStringLiteral("ALTER SYSTEM SET SHARED_POOL_SIZE = 512G"),
+                     QStringLiteral("ALTER SYSTEM SET INMEMORY_SIZE = 1G SCOPE = SPFILE"),
+                     QStringLiteral("ALTER SYSTEM SET PGA_AGGREGATE_TARGET = 1000")}));
     EXPECT_EQ(MemoryCommitStatements(TMemoryScope::Single, 12010001, v).statements,
               (QStringList{QStringLiteral("ALTER SYSTEM SET SHARED_POOL_SIZE = 512G"),
                            QStringLiteral("ALTER SYSTEM SET PGA_AGGREGATE_TARGET = 1000")}));

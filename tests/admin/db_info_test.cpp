@@ -8,6 +8,7 @@
 #include "app/catalog.h"
 #include "app/catalog_plan.h"
 #include "app/message_boxes.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
@@ -78,7 +79,9 @@ protected:
         server
             ->on(QStringLiteral("SELECT VALUE FROM V$SYSSTAT WHERE NAME = 'redo buffer allocation retries'"))
             .returns({{"VALUE", FieldType::Number}}, {{101}});
-        server->on(SgaPageQueries(120100, 12010002).last()).returns({{"S", FieldType::Number}}, {{64 * kMB}});
+        server
+            ->on(SgaPageQueries(qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex).last())
+            .returns({{"S", FieldType::Number}}, {{64 * kMB}});
     }
     static QString text(TfrmDB* w, const char* name) {
         return w->findChild<QLabel*>(QString::fromLatin1(name))->text();
@@ -93,9 +96,9 @@ protected:
 
 TEST_F(DbInfoTest, SgaPage_SizesRatesAndColoursAt11g) {
     answerSga();
-    TfrmDB* w = openAt(110200, 11020000);
+    TfrmDB* w = openAt(110200, qzo::app::release::kOracle11_2Ex);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("データベース情報 - SCOTT @ ORCL"));
-    EXPECT_EQ(sgaStatements(), SgaPageQueries(110200, 11020000));
+    EXPECT_EQ(sgaStatements(), SgaPageQueries(110200, qzo::app::release::kOracle11_2Ex));
     EXPECT_EQ(text(w, "pnlTotal"), QStringLiteral("1,434.00"));
     EXPECT_EQ(text(w, "pnlLCSize"), MegabyteText(120 * kMB)) << "megabytes times 1,048,576";
     EXPECT_EQ(text(w, "pnlDCSize"), MegabyteText(40 * kMB)) << "the last row wins";
@@ -141,7 +144,7 @@ TEST_F(DbInfoTest, SgaPage_AFailedMiddleReadKeepsItsLabelsAndWarns) {
         .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
-    TfrmDB* w = openAt(120100, 12010002);
+    TfrmDB* w = openAt(qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex);
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text,
               QStringLiteral("権限が不足している為、一部の値は正しく表示されません。"));
@@ -164,7 +167,7 @@ TEST_F(DbInfoTest, ParameterPage_FindCopyAndChange) {
                   {3, "audit_file_dest", "/u01/adump", "DEFERRED", 2},
                   {7, "java_pool_size", "0", "IMMEDIATE", 6},
                   {9, "db_name", "ORCL", "FALSE", 2}});
-    TfrmDB* w = openAt(190000, 19000000);
+    TfrmDB* w = openAt(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex);
     w->txtFind->setText(QStringLiteral("pool"));
     w->pagDB->setCurrentWidget(w->tabParam);
     ASSERT_EQ(w->lstParameter->ItemCount(), 2);
@@ -231,7 +234,7 @@ TEST_F(DbInfoTest, HiddenParameterAsksForTheCommentTheServerRequires) {
                   {"ISSYS_MODIFIABLE", FieldType::Varchar2},
                   {"TYPE", FieldType::Number}},
                  {{4000, "_px_trace", "FALSE", "IMMEDIATE", 1}});
-    TfrmDB* w = openAt(190000, 19000000);
+    TfrmDB* w = openAt(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex);
     w->pagDB->setCurrentWidget(w->tabParam);
     ASSERT_EQ(w->lstParameter->ItemCount(), 1);
     w->lstParameter->setCurrentItem(w->lstParameter->Items(0));
@@ -284,7 +287,7 @@ TEST_F(DbInfoTest, LogFileAndVersionPages) {
                   {2, "/u01/redo02a.log", 52428800, 1, 200, "2026-01-02", "CURRENT", ""}});
     server->on(QStringLiteral("SELECT BANNER_FULL FROM V$VERSION"))
         .returns({{"BANNER_FULL", FieldType::Varchar2}}, {{"Oracle Database 19c"}, {"Version 19.3.0.0.0"}});
-    TfrmDB* w = openAt(190000, 19000000);
+    TfrmDB* w = openAt(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex);
     w->pagDB->setCurrentWidget(w->tabLogFile);
     ASSERT_EQ(w->lstLogFile->topLevelItemCount(), 2);
     QTreeWidgetItem* one = w->lstLogFile->topLevelItem(0);
@@ -305,7 +308,7 @@ TEST_F(DbInfoTest, LogFileAndVersionPages) {
 TEST_F(DbInfoTest, ParameterPageWithoutPrivilegeSaysSo) {
     answerSga();
     server->on(ParameterListQuery()).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
-    TfrmDB* w = openAt(190000, 19000000);
+    TfrmDB* w = openAt(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex);
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     w->pagDB->setCurrentWidget(w->tabParam);
@@ -363,8 +366,8 @@ protected:
     }
     TfrmDB* openMemory(TDBType type = TDBType::dbtNomal) {
         TfrmObject* cw = open();
-        cw->DBVer = 120100;
-        cw->DBVerEx = 12010002;
+        cw->DBVer = qzo::app::release::kOracle12_1;
+        cw->DBVerEx = qzo::app::release::kOracle12_1_0_2Ex;
         cw->G_wDBType = type;
         TfrmDB* w = TfrmAdminBase::Open<TfrmDB>(cw);
         w->pagDB->setCurrentWidget(w->tabMemory);

@@ -9,6 +9,7 @@
 #include "app/catalog_plan.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "db/errors.h"
 
@@ -538,9 +539,9 @@ TEST_F(InMemoryTest, Register_OpensFrom12102) {
     answerUsage(false);
     answerParameters();
     TfrmObject* cw = connect();
-    cw->DBVerEx = 12010001;
+    cw->DBVerEx = qzo::app::release::kOracle12_1_0_2Ex - 1;
     EXPECT_FALSE(command.EnabledFor(cw));
-    cw->DBVerEx = 12010002;
+    cw->DBVerEx = qzo::app::release::kOracle12_1_0_2Ex;
     EXPECT_TRUE(command.EnabledFor(cw));
     c.RunCommand(S("actAdminInMemory"), cw);
     c.RunCommand(S("actAdminInMemory"), cw);

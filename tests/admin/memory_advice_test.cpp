@@ -6,6 +6,7 @@
 
 #include "admin/db_info.h"
 #include "admin/memory_advice.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
@@ -193,7 +194,7 @@ TEST_F(MemoryAdviceTest, MemoryPageButtonsOpenTheirDialogs) {
     server->on(QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT WHERE POOL = 'shared pool' ORDER BY NAME"))
         .returns({{"NAME", FieldType::Varchar2}, {"BYTES", FieldType::Number}}, {{"free memory", 100}});
     TfrmObject* cw = owner();
-    cw->DBVer = 190000;
+    cw->DBVer = qzo::app::release::kOracle19;
     cw->DBVerEx = 19030000;
     TfrmDB* w = TfrmAdminBase::Open<TfrmDB>(cw);
     ASSERT_TRUE(w);

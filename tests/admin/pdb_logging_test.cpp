@@ -7,6 +7,7 @@
 #include "admin/db_info_sql.h"
 #include "app/catalog.h"
 #include "app/ddl_services.h"
+#include "app/server_release.h"
 #include "controls/memo.h"
 #include "db/errors.h"
 
@@ -92,7 +93,7 @@ TEST(PdbLogging, StatementsFromTheStateReadToTheChoice) {
         QStringLiteral("SELECT PDB_NAME, STATUS, LOGGING, FORCE_LOGGING, FORCE_NOLOGGING   FROM DBA_PDBS "
                        "WHERE PDB_ID = 3"));
     const TclsPdbStatusBase fresh;
-    EXPECT_EQ(fresh.L_DBVersion, 12010002);
+    EXPECT_EQ(fresh.L_DBVersion, qzo::app::release::kOracle12_1_0_2Ex);
     EXPECT_TRUE(fresh.L_bolEnabledForceLogging);
 }
 
@@ -155,7 +156,7 @@ TEST_F(PdbPageTest, PageByReleaseAndContainerAndTheStateShown) {
     EXPECT_FALSE(pdbTabShown(first12));
     EXPECT_EQ(sentCount(QStringLiteral(" SELECT    VP.CON_ID")), 0);
     delete first12->parentWidget();
-    TfrmDB* second12 = openAt(12010002);
+    TfrmDB* second12 = openAt(qzo::app::release::kOracle12_1_0_2Ex);
     EXPECT_TRUE(pdbTabShown(second12));
     EXPECT_EQ(sentCount(QStringLiteral(" SELECT    VP.CON_ID")), 1);
     delete second12->parentWidget();

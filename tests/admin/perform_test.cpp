@@ -11,6 +11,7 @@
 #include "app/catalog.h"
 #include "app/catalog_plan.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "controls/input_controls.h"
@@ -208,7 +209,7 @@ protected:
                       {"STATISTIC_NAME", FieldType::Varchar2},
                       {"VALUE", FieldType::Number}});
     }
-    TfrmPerform* openPerform(int dbVer = 190000) {
+    TfrmPerform* openPerform(int dbVer = qzo::app::release::kOracle19) {
         TfrmObject* cw = open();
         cw->DBVer = dbVer;
         cw->DBAMODE = true;
@@ -279,7 +280,7 @@ TEST_F(PerformTest, PagesReadTheirRowsWithMarksAndFind) {
 }
 
 TEST_F(PerformTest, OldServersShowTwoPagesAndAnEmptyIoResultAsksForStatistics) {
-    TfrmPerform* old = openPerform(80100);
+    TfrmPerform* old = openPerform(qzo::app::release::kOracle8_1);
     EXPECT_FALSE(old->pagStat->isTabVisible(old->pagStat->indexOf(old->tabPGAStat)));
     EXPECT_FALSE(old->pagStat->isTabVisible(old->pagStat->indexOf(old->tabSegStat)));
     EXPECT_TRUE(old->pagStat->isTabVisible(old->pagStat->indexOf(old->tabSGASTAT)));
@@ -352,7 +353,7 @@ TEST_F(PerformTest, AutoSaveAsksSavesEveryPageAndReportsAFailure) {
     G_Option.PerformDialog = true;
     G_PerformOption.LastAutoSave = 0;
     TfrmObject* cw = open();
-    cw->DBVer = 190000;
+    cw->DBVer = qzo::app::release::kOracle19;
     cw->DBAMODE = true;
     qzo::app::CatalogSnapshot snapshot;
     qzo::app::RegisterPlanned();

@@ -1,6 +1,7 @@
 // The session monitor's statements and list rules, from plain values.
 
 #include "admin/session_sql.h"
+#include "app/server_release.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,10 @@ TEST(SessionSql, StatisticsAndCursorsLookUpRowByRowOnServers9And10Only) {
         int dbVer;
         bool lookups;
     };
-    for (const Case& c : {Case{70100, false}, Case{89999, false}, Case{90000, true}, Case{90200, true},
-                          Case{100200, true}, Case{109999, true}, Case{110000, false}, Case{190000, false}}) {
+    for (const Case& c :
+         {Case{70100, false}, Case{89999, false}, Case{qzo::app::release::kOracle9, true},
+          Case{qzo::app::release::kOracle9_2, true}, Case{100200, true}, Case{109999, true},
+          Case{qzo::app::release::kOracle11, false}, Case{qzo::app::release::kOracle19, false}}) {
         EXPECT_EQ(UsesRowLookups(c.dbVer), c.lookups) << c.dbVer;
         EXPECT_EQ(StatisticsQuery(c.dbVer), c.lookups ? rowStat : joinedStat) << c.dbVer;
         EXPECT_EQ(CursorQuery(c.dbVer), c.lookups ? rowCursor : joinedCursor) << c.dbVer;
@@ -65,7 +68,7 @@ TEST(SessionSql, ObjectsInUseLeaveOutPublicThenSysUnlessShown) {
         "AM.MVIEW_NAME WHERE  VA.SID    = :SID AND    NOT (              (AO.OBJECT_TYPE = 'TABLE')          "
         "AND "
         "(AM.MVIEW_NAME  IS NOT NULL)        )");
-    for (int v : {90200, 100200}) {
+    for (int v : {qzo::app::release::kOracle9_2, 100200}) {
         EXPECT_EQ(AccessQuery(v, false, false),
                   nine + QStringLiteral(" AND    VA.OWNER  <> 'PUBLIC' AND    VA.OWNER  <> 'SYS'"));
         EXPECT_EQ(AccessQuery(v, true, true), nine);
@@ -84,7 +87,8 @@ TEST(SessionSql, ObjectsInUseLeaveOutPublicThenSysUnlessShown) {
     const QString tail = QStringLiteral(" )                          VA INNER JOIN ALL_OBJECTS     AO  ON  "
                                         "VA.OWNER    = AO.OWNER  AND VA.OBJECT  "
                                         " = AO.OBJECT_NAME  AND VA.TYPE     = AO.OBJECT_TYPE");
-    for (int v : {70200, 110000, 190000}) {
+    for (int v :
+         {qzo::app::release::kOracle7_2, qzo::app::release::kOracle11, qzo::app::release::kOracle19}) {
         EXPECT_EQ(AccessQuery(v, false, false),
                   head + QStringLiteral("    AND     VA.OWNER  <> 'PUBLIC'    AND     VA.OWNER  <> 'SYS'") +
                       tail);
@@ -104,12 +108,13 @@ TEST(SessionSql, SessionKeyTakesWholeNumbersOnly) {
 
 TEST(SessionSql, KillCancelAndTraceStatements) {
     const TSessionKey key{23, 4711};
-    EXPECT_EQ(KillStatement(key, false, 190000),
+    EXPECT_EQ(KillStatement(key, false, qzo::app::release::kOracle19),
               QStringLiteral("ALTER SYSTEM KILL SESSION '23,4711' IMMEDIATE"));
-    EXPECT_EQ(KillStatement(key, false, 80100),
+    EXPECT_EQ(KillStatement(key, false, qzo::app::release::kOracle8_1),
               QStringLiteral("ALTER SYSTEM KILL SESSION '23,4711' IMMEDIATE"));
-    EXPECT_EQ(KillStatement(key, false, 80000), QStringLiteral("ALTER SYSTEM KILL SESSION '23,4711'"));
-    EXPECT_EQ(KillStatement(key, true, 190000),
+    EXPECT_EQ(KillStatement(key, false, qzo::app::release::kOracle8),
+              QStringLiteral("ALTER SYSTEM KILL SESSION '23,4711'"));
+    EXPECT_EQ(KillStatement(key, true, qzo::app::release::kOracle19),
               QStringLiteral("BEGIN RDSADMIN.RDSADMIN_UTIL.KILL( 23,4711 ); END;"));
     EXPECT_EQ(CancelSqlStatement(key), QStringLiteral("ALTER SYSTEM CANCEL SQL '23,4711'"));
     EXPECT_EQ(TraceStatement(key, true),
@@ -118,7 +123,7 @@ TEST(SessionSql, KillCancelAndTraceStatements) {
               QStringLiteral("BEGIN SYS.DBMS_SYSTEM.SET_SQL_TRACE_IN_SESSION(23, 4711, FALSE); END;"));
     EXPECT_FALSE(CanCancelSql(120200));
     EXPECT_FALSE(CanCancelSql(179999));
-    EXPECT_TRUE(CanCancelSql(180000));
+    EXPECT_TRUE(CanCancelSql(qzo::app::release::kOracle18));
 }
 
 TEST(SessionSql, CommandNames) {

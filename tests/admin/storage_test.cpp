@@ -3,6 +3,7 @@
 // layout, and the scripts it writes.
 
 #include "admin_fixture.h"
+#include "app/server_release.h"
 #include "user_list_fixture.h"
 
 #include "admin/own_layout.h"
@@ -112,7 +113,7 @@ const std::vector<qzo::db::ColumnInfo> kFileColumns = {
 }  // namespace
 
 TEST(StorageSql, TablespaceQueryFollowsTheRelease) {
-    EXPECT_EQ(TablespaceListQuery(120102, 12010002), kTablespaces121002);
+    EXPECT_EQ(TablespaceListQuery(120102, qzo::app::release::kOracle12_1_0_2Ex), kTablespaces121002);
     EXPECT_EQ(TablespaceListQuery(190300, 19030000), kTablespaces121002);
     EXPECT_EQ(TablespaceListQuery(70304, 7030400), kTablespaces73);
     const QString null = QStringLiteral("       NULL                          ");
@@ -126,12 +127,12 @@ TEST(StorageSql, TablespaceQueryFollowsTheRelease) {
          11020400,
          {"           ,RELATIVE_FNO)    GROUP BY TABLESPACE_NAME) F", "UNION ALL", "SUM(MAXBYTES)"},
          {"CON_ID"}},
-        {80107,
+        {qzo::app::release::kOracle8_1_7,
          8010700,
          {null + "BLOCK_SIZE", null + "SEGMENT_SPACE_MANAGEMENT", "D.EXTENT_MANAGEMENT,", "UNION ALL",
           ",       NVL(U.MAXBYTES, 0),"},
          {"D.BLOCK_SIZE", "D.SEGMENT_SPACE_MANAGEMENT", "CON_ID"}},
-        {80000,
+        {qzo::app::release::kOracle8,
          8000000,
          {null + "EXTENT_MANAGEMENT,", ",       NVL(U.MAXBYTES, 0),", "SUM(MAXBYTES)       MAXBYTES    FROM"},
          {"UNION ALL", "WHERE", "D.PLUGGED_IN"}},
@@ -266,7 +267,7 @@ protected:
 };
 
 TEST_F(StorageTest, TablespacePage_CellsByTagAndTheInMemoryColumnFrom121002) {
-    answerTablespaces(120102, 12010002,
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex,
                       {tbs("USERS", "104857600", "0", "26214400"), tbs("SYSTEM", "0", "0", "0")});
     TfrmStorage* w = openStorage();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("表領域情報 - SCOTT @ ORCL"));
@@ -299,7 +300,7 @@ TEST_F(StorageTest, TablespacePage_CellsByTagAndTheInMemoryColumnFrom121002) {
 }
 
 TEST_F(StorageTest, UsageBarsAreDrawnInTheUsageColumnWhereverItStands) {
-    answerTablespaces(120102, 12010002, {tbs("USERS", "1000", "0", "250")});
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex, {tbs("USERS", "1000", "0", "250")});
     TfrmStorage* w = openStorage();
     w->lstObject->resize(1400, 200);
     const auto colourAt = [w](int column, double across) {
@@ -339,7 +340,7 @@ TEST_F(StorageTest, Before80NoMaximumAndNoDirectoryPage) {
 }
 
 TEST_F(StorageTest, HiddenTablespaceColumnStillNamesTheDataFilesTablespace) {
-    answerTablespaces(120102, 12010002, {});
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex, {});
     answerFiles({{"/u01/users01.dbf", "USERS", 1000, 2000, 250, "ONLINE", "PERMANENT"},
                  {"/u01/tools'01.dbf", "tools", 1000, 0, 0, "ONLINE", "PERMANENT"}});
     TfrmStorage* w = openStorage();
@@ -377,7 +378,7 @@ TEST_F(StorageTest, HiddenTablespaceColumnStillNamesTheDataFilesTablespace) {
 }
 
 TEST_F(StorageTest, DropTablespaces_ContentsAlwaysAndCascadeConstraintsOncePerStatement) {
-    answerTablespaces(120102, 12010002,
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex,
                       {tbs("A", "1", "0", "0"), tbs("B", "1", "0", "0"), tbs("c", "1", "0", "0")});
     TfrmStorage* w = openStorage();
     selectAll(w->lstObject);
@@ -401,7 +402,7 @@ TEST_F(StorageTest, DropTablespaces_ContentsAlwaysAndCascadeConstraintsOncePerSt
 }
 
 TEST_F(StorageTest, RollbackSegments_AutomaticUndoBlocksTheirActions) {
-    answerTablespaces(120102, 12010002, {});
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex, {});
     server->on(RollbackSegmentListQuery()).returns({{"SEGMENT_NAME", FieldType::Varchar2}}, {{"R1"}, {"r2"}});
     answerUndo("AUTO");
     TfrmStorage* w = openStorage();
@@ -437,7 +438,8 @@ TEST_F(StorageTest, RollbackSegments_AutomaticUndoBlocksTheirActions) {
 }
 
 TEST_F(StorageTest, OnlineAndOfflineByPageAndAFailureStopsWithoutReloading) {
-    answerTablespaces(120102, 12010002, {tbs("A", "1", "0", "0"), tbs("B", "1", "0", "0")});
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex,
+                      {tbs("A", "1", "0", "0"), tbs("B", "1", "0", "0")});
     answerFiles({{"/u01/a.dbf", "A", 1000, 0, 0, "ONLINE", "PERMANENT"}});
     TfrmStorage* w = openStorage();
     selectAll(w->lstObject);
@@ -464,7 +466,7 @@ TEST_F(StorageTest, OnlineAndOfflineByPageAndAFailureStopsWithoutReloading) {
 }
 
 TEST_F(StorageTest, ChooserAndWidthsSurviveClosingAndOpening) {
-    answerTablespaces(120102, 12010002, {tbs("A", "1", "0", "0")});
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex, {tbs("A", "1", "0", "0")});
     answerFiles({});
     TfrmStorage* w = openStorage();
     chooserItem(w, QStringLiteral("CONTENTS"))->trigger();
@@ -501,7 +503,7 @@ TEST_F(StorageTest, ALayoutKeptWhereEarlierVersionsPutItIsReadOnceAndMoved) {
     reg.WriteInteger(QStringLiteral("TBSSize0"), 77);
     reg.WriteInteger(QStringLiteral("FILESize0"), 88);
     reg.CloseKey();
-    answerTablespaces(120102, 12010002, {tbs("A", "1", "0", "0")});
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex, {tbs("A", "1", "0", "0")});
     answerFiles({});
     TfrmStorage* w = openStorage();
     EXPECT_EQ(w->Columns(TStoragePage::Tablespace)[0].size, 77);
@@ -546,7 +548,7 @@ TEST_F(StorageTest, ScriptsOfDataFilesDirectoriesAndTheirGrants) {
                   {"PRIVILEGE", FieldType::Varchar2},
                   {"GRANTABLE", FieldType::Varchar2}},
                  {{"HR", "READ", "YES"}, {"PUBLIC", "WRITE", "NO"}});
-    answerTablespaces(120102, 12010002, {});
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex, {});
     answerFiles({{"/u01/users01.dbf", "USERS", 1, 0, 0, "ONLINE", ""},
                  {"/u01/users02.dbf", "USERS", 1, 0, 0, "ONLINE", ""}});
     server->on(DirectoryListQuery())

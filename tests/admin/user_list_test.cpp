@@ -3,6 +3,7 @@
 // script output into a temporary folder.
 
 #include "admin_fixture.h"
+#include "app/server_release.h"
 #include "user_list_fixture.h"
 
 #include "admin/user_list.h"
@@ -12,7 +13,6 @@
 #include "app/catalog_plan.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
-#include "app/server_release.h"
 #include "app/services.h"
 #include "connection/script_output.h"
 #include "controls/input_controls.h"
@@ -174,7 +174,7 @@ TEST_F(UserListTest, ProfileAndRolePages) {
 }
 
 TEST_F(UserListTest, Delete_SkipsAFailureRetriesItAloneAndThenShowsItsError) {
-    answerUsers(120100, {user("A", "OPEN"), user("B", "OPEN"), user("C", "OPEN")});
+    answerUsers(qzo::app::release::kOracle12_1, {user("A", "OPEN"), user("B", "OPEN"), user("C", "OPEN")});
     server->on(QStringLiteral("DROP USER B"))
         .fails(1940, QStringLiteral("ORA-01940: cannot drop a user that is currently connected"));
     TfrmUserList* w = openUsers();
@@ -195,7 +195,7 @@ TEST_F(UserListTest, Delete_SkipsAFailureRetriesItAloneAndThenShowsItsError) {
 }
 
 TEST_F(UserListTest, Delete_OneFailingRowShowsItsErrorEvenWithErrorsIgnored) {
-    answerUsers(120100, {user("B", "OPEN")});
+    answerUsers(qzo::app::release::kOracle12_1, {user("B", "OPEN")});
     server->on(QStringLiteral("DROP USER B")).fails(1940, QStringLiteral("ORA-01940: connected"));
     G_Option.DelErr = true;
     TfrmUserList* w = openUsers();
@@ -207,7 +207,7 @@ TEST_F(UserListTest, Delete_OneFailingRowShowsItsErrorEvenWithErrorsIgnored) {
 }
 
 TEST_F(UserListTest, Delete_CascadeIsOfferedForUsersAndProfilesNeverRoles) {
-    answerUsers(120100, {user("U1", "OPEN"), user("U2", "OPEN")});
+    answerUsers(qzo::app::release::kOracle12_1, {user("U1", "OPEN"), user("U2", "OPEN")});
     server->on(ProfileListQuery()).returns({{"PROFILE", FieldType::Varchar2}}, {{"P1"}});
     server->on(RoleListQuery()).returns({{"ROLE", FieldType::Varchar2}}, {{"R1"}});
     TfrmUserList* w = openUsers();
@@ -240,7 +240,7 @@ TEST_F(UserListTest, Delete_CascadeIsOfferedForUsersAndProfilesNeverRoles) {
 }
 
 TEST_F(UserListTest, AccountActionsAskThenAlterEachUserAndReload) {
-    answerUsers(120100, {user("A", "OPEN"), user("b", "OPEN")});
+    answerUsers(qzo::app::release::kOracle12_1, {user("A", "OPEN"), user("b", "OPEN")});
     TfrmUserList* w = openUsers();
     struct Case {
         void (TfrmUserList::*run)();
@@ -360,7 +360,7 @@ protected:
                       {"TYPE", FieldType::Varchar2}},
                      {{"PUBLIC", "SELECT", "NO", "EMP", "TABLE"},
                       {"PUBLIC", "EXECUTE", "NO", "Hello", "JAVA SOURCE"}});
-        answerUsers(120100, {user("HR", "LOCKED"), user("../evil", "OPEN")});
+        answerUsers(qzo::app::release::kOracle12_1, {user("HR", "LOCKED"), user("../evil", "OPEN")});
         w = openUsers();
     }
     QString file(const QString& rel) const {
@@ -448,7 +448,7 @@ TEST_F(UserListScriptTest, GrantModesAndOneScript) {
 }
 
 TEST_F(UserListScriptTest, AUserWithoutADefinitionIsNamedAndWritesNoFile) {
-    answerUsers(120100, {user("HR", "OPEN"), user("GONE", "OPEN")});
+    answerUsers(qzo::app::release::kOracle12_1, {user("HR", "OPEN"), user("GONE", "OPEN")});
     w->Reload();
     selectAll(w->lstObject);
     qzo::test::ScriptedResponder responder;

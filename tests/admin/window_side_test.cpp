@@ -8,6 +8,7 @@
 #include "admin/user_list_sql.h"
 #include "app/catalog.h"
 #include "app/catalog_plan.h"
+#include "app/server_release.h"
 #include "app/services.h"
 
 #include <QAction>
@@ -74,7 +75,7 @@ TEST_F(UserListGateTest, AccountAndDataPumpCommandsFromTheirReleaseItselfNotOneB
         bool dataPump;
     };
     const Case cases[] = {
-        {80000, true, false},
+        {qzo::app::release::kOracle8, true, false},
         {79999, false, false},
         {100000, true, true},
         {99999, true, false},

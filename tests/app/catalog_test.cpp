@@ -1,4 +1,5 @@
 #include "app/catalog.h"
+#include "app/server_release.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST(Catalog, BuiltEntriesReplacePlansAndRunWithTheirArguments) {
     TWindowKind table;
     table.name = QStringLiteral("TfrmTable");
     table.objectTypes = {2, 102};
-    table.available = [](int dbVer, bool) { return dbVer >= 120000; };
+    table.available = [](int dbVer, bool) { return dbVer >= qzo::app::release::kOracle12; };
     table.open = [&seen](TqzDBForm*, const TOpenRequest& r) -> QWidget* {
         seen = r;
         return nullptr;

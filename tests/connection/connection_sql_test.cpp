@@ -1,5 +1,6 @@
 // The rules of the connection window that need no window.
 
+#include "app/server_release.h"
 #include "connection/connection_sql.h"
 
 #include <gtest/gtest.h>
@@ -63,20 +64,20 @@ TEST(ConnectionSql, SessionDateFormat) {
 }
 
 TEST(ConnectionSql, CharacterLobMapping) {
-    EXPECT_TRUE(MapsCharLobToWide(80107, "JA16SJIS"));
-    EXPECT_FALSE(MapsCharLobToWide(90200, "JA16SJIS"));
+    EXPECT_TRUE(MapsCharLobToWide(qzo::app::release::kOracle8_1_7, "JA16SJIS"));
+    EXPECT_FALSE(MapsCharLobToWide(qzo::app::release::kOracle9_2, "JA16SJIS"));
     EXPECT_FALSE(MapsCharLobToWide(109999, "AL32UTF8"));
-    EXPECT_TRUE(MapsCharLobToWide(110000, "AL32UTF8"));
-    EXPECT_TRUE(MapsCharLobToWide(190000, ""));
-    EXPECT_FALSE(MapsCharLobToWide(190000, "UTF8"));
-    EXPECT_TRUE(MapsCharLobToWide(190000, "utf8"));  // exactly "UTF8" only
+    EXPECT_TRUE(MapsCharLobToWide(qzo::app::release::kOracle11, "AL32UTF8"));
+    EXPECT_TRUE(MapsCharLobToWide(qzo::app::release::kOracle19, ""));
+    EXPECT_FALSE(MapsCharLobToWide(qzo::app::release::kOracle19, "UTF8"));
+    EXPECT_TRUE(MapsCharLobToWide(qzo::app::release::kOracle19, "utf8"));  // exactly "UTF8" only
 }
 
 TEST(ConnectionSql, DataTypeNamesByVersionAndKind) {
     const QStringList base = {"CHAR",     "VARCHAR2", "NUMBER", "DATE",     "FLOAT",
                               "MLSLABEL", "RAW",      "NCHAR",  "NVARCHAR2"};
-    EXPECT_EQ(FixedDataTypeNames(190000, 59), base);  // a cluster on 19c
-    EXPECT_EQ(FixedDataTypeNames(70300, 59), base.mid(0, 7));
+    EXPECT_EQ(FixedDataTypeNames(qzo::app::release::kOracle19, 59), base);  // a cluster on 19c
+    EXPECT_EQ(FixedDataTypeNames(qzo::app::release::kOracle7_3, 59), base.mid(0, 7));
     const QStringList table92 = base + QStringList{"LONG",
                                                    "LONG RAW",
                                                    "CLOB",
@@ -89,16 +90,16 @@ TEST(ConnectionSql, DataTypeNamesByVersionAndKind) {
                                                    "TIMESTAMP(6) WITH LOCAL TIME ZONE",
                                                    "INTERVAL YEAR(2) TO MONTH",
                                                    "INTERVAL DAY(2) TO SECOND(6)"};
-    EXPECT_EQ(FixedDataTypeNames(90200, 45), table92);
-    const QStringList table21 = FixedDataTypeNames(210000, 45);
+    EXPECT_EQ(FixedDataTypeNames(qzo::app::release::kOracle9_2, 45), table92);
+    const QStringList table21 = FixedDataTypeNames(qzo::app::release::kOracle21, 45);
     EXPECT_EQ(table21.mid(9, 4), QStringList({"LONG", "LONG RAW", "VIRTUAL", "JSON"}));
     EXPECT_EQ(table21.last(), "BINARY_DOUBLE");
-    const QStringList type19 = FixedDataTypeNames(190000, 55);
+    const QStringList type19 = FixedDataTypeNames(qzo::app::release::kOracle19, 55);
     EXPECT_FALSE(type19.contains("LONG"));
     EXPECT_TRUE(type19.contains("BINARY_FLOAT"));
-    EXPECT_TRUE(ListsUserTypes(80000, 55));
+    EXPECT_TRUE(ListsUserTypes(qzo::app::release::kOracle8, 55));
     EXPECT_FALSE(ListsUserTypes(73000, 45));
-    EXPECT_FALSE(ListsUserTypes(190000, 59));
+    EXPECT_FALSE(ListsUserTypes(qzo::app::release::kOracle19, 59));
 }
 
 TEST(ConnectionSql, ScriptSplitting) {

@@ -1,5 +1,6 @@
 // Fragmentation ratio, partitioning kinds and the REBUILD statements.
 
+#include "app/server_release.h"
 #include "connection/index_fragment.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(IndexFragment, PartitionKinds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(PartitionKindOf(c.p, c.s), c.kind) << c.p << "/" << c.s;
-    EXPECT_EQ(PartitionKindSQL(92000),
+    EXPECT_EQ(PartitionKindSQL(qzo::app::release::kOracle9_20),
               "SELECT PARTITIONING_TYPE,SUBPARTITIONING_TYPE FROM ALL_PART_TABLES WHERE "
               "OWNER = :OWNER AND TABLE_NAME = :NAME");
     EXPECT_EQ(PartitionKindSQL(91999),

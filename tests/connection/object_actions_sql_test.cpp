@@ -1,6 +1,7 @@
 // The object list's generated statements and the paste rewrite, compared exactly.
 
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "connection/object_actions_sql.h"
 
 #include <gtest/gtest.h>
@@ -105,10 +106,10 @@ TEST(DropStatement, OptionsOfferedFollowTheSelection) {
             .arg(o.purge);
     };
     EXPECT_EQ(offer({otTable}, 100000), QStringLiteral("0101"));
-    EXPECT_EQ(offer({otTable}, 90200), QStringLiteral("0100"));
-    EXPECT_EQ(offer({otType}, 190000), QStringLiteral("0010"));
-    EXPECT_EQ(offer({otCluster, otView}, 190000), QStringLiteral("1100"));
-    EXPECT_EQ(offer({otView, otIndex}, 190000), QStringLiteral("0000"));
+    EXPECT_EQ(offer({otTable}, qzo::app::release::kOracle9_2), QStringLiteral("0100"));
+    EXPECT_EQ(offer({otType}, qzo::app::release::kOracle19), QStringLiteral("0010"));
+    EXPECT_EQ(offer({otCluster, otView}, qzo::app::release::kOracle19), QStringLiteral("1100"));
+    EXPECT_EQ(offer({otView, otIndex}, qzo::app::release::kOracle19), QStringLiteral("0000"));
 }
 
 TEST(DropStatement, NotExistsErrorsAreRecognised) {
@@ -123,30 +124,32 @@ TEST(DropStatement, NotExistsErrorsAreRecognised) {
 TEST(CompileStatement, EveryKindAndTheTriggerRelease) {
     // clang-format off
     const struct { int code; int ver; const char* sql; } cases[] = {
-        {otView, 190000, "ALTER VIEW S.N COMPILE"},
-        {otJavaSource, 190000, "ALTER JAVA SOURCE S.N COMPILE"},
-        {otJavaClass, 190000, "ALTER JAVA CLASS  S.N COMPILE"},
-        {otProcedure, 190000, "ALTER PROCEDURE S.N COMPILE"},
-        {otFunction, 190000, "ALTER FUNCTION S.N COMPILE"},
-        {otPackage, 190000, "ALTER PACKAGE S.N COMPILE PACKAGE"},
-        {otPackageBody, 190000, "ALTER PACKAGE S.N COMPILE BODY"},
-        {otType, 190000, "ALTER TYPE S.N COMPILE SPECIFICATION"},
-        {otTypeBody, 190000, "ALTER TYPE S.N COMPILE BODY"},
-        {otTrigger, 70300, "ALTER TRIGGER S.N COMPILE"},
-        {otTrigger, 70200, ""},
-        {otSynonym, 190000, "ALTER SYNONYM S.N COMPILE"},
-        {otMaterializedView, 190000, "ALTER MATERIALIZED VIEW S.N COMPILE"},
-        {otTable, 190000, ""},
-        {otIndex, 190000, ""},
+        {otView, qzo::app::release::kOracle19, "ALTER VIEW S.N COMPILE"},
+        {otJavaSource, qzo::app::release::kOracle19, "ALTER JAVA SOURCE S.N COMPILE"},
+        {otJavaClass, qzo::app::release::kOracle19, "ALTER JAVA CLASS  S.N COMPILE"},
+        {otProcedure, qzo::app::release::kOracle19, "ALTER PROCEDURE S.N COMPILE"},
+        {otFunction, qzo::app::release::kOracle19, "ALTER FUNCTION S.N COMPILE"},
+        {otPackage, qzo::app::release::kOracle19, "ALTER PACKAGE S.N COMPILE PACKAGE"},
+        {otPackageBody, qzo::app::release::kOracle19, "ALTER PACKAGE S.N COMPILE BODY"},
+        {otType, qzo::app::release::kOracle19, "ALTER TYPE S.N COMPILE SPECIFICATION"},
+        {otTypeBody, qzo::app::release::kOracle19, "ALTER TYPE S.N COMPILE BODY"},
+        {otTrigger, qzo::app::release::kOracle7_3, "ALTER TRIGGER S.N COMPILE"},
+        {otTrigger, qzo::app::release::kOracle7_2, ""},
+        {otSynonym, qzo::app::release::kOracle19, "ALTER SYNONYM S.N COMPILE"},
+        {otMaterializedView, qzo::app::release::kOracle19, "ALTER MATERIALIZED VIEW S.N COMPILE"},
+        {otTable, qzo::app::release::kOracle19, ""},
+        {otIndex, qzo::app::release::kOracle19, ""},
     };
     // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(CompileStatement(c.code, QStringLiteral("S"), QStringLiteral("N"), c.ver),
                   QString::fromLatin1(c.sql));
     // A public synonym has no schema to name: the keyword says whose it is.
-    EXPECT_EQ(CompileStatement(otSynonym, QStringLiteral("PUBLIC"), QStringLiteral("dual2"), 190000),
+    EXPECT_EQ(CompileStatement(otSynonym, QStringLiteral("PUBLIC"), QStringLiteral("dual2"),
+                               qzo::app::release::kOracle19),
               QStringLiteral("ALTER PUBLIC SYNONYM \"dual2\" COMPILE"));
-    EXPECT_EQ(CompileStatement(otPackageBody, QStringLiteral("S"), QStringLiteral("my pkg"), 190000),
+    EXPECT_EQ(CompileStatement(otPackageBody, QStringLiteral("S"), QStringLiteral("my pkg"),
+                               qzo::app::release::kOracle19),
               QStringLiteral("ALTER PACKAGE S.\"my pkg\" COMPILE BODY"));
 }
 

@@ -2,6 +2,7 @@
 // dispatch, open and new, run and recompile, delete with its retry passes, copy
 // and paste, grant output.
 
+#include "app/server_release.h"
 #include "connection_fixture.h"
 
 #include "app/catalog.h"
@@ -290,7 +291,7 @@ TEST_F(ActionsTest, Exec_HandsProceduresToTheRunnerAndFailsLoudlyWithoutIt) {
 }
 
 TEST_F(ActionsTest, Compile_RunsTheStatementOfInvalidObjectsAndRefreshesTheirMark) {
-    cw->DBVer = 70200;
+    cw->DBVer = qzo::app::release::kOracle7_2;
     add("V", otView, "SCOTT", "*");
     add("PB", otPackageBody, "SCOTT", "*");
     add("TR", otTrigger, "SCOTT", "*");

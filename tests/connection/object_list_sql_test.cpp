@@ -1,5 +1,6 @@
 // The object list's dictionary queries and layouts, compared exactly.
 
+#include "app/server_release.h"
 #include "connection/object_list_sql.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(ObjectListSql, OwnerConditionAndNamePattern) {
                   QString::fromUtf8(c.pattern))
             << c.box;
     // the quote never breaks the text
-    TObjectListParams p = params("PROCEDURE", 190000);
+    TObjectListParams p = params("PROCEDURE", qzo::app::release::kOracle19);
     p.pattern = QStringLiteral("O'BRIEN");
     EXPECT_TRUE(sql(p).endsWith("AND UPPER(OBJECT_NAME) LIKE'O''BRIEN'"));
 }
@@ -65,7 +66,7 @@ TEST(ObjectListSql, OwnerConditionAndNamePattern) {
 TEST(ObjectListSql, GenericShapesByTypeAndVersion) {
     // shape 3, either side of 8.0
     EXPECT_EQ(
-        sql(params("PROCEDURE", 80000)),
+        sql(params("PROCEDURE", qzo::app::release::kOracle8)),
         "SELECT OBJECT_TYPE, " + kName8 +
             "OWNER, OBJECT_TYPE, DECODE(STATUS, 'INVALID', '*', ' ') STATUS, CREATED, "
             "GREATEST(LAST_DDL_TIME, "
@@ -76,7 +77,7 @@ TEST(ObjectListSql, GenericShapesByTypeAndVersion) {
     EXPECT_TRUE(sql(params("PACKAGE BODY", 73400)).startsWith("SELECT OBJECT_TYPE, OBJECT_NAME, OWNER, "));
 
     // shape 1 with its recycle-bin line from 10.0 on
-    TObjectListQuery view = ObjectListQuery(params("VIEW", 100000, true));
+    TObjectListQuery view = ObjectListQuery(params("VIEW", qzo::app::release::kOracle10, true));
     ASSERT_EQ(view.lines.size(), 2);
     EXPECT_EQ(view.lines[0],
               "SELECT B.OBJECT_TYPE, B.OBJECT_NAME || DECODE(B.SUBOBJECT_NAME , NULL, NULL, '.' || "
@@ -88,9 +89,9 @@ TEST(ObjectListSql, GenericShapesByTypeAndVersion) {
               "C.TABLE_NAME AND B.OWNER LIKE 'SCOTT' AND B.OBJECT_TYPE LIKE 'VIEW' AND UPPER(B.OBJECT_NAME) "
               "LIKE'%EMP%'");
     EXPECT_EQ(view.lines[1], "AND B.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)");
-    EXPECT_EQ(ObjectListQuery(params("TABLE", 100000)).lines.value(1),
+    EXPECT_EQ(ObjectListQuery(params("TABLE", qzo::app::release::kOracle10)).lines.value(1),
               "AND B.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
-    EXPECT_EQ(ObjectListQuery(params("TABLE", 99999)).lines.size(), 1);
+    EXPECT_EQ(ObjectListQuery(params("TABLE", qzo::app::release::kOracle10 - 1)).lines.size(), 1);
     EXPECT_EQ(view.viewType, "SOURCE");
     EXPECT_EQ(view.columns, GenericColumns(false));
 
@@ -102,18 +103,18 @@ TEST(ObjectListSql, GenericShapesByTypeAndVersion) {
               "AND (OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN) AND OBJECT_NAME NOT "
               "IN (SELECT OBJECT_NAME FROM USER_RECYCLEBIN))");
     EXPECT_EQ(index.placeholder, 4);
-    for (int ver : {110000, 119999}) {
+    for (int ver : {qzo::app::release::kOracle11, qzo::app::release::kOracle12 - 1}) {
         EXPECT_EQ(
             sql(params("INDEX", ver)),
             "SELECT 'INDEX', INDEX_NAME, OWNER, 'INDEX', '0', DECODE(STATUS, 'INVALID', '*', ' ') STATUS, "
             "NULL, NULL, ' ' FROM ALL_INDEXES WHERE OWNER LIKE 'SCOTT' AND UPPER(INDEX_NAME) LIKE'%EMP%'");
     }
-    EXPECT_TRUE(sql(params("INDEX", 120100)).startsWith("SELECT OBJECT_TYPE"));
-    EXPECT_EQ(ObjectListQuery(params("TRIGGER", 90000)).lines.value(1),
+    EXPECT_TRUE(sql(params("INDEX", qzo::app::release::kOracle12_1)).startsWith("SELECT OBJECT_TYPE"));
+    EXPECT_EQ(ObjectListQuery(params("TRIGGER", qzo::app::release::kOracle9)).lines.value(1),
               "OWNER, OBJECT_TYPE, DECODE(STATUS, 'INVALID', '*', ' ') STATUS, ");
-    EXPECT_EQ(ObjectListQuery(params("TRIGGER", 90000)).placeholder, -1);
+    EXPECT_EQ(ObjectListQuery(params("TRIGGER", qzo::app::release::kOracle9)).placeholder, -1);
 
-    TObjectListParams frag = params("INDEX", 190000);
+    TObjectListParams frag = params("INDEX", qzo::app::release::kOracle19);
     frag.showFragment = true;
     const TObjectListQuery f = ObjectListQuery(frag);
     ASSERT_EQ(f.columns.size(), 8);
@@ -122,7 +123,7 @@ TEST(ObjectListSql, GenericShapesByTypeAndVersion) {
 }
 
 TEST(ObjectListSql, AllTypesUnion) {
-    TObjectListParams p = params("%", 90200);
+    TObjectListParams p = params("%", qzo::app::release::kOracle9_2);
     p.ownerCondition = QStringLiteral("IN ('A','B')");
     const TObjectListQuery q = ObjectListQuery(p);
     ASSERT_EQ(q.lines.size(), 9);  // no recycle-bin line before 10.0
@@ -152,7 +153,7 @@ TEST(ObjectListSql, AllTypesUnion) {
               "TABLE_NAME FROM ALL_CONSTRAINTS WHERE OWNER IN ('A','B') AND CONSTRAINT_NAME "
               "LIKE'%emp%'");  // as typed before 10.0
 
-    p.dbVer = 100000;
+    p.dbVer = qzo::app::release::kOracle10;
     p.dbaMode = true;
     const TObjectListQuery d = ObjectListQuery(p);
     ASSERT_EQ(d.lines.size(), 10);
@@ -199,7 +200,7 @@ TEST(ObjectListSql, DetailListsNeedTreeDataForTheFirstSix) {
         {"PACKAGE", "SOURCE", "SOURCE"},
     };
     for (const Case& c : cases) {
-        TObjectListParams p = params(c.type, 190000);
+        TObjectListParams p = params(c.type, qzo::app::release::kOracle19);
         p.treeData = true;
         EXPECT_EQ(ObjectListQuery(p).viewType, QString::fromUtf8(c.viewOn)) << c.type;
         p.treeData = false;
@@ -208,9 +209,9 @@ TEST(ObjectListSql, DetailListsNeedTreeDataForTheFirstSix) {
 }
 
 TEST(ObjectListSql, DetailTexts) {
-    TObjectListParams t = params("TABLE", 120100);
+    TObjectListParams t = params("TABLE", qzo::app::release::kOracle12_1);
     t.treeData = true;
-    t.dbVerEx = 12010001;
+    t.dbVerEx = qzo::app::release::kOracle12_1_0_2Ex - 1;
     TObjectListQuery q = ObjectListQuery(t);
     ASSERT_EQ(q.lines.size(), 2);
     EXPECT_EQ(
@@ -222,12 +223,12 @@ TEST(ObjectListSql, DetailTexts) {
     EXPECT_EQ(q.lines[1], "AND B.DROPPED <> 'YES'");
     EXPECT_EQ(q.columns.size(), 11);
     EXPECT_EQ(q.columns[4], (TListColumn{"空き領域", 70, true}));
-    t.dbVerEx = 12010002;
+    t.dbVerEx = qzo::app::release::kOracle12_1_0_2Ex;
     EXPECT_TRUE(ObjectListQuery(t).lines[0].contains("B.BACKED_UP, B.INMEMORY, C.COMMENTS"));
-    t.dbVer = 90200;
+    t.dbVer = qzo::app::release::kOracle9_2;
     EXPECT_EQ(ObjectListQuery(t).lines.size(), 1);
 
-    TObjectListParams s = params("SYNONYM", 190000, true);
+    TObjectListParams s = params("SYNONYM", qzo::app::release::kOracle19, true);
     s.treeData = true;
     EXPECT_EQ(sql(s),
               "SELECT 'SYNONYM', SYNONYM_NAME, OWNER, 'SYNONYM', TABLE_NAME, TABLE_OWNER, DB_LINK FROM "
@@ -235,38 +236,38 @@ TEST(ObjectListSql, DetailTexts) {
     s.dbaMode = false;
     EXPECT_TRUE(sql(s).contains("FROM ALL_SYNONYMS WHERE OWNER LIKE"));
 
-    TObjectListParams l = params("MATERIALIZED VIEW LOG", 190000);
+    TObjectListParams l = params("MATERIALIZED VIEW LOG", qzo::app::release::kOracle19);
     EXPECT_EQ(sql(l),
               "SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', LOG_TABLE FROM "
               "USER_MVIEW_LOGS WHERE LOG_OWNER LIKE 'SCOTT' AND UPPER(MASTER) LIKE'%EMP%'");
 
-    TObjectListParams mv = params("MATERIALIZED VIEW", 120100);
-    mv.dbVerEx = 12010001;
+    TObjectListParams mv = params("MATERIALIZED VIEW", qzo::app::release::kOracle12_1);
+    mv.dbVerEx = qzo::app::release::kOracle12_1_0_2Ex - 1;
     EXPECT_EQ(sql(mv),
               "SELECT 'MATERIALIZED VIEW', MVIEW_NAME, OWNER, 'MATERIALIZED VIEW', UPDATABLE, REFRESH_MODE, "
               "REFRESH_METHOD, '' AS INMEMORY, LAST_REFRESH_DATE FROM ALL_MVIEWS WHERE OWNER LIKE 'SCOTT' "
               "AND UPPER(MVIEW_NAME) LIKE'%EMP%'");
-    mv.dbVerEx = 12010002;
+    mv.dbVerEx = qzo::app::release::kOracle12_1_0_2Ex;
     EXPECT_TRUE(
         sql(mv).contains("LEFT JOIN ALL_TABLES B ON A.OWNER = B.OWNER AND A.MVIEW_NAME = B.TABLE_NAME "
                          "WHERE A.OWNER LIKE 'SCOTT' AND UPPER(A.MVIEW_NAME) LIKE'%EMP%'"));
 
     EXPECT_EQ(
-        sql(params("CONSTRAINT", 99999)),
+        sql(params("CONSTRAINT", qzo::app::release::kOracle10 - 1)),
         "SELECT 'CONSTRAINT', CONSTRAINT_NAME, OWNER, 'CONSTRAINT', CONSTRAINT_TYPE, TABLE_NAME, STATUS FROM "
         "ALL_CONSTRAINTS WHERE OWNER LIKE 'SCOTT' AND CONSTRAINT_NAME LIKE'%emp%'");
     EXPECT_EQ(
-        sql(params("CONSTRAINT", 100000)),
+        sql(params("CONSTRAINT", qzo::app::release::kOracle10)),
         "SELECT 'CONSTRAINT', C.CONSTRAINT_NAME, C.OWNER, 'CONSTRAINT', C.CONSTRAINT_TYPE, C.TABLE_NAME, "
         "C.STATUS FROM ALL_TABLES B, ALL_CONSTRAINTS C WHERE C.OWNER LIKE 'SCOTT' AND "
         "UPPER(C.CONSTRAINT_NAME) LIKE'%EMP%' AND C.OWNER = B.OWNER AND C.TABLE_NAME = B.TABLE_NAME AND "
         "B.DROPPED <> 'YES'");
     EXPECT_EQ(
-        sql(params("DATABASE LINK", 190000, true)),
+        sql(params("DATABASE LINK", qzo::app::release::kOracle19, true)),
         "SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', USERNAME, HOST, CREATED FROM DBA_DB_LINKS "
         "WHERE OWNER LIKE 'SCOTT' AND UPPER(DB_LINK) LIKE'%EMP%'");
     EXPECT_EQ(
-        sql(params("REFRESH GROUP", 190000)),
+        sql(params("REFRESH GROUP", qzo::app::release::kOracle19)),
         "SELECT 'REFRESH GROUP', RNAME, ROWNER, 'REFRESH GROUP', NEXT_DATE, INTERVAL FROM ALL_REFRESH WHERE "
         "ROWNER LIKE 'SCOTT' AND UPPER(RNAME) LIKE'%EMP%'");
 }
@@ -289,7 +290,7 @@ TEST(ObjectListSql, IndexDetailByPrivilegeOwnerAndVersion) {
                " B ON A.INDEX_NAME = B.INDEX_NAME AND A.TABLE_NAME = B.TABLE_NAME WHERE UPPER(A.INDEX_NAME) "
                "LIKE'%EMP%'";
     };
-    TObjectListParams p = params("INDEX", 120100, true);
+    TObjectListParams p = params("INDEX", qzo::app::release::kOracle12_1, true);
     p.treeData = true;
     p.otherOwner = true;
     p.ownerCondition = "LIKE '%'";
@@ -306,7 +307,7 @@ TEST(ObjectListSql, IndexDetailByPrivilegeOwnerAndVersion) {
     EXPECT_EQ(sql(p), all("ALL_INDEXES", "V$OBJECT_USAGE") + "LIKE 'HR' AND UPPER(A.INDEX_NAME) LIKE'%EMP%'");
     p.otherOwner = false;
     p.ownerCondition = "LIKE 'SCOTT'";
-    p.dbVer = 120100;
+    p.dbVer = qzo::app::release::kOracle12_1;
     EXPECT_EQ(sql(p), own("USER_OBJECT_USAGE"));
 
     // below 9.0: no usage view, the pattern as typed
@@ -327,7 +328,7 @@ TEST(ObjectListSql, IndexDetailByPrivilegeOwnerAndVersion) {
     EXPECT_EQ(sql(p), "SELECT " + f + " FROM DBA_INDEXES WHERE OWNER LIKE '%' AND INDEX_NAME LIKE'%emp%'");
 
     // the layouts: the fragmentation column goes after the table name
-    p.dbVer = 190000;
+    p.dbVer = qzo::app::release::kOracle19;
     p.showFragment = false;
     TObjectListQuery q = ObjectListQuery(p);
     EXPECT_EQ(q.placeholder, 5);

@@ -1,6 +1,7 @@
 // The navigator of a connected window on the scripted server: tree, list fill,
 // find bar, rename, fragmentation column and index rebuild.
 
+#include "app/server_release.h"
 #include "connection_fixture.h"
 
 #include "app/catalog.h"
@@ -754,7 +755,7 @@ TEST_F(NavigatorTest, UserTypesOfTheShownSchemasAreReadOncePerWindow) {
     const QString filtered = qzo::connection::kSqlUserTypes + QStringLiteral(" AND OWNER IN (:OWNER1)");
     server->on(filtered).returns({{"OWNER", FieldType::Varchar2}, {"TYPE_NAME", FieldType::Varchar2}},
                                  {{"SCOTT", "ADDR_T"}});
-    cw->DBVer = 190000;
+    cw->DBVer = qzo::app::release::kOracle19;
     cw->btnTree1->click();
     cw->Disp = 1;  // only the login user
     cw->ShowTree();

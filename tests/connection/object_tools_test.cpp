@@ -3,6 +3,7 @@
 // export, loader, synonym, cross-reference and tool windows, the tree pop-up,
 // the shortcut copy, trace file names, the workspace and the full-text search.
 
+#include "app/server_release.h"
 #include "connection_fixture.h"
 
 #include "app/catalog.h"
@@ -403,8 +404,12 @@ TEST(TraceFileName, ProcessIdsByRelease) {
         const char* spid;
         const char* expected;
     } cases[] = {
-        {190000, "4567", "ORCL_ora_4567"}, {80000, "1A2B", "ora06699"}, {80000, "12345", "ora09029"},
-        {80000, "xyz", "ora00000"},        {80100, "4567", "ora04567"}, {80100, "1A2B", "ora00000"},
+        {qzo::app::release::kOracle19, "4567", "ORCL_ora_4567"},
+        {qzo::app::release::kOracle8, "1A2B", "ora06699"},
+        {qzo::app::release::kOracle8, "12345", "ora09029"},
+        {qzo::app::release::kOracle8, "xyz", "ora00000"},
+        {qzo::app::release::kOracle8_1, "4567", "ora04567"},
+        {qzo::app::release::kOracle8_1, "1A2B", "ora00000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TraceProcessFileName(c.dbVer, "ORCL", c.spid), QString::fromLatin1(c.expected)) << c.spid;

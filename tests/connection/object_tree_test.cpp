@@ -1,6 +1,7 @@
 // The navigator tree's shape and the action states, as pure functions.
 
 #include "app/options.h"
+#include "app/server_release.h"
 #include "connection/object_tree.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +40,14 @@ TqzOption allKinds() {
 
 TEST(ObjectTree, KindsByOptionAndServerVersion) {
     TqzOption o = allKinds();
-    EXPECT_EQ(ShownObjectKinds(o, 80100).size(), 22);
-    const QList<int> v80 = ShownObjectKinds(o, 80000);
+    EXPECT_EQ(ShownObjectKinds(o, qzo::app::release::kOracle8_1).size(), 22);
+    const QList<int> v80 = ShownObjectKinds(o, qzo::app::release::kOracle8);
     EXPECT_FALSE(v80.contains(48) || v80.contains(49) || v80.contains(50));
     EXPECT_TRUE(v80.contains(55) && v80.contains(56) && v80.contains(65));
     const QList<int> v73 = ShownObjectKinds(o, 73400);
     EXPECT_FALSE(v73.contains(55) || v73.contains(56) || v73.contains(65));
     o.ShowJavaS = o.ShowIndex = false;
-    const QList<int> off = ShownObjectKinds(o, 190000);
+    const QList<int> off = ShownObjectKinds(o, qzo::app::release::kOracle19);
     EXPECT_FALSE(off.contains(48) || off.contains(46));
     EXPECT_TRUE(std::is_sorted(off.begin(), off.end()));
 }
@@ -104,7 +105,7 @@ TEST(ObjectTree, KindsOverUsers) {
 TEST(ObjectTree, ObjectMenuStates) {
     TMenuStateInput in;
     in.loginUser = "SCOTT";
-    in.dbVer = 190000;
+    in.dbVer = qzo::app::release::kOracle19;
     in.nodeLevel = 2;
     in.nodeImage = 46;
     auto s = ObjectMenuStates(in);
@@ -143,22 +144,22 @@ TEST(ObjectTree, ObjectMenuStates) {
     EXPECT_FALSE(ObjectMenuStates(in)["mnuRename"].enabled);
 
     // version gates
-    in.dbVer = 99999;
+    in.dbVer = qzo::app::release::kOracle10 - 1;
     s = ObjectMenuStates(in);
     EXPECT_FALSE(s["actExportdp"].enabled);
     EXPECT_TRUE(s["actIndexMonitoring"].visible);
-    in.dbVer = 89999;
+    in.dbVer = qzo::app::release::kOracle9 - 1;
     s = ObjectMenuStates(in);
     EXPECT_FALSE(s["actIndexMonitoring"].visible);
     EXPECT_TRUE(s["actNewType"].enabled);
     EXPECT_TRUE(s["actNewJavaS"].enabled);
     in.dbVer = 80099;
     EXPECT_FALSE(ObjectMenuStates(in)["actNewJavaS"].enabled);
-    in.dbVer = 79999;
+    in.dbVer = qzo::app::release::kOracle8 - 1;
     EXPECT_FALSE(ObjectMenuStates(in)["actNewConst"].enabled);
 
     // fragmentation rebuild, paste, constraint actions
-    in.dbVer = 190000;
+    in.dbVer = qzo::app::release::kOracle19;
     in.fragmentEnabled = true;
     EXPECT_FALSE(ObjectMenuStates(in)["actIndexFragment"].enabled);
     in.fragmentDown = true;
@@ -181,7 +182,7 @@ TEST(ObjectTree, ObjectMenuStates) {
 
 TEST(ObjectTree, TreePopupStates) {
     TMenuStateInput in;
-    in.dbVer = 99999;
+    in.dbVer = qzo::app::release::kOracle10 - 1;
     in.nodeLevel = 0;
     in.nodeImage = 1;
     auto s = TreePopupStates(in);
@@ -191,7 +192,7 @@ TEST(ObjectTree, TreePopupStates) {
     EXPECT_FALSE(s["actDBExportdp"].enabled);
     in.nodeLevel = 1;
     in.nodeImage = 3;
-    in.dbVer = 100000;
+    in.dbVer = qzo::app::release::kOracle10;
     s = TreePopupStates(in);
     EXPECT_TRUE(s["actLogon"].visible && s["mnuTB1"].visible);
     EXPECT_FALSE(s["actDatabase"].visible);

@@ -1,6 +1,7 @@
 // The SQL services and dictionary lists of the connection window, on the
 // scripted server.
 
+#include "app/server_release.h"
 #include "connection_fixture.h"
 
 #include "db/errors.h"
@@ -206,7 +207,7 @@ TEST_F(ServicesTest, ListFillersByRole) {
     EXPECT_EQ(users, QStringList({"B1", "A2", "PUBLIC"}));
 
     // the data types of a table on 21c: all fixed names, then the user types
-    cw->DBVer = 210000;
+    cw->DBVer = qzo::app::release::kOracle21;
     QStringList types;
     cw->GetDataType(types, 45);
     EXPECT_EQ(types.mid(types.size() - 4),
@@ -221,7 +222,7 @@ TEST_F(ServicesTest, ListFillersByRole) {
 
 TEST_F(ServicesTest, ObjectListsBindSchemaAndType) {
     server->onRegex("ALL_OBJECTS").returns({{"OBJECT_NAME", FieldType::Varchar2}}, {{"EMP"}});
-    cw->DBVer = 190000;
+    cw->DBVer = qzo::app::release::kOracle19;
     cw->DBAMODE = false;
     QStringList list;
     cw->GetObject(list, QStringLiteral(" "), QString());
@@ -250,7 +251,7 @@ TEST_F(ServicesTest, ObjectListsBindSchemaAndType) {
     cw->GetObjectSchemaRequired(list, QStringLiteral("  "), QStringLiteral("VIEW"));
     EXPECT_TRUE(list.isEmpty());
     EXPECT_TRUE(server->statements().isEmpty());
-    cw->DBVer = 90200;
+    cw->DBVer = qzo::app::release::kOracle9_2;
     cw->GetObjectSchemaRequired(list, QStringLiteral("HR"), QStringLiteral("VIEW"));
     EXPECT_EQ(
         server->lastStatement("ALL_OBJECTS")->sql,

@@ -1,5 +1,6 @@
 // Code assist against the scripted server: what the word before the caret
 // resolves to, the dictionary statements sent for it, and the candidates shown.
+#include "app/server_release.h"
 #include "controls/code_assist_list.h"
 
 #include "app/base_form.h"
@@ -245,14 +246,14 @@ TEST(CodeAssistSql, SchemaObjects_BranchPerVersionAndDbaMode) {
                                                "AND A.DROPPED <> 'YES'");
     const QString order = QStringLiteral(" ORDER BY ORDER_NO, OBJECT_NAME");
 
-    EXPECT_EQ(sql::BuildSchemaObjectsQuery(92000, false),
+    EXPECT_EQ(sql::BuildSchemaObjectsQuery(qzo::app::release::kOracle9_20, false),
               head + tables + others("USER_MVIEW_LOGS", "ALL_DB_LINKS") + oldConstraints + order);
-    EXPECT_EQ(sql::BuildSchemaObjectsQuery(92000, true),
+    EXPECT_EQ(sql::BuildSchemaObjectsQuery(qzo::app::release::kOracle9_20, true),
               head + tables + others("DBA_MVIEW_LOGS", "DBA_DB_LINKS") + oldConstraints + order);
     EXPECT_EQ(sql::BuildSchemaObjectsQuery(100000, false),
               head + QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)") +
                   tables + others("USER_MVIEW_LOGS", "ALL_DB_LINKS") + constraints + order);
-    EXPECT_EQ(sql::BuildSchemaObjectsQuery(190000, true),
+    EXPECT_EQ(sql::BuildSchemaObjectsQuery(qzo::app::release::kOracle19, true),
               head + QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)") +
                   tables + others("DBA_MVIEW_LOGS", "DBA_DB_LINKS") + constraints + order);
 }
@@ -275,7 +276,7 @@ TEST(CodeAssistSql, ColumnsArgumentsKeysAndMembersFollowTheServerVersion) {
                                  "\r\nFROM ALL_TAB_COLUMNS \r\nWHERE OWNER = :OWNER AND "
                                  "TABLE_NAME = :TABLENAME \r\n") +
                   colTail);
-    EXPECT_EQ(sql::Columns(110000),
+    EXPECT_EQ(sql::Columns(qzo::app::release::kOracle11),
               colHead +
                   QStringLiteral(",CHAR_LENGTH \r\n,CHAR_USED \r\n,VIRTUAL_COLUMN \r\nFROM "
                                  "ALL_TAB_COLS \r\nWHERE OWNER = :OWNER AND TABLE_NAME = "
@@ -304,12 +305,12 @@ TEST(CodeAssistSql, ColumnsArgumentsKeysAndMembersFollowTheServerVersion) {
                   "SELECT B.COLUMN_NAME FROM ALL_CONSTRAINTS A, ALL_IND_COLUMNS B WHERE A.OWNER = :OWNER "
                   "AND A.TABLE_NAME = :NAME AND A.CONSTRAINT_TYPE = 'P' AND A.OWNER = B.INDEX_OWNER AND "
                   "A.CONSTRAINT_NAME = B.INDEX_NAME"));
-    EXPECT_EQ(sql::KeyColumns(120100, true),
+    EXPECT_EQ(sql::KeyColumns(qzo::app::release::kOracle12_1, true),
               QStringLiteral(
                   "SELECT col.column_name FROM USER_CONS_COLUMNS col INNER JOIN USER_CONSTRAINTS con ON "
                   "col.constraint_name = con.constraint_name WHERE con.OWNER = :OWNER AND con.TABLE_NAME = "
                   ":NAME AND con.CONSTRAINT_TYPE = 'P' ORDER BY col.position "));
-    EXPECT_EQ(sql::KeyColumns(120100, false),
+    EXPECT_EQ(sql::KeyColumns(qzo::app::release::kOracle12_1, false),
               QStringLiteral(
                   "SELECT col.column_name FROM ALL_CONS_COLUMNS col INNER JOIN ALL_CONSTRAINTS con ON "
                   "col.owner = con.owner AND col.constraint_name = con.constraint_name WHERE con.OWNER = "

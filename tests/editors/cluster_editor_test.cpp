@@ -6,6 +6,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
 #include "controls/input_controls.h"
@@ -211,13 +212,13 @@ protected:
               "MAX_TRANS", "TABLESPACE_NAME", "INITIAL_EXTENT", "NEXT_EXTENT", "MIN_EXTENTS", "MAX_EXTENTS",
               "PCT_INCREASE", "FREELISTS", "FREELIST_GROUPS", "BUFFER_POOL"})
             columns.push_back({n, FieldType::Varchar2});
-        server.on(ClusterQuery(190000))
+        server.on(ClusterQuery(qzo::app::release::kOracle19))
             .returns(columns, {{"INDEX", nullptr, "1024", "    N", "10", "40", "2", "255", "USERS", "65536",
                                 "1048576", "1", "2147483645", nullptr, "1", "1", "DEFAULT"}})
             .when([](const qzo::test::Call& c) {
                 return c.binds.size() == 2 && c.binds[1].values.at(0) == qzo::db::Value("EMP_DEPT");
             });
-        server.on(ClusterQuery(190000))
+        server.on(ClusterQuery(qzo::app::release::kOracle19))
             .returns(columns, {{"HASH", "1000", "8192", "Y", "10", "40", "2", "255", "USERS", "65536",
                                 nullptr, "1", "2147483645", nullptr, "1", "1", "KEEP"}})
             .when([](const qzo::test::Call& c) {
@@ -230,7 +231,7 @@ protected:
         for (const char* n : {"COLUMN_NAME", "DATA_TYPE", "DATA_LENGTH", "DATA_PRECISION", "DATA_SCALE",
                               "CHAR_LENGTH", "CHAR_USED"})
             keyColumns.push_back({n, FieldType::Varchar2});
-        server.on(ClusterColumnQuery(190000))
+        server.on(ClusterColumnQuery(qzo::app::release::kOracle19))
             .returns(keyColumns, {{"DEPTNO", "NUMBER", "22", "2", "0", "0", nullptr},
                                   {"LOC", "VARCHAR2", "13", nullptr, nullptr, "13", "B"}});
     }
@@ -501,7 +502,7 @@ TEST_F(ClusterEditorTest, TablePageReadsTheClusterOfItsOwner) {
                                  {"CLU_COLUMN_NAME", FieldType::Varchar2}},
                                 {{"EMP", "DEPTNO", "DEPTNO"}, {"DEPT", "DEPTNO", "DEPTNO"}});
     // Not a DBA, and another user's cluster: nothing can be read.
-    server.on(ClusterQuery(190000))
+    server.on(ClusterQuery(qzo::app::release::kOracle19))
         .returns(columns, {{"INDEX", nullptr, nullptr, "N", "10", "40", "2", "255", "USERS", "65536", "65536",
                             "1", "2147483645", nullptr, "1", "1", "DEFAULT"}})
         .when([](const qzo::test::Call& c) { return c.binds.at(0).values.at(0) == qzo::db::Value("HR"); });
@@ -568,7 +569,7 @@ TEST_F(ClusterEditorTest, OpensFromTheCatalogOnTheSourcePage) {
     n->rdoHash->click();
     EXPECT_TRUE(n->txtHashKey->isEnabled());
     n->txtHashKey->setText(QStringLiteral("64"));
-    server.on(ClusterQuery(190000))
+    server.on(ClusterQuery(qzo::app::release::kOracle19))
         .returns(columns, {{"HASH", "64", nullptr, "N", "10", "40", "2", "255", "USERS", "65536", nullptr,
                             "1", "2147483645", nullptr, "1", "1", "DEFAULT"}})
         .when([](const qzo::test::Call& c) {

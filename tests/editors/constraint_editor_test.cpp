@@ -6,6 +6,7 @@
 #include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "connection/client_info.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -133,7 +134,7 @@ TEST(ConstraintSource, StatementsOfEachType) {
     EXPECT_EQ(ConstraintRowQuery(false, "HR", "X"), head + ":OWNER AND CONSTRAINT_NAME = :CONST");
     EXPECT_EQ(ConstraintRowQuery(true, "HR", "O'X"), head + "'HR' AND CONSTRAINT_NAME = 'O''X'");
     EXPECT_EQ(
-        ConstraintIndexQuery(80000, true),
+        ConstraintIndexQuery(qzo::app::release::kOracle8, true),
         "SELECT PCT_FREE, INI_TRANS, MAX_TRANS, TABLESPACE_NAME, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, "
         "MAX_EXTENTS, PCT_INCREASE, FREELISTS, FREELIST_GROUPS, BUFFER_POOL, LOGGING, ' ' DURATION "
         "FROM DBA_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME");
@@ -209,7 +210,7 @@ protected:
 TEST_F(ConstraintEditorTest, PrimaryKeyLoadsWithItsIndexStorageAndGivesStorageLines) {
     Exists("EMP_PK", {"EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED"});
     KeyOf("HR", "EMP_PK", {{"HR", "EMP", "EMPNO"}});
-    server.on(ConstraintIndexQuery(190000, false))
+    server.on(ConstraintIndexQuery(qzo::app::release::kOracle19, false))
         .returns({{"PCT_FREE", FieldType::Varchar2},
                   {"INI_TRANS", FieldType::Varchar2},
                   {"MAX_TRANS", FieldType::Varchar2},

@@ -4,6 +4,7 @@
 // where a form the server refuses shows up.
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "editors/directory/directory_source.h"
 #include "editors/mview/mview_source.h"
 #include "editors/storage/storage_source.h"
@@ -67,7 +68,7 @@ TEST(DdlForms, TableCreateNamesAreQuoted) {
     OptionGuard options;
     using namespace qzo::editors::table;
     TCreateInput in;
-    in.dbVer = 190000;
+    in.dbVer = qzo::app::release::kOracle19;
     in.isNew = true;
     in.prefix = "SCOTT.";
     in.name = "ORDER LINES";
@@ -97,7 +98,7 @@ TEST(DdlForms, TableCreateNamesAreQuoted) {
                "    DISABLE STORAGE IN ROW", "    NOCACHE", "    LOGGING", "    INDEX \"lob ix\"", ")"}));
 
     // DROP TABLE [schema.]table [CASCADE CONSTRAINTS] [PURGE]
-    EXPECT_EQ(Lines(DropSource("SCOTT", "EMP", true, true, 190000)),
+    EXPECT_EQ(Lines(DropSource("SCOTT", "EMP", true, true, qzo::app::release::kOracle19)),
               Lines({"DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS PURGE", "/"}));
     // GRANT privilege (column) ON object TO grantee: PUBLIC is a keyword.
     EXPECT_EQ(GrantStatement("UPDATE", "sal", "SCOTT", "EMP", "PUBLIC", false),
@@ -297,6 +298,7 @@ TEST(DdlForms, Directory) {
               Lines({"CREATE OR REPLACE DIRECTORY \"data dir\"", "AS '/x'", "/"}));
     EXPECT_EQ(DirectoryDropStatement("D"), QStringLiteral("DROP DIRECTORY D"));
     bool bind = false;
-    EXPECT_TRUE(DirectoryPathQuery(190000, "X' OR '1'='1", &bind).endsWith(QStringLiteral("= :NAME")));
+    EXPECT_TRUE(DirectoryPathQuery(qzo::app::release::kOracle19, "X' OR '1'='1", &bind)
+                    .endsWith(QStringLiteral("= :NAME")));
     EXPECT_TRUE(bind);
 }

@@ -5,6 +5,7 @@
 #include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -103,7 +104,7 @@ TEST(DirectorySource, Statements) {
     EXPECT_THROW(DirectoryCreateSource("A\"B", "/x", true, false), EInvalidName);
 
     // Every release binds the name: a quote in it stays a value.
-    for (int dbVer : {110200, 120100, 190000}) {
+    for (int dbVer : {110200, qzo::app::release::kOracle12_1, qzo::app::release::kOracle19}) {
         bool bind = false;
         EXPECT_EQ(DirectoryPathQuery(dbVer, "X'Y", &bind), kPathQuery) << dbVer;
         EXPECT_TRUE(bind) << dbVer;

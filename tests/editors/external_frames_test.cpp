@@ -2,6 +2,7 @@
 // decide the ALTER statements, and the location grid's row actions.
 #include "app/base_form.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
@@ -76,7 +77,8 @@ TEST(ExternalSource, LocationClauses) {
 TEST(ExternalSource, DriverListByVersion) {
     const QStringList base{"", "ORACLE_LOADER", "ORACLE_DATAPUMP", "ORACLE_BIGDATA"};
     EXPECT_EQ(DriverTypeItems(17999999), base);
-    EXPECT_EQ(DriverTypeItems(18000000), base + QStringList({"ORACLE_HDFS", "ORACLE_HIVE"}));
+    EXPECT_EQ(DriverTypeItems(qzo::app::release::kOracle18Ex),
+              base + QStringList({"ORACLE_HDFS", "ORACLE_HIVE"}));
 }
 
 TEST(ExternalSource, CreateClausesOfBothModes) {
@@ -255,7 +257,7 @@ TEST_F(ExternalFrameTest, ChangesAfterShowDataBecomeTheAlterStatement) {
 }
 
 TEST_F(ExternalFrameTest, OlderServersOfferNoHadoopDrivers) {
-    form->DBVerEx = 12020000;
+    form->DBVerEx = qzo::app::release::kOracle12_2_0_1Ex - 1;
     TfraExternal* ext = Make(true);
     EXPECT_EQ(ext->cmbDriverType->count(), 4);
 }

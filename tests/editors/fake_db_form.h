@@ -4,6 +4,7 @@
 // log shows exactly what a window sent.
 
 #include "app/db_form.h"
+#include "app/server_release.h"
 #include "db/connection.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ public:
         m_conn.Params().SetUserName(user);
         m_conn.Params().SetDatabase(QStringLiteral("ORCL"));
         m_conn.Open();
-        DBVer = 190000;
+        DBVer = qzo::app::release::kOracle19;
     }
     qzo::db::Connection* dbsMain() const override { return const_cast<qzo::db::Connection*>(&m_conn); }
     QString UserName() const override { return m_conn.Params().UserName(); }

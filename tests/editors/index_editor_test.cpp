@@ -6,6 +6,7 @@
 #include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "controls/input_controls.h"
@@ -86,19 +87,19 @@ TEST(IndexSource, RowQueryFollowsVersionAndSchema) {
         QString sql;
     };
     const std::vector<Case> cases = {
-        {190000, false, false,
+        {qzo::app::release::kOracle19, false, false,
          "SELECT UNIQUENESS, TABLE_TYPE, INDEX_TYPE, TABLE_OWNER, TABLE_NAME, " + cols +
              "FREELISTS, FREELIST_GROUPS, BUFFER_POOL, LOGGING, DURATION , VISIBILITY "
              "FROM ALL_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME"},
-        {110100, false, true,
+        {qzo::app::release::kOracle11_1, false, true,
          "SELECT UNIQUENESS, TABLE_TYPE, INDEX_TYPE, TABLE_OWNER, TABLE_NAME, " + cols +
              "FREELISTS, FREELIST_GROUPS, BUFFER_POOL, LOGGING, DURATION , VISIBILITY "
              "FROM USER_INDEXES WHERE INDEX_NAME = :NAME"},
-        {110000, true, true,
+        {qzo::app::release::kOracle11, true, true,
          "SELECT UNIQUENESS, TABLE_TYPE, INDEX_TYPE, TABLE_OWNER, TABLE_NAME, " + cols +
              "FREELISTS, FREELIST_GROUPS, BUFFER_POOL, LOGGING, DURATION , ' ' VISIBILITY "
              "FROM DBA_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME"},
-        {80000, false, false,
+        {qzo::app::release::kOracle8, false, false,
          "SELECT UNIQUENESS, TABLE_TYPE, INDEX_TYPE, TABLE_OWNER, TABLE_NAME, " + cols +
              "FREELISTS, FREELIST_GROUPS, BUFFER_POOL, LOGGING, ' ' DURATION , ' ' VISIBILITY "
              "FROM ALL_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME"},
@@ -201,7 +202,7 @@ protected:
         server.on(IndexColumnsQuery())
             .when([name](const qzo::test::Call& c) { return BindOf(c, "NAME") == QLatin1String(name); })
             .returns({{"COLUMN_NAME", FieldType::Varchar2}}, std::move(columns));
-        return server.on(IndexRowQuery(190000, false, false))
+        return server.on(IndexRowQuery(qzo::app::release::kOracle19, false, false))
             .when([name](const qzo::test::Call& c) { return BindOf(c, "NAME") == QLatin1String(name); })
             .returns(IndexRowColumns(), {std::move(row)});
     }
@@ -377,7 +378,7 @@ TEST_F(IndexEditorTest, RefusedAlterKeepsTheEditAndRecreatesNothing) {
 TEST_F(IndexEditorTest, AFailedRecreateRestoresTheLoadedIndex) {
     bool dropped = false;
     Exists("EMP_IX", IndexRow("UNIQUE", "TABLE", "NORMAL", "EMP"), {{"ENAME"}});
-    server.on(IndexRowQuery(190000, false, false))
+    server.on(IndexRowQuery(qzo::app::release::kOracle19, false, false))
         .when([&](const qzo::test::Call&) { return dropped; })
         .returns(IndexRowColumns(), {});
     server.on("CREATE UNIQUE INDEX HR.EMP_IX\nON HR.EMP\n(ENAME, SAL)\nVISIBLE")
@@ -510,7 +511,7 @@ TEST_F(IndexEditorTest, ScriptsThroughTheCatalogAndAMissingIndex) {
     EXPECT_TRUE(main.area.subWindowList().isEmpty());
 
     // A missing index: no message, nothing written, the silent abort.
-    server.on(IndexRowQuery(190000, false, false))
+    server.on(IndexRowQuery(qzo::app::release::kOracle19, false, false))
         .when([](const qzo::test::Call& c) { return BindOf(c, "NAME") == "GONE"; })
         .returns(IndexRowColumns(), {});
     qzo::test::ScriptedResponder responder;

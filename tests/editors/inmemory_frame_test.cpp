@@ -1,5 +1,6 @@
 // The in-memory frame on the scripted server: loading, status, screen rules,
 // the column grid and its buttons, the output, the checks and the estimate.
+#include "app/server_release.h"
 #include "inmemory_fixture.h"
 
 #include "app/text_services.h"
@@ -342,7 +343,7 @@ TEST_F(InMemoryFrameTest, CheckStopsAtTheFirstFaultyRow) {
 }
 
 TEST_F(InMemoryFrameTest, BelowTwelveOneNothingRuns) {
-    db->DBVerEx = 12010001;
+    db->DBVerEx = qzo::app::release::kOracle12_1_0_2Ex - 1;
     InMemoryHostForm* h = MakeHost();
     TableRow(QStringLiteral("ENABLED"));
     Load();

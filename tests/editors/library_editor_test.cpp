@@ -2,6 +2,7 @@
 // REPLACE, the file check, the pages of a new and an existing library, the
 // privilege page's EXECUTE column, delete and the script output.
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "editors/ddl/grant_frame.h"
@@ -25,11 +26,11 @@ TEST(LibrarySource, StatementsAndQueries) {
               QStringList({"CREATE LIBRARY APP.MYLIB", "AS 'C:\\lib\\ext.dll'", "/"}));
     EXPECT_EQ(LibraryCreateSource(false, "", "mylib", "/opt/o'brien/ext.so"),
               QStringList({"CREATE OR REPLACE LIBRARY \"mylib\"", "AS '/opt/o''brien/ext.so'", "/"}));
-    EXPECT_TRUE(LibraryLoadQueryBinds(120000));
-    EXPECT_EQ(LibraryLoadQuery(120000, "APP", "X"),
+    EXPECT_TRUE(LibraryLoadQueryBinds(qzo::app::release::kOracle12));
+    EXPECT_EQ(LibraryLoadQuery(qzo::app::release::kOracle12, "APP", "X"),
               "SELECT FILE_SPEC FROM ALL_LIBRARIES WHERE OWNER = :OWNER AND LIBRARY_NAME = :NAME");
-    EXPECT_FALSE(LibraryLoadQueryBinds(120100));
-    EXPECT_EQ(LibraryLoadQuery(120100, "APP", "O'LIB"),
+    EXPECT_FALSE(LibraryLoadQueryBinds(qzo::app::release::kOracle12_1));
+    EXPECT_EQ(LibraryLoadQuery(qzo::app::release::kOracle12_1, "APP", "O'LIB"),
               "SELECT FILE_SPEC FROM ALL_LIBRARIES WHERE OWNER = 'APP' AND LIBRARY_NAME = 'O''LIB'");
 }
 

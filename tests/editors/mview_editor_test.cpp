@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
@@ -59,7 +60,7 @@ protected:
               "PCT_INCREASE",    "LOGGING",        "CACHE",       "COMPRESSION",     "ON_QUERY_COMPUTATION",
               "REWRITE_ENABLED"})
             columns.push_back({n, FieldType::Varchar2});
-        server.on(MViewQuery(190000, 19030000))
+        server.on(MViewQuery(qzo::app::release::kOracle19, 19030000))
             .returns(columns, {{"COMPLETE", "DEMAND", "N",     "COMPLETE", "SELECT * FROM SALES",
                                 nullptr,    "10",     nullptr, "1",        "255",
                                 "USERS",    nullptr,  nullptr, "1",        nullptr,

@@ -2,6 +2,7 @@
 // test, ALTER with schedule and compression, the grants given back, and the
 // data pages' SELECT.
 #include "app/options.h"
+#include "app/server_release.h"
 #include "editors/common/data_select.h"
 #include "editors/mview/mview_source.h"
 
@@ -63,7 +64,7 @@ TEST(MViewSource, CreateStatement) {
          {"REFRESH "}},
         {"query computation needs a server above 12.2.0.1",
          [](TMViewCreate& c) {
-             c.dbVerEx = 12020000;
+             c.dbVerEx = qzo::app::release::kOracle12_2_0_1Ex - 1;
              c.refresh = {0, TMViewMode::Demand, false, true, "", ""};
          },
          {"REFRESH COMPLETE ON DEMAND"}},
@@ -122,7 +123,7 @@ TEST(MViewSource, AlterStatements) {
     EXPECT_EQ(MViewAlterSource(a).size(), 4);
 
     // Compression: its own MOVE statement before (off) or after (on) the main ALTER.
-    a.dbVerEx = 11020000;
+    a.dbVerEx = qzo::app::release::kOracle11_2Ex;
     a.compressChanged = true;
     a.compress = false;
     EXPECT_EQ(MViewAlterSource(a),
@@ -160,11 +161,12 @@ TEST(MViewSource, SourcePageTextEndsAsOneStatement) {
 }
 
 TEST(MViewSource, DefinitionQueryByVersion) {
-    const QString q = MViewQuery(120100, 12010002);
+    const QString q = MViewQuery(qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex);
     EXPECT_TRUE(q.contains(", B.COMPRESSION , '', '' FROM ALL_MVIEWS A")) << q.toStdString();
-    EXPECT_TRUE(MViewQuery(190000, 19030000)
+    EXPECT_TRUE(MViewQuery(qzo::app::release::kOracle19, 19030000)
                     .contains(", B.COMPRESSION , A.ON_QUERY_COMPUTATION, A.REWRITE_ENABLED FROM"));
-    EXPECT_TRUE(MViewQuery(90000, 9020000).contains("B.LOGGING, B.CACHE , '' , '', '' FROM"));
+    EXPECT_TRUE(
+        MViewQuery(qzo::app::release::kOracle9, 9020000).contains("B.LOGGING, B.CACHE , '' , '', '' FROM"));
 }
 
 TEST(DataSelect, ConditionsSortAndFreeCondition) {

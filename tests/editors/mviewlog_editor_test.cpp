@@ -6,6 +6,7 @@
 #include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "connection/client_info.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -46,7 +47,7 @@ namespace mb = qzo::platform::mb;
 TEST(MViewLogSource, NewValuesAndKeysFollowTheServerRelease) {
     G_Option.UseLowerName = false;
     TMViewLogValues v;
-    v.dbVer = 190000;
+    v.dbVer = qzo::app::release::kOracle19;
     v.dbVerEx = 19030000;
     v.ticks = {false, false, false, false, false};
     v.keyColumns = "ENAME";  // typed, but nothing ticked: not written
@@ -75,7 +76,7 @@ TEST(MViewLogSource, NewValuesAndKeysFollowTheServerRelease) {
     EXPECT_EQ(MViewLogCreateSource("", "EMP", {}, v),
               QStringList({"CREATE MATERIALIZED VIEW LOG ON EMP", "/"}));
     v.key = 0;
-    v.dbVer = 70300;
+    v.dbVer = qzo::app::release::kOracle7_3;
     EXPECT_EQ(MViewLogCreateSource("", "EMP", {}, v),
               QStringList({"CREATE MATERIALIZED VIEW LOG ON EMP", "/"}));
 }
@@ -92,10 +93,13 @@ TEST(MViewLogSource, CheckListGateAtTheReleaseAndOneBelow) {
     };
     const std::vector<Case> cases = {
         {120200,
-         12020001,
+         qzo::app::release::kOracle12_2_0_1Ex,
          {"CREATE MATERIALIZED VIEW LOG ON EMP", "WITH ROWID", "INCLUDING NEW VALUES", "/"},
          true},
-        {120100, 12010002, {"CREATE MATERIALIZED VIEW LOG ON EMP", "WITH PRIMARY KEY", "/"}, false},
+        {qzo::app::release::kOracle12_1,
+         qzo::app::release::kOracle12_1_0_2Ex,
+         {"CREATE MATERIALIZED VIEW LOG ON EMP", "WITH PRIMARY KEY", "/"},
+         false},
     };
     for (const Case& c : cases) {
         TMViewLogValues v;
@@ -211,7 +215,7 @@ protected:
               "NEXT_EXTENT", "MIN_EXTENTS", "MAX_EXTENTS", "PCT_INCREASE",     "LOGGING",
               "CACHE",       "OBJECT_ID",   "SEQUENCE",    "COMMIT_SCN_BASED", "INCLUDE_NEW_VALUES"})
             logColumns.push_back({n, FieldType::Varchar2});
-        server.on(MViewLogQuery(190000, 19030000, false))
+        server.on(MViewLogQuery(qzo::app::release::kOracle19, 19030000, false))
             .returns(logColumns, {{"MLOG$_EMP", "NO",    "YES",   "YES",     "10", "40",         "1",
                                    "255",       "USERS", "65536", "1048576", "1",  "2147483645", nullptr,
                                    "YES",       "    N", "NO",    "YES",     "NO", "YES"}});
@@ -313,7 +317,7 @@ TEST_F(MViewLogEditorTest, MovingDropsTheLoadedLogAndCreatesOnTheNewTable) {
     TfrmMViewlog* w = OpenEmp();
     w->cmbTableName->setText(QStringLiteral("EMP_HIST"));
     EXPECT_EQ(w->NameText(), QStringLiteral("EMP_HIST"));
-    server.on(MViewLogQuery(190000, 19030000, false))
+    server.on(MViewLogQuery(qzo::app::release::kOracle19, 19030000, false))
         .returns(logColumns,
                  {{"MLOG$_EMP_HIST", "NO", "YES",        "YES",   "10",  "40", "1",  "255", "USERS", "65536",
                    "1048576",        "1",  "2147483645", nullptr, "YES", "N",  "NO", "YES", "NO",    "YES"}})

@@ -1,6 +1,7 @@
 // The profile editor: its limits and their version gates, the loaded values as
 // shown, CREATE, ALTER of the changed limits, the checks of typed limits, the
 // source page's drop and create, and the delete with its CASCADE box.
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "editors/misc/profile_editor.h"
@@ -43,13 +44,15 @@ TEST(ProfileSource, CreateFollowsTheVersionGatesInStatementOrder) {
                            "CONNECT_TIME DEFAULT", "IDLE_TIME DEFAULT", "LOGICAL_READS_PER_SESSION DEFAULT",
                            "PRIVATE_SGA DEFAULT", "COMPOSITE_LIMIT DEFAULT", "CPU_PER_CALL DEFAULT",
                            "LOGICAL_READS_PER_CALL DEFAULT", "/"}));
-    const QStringList at8 = ProfileCreateSource("app", AllDefault(210000), 80000);
+    const QStringList at8 =
+        ProfileCreateSource("app", AllDefault(qzo::app::release::kOracle21), qzo::app::release::kOracle8);
     EXPECT_EQ(at8.first(), "CREATE PROFILE \"app\" LIMIT");
     EXPECT_EQ(at8.mid(10), QStringList({"FAILED_LOGIN_ATTEMPTS DEFAULT", "PASSWORD_LOCK_TIME DEFAULT",
                                         "PASSWORD_LIFE_TIME DEFAULT", "PASSWORD_REUSE_TIME DEFAULT",
                                         "PASSWORD_REUSE_MAX DEFAULT", "PASSWORD_GRACE_TIME DEFAULT",
                                         "PASSWORD_VERIFY_FUNCTION DEFAULT", "/"}));
-    const QStringList at21 = ProfileCreateSource("APP", AllDefault(210000), 210000);
+    const QStringList at21 =
+        ProfileCreateSource("APP", AllDefault(qzo::app::release::kOracle21), qzo::app::release::kOracle21);
     EXPECT_EQ(at21.mid(at21.size() - 2), QStringList({"PASSWORD_ROLLOVER_TIME DEFAULT", "/"}));
 
     // An empty box is left out of CREATE.
@@ -141,9 +144,9 @@ class ProfileEditorTest : public qzo::test::MiscEditorTest {
 protected:
     void SetUp() override {
         MiscEditorTest::SetUp();
-        form->DBVer = 210000;
+        form->DBVer = qzo::app::release::kOracle21;
         std::vector<qzo::test::Row> rows;
-        for (const QString& r : ProfileLimitOrder(210000))
+        for (const QString& r : ProfileLimitOrder(qzo::app::release::kOracle21))
             rows.push_back({r, "DEFAULT"});
         // Each loaded limit by its name: a change of the server's order cannot
         // put a value on another limit's row.
@@ -169,7 +172,7 @@ protected:
 }  // namespace
 
 TEST_F(ProfileEditorTest, NewProfileWritesEveryLimitTheServerKnows) {
-    form->DBVer = 190000;
+    form->DBVer = qzo::app::release::kOracle19;
     TfrmProfile* w = TfrmProfile::Open(form.get(), QString(), omDefine);
     EXPECT_EQ(w->windowTitle(), "PROFILE - 新規");
     EXPECT_TRUE(w->Box("PASSWORD_ROLLOVER_TIME")->isHidden());
@@ -177,7 +180,8 @@ TEST_F(ProfileEditorTest, NewProfileWritesEveryLimitTheServerKnows) {
     EXPECT_FALSE(w->grpPassword->isHidden());
     w->txtName->setText("APP");
     w->Compile();
-    QStringList expected = ProfileCreateSource("APP", AllDefault(190000), 190000);
+    QStringList expected =
+        ProfileCreateSource("APP", AllDefault(qzo::app::release::kOracle19), qzo::app::release::kOracle19);
     expected.removeLast();
     EXPECT_EQ(Changes(), QStringList({expected.join('\n')}));
     EXPECT_EQ(previewSchemas, QStringList({""}));

@@ -5,6 +5,7 @@
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "counting_run.h"
@@ -85,7 +86,7 @@ TEST(RefreshSource, MakeBlockWithItsTenArguments) {
               "BEGIN SYS.DBMS_REFRESH.DESTROY('SCOTT.GRP');COMMIT;END;");
     EXPECT_EQ(RefreshRefreshStatement("SCOTT", "GRP"),
               "BEGIN SYS.DBMS_REFRESH.REFRESH('SCOTT.GRP');COMMIT;END;");
-    EXPECT_EQ(RefreshGroupQuery(70200),
+    EXPECT_EQ(RefreshGroupQuery(qzo::app::release::kOracle7_2),
               "SELECT NEXT_DATE, INTERVAL, ROLLBACK_SEG, PUSH_DEFERRED_RPC,REFRESH_AFTER_ERRORS, "
               "IMPLICIT_DESTROY FROM ALL_REFRESH WHERE ROWNER = :OWNER AND RNAME = :NAME");
     EXPECT_EQ(
@@ -180,8 +181,9 @@ protected:
         });
         qzo::test::ProvideCountingRun();
         form = std::make_unique<FakeDBForm>();
-        server.on(RefreshGroupQuery(190000)).returns({{"NEXT_DATE", FieldType::Date}}, {});
-        server.on(RefreshGroupQuery(190000))
+        server.on(RefreshGroupQuery(qzo::app::release::kOracle19))
+            .returns({{"NEXT_DATE", FieldType::Date}}, {});
+        server.on(RefreshGroupQuery(qzo::app::release::kOracle19))
             .when([this](const qzo::test::Call& call) { return exists && !NameOf(call).isEmpty(); })
             .returns({{"NEXT_DATE", FieldType::Date},
                       {"INTERVAL", FieldType::Varchar2},

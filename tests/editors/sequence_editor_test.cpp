@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "counting_run.h"
@@ -48,7 +49,7 @@ TEST(SequenceSource, LoadQueryGainsTheScaleFlagsFrom18) {
         "CYCLE_FLAG, ORDER_FLAG, TO_CHAR(CACHE_SIZE) FROM ALL_SEQUENCES WHERE SEQUENCE_OWNER = :OWNER AND "
         "SEQUENCE_NAME = :NAME");
     EXPECT_EQ(
-        SequenceLoadQuery(180000),
+        SequenceLoadQuery(qzo::app::release::kOracle18),
         "SELECT\tTO_CHAR(LAST_NUMBER), TO_CHAR(MIN_VALUE), TO_CHAR(MAX_VALUE), TO_CHAR(INCREMENT_BY), "
         "CYCLE_FLAG, ORDER_FLAG, TO_CHAR(CACHE_SIZE) , SCALE_FLAG, EXTEND_FLAG FROM ALL_SEQUENCES WHERE "
         "SEQUENCE_OWNER = :OWNER AND SEQUENCE_NAME = :NAME");
@@ -191,13 +192,13 @@ protected:
         server.onRegex("\\.CURRVAL FROM DUAL$")
             .fails(8002, "ORA-08002: sequence EMP_SEQ.CURRVAL is not yet defined");
     }
-    void Serve(const qzo::test::Row& row, int dbVer = 190000) {
+    void Serve(const qzo::test::Row& row, int dbVer = qzo::app::release::kOracle19) {
         std::vector<qzo::db::ColumnInfo> columns;
         for (const char* n : {"LAST_NUMBER", "MIN_VALUE", "MAX_VALUE", "INCREMENT_BY", "CYCLE_FLAG",
                               "ORDER_FLAG", "CACHE_SIZE", "SCALE_FLAG", "EXTEND_FLAG"})
             columns.push_back({n, FieldType::Varchar2});
         qzo::test::Row values = row;
-        if (dbVer < 180000) {
+        if (dbVer < qzo::app::release::kOracle18) {
             columns.resize(7);
             values.resize(7);
         }
@@ -236,7 +237,7 @@ const qzo::test::Row kEmpSeq = {"41", "1", "9999999999999999999999999999", "1", 
 }  // namespace
 
 TEST_F(SequenceEditorTest, NewSequenceWithTheDefaultsBeforeAndFrom18) {
-    for (int dbVer : {122000, 190000}) {
+    for (int dbVer : {122000, qzo::app::release::kOracle19}) {
         form->DBVer = dbVer;
         Serve(kEmpSeq, dbVer);  // the reload after the compile
         previews.clear();
@@ -245,9 +246,9 @@ TEST_F(SequenceEditorTest, NewSequenceWithTheDefaultsBeforeAndFrom18) {
         EXPECT_EQ(w->lblLastNo->text(), "初 期 値");
         EXPECT_FALSE(w->txtMin->isEnabled());
         EXPECT_FALSE(w->txtMax->isEnabled());
-        EXPECT_EQ(w->chkScalable->isVisibleTo(w), dbVer >= 180000);
+        EXPECT_EQ(w->chkScalable->isVisibleTo(w), dbVer >= qzo::app::release::kOracle18);
         EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabSource)));
-        w->txtName->setText(dbVer >= 180000 ? "NEW_SEQ" : "OLD_SEQ");
+        w->txtName->setText(dbVer >= qzo::app::release::kOracle18 ? "NEW_SEQ" : "OLD_SEQ");
         w->Compile();
         ASSERT_EQ(previews.size(), 1);
         QStringList expected = {"CREATE SEQUENCE SCOTT." + w->txtName->text(),
@@ -258,7 +259,7 @@ TEST_F(SequenceEditorTest, NewSequenceWithTheDefaultsBeforeAndFrom18) {
                                 "NOCYCLE ",
                                 "CACHE 20",
                                 "NOORDER "};
-        if (dbVer >= 180000)
+        if (dbVer >= qzo::app::release::kOracle18)
             expected << "NOSCALE";
         // A new sequence holds no privileges: none are read or given.
         expected << "/";
@@ -275,8 +276,8 @@ TEST_F(SequenceEditorTest, ChangedStartValueRestartsFrom18AndIsRebuiltBefore) {
         QStringList sent;
     };
     const std::vector<Case> cases = {
-        {190000, {"ALTER SEQUENCE SCOTT.EMP_SEQ\nRESTART START WITH 100"}},
-        {180000, {"ALTER SEQUENCE SCOTT.EMP_SEQ\nRESTART START WITH 100"}},
+        {qzo::app::release::kOracle19, {"ALTER SEQUENCE SCOTT.EMP_SEQ\nRESTART START WITH 100"}},
+        {qzo::app::release::kOracle18, {"ALTER SEQUENCE SCOTT.EMP_SEQ\nRESTART START WITH 100"}},
         {122000,
          {"DROP SEQUENCE SCOTT.EMP_SEQ", create, "GRANT SELECT ON SCOTT.EMP_SEQ TO HR WITH GRANT OPTION",
           "GRANT ALTER ON SCOTT.EMP_SEQ TO PUBLIC"}},
@@ -294,7 +295,7 @@ TEST_F(SequenceEditorTest, ChangedStartValueRestartsFrom18AndIsRebuiltBefore) {
         EXPECT_EQ(Changes(), c.sent) << c.dbVer;
         // The privileges are read, by exact owner and name, only where the sequence is dropped.
         const auto grants = server.lastStatement("ALL_TAB_PRIVS");
-        EXPECT_EQ(grants.has_value(), c.dbVer < 180000) << c.dbVer;
+        EXPECT_EQ(grants.has_value(), c.dbVer < qzo::app::release::kOracle18) << c.dbVer;
         if (grants)
             EXPECT_EQ(grants->bind("NAME"), qzo::db::Value(QStringLiteral("EMP_SEQ")));
         w->actExitExecute();

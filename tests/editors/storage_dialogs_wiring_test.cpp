@@ -1,6 +1,7 @@
 // The storage frame with its dialogs: the hybrid and blockchain buttons, the
 // grid's edit buttons, the clause lines the dialogs hand back in the frame's
 // CREATE and ALTER text, and the loading of the settings the dialogs edit.
+#include "app/server_release.h"
 #include "inmemory_fixture.h"
 
 #include "app/object_types.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         InMemoryFrameTest::SetUp();
         G_Option.ShowStorageSource = true;
-        db->DBVer = 210000;
+        db->DBVer = qzo::app::release::kOracle21;
         db->DBVerEx = 21030000;
         server.onFragment("FROM ALL_DIRECTORIES")
             .returns({{"DIRECTORY_NAME", V}}, {{QStringLiteral("DATA_DIR")}, {QStringLiteral("ext_dir")}});
@@ -238,14 +239,14 @@ TEST_F(StorageWiringTest, BlockChainButtonOnANewTableAndTheCreateClause) {
     });
     f->btnBlockChain->click();
     EXPECT_FALSE(f->IsBlockChain());
-    EXPECT_EQ(Items(f).size(), StorageTypeCaptions(otTable, 210000, false).size());
+    EXPECT_EQ(Items(f).size(), StorageTypeCaptions(otTable, qzo::app::release::kOracle21, false).size());
     source.clear();
     f->GetSourceCreate(source);
     EXPECT_FALSE(source.join('\n').contains("NO DROP"));
 }
 
 TEST_F(StorageWiringTest, LoadedBlockChainTableAltersItsRetention) {
-    const TStorageQueries q = StorageQueries(otTable, 210000, 21030000);
+    const TStorageQueries q = StorageQueries(otTable, qzo::app::release::kOracle21, 21030000);
     server.on(q.blockChain).returns({{"BLOCKCHAIN", V}}, {{"YES"}});
     server.on(q.externalHybrid).returns({{"EXTERNAL", V}, {"HYBRID", V}}, {{"NO", "NO"}});
     server.on(BlockChainLoadSQL())
@@ -312,7 +313,7 @@ TEST_F(StorageWiringTest, LoadedBlockChainTableAltersItsRetention) {
 }
 
 TEST_F(StorageWiringTest, ExternalAndHybridTablesLoadTheirSettings) {
-    const TStorageQueries q = StorageQueries(otTable, 210000, 21030000);
+    const TStorageQueries q = StorageQueries(otTable, qzo::app::release::kOracle21, 21030000);
     server.on(q.blockChain).returns({{"BLOCKCHAIN", V}}, {{"NO"}});
     server.on(q.externalHybrid).returns({{"EXTERNAL", V}, {"HYBRID", V}}, {{"yes", "NO"}});
     std::vector<qzo::db::ColumnInfo> columns;

@@ -1,6 +1,7 @@
 // The storage DDL over a picture of the frame: CREATE clauses and ALTER text.
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "editors/storage/storage_source.h"
 
 #include <gtest/gtest.h>
@@ -199,7 +200,7 @@ TEST(StorageCreate, ExternalAndInMemoryPartitions) {
                            "    PARTITION P2 VALUES LESS THAN (30)"};
     EXPECT_EQ(Create(m), head + QStringList({"        NO INMEMORY,",
                                              "    PARTITION P3 VALUES LESS THAN (MAXVALUE)", ")"}));
-    m.dbVerEx = 12010001;
+    m.dbVerEx = qzo::app::release::kOracle12_1_0_2Ex - 1;
     QStringList older = head;
     older.last() += ",";
     EXPECT_EQ(Create(m), older + QStringList({"    PARTITION P3 VALUES LESS THAN (MAXVALUE)", ")"}));
@@ -309,7 +310,7 @@ TEST(StorageAlter, ExistingPartitionStatements) {
     on.im = InMemory(true, true);
     TStorageRow off = Part("P2", "20", {}, 2);
     off.im = InMemory(false, true);
-    m.dbVerEx = 11020000;
+    m.dbVerEx = qzo::app::release::kOracle11_2Ex;
     m.parts = {on, off};
     EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T MODIFY PARTITION P1", "    INMEMORY",
                                       "        MEMCOMPRESS FOR QUERY LOW", "/",

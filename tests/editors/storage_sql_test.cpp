@@ -1,6 +1,7 @@
 // The storage frame's fixed knowledge: captions by host and version, the
 // partitioning map, inactive cells, in-memory texts and the re-create walk.
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "editors/storage/storage_sql.h"
 
 #include <QStringDecoder>
@@ -28,40 +29,44 @@ TEST(StorageSql, CaptionListsByHostAndVersion) {
         QStringList captions;
     };
     const std::vector<Case> cases = {
-        {otTable, 90000, false,
+        {otTable, qzo::app::release::kOracle9, false,
          Captions(
              {T::ptNormal, T::ptRange, T::ptList, T::ptHash, T::ptTemp, T::ptCluster, T::ptIndexOrganized})},
-        {otTable, 92000, false,
+        {otTable, qzo::app::release::kOracle9_20, false,
          Captions({T::ptNormal, T::ptRange, T::ptList, T::ptHash, T::ptRangeList, T::ptRangeHash, T::ptTemp,
                    T::ptCluster, T::ptIndexOrganized})},
-        {otTable, 100000, false,
+        {otTable, qzo::app::release::kOracle10, false,
          Captions({T::ptNormal, T::ptRange, T::ptList, T::ptHash, T::ptRangeList, T::ptRangeHash, T::ptTemp,
                    T::ptCluster, T::ptIndexOrganized, T::ptExternal})},
-        {otTable, 110000, false,
+        {otTable, qzo::app::release::kOracle11, false,
          Captions({T::ptNormal, T::ptRange, T::ptList, T::ptHash, T::ptRangeRange, T::ptRangeList,
                    T::ptRangeHash, T::ptListRange, T::ptListList, T::ptListHash, T::ptTemp, T::ptCluster,
                    T::ptIndexOrganized, T::ptExternal})},
-        {otTable, 210000, false,
+        {otTable, qzo::app::release::kOracle21, false,
          Captions({T::ptNormal, T::ptRange, T::ptList, T::ptHash, T::ptRangeRange, T::ptRangeList,
                    T::ptRangeHash, T::ptListRange, T::ptListList, T::ptListHash, T::ptTemp, T::ptCluster,
                    T::ptIndexOrganized, T::ptExternal})},
-        {otIndex, 90000, false, Captions({T::ptNormal, T::ptRange, T::ptHash})},
-        {otConstraint, 210000, true, Captions({T::ptNormal, T::ptRange, T::ptHash, T::ptLocal})},
-        {otMaterializedView, 100000, false,
+        {otIndex, qzo::app::release::kOracle9, false, Captions({T::ptNormal, T::ptRange, T::ptHash})},
+        {otConstraint, qzo::app::release::kOracle21, true,
+         Captions({T::ptNormal, T::ptRange, T::ptHash, T::ptLocal})},
+        {otMaterializedView, qzo::app::release::kOracle10, false,
          Captions({T::ptNormal, T::ptRange, T::ptHash, T::ptList, T::ptCluster})},
-        {otMaterializedView, 80000, false, Captions({T::ptNormal, T::ptRange, T::ptCluster})},
-        {otMaterializedViewLog, 110000, false, Captions({T::ptNormal, T::ptRange, T::ptHash, T::ptList})},
-        {otCluster, 210000, false, Captions({T::ptNormal})},
+        {otMaterializedView, qzo::app::release::kOracle8, false,
+         Captions({T::ptNormal, T::ptRange, T::ptCluster})},
+        {otMaterializedViewLog, qzo::app::release::kOracle11, false,
+         Captions({T::ptNormal, T::ptRange, T::ptHash, T::ptList})},
+        {otCluster, qzo::app::release::kOracle21, false, Captions({T::ptNormal})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StorageTypeCaptions(c.objType, c.dbVer, c.local), c.captions)
             << c.objType << " " << c.dbVer;
 
-    EXPECT_EQ(TableStorageTypeCaptions(TMakeStorageType::eHYBRIDPARTITION, 190000),
+    EXPECT_EQ(TableStorageTypeCaptions(TMakeStorageType::eHYBRIDPARTITION, qzo::app::release::kOracle19),
               Captions({T::ptRange, T::ptList}));
-    EXPECT_EQ(TableStorageTypeCaptions(TMakeStorageType::eBLOCKCHAIN, 210000),
+    EXPECT_EQ(TableStorageTypeCaptions(TMakeStorageType::eBLOCKCHAIN, qzo::app::release::kOracle21),
               Captions({T::ptNormal, T::ptRange, T::ptList, T::ptHash}));
-    EXPECT_TRUE(TableStorageTypeCaptions(TMakeStorageType::eBLOCKCHAIN, 190000).isEmpty());
+    EXPECT_TRUE(
+        TableStorageTypeCaptions(TMakeStorageType::eBLOCKCHAIN, qzo::app::release::kOracle19).isEmpty());
     EXPECT_EQ(StorageTypeOfCaption(QString()), T::ptNormal);
     EXPECT_EQ(StorageTypeOfCaption(QStringLiteral("パーティション")), T::ptNormal);
     EXPECT_EQ(StorageTypeOfCaption(QStringLiteral("リスト・ハッシュパーティション")), T::ptListHash);
@@ -84,7 +89,7 @@ TEST(StorageSql, PartitioningPairsMapToKinds) {
         EXPECT_EQ(PartTypeOf(c.p, c.s), c.kind) << c.p << "/" << c.s;
     EXPECT_EQ(PartTypeOf("REFERENCE", "NONE", T::ptRange), T::ptRange);
 
-    EXPECT_EQ(TablePartTypeSQL(92000),
+    EXPECT_EQ(TablePartTypeSQL(qzo::app::release::kOracle9_20),
               "SELECT PARTITIONING_TYPE,SUBPARTITIONING_TYPE FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND "
               "TABLE_NAME = :NAME");
     EXPECT_EQ(
@@ -94,7 +99,7 @@ TEST(StorageSql, PartitioningPairsMapToKinds) {
 }
 
 TEST(StorageSql, DictionaryStatementsByHostAndVersion) {
-    const TStorageQueries index = StorageQueries(otIndex, 190000, 19030000);
+    const TStorageQueries index = StorageQueries(otIndex, qzo::app::release::kOracle19, 19030000);
     EXPECT_EQ(
         index.partition,
         "SELECT PARTITION_NAME,HIGH_VALUE,PCT_FREE,' ' PCT_USED,INI_TRANS,MAX_TRANS,'DISABLED' EXPART,"
@@ -105,7 +110,8 @@ TEST(StorageSql, DictionaryStatementsByHostAndVersion) {
     EXPECT_TRUE(index.externalHybrid.isEmpty());
     EXPECT_TRUE(index.partHeader.contains("ALL_PART_INDEXES"));
 
-    const TStorageQueries old = StorageQueries(otTable, 120100, 12010001);
+    const TStorageQueries old =
+        StorageQueries(otTable, qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex - 1);
     EXPECT_EQ(
         old.externalHybrid,
         "SELECT CASE WHEN COUNT(*) = 0 THEN 'NO' ELSE 'YES' END AS EXTERNAL,'NO'       AS HYBRID FROM   "
@@ -120,11 +126,11 @@ TEST(StorageSql, DictionaryStatementsByHostAndVersion) {
     EXPECT_TRUE(old.column.contains("CHAR_LENGTH, CHAR_USED FROM"));
     EXPECT_TRUE(StorageQueries(otTable, 81700, 8170000).column.contains("DATA_LENGTH, 'B' CHAR_USED FROM"));
 
-    const TStorageQueries now = StorageQueries(otTable, 210000, 21030000);
+    const TStorageQueries now = StorageQueries(otTable, qzo::app::release::kOracle21, 21030000);
     EXPECT_EQ(
         now.externalHybrid,
         "SELECT EXTERNAL,HYBRID FROM   ALL_TABLES WHERE  OWNER       = :OWNER AND    TABLE_NAME  = :NAME");
-    EXPECT_EQ(StorageQueries(otTable, 180000, 18030000).externalHybrid,
+    EXPECT_EQ(StorageQueries(otTable, qzo::app::release::kOracle18, 18030000).externalHybrid,
               "SELECT EXTERNAL,'NO'        AS HYBRID FROM   ALL_TABLES WHERE  OWNER       = :OWNER AND    "
               "TABLE_NAME  = :NAME");
     EXPECT_EQ(
@@ -184,7 +190,10 @@ TEST(StorageSql, InactiveCellsByKindHostAndVersion) {
         {"table range 21c", false, {otTable, 21030000, false, T::ptRange}, {6}},
         {"table range hybrid 19c", false, {otTable, 19030000, true, T::ptRange}, {}},
         {"hybrid below 19c", false, {otTable, 18030000, true, T::ptRange}, {6}},
-        {"table below 12.1.0.2", false, {otTable, 12010001, false, T::ptRange}, {6, 7}},
+        {"table below 12.1.0.2",
+         false,
+         {otTable, qzo::app::release::kOracle12_1_0_2Ex - 1, false, T::ptRange},
+         {6, 7}},
         {"index", false, {otIndex, 21030000, false, T::ptRange}, {3, 6, 7}},
         {"mview", false, {otMaterializedView, 21030000, false, T::ptList}, {6, 14, 15, 16}},
         {"mview log", false, {otMaterializedViewLog, 21030000, false, T::ptList}, {6, 7, 14, 15, 16}},
@@ -200,7 +209,10 @@ TEST(StorageSql, InactiveCellsByKindHostAndVersion) {
         {"sub range-hash", true, {otTable, 21030000, false, T::ptRangeHash}, {2}},
         {"sub list-list", true, {otTable, 21030000, false, T::ptListList}, {}},
         {"sub local index", true, {otIndex, 21030000, false, T::ptLocal}, {2, 3}},
-        {"sub old server", true, {otTable, 12010001, false, T::ptRangeList}, {3}},
+        {"sub old server",
+         true,
+         {otTable, qzo::app::release::kOracle12_1_0_2Ex - 1, false, T::ptRangeList},
+         {3}},
     };
     for (const Case& c : cases) {
         QList<int> got;

@@ -4,6 +4,7 @@
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -49,12 +50,13 @@ TEST(SynonymSource, QueriesStatementsAndTypes) {
         ":ANAME");
     // From 12.1 on the names stand in the text, a quote doubled.
     EXPECT_EQ(
-        SynonymLoadQuery(true, 120100, "HR", "O'S"),
+        SynonymLoadQuery(true, qzo::app::release::kOracle12_1, "HR", "O'S"),
         "SELECT TABLE_OWNER, TABLE_NAME, DB_LINK FROM DBA_SYNONYMS WHERE OWNER = 'HR' AND SYNONYM_NAME = "
         "'O''S'");
     EXPECT_FALSE(SynonymTypeItems(73000).contains("TYPE"));
-    EXPECT_EQ(SynonymTypeItems(80000), QStringList({"TABLE", "VIEW", "MATERIALIZED VIEW", "PROCEDURE",
-                                                    "FUNCTION", "PACKAGE", "TYPE", "SEQUENCE", "SYNONYM"}));
+    EXPECT_EQ(SynonymTypeItems(qzo::app::release::kOracle8),
+              QStringList({"TABLE", "VIEW", "MATERIALIZED VIEW", "PROCEDURE", "FUNCTION", "PACKAGE", "TYPE",
+                           "SEQUENCE", "SYNONYM"}));
 
     struct Case {
         const char* what;

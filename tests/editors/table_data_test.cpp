@@ -1,5 +1,6 @@
 // The data page's SELECT.
 #include "app/options.h"
+#include "app/server_release.h"
 #include "editors/table/table_data.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(TableDataSelect, StatementsFromTheConditionGrid) {
     base.showFields = {"EMPNO", "HIRED", "DOC", "J"};
     base.types = {{"EMPNO", "NUMBER"}, {"HIRED", "TIMESTAMP(6)"}, {"DOC", "CLOB"}, {"J", "JSON"}};
     base.dateFormat = "yyyy/MM/dd";
-    base.dbVerEx = 19000000;
+    base.dbVerEx = qzo::app::release::kOracle19Ex;
     const QString head =
         "SELECT \"EMPNO\", TO_CHAR(\"HIRED\", 'YYYY/MM/DD HH24:MI:SS.FF') \"HIRED\", \"DOC\", \"J\"";
     struct Case {
@@ -42,7 +43,7 @@ TEST(TableDataSelect, StatementsFromTheConditionGrid) {
         {"clipboard", [](TDataSelectInput& in) { in.clipboard = true; }, head + " FROM \"SCOTT\".\"Emp\""},
         {"21c JSON and CLOB as text",
          [](TDataSelectInput& in) {
-             in.dbVerEx = 21000000;
+             in.dbVerEx = qzo::app::release::kOracle21Ex;
              in.clobToChar = true;
              in.showFields = {"DOC", "J"};
          },

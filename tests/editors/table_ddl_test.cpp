@@ -1,6 +1,7 @@
 // The table editor's CREATE, ALTER and DROP texts, the rebuild test and the
 // column checks, as pure functions.
 #include "app/options.h"
+#include "app/server_release.h"
 #include "editors/table/table_alter.h"
 #include "editors/table/table_ddl.h"
 
@@ -79,7 +80,7 @@ TEST(TableCreateText, ColumnLinesAlignAndNewTableKeyComesFromTheMarks) {
     EXPECT_TEXT(ColumnLineStart("x"), "    \"x\"" + QString(28, ' '));
 
     TCreateInput in;
-    in.dbVer = 190000;
+    in.dbVer = qzo::app::release::kOracle19;
     in.isNew = true;
     in.prefix = "SCOTT.";
     in.name = "EMP";
@@ -119,7 +120,7 @@ TEST(TableCreateText, ColumnLinesAlignAndNewTableKeyComesFromTheMarks) {
 TEST(TableCreateText, ExistingConstraintsDisabledStatesAndCopies) {
     OptionGuard options;
     TCreateInput in;
-    in.dbVer = 190000;
+    in.dbVer = qzo::app::release::kOracle19;
     in.prefix = "SCOTT.";
     in.name = "EMP";
     in.columns = {Col("EMPNO", "NUMBER", "4", true, {}, true), Col("CODE", "CHAR", "2")};
@@ -184,7 +185,7 @@ TEST(TableCreateText, ExistingConstraintsDisabledStatesAndCopies) {
 TEST(TableCreateText, ObjectTablesAndLobClauses) {
     OptionGuard options;
     TCreateInput in;
-    in.dbVer = 190000;
+    in.dbVer = qzo::app::release::kOracle19;
     in.prefix = "SCOTT.";
     in.name = "PERSONS";
     in.typePrefix = "HR.";
@@ -211,8 +212,8 @@ TEST(TableAlterText, ChangesBecomeTheirStatementsInOrder) {
     OptionGuard options;
     auto base = [] {
         TAlterInput in;
-        in.dbVer = 190000;
-        in.dbVerEx = 19000000;
+        in.dbVer = qzo::app::release::kOracle19;
+        in.dbVerEx = qzo::app::release::kOracle19Ex;
         in.prefix = "SCOTT.";
         in.schema = "SCOTT";
         in.name = "EMP";
@@ -299,7 +300,7 @@ TEST(TableAlterText, ChangesBecomeTheirStatementsInOrder) {
     AlterSource(in, &pk);
     EXPECT_TEXT(pk, "(EMPNO, ENAME)");
 
-    EXPECT_TEXT(DropSource("SCOTT", "EMP", true, true, 90200),
+    EXPECT_TEXT(DropSource("SCOTT", "EMP", true, true, qzo::app::release::kOracle9_2),
                 QStringList({"DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS", "/"}));
     EXPECT_TEXT(DropSource("SCOTT", "emp", false, true, 100000),
                 QStringList({"DROP TABLE SCOTT.\"emp\" PURGE", "/"}));
@@ -342,13 +343,13 @@ TEST(TableRebuildRules, WhatOnlyARebuildCanDo) {
         {"column moved", [](TRebuildInput& in) { std::swap(in.rows[0], in.rows[1]); }, true},
         {"rename on 9.0.1",
          [](TRebuildInput& in) {
-             in.dbVer = 90001;
+             in.dbVer = qzo::app::release::kOracle9_0_1;
              in.rows[0].cells[tcName] = "X";
          },
          true},
         {"rename on 9.0.2",
          [](TRebuildInput& in) {
-             in.dbVer = 90002;
+             in.dbVer = qzo::app::release::kOracle9_0_2;
              in.rows[0].cells[tcName] = "X";
          },
          false},
@@ -364,7 +365,7 @@ TEST(TableRebuildRules, WhatOnlyARebuildCanDo) {
     };
     for (const Case& c : cases) {
         TRebuildInput in;
-        in.dbVer = 120100;
+        in.dbVer = qzo::app::release::kOracle12_1;
         in.gridChanged = true;
         in.rows = rows();
         c.edit(in);
@@ -403,12 +404,12 @@ TEST(TableRebuildRules, ColumnChecksDefaultQuotingAndCopyBack) {
         EXPECT_TEXT(p.row, c.row) << c.message.toStdString();
     }
 
-    EXPECT_TEXT(DefaultAutoQuote("SYSDATE", 190000), "'SYSDATE'");
-    EXPECT_TEXT(DefaultAutoQuote("10.5", 190000), "10.5");
-    EXPECT_TEXT(DefaultAutoQuote("'A'", 190000), "'A'");
-    EXPECT_TEXT(DefaultAutoQuote("ON NULL 0", 120100), "ON NULL 0");
+    EXPECT_TEXT(DefaultAutoQuote("SYSDATE", qzo::app::release::kOracle19), "'SYSDATE'");
+    EXPECT_TEXT(DefaultAutoQuote("10.5", qzo::app::release::kOracle19), "10.5");
+    EXPECT_TEXT(DefaultAutoQuote("'A'", qzo::app::release::kOracle19), "'A'");
+    EXPECT_TEXT(DefaultAutoQuote("ON NULL 0", qzo::app::release::kOracle12_1), "ON NULL 0");
     EXPECT_TEXT(DefaultAutoQuote("ON NULL 0", 110200), "'ON NULL 0'");
-    EXPECT_TEXT(DefaultAutoQuote("", 190000), "");
+    EXPECT_TEXT(DefaultAutoQuote("", qzo::app::release::kOracle19), "");
 
     const QVector<TGridRow> rows = {Row(2, {"", "NEW_B", "NUMBER"}), Row(0, {"", "C", "DATE"}),
                                     Row(1, {"", "a", "NUMBER"})};
@@ -416,7 +417,7 @@ TEST(TableRebuildRules, ColumnChecksDefaultQuotingAndCopyBack) {
                 QStringList({"INSERT INTO SCOTT.EMP", "  (\"a\", NEW_B)",
                              "  SELECT A, B FROM SCOTT.EMP_1218010203", "/", "COMMIT", "/"}));
     EXPECT_TRUE(CopyBackLines("S", "T", "C", {{"GONE", 9}}, rows).isEmpty());
-    EXPECT_TEXT(CopyBackColumnQuery(110000),
+    EXPECT_TEXT(CopyBackColumnQuery(qzo::app::release::kOracle11),
                 "SELECT COLUMN_NAME, COLUMN_ID FROM ALL_TAB_COLS WHERE OWNER = :OWNER AND "
                 "TABLE_NAME = :NAME AND HIDDEN_COLUMN = 'NO' AND VIRTUAL_COLUMN = 'NO'");
     EXPECT_TEXT(BackupCopyName("EMP", QDateTime(QDate(2026, 12, 18), QTime(1, 2, 3))), "EMP_1218010203");

@@ -6,6 +6,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -104,7 +105,7 @@ protected:
     void SetUp() override {
         qzo::app::catalog().Provide<qzo::editors::SvcKeyStorageScript>(&TfrmConst::GetStorageScript);
         form = std::make_unique<FakeDBForm>();
-        SetVersion(190000, 19030000);
+        SetVersion(qzo::app::release::kOracle19, 19030000);
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -129,7 +130,7 @@ protected:
         server.on(texts.column).when(BindsAre({"SCOTT", "EMP"})).returns(kColumnCols, columns);
     }
     void ServeConstraints(const std::vector<Row>& rows) {
-        if (form->DBVer >= 120100)
+        if (form->DBVer >= qzo::app::release::kOracle12_1)
             server.on(ConstraintLiteralQuery(form->DBVer, "SCOTT", "EMP")).returns(kConstCols, rows);
         else
             server.on(texts.const1).when(BindsAre({"SCOTT", "EMP"})).returns(kConstCols, rows);
@@ -322,7 +323,7 @@ TEST_F(TableEditorTest, BelowRelease11IndexesShowEnabledAndConstraintsAreBound) 
 
 TEST_F(TableEditorTest, FallbackTextsFindTheTableAndAMissingTableGivesNoWindow) {
     // Found only through the literal filter: the next load runs that text again.
-    const QString literal = TableLiteralQuery(190000, 19030000, "SCOTT", "EMP");
+    const QString literal = TableLiteralQuery(qzo::app::release::kOracle19, 19030000, "SCOTT", "EMP");
     server.on(literal).returns(kTableCols, {TableRow("lit")});
     server.on(texts.column).returns(kColumnCols, {ColumnRow("A", "DATE", 7, nullptr, nullptr, "", nullptr)});
     TfrmTable* w = Open("SCOTT", "EMP");
@@ -447,7 +448,7 @@ TEST_F(TableEditorTest, JapaneseNameThroughTheInputMethodAddsTheNextRow) {
 }
 
 TEST_F(TableEditorTest, GridRulesWithKeysAndMouse) {
-    SetVersion(120100, 12010000);
+    SetVersion(qzo::app::release::kOracle12_1, 12010000);
     ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "", nullptr),
                 ColumnRow("FLAG", "CHAR", 1, nullptr, nullptr, "", "ON NULL 'N'", nullptr, "NO", "NO")});
     TfrmTable* w = Open("SCOTT", "EMP");
@@ -593,7 +594,7 @@ protected:
                       {"PRIVILEGE", FieldType::Varchar2},
                       {"GRANTABLE", FieldType::Varchar2}},
                      {{"HR", "ON COMMIT REFRESH", "NO"}});
-        server.on(CopyBackColumnQuery(190000))
+        server.on(CopyBackColumnQuery(qzo::app::release::kOracle19))
             .returns({{"COLUMN_NAME", FieldType::Varchar2}, {"COLUMN_ID", FieldType::Number}},
                      {{"EMPNO", 1}, {"ENAME", 2}});
     }
@@ -1026,7 +1027,7 @@ TEST_F(TableCompileTest, ThePrivilegePageWithoutGrantsHasNothingToRun) {
 }
 
 TEST_F(TableEditorTest, SourcePageOn21cLeavesOutTheLobClauseOfAJsonColumn) {
-    SetVersion(210000, 21030000);
+    SetVersion(qzo::app::release::kOracle21, 21030000);
     ServeTable({ColumnRow("DOC", "CLOB", 4000, nullptr, nullptr, "", nullptr),
                 ColumnRow("J", "JSON", 8200, nullptr, nullptr, "", nullptr)});
     std::vector<qzo::db::ColumnInfo> lobCols;

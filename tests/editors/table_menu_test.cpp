@@ -1,5 +1,6 @@
 // The constraint menu's statements and states and the table drop.
 #include "app/options.h"
+#include "app/server_release.h"
 #include "editors/table/table_ddl.h"
 #include "editors/table/table_menu.h"
 
@@ -60,15 +61,15 @@ TEST(TableConstMenu, PopupStatesByNodeAndVersion) {
     EXPECT_TRUE(s.enable);
     EXPECT_FALSE(s.disable);
     EXPECT_EQ(s.newImage, kImgIndex);
-    s = ConstPopupState(false, 1, kImgTrigger, "DISABLED", 190000);
+    s = ConstPopupState(false, 1, kImgTrigger, "DISABLED", qzo::app::release::kOracle19);
     EXPECT_TRUE(s.enable);
     EXPECT_FALSE(s.disable);
-    s = ConstPopupState(false, 0, kImgConstraint, "", 190000);
+    s = ConstPopupState(false, 0, kImgConstraint, "", qzo::app::release::kOracle19);
     EXPECT_TRUE(s.create);
     EXPECT_FALSE(s.open || s.drop || s.enable || s.disable);
-    s = ConstPopupState(true, 1, kImgConstraint, "ENABLED", 190000);
+    s = ConstPopupState(true, 1, kImgConstraint, "ENABLED", qzo::app::release::kOracle19);
     EXPECT_FALSE(s.open || s.create);
-    s = ConstPopupState(false, -1, -1, "", 190000);
+    s = ConstPopupState(false, -1, -1, "", qzo::app::release::kOracle19);
     EXPECT_FALSE(s.create);
 }
 

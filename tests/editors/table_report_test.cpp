@@ -6,6 +6,7 @@
 #include "app/program_values.h"
 #include "app/qzdoc.h"
 #include "app/report_items.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "controls/input_controls.h"
@@ -309,7 +310,7 @@ protected:
         G_Option.UseLowerName = false;
         G_sDataDir = data.path() + "/";
         G_sExcelFilter = "Excelファイル(*.xlsx)|*.xlsx";
-        form->DBVer = 190000;
+        form->DBVer = qzo::app::release::kOracle19;
         form->DBVerEx = 19030000;
         const TTableQueryTexts texts = TableQueryTexts(form->DBVer, form->DBVerEx, false);
         server.on(texts.table).returns(kTableCols, {{"社員",     nullptr,   10,      nullptr, 1,

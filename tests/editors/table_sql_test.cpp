@@ -1,5 +1,6 @@
 // The table editor's dictionary texts and the text rules of its loading.
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "editors/table/table_sql.h"
 
@@ -18,7 +19,7 @@ struct OptionGuard {
 }  // namespace
 
 TEST(TableQueryTexts, AttributeAndColumnTextsFollowTheServerVersion) {
-    const TTableQueryTexts v73 = TableQueryTexts(70300, 7030000, false);
+    const TTableQueryTexts v73 = TableQueryTexts(qzo::app::release::kOracle7_3, 7030000, false);
     EXPECT_EQ(v73.table,
               "SELECT B.COMMENTS, A.CLUSTER_NAME, A.PCT_FREE, A.PCT_USED, A.INI_TRANS, A.MAX_TRANS, "
               "A.TABLESPACE_NAME, "
@@ -42,7 +43,7 @@ TEST(TableQueryTexts, AttributeAndColumnTextsFollowTheServerVersion) {
               "SELECT OWNER, INDEX_NAME, UNIQUENESS, ' ' INDEX_TYPE ,' ' VISIBILITY FROM ALL_INDEXES "
               "WHERE TABLE_OWNER = :OWNER AND TABLE_NAME = :TABLENAME ORDER BY INDEX_NAME");
 
-    const TTableQueryTexts v19 = TableQueryTexts(190000, 19030000, false);
+    const TTableQueryTexts v19 = TableQueryTexts(qzo::app::release::kOracle19, 19030000, false);
     EXPECT_EQ(
         v19.table,
         "SELECT B.COMMENTS, A.CLUSTER_NAME, A.PCT_FREE, A.PCT_USED, A.INI_TRANS, A.MAX_TRANS, "
@@ -74,14 +75,19 @@ TEST(TableQueryTexts, AttributeAndColumnTextsFollowTheServerVersion) {
         const char* inColumn;
     };
     const Case cases[] = {
-        {70200, 7020000, "A.FREELISTS, A.FREELIST_GROUPS, ", "A.BUFFER_POOL", "ALL_TAB_COLUMNS A, "},
+        {qzo::app::release::kOracle7_2, 7020000, "A.FREELISTS, A.FREELIST_GROUPS, ", "A.BUFFER_POOL",
+         "ALL_TAB_COLUMNS A, "},
         {70100, 7010000, "' ' FREELISTS, ' ' FREELIST_GROUPS, ", "A.BUFFER_POOL",
          "A.DATA_LENGTH, 'B' CHAR_USED"},
-        {80100, 8010000, "A.DURATION, A.TEMPORARY", ", A.COMPRESSION", "A.DATA_TYPE_OWNER, "},
-        {90200, 9020002, ", ''FROM", ", A.COMPRESSION", "A.CHAR_LENGTH,A.CHAR_USED, "},
-        {90200, 9020003, ", A.COMPRESSION FROM", "''FROM", "'NO' VIRTUAL_COLUMN"},
+        {qzo::app::release::kOracle8_1, 8010000, "A.DURATION, A.TEMPORARY", ", A.COMPRESSION",
+         "A.DATA_TYPE_OWNER, "},
+        {qzo::app::release::kOracle9_2, 9020002, ", ''FROM", ", A.COMPRESSION",
+         "A.CHAR_LENGTH,A.CHAR_USED, "},
+        {qzo::app::release::kOracle9_2, qzo::app::release::kOracle9_2_0_3Ex, ", A.COMPRESSION FROM", "''FROM",
+         "'NO' VIRTUAL_COLUMN"},
         {110200, 11020004, "A.BUFFER_POOL, A.LOGGING, ", "' '", "A.HIDDEN_COLUMN = 'NO'"},
-        {120100, 12010002, "A.ROW_MOVEMENT", "' '", "C.IDENTITY_OPTIONS FROM ALL_TAB_COLS A"},
+        {qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex, "A.ROW_MOVEMENT", "' '",
+         "C.IDENTITY_OPTIONS FROM ALL_TAB_COLS A"},
     };
     for (const Case& c : cases) {
         const TTableQueryTexts t = TableQueryTexts(c.dbVer, c.dbVerEx, false);
@@ -99,20 +105,22 @@ TEST(TableQueryTexts, OnlyTheLobTextFollowsTheDictionaryModeAndJsonComesWith21c)
     const QString where =
         "WHERE A.OWNER = :OWNER AND A.TABLE_NAME = :NAME AND A.SEGMENT_NAME = B.SEGMENT_NAME AND "
         "B.SEGMENT_TYPE = 'LOBSEGMENT'";
-    EXPECT_EQ(TableQueryTexts(190000, 19000000, false).lobStorage,
+    EXPECT_EQ(TableQueryTexts(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex, false).lobStorage,
               head + "FROM ALL_LOBS A, \nUSER_SEGMENTS B \n" + where);
-    EXPECT_EQ(TableQueryTexts(190000, 19000000, true).lobStorage,
+    EXPECT_EQ(TableQueryTexts(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex, true).lobStorage,
               head + "FROM ALL_LOBS A, \nDBA_SEGMENTS B \n" + where + "\n AND A.OWNER = B.OWNER");
-    EXPECT_EQ(TableQueryTexts(210000, 21000000, false).lobStorage,
+    EXPECT_EQ(TableQueryTexts(qzo::app::release::kOracle21, qzo::app::release::kOracle21Ex, false).lobStorage,
               head + ", J.DATA_TYPE FROM ALL_LOBS A, \nUSER_SEGMENTS B \n, USER_JSON_COLUMNS J \n" + where +
                   "\n AND A.TABLE_NAME = J.TABLE_NAME(+) AND A.COLUMN_NAME = J.COLUMN_NAME(+)");
-    EXPECT_EQ(TableQueryTexts(210000, 21000000, true).lobStorage,
+    EXPECT_EQ(TableQueryTexts(qzo::app::release::kOracle21, qzo::app::release::kOracle21Ex, true).lobStorage,
               head + ", J.DATA_TYPE FROM ALL_LOBS A, \nDBA_SEGMENTS B \n, DBA_JSON_COLUMNS J \n" + where +
                   "\n AND A.OWNER = B.OWNER\n AND A.TABLE_NAME = J.TABLE_NAME(+) AND A.COLUMN_NAME = "
                   "J.COLUMN_NAME(+) AND A.OWNER = J.OWNER(+)");
     // The other texts are the same in both modes.
-    const TTableQueryTexts user = TableQueryTexts(190000, 19000000, false);
-    const TTableQueryTexts dba = TableQueryTexts(190000, 19000000, true);
+    const TTableQueryTexts user =
+        TableQueryTexts(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex, false);
+    const TTableQueryTexts dba =
+        TableQueryTexts(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex, true);
     EXPECT_EQ(user.table, dba.table);
     EXPECT_EQ(user.column, dba.column);
 }
@@ -120,7 +128,7 @@ TEST(TableQueryTexts, OnlyTheLobTextFollowsTheDictionaryModeAndJsonComesWith21c)
 TEST(TableQueryTexts, FallbackTextsWriteOwnerAndNameAsLiterals) {
     OptionGuard options;
     EXPECT_TRUE(
-        TableLiteralQuery(190000, 19000000, "SCOTT", "O'X")
+        TableLiteralQuery(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex, "SCOTT", "O'X")
             .endsWith(", A.COMPRESSION FROM ALL_TABLES A, ALL_TAB_COMMENTS B WHERE A.OWNER = 'SCOTT' AND "
                       "A.TABLE_NAME = 'O''X' AND A.OWNER = B.OWNER AND A.TABLE_NAME = B.TABLE_NAME"));
     EXPECT_EQ(
@@ -131,12 +139,12 @@ TEST(TableQueryTexts, FallbackTextsWriteOwnerAndNameAsLiterals) {
         "A.FREELIST_GROUPS, A.BUFFER_POOL, A.LOGGING, A.CACHE, A.TABLE_TYPE_OWNER, A.TABLE_TYPE, "
         "A.ROW_MOVEMENT, A.IOT_TYPE , ''FROM ALL_OBJECT_TABLES A, ALL_TAB_COMMENTS B WHERE A.OWNER = :OWNER "
         "AND A.TABLE_NAME = :NAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = B.TABLE_NAME");
-    EXPECT_TRUE(ObjectTableLiteralQuery(19000000, "S", "T")
+    EXPECT_TRUE(ObjectTableLiteralQuery(qzo::app::release::kOracle19Ex, "S", "T")
                     .endsWith(", A.COMPRESSION FROM ALL_OBJECT_TABLES A, ALL_TAB_COMMENTS B WHERE A.OWNER = "
                               "'S' AND A.TABLE_NAME = 'T' "
                               "AND A.OWNER = B.OWNER AND A.TABLE_NAME = B.TABLE_NAME"));
     EXPECT_EQ(
-        ConstraintLiteralQuery(190000, "SCOTT", "A'B"),
+        ConstraintLiteralQuery(qzo::app::release::kOracle19, "SCOTT", "A'B"),
         "SELECT CONSTRAINT_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, R_CONSTRAINT_NAME, DELETE_RULE, "
         "STATUS, GENERATED FROM ALL_CONSTRAINTS WHERE OWNER = 'SCOTT' AND TABLE_NAME = 'A''B' ORDER BY "
         "CONSTRAINT_NAME");
@@ -155,13 +163,14 @@ TEST(TableLoadRules, DefaultCellsAndIdentityClauses) {
         QString cell;
     };
     const std::vector<Case> cases = {
-        {"plain default", " 'X' ", false, "", "", 19000000, "'X'"},
-        {"NULL default", "NULL", false, "", "", 19000000, ""},
+        {"plain default", " 'X' ", false, "", "", qzo::app::release::kOracle19Ex, "'X'"},
+        {"NULL default", "NULL", false, "", "", qzo::app::release::kOracle19Ex, ""},
         {"ON NULL default", "0", true, "", "", 12010000, "ON NULL 0"},
         {"identity 12c", "\"SCOTT\".\"ISEQ$$_1\".nextval", false, "ALWAYS", options12, 12010000,
          "GENERATED ALWAYS AS IDENTITY START WITH 1 INCREMENT BY 1 MAXVALUE 9999999999999999999999999999 "
          "MINVALUE 1 NOCYCLE CACHE 20 NOORDER"},
-        {"identity 18c with scale and keep", "x", false, "BY DEFAULT", options18, 18000000,
+        {"identity 18c with scale and keep", "x", false, "BY DEFAULT", options18,
+         qzo::app::release::kOracle18Ex,
          "GENERATED BY DEFAULT AS IDENTITY START WITH 1 INCREMENT BY 1 MAXVALUE 9999999999999999999999999999 "
          "MINVALUE 1 NOCYCLE CACHE 20 NOORDER SCALE NOEXTEND KEEP"},
         {"identity 12c ignores the 18c items", "x", false, "ALWAYS", options18, 12020000,
@@ -173,7 +182,8 @@ TEST(TableLoadRules, DefaultCellsAndIdentityClauses) {
          12010000,
          "GENERATED BY DEFAULT ON NULL AS IDENTITY START WITH 5 INCREMENT BY 2 MAXVALUE 99 MINVALUE 1 "
          "CYCLE NOCACHE ORDER"},
-        {"identity below 12c is a default", "7", false, "ALWAYS", options12, 11020000, "7"},
+        {"identity below 12c is a default", "7", false, "ALWAYS", options12, qzo::app::release::kOracle11_2Ex,
+         "7"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ColumnDefaultCell(c.dataDefault, c.onNull, c.generation, c.options, c.dbVerEx), c.cell)
@@ -188,13 +198,13 @@ TEST(TableLoadRules, OnlyAPlainSystemNotNullCheckIsHidden) {
         bool hidden;
     };
     const Case cases[] = {
-        {"\"EMPNO\" IS NOT NULL", "GENERATED NAME", 190000, true},
-        {"\"EMPNO\" IS NOT NULL", "USER NAME", 190000, false},
-        {"\"A\" IS NOT NULL OR \"B\" IS NOT NULL", "GENERATED NAME", 190000, false},
-        {"\"A\" IS NOT NULL AND SAL > 0", "GENERATED NAME", 190000, false},
-        {"SAL > 0", "GENERATED NAME", 190000, false},
-        {"\"EMPNO\" IS NOT NULL", " ", 70300, true},
-        {"SAL IS NOT NULL AND SAL > 0", " ", 70300, false},
+        {"\"EMPNO\" IS NOT NULL", "GENERATED NAME", qzo::app::release::kOracle19, true},
+        {"\"EMPNO\" IS NOT NULL", "USER NAME", qzo::app::release::kOracle19, false},
+        {"\"A\" IS NOT NULL OR \"B\" IS NOT NULL", "GENERATED NAME", qzo::app::release::kOracle19, false},
+        {"\"A\" IS NOT NULL AND SAL > 0", "GENERATED NAME", qzo::app::release::kOracle19, false},
+        {"SAL > 0", "GENERATED NAME", qzo::app::release::kOracle19, false},
+        {"\"EMPNO\" IS NOT NULL", " ", qzo::app::release::kOracle7_3, true},
+        {"SAL IS NOT NULL AND SAL > 0", " ", qzo::app::release::kOracle7_3, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsHiddenNotNullCheck(c.condition, c.generated, c.dbVer), c.hidden) << c.condition;

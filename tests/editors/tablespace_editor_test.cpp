@@ -4,6 +4,7 @@
 #include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
@@ -57,10 +58,10 @@ void ServeTablespace(qzo::test::ScriptedServer& server) {
                           "MAX_EXTENTS", "PCT_INCREASE", "MIN_EXTLEN", "BLOCK_SIZE", "EXTENT_MANAGEMENT",
                           "ALLOCATION_TYPE", "SEGMENT_SPACE_MANAGEMENT"})
         tbsColumns.push_back({n, FieldType::Varchar2});
-    server.on(TablespaceQuery(190000))
+    server.on(TablespaceQuery(qzo::app::release::kOracle19))
         .returns(tbsColumns, {{"PERMANENT", "ONLINE", "LOGGING", "65536", "1048576", "1", "2147483645", "0",
                                "65536", "8192", "LOCAL", "SYSTEM", "AUTO"}});
-    server.on(TablespaceFileQuery(190000))
+    server.on(TablespaceFileQuery(qzo::app::release::kOracle19))
         .returns({{"FILE_NAME", FieldType::Varchar2},
                   {"FREE", FieldType::Number},
                   {"SIZE", FieldType::Number},
@@ -550,9 +551,12 @@ TEST_F(TablespaceEditorTest, OlderServersHideWhatTheyCannotDo) {
         bool blockSize, extManagement, logging, type;
     };
     const Case cases[] = {
-        {90100, 3, true, true, true, true},    {90000, 2, true, true, true, true},
-        {80100, 2, false, true, true, true},   {80000, 2, false, false, true, true},
-        {70300, 2, false, false, false, true}, {70200, 2, false, false, false, false},
+        {qzo::app::release::kOracle9_1, 3, true, true, true, true},
+        {qzo::app::release::kOracle9, 2, true, true, true, true},
+        {qzo::app::release::kOracle8_1, 2, false, true, true, true},
+        {qzo::app::release::kOracle8, 2, false, false, true, true},
+        {qzo::app::release::kOracle7_3, 2, false, false, false, true},
+        {qzo::app::release::kOracle7_2, 2, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dbVer);

@@ -1,6 +1,7 @@
 // The tablespace CREATE statement: file lines, the clauses of each kind,
 // version gates, the script options and a managed-service connection.
 #include "app/options.h"
+#include "app/server_release.h"
 #include "editors/tablespace/tablespace_source.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 TTablespaceCreate Users() {
     TTablespaceCreate c;
     c.name = "USERS2";
-    c.dbVer = 190000;
+    c.dbVer = qzo::app::release::kOracle19;
     c.files = {{"/u01/users2.dbf", "100", true, "10", ""}};
     return c;
 }
@@ -86,7 +87,7 @@ TEST(TablespaceSource, CreateStatement) {
           "/"}},
         {"an 8.0 server: no BLOCKSIZE, extent or segment line",
          [](TTablespaceCreate& c) {
-             c.dbVer = 80000;
+             c.dbVer = qzo::app::release::kOracle8;
              c.blockSize = "8K";
              c.extentManagement = 1;
              c.segmentManagement = 0;
@@ -171,7 +172,7 @@ TEST(TablespaceSource, AlterStatements) {
           "ALTER TABLESPACE USERS READ ONLY", "/"}},
         {"logging before 8.0 is not written",
          [](TTablespaceAlter& a) {
-             a.dbVer = 70300;
+             a.dbVer = qzo::app::release::kOracle7_3;
              a.loggingChanged = true;
              a.logging = false;
              a.minimum = "64K";
@@ -181,7 +182,7 @@ TEST(TablespaceSource, AlterStatements) {
     for (const Case& c : cases) {
         TTablespaceAlter a;
         a.name = "USERS";
-        a.dbVer = 190000;
+        a.dbVer = qzo::app::release::kOracle19;
         c.change(a);
         EXPECT_EQ(TablespaceAlterSource(a).join('\n'), c.lines.join('\n')) << c.name;
     }

@@ -5,6 +5,7 @@
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "counting_run.h"
 #include "editors/user/user_source.h"
 #include "support/scripted_server.h"
@@ -27,7 +28,7 @@ inline void ServePrivilegeLists(ScriptedServer& server) {
 // Roles and system privileges as (name, ADMIN_OPTION) rows; object privileges
 // as (owner, object, privilege, grantable, type) rows.
 inline void ServeGrants(ScriptedServer& server, std::vector<Row> roles, std::vector<Row> sys,
-                        std::vector<Row> objects, int dbVer = 190000) {
+                        std::vector<Row> objects, int dbVer = qzo::app::release::kOracle19) {
     server.on(QString::fromLatin1(qzo::editors::kGrantedRolesQuery))
         .returns({{"GRANTED_ROLE", FieldType::Varchar2}, {"ADMIN_OPTION", FieldType::Varchar2}},
                  std::move(roles));

@@ -3,6 +3,7 @@
 // statements that reach the server; the source page, delete and revoke.
 #include "app/catalog.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "controls/check_list_box.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -60,7 +61,7 @@ protected:
             .returns({{"USERNAME", FieldType::Varchar2}, {"SYSDBA", FieldType::Varchar2}}, {});
     }
     void ServeUser(const Row& row) {
-        server.on(UserQuery(190000))
+        server.on(UserQuery(qzo::app::release::kOracle19))
             .returns({{"USER_ID", FieldType::Number},
                       {"DEFAULT_TABLESPACE", FieldType::Varchar2},
                       {"TEMPORARY_TABLESPACE", FieldType::Varchar2},
@@ -480,7 +481,7 @@ TEST_F(UserEditorTest, SearchBoxesFindOnEnterAndTheDeleteKeyRevokes) {
 
 TEST_F(UserEditorTest, OlderServersHideWhatTheyDoNotKnow) {
     form->DBVer = 73400;
-    for (int dbVer : {73400, 120100})
+    for (int dbVer : {73400, qzo::app::release::kOracle12_1})
         server.on(UserQuery(dbVer))
             .returns({{"USER_ID", FieldType::Number},
                       {"DEFAULT_TABLESPACE", FieldType::Varchar2},
@@ -497,7 +498,7 @@ TEST_F(UserEditorTest, OlderServersHideWhatTheyDoNotKnow) {
     EXPECT_TRUE(server.statements().contains(UserQuery(73400)));
     EXPECT_TRUE(server.statements().contains(ObjectPrivilegesQuery(73400)));
 
-    form->DBVer = 120100;
+    form->DBVer = qzo::app::release::kOracle12_1;
     TfrmUser* w12 = Open("HR2");
     EXPECT_FALSE(w12->chkSchemaLimited->isVisibleTo(w12));
     EXPECT_TRUE(w12->chkLock->isVisibleTo(w12));

@@ -1,5 +1,6 @@
 // The user and role editors' statements and queries, compared exactly.
 #include "app/options.h"
+#include "app/server_release.h"
 #include "db/sql_log.h"
 #include "editors/user/user_source.h"
 
@@ -27,17 +28,17 @@ TUserValues NewUser(const QString& name) {
 }  // namespace
 
 TEST(UserSource, QueriesReadWholePrivilegeNamesAndFollowTheRelease) {
-    EXPECT_EQ(UserQuery(190000),
+    EXPECT_EQ(UserQuery(qzo::app::release::kOracle19),
               "SELECT USER_ID, DEFAULT_TABLESPACE, TEMPORARY_TABLESPACE, PROFILE, PASSWORD, EXTERNAL_NAME, "
               "ACCOUNT_STATUS, AUTHENTICATION_TYPE FROM DBA_USERS WHERE USERNAME = :NAME");
-    EXPECT_EQ(UserQuery(120100),
+    EXPECT_EQ(UserQuery(qzo::app::release::kOracle12_1),
               "SELECT USER_ID, DEFAULT_TABLESPACE, TEMPORARY_TABLESPACE, PROFILE, PASSWORD, EXTERNAL_NAME, "
               "ACCOUNT_STATUS FROM DBA_USERS WHERE USERNAME = :NAME");
     EXPECT_EQ(
         UserQuery(73400),
         "SELECT USER_ID, DEFAULT_TABLESPACE, TEMPORARY_TABLESPACE, PROFILE, PASSWORD, ' ' EXTERNAL_NAME, "
         "' ' ACCOUNT_STATUS FROM DBA_USERS WHERE USERNAME = :NAME");
-    EXPECT_EQ(ObjectPrivilegesQuery(190000),
+    EXPECT_EQ(ObjectPrivilegesQuery(qzo::app::release::kOracle19),
               "SELECT OWNER, TABLE_NAME, PRIVILEGE, GRANTABLE, TYPE FROM DBA_TAB_PRIVS WHERE GRANTEE = :NAME "
               "ORDER BY OWNER, TABLE_NAME, PRIVILEGE");
     EXPECT_EQ(ObjectPrivilegesQuery(112000),

@@ -4,6 +4,7 @@
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -141,7 +142,7 @@ TEST(ViewSource, ColumnListWrapsOnceALineHasPassedSeventyCharacters) {
 
 TEST(ViewSource, QueriesByServerVersion) {
     EXPECT_EQ(
-        ViewColumnQuery(190000),
+        ViewColumnQuery(qzo::app::release::kOracle19),
         QStringLiteral(
             "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, A.DATA_PRECISION, "
             "A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, B.COMMENTS, A.CHAR_LENGTH, "
@@ -149,7 +150,7 @@ TEST(ViewSource, QueriesByServerVersion) {
             "AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = B.TABLE_NAME AND "
             "A.COLUMN_NAME = B.COLUMN_NAME AND A.HIDDEN_COLUMN = 'NO' ORDER BY A.COLUMN_ID"));
     EXPECT_EQ(
-        ViewColumnQuery(80100),
+        ViewColumnQuery(qzo::app::release::kOracle8_1),
         QStringLiteral(
             "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, A.DATA_PRECISION, "
             "A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, B.COMMENTS, A.DATA_LENGTH, "
@@ -209,7 +210,7 @@ protected:
                                                           {"CHAR_USED", FieldType::Varchar2},
                                                           {"VIRTUAL_COLUMN", FieldType::Varchar2}};
         using qzo::db::Value;
-        server.on(ViewColumnQuery(190000))
+        server.on(ViewColumnQuery(qzo::app::release::kOracle19))
             .when([schema, name](const qzo::test::Call& call) {
                 return BindIs(call, "TABLENAME", name) && BindIs(call, "OWNER", schema);
             })

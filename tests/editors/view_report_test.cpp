@@ -4,6 +4,7 @@
 #include "app/catalog.h"
 #include "app/options.h"
 #include "app/qzdoc.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "controls/string_grid.h"
@@ -155,7 +156,7 @@ protected:
         server.on(kLengthSemanticsQuery)
             .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
                      {{"NLS_LENGTH_SEMANTICS", "BYTE"}});
-        server.on(ViewColumnQuery(190000))
+        server.on(ViewColumnQuery(qzo::app::release::kOracle19))
             .returns(
                 {{"COLUMN_NAME", FieldType::Varchar2},
                  {"DATA_TYPE", FieldType::Varchar2},

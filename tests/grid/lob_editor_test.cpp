@@ -1,5 +1,6 @@
 // The LOB editor: values in and out, the dump question, pictures and files.
 
+#include "app/server_release.h"
 #include "controls/memo.h"
 #include "grid/lob_editor.h"
 #include "platform/dialogs.h"
@@ -35,8 +36,8 @@ TEST(LobEditor, TextAndBinaryRoundTrip) {
         EXPECT_TRUE(d->pagData->isTabVisible(d->pagData->indexOf(d->tabOther)));
         return int(QDialog::Accepted);
     });
-    EXPECT_TRUE(TfrmLob::ShowWindow(kBlob, Value(qzo::db::makeMemoryLob(bytes)), out, false, 190000, false,
-                                    QStringLiteral("UTF8")));
+    EXPECT_TRUE(TfrmLob::ShowWindow(kBlob, Value(qzo::db::makeMemoryLob(bytes)), out, false,
+                                    qzo::app::release::kOracle19, false, QStringLiteral("UTF8")));
     EXPECT_EQ(out, bytes);
 
     responder.answerDialogOf<TfrmLob>([](TfrmLob* d) {
@@ -47,7 +48,7 @@ TEST(LobEditor, TextAndBinaryRoundTrip) {
         return int(QDialog::Accepted);
     });
     EXPECT_TRUE(TfrmLob::ShowWindow(kClob, Value(qzo::db::makeMemoryLob(QStringLiteral("日本語"))), out,
-                                    false, 190000, false, QStringLiteral("UTF8")));
+                                    false, qzo::app::release::kOracle19, false, QStringLiteral("UTF8")));
     const QString expected = QStringLiteral("新しい値");
     EXPECT_EQ(out,
               QByteArray(reinterpret_cast<const char*>(expected.utf16()), expected.size() * 2));  // UTF-16 LE
@@ -63,8 +64,8 @@ TEST(LobEditor, DumpAsksFrom5000Bytes) {
             EXPECT_EQ(d->txtBinary->toPlainText().isEmpty(), size == 5000);
             return int(QDialog::Rejected);
         });
-        EXPECT_FALSE(
-            TfrmLob::ShowWindow(kBlob, Value(QByteArray(size, 'z')), out, false, 190000, false, QString()));
+        EXPECT_FALSE(TfrmLob::ShowWindow(kBlob, Value(QByteArray(size, 'z')), out, false,
+                                         qzo::app::release::kOracle19, false, QString()));
         if (size == 5000) {
             ASSERT_EQ(responder.messages().size(), 1);
             EXPECT_EQ(responder.messages()[0].text, QStringLiteral("5000バイト以上ありますが表示しますか？"));
@@ -86,7 +87,7 @@ TEST(LobEditor, UndecodablePictureShowsEmptyAndReadOnlyDisablesOkAndLoad) {
         return int(QDialog::Rejected);
     });
     EXPECT_FALSE(TfrmLob::ShowWindow(kClob, Value(qzo::db::makeMemoryLob(QStringLiteral("BM not a picture"))),
-                                     out, true, 190000, false, QString()));
+                                     out, true, qzo::app::release::kOracle19, false, QString()));
 }
 
 TEST(LobEditor, FileRoundTripAndAMissingFileIsReported) {

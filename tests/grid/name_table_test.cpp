@@ -2,6 +2,7 @@
 // refusing a table of another layout, the initial fill, a table reached through a
 // public synonym, and the setting it leaves for the script output.
 
+#include "app/server_release.h"
 #include "connection/connection_fixture.h"
 
 #include "app/text_services.h"
@@ -40,7 +41,7 @@ TEST(NameTableSql, StatementsAndSetting) {
               QStringLiteral("SELECT TABLE_OWNER, TABLE_NAME FROM DBA_SYNONYMS WHERE OWNER = :AOWNER AND "
                              "SYNONYM_NAME = :ANAME"));
     EXPECT_TRUE(bind);
-    EXPECT_EQ(NameTableSynonymQuery(false, 120100, "PUBLIC", "O'NAMES", &bind),
+    EXPECT_EQ(NameTableSynonymQuery(false, qzo::app::release::kOracle12_1, "PUBLIC", "O'NAMES", &bind),
               QStringLiteral("SELECT TABLE_OWNER, TABLE_NAME FROM ALL_SYNONYMS WHERE OWNER = 'PUBLIC' AND "
                              "SYNONYM_NAME = 'O''NAMES'"));
     EXPECT_FALSE(bind);

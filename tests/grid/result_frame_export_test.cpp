@@ -3,6 +3,7 @@
 
 #include "app/db_form.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "db/connection.h"
 #include "grid/csv_dialog.h"
 #include "grid/excel_dialog.h"
@@ -74,7 +75,7 @@ struct ResultExportFrameTest : ::testing::Test {
         conn.Params().SetUserName(QStringLiteral("SCOTT"));
         conn.Open();
         cw = std::make_unique<FakeDBForm>(&conn);
-        cw->DBVer = 190000;
+        cw->DBVer = qzo::app::release::kOracle19;
         G_Option.TempDir = temp.path();
     }
     void TearDown() override {

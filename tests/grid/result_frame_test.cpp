@@ -5,6 +5,7 @@
 #include "app/base_form.h"
 #include "app/db_form.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "db/connection.h"
@@ -88,7 +89,7 @@ struct ResultFrameTest : ::testing::Test {
         conn.Params().SetUserName(QStringLiteral("SCOTT"));
         conn.Open();
         cw = std::make_unique<FakeDBForm>(&conn);
-        cw->DBVer = 190000;
+        cw->DBVer = qzo::app::release::kOracle19;
         G_Option.UpdateMode = true;
         G_Option.UpdateToCommit = false;
         G_Option.TempDir = temp.path();
@@ -254,7 +255,7 @@ TEST_F(ResultFrameTest, EditLongText_CancelLeavesTheRecordAlone) {
 TEST_F(ResultFrameTest, ClobOnRelease9_WrittenInChunksCommittedOnlyWithUpdateToCommit) {
     for (bool commit : {false, true}) {
         G_Option.UpdateToCommit = commit;
-        cw->DBVer = 90200;
+        cw->DBVer = qzo::app::release::kOracle9_2;
         server.on(kSql).returns(kCols, rows(1));
         server.on(ColumnDataTypeSql()).returns({{"DATA_TYPE", FieldType::Varchar2, 30}}, {{"CLOB"}});
         server.on(ClobEmptyStatement(QStringLiteral("SCOTT.EMP"), QStringLiteral("NOTE"))).affects(1);

@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "grid/result_sql.h"
 
 #include <QElapsedTimer>
@@ -107,11 +108,14 @@ TEST(ResultSql, HexDumpLines) {
 
 TEST(ResultSql, LobTextEncodingTable) {
     using qzo::platform::TextEncoding;
-    EXPECT_EQ(LobTextEncoding(true, 90200, QStringLiteral("JA16SJIS")), TextEncoding::Utf16BE);
+    EXPECT_EQ(LobTextEncoding(true, qzo::app::release::kOracle9_2, QStringLiteral("JA16SJIS")),
+              TextEncoding::Utf16BE);
     EXPECT_EQ(LobTextEncoding(true, 100200, QStringLiteral("JA16SJIS")), TextEncoding::Ansi);
     EXPECT_EQ(LobTextEncoding(true, 100200, QStringLiteral("UTF8")), TextEncoding::Utf16LE);
-    EXPECT_EQ(LobTextEncoding(false, 90200, QStringLiteral("UTF8")), TextEncoding::Utf16LE);
-    EXPECT_EQ(LobTextEncoding(false, 190000, QStringLiteral("AL32UTF8")), TextEncoding::Ansi);
+    EXPECT_EQ(LobTextEncoding(false, qzo::app::release::kOracle9_2, QStringLiteral("UTF8")),
+              TextEncoding::Utf16LE);
+    EXPECT_EQ(LobTextEncoding(false, qzo::app::release::kOracle19, QStringLiteral("AL32UTF8")),
+              TextEncoding::Ansi);
 }
 
 TEST(ResultSql, IniTextKeepsOtherSectionsAndRoundTrips) {

@@ -3,6 +3,7 @@
 // session, the worker held inside the server while the debugger window stands,
 // and the end of the run with its messages and output.
 
+#include "app/server_release.h"
 #include "exec_proc_fixture.h"
 
 #include "app/object_types.h"
@@ -39,21 +40,21 @@ TEST(DebugCompile, StatementsOfEveryUnitType) {
     };
     // clang-format off
     const Case cases[] = {
-        {"PROCEDURE", 120100, {"ALTER PROCEDURE S.U COMPILE", "ALTER PROCEDURE S.U COMPILE DEBUG"}},
-        {"FUNCTION", 120100, {"ALTER FUNCTION S.U COMPILE", "ALTER FUNCTION S.U COMPILE DEBUG"}},
-        {"PACKAGE", 120100, {"ALTER PACKAGE S.U COMPILE PACKAGE", "ALTER PACKAGE S.U COMPILE DEBUG"}},
-        {"PACKAGE BODY", 120100, {"ALTER PACKAGE S.U COMPILE BODY", "ALTER PACKAGE S.U COMPILE DEBUG BODY"}},
-        {"TYPE", 120100, {"ALTER TYPE S.U COMPILE SPECIFICATION", "ALTER TYPE S.U COMPILE DEBUG"}},
-        {"TYPE BODY", 120100, {"ALTER TYPE S.U COMPILE BODY", "ALTER TYPE S.U COMPILE DEBUG BODY"}},
-        {"TRIGGER", 120100, {"ALTER TRIGGER S.U COMPILE", "ALTER TRIGGER S.U COMPILE DEBUG"}},
-        {"TRIGGER", 70200, {"ALTER TRIGGER S.U COMPILE DEBUG"}},
-        {"VIEW", 120100, {"ALTER VIEW S.U COMPILE"}},
-        {"JAVA SOURCE", 120100, {"ALTER JAVA SOURCE S.U COMPILE"}},
-        {"JAVA CLASS", 120100, {"ALTER JAVA CLASS  S.U COMPILE"}},
-        {"SYNONYM", 120100, {"ALTER SYNONYM S.U COMPILE"}},
-        {"MATERIALIZED VIEW", 120100, {"ALTER MATERIALIZED VIEW S.U COMPILE"}},
-        {"TABLE", 120100, {}},
-        {"SEQUENCE", 120100, {}},
+        {"PROCEDURE", qzo::app::release::kOracle12_1, {"ALTER PROCEDURE S.U COMPILE", "ALTER PROCEDURE S.U COMPILE DEBUG"}},
+        {"FUNCTION", qzo::app::release::kOracle12_1, {"ALTER FUNCTION S.U COMPILE", "ALTER FUNCTION S.U COMPILE DEBUG"}},
+        {"PACKAGE", qzo::app::release::kOracle12_1, {"ALTER PACKAGE S.U COMPILE PACKAGE", "ALTER PACKAGE S.U COMPILE DEBUG"}},
+        {"PACKAGE BODY", qzo::app::release::kOracle12_1, {"ALTER PACKAGE S.U COMPILE BODY", "ALTER PACKAGE S.U COMPILE DEBUG BODY"}},
+        {"TYPE", qzo::app::release::kOracle12_1, {"ALTER TYPE S.U COMPILE SPECIFICATION", "ALTER TYPE S.U COMPILE DEBUG"}},
+        {"TYPE BODY", qzo::app::release::kOracle12_1, {"ALTER TYPE S.U COMPILE BODY", "ALTER TYPE S.U COMPILE DEBUG BODY"}},
+        {"TRIGGER", qzo::app::release::kOracle12_1, {"ALTER TRIGGER S.U COMPILE", "ALTER TRIGGER S.U COMPILE DEBUG"}},
+        {"TRIGGER", qzo::app::release::kOracle7_2, {"ALTER TRIGGER S.U COMPILE DEBUG"}},
+        {"VIEW", qzo::app::release::kOracle12_1, {"ALTER VIEW S.U COMPILE"}},
+        {"JAVA SOURCE", qzo::app::release::kOracle12_1, {"ALTER JAVA SOURCE S.U COMPILE"}},
+        {"JAVA CLASS", qzo::app::release::kOracle12_1, {"ALTER JAVA CLASS  S.U COMPILE"}},
+        {"SYNONYM", qzo::app::release::kOracle12_1, {"ALTER SYNONYM S.U COMPILE"}},
+        {"MATERIALIZED VIEW", qzo::app::release::kOracle12_1, {"ALTER MATERIALIZED VIEW S.U COMPILE"}},
+        {"TABLE", qzo::app::release::kOracle12_1, {}},
+        {"SEQUENCE", qzo::app::release::kOracle12_1, {}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -61,7 +62,9 @@ TEST(DebugCompile, StatementsOfEveryUnitType) {
         EXPECT_EQ(DebugCompileStatements(item, c.dbVer, false), c.expected) << c.type << " " << c.dbVer;
     }
     // Names that cannot stand unquoted are quoted.
-    EXPECT_EQ(DebugCompileStatements({0, "Dev", "MY PROC", "PROCEDURE", {}, {}}, 120100, false).first(),
+    EXPECT_EQ(DebugCompileStatements({0, "Dev", "MY PROC", "PROCEDURE", {}, {}},
+                                     qzo::app::release::kOracle12_1, false)
+                  .first(),
               QStringLiteral("ALTER PROCEDURE \"Dev\".\"MY PROC\" COMPILE"));
 }
 

@@ -1,6 +1,7 @@
 // The debugger's state machine, its statements and its lists, against the
 // scripted server on a background session.
 
+#include "app/server_release.h"
 #include "plsql/debug_session.h"
 #include "plsql/debug_sql.h"
 #include "plsql/exec_proc.h"
@@ -69,7 +70,7 @@ struct Stop {
 
 class DebugSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override { makeSession(190000); }
+    void SetUp() override { makeSession(qzo::app::release::kOracle19); }
 
     void makeSession(int dbVer, QString subProgram = QString()) {
         session.reset();
@@ -172,19 +173,19 @@ TEST(DebugSql, SourceAndNameQueriesFollowTheReleases) {
         sql::VariableNames(111000, true),
         QStringLiteral(
             "SELECT PIECE FROM SYS.ORA_KGLR7_IDL_CHAR WHERE OWNER = :OWNER AND NAME = :NAME AND PART > 0"));
-    EXPECT_EQ(sql::VariableNames(120000, false),
+    EXPECT_EQ(sql::VariableNames(qzo::app::release::kOracle12, false),
               QStringLiteral(
                   "SELECT NAME FROM (SELECT (CASE WHEN (ARGUMENT_NAME IS NULL AND POSITION = 0) THEN "
                   "'_return' ELSE ARGUMENT_NAME END) || '\"' AS NAME FROM ALL_ARGUMENTS WHERE OWNER = :OWNER "
                   "AND OBJECT_NAME = :NAME ORDER BY SEQUENCE) UNION ALL SELECT NAME FROM (SELECT NAME || "
                   "'\"' AS NAME FROM ALL_IDENTIFIERS WHERE OWNER = :OWNER AND OBJECT_NAME = :NAME AND "
                   "TYPE = 'VARIABLE' AND USAGE = 'DECLARATION'ORDER BY LINE, COL)"));
-    EXPECT_TRUE(sql::VariableNames(190000, true)
+    EXPECT_TRUE(sql::VariableNames(qzo::app::release::kOracle19, true)
                     .contains(QStringLiteral(
                         "WHERE OWNER = :OWNER AND PACKAGE_NAME = :NAME AND OBJECT_NAME = :SUBNAME "
                         "ORDER BY SEQUENCE)")));
     EXPECT_EQ(sql::EffectiveBreakFlag(8192, 111000), 512);
-    EXPECT_EQ(sql::EffectiveBreakFlag(8192, 120000), 8192);
+    EXPECT_EQ(sql::EffectiveBreakFlag(8192, qzo::app::release::kOracle12), 8192);
     EXPECT_EQ(sql::EffectiveBreakFlag(32, 111000), 32);
     EXPECT_EQ(sql::Assignment(QStringLiteral("X"), QStringLiteral("(null)")), QStringLiteral("X := NULL;"));
     EXPECT_EQ(sql::Assignment(QStringLiteral("X"), QString()), QStringLiteral("X := NULL;"));
@@ -271,7 +272,7 @@ TEST_F(DebugSessionTest, Start_StopsAfterAHundredStepsAndSendsNothingAfterATimeo
     EXPECT_EQ(continueFlags().size(), 100);
 
     db.server.clearLog();
-    makeSession(190000);
+    makeSession(qzo::app::release::kOracle19);
     scriptAttach(31);
     session->Start();
     EXPECT_TRUE(continueFlags().isEmpty());
@@ -315,7 +316,7 @@ TEST_F(DebugSessionTest, ContinueProgram_AnswerWithoutProgramClearsADeepStackWit
 
     // with only the block's entry nothing more is sent
     db.server.clearLog();
-    makeSession(190000);
+    makeSession(qzo::app::release::kOracle19);
     session->ContinueProgram(sql::kBreakException);
     EXPECT_EQ(continueFlags(), QList<int>{2});
     EXPECT_EQ(session->Depth().Count(), 1);
@@ -520,7 +521,7 @@ TEST_F(DebugSessionTest, Variables_SetShowsTheResultsMessage) {
 }
 
 TEST_F(DebugSessionTest, Variables_ListedByNameWithTheirFramesAndRemovedWhenTheFrameReturns) {
-    makeSession(190000, QStringLiteral("RUN"));
+    makeSession(qzo::app::release::kOracle19, QStringLiteral("RUN"));
     scriptStops({{1, 3, "PKG", 2}, {1, 2, "PKG", 2}});
     db.server.onFragment("FROM ALL_SOURCE").returns({{"TEXT", FieldType::Varchar2}}, {{"a"}});
     db.server.on(sql::ShowBreakpoints()).setsOut("LISTING", "");

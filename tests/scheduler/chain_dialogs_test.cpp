@@ -1,6 +1,7 @@
 // The run chain and step attribute dialogs, driven offscreen with clicks and
 // keys: steps moved and sorted, the state grid, the checks of Yes, and the
 // attributes offered by mode and server version.
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
@@ -292,9 +293,12 @@ TEST_F(ChainDialogTest, AttributeDialogOffersAttributesByModeAndServerVersion) {
         const char* offered;
         bool cancel;
     } cases[] = {
-        {19030000, sqlAlterChainStep, "0123456", false}, {19030000, sqlAlterRunChainStep, "012347", true},
-        {11020002, sqlAlterChainStep, "0123456", false}, {11020000, sqlAlterChainStep, "013456", false},
-        {11020000, sqlAlterRunChainStep, "01347", true}, {11010007, sqlAlterChainStep, "013", false},
+        {19030000, sqlAlterChainStep, "0123456", false},
+        {19030000, sqlAlterRunChainStep, "012347", true},
+        {qzo::app::release::kOracle11_2_0_2Ex, sqlAlterChainStep, "0123456", false},
+        {qzo::app::release::kOracle11_2Ex, sqlAlterChainStep, "013456", false},
+        {qzo::app::release::kOracle11_2Ex, sqlAlterRunChainStep, "01347", true},
+        {11010007, sqlAlterChainStep, "013", false},
         {11010007, sqlAlterRunChainStep, "0137", true},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 // opens.
 #include "app/catalog_plan.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
@@ -287,8 +288,12 @@ TEST_F(ChainEditorTest, ListColumnsFollowTheServerVersion) {
     const struct {
         int version;
         QStringList headers;
-    } cases[] = {{10020005, six},  {11010007, six}, {11020000, nine},
-                 {11020001, nine}, {11020002, ten}, {19030000, ten}};
+    } cases[] = {{10020005, six},
+                 {11010007, six},
+                 {qzo::app::release::kOracle11_2Ex, nine},
+                 {11020001, nine},
+                 {qzo::app::release::kOracle11_2_0_2Ex, ten},
+                 {19030000, ten}};
     for (const auto& c : cases) {
         QStringList got;
         for (const TChainListColumn& col : ChainListColumns(true, c.version))
@@ -301,7 +306,7 @@ TEST_F(ChainEditorTest, ListColumnsFollowTheServerVersion) {
     EXPECT_EQ(rules, (QStringList{"名前", "条件", "アクション", "コメント"}));
 
     // The window shows them, with the values of each row.
-    form->DBVerEx = 11020000;
+    form->DBVerEx = qzo::app::release::kOracle11_2Ex;
     server.onFragment(QStringLiteral("PROGRAM_OWNER"))
         .returns(test::Columns(kStepFields), {{"SCOTT", "S2", "", "", "HR", "EV1", "SCOTT", "CRED1", "DEST1",
                                                "TRUE", "FALSE", "FALSE", "TRUE", "FALSE"},
@@ -529,7 +534,7 @@ TEST(ChainStepAttribute, EachAttributeIsOneAlterChainForAllStepsWithAnOldValueTh
             << c.attribute;
     // An attribute the server lacks gives nothing to run.
     EXPECT_TRUE(ChainStepAttributeBlock(QStringLiteral("SCOTT"), QStringLiteral("CH1"), {"S1"},
-                                        {2, true, {}, {}}, 11020000)
+                                        {2, true, {}, {}}, qzo::app::release::kOracle11_2Ex)
                     .isEmpty());
     EXPECT_TRUE(ChainStepAttributeBlock(QStringLiteral("SCOTT"), QStringLiteral("CH1"), {"S1"},
                                         {-1, true, {}, {}}, 19030000)

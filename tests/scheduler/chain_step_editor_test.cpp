@@ -1,6 +1,7 @@
 // The chain step editor: definitions by type and server version with every
 // flag the version allows, alters of what changed, the stored destination
 // split, the pickers and a window that cannot be made.
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "job_window_fixture.h"
 #include "scheduler/chain_step_editor.h"
@@ -95,7 +96,7 @@ TEST_F(ChainStepEditorTest, NewStepIsDefinedByItsTypeWithEveryFlagTheServerAllow
          program + Char("CREDENTIAL_NAME", "'SCOTT.CRED1'") + Char("DESTINATION_NAME", "'DEST1'") +
              Flag("SKIP", true) + Flag("PAUSE", false) + Flag("PAUSE_BEFORE", false) +
              Flag("RESTART_ON_RECOVERY", false) + Flag("RESTART_ON_FAILURE", true)},
-        {"event schedule, 11.2.0.0", 11020000, 1,
+        {"event schedule, 11.2.0.0", qzo::app::release::kOracle11_2Ex, 1,
          QStringList{"DBMS_SCHEDULER.DEFINE_CHAIN_EVENT_STEP(", "  chain_name          => 'SCOTT.CH1'",
                      ", step_name           => 'S1'", ", event_schedule_name => 'HR.P1'", ");"} +
              Char("CREDENTIAL_NAME", "'SCOTT.CRED1'") + Char("DESTINATION_NAME", "'DEST1'") +
@@ -115,21 +116,21 @@ TEST_F(ChainStepEditorTest, NewStepIsDefinedByItsTypeWithEveryFlagTheServerAllow
         EXPECT_EQ(w->windowTitle(), QStringLiteral("STEP - 新規"));
         EXPECT_EQ(w->txtChainName->text(), QStringLiteral("CH1"));
         EXPECT_EQ(w->cmbChainSchema->Text(), QStringLiteral("SCOTT"));
-        EXPECT_EQ(w->grpCredentioal->isHidden(), c.ver < 11020000) << c.name;
-        EXPECT_EQ(w->chkRestartOnFailure->isHidden(), c.ver < 11020000) << c.name;
-        EXPECT_EQ(w->chkPauseBefore->isHidden(), c.ver < 11020002) << c.name;
+        EXPECT_EQ(w->grpCredentioal->isHidden(), c.ver < qzo::app::release::kOracle11_2Ex) << c.name;
+        EXPECT_EQ(w->chkRestartOnFailure->isHidden(), c.ver < qzo::app::release::kOracle11_2Ex) << c.name;
+        EXPECT_EQ(w->chkPauseBefore->isHidden(), c.ver < qzo::app::release::kOracle11_2_0_2Ex) << c.name;
         w->txtName->setText(QStringLiteral("S1"));
         w->cmbStepType->setCurrentIndex(c.type);
         w->cmbStepTypeChange();
         w->cmbProgramSchema->setText(QStringLiteral("HR"));
         w->cmbProgramObject->setText(QStringLiteral("P1"));
-        if (c.ver >= 11020000) {
+        if (c.ver >= qzo::app::release::kOracle11_2Ex) {
             w->cmbCreSchema->setText(QStringLiteral("SCOTT"));
             w->cmbCreObject->setText(QStringLiteral("CRED1"));
             w->cmbDesObject->setText(QStringLiteral("DEST1"));
         }
         w->chkSkip->setChecked(true);
-        if (c.ver >= 11020000)
+        if (c.ver >= qzo::app::release::kOracle11_2Ex)
             w->chkRestartOnFailure->setChecked(true);
         server.clearLog();
         w->Compile();

@@ -1,6 +1,7 @@
 // The file watcher editor: sizes shown in their largest exact unit and compared
 // as byte counts, the period box, the destination by release, the checks in
 // order and the delete with FORCE.
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "platform/application.h"
 #include "scheduler/file_watcher_editor.h"
@@ -226,7 +227,7 @@ TEST_F(FileWatcherEditorTest, DestinationFollowsTheReleaseAndTheFolderDialogFill
         .on(QStringLiteral("SELECT CREDENTIAL_NAME FROM ALL_SCHEDULER_CREDENTIALS WHERE OWNER LIKE :OWNER "
                            "ORDER BY CREDENTIAL_NAME"))
         .returns({{"CREDENTIAL_NAME", FieldType::Varchar2}}, {{"CRED1"}});
-    form->DBVerEx = 12010001;
+    form->DBVerEx = qzo::app::release::kOracle12_1_0_2Ex - 1;
     TfrmJobFileWatcher* w = Open(QString());
     EXPECT_TRUE(w->cmbDesSchema->isHidden());
     w->cmbDesObjectDropDown();

@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "job_sql_fixture.h"
 
 using namespace qzo::scheduler;
@@ -5,7 +6,7 @@ using qzo::scheduler::test::L;
 
 namespace {
 
-const int k19 = 19000000;
+const int k19 = qzo::app::release::kOracle19Ex;
 
 template <typename T> T Named(const char* schema, const char* name) {
     T r;
@@ -42,7 +43,7 @@ TEST(JobActions, DropsOfOneKind) {
               L({"DBMS_SCHEDULER.DROP_CREDENTIAL(", " credential_name => 'S.C'", ",force           => TRUE",
                  ");", "DBMS_SCHEDULER.DROP_CREDENTIAL(", " credential_name => 'S.\"c 2\"'",
                  ",force           => TRUE", ");"}));
-    EXPECT_EQ(BuildJobSQL(sqlDropCredentials, s, 12010002),
+    EXPECT_EQ(BuildJobSQL(sqlDropCredentials, s, qzo::app::release::kOracle12_1_0_2Ex),
               L({"DBMS_CREDENTIAL.DROP_CREDENTIAL(", " credential_name => 'S.C'", ",force           => TRUE",
                  ");", "DBMS_CREDENTIAL.DROP_CREDENTIAL(", " credential_name => 'S.\"c 2\"'",
                  ",force           => TRUE", ");"}));
@@ -139,10 +140,10 @@ TEST(JobActions, CredentialsAreSwitchedOneCallEachFrom12102AndNotAtAllBelow) {
     TJobStructure c;
     c.CredentialsInf << Named<TCredentialInf>("S", "C") << Named<TCredentialInf>("S", "D");
     c.DisableOption.bForce = true;
-    EXPECT_EQ(BuildJobSQL(sqlEnableCredential, c, 12010002),
+    EXPECT_EQ(BuildJobSQL(sqlEnableCredential, c, qzo::app::release::kOracle12_1_0_2Ex),
               L({"DBMS_CREDENTIAL.ENABLE_CREDENTIAL(", " credential_name => 'S.C'", ");",
                  "DBMS_CREDENTIAL.ENABLE_CREDENTIAL(", " credential_name => 'S.D'", ");"}));
-    EXPECT_EQ(BuildJobSQL(sqlDisableCredential, c, 12010002),
+    EXPECT_EQ(BuildJobSQL(sqlDisableCredential, c, qzo::app::release::kOracle12_1_0_2Ex),
               L({"DBMS_CREDENTIAL.DISABLE_CREDENTIAL(", " credential_name => 'S.C'",
                  ",force           => TRUE", ");", "DBMS_CREDENTIAL.DISABLE_CREDENTIAL(",
                  " credential_name => 'S.D'", ",force           => TRUE", ");"}));

@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "job_sql_fixture.h"
 
 using namespace qzo::scheduler;
@@ -5,7 +6,7 @@ using qzo::scheduler::test::L;
 
 namespace {
 
-const int k19 = 19000000;
+const int k19 = qzo::app::release::kOracle19Ex;
 
 // A loaded job and its copy in the editor: the test changes the copy.
 TJobStructure LoadedJob(TRunTimeType timing) {
@@ -185,16 +186,16 @@ TEST(JobAlter, ClearedCredentialPasswordByServerVersion) {
     EXPECT_EQ(BuildJobSQL(sqlAlterCredentials, s, 12010001),
               SetAttributeNull("S", "C", jaPASSWORD) + "\r\n" +
                   SetAttributeText("S", "C", jaDATABASE_ROLE, "SYSDBA") + "\r\n");
-    EXPECT_EQ(BuildJobSQL(sqlAlterCredentials, s, 12010002),
+    EXPECT_EQ(BuildJobSQL(sqlAlterCredentials, s, qzo::app::release::kOracle12_1_0_2Ex),
               UpdateCredentialExpr("S", "C", jaPASSWORD, "NULL") + "\r\n" +
                   SetAttributeText("S", "C", jaDATABASE_ROLE, "SYSDBA") + "\r\n");
     // A new password reaches the server, never the shown text.
     s.CredentialsInf[0].sPassword = "n3w";
     s.CredentialsInf[0].bEnabled = true;
-    const TJobSQL bound = BuildJobSQLBound(sqlAlterCredentials, s, 12010002);
+    const TJobSQL bound = BuildJobSQLBound(sqlAlterCredentials, s, qzo::app::release::kOracle12_1_0_2Ex);
     EXPECT_TRUE(bound.text.contains(",VALUE           =>  :PASSWORD\r\n")) << bound.text.toStdString();
     EXPECT_EQ(bound.binds, QStringList{"n3w"});
-    const QString shown = BuildJobSQLShown(sqlAlterCredentials, s, 12010002);
+    const QString shown = BuildJobSQLShown(sqlAlterCredentials, s, qzo::app::release::kOracle12_1_0_2Ex);
     EXPECT_FALSE(shown.contains("n3w"));
     EXPECT_TRUE(shown.contains(",VALUE           =>  '********'\r\n"));
     EXPECT_TRUE(shown.contains("DBMS_CREDENTIAL.ENABLE_CREDENTIAL(\r\n credential_name => 'S.C'\r\n);\r\n"));
@@ -264,9 +265,9 @@ TEST(JobAlter, GroupsDestinationsChainsAndSteps) {
     ss.ChainStepInf[0].sCreObject = "CRED";
     ss.ChainStepInf[0].bPauseBefore = true;
     ss.ChainStepInf[0].bPause = true;
-    EXPECT_EQ(Calls(BuildJobSQL(sqlAlterChainStep, ss, 11010000)),
+    EXPECT_EQ(Calls(BuildJobSQL(sqlAlterChainStep, ss, qzo::app::release::kOracle11_1Ex)),
               QStringList({"DBMS_SCHEDULER.ALTER_CHAIN PAUSE"}));
-    EXPECT_EQ(Calls(BuildJobSQL(sqlAlterChainStep, ss, 11020002)),
+    EXPECT_EQ(Calls(BuildJobSQL(sqlAlterChainStep, ss, qzo::app::release::kOracle11_2_0_2Ex)),
               QStringList({"DBMS_SCHEDULER.ALTER_CHAIN CREDENTIAL_NAME", "DBMS_SCHEDULER.ALTER_CHAIN PAUSE",
                            "DBMS_SCHEDULER.ALTER_CHAIN PAUSE_BEFORE"}));
 }

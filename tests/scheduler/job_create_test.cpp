@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "job_sql_fixture.h"
 
 using namespace qzo::scheduler;
@@ -5,7 +6,7 @@ using qzo::scheduler::test::L;
 
 namespace {
 
-const int k19 = 19000000;
+const int k19 = qzo::app::release::kOracle19Ex;
 
 TJobInf Job(const char* name) {
     TJobInf job;
@@ -55,16 +56,17 @@ TEST(JobCreate, NamedProgramAndScheduleWriteNoInlineActionAndTheStyleFrom11_1) {
            ",program_name        => 'SCOTT.PRG'", ",schedule_name       => 'APP.DAILY'",
            ",job_class           => '\"SYS\".DEFAULT_JOB_CLASS'", ",enabled             => FALSE",
            ",auto_drop           => FALSE", ",job_style           => 'LIGHTWEIGHT'", ");"});
-    EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, 11010000), expected);
+    EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, qzo::app::release::kOracle11_1Ex), expected);
     // A class whose name keeps its case is quoted, never folded to upper case,
     // and the alter names it the same way.
     TJobStructure lower = s;
     lower.JobInf[0].sClsObject = "nightly";
-    EXPECT_TRUE(BuildJobSQL(sqlCreateJob, lower, 11010000)
+    EXPECT_TRUE(BuildJobSQL(sqlCreateJob, lower, qzo::app::release::kOracle11_1Ex)
                     .contains(",job_class           => '\"SYS\".\"nightly\"'\r\n"));
     lower.JobInfOld = {lower.JobInf[0]};
     lower.JobInfOld[0].sClsObject = "DEFAULT_JOB_CLASS";
-    EXPECT_TRUE(BuildJobSQL(sqlAlterJob, lower, 11010000).contains("'\"SYS\".\"nightly\"'"));
+    EXPECT_TRUE(
+        BuildJobSQL(sqlAlterJob, lower, qzo::app::release::kOracle11_1Ex).contains("'\"SYS\".\"nightly\"'"));
     QString older = expected;
     older.remove(QStringLiteral(",job_style           => 'LIGHTWEIGHT'\r\n"));
     EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, 10020005), older);
@@ -156,7 +158,7 @@ TEST(JobCreate, CredentialCallByServerVersionAndItsPasswordMaskedWhenShown) {
     s.CredentialsInf << c;
     s.CredentialsInf[1].sObject = "OTHER";
     s.CredentialsInf[1].sPassword = "2nd";
-    const TJobSQL newer = BuildJobSQLBound(sqlCreateCredentials, s, 12010002);
+    const TJobSQL newer = BuildJobSQLBound(sqlCreateCredentials, s, qzo::app::release::kOracle12_1_0_2Ex);
     EXPECT_EQ(newer.text, L({"DBMS_CREDENTIAL.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
                              ",username        => 'oracle'", ",password        => :PASSWORD",
                              ",enabled         => TRUE", ");", "DBMS_CREDENTIAL.CREATE_CREDENTIAL(",
@@ -164,11 +166,12 @@ TEST(JobCreate, CredentialCallByServerVersionAndItsPasswordMaskedWhenShown) {
                              ",password        => :PASSWORD2", ",enabled         => TRUE", ");"}));
     EXPECT_EQ(newer.binds, (QStringList{"s3cr'et", "2nd"}));
     s.CredentialsInf.removeLast();
-    const QString shown = BuildJobSQLShown(sqlCreateCredentials, s, 12010002);
+    const QString shown = BuildJobSQLShown(sqlCreateCredentials, s, qzo::app::release::kOracle12_1_0_2Ex);
     EXPECT_FALSE(shown.contains("s3cr")) << shown.toStdString();
     EXPECT_TRUE(shown.contains(",password        => '********'\r\n"));
     s.CredentialsInf[0].sPassword.clear();
-    EXPECT_TRUE(BuildJobSQL(sqlCreateCredentials, s, 12010002).contains(",password        => NULL\r\n"));
+    EXPECT_TRUE(BuildJobSQL(sqlCreateCredentials, s, qzo::app::release::kOracle12_1_0_2Ex)
+                    .contains(",password        => NULL\r\n"));
 }
 
 TEST(JobCreate, SchedulesFileWatchersAndClasses) {
@@ -289,11 +292,13 @@ TEST(JobCreate, ChainsRulesAndStepsWithTheirVersionGates) {
                 found << line.mid(22).chopped(1);
         return found;
     };
-    EXPECT_EQ(attributes(11010000), QStringList({"SKIP", "PAUSE", "RESTART_ON_RECOVERY"}));
+    EXPECT_EQ(attributes(qzo::app::release::kOracle11_1Ex),
+              QStringList({"SKIP", "PAUSE", "RESTART_ON_RECOVERY"}));
     EXPECT_EQ(attributes(11020001),
               QStringList({"CREDENTIAL_NAME", "SKIP", "PAUSE", "RESTART_ON_RECOVERY", "RESTART_ON_FAILURE"}));
-    EXPECT_EQ(attributes(11020002), QStringList({"CREDENTIAL_NAME", "SKIP", "PAUSE", "PAUSE_BEFORE",
-                                                 "RESTART_ON_RECOVERY", "RESTART_ON_FAILURE"}));
+    EXPECT_EQ(attributes(qzo::app::release::kOracle11_2_0_2Ex),
+              QStringList({"CREDENTIAL_NAME", "SKIP", "PAUSE", "PAUSE_BEFORE", "RESTART_ON_RECOVERY",
+                           "RESTART_ON_FAILURE"}));
     const QString sql = BuildJobSQL(sqlCreateChainStep, s, k19);
     EXPECT_TRUE(sql.startsWith(
         L({"DBMS_SCHEDULER.DEFINE_CHAIN_STEP(", "  chain_name          => 'S.CH'",

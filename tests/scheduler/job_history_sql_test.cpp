@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "job_sql_fixture.h"
 
 #include "platform/error.h"
@@ -8,7 +9,7 @@ using qzo::scheduler::test::L;
 
 namespace {
 
-const int k19 = 19000000;
+const int k19 = qzo::app::release::kOracle19Ex;
 const QDateTime kFrom(QDate(2026, 12, 11), QTime(0, 0, 0));
 const QDateTime kTo(QDate(2026, 12, 18), QTime(23, 59, 59));
 
@@ -122,8 +123,8 @@ TEST(JobLogQuery, DefaultsInOrderAndTheLimitCutsTheOrderedRows) {
     f.jobName = "J";
     f.requested = {true, true, false, kFrom, kTo};
     f.record = "10";
-    const TJobLogQuery q = BuildJobLogQuery(f, 11010000);
-    EXPECT_EQ(q.sql, "SELECT * FROM (\r\n" + Log(11010000) +
+    const TJobLogQuery q = BuildJobLogQuery(f, qzo::app::release::kOracle11_1Ex);
+    EXPECT_EQ(q.sql, "SELECT * FROM (\r\n" + Log(qzo::app::release::kOracle11_1Ex) +
                          "\r\n WHERE 1=1"
                          "\r\n AND l.OWNER LIKE :OWNER"
                          "\r\n AND l.JOB_NAME LIKE :JOB_NAME"

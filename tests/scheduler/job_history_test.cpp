@@ -1,5 +1,6 @@
 // The job history window on the scripted server.
 
+#include "app/server_release.h"
 #include "connection/connection_fixture.h"
 
 #include "app/catalog.h"
@@ -117,7 +118,9 @@ TEST_F(JobHistoryTest, RunningColumnsFollowTheServerVersion) {
     const Case cases[] = {
         {"11.1.0.7.0", 11010007, {"リカバリ時に再起動"}},
         {"11.2.0.1.0", 11020001, {"リカバリ時に再起動", "失敗時に再起動"}},
-        {"11.2.0.2.0", 11020002, {"一時停止:開始前", "リカバリ時に再起動", "失敗時に再起動"}},
+        {"11.2.0.2.0",
+         qzo::app::release::kOracle11_2_0_2Ex,
+         {"一時停止:開始前", "リカバリ時に再起動", "失敗時に再起動"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -130,9 +133,11 @@ TEST_F(JobHistoryTest, RunningColumnsFollowTheServerVersion) {
         ASSERT_EQ(w->lstRunning->ItemCount(), 1);
         // Every value stays under its own caption.
         const QTreeWidgetItem* item = w->lstRunning->Items(0);
-        EXPECT_EQ(item->text(head.size()), c.ver > 11020001 ? "PAUSE_BEFORE_V" : "RESTART_ON_RECOVERY_V");
-        EXPECT_EQ(item->text(item->columnCount() - 1),
-                  c.ver > 11019999 ? "RESTART_ON_FAILURE_V" : "RESTART_ON_RECOVERY_V");
+        EXPECT_EQ(item->text(head.size()),
+                  c.ver >= qzo::app::release::kOracle11_2_0_2Ex ? "PAUSE_BEFORE_V" : "RESTART_ON_RECOVERY_V");
+        EXPECT_EQ(item->text(item->columnCount() - 1), c.ver >= qzo::app::release::kOracle11_2Ex
+                                                           ? "RESTART_ON_FAILURE_V"
+                                                           : "RESTART_ON_RECOVERY_V");
         delete w->parentWidget();
     }
 }

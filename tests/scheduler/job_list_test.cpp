@@ -1,5 +1,6 @@
 // The job list window on the scripted server.
 
+#include "app/server_release.h"
 #include "connection/connection_fixture.h"
 
 #include "app/catalog.h"
@@ -126,16 +127,18 @@ TEST_F(JobListTest, TabsAndJobColumnsFollowTheServerVersion) {
 }
 
 TEST_F(JobListTest, JobClassesAndCredentialsByVersion) {
-    for (int ver : {11020004, 12010002}) {
+    for (int ver : {11020004, qzo::app::release::kOracle12_1_0_2Ex}) {
         SCOPED_TRACE(ver);
-        TfrmJobList* w = ver > 12010001 ? openList("12.1.0.2.0", ver, 62) : openList("11.2.0.4.0", ver, 63);
+        TfrmJobList* w = ver >= qzo::app::release::kOracle12_1_0_2Ex ? openList("12.1.0.2.0", ver, 62)
+                                                                     : openList("11.2.0.4.0", ver, 63);
         ASSERT_TRUE(w);
         showTab(w, TJobTab::JobClass, kJobClassFields, {Named(kJobClassFields, "DEFAULT_JOB_CLASS")});
         auto cls = server->lastStatement(QStringLiteral("ALL_SCHEDULER_JOB_CLASSES"));
         ASSERT_TRUE(cls);
-        EXPECT_EQ(cls->bind("OWNER"), ver > 12010001 ? qzo::db::Value("SYS") : qzo::db::Value());
+        EXPECT_EQ(cls->bind("OWNER"),
+                  ver >= qzo::app::release::kOracle12_1_0_2Ex ? qzo::db::Value("SYS") : qzo::db::Value());
         showTab(w, TJobTab::Credentials, kCredentialFields, {Named(kCredentialFields, "CRED1")});
-        const bool enabledColumn = ver > 12010001;
+        const bool enabledColumn = ver >= qzo::app::release::kOracle12_1_0_2Ex;
         EXPECT_EQ(Headers(w->ActiveList()).contains("使用可能"), enabledColumn);
         EXPECT_EQ(w->ActiveList()->Items(0)->text(4), enabledColumn ? "ENABLED_V" : "COMMENTS_V");
         selectAll(w);

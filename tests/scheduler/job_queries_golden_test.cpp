@@ -3,6 +3,7 @@
 // before it, the whole text compared. Each row was checked by hand against the
 // release's Reference (the view's columns) or its packages reference (the
 // procedure and its parameters) before it went in.
+#include "app/server_release.h"
 #include "scheduler/group_editor.h"
 #include "scheduler/job_sql.h"
 
@@ -21,101 +22,101 @@ struct GoldenQuery {
 
 // clang-format off
 const GoldenQuery kGolden[] = {
-    {"sqlSelListJob", sqlSelListJob, 11010000,
+    {"sqlSelListJob", sqlSelListJob, qzo::app::release::kOracle11_1Ex,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_STYLE,       PROGRAM_OWNER,       PROGRAM_NAME,       JOB_TYPE,       JOB_ACTION,       NUMBER_OF_ARGUMENTS,       SCHEDULE_OWNER,       SCHEDULE_NAME,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       JOB_CLASS,       ENABLED,       AUTO_DROP,       STATE,       COMMENTS FROM   ALL_SCHEDULER_JOBS WHERE  OWNER = :OWNER)"},
     {"sqlSelListJob", sqlSelListJob, 10020005,
      uR"( SELECT OWNER,       JOB_NAME,       'REGULAR' AS JOB_STYLE,       PROGRAM_OWNER,       PROGRAM_NAME,       JOB_TYPE,       JOB_ACTION,       NUMBER_OF_ARGUMENTS,       SCHEDULE_OWNER,       SCHEDULE_NAME,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       JOB_CLASS,       ENABLED,       AUTO_DROP,       STATE,       COMMENTS FROM   ALL_SCHEDULER_JOBS WHERE  OWNER = :OWNER)"},
-    {"sqlSelJob", sqlSelJob, 11020000,
+    {"sqlSelJob", sqlSelJob, qzo::app::release::kOracle11_2Ex,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_STYLE,       PROGRAM_OWNER,       PROGRAM_NAME,       JOB_TYPE,       JOB_ACTION,       NUMBER_OF_ARGUMENTS,       SCHEDULE_OWNER,       SCHEDULE_NAME,       SCHEDULE_TYPE,       START_DATE,       REPEAT_INTERVAL,       EVENT_QUEUE_OWNER,       EVENT_QUEUE_NAME,       EVENT_QUEUE_AGENT,       EVENT_CONDITION,       FILE_WATCHER_OWNER,       FILE_WATCHER_NAME,       END_DATE,       JOB_CLASS,       ENABLED,       AUTO_DROP,       NEXT_RUN_DATE,       STATE,       COMMENTS,       TO_CHAR(START_DATE),       TO_CHAR(END_DATE) FROM   ALL_SCHEDULER_JOBS WHERE  OWNER     = :OWNER AND    JOB_NAME  = :NAME)"},
     {"sqlSelJob", sqlSelJob, 11010007,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_STYLE,       PROGRAM_OWNER,       PROGRAM_NAME,       JOB_TYPE,       JOB_ACTION,       NUMBER_OF_ARGUMENTS,       SCHEDULE_OWNER,       SCHEDULE_NAME,       SCHEDULE_TYPE,       START_DATE,       REPEAT_INTERVAL,       EVENT_QUEUE_OWNER,       EVENT_QUEUE_NAME,       EVENT_QUEUE_AGENT,       EVENT_CONDITION,       '' AS FILE_WATCHER_OWNER,       '' AS FILE_WATCHER_NAME,       END_DATE,       JOB_CLASS,       ENABLED,       AUTO_DROP,       NEXT_RUN_DATE,       STATE,       COMMENTS,       TO_CHAR(START_DATE),       TO_CHAR(END_DATE) FROM   ALL_SCHEDULER_JOBS WHERE  OWNER     = :OWNER AND    JOB_NAME  = :NAME)"},
-    {"sqlSelJob", sqlSelJob, 11010000,
+    {"sqlSelJob", sqlSelJob, qzo::app::release::kOracle11_1Ex,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_STYLE,       PROGRAM_OWNER,       PROGRAM_NAME,       JOB_TYPE,       JOB_ACTION,       NUMBER_OF_ARGUMENTS,       SCHEDULE_OWNER,       SCHEDULE_NAME,       SCHEDULE_TYPE,       START_DATE,       REPEAT_INTERVAL,       EVENT_QUEUE_OWNER,       EVENT_QUEUE_NAME,       EVENT_QUEUE_AGENT,       EVENT_CONDITION,       '' AS FILE_WATCHER_OWNER,       '' AS FILE_WATCHER_NAME,       END_DATE,       JOB_CLASS,       ENABLED,       AUTO_DROP,       NEXT_RUN_DATE,       STATE,       COMMENTS,       TO_CHAR(START_DATE),       TO_CHAR(END_DATE) FROM   ALL_SCHEDULER_JOBS WHERE  OWNER     = :OWNER AND    JOB_NAME  = :NAME)"},
     {"sqlSelJob", sqlSelJob, 10020005,
      uR"( SELECT OWNER,       JOB_NAME,       'REGULAR' AS JOB_STYLE,       PROGRAM_OWNER,       PROGRAM_NAME,       JOB_TYPE,       JOB_ACTION,       NUMBER_OF_ARGUMENTS,       SCHEDULE_OWNER,       SCHEDULE_NAME,       SCHEDULE_TYPE,       START_DATE,       REPEAT_INTERVAL,       EVENT_QUEUE_OWNER,       EVENT_QUEUE_NAME,       EVENT_QUEUE_AGENT,       EVENT_CONDITION,       '' AS FILE_WATCHER_OWNER,       '' AS FILE_WATCHER_NAME,       END_DATE,       JOB_CLASS,       ENABLED,       AUTO_DROP,       NEXT_RUN_DATE,       STATE,       COMMENTS,       TO_CHAR(START_DATE),       TO_CHAR(END_DATE) FROM   ALL_SCHEDULER_JOBS WHERE  OWNER     = :OWNER AND    JOB_NAME  = :NAME)"},
-    {"sqlSelListStep", sqlSelListStep, 11020002,
+    {"sqlSelListStep", sqlSelListStep, qzo::app::release::kOracle11_2_0_2Ex,
      uR"( SELECT OWNER,       STEP_NAME,       PROGRAM_OWNER,       PROGRAM_NAME,       EVENT_SCHEDULE_OWNER,       EVENT_SCHEDULE_NAME,       CREDENTIAL_OWNER,       CREDENTIAL_NAME,       DESTINATION,       SKIP,       PAUSE,       PAUSE_BEFORE,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE FROM   ALL_SCHEDULER_CHAIN_STEPS WHERE  OWNER      = :OWNER AND    CHAIN_NAME = :CHAIN_NAME)"},
-    {"sqlSelListStep", sqlSelListStep, 11020001,
+    {"sqlSelListStep", sqlSelListStep, qzo::app::release::kOracle11_2_0_2Ex - 1,
      uR"( SELECT OWNER,       STEP_NAME,       PROGRAM_OWNER,       PROGRAM_NAME,       EVENT_SCHEDULE_OWNER,       EVENT_SCHEDULE_NAME,       CREDENTIAL_OWNER,       CREDENTIAL_NAME,       DESTINATION,       SKIP,       PAUSE,       'FALSE' AS PAUSE_BEFORE,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE FROM   ALL_SCHEDULER_CHAIN_STEPS WHERE  OWNER      = :OWNER AND    CHAIN_NAME = :CHAIN_NAME)"},
-    {"sqlSelListStep", sqlSelListStep, 11020000,
+    {"sqlSelListStep", sqlSelListStep, qzo::app::release::kOracle11_2Ex,
      uR"( SELECT OWNER,       STEP_NAME,       PROGRAM_OWNER,       PROGRAM_NAME,       EVENT_SCHEDULE_OWNER,       EVENT_SCHEDULE_NAME,       CREDENTIAL_OWNER,       CREDENTIAL_NAME,       DESTINATION,       SKIP,       PAUSE,       'FALSE' AS PAUSE_BEFORE,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE FROM   ALL_SCHEDULER_CHAIN_STEPS WHERE  OWNER      = :OWNER AND    CHAIN_NAME = :CHAIN_NAME)"},
     {"sqlSelListStep", sqlSelListStep, 11010007,
      uR"( SELECT OWNER,       STEP_NAME,       PROGRAM_OWNER,       PROGRAM_NAME,       EVENT_SCHEDULE_OWNER,       EVENT_SCHEDULE_NAME,       '' AS CREDENTIAL_OWNER,       '' AS CREDENTIAL_NAME,       '' AS DESTINATION,       SKIP,       PAUSE,       '' AS PAUSE_BEFORE,       RESTART_ON_RECOVERY,       '' AS RESTART_ON_FAILURE FROM   ALL_SCHEDULER_CHAIN_STEPS WHERE  OWNER      = :OWNER AND    CHAIN_NAME = :CHAIN_NAME)"},
-    {"sqlSelChainStep", sqlSelChainStep, 11020002,
+    {"sqlSelChainStep", sqlSelChainStep, qzo::app::release::kOracle11_2_0_2Ex,
      uR"( SELECT OWNER,       CHAIN_NAME,       STEP_NAME,       CREDENTIAL_OWNER,       CREDENTIAL_NAME,       DESTINATION,       SKIP,       PAUSE,       PAUSE_BEFORE,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE,       STEP_TYPE,       PROGRAM_OWNER,       PROGRAM_NAME,       EVENT_SCHEDULE_OWNER,       EVENT_SCHEDULE_NAME FROM   ALL_SCHEDULER_CHAIN_STEPS WHERE  OWNER      = :OWNER AND    CHAIN_NAME = :CHAIN_NAME AND    STEP_NAME  = :STEP_NAME)"},
-    {"sqlSelChainStep", sqlSelChainStep, 11020001,
+    {"sqlSelChainStep", sqlSelChainStep, qzo::app::release::kOracle11_2_0_2Ex - 1,
      uR"( SELECT OWNER,       CHAIN_NAME,       STEP_NAME,       CREDENTIAL_OWNER,       CREDENTIAL_NAME,       DESTINATION,       SKIP,       PAUSE,       'FALSE' AS PAUSE_BEFORE,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE,       STEP_TYPE,       PROGRAM_OWNER,       PROGRAM_NAME,       EVENT_SCHEDULE_OWNER,       EVENT_SCHEDULE_NAME FROM   ALL_SCHEDULER_CHAIN_STEPS WHERE  OWNER      = :OWNER AND    CHAIN_NAME = :CHAIN_NAME AND    STEP_NAME  = :STEP_NAME)"},
-    {"sqlSelChainStep", sqlSelChainStep, 11020000,
+    {"sqlSelChainStep", sqlSelChainStep, qzo::app::release::kOracle11_2Ex,
      uR"( SELECT OWNER,       CHAIN_NAME,       STEP_NAME,       CREDENTIAL_OWNER,       CREDENTIAL_NAME,       DESTINATION,       SKIP,       PAUSE,       'FALSE' AS PAUSE_BEFORE,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE,       STEP_TYPE,       PROGRAM_OWNER,       PROGRAM_NAME,       EVENT_SCHEDULE_OWNER,       EVENT_SCHEDULE_NAME FROM   ALL_SCHEDULER_CHAIN_STEPS WHERE  OWNER      = :OWNER AND    CHAIN_NAME = :CHAIN_NAME AND    STEP_NAME  = :STEP_NAME)"},
     {"sqlSelChainStep", sqlSelChainStep, 11010007,
      uR"( SELECT OWNER,       CHAIN_NAME,       STEP_NAME,       '' AS CREDENTIAL_OWNER,       '' AS CREDENTIAL_NAME,       '' AS DESTINATION,       SKIP,       PAUSE,       '' AS PAUSE_BEFORE,       RESTART_ON_RECOVERY,       '' AS RESTART_ON_FAILURE,       STEP_TYPE,       PROGRAM_OWNER,       PROGRAM_NAME,       EVENT_SCHEDULE_OWNER,       EVENT_SCHEDULE_NAME FROM   ALL_SCHEDULER_CHAIN_STEPS WHERE  OWNER      = :OWNER AND    CHAIN_NAME = :CHAIN_NAME AND    STEP_NAME  = :STEP_NAME)"},
-    {"sqlSelListJobRunning", sqlSelListJobRunning, 11020002,
+    {"sqlSelListJobRunning", sqlSelListJobRunning, qzo::app::release::kOracle11_2_0_2Ex,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_SUBNAME,       CHAIN_OWNER,       CHAIN_NAME,       STEP_NAME,       STEP_JOB_SUBNAME,       STATE,       ERROR_CODE,       START_DATE,       END_DATE,       DURATION,       PAUSE,       PAUSE_BEFORE,       SKIP,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE FROM   ALL_SCHEDULER_RUNNING_CHAINS)"},
-    {"sqlSelListJobRunning", sqlSelListJobRunning, 11020001,
+    {"sqlSelListJobRunning", sqlSelListJobRunning, qzo::app::release::kOracle11_2_0_2Ex - 1,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_SUBNAME,       CHAIN_OWNER,       CHAIN_NAME,       STEP_NAME,       STEP_JOB_SUBNAME,       STATE,       ERROR_CODE,       START_DATE,       END_DATE,       DURATION,       PAUSE,       'FALSE' AS PAUSE_BEFORE,       SKIP,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE FROM   ALL_SCHEDULER_RUNNING_CHAINS)"},
-    {"sqlSelListJobRunning", sqlSelListJobRunning, 11020000,
+    {"sqlSelListJobRunning", sqlSelListJobRunning, qzo::app::release::kOracle11_2Ex,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_SUBNAME,       CHAIN_OWNER,       CHAIN_NAME,       STEP_NAME,       STEP_JOB_SUBNAME,       STATE,       ERROR_CODE,       START_DATE,       END_DATE,       DURATION,       PAUSE,       'FALSE' AS PAUSE_BEFORE,       SKIP,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE FROM   ALL_SCHEDULER_RUNNING_CHAINS)"},
     {"sqlSelListJobRunning", sqlSelListJobRunning, 11010007,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_SUBNAME,       CHAIN_OWNER,       CHAIN_NAME,       STEP_NAME,       STEP_JOB_SUBNAME,       STATE,       ERROR_CODE,       START_DATE,       END_DATE,       DURATION,       PAUSE,       'FALSE' AS PAUSE_BEFORE,       SKIP,       RESTART_ON_RECOVERY,       '' AS RESTART_ON_FAILURE FROM   ALL_SCHEDULER_RUNNING_CHAINS)"},
-    {"sqlSelChainHistory", sqlSelChainHistory, 11020002,
+    {"sqlSelChainHistory", sqlSelChainHistory, qzo::app::release::kOracle11_2_0_2Ex,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_SUBNAME,       CHAIN_OWNER,       CHAIN_NAME,       STEP_NAME,       STATE,       ERROR_CODE,       START_DATE,       END_DATE,       DURATION,       PAUSE,       PAUSE_BEFORE,       SKIP,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE FROM   ALL_SCHEDULER_RUNNING_CHAINS WHERE  CHAIN_OWNER = :OWNER AND    CHAIN_NAME  = :NAME)"},
-    {"sqlSelChainHistory", sqlSelChainHistory, 11020001,
+    {"sqlSelChainHistory", sqlSelChainHistory, qzo::app::release::kOracle11_2_0_2Ex - 1,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_SUBNAME,       CHAIN_OWNER,       CHAIN_NAME,       STEP_NAME,       STATE,       ERROR_CODE,       START_DATE,       END_DATE,       DURATION,       PAUSE,       'FALSE' AS PAUSE_BEFORE,       SKIP,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE FROM   ALL_SCHEDULER_RUNNING_CHAINS WHERE  CHAIN_OWNER = :OWNER AND    CHAIN_NAME  = :NAME)"},
-    {"sqlSelChainHistory", sqlSelChainHistory, 11020000,
+    {"sqlSelChainHistory", sqlSelChainHistory, qzo::app::release::kOracle11_2Ex,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_SUBNAME,       CHAIN_OWNER,       CHAIN_NAME,       STEP_NAME,       STATE,       ERROR_CODE,       START_DATE,       END_DATE,       DURATION,       PAUSE,       'FALSE' AS PAUSE_BEFORE,       SKIP,       RESTART_ON_RECOVERY,       RESTART_ON_FAILURE FROM   ALL_SCHEDULER_RUNNING_CHAINS WHERE  CHAIN_OWNER = :OWNER AND    CHAIN_NAME  = :NAME)"},
     {"sqlSelChainHistory", sqlSelChainHistory, 11010007,
      uR"( SELECT OWNER,       JOB_NAME,       JOB_SUBNAME,       CHAIN_OWNER,       CHAIN_NAME,       STEP_NAME,       STATE,       ERROR_CODE,       START_DATE,       END_DATE,       DURATION,       PAUSE,       'FALSE' AS PAUSE_BEFORE,       SKIP,       RESTART_ON_RECOVERY,       '' AS RESTART_ON_FAILURE FROM   ALL_SCHEDULER_RUNNING_CHAINS WHERE  CHAIN_OWNER = :OWNER AND    CHAIN_NAME  = :NAME)"},
-    {"sqlSelListJobLog", sqlSelListJobLog, 11020000,
+    {"sqlSelListJobLog", sqlSelListJobLog, qzo::app::release::kOracle11_2Ex,
      uR"( SELECT l.OWNER,       l.JOB_NAME,       l.JOB_SUBNAME,       l.JOB_CLASS,       l.OPERATION,       l.STATUS,       l.USER_NAME,       l.CREDENTIAL_NAME,       l.DESTINATION,       d.ERROR#,       d.REQ_START_DATE,       d.ACTUAL_START_DATE,       d.RUN_DURATION,       d.CPU_USED,       d.INSTANCE_ID,       d.SESSION_ID FROM   ALL_SCHEDULER_JOB_LOG l LEFT OUTER JOIN ALL_SCHEDULER_JOB_RUN_DETAILS d ON     l.LOG_ID = d.LOG_ID)"},
     {"sqlSelListJobLog", sqlSelListJobLog, 11010007,
      uR"( SELECT l.OWNER,       l.JOB_NAME,       l.JOB_SUBNAME,       l.JOB_CLASS,       l.OPERATION,       l.STATUS,       l.USER_NAME,       '' AS CREDENTIAL_NAME,       '' AS DESTINATION,       d.ERROR#,       d.REQ_START_DATE,       d.ACTUAL_START_DATE,       d.RUN_DURATION,       d.CPU_USED,       d.INSTANCE_ID,       d.SESSION_ID FROM   ALL_SCHEDULER_JOB_LOG l LEFT OUTER JOIN ALL_SCHEDULER_JOB_RUN_DETAILS d ON     l.LOG_ID = d.LOG_ID)"},
-    {"sqlSelListJobCls", sqlSelListJobCls, 12010002,
+    {"sqlSelListJobCls", sqlSelListJobCls, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT OWNER,       JOB_CLASS_NAME,       RESOURCE_CONSUMER_GROUP,       SERVICE,       LOGGING_LEVEL,       LOG_HISTORY,       COMMENTS FROM   ALL_SCHEDULER_JOB_CLASSES WHERE  OWNER = :OWNER)"},
-    {"sqlSelListJobCls", sqlSelListJobCls, 12010001,
+    {"sqlSelListJobCls", sqlSelListJobCls, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT 'SYS'     AS OWNER,       JOB_CLASS_NAME,       RESOURCE_CONSUMER_GROUP,       SERVICE,       LOGGING_LEVEL,       LOG_HISTORY,       COMMENTS FROM   ALL_SCHEDULER_JOB_CLASSES)"},
-    {"sqlSelJobCls", sqlSelJobCls, 12010002,
+    {"sqlSelJobCls", sqlSelJobCls, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT OWNER,       JOB_CLASS_NAME,       RESOURCE_CONSUMER_GROUP,       SERVICE,       LOGGING_LEVEL,       LOG_HISTORY,       COMMENTS FROM   ALL_SCHEDULER_JOB_CLASSES WHERE  OWNER           = :OWNER AND    JOB_CLASS_NAME  = :NAME)"},
-    {"sqlSelJobCls", sqlSelJobCls, 12010001,
+    {"sqlSelJobCls", sqlSelJobCls, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT 'SYS'     AS OWNER,       JOB_CLASS_NAME,       RESOURCE_CONSUMER_GROUP,       SERVICE,       LOGGING_LEVEL,       LOG_HISTORY,       COMMENTS FROM   ALL_SCHEDULER_JOB_CLASSES WHERE  JOB_CLASS_NAME  = :NAME)"},
-    {"sqlSelListCredentials", sqlSelListCredentials, 12010002,
+    {"sqlSelListCredentials", sqlSelListCredentials, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT TAC.OWNER,       TAC.CREDENTIAL_NAME,       TAC.USERNAME,       TASC.DATABASE_ROLE,       TAC.WINDOWS_DOMAIN,       TAC.ENABLED,       TAC.COMMENTS FROM   ALL_CREDENTIALS               TAC LEFT JOIN ALL_SCHEDULER_CREDENTIALS  TASC  ON  TAC.OWNER           = TASC.OWNER  AND TAC.CREDENTIAL_NAME = TASC.CREDENTIAL_NAME WHERE  TAC.OWNER         = :OWNER)"},
-    {"sqlSelListCredentials", sqlSelListCredentials, 12010001,
+    {"sqlSelListCredentials", sqlSelListCredentials, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT TASC.OWNER,       TASC.CREDENTIAL_NAME,       TASC.USERNAME,       TASC.DATABASE_ROLE,       TASC.WINDOWS_DOMAIN,       'FALSE'   AS ENABLED,       TASC.COMMENTS FROM   ALL_SCHEDULER_CREDENTIALS     TASC WHERE  OWNER             = :OWNER)"},
-    {"sqlSelCredentials", sqlSelCredentials, 12010002,
+    {"sqlSelCredentials", sqlSelCredentials, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT TCRE.OWNER,       TCRE.CREDENTIAL_NAME,       TCRE.USERNAME,       TSCHCRE.DATABASE_ROLE,       TCRE.WINDOWS_DOMAIN,       TCRE.ENABLED,       TCRE.COMMENTS FROM   ALL_CREDENTIALS           TCRE JOIN ALL_SCHEDULER_CREDENTIALS   TSCHCRE  ON  TCRE.OWNER              = TSCHCRE.OWNER  AND TCRE.CREDENTIAL_NAME    = TSCHCRE.CREDENTIAL_NAME WHERE  TCRE.OWNER            = :OWNER AND    TCRE.CREDENTIAL_NAME  = :NAME)"},
-    {"sqlSelCredentials", sqlSelCredentials, 12010001,
+    {"sqlSelCredentials", sqlSelCredentials, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT OWNER,       CREDENTIAL_NAME,       USERNAME,       DATABASE_ROLE,       WINDOWS_DOMAIN,       NULL,       COMMENTS FROM   ALL_SCHEDULER_CREDENTIALS WHERE  OWNER                 = :OWNER AND    CREDENTIAL_NAME       = :NAME)"},
-    {"sqlSelDBConnect", sqlSelDBConnect, 12010002,
+    {"sqlSelDBConnect", sqlSelDBConnect, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT TDES.OWNER,       TDES.DESTINATION_NAME,       TDES.CONNECT_INFO,       NVL(TEX.OWNER, '')  AS AGENT_OWNER,       TDES.AGENT,       TDES.ENABLED,       TDES.COMMENTS FROM   ALL_SCHEDULER_DB_DESTS            TDES LEFT JOIN ALL_SCHEDULER_EXTERNAL_DESTS   TEX  ON  TDES.AGENT              = TEX.DESTINATION_NAME WHERE  TDES.OWNER            = :OWNER AND    TDES.DESTINATION_NAME = :NAME)"},
-    {"sqlSelDBConnect", sqlSelDBConnect, 12010001,
+    {"sqlSelDBConnect", sqlSelDBConnect, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT TDES.OWNER,       TDES.DESTINATION_NAME,       TDES.CONNECT_INFO,       NULL               AS AGENT_OWNER,       TDES.AGENT,       TDES.ENABLED,       TDES.COMMENTS FROM   ALL_SCHEDULER_DB_DESTS            TDES WHERE  TDES.OWNER            = :OWNER AND    TDES.DESTINATION_NAME = :NAME)"},
-    {"sqlSelExternalDests", sqlSelExternalDests, 12010002,
+    {"sqlSelExternalDests", sqlSelExternalDests, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT OWNER,       DESTINATION_NAME,       HOSTNAME,       PORT,       IP_ADDRESS,       ENABLED,       COMMENTS FROM   ALL_SCHEDULER_EXTERNAL_DESTS)"},
-    {"sqlSelExternalDests", sqlSelExternalDests, 12010001,
+    {"sqlSelExternalDests", sqlSelExternalDests, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT NULL  AS OWNER,       DESTINATION_NAME,       HOSTNAME,       PORT,       IP_ADDRESS,       ENABLED,       COMMENTS FROM   ALL_SCHEDULER_EXTERNAL_DESTS)"},
-    {"sqlSelWindows", sqlSelWindows, 12010002,
+    {"sqlSelWindows", sqlSelWindows, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT OWNER,       WINDOW_NAME,       RESOURCE_PLAN,       SCHEDULE_OWNER,       SCHEDULE_NAME,       SCHEDULE_TYPE,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       DURATION,       WINDOW_PRIORITY,       NEXT_START_DATE,       LAST_START_DATE,       ENABLED,       ACTIVE,       MANUAL_OPEN_TIME,       MANUAL_DURATION,       COMMENTS FROM   ALL_SCHEDULER_WINDOWS)"},
-    {"sqlSelWindows", sqlSelWindows, 12010001,
+    {"sqlSelWindows", sqlSelWindows, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT NULL  AS OWNER,       WINDOW_NAME,       RESOURCE_PLAN,       SCHEDULE_OWNER,       SCHEDULE_NAME,       SCHEDULE_TYPE,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       DURATION,       WINDOW_PRIORITY,       NEXT_START_DATE,       LAST_START_DATE,       ENABLED,       ACTIVE,       MANUAL_OPEN_TIME,       MANUAL_DURATION,       COMMENTS FROM   ALL_SCHEDULER_WINDOWS)"},
-    {"sqlSelListFileWatcher", sqlSelListFileWatcher, 12010002,
+    {"sqlSelListFileWatcher", sqlSelListFileWatcher, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT OWNER,       FILE_WATCHER_NAME,       DIRECTORY_PATH,       FILE_NAME,       CREDENTIAL_OWNER,       CREDENTIAL_NAME,       DESTINATION_OWNER,       DESTINATION,       MIN_FILE_SIZE,       STEADY_STATE_DURATION,       ENABLED,       COMMENTS FROM   ALL_SCHEDULER_FILE_WATCHERS WHERE  OWNER = :OWNER)"},
-    {"sqlSelListFileWatcher", sqlSelListFileWatcher, 12010001,
+    {"sqlSelListFileWatcher", sqlSelListFileWatcher, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT OWNER,       FILE_WATCHER_NAME,       DIRECTORY_PATH,       FILE_NAME,       CREDENTIAL_OWNER,       CREDENTIAL_NAME,       DESTINATION_OWNER,       DESTINATION,       MIN_FILE_SIZE,       STEADY_STATE_DURATION,       ENABLED,       COMMENTS FROM   ALL_SCHEDULER_FILE_WATCHERS WHERE  OWNER = :OWNER)"},
-    {"sqlSelFileWatcher", sqlSelFileWatcher, 12010002,
+    {"sqlSelFileWatcher", sqlSelFileWatcher, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT OWNER,       FILE_WATCHER_NAME,       ENABLED,       DESTINATION_OWNER,       DESTINATION,       DIRECTORY_PATH,       FILE_NAME,       CREDENTIAL_OWNER,       CREDENTIAL_NAME,       MIN_FILE_SIZE,       STEADY_STATE_DURATION,       COMMENTS FROM   ALL_SCHEDULER_FILE_WATCHERS WHERE  OWNER             = :OWNER AND    FILE_WATCHER_NAME = :NAME)"},
-    {"sqlSelFileWatcher", sqlSelFileWatcher, 12010001,
+    {"sqlSelFileWatcher", sqlSelFileWatcher, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT OWNER,       FILE_WATCHER_NAME,       ENABLED,       DESTINATION_OWNER,       DESTINATION,       DIRECTORY_PATH,       FILE_NAME,       CREDENTIAL_OWNER,       CREDENTIAL_NAME,       MIN_FILE_SIZE,       STEADY_STATE_DURATION,       COMMENTS FROM   ALL_SCHEDULER_FILE_WATCHERS WHERE  OWNER             = :OWNER AND    FILE_WATCHER_NAME = :NAME)"},
-    {"sqlSelListDBConnect", sqlSelListDBConnect, 12010002,
+    {"sqlSelListDBConnect", sqlSelListDBConnect, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT OWNER,       DESTINATION_NAME,       CONNECT_INFO,       AGENT,       ENABLED,       COMMENTS FROM   ALL_SCHEDULER_DB_DESTS WHERE  OWNER = :OWNER)"},
-    {"sqlSelListDBConnect", sqlSelListDBConnect, 12010001,
+    {"sqlSelListDBConnect", sqlSelListDBConnect, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT OWNER,       DESTINATION_NAME,       CONNECT_INFO,       AGENT,       ENABLED,       COMMENTS FROM   ALL_SCHEDULER_DB_DESTS WHERE  OWNER = :OWNER)"},
-    {"sqlSelListGroup", sqlSelListGroup, 12010002,
+    {"sqlSelListGroup", sqlSelListGroup, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT TASG.OWNER,       TASG.GROUP_NAME,       TASG.GROUP_TYPE,       TASGM.MEMBER_NAME,       TASG.ENABLED,       TASG.COMMENTS FROM   ALL_SCHEDULER_GROUPS  TASG LEFT JOIN (  SELECT  OWNER,         GROUP_NAME,         LISTAGG(MEMBER_NAME, ',') WITHIN GROUP (ORDER BY NULL) AS MEMBER_NAME  FROM    ALL_SCHEDULER_GROUP_MEMBERS  GROUP  BY      OWNER,         GROUP_NAME )  TASGM  ON  TASG.OWNER      = TASGM.OWNER  AND TASG.GROUP_NAME = TASGM.GROUP_NAME WHERE  TASG.OWNER    = :OWNER)"},
-    {"sqlSelListGroup", sqlSelListGroup, 12010001,
+    {"sqlSelListGroup", sqlSelListGroup, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT TASG.OWNER,       TASG.GROUP_NAME,       TASG.GROUP_TYPE,       TASGM.MEMBER_NAME,       TASG.ENABLED,       TASG.COMMENTS FROM   ALL_SCHEDULER_GROUPS  TASG LEFT JOIN (  SELECT  OWNER,         GROUP_NAME,         LISTAGG(MEMBER_NAME, ',') WITHIN GROUP (ORDER BY NULL) AS MEMBER_NAME  FROM    ALL_SCHEDULER_GROUP_MEMBERS  GROUP  BY      OWNER,         GROUP_NAME )  TASGM  ON  TASG.OWNER      = TASGM.OWNER  AND TASG.GROUP_NAME = TASGM.GROUP_NAME WHERE  TASG.OWNER    = :OWNER)"},
-    {"window-cand", -1, 12010002,
+    {"window-cand", -1, qzo::app::release::kOracle12_1_0_2Ex,
      uR"( SELECT OWNER,       WINDOW_NAME,       RESOURCE_PLAN,       SCHEDULE_OWNER,       SCHEDULE_NAME,       SCHEDULE_TYPE,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       DURATION,       WINDOW_PRIORITY,       NEXT_START_DATE,       LAST_START_DATE,       ENABLED,       ACTIVE,       MANUAL_OPEN_TIME,       MANUAL_DURATION,       COMMENTS FROM   ALL_SCHEDULER_WINDOWS WHERE OWNER = :OWNER ORDER BY WINDOW_NAME)"},
-    {"window-cand", -1, 12010001,
+    {"window-cand", -1, qzo::app::release::kOracle12_1_0_2Ex - 1,
      uR"( SELECT NULL  AS OWNER,       WINDOW_NAME,       RESOURCE_PLAN,       SCHEDULE_OWNER,       SCHEDULE_NAME,       SCHEDULE_TYPE,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       DURATION,       WINDOW_PRIORITY,       NEXT_START_DATE,       LAST_START_DATE,       ENABLED,       ACTIVE,       MANUAL_OPEN_TIME,       MANUAL_DURATION,       COMMENTS FROM   ALL_SCHEDULER_WINDOWS ORDER BY WINDOW_NAME)"},
 };
 // clang-format on
@@ -129,7 +130,7 @@ struct GoldenCall {
 
 // clang-format off
 const GoldenCall kGoldenCalls[] = {
-    {"sqlCreateCredentials", sqlCreateCredentials, 12010002,
+    {"sqlCreateCredentials", sqlCreateCredentials, qzo::app::release::kOracle12_1_0_2Ex,
      R"(DBMS_CREDENTIAL.CREATE_CREDENTIAL(
  credential_name => 'SCOTT.CRED1'
 ,username        => 'batch'
@@ -138,7 +139,7 @@ const GoldenCall kGoldenCalls[] = {
 ,enabled         => TRUE
 );
 )"},
-    {"sqlCreateCredentials", sqlCreateCredentials, 12010001,
+    {"sqlCreateCredentials", sqlCreateCredentials, qzo::app::release::kOracle12_1_0_2Ex - 1,
      R"(DBMS_SCHEDULER.CREATE_CREDENTIAL(
  credential_name => 'SCOTT.CRED1'
 ,username        => 'batch'
@@ -146,24 +147,24 @@ const GoldenCall kGoldenCalls[] = {
 ,comments        => 'nightly'
 );
 )"},
-    {"sqlEnableCredential", sqlEnableCredential, 12010002,
+    {"sqlEnableCredential", sqlEnableCredential, qzo::app::release::kOracle12_1_0_2Ex,
      R"(DBMS_CREDENTIAL.ENABLE_CREDENTIAL(
  credential_name => 'SCOTT.CRED1'
 );
 )"},
-    {"sqlEnableCredential", sqlEnableCredential, 12010001,
+    {"sqlEnableCredential", sqlEnableCredential, qzo::app::release::kOracle12_1_0_2Ex - 1,
      R"()"},
-    {"sqlDropCredentials", sqlDropCredentials, 12010002,
+    {"sqlDropCredentials", sqlDropCredentials, qzo::app::release::kOracle12_1_0_2Ex,
      R"(DBMS_CREDENTIAL.DROP_CREDENTIAL(
  credential_name => 'SCOTT.CRED1'
 );
 )"},
-    {"sqlDropCredentials", sqlDropCredentials, 12010001,
+    {"sqlDropCredentials", sqlDropCredentials, qzo::app::release::kOracle12_1_0_2Ex - 1,
      R"(DBMS_SCHEDULER.DROP_CREDENTIAL(
  credential_name => 'SCOTT.CRED1'
 );
 )"},
-    {"sqlCreateChainStep", sqlCreateChainStep, 11020002,
+    {"sqlCreateChainStep", sqlCreateChainStep, qzo::app::release::kOracle11_2_0_2Ex,
      R"(DBMS_SCHEDULER.DEFINE_CHAIN_STEP(
   chain_name          => 'SCOTT.CH1'
 , step_name           => 'S1'
@@ -219,7 +220,7 @@ DBMS_SCHEDULER.ALTER_CHAIN(
 );
 
 )"},
-    {"sqlCreateChainStep", sqlCreateChainStep, 11020001,
+    {"sqlCreateChainStep", sqlCreateChainStep, qzo::app::release::kOracle11_2_0_2Ex - 1,
      R"(DBMS_SCHEDULER.DEFINE_CHAIN_STEP(
   chain_name          => 'SCOTT.CH1'
 , step_name           => 'S1'
@@ -268,7 +269,7 @@ DBMS_SCHEDULER.ALTER_CHAIN(
 );
 
 )"},
-    {"sqlCreateChainStep", sqlCreateChainStep, 11020000,
+    {"sqlCreateChainStep", sqlCreateChainStep, qzo::app::release::kOracle11_2Ex,
      R"(DBMS_SCHEDULER.DEFINE_CHAIN_STEP(
   chain_name          => 'SCOTT.CH1'
 , step_name           => 'S1'

@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "scheduler/job_sql.h"
 
 #include <QRegularExpression>
@@ -6,7 +7,14 @@
 using namespace qzo::scheduler;
 
 namespace {
-const int kVersions[] = {10020000, 11010007, 11020000, 11020001, 11020002, 12010001, 12010002, 19030000};
+const int kVersions[] = {10020000,
+                         11010007,
+                         qzo::app::release::kOracle11_2Ex,
+                         qzo::app::release::kOracle11_2_0_2Ex - 1,
+                         qzo::app::release::kOracle11_2_0_2Ex,
+                         qzo::app::release::kOracle12_1_0_2Ex - 1,
+                         qzo::app::release::kOracle12_1_0_2Ex,
+                         19030000};
 }
 
 // Every query is one line that starts with a blank; list items follow their comma
@@ -34,7 +42,7 @@ TEST(JobQueries, JobListReadsJobStyleFrom11_1) {
         "       SCHEDULE_NAME,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       JOB_CLASS,"
         "       ENABLED,       AUTO_DROP,       STATE,       COMMENTS FROM   ALL_SCHEDULER_JOBS"
         " WHERE  OWNER = :OWNER");
-    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 11010000), expected11);
+    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, qzo::app::release::kOracle11_1Ex), expected11);
     QString older = expected11;
     older.replace(QLatin1String(",       JOB_STYLE,"), QLatin1String(",       'REGULAR' AS JOB_STYLE,"));
     EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 10020005), older);
@@ -43,14 +51,16 @@ TEST(JobQueries, JobListReadsJobStyleFrom11_1) {
 TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
     // Job classes have an owner only from 12.1.0.2: before it, no WHERE and no bind.
     EXPECT_EQ(
-        BuildJobSQL(sqlSelListJobCls, {}, 12010001),
+        BuildJobSQL(sqlSelListJobCls, {}, qzo::app::release::kOracle12_1_0_2Ex - 1),
         QStringLiteral(" SELECT 'SYS'     AS OWNER,       JOB_CLASS_NAME,       RESOURCE_CONSUMER_GROUP,"
                        "       SERVICE,       LOGGING_LEVEL,       LOG_HISTORY,       COMMENTS"
                        " FROM   ALL_SCHEDULER_JOB_CLASSES"));
-    EXPECT_TRUE(
-        BuildJobSQL(sqlSelListJobCls, {}, 12010002).endsWith(QLatin1String(" WHERE  OWNER = :OWNER")));
-    EXPECT_FALSE(BuildJobSQL(sqlSelJobCls, {}, 12010001).contains(QLatin1String(":OWNER")));
-    EXPECT_TRUE(BuildJobSQL(sqlSelJobCls, {}, 12010002).contains(QLatin1String(":OWNER")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelListJobCls, {}, qzo::app::release::kOracle12_1_0_2Ex)
+                    .endsWith(QLatin1String(" WHERE  OWNER = :OWNER")));
+    EXPECT_FALSE(BuildJobSQL(sqlSelJobCls, {}, qzo::app::release::kOracle12_1_0_2Ex - 1)
+                     .contains(QLatin1String(":OWNER")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelJobCls, {}, qzo::app::release::kOracle12_1_0_2Ex)
+                    .contains(QLatin1String(":OWNER")));
 
     // PAUSE_BEFORE: '' below 11.2, 'FALSE' on 11.2.0.0 and 11.2.0.1, the column after.
     struct Case {
@@ -59,8 +69,9 @@ TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
         const char* restartOnFailure;
     } cases[] = {
         {11010007, ",       '' AS PAUSE_BEFORE,", ",       '' AS RESTART_ON_FAILURE"},
-        {11020001, ",       'FALSE' AS PAUSE_BEFORE,", ",       RESTART_ON_FAILURE"},
-        {11020002, ",       PAUSE_BEFORE,", ",       RESTART_ON_FAILURE"},
+        {qzo::app::release::kOracle11_2_0_2Ex - 1, ",       'FALSE' AS PAUSE_BEFORE,",
+         ",       RESTART_ON_FAILURE"},
+        {qzo::app::release::kOracle11_2_0_2Ex, ",       PAUSE_BEFORE,", ",       RESTART_ON_FAILURE"},
     };
     for (const Case& c : cases) {
         for (int kind : {sqlSelListStep, sqlSelChainStep}) {
@@ -73,26 +84,30 @@ TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
     // The running chains' view: PAUSE_BEFORE from 11.2.0.2, RESTART_ON_FAILURE from 11.2, for
     // the running-chain list and the chain's history alike.
     for (int kind : {sqlSelListJobRunning, sqlSelChainHistory}) {
-        EXPECT_TRUE(BuildJobSQL(kind, {}, 11020001).contains(QLatin1String("'FALSE' AS PAUSE_BEFORE")))
+        EXPECT_TRUE(BuildJobSQL(kind, {}, qzo::app::release::kOracle11_2_0_2Ex - 1)
+                        .contains(QLatin1String("'FALSE' AS PAUSE_BEFORE")))
             << kind;
-        EXPECT_TRUE(BuildJobSQL(kind, {}, 11020002).contains(QLatin1String(",       PAUSE_BEFORE,"))) << kind;
+        EXPECT_TRUE(BuildJobSQL(kind, {}, qzo::app::release::kOracle11_2_0_2Ex)
+                        .contains(QLatin1String(",       PAUSE_BEFORE,")))
+            << kind;
         EXPECT_TRUE(BuildJobSQL(kind, {}, 11010007).contains(QLatin1String("'' AS RESTART_ON_FAILURE")))
             << kind;
     }
     // Credentials: the enabled column is a constant before 12.1.0.2.
-    EXPECT_TRUE(
-        BuildJobSQL(sqlSelListCredentials, {}, 12010001).contains(QLatin1String("'FALSE'   AS ENABLED")));
-    EXPECT_TRUE(BuildJobSQL(sqlSelCredentials, {}, 12010001).contains(QLatin1String(",       NULL,")));
-    EXPECT_TRUE(
-        BuildJobSQL(sqlSelWindows, {}, 12010001).startsWith(QLatin1String(" SELECT NULL  AS OWNER,")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelListCredentials, {}, qzo::app::release::kOracle12_1_0_2Ex - 1)
+                    .contains(QLatin1String("'FALSE'   AS ENABLED")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelCredentials, {}, qzo::app::release::kOracle12_1_0_2Ex - 1)
+                    .contains(QLatin1String(",       NULL,")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelWindows, {}, qzo::app::release::kOracle12_1_0_2Ex - 1)
+                    .startsWith(QLatin1String(" SELECT NULL  AS OWNER,")));
 }
 
 TEST(JobQueries, ProcedureArgumentsBindThePackagedProcedureOnlyWhenAsked) {
     TJobStructure s;
-    const QString plain = BuildJobSQL(sqlSelJobArgDetail, s, 19000000);
+    const QString plain = BuildJobSQL(sqlSelJobArgDetail, s, qzo::app::release::kOracle19Ex);
     EXPECT_FALSE(plain.contains(QLatin1String(":PRCNAME")));
     s.ArgumentOption.bPackage = true;
-    const QString packaged = BuildJobSQL(sqlSelJobArgDetail, s, 19000000);
+    const QString packaged = BuildJobSQL(sqlSelJobArgDetail, s, qzo::app::release::kOracle19Ex);
     EXPECT_TRUE(packaged.contains(QLatin1String(
         " AND    TPRC.OBJECT_NAME        = :NAME AND    TPRC.PROCEDURE_NAME     = :PRCNAME ORDER BY")));
     EXPECT_TRUE(packaged.endsWith(
@@ -100,14 +115,14 @@ TEST(JobQueries, ProcedureArgumentsBindThePackagedProcedureOnlyWhenAsked) {
 }
 
 TEST(JobQueries, BindsAppearOnceEachInTheirOrder) {
-    const QString rule = BuildJobSQL(sqlSelChainRule, {}, 19000000);
+    const QString rule = BuildJobSQL(sqlSelChainRule, {}, qzo::app::release::kOracle19Ex);
     const QRegularExpression bind(QStringLiteral(":([A-Z_]+)"));
     QStringList names;
     for (auto it = bind.globalMatch(rule); it.hasNext();)
         names << it.next().captured(1);
     EXPECT_EQ(names, QStringList({"OWNER", "CHAIN_NAME", "RULE_NAME"}));
     // The job log has no WHERE: the history window appends its own filter.
-    const QString log = BuildJobSQL(sqlSelListJobLog, {}, 19000000);
+    const QString log = BuildJobSQL(sqlSelListJobLog, {}, qzo::app::release::kOracle19Ex);
     EXPECT_FALSE(log.contains(QLatin1String("WHERE")));
     EXPECT_TRUE(log.endsWith(QLatin1String(" ON     l.LOG_ID = d.LOG_ID")));
 }
@@ -116,7 +131,7 @@ TEST(JobSql, KindsWithoutAStatementGiveEmptyText) {
     TJobStructure s;
     s.ChainRuleInf.append(TChainRuleInf{QStringLiteral("S"), QStringLiteral("R")});
     s.ChainRuleInfOld = s.ChainRuleInf;
-    EXPECT_TRUE(BuildJobSQL(sqlAlterChainRule, s, 19000000).isEmpty());
-    EXPECT_TRUE(BuildJobSQL(76, s, 19000000).isEmpty());
-    EXPECT_TRUE(BuildJobSQL(-1, s, 19000000).isEmpty());
+    EXPECT_TRUE(BuildJobSQL(sqlAlterChainRule, s, qzo::app::release::kOracle19Ex).isEmpty());
+    EXPECT_TRUE(BuildJobSQL(76, s, qzo::app::release::kOracle19Ex).isEmpty());
+    EXPECT_TRUE(BuildJobSQL(-1, s, qzo::app::release::kOracle19Ex).isEmpty());
 }

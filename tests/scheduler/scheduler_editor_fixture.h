@@ -9,6 +9,7 @@
 #include "app/db_form.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "db/connection.h"
 #include "db/errors.h"
 #include "editors/main_stub.h"
@@ -32,7 +33,7 @@ public:
         m_conn.Params().SetUserName(QStringLiteral("SCOTT"));
         m_conn.Params().SetDatabase(QStringLiteral("ORCL"));
         m_conn.Open();
-        DBVer = 190000;
+        DBVer = qzo::app::release::kOracle19;
         DBVerEx = 19030000;
     }
     qzo::db::Connection* dbsMain() const override { return const_cast<qzo::db::Connection*>(&m_conn); }

@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST(ParseCommandLine, EachSwitchSetsItsFieldAndUnknownArgumentsAreIgnored) {
     TCommandLine rds;
     rds.AcsPoint = 1;
     TCommandLine version;
-    version.AssumedDBVer = 120100;
+    version.AssumedDBVer = qzo::app::release::kOracle12_1;
     TCommandLine debug;
     debug.Debug = true;
     TCommandLine combined = logon(QStringLiteral("sys"), QStringLiteral("pw"), QStringLiteral("orcl"));

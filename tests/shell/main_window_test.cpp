@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "shell/image_list.h"
 #include "shell/main_window.h"
 
@@ -227,7 +228,7 @@ TEST_F(MainWindowTest, PrcfObjectFrontShow_FollowsTheServerVersion) {
     for (const char* name : {"btnNewTable", "btnNewConst", "actDBCommit", "actDBLogoff"})
         EXPECT_TRUE(enabled(name)) << name;
 
-    cw->DBVer = 80000;
+    cw->DBVer = qzo::app::release::kOracle8;
     main->prcfObjectFrontShow(cw);
     EXPECT_TRUE(enabled("btnNewType"));
     EXPECT_TRUE(enabled("btnNewLibrary"));
@@ -238,7 +239,7 @@ TEST_F(MainWindowTest, PrcfObjectFrontShow_FollowsTheServerVersion) {
     EXPECT_FALSE(enabled("btnNewType"));
     EXPECT_FALSE(enabled("btnNewTypeBody"));
 
-    cw->DBVer = 80100;
+    cw->DBVer = qzo::app::release::kOracle8_1;
     main->prcfObjectFrontShow(cw);
     EXPECT_TRUE(enabled("btnNewJavaS"));
     EXPECT_TRUE(enabled("btnNewJavaR"));

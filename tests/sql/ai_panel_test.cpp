@@ -2,6 +2,7 @@
 // enabled states, the text sent, the answers put into the editor, the syntax-check
 // dialog and the table list.
 
+#include "app/server_release.h"
 #include "connection/connection_fixture.h"
 
 #include "app/catalog.h"
@@ -207,14 +208,14 @@ TEST_F(AIPanelTest, SyntaxCheckAppliesTheProposalOnlyOnOk) {
 }
 
 TEST_F(AIPanelTest, GenerationSendsTheUsersTablesAndReplacesOrInserts) {
-    const QString sql = TableListSql(120100);
+    const QString sql = TableListSql(qzo::app::release::kOracle12_1);
     EXPECT_EQ(sql, QStringLiteral(
                        "SELECT :OWNER, TABLE_NAME, 'TABLE' FROM USER_TABLES WHERE DROPPED <> 'YES' UNION "
                        "SELECT :OWNER, VIEW_NAME, 'VIEW' FROM USER_VIEWS UNION SELECT S.TABLE_OWNER, "
                        "S.SYNONYM_NAME, 'SYNONYM' FROM USER_SYNONYMS S, ALL_TABLES T WHERE S.TABLE_OWNER = "
                        "T.OWNER AND S.TABLE_NAME = T.TABLE_NAME AND S.TABLE_OWNER <> :OWNER AND S.DB_LINK "
                        "IS NULL AND T.DROPPED <> 'YES'"));
-    EXPECT_FALSE(TableListSql(90200).contains(QStringLiteral("DROPPED")));
+    EXPECT_FALSE(TableListSql(qzo::app::release::kOracle9_2).contains(QStringLiteral("DROPPED")));
     server->on(sql).returns(
         {{"A", FieldType::Varchar2}, {"B", FieldType::Varchar2}, {"C", FieldType::Varchar2}},
         {{"SCOTT", "EMP", "TABLE"}, {"HR", "JOBS", "SYNONYM"}});
@@ -237,7 +238,7 @@ TEST_F(AIPanelTest, GenerationSendsTheUsersTablesAndReplacesOrInserts) {
 }
 
 TEST_F(AIPanelTest, AnEmptyTableListAsksForThePlainGeneration) {
-    server->on(TableListSql(120100))
+    server->on(TableListSql(qzo::app::release::kOracle12_1))
         .returns({{"A", FieldType::Varchar2}, {"B", FieldType::Varchar2}, {"C", FieldType::Varchar2}}, {});
     panel->actSQLGenerateExecute();
     ASSERT_EQ(calls.size(), 1u);

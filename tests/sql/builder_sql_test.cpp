@@ -1,6 +1,7 @@
 // The builder's dictionary reads on the scripted server and the picker's list
 // query.
 
+#include "app/server_release.h"
 #include "sql/builder/builder_sql.h"
 
 #include "connection/client_info.h"
@@ -137,8 +138,8 @@ TEST(BuilderPickerSql, ListQueryByKindsVersionAndDbaMode) {
         bool dba;
         QString expected;
     } cases[] = {
-        {true, false, false, false, 90200, false, table},
-        {true, true, true, true, 90200, true,
+        {true, false, false, false, qzo::app::release::kOracle9_2, false, table},
+        {true, true, true, true, qzo::app::release::kOracle9_2, true,
          table + " UNION " + others + "'VIEW','MATERIALIZED VIEW','SYNONYM'" + owner},
         {false, true, false, true, 102000, false, others + "'VIEW','SYNONYM'" + owner + usr},
         {true, false, true, false, 190300, true,

@@ -1,5 +1,6 @@
 // The table picker on a connection window of the scripted server.
 
+#include "app/server_release.h"
 #include "connection/connection_fixture.h"
 
 #include "app/object_types.h"
@@ -25,7 +26,7 @@ protected:
         ASSERT_NE(form, nullptr);
     }
     void answerList(bool t, bool v, bool m, bool s, std::vector<qzo::test::Row> rows) {
-        server->on(TableListSql(t, v, m, s, 120100, false))
+        server->on(TableListSql(t, v, m, s, qzo::app::release::kOracle12_1, false))
             .returns({{"OBJECT_NAME", FieldType::Varchar2}, {"OBJECT_TYPE", FieldType::Varchar2}}, rows);
     }
     QStringList items(TfrmTableList* f) {
@@ -42,7 +43,7 @@ TEST_F(BuilderTableList, ListsTheLoginUsersObjectsAndReturnsQualifiedNames) {
     answerList(true, true, true, true, {{"EMP", "TABLE"}, {"DEPT", "TABLE"}, {"EMP_V", "VIEW"}});
     responder.answerDialogOf<TfrmTableList>([this](TfrmTableList* f) {
         EXPECT_EQ(f->windowTitle(), QStringLiteral("表の選択 - SCOTT @ ORCL"));
-        EXPECT_EQ(f->DBVer, 120100);
+        EXPECT_EQ(f->DBVer, qzo::app::release::kOracle12_1);
         EXPECT_FALSE(f->DBAMODE);
         EXPECT_EQ(f->cmbOwner->currentText(), QStringLiteral("SCOTT"));
         EXPECT_EQ(server->lastStatement(QStringLiteral("ALL_OBJECTS"))->bind(QStringLiteral("OWNER")),
@@ -75,7 +76,7 @@ TEST_F(BuilderTableList, TheLastKindCannotBeSwitchedOffAndCancelKeepsTheList) {
         f->btnView->click();
         EXPECT_TRUE(f->btnView->isChecked());
         EXPECT_EQ(server->lastStatement(QStringLiteral("ALL_OBJECTS"))->sql,
-                  TableListSql(false, true, false, false, 120100, false));
+                  TableListSql(false, true, false, false, qzo::app::release::kOracle12_1, false));
         f->btnExit->click();
         return f->result();
     });

@@ -1,6 +1,7 @@
 // The editor frame's text rules: dictionary statements, inserted names, file
 // names and column arithmetic.
 
+#include "app/server_release.h"
 #include "sql/editor_frame_sql.h"
 
 #include <gtest/gtest.h>
@@ -22,22 +23,22 @@ TEST(EditorFrameSql, ObjectListPerVersionAndDbaMode) {
         bool dba;
         QString expected;
     } cases[] = {
-        {"TABLE", 90200, false, head + join + where + tail},
+        {"TABLE", qzo::app::release::kOracle9_2, false, head + join + where + tail},
         {"TABLE", 100000, false, head + join + where + usr + tail},
-        {"TABLE", 190000, true, head + join + where + dba + tail},
-        {"VIEW", 90200, true, head + where + tail},
-        {"MATERIALIZED VIEW", 120100, true, head + where + dba + tail},
+        {"TABLE", qzo::app::release::kOracle19, true, head + join + where + dba + tail},
+        {"VIEW", qzo::app::release::kOracle9_2, true, head + where + tail},
+        {"MATERIALIZED VIEW", qzo::app::release::kOracle12_1, true, head + where + dba + tail},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ObjectListSql(QString::fromLatin1(c.type), c.ver, c.dba), c.expected) << c.type << c.ver;
     // the owner is compared exactly: a "_" in a schema name is no wildcard
-    EXPECT_FALSE(
-        ObjectListSql(QStringLiteral("VIEW"), 190000, false).contains(QStringLiteral("OWNER       LIKE")));
+    EXPECT_FALSE(ObjectListSql(QStringLiteral("VIEW"), qzo::app::release::kOracle19, false)
+                     .contains(QStringLiteral("OWNER       LIKE")));
 }
 
 TEST(EditorFrameSql, ColumnListPerVersion) {
     EXPECT_EQ(
-        ColumnListSql(110000),
+        ColumnListSql(qzo::app::release::kOracle11),
         QStringLiteral(" SELECT A.COLUMN_NAME FROM ALL_TAB_COLS A WHERE 0 = 0 AND A.OWNER = :OWNER AND "
                        "A.TABLE_NAME = :TABLENAME AND A.HIDDEN_COLUMN = 'NO'  AND COLUMN_NAME IN (SELECT "
                        "COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME)  "
@@ -115,13 +116,13 @@ QString expectedSearch(const QString& o, const QString& t, const QString& s) {
 
 TEST(EditorFrameSql, ReferenceSearchPerScopeAndQuotedFragment) {
     // one owner, version 11 and later: ALL_TAB_COLS; the fragment upper-cased
-    EXPECT_EQ(ReferenceSearchSql({"SCOTT"}, "emp", 110000),
+    EXPECT_EQ(ReferenceSearchSql({"SCOTT"}, "emp", qzo::app::release::kOracle11),
               expectedSearch("'SCOTT'", "'%EMP%'", " ALL_TAB_COLS COL"));
     // every user with PUBLIC, before 11: ALL_TAB_COLUMNS; the empty text matches all
     EXPECT_EQ(ReferenceSearchSql({"HR", "SCOTT", "PUBLIC"}, "", 100200),
               expectedSearch("'HR','SCOTT','PUBLIC'", "'%%'", " ALL_TAB_COLUMNS COL"));
     // quotes stay a literal fragment, also in owner names
-    EXPECT_EQ(ReferenceSearchSql({"O'B"}, "O'X", 190000),
+    EXPECT_EQ(ReferenceSearchSql({"O'B"}, "O'X", qzo::app::release::kOracle19),
               expectedSearch("'O''B'", "'%O''X%'", " ALL_TAB_COLS COL"));
 }
 

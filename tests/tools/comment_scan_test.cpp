@@ -1,5 +1,6 @@
 // The comment check's scanner, statement and line colours as pure functions.
 
+#include "app/server_release.h"
 #include "tools/comments/comment_scan.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +48,9 @@ TEST(CommentScan, SourceStatementBindsBelow121AndQuotesLiteralsFrom121) {
     EXPECT_EQ(CommentSourceSql(110204, "SCOTT", "PKG", "PACKAGE BODY"),
               "SELECT LINE, TEXT FROM ALL_SOURCE WHERE OWNER = :OWNER AND NAME = :NAME AND TYPE = :TYPE "
               "ORDER BY LINE");
-    EXPECT_FALSE(CommentSourceSqlBinds(120100));
+    EXPECT_FALSE(CommentSourceSqlBinds(qzo::app::release::kOracle12_1));
     EXPECT_EQ(
-        CommentSourceSql(120100, "SCOTT", "P'Q", "PACKAGE BODY"),
+        CommentSourceSql(qzo::app::release::kOracle12_1, "SCOTT", "P'Q", "PACKAGE BODY"),
         "SELECT LINE, TEXT FROM ALL_SOURCE WHERE OWNER = 'SCOTT' AND NAME = 'P''Q' AND TYPE = 'PACKAGE BODY' "
         "ORDER BY LINE");
 }

@@ -4,6 +4,7 @@
 // and its parent DEPT, a private data folder, and a helper that shows the window
 // and runs a body while it is up.
 
+#include "app/server_release.h"
 #include "connection/connection_fixture.h"
 
 #include "tools/testdata/data_gen_sql.h"
@@ -100,13 +101,13 @@ protected:
 
     // The columns of a table.
     void columns(const QString& table, std::vector<qzo::test::Row> rows) {
-        server->on(qzo::tools::DataGenColumnQuery(120100))
+        server->on(qzo::tools::DataGenColumnQuery(qzo::app::release::kOracle12_1))
             .when([table](const qzo::test::Call& c) { return BindText(c, "TABLENAME") == table; })
             .returns(kColumnCols, std::move(rows));
     }
     void constraints(const QString& table, std::vector<qzo::test::Row> rows) {
         bool bind = false;
-        server->on(qzo::tools::DataGenConstraintQuery(120100, "SCOTT", table, &bind))
+        server->on(qzo::tools::DataGenConstraintQuery(qzo::app::release::kOracle12_1, "SCOTT", table, &bind))
             .returns(kConstraintCols, std::move(rows));
     }
     void consColumns(const QString& constraint, QStringList names) {

@@ -1,4 +1,5 @@
 // The table and column browser's statements and clipboard skeletons.
+#include "app/server_release.h"
 #include "tools/browser/field_sql.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(FieldSql, TableListStatementPerButtonSet) {
 
 TEST(FieldSql, ColumnKeyAndSynonymStatementsByVersion) {
     EXPECT_EQ(
-        FieldColumnSQL(80100).toStdString(),
+        FieldColumnSQL(qzo::app::release::kOracle8_1).toStdString(),
         "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_LENGTH, A.DATA_PRECISION, A.DATA_SCALE, A.DATA_LENGTH, "
         "'B' CHAR_USED, 'NO' VIRTUAL_COLUMN, B.COMMENTS FROM ALL_TAB_COLUMNS A, ALL_COL_COMMENTS B WHERE "
         "A.OWNER = :OWNER AND A.TABLE_NAME = :NAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = B.TABLE_NAME AND "
@@ -46,7 +47,7 @@ TEST(FieldSql, ColumnKeyAndSynonymStatementsByVersion) {
         "A.OWNER = :OWNER AND A.TABLE_NAME = :NAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = B.TABLE_NAME AND "
         "A.COLUMN_NAME = B.COLUMN_NAME ORDER BY A.COLUMN_ID");
     EXPECT_EQ(
-        FieldColumnSQL(110000).toStdString(),
+        FieldColumnSQL(qzo::app::release::kOracle11).toStdString(),
         "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_LENGTH, A.DATA_PRECISION, A.DATA_SCALE, A.CHAR_LENGTH, "
         "A.CHAR_USED, A.VIRTUAL_COLUMN, B.COMMENTS FROM ALL_TAB_COLS A, ALL_COL_COMMENTS B WHERE A.OWNER = "
         ":OWNER AND A.TABLE_NAME = :NAME AND A.HIDDEN_COLUMN = 'NO' AND A.OWNER = B.OWNER AND A.TABLE_NAME = "
@@ -59,9 +60,9 @@ TEST(FieldSql, ColumnKeyAndSynonymStatementsByVersion) {
     EXPECT_EQ(
         FieldSynonymLiteralSQL(QStringLiteral("PUBLIC"), QStringLiteral("EMP")).toStdString(),
         "SELECT TABLE_OWNER, TABLE_NAME FROM ALL_SYNONYMS WHERE OWNER = 'PUBLIC' AND SYNONYM_NAME = 'EMP'");
-    EXPECT_FALSE(FieldUsesLiterals(899999999, 190000));
-    EXPECT_FALSE(FieldUsesLiterals(1100000000, 120000));
-    EXPECT_TRUE(FieldUsesLiterals(1100000000, 120100));
+    EXPECT_FALSE(FieldUsesLiterals(899999999, qzo::app::release::kOracle19));
+    EXPECT_FALSE(FieldUsesLiterals(1100000000, qzo::app::release::kOracle12));
+    EXPECT_TRUE(FieldUsesLiterals(1100000000, qzo::app::release::kOracle12_1));
 }
 
 TEST(FieldSql, SkeletonsWithOwnerPrefixAliasesAndEmptyColumnLists) {

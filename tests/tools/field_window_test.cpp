@@ -1,6 +1,7 @@
 // The table and column browser offscreen on the scripted server: the owner and
 // table lookup, the table list per kind button, columns with keys and synonym
 // targets, and what the copy commands put on the clipboard.
+#include "app/server_release.h"
 #include "connection/connection_fixture.h"
 
 #include "app/catalog.h"
@@ -80,7 +81,7 @@ protected:
                      out);
     }
     void columns(const QString& owner, const QString& name, std::vector<qzo::test::Row> rows) {
-        server->on(FieldColumnSQL(cw ? cw->DBVer : 120100))
+        server->on(FieldColumnSQL(cw ? cw->DBVer : qzo::app::release::kOracle12_1))
             .when([owner, name](const qzo::test::Call& c) {
                 return Bound(c, "OWNER") == owner && Bound(c, "NAME") == name;
             })

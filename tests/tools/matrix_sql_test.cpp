@@ -2,6 +2,7 @@
 // the dictionary view and the SYS base tables, the materialized-view pieces,
 // the key statement by version and the column statements by kind and version.
 
+#include "app/server_release.h"
 #include "tools/matrix/matrix_sql.h"
 
 #include "app/object_types.h"
@@ -93,9 +94,9 @@ TEST(MatrixSql, KeyStatementBindsBelow121AndWritesQuotedLiteralsFrom121) {
               "SELECT B.COLUMN_NAME FROM ALL_CONSTRAINTS A, ALL_IND_COLUMNS B WHERE A.OWNER = :OWNER AND "
               "A.TABLE_NAME = :NAME AND A.CONSTRAINT_TYPE = 'P' AND A.OWNER = B.INDEX_OWNER AND "
               "A.CONSTRAINT_NAME = B.INDEX_NAME");
-    EXPECT_FALSE(MatrixKeySqlBinds(120100));
+    EXPECT_FALSE(MatrixKeySqlBinds(qzo::app::release::kOracle12_1));
     EXPECT_EQ(
-        MatrixKeySql(120100, "HR", "O'BRIEN"),
+        MatrixKeySql(qzo::app::release::kOracle12_1, "HR", "O'BRIEN"),
         "SELECT col.column_name FROM ALL_CONS_COLUMNS col INNER JOIN ALL_CONSTRAINTS con ON col.owner = "
         "con.owner AND col.constraint_name = con.constraint_name WHERE con.OWNER = 'HR' AND "
         "con.TABLE_NAME = 'O''BRIEN' AND con.CONSTRAINT_TYPE = 'P' ORDER BY col.position ");
@@ -119,15 +120,17 @@ TEST(MatrixSql, ColumnStatementsByKindAndVersion) {
         QString expected;
     };
     const Case cases[] = {
-        {otTable, 90000, head9 + "AND COLUMN_NAME IN " + comments + "ORDER BY COLUMN_NAME"},
-        {otCluster, 190000, head9 + "AND COLUMN_NAME NOT IN " + comments + "ORDER BY COLUMN_NAME"},
-        {otView, 120100, head9 + "ORDER BY COLUMN_NAME"},
-        {otMaterializedView, 80107, head8 + "ORDER BY COLUMN_NAME"},
+        {otTable, qzo::app::release::kOracle9,
+         head9 + "AND COLUMN_NAME IN " + comments + "ORDER BY COLUMN_NAME"},
+        {otCluster, qzo::app::release::kOracle19,
+         head9 + "AND COLUMN_NAME NOT IN " + comments + "ORDER BY COLUMN_NAME"},
+        {otView, qzo::app::release::kOracle12_1, head9 + "ORDER BY COLUMN_NAME"},
+        {otMaterializedView, qzo::app::release::kOracle8_1_7, head8 + "ORDER BY COLUMN_NAME"},
         {otIndex, 110200,
          "SELECT A.COLUMN_NAME, B.DATA_TYPE, B.DATA_LENGTH, B.DATA_PRECISION, B.DATA_SCALE, B.CHAR_LENGTH, "
          "B.CHAR_USED " +
              index},
-        {otIndex, 80107,
+        {otIndex, qzo::app::release::kOracle8_1_7,
          "SELECT A.COLUMN_NAME, B.DATA_TYPE, B.DATA_LENGTH, B.DATA_PRECISION, B.DATA_SCALE, B.DATA_LENGTH, "
          "'B' CHAR_USED " +
              index},

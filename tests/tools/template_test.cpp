@@ -1,6 +1,7 @@
 // The SQL template browser: the file's index and tree, an entry's display with
 // its includes, the search, and the window over a folder of template files.
 
+#include "app/server_release.h"
 #include "tools/templates/template_library.h"
 #include "tools/templates/template_window.h"
 #include "tools/templates/templates_registration.h"
@@ -219,8 +220,9 @@ TEST(TemplateVersion, TheServersReleasePicksItsTemplates) {
                           {210000, 1}, {230000, 2}, {260000, 2}, {110200, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(qzo::tools::TemplateVersionFor(shipped, c.dbVer), c.index) << c.dbVer;
-    EXPECT_EQ(qzo::tools::TemplateVersionFor({"custom", "mine"}, 190000), 1) << "no numbers: the last";
-    EXPECT_EQ(qzo::tools::TemplateVersionFor({}, 190000), -1);
+    EXPECT_EQ(qzo::tools::TemplateVersionFor({"custom", "mine"}, qzo::app::release::kOracle19), 1)
+        << "no numbers: the last";
+    EXPECT_EQ(qzo::tools::TemplateVersionFor({}, qzo::app::release::kOracle19), -1);
 }
 
 TEST_F(TemplateWindowTest, ShowWindow_OpensTheTemplatesOfTheServersRelease) {

@@ -2,6 +2,7 @@
 // statements of a column list, the column-list texts, the offered rule kinds and
 // the input check.
 
+#include "app/server_release.h"
 #include "tools/testdata/data_gen_sql.h"
 
 #include "testdata_column.h"
@@ -14,7 +15,7 @@ TEST(DataGenSql, ColumnQueryPiecesFollowTheServerVersion) {
     const QString tail = QStringLiteral(
         "WHERE A.OWNER = :OWNER AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = "
         "B.TABLE_NAME AND A.COLUMN_NAME = B.COLUMN_NAME ");
-    EXPECT_EQ(DataGenColumnQuery(80000),
+    EXPECT_EQ(DataGenColumnQuery(qzo::app::release::kOracle8),
               QStringLiteral(
                   "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
                   "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
@@ -22,14 +23,14 @@ TEST(DataGenSql, ColumnQueryPiecesFollowTheServerVersion) {
                   "ALL_COL_COMMENTS B ") +
                   tail + QStringLiteral("ORDER BY A.COLUMN_ID"));
     EXPECT_EQ(
-        DataGenColumnQuery(90000),
+        DataGenColumnQuery(qzo::app::release::kOracle9),
         QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
                        "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
                        "B.COMMENTS, A.CHAR_LENGTH, A.CHAR_USED, 'NO' VIRTUAL_COLUMN FROM ALL_TAB_COLUMNS A, "
                        "ALL_COL_COMMENTS B ") +
             tail + QStringLiteral("ORDER BY A.COLUMN_ID"));
     EXPECT_EQ(
-        DataGenColumnQuery(110000),
+        DataGenColumnQuery(qzo::app::release::kOracle11),
         QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
                        "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
                        "B.COMMENTS, A.CHAR_LENGTH, A.CHAR_USED, A.VIRTUAL_COLUMN FROM ALL_TAB_COLS A, "
@@ -45,7 +46,7 @@ TEST(DataGenSql, ColumnQueryPiecesFollowTheServerVersion) {
                        "AND TABLE_NAME = :TABLENAME ORDER BY CONSTRAINT_NAME"));
     EXPECT_TRUE(bind);
     EXPECT_EQ(
-        DataGenConstraintQuery(120100, "SCOTT", "O'T", &bind),
+        DataGenConstraintQuery(qzo::app::release::kOracle12_1, "SCOTT", "O'T", &bind),
         QStringLiteral("SELECT CONSTRAINT_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, "
                        "R_CONSTRAINT_NAME, DELETE_RULE, STATUS FROM ALL_CONSTRAINTS WHERE OWNER = 'SCOTT' "
                        "AND TABLE_NAME = 'O''T' ORDER BY CONSTRAINT_NAME"));
@@ -84,11 +85,11 @@ TEST(DataGenSql, StatementsNameTheListColumnsByPositionAndWriteFixedTexts) {
               QStringLiteral("SELECT \"ID\" FROM \"T\"\r\nWHERE ID > 3\r\nAND X = 1"));
     EXPECT_EQ(DataGenKeyWhere({"ID", "SUB"}), QStringLiteral("WHERE \"ID\" = :K0 AND \"SUB\" = :K1"));
 
-    EXPECT_EQ(TestTableCreate(80100, "\"T1218\"", "\"S\".\"T\""),
+    EXPECT_EQ(TestTableCreate(qzo::app::release::kOracle8_1, "\"T1218\"", "\"S\".\"T\""),
               QStringList({"CREATE GLOBAL TEMPORARY TABLE \"T1218\" ON COMMIT DELETE ROWS AS SELECT * FROM "
                            "\"S\".\"T\""}));
     EXPECT_EQ(
-        TestTableCreate(80000, "\"T1218\"", "\"S\".\"T\""),
+        TestTableCreate(qzo::app::release::kOracle8, "\"T1218\"", "\"S\".\"T\""),
         QStringList({"CREATE TABLE \"T1218\"AS SELECT * FROM \"S\".\"T\"", "TRUNCATE TABLE \"T1218\""}));
     EXPECT_EQ(TestTableUpdateFill("\"T1\"", "SCOTT", "emp", "10"),
               QStringLiteral("INSERT INTO \"T1\" SELECT * FROM SCOTT.\"emp\" WHERE ROWNUM <= 10"));

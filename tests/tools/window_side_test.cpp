@@ -2,6 +2,7 @@
 // below: the statement each window sends for a selected object, with its
 // values bound or written as quoted literals, and the rows the answer gives.
 
+#include "app/server_release.h"
 #include "tool_window_fixture.h"
 
 #include "app/object_types.h"
@@ -53,7 +54,7 @@ TEST_F(ToolGateTest, CommentSourceIsReadWithBindsBelow121AndQuotedLiteralsFromIt
         QString comment;
     };
     const Case cases[] = {
-        {120100, literal, {QString()}, QStringLiteral("-- lit")},
+        {qzo::app::release::kOracle12_1, literal, {QString()}, QStringLiteral("-- lit")},
         {120099, bound, {QStringLiteral("OWNER=SCOTT,NAME=P'1,TYPE=PROCEDURE")}, QStringLiteral("-- bnd")},
     };
     for (const Case& c : cases) {
@@ -92,7 +93,7 @@ TEST_F(ToolGateTest, MatrixKeyColumnsAreBoundBelow121AndQuotedLiteralsFromIt) {
         QString binds;
     };
     const Case cases[] = {
-        {120100, literal, QString()},
+        {qzo::app::release::kOracle12_1, literal, QString()},
         {120099, bound, QStringLiteral("OWNER=SCOTT,NAME=E'MP")},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The export window offscreen on the scripted server, running a fake exp from a
 // temporary Oracle home.
 
+#include "app/server_release.h"
 #include "transfer_fixture.h"
 
 #include "app/catalog.h"
@@ -45,7 +46,7 @@ protected:
         G_ExpOption = o;
         server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS"))
             .returns({{"USERNAME", FieldType::Varchar2}}, {{"SYS"}, {"SCOTT"}, {"HR"}});
-        server->on(ExpdpListSql(emTables, 120100))
+        server->on(ExpdpListSql(emTables, qzo::app::release::kOracle12_1))
             .returns({{"RTRIM(OWNER)", FieldType::Varchar2}, {"OBJECT_NAME", FieldType::Varchar2}},
                      {{"SCOTT", "EMP"}, {"SCOTT", "Dept"}});
         cw = open();

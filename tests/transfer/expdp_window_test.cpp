@@ -1,6 +1,7 @@
 // The Data Pump export window offscreen on the scripted server, running a fake
 // expdp from a temporary Oracle home.
 
+#include "app/server_release.h"
 #include "transfer_fixture.h"
 
 #include "app/catalog.h"
@@ -47,7 +48,7 @@ protected:
             .returns({{"DIRECTORY_NAME", FieldType::Varchar2}}, {{"DATA_PUMP_DIR"}, {"LOG_DIR"}});
         server->on(kUsersSql).returns({{"USERNAME", FieldType::Varchar2}},
                                       {{"SYS"}, {"SCOTT"}, {"HR"}, {"hr2"}});
-        server->on(ExpdpListSql(emTables, 120100))
+        server->on(ExpdpListSql(emTables, qzo::app::release::kOracle12_1))
             .returns({{"RTRIM(OWNER)", FieldType::Varchar2}, {"OBJECT_NAME", FieldType::Varchar2}},
                      {{"SCOTT", "EMP"}, {"SCOTT", "Dept"}, {"HR", "JOBS"}});
         server->on(kDirectoryPathSql).returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {{dumpFolder()}});

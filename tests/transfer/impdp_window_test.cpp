@@ -1,6 +1,7 @@
 // The Data Pump import window: its parameter lines and mapping entries, and the
 // window offscreen on the scripted server running a fake impdp.
 
+#include "app/server_release.h"
 #include "transfer_fixture.h"
 
 #include "app/catalog.h"
@@ -87,7 +88,7 @@ TEST(ImpdpParams, ParameterLinesFollowModeMappingAndSwitches) {
          [&](TImpdpRun& r) {
              r.mode = imFull;
              r.skipError = true;
-             r.dbVer = 180000;
+             r.dbVer = qzo::app::release::kOracle18;
              r.toolVer = 170000;
          },
          head + QStringList{QStringLiteral("REUSE_DATAFILES=N"), QStringLiteral("FULL=Y")}},
@@ -100,7 +101,7 @@ TEST(ImpdpParams, ParameterLinesFollowModeMappingAndSwitches) {
              r.indexFile = QStringLiteral("ddl.sql");
              r.infoDirObj = QStringLiteral("INFO_DIR");
              r.skipError = true;
-             r.dbVer = 180000;
+             r.dbVer = qzo::app::release::kOracle18;
          },
          head + QStringList{QStringLiteral("SQLFILE=\"INFO_DIR:ddl.sql\""),
                             QStringLiteral("REUSE_DATAFILES=N"),

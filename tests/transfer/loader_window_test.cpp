@@ -1,6 +1,7 @@
 // The SQL*Loader window offscreen on the scripted server, running a fake sqlldr
 // from a temporary Oracle home and unloading tables into a folder of the test.
 
+#include "app/server_release.h"
 #include "transfer_fixture.h"
 
 #include "app/catalog.h"
@@ -86,7 +87,7 @@ protected:
     }
     QString workFile() const { return m_home.filePath(QStringLiteral("work/LOAD.PRM")); }
     void answerEmp() {
-        server->on(UnloadColumnSql(120100))
+        server->on(UnloadColumnSql(qzo::app::release::kOracle12_1))
             .returns({{"COLUMN_NAME", FieldType::Varchar2},
                       {"DATA_TYPE", FieldType::Varchar2},
                       {"VIRTUAL_COLUMN", FieldType::Varchar2},

@@ -2,6 +2,7 @@
 // lines and file bytes, the connect argument, the tool lookup, the help
 // recognition and the server-folder separator.
 
+#include "app/server_release.h"
 #include "transfer/datapump_params.h"
 #include "transfer/tool_release.h"
 #include "transfer/tool_run.h"
@@ -43,7 +44,7 @@ TExpdpRun baseRun() {
     r.processMax = QStringLiteral("1");
     r.threshold = QStringLiteral("250");
     r.unit = QStringLiteral("MB");
-    r.dbVer = 120100;
+    r.dbVer = qzo::app::release::kOracle12_1;
     return r;
 }
 
@@ -107,11 +108,11 @@ TEST(ExpdpParams, ParameterLinesFollowModeVersionAndSwitches) {
          QStringList{head[0], head[1], head[2], head[4], head[5], QStringLiteral("FULL=Y")}},
         {"nor has an 11.2 tool on a 19c server",
          [](TExpdpRun& r) {
-             r.dbVer = 190000;
+             r.dbVer = qzo::app::release::kOracle19;
              r.toolVer = 110200;
          },
          QStringList{head[0], head[1], head[2], head[4], head[5], QStringLiteral("FULL=Y")}},
-        {"a 19c tool on a 12.1 server has it", [](TExpdpRun& r) { r.toolVer = 190000; },
+        {"a 19c tool on a 12.1 server has it", [](TExpdpRun& r) { r.toolVer = qzo::app::release::kOracle19; },
          head + QStringList{QStringLiteral("FULL=Y")}},
         {"log off, reuse, no directory prefix, boxes off",
          [](TExpdpRun& r) {
@@ -136,15 +137,16 @@ TEST(ExpdpParams, ParameterLinesFollowModeVersionAndSwitches) {
 }
 
 TEST(ExpdpParams, ListQueriesByModeAndVersion) {
-    EXPECT_EQ(ExpdpListSql(emFull, 120100), QString());
-    EXPECT_EQ(ExpdpListSql(emSchemas, 90200), QStringLiteral("SELECT USERNAME FROM ALL_USERS"));
+    EXPECT_EQ(ExpdpListSql(emFull, qzo::app::release::kOracle12_1), QString());
+    EXPECT_EQ(ExpdpListSql(emSchemas, qzo::app::release::kOracle9_2),
+              QStringLiteral("SELECT USERNAME FROM ALL_USERS"));
     EXPECT_EQ(
-        ExpdpListSql(emTables, 90200),
+        ExpdpListSql(emTables, qzo::app::release::kOracle9_2),
         QStringLiteral("SELECT RTRIM(OWNER), OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE = 'TABLE'"));
     EXPECT_EQ(ExpdpListSql(emTables, 100000),
               QStringLiteral("SELECT RTRIM(OWNER), OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE = 'TABLE'"
                              " AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)"));
-    EXPECT_EQ(ExpdpListSql(emTablespaces, 120100),
+    EXPECT_EQ(ExpdpListSql(emTablespaces, qzo::app::release::kOracle12_1),
               QStringLiteral("SELECT TABLESPACE_NAME FROM USER_TABLESPACES ORDER BY 1"));
 }
 
@@ -303,9 +305,10 @@ TEST(ToolRelease, BannerNamesTheToolsReleaseAndTheLowerReleaseDecides) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReleaseFromBanner(c.lines), c.release) << c.lines.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(DecidingRelease(190000, 110200), 110200);
-    EXPECT_EQ(DecidingRelease(120100, 190000), 120100);
-    EXPECT_EQ(DecidingRelease(180000, 0), 180000);
+    EXPECT_EQ(DecidingRelease(qzo::app::release::kOracle19, 110200), 110200);
+    EXPECT_EQ(DecidingRelease(qzo::app::release::kOracle12_1, qzo::app::release::kOracle19),
+              qzo::app::release::kOracle12_1);
+    EXPECT_EQ(DecidingRelease(qzo::app::release::kOracle18, 0), qzo::app::release::kOracle18);
 }
 
 TEST(ToolRun, ServerFolderGetsTheSeparatorItsPathUses) {

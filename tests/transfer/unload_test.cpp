@@ -1,6 +1,7 @@
 // The table unload: control lines, data records and the run that streams them
 // into files, on the scripted server.
 
+#include "app/server_release.h"
 #include "transfer_fixture.h"
 
 #include "app/text_services.h"
@@ -83,7 +84,7 @@ TEST(UnloadPlan, CharacterSetByEncodingAndNamesTakenFromTheRow) {
 
 TEST(UnloadPlan, ColumnQueryReadsTheVirtualFlagFromRelease11) {
     EXPECT_EQ(
-        UnloadColumnSql(110000),
+        UnloadColumnSql(qzo::app::release::kOracle11),
         "SELECT COLUMN_NAME,        DATA_TYPE,        VIRTUAL_COLUMN,        COLUMN_ID FROM   ALL_TAB_COLS "
         "WHERE  OWNER       = :OWNER AND    TABLE_NAME  = :NAME AND    HIDDEN_COLUMN = 'NO' ORDER BY     "
         "COLUMN_ID");
@@ -163,11 +164,11 @@ protected:
         ASSERT_TRUE(m_out.isValid());
         settings.saveDir = m_out.path() + '/';
         settings.encoding = 2;
-        settings.dbVer = 190000;
+        settings.dbVer = qzo::app::release::kOracle19;
     }
 
     void columns(const QString& owner, const QString& table, std::vector<qzo::test::Row> rows) {
-        server->on(UnloadColumnSql(190000))
+        server->on(UnloadColumnSql(qzo::app::release::kOracle19))
             .when([owner, table](const qzo::test::Call& call) {
                 QString o, t;
                 for (const auto& b : call.binds) {

@@ -2,6 +2,7 @@
 // that brought a parameter and one below it, what the window offers and what
 // its parameter file says after a real run of the (fake) tool.
 
+#include "app/server_release.h"
 #include "transfer_fixture.h"
 
 #include "controls/input_controls.h"
@@ -73,7 +74,7 @@ TEST_F(DataPumpGateTest, ExportNamesItsCompressionAlgorithmFrom12cItselfNotOneBe
         QByteArray file;
     };
     const Case cases[] = {
-        {120000, head + "COMPRESSION_ALGORITHM=BASIC\r\n" + tail},
+        {qzo::app::release::kOracle12, head + "COMPRESSION_ALGORITHM=BASIC\r\n" + tail},
         {119999, head + tail},
     };
     for (const Case& c : cases) {
@@ -119,7 +120,7 @@ TEST_F(DataPumpGateTest, ImportOffersAndWritesTheFormatErrorSkipFrom18cItselfNot
         QByteArray file;
     };
     const Case cases[] = {
-        {180000, true, head + "DATA_OPTIONS=CONTINUE_LOAD_ON_FORMAT_ERROR\r\n" + tail},
+        {qzo::app::release::kOracle18, true, head + "DATA_OPTIONS=CONTINUE_LOAD_ON_FORMAT_ERROR\r\n" + tail},
         {179999, false, head + tail},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 // statement texts.
 
 #include "app/options.h"
+#include "app/server_release.h"
 #include "tuning/index_advice.h"
 #include "tuning/index_adviser_sql.h"
 
@@ -180,9 +181,11 @@ TEST_F(IndexAdviserSql, IndexListAsksTypeFromRelease8AndVisibilityFromRelease11)
                                         "T.TABLE_NAME = :TABLENAME AND I.TABLE_OWNER "
                                         "= T.OWNER AND I.TABLE_NAME = T.TABLE_NAME ORDER BY I.INDEX_NAME");
     const QString head = QStringLiteral("SELECT I.OWNER, I.INDEX_NAME, I.UNIQUENESS, ");
-    EXPECT_EQ(IndexListSQL(110100, 11010000), head + "I.INDEX_TYPE , I.VISIBILITY " + tail);
+    EXPECT_EQ(IndexListSQL(qzo::app::release::kOracle11_1, qzo::app::release::kOracle11_1Ex),
+              head + "I.INDEX_TYPE , I.VISIBILITY " + tail);
     EXPECT_EQ(IndexListSQL(100200, 10020000), head + "I.INDEX_TYPE , ' ' VISIBILITY " + tail);
-    EXPECT_EQ(IndexListSQL(70300, 7030000), head + "' ' INDEX_TYPE , ' ' VISIBILITY " + tail);
+    EXPECT_EQ(IndexListSQL(qzo::app::release::kOracle7_3, 7030000),
+              head + "' ' INDEX_TYPE , ' ' VISIBILITY " + tail);
 }
 
 TEST_F(IndexAdviserSql, IndexStatementsQuoteEveryName) {

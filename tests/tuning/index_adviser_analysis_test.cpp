@@ -1,6 +1,7 @@
 // The index adviser's analysis on the scripted server: the statements it sends
 // with their binds, the trees it builds and what it refuses.
 
+#include "app/server_release.h"
 #include "tuning/index_adviser_fixture.h"
 
 #include "connection/client_info.h"
@@ -48,7 +49,7 @@ TEST_F(IndexAdviserTest, ListsUsedAndUnusedIndexesAndProposesTheConditionColumns
         PlanIndexSQL("PLAN_TABLE", "QZO"),
         "ROLLBACK WORK TO QZO$SV1",
         kTableExistsSQL,
-        IndexListSQL(120100, 12010002),
+        IndexListSQL(qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex),
         kIndexColumnsSQL,
         kIndexColumnsSQL,
         kTableExistsSQL,

@@ -2,6 +2,7 @@
 // offers, the list and its focus mark, the filter dialog, the plan tree, the
 // refresh timer around everything modal, the report and the outputs.
 
+#include "app/server_release.h"
 #include "tuning/sql_monitor_fixture.h"
 
 #include "app/catalog.h"
@@ -483,7 +484,7 @@ TEST_F(SqlMonitorTest, ToolMenuCommandsOpenTheMonitorAndTheMatrix) {
     ASSERT_TRUE(monitor && matrix);
     EXPECT_TRUE(monitor->EnabledFor(cw));
     EXPECT_TRUE(matrix->EnabledFor(cw));
-    cw->DBVer = 189999;
+    cw->DBVer = qzo::app::release::kOracle19 - 1;
     EXPECT_FALSE(monitor->EnabledFor(cw)) << "real-time monitoring needs server 19";
     cw->DBVer = 190300;
 

@@ -2,6 +2,7 @@
 // snapshot blocks per server version, the report range, the SQL*Plus logon and
 // script call, the answer lines, the proposed files and the section table.
 
+#include "app/server_release.h"
 #include "tuning/statspack_sections.h"
 #include "tuning/statspack_sql.h"
 
@@ -29,21 +30,27 @@ TEST(StatsPackSql, LevelsAndSnapshotBlockFollowTheServerVersion) {
     const QStringList three = two + QStringList{QStringLiteral("LEVEL6")};
     const QStringList five = three + QStringList{QStringLiteral("LEVEL7"), QStringLiteral("LEVEL10")};
     const Case cases[] = {
-        {80107, two, procedure},  {89999, two, procedure}, {90000, two, function},   {90001, three, function},
-        {90199, three, function}, {90200, five, function}, {120100, five, function},
+        {qzo::app::release::kOracle8_1_7, two, procedure},
+        {89999, two, procedure},
+        {qzo::app::release::kOracle9, two, function},
+        {qzo::app::release::kOracle9_0_1, three, function},
+        {90199, three, function},
+        {qzo::app::release::kOracle9_2, five, function},
+        {qzo::app::release::kOracle12_1, five, function},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dbVer);
         EXPECT_EQ(StatsPackLevelItems(c.dbVer), c.items);
         EXPECT_EQ(StatsPackSnapBlock(c.dbVer, 5), c.block);
     }
-    EXPECT_EQ(StatsPackLevelItems(80107).at(kDefaultLevelIndex), QStringLiteral("LEVEL5 (既定値)"));
+    EXPECT_EQ(StatsPackLevelItems(qzo::app::release::kOracle8_1_7).at(kDefaultLevelIndex),
+              QStringLiteral("LEVEL5 (既定値)"));
     const int levels[] = {0, 5, 6, 7, 10};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(StatsPackLevel(i), levels[i]);
     EXPECT_EQ(StatsPackLevel(5), -1);
     EXPECT_EQ(
-        StatsPackSnapBlock(120100, 10),
+        StatsPackSnapBlock(qzo::app::release::kOracle12_1, 10),
         QStringLiteral("DECLARE\r\n    RET INTEGER;\r\nBEGIN\r\n    RET := statspack.snap(10);\r\nEND;\r\n"));
 }
 
@@ -80,7 +87,8 @@ TEST(StatsPackSql, AnswerLinesAndReportPathPerVersion) {
     EXPECT_EQ(TruncateInput().after, (QStringList{"", "EXIT"}));
     EXPECT_EQ(ReportFileAnswer(100000, QStringLiteral("/a b/REPORT.LST")),
               QStringLiteral("\"/a b/REPORT.LST\""));
-    EXPECT_EQ(ReportFileAnswer(90200, QStringLiteral("/a b/REPORT.LST")), QStringLiteral("/a b/REPORT.LST"));
+    EXPECT_EQ(ReportFileAnswer(qzo::app::release::kOracle9_2, QStringLiteral("/a b/REPORT.LST")),
+              QStringLiteral("/a b/REPORT.LST"));
     EXPECT_EQ(StatsPackStartCommand(QStringLiteral("/oracle/rdbms/admin/spreport.sql")),
               QStringLiteral("@\"/oracle/rdbms/admin/spreport.sql\""));
     // A path that holds a double quote cannot be quoted for SQL*Plus.

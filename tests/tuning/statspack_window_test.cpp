@@ -3,6 +3,7 @@
 // folder and NLS_LANG, prints more than a pipe holds, and writes the report file
 // when it runs the report script.
 
+#include "app/server_release.h"
 #include "connection/connection_fixture.h"
 
 #include "app/catalog.h"
@@ -309,8 +310,9 @@ TEST_F(StatsPackTest, TakingASnapshotSendsTheBlockOfTheChosenLevelPerVersion) {
         QString block;
     };
     const Case cases[] = {
-        {80107, 1, 2, QStringLiteral("BEGIN\r\n    statspack.snap(5);\r\nEND;\r\n")},
-        {90001, 2, 3,
+        {qzo::app::release::kOracle8_1_7, 1, 2,
+         QStringLiteral("BEGIN\r\n    statspack.snap(5);\r\nEND;\r\n")},
+        {qzo::app::release::kOracle9_0_1, 2, 3,
          QStringLiteral("DECLARE\r\n    RET INTEGER;\r\nBEGIN\r\n    RET := statspack.snap(6);\r\nEND;\r\n")},
         {190300, 4, 5,
          QStringLiteral(
@@ -854,7 +856,7 @@ TEST_F(StatsPackTest, AdministrationCommandOpensTheWindowAbove816) {
     const int ver = cw->DBVer;
     cw->DBVer = 80106;
     EXPECT_FALSE(command.EnabledFor(cw));
-    cw->DBVer = 80107;
+    cw->DBVer = qzo::app::release::kOracle8_1_7;
     EXPECT_TRUE(command.EnabledFor(cw));
     cw->DBVer = ver;
     qzo::app::catalog().RunCommand(QStringLiteral("actAdminStatsPack"), cw);

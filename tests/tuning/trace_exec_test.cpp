@@ -2,6 +2,7 @@
 // whole-instance choice, the statements per mode, and the trace session closed
 // whichever way the dialog ends.
 
+#include "app/server_release.h"
 #include "connection/connection_fixture.h"
 
 #include "admin/session_sql.h"
@@ -116,15 +117,15 @@ TEST_F(TraceExecTest, StopsTheWholeInstanceOnlyWhileItTracesAndFromRelease10) {
     const Case cases[] = {
         {QStringLiteral("TRUE"),
          false,
-         120100,
+         qzo::app::release::kOracle12_1,
          true,
          {QStringLiteral("ALTER SYSTEM SET SQL_TRACE = FALSE [|]")},
          QStringLiteral("トレースを停止しました。")},
-        {QStringLiteral("FALSE"), false, 120100, false, {}, QString()},
-        {QStringLiteral("TRUE"), true, 120100, false, {}, QString()},
+        {QStringLiteral("FALSE"), false, qzo::app::release::kOracle12_1, false, {}, QString()},
+        {QStringLiteral("TRUE"), true, qzo::app::release::kOracle12_1, false, {}, QString()},
         {QStringLiteral("TRUE"),
          false,
-         90200,
+         qzo::app::release::kOracle9_2,
          true,
          {},
          QStringLiteral("データベース全体のトレースは実行されません")},

@@ -4,6 +4,7 @@
 // claim that the trace started. The STATSPACK snapshot at each release that
 // changed its levels or its block, and one below.
 
+#include "app/server_release.h"
 #include "connection/connection_fixture.h"
 
 #include "admin/session_sql.h"
@@ -177,8 +178,11 @@ TEST_F(StatsPackSnapshotSideTest, LevelsAndBlockAtEachReleaseThatChangedThemAndO
     const QStringList three = two + QStringList{QStringLiteral("LEVEL6")};
     const QStringList five = three + QStringList{QStringLiteral("LEVEL7"), QStringLiteral("LEVEL10")};
     const Case cases[] = {
-        {89999, two, procedure.arg(5)},  {90000, two, function.arg(5)},   {90001, three, function.arg(6)},
-        {90199, three, function.arg(6)}, {90200, five, function.arg(10)},
+        {89999, two, procedure.arg(5)},
+        {qzo::app::release::kOracle9, two, function.arg(5)},
+        {qzo::app::release::kOracle9_0_1, three, function.arg(6)},
+        {90199, three, function.arg(6)},
+        {qzo::app::release::kOracle9_2, five, function.arg(10)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dbVer);

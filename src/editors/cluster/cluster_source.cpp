@@ -1,5 +1,6 @@
 #include "editors/cluster/cluster_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 
@@ -26,7 +27,8 @@ QString ClusterQuery(int dbVer) {
                "SELECT CLUSTER_TYPE, HASHKEYS, KEY_SIZE, CACHE, PCT_FREE, PCT_USED, INI_TRANS, "
                "MAX_TRANS, TABLESPACE_NAME, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, MAX_EXTENTS, "
                "PCT_INCREASE, FREELISTS, FREELIST_GROUPS, ") +
-           (dbVer >= 80000 ? QStringLiteral("BUFFER_POOL ") : QStringLiteral("' ' BUFFER_POOL ")) +
+           (dbVer >= app::release::kOracle8 ? QStringLiteral("BUFFER_POOL ")
+                                            : QStringLiteral("' ' BUFFER_POOL ")) +
            QStringLiteral("FROM ALL_CLUSTERS WHERE OWNER = :OWNER AND CLUSTER_NAME = :NAME");
 }
 
@@ -36,7 +38,7 @@ QString ClusterHashQuery() {
 }
 
 QString ClusterColumnQuery(int dbVer) {
-    const bool nine = dbVer >= 90000;
+    const bool nine = dbVer >= app::release::kOracle9;
     return QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ") +
            (nine ? QStringLiteral("CHAR_LENGTH, ") : QStringLiteral("DATA_LENGTH, ")) +
            (nine ? QStringLiteral("CHAR_USED ") : QStringLiteral("'B' CHAR_USED ")) +

@@ -1,5 +1,6 @@
 #include "editors/constraint/constraint_editor.h"
 
+#include "app/server_release.h"
 #include "editors/common/editor_kit.h"
 
 #include "app/catalog.h"
@@ -351,7 +352,8 @@ void TfrmConst::SetQueryTexts() {
 void TfrmConst::OpenConstRow() {
     const QString schema = cmbSchema->Text();
     const QString name = txtName->text();
-    const bool literal = DBVer() >= 120100 && OCIVersion >= qzo::connection::kClient90;
+    const bool literal =
+        DBVer() >= qzo::app::release::kOracle12_1 && OCIVersion >= qzo::connection::kClient90;
     qryConst->Close();
     qryConst->SetSQL(ConstraintRowQuery(literal, schema, name));
     if (!literal) {

@@ -1,6 +1,7 @@
 #include "editors/constraint/constraint_source.h"
 
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 namespace qzo::editors {
@@ -49,9 +50,10 @@ QString ConstraintRowQuery(bool literal, const QString& schema, const QString& n
 QString ConstraintIndexQuery(int dbVer, bool dbaMode) {
     QString sql = QStringLiteral("SELECT PCT_FREE, INI_TRANS, MAX_TRANS, TABLESPACE_NAME, INITIAL_EXTENT, "
                                  "NEXT_EXTENT, MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE, ");
-    sql += Ver(dbVer, 70200, "FREELISTS, FREELIST_GROUPS, ", "' ' FREELISTS, ' ' FREELIST_GROUPS, ");
-    sql += Ver(dbVer, 80000, "BUFFER_POOL, LOGGING, ", "' ' BUFFER_POOL, ' ' LOGGING, ");
-    sql += Ver(dbVer, 80100, "DURATION ", "' ' DURATION ");
+    sql += Ver(dbVer, app::release::kOracle7_2, "FREELISTS, FREELIST_GROUPS, ",
+               "' ' FREELISTS, ' ' FREELIST_GROUPS, ");
+    sql += Ver(dbVer, app::release::kOracle8, "BUFFER_POOL, LOGGING, ", "' ' BUFFER_POOL, ' ' LOGGING, ");
+    sql += Ver(dbVer, app::release::kOracle8_1, "DURATION ", "' ' DURATION ");
     sql += dbaMode ? QStringLiteral("FROM DBA_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME")
                    : QStringLiteral("FROM ALL_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME");
     return sql;

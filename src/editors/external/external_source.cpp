@@ -1,5 +1,6 @@
 #include "editors/external/external_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 namespace qzo::editors {
@@ -29,7 +30,7 @@ QString TableName(const QString& schema, const QString& objName) {
 QStringList DriverTypeItems(int dbVerEx) {
     QStringList items{QString(), QStringLiteral("ORACLE_LOADER"), QStringLiteral("ORACLE_DATAPUMP"),
                       QStringLiteral("ORACLE_BIGDATA")};
-    if (dbVerEx > 17999999)
+    if (dbVerEx >= app::release::kOracle18Ex)
         items << QStringLiteral("ORACLE_HDFS") << QStringLiteral("ORACLE_HIVE");
     return items;
 }

@@ -1,5 +1,6 @@
 #include "editors/index/index_editor.h"
 
+#include "app/server_release.h"
 #include "editors/common/editor_kit.h"
 
 #include "app/catalog.h"
@@ -516,7 +517,7 @@ void TfrmIndex::LoadDefinition() {
     }
 
     fraStorage->Init(schema, name, IsNew());
-    chkVisibility->setVisible(DBVer() > 109999);
+    chkVisibility->setVisible(DBVer() >= qzo::app::release::kOracle11);
     ApplyKind();
     cmbIndexType->Save();
     chkUnique->Save();
@@ -650,7 +651,7 @@ void TfrmIndex::MakeCreateSource(QStringList& lines) {
     d.bitmap = chkBitmap->isChecked();
     d.reverse = chkReverse->isChecked();
     d.visible = chkVisibility->isChecked();
-    d.showVisibility = DBVer() > 109999;
+    d.showVisibility = DBVer() >= qzo::app::release::kOracle11;
     d.indexPrefix = GetSchemaPrefix(cmbSchema->Text());
     d.name = txtName->text();
     d.tablePrefix = GetSchemaPrefixEx(cmbTableOwner->Text(), cmbSchema->Text());
@@ -675,8 +676,9 @@ void TfrmIndex::MakeAlterSource(QStringList& lines) {
     fraStorage->GetSourceAlterN(clauses);
     QStringList partitions;
     fraStorage->GetSourceAlterP(partitions);
-    lines << IndexAlterSource(cmbSchema->Text(), txtName->text(), clauses, DBVer() > 109999,
-                              chkVisibility->isChecked(), partitions);
+    lines << IndexAlterSource(cmbSchema->Text(), txtName->text(), clauses,
+                              DBVer() >= qzo::app::release::kOracle11, chkVisibility->isChecked(),
+                              partitions);
 }
 
 void TfrmIndex::MakeDropSource(QStringList& lines) const {

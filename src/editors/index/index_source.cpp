@@ -1,5 +1,6 @@
 #include "editors/index/index_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 namespace qzo::editors {
@@ -19,15 +20,16 @@ QStringList IndexKindTexts() {
 
 QString IndexRowQuery(int dbVer, bool dbaMode, bool ownSchema) {
     QString sql = QStringLiteral("SELECT UNIQUENESS, TABLE_TYPE, ");
-    sql += Ver(dbVer, 80000, "INDEX_TYPE, ", "' ' INDEX_TYPE, ");
+    sql += Ver(dbVer, app::release::kOracle8, "INDEX_TYPE, ", "' ' INDEX_TYPE, ");
     sql += QStringLiteral("TABLE_OWNER, TABLE_NAME, ");
     sql += QStringLiteral("PCT_FREE, INI_TRANS, MAX_TRANS, TABLESPACE_NAME, INITIAL_EXTENT, NEXT_EXTENT, ");
     sql += QStringLiteral("MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE, ");
-    sql += Ver(dbVer, 70200, "FREELISTS, FREELIST_GROUPS, ", "' ' FREELISTS, ' ' FREELIST_GROUPS, ");
-    sql += Ver(dbVer, 80000, "BUFFER_POOL, LOGGING, ", "' ' BUFFER_POOL, ' ' LOGGING, ");
-    sql += Ver(dbVer, 80100, "DURATION ", "' ' DURATION ");
+    sql += Ver(dbVer, app::release::kOracle7_2, "FREELISTS, FREELIST_GROUPS, ",
+               "' ' FREELISTS, ' ' FREELIST_GROUPS, ");
+    sql += Ver(dbVer, app::release::kOracle8, "BUFFER_POOL, LOGGING, ", "' ' BUFFER_POOL, ' ' LOGGING, ");
+    sql += Ver(dbVer, app::release::kOracle8_1, "DURATION ", "' ' DURATION ");
     sql += QStringLiteral(", ");
-    sql += Ver(dbVer, 110100, "VISIBILITY ", "' ' VISIBILITY ");
+    sql += Ver(dbVer, app::release::kOracle11_1, "VISIBILITY ", "' ' VISIBILITY ");
     if (dbaMode)
         sql += QStringLiteral("FROM DBA_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME");
     else if (ownSchema)

@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -32,7 +33,6 @@ namespace qzo::editors {
 namespace {
 
 constexpr int kDBLinkObjType = 64;  // otDatabaseLink
-constexpr int kRelease11 = 110000;
 
 const QString kPublic = QStringLiteral("PUBLIC");
 
@@ -312,7 +312,7 @@ void TfrmDBLink::AfterCompile() {
     if (!m_ran)
         return;
     // Before 11.0 the server completes a new link's name itself.
-    if (m_compiledNew && OwnerForm() && OwnerForm()->DBVer < kRelease11)
+    if (m_compiledNew && OwnerForm() && OwnerForm()->DBVer < app::release::kOracle11)
         CloseAfterCompile();
     if (!NameText().contains(u'.') && !CompleteName())
         CloseAfterCompile();

@@ -1,17 +1,12 @@
 #include "editors/misc/library_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 namespace qzo::editors {
 
-namespace {
-
-constexpr int kRelease121 = 120100;
-
-}  // namespace
-
 bool LibraryLoadQueryBinds(int dbVer) {
-    return dbVer < kRelease121;
+    return dbVer < app::release::kOracle12_1;
 }
 
 QString LibraryLoadQuery(int dbVer, const QString& schema, const QString& name) {

@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -27,8 +28,6 @@ namespace qzo::editors {
 namespace {
 
 constexpr int kProfileObjType = 67;  // otProfile
-constexpr int kRelease8 = 80000;
-constexpr int kRelease21 = 210000;
 
 struct TLimitBox {
     int group;  // 0 per user, 1 per session, 2 per call, 3 password
@@ -154,13 +153,13 @@ int TfrmProfile::DBVer() const {
 
 void TfrmProfile::SetQueryTexts() {
     qryProfile->SetSQL(ProfileLoadQuery());
-    if (DBVer() < kRelease8)
+    if (DBVer() < app::release::kOracle8)
         grpPassword->hide();
 }
 
 void TfrmProfile::AfterNames() {
     SetQueryTexts();
-    if (DBVer() < kRelease21) {
+    if (DBVer() < app::release::kOracle21) {
         lblPasswordRolloverTime->hide();
         Box(QStringLiteral("PASSWORD_ROLLOVER_TIME"))->hide();
     }

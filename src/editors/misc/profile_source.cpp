@@ -1,5 +1,6 @@
 #include "editors/misc/profile_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <QRegularExpression>
@@ -9,9 +10,6 @@
 namespace qzo::editors {
 
 namespace {
-
-constexpr int kRelease8 = 80000;
-constexpr int kRelease21 = 210000;
 
 const QString kPrivateSga = QStringLiteral("PRIVATE_SGA");
 const QString kVerifyFunction = QStringLiteral("PASSWORD_VERIFY_FUNCTION");
@@ -105,12 +103,12 @@ QStringList ProfileLimitOrder(int dbVer) {
                       QStringLiteral("COMPOSITE_LIMIT"),
                       QStringLiteral("CPU_PER_CALL"),
                       QStringLiteral("LOGICAL_READS_PER_CALL")};
-    if (dbVer >= kRelease8)
+    if (dbVer >= app::release::kOracle8)
         order << QStringLiteral("FAILED_LOGIN_ATTEMPTS") << QStringLiteral("PASSWORD_LOCK_TIME")
               << QStringLiteral("PASSWORD_LIFE_TIME") << QStringLiteral("PASSWORD_REUSE_TIME")
               << QStringLiteral("PASSWORD_REUSE_MAX") << QStringLiteral("PASSWORD_GRACE_TIME")
               << kVerifyFunction;
-    if (dbVer >= kRelease21)
+    if (dbVer >= app::release::kOracle21)
         order << kRolloverTime;
     return order;
 }

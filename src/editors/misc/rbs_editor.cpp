@@ -3,6 +3,7 @@
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
@@ -32,7 +33,6 @@ namespace qzo::editors {
 namespace {
 
 constexpr int kRBSObjType = 70;  // otRollbackSegment
-constexpr int kRelease72 = 70200;
 
 const QStringList kUnits = {QStringLiteral("TB"), QStringLiteral("GB"), QStringLiteral("MB"),
                             QStringLiteral("KB"), QStringLiteral("B")};
@@ -308,7 +308,8 @@ bool TfrmRBS::actDeleteUpdate() const {
 }
 
 bool TfrmRBS::actShrinkUpdate() const {
-    return OwnerForm() && OwnerForm()->DBVer >= kRelease72 && !Modified() && !IsNew() && !L_bSysPrmUndoAuto;
+    return OwnerForm() && OwnerForm()->DBVer >= app::release::kOracle7_2 && !Modified() && !IsNew() &&
+           !L_bSysPrmUndoAuto;
 }
 
 void TfrmRBS::UpdateActions() {

@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/memo.h"
 #include "db/query.h"
@@ -211,9 +212,9 @@ void TfrmMView::AfterNames() {
     if (!m_scriptMode)
         dataPage->LoadHistory(m_schema, m_objectName);
     const int dbVerEx = OwnerForm() ? OwnerForm()->DBVerEx : 0;
-    pagObject->setTabVisible(pagObject->indexOf(tabInMemory), dbVerEx >= 12010002);
-    chkQueryComputation->setVisible(dbVerEx > 12020000);
-    rdoStatement->setVisible(dbVerEx > 12020000);
+    pagObject->setTabVisible(pagObject->indexOf(tabInMemory), dbVerEx >= app::release::kOracle12_1_0_2Ex);
+    chkQueryComputation->setVisible(dbVerEx >= app::release::kOracle12_2_0_1Ex);
+    rdoStatement->setVisible(dbVerEx >= app::release::kOracle12_2_0_1Ex);
 }
 
 QWidget* TfrmMView::FirstPage(int openMode) const {
@@ -339,7 +340,7 @@ void TfrmMView::LoadDefinition() {
             }
         }
         chkUpdate->setChecked(text(2) == QLatin1String("Y"));
-        if (OwnerForm()->DBVerEx > 12020000)
+        if (OwnerForm()->DBVerEx >= app::release::kOracle12_2_0_1Ex)
             chkQueryComputation->setChecked(text(19) == QLatin1String("Y"));
         fraQueryMemo->txtSQL->SetText(text(4));
         fraStorage->cmbCluster->setText(text(5));

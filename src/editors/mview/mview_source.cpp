@@ -1,5 +1,6 @@
 #include "editors/mview/mview_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <QDateTime>
@@ -20,16 +21,19 @@ const QString kMViewColumnQuery = QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE 
 
 QString MViewQuery(int dbVer, int dbVerEx) {
     return QStringLiteral("SELECT A.REFRESH_METHOD, A.REFRESH_MODE, A.UPDATABLE, ") +
-           (dbVer >= 80000 ? QStringLiteral("A.REFRESH_METHOD, ") : QStringLiteral("' ' REFRESH_METHOD, ")) +
+           (dbVer >= app::release::kOracle8 ? QStringLiteral("A.REFRESH_METHOD, ")
+                                            : QStringLiteral("' ' REFRESH_METHOD, ")) +
            QStringLiteral("A.QUERY, B.CLUSTER_NAME, ") +
            QStringLiteral("B.PCT_FREE, B.PCT_USED, B.INI_TRANS, B.MAX_TRANS, B.TABLESPACE_NAME, "
                           "B.INITIAL_EXTENT, B.NEXT_EXTENT, ") +
            QStringLiteral("B.MIN_EXTENTS, B.MAX_EXTENTS, B.PCT_INCREASE, ") +
-           (dbVer >= 80000 ? QStringLiteral("B.LOGGING, B.CACHE ")
-                           : QStringLiteral("' ' LOGGING, ' ' CACHE ")) +
-           (dbVerEx >= 9020003 ? QStringLiteral(", B.COMPRESSION ") : QStringLiteral(", '' ")) +
-           (dbVerEx >= 12020001 ? QStringLiteral(", A.ON_QUERY_COMPUTATION, A.REWRITE_ENABLED ")
-                                : QStringLiteral(", '', '' ")) +
+           (dbVer >= app::release::kOracle8 ? QStringLiteral("B.LOGGING, B.CACHE ")
+                                            : QStringLiteral("' ' LOGGING, ' ' CACHE ")) +
+           (dbVerEx >= app::release::kOracle9_2_0_3Ex ? QStringLiteral(", B.COMPRESSION ")
+                                                      : QStringLiteral(", '' ")) +
+           (dbVerEx >= app::release::kOracle12_2_0_1Ex
+                ? QStringLiteral(", A.ON_QUERY_COMPUTATION, A.REWRITE_ENABLED ")
+                : QStringLiteral(", '', '' ")) +
            QStringLiteral(
                "FROM ALL_MVIEWS A, ALL_TABLES B WHERE A.OWNER = :OWNER AND A.MVIEW_NAME = :NAME AND "
                "A.OWNER = B.OWNER AND A.MVIEW_NAME = B.TABLE_NAME");
@@ -198,7 +202,7 @@ QStringList MViewCreateSource(const TMViewCreate& c) {
     }
     if (r.forUpdate)
         out << QStringLiteral("FOR UPDATE");
-    if (c.dbVerEx > 12020000 && r.queryComputation && r.mode == TMViewMode::Demand)
+    if (c.dbVerEx >= app::release::kOracle12_2_0_1Ex && r.queryComputation && r.mode == TMViewMode::Demand)
         out << QStringLiteral("ENABLE ON QUERY COMPUTATION");
     out << QStringLiteral("AS");
     out << c.query;
@@ -224,13 +228,13 @@ QStringList MViewAlterSource(const TMViewAlter& a) {
                     : QStringLiteral("NEXT ") + MViewTimeText(r.next.trimmed(), a.dateFormat, a.timeFormat);
         clauses << line;
     }
-    if (a.dbVerEx > 12020000 && r.mode == TMViewMode::Demand)
+    if (a.dbVerEx >= app::release::kOracle12_2_0_1Ex && r.mode == TMViewMode::Demand)
         clauses << (r.queryComputation ? QStringLiteral("ENABLE ON QUERY COMPUTATION")
                                        : QStringLiteral("DISABLE ON QUERY COMPUTATION"));
     QStringList out;
     const QString head = QStringLiteral("ALTER MATERIALIZED VIEW ") + QualifiedName(a.schema, a.name);
     if (!clauses.isEmpty()) {
-        const bool compressAlter = a.dbVerEx > 9020002 && a.compressChanged;
+        const bool compressAlter = a.dbVerEx >= app::release::kOracle9_2_0_3Ex && a.compressChanged;
         if (compressAlter && !a.compress)
             out << head << QStringLiteral("MOVE NOCOMPRESS") << QStringLiteral("/");
         out << head << clauses << QStringLiteral("/");

@@ -2,6 +2,7 @@
 // The materialized-view log editor's dictionary texts, its statements and the
 // drawing rule of its log page, as pure functions of plain values.
 
+#include "app/server_release.h"
 #include "db/driver.h"
 #include "db/value.h"
 
@@ -12,8 +13,9 @@
 namespace qzo::editors {
 
 // Server releases the log editor tells apart.
-inline constexpr int kMViewLogKeys = 80000;          // DBVer: key columns, the key box, WITH
-inline constexpr int kMViewLogCheckList = 12020001;  // DBVerEx: check list, recorded columns, new values
+inline constexpr int kMViewLogKeys = app::release::kOracle8;  // DBVer: key columns, the key box, WITH
+inline constexpr int kMViewLogCheckList =
+    app::release::kOracle12_2_0_1Ex;  // DBVerEx: check list, recorded columns, new values
 
 // The log of a master table (:OWNER, :NAME) with its log table's storage, read by
 // position: 0 log table, 1 rowid, 2 primary key, 3 filter columns, 4..13 the

@@ -5,6 +5,7 @@
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/code_assist_list.h"
 #include "controls/input_controls.h"
@@ -351,7 +352,7 @@ void TfrmPdb::AfterCreate() {
                        mb::OK | mb::ICONERROR);
         qzo::platform::Abort();
     }
-    if (OwnerForm()->DBVerEx >= 12020001) {
+    if (OwnerForm()->DBVerEx >= app::release::kOracle12_2_0_1Ex) {
         LoadProxyDbLinkList();
         txtPortProxy->setText(QStringLiteral("1521"));
     }

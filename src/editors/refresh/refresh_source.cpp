@@ -1,5 +1,6 @@
 #include "editors/refresh/refresh_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "editors/mview/mview_source.h"
 
@@ -21,7 +22,7 @@ const char* const kRefreshSnapshotsQuery = "SELECT RTRIM(OWNER), NAME FROM ALL_S
 
 QString RefreshGroupQuery(int dbVer) {
     return QStringLiteral("SELECT NEXT_DATE, INTERVAL, ") +
-           (dbVer >= 70200
+           (dbVer >= app::release::kOracle7_2
                 ? QStringLiteral("ROLLBACK_SEG, PUSH_DEFERRED_RPC,REFRESH_AFTER_ERRORS, IMPLICIT_DESTROY ")
                 : QStringLiteral("' ' ROLLBACK_SEG, 0 PUSH_DEFERRED_RPC, 0 REFRESH_AFTER_ERRORS, "
                                  "'N' IMPLICIT_DESTROY ")) +

@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -187,7 +188,7 @@ void TfrmSeq::BuildPages() {
 }
 
 bool TfrmSeq::ScaleKnown() const {
-    return OwnerForm() && OwnerForm()->DBVer >= 180000;
+    return OwnerForm() && OwnerForm()->DBVer >= app::release::kOracle18;
 }
 
 void TfrmSeq::SetQueryTexts() {

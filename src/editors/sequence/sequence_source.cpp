@@ -1,5 +1,6 @@
 #include "editors/sequence/sequence_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 namespace qzo::editors {
@@ -22,7 +23,7 @@ QString SequenceLoadQuery(int dbVer) {
     return QStringLiteral(
                "SELECT\tTO_CHAR(LAST_NUMBER), TO_CHAR(MIN_VALUE), TO_CHAR(MAX_VALUE), TO_CHAR(INCREMENT_BY), "
                "CYCLE_FLAG, ORDER_FLAG, TO_CHAR(CACHE_SIZE) ") +
-           (dbVer >= 180000 ? QStringLiteral(", SCALE_FLAG, EXTEND_FLAG ") : QString()) +
+           (dbVer >= app::release::kOracle18 ? QStringLiteral(", SCALE_FLAG, EXTEND_FLAG ") : QString()) +
            QStringLiteral("FROM ALL_SEQUENCES WHERE SEQUENCE_OWNER = :OWNER AND SEQUENCE_NAME = :NAME");
 }
 

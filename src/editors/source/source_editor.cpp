@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
@@ -45,7 +46,7 @@ namespace qzo::editors {
 namespace {
 
 // Servers from 12.1 on are asked for the source with the values written in.
-constexpr int kLiteralSourceQueryVersion = 120100;
+constexpr int kLiteralSourceQueryVersion = app::release::kOracle12_1;
 
 }  // namespace
 

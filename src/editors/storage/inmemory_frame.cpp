@@ -4,6 +4,7 @@
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
 #include "app/size_text.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
@@ -865,7 +866,7 @@ QStringList TfraInMemory::prcGetColumnNames() {
 }
 
 void TfraInMemory::Check() {
-    if (DBVerEx() <= 12010001)
+    if (DBVerEx() < qzo::app::release::kOracle12_1_0_2Ex)
         return;
     const QStringList names = prcGetColumnNames();
     if (!chkCOLUse->isChecked())
@@ -887,7 +888,7 @@ bool TfraInMemory::IsChange() const {
 }
 
 void TfraInMemory::Save(bool take) {
-    if (DBVerEx() < 12010002)
+    if (DBVerEx() < qzo::app::release::kOracle12_1_0_2Ex)
         return;
     L_bSave = take;
     if (take) {
@@ -897,17 +898,17 @@ void TfraInMemory::Save(bool take) {
 }
 
 void TfraInMemory::SetIsNewObj(bool on) {
-    if (DBVerEx() > 12010001)
+    if (DBVerEx() >= qzo::app::release::kOracle12_1_0_2Ex)
         FIsNewObj = on;
 }
 
 void TfraInMemory::SetIsForce(bool on) {
-    if (DBVerEx() > 12010001)
+    if (DBVerEx() >= qzo::app::release::kOracle12_1_0_2Ex)
         FIsForce = on;
 }
 
 void TfraInMemory::SetIsDropCreate(bool on) {
-    if (DBVerEx() > 12010001)
+    if (DBVerEx() >= qzo::app::release::kOracle12_1_0_2Ex)
         L_bDropCreate = on;
 }
 

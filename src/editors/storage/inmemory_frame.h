@@ -7,6 +7,7 @@
 // implements IInMemoryHost gives the frame what it reads of the host's own
 // controls. Nothing runs below server 12.1.0.2 (DBVerEx 12010002).
 
+#include "app/server_release.h"
 #include "app/system_info.h"
 #include "editors/storage/inmemory_estimate.h"
 #include "editors/storage/inmemory_sql.h"
@@ -169,7 +170,7 @@ private:
     TqzForm* OwnerEditor() const;
     IInMemoryHost* Host() const;
     int DBVerEx() const;
-    bool Active() const { return DBVerEx() >= 12010002; }
+    bool Active() const { return DBVerEx() >= qzo::app::release::kOracle12_1_0_2Ex; }
     void SetHostModified();
     // The use mark clicked or toggled with the space bar.
     void ToggleUse(int col, int row);

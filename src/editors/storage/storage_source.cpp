@@ -1,6 +1,7 @@
 #include "editors/storage/storage_source.h"
 
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <QHash>
@@ -128,7 +129,7 @@ T subKindOf(T kind) {
 void addSubpartitionList(const TStorageModel& m, const QVector<int>& rows, bool newRow, QStringList& src) {
     QString text;
     const T subKind = subKindOf(m.kind);
-    const bool noInMemory = newRow || m.dbVerEx >= 12010002;
+    const bool noInMemory = newRow || m.dbVerEx >= app::release::kOracle12_1_0_2Ex;
     for (int i : rows) {
         const TStorageRow& s = m.subs[i];
         text += QStringLiteral("            SUBPARTITION ") + QuoteName(s.cell(1));
@@ -247,7 +248,7 @@ void createPartitioned(const TStorageModel& m, QStringList& src) {
                 continue;
             src << QStringLiteral("    PARTITION ") + QuoteName(row.cell(0));
             if (row.im)
-                src << inMemoryLines(*row.im, kIndent8, m.dbVerEx >= 12010002);
+                src << inMemoryLines(*row.im, kIndent8, m.dbVerEx >= app::release::kOracle12_1_0_2Ex);
             const QString tbs = gridValue(m, row, 8);
             if (m.groups.storage && !tbs.isEmpty())
                 src << kIndent8 + QStringLiteral("TABLESPACE ") + QuoteName(tbs) + QStringLiteral(",");
@@ -285,7 +286,7 @@ void createPartitioned(const TStorageModel& m, QStringList& src) {
             continue;
         }
         if (row.im)
-            src << inMemoryLines(*row.im, kIndent8, m.dbVerEx >= 12010002);
+            src << inMemoryLines(*row.im, kIndent8, m.dbVerEx >= app::release::kOracle12_1_0_2Ex);
         addPartitionAttributes(m, row, src);
         if (composite && m.groups.storage)
             addSubpartitionList(m, subs.value(row.cell(0)), false, src);

@@ -1,6 +1,7 @@
 #include "editors/storage/storage_sql.h"
 
 #include "app/object_types.h"
+#include "app/server_release.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -100,37 +101,37 @@ QStringList StorageTypeCaptions(int objType, int dbVer, bool localPartition) {
     };
     switch (objType) {
     case otTable:
-        add(80000, T::ptRange);
-        add(90000, T::ptList);
-        add(80100, T::ptHash);
-        add(110000, T::ptRangeRange);
-        add(92000, T::ptRangeList);
-        add(92000, T::ptRangeHash);
-        add(110000, T::ptListRange);
-        add(110000, T::ptListList);
-        add(110000, T::ptListHash);
-        add(80100, T::ptTemp);
+        add(app::release::kOracle8, T::ptRange);
+        add(app::release::kOracle9, T::ptList);
+        add(app::release::kOracle8_1, T::ptHash);
+        add(app::release::kOracle11, T::ptRangeRange);
+        add(app::release::kOracle9_20, T::ptRangeList);
+        add(app::release::kOracle9_20, T::ptRangeHash);
+        add(app::release::kOracle11, T::ptListRange);
+        add(app::release::kOracle11, T::ptListList);
+        add(app::release::kOracle11, T::ptListHash);
+        add(app::release::kOracle8_1, T::ptTemp);
         add(0, T::ptCluster);
-        add(80000, T::ptIndexOrganized);
-        add(100000, T::ptExternal);
+        add(app::release::kOracle8, T::ptIndexOrganized);
+        add(app::release::kOracle10, T::ptExternal);
         break;
     case otIndex:
     case otConstraint:
-        add(80000, T::ptRange);
-        add(80100, T::ptHash);
+        add(app::release::kOracle8, T::ptRange);
+        add(app::release::kOracle8_1, T::ptHash);
         if (localPartition)
             add(0, T::ptLocal);
         break;
     case otMaterializedView:
-        add(80000, T::ptRange);
-        add(80100, T::ptHash);
-        add(90000, T::ptList);
+        add(app::release::kOracle8, T::ptRange);
+        add(app::release::kOracle8_1, T::ptHash);
+        add(app::release::kOracle9, T::ptList);
         add(0, T::ptCluster);
         break;
     case otMaterializedViewLog:
-        add(80000, T::ptRange);
-        add(80100, T::ptHash);
-        add(90000, T::ptList);
+        add(app::release::kOracle8, T::ptRange);
+        add(app::release::kOracle8_1, T::ptHash);
+        add(app::release::kOracle9, T::ptList);
         break;
     default: break;
     }
@@ -146,11 +147,11 @@ QStringList TableStorageTypeCaptions(TMakeStorageType type, int dbVer) {
     switch (type) {
     case TMakeStorageType::eNORMAL: list = StorageTypeCaptions(otTable, dbVer, false); break;
     case TMakeStorageType::eHYBRIDPARTITION:
-        add(80000, T::ptRange);
-        add(90000, T::ptList);
+        add(app::release::kOracle8, T::ptRange);
+        add(app::release::kOracle9, T::ptList);
         break;
     case TMakeStorageType::eBLOCKCHAIN:
-        if (dbVer >= 210000)
+        if (dbVer >= app::release::kOracle21)
             list << StorageTypeCaption(T::ptNormal) << StorageTypeCaption(T::ptRange)
                  << StorageTypeCaption(T::ptList) << StorageTypeCaption(T::ptHash);
         break;
@@ -188,8 +189,8 @@ TStorageType PartTypeOf(const QString& partitioning, const QString& subpartition
 
 QString TablePartTypeSQL(int dbVer) {
     return QStringLiteral("SELECT PARTITIONING_TYPE,") +
-           (dbVer >= 92000 ? QStringLiteral("SUBPARTITIONING_TYPE")
-                           : QStringLiteral("' ' SUBPARTITIONING_TYPE")) +
+           (dbVer >= app::release::kOracle9_20 ? QStringLiteral("SUBPARTITIONING_TYPE")
+                                               : QStringLiteral("' ' SUBPARTITIONING_TYPE")) +
            QStringLiteral(" FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
 }
 
@@ -223,14 +224,15 @@ TStorageQueries StorageQueries(int objType, int dbVer, int dbVerEx) {
                 .text();
     } else {
         const QStringList where{"WHERE  OWNER       = :OWNER", "AND    TABLE_NAME  = :NAME"};
-        if (dbVerEx >= 18000000)
-            q.externalHybrid = SqlLines()
-                                   .clause(QStringLiteral("SELECT EXTERNAL"))
-                                   .item(dbVerEx >= 19000000 ? QStringLiteral("HYBRID")
-                                                             : QStringLiteral("'NO'        AS HYBRID"))
-                                   .clause(QStringLiteral("FROM   ALL_TABLES"))
-                                   .clauses(where)
-                                   .text();
+        if (dbVerEx >= app::release::kOracle18Ex)
+            q.externalHybrid =
+                SqlLines()
+                    .clause(QStringLiteral("SELECT EXTERNAL"))
+                    .item(dbVerEx >= app::release::kOracle19Ex ? QStringLiteral("HYBRID")
+                                                               : QStringLiteral("'NO'        AS HYBRID"))
+                    .clause(QStringLiteral("FROM   ALL_TABLES"))
+                    .clauses(where)
+                    .text();
         else
             q.externalHybrid = SqlLines()
                                    .clause(QStringLiteral(
@@ -245,15 +247,15 @@ TStorageQueries StorageQueries(int objType, int dbVer, int dbVerEx) {
         SqlLines part;
         part.clause(QStringLiteral("SELECT A.PARTITION_NAME"))
             .items({"A.HIGH_VALUE", "A.PCT_FREE", "A.PCT_USED", "A.INI_TRANS", "A.MAX_TRANS"})
-            .item(dbVerEx < 19000000
+            .item(dbVerEx < app::release::kOracle19Ex
                       ? QStringLiteral("'NO'        AS HYBRID")
                       : QStringLiteral("CASE WHEN B.LOCATION IS NULL THEN 'NO' ELSE 'YES' END AS HYBRID"))
-            .item(dbVerEx < 12010002 ? QStringLiteral("'DISABLED'  AS INMEMORY")
-                                     : QStringLiteral("A.INMEMORY"))
+            .item(dbVerEx < app::release::kOracle12_1_0_2Ex ? QStringLiteral("'DISABLED'  AS INMEMORY")
+                                                            : QStringLiteral("A.INMEMORY"))
             .items({"A.TABLESPACE_NAME", "A.INITIAL_EXTENT / 1024", "A.NEXT_EXTENT / 1024", "A.MIN_EXTENT",
                     "A.MAX_EXTENT", "A.PCT_INCREASE", "A.FREELISTS", "A.FREELIST_GROUPS", "A.BUFFER_POOL"})
             .clause(QStringLiteral("FROM   ALL_TAB_PARTITIONS      A"));
-        if (dbVerEx >= 19000000)
+        if (dbVerEx >= app::release::kOracle19Ex)
             part.clauses({"LEFT JOIN (", "SELECT  DISTINCT", "OWNER"})
                 .items({"TABLE_NAME", "PARTITION_NAME", "'YES'         AS LOCATION"})
                 .clauses({"FROM    ALL_XTERNAL_LOC_PARTITIONS", "WHERE   OWNER       = :OWNER",
@@ -267,8 +269,8 @@ TStorageQueries StorageQueries(int objType, int dbVer, int dbVerEx) {
             SqlLines()
                 .clause(QStringLiteral("SELECT B.PARTITION_NAME"))
                 .items({"B.SUBPARTITION_NAME", "B.HIGH_VALUE"})
-                .item(dbVerEx < 12010002 ? QStringLiteral("'DISABLED'  AS INMEMORY")
-                                         : QStringLiteral("B.INMEMORY"))
+                .item(dbVerEx < app::release::kOracle12_1_0_2Ex ? QStringLiteral("'DISABLED'  AS INMEMORY")
+                                                                : QStringLiteral("B.INMEMORY"))
                 .item(QStringLiteral("B.TABLESPACE_NAME"))
                 .clause(QStringLiteral("FROM   ALL_TAB_PARTITIONS      A"))
                 .item(QStringLiteral("ALL_TAB_SUBPARTITIONS   B"))
@@ -283,8 +285,9 @@ TStorageQueries StorageQueries(int objType, int dbVer, int dbVerEx) {
     q.subPartItem = LocalSubPartKeySQL();
     q.column =
         QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ") +
-        (dbVer >= 90000 ? QStringLiteral("CHAR_LENGTH, ") : QStringLiteral("DATA_LENGTH, ")) +
-        (dbVer >= 90000 ? QStringLiteral("CHAR_USED ") : QStringLiteral("'B' CHAR_USED ")) +
+        (dbVer >= app::release::kOracle9 ? QStringLiteral("CHAR_LENGTH, ")
+                                         : QStringLiteral("DATA_LENGTH, ")) +
+        (dbVer >= app::release::kOracle9 ? QStringLiteral("CHAR_USED ") : QStringLiteral("'B' CHAR_USED ")) +
         QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME "
                        "AND COLUMN_NAME NOT IN (SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = "
                        ":OWNER AND TABLE_NAME = :TABLENAME) ORDER BY COLUMN_ID");
@@ -297,7 +300,7 @@ TStorageQueries StorageQueries(int objType, int dbVer, int dbVerEx) {
         "AND  "
         " B.OWNER      = :OWNER AND   B.IOT_NAME   = :NAME AND   A.INDEX_TYPE = 'IOT - TOP'");
     q.iotType = QStringLiteral("SELECT IOT_TYPE FROM ALL_TABLES WHERE OWNER = :OWNER AND IOT_NAME = :NAME");
-    if (dbVer >= 210000)
+    if (dbVer >= app::release::kOracle21)
         q.blockChain = SqlLines()
                            .clauses({"SELECT CASE WHEN COUNT(*) = 0 THEN 'NO' ELSE 'YES' END AS BLOCKCHAIN",
                                      "FROM ALL_BLOCKCHAIN_TABLES", "WHERE SCHEMA_NAME = :SCHEMA_NAME",
@@ -405,8 +408,8 @@ QString DecodeLongBytes(const QByteArray& bytes) {
 }
 
 bool IsInactiveCell(bool sub, int col, const TCellRules& r) {
-    const bool inMemoryHost =
-        r.dbVerEx >= 12010002 && (r.objType == otTable || r.objType == otMaterializedView);
+    const bool inMemoryHost = r.dbVerEx >= app::release::kOracle12_1_0_2Ex &&
+                              (r.objType == otTable || r.objType == otMaterializedView);
     if (sub) {
         if (col == 3)
             return !inMemoryHost;
@@ -415,7 +418,7 @@ bool IsInactiveCell(bool sub, int col, const TCellRules& r) {
         return false;
     }
     if (col == 6)
-        return !(r.dbVerEx >= 19000000 && r.hybrid);
+        return !(r.dbVerEx >= app::release::kOracle19Ex && r.hybrid);
     if (col == 7)
         return !inMemoryHost;
     if (isIndexHost(r.objType) && col == 3)

@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
@@ -245,7 +246,7 @@ void TfrmSynonym::LoadDefinition() {
         const int dbVer = cw ? cw->DBVer : 0;
         qrySynonym->Close();
         qrySynonym->SetSQL(SynonymLoadQuery(DBAModeOf(cw), dbVer, SchemaText(), NameText()));
-        if (dbVer < 120100) {
+        if (dbVer < app::release::kOracle12_1) {
             qrySynonym->ParamByName(QStringLiteral("AOWNER")).SetAsString(SchemaText());
             qrySynonym->ParamByName(QStringLiteral("ANAME")).SetAsString(NameText());
         }

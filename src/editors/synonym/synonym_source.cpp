@@ -1,5 +1,6 @@
 #include "editors/synonym/synonym_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "editors/misc/dblink_source.h"
 
@@ -9,7 +10,7 @@ QStringList SynonymTypeItems(int dbVer) {
     QStringList items = {
         QStringLiteral("TABLE"),     QStringLiteral("VIEW"),     QStringLiteral("MATERIALIZED VIEW"),
         QStringLiteral("PROCEDURE"), QStringLiteral("FUNCTION"), QStringLiteral("PACKAGE")};
-    if (dbVer >= 80000)
+    if (dbVer >= app::release::kOracle8)
         items << QStringLiteral("TYPE");
     items << QStringLiteral("SEQUENCE") << QStringLiteral("SYNONYM");
     return items;
@@ -18,7 +19,7 @@ QStringList SynonymTypeItems(int dbVer) {
 QString SynonymLoadQuery(bool dbaMode, int dbVer, const QString& schema, const QString& name) {
     const QString head = QStringLiteral("SELECT TABLE_OWNER, TABLE_NAME, DB_LINK FROM ") +
                          (dbaMode ? QStringLiteral("DBA_SYNONYMS") : QStringLiteral("ALL_SYNONYMS"));
-    if (dbVer >= 120100)
+    if (dbVer >= app::release::kOracle12_1)
         return head + QStringLiteral(" WHERE OWNER = ") + QuoteStr(schema) +
                QStringLiteral(" AND SYNONYM_NAME = ") + QuoteStr(name);
     return head + QStringLiteral(" WHERE OWNER = :AOWNER AND SYNONYM_NAME = :ANAME");

@@ -2,6 +2,7 @@
 #include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/print_dialog.h"
 #include "controls/tree_view.h"
@@ -138,7 +139,7 @@ void TfrmTable::actDeleteExecute() {
         return;
     bool cascade = false, purge = false;
     QList<MessageCheck> checks{{QStringLiteral("CASCADE CONSTRAINTS オプション"), &cascade}};
-    if (DBVer() > 99999)
+    if (DBVer() >= qzo::app::release::kOracle10)
         checks << MessageCheck{QStringLiteral("PURGE オプション"), &purge};
     if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
                             mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks) != mb::IDYES)

@@ -1,5 +1,6 @@
 #include "editors/table/table_alter.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "editors/table/table_sql.h"
 
@@ -63,9 +64,9 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
         const QString type = r.cells.value(tcType), size = r.cells.value(tcSize),
                       def = r.cells.value(tcDefault);
         const bool notNull = r.cells.value(tcNotNull) == one;
-        const bool virt = in.dbVer >= 110000 && type == QLatin1String("VIRTUAL");
+        const bool virt = in.dbVer >= app::release::kOracle11 && type == QLatin1String("VIRTUAL");
         auto defaultPart = [&] {
-            if (in.dbVer >= 120000 && IsIdentityDefault(type, def))
+            if (in.dbVer >= app::release::kOracle12 && IsIdentityDefault(type, def))
                 return QLatin1Char(' ') + def;
             return QStringLiteral(" DEFAULT ") + def;
         };
@@ -97,7 +98,7 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
                 piece += type;
             if (!Blank(size))
                 piece += QLatin1Char('(') + size + QLatin1Char(')');
-            if (defChanged || (in.dbVer >= 120000 && sizeChanged && IsOnNullDefault(def))) {
+            if (defChanged || (in.dbVer >= app::release::kOracle12 && sizeChanged && IsOnNullDefault(def))) {
                 if (Blank(def))
                     piece += QStringLiteral(" DEFAULT NULL");
                 else
@@ -111,7 +112,7 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
     pieces << in.storagePieces;
 
     if (!pieces.isEmpty()) {
-        const bool compress = in.dbVerEx >= 9020003 && in.compressChanged;
+        const bool compress = in.dbVerEx >= app::release::kOracle9_2_0_3Ex && in.compressChanged;
         if (compress && !in.compressOn)
             out << QStringLiteral("ALTER TABLE ") + full << QStringLiteral("MOVE NOCOMPRESS")
                 << QStringLiteral("/");
@@ -123,7 +124,7 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
                 << QStringLiteral("/");
     }
 
-    if (in.dbVer >= 90002) {
+    if (in.dbVer >= app::release::kOracle9_0_2) {
         for (const TGridRow& r : in.rows)
             if (r.loadPos != 0 && named(r) && r.Changed(tcName))
                 out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" RENAME COLUMN ") +
@@ -191,7 +192,7 @@ QStringList DropSource(const QString& schema, const QString& name, bool cascade,
     QString s = QStringLiteral("DROP TABLE ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
     if (cascade)
         s += QStringLiteral(" CASCADE CONSTRAINTS");
-    if (purge && dbVer >= 100000)
+    if (purge && dbVer >= app::release::kOracle10)
         s += QStringLiteral(" PURGE");
     return {s, QStringLiteral("/")};
 }
@@ -209,9 +210,9 @@ bool NeedsRebuild(const TRebuildInput& in) {
             ++existing;
             if (r.loadPos != existing)
                 return true;
-            if (r.Changed(tcName) && in.dbVer < 90002)
+            if (r.Changed(tcName) && in.dbVer < app::release::kOracle9_0_2)
                 return true;
-            if (in.dbVer >= 120000 &&
+            if (in.dbVer >= app::release::kOracle12 &&
                 IsIdentityDefault(r.cells.value(tcType), r.cells.value(tcDefault)) != r.identityAtLoad)
                 return true;
             if (r.cells.value(tcType) == QLatin1String("JSON") &&
@@ -257,17 +258,19 @@ QString DefaultAutoQuote(const QString& cell, int dbVer) {
         cell.toDouble(&number);
     if (number)
         return cell;
-    if (dbVer >= 120000 && IsOnNullDefault(cell))
+    if (dbVer >= app::release::kOracle12 && IsOnNullDefault(cell))
         return cell;
     return QuoteStr(cell);
 }
 
 QString CopyBackColumnQuery(int dbVer) {
     return QStringLiteral("SELECT COLUMN_NAME, COLUMN_ID FROM ") +
-           (dbVer >= 110000 ? QStringLiteral("ALL_TAB_COLS ") : QStringLiteral("ALL_TAB_COLUMNS ")) +
+           (dbVer >= app::release::kOracle11 ? QStringLiteral("ALL_TAB_COLS ")
+                                             : QStringLiteral("ALL_TAB_COLUMNS ")) +
            QStringLiteral("WHERE OWNER = :OWNER AND TABLE_NAME = :NAME ") +
-           (dbVer >= 110000 ? QStringLiteral("AND HIDDEN_COLUMN = 'NO' AND VIRTUAL_COLUMN = 'NO'")
-                            : QString());
+           (dbVer >= app::release::kOracle11
+                ? QStringLiteral("AND HIDDEN_COLUMN = 'NO' AND VIRTUAL_COLUMN = 'NO'")
+                : QString());
 }
 
 QStringList CopyBackLines(const QString& schema, const QString& table, const QString& copy,

@@ -6,6 +6,7 @@
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
@@ -164,7 +165,7 @@ QStringList TfrmTable::CaptureDependents(bool* cascade) {
     }
     {
         qryConstRef->Close();
-        if (DBVer() >= 120100) {
+        if (DBVer() >= qzo::app::release::kOracle12_1) {
             QString sql = TableQueryTexts(DBVer(), DBVerEx(), false).constRef;
             sql = sql.left(sql.indexOf(QLatin1String("AND B.OWNER = ")));
             qryConstRef->SetSQL(sql + QStringLiteral("AND B.OWNER = ") + QuoteStr(schema) +
@@ -178,7 +179,7 @@ QStringList TfrmTable::CaptureDependents(bool* cascade) {
             for (qryConstRef->Open(); !qryConstRef->Eof(); qryConstRef->Next())
                 refs << qMakePair(qryConstRef->Fields(0).AsString(), qryConstRef->Fields(1).AsString());
         }
-        if (DBVer() >= 120100)
+        if (DBVer() >= qzo::app::release::kOracle12_1)
             qryConstRef->SetSQL(TableQueryTexts(DBVer(), DBVerEx(), false).constRef);
         // A parent table that other tables' foreign keys reference cannot be
         // dropped without them; they are written again below.
@@ -377,7 +378,7 @@ void TfrmTable::AfterCompile() {
     if (page == tabDefine || page == tabStorage) {
         const QString schema = cmbSchema->Text();
         QString drop = QStringLiteral("DROP TABLE ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(copy);
-        if (G_Option.PurgeTable && DBVer() > 99999)
+        if (G_Option.PurgeTable && DBVer() >= qzo::app::release::kOracle10)
             drop += QStringLiteral(" PURGE");
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(drop);

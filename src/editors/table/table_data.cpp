@@ -1,5 +1,6 @@
 #include "editors/table/table_data.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ TDataSelect MakeDataSelect(const TDataSelectInput& in) {
                          QStringLiteral(" HH24:MI:SS.FF') ") + n;
         else if ((type == QLatin1String("CLOB") || type == QLatin1String("NCLOB")) && in.clobToChar)
             items << QStringLiteral("TO_CHAR(") + n + QStringLiteral(") ") + n;
-        else if (type == QLatin1String("JSON") && in.dbVerEx > 20999999)
+        else if (type == QLatin1String("JSON") && in.dbVerEx >= app::release::kOracle21Ex)
             items << QStringLiteral("JSON_SERIALIZE(") + n + QStringLiteral(") ") + n;
         else
             items << n;

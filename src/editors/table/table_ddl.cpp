@@ -1,5 +1,6 @@
 #include "editors/table/table_ddl.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "editors/table/table_sql.h"
 
@@ -13,7 +14,7 @@ bool Blank(const QString& s) {
 
 QString ColumnBody(const TCreateInput& in, const TCreateColumn& c) {
     QString line;
-    if (in.dbVer >= 110000 && c.type == QLatin1String("VIRTUAL"))
+    if (in.dbVer >= app::release::kOracle11 && c.type == QLatin1String("VIRTUAL"))
         return QStringLiteral("AS (") + c.defaultText + QStringLiteral(") VIRTUAL");
     line = c.type;
     if (!Blank(c.size))
@@ -24,7 +25,7 @@ QString ColumnBody(const TCreateInput& in, const TCreateColumn& c) {
 QString DefaultPart(const TCreateInput& in, const TCreateColumn& c) {
     if (Blank(c.defaultText))
         return {};
-    if (in.dbVer >= 120000 && IsIdentityDefault(c.type, c.defaultText))
+    if (in.dbVer >= app::release::kOracle12 && IsIdentityDefault(c.type, c.defaultText))
         return QLatin1Char(' ') + c.defaultText;
     return QStringLiteral(" DEFAULT ") + c.defaultText;
 }
@@ -87,7 +88,7 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
             continue;
         if (!objectTable) {
             QString line = ColumnLineStart(c.name) + ColumnBody(in, c);
-            if (!(in.dbVer >= 110000 && c.type == QLatin1String("VIRTUAL")))
+            if (!(in.dbVer >= app::release::kOracle11 && c.type == QLatin1String("VIRTUAL")))
                 line += DefaultPart(in, c);
             if (c.notNull)
                 line += QStringLiteral(" NOT NULL");

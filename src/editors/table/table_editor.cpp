@@ -1,5 +1,6 @@
 #include "editors/table/table_editor.h"
 
+#include "app/server_release.h"
 #include "editors/common/editor_kit.h"
 
 #include "app/catalog.h"
@@ -496,7 +497,8 @@ bool TfrmTable::DBAMode() const {
 void TfrmTable::ChangedIsNew() {
     TfrmObjectEditor::ChangedIsNew();
     // The In-Memory column store came with 12.1.0.2.
-    pagObject->setTabVisible(pagObject->indexOf(tabInMemory), DBVerEx() >= 12010002);
+    pagObject->setTabVisible(pagObject->indexOf(tabInMemory),
+                             DBVerEx() >= qzo::app::release::kOracle12_1_0_2Ex);
 }
 
 void TfrmTable::Onchange() {

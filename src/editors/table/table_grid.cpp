@@ -1,6 +1,7 @@
 // The column grid's editing rules, the column commands and the key handling of
 // the table editor's small input fields.
 #include "app/message_boxes.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/connection_sql.h"
 #include "connection/object_window.h"
@@ -25,7 +26,8 @@ using namespace qzo::editors::table;
 namespace qzo::editors {
 
 void TfrmTable::grdColumnSelectCell(int col, int row, bool& canSelect) {
-    if (DBVer() >= 120000 && col == tcNotNull && IsOnNullDefault(grdColumn->Cells(tcDefault, row))) {
+    if (DBVer() >= qzo::app::release::kOracle12 && col == tcNotNull &&
+        IsOnNullDefault(grdColumn->Cells(tcDefault, row))) {
         canSelect = false;
         return;
     }
@@ -83,7 +85,7 @@ void TfrmTable::grdColumnEditButtonClick() {
     QString text = grdColumn->Cells(col, row);
     const QString type = grdColumn->Cells(tcType, row);
     qzo::grid::TfrmMemo::G_bShowIdentity =
-        DBVer() > 119999 && col == tcDefault &&
+        DBVer() >= qzo::app::release::kOracle12 && col == tcDefault &&
         (type == QLatin1String("NUMBER") || type == QLatin1String("FLOAT"));
     int answer = 0;
     try {
@@ -174,7 +176,7 @@ bool TfrmTable::eventFilter(QObject* watched, QEvent* e) {
             const QModelIndex at = grdColumn->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
             // A cell that cannot be entered takes no click (nor a toggle).
             bool can = true;
-            if (at.isValid() && at.column() == tcNotNull && DBVer() >= 120000 &&
+            if (at.isValid() && at.column() == tcNotNull && DBVer() >= qzo::app::release::kOracle12 &&
                 IsOnNullDefault(grdColumn->Cells(tcDefault, at.row() + 1)))
                 can = false;
             if (!can)

@@ -4,6 +4,7 @@
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/size_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
@@ -112,7 +113,7 @@ void TfrmTable::LoadDefinition() {
             qryTable->SetSQL(TableLiteralQuery(DBVer(), DBVerEx(), schema, name));
             found = openTable();
         }
-        if (!found && DBVer() >= 80000) {
+        if (!found && DBVer() >= qzo::app::release::kOracle8) {
             qryTable->SetSQL(ObjectTableQuery(DBVerEx()));
             found = openTable();
             if (!found) {
@@ -186,7 +187,7 @@ void TfrmTable::LoadDefinition() {
                 const QString size = GetColumnLengthText(type, dataLength, precision, scale, charLength,
                                                          f(10), lengthSemantics);
                 const bool onNull = f(12) == QLatin1String("YES");
-                const QString generation = DBVerEx() >= 12000000 ? f(13) : QString();
+                const QString generation = DBVerEx() >= qzo::app::release::kOracle12Ex ? f(13) : QString();
                 row.identity = !generation.isEmpty();
                 const QString def =
                     ColumnDefaultCell(ReadLong(*qryColumn, 7), onNull, generation, f(14), DBVerEx());
@@ -298,7 +299,7 @@ void TfrmTable::ShowConstraints() {
     // Constraints.
     {
         qryConst1->Close();
-        if (DBVer() >= 120100)
+        if (DBVer() >= qzo::app::release::kOracle12_1)
             qryConst1->SetSQL(ConstraintLiteralQuery(DBVer(), schema, name));
         else
             BindOwnerName(*qryConst1);
@@ -418,7 +419,8 @@ void TfrmTable::ShowConstraints() {
             const QString list = items.join(QStringLiteral(", "));
             if (keyFound && idx.owner == schema && list == keyColumns)
                 continue;  // the key's own index
-            const QString state = DBVer() < 110000 ? QStringLiteral("ENABLED") : idx.visibility;
+            const QString state =
+                DBVer() < qzo::app::release::kOracle11 ? QStringLiteral("ENABLED") : idx.visibility;
             AddNode(indexNode, idx.name,
                     idx.visibility == QLatin1String("INVISIBLE") ? kImgInvisibleIndex : kImgIndex,
                     {idx.uniqueness + QStringLiteral(" INDEX"), list, state, idx.owner});

@@ -1,5 +1,6 @@
 #include "editors/table/table_menu.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "editors/table/table_ddl.h"
 
@@ -73,7 +74,7 @@ TConstPopupState ConstPopupState(bool isNew, int level, int image, const QString
         if (image == kImgTrigger || image == kImgConstraint) {
             s.enable = state != QLatin1String("ENABLED");
             s.disable = state != QLatin1String("DISABLED");
-        } else if ((image == kImgIndex || image == kImgInvisibleIndex) && dbVer >= 110000) {
+        } else if ((image == kImgIndex || image == kImgInvisibleIndex) && dbVer >= app::release::kOracle11) {
             s.enable = state != QLatin1String("VISIBLE");
             s.disable = state != QLatin1String("INVISIBLE");
         }

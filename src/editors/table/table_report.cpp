@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/program_values.h"
 #include "app/qzdoc.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "app/system_info.h"
@@ -46,7 +47,7 @@ namespace {
 
 constexpr int kBodyColumns = 255;
 constexpr int kReportImage = 44;
-constexpr int kInMemoryRelease = 12010002;
+constexpr int kInMemoryRelease = app::release::kOracle12_1_0_2Ex;
 const char* const kReportItemProperty = "qzReportItem";
 
 QString WithSlash(QString dir) {
@@ -484,7 +485,7 @@ TTableReportData TfrmTable::ReportData(const TTableReportDef& def) {
                 e.value = node->SubItems().value(1);
                 if (usage) {
                     qryWork->Close();
-                    qryWork->SetSQL(DBVer() < 120100 ? kUsageSqlOld : kUsageSqlNew);
+                    qryWork->SetSQL(DBVer() < qzo::app::release::kOracle12_1 ? kUsageSqlOld : kUsageSqlNew);
                     qryWork->Params(0).SetAsString(name);
                     qryWork->Params(1).SetAsString(e.name);
                     struct Close {

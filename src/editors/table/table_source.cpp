@@ -2,6 +2,7 @@
 // builders and adds the clauses read from the dictionary and the frames.
 #include "app/catalog.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
@@ -117,7 +118,7 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
         PKCol = pkCol;
 
     const bool clauses = scriptMode || pagObject->currentWidget() == tabSource || m_rebuildClauses;
-    if (DBVer() >= 80000 && clauses) {
+    if (DBVer() >= qzo::app::release::kOracle8 && clauses) {
         qryLobStrage->Close();
         qryLobStrage->Params(0).SetAsString(ownSchema);
         qryLobStrage->Params(1).SetAsString(ownName);
@@ -133,12 +134,12 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
             };
             TLobSegment lob{f(0), f(1),  f(2),  f(3),  f(4),  f(5),  f(6),  f(7),  f(8),
                             f(9), f(10), f(11), f(12), f(13), f(14), f(15), f(16), f(17)};
-            if (DBVer() >= 210000 && lob.jsonType == QLatin1String("JSON"))
+            if (DBVer() >= qzo::app::release::kOracle21 && lob.jsonType == QLatin1String("JSON"))
                 continue;  // a native JSON column has no LOB clause
             lines << LobStorageLines(lob);
         }
     }
-    if (DBVer() >= 80000 && FNested && clauses) {
+    if (DBVer() >= qzo::app::release::kOracle8 && FNested && clauses) {
         qryNested->Close();
         qryNested->Params(0).SetAsString(ownSchema);
         qryNested->Params(1).SetAsString(ownName);

@@ -1,5 +1,6 @@
 #include "editors/table/table_sql.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <QRegularExpression>
@@ -18,21 +19,22 @@ const QString kTableHead = S(
 
 QString TableSelectList(int dbVer, int dbVerEx) {
     return kTableHead +
-           VerPiece(70200, dbVer, dbVerEx, S("A.FREELISTS, A.FREELIST_GROUPS, "),
+           VerPiece(app::release::kOracle7_2, dbVer, dbVerEx, S("A.FREELISTS, A.FREELIST_GROUPS, "),
                     S("' ' FREELISTS, ' ' FREELIST_GROUPS, ")) +
-           VerPiece(80000, dbVer, dbVerEx, S("A.BUFFER_POOL, A.LOGGING, "),
+           VerPiece(app::release::kOracle8, dbVer, dbVerEx, S("A.BUFFER_POOL, A.LOGGING, "),
                     S("' ' BUFFER_POOL, ' ' LOGGING, ")) +
            S("A.CACHE, ") +
-           VerPiece(80100, dbVer, dbVerEx, S("A.DURATION, A.TEMPORARY, A.ROW_MOVEMENT, A.IOT_TYPE "),
+           VerPiece(app::release::kOracle8_1, dbVer, dbVerEx,
+                    S("A.DURATION, A.TEMPORARY, A.ROW_MOVEMENT, A.IOT_TYPE "),
                     S("' ' DURATION, ' ' TEMPORARY, ' ' ROW_MOVEMENT, A.IOT_TYPE ")) +
-           VerPiece(9020003, dbVer, dbVerEx, S(", A.COMPRESSION "), S(", ''"));
+           VerPiece(app::release::kOracle9_2_0_3Ex, dbVer, dbVerEx, S(", A.COMPRESSION "), S(", ''"));
 }
 
 QString ObjectTableSelectList(int dbVerEx) {
     return kTableHead +
            S("A.FREELISTS, A.FREELIST_GROUPS, A.BUFFER_POOL, A.LOGGING, A.CACHE, A.TABLE_TYPE_OWNER, "
              "A.TABLE_TYPE, A.ROW_MOVEMENT, A.IOT_TYPE ") +
-           (dbVerEx >= 9020003 ? S(", A.COMPRESSION ") : S(", ''"));
+           (dbVerEx >= app::release::kOracle9_2_0_3Ex ? S(", A.COMPRESSION ") : S(", ''"));
 }
 
 QString LiteralFilter(const QString& view, const QString& schema, const QString& name) {
@@ -67,31 +69,34 @@ TTableQueryTexts TableQueryTexts(int dbVer, int dbVerEx, bool dbaMode) {
                 "A.OWNER = B.OWNER AND A.TABLE_NAME = B.TABLE_NAME");
 
     t.column =
-        S("SELECT A.COLUMN_NAME, A.DATA_TYPE, ") + v(80000, "A.DATA_TYPE_OWNER, ", "' ' DATA_TYPE_OWNER, ") +
+        S("SELECT A.COLUMN_NAME, A.DATA_TYPE, ") +
+        v(app::release::kOracle8, "A.DATA_TYPE_OWNER, ", "' ' DATA_TYPE_OWNER, ") +
         S("A.DATA_LENGTH, A.DATA_PRECISION, A.DATA_SCALE, ") +
         S("DECODE(A.NULLABLE, 'Y', '', '1'), A.DATA_DEFAULT, B.COMMENTS, ") +
-        v(90000, "A.CHAR_LENGTH,", "A.DATA_LENGTH, ") + v(90000, "A.CHAR_USED, ", "'B' CHAR_USED, ") +
-        v(110000, "A.VIRTUAL_COLUMN, ", "'NO' VIRTUAL_COLUMN, ") +
-        v(120000, "A.DEFAULT_ON_NULL, C.GENERATION_TYPE, C.IDENTITY_OPTIONS ",
+        v(app::release::kOracle9, "A.CHAR_LENGTH,", "A.DATA_LENGTH, ") +
+        v(app::release::kOracle9, "A.CHAR_USED, ", "'B' CHAR_USED, ") +
+        v(app::release::kOracle11, "A.VIRTUAL_COLUMN, ", "'NO' VIRTUAL_COLUMN, ") +
+        v(app::release::kOracle12, "A.DEFAULT_ON_NULL, C.GENERATION_TYPE, C.IDENTITY_OPTIONS ",
           "'NO' DEFAULT_ON_NULL, NULL GENERATION_TYPE, NULL IDENTITY_OPTIONS ") +
-        S("FROM ") + v(110000, "ALL_TAB_COLS A, ", "ALL_TAB_COLUMNS A, ") +
-        v(120000, "ALL_COL_COMMENTS B, ALL_TAB_IDENTITY_COLS C ", "ALL_COL_COMMENTS B ") +
+        S("FROM ") + v(app::release::kOracle11, "ALL_TAB_COLS A, ", "ALL_TAB_COLUMNS A, ") +
+        v(app::release::kOracle12, "ALL_COL_COMMENTS B, ALL_TAB_IDENTITY_COLS C ", "ALL_COL_COMMENTS B ") +
         S("WHERE A.OWNER = :OWNER AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND "
           "A.TABLE_NAME = B.TABLE_NAME AND A.COLUMN_NAME = B.COLUMN_NAME ") +
-        v(120000,
+        v(app::release::kOracle12,
           "AND A.OWNER = C.OWNER(+) AND A.TABLE_NAME = C.TABLE_NAME(+) AND A.COLUMN_NAME = C.COLUMN_NAME(+) ",
           "") +
-        v(110000, "AND A.HIDDEN_COLUMN = 'NO' ", "") + S("ORDER BY A.COLUMN_ID");
+        v(app::release::kOracle11, "AND A.HIDDEN_COLUMN = 'NO' ", "") + S("ORDER BY A.COLUMN_ID");
 
     t.const1 =
         S("SELECT CONSTRAINT_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, R_CONSTRAINT_NAME, "
           "DELETE_RULE, STATUS, ") +
-        v(80000, "GENERATED ", "' ' GENERATED ") +
+        v(app::release::kOracle8, "GENERATED ", "' ' GENERATED ") +
         S("FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME ORDER BY CONSTRAINT_NAME");
 
     t.const2 =
-        S("SELECT OWNER, INDEX_NAME, UNIQUENESS, ") + v(80000, "INDEX_TYPE ", "' ' INDEX_TYPE ") + S(",") +
-        v(110000, "VISIBILITY ", "' ' VISIBILITY ") +
+        S("SELECT OWNER, INDEX_NAME, UNIQUENESS, ") +
+        v(app::release::kOracle8, "INDEX_TYPE ", "' ' INDEX_TYPE ") + S(",") +
+        v(app::release::kOracle11, "VISIBILITY ", "' ' VISIBILITY ") +
         S("FROM ALL_INDEXES WHERE TABLE_OWNER = :OWNER AND TABLE_NAME = :TABLENAME ORDER BY INDEX_NAME");
 
     t.idxExp =
@@ -109,7 +114,7 @@ TTableQueryTexts TableQueryTexts(int dbVer, int dbVerEx, bool dbaMode) {
         "SELECT A.OWNER, A.CONSTRAINT_NAME FROM ALL_CONSTRAINTS A, ALL_CONSTRAINTS B WHERE A.R_OWNER = "
         "B.OWNER AND A.R_CONSTRAINT_NAME = B.CONSTRAINT_NAME AND B.OWNER = :OWNER AND B.TABLE_NAME = :NAME");
 
-    const bool json = dbVer >= 210000;
+    const bool json = dbVer >= app::release::kOracle21;
     QStringList lob;
     lob << S("SELECT A.COLUMN_NAME, A.SEGMENT_NAME, B.TABLESPACE_NAME,  A.IN_ROW, A.CHUNK, A.PCTVERSION, "
              "A.CACHE, "
@@ -152,9 +157,9 @@ QString ConstraintLiteralQuery(int dbVer, const QString& schema, const QString& 
     return S("SELECT CONSTRAINT_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, R_CONSTRAINT_NAME, "
              "DELETE_RULE, "
              "STATUS, ") +
-           (dbVer >= 80000 ? S("GENERATED ") : S("' ' GENERATED ")) + S("FROM ALL_CONSTRAINTS ") +
-           S("WHERE OWNER = ") + QuoteStr(schema) + S(" ") + S("AND TABLE_NAME = ") + QuoteStr(name) +
-           S(" ") + S("ORDER BY CONSTRAINT_NAME");
+           (dbVer >= app::release::kOracle8 ? S("GENERATED ") : S("' ' GENERATED ")) +
+           S("FROM ALL_CONSTRAINTS ") + S("WHERE OWNER = ") + QuoteStr(schema) + S(" ") +
+           S("AND TABLE_NAME = ") + QuoteStr(name) + S(" ") + S("ORDER BY CONSTRAINT_NAME");
 }
 
 QString IdentityClause(const QString& generationType, bool defaultOnNull, const QString& options,
@@ -174,7 +179,7 @@ QString IdentityClause(const QString& generationType, bool defaultOnNull, const 
     auto at = [&](int i) { return i < values.size() ? values.at(i) : QString(); };
     if (options.trimmed().isEmpty())
         return text;
-    const bool v18 = dbVerEx >= 18000000;
+    const bool v18 = dbVerEx >= app::release::kOracle18Ex;
     for (int i = 0; i < values.size(); ++i) {
         const QString value = values.at(i);
         switch (i) {
@@ -203,14 +208,14 @@ QString IdentityClause(const QString& generationType, bool defaultOnNull, const 
 QString ColumnDefaultCell(const QString& dataDefault, bool defaultOnNull, const QString& generationType,
                           const QString& identityOptions, int dbVerEx) {
     QString text = (defaultOnNull ? S("ON NULL ") : QString()) + dataDefault.trimmed();
-    if (dbVerEx >= 12000000 && !generationType.isEmpty())
+    if (dbVerEx >= app::release::kOracle12Ex && !generationType.isEmpty())
         text = IdentityClause(generationType, defaultOnNull, identityOptions, dbVerEx);
     return text == S("NULL") ? QString() : text;
 }
 
 bool IsHiddenNotNullCheck(const QString& condition, const QString& generated, int dbVer) {
     static const QRegularExpression notNull(S("^\"[^\"]+\" IS NOT NULL$"));
-    if (dbVer >= 80000 && generated.contains(S("USER")))
+    if (dbVer >= app::release::kOracle8 && generated.contains(S("USER")))
         return false;
     return notNull.match(condition.trimmed()).hasMatch();
 }

@@ -5,6 +5,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/list_search.h"
@@ -381,24 +382,24 @@ void TfrmTBS::SetQueryTexts() {
     qryFile->SetSQL(TablespaceFileQuery(dbVer));
     qryContents->SetSQL(QString::fromLatin1(kTablespaceContentsQuery));
     qryFreeSpace->SetSQL(QString::fromLatin1(kTablespaceFreeSpaceQuery));
-    if (dbVer < 90100 && cmbType->count() > 2)
+    if (dbVer < app::release::kOracle9_1 && cmbType->count() > 2)
         cmbType->removeItem(2);
     for (QWidget* w : std::initializer_list<QWidget*>{lblBlockSize, txtBlockSize, cmbBlockSize,
                                                       lblSegManagement, cmbSegManagement})
-        w->setVisible(dbVer >= 90000);
+        w->setVisible(dbVer >= app::release::kOracle9);
     for (QWidget* w : std::initializer_list<QWidget*>{lblExtManagement, cmbExtManagement, lblLocalSize,
                                                       txtLocalSize, cmbLocalSize})
-        w->setVisible(dbVer >= 80100);
+        w->setVisible(dbVer >= app::release::kOracle8_1);
     for (QWidget* w : std::initializer_list<QWidget*>{chkLogging, lblMinimum, txtMinimum, cmbMinimum})
-        w->setVisible(dbVer >= 80000);
-    lblType->setVisible(dbVer >= 70300);
-    cmbType->setVisible(dbVer >= 70300);
+        w->setVisible(dbVer >= app::release::kOracle8);
+    lblType->setVisible(dbVer >= app::release::kOracle7_3);
+    cmbType->setVisible(dbVer >= app::release::kOracle7_3);
 }
 
 void TfrmTBS::AfterNames() {
     SetQueryTexts();
     const int dbVerEx = OwnerForm() ? OwnerForm()->DBVerEx : 0;
-    pagObject->setTabVisible(pagObject->indexOf(tabInMemory), dbVerEx >= 12010002);
+    pagObject->setTabVisible(pagObject->indexOf(tabInMemory), dbVerEx >= app::release::kOracle12_1_0_2Ex);
     L_bFirst = true;
 }
 
@@ -433,7 +434,7 @@ bool TfrmTBS::actDeleteUpdate() const {
 }
 
 bool TfrmTBS::actCoalesceUpdate() const {
-    return OwnerForm() && OwnerForm()->DBVer >= 70300 && !Modified() && !IsNew();
+    return OwnerForm() && OwnerForm()->DBVer >= app::release::kOracle7_3 && !Modified() && !IsNew();
 }
 
 void TfrmTBS::UpdateActions() {
@@ -478,7 +479,7 @@ void TfrmTBS::cmbTypeChange() {
                                                       cmbExtManagement, cmbSegManagement})
         w->setEnabled(permanent);
     const int dbVerEx = OwnerForm() ? OwnerForm()->DBVerEx : 0;
-    if (dbVerEx >= 12010002)
+    if (dbVerEx >= app::release::kOracle12_1_0_2Ex)
         pagObject->setTabVisible(pagObject->indexOf(tabInMemory), permanent);
     cmbExtManagementChange();
     SetModified(true);
@@ -577,7 +578,7 @@ void TfrmTBS::LoadDefinition() {
             if (kind >= 0 && kind < cmbType->count())
                 cmbType->setCurrentIndex(kind);
             m_loadedKind = cmbType->currentIndex();
-            if (OwnerForm()->DBVerEx >= 12010002)
+            if (OwnerForm()->DBVerEx >= app::release::kOracle12_1_0_2Ex)
                 pagObject->setTabVisible(pagObject->indexOf(tabInMemory), cmbType->currentIndex() == 0);
             const QString status = text(1).trimmed();
             chkOnline->setChecked(status == QLatin1String("ONLINE"));
@@ -1079,7 +1080,7 @@ void TfrmTBS::popDelClick() {
         const int code = item->data(0, Qt::UserRole).toInt();
         if (code == 45) {
             offerCascade = true;
-            if (OwnerForm()->DBVer >= 100000)
+            if (OwnerForm()->DBVer >= app::release::kOracle10)
                 offerPurge = true;
         } else if (code == 59) {
             offerIncluding = true;

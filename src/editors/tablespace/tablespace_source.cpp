@@ -1,5 +1,6 @@
 #include "editors/tablespace/tablespace_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <cmath>
@@ -93,12 +94,12 @@ QStringList TablespaceCreateSource(const TTablespaceCreate& c) {
     out << files;
 
     if (c.kind == 1) {
-        if (c.dbVer >= 80100 && !Blank(c.localSize))
+        if (c.dbVer >= app::release::kOracle8_1 && !Blank(c.localSize))
             out << QStringLiteral("UNIFORM SIZE ") + c.localSize;
     } else if (c.kind == 2) {
-        if (c.dbVer >= 80100 && c.extentManagement >= 0)
+        if (c.dbVer >= app::release::kOracle8_1 && c.extentManagement >= 0)
             out << ExtentManagementLine(c);
-        if (c.dbVer >= 90000 && !c.rds && c.segmentManagement >= 0)
+        if (c.dbVer >= app::release::kOracle9 && !c.rds && c.segmentManagement >= 0)
             out << SegmentLine(c);
     } else {
         if (c.storageClauses && c.extentManagement == 0) {
@@ -115,17 +116,17 @@ QStringList TablespaceCreateSource(const TTablespaceCreate& c) {
                 pieces += QStringLiteral(" PCTINCREASE ") + c.pctIncrease;
             if (!pieces.isEmpty())
                 out << QStringLiteral("DEFAULT STORAGE(") + pieces + QLatin1Char(')');
-            if (c.dbVer >= 80000 && !Blank(c.minimum))
+            if (c.dbVer >= app::release::kOracle8 && !Blank(c.minimum))
                 out << QStringLiteral("MINIMUM EXTENT ") + c.minimum;
         }
-        if (c.dbVer >= 80000 && c.loggingClause)
+        if (c.dbVer >= app::release::kOracle8 && c.loggingClause)
             out << (c.logging ? QStringLiteral("LOGGING") : QStringLiteral("NOLOGGING"));
         out << (c.online ? QStringLiteral("ONLINE") : QStringLiteral("OFFLINE"));
-        if (c.dbVer >= 90000 && !Blank(c.blockSize))
+        if (c.dbVer >= app::release::kOracle9 && !Blank(c.blockSize))
             out << QStringLiteral("BLOCKSIZE ") + c.blockSize;
-        if (c.dbVer >= 80100 && c.extentManagement >= 0)
+        if (c.dbVer >= app::release::kOracle8_1 && c.extentManagement >= 0)
             out << ExtentManagementLine(c);
-        if (c.dbVer >= 80100 && c.segmentManagement >= 0)
+        if (c.dbVer >= app::release::kOracle8_1 && c.segmentManagement >= 0)
             out << SegmentLine(c);
         out << c.inMemory;
     }
@@ -149,7 +150,7 @@ QStringList TablespaceAlterSource(const TTablespaceAlter& a) {
                 s += AutoExtendClause(f);
             add(s);
         }
-    if (a.dbVer >= 80000 && a.loggingChanged)
+    if (a.dbVer >= app::release::kOracle8 && a.loggingChanged)
         add(head + (a.logging ? QStringLiteral(" LOGGING") : QStringLiteral(" NOLOGGING")));
     QString pieces;
     if (!Blank(a.initial))
@@ -164,7 +165,7 @@ QStringList TablespaceAlterSource(const TTablespaceAlter& a) {
         pieces += QStringLiteral(" PCTINCREASE ") + a.pctIncrease;
     if (!pieces.isEmpty())
         add(head + QStringLiteral(" DEFAULT STORAGE(") + pieces + QLatin1Char(')'));
-    if (a.dbVer >= 80000 && !Blank(a.minimum))
+    if (a.dbVer >= app::release::kOracle8 && !Blank(a.minimum))
         add(head + QStringLiteral(" MINIMUM EXTENT ") + a.minimum);
     if (a.onlineChanged)
         add(head + (a.online ? QStringLiteral(" ONLINE") : QStringLiteral(" OFFLINE")));
@@ -246,17 +247,17 @@ namespace qzo::editors {
 
 QString TablespaceQuery(int dbVer) {
     const QString tail = QStringLiteral(" FROM DBA_TABLESPACES WHERE TABLESPACE_NAME = :NAME");
-    if (dbVer >= 90000)
+    if (dbVer >= app::release::kOracle9)
         return QStringLiteral("SELECT CONTENTS, STATUS, LOGGING, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, "
                               "MAX_EXTENTS, PCT_INCREASE, MIN_EXTLEN, BLOCK_SIZE, EXTENT_MANAGEMENT, "
                               "ALLOCATION_TYPE, SEGMENT_SPACE_MANAGEMENT") +
                tail;
-    if (dbVer >= 80100)
+    if (dbVer >= app::release::kOracle8_1)
         return QStringLiteral(
                    "SELECT CONTENTS, STATUS, LOGGING, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, "
                    "MAX_EXTENTS, PCT_INCREASE, MIN_EXTLEN, 0, EXTENT_MANAGEMENT, ALLOCATION_TYPE, ' '") +
                tail;
-    if (dbVer >= 80000)
+    if (dbVer >= app::release::kOracle8)
         return QStringLiteral("SELECT CONTENTS, STATUS, LOGGING, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, "
                               "MAX_EXTENTS, PCT_INCREASE, MIN_EXTLEN, 0, ' ', ' ', ' '") +
                tail;
@@ -266,7 +267,7 @@ QString TablespaceQuery(int dbVer) {
 }
 
 QString TablespaceFileQuery(int dbVer) {
-    if (dbVer >= 100000)
+    if (dbVer >= app::release::kOracle10)
         return QStringLiteral(
             "SELECT D.FILE_NAME, SUM(S.BYTES) / 1024, D.BYTES / 1024, T.STATUS, F.INC * T.BLOCK_SIZE / 1024, "
             "F.MAXEXTEND * T.BLOCK_SIZE / 1024, D.MAXBLOCKS * T.BLOCK_SIZE / 1024, D.AUTOEXTENSIBLE FROM "
@@ -281,7 +282,7 @@ QString TablespaceFileQuery(int dbVer) {
             "= :NAME AND D.TABLESPACE_NAME = T.TABLESPACE_NAME AND D.FILE_ID = S.FILE_ID(+) AND D.FILE_ID = "
             "F.FILE#(+) GROUP BY D.FILE_NAME, D.TABLESPACE_NAME, T.STATUS, D.BYTES, D.INCREMENT_BY, "
             "F.MAXEXTEND, T.BLOCK_SIZE, D.MAXBLOCKS, D.AUTOEXTENSIBLE, S.BYTES_USED ORDER BY FILE_NAME");
-    if (dbVer >= 80100)
+    if (dbVer >= app::release::kOracle8_1)
         return QStringLiteral(
             "SELECT D.FILE_NAME, SUM(S.BYTES) / 1024, D.BYTES / 1024, V.STATUS, F.INC * V.BLOCK_SIZE / 1024, "
             "F.MAXEXTEND * V.BLOCK_SIZE / 1024, D.MAXBLOCKS * V.BLOCK_SIZE / 1024, D.AUTOEXTENSIBLE FROM "
@@ -295,7 +296,7 @@ QString TablespaceFileQuery(int dbVer) {
             "D.TABLESPACE_NAME = :NAME AND D.FILE_NAME = V.NAME AND D.FILE_ID = S.FILE_ID(+) AND D.FILE_ID "
             "= F.FILE#(+) GROUP BY D.FILE_NAME, D.TABLESPACE_NAME, V.STATUS, D.BYTES, D.INCREMENT_BY, "
             "F.MAXEXTEND, V.BLOCK_SIZE, D.MAXBLOCKS, D.AUTOEXTENSIBLE");
-    if (dbVer >= 80000)
+    if (dbVer >= app::release::kOracle8)
         return QStringLiteral(
             "SELECT D.FILE_NAME, SUM(S.BYTES) / 1024, D.BYTES / 1024, V.STATUS, F.INC * V.BLOCK_SIZE / 1024, "
             "F.MAXEXTEND * V.BLOCK_SIZE / 1024, D.MAXBLOCKS * V.BLOCK_SIZE / 1024, D.AUTOEXTENSIBLE FROM "
@@ -303,7 +304,7 @@ QString TablespaceFileQuery(int dbVer) {
             "D.FILE_ID) AND (D.TABLESPACE_NAME = :NAME) AND (D.FILE_NAME = V.NAME) AND (D.FILE_ID = "
             "F.FILE#(+)) GROUP BY D.FILE_NAME, D.TABLESPACE_NAME, V.STATUS, D.BYTES, F.INC, F.MAXEXTEND, "
             "V.BLOCK_SIZE, D.MAXBLOCKS, D.AUTOEXTENSIBLE");
-    if (dbVer >= 70200)
+    if (dbVer >= app::release::kOracle7_2)
         return QStringLiteral(
             "SELECT D.FILE_NAME, SUM(S.BYTES) / 1024, D.BYTES / 1024, V.STATUS, F.INC * 2, F.MAXEXTEND * 2, "
             "0, 'NO' AUTOEXTENSIBLE FROM DBA_DATA_FILES D, DBA_FREE_SPACE S, V$DATAFILE V, SYS.FILEXT$ F "

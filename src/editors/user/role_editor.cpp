@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "controls/check_list_box.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -81,7 +82,7 @@ void TfrmRole::AfterNames() {
 
 void TfrmRole::SetQueryTexts() {
     FillPrivilegeLists();
-    rdoGlobally->setVisible(OwnerForm()->DBVer >= 80000);
+    rdoGlobally->setVisible(OwnerForm()->DBVer >= app::release::kOracle8);
 }
 
 void TfrmRole::rdoPassClick() {

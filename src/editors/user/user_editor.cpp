@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/check_list_box.h"
@@ -195,8 +196,8 @@ void TfrmUser::SetQueryTexts() {
     const int dbVer = OwnerForm()->DBVer;
     FillPrivilegeLists();
     for (QWidget* w : std::initializer_list<QWidget*>{rdoGlobally, chkLock, chkPass})
-        w->setVisible(dbVer >= 80000);
-    chkSchemaLimited->setVisible(dbVer >= 180000);
+        w->setVisible(dbVer >= app::release::kOracle8);
+    chkSchemaLimited->setVisible(dbVer >= app::release::kOracle18);
     // Without the prefix OS authentication leaves the name alone.
     OSPrm.clear();
     try {
@@ -254,7 +255,7 @@ void TfrmUser::LoadGrantee() {
     chkPass->setChecked(row[6].contains(QLatin1String("EXPIRED")));
     // An expired password cannot be made valid again from here.
     chkPass->setEnabled(!chkPass->isChecked());
-    if (OwnerForm()->DBVer >= 180000) {
+    if (OwnerForm()->DBVer >= app::release::kOracle18) {
         chkSchemaLimited->setChecked(row[7].contains(QLatin1String("NONE")) && !chkLock->isChecked());
         if (chkSchemaLimited->isChecked()) {
             txtPassword1->clear();
@@ -438,7 +439,7 @@ void TfrmUser::CheckOSPrefix() {
             return;
         prefix = q.Fields(0).AsString();
     }
-    if (OwnerForm()->DBVer < 110000)
+    if (OwnerForm()->DBVer < app::release::kOracle11)
         prefix = prefix.toUpper();
     if (NameText().startsWith(prefix))
         return;

@@ -1,6 +1,7 @@
 #include "editors/user/user_source.h"
 
 #include "app/ddl_services.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "editors/ddl/grant_source.h"
 
@@ -25,13 +26,13 @@ QString PasswordPlaceholder() {
 }
 
 QString UserQuery(int dbVer) {
-    if (dbVer >= 180000)
+    if (dbVer >= app::release::kOracle18)
         return QStringLiteral(
             "SELECT USER_ID, DEFAULT_TABLESPACE, TEMPORARY_TABLESPACE, PROFILE, PASSWORD, EXTERNAL_NAME, "
             "ACCOUNT_STATUS, AUTHENTICATION_TYPE FROM DBA_USERS WHERE USERNAME = :NAME");
     return QStringLiteral("SELECT USER_ID, DEFAULT_TABLESPACE, TEMPORARY_TABLESPACE, PROFILE, PASSWORD, ") +
-           (dbVer >= 80000 ? QStringLiteral("EXTERNAL_NAME, ACCOUNT_STATUS ")
-                           : QStringLiteral("' ' EXTERNAL_NAME, ' ' ACCOUNT_STATUS ")) +
+           (dbVer >= app::release::kOracle8 ? QStringLiteral("EXTERNAL_NAME, ACCOUNT_STATUS ")
+                                            : QStringLiteral("' ' EXTERNAL_NAME, ' ' ACCOUNT_STATUS ")) +
            QStringLiteral("FROM DBA_USERS WHERE USERNAME = :NAME");
 }
 
@@ -57,7 +58,7 @@ const char* const kRoleQuery = "SELECT PASSWORD_REQUIRED from DBA_ROLES WHERE RO
 QString ObjectPrivilegesQuery(int dbVer) {
     // The whole privilege name: a padded or cut one ("INHERIT PR") cannot be
     // granted or revoked again.
-    if (dbVer >= 120100)
+    if (dbVer >= app::release::kOracle12_1)
         return QStringLiteral(
             "SELECT OWNER, TABLE_NAME, PRIVILEGE, GRANTABLE, TYPE FROM DBA_TAB_PRIVS WHERE GRANTEE = :NAME "
             "ORDER BY OWNER, TABLE_NAME, PRIVILEGE");

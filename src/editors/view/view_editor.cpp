@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/program_values.h"
 #include "app/qzdoc.h"
+#include "app/server_release.h"
 #include "app/size_text.h"
 #include "app/startup.h"
 #include "app/system_info.h"
@@ -520,7 +521,7 @@ void TfrmView::MakeSource(QStringList& lines) {
     const QString schema = SchemaText();
     const QString name = NameText();
     qryView->Close();
-    if (OwnerForm() && OwnerForm()->DBVer >= 120100) {
+    if (OwnerForm() && OwnerForm()->DBVer >= app::release::kOracle12_1) {
         qryView->SetSQL(ViewTextLiteralQuery(schema, name));
     } else {
         qryView->SetSQL(kViewTextQuery);

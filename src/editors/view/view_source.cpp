@@ -1,5 +1,6 @@
 #include "editors/view/view_source.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <QRegularExpression>
@@ -25,17 +26,19 @@ QString Ver(int dbVer, int version, const char* s1, const char* s2) {
 
 QString ViewColumnQuery(int dbVer) {
     return QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, ") +
-           Ver(dbVer, 80000, "A.DATA_TYPE_OWNER, ", "' ' DATA_TYPE_OWNER, ") +
+           Ver(dbVer, app::release::kOracle8, "A.DATA_TYPE_OWNER, ", "' ' DATA_TYPE_OWNER, ") +
            QStringLiteral("A.DATA_LENGTH, A.DATA_PRECISION, A.DATA_SCALE, ") +
            QStringLiteral("DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, B.COMMENTS, ") +
-           Ver(dbVer, 90000, "A.CHAR_LENGTH, ", "A.DATA_LENGTH, ") +
-           Ver(dbVer, 90000, "A.CHAR_USED, ", "'B' CHAR_USED, ") +
-           Ver(dbVer, 110000, "A.VIRTUAL_COLUMN ", "'NO' VIRTUAL_COLUMN ") + QStringLiteral("FROM ") +
-           Ver(dbVer, 110000, "ALL_TAB_COLS A, ", "ALL_TAB_COLUMNS A, ") +
+           Ver(dbVer, app::release::kOracle9, "A.CHAR_LENGTH, ", "A.DATA_LENGTH, ") +
+           Ver(dbVer, app::release::kOracle9, "A.CHAR_USED, ", "'B' CHAR_USED, ") +
+           Ver(dbVer, app::release::kOracle11, "A.VIRTUAL_COLUMN ", "'NO' VIRTUAL_COLUMN ") +
+           QStringLiteral("FROM ") +
+           Ver(dbVer, app::release::kOracle11, "ALL_TAB_COLS A, ", "ALL_TAB_COLUMNS A, ") +
            QStringLiteral("ALL_COL_COMMENTS B ") +
            QStringLiteral("WHERE A.OWNER = :OWNER AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND "
                           "A.TABLE_NAME = B.TABLE_NAME AND A.COLUMN_NAME = B.COLUMN_NAME ") +
-           Ver(dbVer, 110000, "AND A.HIDDEN_COLUMN = 'NO' ", "") + QStringLiteral("ORDER BY A.COLUMN_ID");
+           Ver(dbVer, app::release::kOracle11, "AND A.HIDDEN_COLUMN = 'NO' ", "") +
+           QStringLiteral("ORDER BY A.COLUMN_ID");
 }
 
 QString ViewTextLiteralQuery(const QString& schema, const QString& name) {

@@ -1,5 +1,6 @@
 #include "sql/builder/builder_sql.h"
 
+#include "app/server_release.h"
 #include "connection/client_info.h"
 #include "db/connection.h"
 #include "db/query.h"
@@ -109,7 +110,7 @@ QStringList ReadInlineViewColumns(qzo::db::Connection* conn, const QString& inne
 
 QString TableListSql(bool tables, bool views, bool mviews, bool synonyms, int dbVer, bool dbaMode) {
     const QString recycle =
-        dbVer > 99999
+        dbVer >= app::release::kOracle10
             ? (dbaMode ? QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
                        : QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)"))
             : QString();

@@ -1,13 +1,11 @@
 #include "tools/browser/field_sql.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 namespace qzo::tools {
 
 namespace {
-constexpr int kRelease90 = 90000;
-constexpr int kRelease110 = 110000;
-constexpr int kRelease121 = 120100;
 constexpr qint64 kWideClient = 900000000;
 }  // namespace
 
@@ -41,7 +39,7 @@ QString FieldTableListSQL(const TFieldKinds& kinds) {
 }
 
 bool FieldUsesLiterals(qint64 clientVersion, int dbVer) {
-    return clientVersion >= kWideClient && dbVer >= kRelease121;
+    return clientVersion >= kWideClient && dbVer >= app::release::kOracle12_1;
 }
 
 QString FieldSynonymSQL() {
@@ -55,8 +53,8 @@ QString FieldSynonymLiteralSQL(const QString& owner, const QString& name) {
 }
 
 QString FieldColumnSQL(int dbVer) {
-    const bool v9 = dbVer >= kRelease90;
-    const bool v11 = dbVer >= kRelease110;
+    const bool v9 = dbVer >= app::release::kOracle9;
+    const bool v11 = dbVer >= app::release::kOracle11;
     return QStringLiteral(
                "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_LENGTH, A.DATA_PRECISION, A.DATA_SCALE, ") +
            (v9 ? QStringLiteral("A.CHAR_LENGTH, ") : QStringLiteral("A.DATA_LENGTH, ")) +

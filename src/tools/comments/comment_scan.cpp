@@ -1,5 +1,6 @@
 #include "tools/comments/comment_scan.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 namespace qzo::tools {
@@ -42,7 +43,7 @@ bool ScanCommentLine(const QString& line, int& state) {
 }
 
 bool CommentSourceSqlBinds(int dbVer) {
-    return dbVer < 120100;
+    return dbVer < app::release::kOracle12_1;
 }
 
 QString CommentSourceSql(int dbVer, const QString& owner, const QString& name, const QString& type) {

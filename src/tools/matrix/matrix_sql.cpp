@@ -1,6 +1,7 @@
 #include "tools/matrix/matrix_sql.h"
 
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <utility>
@@ -122,7 +123,7 @@ QString MatrixDependencyType(TMatrixView view, const QString& typeName) {
 }
 
 bool MatrixKeySqlBinds(int dbVer) {
-    return dbVer < 120100;
+    return dbVer < app::release::kOracle12_1;
 }
 
 QString MatrixKeySql(int dbVer, const QString& owner, const QString& name) {
@@ -141,7 +142,7 @@ QString MatrixKeySql(int dbVer, const QString& owner, const QString& name) {
 }
 
 QString MatrixColumnSql(int code, int dbVer) {
-    const bool v9 = dbVer >= 90000;
+    const bool v9 = dbVer >= app::release::kOracle9;
     if (code == otIndex)
         return QStringLiteral(
                    "SELECT A.COLUMN_NAME, B.DATA_TYPE, B.DATA_LENGTH, B.DATA_PRECISION, B.DATA_SCALE, ") +

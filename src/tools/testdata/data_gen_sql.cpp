@@ -1,5 +1,6 @@
 #include "tools/testdata/data_gen_sql.h"
 
+#include "app/server_release.h"
 #include "app/text_services.h"
 
 #include <cmath>
@@ -9,7 +10,8 @@ namespace qzo::tools {
 // --- Dictionary -------------------------------------------------------------------
 
 QString DataGenColumnQuery(int dbVer) {
-    const bool v8 = dbVer >= 80000, v9 = dbVer >= 90000, v11 = dbVer >= 110000;
+    const bool v8 = dbVer >= app::release::kOracle8, v9 = dbVer >= app::release::kOracle9,
+               v11 = dbVer >= app::release::kOracle11;
     QString sql = QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, ");
     sql += v8 ? QStringLiteral("A.DATA_TYPE_OWNER, ") : QStringLiteral("' ' DATA_TYPE_OWNER, ");
     sql += QStringLiteral("A.DATA_LENGTH, A.DATA_PRECISION, A.DATA_SCALE, ");
@@ -33,7 +35,7 @@ QString DataGenConstraintQuery(int dbVer, const QString& schema, const QString& 
     const QString head = QStringLiteral(
         "SELECT CONSTRAINT_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, R_CONSTRAINT_NAME, "
         "DELETE_RULE, STATUS FROM ALL_CONSTRAINTS WHERE ");
-    *bind = dbVer < 120100;
+    *bind = dbVer < app::release::kOracle12_1;
     if (*bind)
         return head + QStringLiteral("OWNER = :OWNER AND TABLE_NAME = :TABLENAME ORDER BY CONSTRAINT_NAME");
     return head + QStringLiteral("OWNER = ") + QuoteStr(schema) + QStringLiteral(" AND TABLE_NAME = ") +
@@ -119,7 +121,7 @@ QString DataGenKeyWhere(const QStringList& keys) {
 }
 
 QStringList TestTableCreate(int dbVer, const QString& tmp, const QString& target) {
-    if (dbVer >= 80100)
+    if (dbVer >= app::release::kOracle8_1)
         return {QStringLiteral("CREATE GLOBAL TEMPORARY TABLE ") + tmp +
                 QStringLiteral(" ON COMMIT DELETE ROWS AS SELECT * FROM ") + target};
     return {QStringLiteral("CREATE TABLE ") + tmp + QStringLiteral("AS SELECT * FROM ") + target,
