@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -29,18 +30,6 @@ namespace {
 constexpr int kHelpContext = 51400;
 // The oldest server whose instance-wide trace the switch runs (10.0).
 constexpr int kSystemTraceVersion = 100000;
-
-// Closes the trace session when the dialog is done, also after an error.
-struct TraceSessionCloser {
-    db::Connection* trace;
-    ~TraceSessionCloser() {
-        try {
-            if (trace->Connected())
-                trace->Close();
-        } catch (...) {
-        }
-    }
-};
 
 }  // namespace
 
@@ -71,7 +60,14 @@ void TfrmTraceExec::ShowWindow(TfrmObject* owner, int execMode) {
         if (!connection::TfrmLogon::ShowWindow(*trace, sysdba, owner->G_nAcsPoint, parent))
             throw platform::EAbort();
     }
-    TraceSessionCloser closer{trace};
+    // The trace session closes when the dialog is done, also after an error.
+    const auto closer = qScopeGuard([trace] {
+        try {
+            if (trace->Connected())
+                trace->Close();
+        } catch (...) {
+        }
+    });
     dialog.LoadSessionList();
     platform::execModal(&dialog);
 }
