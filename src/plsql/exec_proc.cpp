@@ -432,7 +432,7 @@ void TfrmExecProc::btnDebugClick() {
         return;
     L_DebugErrors.clear();
     StorePreNode();
-    TDebugStartEnd end(cw);
+    const auto end = qScopeGuard([cw] { CloseDebugStartQueries(cw); });
     bool recompile = false;
     bool compileAll = false;
     if (G_Option.DebugDialog) {

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace mb = qzo::platform::mb;
@@ -168,7 +169,7 @@ void TfrmProfile::AfterNames() {
 
 void TfrmProfile::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    TLoadEnd end(this);
+    const auto end = qScopeGuard([this] { SetModified(false); });
     if (!IsNew()) {
         qryProfile->Close();
         qryProfile->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
