@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -325,10 +326,7 @@ void TfrmContainer::LoadPdbTree() {
     const QSignalBlocker block(lstDbTree);
     tmrTreeChange->stop();
     lstDbTree->setUpdatesEnabled(false);
-    struct End {
-        controls::TqzTreeView* tree;
-        ~End() { tree->setUpdatesEnabled(true); }
-    } end{lstDbTree};
+    const auto end = qScopeGuard([tree = lstDbTree] { tree->setUpdatesEnabled(true); });
     lstDbTree->clear();
     auto* root = new TqzTreeNode(lstDbTree);
     root->setText(owner ? owner->DatabaseName() : QString());
@@ -399,10 +397,7 @@ void TfrmContainer::LoadContainerList() {
     // clang-format on
     columns = columns.mid(0, ContainerListColumnCount(ver));
     lstDbInfo->setUpdatesEnabled(false);
-    struct End {
-        TqzListView* list;
-        ~End() { list->setUpdatesEnabled(true); }
-    } end{lstDbInfo};
+    const auto end = qScopeGuard([list = lstDbInfo] { list->setUpdatesEnabled(true); });
     ClearList(lstDbInfo, columns);
     if (!owner)
         return;
@@ -445,10 +440,7 @@ void TfrmContainer::LoadPdbDetail() {
     const int ver = DbVerEx();
     m_listIsContainer = false;
     lstDbInfo->setUpdatesEnabled(false);
-    struct End {
-        TqzListView* list;
-        ~End() { list->setUpdatesEnabled(true); }
-    } end{lstDbInfo};
+    const auto end = qScopeGuard([list = lstDbInfo] { list->setUpdatesEnabled(true); });
     ClearList(lstDbInfo,
               {{QStringLiteral("No."), 60}, {QStringLiteral("名称"), 200}, {QStringLiteral("値"), 300}});
     QTreeWidgetItem* node = lstDbTree->currentItem();
@@ -498,10 +490,7 @@ void TfrmContainer::LoadDataFiles(bool all) {
     platform::WaitCursor wait;
     TqzDBForm* owner = OwnerForm();
     lstDataFile->setUpdatesEnabled(false);
-    struct End {
-        TqzListView* list;
-        ~End() { list->setUpdatesEnabled(true); }
-    } end{lstDataFile};
+    const auto end = qScopeGuard([list = lstDataFile] { list->setUpdatesEnabled(true); });
     ClearList(lstDataFile, {{QStringLiteral("ﾌｧｲﾙ名"), 680},
                             {QStringLiteral("PDB名"), 120},
                             {QStringLiteral("表領域名"), 120},

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolBar>
@@ -425,14 +426,10 @@ void TfrmInMemoryMng::LoadAreaUsage() {
     lstDbInfo->setUpdatesEnabled(false);
     lstDbInfo->clear();
     QList<QTreeWidgetItem*> rows;
-    struct End {
-        TqzListView* list;
-        QList<QTreeWidgetItem*>& rows;
-        ~End() {
-            list->addTopLevelItems(rows);
-            list->setUpdatesEnabled(true);
-        }
-    } end{lstDbInfo, rows};
+    const auto end = qScopeGuard([list = lstDbInfo, &rows] {
+        list->addTopLevelItems(rows);
+        list->setUpdatesEnabled(true);
+    });
     const TSizeUnit unit = GetSizeUnit();
     db::Query q(OwnerForm()->dbsMain());
     q.SetSQL(AreaUsageQuery(Container()));
@@ -460,14 +457,10 @@ void TfrmInMemoryMng::LoadParameters() {
     lstImParam->setUpdatesEnabled(false);
     lstImParam->clear();
     QList<QTreeWidgetItem*> rows;
-    struct End {
-        TqzListView* list;
-        QList<QTreeWidgetItem*>& rows;
-        ~End() {
-            list->addTopLevelItems(rows);
-            list->setUpdatesEnabled(true);
-        }
-    } end{lstImParam, rows};
+    const auto end = qScopeGuard([list = lstImParam, &rows] {
+        list->addTopLevelItems(rows);
+        list->setUpdatesEnabled(true);
+    });
     db::Query q(OwnerForm()->dbsMain());
     q.SetSQL(InMemoryParameterQuery());
     q.Open();
@@ -492,17 +485,12 @@ void TfrmInMemoryMng::LoadObjects(const TPage& page) {
     list->setUpdatesEnabled(false);
     list->clear();
     QList<QTreeWidgetItem*> rows;
-    struct End {
-        TfrmInMemoryMng* window;
-        TqzListView* list;
-        QList<QTreeWidgetItem*>& rows;
-        ~End() {
-            // What was read before an error stays listed.
-            list->addTopLevelItems(rows);
-            list->setUpdatesEnabled(true);
-            window->txtFind->setFocus();
-        }
-    } end{this, list, rows};
+    const auto end = qScopeGuard([this, list, &rows] {
+        // What was read before an error stays listed.
+        list->addTopLevelItems(rows);
+        list->setUpdatesEnabled(true);
+        txtFind->setFocus();
+    });
     const TSizeUnit unit = page.sizes ? GetSizeUnit() : TSizeUnit{};
     AdjustPdbColumn(list);
     const QString pattern = FindPattern(txtFind->text());
@@ -704,9 +692,7 @@ void TfrmInMemoryMng::CancelInMemory() {
     if (!list)
         return;
     QPointer<TfrmInMemoryMng> self(this);
-    struct StatusBack {
-        ~StatusBack() { defaultStatus(); }
-    } back;
+    const auto back = qScopeGuard([] { defaultStatus(); });
     auto nextSelected = [list](int after) {
         for (int i = after + 1; i < list->ItemCount(); ++i)
             if (list->Items(i)->isSelected())

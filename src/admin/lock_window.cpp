@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -183,13 +184,10 @@ void TfrmLock::Reload() {
     const int ownSid = owner ? owner->MYSID : 0;
     db::Query query(owner ? owner->dbsMain() : nullptr);
     {
-        struct Updates {
-            QPointer<TqzListView> list;
-            ~Updates() {
-                if (list)
-                    list->setUpdatesEnabled(true);
-            }
-        } updates{lstLock};
+        const auto updates = qScopeGuard([list = QPointer<TqzListView>(lstLock)] {
+            if (list)
+                list->setUpdatesEnabled(true);
+        });
         lstLock->setUpdatesEnabled(false);
         const QSignalBlocker block(lstLock);
         lstLock->clear();
@@ -265,14 +263,11 @@ void TfrmLock::ShowDeadLockData() {
 
     platform::WaitCursor wait;
     setStatus(connection::NavigatorLoopMessage(0, 0));
-    struct End {
-        TqzListView* list;
-        ~End() {
-            list->setUpdatesEnabled(true);
-            if (TqzMainServices* m = qzMain())
-                m->SetDefMessage();
-        }
-    } end{lstDeadLock};
+    const auto end = qScopeGuard([list = lstDeadLock] {
+        list->setUpdatesEnabled(true);
+        if (TqzMainServices* m = qzMain())
+            m->SetDefMessage();
+    });
     lstDeadLock->setUpdatesEnabled(false);
     lstDeadLock->clear();
     TDeadLockList found;
@@ -342,15 +337,12 @@ QString TfrmLock::OutputPrefix() const {
 void TfrmLock::OutputDeadLocks(void (TfrmAdminBase::*output)()) {
     QPointer<TfrmLock> self(this);
     m_outputDeadLocks = true;
-    struct Back {
-        QPointer<TfrmLock> window;
-        ~Back() {
-            if (window) {
-                window->m_outputDeadLocks = false;
-                window->UpdateOutputActions();
-            }
+    const auto back = qScopeGuard([window = self] {
+        if (window) {
+            window->m_outputDeadLocks = false;
+            window->UpdateOutputActions();
         }
-    } back{self};
+    });
     (this->*output)();
 }
 

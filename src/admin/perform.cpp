@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -405,10 +406,7 @@ void TfrmPerform::ReadPage(const TPageRead& read) {
     const TPerformPage page = CurrentPage();
     const int first = FirstSnapshotColumn(page);
     list->setUpdatesEnabled(false);
-    struct End {
-        TqzListView* l;
-        ~End() { l->setUpdatesEnabled(true); }
-    } end{list};
+    const auto end = qScopeGuard([l = list] { l->setUpdatesEnabled(true); });
     list->clear();
     const QStringList files = MakeSnapshotColumns(list, CurrentKind(), first);
     if (read.sql.isEmpty())
@@ -576,11 +574,7 @@ void TfrmPerform::SaveExecute(bool autoSave) {
         c->setText(QString());
     {
         // The box goes back however the save ends.
-        struct Restore {
-            TfrmPerform* self;
-            bool inc;
-            ~Restore() { self->chkInc->setChecked(inc); }
-        } restore{this, inc};
+        const auto restore = qScopeGuard([this, inc] { chkInc->setChecked(inc); });
         Reload();
         TqzListView* list = PageList(CurrentPage());
         const int valueColumn = FirstSnapshotColumn(CurrentPage()) - 1;
@@ -674,16 +668,12 @@ void TfrmPerform::AutoSave(TqzDBForm* connection) {
         perform->m_noSnapshots = true;
         perform->m_autoSaving = true;
         perform->m_noStatsShown = false;
-        struct Restore {
-            TfrmPerform* p;
-            QWidget* page;
-            ~Restore() {
-                p->m_noSnapshots = false;
-                p->m_autoSaving = false;
-                const QSignalBlocker block(p->pagStat);
-                p->pagStat->setCurrentWidget(page);
-            }
-        } restore{perform, was};
+        const auto restore = qScopeGuard([p = perform, page = was] {
+            p->m_noSnapshots = false;
+            p->m_autoSaving = false;
+            const QSignalBlocker block(p->pagStat);
+            p->pagStat->setCurrentWidget(page);
+        });
         for (QWidget* tab :
              {perform->tabSysStat, perform->tabSGASTAT, perform->tabPGAStat, perform->tabSegStat}) {
             if (!perform->pagStat->isTabVisible(perform->pagStat->indexOf(tab)))

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -74,17 +75,13 @@ bool ask(const QString& text) {
 }
 
 // A list filled between begin-update and end-update, whatever happens.
-class UpdateGuard {
-public:
-    explicit UpdateGuard(TqzListView* list) : m_list(list) { m_list->setUpdatesEnabled(false); }
-    ~UpdateGuard() {
-        if (m_list)
-            m_list->setUpdatesEnabled(true);
-    }
-
-private:
-    QPointer<TqzListView> m_list;
-};
+auto HoldUpdates(TqzListView* list) {
+    list->setUpdatesEnabled(false);
+    return qScopeGuard([list = QPointer<TqzListView>(list)] {
+        if (list)
+            list->setUpdatesEnabled(true);
+    });
+}
 
 }  // namespace
 
@@ -306,7 +303,7 @@ void TfrmSession::Reload() {
     const QString remembered = SelectedSid();
     db::Query query(owner ? owner->dbsMain() : nullptr);
     {
-        UpdateGuard guard(lstSession);
+        const auto guard = HoldUpdates(lstSession);
         const QSignalBlocker block(lstSession);
         lstSession->clear();
         {
@@ -382,7 +379,7 @@ void TfrmSession::LoadStatistics() {
     const bool lookups = UsesRowLookups(DbVer());
     const QString find = txtFind->text().toUpper();
     db::Query query(OwnerForm()->dbsMain());
-    UpdateGuard guard(lstStat);
+    const auto guard = HoldUpdates(lstStat);
     db::QueryCloser closer(query);
     GuardPrivilege([&] {
         query.SetSQL(StatisticsQuery(DbVer()));
@@ -419,7 +416,7 @@ void TfrmSession::LoadStatistics() {
 
 void TfrmSession::LoadCursors() {
     platform::WaitCursor wait;
-    UpdateGuard guard(lstCursor);
+    const auto guard = HoldUpdates(lstCursor);
     lstCursor->clear();
     const QString sid = SelectedSid();
     if (sid.isEmpty())
@@ -463,7 +460,7 @@ void TfrmSession::LoadCursors() {
 
 void TfrmSession::LoadAccess() {
     platform::WaitCursor wait;
-    UpdateGuard guard(lstAccess);
+    const auto guard = HoldUpdates(lstAccess);
     lstAccess->clear();
     const QString sid = SelectedSid();
     if (sid.isEmpty())

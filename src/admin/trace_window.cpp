@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -541,12 +542,10 @@ bool TfrmTrace::AllowExplainLogon() {
 
 void TfrmTrace::RunTkprof() {
     platform::WaitCursor wait;
-    struct StatusReset {
-        ~StatusReset() {
-            if (TqzMainServices* m = qzMain())
-                m->SetDefMessage();
-        }
-    } statusReset;
+    const auto statusReset = qScopeGuard([] {
+        if (TqzMainServices* m = qzMain())
+            m->SetDefMessage();
+    });
     const QString traceFile = txtTraceFile->text().trimmed();
     const QString tool = txtTracePgm->text().trimmed();
     TTraceCheckInput in;

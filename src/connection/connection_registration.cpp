@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 
 TfrmObject* LogonConnect(const TLogonRequest& request, TColor color) {
     QObject* owner = qzMain() ? qzMain()->MainWidget() : nullptr;
@@ -49,9 +50,7 @@ void RegisterConnection() {
         if (running)
             return;
         running = true;
-        struct Done {
-            ~Done() { running = false; }
-        } done;
+        const auto done = qScopeGuard([] { running = false; });
         try {
             // The client is looked for until one is found: the connection
             // window's parameters depend on its version. Without one the

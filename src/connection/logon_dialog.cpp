@@ -39,6 +39,7 @@ using controls::TqzCheckBox;
 using controls::TqzComboBox;
 using controls::TqzListView;
 using controls::TqzStrEdit;
+using platform::Guard;
 
 namespace {
 
@@ -371,14 +372,14 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    connect(actOk, &QAction::triggered, this, [this] { guarded([this] { actOkExecute(); }); });
-    connect(actCancel, &QAction::triggered, this, [this] { guarded([this] { actCancelExecute(); }); });
-    connect(actUp, &QAction::triggered, this, [this] { guarded([this] { actUpExecute(); }); });
-    connect(actDown, &QAction::triggered, this, [this] { guarded([this] { actDownExecute(); }); });
-    connect(actDel, &QAction::triggered, this, [this] { guarded([this] { actDelExecute(); }); });
-    connect(actImport, &QAction::triggered, this, [this] { guarded([this] { actImportExecute(); }); });
-    connect(actWrite, &QAction::triggered, this, [this] { guarded([this] { actWriteExecute(); }); });
-    connect(actRead, &QAction::triggered, this, [this] { guarded([this] { actReadExecute(); }); });
+    connect(actOk, &QAction::triggered, this, [this] { Guard([this] { actOkExecute(); }); });
+    connect(actCancel, &QAction::triggered, this, [this] { Guard([this] { actCancelExecute(); }); });
+    connect(actUp, &QAction::triggered, this, [this] { Guard([this] { actUpExecute(); }); });
+    connect(actDown, &QAction::triggered, this, [this] { Guard([this] { actDownExecute(); }); });
+    connect(actDel, &QAction::triggered, this, [this] { Guard([this] { actDelExecute(); }); });
+    connect(actImport, &QAction::triggered, this, [this] { Guard([this] { actImportExecute(); }); });
+    connect(actWrite, &QAction::triggered, this, [this] { Guard([this] { actWriteExecute(); }); });
+    connect(actRead, &QAction::triggered, this, [this] { Guard([this] { actReadExecute(); }); });
     connect(chkOS, &QCheckBox::toggled, this, [this] { chkOSClick(); });
     connect(txtUserID, &QLineEdit::textChanged, this, [this] { updateActions(); });
     connect(txtPassword, &QLineEdit::textChanged, this, [this] { updateActions(); });
@@ -388,20 +389,10 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
             selectItem(selected.first());
         updateActions();
     });
-    connect(lstUserID, &QTreeWidget::itemDoubleClicked, this,
-            [this] { guarded([this] { actOkExecute(); }); });
+    connect(lstUserID, &QTreeWidget::itemDoubleClicked, this, [this] { Guard([this] { actOkExecute(); }); });
 
     resize(FitDialogSize(this, QSize(351, 457).expandedTo(minimumSizeHint())));
     updateActions();
-}
-
-template <class F> void TfrmLogon::guarded(F&& f) {
-    try {
-        f();
-    } catch (const platform::EAbort&) {
-    } catch (...) {
-        platform::handleException(std::current_exception());
-    }
 }
 
 void TfrmLogon::chkOSClick() {
@@ -723,11 +714,11 @@ bool TfrmLogon::eventFilter(QObject* watched, QEvent* e) {
     if (watched == lstUserID && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guarded([this] { actOkExecute(); });
+            Guard([this] { actOkExecute(); });
             return true;
         }
         if (key == Qt::Key_Delete) {
-            guarded([this] { actDelExecute(); });
+            Guard([this] { actDelExecute(); });
             return true;
         }
     }

@@ -137,7 +137,6 @@ private:
     void fillFromEntry(const TSavedConnection& entry, bool fromList);
     void selectCharSet(const QString& name);
     void moveSelected(int delta);
-    template <class F> void guarded(F&& f);
 
     controls::TqzListView* lstUserID = nullptr;
     controls::TqzCheckBox* chkOS = nullptr;

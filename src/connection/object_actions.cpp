@@ -22,6 +22,7 @@
 #include "controls/print_dialog.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
+#include "db/query_closer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
@@ -35,6 +36,7 @@
 #include <QIODevice>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -44,14 +46,7 @@ namespace qzo::connection {
 
 namespace {
 
-// Runs an event handler: its errors go to the application's handler.
-template <class F> void guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
+using qzo::platform::Guard;
 
 void setStatus(const QString& text) {
     if (qzMain())
@@ -87,7 +82,7 @@ TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
     setObjectName(QStringLiteral("ObjectActions"));
     const auto bind = [this](const char* name, void (TObjectActions::*handler)()) {
         if (QAction* a = m_form->Action(QString::fromLatin1(name)))
-            connect(a, &QAction::triggered, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+            connect(a, &QAction::triggered, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
     };
     bind("actOpen", &TObjectActions::actOpenExecute);
     bind("actScript", &TObjectActions::actScriptExecute);
@@ -111,10 +106,10 @@ TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
                 // the action carries the object-type code as its image index
                 const QVariant code = a->property("ImageIndex");
                 if (code.isValid())
-                    guarded([&] { actNewExecute(code.toInt()); });
+                    Guard([&] { actNewExecute(code.toInt()); });
             });
     connect(m_form->lstObject, &QTreeWidget::itemDoubleClicked, this,
-            [this] { guarded([this] { actOpenExecute(); }); });
+            [this] { Guard([this] { actOpenExecute(); }); });
 }
 
 QString TObjectActions::LoginUser() const {
@@ -232,9 +227,7 @@ void TObjectActions::Walk(bool scroll, const std::function<void(QTreeWidgetItem*
     const int total = SelectedCount();
     // the list's change handler stays off while entries are deselected one by one
     const QSignalBlocker block(list);
-    struct Finally {
-        ~Finally() { defMessage(); }
-    } finally;
+    const auto finally = qScopeGuard([] { defMessage(); });
     int count = 0;
     while (item && !TObjectNavigator::EscapePoll()()) {
         if (scroll)
@@ -315,13 +308,8 @@ bool TObjectActions::IsInvalid(const QString& schema, const QString& name, const
 void TObjectActions::actCompileExecute() {
     if (!NextSelected(-1))
         return;
-    struct CloseLists {
-        TfrmObject* form;
-        ~CloseLists() {
-            form->qrySQL1.Close();
-            form->qrySQL2.Close();
-        }
-    } closeLists{m_form};
+    db::QueryCloser closeSQL2{m_form->qrySQL2};
+    db::QueryCloser closeSQL1{m_form->qrySQL1};
     if (ShowMessageBox(QStringLiteral("オブジェクトを再コンパイルしますか？"),
                        mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
@@ -391,9 +379,7 @@ void TObjectActions::actDeleteExecute() {
 
     qzo::platform::WaitCursor wait;
     const QSignalBlocker block(list);
-    struct Finally {
-        ~Finally() { defMessage(); }
-    } finally;
+    const auto finally = qScopeGuard([] { defMessage(); });
     int total = SelectedCount();
     int count = 0;
     QTreeWidgetItem* item = NextSelected(-1);
@@ -468,10 +454,7 @@ QString TObjectActions::PasteTargetSchema() const {
 
 void TObjectActions::actPasteExecute() {
     const TScriptOption saved = G_ScriptOption;
-    struct Restore {
-        TScriptOption saved;
-        ~Restore() { G_ScriptOption = saved; }
-    } restore{saved};
+    const auto restore = qScopeGuard([saved] { G_ScriptOption = saved; });
     G_ScriptOption.Insert = false;
     G_ScriptOption.Owner = 0;
     bool pasted = false;
@@ -568,21 +551,13 @@ const QString kNothingSelectedText = QStringLiteral("オブジェクトが選択
 // The user's selection in the object list, put back when writing or printing
 // the objects is over: the walk deselects each entry it has handled, and the
 // next output or print should find what the user chose.
-class TSelectionKeeper {
-public:
-    explicit TSelectionKeeper(QTreeWidget* list) : m_list(list), m_items(list->selectedItems()) {}
-    ~TSelectionKeeper() {
-        for (QTreeWidgetItem* item : m_items)
-            if (m_list->indexOfTopLevelItem(item) >= 0)
+auto KeepSelection(QTreeWidget* list) {
+    return qScopeGuard([list, items = list->selectedItems()] {
+        for (QTreeWidgetItem* item : items)
+            if (list->indexOfTopLevelItem(item) >= 0)
                 item->setSelected(true);
-    }
-    TSelectionKeeper(const TSelectionKeeper&) = delete;
-    TSelectionKeeper& operator=(const TSelectionKeeper&) = delete;
-
-private:
-    QTreeWidget* m_list;
-    QList<QTreeWidgetItem*> m_items;
-};
+    });
+}
 
 }  // namespace
 
@@ -591,7 +566,7 @@ void TObjectActions::actScriptExecute() {
         ShowMessageBox(kNothingSelectedText, mb::OK | mb::ICONWARNING);
         return;
     }
-    const TSelectionKeeper keep(m_form->lstObject);
+    const auto keep = KeepSelection(m_form->lstObject);
     const auto& catalog = qzo::app::catalog();
     if (!catalog.Has<SvcScriptOptionDialog>())
         throw qzo::app::ENotBuilt(QStringLiteral("TfrmScriptOption"));
@@ -708,9 +683,7 @@ void TObjectActions::UserCommandClick(const QString& name) {
         }
     };
     qzo::platform::WaitCursor wait;
-    struct Finally {
-        ~Finally() { defMessage(); }
-    } finally;
+    const auto finally = qScopeGuard([] { defMessage(); });
     bool stop = false;
     if (!command.sql.contains(u'&')) {
         run(command.sql, stop);
@@ -751,12 +724,10 @@ void TObjectActions::PrintSelectedObjects() {
         return;
     qzo::platform::WaitCursor wait;
     qzo::controls::TfrmPrint::BeginPrint();
-    struct Finally {
-        ~Finally() {
-            qzo::controls::TfrmPrint::EndPrint();
-            defMessage();
-        }
-    } finally;
+    const auto finally = qScopeGuard([] {
+        qzo::controls::TfrmPrint::EndPrint();
+        defMessage();
+    });
     const QSignalBlocker block(list);
     const QList<QTreeWidgetItem*> items = [&] {
         if (repeated)
@@ -812,7 +783,7 @@ void TObjectActions::actPrintExecute() {
         ShowMessageBox(kNothingSelectedText, mb::OK | mb::ICONWARNING);
         return;
     }
-    const TSelectionKeeper keep(m_form->lstObject);
+    const auto keep = KeepSelection(m_form->lstObject);
     qzo::controls::TfrmPrint::ShowWindow(QStringLiteral("選択したオブジェクト"),
                                          [this] { PrintSelectedObjects(); });
     m_form->FPreSelectedItem.clear();

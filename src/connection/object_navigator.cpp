@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
@@ -73,14 +74,7 @@ void defMessage() {
         qzMain()->SetDefMessage();
 }
 
-// Runs an event handler: its errors go to the application's handler.
-template <class F> void guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
+using qzo::platform::Guard;
 
 // The shortcut of a main-window command (the edit commands carry the user's
 // keys); the platform's standard key while the command is not registered.
@@ -139,7 +133,7 @@ public:
                         mb::OK | mb::ICONWARNING);
                     form->btnShowFragment->setChecked(false);
                     m_failed = false;
-                    guarded([&] { form->ShowObject(false); });
+                    Guard([&] { form->ShowObject(false); });
                 });
             }
             return;
@@ -255,17 +249,17 @@ TObjectNavigator::TObjectNavigator(TfrmObject* form) : QObject(form), m_form(for
     m_treeTimer->setObjectName(QStringLiteral("tmrTreeChange"));
     m_treeTimer->setSingleShot(true);
     m_treeTimer->setInterval(50);
-    connect(m_treeTimer, &QTimer::timeout, this, [this] { guarded([this] { lstTreeChange(); }); });
+    connect(m_treeTimer, &QTimer::timeout, this, [this] { Guard([this] { lstTreeChange(); }); });
     connect(form->lstTree, &QTreeWidget::currentItemChanged, this, [this] {
         if (m_treeTimer->interval() > 0)
             m_treeTimer->start();
     });
-    connect(form->btnTree1, &QToolButton::clicked, this, [this] { guarded([this] { btnTreeClick(); }); });
-    connect(form->btnTree2, &QToolButton::clicked, this, [this] { guarded([this] { btnTreeClick(); }); });
+    connect(form->btnTree1, &QToolButton::clicked, this, [this] { Guard([this] { btnTreeClick(); }); });
+    connect(form->btnTree2, &QToolButton::clicked, this, [this] { Guard([this] { btnTreeClick(); }); });
     connect(form->btnLevel0, &QToolButton::clicked, this, [this] { btnLevel0Click(); });
     connect(form->btnLevel1, &QToolButton::clicked, this, [this] { btnLevel1Click(); });
     connect(form->cmbTree, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { guarded([this, index] { cmbTreeChange(index); }); });
+            [this](int index) { Guard([this, index] { cmbTreeChange(index); }); });
     form->lstTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(form->lstTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         popTreePopup();
@@ -301,13 +295,12 @@ TObjectNavigator::TObjectNavigator(TfrmObject* form) : QObject(form), m_form(for
     if (form->cmbFind->lineEdit())
         connect(form->cmbFind->lineEdit(), &QLineEdit::returnPressed, this,
                 &TObjectNavigator::SearchFromFindBox);
-    connect(form->btnWhere, &QToolButton::clicked, this, [this] { guarded([this] { ShowObject(false); }); });
+    connect(form->btnWhere, &QToolButton::clicked, this, [this] { Guard([this] { ShowObject(false); }); });
     if (QAction* show = form->Action(QStringLiteral("actShowFragment")))
         connect(show, &QAction::triggered, this,
-                [this](bool down) { guarded([this, down] { actShowFragmentToggled(down); }); });
+                [this](bool down) { Guard([this, down] { actShowFragmentToggled(down); }); });
     if (QAction* rebuild = form->Action(QStringLiteral("actIndexFragment")))
-        connect(rebuild, &QAction::triggered, this,
-                [this] { guarded([this] { actIndexFragmentExecute(); }); });
+        connect(rebuild, &QAction::triggered, this, [this] { Guard([this] { actIndexFragmentExecute(); }); });
     if (QAction* rename = form->Action(QStringLiteral("actRename")))
         connect(rename, &QAction::triggered, this, [this] { BeginRename(); });
 }
@@ -445,14 +438,10 @@ void TObjectNavigator::ShowTree() {
     tree->setUpdatesEnabled(false);
     m_treeTimer->stop();
     m_treeTimer->setInterval(0);
-    struct Restore {
-        TObjectNavigator* nav;
-        QTreeWidget* tree;
-        ~Restore() {
-            nav->m_treeTimer->setInterval(50);
-            tree->setUpdatesEnabled(true);
-        }
-    } restore{this, tree};
+    const auto restore = qScopeGuard([this, tree] {
+        m_treeTimer->setInterval(50);
+        tree->setUpdatesEnabled(true);
+    });
 
     tree->clear();
     const auto setNode = [](QTreeWidgetItem* node, const QString& text, int image) {
@@ -600,7 +589,7 @@ void TObjectNavigator::SaveColumnWidths() {
 }
 
 void TObjectNavigator::SearchFromFindBox() {
-    guarded([this] { ShowObject(false); });
+    Guard([this] { ShowObject(false); });
 }
 
 void TObjectNavigator::UpdateFindHistory(const QString& text) {
@@ -694,14 +683,11 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         return;
     }
     m_inShowObject = true;
-    struct Reentry {
-        TObjectNavigator* nav;
-        ~Reentry() {
-            nav->m_inShowObject = false;
-            if (std::exchange(nav->m_refillPending, false))
-                QTimer::singleShot(0, nav, [n = nav] { guarded([n] { n->ShowObject(false); }); });
-        }
-    } reentry{this};
+    const auto reentry = qScopeGuard([this] {
+        m_inShowObject = false;
+        if (std::exchange(m_refillPending, false))
+            QTimer::singleShot(0, this, [this] { Guard([this] { ShowObject(false); }); });
+    });
     qzo::platform::WaitCursor wait;
     auto* list = m_form->lstObject;
     auto* tree = m_form->lstTree;
@@ -785,16 +771,12 @@ void TObjectNavigator::ShowObject(bool isGrep) {
     qry.SetSQL(q.sql());
     qry.Open();
 
-    struct Finally {
-        TObjectNavigator* nav;
-        TfrmObject* form;
-        ~Finally() {
-            form->qryObject.Close();
-            form->lstObject->setUpdatesEnabled(true);
-            nav->m_filling = false;
-            defMessage();
-        }
-    } finally{this, m_form};
+    const auto finally = qScopeGuard([this, form = m_form] {
+        form->qryObject.Close();
+        form->lstObject->setUpdatesEnabled(true);
+        m_filling = false;
+        defMessage();
+    });
     m_filling = true;
     list->setUpdatesEnabled(false);
     list->clear();
@@ -1020,13 +1002,10 @@ void TObjectNavigator::actIndexFragmentExecute() {
         return;
 
     qzo::platform::WaitCursor wait;
-    struct Finally {
-        TObjectNavigator* nav;
-        ~Finally() {
-            nav->m_filling = false;
-            defMessage();
-        }
-    } finally{this};
+    const auto finally = qScopeGuard([this] {
+        m_filling = false;
+        defMessage();
+    });
     m_filling = true;
     QStringList statements;
     try {

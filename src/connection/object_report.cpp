@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -331,9 +332,7 @@ void TObjectReport::RunReport(QAction* item) {
         return;
 
     const QSignalBlocker block(list);
-    struct Finally {
-        ~Finally() { defMessage(); }
-    } finally;
+    const auto finally = qScopeGuard([] { defMessage(); });
     QString done;
     if (kind == 0) {
         WriteObjectListReport(reportName, destination);

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -34,13 +35,7 @@ namespace qzo::connection {
 
 namespace {
 
-template <class F> void guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
+using qzo::platform::Guard;
 
 void setStatus(const QString& text) {
     if (qzMain())
@@ -143,7 +138,7 @@ TObjectTools::TObjectTools(TfrmObject* form) : QObject(form), m_form(form) {
 
     const auto bind = [this, act](const char* name, std::function<void()> handler) {
         if (QAction* a = act(name))
-            connect(a, &QAction::triggered, this, [handler] { guarded(handler); });
+            connect(a, &QAction::triggered, this, [handler] { Guard(handler); });
     };
     bind("actIndexMonitoring", [this] { actIndexMonitoringExecute(true); });
     bind("actIndexNoMonitoring", [this] { actIndexMonitoringExecute(false); });
@@ -236,9 +231,7 @@ bool TObjectTools::RunBatch(const QString& question, const QString& optionCaptio
     qzo::platform::WaitCursor wait;
     const int total = SelectedCount();
     const QSignalBlocker block(list);
-    struct Finally {
-        ~Finally() { defMessage(); }
-    } finally;
+    const auto finally = qScopeGuard([] { defMessage(); });
     int count = 0;
     while (item && !TObjectNavigator::EscapePoll()()) {
         list->scrollToItem(item);
@@ -453,9 +446,7 @@ void TObjectTools::Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>
     qzo::platform::WaitCursor wait;
     const int total = SelectedCount();
     const QSignalBlocker block(list);
-    struct Finally {
-        ~Finally() { defMessage(); }
-    } finally;
+    const auto finally = qScopeGuard([] { defMessage(); });
     int count = 0;
     while (item && !TObjectNavigator::EscapePoll()()) {
         if (scroll)
@@ -574,13 +565,10 @@ void TObjectTools::actGrepExecute() {
 
     const bool savedInsert = G_ScriptOption.Insert;
     std::vector<std::unique_ptr<QTreeWidgetItem>> candidates;
-    struct Finally {
-        bool saved;
-        ~Finally() {
-            G_ScriptOption.Insert = saved;
-            defMessage();
-        }
-    } finally{savedInsert};
+    const auto finally = qScopeGuard([saved = savedInsert] {
+        G_ScriptOption.Insert = saved;
+        defMessage();
+    });
     G_ScriptOption.Insert = false;
     auto wait = std::make_unique<qzo::platform::WaitCursor>();
 

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTimer>
@@ -453,22 +454,20 @@ TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QSt
 
 void TfrmObject::Connect(const QString& sid, QString userId, const QString& password, int mode,
                          const QString& charSet, int acsPoint, TColor color) {
-    struct Finally {
-        QString before;  // the status text before "connecting": back after a failure
-        ~Finally() {
-            // the default status text again, also after a failure (never a second error)
-            quietStep([this] {
-                if (!qzMain())
-                    return;
-                if (std::uncaught_exceptions() > 0)
-                    qzMain()->SetStatusText(before);
-                qzMain()->SetDefMessage();
-            });
-        }
-    } finally;
+    QString before;  // the status text before "connecting": back after a failure
+    const auto finally = qScopeGuard([&before] {
+        // the default status text again, also after a failure (never a second error)
+        quietStep([&before] {
+            if (!qzMain())
+                return;
+            if (std::uncaught_exceptions() > 0)
+                qzMain()->SetStatusText(before);
+            qzMain()->SetDefMessage();
+        });
+    });
     qzo::platform::WaitCursor wait;
     if (qzMain()) {
-        finally.before = qzMain()->StatusText();
+        before = qzMain()->StatusText();
         qzMain()->SetStatusText(QStringLiteral("データベースに接続中です．．．"));
     }
     setWindowIcon(mainImage(kImageConnection));

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
@@ -991,13 +992,10 @@ bool isMovementKey(int key) {
 
 void TqzMemo::keyPressEvent(QKeyEvent* e) {
     // Any key that moves the caret drops a request still waiting after ".".
-    struct DelayCheck {
-        QPointer<TqzMemo> memo;
-        ~DelayCheck() {
-            if (memo)
-                memo->checkAssistDelay();
-        }
-    } delayCheck{this};
+    const auto delayCheck = qScopeGuard([memo = QPointer<TqzMemo>(this)] {
+        if (memo)
+            memo->checkAssistDelay();
+    });
     if (m_macroList && m_macroList->Status() == TqzMacroStatus::msRecording)
         recordKey(e);
     const Qt::KeyboardModifiers mods = e->modifiers();
@@ -1299,20 +1297,15 @@ void TqzMemo::ExecMacro() {
         return;
     // A played key may close the editor's window: nothing of the editor is
     // touched once it is gone (its destructor has cancelled the playback).
-    struct Restore {
-        QPointer<TqzMemo> memo;
-        TqzMacroList* list;
-        ~Restore() {
-            if (!memo)
-                return;
-            list->SetStatus(TqzMacroStatus::msWaiting);
-            memo->EndUpdate();
-        }
-    };
     QPointer<TqzMemo> self(this);
     BeginUpdate();
     m_macroList->SetStatus(TqzMacroStatus::msRunning);
-    Restore restore{self, m_macroList};
+    const auto restore = qScopeGuard([self, list = m_macroList] {
+        if (!self)
+            return;
+        list->SetStatus(TqzMacroStatus::msWaiting);
+        self->EndUpdate();
+    });
     QList<TKeyMacroData> records;
     for (int i = 0; i < m_macroList->Count(); ++i)
         records << m_macroList->Item(i);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 
 #include <stdexcept>
 #include <string>
@@ -25,19 +26,11 @@ void freePrtData() {
 }
 
 // Lifts the painter's clipping for the lifetime of the guard.
-class UnclippedPainter {
-public:
-    explicit UnclippedPainter(QPainter& painter) : m_painter(painter) {
-        m_painter.save();
-        m_painter.setClipping(false);
-    }
-    ~UnclippedPainter() { m_painter.restore(); }
-    UnclippedPainter(const UnclippedPainter&) = delete;
-    UnclippedPainter& operator=(const UnclippedPainter&) = delete;
-
-private:
-    QPainter& m_painter;
-};
+auto UnclippedPainter(QPainter& painter) {
+    painter.save();
+    painter.setClipping(false);
+    return qScopeGuard([&painter] { painter.restore(); });
+}
 
 }  // namespace
 
@@ -52,7 +45,7 @@ int TMetafileEx::metric(PaintDeviceMetric metric) const {
 }
 
 void DrawMetafile(QPainter& painter, const QPointF& pos, const TMetafileEx& page) {
-    UnclippedPainter unclipped(painter);
+    const auto unclipped = UnclippedPainter(painter);
     painter.translate(pos);
     // A picture plays itself scaled from the default resolution to the
     // device's; undo that so recorded pixels stay device pixels.

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -181,16 +182,12 @@ void TfrmPreview::showEvent(QShowEvent* event) {
 bool TfrmPreview::ShowWindow() {
     QWidget* main = printMainWindow();
     QPointer<TfrmPreview> preview = new TfrmPreview(main);
-    struct Cleanup {
-        QPointer<TfrmPreview>& preview;
-        QWidget* main;
-        bool mainHidden = false;
-        ~Cleanup() {
-            if (mainHidden && main)
-                main->show();
-            delete preview.data();
-        }
-    } cleanup{preview, main};
+    bool mainHidden = false;
+    const auto cleanup = qScopeGuard([&preview, main, &mainHidden] {
+        if (mainHidden && main)
+            main->show();
+        delete preview.data();
+    });
 
     preview->FPage = 1;
     preview->FRate = 1.0;
@@ -199,7 +196,7 @@ bool TfrmPreview::ShowWindow() {
         preview->setWindowState(main->windowState());
         preview->setGeometry(main->geometry());
         main->hide();
-        cleanup.mainHidden = true;
+        mainHidden = true;
     }
     const int result = platform::execModal(preview);
     return result == QDialog::Accepted;

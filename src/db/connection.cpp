@@ -12,6 +12,8 @@
 #include <optional>
 #include <thread>
 
+#include <QScopeGuard>
+
 namespace qzo::db {
 
 // One call of the driver posted to a session's worker.
@@ -354,10 +356,7 @@ void Connection::runCall(const std::function<void()>& call) {
                                             "しばらくしてから実行し直すか、切断して下さい。")
                                  .arg(m_name));
     m_calling = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{m_calling};
+    const auto reset = qScopeGuard([&flag = m_calling] { flag = false; });
     if (!m_worker)
         m_worker = std::make_unique<SessionWorker>();
     std::shared_ptr<SessionWorker::Task> task = m_worker->post(call);
@@ -413,14 +412,11 @@ void Connection::Open() {
         return;
     // A logon again that fails leaves the connection lost, not merely closed:
     // its owner still offers the logon and refuses calls as before.
-    struct StillLost {
-        Connection& c;
-        bool armed;
-        ~StillLost() {
-            if (armed)
-                c.m_lost = true;
-        }
-    } stillLost{*this, wasLost};
+    bool stillLost = wasLost;
+    const auto keepLost = qScopeGuard([this, &stillLost] {
+        if (stillLost)
+            m_lost = true;
+    });
     QString driverName = m_params.DriverID().isEmpty() ? DriverRegistry::defaultName() : m_params.DriverID();
     std::shared_ptr<Driver> driver = DriverRegistry::find(driverName);
     if (!driver)
@@ -430,7 +426,7 @@ void Connection::Open() {
     p.name = m_name;
     auto s = std::make_shared<std::shared_ptr<DriverSession>>();
     runCall([driver, p, s] { *s = driver->connect(p); });
-    stillLost.armed = false;
+    stillLost = false;
     std::lock_guard lock(m_cancelMutex);
     m_session = std::move(*s);
     m_logonWarning = m_session->logonWarning();

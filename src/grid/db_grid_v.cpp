@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -28,45 +30,20 @@ namespace {
 
 // The connection commits each change at once while the grid handles an input
 // exactly when the option says so; afterwards, also after an error, it does not.
-class AutoCommitScope {
-public:
-    explicit AutoCommitScope(TGridDataLink& link) : m_conn(link.Connection()) {
-        if (m_conn)
-            m_conn->SetAutoCommit(G_Option.UpdateToCommit);
-    }
-    ~AutoCommitScope() {
-        if (m_conn)
-            m_conn->SetAutoCommit(false);
-    }
-    AutoCommitScope(const AutoCommitScope&) = delete;
-    AutoCommitScope& operator=(const AutoCommitScope&) = delete;
+auto AutoCommitScope(TGridDataLink& link) {
+    db::Connection* conn = link.Connection();
+    if (conn)
+        conn->SetAutoCommit(G_Option.UpdateToCommit);
+    return qScopeGuard([conn] {
+        if (conn)
+            conn->SetAutoCommit(false);
+    });
+}
 
-private:
-    db::Connection* m_conn;
-};
-
-template <class T> class ValueScope {
-public:
-    ValueScope(T& ref, T value) : m_ref(ref), m_old(ref) { m_ref = value; }
-    ~ValueScope() { m_ref = m_old; }
-    ValueScope(const ValueScope&) = delete;
-    ValueScope& operator=(const ValueScope&) = delete;
-
-private:
-    T& m_ref;
-    T m_old;
-};
-
-class ControlsDisabled {
-public:
-    explicit ControlsDisabled(TGridDataLink& link) : m_link(link) { m_link.DisableControls(); }
-    ~ControlsDisabled() { m_link.EnableControls(); }
-    ControlsDisabled(const ControlsDisabled&) = delete;
-    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
-
-private:
-    TGridDataLink& m_link;
-};
+auto ControlsDisabled(TGridDataLink& link) {
+    link.DisableControls();
+    return qScopeGuard([&link] { link.EnableControls(); });
+}
 
 bool isTextEditableType(FieldType t) {
     switch (t) {
@@ -733,17 +710,14 @@ void TqzDBGridV::BeginLayout() {
 void TqzDBGridV::EndLayout() {
     if (m_layoutLock <= 0)
         return;
-    struct Unlock {
-        TqzDBGridV* g;
-        ~Unlock() {
-            if (g->m_layoutLock == 1) {
-                g->m_columns.m_pendingAll = false;
-                g->m_columns.EndUpdate();
-            }
-            --g->m_layoutLock;
-            g->EndUpdate();
+    const auto unlock = qScopeGuard([this] {
+        if (m_layoutLock == 1) {
+            m_columns.m_pendingAll = false;
+            m_columns.EndUpdate();
         }
-    } unlock{this};
+        --m_layoutLock;
+        EndUpdate();
+    });
     if (m_layoutLock == 1)
         internalLayout();
 }
@@ -828,7 +802,7 @@ void TqzDBGridV::internalLayout() {
 }
 
 void TqzDBGridV::setColumnAttributes() {
-    ValueScope<bool> guard(m_settingWidths, true);
+    const QScopedValueRollback<bool> guard(m_settingWidths, true);
     const QString dateTime =
         (G_Option.DateFormat.isEmpty() ? QStringLiteral("yyyy/MM/dd") : G_Option.DateFormat) +
         QLatin1Char(' ') + (G_Option.TimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss") : G_Option.TimeFormat);
@@ -878,7 +852,7 @@ void TqzDBGridV::columnResized(int logical, int, int newSize) {
     }
     if (m_settingWidths || logical < 0 || logical >= m_columns.Count())
         return;
-    ValueScope<bool> guard(m_settingWidths, true);
+    const QScopedValueRollback<bool> guard(m_settingWidths, true);
     m_columns[logical]->SetWidth(newSize);
     placeEditor();
 }
@@ -1151,7 +1125,7 @@ void TqzDBGridV::SetDefaultColWidth(int width) {
     m_defaultColWidth = width;
     if (!m_transposed)
         return;
-    ValueScope<bool> guard(m_settingWidths, true);
+    const QScopedValueRollback<bool> guard(m_settingWidths, true);
     m_indicator->setDefaultSectionSize(width);
     m_indicator->resizeSections(QHeaderView::Fixed);
     m_indicator->setSectionResizeMode((m_options & dgColumnResize) ? QHeaderView::Interactive
@@ -1166,10 +1140,7 @@ void TqzDBGridV::clearSelection_() {
 
 void TqzDBGridV::selectStep(bool select, int direction) {
     BeginUpdate();
-    struct End {
-        TqzDBGridV* g;
-        ~End() { g->EndUpdate(); }
-    } end{this};
+    const auto end = qScopeGuard([this] { EndUpdate(); });
     if ((m_options & dgMultiSelect) && m_link.Active()) {
         const bool selectReached = m_selection.BeginStep(select, direction);
         m_link.MoveBy(direction);
@@ -1214,11 +1185,8 @@ void TqzDBGridV::tabMove(bool forward) {
     if (!any)
         return;
     BeginUpdate();
-    struct End {
-        TqzDBGridV* g;
-        ~End() { g->EndUpdate(); }
-    } end{this};
-    ValueScope<bool> tabbing(m_tabbing, true);
+    const auto end = qScopeGuard([this] { EndUpdate(); });
+    const QScopedValueRollback<bool> tabbing(m_tabbing, true);
     const int off = IndicatorOffset();
     const int start = Col();
     int c = start;
@@ -1241,8 +1209,8 @@ void TqzDBGridV::tabMove(bool forward) {
 }
 
 void TqzDBGridV::KeyDown(int key, Qt::KeyboardModifiers shift) {
-    AutoCommitScope autoCommit(m_link);
-    ValueScope<Qt::KeyboardModifiers> mods(m_shift, shift);
+    const auto autoCommit = AutoCommitScope(m_link);
+    const QScopedValueRollback<Qt::KeyboardModifiers> mods(m_shift, shift);
     if (OnKeyDown)
         OnKeyDown(key, shift);
     if (key == 0 || !m_link.Active())
@@ -1374,7 +1342,7 @@ void TqzDBGridV::MoveCol(int rawCol, int direction) {
         if (!m_inColExit && OnColExit) {
             const int before = m_col;
             {
-                ValueScope<bool> guard(m_inColExit, true);
+                const QScopedValueRollback<bool> guard(m_inColExit, true);
                 OnColExit();
             }
             if (m_col != before)
@@ -1405,8 +1373,8 @@ void TqzDBGridV::MoveCol(int rawCol, int direction) {
 // ---- mouse -------------------------------------------------------------------------------
 
 void TqzDBGridV::mousePressEvent(QMouseEvent* e) {
-    AutoCommitScope autoCommit(m_link);
-    ValueScope<Qt::KeyboardModifiers> mods(m_shift, e->modifiers());
+    const auto autoCommit = AutoCommitScope(m_link);
+    const QScopedValueRollback<Qt::KeyboardModifiers> mods(m_shift, e->modifiers());
     if (!hasFocus() && !m_editor->hasFocus())
         setFocus(Qt::MouseFocusReason);
     const QModelIndex idx = indexAt(e->position().toPoint());
@@ -1420,8 +1388,8 @@ void TqzDBGridV::mousePressEvent(QMouseEvent* e) {
 }
 
 void TqzDBGridV::indicatorPress(QMouseEvent* e, int row) {
-    AutoCommitScope autoCommit(m_link);
-    ValueScope<Qt::KeyboardModifiers> mods(m_shift, e->modifiers());
+    const auto autoCommit = AutoCommitScope(m_link);
+    const QScopedValueRollback<Qt::KeyboardModifiers> mods(m_shift, e->modifiers());
     if (e->button() == Qt::RightButton && m_bookmarks.Count() > 0)
         return;
     if (!hasFocus() && !m_editor->hasFocus())
@@ -1434,10 +1402,7 @@ void TqzDBGridV::cellPress(QMouseEvent* e, int row, int dataColumn, bool onIndic
     if (!m_link.Active())
         return;
     BeginUpdate();
-    struct End {
-        TqzDBGridV* g;
-        ~End() { g->EndUpdate(); }
-    } end{this};
+    const auto end = qScopeGuard([this] { EndUpdate(); });
     const int oldRow = m_link.ActiveRow();
     const int oldCol = m_col;
     // settle the record being edited first: a new record that goes away moves the rows below it
@@ -1502,8 +1467,8 @@ void TqzDBGridV::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void TqzDBGridV::MouseWheelStep(int steps) {
-    AutoCommitScope autoCommit(m_link);
-    ValueScope<Qt::KeyboardModifiers> mods(m_shift, Qt::NoModifier);
+    const auto autoCommit = AutoCommitScope(m_link);
+    const QScopedValueRollback<Qt::KeyboardModifiers> mods(m_shift, Qt::NoModifier);
     if (!m_link.Active())
         return;
     for (int i = 0; i < std::abs(steps); ++i) {
@@ -1519,8 +1484,8 @@ void TqzDBGridV::wheelEvent(QWheelEvent* e) {
     if (m_transposed) {
         // the wheel walks the field rows
         if (delta != 0 && m_link.Active()) {
-            AutoCommitScope autoCommit(m_link);
-            ValueScope<Qt::KeyboardModifiers> mods(m_shift, Qt::NoModifier);
+            const auto autoCommit = AutoCommitScope(m_link);
+            const QScopedValueRollback<Qt::KeyboardModifiers> mods(m_shift, Qt::NoModifier);
             MoveCol(Col() + (delta < 0 ? 1 : -1), delta < 0 ? 1 : -1);
         }
         e->accept();
@@ -1670,7 +1635,7 @@ void TqzDBGridV::selectAll() {
     if (!m_link.Active() || !(m_options & dgMultiSelect))
         return;
     platform::WaitCursor wait;
-    ControlsDisabled disabled(m_link);
+    const auto disabled = ControlsDisabled(m_link);
     m_link.CheckBrowseMode();
     if (db::DataSet* ds = m_link.DataSet())
         ds->FetchAll();
@@ -1690,7 +1655,7 @@ bool TqzDBGridV::ConfirmDelete() {
 }
 
 void TqzDBGridV::DeleteRecords() {
-    AutoCommitScope autoCommit(m_link);
+    const auto autoCommit = AutoCommitScope(m_link);
     if (m_readOnly || !m_link.Active() || m_link.IsEmpty() || !m_link.CanModify())
         return;
     if (!ConfirmDelete())
@@ -1714,15 +1679,11 @@ void TqzDBGridV::PasteRecords(const QString& text) {
     static const QString savepoint = QStringLiteral("QZO_GRID_PASTE");
     db::Connection* conn = m_link.Connection();
     platform::WaitCursor wait;
-    struct Restore {
-        TGridDataLink& link;
-        db::Connection* conn;
-        ~Restore() {
-            link.EnableControls();
-            if (conn)
-                conn->SetAutoCommit(false);
-        }
-    } restore{m_link, conn};
+    const auto restore = qScopeGuard([&link = m_link, conn] {
+        link.EnableControls();
+        if (conn)
+            conn->SetAutoCommit(false);
+    });
     m_link.DisableControls();
     if (conn)
         conn->SetAutoCommit(false);

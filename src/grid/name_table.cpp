@@ -14,6 +14,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_search.h"
 #include "db/errors.h"
+#include "db/query_closer.h"
 #include "grid/result_frame.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -65,15 +66,7 @@ QIcon MainImage(int index) {
     return main ? main->Image(index) : QIcon();
 }
 
-// Runs a handler; its errors go to the application's handler (silent for the
-// silent abort).
-void Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
+using qzo::platform::Guard;
 
 // Replaces the items of a box, keeping the text typed into it.
 void Refill(qzo::controls::TqzComboBox* box, const QStringList& items) {
@@ -405,10 +398,7 @@ TNameTableRef TfrmNameTable::Resolve(const QString& schema, const QString& name)
         qrySynonym->ParamByName(QStringLiteral("ANAME"))
             .SetValue(qzo::connection::BindStringValue(name, OCIVersion));
     }
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{qrySynonym.get()};
+    qzo::db::QueryCloser closer{*qrySynonym};
     qrySynonym->Open();
     if (qrySynonym->Eof())
         return {};
@@ -420,10 +410,7 @@ bool TfrmNameTable::TableExists(const TNameTableRef& table) {
     qryTblChk->SetSQL(kNameTableExistsSQL);
     qryTblChk->ParamByName(QStringLiteral("OWNER")).SetAsString(table.schema);
     qryTblChk->ParamByName(QStringLiteral("OBJECT_NAME")).SetAsString(table.name);
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{qryTblChk.get()};
+    qzo::db::QueryCloser closer{*qryTblChk};
     qryTblChk->Open();
     return !qryTblChk->Eof();
 }
@@ -497,10 +484,7 @@ void TfrmNameTable::btnCommitClick() {
             qzo::platform::WaitCursor wait;
             qryTblChk->Close();
             qryTblChk->SetSQL(NameTableSelect(table.schema, table.name));
-            struct Closer {
-                qzo::db::Query* q;
-                ~Closer() { q->Close(); }
-            } closer{qryTblChk.get()};
+            qzo::db::QueryCloser closer{*qryTblChk};
             qryTblChk->Open();
         } catch (const qzo::db::DbError& e) {
             if (e.message().contains(QLatin1String("ORA-00904"))) {

@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 namespace qzo::grid {
 
@@ -396,10 +397,7 @@ int valueWidth(CellKind kind, const QVariant& value) {
 int WriteExcelFile(const std::vector<ExportField>& fields, int records, const ExportValueFn& value,
                    const ExcelExportOptions& o, const std::function<bool(int)>& stop) {
     xl::Application excel;
-    struct QuitAtEnd {
-        xl::Application& app;
-        ~QuitAtEnd() { app.Quit(); }
-    } quit{excel};
+    const auto quit = qScopeGuard([&app = excel] { app.Quit(); });
     xl::Workbook book;
     xl::Worksheet sheet;
     if (!o.form.isEmpty() && QFileInfo::exists(o.form)) {

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -350,16 +351,13 @@ void TfraData::Open() {
 void TfraData::Close() {
     if (!qryData.Active() && !m_ds)
         return;
-    struct CloseAnyway {
-        TfraData* f;
-        ~CloseAnyway() {
-            f->grdData1->SetDataSet(nullptr);
-            f->grdData2->SetDataSet(nullptr);
-            f->m_ds.reset();
-            f->qryData.Close();
-            f->qryDataAfterOpenClose();
-        }
-    } closeAnyway{this};
+    const auto closeAnyway = qScopeGuard([this] {
+        grdData1->SetDataSet(nullptr);
+        grdData2->SetDataSet(nullptr);
+        m_ds.reset();
+        qryData.Close();
+        qryDataAfterOpenClose();
+    });
     qryDataBeforeClose();  // a width file that cannot be written is reported after the close
 }
 
@@ -420,10 +418,7 @@ void TfraData::applyColumnWidths() {
             c->SetWidth(maxWidth);
     };
     cols.BeginUpdate();
-    struct EndUpdate {
-        TDBGridColumns& c;
-        ~EndUpdate() { c.EndUpdate(); }
-    } end{cols};
+    const auto end = qScopeGuard([&c = cols] { c.EndUpdate(); });
     if (m_host == THostKind::Table && !FTableName.isEmpty()) {
         QFile f(ColumnWidthFileName(G_Option.TempDir, FTableName));
         const TIniText ini(f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString());
@@ -649,15 +644,11 @@ void TfraData::btnDelClick() {
             link->DisableControls();
             if (conn)
                 conn->SetAutoCommit(G_Option.UpdateToCommit);
-            struct Restore {
-                TGridDataLink* link;
-                db::Connection* conn;
-                ~Restore() {
-                    if (conn)
-                        conn->SetAutoCommit(false);
-                    link->EnableControls();
-                }
-            } restore{link, conn};
+            const auto restore = qScopeGuard([link, conn] {
+                if (conn)
+                    conn->SetAutoCommit(false);
+                link->EnableControls();
+            });
             // Last first, so the earlier row numbers stay valid.
             for (auto it = records.rbegin(); it != records.rend(); ++it) {
                 link->GotoBookmark(*it);
@@ -677,13 +668,10 @@ void TfraData::btnDelClick() {
     platform::WaitCursor wait;
     if (conn)
         conn->SetAutoCommit(G_Option.UpdateToCommit);
-    struct Restore {
-        db::Connection* conn;
-        ~Restore() {
-            if (conn)
-                conn->SetAutoCommit(false);
-        }
-    } restore{conn};
+    const auto restore = qScopeGuard([conn] {
+        if (conn)
+            conn->SetAutoCommit(false);
+    });
     link->Delete();
 }
 

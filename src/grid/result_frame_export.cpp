@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace qzo::grid {
 
@@ -42,18 +43,14 @@ void defaultStatus() {
 }
 
 // Grids stop repainting while a walk goes over all rows.
-struct FrozenGrids {
-    QWidget* a;
-    QWidget* b;
-    FrozenGrids(QWidget* x, QWidget* y) : a(x), b(y) {
-        a->setUpdatesEnabled(false);
-        b->setUpdatesEnabled(false);
-    }
-    ~FrozenGrids() {
+auto FreezeGrids(QWidget* a, QWidget* b) {
+    a->setUpdatesEnabled(false);
+    b->setUpdatesEnabled(false);
+    return qScopeGuard([a, b] {
         a->setUpdatesEnabled(true);
         b->setUpdatesEnabled(true);
-    }
-};
+    });
+}
 
 }  // namespace
 
@@ -103,7 +100,7 @@ void TfraData::btnCopyClick() {
     platform::WaitCursor wait;
     QString text;
     {
-        FrozenGrids frozen(grdData1, grdData2);
+        const auto frozen = FreezeGrids(grdData1, grdData2);
         m_ds->FetchAll();
         m_ds->Last();
         const int count = m_ds->RecordCount();
@@ -182,7 +179,7 @@ void TfraData::btnCSVClick() {
     platform::WaitCursor wait;
     CsvResult result;
     {
-        FrozenGrids frozen(grdData1, grdData2);
+        const auto frozen = FreezeGrids(grdData1, grdData2);
         setStatus(QString());
         m_ds->FetchAll();
         m_ds->Last();
@@ -271,7 +268,7 @@ void TfraData::btnExcelClick() {
     platform::WaitCursor wait;
     int count = 0;
     {
-        FrozenGrids frozen(grdData1, grdData2);
+        const auto frozen = FreezeGrids(grdData1, grdData2);
         m_ds->FetchAll();
         count = m_ds->RecordCount();
     }
@@ -282,7 +279,7 @@ void TfraData::btnExcelClick() {
         return;
     }
     try {
-        FrozenGrids frozen(grdData1, grdData2);
+        const auto frozen = FreezeGrids(grdData1, grdData2);
         db::DataSet* ds = m_ds.get();
         WriteExcelFile(
             fields, count, [ds](int r, int f) { return ds->value(r, f); }, o, ThrottledProgress(count));

@@ -90,6 +90,15 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     installEscapeWatch();
 }
 
+void Guard(const std::function<void()>& fn) {
+    try {
+        if (fn)
+            fn();
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
 Application::~Application() = default;
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -64,6 +64,10 @@ QString exceptionText(const std::exception_ptr& error);
 // thread: the box is shown on the user-interface thread.
 void handleException(const std::exception_ptr& error);
 
+// Runs an event handler (nothing for an empty one); an exception it throws goes to
+// handleException instead of on into the caller.
+void Guard(const std::function<void()>& fn);
+
 class Application : public QApplication {
     Q_OBJECT
 public:

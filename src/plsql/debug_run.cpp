@@ -436,12 +436,12 @@ void TDebugRun::EndOfRun(TfrmObject* cw, bool error) {
         RenewMainSession(cw);
 }
 
-TDebugStartEnd::~TDebugStartEnd() {
-    if (!m_cw)
+void CloseDebugStartQueries(TfrmObject* cw) {
+    if (!cw)
         return;
     try {
-        m_cw->qrySQL1.Close();
-        m_cw->qrySQL2.Close();
+        cw->qrySQL1.Close();
+        cw->qrySQL2.Close();
     } catch (...) {
         // closing a query does not fail in a way worth a message here
     }

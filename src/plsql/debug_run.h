@@ -179,17 +179,8 @@ private:
     bool m_debugRun = false;  // a debug run whose end has not been written yet
 };
 
-// Closes the connection window's queries qrySQL1 and qrySQL2 when a debug
-// start ends, however it ends.
-class TDebugStartEnd {
-public:
-    explicit TDebugStartEnd(TfrmObject* cw) : m_cw(cw) {}
-    ~TDebugStartEnd();
-    TDebugStartEnd(const TDebugStartEnd&) = delete;
-    TDebugStartEnd& operator=(const TDebugStartEnd&) = delete;
-
-private:
-    TfrmObject* m_cw;
-};
+// Closes the connection window's queries qrySQL1 and qrySQL2 (nothing without a
+// window): a debug start runs it however it ends. Never throws.
+void CloseDebugStartQueries(TfrmObject* cw);
 
 }  // namespace qzo::plsql

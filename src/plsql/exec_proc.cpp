@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
@@ -181,7 +182,8 @@ void TfrmExecProc::AfterCreate() {
             cmbObj->setCurrentIndex(0);
     }
     LoadParameterTree();
-    connect(cmbObj, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { cmbObjChange(); }); });
+    connect(cmbObj, &QComboBox::currentIndexChanged, this,
+            [this] { platform::Guard([this] { cmbObjChange(); }); });
 
     ReadDebugVersion();
 }
@@ -215,10 +217,7 @@ void TfrmExecProc::LoadParameterTree() {
     txtParam->hide();
     FPreNode = nullptr;
     m_loading = true;
-    struct Reattach {
-        bool& loading;
-        ~Reattach() { loading = false; }
-    } reattach{m_loading};
+    const auto reattach = qScopeGuard([&loading = m_loading] { loading = false; });
     qzo::platform::WaitCursor wait;
 
     if (!m_lengthSemantics)
@@ -433,7 +432,7 @@ void TfrmExecProc::btnDebugClick() {
         return;
     L_DebugErrors.clear();
     StorePreNode();
-    TDebugStartEnd end(cw);
+    const auto end = qScopeGuard([cw] { CloseDebugStartQueries(cw); });
     bool recompile = false;
     bool compileAll = false;
     if (G_Option.DebugDialog) {

@@ -22,6 +22,7 @@
 #include <QInputMethod>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -319,7 +320,7 @@ void TfrmExecTrigger::btnDebugClick() {
     L_DebugErrors.clear();
     if (!ValidateValues())
         return;
-    TDebugStartEnd end(cw);
+    const auto end = qScopeGuard([cw] { CloseDebugStartQueries(cw); });
     bool rollback = true;
     bool recompile = false;
     bool compileAll = false;

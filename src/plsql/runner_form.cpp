@@ -36,8 +36,8 @@ void TfrmRunner::AddHeader(QVBoxLayout* layout) {
     lblName = header.lblName;
     txtName = header.txtName;
     pnlPersonalColor = header.pnlPersonalColor;
-    connect(btnExec, &QToolButton::clicked, this, [this] { Guarded([this] { btnExecClick(); }); });
-    connect(btnDebug, &QToolButton::clicked, this, [this] { Guarded([this] { btnDebugClick(); }); });
+    connect(btnExec, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnExecClick(); }); });
+    connect(btnDebug, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnDebugClick(); }); });
     connect(btnExit, &QToolButton::clicked, this, [this] { btnExitClick(); });
 }
 

@@ -71,14 +71,6 @@ void PaintConnectionColor(QWidget* panel, TqzDBForm* owner) {
     panel->setPalette(pal);
 }
 
-void Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
 std::pair<int, int> ProbeDebugVersion(qzo::db::Query& probe) {
     try {
         probe.Close();

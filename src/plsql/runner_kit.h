@@ -51,9 +51,6 @@ TRunnerHeader AddRunnerHeader(QWidget* form, QVBoxLayout* layout);
 // Paints the panel in the background colour of the owner's connection.
 void PaintConnectionColor(QWidget* panel, TqzDBForm* owner);
 
-// A handler's error goes to the application's error box, never into Qt.
-void Guarded(const std::function<void()>& handler);
-
 // DBMS_DEBUG.PROBE_VERSION on the query: the package's major and minor version,
 // 0 and 0 when it cannot be read.
 std::pair<int, int> ProbeDebugVersion(qzo::db::Query& probe);

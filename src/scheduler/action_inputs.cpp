@@ -4,6 +4,7 @@
 #include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/editor_kit.h"
 #include "editors/common/object_editor.h"
 #include "platform/dialogs.h"
@@ -78,11 +79,6 @@ TqzRadioButton* Radio(QWidget* parent, const char* name, const QString& caption)
     return radio;
 }
 
-struct QueryCloser {
-    qzo::db::Query* q;
-    ~QueryCloser() { q->Close(); }
-};
-
 std::optional<int> OptionalInt(const qzo::db::Field& field) {
     if (field.IsNull())
         return std::nullopt;
@@ -103,7 +99,7 @@ TProbe QueryProbe(qzo::db::Query* query) {
         query->SetSQL(sql);
         for (const auto& [param, value] : binds)
             query->ParamByName(param).SetAsString(value);
-        QueryCloser closer{query};
+        qzo::db::QueryCloser closer{*query};
         query->Open();
         return !query->Eof();
     };
@@ -120,7 +116,7 @@ QVector<TDeclaredParam> ReadDeclaredParameters(qzo::db::Query& query, int dbVerE
         .SetAsString(s.ArgumentOption.bPackage ? name.package : name.object);
     if (s.ArgumentOption.bPackage)
         query.ParamByName(QStringLiteral("PRCNAME")).SetAsString(name.object);
-    QueryCloser closer{&query};
+    qzo::db::QueryCloser closer{query};
     QVector<TDeclaredParam> declared;
     for (query.Open(); !query.Eof(); query.Next())
         declared.append(
@@ -134,7 +130,7 @@ QVector<TProgramArg> ReadProgramArguments(qzo::db::Query& query, int dbVerEx, co
     query.SetSQL(BuildJobSQL(sqlSelProgramArg, TJobStructure{}, dbVerEx));
     query.ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
     query.ParamByName(QStringLiteral("NAME")).SetAsString(name);
-    QueryCloser closer{&query};
+    qzo::db::QueryCloser closer{query};
     QVector<TProgramArg> arguments;
     for (query.Open(); !query.Eof(); query.Next())
         arguments.append(

@@ -4,6 +4,7 @@
 #include "app/db_form.h"
 #include "controls/list_view.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "scheduler/two_list_chooser.h"
@@ -77,10 +78,7 @@ QStringList TChainStepDialog::ReadSteps(const QString& owner, const QString& nam
     qzo::platform::WaitCursor wait;
     m_qryStep->ParamByName(QStringLiteral("OWNER")).SetAsString(owner);
     m_qryStep->ParamByName(QStringLiteral("NAME")).SetAsString(name);
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{m_qryStep.get()};
+    qzo::db::QueryCloser closer{*m_qryStep};
     QStringList steps;
     for (m_qryStep->Open(); !m_qryStep->Eof(); m_qryStep->Next())
         steps << m_qryStep->Fields(0).AsString();

@@ -7,6 +7,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/editor_kit.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
@@ -294,14 +296,10 @@ void TfrmJobGroup::cmbTypeChange() {
 void TfrmJobGroup::SetupMemberLists() {
     lstAll->setUpdatesEnabled(false);
     lstSelect->setUpdatesEnabled(false);
-    struct Thaw {
-        QWidget* a;
-        QWidget* b;
-        ~Thaw() {
-            a->setUpdatesEnabled(true);
-            b->setUpdatesEnabled(true);
-        }
-    } thaw{lstAll, lstSelect};
+    const auto thaw = qScopeGuard([a = lstAll, b = lstSelect] {
+        a->setUpdatesEnabled(true);
+        b->setUpdatesEnabled(true);
+    });
     lstAll->clear();
     lstSelect->clear();
     const bool destination = IsDestinationGroup();
@@ -332,10 +330,7 @@ void TfrmJobGroup::SetupMemberLists() {
     m_qryList->SetSQL(sql);
     if (bindOwner)
         m_qryList->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{m_qryList.get()};
+    qzo::db::QueryCloser closer{*m_qryList};
     for (m_qryList->Open(); !m_qryList->Eof(); m_qryList->Next())
         lstAll->AddItem(m_qryList->Fields(0).AsString(), {m_qryList->Fields(1).AsString()});
 }
@@ -361,10 +356,7 @@ TMemberDetailsInf TfrmJobGroup::ReadMembers() const {
     query.SetSQL(BuildJobSQL(sqlSelGroupMember, TJobStructure{}, DBVerEx()));
     query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
     query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-    struct Closer {
-        qzo::db::Query& q;
-        ~Closer() { q.Close(); }
-    } closer{query};
+    qzo::db::QueryCloser closer{query};
     TMemberDetailsInf members;
     for (query.Open(); !query.Eof(); query.Next())
         if (!query.Fields(2).IsNull())

@@ -8,6 +8,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "db/query_closer.h"
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
@@ -82,11 +83,6 @@ std::optional<int> OptionalInt(const qzo::db::Field& field) {
         return std::nullopt;
     return int(field.AsInteger());
 }
-
-struct QueryCloser {
-    qzo::db::Query* q;
-    ~QueryCloser() { q->Close(); }
-};
 
 }  // namespace
 
@@ -584,7 +580,7 @@ QVector<TStoredArg> TfrmJob::ReadStoredArguments() {
     qryArgument->SetSQL(BuildJobSQL(sqlSelJobArg, TJobStructure{}, DBVerEx()));
     qryArgument->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
     qryArgument->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-    QueryCloser closer{qryArgument.get()};
+    qzo::db::QueryCloser closer{*qryArgument};
     for (qryArgument->Open(); !qryArgument->Eof(); qryArgument->Next()) {
         const auto f = [this](int i) { return qryArgument->Fields(i).AsString(); };
         stored.append(

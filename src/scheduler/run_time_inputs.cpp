@@ -6,6 +6,7 @@
 #include "connection/connection_sql.h"
 #include "controls/input_controls.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/object_editor.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/wait_cursor.h"
@@ -107,10 +108,7 @@ QString ReadPresetDate(TqzDBForm* owner) {
     qzo::platform::WaitCursor wait;
     qzo::db::Query q(owner->dbsMain());
     q.SetSQL(kSessionTimeSQL);
-    struct Closer {
-        qzo::db::Query& q;
-        ~Closer() { q.Close(); }
-    } closer{q};
+    qzo::db::QueryCloser closer{q};
     q.Open();
     // DUAL has its row; a server that gives none leaves the dates to the user.
     if (q.Eof())
@@ -124,10 +122,7 @@ QStringList FirstColumnOf(TqzDBForm* owner, const QString& sql, const QList<QPai
     q.SetSQL(sql);
     for (const auto& [name, value] : binds)
         q.ParamByName(name).SetAsString(value);
-    struct Closer {
-        qzo::db::Query& q;
-        ~Closer() { q.Close(); }
-    } closer{q};
+    qzo::db::QueryCloser closer{q};
     QStringList list;
     for (q.Open(); !q.Eof(); q.Next())
         list << q.Fields(0).AsString();

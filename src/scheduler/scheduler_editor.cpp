@@ -6,6 +6,7 @@
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "db/query_closer.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBar>
@@ -200,10 +202,7 @@ void TfrmSchedulerEditor::FillNamePicker(qzo::editors::TDropDownCombo* picker, c
     m_qryPicker->SetSQL(sql);
     if (owner)
         m_qryPicker->ParamByName(QStringLiteral("OWNER")).SetAsString(*owner);
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{m_qryPicker.get()};
+    qzo::db::QueryCloser closer{*m_qryPicker};
     m_qryPicker->Open();
     QStringList names;
     for (; !m_qryPicker->Eof(); m_qryPicker->Next())
@@ -253,19 +252,13 @@ void TfrmSchedulerEditor::GuardWheel() {
 void TfrmSchedulerEditor::LoadDefinition() {
     GuardWheel();
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmSchedulerEditor* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     ClearDefinition();
     if (!IsNew()) {
         qryObject->Close();
         qryObject->SetSQL(BuildJobSQL(m_skind.selectType, TJobStructure{}, DBVerEx()));
         BindObject(*qryObject);
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{qryObject.get()};
+        qzo::db::QueryCloser closer{*qryObject};
         qryObject->Open();
         if (qryObject->Eof()) {
             ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);

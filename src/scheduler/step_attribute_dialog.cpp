@@ -7,6 +7,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/object_editor.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
@@ -210,10 +211,7 @@ void TfrmJobAttributeMsg::FillObjects(const QString& sql) {
     query.SetSQL(sql);
     // The schema text is a LIKE pattern: "%" lists every owner's.
     query.ParamByName(QStringLiteral("OWNER")).SetAsString(cmbAttrSchema->Text());
-    struct Closer {
-        qzo::db::Query& q;
-        ~Closer() { q.Close(); }
-    } closer{query};
+    qzo::db::QueryCloser closer{query};
     QStringList names;
     for (query.Open(); !query.Eof(); query.Next())
         names << query.Fields(0).AsString();

@@ -39,6 +39,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -1563,10 +1564,7 @@ void TfraMemo::cmbListSelect(int index) {
 bool TfraMemo::L_fncSearchReference(const QString& text) {
     lstObject->setUpdatesEnabled(false);
     lstObject->clear();
-    struct EndUpdate {
-        QWidget* w;
-        ~EndUpdate() { w->setUpdatesEnabled(true); }
-    } end{lstObject};
+    const auto end = qScopeGuard([w = lstObject] { w->setUpdatesEnabled(true); });
     if (!L_wOwnerForm)
         return false;
     const QStringList owners = CollectSchemas(cmbList->currentIndex());

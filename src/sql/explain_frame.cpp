@@ -13,6 +13,7 @@
 #include "controls/tree_view.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/excel/excel.h"
@@ -26,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QToolBar>
@@ -470,13 +472,10 @@ void TfraExplan::ShowPlan() {
         cw->ExecuteSQL(ExplainPlanSQL(table, id, FSQL));
         std::vector<TPlanRow> rows;
         lstPlan->setUpdatesEnabled(false);
-        struct End {
-            TfraExplan* f;
-            ~End() {
-                f->qryPlan->Close();
-                f->lstPlan->setUpdatesEnabled(true);
-            }
-        } end{this};
+        const auto end = qScopeGuard([this] {
+            qryPlan->Close();
+            lstPlan->setUpdatesEnabled(true);
+        });
         lstPlan->clear();
         hedPlan->resizeSection(1, 300);
         hedPlan->resizeSection(2, 80);
@@ -516,10 +515,7 @@ bool TfraExplan::ReadSessionStats(std::vector<qint64>& values) {
     q.Close();
     q.SetParamCreate(false);
     q.SetSQL(SessionStatSQL(cw->MYSID));
-    struct Closer {
-        qzo::db::Query& q;
-        ~Closer() { q.Close(); }
-    } closer{q};
+    qzo::db::QueryCloser closer{q};
     q.Open();
     while (!q.Eof()) {
         const int i = int(names.indexOf(q.Fields(0).AsString()));
@@ -534,13 +530,10 @@ bool TfraExplan::ReadSessionStats(std::vector<qint64>& values) {
 }
 
 qint64 TfraExplan::ExecuteForStatistics() {
-    struct End {
-        TfraExplan* f;
-        ~End() {
-            f->qryData->Close();
-            DefaultStatus();
-        }
-    } end{this};
+    const auto end = qScopeGuard([this] {
+        qryData->Close();
+        DefaultStatus();
+    });
     qryData->Prepare();
     if (qzo::db::returnsRows(qryData->GetCommandKind())) {
         qryData->Open();
@@ -673,17 +666,12 @@ void TfraExplan::btnExcelClick() {
         ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;
     }
-    struct End {
-        ~End() { DefaultStatus(); }
-    } end;
+    const auto end = qScopeGuard([] { DefaultStatus(); });
     try {
         qzo::platform::WaitCursor wait;
         namespace xl = qzo::platform::excel;
         xl::Application excel;
-        struct Quit {
-            xl::Application& a;
-            ~Quit() { a.Quit(); }
-        } quit{excel};
+        const auto quit = qScopeGuard([&a = excel] { a.Quit(); });
         xl::Workbook book = excel.WorkBooks().Add();
         xl::Worksheet sheet = book.ActiveSheet();
         sheet.Activate();

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -254,10 +255,7 @@ void TfrmSQLLog::resizeEvent(QResizeEvent* e) {
 void TfrmSQLLog::FillList() {
     qzo::platform::WaitCursor wait;
     m_filling = true;
-    struct End {
-        TfrmSQLLog* d;
-        ~End() { d->m_filling = false; }
-    } end{this};
+    const auto end = qScopeGuard([this] { m_filling = false; });
     const bool history = HistoryPage();
     const QStringList& list = ActiveList();
     for (int i = 0; i < list.size(); ++i) {

@@ -51,6 +51,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
@@ -690,9 +691,7 @@ void TfrmSQL::actPrintExecute() {
     const QString title = windowTitle();
     qzo::controls::TfrmPrint::ShowWindow(title, [title, lines] {
         qzo::controls::TfrmPrint::BeginPrint();
-        struct End {
-            ~End() { qzo::controls::TfrmPrint::EndPrint(); }
-        } end;
+        const auto end = qScopeGuard([] { qzo::controls::TfrmPrint::EndPrint(); });
         qzo::controls::TfrmPrint::PrintSource(title, lines, true);
     });
 }
@@ -947,18 +946,13 @@ void TfrmSQL::actExecExecute() {
     if (semicolonCleared)
         FAllowSemikoron = false;
     bool completed = false;
-    struct End {
-        TfrmSQL* w;
-        bool cleared;
-        bool& completed;
-        ~End() {
-            w->fraMemo->txtSQL->SetSelectionMode(smLine);
-            if (cleared)
-                w->FAllowSemikoron = true;
-            if (completed)
-                w->fraMemo->txtSQL->CloseCodeAssist();
-        }
-    } end{this, semicolonCleared, completed};
+    const auto end = qScopeGuard([this, cleared = semicolonCleared, &completed] {
+        fraMemo->txtSQL->SetSelectionMode(smLine);
+        if (cleared)
+            FAllowSemikoron = true;
+        if (completed)
+            fraMemo->txtSQL->CloseCodeAssist();
+    });
 
     if (FAllowSemikoron && !btnExplan->isChecked() &&
         NeedsSizeQuestion(run.text, G_Option.QueryAnalysisAlertSizeKB) &&

@@ -28,16 +28,4 @@ QAction* AddCommand(QToolBar* bar, const char* name, const QString& caption, con
 // when it may close, after save ran for Yes without an error.
 bool MayCloseAfterAsking(const QString& question, const std::function<void()>& save, bool* saved);
 
-// Runs the rebuild of a main-window menu when it goes, also after an error.
-class TMenuRebuild {
-public:
-    explicit TMenuRebuild(std::function<void()> rebuild) : m_rebuild(std::move(rebuild)) {}
-    ~TMenuRebuild() { RunShowingErrors(m_rebuild); }
-    TMenuRebuild(const TMenuRebuild&) = delete;
-    TMenuRebuild& operator=(const TMenuRebuild&) = delete;
-
-private:
-    std::function<void()> m_rebuild;
-};
-
 }  // namespace qzo::tools

@@ -9,6 +9,7 @@
 #include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "db/connection.h"
+#include "db/query_closer.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -224,7 +225,7 @@ void TfrmDBTest::TimerStatTimer() {
 qint64 TfrmDBTest::GetTotalWait() {
     if (!DbaMode())
         return 0;
-    const auto close = qScopeGuard([this] { qryStat->Close(); });
+    db::QueryCloser close{*qryStat};
     qryStat->Close();
     qryStat->SetSQL(kDBTestTotalWaitSQL);
     qryStat->Open();

@@ -16,6 +16,7 @@
 #include "controls/tree_view.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -27,6 +28,7 @@
 
 #include <QHeaderView>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStringDecoder>
 
@@ -90,18 +92,14 @@ void OpenWith(qzo::db::Query& query, const QString& sql, const QStringList& valu
 }
 
 // Closes the update brackets of both trees whatever happens.
-struct TreeUpdates {
-    TqzTreeView* a;
-    TqzTreeView* b;
-    TreeUpdates(TqzTreeView* x, TqzTreeView* y) : a(x), b(y) {
-        a->setUpdatesEnabled(false);
-        b->setUpdatesEnabled(false);
-    }
-    ~TreeUpdates() {
+auto HoldUpdates(TqzTreeView* a, TqzTreeView* b) {
+    a->setUpdatesEnabled(false);
+    b->setUpdatesEnabled(false);
+    return qScopeGuard([a, b] {
         a->setUpdatesEnabled(true);
         b->setUpdatesEnabled(true);
-    }
-};
+    });
+}
 
 }  // namespace
 
@@ -160,7 +158,7 @@ void TfrmIndexAdviser::actExecExecute() {
     }
 
     {
-        TreeUpdates updates(lstIndex, lstNewIndex);
+        const auto updates = HoldUpdates(lstIndex, lstNewIndex);
         lstIndex->clear();
         lstNewIndex->clear();
 
@@ -216,10 +214,7 @@ bool TfrmIndexAdviser::ExecutePlan() {
     TfrmObject* cw = Connection();
     if (!cw)
         return false;
-    struct End {
-        TfrmIndexAdviser* w;
-        ~End() { w->qrySQL->Close(); }
-    } end{this};
+    db::QueryCloser end{*qrySQL};
     try {
         const QString selection = G_Option.UsePartial ? CurrentSelection(txtSQL) : QString();
         const QStringList source = TextLines(selection.isEmpty() ? txtSQL->Text() : selection);

@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSplitter>
 #include <QTimeEdit>
@@ -544,13 +545,10 @@ void TfrmSQLCatch::ShowTraceResult() {
 
     platform::WaitCursor wait;
     const TStatusScope status(connection::NavigatorLoopMessage(0, 0));
-    struct UpdatesBack {
-        controls::TqzListView* list;
-        ~UpdatesBack() {
-            list->setUpdatesEnabled(true);
-            list->viewport()->update();
-        }
-    } updatesBack{lstTrace};
+    const auto updatesBack = qScopeGuard([list = lstTrace] {
+        list->setUpdatesEnabled(true);
+        list->viewport()->update();
+    });
     lstTrace->setUpdatesEnabled(false);
     lstTrace->clear();
     UpdateActions();

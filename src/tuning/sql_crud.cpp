@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTimeEdit>
 #include <QToolBar>
@@ -310,14 +311,11 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
     SetStatus(qzo::connection::NavigatorLoopMessage(0, 0));
     lstCRUD->clear();
     lstCRUD->setUpdatesEnabled(false);
-    struct End {
-        TfrmSQLCRUD* w;
-        ~End() {
-            w->lstCRUD->setUpdatesEnabled(true);
-            w->UpdateActions();
-            DefaultStatus();
-        }
-    } end{this};
+    const auto end = qScopeGuard([this] {
+        lstCRUD->setUpdatesEnabled(true);
+        UpdateActions();
+        DefaultStatus();
+    });
 
     const QDateTime from = FromTime();
     TStatementSet statements;

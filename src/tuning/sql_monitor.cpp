@@ -14,6 +14,7 @@
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "grid/paste_flow.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -403,10 +405,7 @@ void TfrmSQLMonitor::cmbIntervalCloseUp() {
 
 void TfrmSQLMonitor::WithTimerStopped(const std::function<void()>& fn) {
     StopRefreshTimer();
-    struct Restart {
-        TfrmSQLMonitor* w;
-        ~Restart() { w->StartRefreshTimer(); }
-    } restart{this};
+    const auto restart = qScopeGuard([this] { StartRefreshTimer(); });
     fn();
 }
 
@@ -433,14 +432,11 @@ void TfrmSQLMonitor::RefreshSQLList() {
     const TMonitorQuery query = SQLMonitorListQuery(FFilter, G_Option.SQLMonitorExcludeRECNO == 1);
     qzo::platform::WaitCursor wait;
     lstSQLList->setUpdatesEnabled(false);
-    struct End {
-        TfrmSQLMonitor* w;
-        ~End() {
-            w->qrySQLList->Close();
-            w->lstSQLList->setUpdatesEnabled(true);
-            w->UpdateActions();
-        }
-    } end{this};
+    const auto end = qScopeGuard([this] {
+        qrySQLList->Close();
+        lstSQLList->setUpdatesEnabled(true);
+        UpdateActions();
+    });
     qrySQLList->Close();
     qrySQLList->SetParamCreate(true);
     qrySQLList->SetSQL(query.sql);
@@ -502,13 +498,10 @@ void TfrmSQLMonitor::ShowPlan(const TPlanID& id) {
     TfrmObject* cw = Connection();
     if (!chkExplain->isChecked() || !cw)
         return;
-    struct End {
-        TfrmSQLMonitor* w;
-        ~End() {
-            w->qryExplan->Close();
-            w->UpdateActions();
-        }
-    } end{this};
+    const auto end = qScopeGuard([this] {
+        qryExplan->Close();
+        UpdateActions();
+    });
     try {
         std::vector<qzo::sql::TPlanRow> rows;
         {
@@ -632,10 +625,7 @@ void TfrmSQLMonitor::actSQLListReportExecute() {
         bool found = false;
         {
             qzo::platform::WaitCursor wait;
-            struct Close {
-                TqzFormQuery* q;
-                ~Close() { q->Close(); }
-            } close{qryReport.get()};
+            db::QueryCloser close{*qryReport};
             qryReport->Close();
             qryReport->SetParamCreate(true);
             qryReport->SetSQL(kSQLMonitorReportSQL);
@@ -740,9 +730,7 @@ void TfrmSQLMonitor::SaveWorkbook(const QString& base,
         const QString file = AskExcelFile(base);
         if (file.isEmpty())
             return;
-        struct End {
-            ~End() { DefaultStatus(); }
-        } end;
+        const auto end = qScopeGuard([] { DefaultStatus(); });
         try {
             qzo::platform::WaitCursor wait;
             QStringList titles;

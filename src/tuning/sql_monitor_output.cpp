@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace qzo::tuning {
 
@@ -35,10 +36,7 @@ QString SQLListCopyText(const QStringList& titles, const QList<QStringList>& row
 void WriteMonitorWorkbook(const QStringList& titles, const QList<QStringList>& rows, const QString& file) {
     namespace xl = qzo::platform::excel;
     xl::Application excel;
-    struct Quit {
-        xl::Application& app;
-        ~Quit() { app.Quit(); }
-    } quit{excel};
+    const auto quit = qScopeGuard([&app = excel] { app.Quit(); });
     xl::Workbook book = excel.WorkBooks().Add();
     xl::Worksheet sheet = book.ActiveSheet();
     sheet.Activate();

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -30,18 +31,6 @@ namespace {
 constexpr int kHelpContext = 51400;
 // The oldest server whose instance-wide trace the switch runs (10.0).
 constexpr int kSystemTraceVersion = app::release::kOracle10;
-
-// Closes the trace session when the dialog is done, also after an error.
-struct TraceSessionCloser {
-    db::Connection* trace;
-    ~TraceSessionCloser() {
-        try {
-            if (trace->Connected())
-                trace->Close();
-        } catch (...) {
-        }
-    }
-};
 
 }  // namespace
 
@@ -72,7 +61,14 @@ void TfrmTraceExec::ShowWindow(TfrmObject* owner, int execMode) {
         if (!connection::TfrmLogon::ShowWindow(*trace, sysdba, owner->G_nAcsPoint, parent))
             throw platform::EAbort();
     }
-    TraceSessionCloser closer{trace};
+    // The trace session closes when the dialog is done, also after an error.
+    const auto closer = qScopeGuard([trace] {
+        try {
+            if (trace->Connected())
+                trace->Close();
+        } catch (...) {
+        }
+    });
     dialog.LoadSessionList();
     platform::execModal(&dialog);
 }

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 
@@ -87,14 +88,10 @@ void LoadTraceSessions(controls::TqzListView* list, db::Query& query, bool user,
                        const QString& privilegeMessage,
                        const std::function<void(QTreeWidgetItem*)>& prepare) {
     platform::WaitCursor wait;
-    struct Back {
-        controls::TqzListView* list;
-        db::Query& query;
-        ~Back() {
-            query.Close();
-            list->setUpdatesEnabled(true);
-        }
-    } back{list, query};
+    const auto back = qScopeGuard([list, &query] {
+        query.Close();
+        list->setUpdatesEnabled(true);
+    });
     list->setUpdatesEnabled(false);
     list->clear();
     QList<QTreeWidgetItem*> items;

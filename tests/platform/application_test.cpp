@@ -75,6 +75,24 @@ TEST(Application, SilentAbortShowsNothing) {
     EXPECT_TRUE(responder.messages().isEmpty());
 }
 
+TEST(Application, GuardReportsAHandlersErrorAndKeepsItFromTheCaller) {
+    ScriptedResponder responder;  // one box: the failure; none for the abort or the empty handler
+    responder.answer(mb::IDOK);
+    int ran = 0;
+    EXPECT_NO_THROW(Guard([&] {
+        ++ran;
+        throw Exception(QStringLiteral("handler failed"));
+    }));
+    EXPECT_NO_THROW(Guard([&] {
+        ++ran;
+        Abort();
+    }));
+    EXPECT_NO_THROW(Guard({}));
+    EXPECT_EQ(ran, 2);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("handler failed"));
+}
+
 TEST(Application, ExceptionFromATimerSlotIsCaughtInTheEventLoop) {
     ScriptedResponder responder;
     responder.answer(mb::IDOK);

@@ -5,6 +5,7 @@
 #include "db/oci/oci_library.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstring>
@@ -171,13 +172,10 @@ private:
         Library& lib = *m_core->lib;
         if (isFile())
             m_core->check(lib.LobFileOpen(m_core->svc, m_core->err, m_locator, FILE_READONLY));
-        struct Close {
-            OciLob& lob;
-            ~Close() {
-                if (lob.isFile())
-                    lob.m_core->lib->LobFileClose(lob.m_core->svc, lob.m_core->err, lob.m_locator);
-            }
-        } close{*this};
+        const auto close = qScopeGuard([&lob = *this] {
+            if (lob.isFile())
+                lob.m_core->lib->LobFileClose(lob.m_core->svc, lob.m_core->err, lob.m_locator);
+        });
         // Characters of a CLOB take up to four bytes in UTF-8.
         const oraub8 capacity = isBinary() ? n : n * 4;
         if (capacity > oraub8(std::numeric_limits<int>::max()))
@@ -833,11 +831,7 @@ void OciStatement::describeColumns() {
         // The descriptor is freed whatever the attributes give; a failed read
         // raises the client's error rather than leaving a zero that would read
         // the column wrongly.
-        struct FreeParam {
-            Library& lib;
-            void* param;
-            ~FreeParam() { lib.DescriptorFree(param, DTYPE_PARAM); }
-        } freeParam{lib(), param};
+        const auto freeParam = qScopeGuard([&lib = lib(), param] { lib.DescriptorFree(param, DTYPE_PARAM); });
         auto attr = [&](auto* value, ub4 attribute, ub4* size = nullptr) {
             m_core->check(lib().AttrGet(param, DTYPE_PARAM, value, size, attribute, m_core->err));
         };
@@ -1137,10 +1131,7 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
     // (as the logon dialog hands it on).
     const bool external = params.osAuthent || (params.userName.isEmpty() && params.password.isEmpty());
     QByteArray password = external ? QByteArray() : params.password.toUtf8();
-    struct Wipe {
-        QByteArray& bytes;
-        ~Wipe() { wipe(bytes); }
-    } wiper{password};
+    const auto wiper = qScopeGuard([&bytes = password] { wipe(bytes); });
     core->user = params.userName;
 
     const QByteArray db = params.database.toUtf8();

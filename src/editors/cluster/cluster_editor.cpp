@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -298,10 +299,7 @@ void TfrmCluster::ClearGrid() {
 
 void TfrmCluster::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmCluster* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     fraStorage->Init(SchemaText(), NameText(), IsNew());
     if (!IsNew()) {
         qryCluster->Close();
@@ -398,13 +396,10 @@ void TfrmCluster::LoadTableList() {
     qzo::platform::WaitCursor wait;
     lstTable->setUpdatesEnabled(false);
     lstTable->clear();
-    struct Done {
-        TfrmCluster* self;
-        ~Done() {
-            self->qryTable->Close();
-            self->lstTable->setUpdatesEnabled(true);
-        }
-    } done{this};
+    const auto done = qScopeGuard([this] {
+        qryTable->Close();
+        lstTable->setUpdatesEnabled(true);
+    });
     const QString schema = SchemaText();
     const bool dba = DBAModeOf(OwnerForm());
     const QString sql = ClusterTableQuery(dba, OwnerForm() && schema == OwnerForm()->UserName());

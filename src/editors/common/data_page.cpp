@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -147,12 +148,7 @@ TDataPage::TDataPage(TqzForm* host, QWidget* tabData, bool commentColumn, THooks
 }
 
 void TDataPage::Guard(const std::function<void()>& fn) {
-    try {
-        if (fn)
-            fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
+    qzo::platform::Guard(fn);
 }
 
 void TDataPage::SetDefTopRecord(int rows) {
@@ -342,10 +338,7 @@ void TDataPage::btnGrdWhereClearClick() {
 
 void TDataPage::btnExecSQLClick() {
     IsClipboardCopy = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{IsClipboardCopy};
+    const auto reset = qScopeGuard([&flag = IsClipboardCopy] { flag = false; });
     QApplication::clipboard()->setText(MakeDataSelect());
     ShowMessageBox(QStringLiteral("指定した条件のSELECT文を、\nクリップボードに出力しました。"),
                    mb::OK | mb::ICONINFORMATION);

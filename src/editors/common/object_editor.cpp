@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -338,10 +339,7 @@ void TfrmObjectEditor::pagObjectChanging(int from, int to) {
 
 void TfrmObjectEditor::pagObjectChange() {
     setUpdatesEnabled(false);
-    struct Thaw {
-        QWidget* w;
-        ~Thaw() { w->setUpdatesEnabled(true); }
-    } thaw{this};
+    const auto thaw = qScopeGuard([this] { setUpdatesEnabled(true); });
     m_page = pagObject->currentIndex();
     LoadPage();
     if (!IsNew() && !m_scriptMode)
@@ -543,11 +541,7 @@ void TfrmObjectEditor::actExitExecute() {
 }
 
 void TfrmObjectEditor::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
+    qzo::platform::Guard(fn);
 }
 
 void TfrmObjectEditor::showEvent(QShowEvent* e) {

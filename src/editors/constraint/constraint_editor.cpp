@@ -18,6 +18,7 @@
 #include "controls/size_edit.h"
 #include "controls/string_grid.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/constraint/constraint_source.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -402,13 +404,10 @@ void TfrmConst::OnChange() {
 void TfrmConst::LoadTableColumns() {
     qzo::platform::WaitCursor wait;
     lstTabCol->setUpdatesEnabled(false);
-    struct End {
-        TfrmConst* self;
-        ~End() {
-            self->qryTabCol->Close();
-            self->lstTabCol->setUpdatesEnabled(true);
-        }
-    } end{this};
+    const auto end = qScopeGuard([this] {
+        qryTabCol->Close();
+        lstTabCol->setUpdatesEnabled(true);
+    });
     lstTabCol->clear();
     qryTabCol->Close();
     qryTabCol->ParamByName(QStringLiteral("OWNER")).SetAsString(cmbSchema->Text());
@@ -422,13 +421,10 @@ void TfrmConst::LoadTableColumns() {
 void TfrmConst::LoadKeyColumns() {
     qzo::platform::WaitCursor wait;
     lstIdxCol->setUpdatesEnabled(false);
-    struct End {
-        TfrmConst* self;
-        ~End() {
-            self->qryIdxCol->Close();
-            self->lstIdxCol->setUpdatesEnabled(true);
-        }
-    } end{this};
+    const auto end = qScopeGuard([this] {
+        qryIdxCol->Close();
+        lstIdxCol->setUpdatesEnabled(true);
+    });
     lstIdxCol->clear();
     qryIdxCol->Close();
     qryIdxCol->ParamByName(QStringLiteral("OWNER")).SetAsString(cmbSchema->Text());
@@ -440,23 +436,17 @@ void TfrmConst::LoadKeyColumns() {
 
 void TfrmConst::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmConst* self;
-        ~End() {
-            self->m_loading = false;
-            self->SetModified(false);
-        }
-    } end{this};
+    const auto end = qScopeGuard([this] {
+        m_loading = false;
+        SetModified(false);
+    });
     m_loading = true;
     const QString schema = cmbSchema->Text();
     const QString name = txtName->text();
     if (IsNew()) {
         fraStorage->Init(schema, name, true);
     } else {
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{qryConst.get()};
+        qzo::db::QueryCloser closer{*qryConst};
         OpenConstRow();
         if (qryConst->Eof()) {
             if (SourceMode == TSourceMode::smShow)
@@ -480,10 +470,7 @@ void TfrmConst::LoadDefinition() {
             fraMemo->txtSQL->SetText(condition);
         if (type == QLatin1String("U") || type == QLatin1String("P")) {
             cmbConstType->setCurrentIndex(type == QLatin1String("U") ? ctUnique : ctPrimary);
-            struct IndexCloser {
-                qzo::db::Query* q;
-                ~IndexCloser() { q->Close(); }
-            } indexCloser{qryIndex.get()};
+            qzo::db::QueryCloser indexCloser{*qryIndex};
             qryIndex->Close();
             qryIndex->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
             qryIndex->ParamByName(QStringLiteral("NAME")).SetAsString(name);
@@ -527,10 +514,7 @@ void TfrmConst::LoadDefinition() {
                 grdForeign->setCells(c, 1, QString());
             int rows = 0;
             {
-                struct ColCloser {
-                    qzo::db::Query* q;
-                    ~ColCloser() { q->Close(); }
-                } colCloser{qryIdxCol.get()};
+                qzo::db::QueryCloser colCloser{*qryIdxCol};
                 qryIdxCol->Close();
                 qryIdxCol->ParamByName(QStringLiteral("OWNER")).SetAsString(refOwner);
                 qryIdxCol->ParamByName(QStringLiteral("NAME")).SetAsString(refName);
@@ -576,10 +560,7 @@ void TfrmConst::LoadDefinition() {
         // fails.
         const bool showStorage = G_Option.ShowStorageSource;
         G_Option.ShowStorageSource = true;
-        struct Restore {
-            bool v;
-            ~Restore() { G_Option.ShowStorageSource = v; }
-        } restore{showStorage};
+        const auto restore = qScopeGuard([v = showStorage] { G_Option.ShowStorageSource = v; });
         MakeCreateSource(m_loadedSource);
     }
 }
@@ -598,10 +579,7 @@ void TfrmConst::ShowTypePage(int type) {
 
 void TfrmConst::cmbConstTypeChange() {
     setUpdatesEnabled(false);
-    struct Thaw {
-        QWidget* w;
-        ~Thaw() { w->setUpdatesEnabled(true); }
-    } thaw{this};
+    const auto thaw = qScopeGuard([this] { setUpdatesEnabled(true); });
     const int type = ConstType();
     ShowTypePage(type);
     if (type == ctPrimary || type == ctUnique) {
@@ -631,10 +609,7 @@ void TfrmConst::RefBoxExit() {
     m_gridRefSchema = cmbRefSchema->Text();
     m_gridRefIndex = cmbRefIndex->Text();
     qzo::platform::WaitCursor wait;
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{qryIdxCol.get()};
+    qzo::db::QueryCloser closer{*qryIdxCol};
     grdForeign->Clear();
     grdForeign->setRowCount(2);
     grdForeign->setCurrentCell(0, 1);
@@ -811,10 +786,7 @@ void TfrmConst::BuildStatements(QStringList& list) {
 }
 
 bool TfrmConst::ConstraintExists() {
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{qryConst.get()};
+    qzo::db::QueryCloser closer{*qryConst};
     OpenConstRow();
     return !qryConst->Eof();
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -229,14 +230,10 @@ void TfraCross::ShowData(const QString& schema, const QString& objName) {
     m_down = ButtonsDown();
 
     qzo::platform::WaitCursor wait;
-    struct UpdatesBack {
-        QTreeWidget* a;
-        QTreeWidget* b;
-        ~UpdatesBack() {
-            a->setUpdatesEnabled(true);
-            b->setUpdatesEnabled(true);
-        }
-    } back{lstTree1, lstTree2};
+    const auto back = qScopeGuard([a = lstTree1, b = lstTree2] {
+        a->setUpdatesEnabled(true);
+        b->setUpdatesEnabled(true);
+    });
     lstTree1->setUpdatesEnabled(false);
     lstTree2->setUpdatesEnabled(false);
     lstTree1->clear();

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using qzo::controls::TqzCheckListBox;
@@ -158,13 +159,10 @@ void TfraGrant::ShowData(const QString& schema, const QString& objName) {
         remembered = current->text(0);
 
     m_loading = true;
-    struct LoadingEnd {
-        TfraGrant* self;
-        ~LoadingEnd() {
-            self->m_loading = false;
-            self->lstGrant->setUpdatesEnabled(true);
-        }
-    } loadingEnd{this};
+    const auto loadingEnd = qScopeGuard([this] {
+        m_loading = false;
+        lstGrant->setUpdatesEnabled(true);
+    });
     lstGrant->setUpdatesEnabled(false);
     lstGrant->clear();
     if (!FOwnerForm)

@@ -14,6 +14,7 @@
 #include "controls/list_search.h"
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/ddl/ddl_connection.h"
 #include "editors/ddl/grant_frame.h"
 #include "editors/directory/directory_source.h"
@@ -28,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -135,10 +137,7 @@ void TfrmDir::AfterIsNew() {
 
 void TfrmDir::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmDir* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     const QString name = txtName->text();
     if (!IsNew()) {
         bool bind = true;
@@ -147,10 +146,7 @@ void TfrmDir::LoadDefinition() {
         qryDir->SetSQL(qzo::editors::DirectoryPathQuery(dbVer, name, &bind));
         if (bind)
             qryDir->ParamByName(QStringLiteral("NAME")).SetAsString(name);
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{qryDir.get()};
+        qzo::db::QueryCloser closer{*qryDir};
         qryDir->Open();
         if (qryDir->Eof()) {
             if (SourceMode == TSourceMode::smShow)

@@ -18,6 +18,7 @@
 #include "controls/print_dialog.h"
 #include "controls/size_edit.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/ddl/ddl_connection.h"
 #include "editors/ddl/ddl_preview.h"
 #include "editors/index/index_source.h"
@@ -35,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -382,13 +384,10 @@ void TfrmIndex::LoadTableColumns() {
     const QString table = cmbTableName->Text();
     qzo::platform::WaitCursor wait;
     lstTabCol->setUpdatesEnabled(false);
-    struct End {
-        TfrmIndex* self;
-        ~End() {
-            self->qryTabCol->Close();
-            self->lstTabCol->setUpdatesEnabled(true);
-        }
-    } end{this};
+    const auto end = qScopeGuard([this] {
+        qryTabCol->Close();
+        lstTabCol->setUpdatesEnabled(true);
+    });
     lstTabCol->clear();
     lstIdxCol->clear();
     qryTabCol->Close();
@@ -402,13 +401,10 @@ void TfrmIndex::LoadTableColumns() {
 
 void TfrmIndex::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmIndex* self;
-        ~End() {
-            self->m_loading = false;
-            self->SetModified(false);
-        }
-    } end{this};
+    const auto end = qScopeGuard([this] {
+        m_loading = false;
+        SetModified(false);
+    });
     m_loading = true;
     const QString schema = cmbSchema->Text();
     const QString name = txtName->text();
@@ -416,10 +412,7 @@ void TfrmIndex::LoadDefinition() {
         cmbTableNameExit();
     } else {
         SetQueryTexts();
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{qryIndex.get()};
+        qzo::db::QueryCloser closer{*qryIndex};
         BindOwnerName(qryIndex.get(), schema, name);
         qryIndex->Open();
         if (qryIndex->Eof()) {
@@ -477,13 +470,8 @@ void TfrmIndex::LoadDefinition() {
         const int kind = GetIndexKind();
         if (kind != ikCluster) {
             QStringList expressions;
-            struct Closer2 {
-                TfrmIndex* self;
-                ~Closer2() {
-                    self->qryIdxCol->Close();
-                    self->qryIdxExp->Close();
-                }
-            } closer2{this};
+            qzo::db::QueryCloser closeExp{*qryIdxExp};
+            qzo::db::QueryCloser closeCol{*qryIdxCol};
             qryIdxCol->Close();
             BindOwnerName(qryIdxCol.get(), schema, name);
             qryIdxCol->Open();
@@ -537,10 +525,7 @@ void TfrmIndex::LoadDefinition() {
         // display option says: it re-creates the index when a rebuild fails.
         const bool showStorage = G_Option.ShowStorageSource;
         G_Option.ShowStorageSource = true;
-        struct Restore {
-            bool v;
-            ~Restore() { G_Option.ShowStorageSource = v; }
-        } restore{showStorage};
+        const auto restore = qScopeGuard([v = showStorage] { G_Option.ShowStorageSource = v; });
         MakeCreateSource(m_loadedSource);
     }
     TqzMemo* source = fraSourceMemo->txtSQL;
@@ -557,10 +542,7 @@ void TfrmIndex::LoadDefinition() {
 
 void TfrmIndex::ApplyKind() {
     setUpdatesEnabled(false);
-    struct Thaw {
-        QWidget* w;
-        ~Thaw() { w->setUpdatesEnabled(true); }
-    } thaw{this};
+    const auto thaw = qScopeGuard([this] { setUpdatesEnabled(true); });
     const int kind = GetIndexKind();
     lblTableName->setText(kind == ikCluster ? QStringLiteral("クラスタ") : QStringLiteral("テーブル"));
     pagIndexType->setCurrentWidget(kind == ikCluster ? tabCluster : kind == ikFunction ? tabFunc : tabNormal);
@@ -764,9 +746,7 @@ void TfrmIndex::PrintScript() {
     MakeCreateSource(lines);
     const QString title = cmbSchema->Text() + QLatin1Char('.') + txtName->text();
     TfrmPrint::BeginPrint();
-    struct End {
-        ~End() { TfrmPrint::EndPrint(); }
-    } end;
+    const auto end = qScopeGuard([] { TfrmPrint::EndPrint(); });
     TfrmPrint::PrintSource(title, lines, true);
 }
 

@@ -7,6 +7,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/ddl/grant_frame.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -16,6 +17,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBar>
@@ -134,16 +136,10 @@ void TfrmJavaFile::LoadPage() {
 
 void TfrmJavaFile::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmJavaFile* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     if (!IsNew()) {
         qryJava->Close();
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{qryJava.get()};
+        qzo::db::QueryCloser closer{*qryJava};
         qryJava->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
         qryJava->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
         qryJava->ParamByName(QStringLiteral("TYPE")).SetAsString(GetObjectTypeName(ObjType()));

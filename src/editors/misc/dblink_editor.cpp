@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -165,7 +166,7 @@ void TfrmDBLink::cmbUserDropDown() {
 
 void TfrmDBLink::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    TLoadEnd end(this);
+    const auto end = qScopeGuard([this] { SetModified(false); });
     if (!IsNew()) {
         qryDBLink->Close();
         qryDBLink->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());

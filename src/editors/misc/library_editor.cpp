@@ -17,6 +17,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace mb = qzo::platform::mb;
@@ -93,7 +94,7 @@ void TfrmLibrary::AfterNames() {
 
 void TfrmLibrary::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    TLoadEnd end(this);
+    const auto end = qScopeGuard([this] { SetModified(false); });
     if (!IsNew()) {
         qryLibrary->Close();
         SetQueryTexts();

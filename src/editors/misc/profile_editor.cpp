@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace mb = qzo::platform::mb;
@@ -167,7 +168,7 @@ void TfrmProfile::AfterNames() {
 
 void TfrmProfile::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    TLoadEnd end(this);
+    const auto end = qScopeGuard([this] { SetModified(false); });
     if (!IsNew()) {
         qryProfile->Close();
         qryProfile->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());

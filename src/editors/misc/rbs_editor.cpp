@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -184,7 +185,7 @@ void TfrmRBS::cmbTBSDropDown() {
 
 void TfrmRBS::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    TLoadEnd end(this);
+    const auto end = qScopeGuard([this] { SetModified(false); });
     if (!IsNew()) {
         qryRBS->Close();
         qryRBS->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());

@@ -12,18 +12,6 @@ class Query;
 
 namespace qzo::editors {
 
-// Clears the window's modified mark when the load ends, also when it fails.
-class TLoadEnd {
-public:
-    explicit TLoadEnd(TqzForm* form) : m_form(form) {}
-    ~TLoadEnd() { m_form->SetModified(false); }
-    TLoadEnd(const TLoadEnd&) = delete;
-    TLoadEnd& operator=(const TLoadEnd&) = delete;
-
-private:
-    TqzForm* m_form;
-};
-
 // Opens the load query of an existing object, its parameters bound. Without a
 // row the user is told (not while a script is written) and the silent abort
 // ends the load.

@@ -6,6 +6,7 @@
 #include "app/text_services.h"
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/ddl_connection.h"
 #include "editors/ddl/grant_frame.h"
@@ -22,6 +23,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,15 +37,6 @@ using qzo::controls::TqzRadioButton;
 using qzo::controls::TqzStrEdit;
 
 namespace qzo::editors {
-
-namespace {
-
-struct Closer {
-    qzo::db::Query* q;
-    ~Closer() { q->Close(); }
-};
-
-}  // namespace
 
 const TObjectEditorKind& TfrmMView::MViewKind() {
     static const TObjectEditorKind kind{QStringLiteral("MATERIALIZED VIEW - "),
@@ -292,7 +285,7 @@ void TfrmMView::LoadDefinition() {
     fraStorage->Init(schema, name, IsNew());
     if (!IsNew()) {
         qryMView->Close();
-        Closer closer{qryMView.get()};
+        qzo::db::QueryCloser closer{*qryMView};
         qryMView->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
         qryMView->ParamByName(QStringLiteral("NAME")).SetAsString(name);
         qryMView->Open();
@@ -324,7 +317,7 @@ void TfrmMView::LoadDefinition() {
             schedule.SetSQL(kMViewScheduleQuery);
             schedule.ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
             schedule.ParamByName(QStringLiteral("NAME")).SetAsString(name);
-            Closer closeSchedule{&schedule};
+            qzo::db::QueryCloser closeSchedule{schedule};
             schedule.Open();
             if (!schedule.Eof()) {
                 // Written in the date and time formats, so that it reads back as a date.
@@ -364,7 +357,7 @@ void TfrmMView::LoadDefinition() {
             query.SetSQL(kMViewColumnQuery);
             query.ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
             query.ParamByName(QStringLiteral("TABLENAME")).SetAsString(name);
-            Closer closeColumns{&query};
+            qzo::db::QueryCloser closeColumns{query};
             query.Open();
             while (!query.Eof()) {
                 columns.append({query.Fields(0).AsString(), QString(), query.Fields(1).AsString()});
@@ -507,10 +500,7 @@ void TfrmMView::CheckCompile() {
     // leaves that page in view.
     qzo::platform::WaitCursor wait;
     setUpdatesEnabled(false);
-    struct Thaw {
-        QWidget* w;
-        ~Thaw() { w->setUpdatesEnabled(true); }
-    } thaw{this};
+    const auto thaw = qScopeGuard([this] { setUpdatesEnabled(true); });
     SetPage(tabInMemory);
     told(QStringLiteral("インメモリ設定を確認できませんでした。"), [&] {
         if (page != tabInMemory)

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -273,10 +274,7 @@ void TfrmMViewlog::LoadPage() {
 
 void TfrmMViewlog::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmMViewlog* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     if (!IsNew()) {
         cmbTableOwner->setText(FSchema);
         cmbTableName->setText(FObjName);

@@ -14,6 +14,7 @@
 #include "controls/string_grid.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
@@ -28,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -45,11 +47,6 @@ namespace {
 constexpr int kPdbObjType = 127;
 const QString kNone = QStringLiteral("なし");
 const QString kNoLink = QStringLiteral("(未使用)");
-
-struct Closer {
-    qzo::db::Query* q;
-    ~Closer() { q->Close(); }
-};
 
 // What is typed into an upper-case edit is shown in upper case.
 void MakeUpperCase(QLineEdit* edit) {
@@ -309,11 +306,7 @@ void TfrmPdb::BuildForm() {
 }
 
 void TfrmPdb::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
+    qzo::platform::Guard(fn);
 }
 
 void TfrmPdb::OnChange() {
@@ -376,7 +369,7 @@ void TfrmPdb::AfterCreate() {
 QStringList TfrmPdb::ReadColumn(const QString& sql) {
     qzo::platform::WaitCursor wait;
     QStringList values;
-    Closer closer{qrySub.get()};
+    qzo::db::QueryCloser closer{*qrySub};
     qrySub->Close();
     qrySub->SetSQL(sql);
     for (qrySub->Open(); !qrySub->Eof(); qrySub->Next())
@@ -388,7 +381,7 @@ void TfrmPdb::LoadCreateDir() {
     txtCreateDir->clear();
     L_wBeforeCreateDir.clear();
     qzo::platform::WaitCursor wait;
-    Closer closer{qrySub.get()};
+    qzo::db::QueryCloser closer{*qrySub};
     qrySub->Close();
     qrySub->SetSQL(QString::fromLatin1(kPdbCreateDirQuery));
     qrySub->Open();
@@ -635,7 +628,7 @@ void TfrmPdb::cmbFileConvSelect() {
     QStringList files;
     {
         qzo::platform::WaitCursor wait;
-        Closer closer{qrySub.get()};
+        qzo::db::QueryCloser closer{*qrySub};
         qrySub->Close();
         qrySub->SetSQL(QString::fromLatin1(kPdbFilesQuery));
         qrySub->ParamByName(QStringLiteral("PDB_NAME")).SetAsString(source);
@@ -659,10 +652,7 @@ void TfrmPdb::pagPdbChanging(int from, int to) {
         !LeaveModifiedPage(this, pagPdb, from, to, m_switching, [this] { Guard([this] { Compile(); }); }))
         return;
     setUpdatesEnabled(false);
-    struct Thaw {
-        QWidget* w;
-        ~Thaw() { w->setUpdatesEnabled(true); }
-    } thaw{this};
+    const auto thaw = qScopeGuard([this] { setUpdatesEnabled(true); });
     m_page = pagPdb->currentIndex();
     Guard([this] { pagPdbChange(); });
 }

@@ -10,6 +10,7 @@
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/editor_kit.h"
 #include "editors/mview/mview_source.h"
 #include "editors/refresh/refresh_source.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -43,24 +45,15 @@ namespace qzo::editors {
 
 namespace {
 
-struct Closer {
-    qzo::db::Query* q;
-    ~Closer() { q->Close(); }
-};
-
 // Holds a widget's painting off while lists are refilled.
-struct Frozen {
-    QWidget* a;
-    QWidget* b;
-    Frozen(QWidget* x, QWidget* y) : a(x), b(y) {
-        a->setUpdatesEnabled(false);
-        b->setUpdatesEnabled(false);
-    }
-    ~Frozen() {
+auto Freeze(QWidget* a, QWidget* b) {
+    a->setUpdatesEnabled(false);
+    b->setUpdatesEnabled(false);
+    return qScopeGuard([a, b] {
         a->setUpdatesEnabled(true);
         b->setUpdatesEnabled(true);
-    }
-};
+    });
+}
 
 TqzListView* MakeList(QWidget* parent, const char* name) {
     auto* list = new TqzListView(parent);
@@ -303,12 +296,9 @@ void TfrmRefresh::OpenGroup(TqzFormQuery* query) {
 
 void TfrmRefresh::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmRefresh* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     if (!IsNew()) {
-        Closer closer{qryRefresh.get()};
+        qzo::db::QueryCloser closer{*qryRefresh};
         OpenGroup(qryRefresh.get());
         if (qryRefresh->Eof()) {
             if (SourceMode == TSourceMode::smShow)
@@ -337,19 +327,19 @@ void TfrmRefresh::LoadDefinition() {
 }
 
 void TfrmRefresh::FillLists() {
-    const Frozen frozen(lstSnap, lstChild);
+    const auto frozen = Freeze(lstSnap, lstChild);
     lstSnap->clear();
     lstChild->clear();
     QList<QTreeWidgetItem*> available;
     {
-        Closer closer{qrySnap.get()};
+        qzo::db::QueryCloser closer{*qrySnap};
         qrySnap->Close();
         for (qrySnap->Open(); !qrySnap->Eof(); qrySnap->Next())
             available.append(MakeItem(qrySnap->Fields(0).AsString(), qrySnap->Fields(1).AsString()));
     }
     QList<QTreeWidgetItem*> members;
     {
-        Closer closer{qryChild.get()};
+        qzo::db::QueryCloser closer{*qryChild};
         for (OpenGroup(qryChild.get()); !qryChild->Eof(); qryChild->Next())
             members.append(MakeItem(qryChild->Fields(0).AsString(), qryChild->Fields(1).AsString()));
     }
@@ -449,7 +439,7 @@ bool TfrmRefresh::ConfirmStatements(const QStringList&) {
 
 bool TfrmRefresh::GroupExists() {
     qzo::platform::WaitCursor wait;
-    Closer closer{qryRefresh.get()};
+    qzo::db::QueryCloser closer{*qryRefresh};
     OpenGroup(qryRefresh.get());
     return !qryRefresh->Eof();
 }
@@ -496,7 +486,7 @@ void TfrmRefresh::cmbRBSDropDown() {
 }
 
 bool TfrmRefresh::MoveItems(TqzListView* from, TqzListView* to, bool all) {
-    const Frozen frozen(from, to);
+    const auto frozen = Freeze(from, to);
     QList<QTreeWidgetItem*> moving;
     if (all) {
         moving = from->invisibleRootItem()->takeChildren();

@@ -7,6 +7,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/grant_frame.h"
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -222,18 +224,12 @@ void TfrmSeq::LoadPage() {
 
 void TfrmSeq::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmSeq* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     if (!IsNew()) {
         qrySeq->Close();
         qrySeq->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
         qrySeq->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{qrySeq.get()};
+        qzo::db::QueryCloser closer{*qrySeq};
         qrySeq->Open();
         if (qrySeq->Eof()) {
             if (SourceMode == TSourceMode::smShow)

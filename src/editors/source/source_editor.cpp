@@ -15,6 +15,7 @@
 #include "controls/memo.h"
 #include "controls/print_dialog.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/compile_errors.h"
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/cross_frame.h"
@@ -33,6 +34,7 @@
 #include <QFocusEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -237,13 +239,10 @@ void TfrmSource::LoadDefinition() {
 
 void TfrmSource::LoadSource(QStringList& lines) {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmSource* self;
-        ~End() {
-            self->qrySource->Close();
-            self->SetModified(false);
-        }
-    } end{this};
+    const auto end = qScopeGuard([this] {
+        qrySource->Close();
+        SetModified(false);
+    });
     if (IsNew())
         return;
     const QString typeName = GetObjectTypeName(ObjType());
@@ -301,10 +300,7 @@ bool TfrmSource::LoadErrors() {
     SetErrorListHeight(0);
     lstError->clear();
     qryError->Close();
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{qryError.get()};
+    qzo::db::QueryCloser closer{*qryError};
     qryError->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
     qryError->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
     qryError->ParamByName(QStringLiteral("TYPE")).SetAsString(GetObjectTypeName(ObjType()));
@@ -494,9 +490,7 @@ void TfrmSource::actPrintExecute() {
     const QString title = SchemaText() + QLatin1Char('.') + NameText();
     const QStringList lines = MemoLines(fraMemo->txtSQL);
     TfrmPrint::ShowWindow(title, [title, lines] {
-        struct End {
-            ~End() { TfrmPrint::EndPrint(); }
-        } end;
+        const auto end = qScopeGuard([] { TfrmPrint::EndPrint(); });
         TfrmPrint::BeginPrint();
         TfrmPrint::PrintSource(title, lines, true);
     });

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace mb = qzo::platform::mb;
@@ -100,17 +101,13 @@ QString BlockChainLoadSQL() {
 }
 
 void prcLoadBlockChain(qzo::db::Query& query, const QString& schema, const QString& name, BCTInf& inf) {
-    struct Restore {
-        qzo::db::Query& q;
-        QString sql;
-        ~Restore() {
-            try {
-                q.Close();
-                q.SetSQL(sql);
-            } catch (...) {
-            }
+    const auto restore = qScopeGuard([&q = query, sql = query.SQL()] {
+        try {
+            q.Close();
+            q.SetSQL(sql);
+        } catch (...) {
         }
-    } restore{query, query.SQL()};
+    });
     qzo::platform::WaitCursor wait;
     query.Close();
     query.SetSQL(BlockChainLoadSQL());

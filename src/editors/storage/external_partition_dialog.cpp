@@ -10,6 +10,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace qzo::editors {
@@ -94,17 +95,13 @@ namespace {
 void LoadExternalRows(qzo::db::Query& query, const QString& sql, const QString& schema, const QString& name,
                       ::GTEXPTObjInf& inf, bool locations) {
     const QString saved = query.SQL();
-    struct Restore {
-        qzo::db::Query& q;
-        QString sql;
-        ~Restore() {
-            try {
-                q.Close();
-                q.SetSQL(sql);
-            } catch (...) {
-            }
+    const auto restore = qScopeGuard([&q = query, sql = saved] {
+        try {
+            q.Close();
+            q.SetSQL(sql);
+        } catch (...) {
         }
-    } restore{query, saved};
+    });
     prcInitEXPTObjInf(inf);
     query.Close();
     query.SetSQL(sql);

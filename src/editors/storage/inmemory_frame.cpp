@@ -11,6 +11,7 @@
 #include "connection/connection_sql.h"
 #include "controls/input_controls.h"
 #include "controls/string_grid.h"
+#include "db/query_closer.h"
 #include "editors/storage/storage_frame.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -337,11 +338,7 @@ void TfraInMemory::SetHostModified() {
 }
 
 void TfraInMemory::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
+    qzo::platform::Guard(fn);
 }
 
 void TfraInMemory::BindByPosition(TqzFormQuery& query, const QStringList& values) const {
@@ -572,10 +569,7 @@ void TfraInMemory::prcShowColumn() {
         Close(q);
         q.SetSQL(fncGetInMemorySQL(TInMemoryQuery::ViewColumns));
         BindByPosition(q, {FSchema, FObjName});
-        struct Closer {
-            TqzFormQuery& q;
-            ~Closer() { Close(q); }
-        } closer{q};
+        qzo::db::QueryCloser closer{q};
         q.Open();
         const QString lengthSemantics = GetNLSParameter(*qryLenSem);
         QList<QStringList> rows;
@@ -620,10 +614,7 @@ void TfraInMemory::prcLoadColumnLevel() {
     Close(q);
     q.SetSQL(fncGetInMemorySQL(TInMemoryQuery::ColumnLevel));
     BindByPosition(q, {FSchema, FObjName});
-    struct Closer {
-        TqzFormQuery& q;
-        ~Closer() { Close(q); }
-    } closer{q};
+    qzo::db::QueryCloser closer{q};
     q.Open();
     for (; !q.Eof(); q.Next()) {
         const QString name = q.FieldByName(QStringLiteral("COLNM")).AsString();
@@ -855,10 +846,7 @@ QStringList TfraInMemory::prcGetColumnNames() {
         Close(q);
         q.SetSQL(fncGetInMemorySQL(TInMemoryQuery::ViewColumns));
         BindByPosition(q, {FSchema, FObjName});
-        struct Closer {
-            TqzFormQuery& q;
-            ~Closer() { Close(q); }
-        } closer{q};
+        qzo::db::QueryCloser closer{q};
         for (q.Open(); !q.Eof(); q.Next())
             names << q.Fields(0).AsString();
     }
@@ -970,10 +958,7 @@ void TfraInMemory::btnImRefreshClick() {
         qzo::platform::WaitCursor wait;
         Close(q);
         q.SetSQL(InMemoryCountQuery(FSchema, FObjName));
-        struct Closer {
-            TqzFormQuery& q;
-            ~Closer() { Close(q); }
-        } closer{q};
+        qzo::db::QueryCloser closer{q};
         q.Open();
     }
     prcShowInMemoryStatus();

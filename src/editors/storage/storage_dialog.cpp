@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace qzo::editors {
@@ -83,10 +84,7 @@ void TStorageDialog::CloseWith(int result) {
 
 bool TStorageDialog::RunModal() {
     SetModified(false);
-    struct Saver {
-        TStorageDialog* self;
-        ~Saver() { self->SaveLayout(); }
-    } saver{this};
+    const auto saver = qScopeGuard([this] { SaveLayout(); });
     return qzo::platform::execModal(m_box) == QDialog::Accepted;
 }
 

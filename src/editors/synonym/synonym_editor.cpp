@@ -9,6 +9,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_connection.h"
 #include "editors/synonym/synonym_source.h"
@@ -21,6 +22,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -33,11 +35,6 @@ namespace qzo::editors {
 namespace {
 
 constexpr int kSynonymObjType = 60;  // otSynonym
-
-struct Closer {
-    qzo::db::Query* q;
-    ~Closer() { q->Close(); }
-};
 
 }  // namespace
 
@@ -233,10 +230,7 @@ void TfrmSynonym::LoadPage() {
 
 void TfrmSynonym::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmSynonym* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     for (TqzComboBox* box :
          {static_cast<TqzComboBox*>(cmbTableOwner), static_cast<TqzComboBox*>(cmbTableName),
           static_cast<TqzComboBox*>(cmbDBLink), cmbType})
@@ -251,7 +245,7 @@ void TfrmSynonym::LoadDefinition() {
             qrySynonym->ParamByName(QStringLiteral("ANAME")).SetAsString(NameText());
         }
         {
-            Closer closer{qrySynonym.get()};
+            qzo::db::QueryCloser closer{*qrySynonym};
             qrySynonym->Open();
             if (qrySynonym->Eof()) {
                 if (SourceMode == TSourceMode::smShow)
@@ -266,7 +260,7 @@ void TfrmSynonym::LoadDefinition() {
         qryObj->Close();
         qryObj->ParamByName(QStringLiteral("AOWNER")).SetAsString(cmbTableOwner->Text());
         qryObj->ParamByName(QStringLiteral("ANAME")).SetAsString(cmbTableName->Text());
-        Closer closer{qryObj.get()};
+        qzo::db::QueryCloser closer{*qryObj};
         // A target behind a link, missing or of a type not offered keeps no type.
         for (qryObj->Open(); !qryObj->Eof(); qryObj->Next()) {
             const QString type = qryObj->Fields(0).AsString();

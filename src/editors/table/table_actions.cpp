@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -108,14 +109,10 @@ void TfrmTable::mnuConstRun(int which) {
                         : which == 1 ? TConstAction::Enable
                                      : TConstAction::Disable;
     TqzTreeNode* node = lstConst->Selected();
-    struct AfterDrop {
-        TfrmTable* self;
-        bool on;
-        ~AfterDrop() {
-            if (on)
-                self->Guard([this] { self->Reload(); });
-        }
-    } after{this, action == TConstAction::Drop};
+    const auto after = qScopeGuard([this, on = action == TConstAction::Drop] {
+        if (on)
+            Guard([this] { Reload(); });
+    });
     if (IsNew() || !node || !node->Parent())
         return;
     const TConstStatement s = ConstMenuStatement(action, NodeImage(node), node->SubItems().value(3),
@@ -257,9 +254,7 @@ void TfrmTable::actDataGenerateExecute() {
 
 void TfrmTable::PrintCreateText() {
     TfrmPrint::BeginPrint();
-    struct End {
-        ~End() { TfrmPrint::EndPrint(); }
-    } end;
+    const auto end = qScopeGuard([] { TfrmPrint::EndPrint(); });
     QStringList lines;
     MakeCreateSource(lines);
     TfrmPrint::PrintSource(cmbSchema->Text() + QLatin1Char('.') + txtName->text(), lines, true);

@@ -16,6 +16,7 @@
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/ddl/ddl_connection.h"
 #include "editors/ddl/grant_frame.h"
 #include "editors/storage/inmemory_frame.h"
@@ -28,6 +29,7 @@
 #include "sql/editor_frame.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace mb = qzo::platform::mb;
@@ -37,11 +39,6 @@ using namespace qzo::editors::table;
 namespace qzo::editors {
 
 namespace {
-
-struct Closer {
-    qzo::db::Query* q;
-    ~Closer() { q->Close(); }
-};
 
 [[noreturn]] void Refuse(const QString& message, QWidget* focus) {
     ShowMessageBox(message, mb::OK | mb::ICONWARNING);
@@ -175,7 +172,7 @@ QStringList TfrmTable::CaptureDependents(bool* cascade) {
         }
         QVector<QPair<QString, QString>> refs;
         {
-            Closer closer{qryConstRef.get()};
+            qzo::db::QueryCloser closer{*qryConstRef};
             for (qryConstRef->Open(); !qryConstRef->Eof(); qryConstRef->Next())
                 refs << qMakePair(qryConstRef->Fields(0).AsString(), qryConstRef->Fields(1).AsString());
         }
@@ -202,7 +199,7 @@ QStringList TfrmTable::CaptureDependents(bool* cascade) {
         qryWork->Close();
         qryWork->SetSQL(columns ? ColumnPrivilegeQuery(dba) : TablePrivilegeQuery(dba));
         BindOwnerName(*qryWork);
-        Closer closer{qryWork.get()};
+        qzo::db::QueryCloser closer{*qryWork};
         for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
             lines << GrantStatement(qryWork->Fields(1).AsString(),
                                     columns ? qryWork->Fields(3).AsString() : QString(), schema, name,
@@ -215,9 +212,7 @@ QStringList TfrmTable::CaptureDependents(bool* cascade) {
 
 void TfrmTable::Compile() {
     TableCompiling = true;
-    struct Flag {
-        ~Flag() { TableCompiling = false; }
-    } flag;
+    const auto flag = qScopeGuard([] { TableCompiling = false; });
     TfrmObjectEditor::Compile();
 }
 
@@ -259,7 +254,7 @@ void TfrmTable::BuildStatements(QStringList& lines) {
         qryWork->SetSQL(QStringLiteral(
             "SELECT DATA_TYPE FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME"));
         BindOwnerName(*qryWork);
-        Closer closer{qryWork.get()};
+        qzo::db::QueryCloser closer{*qryWork};
         for (qryWork->Open(); !qryWork->Eof(); qryWork->Next()) {
             const QString type = qryWork->Fields(0).AsString();
             if (type == QLatin1String("LONG") || type == QLatin1String("LONG RAW"))
@@ -289,10 +284,7 @@ void TfrmTable::BuildStatements(QStringList& lines) {
     if (createPage) {
         if (rebuild) {
             m_rebuildClauses = true;
-            struct Reset {
-                bool& flag;
-                ~Reset() { flag = false; }
-            } reset{m_rebuildClauses};
+            const auto reset = qScopeGuard([&flag = m_rebuildClauses] { flag = false; });
             MakeCreateSource(lines);
         } else {
             MakeAlterSource(lines);
@@ -310,7 +302,7 @@ void TfrmTable::BuildStatements(QStringList& lines) {
         qryWork->SetSQL(CopyBackColumnQuery(DBVer()));
         BindOwnerName(*qryWork);
         {
-            Closer closer{qryWork.get()};
+            qzo::db::QueryCloser closer{*qryWork};
             for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
                 current << TCurrentColumn{qryWork->Fields(0).AsString(), int(qryWork->Fields(1).AsInteger())};
         }

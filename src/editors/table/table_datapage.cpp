@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScopeGuard>
 
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
@@ -127,10 +128,7 @@ void TfrmTable::OpenData() {
 
 void TfrmTable::btnExecSQLClick() {
     IsClipboardCopy = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{IsClipboardCopy};
+    const auto reset = qScopeGuard([&flag = IsClipboardCopy] { flag = false; });
     QApplication::clipboard()->setText(MakeDataSelect());
     ShowMessageBox(QStringLiteral("指定した条件のSELECT文を、\r\nクリップボードに出力しました。"),
                    mb::OK | mb::ICONINFORMATION);

@@ -15,6 +15,7 @@
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/grant_frame.h"
 #include "editors/storage/inmemory_frame.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace mb = qzo::platform::mb;
@@ -34,15 +36,6 @@ using namespace qzo::controls;
 using namespace qzo::editors::table;
 
 namespace qzo::editors {
-
-namespace {
-
-struct Closer {
-    qzo::db::Query* q;
-    ~Closer() { q->Close(); }
-};
-
-}  // namespace
 
 void TfrmTable::BindOwnerName(qzo::db::Query& q) {
     if (q.ParamCount() > 0)
@@ -69,7 +62,7 @@ QStringList TfrmTable::FirstColumn(const QString& sql, const QStringList& params
     qryWork->SetSQL(sql);
     for (int i = 0; i < qryWork->ParamCount() && i < params.size(); ++i)
         qryWork->Params(i).SetAsString(params.at(i));
-    Closer closer{qryWork.get()};
+    qzo::db::QueryCloser closer{*qryWork};
     for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
         out << qryWork->Fields(0).AsString();
     return out;
@@ -91,10 +84,7 @@ TqzTreeNode* TfrmTable::AddNode(TqzTreeNode* parent, const QString& text, int im
 
 void TfrmTable::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmTable* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     FNested = false;
     const QString schema = cmbSchema->Text();
     const QString name = txtName->text();
@@ -121,7 +111,7 @@ void TfrmTable::LoadDefinition() {
                 found = openTable();
             }
         }
-        Closer tableCloser{qryTable.get()};
+        qzo::db::QueryCloser tableCloser{*qryTable};
         if (!found) {
             if (SourceMode == TSourceMode::smShow)
                 ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
@@ -170,7 +160,7 @@ void TfrmTable::LoadDefinition() {
         {
             qryColumn->Close();
             BindOwnerName(*qryColumn);
-            Closer columnCloser{qryColumn.get()};
+            qzo::db::QueryCloser columnCloser{*qryColumn};
             for (qryColumn->Open(); !qryColumn->Eof(); qryColumn->Next()) {
                 auto f = [&](int i) { return qryColumn->Fields(i).AsString(); };
                 Loaded row;
@@ -267,10 +257,7 @@ void TfrmTable::LoadDefinition() {
 
 void TfrmTable::ShowConstraints() {
     lstConst->setUpdatesEnabled(false);
-    struct End {
-        QWidget* w;
-        ~End() { w->setUpdatesEnabled(true); }
-    } end{lstConst};
+    const auto end = qScopeGuard([w = lstConst] { w->setUpdatesEnabled(true); });
     lstConst->clear();
     TqzTreeNode* constNode = AddNode(nullptr, QStringLiteral("CONSTRAINT"), kImgConstraint, {});
     TqzTreeNode* indexNode = AddNode(nullptr, QStringLiteral("INDEX"), kImgIndex, {});
@@ -309,7 +296,7 @@ void TfrmTable::ShowConstraints() {
         };
         QVector<Row> rows;
         {
-            Closer closer{qryConst1.get()};
+            qzo::db::QueryCloser closer{*qryConst1};
             for (; !qryConst1->Eof(); qryConst1->Next()) {
                 auto f = [&](int i) { return qryConst1->Fields(i).AsString(); };
                 rows << Row{f(0), f(1), ReadLong(*qryConst1, 2), f(3), f(4), f(5), f(6), f(7)};
@@ -344,7 +331,7 @@ void TfrmTable::ShowConstraints() {
                     qryWork->SetSQL(kRefKeySql);
                     qryWork->Params(0).SetAsString(c.rOwner);
                     qryWork->Params(1).SetAsString(c.rConstraint);
-                    Closer closer{qryWork.get()};
+                    qzo::db::QueryCloser closer{*qryWork};
                     for (qryWork->Open(); !qryWork->Eof(); qryWork->Next()) {
                         if (refTable.isEmpty() && refOwner.isEmpty()) {
                             refOwner = qryWork->Fields(0).AsString();
@@ -371,7 +358,7 @@ void TfrmTable::ShowConstraints() {
         {
             qryConst2->Close();
             BindOwnerName(*qryConst2);
-            Closer closer{qryConst2.get()};
+            qzo::db::QueryCloser closer{*qryConst2};
             for (qryConst2->Open(); !qryConst2->Eof(); qryConst2->Next()) {
                 auto f = [&](int i) { return qryConst2->Fields(i).AsString(); };
                 rows << Row{f(0), f(1), f(2), f(3), f(4)};
@@ -406,7 +393,7 @@ void TfrmTable::ShowConstraints() {
                     qryIdxExp->ParamByName(QStringLiteral("OWNER")).SetAsString(idx.owner);
                     qryIdxExp->ParamByName(QStringLiteral("NAME")).SetAsString(idx.name);
                     qryIdxExp->ParamByName(QStringLiteral("COLUMN_NAME")).SetAsString(c);
-                    Closer closer{qryIdxExp.get()};
+                    qzo::db::QueryCloser closer{*qryIdxExp};
                     qryIdxExp->Open();
                     if (!qryIdxExp->Eof()) {
                         QString expr = ReadLong(*qryIdxExp, 0, true);
@@ -431,7 +418,7 @@ void TfrmTable::ShowConstraints() {
     {
         qryConst3->Close();
         BindOwnerName(*qryConst3);
-        Closer closer{qryConst3.get()};
+        qzo::db::QueryCloser closer{*qryConst3};
         for (qryConst3->Open(); !qryConst3->Eof(); qryConst3->Next())
             AddNode(triggerNode, qryConst3->Fields(1).AsString(), kImgTrigger,
                     {QStringLiteral("TRIGGER"), QString(), qryConst3->Fields(2).AsString(),

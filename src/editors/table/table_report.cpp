@@ -18,6 +18,7 @@
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/storage/inmemory_frame.h"
 #include "editors/storage/storage_frame.h"
@@ -31,6 +32,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -288,12 +290,12 @@ struct ExcelRun {
     }
 };
 
-struct DefMessage {
-    ~DefMessage() {
+auto DefMessageOnExit() {
+    return qScopeGuard([] {
         if (qzMain())
             qzMain()->SetDefMessage();
-    }
-};
+    });
+}
 
 }  // namespace
 
@@ -386,7 +388,7 @@ bool TfrmTable::SaveExcelReport(const QString& reportName, const QString& fileNa
 void TfrmTable::WriteExcelReport(const QString& reportName, const QString& fileName) {
     const TTableReportDef def = ReadTableReportDef(G_sDataDir, reportName);
     qzo::platform::WaitCursor wait;
-    DefMessage defMessage;
+    const auto defMessage = DefMessageOnExit();
     ExcelRun excel;
     const QString form = qzo::connection::ResolveReportTemplate(def.XlsFile, G_sDataDir, fileName);
     xl::Workbook book = form.isEmpty() ? excel.app.WorkBooks().Add() : excel.app.WorkBooks().Open(form);
@@ -405,7 +407,7 @@ void TfrmTable::WriteExcelReport(const QString& reportName, const QString& fileN
 void TfrmTable::FillExcelSheet(const QString& reportName, qzo::platform::excel::Worksheet& sheet) {
     const TTableReportDef def = ReadTableReportDef(G_sDataDir, reportName);
     qzo::platform::WaitCursor wait;
-    DefMessage defMessage;
+    const auto defMessage = DefMessageOnExit();
     FillReportSheet(sheet, def, ReportData(def));
 }
 
@@ -488,10 +490,7 @@ TTableReportData TfrmTable::ReportData(const TTableReportDef& def) {
                     qryWork->SetSQL(DBVer() < qzo::app::release::kOracle12_1 ? kUsageSqlOld : kUsageSqlNew);
                     qryWork->Params(0).SetAsString(name);
                     qryWork->Params(1).SetAsString(e.name);
-                    struct Close {
-                        TqzFormQuery* q;
-                        ~Close() { q->Close(); }
-                    } close{qryWork.get()};
+                    qzo::db::QueryCloser close{*qryWork};
                     qryWork->Open();
                     if (!qryWork->Eof()) {
                         e.monitoring = qryWork->Fields(0).AsString();

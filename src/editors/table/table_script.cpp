@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
@@ -119,13 +120,10 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
     qryWork->SetParamCreate(false);
     qryWork->SetSQL(QStringLiteral("SELECT * FROM ") + QuoteName(schema) + QLatin1Char('.') +
                     QuoteName(name));
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() {
-            q->Close();
-            q->SetParamCreate(true);
-        }
-    } closer{qryWork.get()};
+    const auto closer = qScopeGuard([q = qryWork.get()] {
+        q->Close();
+        q->SetParamCreate(true);
+    });
     qryWork->Open();
     if (qryWork->Eof())
         return;

@@ -7,6 +7,7 @@
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/key_storage.h"
 #include "editors/storage/inmemory_frame.h"
 #include "editors/storage/storage_frame.h"
@@ -14,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/wait_cursor.h"
 
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace qzo::controls;
@@ -59,20 +61,15 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
     const QString ownSchema = cmbSchema->Text();
     const QString ownName = txtName->text();
     const bool copy = !CopySchema.isEmpty() && !CopyTable.isEmpty();
-    struct Restore {
-        TfrmTable* self;
-        bool copy;
-        QString schema, name;
-        ~Restore() {
-            if (!copy)
-                return;
-            const bool was = self->m_switching;
-            self->m_switching = true;
-            self->cmbSchema->setText(schema);
-            self->txtName->setText(name);
-            self->m_switching = was;
-        }
-    } restore{this, copy, ownSchema, ownName};
+    const auto restore = qScopeGuard([this, copy, schema = ownSchema, name = ownName] {
+        if (!copy)
+            return;
+        const bool was = m_switching;
+        m_switching = true;
+        cmbSchema->setText(schema);
+        txtName->setText(name);
+        m_switching = was;
+    });
     if (copy) {
         const bool was = m_switching;
         m_switching = true;
@@ -122,10 +119,7 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
         qryLobStrage->Close();
         qryLobStrage->Params(0).SetAsString(ownSchema);
         qryLobStrage->Params(1).SetAsString(ownName);
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{qryLobStrage.get()};
+        qzo::db::QueryCloser closer{*qryLobStrage};
         for (qryLobStrage->Open(); !qryLobStrage->Eof(); qryLobStrage->Next()) {
             auto f = [&](int i) {
                 return i < qryLobStrage->FieldCount() && !qryLobStrage->Fields(i).IsNull()
@@ -143,10 +137,7 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
         qryNested->Close();
         qryNested->Params(0).SetAsString(ownSchema);
         qryNested->Params(1).SetAsString(ownName);
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{qryNested.get()};
+        qzo::db::QueryCloser closer{*qryNested};
         for (qryNested->Open(); !qryNested->Eof(); qryNested->Next())
             lines << QStringLiteral("NESTED TABLE ") + qryNested->Fields(0).AsString() +
                          QStringLiteral(" STORE AS ") + qryNested->Fields(1).AsString();

@@ -15,6 +15,7 @@
 #include "controls/string_grid.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/storage/inmemory_frame.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -34,6 +35,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -53,11 +55,6 @@ using qzo::controls::TqzStringGrid;
 namespace qzo::editors {
 
 namespace {
-
-struct Closer {
-    qzo::db::Query* q;
-    ~Closer() { q->Close(); }
-};
 
 const QStringList kUnits = {QStringLiteral("TB"), QStringLiteral("GB"), QStringLiteral("MB"),
                             QStringLiteral("KB"), QStringLiteral("B")};
@@ -556,15 +553,12 @@ void TfrmTBS::LoadPage() {
 
 void TfrmTBS::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct Finish {
-        TfrmTBS* w;
-        ~Finish() { w->SetModified(false); }
-    } finish{this};
+    const auto finish = qScopeGuard([this] { SetModified(false); });
     const QString name = NameText();
     if (!IsNew()) {
         qryTBS->Close();
         {
-            Closer closer{qryTBS.get()};
+            qzo::db::QueryCloser closer{*qryTBS};
             qryTBS->ParamByName(QStringLiteral("NAME")).SetAsString(name);
             qryTBS->Open();
             if (qryTBS->Eof()) {
@@ -605,7 +599,7 @@ void TfrmTBS::LoadDefinition() {
         grdFile->setCurrentCell(0, 1);
         const qint64 threshold = TablespaceUnlimitedThreshold(txtBlockSize->text());
         qryFile->Close();
-        Closer closer{qryFile.get()};
+        qzo::db::QueryCloser closer{*qryFile};
         qryFile->ParamByName(QStringLiteral("NAME")).SetAsString(name);
         qryFile->Open();
         int row = 1;
@@ -810,11 +804,7 @@ void TfrmTBS::CheckCompile() {
         qzo::platform::WaitCursor wait;
         const bool wasInMemory = page == tabInMemory;
         SetPage(tabInMemory);
-        struct Back {
-            TfrmTBS* w;
-            QWidget* page;
-            ~Back() { w->SetPage(page); }
-        } back{this, page};
+        const auto back = qScopeGuard([this, page] { SetPage(page); });
         if (!wasInMemory)
             ShowInMemory();
         fraInMemory->Check();
@@ -827,7 +817,7 @@ qint64 TfrmTBS::CountByName(const char* sql) {
     query.SetConnection(OwnerForm()->dbsMain());
     query.SetSQL(QString::fromLatin1(sql));
     query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-    Closer closer{&query};
+    qzo::db::QueryCloser closer{query};
     query.Open();
     return query.Eof() ? 0 : qint64(query.Fields(0).AsFloat());
 }
@@ -940,17 +930,12 @@ void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {
     const bool progress = G_Option.Progress;
     if (!progress)
         list->setUpdatesEnabled(false);
-    struct Done {
-        TqzListView* list;
-        TqzFormQuery* query;
-        bool progress;
-        ~Done() {
-            if (!progress)
-                list->setUpdatesEnabled(true);
-            query->Close();
-            DefaultStatus();
-        }
-    } done{list, query, progress};
+    const auto done = qScopeGuard([list, query, progress] {
+        if (!progress)
+            list->setUpdatesEnabled(true);
+        query->Close();
+        DefaultStatus();
+    });
     query->Close();
     query->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
     query->Open();
@@ -1050,9 +1035,7 @@ QTreeWidgetItem* NextSelected(TqzListView* list, QTreeWidgetItem* after) {
 void TfrmTBS::popOpenClick() {
     if (lstObject->selectedItems().isEmpty())
         return;
-    struct Done {
-        ~Done() { DefaultStatus(); }
-    } done;
+    const auto done = qScopeGuard([] { DefaultStatus(); });
     const int total = lstObject->selectedItems().size();
     int count = 0;
     QTreeWidgetItem* item = NextSelected(lstObject, nullptr);
@@ -1072,9 +1055,7 @@ void TfrmTBS::popOpenClick() {
 void TfrmTBS::popDelClick() {
     if (lstObject->selectedItems().isEmpty())
         return;
-    struct Done {
-        ~Done() { DefaultStatus(); }
-    } done;
+    const auto done = qScopeGuard([] { DefaultStatus(); });
     bool offerCascade = false, offerPurge = false, offerIncluding = false;
     for (QTreeWidgetItem* item : lstObject->selectedItems()) {
         const int code = item->data(0, Qt::UserRole).toInt();

@@ -10,6 +10,7 @@
 #include "controls/list_search.h"
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/field_list.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/ddl_connection.h"
@@ -379,10 +380,7 @@ void TfrmTrigger::GetDefine() {
     FHeaderCount = 0;
     if (!IsNew()) {
         qryTrigger->Close();
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{qryTrigger.get()};
+        qzo::db::QueryCloser closer{*qryTrigger};
         BindNames(*qryTrigger);
         qryTrigger->Open();
         if (qryTrigger->Eof()) {
@@ -402,10 +400,7 @@ void TfrmTrigger::GetDefine() {
         if (chkUpdate->isChecked()) {
             QStringList names;
             qryTriggerColumns->Close();
-            struct Closer2 {
-                qzo::db::Query* q;
-                ~Closer2() { q->Close(); }
-            } closer2{qryTriggerColumns.get()};
+            qzo::db::QueryCloser closer2{*qryTriggerColumns};
             BindNames(*qryTriggerColumns);
             qryTriggerColumns->Open();
             while (!qryTriggerColumns->Eof()) {
@@ -498,10 +493,7 @@ bool TfrmTrigger::ShowErrorList() {
     SetErrorListHeight(0);
     lstError->clear();
     qryError->Close();
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{qryError.get()};
+    qzo::db::QueryCloser closer{*qryError};
     BindNames(*qryError);
     qryError->Open();
     bool any = false;
@@ -520,10 +512,7 @@ bool TfrmTrigger::ShowErrorList() {
 
 bool TfrmTrigger::TriggerExists() {
     qryExist->Close();
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{qryExist.get()};
+    qzo::db::QueryCloser closer{*qryExist};
     BindNames(*qryExist);
     qryExist->Open();
     return !qryExist->Eof();

@@ -9,6 +9,7 @@
 #include "controls/list_search.h"
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "db/sql_log.h"
 #include "editors/common/editor_kit.h"
 #include "platform/application.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,11 +38,6 @@ namespace qzo::editors {
 namespace {
 
 constexpr int kGrantableRole = Qt::UserRole + 1;
-
-struct Closer {
-    qzo::db::Query& q;
-    ~Closer() { q.Close(); }
-};
 
 QList<TPrivilegeMark> MarksOf(const TqzCheckListBox* list, const QList<bool>& wasAdmin) {
     QList<TPrivilegeMark> marks;
@@ -194,7 +191,7 @@ void TfrmGranteeEditor::ForEachRow(const QString& sql, bool bindName,
     q.SetSQL(sql);
     if (bindName)
         q.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-    Closer closer{q};
+    qzo::db::QueryCloser closer{q};
     for (q.Open(); !q.Eof(); q.Next())
         row(q);
 }
@@ -340,10 +337,7 @@ void TfrmGranteeEditor::MakeDropSource(QStringList& lines) const {
 
 void TfrmGranteeEditor::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmGranteeEditor* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     ClearAdminFlags();
     if (!IsNew()) {
         LoadGrantee();

@@ -12,6 +12,7 @@
 #include "controls/string_grid.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -29,11 +30,6 @@ using namespace qzo::controls;
 namespace qzo::editors {
 
 namespace {
-
-struct Closer {
-    qzo::db::Query& q;
-    ~Closer() { q.Close(); }
-};
 
 // What stands in a quota cell as the dictionary gives it: -1 for no limit, a
 // size in KB, nothing where the user has no quota.
@@ -203,7 +199,7 @@ void TfrmUser::SetQueryTexts() {
     try {
         qzo::db::Query q(OwnerForm()->dbsMain());
         q.SetSQL(QString::fromLatin1(kOSPrefixQuery));
-        Closer closer{q};
+        qzo::db::QueryCloser closer{q};
         q.Open();
         if (!q.Eof())
             OSPrm = q.Fields(0).AsString();
@@ -304,7 +300,7 @@ void TfrmUser::LoadQuotas(qint64 userId) {
         qzo::db::Query q(OwnerForm()->dbsMain());
         q.SetSQL(QuotaQuery());
         q.ParamByName(QStringLiteral("USERID")).SetAsInteger(userId);
-        Closer closer{q};
+        qzo::db::QueryCloser closer{q};
         for (q.Open(); !q.Eof(); q.Next()) {
             const QString used = q.Fields(2).AsString();
             rows.append({q.Fields(0).AsString(), QuotaText(q.Fields(1).Value()),
@@ -433,7 +429,7 @@ void TfrmUser::CheckOSPrefix() {
         qzo::platform::WaitCursor wait;
         qzo::db::Query q(OwnerForm()->dbsMain());
         q.SetSQL(QString::fromLatin1(kCompileOSPrefixQuery));
-        Closer closer{q};
+        qzo::db::QueryCloser closer{q};
         q.Open();
         if (q.Eof() || q.Fields(0).IsNull())
             return;

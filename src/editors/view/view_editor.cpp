@@ -18,6 +18,7 @@
 #include "controls/print_dialog.h"
 #include "controls/string_grid.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/data_page.h"
 #include "editors/common/data_select.h"
 #include "editors/common/editor_kit.h"
@@ -50,6 +51,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -343,14 +345,10 @@ void TfrmView::actPrintExecute() {
 
 void TfrmView::PrintProc() {
     const TSourceMode mode = SourceMode;
-    struct Restore {
-        TfrmView* self;
-        TSourceMode mode;
-        ~Restore() {
-            self->SourceMode = mode;
-            TfrmPrint::EndPrint();
-        }
-    } restore{this, mode};
+    const auto restore = qScopeGuard([this, mode] {
+        SourceMode = mode;
+        TfrmPrint::EndPrint();
+    });
     SourceMode = TSourceMode::smText;
     TfrmPrint::BeginPrint();
     QStringList lines;
@@ -364,11 +362,7 @@ bool TfrmView::SaveScript(QString path) {
     QStringList lines;
     {
         const TSourceMode mode = SourceMode;
-        struct Restore {
-            TfrmView* self;
-            TSourceMode mode;
-            ~Restore() { self->SourceMode = mode; }
-        } restore{this, mode};
+        const auto restore = qScopeGuard([this, mode] { SourceMode = mode; });
         SourceMode = TSourceMode::smText;
         MakeSource(lines);
     }
@@ -426,10 +420,7 @@ void TfrmView::LoadPage() {
 
 void TfrmView::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmView* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    const auto end = qScopeGuard([this] { SetModified(false); });
     const QString schema = SchemaText();
     const QString name = NameText();
     if (!IsNew()) {
@@ -439,10 +430,7 @@ void TfrmView::LoadDefinition() {
         int rows = 0;
         {
             qryColumn->Close();
-            struct Closer {
-                qzo::db::Query* q;
-                ~Closer() { q->Close(); }
-            } closer{qryColumn.get()};
+            qzo::db::QueryCloser closer{*qryColumn};
             qryColumn->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
             qryColumn->ParamByName(QStringLiteral("TABLENAME")).SetAsString(name);
             qryColumn->Open();
@@ -473,10 +461,7 @@ void TfrmView::LoadDefinition() {
         RebuildConditionGrid();
         {
             qryComment->Close();
-            struct Closer {
-                qzo::db::Query* q;
-                ~Closer() { q->Close(); }
-            } closer{qryComment.get()};
+            qzo::db::QueryCloser closer{*qryComment};
             qryComment->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
             qryComment->ParamByName(QStringLiteral("NAME")).SetAsString(name);
             qryComment->Open();
@@ -529,32 +514,25 @@ void TfrmView::MakeSource(QStringList& lines) {
         qryView->ParamByName(QStringLiteral("NAME")).SetAsString(name);
     }
     // A copy's DDL carries this view's text under the copy's names.
-    struct Restore {
-        TfrmView* self;
-        QString schema, name;
-        bool active = false;
-        ~Restore() {
-            if (!active)
-                return;
-            const bool modified = self->Modified();
-            if (self->cmbSchema)
-                self->cmbSchema->setText(schema);
-            self->txtName->setText(name);
-            self->SetModified(modified);
-        }
-    } restore{this, schema, name};
+    bool copyNames = false;
+    const auto restore = qScopeGuard([this, schema, name, &copyNames] {
+        if (!copyNames)
+            return;
+        const bool modified = Modified();
+        if (cmbSchema)
+            cmbSchema->setText(schema);
+        txtName->setText(name);
+        SetModified(modified);
+    });
     if (!CopySchema.isEmpty() && !CopyView.isEmpty()) {
-        restore.active = true;
+        copyNames = true;
         if (cmbSchema)
             cmbSchema->setText(CopySchema);
         txtName->setText(CopyView);
     }
     TViewSource v = SourceInput();
     if (SourceMode == TSourceMode::smText || pagObject->currentWidget() == tabSource) {
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{qryView.get()};
+        qzo::db::QueryCloser closer{*qryView};
         qryView->Open();
         if (qryView->Eof()) {
             if (SourceMode != TSourceMode::smText)
@@ -591,10 +569,7 @@ QStringList TfrmView::AppendedScripts() {
         query.SetSQL(kViewTriggersQuery);
         query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
         query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-        struct Closer {
-            qzo::db::Query* q;
-            ~Closer() { q->Close(); }
-        } closer{&query};
+        qzo::db::QueryCloser closer{query};
         query.Open();
         while (!query.Eof()) {
             triggers.append({query.Fields(0).AsString(), query.Fields(1).AsString()});
@@ -807,12 +782,12 @@ qzo::connection::TReportDefinition LoadReportDefinition(const QString& reportNam
     return {};
 }
 
-struct DefMessage {
-    ~DefMessage() {
+auto DefMessageOnExit() {
+    return qScopeGuard([] {
         if (qzMain())
             qzMain()->SetDefMessage();
-    }
-};
+    });
+}
 
 }  // namespace
 
@@ -912,7 +887,7 @@ void TfrmView::ReportClick(QAction* item) {
 
 QStringList TfrmView::WriteExcelFile(const QString& reportName, const QString& fileName) {
     qzo::platform::WaitCursor wait;
-    DefMessage defMessage;
+    const auto defMessage = DefMessageOnExit();
     const qzo::connection::TReportDefinition def = LoadReportDefinition(reportName);
     QStringList notices;
     try {
@@ -920,17 +895,13 @@ QStringList TfrmView::WriteExcelFile(const QString& reportName, const QString& f
         excel.SetSheetsInNewWorkbook(1);
         const int security = excel.AutomationSecurity();
         excel.SetAutomationSecurity(3);
-        struct Restore {
-            xl::Application& app;
-            int security;
-            ~Restore() {
-                try {
-                    app.SetAutomationSecurity(security);
-                    app.Quit();
-                } catch (...) {
-                }
+        const auto restore = qScopeGuard([&app = excel, security] {
+            try {
+                app.SetAutomationSecurity(security);
+                app.Quit();
+            } catch (...) {
             }
-        } restore{excel, security};
+        });
         const QString form = qzo::connection::ResolveReportTemplate(def.XlsFile, G_sDataDir, fileName);
         xl::Workbook book = form.isEmpty() ? excel.WorkBooks().Add() : excel.WorkBooks().Open(form);
         xl::Worksheet sheet = book.ActiveSheet();
@@ -950,7 +921,7 @@ QStringList TfrmView::WriteExcelFile(const QString& reportName, const QString& f
 
 void TfrmView::WriteExcelSheet(const QString& reportName, xl::Worksheet& sheet) {
     qzo::platform::WaitCursor wait;
-    DefMessage defMessage;
+    const auto defMessage = DefMessageOnExit();
     const qzo::connection::TReportDefinition def = LoadReportDefinition(reportName);
     TViewReportData data;
     data.schema = SchemaText();
@@ -970,11 +941,7 @@ void TfrmView::WriteExcelSheet(const QString& reportName, xl::Worksheet& sheet) 
         // The whole script as the script output writes it, also from an open
         // window, whose own source mode would give only the changed comments.
         const TSourceMode mode = SourceMode;
-        struct RestoreMode {
-            TfrmView* self;
-            TSourceMode mode;
-            ~RestoreMode() { self->SourceMode = mode; }
-        } restoreMode{this, mode};
+        const auto restoreMode = qScopeGuard([this, mode] { SourceMode = mode; });
         SourceMode = TSourceMode::smText;
         QStringList lines;
         MakeSource(lines);

@@ -5,6 +5,7 @@
 #include "platform/atomic_file.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -298,10 +299,7 @@ Package readPackage(const QString& fileName) {
         zip_error_fini(&ze);
         damaged(fileName, why);
     }
-    struct Closer {
-        zip_t* z;
-        ~Closer() { zip_discard(z); }
-    } closer{za};
+    const auto closer = qScopeGuard([z = za] { zip_discard(z); });
 
     // Everything is judged by the sizes the directory declares before a byte is
     // inflated: a package of a few hundred kilobytes can unpack to gigabytes.

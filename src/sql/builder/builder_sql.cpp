@@ -4,6 +4,7 @@
 #include "connection/client_info.h"
 #include "db/connection.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/wait_cursor.h"
 
 #include <QRegularExpression>
@@ -28,11 +29,6 @@ const QString kBuilderKeySql = QStringLiteral(
     "CON.CONSTRAINT_TYPE = 'P' ORDER BY COL.POSITION");
 
 namespace {
-
-struct QueryCloser {
-    qzo::db::Query& q;
-    ~QueryCloser() { q.Close(); }
-};
 
 void bindOwnerName(qzo::db::Query& q, const QString& owner, const QString& name) {
     q.ParamByName(QStringLiteral("OWNER")).SetAsString(owner);
@@ -59,7 +55,7 @@ QVector<TqzSQLBuildColumn> ReadTableColumns(qzo::db::Connection* conn, const QSt
                                             const QString& name) {
     qzo::platform::WaitCursor wait;
     qzo::db::Query q{conn};
-    QueryCloser closer{q};
+    qzo::db::QueryCloser closer{q};
     QString owner = schema, table = name;
     if (firstColumn(q, kBuilderColumnSql, owner, table).isEmpty()) {
         for (const QString& synonymOwner : {schema, QStringLiteral("PUBLIC")}) {
@@ -97,7 +93,7 @@ QStringList ReadInlineViewColumns(qzo::db::Connection* conn, const QString& inne
     try {
         qzo::platform::WaitCursor wait;
         qzo::db::Query q{conn};
-        QueryCloser closer{q};
+        qzo::db::QueryCloser closer{q};
         q.SetSQL(innerText);
         q.Open();
         for (int i = 0; i < q.FieldCount(); ++i)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QScopeGuard>
+
 namespace qzo::sql {
 
 namespace {
@@ -671,15 +673,12 @@ void TqzSQLDesigner::DesignToSQL() {
     if (SQLDesign)
         return;
     SQLDesign = true;
-    struct Finish {
-        TqzSQLDesigner* d;
-        ~Finish() {
-            if (!d->TextModified && !d->Text.isEmpty())
-                d->TextModified = true;
-            d->FSaveSQL = d->Text;
-            d->SQLDesign = false;
-        }
-    } finish{this};
+    const auto finish = qScopeGuard([this] {
+        if (!TextModified && !Text.isEmpty())
+            TextModified = true;
+        FSaveSQL = Text;
+        SQLDesign = false;
+    });
     Text.clear();
     const QStringList lines = BuildSQLLines();
     Text = lines.join(QStringLiteral("\r\n"));
@@ -838,13 +837,10 @@ void TqzSQLDesigner::SQLToDesign() {
     if (SQLDesign || Text == FSaveSQL)
         return;
     SQLDesign = true;
-    struct Finish {
-        TqzSQLDesigner* d;
-        ~Finish() {
-            d->FSaveSQL = d->Text;
-            d->SQLDesign = false;
-        }
-    } finish{this};
+    const auto finish = qScopeGuard([this] {
+        FSaveSQL = Text;
+        SQLDesign = false;
+    });
     Clear();
     ClearGrid();
 

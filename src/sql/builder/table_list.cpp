@@ -10,6 +10,7 @@
 #include "connection/object_window.h"
 #include "db/connection.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "sql/builder/builder_sql.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -205,18 +207,12 @@ void TfrmTableList::FillList() {
     qzo::platform::WaitCursor wait;
     lstTable->setUpdatesEnabled(false);
     lstTable->clear();
-    struct End {
-        QListWidget* list;
-        ~End() { list->setUpdatesEnabled(true); }
-    } end{lstTable};
+    const auto end = qScopeGuard([list = lstTable] { list->setUpdatesEnabled(true); });
     qzo::db::Query q{FOwner->dbsMain()};
     q.SetSQL(TableListSql(btnTable->isChecked(), btnView->isChecked(), btnMview->isChecked(),
                           btnSynonym->isChecked(), DBVer, DBAMODE));
     q.ParamByName(QStringLiteral("OWNER")).SetAsString(cmbOwner->currentText());
-    struct Closer {
-        qzo::db::Query& q;
-        ~Closer() { q.Close(); }
-    } closer{q};
+    qzo::db::QueryCloser closer{q};
     q.Open();
     const QString find = txtFindTable->text().trimmed();
     while (!q.Eof()) {

@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -71,16 +72,10 @@ public:
 };
 
 // Drawing suspended for the duration of a reload.
-class UpdatesOff {
-public:
-    explicit UpdatesOff(QWidget* w) : m_w(w) { m_w->setUpdatesEnabled(false); }
-    ~UpdatesOff() { m_w->setUpdatesEnabled(true); }
-    UpdatesOff(const UpdatesOff&) = delete;
-    UpdatesOff& operator=(const UpdatesOff&) = delete;
-
-private:
-    QWidget* m_w;
-};
+auto UpdatesOff(QWidget* w) {
+    w->setUpdatesEnabled(false);
+    return qScopeGuard([w] { w->setUpdatesEnabled(true); });
+}
 
 void bindOwnerName(db::Query& q, const QString& owner, const QString& name) {
     q.ParamByName(QStringLiteral("OWNER")).SetAsString(owner);
@@ -352,7 +347,7 @@ void TfrmField::LoadTableList() {
     const QSignalBlocker block(lstTable);
     lstTable->clear();
     lstColumn->clear();
-    UpdatesOff off(lstTable);
+    const auto off = UpdatesOff(lstTable);
     const QString sql = FieldTableListSQL(
         {btnTable->isChecked(), btnView->isChecked(), btnMview->isChecked(), btnSynonym->isChecked()});
     if (sql.isEmpty() || cmbOwner->currentIndex() < 0)
@@ -390,7 +385,7 @@ void TfrmField::LoadColumns() {
         return;
     platform::WaitCursor wait;
     lstColumn->clear();
-    UpdatesOff off(lstColumn);
+    const auto off = UpdatesOff(lstColumn);
     const QString selectedOwner = cmbOwner->Text();
     const bool literal = FieldUsesLiterals(OCIVersion, m_owner->DBVer);
     const bool several = selected.size() > 1;

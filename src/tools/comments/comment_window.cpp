@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -227,15 +228,10 @@ void TfrmComment::Reload() {
     platform::WaitCursor wait;
     db::Query& q = *qrySource;
     // Whatever happens, the rows read so far are shown.
-    struct TFinish {
-        TfrmComment* w;
-        QList<TCommentRow>& rows;
-        db::Query& q;
-        ~TFinish() {
-            q.Close();
-            w->ShowRows(rows);
-        }
-    } finish{this, rows, q};
+    const auto finish = qScopeGuard([this, &rows, &q] {
+        q.Close();
+        ShowRows(rows);
+    });
     const bool zeroBase = G_EditorSettings.LBarZeroBase;
     for (const TCommentProgram& program : std::as_const(ProgramList)) {
         if (Escape())

@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -80,12 +81,12 @@ QString DefaultScript(TfrmObject* form, int code, const QString& owner, const QS
 }
 
 // Status text and cursor back on every way out of a long action.
-struct DefaultStatusOnExit {
-    ~DefaultStatusOnExit() {
+auto DefaultStatusOnExit() {
+    return qScopeGuard([] {
         if (TqzMainServices* m = qzMain())
             m->SetDefMessage();
-    }
-};
+    });
+}
 
 }  // namespace
 
@@ -367,7 +368,7 @@ void TfrmComp::CompareObjects() {
     run.side1 = Place(1);
     run.side2 = Place(2);
     TCompScriptOptionGuard options(G_ScriptOption, CompNamedSchemas(run.side1, run.side2));
-    DefaultStatusOnExit status;
+    const auto status = DefaultStatusOnExit();
     platform::WaitCursor wait;
     if (TqzMainServices* m = qzMain()) {
         m->SetStatusText(QStringLiteral(" 比較中... [ESC]キーを押すと処理を中断"));
@@ -403,7 +404,7 @@ void TfrmComp::CompareObjects() {
 
 void TfrmComp::OpenRows(bool side1, bool side2) {
     const QList<QTreeWidgetItem*> rows = lstComp->selectedItems();
-    DefaultStatusOnExit status;
+    const auto status = DefaultStatusOnExit();
     const QString s1 = cmbSchema1->Text(), s2 = cmbSchema2->Text();
     const bool named = s1 != s2 && s1 != kCompAllSchemas && s2 != kCompAllSchemas;
     int done = 0;
@@ -472,7 +473,7 @@ void TfrmComp::actCopyExecute() {
     QString text;
     {
         platform::WaitCursor wait;
-        DefaultStatusOnExit status;
+        const auto status = DefaultStatusOnExit();
         const admin::TListRows rows = admin::ListRows(lstComp, allRows(lstComp));
         text = admin::ListCopyText(rows, false, comma, [this](int) { return EscapePoll(); });
     }
@@ -503,7 +504,7 @@ void TfrmComp::actExcelExecute() {
     }
     {
         platform::WaitCursor wait;
-        DefaultStatusOnExit status;
+        const auto status = DefaultStatusOnExit();
         try {
             admin::WriteListWorkbook(admin::ListRows(lstComp, allRows(lstComp)), file);
         } catch (const platform::excel::ExcelError& e) {

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -167,19 +168,15 @@ void TfrmMatrix::Reload() {
     grdMatrix->setUpdatesEnabled(false);
     platform::WaitCursor wait;
     // Whatever happens, what was built so far is shown.
-    struct TFinish {
-        TfrmMatrix* w;
-        TMatrixBuilder& b;
-        ~TFinish() {
-            w->m_table = b.Table();
-            w->qryIndex->Close();
-            w->qryObject->Close();
-            w->qryTable->Close();
-            w->ShowTable();
-            if (TqzMainServices* m = qzMain())
-                m->SetDefMessage();
-        }
-    } finish{this, builder};
+    const auto finish = qScopeGuard([this, &b = builder] {
+        m_table = b.Table();
+        qryIndex->Close();
+        qryObject->Close();
+        qryTable->Close();
+        ShowTable();
+        if (TqzMainServices* m = qzMain())
+            m->SetDefMessage();
+    });
     if (view == TMatrixView::Columns)
         ReloadColumns(builder, lengthSemantics);
     else

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -129,12 +130,10 @@ void TfrmAnalyze::btnOkClick() {
     qryChain->Close();
     controls::TqzListView* list = m_owner->lstObject;
     const QSignalBlocker block(list);
-    struct Finally {
-        ~Finally() {
-            if (qzMain())
-                qzMain()->SetDefMessage();
-        }
-    } finally;
+    const auto finally = qScopeGuard([] {
+        if (qzMain())
+            qzMain()->SetDefMessage();
+    });
     const int total = int(list->selectedItems().size());
     // Nothing to run on: saying the run completed would be a false report.
     if (total == 0) {

@@ -13,6 +13,7 @@
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -274,10 +276,7 @@ void TfrmGrant::LoadGrantList() {
                 : QuoteName(item.owner) + QLatin1Char('.') + QuoteName(item.name);
         db::Query* q =
             m_owner->OpenSQL(GrantListQuery(m_owner->DBAMODE), {item.targetOwner, item.targetName});
-        struct Closer {
-            TfrmObject* o;
-            ~Closer() { o->qryExec.Close(); }
-        } closer{m_owner};
+        db::QueryCloser closer{m_owner->qryExec};
         for (; !q->Eof(); q->Next()) {
             const QString grantee = q->Fields(0).AsString();
             const QString privilege = q->Fields(1).AsString();
@@ -403,12 +402,10 @@ void TfrmGrant::Compile() {
     bool stopped = false;
     try {
         platform::WaitCursor wait;
-        struct Finally {
-            ~Finally() {
-                if (qzMain())
-                    qzMain()->SetDefMessage();
-            }
-        } finally;
+        const auto finally = qScopeGuard([] {
+            if (qzMain())
+                qzMain()->SetDefMessage();
+        });
         int count = 0;
         for (const TItem& item : FItems) {
             if (connection::TObjectNavigator::EscapePoll()()) {

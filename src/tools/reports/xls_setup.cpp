@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -52,7 +53,9 @@ QList<TReportCell> gridCells(const TqzStringGrid* grid) {
 }  // namespace
 
 void TfrmXLSSetup::ShowWindow() {
-    TMenuRebuild rebuild([] { app::catalog().Get<app::SvcRebuildReportMenu>()(); });
+    // The main window's menu is rebuilt when the dialog goes, also after an error.
+    const auto rebuild =
+        qScopeGuard([] { RunShowingErrors([] { app::catalog().Get<app::SvcRebuildReportMenu>()(); }); });
     TfrmXLSSetup window(qzMain() ? qzMain()->MainWidget() : nullptr);
     window.Prepare();
     platform::execModal(&window);

@@ -16,6 +16,7 @@
 #include "controls/memo.h"
 #include "db/connection.h"
 #include "db/errors.h"
+#include "db/query_closer.h"
 #include "editors/common/object_editor.h"
 #include "grid/result_frame.h"
 #include "platform/clock.h"
@@ -23,6 +24,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTime>
 #include <QTreeWidgetItem>
@@ -40,14 +42,13 @@ int BatchSize() {
 const QString kEscHint = QStringLiteral(" [ESC]キーを押すと処理を中断");
 
 // Puts the status bar back and frees the link queries on every way out.
-struct TRunEnd {
-    TDataGenerator& gen;
-    ~TRunEnd() {
+auto RunEnd(TDataGenerator& gen) {
+    return qScopeGuard([&gen] {
         if (TqzMainServices* main = qzMain())
             main->SetDefMessage();
         gen.FreeLinkQueries();
-    }
-};
+    });
+}
 
 // The key values of the current key row into :K0, :K1, ...: they keep the
 // types they were read with, as a text of a date or a number would pass through
@@ -141,7 +142,7 @@ void TfrmDataGenerate::RunInsertBatches(
     for (TColParams& c : m_rules.ColParams)
         if (c.SetType == stTemplate)
             ReadTemplateFiles(c);
-    TRunEnd end{*m_gen};
+    const auto end = RunEnd(*m_gen);
     m_gen->PrepareLinkQueries();
     AddLog(QStringLiteral("データ生成開始"));
     SetLoopText();
@@ -260,10 +261,7 @@ void TfrmDataGenerate::GenerateDetailRows() {
     RunInsertBatches([this](const std::function<bool(int)>& step) {
         db::Query& master = PrepareMasterQuery();
         master.Open();
-        struct Close {
-            db::Query& q;
-            ~Close() { q.Close(); }
-        } close{master};
+        db::QueryCloser close{master};
         for (; !master.Eof(); master.Next()) {
             if (!step(-1))
                 return;
@@ -299,7 +297,7 @@ void TfrmDataGenerate::UpdateRows() {
     for (TColParams& c : m_rules.ColParams)
         if (c.SetType == stTemplate)
             ReadTemplateFiles(c);
-    TRunEnd end{*m_gen};
+    const auto end = RunEnd(*m_gen);
     m_gen->PrepareLinkQueries();
     AddLog(QStringLiteral("データ更新開始"));
     SetLoopText();
@@ -392,16 +390,12 @@ void TfrmDataGenerate::TestGenerate() {
     const QStringList create = TestTableCreate(cw->DBVer, tmp, target);
     cw->ExecuteSQL(create.first());
     // From here on the work table goes on every way out.
-    struct Drop {
-        TfrmObject* cw;
-        QString sql;
-        ~Drop() {
-            try {
-                cw->ExecuteSQL(sql);
-            } catch (...) {
-            }
+    const auto drop = qScopeGuard([cw, sql = QStringLiteral("DROP TABLE ") + tmp] {
+        try {
+            cw->ExecuteSQL(sql);
+        } catch (...) {
         }
-    } drop{cw, QStringLiteral("DROP TABLE ") + tmp};
+    });
     for (int i = 1; i < create.size(); ++i)
         cw->ExecuteSQL(create.at(i));
 
@@ -431,7 +425,7 @@ void TfrmDataGenerate::TestGenerate() {
         const QString sql = BuildInsertSQL(tmp, columns);
         m_gen->PrepareLinkQueries();
         SetLoopText();
-        TRunEnd end{*m_gen};
+        const auto end = RunEnd(*m_gen);
         db::Query& master = PrepareMasterQuery();
         q.ClearParams();
         q.SetSQL(sql);

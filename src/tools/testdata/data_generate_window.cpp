@@ -19,6 +19,7 @@
 #include "db/connection.h"
 #include "editors/common/object_editor.h"
 #include "grid/result_frame.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
@@ -30,6 +31,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
@@ -63,13 +65,7 @@ const QStringList kStrTypeNames = {
 const QStringList kDateTypeNames = {QStringLiteral("日時 ( 時刻はランダムにセット )"),
                                     QStringLiteral("日付のみ ( 時刻は 0 時固定 )")};
 
-void Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        platform::handleException(std::current_exception());
-    }
-}
+using platform::Guard;
 
 bool IsCharacterType(const QString& t) {
     return t == QLatin1String("CHAR") || t == QLatin1String("NCHAR") || t == QLatin1String("VARCHAR2") ||
@@ -625,10 +621,7 @@ void TfrmDataGenerate::LoadColumns() {
     {
         lstColumn->setUpdatesEnabled(false);
         lstColumn->clear();
-        struct Resume {
-            QWidget* w;
-            ~Resume() { w->setUpdatesEnabled(true); }
-        } resume{lstColumn};
+        const auto resume = qScopeGuard([w = lstColumn] { w->setUpdatesEnabled(true); });
         db::Query* q = cw->OpenSQL(DataGenColumnQuery(cw->DBVer), {schema, name});
         for (int i = 0; !q->Eof(); q->Next(), ++i) {
             TColParams c;
@@ -1143,11 +1136,7 @@ void TfrmDataGenerate::cmbSetTypeSelect() {
 void TfrmDataGenerate::ShowColumnRule() {
     const bool wasChanging = FChanging;
     FChanging = true;
-    struct Restore {
-        bool& flag;
-        bool value;
-        ~Restore() { flag = value; }
-    } restore{FChanging, wasChanging};
+    const auto restore = qScopeGuard([&flag = FChanging, value = wasChanging] { flag = value; });
 
     for (TqzNumEdit* box : {txtNumFrom, txtNumTo, txtMarume})
         box->clear();

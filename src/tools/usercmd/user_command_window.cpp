@@ -21,6 +21,7 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,7 +38,9 @@ const QString kAskSave = QStringLiteral("情報が変更されています。登
 }  // namespace
 
 void TfrmUserCommand::ShowWindow() {
-    TMenuRebuild rebuild([] { app::catalog().Get<app::SvcRebuildCommandMenu>()(); });
+    // The main window's menu is rebuilt when the dialog goes, also after an error.
+    const auto rebuild =
+        qScopeGuard([] { RunShowingErrors([] { app::catalog().Get<app::SvcRebuildCommandMenu>()(); }); });
     TfrmUserCommand window(qzMain() ? qzMain()->MainWidget() : nullptr);
     window.LoadCommands();
     ApplyControlOptions(window.txtSQL);
