@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "scheduler/input_value.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 #include "scheduler/two_list_chooser.h"
 
@@ -336,7 +337,7 @@ void TfrmJobGroup::SetupMemberLists() {
         ~Closer() { q->Close(); }
     } closer{m_qryList.get()};
     for (m_qryList->Open(); !m_qryList->Eof(); m_qryList->Next())
-        lstAll->AddItem(m_qryList->Fields(0).AsString(), {m_qryList->Fields(1).AsString()});
+        lstAll->AddItem(m_qryList->Fields(ocOwner).AsString(), {m_qryList->Fields(ocName).AsString()});
 }
 
 void TfrmJobGroup::ClearDefinition() {
@@ -366,20 +367,20 @@ TMemberDetailsInf TfrmJobGroup::ReadMembers() const {
     } closer{query};
     TMemberDetailsInf members;
     for (query.Open(); !query.Eof(); query.Next())
-        if (!query.Fields(2).IsNull())
-            members << SplitMemberName(query.Fields(2).AsString().remove(QLatin1Char('"')));
+        if (!query.Fields(gmcMemberName).IsNull())
+            members << SplitMemberName(query.Fields(gmcMemberName).AsString().remove(QLatin1Char('"')));
     return members;
 }
 
 void TfrmJobGroup::LoadColumns(TqzFormQuery& query) {
-    const int type = cmbType->findText(query.Fields(2).AsString());
+    const int type = cmbType->findText(query.Fields(grcGroupType).AsString());
     if (type >= 0) {
         const QSignalBlocker block(cmbType);
         cmbType->setCurrentIndex(type);
     }
     cmbTypeChange();
-    chkEnabled->setChecked(query.Fields(3).AsString() == QLatin1String("TRUE"));
-    txtComment->setText(query.Fields(5).AsString());
+    chkEnabled->setChecked(query.Fields(grcEnabled).AsString() == QLatin1String("TRUE"));
+    txtComment->setText(query.Fields(grcComments).AsString());
     for (const TMemberDetails& m : ReadMembers())
         AddMember(m);
 }
