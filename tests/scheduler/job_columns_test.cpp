@@ -36,7 +36,8 @@ TEST(JobColumns, SelectListNamesReadAliasesReferencesAndExpressions) {
         {" SELECT T.OWNER,       'X'   AS JOB_STYLE,       TO_CHAR(END_DATE),       NVL(A, ',') ERROR#"
          ",       NULL FROM   V WHERE A IN (1, 2)",
          {"OWNER", "JOB_STYLE", "TO_CHAR(END_DATE)", "ERROR#", "NULL"}},
-        {"SELECT A.VALUE + B.VALUE, 'a, b' X, CASE WHEN A = 1 THEN 'Y' END\n  FROM (SELECT 1, 2 FROM DUAL) A",
+        {"SELECT A.VALUE + B.VALUE, 'a, b' AS \"X\", CASE WHEN A = 1 THEN 'Y' END\n  FROM (SELECT 1, 2 FROM "
+         "DUAL) A",
          {"A.VALUE+B.VALUE", "X", "CASEWHENA=1THEN'Y'END"}},
     };
     for (const auto& c : cases)

@@ -8,9 +8,8 @@
 
 namespace qzo::test {
 
-// The column names of a query's outer select list, as the server names them:
-// an alias, the last part of a column reference, or the expression itself.
-inline QStringList SelectListNames(const QString& sql) {
+// The items of a query's outer select list as written, blanks simplified.
+inline QStringList SelectListItems(const QString& sql) {
     static const QRegularExpression select(QStringLiteral("\\bSELECT\\s"));
     static const QRegularExpression from(QStringLiteral("\\sFROM\\s"));
     const int start = int(sql.indexOf(select)) + 7;
@@ -37,11 +36,18 @@ inline QStringList SelectListNames(const QString& sql) {
             break;
         }
     }
+    return items;
+}
+
+// The column names of a query's outer select list, as the server names them:
+// an alias (quoted or not), the last part of a column reference, or the
+// expression itself without blanks.
+inline QStringList SelectListNames(const QString& sql) {
     static const QRegularExpression alias(
-        QStringLiteral("^.*[\\w)'\"#$]\\s+(?:AS\\s+)?([A-Z_][A-Z0-9_#$]*)$"));
+        QStringLiteral("^.*[\\w)'\"#$]\\s+(?:AS\\s+)?\"?([A-Z_][A-Z0-9_#$]*)\"?$"));
     static const QRegularExpression reference(QStringLiteral("^[A-Za-z_][\\w#$]*(?:\\.[A-Za-z_][\\w#$]*)*$"));
     QStringList names;
-    for (const QString& item : items) {
+    for (const QString& item : SelectListItems(sql)) {
         if (reference.match(item).hasMatch())
             names << item.section(u'.', -1);
         else if (const QRegularExpressionMatch m = alias.match(item);
