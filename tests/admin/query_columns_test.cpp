@@ -7,53 +7,34 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 using namespace qzo::admin;
-using qzo::test::SelectListNames;
-
-namespace {
-
-struct TColumn {
-    int constant;
-    // The column's name, for a column of a join the column as written, for an
-    // expression a piece of it. A bare NULL stands for a column the release
-    // does not have.
-    const char* name;
-};
-
-struct TQueryColumns {
-    const char* what;
-    QString sql;
-    int count;
-    std::vector<TColumn> columns;
-};
-
-}  // namespace
+using qzo::test::ExpectColumnsAtConstants;
+using qzo::test::TColumnAt;
+using qzo::test::TQueryColumns;
 
 // The readers take these queries' columns by their constants: each text has as
 // many columns as its constants count, and each constant stands where its column
 // does, whatever the release or the filters make of the text.
 TEST(AdminQueryColumns, ConstantsStandWhereTheirColumnsAre) {
-    const std::vector<TColumn> lockColumns = {{llcSid, "SID"},
-                                              {llcStatus, "STATUS"},
-                                              {llcUserName, "USERNAME"},
-                                              {llcOsUser, "OSUSER"},
-                                              {llcProgram, "PROGRAM"},
-                                              {llcCommand, "COMMAND"},
-                                              {llcObjectName, "B1.NAME"},
-                                              {llcObjectOwner, "B2.USERNAME"},
-                                              {llcLockType, "'TX'"},
-                                              {llcHeld, "A.LMODE"},
-                                              {llcRequested, "A.REQUEST"},
-                                              {llcTime, "CTIME"},
-                                              {llcBlock, "BLOCK"},
-                                              {llcSerial, "SERIAL#"}};
-    const std::vector<TColumn> accessColumns = {
+    const std::vector<TColumnAt> lockColumns = {{llcSid, "SID"},
+                                                {llcStatus, "STATUS"},
+                                                {llcUserName, "USERNAME"},
+                                                {llcOsUser, "OSUSER"},
+                                                {llcProgram, "PROGRAM"},
+                                                {llcCommand, "COMMAND"},
+                                                {llcObjectName, "B1.NAME"},
+                                                {llcObjectOwner, "B2.USERNAME"},
+                                                {llcLockType, "'TX'"},
+                                                {llcHeld, "A.LMODE"},
+                                                {llcRequested, "A.REQUEST"},
+                                                {llcTime, "CTIME"},
+                                                {llcBlock, "BLOCK"},
+                                                {llcSerial, "SERIAL#"}};
+    const std::vector<TColumnAt> accessColumns = {
         {acObject, "OBJECT"}, {acOwner, "OWNER"}, {acType, "TYPE"}, {acObjectId, "OBJECT_ID"}};
-    std::vector<TColumn> oldAccessColumns = accessColumns;
+    std::vector<TColumnAt> oldAccessColumns = accessColumns;
     oldAccessColumns[acType].name = "OBJECT_TYPE";
-    const std::vector<TColumn> accessLookupColumns = {
+    const std::vector<TColumnAt> accessLookupColumns = {
         {acObject, "OBJECT"}, {acOwner, "OWNER"}, {alcName, "OBJECT"}, {alcType, "TYPE"}};
     std::vector<TQueryColumns> queries = {
         {"parameters",
@@ -113,18 +94,5 @@ TEST(AdminQueryColumns, ConstantsStandWhereTheirColumnsAre) {
                                : dbVer < 70200       ? oldAccessColumns
                                                      : accessColumns});
 
-    for (const TQueryColumns& q : queries) {
-        SCOPED_TRACE(q.what);
-        const QStringList names = SelectListNames(q.sql);
-        const QStringList items = qzo::test::SelectListItems(q.sql);
-        ASSERT_EQ(names.size(), q.count) << q.sql.toStdString();
-        ASSERT_EQ(int(q.columns.size()), q.count);
-        for (const TColumn& c : q.columns) {
-            const QString name = names.at(c.constant);
-            const QString expected = QString::fromUtf8(c.name);
-            EXPECT_TRUE(name == expected || items.at(c.constant) == expected ||
-                        (name.contains(u'(') && name.contains(expected)) || name == QLatin1String("NULL"))
-                << c.constant << ": " << name.toStdString() << " for " << c.name;
-        }
-    }
+    ExpectColumnsAtConstants(queries);
 }
