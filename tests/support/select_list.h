@@ -69,7 +69,7 @@ inline QStringList SelectListNames(const QString& sql) {
 // name, the item as written (a column of a join), a piece of an expression, or
 // a placeholder (a bare NULL or literal) for a column the release does not have.
 inline bool SelectItemIs(const QString& item, const QString& expected) {
-    static const QRegularExpression placeholder(QStringLiteral("^(?:NULL|'[^']*')$"));
+    static const QRegularExpression placeholder(QStringLiteral("^(?:NULL|'[^']*'|\\d+)$"));
     const QString name = SelectItemName(item);
     static const QRegularExpression expression(QStringLiteral("[^\\w#$]"));
     return name == expected || item == expected || (name.contains(expression) && name.contains(expected)) ||
