@@ -1,7 +1,13 @@
 #include "editors/cluster/cluster_source.h"
+#include "editors/common/compile_errors.h"
 #include "editors/refresh/refresh_source.h"
+#include "editors/sequence/sequence_source.h"
+#include "editors/source/source_text.h"
+#include "editors/synonym/synonym_source.h"
 #include "editors/table/table_sql.h"
 #include "editors/tablespace/tablespace_source.h"
+#include "editors/trigger/trigger_source.h"
+#include "editors/user/user_source.h"
 #include "support/select_list.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +31,51 @@ TEST(EditorQueryColumns, ConstantsStandWhereTheirColumnsAre) {
          rmcCount,
          {{rmcOwner, "RTRIM(OWNER)"}, {rmcName, "NAME"}}},
     };
+    const std::vector<TColumnAt> errorColumns = {
+        {cecSequence, "SEQUENCE"}, {cecLine, "LINE"}, {cecPosition, "POSITION"}, {cecText, "TEXT"}};
+    queries.push_back({"unit errors", kSourceErrorQuery, cecCount, errorColumns});
+    queries.push_back({"trigger errors", kTriggerErrorQuery, cecCount, errorColumns});
+    for (int dbVer : {110200, 120100, 180000, 190000}) {
+        // The scale and extend flags are there from 18c on only.
+        if (dbVer >= 180000)
+            queries.push_back({"sequence",
+                               SequenceLoadQuery(dbVer),
+                               sqcCount,
+                               {{sqcLastNumber, "LAST_NUMBER"},
+                                {sqcMinValue, "MIN_VALUE"},
+                                {sqcMaxValue, "MAX_VALUE"},
+                                {sqcIncrementBy, "INCREMENT_BY"},
+                                {sqcCycle, "CYCLE_FLAG"},
+                                {sqcOrder, "ORDER_FLAG"},
+                                {sqcCacheSize, "CACHE_SIZE"},
+                                {sqcScale, "SCALE_FLAG"},
+                                {sqcExtend, "EXTEND_FLAG"}}});
+        else
+            queries.push_back({"sequence before 18c",
+                               SequenceLoadQuery(dbVer),
+                               sqcScale,
+                               {{sqcLastNumber, "LAST_NUMBER"},
+                                {sqcMinValue, "MIN_VALUE"},
+                                {sqcMaxValue, "MAX_VALUE"},
+                                {sqcIncrementBy, "INCREMENT_BY"},
+                                {sqcCycle, "CYCLE_FLAG"},
+                                {sqcOrder, "ORDER_FLAG"},
+                                {sqcCacheSize, "CACHE_SIZE"}}});
+        queries.push_back({"object privileges",
+                           ObjectPrivilegesQuery(dbVer),
+                           opcCount,
+                           {{opcOwner, "OWNER"},
+                            {opcTable, "TABLE_NAME"},
+                            {opcPrivilege, "PRIVILEGE"},
+                            {opcGrantable, "GRANTABLE"},
+                            {opcType, "TYPE"}}});
+        for (bool dba : {false, true})
+            queries.push_back(
+                {"synonym",
+                 SynonymLoadQuery(dba, dbVer, QStringLiteral("S"), QStringLiteral("N")),
+                 sycCount,
+                 {{sycTableOwner, "TABLE_OWNER"}, {sycTableName, "TABLE_NAME"}, {sycDBLink, "DB_LINK"}}});
+    }
     for (bool dba : {false, true})
         queries.push_back({"cluster tables",
                            ClusterTableQuery(dba, true),
