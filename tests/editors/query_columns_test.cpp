@@ -37,30 +37,13 @@ TEST(EditorQueryColumns, ConstantsStandWhereTheirColumnsAre) {
     queries.push_back({"trigger errors", kTriggerErrorQuery, cecCount, errorColumns});
     for (int dbVer : {110200, 120100, 180000, 190000}) {
         // The scale and extend flags are there from 18c on only.
-        if (dbVer >= 180000)
-            queries.push_back({"sequence",
-                               SequenceLoadQuery(dbVer),
-                               sqcCount,
-                               {{sqcLastNumber, "LAST_NUMBER"},
-                                {sqcMinValue, "MIN_VALUE"},
-                                {sqcMaxValue, "MAX_VALUE"},
-                                {sqcIncrementBy, "INCREMENT_BY"},
-                                {sqcCycle, "CYCLE_FLAG"},
-                                {sqcOrder, "ORDER_FLAG"},
-                                {sqcCacheSize, "CACHE_SIZE"},
-                                {sqcScale, "SCALE_FLAG"},
-                                {sqcExtend, "EXTEND_FLAG"}}});
-        else
-            queries.push_back({"sequence before 18c",
-                               SequenceLoadQuery(dbVer),
-                               sqcScale,
-                               {{sqcLastNumber, "LAST_NUMBER"},
-                                {sqcMinValue, "MIN_VALUE"},
-                                {sqcMaxValue, "MAX_VALUE"},
-                                {sqcIncrementBy, "INCREMENT_BY"},
-                                {sqcCycle, "CYCLE_FLAG"},
-                                {sqcOrder, "ORDER_FLAG"},
-                                {sqcCacheSize, "CACHE_SIZE"}}});
+        std::vector<TColumnAt> sequenceColumns = {
+            {sqcLastNumber, "LAST_NUMBER"},   {sqcMinValue, "MIN_VALUE"}, {sqcMaxValue, "MAX_VALUE"},
+            {sqcIncrementBy, "INCREMENT_BY"}, {sqcCycle, "CYCLE_FLAG"},   {sqcOrder, "ORDER_FLAG"},
+            {sqcCacheSize, "CACHE_SIZE"},     {sqcScale, "SCALE_FLAG"},   {sqcExtend, "EXTEND_FLAG"}};
+        const int sequenceCount = dbVer >= 180000 ? sqcCount : sqcScale;
+        sequenceColumns.resize(size_t(sequenceCount));
+        queries.push_back({"sequence", SequenceLoadQuery(dbVer), sequenceCount, sequenceColumns});
         queries.push_back({"object privileges",
                            ObjectPrivilegesQuery(dbVer),
                            opcCount,
