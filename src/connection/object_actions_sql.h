@@ -74,6 +74,7 @@ QString GranteeName(const QString& grantee);
 // The privileges granted on one object. Names are compared exactly (no pattern
 // characters) and privilege names come whole.
 QString GrantQuery(bool dbaMode);
+enum TGrantCol { ogcGrantee, ogcPrivilege, ogcGrantable, ogcTableName, ogcCount };
 
 struct TGrantRow {
     QString grantee;
