@@ -1,5 +1,6 @@
 #include "editors/cluster/cluster_source.h"
 #include "editors/common/compile_errors.h"
+#include "editors/common/held_grants.h"
 #include "editors/refresh/refresh_source.h"
 #include "editors/sequence/sequence_source.h"
 #include "editors/source/source_text.h"
@@ -59,6 +60,12 @@ TEST(EditorQueryColumns, ConstantsStandWhereTheirColumnsAre) {
                  sycCount,
                  {{sycTableOwner, "TABLE_OWNER"}, {sycTableName, "TABLE_NAME"}, {sycDBLink, "DB_LINK"}}});
     }
+    for (bool dba : {false, true})
+        queries.push_back(
+            {"held grants",
+             HeldGrantsQuery(dba),
+             hgcCount,
+             {{hgcGrantee, "GRANTEE"}, {hgcPrivilege, "PRIVILEGE"}, {hgcGrantable, "GRANTABLE"}}});
     for (bool dba : {false, true})
         queries.push_back({"cluster tables",
                            ClusterTableQuery(dba, true),

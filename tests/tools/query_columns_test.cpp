@@ -1,5 +1,6 @@
 #include "support/select_list.h"
 #include "tools/browser/field_sql.h"
+#include "tools/objtools/objtools_sql.h"
 #include "tools/testdata/data_gen_sql.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,12 @@ TEST(ToolQueryColumns, ConstantsStandWhereTheirColumnsAre) {
          dgrCount,
          {{dgrOwner, "OWNER"}, {dgrTable, "TABLE_NAME"}, {dgrColumn, "COLUMN_NAME"}}},
     };
+    for (bool dba : {false, true})
+        queries.push_back(
+            {"synonym target",
+             SynonymTargetQuery(dba),
+             stcCount,
+             {{stcOwner, "S.TABLE_OWNER"}, {stcName, "S.TABLE_NAME"}, {stcType, "O.OBJECT_TYPE"}}});
     for (int dbVer : {70300, 80100, 90200, 110200, 120100, 190000}) {
         // Before 9.0 the character length is the byte length.
         const char* charLength = dbVer < 90000 ? "A.DATA_LENGTH" : "A.CHAR_LENGTH";
