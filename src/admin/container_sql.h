@@ -36,6 +36,7 @@ struct TUnPlugOption {
 // --- Reads ------------------------------------------------------------------------
 
 QString PdbTreeQuery();
+enum TPdbTreeCol { ptcName, ptcOpenMode, ptcCount };
 // The tree's kind of an OPEN_MODE, compared upper-cased.
 int PdbTreeKind(const QString& openMode);
 // The container list's kind of an OPEN_MODE, compared as it stands.
@@ -49,6 +50,7 @@ QString PdbDetailQuery(int dbVerEx);
 QString DataFilesQuery(bool all);
 // The current mode of :DB_NAME, read before the mode dialog.
 QString PdbModeQuery();
+enum TPdbModeCol { pmcOpenMode, pmcRestricted, pmcCount };
 
 // Whether a release has the columns of 12.1.0.2 and of 12.2.0.1.
 bool HasPdb121Columns(int dbVerEx);
@@ -74,6 +76,7 @@ QString DropPdbStatement(const QString& name, bool includingDatafiles);
 // What decides how a PDB can be dropped: its STATUS and the container of the
 // PDB it is a snapshot copy of (empty or 0 for none), bound by :DB_NAME.
 QString PdbDropStateQuery(int dbVerEx);
+enum TPdbDropStateCol { pdcStatus, pdcSnapshotParent, pdcCount };
 // Only an unplugged PDB that is no snapshot copy may keep its data files: a
 // plugged-in one is refused anything but INCLUDING DATAFILES (ORA-65179), and
 // so is a snapshot copy.

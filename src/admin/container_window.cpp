@@ -337,8 +337,8 @@ void TfrmContainer::LoadPdbTree() {
         q.Open();
         while (!q.Eof()) {
             auto* node = new TqzTreeNode(root);
-            node->setText(q.Fields(0).AsString());
-            setKind(node, PdbTreeKind(q.Fields(1).AsString()));
+            node->setText(q.Fields(ptcName).AsString());
+            setKind(node, PdbTreeKind(q.Fields(ptcOpenMode).AsString()));
             q.Next();
         }
         q.Close();
@@ -598,8 +598,8 @@ void TfrmContainer::actChangePdbModeExecute() {
         q.ParamByName(QStringLiteral("DB_NAME")).SetValue(name);
         q.Open();
         if (!q.Eof()) {
-            option.sOpenMode = q.Fields(0).AsString();
-            option.bRestricted = q.Fields(1).AsString() == QLatin1String("YES");
+            option.sOpenMode = q.Fields(pmcOpenMode).AsString();
+            option.bRestricted = q.Fields(pmcRestricted).AsString() == QLatin1String("YES");
         }
         q.Close();
     }
@@ -657,8 +657,8 @@ void TfrmContainer::actDeletePdbExecute() {
         q.ParamByName(QStringLiteral("DB_NAME")).SetValue(name);
         q.Open();
         if (!q.Eof()) {
-            status = q.Fields(0).AsString();
-            snapshotParent = q.Fields(1).AsString();
+            status = q.Fields(pdcStatus).AsString();
+            snapshotParent = q.Fields(pdcSnapshotParent).AsString();
         }
         q.Close();
     }

@@ -486,15 +486,15 @@ void TfrmDB::ReloadParameters() {
         q.SetSQL(ParameterListQuery());
         q.Open();
         while (!q.Eof()) {
-            const QString name = q.Fields(1).AsString();
+            const QString name = q.Fields(plcName).AsString();
             if (find.isEmpty() || name.toUpper().contains(find)) {
                 auto* item = new QTreeWidgetItem(lstParameter);
-                item->setText(0, QString::asprintf("%4lld", q.Fields(0).AsInteger()));
+                item->setText(0, QString::asprintf("%4lld", q.Fields(plcNum).AsInteger()));
                 item->setTextAlignment(0, Qt::AlignRight);
                 item->setText(1, name);
-                item->setText(2, q.Fields(2).AsString());
-                item->setText(kChangeColumn, ChangeText(q.Fields(3).AsString()));
-                item->setText(kTypeColumn, q.Fields(4).AsString());
+                item->setText(2, q.Fields(plcValue).AsString());
+                item->setText(kChangeColumn, ChangeText(q.Fields(plcModifiable).AsString()));
+                item->setText(kTypeColumn, q.Fields(plcType).AsString());
             }
             q.Next();
         }
@@ -525,7 +525,7 @@ void TfrmDB::ReloadLogFiles() {
         q.SetSQL(LogFileQuery());
         q.Open();
         while (!q.Eof()) {
-            const QString group = q.Fields(0).AsString();
+            const QString group = q.Fields(lfcGroup).AsString();
             TqzTreeNode* groupNode = nullptr;
             for (int i = 0; i < lstLogFile->topLevelItemCount() && !groupNode; ++i)
                 if (lstLogFile->topLevelItem(i)->text(0) == group)
@@ -536,14 +536,14 @@ void TfrmDB::ReloadLogFiles() {
                 groupNode->setIcon(0, Picture(72));
             }
             auto* member = new TqzTreeNode(groupNode);
-            member->setText(q.Fields(1).AsString());
+            member->setText(q.Fields(lfcMember).AsString());
             member->setIcon(0, Picture(71));
-            member->setSubItems({KilobyteText(q.Fields(2).AsFloat()), q.Fields(3).AsString(),
-                                 q.Fields(4).AsString(), q.Fields(5).AsString(), q.Fields(6).AsString(),
-                                 q.Fields(7).AsString()});
+            member->setSubItems({KilobyteText(q.Fields(lfcBytes).AsFloat()), q.Fields(lfcThread).AsString(),
+                                 q.Fields(lfcFirstChange).AsString(), q.Fields(lfcFirstTime).AsString(),
+                                 q.Fields(lfcGroupStatus).AsString(), q.Fields(lfcMemberStatus).AsString()});
             for (int c = 1; c <= 4; ++c)
                 member->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            if (q.Fields(6).AsString() == QLatin1String("CURRENT"))
+            if (q.Fields(lfcGroupStatus).AsString() == QLatin1String("CURRENT"))
                 for (int c = 0; c < 7; ++c)
                     member->setForeground(c, QColor(Qt::red));
             groupNode->setExpanded(true);

@@ -17,7 +17,21 @@ namespace qzo::admin {
 // --- Queries --------------------------------------------------------------------
 
 QString ParameterListQuery();
+enum TParameterListCol { plcNum, plcName, plcValue, plcModifiable, plcType, plcCount };
+// Every member of every redo log group, with its group's size, thread, first
+// change and time and status, then the member's own status.
 QString LogFileQuery();
+enum TLogFileCol {
+    lfcGroup,
+    lfcMember,
+    lfcBytes,
+    lfcThread,
+    lfcFirstChange,
+    lfcFirstTime,
+    lfcGroupStatus,
+    lfcMemberStatus,
+    lfcCount
+};
 // BANNER_FULL from 18c on, where BANNER no longer names the release update.
 QString VersionQuery(int dbVer);
 

@@ -435,11 +435,12 @@ void TfrmInMemoryMng::LoadAreaUsage() {
     q.SetSQL(AreaUsageQuery(Container()));
     q.Open();
     while (!q.Eof()) {
-        const QString caption = q.Fields(0).AsString();
-        const QString alloc = q.Fields(1).AsString(), used = q.Fields(2).AsString();
+        const QString caption = q.Fields(aucCaption).AsString();
+        const QString alloc = q.Fields(aucAlloc).AsString(), used = q.Fields(aucUsed).AsString();
         auto* item = new QTreeWidgetItem(QStringList{caption, SizeText(alloc, unit), SizeText(used, unit),
-                                                     SizeText(q.Fields(3).AsString(), unit),
-                                                     UsagePercentText(used, alloc), q.Fields(4).AsString()});
+                                                     SizeText(q.Fields(aucFree).AsString(), unit),
+                                                     UsagePercentText(used, alloc),
+                                                     q.Fields(aucPopulateStatus).AsString()});
         for (int c = 1; c <= kUsageColumn; ++c)
             item->setTextAlignment(c, Qt::AlignRight);
         if (caption == totalSize()) {
@@ -465,12 +466,12 @@ void TfrmInMemoryMng::LoadParameters() {
     q.SetSQL(InMemoryParameterQuery());
     q.Open();
     while (!q.Eof()) {
-        const QString modifiable = q.Fields(3).AsString();
+        const QString modifiable = q.Fields(ipcModifiable).AsString();
         const QString change = ChangeText(modifiable);
-        auto* item = new QTreeWidgetItem(QStringList{QString::asprintf("%5lld", q.Fields(0).AsInteger()),
-                                                     q.Fields(1).AsString(), q.Fields(2).AsString(),
-                                                     change.isEmpty() ? modifiable : change,
-                                                     q.Fields(4).AsString(), q.Fields(5).AsString()});
+        auto* item = new QTreeWidgetItem(QStringList{
+            QString::asprintf("%5lld", q.Fields(ipcNum).AsInteger()), q.Fields(ipcName).AsString(),
+            q.Fields(ipcValue).AsString(), change.isEmpty() ? modifiable : change,
+            q.Fields(ipcDescription).AsString(), q.Fields(ipcType).AsString()});
         item->setTextAlignment(0, Qt::AlignRight);
         item->setTextAlignment(kParamValue, Qt::AlignRight);
         rows << item;

@@ -13,7 +13,18 @@ QString InMemoryProbeQuery();
 // The usage of the area per pool with a total row first; on a container only
 // the root's and the instance's rows (CON_ID 0 and 1).
 QString AreaUsageQuery(bool container);
+enum TAreaUsageCol { aucCaption, aucAlloc, aucUsed, aucFree, aucPopulateStatus, aucCount };
 QString InMemoryParameterQuery();
+enum TInMemoryParameterCol {
+    ipcNum,
+    ipcName,
+    ipcValue,
+    ipcModifiable,
+    ipcDescription,
+    ipcType,
+    ipcStoredValue,
+    ipcCount
+};
 
 // The object pages: the statement, with the name filter (:S_OBJ_NAME) when
 // there is a find text, and its order.

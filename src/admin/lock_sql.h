@@ -16,6 +16,25 @@ namespace qzo::admin {
 // the object and its owner; limited to user or background sessions when only
 // one of the two buttons is down.
 QString LockListQuery(bool userSessions, bool backgroundSessions);
+// The columns of LockListQuery: the object's name and owner only for table locks,
+// the modes and the lock type as the list shows them.
+enum TLockListCol {
+    llcSid,
+    llcStatus,
+    llcUserName,
+    llcOsUser,
+    llcProgram,
+    llcCommand,
+    llcObjectName,
+    llcObjectOwner,
+    llcLockType,
+    llcHeld,
+    llcRequested,
+    llcTime,
+    llcBlock,
+    llcSerial,
+    llcCount
+};
 
 // Columns of the lock list.
 enum TLockColumn {

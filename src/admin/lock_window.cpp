@@ -203,23 +203,23 @@ void TfrmLock::Reload() {
             query.SetSQL(LockListQuery(btnUser->isChecked(), btnBG->isChecked()));
             query.Open();
             while (!query.Eof()) {
-                const qint64 sid = query.Fields(0).AsInteger();
-                const QString block = text(12);
-                const QString requested = text(10);
+                const qint64 sid = query.Fields(llcSid).AsInteger();
+                const QString block = text(llcBlock);
+                const QString requested = text(llcRequested);
                 auto* item = new QTreeWidgetItem;
                 const QStringList cells = {QString::asprintf("%8lld", sid),
-                                           text(1),
+                                           text(llcStatus),
                                            instance,
-                                           text(2),
-                                           text(3),
-                                           text(4),
-                                           CommandName(int(query.Fields(5).AsInteger())),
-                                           text(6),
-                                           text(7),
-                                           text(8),
-                                           text(9),
+                                           text(llcUserName),
+                                           text(llcOsUser),
+                                           text(llcProgram),
+                                           CommandName(int(query.Fields(llcCommand).AsInteger())),
+                                           text(llcObjectName),
+                                           text(llcObjectOwner),
+                                           text(llcLockType),
+                                           text(llcHeld),
                                            requested,
-                                           text(11)};
+                                           text(llcTime)};
                 for (int c = 0; c < kColumnCount; ++c) {
                     item->setText(c, cells[c]);
                     if (const auto colour = LockCellColour(sid == ownSid, c, block, requested))
@@ -227,7 +227,7 @@ void TfrmLock::Reload() {
                 }
                 item->setTextAlignment(12, Qt::AlignRight | Qt::AlignVCenter);
                 item->setData(0, kBlockRole, block);
-                item->setData(0, kSerialRole, text(13));
+                item->setData(0, kSerialRole, text(llcSerial));
                 lstLock->addTopLevelItem(item);
                 query.Next();
             }

@@ -29,10 +29,16 @@ QString InstanceNameQuery();
 bool UsesRowLookups(int dbVer);
 QString StatisticsQuery(int dbVer);
 QString StatisticNameLookup();  // bind :STATISTIC#
+enum TStatisticNameCol { sncClass, sncName, sncCount };
 QString CursorQuery(int dbVer);
 QString CursorTextLookup();  // bind :HASH_VALUE
 // The objects in use; PUBLIC's and SYS's objects are left out unless shown.
 QString AccessQuery(int dbVer, bool showPublic, bool showSys);
+// Its columns: the object, its owner, its type and id; where the release looks
+// rows up, the third column names the object again and the fourth is its type,
+// and the id comes from AccessObjectLookup.
+enum TAccessCol { acObject, acOwner, acType, acObjectId, acCount };
+enum TAccessLookupCol { alcName = acType, alcType = acObjectId };
 QString AccessObjectLookup();  // binds :OWNER, :NAME, :TYPE
 QString TableLockQuery();      // bind :SID
 

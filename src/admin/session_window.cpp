@@ -393,8 +393,8 @@ void TfrmSession::LoadStatistics() {
             if (lookups) {
                 db::Query* look = owner->OpenSQL(StatisticNameLookup(), {QString::number(number)});
                 if (!look->Eof()) {
-                    cls = look->Fields(0).AsString();
-                    name = look->Fields(1).AsString();
+                    cls = look->Fields(sncClass).AsString();
+                    name = look->Fields(sncName).AsString();
                 }
                 look->Close();
             } else {
@@ -481,19 +481,19 @@ void TfrmSession::LoadAccess() {
         query.ParamByName(QStringLiteral("SID")).SetAsString(sid);
         query.Open();
         while (!query.Eof()) {
-            const QString name = query.Fields(0).AsString();
-            const QString schema = query.Fields(1).AsString();
+            const QString name = query.Fields(acObject).AsString();
+            const QString schema = query.Fields(acOwner).AsString();
             if (lookups) {
-                const QString type = query.Fields(3).AsString();
+                const QString type = query.Fields(alcType).AsString();
                 db::Query* look =
-                    owner->OpenSQL(AccessObjectLookup(), {schema, query.Fields(2).AsString(), type});
+                    owner->OpenSQL(AccessObjectLookup(), {schema, query.Fields(alcName).AsString(), type});
                 const bool found = !look->Eof();
                 const QString id = found ? look->Fields(0).AsString() : QString();
                 look->Close();
                 if (found)
                     add(name, schema, type, id);
             } else {
-                add(name, schema, query.Fields(2).AsString(), query.Fields(3).AsString());
+                add(name, schema, query.Fields(acType).AsString(), query.Fields(acObjectId).AsString());
             }
             query.Next();
         }

@@ -202,8 +202,8 @@ QStringList TObjectActions::GrantLines(const QString& schema, const QString& obj
     qzo::platform::WaitCursor wait;
     for (qzo::db::Query* q = m_form->OpenSQL(GrantQuery(m_form->DBAMODE), {schema, objectName}); !q->Eof();
          q->Next())
-        rows << TGrantRow{q->Fields(0).AsString(), q->Fields(1).AsString(), q->Fields(2).AsString(),
-                          q->Fields(3).AsString(), typeName};
+        rows << TGrantRow{q->Fields(ogcGrantee).AsString(), q->Fields(ogcPrivilege).AsString(),
+                          q->Fields(ogcGrantable).AsString(), q->Fields(ogcTableName).AsString(), typeName};
     m_form->qryExec.Close();
     return qzo::connection::GrantLines(rows, schema, G_ScriptOption.Owner, m_form->UserName());
 }

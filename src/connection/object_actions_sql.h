@@ -70,6 +70,7 @@ QString CompileStatement(int objectType, const QString& schema, const QString& n
 // The privileges granted on one object. Names are compared exactly (no pattern
 // characters) and privilege names come whole.
 QString GrantQuery(bool dbaMode);
+enum TGrantCol { ogcGrantee, ogcPrivilege, ogcGrantable, ogcTableName, ogcCount };
 
 struct TGrantRow {
     QString grantee;

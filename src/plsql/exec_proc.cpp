@@ -197,7 +197,8 @@ void TfrmExecProc::LoadSubprogramList(const QString& schema, const QString& name
                        ? cw->OpenSQL(sql)
                        : cw->OpenSQL(sql, QStringList{schema});
     for (; !q->Eof(); q->Next())
-        cmbObj->addItem(q->Fields(0).AsString(), q->Fields(1).IsNull() ? QString() : q->Fields(1).AsString());
+        cmbObj->addItem(q->Fields(spcName).AsString(),
+                        q->Fields(spcOverload).IsNull() ? QString() : q->Fields(spcOverload).AsString());
     q->Close();
 }
 
@@ -238,19 +239,19 @@ void TfrmExecProc::LoadParameterTree() {
         auto variant = [](db::Field& f) { return f.IsNull() ? QVariant() : QVariant(f.AsString()); };
         for (; !q->Eof(); q->Next()) {
             TArgumentRow r;
-            r.position = int(q->Fields(0).AsInteger());
-            r.argumentName = q->Fields(2).AsString();
-            r.dataType = q->Fields(3).AsString();
-            r.defaultValue = q->Fields(4).AsString();
-            r.inOut = q->Fields(5).AsString();
-            r.dataLevel = int(q->Fields(6).AsInteger());
-            r.dataLength = variant(q->Fields(7));
-            r.dataPrecision = variant(q->Fields(8));
-            r.dataScale = variant(q->Fields(9));
-            r.typeOwner = q->Fields(10).AsString().trimmed();
-            r.typeName = q->Fields(11).AsString().trimmed();
-            r.typeSubname = q->Fields(12).AsString().trimmed();
-            r.charUsed = q->Fields(13).AsString().trimmed();
+            r.position = int(q->Fields(arcPosition).AsInteger());
+            r.argumentName = q->Fields(arcArgumentName).AsString();
+            r.dataType = q->Fields(arcDataType).AsString();
+            r.defaultValue = q->Fields(arcDefaultValue).AsString();
+            r.inOut = q->Fields(arcInOut).AsString();
+            r.dataLevel = int(q->Fields(arcDataLevel).AsInteger());
+            r.dataLength = variant(q->Fields(arcDataLength));
+            r.dataPrecision = variant(q->Fields(arcDataPrecision));
+            r.dataScale = variant(q->Fields(arcDataScale));
+            r.typeOwner = q->Fields(arcTypeOwner).AsString().trimmed();
+            r.typeName = q->Fields(arcTypeName).AsString().trimmed();
+            r.typeSubname = q->Fields(arcTypeSubname).AsString().trimmed();
+            r.charUsed = q->Fields(arcCharUsed).AsString().trimmed();
             rows.push_back(std::move(r));
         }
         q->Close();
@@ -266,7 +267,8 @@ void TfrmExecProc::LoadParameterTree() {
         qryVarray.Open();
         std::optional<TVarrayInfo> info;
         if (!qryVarray.Eof())
-            info = TVarrayInfo{int(qryVarray.Fields(0).AsInteger()), qryVarray.Fields(1).AsString()};
+            info = TVarrayInfo{int(qryVarray.Fields(vacUpperBound).AsInteger()),
+                               qryVarray.Fields(vacElementType).AsString()};
         qryVarray.Close();
         return info;
     };
@@ -286,9 +288,10 @@ void TfrmExecProc::LoadParameterTree() {
         std::vector<TAttributeRow> attributes;
         auto variant = [](db::Field& f) { return f.IsNull() ? QVariant() : QVariant(f.AsString()); };
         for (; !qryObjectType.Eof(); qryObjectType.Next())
-            attributes.push_back({qryObjectType.Fields(0).AsString(), qryObjectType.Fields(1).AsString(),
-                                  variant(qryObjectType.Fields(2)), variant(qryObjectType.Fields(3)),
-                                  variant(qryObjectType.Fields(4)), qryObjectType.Fields(5).AsString()});
+            attributes.push_back(
+                {qryObjectType.Fields(tacName).AsString(), qryObjectType.Fields(tacTypeName).AsString(),
+                 variant(qryObjectType.Fields(tacLength)), variant(qryObjectType.Fields(tacPrecision)),
+                 variant(qryObjectType.Fields(tacScale)), qryObjectType.Fields(tacCharUsed).AsString()});
         qryObjectType.Close();
         return attributes;
     };

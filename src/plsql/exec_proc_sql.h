@@ -19,6 +19,7 @@ namespace qzo::plsql {
 // the name, then the OVERLOAD number (NULL for a name that is not overloaded).
 // Below 12.1 the owner is the bind :OWNER.
 QString SubprogramListSQL(int dbVer, int objectType, const QString& schema, const QString& name);
+enum TSubprogramCol { spcName, spcOverload, spcCount };
 
 // What the argument query selects.
 struct TArgumentQuery {
@@ -32,10 +33,30 @@ struct TArgumentQuery {
 // The argument rows in SEQUENCE order. Below 12.1 the values are binds, in the
 // order :OWNER, :SUBNAME or :NAME, :OVERLOAD (ArgumentBindValues).
 QString ArgumentSQL(const TArgumentQuery& q);
+// Its columns; before 8.0 the type's owner, name and subname are blanks, before
+// 9.0 CHAR_USED is.
+enum TArgumentCol {
+    arcPosition,
+    arcSequence,
+    arcArgumentName,
+    arcDataType,
+    arcDefaultValue,
+    arcInOut,
+    arcDataLevel,
+    arcDataLength,
+    arcDataPrecision,
+    arcDataScale,
+    arcTypeOwner,
+    arcTypeName,
+    arcTypeSubname,
+    arcCharUsed,
+    arcCount
+};
 QStringList ArgumentBindValues(const TArgumentQuery& q);
 
 // A VARRAY type's bound and element type (binds :OWNER, :NAME).
 extern const char* const kSqlVarray;
+enum TVarrayCol { vacUpperBound, vacElementType, vacCount };
 
 // The attributes of an object argument's type. Below 12.1 the values are binds
 // :POWNER, :PNAME, :TOWNER, :TNAME, :ANAME (none for the result) and :OVERLOAD.
@@ -47,6 +68,7 @@ struct TAttributeQuery {
     QString argumentName;
 };
 QString ObjectTypeSQL(const TAttributeQuery& q);
+enum TTypeAttributeCol { tacName, tacTypeName, tacLength, tacPrecision, tacScale, tacCharUsed, tacCount };
 
 // One row of the argument query.
 struct TArgumentRow {

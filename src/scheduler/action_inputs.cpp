@@ -8,6 +8,7 @@
 #include "editors/common/editor_kit.h"
 #include "editors/common/object_editor.h"
 #include "platform/dialogs.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 #include "scheduler/run_time_inputs.h"
 #include "sql/editor_frame.h"
@@ -119,8 +120,8 @@ QVector<TDeclaredParam> ReadDeclaredParameters(qzo::db::Query& query, int dbVerE
     qzo::db::QueryCloser closer{query};
     QVector<TDeclaredParam> declared;
     for (query.Open(); !query.Eof(); query.Next())
-        declared.append(
-            {query.Fields(3).AsString(), OptionalInt(query.Fields(4)), query.Fields(5).AsString()});
+        declared.append({query.Fields(adcArgumentName).AsString(), OptionalInt(query.Fields(adcPosition)),
+                         query.Fields(adcDataType).AsString()});
     return declared;
 }
 
@@ -133,8 +134,8 @@ QVector<TProgramArg> ReadProgramArguments(qzo::db::Query& query, int dbVerEx, co
     qzo::db::QueryCloser closer{query};
     QVector<TProgramArg> arguments;
     for (query.Open(); !query.Eof(); query.Next())
-        arguments.append(
-            {query.Fields(2).AsString(), query.Fields(4).AsString(), query.Fields(5).AsString()});
+        arguments.append({query.Fields(pacArgumentName).AsString(), query.Fields(pacArgumentType).AsString(),
+                          query.Fields(pacDefaultValue).AsString()});
     return arguments;
 }
 

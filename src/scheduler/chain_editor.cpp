@@ -17,6 +17,7 @@
 #include "scheduler/chain_rule_editor.h"
 #include "scheduler/chain_run_dialog.h"
 #include "scheduler/chain_step_editor.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_history_sql.h"
 #include "scheduler/job_list_sql.h"
 #include "scheduler/job_sql.h"
@@ -114,27 +115,28 @@ template <class T> QList<T*> OpenEditors() {
 
 QList<TChainListColumn> ChainListColumns(bool steps, int dbVerEx) {
     if (!steps)
-        return {{QStringLiteral("名前"), 150, 1},
-                {QStringLiteral("条件"), 150, 2},
-                {QStringLiteral("アクション"), 150, 3},
-                {QStringLiteral("コメント"), 150, 4}};
+        return {{QStringLiteral("名前"), 150, rlcRuleName},
+                {QStringLiteral("条件"), 150, rlcCondition},
+                {QStringLiteral("アクション"), 150, rlcAction},
+                {QStringLiteral("コメント"), 150, rlcComments}};
     // Fields of the step list query: 1 STEP_NAME, 2/3 PROGRAM_OWNER/NAME,
     // 4/5 EVENT_SCHEDULE_OWNER/NAME, 6/7 CREDENTIAL_OWNER/NAME, 8 DESTINATION,
     // 9 SKIP, 10 PAUSE, 11 PAUSE_BEFORE, 12 RESTART_ON_RECOVERY, 13 RESTART_ON_FAILURE.
     const bool v112 = dbVerEx >= app::release::kOracle11_2Ex;
-    QList<TChainListColumn> columns = {{QStringLiteral("名前"), 150, 1},
-                                       {QStringLiteral("プログラム名"), 150, 2, 3},
-                                       {QStringLiteral("イベント・スケジュール名"), 200, 4, 5}};
+    QList<TChainListColumn> columns = {
+        {QStringLiteral("名前"), 150, slcStepName},
+        {QStringLiteral("プログラム名"), 150, slcProgramOwner, slcProgramName},
+        {QStringLiteral("イベント・スケジュール名"), 200, slcEventScheduleOwner, slcEventScheduleName}};
     if (v112)
-        columns << TChainListColumn{QStringLiteral("資格証明"), 100, 6, 7}
-                << TChainListColumn{QStringLiteral("宛先"), 100, 8};
-    columns << TChainListColumn{QStringLiteral("スキップ"), 100, 9}
-            << TChainListColumn{QStringLiteral("一時停止"), 120, 10};
+        columns << TChainListColumn{QStringLiteral("資格証明"), 100, slcCredentialOwner, slcCredentialName}
+                << TChainListColumn{QStringLiteral("宛先"), 100, slcDestination};
+    columns << TChainListColumn{QStringLiteral("スキップ"), 100, slcSkip}
+            << TChainListColumn{QStringLiteral("一時停止"), 120, slcPause};
     if (dbVerEx >= app::release::kOracle11_2_0_2Ex)
-        columns << TChainListColumn{QStringLiteral("一時停止:開始前"), 120, 11};
-    columns << TChainListColumn{QStringLiteral("リカバリ時に再起動"), 150, 12};
+        columns << TChainListColumn{QStringLiteral("一時停止:開始前"), 120, slcPauseBefore};
+    columns << TChainListColumn{QStringLiteral("リカバリ時に再起動"), 150, slcRestartOnRecovery};
     if (v112)
-        columns << TChainListColumn{QStringLiteral("失敗時に再起動"), 150, 13};
+        columns << TChainListColumn{QStringLiteral("失敗時に再起動"), 150, slcRestartOnFailure};
     return columns;
 }
 
@@ -352,9 +354,9 @@ void TfrmJobChain::ClearDefinition() {
 }
 
 void TfrmJobChain::LoadColumns(TqzFormQuery& query) {
-    txtEvaluationInterval->setText(query.Fields(2).AsString());
-    txtComment->setText(query.Fields(3).AsString());
-    chkEnabled->setChecked(query.Fields(4).AsString() == QLatin1String("TRUE"));
+    txtEvaluationInterval->setText(query.Fields(chcEvaluationInterval).AsString());
+    txtComment->setText(query.Fields(chcComments).AsString());
+    chkEnabled->setChecked(query.Fields(chcEnabled).AsString() == QLatin1String("TRUE"));
 }
 
 void TfrmJobChain::LoadPage() {
@@ -402,7 +404,7 @@ void TfrmJobChain::FillList() {
         qryList->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
         qryList->ParamByName(QStringLiteral("CHAIN_NAME")).SetAsString(NameText());
         for (qryList->Open(); !qryList->Eof(); qryList->Next()) {
-            const QString name = qryList->Fields(1).AsString();
+            const QString name = qryList->Fields(ocName).AsString();
             if (!JobNameMatches(name, find))
                 continue;
             QStringList values;

@@ -3,6 +3,7 @@
 #include "app/object_types.h"
 #include "controls/input_controls.h"
 #include "scheduler/input_value.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>
@@ -63,9 +64,9 @@ void TfrmJobRule::BindObject(TqzFormQuery& query) const {
 }
 
 void TfrmJobRule::LoadColumns(TqzFormQuery& query) {
-    txtCondition->setText(query.Fields(4).AsString());
-    txtAction->setText(query.Fields(5).AsString());
-    txtComment->setText(query.Fields(6).AsString());
+    txtCondition->setText(query.Fields(crcCondition).AsString());
+    txtAction->setText(query.Fields(crcAction).AsString());
+    txtComment->setText(query.Fields(crcComments).AsString());
 }
 
 void TfrmJobRule::CheckCompile() {

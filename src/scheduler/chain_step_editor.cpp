@@ -7,6 +7,7 @@
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
 #include "scheduler/input_value.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>
@@ -196,29 +197,29 @@ void TfrmJobStep::BindObject(TqzFormQuery& query) const {
 
 void TfrmJobStep::LoadColumns(TqzFormQuery& query) {
     const auto text = [&](int column) { return query.Fields(column).AsString(); };
-    cmbCreSchema->setText(text(3));
-    cmbCreObject->setText(text(4));
-    const TQualifiedParts destination = SplitDestination(text(5));
+    cmbCreSchema->setText(text(cscCredentialOwner));
+    cmbCreObject->setText(text(cscCredentialName));
+    const TQualifiedParts destination = SplitDestination(text(cscDestination));
     cmbDesSchema->setText(destination.owner);
     cmbDesObject->setText(destination.name);
     const auto flag = [&](TqzCheckBox* box, int column) {
         box->setChecked(text(column) == QLatin1String("TRUE"));
     };
-    flag(chkSkip, 6);
-    flag(chkPause, 7);
+    flag(chkSkip, cscSkip);
+    flag(chkPause, cscPause);
     if (DBVerEx() >= app::release::kOracle11_2_0_2Ex)
-        flag(chkPauseBefore, 8);
-    flag(chkRestartOnRecovery, 9);
-    flag(chkRestartOnFailure, 10);
-    const int type = kStepTypes.indexOf(text(11));
+        flag(chkPauseBefore, cscPauseBefore);
+    flag(chkRestartOnRecovery, cscRestartOnRecovery);
+    flag(chkRestartOnFailure, cscRestartOnFailure);
+    const int type = kStepTypes.indexOf(text(cscStepType));
     if (type >= 0) {
         const QSignalBlocker block(cmbStepType);
         cmbStepType->setCurrentIndex(type);
         grpProgram->setTitle(cmbStepType->currentText());
     }
     const bool event = cmbStepType->currentIndex() == 1;
-    cmbProgramSchema->setText(text(event ? 14 : 12));
-    cmbProgramObject->setText(text(event ? 15 : 13));
+    cmbProgramSchema->setText(text(event ? cscEventScheduleOwner : cscProgramOwner));
+    cmbProgramObject->setText(text(event ? cscEventScheduleName : cscProgramName));
 }
 
 void TfrmJobStep::CheckCompile() {

@@ -5,6 +5,7 @@
 #include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "scheduler/input_value.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
 using qzo::controls::TqzCheckBox;
@@ -79,15 +80,15 @@ void TfrmJobCredentials::ClearDefinition() {
 }
 
 void TfrmJobCredentials::LoadColumns(TqzFormQuery& query) {
-    txtUserName->setText(query.Fields(2).AsString());
+    txtUserName->setText(query.Fields(cdcUsername).AsString());
     txtPassword->setText(kPasswordMask);
-    const QString role = query.Fields(3).AsString();
+    const QString role = query.Fields(cdcDatabaseRole).AsString();
     const int index = cmbDBRole->findText(role);
     cmbDBRole->setCurrentIndex(role.isEmpty() || index < 0 ? 0 : index);
-    txtWinDomain->setText(query.Fields(4).AsString());
+    txtWinDomain->setText(query.Fields(cdcWindowsDomain).AsString());
     if (DBVerEx() >= app::release::kOracle12_1_0_2Ex)
-        chkEnabled->setChecked(query.Fields(5).AsString() == QLatin1String("TRUE"));
-    txtComment->setText(query.Fields(6).AsString());
+        chkEnabled->setChecked(query.Fields(cdcEnabled).AsString() == QLatin1String("TRUE"));
+    txtComment->setText(query.Fields(cdcComments).AsString());
 }
 
 void TfrmJobCredentials::CheckCompile() {

@@ -5,6 +5,7 @@
 #include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "scheduler/input_value.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>
@@ -98,11 +99,11 @@ void TfrmJobDBConnect::ClearDefinition() {
 }
 
 void TfrmJobDBConnect::LoadColumns(TqzFormQuery& query) {
-    txtConnect->setText(query.Fields(2).AsString());
-    cmbAgtSchema->setText(query.Fields(3).AsString());
-    cmbAgtObject->setText(query.Fields(4).AsString());
-    chkEnabled->setChecked(query.Fields(5).AsString() == QLatin1String("TRUE"));
-    txtComment->setText(query.Fields(6).AsString());
+    txtConnect->setText(query.Fields(dccConnectInfo).AsString());
+    cmbAgtSchema->setText(query.Fields(dccAgentOwner).AsString());
+    cmbAgtObject->setText(query.Fields(dccAgent).AsString());
+    chkEnabled->setChecked(query.Fields(dccEnabled).AsString() == QLatin1String("TRUE"));
+    txtComment->setText(query.Fields(dccComments).AsString());
 }
 
 void TfrmJobDBConnect::CheckCompile() {

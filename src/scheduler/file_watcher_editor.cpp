@@ -8,6 +8,7 @@
 #include "controls/size_edit.h"
 #include "platform/dialogs.h"
 #include "scheduler/input_value.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
 #include <QFileDialog>
@@ -235,14 +236,14 @@ void TfrmJobFileWatcher::ClearDefinition() {
 }
 
 void TfrmJobFileWatcher::LoadColumns(TqzFormQuery& query) {
-    chkEnabled->setChecked(query.Fields(2).AsString() == QLatin1String("TRUE"));
-    cmbDesSchema->setText(query.Fields(3).AsString());
-    cmbDesObject->setText(query.Fields(4).AsString());
-    txtDirPath->setText(query.Fields(5).AsString());
-    txtFile->setText(query.Fields(6).AsString());
-    cmbCreSchema->setText(query.Fields(7).AsString());
-    cmbCreObject->setText(query.Fields(8).AsString());
-    const QString size = query.Fields(9).AsString();
+    chkEnabled->setChecked(query.Fields(fwcEnabled).AsString() == QLatin1String("TRUE"));
+    cmbDesSchema->setText(query.Fields(fwcDestinationOwner).AsString());
+    cmbDesObject->setText(query.Fields(fwcDestination).AsString());
+    txtDirPath->setText(query.Fields(fwcDirectoryPath).AsString());
+    txtFile->setText(query.Fields(fwcFileName).AsString());
+    cmbCreSchema->setText(query.Fields(fwcCredentialOwner).AsString());
+    cmbCreObject->setText(query.Fields(fwcCredentialName).AsString());
+    const QString size = query.Fields(fwcMinFileSize).AsString();
     bool ok = false;
     if (size.toLongLong(&ok) > 0 && ok) {
         qzo::controls::SetSizeEdit(size, txtFileMinSize, cmbFileMinSize);
@@ -250,11 +251,11 @@ void TfrmJobFileWatcher::LoadColumns(TqzFormQuery& query) {
         txtFileMinSize->setText(QStringLiteral("0"));
         cmbFileMinSize->setText(QStringLiteral("KB"));
     }
-    const bool period = !query.Fields(10).IsNull();
+    const bool period = !query.Fields(fwcSteadyStateDuration).IsNull();
     chkFilePeriod->setChecked(period);
-    txtFilePeriodValue->setText(period ? query.Fields(10).AsString() : QString());
+    txtFilePeriodValue->setText(period ? query.Fields(fwcSteadyStateDuration).AsString() : QString());
     ShowPeriod();
-    txtComment->setText(query.Fields(11).AsString());
+    txtComment->setText(query.Fields(fwcComments).AsString());
 }
 
 void TfrmJobFileWatcher::CheckCompile() {

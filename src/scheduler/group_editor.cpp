@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "scheduler/input_value.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 #include "scheduler/two_list_chooser.h"
 
@@ -332,7 +333,7 @@ void TfrmJobGroup::SetupMemberLists() {
         m_qryList->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
     qzo::db::QueryCloser closer{*m_qryList};
     for (m_qryList->Open(); !m_qryList->Eof(); m_qryList->Next())
-        lstAll->AddItem(m_qryList->Fields(0).AsString(), {m_qryList->Fields(1).AsString()});
+        lstAll->AddItem(m_qryList->Fields(ocOwner).AsString(), {m_qryList->Fields(ocName).AsString()});
 }
 
 void TfrmJobGroup::ClearDefinition() {
@@ -359,20 +360,20 @@ TMemberDetailsInf TfrmJobGroup::ReadMembers() const {
     qzo::db::QueryCloser closer{query};
     TMemberDetailsInf members;
     for (query.Open(); !query.Eof(); query.Next())
-        if (!query.Fields(2).IsNull())
-            members << SplitMemberName(query.Fields(2).AsString().remove(QLatin1Char('"')));
+        if (!query.Fields(gmcMemberName).IsNull())
+            members << SplitMemberName(query.Fields(gmcMemberName).AsString().remove(QLatin1Char('"')));
     return members;
 }
 
 void TfrmJobGroup::LoadColumns(TqzFormQuery& query) {
-    const int type = cmbType->findText(query.Fields(2).AsString());
+    const int type = cmbType->findText(query.Fields(grcGroupType).AsString());
     if (type >= 0) {
         const QSignalBlocker block(cmbType);
         cmbType->setCurrentIndex(type);
     }
     cmbTypeChange();
-    chkEnabled->setChecked(query.Fields(3).AsString() == QLatin1String("TRUE"));
-    txtComment->setText(query.Fields(5).AsString());
+    chkEnabled->setChecked(query.Fields(grcEnabled).AsString() == QLatin1String("TRUE"));
+    txtComment->setText(query.Fields(grcComments).AsString());
     for (const TMemberDetails& m : ReadMembers())
         AddMember(m);
 }

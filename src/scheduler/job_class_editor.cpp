@@ -6,6 +6,7 @@
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "scheduler/input_value.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
 using qzo::controls::TqzComboBox;
@@ -106,9 +107,9 @@ void TfrmJobClass::ClearDefinition() {
 }
 
 void TfrmJobClass::LoadColumns(TqzFormQuery& query) {
-    txtResource->setText(query.Fields(2).AsString());
-    txtService->setText(query.Fields(3).AsString());
-    const QString level = query.Fields(4).AsString();
+    txtResource->setText(query.Fields(jccResourceConsumerGroup).AsString());
+    txtService->setText(query.Fields(jccService).AsString());
+    const QString level = query.Fields(jccLoggingLevel).AsString();
     int index = L_iItemIndexRuns;
     if (level == QLatin1String("OFF"))
         index = L_iItemIndexOff;
@@ -119,8 +120,8 @@ void TfrmJobClass::LoadColumns(TqzFormQuery& query) {
     else if (level == QLatin1String("FULL"))
         index = L_iItemIndexFull;
     cmbLogLevel->setCurrentIndex(index);
-    txtLogHistory->setText(QString::number(query.Fields(5).AsInteger()));
-    txtComment->setText(query.Fields(6).AsString());
+    txtLogHistory->setText(QString::number(query.Fields(jccLogHistory).AsInteger()));
+    txtComment->setText(query.Fields(jccComments).AsString());
 }
 
 void TfrmJobClass::CheckCompile() {

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "scheduler/input_value.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 #include "sql/editor_frame.h"
 
@@ -265,19 +266,20 @@ void TfrmJob::ShowRunTimeControls() {
 }
 
 void TfrmJob::LoadColumns(TqzFormQuery& q) {
-    lblState->setText(kStateHead + q.Fields(24).AsString());
-    lblArgNum->setText(kArgNumHead +
-                       (q.Fields(7).IsNull() ? QStringLiteral("NULL") : q.Fields(7).AsString()));
-    const QString jobType = q.Fields(5).AsString();
-    const bool program = !q.Fields(4).AsString().isEmpty();
+    lblState->setText(kStateHead + q.Fields(jcState).AsString());
+    lblArgNum->setText(kArgNumHead + (q.Fields(jcNumberOfArguments).IsNull()
+                                          ? QStringLiteral("NULL")
+                                          : q.Fields(jcNumberOfArguments).AsString()));
+    const QString jobType = q.Fields(jcJobType).AsString();
+    const bool program = !q.Fields(jcProgramName).AsString().isEmpty();
     if (JobTypeTexts().contains(jobType))
         cmbType->setText(jobType);
     else if (program)
         cmbType->setText(QStringLiteral("STORED_PROCEDURE"));
     cmbClsSchema->setText(QStringLiteral("SYS"));
-    cmbClsObject->setText(q.Fields(20).AsString());
+    cmbClsObject->setText(q.Fields(jcJobClass).AsString());
 
-    const QString action = q.Fields(6).AsString();
+    const QString action = q.Fields(jcJobAction).AsString();
     const TJobType type = JobTypeOf(cmbType->Text());
     if (IsBlockType(type)) {
         fraPLSQL->txtSQL->SetText(action);
@@ -289,14 +291,14 @@ void TfrmJob::LoadColumns(TqzFormQuery& q) {
         cmbObjObject->setText(name.object);
     } else if (program) {
         rdoName->setChecked(true);
-        cmbObjSchema->setText(q.Fields(3).AsString());
-        cmbObjObject->setText(q.Fields(4).AsString());
+        cmbObjSchema->setText(q.Fields(jcProgramOwner).AsString());
+        cmbObjObject->setText(q.Fields(jcProgramName).AsString());
     } else {
         ShowProcedureAction(SplitProcedureAction(action), action);
     }
     ShowActionPanel();
 
-    const QString scheduleType = q.Fields(10).AsString();
+    const QString scheduleType = q.Fields(jcScheduleType).AsString();
     if (scheduleType == QLatin1String("PLSQL")) {
         ShowMessageBox(QStringLiteral("SCHEDULE_TYPE「PLSQL」が含まれている為、画面を表示できません。"),
                        mb::OK | mb::ICONWARNING);
@@ -307,32 +309,34 @@ void TfrmJob::LoadColumns(TqzFormQuery& q) {
     const TRunTimeType kind = RunTimeKind();
     const bool event = kind == rttQUE || kind == rttFILEWATCHER;
     if (kind == rttREPEAT)
-        txtRepeat->setText(q.Fields(12).AsString());
+        txtRepeat->setText(q.Fields(jcRepeatInterval).AsString());
     if (HasStartDate(kind))
-        txtStDate->setText(StoredDateExpression(q.Fields(11).Value(), q.Fields(26).AsString()));
+        txtStDate->setText(
+            StoredDateExpression(q.Fields(jcStartDate).Value(), q.Fields(jcStartDateText).AsString()));
     if (kind == rttREPEAT || event)
-        txtEdDate->setText(StoredDateExpression(q.Fields(19).Value(), q.Fields(27).AsString()));
+        txtEdDate->setText(
+            StoredDateExpression(q.Fields(jcEndDate).Value(), q.Fields(jcEndDateText).AsString()));
     if (event)
-        txtCond->setText(q.Fields(16).AsString());
+        txtCond->setText(q.Fields(jcEventCondition).AsString());
     if (kind == rttQUE) {
-        cmbQueSchema->setText(q.Fields(13).AsString());
-        cmbQueObject->setText(q.Fields(14).AsString());
-        cmbAgent->setText(q.Fields(15).AsString());
+        cmbQueSchema->setText(q.Fields(jcEventQueueOwner).AsString());
+        cmbQueObject->setText(q.Fields(jcEventQueueName).AsString());
+        cmbAgent->setText(q.Fields(jcEventQueueAgent).AsString());
     }
     if (kind == rttFILEWATCHER && DBVerEx() >= app::release::kOracle11_2Ex) {
-        cmbFilSchema->setText(q.Fields(17).AsString());
-        cmbFilObject->setText(q.Fields(18).AsString());
+        cmbFilSchema->setText(q.Fields(jcFileWatcherOwner).AsString());
+        cmbFilObject->setText(q.Fields(jcFileWatcherName).AsString());
     }
     if (kind == rttSCHEDULE) {
-        cmbSchSchema->setText(q.Fields(8).AsString());
-        cmbSchObject->setText(q.Fields(9).AsString());
+        cmbSchSchema->setText(q.Fields(jcScheduleOwner).AsString());
+        cmbSchObject->setText(q.Fields(jcScheduleName).AsString());
     }
-    const QString style = q.Fields(2).AsString();
+    const QString style = q.Fields(jcJobStyle).AsString();
     cmbStyle->setText(style == QLatin1String("REGULAR") || style == QLatin1String("LIGHTWEIGHT") ? style
                                                                                                  : QString());
-    chkEnabled->setChecked(q.Fields(21).AsString() == QLatin1String("TRUE"));
-    chkAutoDrop->setChecked(q.Fields(22).AsString() == QLatin1String("TRUE"));
-    txtComment->setText(q.Fields(25).AsString());
+    chkEnabled->setChecked(q.Fields(jcEnabled).AsString() == QLatin1String("TRUE"));
+    chkAutoDrop->setChecked(q.Fields(jcAutoDrop).AsString() == QLatin1String("TRUE"));
+    txtComment->setText(q.Fields(jcComments).AsString());
 }
 
 void TfrmJob::LoadPage() {
@@ -583,8 +587,9 @@ QVector<TStoredArg> TfrmJob::ReadStoredArguments() {
     qzo::db::QueryCloser closer{*qryArgument};
     for (qryArgument->Open(); !qryArgument->Eof(); qryArgument->Next()) {
         const auto f = [this](int i) { return qryArgument->Fields(i).AsString(); };
-        stored.append(
-            {f(4), f(5), f(6), OptionalInt(qryArgument->Fields(7)), f(8), f(9), f(10), f(12), f(13)});
+        stored.append({f(jacJobType), f(jacJobAction), f(jacArgumentName),
+                       OptionalInt(qryArgument->Fields(jacArgumentPosition)), f(jacArgumentType), f(jacValue),
+                       f(jacProgramArgumentName), f(jacProgramArgumentType), f(jacProgramDefaultValue)});
     }
     return stored;
 }

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "scheduler/chain_run_dialog.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_history.h"
 #include "scheduler/job_history_sql.h"
 #include "scheduler/job_sql.h"
@@ -326,7 +327,7 @@ void TfrmJobList::Reload() {
             query.ParamByName(QStringLiteral("OWNER")).SetValue(QStringLiteral("SYS"));
         query.Open();
         while (!query.Eof()) {
-            const QString name = query.Fields(1).AsString();
+            const QString name = query.Fields(ocName).AsString();
             if (JobNameMatches(name, find)) {
                 QStringList values;
                 for (const TCol& c : columns)

@@ -1,5 +1,6 @@
 #include "app/server_release.h"
 #include "scheduler/job_builder.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
 namespace qzo::scheduler::detail {
@@ -915,3 +916,17 @@ QString TJobBuilder::Query(int kind) const {
 }
 
 }  // namespace qzo::scheduler::detail
+
+namespace qzo::scheduler {
+
+QStringList JobQueryTexts(int kind) {
+    QStringList texts;
+    for (const detail::TQueryEntry& e : detail::kQueries)
+        if (e.kind == kind)
+            texts << QString::fromUtf16(e.text);
+    if (kind == sqlSelJobArgDetail)
+        texts << QString::fromUtf16(detail::kPackageArgumentDetail);
+    return texts;
+}
+
+}  // namespace qzo::scheduler

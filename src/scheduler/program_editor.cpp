@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 #include "scheduler/run_time_inputs.h"
 #include "sql/editor_frame.h"
@@ -318,17 +319,17 @@ void TfrmJobProgram::ClearDefinition() {
 }
 
 void TfrmJobProgram::LoadColumns(TqzFormQuery& q) {
-    const QString type = q.Fields(2).AsString();
+    const QString type = q.Fields(pgcProgramType).AsString();
     cmbType->setText(ProgramTypeTexts().contains(type) ? type : QStringLiteral("STORED_PROCEDURE"));
-    const QString action = q.Fields(3).AsString();
+    const QString action = q.Fields(pgcProgramAction).AsString();
     switch (Type()) {
     case typEXECUTABLE: txtFile->setText(action); break;
     case typSTORED_PROCEDURE: ShowProcedureAction(SplitProcedureAction(action), action); break;
     default: fraPLSQL->txtSQL->SetText(action); break;
     }
     ShowActionPanel();
-    chkEnabled->setChecked(q.Fields(5).AsString() == QLatin1String("TRUE"));
-    txtComment->setText(q.Fields(6).AsString());
+    chkEnabled->setChecked(q.Fields(pgcEnabled).AsString() == QLatin1String("TRUE"));
+    txtComment->setText(q.Fields(pgcComments).AsString());
 }
 
 void TfrmJobProgram::LoadPage() {

@@ -6,6 +6,7 @@
 #include "controls/input_controls.h"
 #include "editors/common/object_editor.h"
 #include "scheduler/input_value.h"
+#include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>
@@ -72,28 +73,30 @@ void TfrmJobSchedule::ClearDefinition() {
 }
 
 void TfrmJobSchedule::LoadColumns(TqzFormQuery& q) {
-    const QString type = q.Fields(2).AsString();
+    const QString type = q.Fields(shcScheduleType).AsString();
     const TRunTimeType kind = type == QLatin1String("EVENT")          ? rttQUE
                               : type == QLatin1String("FILE_WATCHER") ? rttFILEWATCHER
                                                                       : rttREPEAT;
     cmbRunTimeType->setText(RunTimeText(kind));
     ShowRunTimeInputs(kind, DBVerEx());
     if (kind == rttREPEAT)
-        txtRepeat->setText(q.Fields(4).AsString());
-    txtStDate->setText(StoredDateExpression(q.Fields(3).Value(), q.Fields(13).AsString()));
-    txtEdDate->setText(StoredDateExpression(q.Fields(11).Value(), q.Fields(14).AsString()));
+        txtRepeat->setText(q.Fields(shcRepeatInterval).AsString());
+    txtStDate->setText(
+        StoredDateExpression(q.Fields(shcStartDate).Value(), q.Fields(shcStartDateText).AsString()));
+    txtEdDate->setText(
+        StoredDateExpression(q.Fields(shcEndDate).Value(), q.Fields(shcEndDateText).AsString()));
     if (kind != rttREPEAT)
-        txtCond->setText(q.Fields(8).AsString());
+        txtCond->setText(q.Fields(shcEventCondition).AsString());
     if (kind == rttQUE) {
-        cmbQueSchema->setText(q.Fields(5).AsString());
-        cmbQueObject->setText(q.Fields(6).AsString());
-        cmbAgent->setText(q.Fields(7).AsString());
+        cmbQueSchema->setText(q.Fields(shcEventQueueOwner).AsString());
+        cmbQueObject->setText(q.Fields(shcEventQueueName).AsString());
+        cmbAgent->setText(q.Fields(shcEventQueueAgent).AsString());
     }
     if (kind == rttFILEWATCHER && DBVerEx() >= app::release::kOracle11_2Ex) {
-        cmbFilSchema->setText(q.Fields(9).AsString());
-        cmbFilObject->setText(q.Fields(10).AsString());
+        cmbFilSchema->setText(q.Fields(shcFileWatcherOwner).AsString());
+        cmbFilObject->setText(q.Fields(shcFileWatcherName).AsString());
     }
-    txtComment->setText(q.Fields(12).AsString());
+    txtComment->setText(q.Fields(shcComments).AsString());
 }
 
 void TfrmJobSchedule::CheckCompile() {

@@ -44,6 +44,19 @@ QString PlanDeleteSQL(const QString& planTable, const QString& statementId);
 inline const QString kPlanSavepoint = QStringLiteral("QZO$SV1");
 QString ExplainPlanSQL(const QString& planTable, const QString& statementId, const QString& sql);
 QString PlanSelectSQL(const QString& planTable, const QString& statementId, bool costColumns);
+// The columns of a plan's rows, here and in the SQL monitor's plan: without
+// the cost columns, COST and BYTES are blanks.
+enum TPlanCol {
+    pcLevel,
+    pcOperation,
+    pcOptions,
+    pcObjectOwner,
+    pcObjectName,
+    pcCost,
+    pcBytes,
+    pcOptimizer,
+    pcCount
+};
 QString SessionStatSQL(int sid);
 QString PlanObjectLookupSQL(bool hasOwner);
 QString PlanTableMissingText(const QString& planTable);

@@ -206,7 +206,7 @@ void TfrmIndexAdviser::ReadPlanIndexes(TIndexAnalysis& analysis) {
     qrySQL->SetSQL(PlanIndexSQL(table, G_Option.PlanTableID));
     qrySQL->Open();
     for (; !qrySQL->Eof(); qrySQL->Next())
-        analysis.AddPlanRow(qrySQL->Fields(0).AsString(), qrySQL->Fields(1).AsString());
+        analysis.AddPlanRow(qrySQL->Fields(picOwner).AsString(), qrySQL->Fields(picName).AsString());
     qrySQL->Close();
 }
 
@@ -319,9 +319,9 @@ void TfrmIndexAdviser::ListExistingIndexes(const TTableEntry& table, const TInde
     TfrmObject* cw = Connection();
     OpenWith(*qrySQL, IndexListSQL(cw->DBVer, cw->DBVerEx), {table.owner, table.name});
     for (; !qrySQL->Eof(); qrySQL->Next())
-        rows.push_back({qrySQL->Fields(0).AsString(), qrySQL->Fields(1).AsString(),
-                        qrySQL->Fields(2).AsString(), qrySQL->Fields(3).AsString(),
-                        qrySQL->Fields(4).AsString()});
+        rows.push_back({qrySQL->Fields(ilcOwner).AsString(), qrySQL->Fields(ilcName).AsString(),
+                        qrySQL->Fields(ilcUniqueness).AsString(), qrySQL->Fields(ilcType).AsString(),
+                        qrySQL->Fields(ilcVisibility).AsString()});
     qrySQL->Close();
     if (rows.empty()) {
         auto* none = lstIndex->AddChild(tableNode, kNoIndexText);
@@ -365,14 +365,14 @@ QString TfrmIndexAdviser::IndexColumnList(const QString& owner, const QString& n
             QString expression;
             if (OCIVersion < 1000000000) {
                 // Older clients hand the LONG over as raw big-endian UTF-16.
-                const QByteArray raw = qryIdxExp->Fields(0).AsBytes();
+                const QByteArray raw = qryIdxExp->Fields(iecExpression).AsBytes();
                 expression = QStringDecoder(QStringDecoder::Utf16BE)(raw);
                 expression = expression.trimmed();
             } else {
-                expression = qryIdxExp->Fields(0).AsString();
+                expression = qryIdxExp->Fields(iecExpression).AsString();
             }
             list += expression;
-            if (qryIdxExp->Fields(1).AsString() == QLatin1String("DESC"))
+            if (qryIdxExp->Fields(iecDescend).AsString() == QLatin1String("DESC"))
                 list += QStringLiteral(" DESC");
         }
         qryIdxExp->Close();

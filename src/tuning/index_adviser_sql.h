@@ -17,6 +17,7 @@ QString RollbackToSavepointSQL();
 // The INDEX operations of the explained plan. The literal's closing quote ends
 // the last word before ORDER BY.
 QString PlanIndexSQL(const QString& planTable, const QString& statementId);
+enum TPlanIndexCol { picOwner, picName, picCount };
 // The highest cost of the explained plan.
 QString PlanCostSQL(const QString& planTable, const QString& statementId);
 
@@ -24,10 +25,12 @@ QString PlanCostSQL(const QString& planTable, const QString& statementId);
 extern const QString kTableExistsSQL;
 // :OWNER, :TABLENAME; INDEX_TYPE from 8.0, VISIBILITY from 11.1 (blanks before)
 QString IndexListSQL(int dbVer, int dbVerEx);
+enum TIndexListCol { ilcOwner, ilcName, ilcUniqueness, ilcType, ilcVisibility, ilcCount };
 // :OWNER, :NAME
 extern const QString kIndexColumnsSQL;
 // :OWNER, :NAME, :COLUMN_NAME
 extern const QString kIndexExpressionSQL;
+enum TIndexExpressionCol { iecExpression, iecDescend, iecCount };
 // :OWNER, :NAME, :COLUMN_NAME
 extern const QString kTableColumnSQL;
 

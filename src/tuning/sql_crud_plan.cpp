@@ -120,11 +120,11 @@ TExplainResult ExplainAccess(TfrmObject* cw, qzo::db::Query& planQuery, const QS
         std::vector<qzo::sql::TPlanRow> rows;
         for (; !planQuery.Eof(); planQuery.Next()) {
             qzo::sql::TPlanRow row;
-            row.level = planQuery.Fields(0).AsString();
-            row.operation = planQuery.Fields(1).AsString();
-            row.options = planQuery.Fields(2).AsString();
-            row.owner = planQuery.Fields(3).AsString();
-            row.name = planQuery.Fields(4).AsString();
+            row.level = planQuery.Fields(qzo::sql::pcLevel).AsString();
+            row.operation = planQuery.Fields(qzo::sql::pcOperation).AsString();
+            row.options = planQuery.Fields(qzo::sql::pcOptions).AsString();
+            row.owner = planQuery.Fields(qzo::sql::pcObjectOwner).AsString();
+            row.name = planQuery.Fields(qzo::sql::pcObjectName).AsString();
             rows.push_back(std::move(row));
         }
         planQuery.Close();

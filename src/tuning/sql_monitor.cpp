@@ -523,14 +523,14 @@ void TfrmSQLMonitor::ShowPlan(const TPlanID& id) {
             qryExplan->Open();
             for (; !qryExplan->Eof(); qryExplan->Next()) {
                 qzo::sql::TPlanRow row;
-                row.level = qryExplan->Fields(0).AsString();
-                row.operation = qryExplan->Fields(1).AsString();
-                row.options = qryExplan->Fields(2).AsString();
-                row.owner = qryExplan->Fields(3).AsString();
-                row.name = qryExplan->Fields(4).AsString();
-                row.cost = qryExplan->Fields(5).AsString();
-                row.bytes = qryExplan->Fields(6).AsString();
-                row.optimizer = qryExplan->Fields(7).AsString();
+                row.level = qryExplan->Fields(qzo::sql::pcLevel).AsString();
+                row.operation = qryExplan->Fields(qzo::sql::pcOperation).AsString();
+                row.options = qryExplan->Fields(qzo::sql::pcOptions).AsString();
+                row.owner = qryExplan->Fields(qzo::sql::pcObjectOwner).AsString();
+                row.name = qryExplan->Fields(qzo::sql::pcObjectName).AsString();
+                row.cost = qryExplan->Fields(qzo::sql::pcCost).AsString();
+                row.bytes = qryExplan->Fields(qzo::sql::pcBytes).AsString();
+                row.optimizer = qryExplan->Fields(qzo::sql::pcOptimizer).AsString();
                 rows.push_back(std::move(row));
             }
             limit.stop();

@@ -36,6 +36,7 @@ TMonitorQuery SQLMonitorListQuery(const TSQLMonitorFilter& filter, bool excludeO
 
 // :SQL_ID, :PLAN_HASH_VALUE, :FULL_PLAN_HASH_VALUE
 extern const QString kSQLMonitorPlanSQL;
+// Its rows have the columns of a plan table's (sql::TPlanCol).
 // :SQL_ID, :SQL_EXEC_ID
 extern const QString kSQLMonitorReportSQL;
 

@@ -358,13 +358,13 @@ void TfrmCluster::LoadDefinition() {
         Bind(qryColumn.get(), true);
         QList<QStringList> rows;
         for (qryColumn->Open(); !qryColumn->Eof(); qryColumn->Next()) {
-            const QString type = qryColumn->Fields(1).AsString();
-            rows << QStringList{qryColumn->Fields(0).AsString(), type,
-                                GetColumnLengthText(type, FieldVariant(qryColumn->Fields(2)),
-                                                    FieldVariant(qryColumn->Fields(3)),
-                                                    FieldVariant(qryColumn->Fields(4)),
-                                                    FieldVariant(qryColumn->Fields(5)),
-                                                    qryColumn->Fields(6).AsString(), semantics)};
+            const QString type = qryColumn->Fields(cccType).AsString();
+            rows << QStringList{qryColumn->Fields(cccName).AsString(), type,
+                                GetColumnLengthText(type, FieldVariant(qryColumn->Fields(cccLength)),
+                                                    FieldVariant(qryColumn->Fields(cccPrecision)),
+                                                    FieldVariant(qryColumn->Fields(cccScale)),
+                                                    FieldVariant(qryColumn->Fields(cccCharLength)),
+                                                    qryColumn->Fields(cccCharUsed).AsString(), semantics)};
         }
         // The grid ends with one empty row for a new column.
         grdColumn->setRowCount(int(rows.size()) + 2);
@@ -412,8 +412,9 @@ void TfrmCluster::LoadTableList() {
     for (qryTable->Open(); !qryTable->Eof(); qryTable->Next()) {
         if (IsEscapePressed())
             break;
-        items << new QTreeWidgetItem(QStringList{
-            qryTable->Fields(0).AsString(), qryTable->Fields(1).AsString(), qryTable->Fields(2).AsString()});
+        items << new QTreeWidgetItem(QStringList{qryTable->Fields(ctcTable).AsString(),
+                                                 qryTable->Fields(ctcTableColumn).AsString(),
+                                                 qryTable->Fields(ctcClusterColumn).AsString()});
     }
     lstTable->addTopLevelItems(items);
     lstTable->Sort();

@@ -17,11 +17,22 @@ QString ClusterQuery(int dbVer);
 QString ClusterHashQuery();
 // The key columns of the cluster in their order; character lengths from 9.0 on.
 QString ClusterColumnQuery(int dbVer);
+enum TClusterColumnCol {
+    cccName,
+    cccType,
+    cccLength,
+    cccPrecision,
+    cccScale,
+    cccCharLength,
+    cccCharUsed,
+    cccCount
+};
 // The tables stored in the cluster (TABLE_NAME, TAB_COLUMN_NAME,
 // CLU_COLUMN_NAME). With the DBA role DBA_CLU_COLUMNS by owner and name; without
 // it the login user's own view, which only answers for the login user's
 // clusters: another schema's cluster gets no text (nothing can be read).
 QString ClusterTableQuery(bool dbaMode, bool ownCluster);
+enum TClusterTableCol { ctcTable, ctcTableColumn, ctcClusterColumn, ctcCount };
 
 // The data types whose length cell may be edited, and those that need one.
 bool ClusterLengthType(const QString& type);

@@ -8,6 +8,9 @@
 
 namespace qzo::editors {
 
+// The columns of the editors' ALL_ERRORS queries: SEQUENCE, LINE, POSITION, TEXT.
+enum TCompileErrorCol { cecSequence, cecLine, cecPosition, cecText, cecCount };
+
 // "LINE,POSITION:TEXT"; the server's "PL/SQL: Statement ignored" gives nothing,
 // since it only follows another error of the same statement.
 bool CompileErrorLine(const QString& line, const QString& position, const QString& text, QString* out);

@@ -11,6 +11,7 @@ namespace qzo::editors {
 // Grantee, privilege (the whole name) and grantable of the object :OWNER.:NAME,
 // matched exactly (a "_" in a name is no wildcard); the DBA view in DBA mode.
 QString HeldGrantsQuery(bool dbaMode);
+enum THeldGrantCol { hgcGrantee, hgcPrivilege, hgcGrantable, hgcCount };
 
 struct THeldGrant {
     QString grantee;

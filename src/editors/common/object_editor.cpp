@@ -524,8 +524,8 @@ QList<THeldGrant> TfrmObjectEditor::ReadHeldGrants() {
     query.ParamByName(QStringLiteral("NAME")).SetAsString(LoadedName());
     qzo::db::QueryCloser closer(query);
     for (query.Open(); !query.Eof(); query.Next())
-        grants.append({query.Fields(0).AsString(), query.Fields(1).AsString(),
-                       query.Fields(2).AsString() == QLatin1String("YES")});
+        grants.append({query.Fields(hgcGrantee).AsString(), query.Fields(hgcPrivilege).AsString(),
+                       query.Fields(hgcGrantable).AsString() == QLatin1String("YES")});
     return grants;
 }
 

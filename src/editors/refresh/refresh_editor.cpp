@@ -305,13 +305,13 @@ void TfrmRefresh::LoadDefinition() {
                 ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
-        const qzo::db::Value next = qryRefresh->Fields(0).Value();
+        const qzo::db::Value next = qryRefresh->Fields(rgcNextDate).Value();
         txtStartDate->setText(next.isNull() ? QString() : RefreshNextDateText(next.toDateTime()));
-        txtNextDate->setText(qryRefresh->Fields(1).AsString());
-        cmbRBS->setText(qryRefresh->Fields(2).AsString().trimmed());
-        chk1->setChecked(qryRefresh->Fields(3).AsString() == QLatin1String("Y"));
-        chk2->setChecked(qryRefresh->Fields(4).AsString() == QLatin1String("Y"));
-        m_loadedImplicitDestroy = qryRefresh->Fields(5).AsString() == QLatin1String("Y");
+        txtNextDate->setText(qryRefresh->Fields(rgcInterval).AsString());
+        cmbRBS->setText(qryRefresh->Fields(rgcRollbackSegment).AsString().trimmed());
+        chk1->setChecked(qryRefresh->Fields(rgcPushDeferredRpc).AsString() == QLatin1String("Y"));
+        chk2->setChecked(qryRefresh->Fields(rgcRefreshAfterErrors).AsString() == QLatin1String("Y"));
+        m_loadedImplicitDestroy = qryRefresh->Fields(rgcImplicitDestroy).AsString() == QLatin1String("Y");
     }
     FillLists();
     if (!IsNew()) {
@@ -335,13 +335,15 @@ void TfrmRefresh::FillLists() {
         qzo::db::QueryCloser closer{*qrySnap};
         qrySnap->Close();
         for (qrySnap->Open(); !qrySnap->Eof(); qrySnap->Next())
-            available.append(MakeItem(qrySnap->Fields(0).AsString(), qrySnap->Fields(1).AsString()));
+            available.append(
+                MakeItem(qrySnap->Fields(rmcOwner).AsString(), qrySnap->Fields(rmcName).AsString()));
     }
     QList<QTreeWidgetItem*> members;
     {
         qzo::db::QueryCloser closer{*qryChild};
         for (OpenGroup(qryChild.get()); !qryChild->Eof(); qryChild->Next())
-            members.append(MakeItem(qryChild->Fields(0).AsString(), qryChild->Fields(1).AsString()));
+            members.append(
+                MakeItem(qryChild->Fields(rmcOwner).AsString(), qryChild->Fields(rmcName).AsString()));
     }
     // Each member takes the first available entry of the same owner and name
     // out of the available list.

@@ -12,9 +12,20 @@ namespace qzo::editors {
 // two option flags and whether it destroys itself when empty; before 7.2 the
 // last four are constants.
 QString RefreshGroupQuery(int dbVer);
+enum TRefreshGroupCol {
+    rgcNextDate,
+    rgcInterval,
+    rgcRollbackSegment,
+    rgcPushDeferredRpc,
+    rgcRefreshAfterErrors,
+    rgcImplicitDestroy,
+    rgcCount
+};
 // The members of the group (:OWNER, :NAME) and every materialized view the user sees.
 extern const char* const kRefreshChildrenQuery;
 extern const char* const kRefreshSnapshotsQuery;
+// Both list a materialized view by its owner and name.
+enum TRefreshMemberCol { rmcOwner, rmcName, rmcCount };
 
 // A member as DBMS_REFRESH takes it: owner and name each through QuoteName
 // (trimmed), joined by a point. Quoting the parts apart keeps a name that holds a

@@ -236,20 +236,20 @@ void TfrmSeq::LoadDefinition() {
                 ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
-        txtLastNo->setText(Trimmed(*qrySeq, 0));
-        txtMin->setText(Trimmed(*qrySeq, 1));
-        txtMax->setText(Trimmed(*qrySeq, 2));
-        txtInc->setText(Trimmed(*qrySeq, 3));
-        chkCycle->setChecked(qrySeq->Fields(4).AsString() == QLatin1String("Y"));
-        chkOrder->setChecked(qrySeq->Fields(5).AsString() == QLatin1String("Y"));
-        const QString cache = Trimmed(*qrySeq, 6);
+        txtLastNo->setText(Trimmed(*qrySeq, sqcLastNumber));
+        txtMin->setText(Trimmed(*qrySeq, sqcMinValue));
+        txtMax->setText(Trimmed(*qrySeq, sqcMaxValue));
+        txtInc->setText(Trimmed(*qrySeq, sqcIncrementBy));
+        chkCycle->setChecked(qrySeq->Fields(sqcCycle).AsString() == QLatin1String("Y"));
+        chkOrder->setChecked(qrySeq->Fields(sqcOrder).AsString() == QLatin1String("Y"));
+        const QString cache = Trimmed(*qrySeq, sqcCacheSize);
         txtCache->setText(cache == QLatin1String("0") ? QString() : cache);
         chkNomax->setChecked(SequenceHasNoMax(txtInc->text(), txtMax->text()));
         chkNoMin->setChecked(SequenceHasNoMin(txtInc->text(), txtMin->text()));
         if (ScaleKnown()) {
-            chkScalable->setChecked(qrySeq->Fields(7).AsString() == QLatin1String("Y"));
+            chkScalable->setChecked(qrySeq->Fields(sqcScale).AsString() == QLatin1String("Y"));
             chkExtend->setChecked(chkScalable->isChecked() &&
-                                  qrySeq->Fields(8).AsString() == QLatin1String("Y"));
+                                  qrySeq->Fields(sqcExtend).AsString() == QLatin1String("Y"));
         }
     }
     if (!IsNew() && !m_scriptMode)

@@ -15,6 +15,19 @@ inline constexpr const char* kSequenceNoMin = "-999999999999999999999999999";
 // The row of one sequence (:OWNER, :NAME), every number as text; from 18.0 on
 // with the scale flags.
 QString SequenceLoadQuery(int dbVer);
+// Its columns; the scale and extend flags from 18c on.
+enum TSequenceCol {
+    sqcLastNumber,
+    sqcMinValue,
+    sqcMaxValue,
+    sqcIncrementBy,
+    sqcCycle,
+    sqcOrder,
+    sqcCacheSize,
+    sqcScale,
+    sqcExtend,
+    sqcCount
+};
 // The current and the next value of the sequence in this session.
 QString SequenceCurrvalQuery(const QString& schema, const QString& name);
 QString SequenceNextvalQuery(const QString& schema, const QString& name);

@@ -308,8 +308,8 @@ bool TfrmSource::LoadErrors() {
     bool any = false;
     for (; !qryError->Eof(); qryError->Next()) {
         QString entry;
-        if (!CompileErrorLine(qryError->Fields(1).AsString(), qryError->Fields(2).AsString(),
-                              qryError->Fields(3).AsString(), &entry))
+        if (!CompileErrorLine(qryError->Fields(cecLine).AsString(), qryError->Fields(cecPosition).AsString(),
+                              qryError->Fields(cecText).AsString(), &entry))
             continue;
         lstError->addItem(entry);
         any = true;

@@ -253,9 +253,9 @@ void TfrmSynonym::LoadDefinition() {
                                    mb::OK | mb::ICONERROR);
                 qzo::platform::Abort();
             }
-            cmbTableOwner->setText(qrySynonym->Fields(0).AsString());
-            cmbTableName->setText(qrySynonym->Fields(1).AsString());
-            cmbDBLink->setText(qrySynonym->Fields(2).AsString());
+            cmbTableOwner->setText(qrySynonym->Fields(sycTableOwner).AsString());
+            cmbTableName->setText(qrySynonym->Fields(sycTableName).AsString());
+            cmbDBLink->setText(qrySynonym->Fields(sycDBLink).AsString());
         }
         qryObj->Close();
         qryObj->ParamByName(QStringLiteral("AOWNER")).SetAsString(cmbTableOwner->Text());

@@ -12,6 +12,7 @@ QStringList SynonymTypeItems(int dbVer);
 // The synonym's target. From 12.1 on the owner and name stand in the text as
 // literals; before, they are bound to :AOWNER and :ANAME.
 QString SynonymLoadQuery(bool dbaMode, int dbVer, const QString& schema, const QString& name);
+enum TSynonymCol { sycTableOwner, sycTableName, sycDBLink, sycCount };
 // The type of the target :AOWNER.:ANAME.
 QString SynonymTargetTypeQuery();
 

@@ -164,24 +164,29 @@ void TfrmTable::LoadDefinition() {
             for (qryColumn->Open(); !qryColumn->Eof(); qryColumn->Next()) {
                 auto f = [&](int i) { return qryColumn->Fields(i).AsString(); };
                 Loaded row;
-                const QString typeOwner = f(2);
+                const QString typeOwner = f(tccTypeOwner);
                 if (!typeOwner.trimmed().isEmpty())
                     FNested = true;
-                const QString type = f(11) == QLatin1String("YES")
+                const QString type = f(tccVirtual) == QLatin1String("YES")
                                          ? QStringLiteral("VIRTUAL")
-                                         : GetSchemaPrefixEx(typeOwner, schema) + f(1);
-                const QVariant precision = qryColumn->Fields(4).IsNull() ? QVariant() : QVariant(f(4));
-                const QVariant scale = qryColumn->Fields(5).IsNull() ? QVariant() : QVariant(f(5));
-                const QVariant dataLength = qryColumn->Fields(3).IsNull() ? QVariant() : QVariant(f(3));
-                const QVariant charLength = qryColumn->Fields(9).IsNull() ? QVariant() : QVariant(f(9));
+                                         : GetSchemaPrefixEx(typeOwner, schema) + f(tccType);
+                const QVariant precision =
+                    qryColumn->Fields(tccPrecision).IsNull() ? QVariant() : QVariant(f(tccPrecision));
+                const QVariant scale =
+                    qryColumn->Fields(tccScale).IsNull() ? QVariant() : QVariant(f(tccScale));
+                const QVariant dataLength =
+                    qryColumn->Fields(tccLength).IsNull() ? QVariant() : QVariant(f(tccLength));
+                const QVariant charLength =
+                    qryColumn->Fields(tccCharLength).IsNull() ? QVariant() : QVariant(f(tccCharLength));
                 const QString size = GetColumnLengthText(type, dataLength, precision, scale, charLength,
-                                                         f(10), lengthSemantics);
-                const bool onNull = f(12) == QLatin1String("YES");
-                const QString generation = DBVerEx() >= qzo::app::release::kOracle12Ex ? f(13) : QString();
+                                                         f(tccCharUsed), lengthSemantics);
+                const bool onNull = f(tccDefaultOnNull) == QLatin1String("YES");
+                const QString generation =
+                    DBVerEx() >= qzo::app::release::kOracle12Ex ? f(tccGenerationType) : QString();
                 row.identity = !generation.isEmpty();
-                const QString def =
-                    ColumnDefaultCell(ReadLong(*qryColumn, 7), onNull, generation, f(14), DBVerEx());
-                row.cells = {QString(), f(0), type, size, f(6), def, f(8)};
+                const QString def = ColumnDefaultCell(ReadLong(*qryColumn, tccDefault), onNull, generation,
+                                                      f(tccIdentityOptions), DBVerEx());
+                row.cells = {QString(), f(tccName), type, size, f(tccNotNull), def, f(tccComment)};
                 loaded << row;
             }
         }
@@ -299,7 +304,9 @@ void TfrmTable::ShowConstraints() {
             qzo::db::QueryCloser closer{*qryConst1};
             for (; !qryConst1->Eof(); qryConst1->Next()) {
                 auto f = [&](int i) { return qryConst1->Fields(i).AsString(); };
-                rows << Row{f(0), f(1), ReadLong(*qryConst1, 2), f(3), f(4), f(5), f(6), f(7)};
+                rows << Row{f(tkcName),     f(tkcType),     ReadLong(*qryConst1, tkcSearchCondition),
+                            f(tkcRefOwner), f(tkcRefName),  f(tkcDeleteRule),
+                            f(tkcStatus),   f(tkcGenerated)};
             }
         }
         for (const Row& c : rows) {
@@ -334,10 +341,10 @@ void TfrmTable::ShowConstraints() {
                     qzo::db::QueryCloser closer{*qryWork};
                     for (qryWork->Open(); !qryWork->Eof(); qryWork->Next()) {
                         if (refTable.isEmpty() && refOwner.isEmpty()) {
-                            refOwner = qryWork->Fields(0).AsString();
-                            refTable = qryWork->Fields(1).AsString();
+                            refOwner = qryWork->Fields(rkcOwner).AsString();
+                            refTable = qryWork->Fields(rkcTable).AsString();
                         }
-                        refColumns << qryWork->Fields(2).AsString();
+                        refColumns << qryWork->Fields(rkcColumn).AsString();
                     }
                 }
                 const QString prefix = refTable.isEmpty() ? QString() : GetSchemaPrefixEx(refOwner, schema);
@@ -361,7 +368,7 @@ void TfrmTable::ShowConstraints() {
             qzo::db::QueryCloser closer{*qryConst2};
             for (qryConst2->Open(); !qryConst2->Eof(); qryConst2->Next()) {
                 auto f = [&](int i) { return qryConst2->Fields(i).AsString(); };
-                rows << Row{f(0), f(1), f(2), f(3), f(4)};
+                rows << Row{f(ticOwner), f(ticName), f(ticUniqueness), f(ticType), f(ticVisibility)};
             }
         }
         for (const Row& idx : rows) {
@@ -396,8 +403,8 @@ void TfrmTable::ShowConstraints() {
                     qzo::db::QueryCloser closer{*qryIdxExp};
                     qryIdxExp->Open();
                     if (!qryIdxExp->Eof()) {
-                        QString expr = ReadLong(*qryIdxExp, 0, true);
-                        if (qryIdxExp->Fields(1).AsString() == QLatin1String("DESC"))
+                        QString expr = ReadLong(*qryIdxExp, iecExpression, true);
+                        if (qryIdxExp->Fields(iecDescend).AsString() == QLatin1String("DESC"))
                             expr += QStringLiteral(" DESC");
                         items << expr;
                     }
@@ -420,9 +427,9 @@ void TfrmTable::ShowConstraints() {
         BindOwnerName(*qryConst3);
         qzo::db::QueryCloser closer{*qryConst3};
         for (qryConst3->Open(); !qryConst3->Eof(); qryConst3->Next())
-            AddNode(triggerNode, qryConst3->Fields(1).AsString(), kImgTrigger,
-                    {QStringLiteral("TRIGGER"), QString(), qryConst3->Fields(2).AsString(),
-                     qryConst3->Fields(0).AsString()});
+            AddNode(triggerNode, qryConst3->Fields(ttcName).AsString(), kImgTrigger,
+                    {QStringLiteral("TRIGGER"), QString(), qryConst3->Fields(ttcStatus).AsString(),
+                     qryConst3->Fields(ttcOwner).AsString()});
     }
     finish();
 }

@@ -28,6 +28,40 @@ struct TTableQueryTexts {
 QString VerPiece(int version, int dbVer, int dbVerEx, const QString& s1, const QString& s2);
 
 TTableQueryTexts TableQueryTexts(int dbVer, int dbVerEx, bool dbaMode);
+// The columns of the column, constraint, index and trigger texts; blanks or
+// NULLs stand for what the release does not have.
+enum TTableColumnCol {
+    tccName,
+    tccType,
+    tccTypeOwner,
+    tccLength,
+    tccPrecision,
+    tccScale,
+    tccNotNull,
+    tccDefault,
+    tccComment,
+    tccCharLength,
+    tccCharUsed,
+    tccVirtual,
+    tccDefaultOnNull,
+    tccGenerationType,
+    tccIdentityOptions,
+    tccCount
+};
+enum TTableConstraintCol {
+    tkcName,
+    tkcType,
+    tkcSearchCondition,
+    tkcRefOwner,
+    tkcRefName,
+    tkcDeleteRule,
+    tkcStatus,
+    tkcGenerated,
+    tkcCount
+};
+enum TTableIndexCol { ticOwner, ticName, ticUniqueness, ticType, ticVisibility, ticCount };
+enum TTableTriggerCol { ttcOwner, ttcName, ttcStatus, ttcCount };
+enum TIndexExpressionCol { iecExpression, iecDescend, iecCount };
 
 // The attribute texts tried after the bound one found no row: the same select
 // list with string literals, then the object-table text (bound) and its literal
@@ -42,6 +76,7 @@ QString ConstraintLiteralQuery(int dbVer, const QString& schema, const QString& 
 // The statements the constraint tree sends through the connection window.
 extern const QString kConstColumnsSql;
 extern const QString kRefKeySql;
+enum TRefKeyCol { rkcOwner, rkcTable, rkcColumn, rkcCount };
 extern const QString kIndexColumnsSql;
 
 // The identity clause of a column: "GENERATED " + generation type

@@ -605,13 +605,14 @@ void TfrmTBS::LoadDefinition() {
         int row = 1;
         while (!qryFile->Eof()) {
             TTablespaceFileRow r;
-            r.name = qryFile->Fields(0).AsString();
-            r.freeKB = qryFile->Fields(1).AsFloat();
-            r.sizeKB = qryFile->Fields(2).AsFloat();
-            r.status = qryFile->Fields(3).AsString();
-            r.incrementKB = qryFile->Fields(4).AsFloat();
-            r.maximumKB = qryFile->Fields(6).AsString();
-            r.autoExtensible = qryFile->Fields(7).AsString().trimmed() == QLatin1String("YES");
+            r.name = qryFile->Fields(tfcName).AsString();
+            r.freeKB = qryFile->Fields(tfcFree).AsFloat();
+            r.sizeKB = qryFile->Fields(tfcSize).AsFloat();
+            r.status = qryFile->Fields(tfcStatus).AsString();
+            r.incrementKB = qryFile->Fields(tfcIncrement).AsFloat();
+            r.maximumKB = qryFile->Fields(tfcMaximum).AsString();
+            r.autoExtensible =
+                qryFile->Fields(tfcAutoExtensible).AsString().trimmed() == QLatin1String("YES");
             if (grdFile->RowCount() <= row)
                 grdFile->setRowCount(row + 1);
             const QStringList cells = TablespaceFileCells(r, threshold);

@@ -100,6 +100,18 @@ namespace qzo::editors {
 // The four attribute queries and five file queries, by server version.
 QString TablespaceQuery(int dbVer);
 QString TablespaceFileQuery(int dbVer);
+// The file query's columns: sizes in KB.
+enum TTablespaceFileCol {
+    tfcName,
+    tfcFree,
+    tfcSize,
+    tfcStatus,
+    tfcIncrement,
+    tfcMaxExtend,
+    tfcMaximum,
+    tfcAutoExtensible,
+    tfcCount
+};
 extern const char* const kTablespaceContentsQuery;
 extern const char* const kTablespaceFreeSpaceQuery;
 // Segments still stored in a tablespace: a rebuild drops it, so it must be empty.

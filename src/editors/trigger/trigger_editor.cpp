@@ -499,8 +499,8 @@ bool TfrmTrigger::ShowErrorList() {
     bool any = false;
     while (!qryError->Eof()) {
         QString line;
-        if (CompileErrorLine(qryError->Fields(1).AsString(), qryError->Fields(2).AsString(),
-                             qryError->Fields(3).AsString(), &line)) {
+        if (CompileErrorLine(qryError->Fields(cecLine).AsString(), qryError->Fields(cecPosition).AsString(),
+                             qryError->Fields(cecText).AsString(), &line)) {
             lstError->addItem(line);
             SetErrorListHeight(std::max(40, (height() - pnlToolbarPersonalizeHeader->height() - 3) / 2));
             any = true;

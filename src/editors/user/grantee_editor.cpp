@@ -257,10 +257,10 @@ void TfrmGranteeEditor::LoadObjectPrivileges() {
     QStringList texts;
     QList<int> grantable;
     ForEachRow(ObjectPrivilegesQuery(OwnerForm()->DBVer), true, [&](qzo::db::Query& q) {
-        if (q.Fields(3).AsString() == QLatin1String("YES"))
+        if (q.Fields(opcGrantable).AsString() == QLatin1String("YES"))
             grantable << int(texts.size());
-        texts << ObjectPrivilegeText(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
-                                     q.Fields(4).AsString());
+        texts << ObjectPrivilegeText(q.Fields(opcOwner).AsString(), q.Fields(opcTable).AsString(),
+                                     q.Fields(opcPrivilege).AsString(), q.Fields(opcType).AsString());
     });
     lstObj->setUpdatesEnabled(false);
     lstObj->clear();

@@ -32,6 +32,7 @@ extern const char* const kRoleQuery;
 // The object privileges held by :NAME: owner, object, whole privilege name,
 // grantable, object type.
 QString ObjectPrivilegesQuery(int dbVer);
+enum TObjectPrivilegeCol { opcOwner, opcTable, opcPrivilege, opcGrantable, opcType, opcCount };
 
 // --- privilege lists
 // One line of the role or system-privilege list.

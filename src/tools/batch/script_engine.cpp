@@ -213,8 +213,9 @@ QStringList TScriptEngine::CompileErrors(const TCreatedUnit& unit) {
         errors.Open();
         for (; !errors.Eof(); errors.Next()) {
             QString line;
-            if (editors::CompileErrorLine(errors.Fields(1).AsString(), errors.Fields(2).AsString(),
-                                          errors.Fields(3).AsString(), &line))
+            if (editors::CompileErrorLine(errors.Fields(editors::cecLine).AsString(),
+                                          errors.Fields(editors::cecPosition).AsString(),
+                                          errors.Fields(editors::cecText).AsString(), &line))
                 out << line;
         }
     } catch (const db::EOracleError& e) {

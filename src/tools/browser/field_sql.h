@@ -28,8 +28,21 @@ bool FieldUsesLiterals(qint64 clientVersion, int dbVer);
 // Synonym target, bound (:OWNER, :NAME) or with the values written in.
 QString FieldSynonymSQL();
 QString FieldSynonymLiteralSQL(const QString& owner, const QString& name);
+enum TFieldSynonymCol { fscOwner, fscName, fscCount };
 // Columns of one object (bind :OWNER, :NAME), by server version.
 QString FieldColumnSQL(int dbVer);
+enum TFieldColumnCol {
+    fccName,
+    fccType,
+    fccLength,
+    fccPrecision,
+    fccScale,
+    fccCharLength,
+    fccCharUsed,
+    fccVirtual,
+    fccComment,
+    fccCount
+};
 // Primary-key columns of one table, bound or with the values written in.
 QString FieldKeySQL();
 QString FieldKeyLiteralSQL(const QString& owner, const QString& name);

@@ -405,8 +405,8 @@ void TfrmField::LoadColumns() {
             // A synonym whose target is gone has no columns to show.
             if (qrySynonym.Eof())
                 continue;
-            owner = qrySynonym.Fields(0).AsString();
-            name = qrySynonym.Fields(1).AsString();
+            owner = qrySynonym.Fields(fscOwner).AsString();
+            name = qrySynonym.Fields(fscName).AsString();
         }
         QStringList keys;
         {
@@ -429,20 +429,21 @@ void TfrmField::LoadColumns() {
         qryColumn.Open();
         const QString find = txtFindColumn->text().trimmed();
         for (; !qryColumn.Eof(); qryColumn.Next()) {
-            const QString column = qryColumn.Fields(0).AsString();
+            const QString column = qryColumn.Fields(fccName).AsString();
             if (!find.isEmpty() && !column.contains(find))
                 continue;
             QString type;
-            if (qryColumn.Fields(7).AsString() == QLatin1String("YES")) {
+            if (qryColumn.Fields(fccVirtual).AsString() == QLatin1String("YES")) {
                 type = QStringLiteral("VIRTUAL");
             } else {
-                type = qryColumn.Fields(1).AsString();
+                type = qryColumn.Fields(fccType).AsString();
                 auto v = [this](int i) {
                     db::Field& f = qryColumn.Fields(i);
                     return f.IsNull() ? QVariant() : QVariant(f.AsString());
                 };
-                const QString length = GetColumnLengthText(type, v(2), v(3), v(4), v(5),
-                                                           qryColumn.Fields(6).AsString(), semantics);
+                const QString length =
+                    GetColumnLengthText(type, v(fccLength), v(fccPrecision), v(fccScale), v(fccCharLength),
+                                        qryColumn.Fields(fccCharUsed).AsString(), semantics);
                 if (!length.isEmpty())
                     type += QLatin1Char('(') + length + QLatin1Char(')');
             }
@@ -452,7 +453,7 @@ void TfrmField::LoadColumns() {
             if (key)
                 item->setIcon(0, MainImage(kKeyImage));
             item->setData(0, kKeyRole, key);
-            item->setData(0, kCommentRole, qryColumn.Fields(8).AsString());
+            item->setData(0, kCommentRole, qryColumn.Fields(fccComment).AsString());
             item->setData(0, kTableRole, several ? table->text() : QString());
             item->setData(0, kColumnRole, column);
         }

@@ -14,6 +14,7 @@
 #include "db/errors.h"
 #include "db/query.h"
 #include "db/query_closer.h"
+#include "editors/common/held_grants.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -201,9 +202,9 @@ void TfrmGrant::ResolveSynonym(TItem& item, int position) {
         {
             db::Query* q = m_owner->OpenSQL(SynonymTargetQuery(m_owner->DBAMODE), {owner, name});
             if (!q->Eof()) {
-                tOwner = q->Fields(0).AsString();
-                tName = q->Fields(1).AsString();
-                tType = q->Fields(2).AsString();
+                tOwner = q->Fields(stcOwner).AsString();
+                tName = q->Fields(stcName).AsString();
+                tType = q->Fields(stcType).AsString();
             }
             m_owner->qryExec.Close();
         }
@@ -278,15 +279,15 @@ void TfrmGrant::LoadGrantList() {
             m_owner->OpenSQL(GrantListQuery(m_owner->DBAMODE), {item.targetOwner, item.targetName});
         db::QueryCloser closer{m_owner->qryExec};
         for (; !q->Eof(); q->Next()) {
-            const QString grantee = q->Fields(0).AsString();
-            const QString privilege = q->Fields(1).AsString();
+            const QString grantee = q->Fields(editors::hgcGrantee).AsString();
+            const QString privilege = q->Fields(editors::hgcPrivilege).AsString();
             const QString key =
                 QuoteName(grantee) + QLatin1Char(':') + privilege + QLatin1Char(':') + objectText;
             if (Grants.contains(key))
                 continue;
             Grants.insert(key, 1);
-            QTreeWidgetItem* row =
-                lstGrant->AddItem(grantee, {privilege, q->Fields(2).AsString(), objectText});
+            QTreeWidgetItem* row = lstGrant->AddItem(
+                grantee, {privilege, q->Fields(editors::hgcGrantable).AsString(), objectText});
             row->setData(0, kTypeRole, GetObjectTypeName(item.type));
         }
         for (int k = 0; k < defs.size(); ++k)

@@ -31,8 +31,10 @@ const QList<TObjectPrivilegeDef>& ObjectPrivilegeDefs();
 
 // The grantee-count query and the all-grants query of an object.
 QString GrantCountQuery(bool dbaMode);
+// Its columns are editors::THeldGrantCol.
 QString GrantListQuery(bool dbaMode);
 QString SynonymTargetQuery(bool dbaMode);
+enum TSynonymTargetCol { stcOwner, stcName, stcType, stcCount };
 
 // The object as a GRANT or REVOKE names it: "DIRECTORY name" for a directory,
 // a public synonym without "PUBLIC.", else owner.name (parts already quoted).

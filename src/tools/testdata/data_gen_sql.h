@@ -22,14 +22,40 @@ namespace qzo::tools {
 // fields name, type, type owner, data length, precision, scale, NOT NULL flag,
 // default, comment, character length, length unit, virtual flag.
 QString DataGenColumnQuery(int dbVer);
+enum TDataGenColumnCol {
+    dgcName,
+    dgcType,
+    dgcTypeOwner,
+    dgcLength,
+    dgcPrecision,
+    dgcScale,
+    dgcNotNull,
+    dgcDefault,
+    dgcComment,
+    dgcCharLength,
+    dgcCharUsed,
+    dgcVirtual,
+    dgcCount
+};
 // The table's constraints by name. From 12.1 the owner and name are written as
 // literals (*bind false), below they are bound as :OWNER and :TABLENAME.
 QString DataGenConstraintQuery(int dbVer, const QString& schema, const QString& name, bool* bind);
+enum TDataGenConstraintCol {
+    dgkName,
+    dgkType,
+    dgkSearchCondition,
+    dgkRefOwner,
+    dgkRefName,
+    dgkDeleteRule,
+    dgkStatus,
+    dgkCount
+};
 // A constraint's own columns in key order (binds :OWNER, :NAME, :CONST).
 extern const QString kDataGenConsColumnsSQL;
 // The columns a foreign key references, with their owner and table (binds
 // :OWNER, :NAME: the referenced owner and constraint).
 extern const QString kDataGenRefColumnsSQL;
+enum TDataGenRefColumnCol { dgrOwner, dgrTable, dgrColumn, dgrCount };
 // The database character set.
 extern const QString kDataGenCharsetSQL;
 // The character set is a Shift-JIS one: "SJIS" from its second character on.

@@ -604,7 +604,7 @@ QStringList TfrmDataGenerate::ColumnNames(const QString& schema, const QString& 
     QStringList names;
     db::Query* q = cw->OpenSQL(DataGenColumnQuery(cw->DBVer), {schema, table});
     for (; !q->Eof(); q->Next())
-        names << q->Fields(0).AsString();
+        names << q->Fields(dgcName).AsString();
     q->Close();
     return names;
 }
@@ -625,21 +625,23 @@ void TfrmDataGenerate::LoadColumns() {
         db::Query* q = cw->OpenSQL(DataGenColumnQuery(cw->DBVer), {schema, name});
         for (int i = 0; !q->Eof(); q->Next(), ++i) {
             TColParams c;
-            c.ColumnName = q->Fields(0).AsString();
-            const QString type = q->Fields(1).AsString();
-            const bool isVirtual = q->Fields(11).AsString() == QLatin1String("YES");
+            c.ColumnName = q->Fields(dgcName).AsString();
+            const QString type = q->Fields(dgcType).AsString();
+            const bool isVirtual = q->Fields(dgcVirtual).AsString() == QLatin1String("YES");
             c.DataType = isVirtual ? QStringLiteral("VIRTUAL") : type;
             if (IsCharacterType(type)) {
-                c.Length = int(q->Fields(9).AsInteger());
-                c.CharUsed = q->Fields(10).AsString() == QLatin1String("C");
+                c.Length = int(q->Fields(dgcCharLength).AsInteger());
+                c.CharUsed = q->Fields(dgcCharUsed).AsString() == QLatin1String("C");
             } else if (IsNumberType(type)) {
-                c.Length = q->Fields(4).IsNull() ? 0 : int(q->Fields(4).AsInteger());
-                c.Scale = q->Fields(4).IsNull() || q->Fields(5).IsNull() ? 0 : int(q->Fields(5).AsInteger());
+                c.Length = q->Fields(dgcPrecision).IsNull() ? 0 : int(q->Fields(dgcPrecision).AsInteger());
+                c.Scale = q->Fields(dgcPrecision).IsNull() || q->Fields(dgcScale).IsNull()
+                              ? 0
+                              : int(q->Fields(dgcScale).AsInteger());
             } else {
-                c.Length = int(q->Fields(3).AsInteger());
+                c.Length = int(q->Fields(dgcLength).AsInteger());
             }
-            c.NotNull = q->Fields(6).AsString() == QLatin1String("1");
-            c.Default = q->Fields(7).AsString();
+            c.NotNull = q->Fields(dgcNotNull).AsString() == QLatin1String("1");
+            c.Default = q->Fields(dgcDefault).AsString();
             QString typeText;
             if (isVirtual) {
                 typeText = QStringLiteral("VIRTUAL");
@@ -647,8 +649,9 @@ void TfrmDataGenerate::LoadColumns() {
                 auto field = [q](int i) {
                     return q->Fields(i).IsNull() ? QVariant() : QVariant(q->Fields(i).AsString());
                 };
-                const QString size = GetColumnLengthText(type, field(3), field(4), field(5), field(9),
-                                                         q->Fields(10).AsString(), semantics);
+                const QString size =
+                    GetColumnLengthText(type, field(dgcLength), field(dgcPrecision), field(dgcScale),
+                                        field(dgcCharLength), q->Fields(dgcCharUsed).AsString(), semantics);
                 typeText = size.isEmpty() ? type : type + QLatin1Char('(') + size + QLatin1Char(')');
             }
             auto* item = lstColumn->AddItem(
@@ -669,8 +672,8 @@ void TfrmDataGenerate::LoadColumns() {
     {
         db::Query* q = bind ? cw->OpenSQL(constraints, {schema, name}) : cw->OpenSQL(constraints);
         for (; !q->Eof(); q->Next())
-            list.append({q->Fields(0).AsString(), q->Fields(1).AsString(), q->Fields(3).AsString(),
-                         q->Fields(4).AsString()});
+            list.append({q->Fields(dgkName).AsString(), q->Fields(dgkType).AsString(),
+                         q->Fields(dgkRefOwner).AsString(), q->Fields(dgkRefName).AsString()});
         q->Close();
     }
     auto ownColumns = [&](const QString& constraint) {
@@ -696,10 +699,10 @@ void TfrmDataGenerate::LoadColumns() {
             db::Query* q = cw->OpenSQL(kDataGenRefColumnsSQL, {k.rOwner, k.rName});
             for (bool first = true; !q->Eof(); q->Next(), first = false) {
                 if (first) {
-                    parentSchema = q->Fields(0).AsString();
-                    parentTable = q->Fields(1).AsString();
+                    parentSchema = q->Fields(dgrOwner).AsString();
+                    parentTable = q->Fields(dgrTable).AsString();
                 }
-                m_rules.FForeign2 << q->Fields(2).AsString();
+                m_rules.FForeign2 << q->Fields(dgrColumn).AsString();
             }
             q->Close();
             if (m_rules.FForeign1.size() == m_rules.FForeign2.size()) {
