@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QSplitter;
@@ -42,7 +43,11 @@ class TqzNumEdit;
 class TqzRadioButton;
 class TqzStrEdit;
 class TqzStringGrid;
+enum class TqzGridEditStyle;
 }  // namespace qzo::controls
+namespace qzo::editors::storage_parts {
+struct SegmentControls;
+}
 
 // Row objects of the partition grids: each cell owns its value.
 Q_DECLARE_METATYPE(qzo::editors::GTEXPTObjInf)
@@ -284,7 +289,22 @@ private:
     int DBVer() const;
     int DBVerEx() const;
     void SetModified();
+    // The controls, page by page.
     void BuildControls();
+    void BuildTypePanel();
+    void BuildPages();
+    void BuildDefaultPage();
+    void BuildOverflowGroup(QGridLayout* def);
+    void BuildPartitionPage();
+    void SetupPartitionGrid(qzo::controls::TqzStringGrid* grid, const QStringList& headers,
+                            const QList<int>& widths,
+                            const QList<std::pair<int, qzo::controls::TqzGridEditStyle>>& styles);
+    void BuildClusterPage();
+    void BuildTemporaryPage();
+    void BuildExternalPage();
+    void ConnectControls();
+    // The frame's own block of segment values, or the overflow group's.
+    qzo::editors::storage_parts::SegmentControls Segment(bool iot) const;
     void SetQueryTexts();
     void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false);
     void ReadKeyColumns(TqzFormQuery* query, qzo::controls::TqzStrEdit* edit);
@@ -336,5 +356,4 @@ private:
     QString m_boundCluster;
     // The directory objects, read at most once per generator run.
     std::optional<QStringList> m_runDirList;
-    friend struct TDirListRun;
 };
