@@ -138,27 +138,27 @@ void TfraStorage::Init(const QString& schema, const QString& objectName, bool ne
     cmbStorageType->setCurrentIndex(0);
     L_bEventPass = false;
     if (FObjType == otTable)
-        btnBlockChain->setVisible(dbVer >= 210000);
+        btnBlockChain->setVisible(dbVer >= rel::kOracle21);
 
     auto hide = [](std::initializer_list<QWidget*> widgets) {
         for (QWidget* w : widgets)
             w->hide();
     };
     if (FObjType == otTable)
-        chkRowMovement->setVisible(dbVer >= 80100);
+        chkRowMovement->setVisible(dbVer >= rel::kOracle8_1);
     if (FObjType == otTable || FObjType == otMaterializedView)
-        chkCompress->setVisible(DBVerEx() >= 9020003);
+        chkCompress->setVisible(DBVerEx() >= rel::kOracle9_2_0_3Ex);
     if (IsIndexHost())
         hide({chkCache, lblPctUsed, txtPctUsed, lblPctUsed2, chkRowMovement});
     if (FObjType == otMaterializedView || FObjType == otMaterializedViewLog) {
         hide({lblList, txtList, lblListG, txtListG, lblBufPool, cmbBufPool, chkRowMovement});
-        chkCache->setVisible(dbVer >= 80000);
+        chkCache->setVisible(dbVer >= rel::kOracle8);
     }
     if (FObjType == otCluster)
         pnlStorageType->hide();
-    if (dbVer < 80000)
+    if (dbVer < rel::kOracle8)
         hide({lblBufPool, cmbBufPool, chkLogging});
-    if (dbVer < 70200)
+    if (dbVer < rel::kOracle7_2)
         hide({lblList, txtList, lblListG, txtListG});
     SetQueryTexts();
 }

@@ -48,10 +48,11 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{txtPartItem, btnPartIns, btnPartDel, btnField, btnSubField})
         w->setEnabled(true);
-    btnHybrid->setVisible((kind == T::ptRange || kind == T::ptList) && DBVerEx() >= 19000000 && table);
+    btnHybrid->setVisible((kind == T::ptRange || kind == T::ptList) && DBVerEx() >= rel::kOracle19Ex &&
+                          table);
     btnBlockChain->setVisible(
         (kind == T::ptNormal || kind == T::ptRange || kind == T::ptList || kind == T::ptHash) &&
-        DBVer() >= 210000 && table);
+        DBVer() >= rel::kOracle21 && table);
     pnlSubPartition->hide();
     m_subSideOpen = false;
     SetSplitterEnabled(false);
@@ -73,7 +74,7 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
         for (QWidget* w : iotControls)
             w->hide();
         if (table || FObjType == otMaterializedView)
-            chkCompress->setVisible(DBVerEx() >= 9020003);
+            chkCompress->setVisible(DBVerEx() >= rel::kOracle9_2_0_3Ex);
         break;
     case T::ptRange:
     case T::ptHash:
@@ -113,7 +114,7 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkOverFlow, grpOverFlow, lblPctThreshold,
                                                           txtPctThreshold, lblPctThreshold2})
             w->show();
-        chkMapping->setVisible(DBVer() >= 90000);
+        chkMapping->setVisible(DBVer() >= rel::kOracle9);
         break;
     case T::ptExternal:
         if (!m_externalPrepared) {
@@ -130,12 +131,12 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
                                                                               : QStringLiteral("上限値"));
     const bool iotOrExternal = kind == T::ptIndexOrganized || kind == T::ptExternal;
     if (!IsIndexHost())
-        chkCache->setVisible(
-            !(table && iotOrExternal) &&
-            !((FObjType == otMaterializedView || FObjType == otMaterializedViewLog) && DBVer() < 80000));
+        chkCache->setVisible(!(table && iotOrExternal) &&
+                             !((FObjType == otMaterializedView || FObjType == otMaterializedViewLog) &&
+                               DBVer() < rel::kOracle8));
     // Row movement came with 8.1.
-    chkRowMovement->setVisible(table && !iotOrExternal && DBVer() >= 80100);
-    chkLogging->setVisible(pagStorage->currentWidget() == tabDefault && DBVer() >= 80000);
+    chkRowMovement->setVisible(table && !iotOrExternal && DBVer() >= rel::kOracle8_1);
+    chkLogging->setVisible(pagStorage->currentWidget() == tabDefault && DBVer() >= rel::kOracle8);
     pagStorageResize();
     grdPartition->viewport()->update();
     grdSubPartition->viewport()->update();

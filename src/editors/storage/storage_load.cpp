@@ -207,17 +207,17 @@ void TfraStorage::ShowDefine() {
         L_sSQLHybrid.clear();
         L_sSQLBlockChain.clear();
     }
-    if (table && dbVer >= 210000) {
+    if (table && dbVer >= rel::kOracle21) {
         qzo::db::QueryCloser closer(*qryBlockChain);
         OpenBound(qryBlockChain, {FSchema, TableName}, true);
         L_bBlockChain = !qryBlockChain->Eof() && qryBlockChain->Fields(0).AsString() == QLatin1String("YES");
     }
     if (FObjType != otCluster) {
-        if (dbVer >= 80000) {
-            if (dbVer >= 80100) {
+        if (dbVer >= rel::kOracle8) {
+            if (dbVer >= rel::kOracle8_1) {
                 L_bExternal = false;
                 L_bHybrid = false;
-                if (table && dbVer >= 100000) {
+                if (table && dbVer >= rel::kOracle10) {
                     qzo::db::QueryCloser closer(*qryExternalHybrid);
                     OpenBound(qryExternalHybrid, {FSchema, TableName}, true);
                     if (!qryExternalHybrid->Eof()) {
@@ -244,7 +244,7 @@ void TfraStorage::ShowDefine() {
             LoadPartitionRows();
             if (kind == T::ptNormal && !grdPartition->IsNull(0, 1))
                 kind = T::ptRange;
-            if (dbVer >= 92000) {
+            if (dbVer >= rel::kOracle9_20) {
                 ReadKeyColumns(qrySubPartItem, txtSubPartItem);
                 LoadSubPartitionRows();
             }
@@ -266,7 +266,7 @@ void TfraStorage::ShowDefine() {
             if (isIOT) {
                 kind = T::ptIndexOrganized;
                 LoadIndexOrganized();
-            } else if (dbVer >= 80100) {
+            } else if (dbVer >= rel::kOracle8_1) {
                 kind = T::ptTemp;
                 if (IsIndexHost()) {
                     L_bEventPass = true;
@@ -280,7 +280,7 @@ void TfraStorage::ShowDefine() {
             prcLoadExternal();
         if ((kind == T::ptRange || kind == T::ptList) && L_bHybrid)
             prcLoadHybrid();
-        else if (kind >= T::ptNormal && kind <= T::ptHash && L_bBlockChain && dbVer >= 210000)
+        else if (kind >= T::ptNormal && kind <= T::ptHash && L_bBlockChain && dbVer >= rel::kOracle21)
             prcLoadBlockChain();
     }
     if (table)
