@@ -45,6 +45,107 @@ auto DirListRun(std::optional<QStringList>& list) {
     return qScopeGuard([&list] { list.reset(); });
 }
 
+// The values of one block of segment controls: for a CREATE the shown and
+// filled ones (shownOnly), for an ALTER the filled ones.
+TSegmentValues SegmentValuesOf(const SegmentControls& b, bool shownOnly) {
+    auto v = [&](const QWidget* w, const QString& text) { return shownOnly ? Shown(w, text) : Filled(text); };
+    TSegmentValues s;
+    s.pctFree = v(b.pctFree, b.pctFree->text());
+    s.pctUsed = v(b.pctUsed, b.pctUsed->text());
+    s.trnInit = v(b.trnInit, b.trnInit->text());
+    s.trnMax = v(b.trnMax, b.trnMax->text());
+    s.tbs = v(b.tbs, b.tbs->Text());
+    s.init = v(b.init, b.init->text());
+    s.initUnit = UnitLetter(b.initUnit);
+    s.next = v(b.next, b.next->text());
+    s.nextUnit = UnitLetter(b.nextUnit);
+    s.min = v(b.min, b.min->text());
+    s.max = v(b.max, b.max->text());
+    s.pctInc = v(b.pctInc, b.pctInc->text());
+    s.list = v(b.list, b.list->text());
+    s.listG = v(b.listG, b.listG->text());
+    s.bufPool = !shownOnly || !b.bufPool->isHidden() ? b.bufPool->currentIndex() : -1;
+    return s;
+}
+
+TSegmentChanges SegmentChangesOf(const SegmentControls& b) {
+    TSegmentChanges c;
+    c.pctFree = b.pctFree->IsChanged();
+    c.pctUsed = b.pctUsed->IsChanged();
+    c.trnInit = b.trnInit->IsChanged();
+    c.trnMax = b.trnMax->IsChanged();
+    c.tbs = b.tbs->IsChanged();
+    c.init = b.init->IsChanged();
+    c.initUnit = b.initUnit->IsChanged();
+    c.next = b.next->IsChanged();
+    c.nextUnit = b.nextUnit->IsChanged();
+    c.min = b.min->IsChanged();
+    c.max = b.max->IsChanged();
+    c.pctInc = b.pctInc->IsChanged();
+    c.list = b.list->IsChanged();
+    c.listG = b.listG->IsChanged();
+    c.bufPool = b.bufPool->IsChanged();
+    return c;
+}
+
+// The boxes of the type panel and the index-organized controls.
+void ReadFlags(const TfraStorage& f, TStorageModel& m) {
+    if (!f.chkCache->isHidden())
+        m.cache = f.chkCache->isChecked();
+    if (!f.chkLogging->isHidden())
+        m.logging = f.chkLogging->isChecked();
+    m.rowMovementShown = !f.chkRowMovement->isHidden();
+    m.rowMovement = f.chkRowMovement->isChecked();
+    m.compressShown = !f.chkCompress->isHidden();
+    m.compress = f.chkCompress->isChecked();
+    m.mapping = !f.chkMapping->isHidden() && f.chkMapping->isChecked();
+    m.overflow = !f.chkOverFlow->isHidden() && f.chkOverFlow->isChecked();
+    m.pctThreshold = Shown(f.txtPctThreshold, f.txtPctThreshold->text());
+    m.cacheChanged = f.chkCache->IsChanged();
+    m.cacheOn = f.chkCache->isChecked();
+    m.loggingChanged = f.chkLogging->IsChanged();
+    m.loggingOn = f.chkLogging->isChecked();
+    m.rowMovementChanged = f.chkRowMovement->IsChanged();
+    m.rowMovementOn = f.chkRowMovement->isChecked();
+    m.compressChanged = f.chkCompress->IsChanged();
+    m.compressOn = f.chkCompress->isChecked();
+}
+
+// The data rows of a partition grid with their baseline rows and settings.
+QVector<TStorageRow> StorageRowsOf(const TqzStringGrid* grid, int imCol, int extCol) {
+    QVector<TStorageRow> list;
+    list.reserve(grid->RowCount());
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        TStorageRow row;
+        row.cells = grid->Rows(r);
+        if (r < grid->SaveRowCount())
+            row.saved = grid->SaveRows(r);
+        row.loadPos = LoadPos(grid, r);
+        if (const QVariant v = grid->Objects(imCol, r); v.isValid())
+            row.im = v.value<GTIMPTObjInf>();
+        if (extCol >= 0)
+            if (const QVariant v = grid->Objects(extCol, r); v.isValid())
+                row.ext = v.value<qzo::editors::GTEXPTObjInf>();
+        list.append(std::move(row));
+    }
+    return list;
+}
+
+// The partition page: key columns, both grids, and which grid columns have a
+// shown control of the same meaning on the default page.
+void ReadPartitions(const TfraStorage& f, TStorageModel& m) {
+    m.partItem = f.txtPartItem->text();
+    m.subPartItem = f.txtSubPartItem->text();
+    m.parts = StorageRowsOf(f.grdPartition, 7, 6);
+    m.subs = StorageRowsOf(f.grdSubPartition, 3, -1);
+    const QWidget* shownBy[17] = {nullptr,     nullptr,     f.txtPctFree, f.txtPctUsed, f.txtTrnInit,
+                                  f.txtTrnMax, nullptr,     nullptr,      f.cmbTBS,     f.txtInit,
+                                  f.txtNext,   f.txtMin,    f.txtMax,     f.txtPctInc,  f.txtList,
+                                  f.txtListG,  f.cmbBufPool};
+    for (int col = 0; col < 17; ++col)
+        m.colShown[col] = !shownBy[col] || !shownBy[col]->isHidden();
+}
+
 }  // namespace
 
 bool TfraStorage::OutputGate() {
@@ -83,111 +184,13 @@ TStorageModel TfraStorage::Model() const {
     m.blockChainChanged = L_wBCTObjInf.bChanged;
     m.blockChainLines = L_sSQLBlockChain;
 
-    struct Block {
-        TqzNumEdit *pctFree, *pctUsed, *trnInit, *trnMax;
-        TqzComboBox* tbs;
-        TqzNumEdit* init;
-        TqzComboBox* initUnit;
-        TqzNumEdit* next;
-        TqzComboBox* nextUnit;
-        TqzNumEdit *min, *max, *pctInc, *list, *listG;
-        TqzComboBox* bufPool;
-    };
-    auto values = [](const Block& b, bool shownOnly) {
-        auto v = [&](const QWidget* w, const QString& text) {
-            return shownOnly ? Shown(w, text) : Filled(text);
-        };
-        TSegmentValues s;
-        s.pctFree = v(b.pctFree, b.pctFree->text());
-        s.pctUsed = v(b.pctUsed, b.pctUsed->text());
-        s.trnInit = v(b.trnInit, b.trnInit->text());
-        s.trnMax = v(b.trnMax, b.trnMax->text());
-        s.tbs = v(b.tbs, b.tbs->Text());
-        s.init = v(b.init, b.init->text());
-        s.initUnit = UnitLetter(b.initUnit);
-        s.next = v(b.next, b.next->text());
-        s.nextUnit = UnitLetter(b.nextUnit);
-        s.min = v(b.min, b.min->text());
-        s.max = v(b.max, b.max->text());
-        s.pctInc = v(b.pctInc, b.pctInc->text());
-        s.list = v(b.list, b.list->text());
-        s.listG = v(b.listG, b.listG->text());
-        s.bufPool = !shownOnly || !b.bufPool->isHidden() ? b.bufPool->currentIndex() : -1;
-        return s;
-    };
-    const Block mainBlock{txtPctFree, txtPctUsed, txtTrnInit, txtTrnMax, cmbTBS,
-                          txtInit,    cmbInit,    txtNext,    cmbNext,   txtMin,
-                          txtMax,     txtPctInc,  txtList,    txtListG,  cmbBufPool};
-    const Block iotBlock{txtIOTPctFree, txtIOTPctUsed, txtIOTTrnInit, txtIOTTrnMax, cmbIOTTBS,
-                         txtIOTInit,    cmbIOTInit,    txtIOTNext,    cmbIOTNext,   txtIOTMin,
-                         txtIOTMax,     txtIOTPctInc,  txtIOTList,    txtIOTListG,  cmbIOTBufPool};
-    m.main = values(mainBlock, true);
-    m.iot = values(iotBlock, true);
-    m.mainRaw = values(mainBlock, false);
-    TSegmentChanges& c = m.mainChanged;
-    c.pctFree = txtPctFree->IsChanged();
-    c.pctUsed = txtPctUsed->IsChanged();
-    c.trnInit = txtTrnInit->IsChanged();
-    c.trnMax = txtTrnMax->IsChanged();
-    c.tbs = cmbTBS->IsChanged();
-    c.init = txtInit->IsChanged();
-    c.initUnit = cmbInit->IsChanged();
-    c.next = txtNext->IsChanged();
-    c.nextUnit = cmbNext->IsChanged();
-    c.min = txtMin->IsChanged();
-    c.max = txtMax->IsChanged();
-    c.pctInc = txtPctInc->IsChanged();
-    c.list = txtList->IsChanged();
-    c.listG = txtListG->IsChanged();
-    c.bufPool = cmbBufPool->IsChanged();
-
-    if (!chkCache->isHidden())
-        m.cache = chkCache->isChecked();
-    if (!chkLogging->isHidden())
-        m.logging = chkLogging->isChecked();
-    m.rowMovementShown = !chkRowMovement->isHidden();
-    m.rowMovement = chkRowMovement->isChecked();
-    m.compressShown = !chkCompress->isHidden();
-    m.compress = chkCompress->isChecked();
-    m.mapping = !chkMapping->isHidden() && chkMapping->isChecked();
-    m.overflow = !chkOverFlow->isHidden() && chkOverFlow->isChecked();
-    m.pctThreshold = Shown(txtPctThreshold, txtPctThreshold->text());
-    m.cacheChanged = chkCache->IsChanged();
-    m.cacheOn = chkCache->isChecked();
-    m.loggingChanged = chkLogging->IsChanged();
-    m.loggingOn = chkLogging->isChecked();
-    m.rowMovementChanged = chkRowMovement->IsChanged();
-    m.rowMovementOn = chkRowMovement->isChecked();
-    m.compressChanged = chkCompress->IsChanged();
-    m.compressOn = chkCompress->isChecked();
-
-    m.partItem = txtPartItem->text();
-    m.subPartItem = txtSubPartItem->text();
-    auto rows = [](const TqzStringGrid* grid, int imCol, int extCol) {
-        QVector<TStorageRow> list;
-        list.reserve(grid->RowCount());
-        for (int r = 1; r < grid->RowCount(); ++r) {
-            TStorageRow row;
-            row.cells = grid->Rows(r);
-            if (r < grid->SaveRowCount())
-                row.saved = grid->SaveRows(r);
-            row.loadPos = LoadPos(grid, r);
-            if (const QVariant v = grid->Objects(imCol, r); v.isValid())
-                row.im = v.value<GTIMPTObjInf>();
-            if (extCol >= 0)
-                if (const QVariant v = grid->Objects(extCol, r); v.isValid())
-                    row.ext = v.value<qzo::editors::GTEXPTObjInf>();
-            list.append(std::move(row));
-        }
-        return list;
-    };
-    m.parts = rows(grdPartition, 7, 6);
-    m.subs = rows(grdSubPartition, 3, -1);
-    const QWidget* shownBy[17] = {nullptr, nullptr,   txtPctFree, txtPctUsed, txtTrnInit, txtTrnMax,
-                                  nullptr, nullptr,   cmbTBS,     txtInit,    txtNext,    txtMin,
-                                  txtMax,  txtPctInc, txtList,    txtListG,   cmbBufPool};
-    for (int col = 0; col < 17; ++col)
-        m.colShown[col] = !shownBy[col] || !shownBy[col]->isHidden();
+    const SegmentControls mainBlock = Segment(false);
+    m.main = SegmentValuesOf(mainBlock, true);
+    m.iot = SegmentValuesOf(Segment(true), true);
+    m.mainRaw = SegmentValuesOf(mainBlock, false);
+    m.mainChanged = SegmentChangesOf(mainBlock);
+    ReadFlags(*this, m);
+    ReadPartitions(*this, m);
 
     m.cluster = cmbCluster->Text();
     for (int i = 0; i < lstColumn->topLevelItemCount(); ++i)

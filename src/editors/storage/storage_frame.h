@@ -307,7 +307,14 @@ private:
     qzo::editors::storage_parts::SegmentControls Segment(bool iot) const;
     void SetQueryTexts();
     void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false);
-    void ReadKeyColumns(TqzFormQuery* query, qzo::controls::TqzStrEdit* edit);
+    // The quoted key columns of the query opened with values, as the edit's text.
+    void ReadKeyColumns(TqzFormQuery* query, qzo::controls::TqzStrEdit* edit, const QStringList& values);
+    // The parts of ShowDefine: the partitioning (or external table) with the
+    // partition grids; the kinds a segment tells (cluster, index-organized,
+    // temporary); the held external, hybrid and blockchain settings of the kind.
+    TStorageType LoadPartitioning();
+    TStorageType LoadSegmentKind(TStorageType kind);
+    void LoadHeldSettings(TStorageType kind);
     void LoadPartitionRows();
     void LoadSubPartitionRows();
     void LoadIndexOrganized();
@@ -319,6 +326,9 @@ private:
     // Hybrid partitioning and a blockchain table exclude each other: the
     // blockchain button is off while hybrid partitioning is on.
     void UpdateBlockChainButton();
+    // After the hybrid or blockchain dialog: the type list of the table that the
+    // held settings ask for, the excluded settings dropped; the list it chose.
+    TMakeStorageType SettleTableType();
     void BindConnection(TqzFormQuery* query);
     // Default of ExternalPartitionScript.
     void DefaultExternalPartitionScript(const qzo::editors::GTEXPTInf& inf, QStringList& lines);
@@ -327,7 +337,6 @@ private:
     void SetCellAfterDialog(qzo::controls::TqzStringGrid* grid, int col, int row, const QString& text);
     void UpdateCellEditing(qzo::controls::TqzStringGrid* grid);
     qzo::editors::TPartGridRows GridRows(const qzo::controls::TqzStringGrid* grid) const;
-    static QString HighValueText(qzo::db::Query& q, int field);
     bool IsIndexHost() const;
     // Steps the host into show mode during a table compile; false when the
     // storage clauses are not to be written at all.

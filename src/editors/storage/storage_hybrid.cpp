@@ -66,18 +66,7 @@ void TfraStorage::btnHybridClick() {
         return;
     L_wHYPTObjInf = ToExternalObjInf(work);
     L_sSQLHybrid = lines;
-    if (L_wHYPTObjInf.tEXPTInf.bUsed) {
-        MakeStorageType(TMakeStorageType::eHYBRIDPARTITION);
-        L_bBlockChain = false;
-        prcInitBCTObjInf(L_wBCTObjInf);
-    } else if (L_wBCTObjInf.bUsed) {
-        MakeStorageType(TMakeStorageType::eBLOCKCHAIN);
-        L_bExternal = false;
-        L_bHybrid = false;
-        prcInitEXPTObjInf(L_wEXPTObjInf);
-        prcInitEXPTObjInf(L_wHYPTObjInf);
-    } else {
-        MakeStorageType(TMakeStorageType::eNORMAL);
+    if (SettleTableType() == TMakeStorageType::eNORMAL) {
         // The partitions are no longer external: each such row is marked
         // changed with empty settings.
         qzo::editors::GTEXPTObjInf cleared;
@@ -102,23 +91,30 @@ void TfraStorage::btnBlockChainClick() {
         return;
     L_wBCTObjInf = work;
     L_sSQLBlockChain = lines;
+    SettleTableType();
+    UpdateBlockChainButton();
+    SetModified();
+}
+
+TMakeStorageType TfraStorage::SettleTableType() {
     if (L_wHYPTObjInf.tEXPTInf.bUsed) {
-        // Hybrid partitioning wins; the button is off then, so this is only
-        // the rule kept where the frame's state is set from outside.
+        // Hybrid partitioning wins; the blockchain button is off then, so
+        // this is only the rule kept where the frame's state is set from outside.
         MakeStorageType(TMakeStorageType::eHYBRIDPARTITION);
         L_bBlockChain = false;
         prcInitBCTObjInf(L_wBCTObjInf);
-    } else if (L_wBCTObjInf.bUsed) {
+        return TMakeStorageType::eHYBRIDPARTITION;
+    }
+    if (L_wBCTObjInf.bUsed) {
         MakeStorageType(TMakeStorageType::eBLOCKCHAIN);
-        L_bHybrid = false;
         L_bExternal = false;
+        L_bHybrid = false;
         prcInitEXPTObjInf(L_wEXPTObjInf);
         prcInitEXPTObjInf(L_wHYPTObjInf);
-    } else {
-        MakeStorageType(TMakeStorageType::eNORMAL);
+        return TMakeStorageType::eBLOCKCHAIN;
     }
-    UpdateBlockChainButton();
-    SetModified();
+    MakeStorageType(TMakeStorageType::eNORMAL);
+    return TMakeStorageType::eNORMAL;
 }
 
 void TfraStorage::prcLoadExternal() {

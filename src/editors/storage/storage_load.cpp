@@ -24,28 +24,46 @@ using namespace qzo::editors::storage_parts;
 using T = TStorageType;
 namespace rel = qzo::app::release;
 
-TStorageType TfraStorage::fncGetTablePartType(const QString& owner, const QString& table) {
-    qryExec->SetSQL(TablePartTypeSQL(DBVer()));
-    qzo::db::QueryCloser closer(*qryExec);
-    OpenBound(qryExec, {owner, table});
-    if (qryExec->Eof())
-        return T::ptNormal;
-    return PartTypeOf(qryExec->Fields(0).AsString(), qryExec->Fields(1).AsString());
-}
+namespace {
 
-QString TfraStorage::HighValueText(qzo::db::Query& q, int field) {
+QString HighValueText(qzo::db::Query& q, int field) {
     // Clients before release 10 hand LONG columns over as UTF-16 bytes.
     if (OCIVersion < 1000000000)
         return DecodeLongBytes(q.Fields(field).AsBytes());
     return q.Fields(field).AsString();
 }
 
-void TfraStorage::ReadKeyColumns(TqzFormQuery* query, TqzStrEdit* edit) {
+// The first `columns` columns of every row of an open query; the bound column
+// as HighValueText reads it.
+QVector<LoadedRow> ReadRows(qzo::db::Query& q, int columns, int boundCol) {
+    QVector<LoadedRow> rows;
+    for (; !q.Eof(); q.Next()) {
+        LoadedRow row;
+        for (int c = 0; c < columns; ++c)
+            row.cells << (c == boundCol ? HighValueText(q, c) : q.Fields(c).AsString());
+        rows.append(row);
+    }
+    return rows;
+}
+
+}  // namespace
+
+TStorageType TfraStorage::fncGetTablePartType(const QString& owner, const QString& table) {
+    qryExec->SetSQL(TablePartTypeSQL(DBVer()));
+    qzo::db::QueryCloser closer(*qryExec);
+    OpenBound(qryExec, {owner, table});
+    if (qryExec->Eof())
+        return T::ptNormal;
+    return PartTypeOf(qryExec->Fields(part_type_col::kPartitioning).AsString(),
+                      qryExec->Fields(part_type_col::kSubpartitioning).AsString());
+}
+
+void TfraStorage::ReadKeyColumns(TqzFormQuery* query, TqzStrEdit* edit, const QStringList& values) {
     QStringList names;
     qzo::db::QueryCloser closer(*query);
-    OpenBound(query, {FSchema, TableName});
+    OpenBound(query, values);
     for (; !query->Eof(); query->Next())
-        names << QuoteName(query->Fields(0).AsString());
+        names << QuoteName(query->Fields(key_col::kColumnName).AsString());
     edit->setText(names.join(QStringLiteral(", ")));
 }
 
@@ -58,10 +76,10 @@ void TfraStorage::prcReadPartInMemory(const QString& partition, const QString& s
         values << subPartition;
     OpenBound(qryInMemory, values, true);
     for (; !qryInMemory->Eof(); qryInMemory->Next()) {
-        inf.sComp = qryInMemory->Fields(0).AsString();
-        inf.sPri = qryInMemory->Fields(1).AsString();
-        inf.sDis = qryInMemory->Fields(2).AsString();
-        inf.sDup = qryInMemory->Fields(3).AsString();
+        inf.sComp = qryInMemory->Fields(part_inmemory_col::kCompression).AsString();
+        inf.sPri = qryInMemory->Fields(part_inmemory_col::kPriority).AsString();
+        inf.sDis = qryInMemory->Fields(part_inmemory_col::kDistribute).AsString();
+        inf.sDup = qryInMemory->Fields(part_inmemory_col::kDuplicate).AsString();
         inf.sSQL = InMemoryClauseText(inf.sComp, inf.sPri, inf.sDis, inf.sDup);
     }
 }
@@ -71,8 +89,9 @@ void TfraStorage::prcReadPartExternal(const QString& partition, qzo::editors::GT
     qzo::db::QueryCloser closer(*qryInMemory);
     OpenBound(qryInMemory, {FSchema, FObjectName, partition}, true);
     for (; !qryInMemory->Eof(); qryInMemory->Next()) {
-        inf.sDefDir = qryInMemory->Fields(0).AsString();
-        inf.wLocationInf.append({qryInMemory->Fields(1).AsString(), qryInMemory->Fields(2).AsString()});
+        inf.sDefDir = qryInMemory->Fields(part_external_col::kDefaultDirectory).AsString();
+        inf.wLocationInf.append({qryInMemory->Fields(part_external_col::kDirectory).AsString(),
+                                 qryInMemory->Fields(part_external_col::kLocation).AsString()});
     }
 }
 
@@ -81,35 +100,31 @@ void TfraStorage::LoadPartitionRows() {
     {
         qzo::db::QueryCloser closer(*qryPartition);
         OpenBound(qryPartition, {FSchema, TableName});
-        for (; !qryPartition->Eof(); qryPartition->Next()) {
-            LoadedRow row;
-            for (int j = 0; j <= 16; ++j)
-                row.cells << (j == 1 ? HighValueText(*qryPartition, 1) : qryPartition->Fields(j).AsString());
-            rows.append(row);
-        }
+        rows = ReadRows(*qryPartition, partition_col::kCount, partition_col::kHighValue);
     }
     // The per-partition reads run after the list is closed: they share no cursor.
+    using namespace partition_col;
     for (LoadedRow& row : rows) {
         qzo::editors::GTEXPTObjInf ext;
-        if (row.cells[6] == QLatin1String("YES")) {
+        if (row.cells[kExternal] == QLatin1String("YES")) {
             ext.tEXPTInf.bUsed = true;
-            prcReadPartExternal(row.cells[0], ext.tEXPTInf);
-            row.cells[6] = Used();
+            prcReadPartExternal(row.cells[kName], ext.tEXPTInf);
+            row.cells[kExternal] = Used();
         } else {
-            row.cells[6] = Unused();
+            row.cells[kExternal] = Unused();
         }
         row.ext = QVariant::fromValue(ext);
         GTIMPTObjInf im;
-        if (row.cells[7] == QLatin1String("ENABLED")) {
+        if (row.cells[kInMemory] == QLatin1String("ENABLED")) {
             im.tIMPTInf.bUsed = true;
-            prcReadPartInMemory(row.cells[0], QString(), im.tIMPTInf);
-            row.cells[7] = Used();
+            prcReadPartInMemory(row.cells[kName], QString(), im.tIMPTInf);
+            row.cells[kInMemory] = Used();
         } else {
-            row.cells[7] = Unused();
+            row.cells[kInMemory] = Unused();
         }
         row.im = QVariant::fromValue(im);
     }
-    PutRows(grdPartition, rows, 6, 7, true, 2);
+    PutRows(grdPartition, rows, kExternal, kInMemory, true, 2);
 }
 
 void TfraStorage::LoadSubPartitionRows() {
@@ -117,26 +132,21 @@ void TfraStorage::LoadSubPartitionRows() {
     {
         qzo::db::QueryCloser closer(*qrySubPartition);
         OpenBound(qrySubPartition, {FSchema, TableName});
-        for (; !qrySubPartition->Eof(); qrySubPartition->Next()) {
-            LoadedRow row;
-            for (int j = 0; j <= 4; ++j)
-                row.cells << (j == 2 ? HighValueText(*qrySubPartition, 2)
-                                     : qrySubPartition->Fields(j).AsString());
-            rows.append(row);
-        }
+        rows = ReadRows(*qrySubPartition, sub_partition_col::kCount, sub_partition_col::kHighValue);
     }
+    using namespace sub_partition_col;
     for (LoadedRow& row : rows) {
         GTIMPTObjInf im;
-        if (row.cells[3] == QLatin1String("ENABLED")) {
+        if (row.cells[kInMemory] == QLatin1String("ENABLED")) {
             im.tIMPTInf.bUsed = true;
-            prcReadPartInMemory(row.cells[0], row.cells[1], im.tIMPTInf);
-            row.cells[3] = Used();
+            prcReadPartInMemory(row.cells[kPartition], row.cells[kName], im.tIMPTInf);
+            row.cells[kInMemory] = Used();
         } else {
-            row.cells[3] = Unused();
+            row.cells[kInMemory] = Unused();
         }
         row.im = QVariant::fromValue(im);
     }
-    PutRows(grdSubPartition, rows, -1, 3, true, 2);
+    PutRows(grdSubPartition, rows, -1, kInMemory, true, 2);
 }
 
 void TfraStorage::LoadIndexOrganized() {
@@ -144,7 +154,7 @@ void TfraStorage::LoadIndexOrganized() {
         qzo::db::QueryCloser closer(*qryIOTType);
         OpenBound(qryIOTType, {FSchema, TableName});
         for (; !qryIOTType->Eof(); qryIOTType->Next()) {
-            const QString type = qryIOTType->Fields(0).AsString();
+            const QString type = qryIOTType->Fields(iot_type_col::kIotType).AsString();
             if (type == QLatin1String("IOT_MAPPING"))
                 chkMapping->setChecked(true);
             if (type != QLatin1String("IOT_OVERFLOW"))
@@ -155,21 +165,22 @@ void TfraStorage::LoadIndexOrganized() {
             OpenBound(qryIOTOverFlowTBS, {FSchema, TableName});
             if (qryIOTOverFlowTBS->Eof())
                 continue;
+            using namespace iot_overflow_col;
             auto f = [this](int i) { return qryIOTOverFlowTBS->Fields(i).AsString(); };
-            txtPctThreshold->setText(f(0));
-            cmbIOTTBS->setText(f(1));
-            txtIOTPctFree->setText(f(2));
-            txtIOTPctUsed->setText(f(3));
-            txtIOTTrnInit->setText(f(4));
-            txtIOTTrnMax->setText(f(5));
-            SetSizeEdit(f(6), txtIOTInit, cmbIOTInit);
-            SetSizeEdit(f(7), txtIOTNext, cmbIOTNext);
-            txtIOTMin->setText(f(8));
-            txtIOTMax->setText(f(9));
-            txtIOTPctInc->setText(f(10));
-            txtIOTList->setText(f(11));
-            txtIOTListG->setText(f(12));
-            SelectItem(cmbIOTBufPool, f(13));
+            txtPctThreshold->setText(f(kPctThreshold));
+            cmbIOTTBS->setText(f(kTablespace));
+            txtIOTPctFree->setText(f(kPctFree));
+            txtIOTPctUsed->setText(f(kPctUsed));
+            txtIOTTrnInit->setText(f(kIniTrans));
+            txtIOTTrnMax->setText(f(kMaxTrans));
+            SetSizeEdit(f(kInitial), txtIOTInit, cmbIOTInit);
+            SetSizeEdit(f(kNext), txtIOTNext, cmbIOTNext);
+            txtIOTMin->setText(f(kMinExtents));
+            txtIOTMax->setText(f(kMaxExtents));
+            txtIOTPctInc->setText(f(kPctIncrease));
+            txtIOTList->setText(f(kFreelists));
+            txtIOTListG->setText(f(kFreelistGroups));
+            SelectItem(cmbIOTBufPool, f(kBufferPool));
         }
     }
     qryExec->SetSQL(IOTTopIndexSQL());
@@ -177,26 +188,26 @@ void TfraStorage::LoadIndexOrganized() {
     OpenBound(qryExec, {FSchema, TableName});
     if (qryExec->Eof())
         return;
+    using namespace iot_top_index_col;
     auto f = [this](int i) { return qryExec->Fields(i).AsString(); };
-    cmbTBS->setText(f(0));
-    txtPctFree->setText(f(1));
-    txtTrnInit->setText(f(2));
-    txtTrnMax->setText(f(3));
-    SetSizeEdit(f(4), txtInit, cmbInit);
-    SetSizeEdit(f(5), txtNext, cmbNext);
-    txtMin->setText(f(6));
-    txtMax->setText(f(7));
-    txtPctInc->setText(f(8));
-    txtList->setText(f(9));
-    txtListG->setText(f(10));
-    SelectItem(cmbBufPool, f(11));
-    chkLogging->setChecked(f(12) == QLatin1String("YES"));
+    cmbTBS->setText(f(kTablespace));
+    txtPctFree->setText(f(kPctFree));
+    txtTrnInit->setText(f(kIniTrans));
+    txtTrnMax->setText(f(kMaxTrans));
+    SetSizeEdit(f(kInitial), txtInit, cmbInit);
+    SetSizeEdit(f(kNext), txtNext, cmbNext);
+    txtMin->setText(f(kMinExtents));
+    txtMax->setText(f(kMaxExtents));
+    txtPctInc->setText(f(kPctIncrease));
+    txtList->setText(f(kFreelists));
+    txtListG->setText(f(kFreelistGroups));
+    SelectItem(cmbBufPool, f(kBufferPool));
+    chkLogging->setChecked(f(kLogging) == QLatin1String("YES"));
 }
 
 void TfraStorage::ShowDefine() {
     qzo::platform::WaitCursor wait;
     T kind = T::ptNormal;
-    const int dbVer = DBVer();
     const bool table = FObjType == otTable;
     if (table) {
         // The stored object is what the frame shows now: settings confirmed in
@@ -207,81 +218,17 @@ void TfraStorage::ShowDefine() {
         L_sSQLHybrid.clear();
         L_sSQLBlockChain.clear();
     }
-    if (table && dbVer >= rel::kOracle21) {
+    if (table && DBVer() >= rel::kOracle21) {
         qzo::db::QueryCloser closer(*qryBlockChain);
         OpenBound(qryBlockChain, {FSchema, TableName}, true);
-        L_bBlockChain = !qryBlockChain->Eof() && qryBlockChain->Fields(0).AsString() == QLatin1String("YES");
+        L_bBlockChain = !qryBlockChain->Eof() &&
+                        qryBlockChain->Fields(blockchain_col::kBlockChain).AsString() == QLatin1String("YES");
     }
     if (FObjType != otCluster) {
-        if (dbVer >= rel::kOracle8) {
-            if (dbVer >= rel::kOracle8_1) {
-                L_bExternal = false;
-                L_bHybrid = false;
-                if (table && dbVer >= rel::kOracle10) {
-                    qzo::db::QueryCloser closer(*qryExternalHybrid);
-                    OpenBound(qryExternalHybrid, {FSchema, TableName}, true);
-                    if (!qryExternalHybrid->Eof()) {
-                        L_bExternal =
-                            qryExternalHybrid->Fields(0).AsString().toUpper() == QLatin1String("YES");
-                        L_bHybrid = qryExternalHybrid->Fields(1).AsString().toUpper() == QLatin1String("YES");
-                    }
-                }
-            }
-            if (L_bExternal) {
-                kind = T::ptExternal;
-            } else {
-                qzo::db::QueryCloser closer(*qryPartHeader);
-                OpenBound(qryPartHeader, {FSchema, TableName});
-                if (!qryPartHeader->Eof())
-                    kind = PartTypeOf(qryPartHeader->Fields(0).AsString(),
-                                      qryPartHeader->Fields(1).AsString(), kind);
-            }
-            ReadKeyColumns(qryPartItem, txtPartItem);
-            // Key columns or partition rows make a kind the list does not name
-            // (REFERENCE, SYSTEM) show as range partitioning.
-            if (kind == T::ptNormal && !txtPartItem->text().isEmpty())
-                kind = T::ptRange;
-            LoadPartitionRows();
-            if (kind == T::ptNormal && !grdPartition->IsNull(0, 1))
-                kind = T::ptRange;
-            if (dbVer >= rel::kOracle9_20) {
-                ReadKeyColumns(qrySubPartItem, txtSubPartItem);
-                LoadSubPartitionRows();
-            }
-            if (IsPartitionedKind(kind)) {
-                qzo::db::QueryCloser closer(*qryIdxPart);
-                OpenBound(qryIdxPart, {FSchema, TableName});
-                if (!qryIdxPart->Eof() && qryIdxPart->Fields(0).AsString() == QLatin1String("LOCAL")) {
-                    kind = T::ptLocal;
-                    if (grdPartition->IsNull(0, 1))
-                        ShowLocalPartInit();
-                }
-            }
-        }
-        if (!cmbCluster->IsNull()) {
-            kind = T::ptCluster;
-            prcShowClusterColumn();
-        }
-        if (cmbTBS->IsNull() && !(kind >= T::ptRange && kind <= T::ptLocal) && kind != T::ptExternal) {
-            if (isIOT) {
-                kind = T::ptIndexOrganized;
-                LoadIndexOrganized();
-            } else if (dbVer >= rel::kOracle8_1) {
-                kind = T::ptTemp;
-                if (IsIndexHost()) {
-                    L_bEventPass = true;
-                    cmbStorageType->addItem(StorageTypeCaption(T::ptTemp));
-                    L_bEventPass = false;
-                    setEnabled(false);
-                }
-            }
-        }
-        if (kind == T::ptExternal)
-            prcLoadExternal();
-        if ((kind == T::ptRange || kind == T::ptList) && L_bHybrid)
-            prcLoadHybrid();
-        else if (kind >= T::ptNormal && kind <= T::ptHash && L_bBlockChain && dbVer >= rel::kOracle21)
-            prcLoadBlockChain();
+        if (DBVer() >= rel::kOracle8)
+            kind = LoadPartitioning();
+        kind = LoadSegmentKind(kind);
+        LoadHeldSettings(kind);
     }
     if (table)
         MakeStorageType(L_bHybrid && !L_bBlockChain   ? TMakeStorageType::eHYBRIDPARTITION
@@ -291,6 +238,91 @@ void TfraStorage::ShowDefine() {
     SelectItem(cmbStorageType, StorageTypeCaption(kind));
     L_bEventPass = false;
     cmbStorageTypeChange(nullptr);
+}
+
+TStorageType TfraStorage::LoadPartitioning() {
+    T kind = T::ptNormal;
+    const int dbVer = DBVer();
+    if (dbVer >= rel::kOracle8_1) {
+        L_bExternal = false;
+        L_bHybrid = false;
+        if (FObjType == otTable && dbVer >= rel::kOracle10) {
+            qzo::db::QueryCloser closer(*qryExternalHybrid);
+            OpenBound(qryExternalHybrid, {FSchema, TableName}, true);
+            if (!qryExternalHybrid->Eof()) {
+                auto yes = [this](int col) {
+                    return qryExternalHybrid->Fields(col).AsString().toUpper() == QLatin1String("YES");
+                };
+                L_bExternal = yes(external_hybrid_col::kExternal);
+                L_bHybrid = yes(external_hybrid_col::kHybrid);
+            }
+        }
+    }
+    if (L_bExternal) {
+        kind = T::ptExternal;
+    } else {
+        qzo::db::QueryCloser closer(*qryPartHeader);
+        OpenBound(qryPartHeader, {FSchema, TableName});
+        if (!qryPartHeader->Eof())
+            kind = PartTypeOf(qryPartHeader->Fields(part_type_col::kPartitioning).AsString(),
+                              qryPartHeader->Fields(part_type_col::kSubpartitioning).AsString(), kind);
+    }
+    ReadKeyColumns(qryPartItem, txtPartItem, {FSchema, TableName});
+    // Key columns or partition rows make a kind the list does not name
+    // (REFERENCE, SYSTEM) show as range partitioning.
+    if (kind == T::ptNormal && !txtPartItem->text().isEmpty())
+        kind = T::ptRange;
+    LoadPartitionRows();
+    if (kind == T::ptNormal && !grdPartition->IsNull(0, 1))
+        kind = T::ptRange;
+    if (dbVer >= rel::kOracle9_20) {
+        ReadKeyColumns(qrySubPartItem, txtSubPartItem, {FSchema, TableName});
+        LoadSubPartitionRows();
+    }
+    if (IsPartitionedKind(kind)) {
+        qzo::db::QueryCloser closer(*qryIdxPart);
+        OpenBound(qryIdxPart, {FSchema, TableName});
+        if (!qryIdxPart->Eof() &&
+            qryIdxPart->Fields(idx_part_col::kLocality).AsString() == QLatin1String("LOCAL")) {
+            kind = T::ptLocal;
+            if (grdPartition->IsNull(0, 1))
+                ShowLocalPartInit();
+        }
+    }
+    return kind;
+}
+
+TStorageType TfraStorage::LoadSegmentKind(TStorageType kind) {
+    if (!cmbCluster->IsNull()) {
+        kind = T::ptCluster;
+        prcShowClusterColumn();
+    }
+    // Without a tablespace of its own a segment that is neither partitioned nor
+    // external is index-organized or temporary.
+    if (cmbTBS->IsNull() && !(kind >= T::ptRange && kind <= T::ptLocal) && kind != T::ptExternal) {
+        if (isIOT) {
+            kind = T::ptIndexOrganized;
+            LoadIndexOrganized();
+        } else if (DBVer() >= rel::kOracle8_1) {
+            kind = T::ptTemp;
+            if (IsIndexHost()) {
+                L_bEventPass = true;
+                cmbStorageType->addItem(StorageTypeCaption(T::ptTemp));
+                L_bEventPass = false;
+                setEnabled(false);
+            }
+        }
+    }
+    return kind;
+}
+
+void TfraStorage::LoadHeldSettings(TStorageType kind) {
+    if (kind == T::ptExternal)
+        prcLoadExternal();
+    if ((kind == T::ptRange || kind == T::ptList) && L_bHybrid)
+        prcLoadHybrid();
+    else if (kind >= T::ptNormal && kind <= T::ptHash && L_bBlockChain && DBVer() >= rel::kOracle21)
+        prcLoadBlockChain();
 }
 
 void TfraStorage::prcShowClusterColumn() {
@@ -305,14 +337,15 @@ void TfraStorage::prcShowClusterColumn() {
     });
     qzo::db::QueryCloser closer(*qryColumn);
     OpenBound(qryColumn, {FSchema, cluster});
+    using namespace cluster_column_col;
     for (; !qryColumn->Eof(); qryColumn->Next()) {
-        const QString type = qryColumn->Fields(1).AsString();
+        auto f = [this](int col) -> qzo::db::Field& { return qryColumn->Fields(col); };
+        const QString type = f(kDataType).AsString();
         lstColumn->AddItem(
-            qryColumn->Fields(0).AsString(),
-            {type,
-             GetColumnLengthText(type, FieldVariant(qryColumn->Fields(2)), FieldVariant(qryColumn->Fields(3)),
-                                 FieldVariant(qryColumn->Fields(4)), FieldVariant(qryColumn->Fields(5)),
-                                 qryColumn->Fields(6).AsString(), semantics)});
+            f(kName).AsString(),
+            {type, GetColumnLengthText(type, FieldVariant(f(kDataLength)), FieldVariant(f(kDataPrecision)),
+                                       FieldVariant(f(kDataScale)), FieldVariant(f(kCharLength)),
+                                       f(kCharUsed).AsString(), semantics)});
     }
 }
 
@@ -326,32 +359,24 @@ void TfraStorage::ShowLocalPartInit() {
         table = host->StorageBaseTableName();
     }
     auto keys = [&](const QString& sql, TqzStrEdit* edit) {
-        QStringList names;
         qryExec->SetSQL(sql);
-        qzo::db::QueryCloser closer(*qryExec);
-        OpenBound(qryExec, {owner, table});
-        for (; !qryExec->Eof(); qryExec->Next())
-            names << QuoteName(qryExec->Fields(0).AsString());
-        edit->setText(names.join(QStringLiteral(", ")));
+        ReadKeyColumns(qryExec, edit, {owner, table});
     };
-    auto rows = [&](const QString& sql, const QList<int>& fields, bool sub) {
+    auto rows = [&](const QString& sql, int columns, int boundCol, TqzStringGrid* grid) {
         QVector<LoadedRow> loaded;
-        qryExec->SetSQL(sql);
-        qzo::db::QueryCloser closer(*qryExec);
-        OpenBound(qryExec, {owner, table});
-        const int bound = sub ? 2 : 1;
-        for (; !qryExec->Eof(); qryExec->Next()) {
-            LoadedRow row;
-            for (int f : fields)
-                row.cells << (f == bound ? HighValueText(*qryExec, f) : qryExec->Fields(f).AsString());
-            loaded.append(row);
+        {
+            qryExec->SetSQL(sql);
+            qzo::db::QueryCloser closer(*qryExec);
+            OpenBound(qryExec, {owner, table});
+            loaded = ReadRows(*qryExec, columns, boundCol);
         }
         // Rows taken from the table count as new rows of the index.
-        PutRows(sub ? grdSubPartition : grdPartition, loaded, -1, -1, false, 1);
+        PutRows(grid, loaded, -1, -1, false, 1);
     };
     keys(LocalPartKeySQL(), txtPartItem);
-    rows(LocalPartitionSQL(), {0, 1}, false);
+    rows(LocalPartitionSQL(), local_partition_col::kRead, local_partition_col::kHighValue, grdPartition);
     keys(LocalSubPartKeySQL(), txtSubPartItem);
     if (IsCompositeKind(BaseMode))
-        rows(LocalSubPartitionSQL(), {0, 1, 2}, true);
+        rows(LocalSubPartitionSQL(), local_sub_partition_col::kRead, local_sub_partition_col::kHighValue,
+             grdSubPartition);
 }
