@@ -8,6 +8,15 @@
 // Protocol: the host calls Init first, fills its values, calls ShowDefine for
 // an existing object and then Save for the baseline; on compile Check, IsCreate
 // where it can rebuild, then GetSourceCreate or the GetSourceAlter family.
+//
+// The code stands in one file per concern: the core and set-up here in
+// storage_frame.cpp, the controls in storage_layout.cpp, loading in
+// storage_load.cpp, the storage type and its pages in storage_kind.cpp, the
+// partition grids in storage_grids.cpp, the hybrid, blockchain and external
+// settings in storage_hybrid.cpp, baseline and checks in storage_check.cpp and
+// the DDL in storage_ddl.cpp; what they share is in storage_frame_parts.h. The
+// statements and clause builders themselves are pure functions in storage_sql.h
+// and storage_source.h.
 
 #include "app/system_info.h"
 #include "editors/external/external_source.h"
@@ -286,10 +295,16 @@ protected:
     bool L_bEventPass = false;
 
 private:
+    // ---- core (storage_frame.cpp)
     int DBVer() const;
     int DBVerEx() const;
+    bool IsIndexHost() const;
     void SetModified();
-    // The controls, page by page.
+    void SetQueryTexts();
+    void BindConnection(TqzFormQuery* query);
+    void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false);
+
+    // ---- the controls, page by page (storage_layout.cpp)
     void BuildControls();
     void BuildTypePanel();
     void BuildPages();
@@ -305,8 +320,8 @@ private:
     void ConnectControls();
     // The frame's own block of segment values, or the overflow group's.
     qzo::editors::storage_parts::SegmentControls Segment(bool iot) const;
-    void SetQueryTexts();
-    void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false);
+
+    // ---- loading (storage_load.cpp)
     // The quoted key columns of the query opened with values, as the edit's text.
     void ReadKeyColumns(TqzFormQuery* query, qzo::controls::TqzStrEdit* edit, const QStringList& values);
     // The parts of ShowDefine: the partitioning (or external table) with the
@@ -320,6 +335,8 @@ private:
     void LoadIndexOrganized();
     void prcReadPartInMemory(const QString& partition, const QString& subPartition, GTIMPTInf& inf);
     void prcReadPartExternal(const QString& partition, qzo::editors::GTEXPTInf& inf);
+
+    // ---- hybrid, blockchain and external settings (storage_hybrid.cpp)
     void prcLoadExternal();
     void prcLoadHybrid();
     void prcLoadBlockChain();
@@ -329,15 +346,23 @@ private:
     // After the hybrid or blockchain dialog: the type list of the table that the
     // held settings ask for, the excluded settings dropped; the list it chose.
     TMakeStorageType SettleTableType();
-    void BindConnection(TqzFormQuery* query);
     // Default of ExternalPartitionScript.
     void DefaultExternalPartitionScript(const qzo::editors::GTEXPTInf& inf, QStringList& lines);
+
+    // ---- storage type and pages (storage_kind.cpp)
+    // The page of a storage kind, with the controls that kind shows there.
+    void ShowKindPage(TStorageType kind);
     void OpenSubPartitionSide();
     void SetSplitterEnabled(bool on);
+
+    // ---- partition grids (storage_grids.cpp)
     void SetCellAfterDialog(qzo::controls::TqzStringGrid* grid, int col, int row, const QString& text);
     void UpdateCellEditing(qzo::controls::TqzStringGrid* grid);
+
+    // ---- baseline and checks (storage_check.cpp)
     qzo::editors::TPartGridRows GridRows(const qzo::controls::TqzStringGrid* grid) const;
-    bool IsIndexHost() const;
+
+    // ---- DDL (storage_ddl.cpp)
     // Steps the host into show mode during a table compile; false when the
     // storage clauses are not to be written at all.
     bool OutputGate();

@@ -66,6 +66,25 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
     const bool pctUsed = !IsIndexHost() && kind != T::ptIndexOrganized;
     for (QWidget* w : std::initializer_list<QWidget*>{lblPctUsed, txtPctUsed, lblPctUsed2})
         w->setVisible(pctUsed);
+    ShowKindPage(kind);
+    grdSubPartition->setCells(2, 0,
+                              kind == T::ptRangeList || kind == T::ptListList ? QStringLiteral("値リスト")
+                                                                              : QStringLiteral("上限値"));
+    const bool iotOrExternal = kind == T::ptIndexOrganized || kind == T::ptExternal;
+    if (!IsIndexHost())
+        chkCache->setVisible(!(table && iotOrExternal) &&
+                             !((FObjType == otMaterializedView || FObjType == otMaterializedViewLog) &&
+                               DBVer() < rel::kOracle8));
+    // Row movement came with 8.1.
+    chkRowMovement->setVisible(table && !iotOrExternal && DBVer() >= rel::kOracle8_1);
+    chkLogging->setVisible(pagStorage->currentWidget() == tabDefault && DBVer() >= rel::kOracle8);
+    pagStorageResize();
+    grdPartition->viewport()->update();
+    grdSubPartition->viewport()->update();
+    SetModified();
+}
+
+void TfraStorage::ShowKindPage(TStorageType kind) {
     const std::initializer_list<QWidget*> iotControls{chkMapping,      chkOverFlow,     grpOverFlow,
                                                       lblPctThreshold, txtPctThreshold, lblPctThreshold2};
     switch (kind) {
@@ -73,7 +92,7 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
         pagStorage->setCurrentWidget(tabDefault);
         for (QWidget* w : iotControls)
             w->hide();
-        if (table || FObjType == otMaterializedView)
+        if (FObjType == otTable || FObjType == otMaterializedView)
             chkCompress->setVisible(DBVerEx() >= rel::kOracle9_2_0_3Ex);
         break;
     case T::ptRange:
@@ -126,21 +145,6 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
         pagStorage->setCurrentWidget(tabExternal);
         break;
     }
-    grdSubPartition->setCells(2, 0,
-                              kind == T::ptRangeList || kind == T::ptListList ? QStringLiteral("値リスト")
-                                                                              : QStringLiteral("上限値"));
-    const bool iotOrExternal = kind == T::ptIndexOrganized || kind == T::ptExternal;
-    if (!IsIndexHost())
-        chkCache->setVisible(!(table && iotOrExternal) &&
-                             !((FObjType == otMaterializedView || FObjType == otMaterializedViewLog) &&
-                               DBVer() < rel::kOracle8));
-    // Row movement came with 8.1.
-    chkRowMovement->setVisible(table && !iotOrExternal && DBVer() >= rel::kOracle8_1);
-    chkLogging->setVisible(pagStorage->currentWidget() == tabDefault && DBVer() >= rel::kOracle8);
-    pagStorageResize();
-    grdPartition->viewport()->update();
-    grdSubPartition->viewport()->update();
-    SetModified();
 }
 
 void TfraStorage::prcClearPartition() {
