@@ -121,44 +121,36 @@ SegmentLabels BuildSegmentBlock(QWidget* parent, QGridLayout* g, const QString& 
     return l;
 }
 
-// The controls of one side of the partition page.
-struct PartitionSide {
-    QWidget *panel, *header;
-    TqzStrEdit* keys;
-    QToolButton *field, *ins, *del;
-    TqzStringGrid* grid;
-};
-
-PartitionSide BuildPartitionSide(QSplitter* splitter, bool sub) {
+// One side of the partition page: the key columns with their buttons above the grid.
+void BuildPartitionSide(QSplitter* splitter, bool sub, QWidget*& panel, QWidget*& header, TqzStrEdit*& keys,
+                        QToolButton*& field, QToolButton*& ins, QToolButton*& del, TqzStringGrid*& grid) {
     auto named = [sub](const char* main, const char* subName) {
         return QString::fromLatin1(sub ? subName : main);
     };
-    PartitionSide s{};
-    s.panel = new QWidget(splitter);
-    s.panel->setObjectName(named("pnlPartition", "pnlSubPartition"));
-    auto* v = new QVBoxLayout(s.panel);
+    panel = new QWidget(splitter);
+    panel->setObjectName(named("pnlPartition", "pnlSubPartition"));
+    auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(0, 0, 0, 0);
-    s.header = new QWidget(s.panel);
-    s.header->setObjectName(named("pnlPartitionHeader", "pnlSubPartitionHeader"));
-    auto* h = new QHBoxLayout(s.header);
+    header = new QWidget(panel);
+    header->setObjectName(named("pnlPartitionHeader", "pnlSubPartitionHeader"));
+    auto* h = new QHBoxLayout(header);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(MakeLabel(s.header, sub ? "lblSubPartItem" : "lblPartItem", QStringLiteral(" 項目名")));
-    s.keys = new TqzStrEdit(s.header);
-    s.keys->setObjectName(named("txtPartItem", "txtSubPartItem"));
-    s.field = MakeButton(s.header, sub ? "btnSubField" : "btnField", QStringLiteral("項目一覧"), 12);
-    s.ins = MakeButton(s.header, sub ? "btnSubPartIns" : "btnPartIns", QStringLiteral("パーティションの追加"),
-                       39);
-    s.del = MakeButton(s.header, sub ? "btnSubPartDel" : "btnPartDel", QStringLiteral("パーティションの削除"),
-                       40);
-    h->addWidget(s.keys, 1);
-    h->addWidget(s.field);
-    h->addWidget(s.ins);
-    h->addWidget(s.del);
-    v->addWidget(s.header);
-    s.grid = new TqzStringGrid(s.panel);
-    s.grid->setObjectName(named("grdPartition", "grdSubPartition"));
-    v->addWidget(s.grid, 1);
-    return s;
+    h->addWidget(MakeLabel(header, sub ? "lblSubPartItem" : "lblPartItem", QStringLiteral(" 項目名")));
+    keys = new TqzStrEdit(header);
+    keys->setObjectName(named("txtPartItem", "txtSubPartItem"));
+    field = MakeButton(header, sub ? "btnSubField" : "btnField", QStringLiteral("項目一覧"), 12);
+    ins =
+        MakeButton(header, sub ? "btnSubPartIns" : "btnPartIns", QStringLiteral("パーティションの追加"), 39);
+    del =
+        MakeButton(header, sub ? "btnSubPartDel" : "btnPartDel", QStringLiteral("パーティションの削除"), 40);
+    h->addWidget(keys, 1);
+    h->addWidget(field);
+    h->addWidget(ins);
+    h->addWidget(del);
+    v->addWidget(header);
+    grid = new TqzStringGrid(panel);
+    grid->setObjectName(named("grdPartition", "grdSubPartition"));
+    v->addWidget(grid, 1);
 }
 
 }  // namespace
@@ -311,22 +303,10 @@ void TfraStorage::BuildPartitionPage() {
     splPartition = new QSplitter(Qt::Vertical, tabPartition);
     splPartition->setObjectName(QStringLiteral("splPartition"));
     partLayout->addWidget(splPartition);
-    const PartitionSide main = BuildPartitionSide(splPartition, false);
-    pnlPartition = main.panel;
-    pnlPartitionHeader = main.header;
-    txtPartItem = main.keys;
-    btnField = main.field;
-    btnPartIns = main.ins;
-    btnPartDel = main.del;
-    grdPartition = main.grid;
-    const PartitionSide sub = BuildPartitionSide(splPartition, true);
-    pnlSubPartition = sub.panel;
-    pnlSubPartitionHeader = sub.header;
-    txtSubPartItem = sub.keys;
-    btnSubField = sub.field;
-    btnSubPartIns = sub.ins;
-    btnSubPartDel = sub.del;
-    grdSubPartition = sub.grid;
+    BuildPartitionSide(splPartition, false, pnlPartition, pnlPartitionHeader, txtPartItem, btnField,
+                       btnPartIns, btnPartDel, grdPartition);
+    BuildPartitionSide(splPartition, true, pnlSubPartition, pnlSubPartitionHeader, txtSubPartItem,
+                       btnSubField, btnSubPartIns, btnSubPartDel, grdSubPartition);
     pnlSubPartition->hide();
     SetSplitterEnabled(false);
 
