@@ -181,7 +181,6 @@ public:
 
     // ---- controls
     QWidget* pnlStorageType = nullptr;
-    QLabel* lblStorageType = nullptr;
     qzo::controls::TqzComboBox* cmbStorageType = nullptr;
     qzo::controls::TqzCheckBox* chkCache = nullptr;
     qzo::controls::TqzCheckBox* chkLogging = nullptr;
@@ -197,22 +196,10 @@ public:
     QWidget* tabTemporary = nullptr;
     QWidget* tabExternal = nullptr;
 
-    QLabel* lblPct = nullptr;
-    QLabel* lblPctFree = nullptr;
-    QLabel* lblPctFree2 = nullptr;
+    // The labels hidden with their controls; every other label is found by its
+    // object name.
     QLabel* lblPctUsed = nullptr;
     QLabel* lblPctUsed2 = nullptr;
-    QLabel* lblTrnInit = nullptr;
-    QLabel* lblTrnMax = nullptr;
-    QLabel* lblTBS = nullptr;
-    QLabel* lblSize = nullptr;
-    QLabel* lblInit = nullptr;
-    QLabel* lblNext = nullptr;
-    QLabel* lblPctInc = nullptr;
-    QLabel* lblPctInc2 = nullptr;
-    QLabel* lblSuu = nullptr;
-    QLabel* lblMin = nullptr;
-    QLabel* lblMax = nullptr;
     QLabel* lblList = nullptr;
     QLabel* lblListG = nullptr;
     QLabel* lblBufPool = nullptr;

@@ -174,7 +174,7 @@ void TfraStorage::BuildTypePanel() {
     pnlStorageType = new QWidget(this);
     pnlStorageType->setObjectName(QStringLiteral("pnlStorageType"));
     auto* typeRow = new QHBoxLayout(pnlStorageType);
-    lblStorageType = MakeLabel(pnlStorageType, "lblStorageType", QStringLiteral("格納方法"));
+    QLabel* lblStorageType = MakeLabel(pnlStorageType, "lblStorageType", QStringLiteral("格納方法"));
     cmbStorageType = MakeCombo(pnlStorageType, "cmbStorageType",
                                {StorageTypeCaption(T::ptNormal), QStringLiteral("パーティション"),
                                 StorageTypeCaption(T::ptLocal), StorageTypeCaption(T::ptCluster)},
@@ -217,22 +217,9 @@ void TfraStorage::BuildDefaultPage() {
     auto* def = new QGridLayout(tabDefault);
     SegmentControls mainBlock;
     const SegmentLabels l = BuildSegmentBlock(tabDefault, def, QString(), mainBlock);
-    lblPct = l.pct;
-    lblPctFree = l.pctFree;
-    lblPctFree2 = l.pctFree2;
+    // The labels the frame hides with their controls; the others are found by name.
     lblPctUsed = l.pctUsed;
     lblPctUsed2 = l.pctUsed2;
-    lblTrnInit = l.trnInit;
-    lblTrnMax = l.trnMax;
-    lblTBS = l.tbs;
-    lblSize = l.size;
-    lblInit = l.init;
-    lblNext = l.next;
-    lblPctInc = l.pctInc;
-    lblPctInc2 = l.pctInc2;
-    lblSuu = l.suu;
-    lblMin = l.min;
-    lblMax = l.max;
     lblList = l.list;
     lblListG = l.listG;
     lblBufPool = l.bufPool;
