@@ -18,9 +18,7 @@ endif()
 # Files whose comparisons are still written with numbers, relative to TOP. Each
 # must still hold one (so the list cannot outlive its use); empty it once they
 # are converted.
-set(allowed
-  src/editors/storage/storage_frame.cpp
-)
+set(allowed)
 
 set(num "[0-9][0-9][0-9][0-9][0-9][0-9]?[0-9]?[0-9]?")
 set(ver "[A-Za-z0-9_]*([vV]er|VER|[vV]erEx|VerEX|Version)(\\(\\))?")

@@ -8,6 +8,15 @@
 // Protocol: the host calls Init first, fills its values, calls ShowDefine for
 // an existing object and then Save for the baseline; on compile Check, IsCreate
 // where it can rebuild, then GetSourceCreate or the GetSourceAlter family.
+//
+// The code stands in one file per concern: the core and set-up here in
+// storage_frame.cpp, the controls in storage_layout.cpp, loading in
+// storage_load.cpp, the storage type and its pages in storage_kind.cpp, the
+// partition grids in storage_grids.cpp, the hybrid, blockchain and external
+// settings in storage_hybrid.cpp, baseline and checks in storage_check.cpp and
+// the DDL in storage_ddl.cpp; what they share is in storage_frame_parts.h. The
+// statements and clause builders themselves are pure functions in storage_sql.h
+// and storage_source.h.
 
 #include "app/system_info.h"
 #include "editors/external/external_source.h"
@@ -23,6 +32,7 @@
 #include <functional>
 #include <optional>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QSplitter;
@@ -42,7 +52,11 @@ class TqzNumEdit;
 class TqzRadioButton;
 class TqzStrEdit;
 class TqzStringGrid;
+enum class TqzGridEditStyle;
 }  // namespace qzo::controls
+namespace qzo::editors::storage_parts {
+struct SegmentControls;
+}
 
 // Row objects of the partition grids: each cell owns its value.
 Q_DECLARE_METATYPE(qzo::editors::GTEXPTObjInf)
@@ -167,7 +181,6 @@ public:
 
     // ---- controls
     QWidget* pnlStorageType = nullptr;
-    QLabel* lblStorageType = nullptr;
     qzo::controls::TqzComboBox* cmbStorageType = nullptr;
     qzo::controls::TqzCheckBox* chkCache = nullptr;
     qzo::controls::TqzCheckBox* chkLogging = nullptr;
@@ -183,22 +196,10 @@ public:
     QWidget* tabTemporary = nullptr;
     QWidget* tabExternal = nullptr;
 
-    QLabel* lblPct = nullptr;
-    QLabel* lblPctFree = nullptr;
-    QLabel* lblPctFree2 = nullptr;
+    // The labels hidden with their controls; every other label is found by its
+    // object name.
     QLabel* lblPctUsed = nullptr;
     QLabel* lblPctUsed2 = nullptr;
-    QLabel* lblTrnInit = nullptr;
-    QLabel* lblTrnMax = nullptr;
-    QLabel* lblTBS = nullptr;
-    QLabel* lblSize = nullptr;
-    QLabel* lblInit = nullptr;
-    QLabel* lblNext = nullptr;
-    QLabel* lblPctInc = nullptr;
-    QLabel* lblPctInc2 = nullptr;
-    QLabel* lblSuu = nullptr;
-    QLabel* lblMin = nullptr;
-    QLabel* lblMax = nullptr;
     QLabel* lblList = nullptr;
     QLabel* lblListG = nullptr;
     QLabel* lblBufPool = nullptr;
@@ -281,34 +282,74 @@ protected:
     bool L_bEventPass = false;
 
 private:
+    // ---- core (storage_frame.cpp)
     int DBVer() const;
     int DBVerEx() const;
+    bool IsIndexHost() const;
     void SetModified();
-    void BuildControls();
     void SetQueryTexts();
+    void BindConnection(TqzFormQuery* query);
     void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false);
-    void ReadKeyColumns(TqzFormQuery* query, qzo::controls::TqzStrEdit* edit);
+
+    // ---- the controls, page by page (storage_layout.cpp)
+    void BuildControls();
+    void BuildTypePanel();
+    void BuildPages();
+    void BuildDefaultPage();
+    void BuildOverflowGroup(QGridLayout* def);
+    void BuildPartitionPage();
+    void SetupPartitionGrid(qzo::controls::TqzStringGrid* grid, const QStringList& headers,
+                            const QList<int>& widths,
+                            const QList<std::pair<int, qzo::controls::TqzGridEditStyle>>& styles);
+    void BuildClusterPage();
+    void BuildTemporaryPage();
+    void BuildExternalPage();
+    void ConnectControls();
+    // The frame's own block of segment values, or the overflow group's.
+    qzo::editors::storage_parts::SegmentControls Segment(bool iot) const;
+
+    // ---- loading (storage_load.cpp)
+    // The quoted key columns of the query opened with values, as the edit's text.
+    void ReadKeyColumns(TqzFormQuery* query, qzo::controls::TqzStrEdit* edit, const QStringList& values);
+    // The parts of ShowDefine: the partitioning (or external table) with the
+    // partition grids; the kinds a segment tells (cluster, index-organized,
+    // temporary); the held external, hybrid and blockchain settings of the kind.
+    TStorageType LoadPartitioning();
+    TStorageType LoadSegmentKind(TStorageType kind);
+    void LoadHeldSettings(TStorageType kind);
     void LoadPartitionRows();
     void LoadSubPartitionRows();
     void LoadIndexOrganized();
     void prcReadPartInMemory(const QString& partition, const QString& subPartition, GTIMPTInf& inf);
     void prcReadPartExternal(const QString& partition, qzo::editors::GTEXPTInf& inf);
+
+    // ---- hybrid, blockchain and external settings (storage_hybrid.cpp)
     void prcLoadExternal();
     void prcLoadHybrid();
     void prcLoadBlockChain();
     // Hybrid partitioning and a blockchain table exclude each other: the
     // blockchain button is off while hybrid partitioning is on.
     void UpdateBlockChainButton();
-    void BindConnection(TqzFormQuery* query);
+    // After the hybrid or blockchain dialog: the type list of the table that the
+    // held settings ask for, the excluded settings dropped; the list it chose.
+    TMakeStorageType SettleTableType();
     // Default of ExternalPartitionScript.
     void DefaultExternalPartitionScript(const qzo::editors::GTEXPTInf& inf, QStringList& lines);
+
+    // ---- storage type and pages (storage_kind.cpp)
+    // The page of a storage kind, with the controls that kind shows there.
+    void ShowKindPage(TStorageType kind);
     void OpenSubPartitionSide();
     void SetSplitterEnabled(bool on);
+
+    // ---- partition grids (storage_grids.cpp)
     void SetCellAfterDialog(qzo::controls::TqzStringGrid* grid, int col, int row, const QString& text);
     void UpdateCellEditing(qzo::controls::TqzStringGrid* grid);
+
+    // ---- baseline and checks (storage_check.cpp)
     qzo::editors::TPartGridRows GridRows(const qzo::controls::TqzStringGrid* grid) const;
-    static QString HighValueText(qzo::db::Query& q, int field);
-    bool IsIndexHost() const;
+
+    // ---- DDL (storage_ddl.cpp)
     // Steps the host into show mode during a table compile; false when the
     // storage clauses are not to be written at all.
     bool OutputGate();
@@ -336,5 +377,4 @@ private:
     QString m_boundCluster;
     // The directory objects, read at most once per generator run.
     std::optional<QStringList> m_runDirList;
-    friend struct TDirListRun;
 };

@@ -88,6 +88,116 @@ QString LocalSubPartKeySQL();
 QString LocalPartitionSQL();
 QString LocalSubPartitionSQL();
 
+// Column positions of the statements above, in the order they select them.
+// TablePartTypeSQL and TStorageQueries::partHeader.
+namespace part_type_col {
+enum : int { kPartitioning, kSubpartitioning };
+}
+// TStorageQueries::externalHybrid: "YES" or "NO" each.
+namespace external_hybrid_col {
+enum : int { kExternal, kHybrid };
+}
+// TStorageQueries::partition; the partition grid has the same columns.
+namespace partition_col {
+enum : int {
+    kName,
+    kHighValue,
+    kPctFree,
+    kPctUsed,
+    kIniTrans,
+    kMaxTrans,
+    kExternal,
+    kInMemory,
+    kTablespace,
+    kInitial,
+    kNext,
+    kMinExtents,
+    kMaxExtents,
+    kPctIncrease,
+    kFreelists,
+    kFreelistGroups,
+    kBufferPool,
+    kCount
+};
+}
+// TStorageQueries::subPartition; the subpartition grid has the same columns.
+namespace sub_partition_col {
+enum : int { kPartition, kName, kHighValue, kInMemory, kTablespace, kCount };
+}
+// TStorageQueries::partItem and subPartItem, LocalPartKeySQL and LocalSubPartKeySQL.
+namespace key_col {
+enum : int { kColumnName };
+}
+// TStorageQueries::column.
+namespace cluster_column_col {
+enum : int { kName, kDataType, kDataLength, kDataPrecision, kDataScale, kCharLength, kCharUsed };
+}
+// TStorageQueries::idxPart.
+namespace idx_part_col {
+enum : int { kLocality };
+}
+// TStorageQueries::iotType.
+namespace iot_type_col {
+enum : int { kIotType };
+}
+// TStorageQueries::blockChain: "YES" or "NO".
+namespace blockchain_col {
+enum : int { kBlockChain };
+}
+// TStorageQueries::iotOverFlowTBS: the threshold, then the overflow segment.
+namespace iot_overflow_col {
+enum : int {
+    kPctThreshold,
+    kTablespace,
+    kPctFree,
+    kPctUsed,
+    kIniTrans,
+    kMaxTrans,
+    kInitial,
+    kNext,
+    kMinExtents,
+    kMaxExtents,
+    kPctIncrease,
+    kFreelists,
+    kFreelistGroups,
+    kBufferPool
+};
+}
+// IOTTopIndexSQL.
+namespace iot_top_index_col {
+enum : int {
+    kTablespace,
+    kPctFree,
+    kIniTrans,
+    kMaxTrans,
+    kInitial,
+    kNext,
+    kMinExtents,
+    kMaxExtents,
+    kPctIncrease,
+    kFreelists,
+    kFreelistGroups,
+    kBufferPool,
+    kLogging
+};
+}
+// PartInMemorySQL.
+namespace part_inmemory_col {
+enum : int { kCompression, kPriority, kDistribute, kDuplicate };
+}
+// PartExternalSQL: one row per location.
+namespace part_external_col {
+enum : int { kDefaultDirectory, kDirectory, kLocation };
+}
+// LocalPartitionSQL and LocalSubPartitionSQL: the columns the frame reads, and
+// their number.
+namespace local_partition_col {
+enum : int { kName, kHighValue, kRead };
+}
+namespace local_sub_partition_col {
+enum : int { kPartition, kName, kHighValue, kRead };
+}
+
 // The in-memory clause text of a partition: INMEMORY, the compression, and the
 // priority, distribution and duplication unless they are "未指定"; CR LF between.
 QString InMemoryClauseText(const QString& comp, const QString& pri, const QString& dis, const QString& dup);
