@@ -79,8 +79,9 @@ TEST_F(ListOutputTest, ClipboardByCommaAndByTabWithoutTitleLine) {
 }
 
 // The three ways a copy writes a cell's line breaks, with the title line: a
-// kept break is quoted, a blanked one is not, and a TAB in a one-line cell
-// never splits the row.
+// kept break stays in its quoted cell (as the LF a spreadsheet reads there), a
+// blanked one leaves the cell unquoted, and a TAB in a one-line cell never
+// splits the row.
 TEST(ListCopyText, LineBreaksAreKeptQuotedOrBlankedAsAsked) {
     const TListRows rows{{QStringLiteral("NAME"), QStringLiteral("SQL")},
                          {{QStringLiteral("A\r\nB"), QStringLiteral("X\r\nY\tZ")}}};
@@ -88,8 +89,8 @@ TEST(ListCopyText, LineBreaksAreKeptQuotedOrBlankedAsAsked) {
         TCellLines lines;
         QString text;
     } cases[] = {
-        {TCellLines::Kept, QStringLiteral("NAME\tSQL\r\n\"A\r\nB\"\t\"X\r\nY\tZ\"\r\n")},
-        {TCellLines::BlankAfterFirst, QStringLiteral("NAME\tSQL\r\n\"A\r\nB\"\t\"X Y\tZ\"\r\n")},
+        {TCellLines::Kept, QStringLiteral("NAME\tSQL\r\n\"A\nB\"\t\"X\nY\tZ\"\r\n")},
+        {TCellLines::BlankAfterFirst, QStringLiteral("NAME\tSQL\r\n\"A\nB\"\t\"X Y\tZ\"\r\n")},
         {TCellLines::Blank, QStringLiteral("NAME\tSQL\r\nA B\tX Y Z\r\n")},
     };
     for (const Case& c : cases)
