@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/excel/excel.h"
 #include "platform/wait_cursor.h"
+#include "toolkit/status.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,15 +39,8 @@ namespace qzo::sql {
 
 namespace {
 
-void SetStatus(const QString& text) {
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(text);
-}
-
-void DefaultStatus() {
-    if (TqzMainServices* main = qzMain())
-        main->SetDefMessage();
-}
+using toolkit::DefaultStatus;
+using toolkit::SetStatus;
 
 QString LoopText(int now, int max) {
     const QString esc = QStringLiteral(" [ESC]キーを押すと処理を中断");
