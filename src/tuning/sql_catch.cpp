@@ -20,6 +20,7 @@
 #include "sql/sql_window.h"
 #include "toolkit/connection_tie.h"
 #include "toolkit/list_output.h"
+#include "toolkit/status.h"
 #include "tuning/index_adviser.h"
 #include "tuning/tool_window_support.h"
 #include "tuning/trace_exec.h"
@@ -429,7 +430,7 @@ int TfrmSQLCatch::SessionImage(const QTreeWidgetItem* item) {
 }
 
 bool TfrmSQLCatch::Escape() const {
-    return EscapePoll ? EscapePoll() : IsEscapePressed();
+    return toolkit::PollEscape(EscapePoll);
 }
 
 QString TfrmSQLCatch::SelectedSQL() const {
