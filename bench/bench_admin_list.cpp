@@ -6,7 +6,6 @@
 // types, states and sizes.
 
 #include "admin/admin_frame.h"
-#include "admin/list_output.h"
 #include "admin/perform.h"
 #include "admin/perform_sql.h"
 #include "app/startup.h"
@@ -14,6 +13,7 @@
 #include "controls/list_view.h"
 #include "db/connection.h"
 #include "support/scripted_server.h"
+#include "toolkit/list_output.h"
 
 #include "bench_fixture.h"
 
@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace qzo::admin;
+using namespace qzo::toolkit;
 using qzo::db::FieldType;
 using qzo::test::Row;
 using qzo::test::ScriptedServer;

@@ -1,6 +1,5 @@
 #include "admin/admin_frame.h"
 
-#include "admin/list_output.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/text_services.h"
@@ -15,6 +14,9 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "toolkit/command_bar.h"
+#include "toolkit/connection_tie.h"
+#include "toolkit/status.h"
 
 #include <QAction>
 #include <QCursor>
@@ -34,15 +36,6 @@ namespace mb = platform::mb;
 using controls::TqzListView;
 
 namespace {
-
-void setStatus(const QString& text) {
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(text);
-}
-void defaultStatus() {
-    if (TqzMainServices* m = qzMain())
-        m->SetDefMessage();
-}
 
 // The loop message of a walk over the rows, with the Esc check.
 grid::ThrottledProgress loopMessage(int count) {
@@ -188,17 +181,7 @@ void TfrmAdminBase::AfterCreate() {
 
 void TfrmAdminBase::FillCombo() {
     const QSignalBlocker block(cmbDBName);
-    cmbDBName->clear();
-    if (QComboBox* main = qzMain() ? qzMain()->DBCombo() : nullptr)
-        for (int i = 0; i < main->count(); ++i)
-            cmbDBName->addItem(main->itemText(i), main->itemData(i));
-    // By session id: two connection windows of one session select the first.
-    int selected = -1;
-    if (TqzDBForm* owner = OwnerForm())
-        for (int i = 0; i < cmbDBName->count() && selected < 0; ++i)
-            if (TqzDBForm* f = ComboDBForm(cmbDBName, i); f && f->MYSID == owner->MYSID)
-                selected = i;
-    cmbDBName->setCurrentIndex(selected);
+    cmbDBName->setCurrentIndex(toolkit::FillConnectionCombo(cmbDBName, OwnerForm()));
 }
 
 void TfrmAdminBase::cmbDBNameChange() {
@@ -218,16 +201,8 @@ void TfrmAdminBase::DBChange() {
         Frame()->close();
         return;
     }
-    const int sid = m_connection->MYSID;
     const QSignalBlocker block(cmbDBName);
-    cmbDBName->clear();
-    int selected = -1;
-    if (QComboBox* main = qzMain() ? qzMain()->DBCombo() : nullptr)
-        for (int i = 0; i < main->count(); ++i) {
-            cmbDBName->addItem(main->itemText(i), main->itemData(i));
-            if (TqzDBForm* f = ComboDBForm(main, i); selected < 0 && f && f->MYSID == sid)
-                selected = i;
-        }
+    const int selected = toolkit::FillConnectionCombo(cmbDBName, m_connection);
     if (selected < 0) {
         Frame()->close();
         return;
@@ -240,8 +215,7 @@ void TfrmAdminBase::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        b->setMinimumWidth(78);
+    toolkit::WidenToolButtons(tolCmd, false);
 }
 
 void TfrmAdminBase::AttachList(TqzListView* list) {
@@ -377,7 +351,7 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
         list->setColumnWidth(i, fill.columns[i].width);
         list->setColumnAlignment(i, fill.columns[i].align);
     }
-    setStatus(connection::NavigatorLoopMessage(0, 0));
+    toolkit::SetStatus(connection::NavigatorLoopMessage(0, 0));
     const bool progress = G_Option.Progress;
     const QString find = txtFind->text().toUpper();
     const QIcon picture = fill.image >= 0 ? Picture(fill.image) : QIcon();
@@ -404,7 +378,7 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
                     cells << caption;
                     for (int c = 1; c < n; ++c)
                         cells << query.Fields(c).AsString();
-                    auto* item = new TListItem(cells);
+                    auto* item = new toolkit::TListItem(cells);
                     if (!picture.isNull())
                         item->setIcon(0, picture);
                     if (progress) {
@@ -422,13 +396,13 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
         pending.clear();
         restore();
         query.Close();
-        defaultStatus();
+        toolkit::DefaultStatus();
         throw;
     }
     qDeleteAll(shown.rows);
     flush();
     query.Close();
-    defaultStatus();
+    toolkit::DefaultStatus();
     if (self)
         UpdateOutputActions();
 }
@@ -439,16 +413,14 @@ bool TfrmAdminBase::SelectionLoop(TqzListView* list, bool scroll,
     const int count = int(list->selectedItems().size());
     int number = 0;
     int index = list->ItemIndex();
-    struct StatusBack {
-        ~StatusBack() { defaultStatus(); }
-    } back;
+    const toolkit::TStatusScope back;
     while (index >= 0 && !IsEscapePressed()) {
         if (!self)
             return false;
         QTreeWidgetItem* item = list->Items(index);
         if (scroll)
             list->scrollToItem(item);
-        setStatus(connection::NavigatorLoopMessage(++number, count));
+        toolkit::SetStatus(connection::NavigatorLoopMessage(++number, count));
         action(item);
         if (!self)
             return false;
@@ -496,9 +468,9 @@ void TfrmAdminBase::actOutputClipboardExecute() {
     if (!list)
         return;
     platform::WaitCursor wait;
-    setStatus(connection::NavigatorLoopMessage(0, 0));
-    const TListRows rows = ListRows(list, OutputRows(list));
-    const QString text = ListCopyText(rows, header, comma, loopMessage(list->ItemCount()));
+    toolkit::SetStatus(connection::NavigatorLoopMessage(0, 0));
+    const toolkit::TListRows rows = toolkit::ListRows(list, OutputRows(list));
+    const QString text = toolkit::ListCopyText(rows, header, comma, loopMessage(list->ItemCount()));
     grid::FinishPaste(text);
 }
 
@@ -509,15 +481,15 @@ void TfrmAdminBase::actOutputExcelExecute() {
     TqzListView* list = OutputList();
     if (!list)
         return;
-    const QString proposal =
-        ProposeExcelName(G_Option.ExcelDir, OutputPrefix(), platform::now().date(), G_Option.ExcelExt);
-    SaveListWorkbook([this, list] { return ListRows(list, OutputRows(list)); }, proposal, QString());
+    const QString proposal = toolkit::ProposeExcelName(G_Option.ExcelDir, OutputPrefix(),
+                                                       platform::now().date(), G_Option.ExcelExt);
+    SaveListWorkbook([this, list] { return toolkit::ListRows(list, OutputRows(list)); }, proposal, QString());
 }
 
-void TfrmAdminBase::SaveListWorkbook(const std::function<TListRows()>& rowsOf, const QString& proposal,
-                                     const QString& startFolder) {
-    SaveListWorkbookAs(this, rowsOf, proposal, startFolder,
-                       [](int count) { return TRowStop(loopMessage(count)); });
+void TfrmAdminBase::SaveListWorkbook(const std::function<toolkit::TListRows()>& rowsOf,
+                                     const QString& proposal, const QString& startFolder) {
+    toolkit::SaveListWorkbookAs(this, rowsOf, proposal, startFolder,
+                                [](int count) { return toolkit::TRowStop(loopMessage(count)); });
 }
 
 }  // namespace qzo::admin

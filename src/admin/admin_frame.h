@@ -12,9 +12,9 @@
 // the connection window and closes itself on the next connection change).
 
 #include "admin/admin_members.h"
-#include "admin/list_output.h"
 #include "app/base_form.h"
 #include "platform/application.h"
+#include "toolkit/list_output.h"
 
 #include <QPointer>
 
@@ -94,7 +94,7 @@ public:
     void actOutputExcelExecute();
     // The save dialog (starting in startFolder, the proposal selected), then the
     // workbook of the rows rowsOf gives; a failed write names the file.
-    void SaveListWorkbook(const std::function<TListRows()>& rowsOf, const QString& proposal,
+    void SaveListWorkbook(const std::function<toolkit::TListRows()>& rowsOf, const QString& proposal,
                           const QString& startFolder);
     // Enables the outputs by the rows the active list would write.
     void UpdateOutputActions();

@@ -462,7 +462,7 @@ void TfrmPerform::ReadPage(const TPageRead& read) {
             cells << s.at(r);
         while (cells.size() < columns)
             cells << QString();
-        auto* item = new TListItem(cells);
+        auto* item = new toolkit::TListItem(cells);
         item->setData(0, kRowKeyRole, keys.at(r));
         item->setData(0, kMarkKeyRole, markKeys.at(r));
         const bool marked = PerformDescIndex(ItemList, markKeys.at(r)) >= 0;
@@ -622,7 +622,7 @@ void TfrmPerform::actExcelExecute() {
             QList<QTreeWidgetItem*> items;
             for (int r = 0; r < list->ItemCount(); ++r)
                 items << list->Items(r);
-            TListRows rows = ListRows(list, items);
+            toolkit::TListRows rows = toolkit::ListRows(list, items);
             // The PGA page's first column is always empty: the rest move left.
             if (page == TPerformPage::PgaStat) {
                 auto shift = [](QStringList& cells) {

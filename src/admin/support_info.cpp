@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -289,16 +288,12 @@ int TfrmSupport::ShowWindow() {
 }
 
 void TfrmSupport::actSaveFileExecute() {
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.FileDir);
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(
-        {QStringLiteral("テキストファイル(*.txt)"), QStringLiteral("すべてのファイル(*.*)")});
-    dialog.selectFile(QStringLiteral("QZサポート情報.txt"));
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString file = platform::AskSaveFile(
+        this, QStringLiteral("名前を付けて保存"), G_Option.FileDir,
+        {QStringLiteral("テキストファイル(*.txt)"), QStringLiteral("すべてのファイル(*.*)")},
+        QStringLiteral("QZサポート情報.txt"), QStringLiteral("dlgSave"));
+    if (file.isEmpty())
         return;
-    QString file = dialog.selectedFiles().front();
     if (!HasKnownFileExt(file))
         file += QStringLiteral(".txt");
     QString text;

@@ -56,12 +56,15 @@ QString folderWithSlash(const QString& file) {
 // A file dialog of the program's own (not the desktop's), run through the dialog
 // seam; "" when cancelled.
 QString askFileName(QWidget* parent, bool save) {
-    QFileDialog dialog(parent, save ? QStringLiteral("名前を付けて保存") : QStringLiteral("ファイルの選択"),
-                       G_Option.FileDir, QStringLiteral("XMLファイル(*.xml)"));
-    dialog.setObjectName(save ? QStringLiteral("dlgSave") : QStringLiteral("dlgOpen"));
+    const QString filter = QStringLiteral("XMLファイル(*.xml)");
+    if (save)
+        return platform::AskSaveFile(parent, QStringLiteral("名前を付けて保存"), G_Option.FileDir, {filter},
+                                     kConnectionFileName, QStringLiteral("dlgSave"));
+    QFileDialog dialog(parent, QStringLiteral("ファイルの選択"), G_Option.FileDir, filter);
+    dialog.setObjectName(QStringLiteral("dlgOpen"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectFile(kConnectionFileName);
     if (platform::execModal(&dialog) != QDialog::Accepted)
         return QString();

@@ -261,18 +261,15 @@ QString TObjectReport::AskDestination(const QString& reportName, int kind, const
                                                                 : dialog.selectedFiles().first();
         return withSlash(folder);
     }
-    QFileDialog dialog(m_form->window(), QStringLiteral("名前を付けて保存"), startDir);
-    dialog.setObjectName(QStringLiteral("dlgReportSave"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(
+    QString path = qzo::platform::AskSaveFile(
+        m_form->window(), QStringLiteral("名前を付けて保存"), startDir,
         ext == QLatin1String(".xlsm")
             ? nameFilters(G_sExcelMacroFilter, QStringLiteral("Excel ファイル マクロ有効(*.xlsm)|*.xlsm"))
-            : nameFilters(G_sExcelFilter, QStringLiteral("Excelファイル(*.xlsx)|*.xlsx")));
-    dialog.selectFile(QFileInfo(GetUniqueFileName(withSlash(startDir) + reportName)).fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            : nameFilters(G_sExcelFilter, QStringLiteral("Excelファイル(*.xlsx)|*.xlsx")),
+        QFileInfo(GetUniqueFileName(withSlash(startDir) + reportName)).fileName(),
+        QStringLiteral("dlgReportSave"));
+    if (path.isEmpty())
         return QString();
-    QString path = dialog.selectedFiles().first();
     if (!HasKnownFileExt(path))
         path += ext == QLatin1String(".xlsm") ? ext : G_Option.ExcelExt.toLower();
     if (QFileInfo(path).completeBaseName().trimmed().isEmpty()) {

@@ -352,27 +352,22 @@ bool TfrmScriptOption::btnOkClick() {
 }
 
 void TfrmScriptOption::btnDialogClick() {
-    QFileDialog dialog(this);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (chkOneScript->isChecked()) {
         QString target = txtDir->text();
         while (endsWithSeparator(target))
             target.chop(1);
         const QFileInfo info(QDir::fromNativeSeparators(target));
-        dialog.setObjectName(QStringLiteral("dlgSave"));
-        dialog.setWindowTitle(QStringLiteral("出力先の設定"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(
-            {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
-        if (!target.isEmpty())
-            dialog.setDirectory(info.path());
-        dialog.selectFile(info.fileName());
-        if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const QString chosen = platform::AskSaveFile(
+            this, QStringLiteral("出力先の設定"), target.isEmpty() ? QString() : info.path(),
+            {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")}, info.fileName(),
+            QStringLiteral("dlgSave"));
+        if (chosen.isEmpty())
             return;
-        const QString chosen = dialog.selectedFiles().front();
         txtDir->setText(HasKnownFileExt(chosen) ? chosen : chosen + QStringLiteral(".sql"));
         return;
     }
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setObjectName(QStringLiteral("dlgFolder"));
     dialog.setWindowTitle(QStringLiteral("出力先を選択して下さい。"));
     dialog.setFileMode(QFileDialog::Directory);

@@ -14,7 +14,6 @@
 #include "platform/wait_cursor.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSet>
 
@@ -159,15 +158,13 @@ QString TSourceBackup::ScriptName(const QString& schema, const QString& objectNa
 QString TSourceBackup::AskFileName(const QString& proposed) {
     const QStringList filters{QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
                               QStringLiteral("すべてのファイル(*.*)")};
-    QFileDialog dialog(m_form->window(), QStringLiteral("名前を付けて保存"), QFileInfo(proposed).path());
-    dialog.setObjectName(QStringLiteral("dlgSaveSource"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.selectFile(QFileInfo(proposed).fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString chosenFilter;
+    const QString chosen = qzo::platform::AskSaveFile(
+        m_form->window(), QStringLiteral("名前を付けて保存"), QFileInfo(proposed).path(), filters,
+        QFileInfo(proposed).fileName(), QStringLiteral("dlgSaveSource"), &chosenFilter);
+    if (chosen.isEmpty())
         return QString();
-    return DialogFileName(dialog.selectedFiles().first(), int(filters.indexOf(dialog.selectedNameFilter())));
+    return DialogFileName(chosen, int(filters.indexOf(chosenFilter)));
 }
 
 QString TSourceBackup::Save(bool after, const QString& schema, const QString& objectName, int objectType,

@@ -20,7 +20,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -426,21 +425,15 @@ void TfrmPrint::btnOkClick() {
 
 bool TfrmPrint::AskPdfFile() {
     TqzPrinter& printer = qzPrinter();
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgPdfFile"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral("すべてのファイル(*.*)")});
     const QString previous = printer.Printer().outputFileName();
-    if (!previous.isEmpty()) {
-        dialog.setDirectory(QFileInfo(previous).absolutePath());
-        dialog.selectFile(QFileInfo(previous).fileName());
-    } else {
-        dialog.selectFile(QStringLiteral("print.pdf"));
-    }
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString file = platform::AskSaveFile(
+        this, QStringLiteral("名前を付けて保存"),
+        previous.isEmpty() ? QString() : QFileInfo(previous).absolutePath(),
+        {QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral("すべてのファイル(*.*)")},
+        previous.isEmpty() ? QStringLiteral("print.pdf") : QFileInfo(previous).fileName(),
+        QStringLiteral("dlgPdfFile"));
+    if (file.isEmpty())
         return false;
-    QString file = dialog.selectedFiles().first();
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".pdf");
     printer.Printer().setOutputFileName(file);

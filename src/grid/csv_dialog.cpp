@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,15 +96,12 @@ void TfrmCSVSQL::btnSaveFileClick() {
     if (text.endsWith(u'\\') || text.endsWith(u'/'))
         text.chop(1);
     const QFileInfo info(text);
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), info.path());
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("CSVファイル(*.csv)"), QStringLiteral("すべてのファイル(*.*)")});
-    dialog.selectFile(info.fileName());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString name =
+        platform::AskSaveFile(this, QStringLiteral("名前を付けて保存"), info.path(),
+                              {QStringLiteral("CSVファイル(*.csv)"), QStringLiteral("すべてのファイル(*.*)")},
+                              info.fileName(), QStringLiteral("dlgSave"));
+    if (name.isEmpty())
         return;
-    QString name = dialog.selectedFiles().front();
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".csv");
     txtSaveFile->setText(name);

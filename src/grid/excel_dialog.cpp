@@ -107,13 +107,17 @@ QString chosenFile(QWidget* parent, QLineEdit* edit, const QString& title, bool 
     if (text.endsWith(u'\\') || text.endsWith(u'/'))
         text.chop(1);
     const QFileInfo info(text);
+    const QStringList filters{QStringLiteral("Excelファイル(*.xlsx)"),
+                              QStringLiteral("すべてのファイル(*.*)")};
+    if (save)
+        return platform::AskSaveFile(parent, title, info.path(), filters, info.fileName(),
+                                     QStringLiteral("dlgSave"));
     QFileDialog dialog(parent, title, info.path());
-    dialog.setObjectName(save ? QStringLiteral("dlgSave") : QStringLiteral("dlgOpen"));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    if (!save)
-        dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setObjectName(QStringLiteral("dlgOpen"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("Excelファイル(*.xlsx)"), QStringLiteral("すべてのファイル(*.*)")});
+    dialog.setNameFilters(filters);
     dialog.selectFile(info.fileName());
     if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

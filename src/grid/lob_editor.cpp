@@ -154,16 +154,13 @@ bool TfrmLob::LoadFromFile(const QString& path) {
 }
 
 void TfrmLob::btnSaveToFileClick() {
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(lobFilters());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString chosenFilter;
+    QString name = platform::AskSaveFile(this, QStringLiteral("名前を付けて保存"), QString(), lobFilters(),
+                                         QString(), QStringLiteral("dlgSave"), &chosenFilter);
+    if (name.isEmpty())
         return;
-    QString name = dialog.selectedFiles().front();
     if (!HasKnownFileExt(name)) {
-        const int filter = int(lobFilters().indexOf(dialog.selectedNameFilter()));
+        const int filter = int(lobFilters().indexOf(chosenFilter));
         name += filter == 1   ? QStringLiteral(".jpg")
                 : filter == 2 ? QStringLiteral(".txt")
                               : QStringLiteral(".bmp");

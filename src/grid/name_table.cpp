@@ -338,12 +338,7 @@ void TfrmNameTable::SaveLayout() {
 
 void TfrmNameTable::FillDBNames() {
     const QSignalBlocker block(cmbDBName);
-    cmbDBName->clear();
-    QComboBox* main = qzMain() ? qzMain()->DBCombo() : nullptr;
-    if (!main)
-        return;
-    for (int i = 0; i < main->count(); ++i)
-        cmbDBName->addItem(main->itemText(i), main->itemData(i));
+    CopyDBComboItems(cmbDBName, nullptr);
 }
 
 void TfrmNameTable::DBChange() {

@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -215,16 +214,12 @@ void TfraData::btnExcelClick() {
         const QString name = FTableName.isEmpty() ? QStringLiteral("result") : SanitizeFileName(FTableName);
         const QString proposed =
             GetUniqueFileName(QDir(G_Option.ExcelDir).filePath(name + QStringLiteral(".xlsx")));
-        QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir);
-        dialog.setObjectName(QStringLiteral("dlgSave"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setNameFilters(
-            {QStringLiteral("Excelファイル(*.xlsx)"), QStringLiteral("すべてのファイル(*.*)")});
-        dialog.selectFile(QFileInfo(proposed).fileName());
-        if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        o.file = platform::AskSaveFile(
+            this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir,
+            {QStringLiteral("Excelファイル(*.xlsx)"), QStringLiteral("すべてのファイル(*.*)")},
+            QFileInfo(proposed).fileName(), QStringLiteral("dlgSave"));
+        if (o.file.isEmpty())
             return;
-        o.file = dialog.selectedFiles().front();
         if (QFileInfo(o.file).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
             o.file += QStringLiteral(".xlsx");
         const QFileInfo info(o.file);

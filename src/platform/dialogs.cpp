@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -175,6 +176,24 @@ int execModal(QDialog* dialog) {
     if (g_responder)
         return g_responder->answerDialog(dialog);
     return dialog->exec();
+}
+
+QString AskSaveFile(QWidget* parent, const QString& title, const QString& folder, const QStringList& filters,
+                    const QString& proposal, const QString& objectName, QString* selectedFilter) {
+    QFileDialog dialog(parent, title, folder);
+    dialog.setObjectName(objectName);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!proposal.isEmpty())
+        dialog.selectFile(proposal);
+    if (execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().front();
 }
 
 }  // namespace qzo::platform

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace qzo::platform {
 
@@ -53,5 +54,13 @@ int showMessage(MessageRequest& request);
 
 // Runs a modal dialog (or lets the responder answer it) and returns its result.
 int execModal(QDialog* dialog);
+
+// The program's save dialog (a QFileDialog named objectName, run through
+// execModal so a test answers it): title, starting in folder (the current one
+// when empty), offering filters, with proposal selected (a bare name or a path).
+// The chosen file, empty when cancelled; the filter it was chosen under goes to
+// selectedFilter when given.
+QString AskSaveFile(QWidget* parent, const QString& title, const QString& folder, const QStringList& filters,
+                    const QString& proposal, const QString& objectName, QString* selectedFilter = nullptr);
 
 }  // namespace qzo::platform

@@ -15,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "sql/dbms_output.h"
+#include "toolkit/command_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,7 +44,7 @@ TRunnerHeader AddRunnerHeader(QWidget* form, QVBoxLayout* layout) {
     auto button = [&h](const char* name, const QString& text, int image) {
         QToolButton* b = qzo::editors::MakeButton(h.tolCmd, name, text, image);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setMinimumWidth(78);
+        toolkit::WidenToolButtons({b});
         h.tolCmd->addWidget(b);
         return b;
     };

@@ -614,17 +614,14 @@ void TEditCommands::MacroSave() {
         return;
     const QString first = QStringLiteral("QZマクロファイル(*.qzmcr)");
     const QString all = QStringLiteral("すべてのファイル(*.*)");
-    QFileDialog dialog(m_main, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgMacroSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({first, all});
-    dialog.selectFile(QStringLiteral("QZマクロ.qzmcr"));
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !memo)
+    QString chosenFilter;
+    QString path = qzo::platform::AskSaveFile(m_main, QStringLiteral("名前を付けて保存"), QString(),
+                                              {first, all}, QStringLiteral("QZマクロ.qzmcr"),
+                                              QStringLiteral("dlgMacroSave"), &chosenFilter);
+    if (path.isEmpty() || !memo)
         return;
-    QString path = dialog.selectedFiles().first();
     if (!HasKnownFileExt(path))
-        path += dialog.selectedNameFilter() == all ? QStringLiteral(".txt") : QStringLiteral(".qzmcr");
+        path += chosenFilter == all ? QStringLiteral(".txt") : QStringLiteral(".qzmcr");
     QString error;
     if (!memo->SaveMacroFile(path, &error)) {
         ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path +

@@ -1108,17 +1108,14 @@ QString TfraMemo::L_fncGetDefaultFileName() const {
 }
 
 void TfraMemo::actSaveNewFileExecute() {
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgSaveFile"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(FileDialogFilters());
-    dialog.selectFile(L_fncGetDefaultFileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString chosenFilter;
+    const QString chosen =
+        qzo::platform::AskSaveFile(this, QStringLiteral("名前を付けて保存"), QString(), FileDialogFilters(),
+                                   L_fncGetDefaultFileName(), QStringLiteral("dlgSaveFile"), &chosenFilter);
+    if (chosen.isEmpty())
         return;
-    const int filter = int(FileDialogFilters().indexOf(dialog.selectedNameFilter()));
-    const QString path = SaveAsFileName(dialog.selectedFiles().first(), filter);
+    const int filter = int(FileDialogFilters().indexOf(chosenFilter));
+    const QString path = SaveAsFileName(chosen, filter);
     if (WriteFile(path, false))
         ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::ICONINFORMATION | mb::OK);
 }

@@ -18,11 +18,11 @@
 #include "platform/dialogs.h"
 #include "platform/excel/excel.h"
 #include "platform/wait_cursor.h"
+#include "toolkit/status.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,15 +43,8 @@ namespace qzo::sql {
 
 namespace {
 
-void SetStatus(const QString& text) {
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(text);
-}
-
-void DefaultStatus() {
-    if (TqzMainServices* main = qzMain())
-        main->SetDefMessage();
-}
+using toolkit::DefaultStatus;
+using toolkit::SetStatus;
 
 QString LoopText(int now, int max) {
     const QString esc = QStringLiteral(" [ESC]キーを押すと処理を中断");
@@ -647,19 +640,15 @@ void TfraExplan::btnCopyClick() {
 void TfraExplan::btnExcelClick() {
     const QString ext = G_Option.ExcelExt.isEmpty() ? QStringLiteral(".xlsx") : G_Option.ExcelExt.toLower();
     const QString dir = G_Option.ExcelDir;
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), dir);
-    dialog.setObjectName(QStringLiteral("dlgSaveExcel"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({ext == QLatin1String(".xlsx") ? QStringLiteral("Excelファイル(*.xlsx)")
-                                                         : QStringLiteral("Excelファイル(*.xls)"),
-                           QStringLiteral("すべてのファイル(*.*)")});
-    dialog.selectFile(
-        QFileInfo(GetUniqueFileName(QDir(dir).filePath(QStringLiteral("EXECUTEPLAN") + ext))).fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString path = qzo::platform::AskSaveFile(
+        this, QStringLiteral("名前を付けて保存"), dir,
+        {ext == QLatin1String(".xlsx") ? QStringLiteral("Excelファイル(*.xlsx)")
+                                       : QStringLiteral("Excelファイル(*.xls)"),
+         QStringLiteral("すべてのファイル(*.*)")},
+        QFileInfo(GetUniqueFileName(QDir(dir).filePath(QStringLiteral("EXECUTEPLAN") + ext))).fileName(),
+        QStringLiteral("dlgSaveExcel"));
+    if (path.isEmpty())
         return;
-    QString path = dialog.selectedFiles().first();
     if (!HasKnownFileExt(path))
         path += ext;
     if (QFileInfo(path).completeBaseName().trimmed().isEmpty()) {

@@ -34,6 +34,7 @@
 #include "sql/sql_history_dialog.h"
 #include "sql/sql_window_exec.h"
 #include "sql/sql_window_plus.h"
+#include "toolkit/connection_tie.h"
 
 #include <QAction>
 
@@ -476,18 +477,7 @@ void TfrmSQL::showEvent(QShowEvent* e) {
 }
 
 void TfrmSQL::FillConnectionCombo() {
-    cmbDBName->clear();
-    TqzMainServices* main = qzMain();
-    if (main && main->DBCombo()) {
-        QComboBox* source = main->DBCombo();
-        for (int i = 0; i < source->count(); ++i)
-            cmbDBName->addItem(source->itemText(i), source->itemData(i));
-    }
-    int selected = -1;
-    for (int i = 0; i < cmbDBName->count(); ++i)
-        if (TqzDBForm* form = ComboDBForm(cmbDBName, i);
-            form && OwnerForm() && form->MYSID == OwnerForm()->MYSID)
-            selected = i;
+    const int selected = toolkit::FillConnectionCombo(cmbDBName, OwnerForm());
     if (selected >= 0) {
         cmbDBName->setCurrentIndex(selected);
         cmbDBNameSelect(selected);
@@ -654,16 +644,8 @@ void TfrmSQL::ReleaseResults() {
 
 void TfrmSQL::DBChange() {
     TqzDBForm* current = OwnerForm();
-    cmbDBName->clear();
-    int selected = -1;
-    if (TqzMainServices* main = qzMain(); main && main->DBCombo()) {
-        QComboBox* source = main->DBCombo();
-        for (int i = 0; i < source->count(); ++i) {
-            cmbDBName->addItem(source->itemText(i), source->itemData(i));
-            if (ComboDBForm(source, i) == current)
-                selected = i;
-        }
-    }
+    toolkit::FillConnectionCombo(cmbDBName, nullptr);
+    const int selected = current ? cmbDBName->findData(ComboDBFormData(current)) : -1;
     if (selected < 0) {
         // the connection window is gone: nothing the user answers keeps this one
         m_ownerGoing = true;
@@ -804,24 +786,16 @@ bool TfrmSQL::SaveToFile(const QString& path) {
 }
 
 bool TfrmSQL::actSaveExecute() {
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgSaveFile"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(FileFilters());
-    if (m_loadedFile.isEmpty()) {
-        dialog.selectFile(QStringLiteral("Script.sql"));
-    } else {
-        dialog.setDirectory(QFileInfo(m_loadedFile).absolutePath());
-        dialog.selectFile(QFileInfo(m_loadedFile).fileName());
-    }
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool loaded = !m_loadedFile.isEmpty();
+    QString chosenFilter;
+    QString path = qzo::platform::AskSaveFile(
+        this, QStringLiteral("名前を付けて保存"), loaded ? QFileInfo(m_loadedFile).absolutePath() : QString(),
+        FileFilters(), loaded ? QFileInfo(m_loadedFile).fileName() : QStringLiteral("Script.sql"),
+        QStringLiteral("dlgSaveFile"), &chosenFilter);
+    if (path.isEmpty())
         return false;
-    QString path = dialog.selectedFiles().first();
     if (!HasKnownFileExt(path))
-        path += FileFilters().indexOf(dialog.selectedNameFilter()) == 1 ? QStringLiteral(".txt")
-                                                                        : QStringLiteral(".sql");
+        path += FileFilters().indexOf(chosenFilter) == 1 ? QStringLiteral(".txt") : QStringLiteral(".sql");
     if (!SaveToFile(path))
         return false;
     ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);

@@ -7,7 +7,6 @@
 #include "transfer/classic_params.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,20 +21,13 @@ using controls::TqzNumEdit;
 
 QString ChooseSaveFile(QWidget* parent, const QString& title, const QStringList& filters,
                        const QString& extension, const QString& field) {
-    QFileDialog dialog(parent, title);
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
     const QFileInfo info(field);
-    if (!field.isEmpty()) {
-        dialog.setDirectory(info.absolutePath());
-        dialog.selectFile(info.fileName());
-    }
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString chosen =
+        platform::AskSaveFile(parent, title, field.isEmpty() ? QString() : info.absolutePath(), filters,
+                              field.isEmpty() ? QString() : info.fileName(), QStringLiteral("dlgSave"));
+    if (chosen.isEmpty())
         return QString();
-    return SaveDialogName(dialog.selectedFiles().first(), extension);
+    return SaveDialogName(chosen, extension);
 }
 
 QString MissingFolderMessage(const QString& folder) {

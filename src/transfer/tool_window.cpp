@@ -15,6 +15,8 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
+#include "toolkit/command_bar.h"
+#include "toolkit/connection_tie.h"
 #include "transfer/datapump_params.h"
 
 #include <QAction>
@@ -587,16 +589,7 @@ void TfrmToolRun::UpdateCaption() {
 
 void TfrmToolRun::FillDBCombo() {
     const QSignalBlocker block(cmbDBName);
-    cmbDBName->clear();
-    int selected = -1;
-    TqzDBForm* owner = OwnerForm();
-    if (QComboBox* main = qzMain() ? qzMain()->DBCombo() : nullptr)
-        for (int i = 0; i < main->count(); ++i) {
-            cmbDBName->addItem(main->itemText(i), main->itemData(i));
-            if (TqzDBForm* f = ComboDBForm(main, i); selected < 0 && f && owner && f->MYSID == owner->MYSID)
-                selected = i;
-        }
-    cmbDBName->setCurrentIndex(selected);
+    cmbDBName->setCurrentIndex(toolkit::FillConnectionCombo(cmbDBName, OwnerForm()));
 }
 
 void TfrmToolRun::cmbDBNameChange() {
@@ -627,8 +620,7 @@ void TfrmToolRun::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        b->setMinimumWidth(78);
+    toolkit::WidenToolButtons(tolCmd, false);
 }
 
 }  // namespace qzo::transfer

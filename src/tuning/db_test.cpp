@@ -3,7 +3,6 @@
 #include "app/server_release.h"
 #include "app/server_text.h"
 
-#include "admin/list_output.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
@@ -24,6 +23,7 @@
 #include "platform/excel/excel.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
+#include "toolkit/list_output.h"
 #include "tuning/db_test_commands.h"
 
 #include <QCheckBox>
@@ -634,15 +634,12 @@ void TfrmDBTest::mnuOutputScriptClick() {
     if (!mnuOutputScript->isEnabled())
         return;
     const QString proposal = GetUniqueFileName(G_Option.FileDir + QStringLiteral("DBTEST.sql"));
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.FileDir);
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
-    dialog.selectFile(QFileInfo(proposal).fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString file = qzo::platform::AskSaveFile(
+        this, QStringLiteral("名前を付けて保存"), G_Option.FileDir,
+        {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")},
+        QFileInfo(proposal).fileName(), QStringLiteral("dlgSave"));
+    if (file.isEmpty())
         return;
-    QString file = dialog.selectedFiles().first();
     if (!HasKnownFileExt(file))
         file += QStringLiteral(".sql");
     {
@@ -663,31 +660,21 @@ void TfrmDBTest::mnuOutputExcelClick() {
         return;
     const QString ext = G_Option.ExcelExt.toLower();
     const QString proposal = GetUniqueFileName(G_Option.ExcelDir + QStringLiteral("DBTEST") + ext);
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir);
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("Excelファイル(*%1)")
-                               .arg(ext == QLatin1String(".xls") ? ext : QStringLiteral(".xlsx")),
-                           QStringLiteral("すべてのファイル(*.*)")});
-    dialog.selectFile(QFileInfo(proposal).fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    qzo::toolkit::TExcelFileAsk ask;
+    ask.folder = G_Option.ExcelDir;
+    ask.proposal = proposal;
+    ask.ext = G_Option.ExcelExt;
+    const QString file = qzo::toolkit::AskExcelFile(this, ask);
+    if (file.isEmpty())
         return;
-    const QString file = qzo::admin::CompleteExcelName(dialog.selectedFiles().first(), G_Option.ExcelExt);
-    if (file.isEmpty()) {
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
-        return;
-    }
     const TStatusScope status;
     try {
         const qzo::platform::WaitCursor wait;
         WriteWorkbook(file);
     } catch (const qzo::platform::excel::ExcelError& e) {
         // The stand-in for a missing spreadsheet program: the workbook could not
-        // be written; an old file of that name is still there.
-        ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") +
-                           QDir::toNativeSeparators(file) + QStringLiteral("\r\n") + e.message(),
-                       mb::OK | mb::ICONWARNING);
+        // be written.
+        qzo::toolkit::ReportFileFailed(file, e.message());
         return;
     }
     ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);

@@ -18,8 +18,10 @@
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
 #include "sql/sql_window.h"
+#include "toolkit/connection_tie.h"
+#include "toolkit/list_output.h"
+#include "toolkit/status.h"
 #include "tuning/index_adviser.h"
-#include "tuning/list_output.h"
 #include "tuning/tool_window_support.h"
 #include "tuning/trace_exec.h"
 #include "tuning/trace_sessions.h"
@@ -337,7 +339,7 @@ void TfrmSQLCatch::AfterCreate() {
         actSelectFolderExecute();
     dtpFromDate->setDate(platform::now().date());
     dtpFromTime->setTime(QTime(0, 0, 0));
-    const int own = CopyDBComboItems(cmbDBName, m_connection);
+    const int own = toolkit::FillConnectionCombo(cmbDBName, m_connection);
     cmbDBName->setCurrentIndex(own);
     cmbDBNameChange();
 }
@@ -429,7 +431,7 @@ int TfrmSQLCatch::SessionImage(const QTreeWidgetItem* item) {
 }
 
 bool TfrmSQLCatch::Escape() const {
-    return EscapePoll ? EscapePoll() : IsEscapePressed();
+    return toolkit::PollEscape(EscapePoll);
 }
 
 QString TfrmSQLCatch::SelectedSQL() const {
@@ -469,7 +471,7 @@ void TfrmSQLCatch::DBChange() {
         return;
     }
     const QSignalBlocker block(cmbDBName);
-    const int own = CopyDBComboItems(cmbDBName, m_connection);
+    const int own = toolkit::FillConnectionCombo(cmbDBName, m_connection);
     if (own < 0) {
         Frame()->close();
         return;
@@ -668,11 +670,11 @@ void TfrmSQLCatch::actSQLCopyExecute() {
 }
 
 void TfrmSQLCatch::actExcelExecute() {
-    OutputListExcel(this, lstTrace, QStringLiteral("SQLCATCH"));
+    toolkit::OutputListExcel(this, lstTrace, QStringLiteral("SQLCATCH"));
 }
 
 void TfrmSQLCatch::actCopyExecute() {
-    OutputListClipboard(lstTrace, [this] { return Escape(); });
+    toolkit::OutputListClipboard(lstTrace, [this] { return Escape(); });
 }
 
 void TfrmSQLCatch::lstTraceMouseMove(int x) {

@@ -19,7 +19,7 @@
 #include "sql/editor_frame.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_window.h"
-#include "tuning/list_output.h"
+#include "toolkit/list_output.h"
 #include "tuning/sql_catch.h"
 #include "tuning/trace_exec.h"
 #include "tuning/trace_reader.h"
@@ -419,11 +419,11 @@ void TfrmSQLCRUD::actEndTraceExecute() {
 }
 
 void TfrmSQLCRUD::actExcelExecute() {
-    OutputListExcel(this, lstCRUD, QStringLiteral("TBLACCESS"));
+    toolkit::OutputListExcel(this, lstCRUD, QStringLiteral("TBLACCESS"));
 }
 
 void TfrmSQLCRUD::actCopyExecute() {
-    OutputListClipboard(lstCRUD);
+    toolkit::OutputListClipboard(lstCRUD);
 }
 
 }  // namespace qzo::tuning

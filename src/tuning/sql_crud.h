@@ -11,6 +11,7 @@
 #include "tuning/normalize_sql.h"
 #include "tuning/sql_crud_plan.h"
 #include "tuning/sql_monitor_form.h"
+#include "tuning/tool_window_support.h"
 
 #include <QDateTime>
 #include <QMetaObject>

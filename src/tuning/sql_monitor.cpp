@@ -22,6 +22,7 @@
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "sql/explain_frame.h"
+#include "toolkit/list_output.h"
 #include "tuning/index_adviser.h"
 #include "tuning/sql_monitor_dlg.h"
 #include "tuning/sql_monitor_output.h"
@@ -30,7 +31,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -88,19 +88,6 @@ void CollectNodes(QTreeWidgetItem* item, QList<TqzTreeNode*>& out) {
         out << node;
     for (int i = 0; i < item->childCount(); ++i)
         CollectNodes(item->child(i), out);
-}
-
-// The clipboard separator: asked when PasteDialog is on, stored back in
-// PasteColumn. False when the user declined.
-bool AskCommaSeparator(bool& comma) {
-    comma = G_Option.PasteColumn == 1;
-    if (G_Option.PasteDialog &&
-        ShowMessageDlgCheck(
-            QStringLiteral("結果をクリップボードにコピーしますか？"), mb::YESNO | mb::ICONQUESTION,
-            {{QStringLiteral("カンマ区切りにする(非チェック時はタブ区切り)"), &comma}}) != mb::IDYES)
-        return false;
-    G_Option.PasteColumn = comma ? 1 : 0;
-    return true;
 }
 
 }  // namespace
@@ -611,16 +598,12 @@ void TfrmSQLMonitor::actSQLListReportExecute() {
     WithTimerStopped([&] {
         const QString folder = G_Option.FileDir;
         const QString proposal = GetUniqueFileName(QDir(folder).filePath(QStringLiteral("report.html")));
-        QFileDialog dialog(this, QStringLiteral("レポート出力の設定"), folder);
-        dialog.setObjectName(QStringLiteral("dlgSaveReport"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setNameFilters(
-            {QStringLiteral("レポートファイル(*.html)"), QStringLiteral("すべてのファイル(*.*)")});
-        dialog.selectFile(QFileInfo(proposal).fileName());
-        if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const QString file = qzo::platform::AskSaveFile(
+            this, QStringLiteral("レポート出力の設定"), folder,
+            {QStringLiteral("レポートファイル(*.html)"), QStringLiteral("すべてのファイル(*.*)")},
+            QFileInfo(proposal).fileName(), QStringLiteral("dlgSaveReport"));
+        if (file.isEmpty())
             return;
-        const QString file = dialog.selectedFiles().first();
         QString report;
         bool found = false;
         {
@@ -676,37 +659,25 @@ QList<QStringList> TfrmSQLMonitor::ListRows() const {
 }
 
 QString TfrmSQLMonitor::AskExcelFile(const QString& base) {
-    const QString ext = G_Option.ExcelExt.isEmpty() ? QStringLiteral(".xlsx") : G_Option.ExcelExt.toLower();
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir);
-    dialog.setObjectName(QStringLiteral("dlgSaveExcel"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({ext == QLatin1String(".xls") ? QStringLiteral("Excelファイル(*.xls)")
-                                                        : QStringLiteral("Excelファイル(*.xlsx)"),
-                           QStringLiteral("すべてのファイル(*.*)")});
-    dialog.selectFile(QFileInfo(ProposeMonitorExcelFile(G_Option.ExcelDir, base, ext)).fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    QString file = dialog.selectedFiles().first();
-    if (!HasKnownFileExt(file))
-        file += ext;
-    if (QFileInfo(file).completeBaseName().trimmed().isEmpty()) {
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
-        return QString();
-    }
-    return file;
+    qzo::toolkit::TExcelFileAsk ask;
+    ask.folder = G_Option.ExcelDir;
+    ask.ext = G_Option.ExcelExt.isEmpty() ? QStringLiteral(".xlsx") : G_Option.ExcelExt.toLower();
+    ask.proposal = qzo::toolkit::ProposeListFile(G_Option.ExcelDir, base, ask.ext);
+    ask.objectName = QStringLiteral("dlgSaveExcel");
+    return qzo::toolkit::AskExcelFile(this, ask);
 }
 
 void TfrmSQLMonitor::actCopySQLListExecute() {
     WithTimerStopped([this] {
         bool comma = false;
-        if (!AskCommaSeparator(comma))
+        if (!qzo::toolkit::AskCommaSeparator(comma))
             return;
         QApplication::clipboard()->clear();
         const QList<QStringList> rows = ListRows();
         qzo::grid::ThrottledProgress progress(int(rows.size()), &qzo::connection::NavigatorLoopMessage);
-        const QString text = SQLListCopyText(SQLMonitorListColumns().mid(0, kSQLMonitorShownColumns), rows,
-                                             comma, [&progress](int row) { return progress(row); });
+        const QString text = qzo::toolkit::ListCopyText(
+            {SQLMonitorListColumns().mid(0, kSQLMonitorShownColumns), rows}, true, comma,
+            [&progress](int row) { return progress(row); }, qzo::toolkit::TCellLines::Blank);
         qzo::grid::FinishPaste(text);
     });
 }
@@ -714,7 +685,7 @@ void TfrmSQLMonitor::actCopySQLListExecute() {
 void TfrmSQLMonitor::actCopyExplanExecute() {
     WithTimerStopped([this] {
         bool comma = false;
-        if (!AskCommaSeparator(comma))
+        if (!qzo::toolkit::AskCommaSeparator(comma))
             return;
         QApplication::clipboard()->clear();
         int copied = 0;

@@ -1,7 +1,9 @@
 #include "tuning/sql_monitor_form.h"
 
 #include "connection/object_window.h"
-#include "platform/application.h"
+#include "toolkit/command_bar.h"
+#include "toolkit/guard.h"
+#include "toolkit/status.h"
 
 #include <QToolBar>
 #include <QToolButton>
@@ -16,20 +18,20 @@ TSQLToolForm::TSQLToolForm(const QString& title, int image)
 TSQLToolForm::~TSQLToolForm() = default;
 
 QAction* TSQLToolForm::MakeAction(QObject* parent, const char* name, const QString& caption, int image) {
-    return MakeToolAction(parent, name, caption, QString(), image);
+    return toolkit::MakeToolAction(parent, name, caption, QString(), image);
 }
 
 void TSQLToolForm::BuildToolBar(const QList<QAction*>& actions) {
-    tolCmd = MakeCommandBar(this, actions);
+    tolCmd = toolkit::MakeCommandBar(this, actions);
 }
 
 void TSQLToolForm::AddConnectionPanel() {
-    const TConnectionPanel name = MakeConnectionPanel(tolCmd);
+    const toolkit::TConnectionPanel name = toolkit::MakeConnectionPanel(tolCmd);
     pnlName = name.panel;
     cmbDBName = name.combo;
     tolCmd->addWidget(pnlName);
     connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int index) { Guard([this, index] { cmbDBNameChange(index); }); });
+            [this](int index) { toolkit::Guard([this, index] { cmbDBNameChange(index); }); });
 }
 
 TfrmObject* TSQLToolForm::Connection() const {
@@ -50,34 +52,21 @@ void TSQLToolForm::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    WidenToolButtons(tolCmd, true);
+    toolkit::WidenToolButtons(tolCmd, true);
 }
 
 bool TSQLToolForm::CloseQuery() {
     const bool close = TqzForm::CloseQuery();
     if (close)
-        if (TqzMainServices* main = qzMain())
-            main->SetDefMessage();
+        toolkit::DefaultStatus();
     return close;
 }
 
 void TSQLToolForm::FillConnectionCombo(bool closeWhenGone) {
-    TqzDBForm* current = OwnerForm();
-    cmbDBName->clear();
-    int selected = -1;
-    if (TqzMainServices* main = qzMain(); main && main->DBCombo()) {
-        QComboBox* source = main->DBCombo();
-        for (int i = 0; i < source->count(); ++i) {
-            TqzDBForm* form = ComboDBForm(source, i);
-            if (!Offers(form))
-                continue;
-            cmbDBName->addItem(source->itemText(i), source->itemData(i));
-            if (current && form->MYSID == current->MYSID)
-                selected = cmbDBName->count() - 1;
-        }
-    }
-    m_tie.Refilled(cmbDBName, selected, closeWhenGone,
-                   [this](int index) { Guard([this, index] { cmbDBNameChange(index); }); });
+    m_tie.Refill(
+        cmbDBName, closeWhenGone,
+        [this](int index) { toolkit::Guard([this, index] { cmbDBNameChange(index); }); },
+        [this](const TqzDBForm* form) { return Offers(form); });
 }
 
 void TSQLToolForm::DBChange() {
@@ -91,7 +80,7 @@ void TSQLToolForm::SelectConnection(TqzDBForm* cw) {
     if (index < 0)
         return;
     cmbDBName->setCurrentIndex(index);
-    Guard([this, index] { cmbDBNameChange(index); });
+    toolkit::Guard([this, index] { cmbDBNameChange(index); });
 }
 
 void TSQLToolForm::cmbDBNameChange(int index) {

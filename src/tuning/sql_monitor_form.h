@@ -6,7 +6,7 @@
 // connection window.
 
 #include "app/base_form.h"
-#include "tuning/tool_window_support.h"
+#include "toolkit/connection_tie.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -78,7 +78,7 @@ protected:
 private:
     int m_image;
     bool m_shown = false;
-    TConnectionTie m_tie;
+    toolkit::TConnectionTie m_tie;
 };
 
 }  // namespace qzo::tuning

@@ -1,7 +1,5 @@
 #include "tuning/sql_monitor_output.h"
 
-#include "admin/list_output.h"
-#include "app/text_services.h"
 #include "platform/excel/excel.h"
 
 #include <QDir>
@@ -9,29 +7,6 @@
 #include <QScopeGuard>
 
 namespace qzo::tuning {
-
-QString OneLineCell(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (QChar& c : text)
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    return text;
-}
-
-QString SQLListCopyText(const QStringList& titles, const QList<QStringList>& rows, bool comma,
-                        const std::function<bool(int row)>& stop) {
-    qzo::admin::TListRows list;
-    list.titles = titles;
-    list.rows.reserve(rows.size());
-    for (const QStringList& row : rows) {
-        QStringList cells;
-        cells.reserve(row.size());
-        for (const QString& cell : row)
-            cells << OneLineCell(cell);
-        list.rows << cells;
-    }
-    return qzo::admin::ListCopyText(list, true, comma, stop);
-}
 
 void WriteMonitorWorkbook(const QStringList& titles, const QList<QStringList>& rows, const QString& file) {
     namespace xl = qzo::platform::excel;
@@ -56,13 +31,6 @@ void WriteMonitorWorkbook(const QStringList& titles, const QList<QStringList>& r
     sheet.Range(sheet.Cells(1, 1), sheet.Cells(int(rows.size()) + 1, columns)).SetValues(block);
     QDir().mkpath(QFileInfo(file).absolutePath());
     book.SaveAs(file);
-}
-
-QString ProposeMonitorExcelFile(const QString& dir, const QString& base, const QString& ext) {
-    QString folder = dir;
-    if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
-        folder += u'/';
-    return GetUniqueFileName(folder + base + ext.toLower());
 }
 
 }  // namespace qzo::tuning

@@ -20,6 +20,7 @@
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "sql/sql_window_plus.h"
+#include "toolkit/connection_tie.h"
 #include "tuning/log.h"
 #include "tuning/statspack_run.h"
 #include "tuning/statspack_sections.h"
@@ -247,7 +248,7 @@ void TfrmStatsPack::AfterCreate() {
     SetDefaultFiles();
 
     cmbDBName->clear();
-    const int own = CopyDBComboItems(cmbDBName, owner);
+    const int own = toolkit::FillConnectionCombo(cmbDBName, owner);
     if (own >= 0) {
         cmbDBName->setCurrentIndex(own);
         cmbDBNameChange(own);
@@ -352,7 +353,7 @@ void TfrmStatsPack::ReturnToEntry(int index) {
 }
 
 void TfrmStatsPack::DBChange() {
-    const int own = CopyDBComboItems(cmbDBName, OwnerForm());
+    const int own = toolkit::FillConnectionCombo(cmbDBName, OwnerForm());
     if (own < 0) {
         Frame()->close();
         return;
@@ -645,18 +646,13 @@ void TfrmStatsPack::btnTruncateClick() {
 
 void TfrmStatsPack::btnReportFileClick() {
     const QFileInfo current(txtReportFile->text().trimmed());
-    QFileDialog dialog(this, QStringLiteral("レポート出力の設定"),
-                       txtReportFile->text().trimmed().isEmpty() ? QString() : current.absolutePath());
-    dialog.setObjectName(QStringLiteral("dlgReportFile"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("レポートファイル(*.LST)"), QStringLiteral("すべてのファイル(*)")});
-    if (!txtReportFile->text().trimmed().isEmpty())
-        dialog.selectFile(current.fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool given = !txtReportFile->text().trimmed().isEmpty();
+    QString path = qzo::platform::AskSaveFile(
+        this, QStringLiteral("レポート出力の設定"), given ? current.absolutePath() : QString(),
+        {QStringLiteral("レポートファイル(*.LST)"), QStringLiteral("すべてのファイル(*)")},
+        given ? current.fileName() : QString(), QStringLiteral("dlgReportFile"));
+    if (path.isEmpty())
         return;
-    QString path = dialog.selectedFiles().first();
     if (!HasKnownFileExt(path))
         path += QStringLiteral(".LST");
     txtReportFile->setText(path);

@@ -3,10 +3,10 @@
 
 #include "admin_fixture.h"
 
-#include "admin/list_output.h"
 #include "app/message_boxes.h"
 #include "platform/clock.h"
 #include "platform/excel/excel.h"
+#include "toolkit/list_output.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 using namespace qzo::admin;
+using namespace qzo::toolkit;
 using namespace qzo::admin::test;
 namespace mb = qzo::platform::mb;
 namespace xl = qzo::platform::excel;

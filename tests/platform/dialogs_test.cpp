@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
@@ -221,4 +223,39 @@ TEST(ScriptedResponder, FailsOnUnexpectedBoxesDialogsAndUnusedAnswers) {
         },
         "another kind of dialog");
     EXPECT_EQ(dialogResponder(), nullptr);  // uninstalled again
+}
+
+// The save dialog is the program's own file dialog, answered through the
+// responder like every modal dialog: what it offers is what the caller gave, the
+// answer comes back with the filter it was chosen under, and a cancel gives
+// nothing (not the proposal).
+TEST(SaveDialog, OffersWhatTheCallerGaveAndGivesBackTheAnswerWithItsFilter) {
+    QTemporaryDir folder;
+    const QStringList filters{QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")};
+    const QString chosen = folder.filePath(QStringLiteral("other.txt"));
+    ScriptedResponder responder;
+    responder
+        .answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            EXPECT_EQ(d->objectName(), QStringLiteral("dlgSaveScript"));
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("名前を付けて保存"));
+            EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+            EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+            EXPECT_EQ(d->nameFilters(), filters);
+            EXPECT_EQ(QFileInfo(d->selectedFiles().value(0)).fileName(), QStringLiteral("Script.sql"));
+            d->selectNameFilter(filters[1]);
+            d->selectFile(chosen);
+            return int(QDialog::Accepted);
+        })
+        .answerDialog(int(QDialog::Rejected));
+    QString filter;
+    EXPECT_EQ(AskSaveFile(nullptr, QStringLiteral("名前を付けて保存"), folder.path(), filters,
+                          QStringLiteral("Script.sql"), QStringLiteral("dlgSaveScript"), &filter),
+              chosen);
+    EXPECT_EQ(filter, filters[1]);
+    filter = QStringLiteral("unchanged");
+    EXPECT_EQ(AskSaveFile(nullptr, QStringLiteral("名前を付けて保存"), folder.path(), filters,
+                          QStringLiteral("Script.sql"), QStringLiteral("dlgSaveScript"), &filter),
+              QString());
+    EXPECT_EQ(filter, QStringLiteral("unchanged"));
 }

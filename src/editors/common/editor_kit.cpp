@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QBuffer>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -55,18 +54,10 @@ QString ScriptInMemory(const std::function<void(QIODevice*)>& write) {
 }
 
 QString AskScriptFileName(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
-    if (!G_Option.FileDir.isEmpty())
-        dialog.setDirectory(G_Option.FileDir);
-    dialog.selectFile(proposed);
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
+    return qzo::platform::AskSaveFile(
+        parent, QStringLiteral("名前を付けて保存"), G_Option.FileDir,
+        {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")}, proposed,
+        QStringLiteral("dlgSave"));
 }
 
 QStringList ListItems(const QListWidget* list) {

@@ -21,6 +21,7 @@
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "sqltext/sql_parser.h"
+#include "toolkit/command_bar.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -549,9 +550,11 @@ void TfrmObjectEditor::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
+    QList<QToolButton*> buttons;
     for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
         if (b->defaultAction() && b->objectName().startsWith(QLatin1String("btn")))
-            b->setMinimumWidth(78);
+            buttons << b;
+    toolkit::WidenToolButtons(buttons);
     QWidget* frame = Frame();
     if (m_growToContents && frame != this &&
         !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {

@@ -12,7 +12,6 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -124,16 +123,13 @@ void TfrmDDLPreview::btnCancelClick() {
 }
 
 void TfrmDDLPreview::btnSaveClick() {
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
-    dialog.selectFile(DefaultFileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString chosen = qzo::platform::AskSaveFile(
+        this, QStringLiteral("名前を付けて保存"), QString(),
+        {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")}, DefaultFileName(),
+        QStringLiteral("dlgSave"));
+    if (chosen.isEmpty())
         return;
-    const QString path = DDLSaveFileName(dialog.selectedFiles().first());
+    const QString path = DDLSaveFileName(chosen);
     const auto result = qzo::platform::writeTextFile(path, txtLog->text(), GetFileEncoding());
     if (!result.ok) {
         QString text = QStringLiteral("ファイルを書き込めませんでした。\r\n") + path + QStringLiteral("\r\n");

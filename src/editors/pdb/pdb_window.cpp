@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
+#include "toolkit/command_bar.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -684,9 +685,7 @@ void TfrmPdb::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction())
-            b->setMinimumWidth(78);
+    toolkit::WidenToolButtons(tolCmd, true);
     SetModified(false);
 }
 

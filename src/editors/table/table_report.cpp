@@ -29,7 +29,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QScopeGuard>
@@ -344,19 +343,15 @@ void TfrmTable::ReportClick(QAction* item) {
         return;
     const QString ext = ExcelExtLower();
     const QString dir = G_Option.ExcelDir;
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), dir);
-    dialog.setObjectName(QStringLiteral("dlgReportSave"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     const QString filter =
         G_sExcelFilter.isEmpty() ? QStringLiteral("Excelファイル(*.xlsx)|*.xlsx") : G_sExcelFilter;
-    dialog.setNameFilters(NameFilters(filter + QStringLiteral("|すべてのファイル(*.*)|*.*")));
-    dialog.selectFile(
-        QFileInfo(GetUniqueFileName(WithSlash(dir) + SanitizeFileName(txtName->text()) + ext)).fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString target = qzo::platform::AskSaveFile(
+        this, QStringLiteral("名前を付けて保存"), dir,
+        NameFilters(filter + QStringLiteral("|すべてのファイル(*.*)|*.*")),
+        QFileInfo(GetUniqueFileName(WithSlash(dir) + SanitizeFileName(txtName->text()) + ext)).fileName(),
+        QStringLiteral("dlgReportSave"));
+    if (target.isEmpty())
         return;
-    QString target = dialog.selectedFiles().first();
     if (!HasKnownFileExt(target))
         target += ext;
     if (QFileInfo(target).completeBaseName().trimmed().isEmpty()) {

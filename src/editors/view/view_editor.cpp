@@ -42,7 +42,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -858,19 +857,16 @@ void TfrmView::ReportClick(QAction* item) {
         return;
     const QString reportName = ReportNameOf(item);
     const QString ext = G_Option.ExcelExt.toLower();
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir);
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QString filter =
         G_sExcelFilter.isEmpty() ? QStringLiteral("Excelファイル(*.xlsx)|*.xlsx") : G_sExcelFilter;
-    dialog.setNameFilters(NameFilters(filter + QStringLiteral("|すべてのファイル(*.*)|*.*")));
-    dialog.selectFile(
+    QString fileName = qzo::platform::AskSaveFile(
+        this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir,
+        NameFilters(filter + QStringLiteral("|すべてのファイル(*.*)|*.*")),
         QFileInfo(GetUniqueFileName(WithSlash(G_Option.ExcelDir) + SanitizeFileName(NameText()) + ext))
-            .fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            .fileName(),
+        QStringLiteral("dlgSave"));
+    if (fileName.isEmpty())
         return;
-    QString fileName = dialog.selectedFiles().first();
     if (!HasKnownFileExt(fileName))
         fileName += ext;
     if (QFileInfo(fileName).completeBaseName().trimmed().isEmpty()) {

@@ -18,6 +18,8 @@
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "recovery/recovery_tracker.h"
+#include "toolkit/command_bar.h"
+#include "toolkit/connection_tie.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -272,7 +274,7 @@ void TfrmExecScript::BuildComponents() {
     auto nameButton = [](QToolBar* bar, QAction* a, const QString& name) {
         if (QWidget* w = bar->widgetForAction(a)) {
             w->setObjectName(name);
-            w->setMinimumWidth(78);
+            w->setMinimumWidth(toolkit::kToolButtonWidth);
         }
     };
     nameButton(tolCmd, actExec, QStringLiteral("btnExec"));
@@ -411,7 +413,7 @@ void TfrmExecScript::AfterCreate() {
 // connection
 
 void TfrmExecScript::FillConnectionCombo() {
-    const int selected = CopyDBComboItems(cmbDBName, OwnerForm());
+    const int selected = toolkit::FillConnectionCombo(cmbDBName, OwnerForm());
     if (selected >= 0) {
         cmbDBName->setCurrentIndex(selected);
         cmbDBNameChange(selected);
@@ -451,7 +453,7 @@ void TfrmExecScript::cmbDBNameChange(int index) {
 }
 
 void TfrmExecScript::DBChange() {
-    const int selected = CopyDBComboItems(cmbDBName, OwnerForm());
+    const int selected = toolkit::FillConnectionCombo(cmbDBName, OwnerForm());
     if (selected < 0) {
         // A run in progress still uses the window: it closes when the run is over.
         if (m_running)
@@ -821,11 +823,10 @@ void TfrmExecScript::EnableRunWindows(bool enabled) {
                 continue;
             child->setEnabled(enabled);
         }
-    if (QComboBox* combo = main->DBCombo())
-        for (int i = 0; i < combo->count(); ++i)
-            if (auto* connection = qobject_cast<TfrmObject*>(ComboDBForm(combo, i)))
-                if (connection->FieldWindow)
-                    connection->FieldWindow->setEnabled(enabled);
+    for (TqzDBForm* form : toolkit::ConnectionWindows())
+        if (auto* connection = qobject_cast<TfrmObject*>(form))
+            if (connection->FieldWindow)
+                connection->FieldWindow->setEnabled(enabled);
 }
 
 void TfrmExecScript::LoadScriptDialogFilter() {

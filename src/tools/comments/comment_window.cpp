@@ -13,8 +13,8 @@
 #include "platform/application.h"
 #include "platform/excel/excel.h"
 #include "platform/wait_cursor.h"
+#include "toolkit/list_output.h"
 #include "tools/comments/comment_scan.h"
-#include "tools/output/tool_output.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -361,7 +361,9 @@ void TfrmComment::actCopyExecute() {
 void TfrmComment::actExcelExecute() {
     SaveWorkbook(
         QStringLiteral("COMMENT"), QStringLiteral("ファイルに出力しました。"),
-        [this](const QString& file, const TToolStop&) { WriteCommentWorkbook(OutputRows(true), file); },
+        [this](const QString& file, const toolkit::TRowStop&) {
+            WriteCommentWorkbook(OutputRows(true), file);
+        },
         grdComment->RowCount());
 }
 

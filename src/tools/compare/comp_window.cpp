@@ -1,6 +1,5 @@
 #include "tools/compare/comp_window.h"
 
-#include "admin/list_output.h"
 #include "app/catalog.h"
 #include "app/connection_mgr.h"
 #include "app/message_boxes.h"
@@ -18,12 +17,13 @@
 #include "platform/dialogs.h"
 #include "platform/excel/excel.h"
 #include "platform/wait_cursor.h"
+#include "toolkit/connection_tie.h"
+#include "toolkit/list_output.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -263,12 +263,7 @@ void TfrmComp::AfterCreate() {
 
 void TfrmComp::FillConnections(TqzDBComboBox* combo, const QString& text) {
     const QSignalBlocker block(combo);
-    combo->clear();
-    if (TqzMainServices* m = qzMain()) {
-        const QComboBox* main = m->DBCombo();
-        for (int i = 0; i < main->count(); ++i)
-            combo->addItem(main->itemText(i), main->itemData(i));
-    }
+    toolkit::FillConnectionCombo(combo, nullptr);
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
@@ -461,21 +456,15 @@ QList<QTreeWidgetItem*> allRows(const TqzListView* list) {
 void TfrmComp::actCopyExecute() {
     if (lstComp->ItemCount() == 0)
         return;
-    bool comma = G_Option.PasteColumn == 1;
-    if (G_Option.PasteDialog) {
-        const int answer = ShowMessageDlgCheck(
-            QStringLiteral("結果をクリップボードにコピーしますか？"), mb::YESNO | mb::ICONQUESTION,
-            {{QStringLiteral("カンマ区切りにする(非チェック時はタブ区切り)"), &comma}});
-        if (answer != mb::IDYES)
-            return;
-    }
-    G_Option.PasteColumn = comma ? 1 : 0;
+    bool comma = false;
+    if (!toolkit::AskCommaSeparator(comma))
+        return;
     QString text;
     {
         platform::WaitCursor wait;
         const auto status = DefaultStatusOnExit();
-        const admin::TListRows rows = admin::ListRows(lstComp, allRows(lstComp));
-        text = admin::ListCopyText(rows, false, comma, [this](int) { return EscapePoll(); });
+        const toolkit::TListRows rows = toolkit::ListRows(lstComp, allRows(lstComp));
+        text = toolkit::ListCopyText(rows, false, comma, [this](int) { return EscapePoll(); });
     }
     grid::FinishPaste(text);
 }
@@ -487,31 +476,20 @@ void TfrmComp::actExcelExecute() {
     QString proposal = QStringLiteral("OBJECTCOMP") + ext;
     for (int n = 1; QFileInfo::exists(QDir(G_Option.ExcelDir).filePath(proposal)); ++n)
         proposal = QStringLiteral("OBJECTCOMP(%1)").arg(n) + ext;
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir);
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("Excelファイル(*%1)")
-                               .arg(ext == QLatin1String(".xls") ? ext : QStringLiteral(".xlsx")),
-                           QStringLiteral("すべてのファイル(*.*)")});
-    dialog.selectFile(proposal);
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    toolkit::TExcelFileAsk ask;
+    ask.folder = G_Option.ExcelDir;
+    ask.proposal = proposal;
+    ask.ext = G_Option.ExcelExt;
+    const QString file = toolkit::AskExcelFile(this, ask);
+    if (file.isEmpty())
         return;
-    const QString file = admin::CompleteExcelName(dialog.selectedFiles().front(), G_Option.ExcelExt);
-    if (file.isEmpty()) {
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
-        return;
-    }
     {
         platform::WaitCursor wait;
         const auto status = DefaultStatusOnExit();
         try {
-            admin::WriteListWorkbook(admin::ListRows(lstComp, allRows(lstComp)), file);
+            toolkit::WriteListWorkbook(toolkit::ListRows(lstComp, allRows(lstComp)), file);
         } catch (const platform::excel::ExcelError& e) {
-            // The old file of that name, if any, is still there.
-            ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") +
-                               QDir::toNativeSeparators(file) + QStringLiteral("\r\n") + e.message(),
-                           mb::OK | mb::ICONWARNING);
+            toolkit::ReportFileFailed(file, e.message());
             return;
         }
     }

@@ -278,7 +278,7 @@ void TfrmMatrix::actExcelExecute() {
     out.viewName = MatrixViewName(ActiveView());
     SaveWorkbook(
         QStringLiteral("MATRIX"), QStringLiteral("ファイルが出力されました。"),
-        [this, &out](const QString& file, const TToolStop& stop) {
+        [this, &out](const QString& file, const toolkit::TRowStop& stop) {
             out.file = file;
             WriteMatrixWorkbook(m_table, out, stop);
         },

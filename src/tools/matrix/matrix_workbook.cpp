@@ -17,7 +17,8 @@ QString MatrixTemplateFile(const QString& form, const QString& file) {
     return configured.isFile() ? configured.filePath() : QString();
 }
 
-void WriteMatrixWorkbook(const TMatrixTable& table, const TMatrixWorkbook& out, const TToolStop& stop) {
+void WriteMatrixWorkbook(const TMatrixTable& table, const TMatrixWorkbook& out,
+                         const toolkit::TRowStop& stop) {
     excel::Application app;
     app.SetSheetsInNewWorkbook(1);
     excel::Workbook book;

@@ -5,8 +5,8 @@
 // or a new workbook is added. The cells are written as text (a name beginning
 // with "=" stays a name), and A1 names the view.
 
+#include "toolkit/list_output.h"
 #include "tools/matrix/matrix_model.h"
-#include "tools/output/tool_output.h"
 
 namespace qzo::tools {
 
@@ -26,6 +26,7 @@ QString MatrixTemplateFile(const QString& form, const QString& file);
 // Writes and saves the workbook; the rows up to a stop are written. The output
 // file is replaced only once the new workbook is complete: after an error
 // nothing is saved. Throws platform::excel::ExcelError.
-void WriteMatrixWorkbook(const TMatrixTable& table, const TMatrixWorkbook& out, const TToolStop& stop = {});
+void WriteMatrixWorkbook(const TMatrixTable& table, const TMatrixWorkbook& out,
+                         const toolkit::TRowStop& stop = {});
 
 }  // namespace qzo::tools

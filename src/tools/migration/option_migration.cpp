@@ -164,15 +164,10 @@ void TfrmOptionMigration::ExportSettings() {
                        mb::OK | mb::ICONWARNING);
         return;
     }
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({kFilter});
-    dialog.selectFile(entry + kExt);
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString path = platform::AskSaveFile(this, QStringLiteral("名前を付けて保存"), QString(), {kFilter},
+                                         entry + kExt, QStringLiteral("dlgSave"));
+    if (path.isEmpty())
         return;
-    QString path = dialog.selectedFiles().first();
     if (!path.endsWith(kExt))
         path += kExt;
     const platform::AtomicWriteResult written =

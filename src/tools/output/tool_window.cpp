@@ -1,13 +1,18 @@
 #include "tools/output/tool_window.h"
 
 #include "app/connection_mgr.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
-#include "platform/application.h"
-#include "platform/excel/excel.h"
+#include "grid/paste_flow.h"
+#include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "toolkit/command_bar.h"
+#include "toolkit/status.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolBar>
@@ -35,11 +40,6 @@ QToolButton* makeButton(QWidget* parent, const char* name, QAction* action) {
     b->setDefaultAction(action);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return b;
-}
-
-void defaultStatus() {
-    if (TqzMainServices* m = qzMain())
-        m->SetDefMessage();
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ TfrmToolWindow::TfrmToolWindow(const TToolTexts& texts) {
 }
 
 bool TfrmToolWindow::CloseQuery() {
-    defaultStatus();
+    toolkit::DefaultStatus();
     return TqzForm::CloseQuery();
 }
 
@@ -116,15 +116,7 @@ void TfrmToolWindow::PaintPersonalColor() {
 }
 
 bool TfrmToolWindow::Escape() const {
-    return EscapePoll ? EscapePoll() : IsEscapePressed();
-}
-
-void TfrmToolWindow::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        platform::handleException(std::current_exception());
-    }
+    return toolkit::PollEscape(EscapePoll);
 }
 
 void TfrmToolWindow::showEvent(QShowEvent* e) {
@@ -132,40 +124,34 @@ void TfrmToolWindow::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : {btnRefresh, btnOutput, btnExit})
-        b->setMinimumWidth(78);
+    toolkit::WidenToolButtons({btnRefresh, btnOutput, btnExit});
 }
 
 void TfrmToolWindow::CopyRows(const QList<QStringList>& rows) {
     bool comma = false;
-    if (!AskToolPasteSeparator(comma))
+    if (!toolkit::AskCommaSeparator(comma))
         return;
     platform::WaitCursor wait;
-    const QString text = ToolCopyText(rows, comma, ToolProgress(int(rows.size()), EscapePoll));
-    FinishToolPaste(text);
+    const QString text = toolkit::ListCopyText(toolkit::UntitledRows(rows), false, comma,
+                                               toolkit::RowProgress(int(rows.size()), EscapePoll));
+    grid::FinishPaste(text);
 }
 
 void TfrmToolWindow::SaveWorkbook(const QString& base, const QString& doneMessage,
-                                  const std::function<void(const QString&, const TToolStop&)>& write,
+                                  const std::function<void(const QString&, const toolkit::TRowStop&)>& write,
                                   int rows) {
-    const QString file = AskToolExcelFile(this, base);
+    toolkit::TExcelFileAsk ask;
+    ask.folder = G_Option.ExcelDir;
+    ask.ext = G_Option.ExcelExt;
+    ask.proposal = toolkit::ProposeListFile(G_Option.ExcelDir, base, G_Option.ExcelExt);
+    ask.macroFilter = true;
+    const QString file = toolkit::AskExcelFile(this, ask);
     if (file.isEmpty())
         return;
-    {
-        platform::WaitCursor wait;
-        try {
-            write(file, ToolProgress(rows, EscapePoll));
-        } catch (const platform::excel::ExcelError& e) {
-            defaultStatus();
-            ToolExcelFailed(file, e.message());
-            return;
-        } catch (...) {
-            defaultStatus();
-            throw;
-        }
-    }
-    defaultStatus();
-    ToolExcelDone(file, doneMessage);
+    if (!toolkit::WriteWorkbookReported(file, [&] { write(file, toolkit::RowProgress(rows, EscapePoll)); }))
+        return;
+    ShowMessageBox(doneMessage, platform::mb::OK | platform::mb::ICONINFORMATION);
+    G_Option.ExcelDir = QFileInfo(file).absolutePath() + QLatin1Char('/');
 }
 
 }  // namespace qzo::tools

@@ -2,10 +2,12 @@
 // The frame of the tool windows that a connection window opens for its
 // selected objects and whose result is a grid: the tool bar with refresh,
 // output (Excel or clipboard) and exit, the strip in the connection's colour,
-// the Esc poll, and the two outputs around the rows the window gives.
+// the Esc poll, and the two outputs (the toolkit's) around the rows the window
+// gives.
 
 #include "app/base_form.h"
-#include "tools/output/tool_output.h"
+#include "toolkit/guard.h"
+#include "toolkit/list_output.h"
 
 #include <functional>
 
@@ -17,6 +19,9 @@ class QVBoxLayout;
 class TfrmObject;
 
 namespace qzo::tools {
+
+// The tool windows run their handlers through the toolkit's guard.
+using toolkit::Guard;
 
 // The texts that differ between the windows: hints ("short|long") and the
 // output button's caption.
@@ -64,8 +69,6 @@ protected:
     // The strip in the background colour of the owner's connection.
     void PaintPersonalColor();
     bool Escape() const;
-    // Runs an action's handler; its errors go to the application's handler.
-    void Guard(const std::function<void()>& fn);
     void showEvent(QShowEvent* e) override;
 
     // The clipboard output of the rows: the question, the text, the report.
@@ -74,7 +77,8 @@ protected:
     // the wait cursor; a workbook that could not be written is reported, else
     // doneMessage and ExcelDir follow.
     void SaveWorkbook(const QString& base, const QString& doneMessage,
-                      const std::function<void(const QString& file, const TToolStop& stop)>& write, int rows);
+                      const std::function<void(const QString& file, const toolkit::TRowStop& stop)>& write,
+                      int rows);
 
 private:
     QVBoxLayout* m_body = nullptr;

@@ -1,5 +1,6 @@
 #include "tools/testdata/data_generate_window.h"
 
+#include "toolkit/command_bar.h"
 #include "tools/testdata/value_gen.h"
 
 #include "app/connection_mgr.h"
@@ -746,8 +747,7 @@ void TfrmDataGenerate::showEvent(QShowEvent* e) {
 
 void TfrmDataGenerate::FormShow() {
     m_rules.IsSJIS = false;
-    for (QToolButton* b : {btnExec, btnTest, btnExit})
-        b->setMinimumWidth(78);
+    toolkit::WidenToolButtons({btnExec, btnTest, btnExit});
     try {
         db::Query* q = Owner()->OpenSQL(kDataGenCharsetSQL);
         if (!q->Eof() && q->FieldCount() > 1)

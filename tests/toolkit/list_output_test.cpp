@@ -1,7 +1,7 @@
 // The outputs of the trace tools' result lists: the workbook read back, the
 // clipboard by comma and by tab, the question and Esc.
 
-#include "tuning/list_output.h"
+#include "toolkit/list_output.h"
 
 #include "app/options.h"
 #include "controls/list_view.h"
@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace qzo::tuning {
+namespace qzo::toolkit {
 namespace {
 
 namespace mb = platform::mb;
@@ -76,6 +76,25 @@ TEST_F(ListOutputTest, ClipboardByCommaAndByTabWithoutTitleLine) {
         OutputListClipboard(&list, [] { return false; });
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.text);
     }
+}
+
+// The three ways a copy writes a cell's line breaks, with the title line: a
+// kept break stays in its quoted cell (as the LF a spreadsheet reads there), a
+// blanked one leaves the cell unquoted, and a TAB in a one-line cell never
+// splits the row.
+TEST(ListCopyText, LineBreaksAreKeptQuotedOrBlankedAsAsked) {
+    const TListRows rows{{QStringLiteral("NAME"), QStringLiteral("SQL")},
+                         {{QStringLiteral("A\r\nB"), QStringLiteral("X\r\nY\tZ")}}};
+    struct Case {
+        TCellLines lines;
+        QString text;
+    } cases[] = {
+        {TCellLines::Kept, QStringLiteral("NAME\tSQL\r\n\"A\nB\"\t\"X\nY\tZ\"\r\n")},
+        {TCellLines::BlankAfterFirst, QStringLiteral("NAME\tSQL\r\n\"A\nB\"\t\"X Y\tZ\"\r\n")},
+        {TCellLines::Blank, QStringLiteral("NAME\tSQL\r\nA B\tX Y Z\r\n")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ListCopyText(rows, true, false, {}, c.lines), c.text) << int(c.lines);
 }
 
 TEST_F(ListOutputTest, ClipboardAsksWithTheCommaBoxAndStoresTheChoice) {
@@ -174,4 +193,4 @@ TEST_F(ListOutputTest, ExcelRefusesABlankNameAndSaysWhyAWorkbookCouldNotBeWritte
 }
 
 }  // namespace
-}  // namespace qzo::tuning
+}  // namespace qzo::toolkit

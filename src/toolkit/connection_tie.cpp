@@ -1,0 +1,123 @@
+#include "toolkit/connection_tie.h"
+
+#include <QComboBox>
+
+namespace qzo::toolkit {
+
+int FillConnectionCombo(QComboBox* combo, const TqzDBForm* owner, const TOffers& offers) {
+    combo->clear();
+    int selected = -1;
+    TqzMainServices* main = qzMain();
+    const QComboBox* source = main ? main->DBCombo() : nullptr;
+    if (!source)
+        return selected;
+    for (int i = 0; i < source->count(); ++i) {
+        const TqzDBForm* form = ComboDBForm(source, i);
+        if (offers && !offers(form))
+            continue;
+        combo->addItem(source->itemText(i), source->itemData(i));
+        if (selected < 0 && form && owner && form->MYSID == owner->MYSID)
+            selected = combo->count() - 1;
+    }
+    return selected;
+}
+
+QList<TqzDBForm*> ConnectionWindows() {
+    QList<TqzDBForm*> forms;
+    TqzMainServices* main = qzMain();
+    if (const QComboBox* source = main ? main->DBCombo() : nullptr)
+        for (int i = 0; i < source->count(); ++i)
+            if (TqzDBForm* form = ComboDBForm(source, i))
+                forms << form;
+    return forms;
+}
+
+TConnectionTie::TConnectionTie(TqzForm* window, const QString& title, std::function<QWidget*()> frame)
+    : m_window(window), m_title(title), m_frame(std::move(frame)) {}
+
+TConnectionTie::~TConnectionTie() {
+    Unwatch();
+}
+
+void TConnectionTie::Unwatch() {
+    if (m_ownerGone)
+        QObject::disconnect(m_ownerGone);
+    m_ownerGone = {};
+}
+
+QString TConnectionTie::Caption(const TqzDBForm* form) const {
+    return m_title + QStringLiteral(" - ") + form->ConnectionText();
+}
+
+void TConnectionTie::Watch(TqzDBForm* form) {
+    Unwatch();
+    // The window cannot work without its connection window: it goes with it.
+    m_ownerGone = QObject::connect(form, &QObject::destroyed, m_window, [this] {
+        m_ownerGone = {};
+        delete m_frame();
+    });
+}
+
+void TConnectionTie::ShowCaption(const TqzDBForm* form) {
+    const QString caption = Caption(form);
+    m_window->setWindowTitle(caption);
+    if (QWidget* frame = m_frame(); frame != m_window)
+        frame->setWindowTitle(caption);
+    m_window->SetTaskCaption(form->ConnectionText());
+}
+
+void TConnectionTie::Follow(TqzDBForm* form) {
+    Watch(form);
+    ShowCaption(form);
+}
+
+void TConnectionTie::Refilled(QComboBox* combo, int selected, bool closeWhenGone,
+                              const std::function<void(int)>& change) {
+    if (selected < 0) {
+        if (closeWhenGone) {
+            m_frame()->close();
+        } else if (TqzDBForm* current = m_window->OwnerForm()) {
+            Watch(current);
+            m_window->setWindowTitle(Caption(current));
+        }
+        return;
+    }
+    combo->setCurrentIndex(selected);
+    if (!closeWhenGone)
+        change(selected);
+}
+
+void TConnectionTie::Refill(QComboBox* combo, bool closeWhenGone, const std::function<void(int)>& change,
+                            const TOffers& offers) {
+    Refilled(combo, FillConnectionCombo(combo, m_window->OwnerForm(), offers), closeWhenGone, change);
+}
+
+TqzDBForm* TConnectionTie::SwitchTo(const QComboBox* combo, int index, const std::function<void()>& prepare) {
+    TqzDBForm* form = ComboDBForm(combo, index);
+    if (!form)
+        return nullptr;
+    m_window->SetOwnerForm(form);
+    m_window->ChangeOwnerSession();
+    if (prepare)
+        prepare();
+    Follow(form);
+    return form;
+}
+
+void TConnectionTie::Adopt(QComboBox* combo, TqzDBForm* connection, const std::function<void(int)>& change,
+                           bool showCaption) {
+    if (!connection || m_window->OwnerForm() == connection)
+        return;
+    const int index = combo->findData(ComboDBFormData(connection));
+    if (index >= 0) {
+        combo->setCurrentIndex(index);
+        change(index);
+        return;
+    }
+    m_window->SetOwnerForm(connection);
+    Watch(connection);
+    if (showCaption)
+        m_window->setWindowTitle(Caption(connection));
+}
+
+}  // namespace qzo::toolkit
