@@ -176,9 +176,8 @@ void BM_InsertScriptOfAMillionRows(benchmark::State& state) {
         server.clearLog();
     }
     // The cost per row must stay flat from 10,000 rows to a million.
-    state.counters["us_per_row"] =
-        benchmark::Counter(double(rows) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                   benchmark::Counter::kInvert);
+    state.counters["us_per_row"] = benchmark::Counter(
+        double(rows) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InsertScriptOfAMillionRows)
     ->Arg(10000)

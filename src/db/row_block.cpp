@@ -18,7 +18,7 @@ using u8 = std::uint8_t;
 // a column are judged in windows of an eighth of the block's rows (within
 // bounds): a window that finds fewer than one repeat in eight ends them.
 constexpr size_t kFirstSlots = 64, kMaxSlots = 8192;
-constexpr int kMinWindow = 16, kMaxWindow = 128;
+constexpr int kMinWindow = 8, kMaxWindow = 128;
 // A reference costs two to four bytes: below eight bytes of text the few it
 // saves are not worth the look-up.
 constexpr int kShortestShared = 8;
@@ -114,6 +114,33 @@ quint32 textHash(const char* data, int len) {
     h *= 0xff51afd7ed558ccdull;
     h ^= h >> 33;
     return quint32(h);
+}
+
+// Copies n <= 32 bytes without a call: two copies of a fixed width that
+// overlap in the middle, reading and writing only the n bytes.
+void copyShort(char* w, const void* from, size_t n) {
+    const char* s = static_cast<const char*>(from);
+    auto two = [&](auto word) {
+        constexpr size_t k = sizeof word;
+        std::memcpy(&word, s, k);
+        std::memcpy(w, &word, k);
+        std::memcpy(&word, s + n - k, k);
+        std::memcpy(w + n - k, &word, k);
+    };
+    struct Bytes16 {
+        quint64 a, b;
+    };
+    if (n >= 16)
+        two(Bytes16{});
+    else if (n >= 8)
+        two(quint64());
+    else if (n >= 4)
+        two(quint32());
+    else if (n > 0) {
+        w[0] = s[0];
+        w[n / 2] = s[n / 2];
+        w[n - 1] = s[n - 1];
+    }
 }
 
 // Whether two texts of `len` bytes are the same, eight bytes at a time: the texts
@@ -225,7 +252,7 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
     char* w = room(2 + size_t(len));
     *w++ = char(kNumberOra);
     *w++ = char(u8(len));
-    std::memcpy(w, bytes, size_t(len));
+    copyShort(w, bytes, size_t(len));
     setEnd(w + len);
 }
 
@@ -398,7 +425,10 @@ void RowBlock::putText(Tag tag, const char* data, int len) {
     char* w = room(6 + size_t(len));
     *w++ = char(tag);
     w = putVarint(w, quint64(len));
-    std::memcpy(w, data, size_t(len));
+    if (len <= 32)
+        copyShort(w, data, size_t(len));
+    else
+        std::memcpy(w, data, size_t(len));
     setEnd(w + len);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -123,6 +124,30 @@ TEST(RowBlockTest, TheClientsDateBytesReadAsTheirDates) {
     OraDateTime last = oci::dateFromBytes(cases[2].bytes);
     last.nanos = 1;
     EXPECT_EQ(block.value(block.rowCount() - 1, 0), Value(last));
+}
+
+TEST(RowBlockTest, TextsAndNumbersOfEveryShortLengthComeBackWhole) {
+    // Every byte of each length is its own, so a byte copied from the wrong
+    // place or left out shows.
+    auto textOf = [](int n) {
+        QByteArray text;
+        for (int i = 0; i < n; ++i)
+            text += char('a' + (i * 7 + n) % 26);
+        return text;
+    };
+    auto digitsOf = [](int n) { return QString::number(n) + QString(std::min(n, 36), u'7'); };
+    RowBlock block(2);
+    for (int n = 0; n <= 40; ++n) {
+        const QByteArray text = textOf(n);
+        const QByteArray number = oci::numberFromText(digitsOf(n));
+        block.appendRow();
+        block.setStringUtf8(0, text.constData(), int(text.size()));
+        block.setOraNumber(1, reinterpret_cast<const std::uint8_t*>(number.constData()), int(number.size()));
+    }
+    for (int n = 0; n <= 40; ++n) {
+        EXPECT_EQ(block.value(n, 0), Value(QString::fromLatin1(textOf(n)))) << n;
+        EXPECT_EQ(block.value(n, 1), Value::number(digitsOf(n))) << n;
+    }
 }
 
 TEST(RowBlockTest, CellsWrittenOutOfOrderOrTwiceAndColumnsLeftOut) {
