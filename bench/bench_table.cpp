@@ -156,7 +156,8 @@ void BM_InsertScriptOfAMillionRows(benchmark::State& state) {
     std::vector<qzo::db::ColumnInfo> cols;
     for (int i = 0; i < 10; ++i)
         cols.push_back({QStringLiteral("COL_%1").arg(i), i % 2 ? FieldType::Varchar2 : FieldType::Number});
-    server.on(QStringLiteral("SELECT * FROM SCOTT.BIG")).generates(cols, 1000000, [](qint64 r, Row& out) {
+    const qint64 rows = state.range(0);
+    server.on(QStringLiteral("SELECT * FROM SCOTT.BIG")).generates(cols, rows, [](qint64 r, Row& out) {
         out.clear();
         for (int i = 0; i < 10; ++i)
             out.push_back(i % 2 ? qzo::db::Value(QStringLiteral("text %1").arg(r)) : qzo::db::Value(r));
@@ -174,8 +175,16 @@ void BM_InsertScriptOfAMillionRows(benchmark::State& state) {
         state.counters["MB"] = double(file.size()) / (1024 * 1024);
         server.clearLog();
     }
+    // The cost per row must stay flat from 10,000 rows to a million.
+    state.counters["us_per_row"] = benchmark::Counter(
+        double(rows) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_InsertScriptOfAMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InsertScriptOfAMillionRows)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "db/oci/oci_codec.h"
 
+#include <QtEndian>
+
 #include <cstring>
 #include <new>
 
@@ -16,8 +18,10 @@ using u8 = std::uint8_t;
 // a column are judged in windows of an eighth of the block's rows (within
 // bounds): a window that finds fewer than one repeat in eight ends them.
 constexpr size_t kFirstSlots = 64, kMaxSlots = 8192;
-constexpr int kMinWindow = 16, kMaxWindow = 128;
-constexpr int kShortestShared = 4;  // a reference costs two to four bytes
+constexpr int kMinWindow = 8, kMaxWindow = 128;
+// A reference costs two to four bytes: below eight bytes of text the few it
+// saves are not worth the look-up.
+constexpr int kShortestShared = 8;
 
 quint64 zigzag(qint64 v) {
     return (quint64(v) << 1) ^ quint64(v >> 63);
@@ -37,6 +41,10 @@ const u8* getVarint(const u8* p, quint64& v) {
 }
 
 char* putVarint(char* w, quint64 v) {
+    if (v < 0x80) {  // most lengths
+        *w++ = char(u8(v));
+        return w;
+    }
     while (v >= 0x80) {
         *w++ = char(u8(v) | 0x80);
         v >>= 7;
@@ -50,6 +58,25 @@ const u8* skipVarint(const u8* p) {
     }
     return p;
 }
+
+}  // namespace
+
+// A shared text's cell (after its tag): the tag of the text it refers to, and
+// the end of the reference.
+std::pair<const std::uint8_t*, const std::uint8_t*> RowBlock::sharedText(const std::uint8_t* p,
+                                                                         std::uint8_t tag) {
+    const u8* at = p - 1;
+    quint64 back = 0;
+    switch (tag & 0xf0) {
+    case kWide1: back = p[0], p += 1; break;
+    case kWide2: back = p[0] | quint64(p[1]) << 8, p += 2; break;
+    case kWide3: back = p[0] | quint64(p[1]) << 8 | quint64(p[2]) << 16, p += 3; break;
+    default: p = getVarint(p, back);
+    }
+    return {at - back, p};
+}
+
+namespace {
 
 // The characters a NUMBER's text is packed from, four bits each.
 constexpr char kNibbles[] = "0123456789.-Ee+";
@@ -87,6 +114,50 @@ quint32 textHash(const char* data, int len) {
     h *= 0xff51afd7ed558ccdull;
     h ^= h >> 33;
     return quint32(h);
+}
+
+// Copies n <= 32 bytes without a call: two copies of a fixed width that
+// overlap in the middle, reading and writing only the n bytes.
+void copyShort(char* w, const void* from, size_t n) {
+    const char* s = static_cast<const char*>(from);
+    auto two = [&](auto word) {
+        constexpr size_t k = sizeof word;
+        std::memcpy(&word, s, k);
+        std::memcpy(w, &word, k);
+        std::memcpy(&word, s + n - k, k);
+        std::memcpy(w + n - k, &word, k);
+    };
+    struct Bytes16 {
+        quint64 a, b;
+    };
+    if (n >= 16)
+        two(Bytes16{});
+    else if (n >= 8)
+        two(quint64());
+    else if (n >= 4)
+        two(quint32());
+    else if (n > 0) {
+        w[0] = s[0];
+        w[n / 2] = s[n / 2];
+        w[n - 1] = s[n - 1];
+    }
+}
+
+// Whether two texts of `len` bytes are the same, eight bytes at a time: the texts
+// of a column are short, and a call of memcmp costs more than their comparison.
+bool sameBytes(const u8* a, const char* b, int len) {
+    if (len < 8)
+        return std::memcmp(a, b, size_t(len)) == 0;
+    auto same8 = [&](int at) {
+        quint64 x, y;
+        std::memcpy(&x, a + at, 8);
+        std::memcpy(&y, b + at, 8);
+        return x == y;
+    };
+    for (int i = 0; i + 8 <= len; i += 8)
+        if (!same8(i))
+            return false;
+    return same8(len - 8);  // the last bytes, overlapping the words before
 }
 
 }  // namespace
@@ -181,8 +252,39 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
     char* w = room(2 + size_t(len));
     *w++ = char(kNumberOra);
     *w++ = char(u8(len));
-    std::memcpy(w, bytes, size_t(len));
+    copyShort(w, bytes, size_t(len));
     setEnd(w + len);
+}
+
+void RowBlock::setOraDate(int col, const std::uint8_t* bytes, quint32 nanos, bool hasTz, qint16 tzMinutes) {
+    const int y = (int(bytes[0]) - 100) * 100 + (int(bytes[1]) - 100);
+    const unsigned m = bytes[2], d = bytes[3], hh = bytes[4] - 1u, mi = bytes[5] - 1u, ss = bytes[6] - 1u;
+    // The fields as they stand, without the calendar: the seconds are counted
+    // when the value is read. What is no date takes the general way.
+    const bool packs = y != 0 && y >= -4712 && y <= 9999 && m - 1 < 12 && d - 1 < 31 && hh < 24 && mi < 60 &&
+                       ss < 60 && place(col);
+    if (!packs) {
+        OraDateTime dt = oci::dateFromBytes(bytes);
+        dt.nanos = nanos;
+        dt.hasTz = hasTz;
+        dt.tzMinutes = hasTz ? tzMinutes : 0;
+        return setDateTime(col, dt);
+    }
+    const quint64 fields = quint64(y + 4712) << 26 | quint64(m) << 22 | quint64(d) << 17 | quint64(hh) << 12 |
+                           quint64(mi) << 6 | quint64(ss);
+    char* w = room(16);
+    *w++ = char(kDateParts | (nanos ? kHasNanos : 0) | (hasTz ? kHasTz : 0));
+    const quint64 le = qToLittleEndian(fields);
+    std::memcpy(w, &le, 8);  // the low five bytes are kept; room() made space for eight
+    w += 5;
+    if (nanos)
+        w = putVarint(w, nanos);
+    if (hasTz) {
+        const quint16 tz = quint16(tzMinutes);
+        *w++ = char(u8(tz & 0xff));
+        *w++ = char(u8(tz >> 8));
+    }
+    setEnd(w);
 }
 
 void RowBlock::setText(int col, Tag tag, QStringView s) {
@@ -256,10 +358,27 @@ bool RowBlock::share(Seen& seen, Tag tag, const char* data, int len) {
             continue;
         quint64 n = 0;
         const u8* text = getVarint(p + 1, n);
-        if (int(n) == len && std::memcmp(text, data, size_t(len)) == 0) {
+        if (int(n) == len && sameBytes(text, data, len)) {
             char* w = room(6);
-            *w++ = char(kShared);
-            setEnd(putVarint(w, here - (slot.offset - 1)));
+            const quint32 back = here - (slot.offset - 1);
+            // A fixed width writes faster than a varint and takes no more room.
+            if (back < 0x100) {
+                *w++ = char(kShared | kWide1);
+                *w++ = char(u8(back));
+            } else if (back < 0x10000) {
+                *w++ = char(kShared | kWide2);
+                *w++ = char(u8(back));
+                *w++ = char(u8(back >> 8));
+            } else if (back < 0x1000000) {
+                *w++ = char(kShared | kWide3);
+                *w++ = char(u8(back));
+                *w++ = char(u8(back >> 8));
+                *w++ = char(u8(back >> 16));
+            } else {
+                *w++ = char(kShared);
+                w = putVarint(w, back);
+            }
+            setEnd(w);
             found = true;
             break;
         }
@@ -306,7 +425,10 @@ void RowBlock::putText(Tag tag, const char* data, int len) {
     char* w = room(6 + size_t(len));
     *w++ = char(tag);
     w = putVarint(w, quint64(len));
-    std::memcpy(w, data, size_t(len));
+    if (len <= 32)
+        copyShort(w, data, size_t(len));
+    else
+        std::memcpy(w, data, size_t(len));
     setEnd(w + len);
 }
 
@@ -417,8 +539,15 @@ const std::uint8_t* RowBlock::find(int row, int col) const {
             case kNull: break;
             case kInteger:
             case kNumberInt:
-            case kShared:
             case kLob: p = skipVarint(p); break;
+            case kShared: p = sharedText(p, tag).second; break;
+            case kDateParts:
+                p += 5;
+                if (tag & kHasNanos)
+                    p = skipVarint(p);
+                if (tag & kHasTz)
+                    p += 2;
+                break;
             case kNumberBcd: p += 1 + (*p + 1) / 2; break;
             case kNumberOra: p += 1 + *p; break;
             case kFloat: p += 8; break;
@@ -451,10 +580,8 @@ Value RowBlock::value(int row, int col) const {
     if (!p)
         return Value();
     u8 tag = *p++;
-    if (tag == kShared) {
-        quint64 back = 0;
-        getVarint(p, back);
-        p = p - 1 - back;
+    if ((tag & 0x0f) == kShared) {
+        p = sharedText(p, tag).first;
         tag = *p++;
     }
     quint64 n = 0;
@@ -483,6 +610,30 @@ Value RowBlock::value(int row, int col) const {
         OraDateTime dt;
         p = getVarint(p, n);
         dt.seconds = unzigzag(n);
+        if (tag & kHasNanos) {
+            p = getVarint(p, n);
+            dt.nanos = quint32(n);
+        }
+        if (tag & kHasTz) {
+            dt.hasTz = true;
+            dt.tzMinutes = qint16(quint16(p[0] | p[1] << 8));
+        }
+        return Value(dt);
+    }
+    case kDateParts: {
+        quint64 fields = 0;
+        for (int i = 0; i < 5; ++i)
+            fields |= quint64(p[i]) << (8 * i);
+        p += 5;
+        const int y = int(fields >> 26) - 4712;
+        const std::uint8_t bytes[7] = {std::uint8_t(100 + y / 100),
+                                       std::uint8_t(100 + y % 100),
+                                       std::uint8_t(fields >> 22 & 0x0f),
+                                       std::uint8_t(fields >> 17 & 0x1f),
+                                       std::uint8_t((fields >> 12 & 0x1f) + 1),
+                                       std::uint8_t((fields >> 6 & 0x3f) + 1),
+                                       std::uint8_t((fields & 0x3f) + 1)};
+        OraDateTime dt = oci::dateFromBytes(bytes);
         if (tag & kHasNanos) {
             p = getVarint(p, n);
             dt.nanos = quint32(n);

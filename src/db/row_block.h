@@ -3,7 +3,8 @@
 // each row its cells one after the other, each cell a tag byte and its value in
 // a compact form: text and ROWIDs as UTF-8 (as the client hands them over), a
 // NUMBER as the server's own bytes or its digits packed two to a byte, integers
-// and dates as variable-length integers. A text that a column repeats within
+// as variable-length integers, dates as their fields packed into five bytes (or
+// seconds as a variable-length integer). A text that a column repeats within
 // the block is kept once and referred to. A row thus costs four bytes of index
 // plus its cells, with no allocation of its own; a cell is found by walking its
 // row, which for the width of a result is cheap against turning it into a Value.
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qzo::db {
@@ -53,6 +55,9 @@ public:
     void setStringUtf8(int col, const char* data, int len) { setUtf8(col, kString, data, len); }
     void setRowIdUtf8(int col, const char* data, int len) { setUtf8(col, kRowId, data, len); }
     void setOraNumber(int col, const std::uint8_t* bytes, int len);
+    // A DATE's seven bytes, with a TIMESTAMP's fraction and zone when it has them.
+    void setOraDate(int col, const std::uint8_t* bytes, quint32 nanos = 0, bool hasTz = false,
+                    qint16 tzMinutes = 0);
     // Gives back space that growth left unused; call when the block is full.
     void finish();
 
@@ -74,12 +79,15 @@ private:
         kFloat,       // eight bytes
         kString,      // varint length, UTF-8
         kRowId,       // varint length, UTF-8
-        kShared,      // the text of an earlier cell of the block: varint offset back to its tag
+        kShared,      // the text of an earlier cell of the block: offset back to its tag, in
+                      // one to three bytes (kWide1..kWide3) or else a varint
         kDateTime,    // zig-zag varint seconds [varint nanoseconds] [two bytes zone minutes]
         kBytes,       // varint length, bytes
         kLob,         // varint slot
+        kDateParts,   // five bytes of packed date and time fields [varint nanoseconds] [zone]
     };
     static constexpr std::uint8_t kHasNanos = 0x10, kHasTz = 0x20;
+    static constexpr std::uint8_t kWide1 = 0x30, kWide2 = 0x10, kWide3 = 0x20;
 
     // Makes the last row ready for a cell of `col` at its end; false when the
     // row already holds that column (then the row is written again).
@@ -114,6 +122,8 @@ private:
     struct Seen;
     bool share(Seen& seen, Tag tag, const char* data, int len);
     void growSeen(Seen& seen);
+    static std::pair<const std::uint8_t*, const std::uint8_t*> sharedText(const std::uint8_t* p,
+                                                                          std::uint8_t tag);
     // The tag of a cell; nullptr for a cell past the end of its row (NULL).
     const std::uint8_t* find(int row, int col) const;
 

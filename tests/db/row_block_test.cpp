@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 using namespace qzo::db;
@@ -77,6 +79,77 @@ TEST(RowBlockTest, TheClientsFormsReadAsTheirValues) {
     EXPECT_EQ(block.value(0, 3), Value::number(QStringLiteral("-42")));
 }
 
+TEST(RowBlockTest, TheClientsDateBytesReadAsTheirDates) {
+    struct Case {
+        std::uint8_t bytes[7];
+        quint32 nanos;
+        bool hasTz;
+        qint16 zone;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{120, 124, 4, 1, 10, 31, 1}, 0, false, 0},            // 2024-04-01 09:30:00
+        {{53, 88, 1, 1, 1, 1, 1}, 0, false, 0},                // -4712-01-01, the earliest
+        {{199, 199, 12, 31, 24, 60, 60}, 999999999, false, 0}, // 9999-12-31 23:59:59.999999999
+        {{120, 124, 2, 29, 24, 60, 59}, 5, true, -570},        // a fraction and a zone west
+        {{100, 101, 1, 1, 1, 1, 1}, 0, true, 840},             // year 1, a zone east
+        {{100, 100, 1, 1, 1, 1, 1}, 0, false, 0},              // year 0: no date, as the calendar reads it
+        {{120, 124, 13, 1, 1, 1, 1}, 7, true, 60},             // month 13
+        {{120, 124, 4, 1, 25, 1, 1}, 0, false, 0},             // hour 24
+    };
+    // clang-format on
+    RowBlock block(3);
+    for (const Case& c : cases) {
+        block.appendRow();
+        block.setOraDate(0, c.bytes, c.nanos, c.hasTz, c.zone);
+        block.setOraDate(1, c.bytes);
+        block.setInteger(2, 1);  // the cells after a date are found
+    }
+    block.finish();
+    for (int r = 0; r < int(std::size(cases)); ++r) {
+        const Case& c = cases[r];
+        OraDateTime want = oci::dateFromBytes(c.bytes);
+        want.nanos = 0;  // what the calendar makes of an hour 24 has no fraction
+        EXPECT_EQ(block.value(r, 1), Value(want)) << r;
+        want.nanos = c.nanos;
+        want.hasTz = c.hasTz;
+        want.tzMinutes = c.zone;
+        EXPECT_EQ(block.value(r, 0), Value(want)) << r;
+        EXPECT_EQ(block.value(r, 2), Value(qint64(1))) << r;
+    }
+    // Written twice, the last value stands.
+    block.appendRow();
+    block.setOraDate(0, cases[0].bytes);
+    block.setOraDate(0, cases[2].bytes, 1);
+    OraDateTime last = oci::dateFromBytes(cases[2].bytes);
+    last.nanos = 1;
+    EXPECT_EQ(block.value(block.rowCount() - 1, 0), Value(last));
+}
+
+TEST(RowBlockTest, TextsAndNumbersOfEveryShortLengthComeBackWhole) {
+    // Every byte of each length is its own, so a byte copied from the wrong
+    // place or left out shows.
+    auto textOf = [](int n) {
+        QByteArray text;
+        for (int i = 0; i < n; ++i)
+            text += char('a' + (i * 7 + n) % 26);
+        return text;
+    };
+    auto digitsOf = [](int n) { return QString::number(n) + QString(std::min(n, 36), u'7'); };
+    RowBlock block(2);
+    for (int n = 0; n <= 40; ++n) {
+        const QByteArray text = textOf(n);
+        const QByteArray number = oci::numberFromText(digitsOf(n));
+        block.appendRow();
+        block.setStringUtf8(0, text.constData(), int(text.size()));
+        block.setOraNumber(1, reinterpret_cast<const std::uint8_t*>(number.constData()), int(number.size()));
+    }
+    for (int n = 0; n <= 40; ++n) {
+        EXPECT_EQ(block.value(n, 0), Value(QString::fromLatin1(textOf(n)))) << n;
+        EXPECT_EQ(block.value(n, 1), Value::number(digitsOf(n))) << n;
+    }
+}
+
 TEST(RowBlockTest, CellsWrittenOutOfOrderOrTwiceAndColumnsLeftOut) {
     RowBlock block(4);
     block.appendRow();
@@ -111,6 +184,30 @@ TEST(RowBlockTest, ATextAColumnRepeatsIsKeptOnce) {
         ASSERT_EQ(repeated.value(r, 0), Value(r % 2 ? name : QStringLiteral("other text"))) << r;
     // Each repeat costs a reference of a few bytes, not the text's 70.
     EXPECT_LT(repeated.memoryUsage(), once.memoryUsage() + 1000 * 8);
+}
+
+TEST(RowBlockTest, RepeatsReferToTheirTextFromNearAndFar) {
+    // A text repeated after ever longer rows: the references back span one byte,
+    // two, three and more than three.
+    const QString text = QStringLiteral("repeated text");
+    const int fillers[] = {1, 10, 200, 1000, 40000, 100000, 17000000, 1};
+    RowBlock block(2);
+    for (const int n : fillers) {
+        block.appendRow();
+        block.setString(0, text);
+        const QByteArray filler(n, 'x');
+        block.setBytes(1, filler);
+    }
+    block.finish();
+    for (int r = 0; r < int(std::size(fillers)); ++r) {
+        ASSERT_EQ(block.value(r, 0), Value(text)) << r;
+        ASSERT_EQ(block.value(r, 1).toBytes().size(), fillers[r]) << r;
+    }
+    // Kept once: seven more copies would take 105 bytes more than the bound.
+    size_t fill = 0;
+    for (const int n : fillers)
+        fill += size_t(n);
+    EXPECT_LE(block.byteSize(), fill + 90);
 }
 
 TEST(RowBlockTest, RepeatsAmongManyTextsAreSharedAndUniqueTextsStayPlain) {

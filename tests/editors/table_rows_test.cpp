@@ -56,9 +56,15 @@ TEST(TableRowScript, ValuesAsLiterals) {
 
 TEST(TableRowScript, LinesWrapAfterSeventyCharactersWithoutSplittingAValue) {
     const QString long60 = "'" + QString(58, 'v') + "'";
-    EXPECT_EQ(InsertRowLines("SCOTT.EMP", "", {"1", long60, "'x'"}),
-              QStringList({"INSERT INTO SCOTT.EMP VALUES(1," + long60 + ",", "'x')", "/"}));
-    EXPECT_EQ(InsertRowLines("T", "(A,B)", {"1", "2"}), QStringList({"INSERT INTO T(A,B) VALUES(1,2)", "/"}));
+    // Rows are appended one after the other; each line counts from its own start.
+    QString out;
+    AppendInsertRow(out, "SCOTT.EMP", "", {"1", long60, "'x'"});
+    AppendInsertRow(out, "SCOTT.EMP", "", {"1", long60, "'x'"});
+    const QString row = "INSERT INTO SCOTT.EMP VALUES(1," + long60 + ",\r\n'x')\r\n/\r\n";
+    EXPECT_EQ(out, row + row);
+    out.clear();
+    AppendInsertRow(out, "T", "(A,B)", {"1", "2"});
+    EXPECT_EQ(out, "INSERT INTO T(A,B) VALUES(1,2)\r\n/\r\n");
 }
 
 TEST(TableRowScript, DataFilesStayInsideTheOutputFolder) {

@@ -436,6 +436,7 @@ private:
         for (Column& c : m_columns)
             freeDescriptors(c.descriptors, c.descriptorType);
         m_columns.clear();
+        m_reads.clear();
         m_batch = 0;
         m_described = false;
     }
@@ -451,13 +452,35 @@ private:
     void describeColumns();
     void defineColumns(int batch);
     void readCell(Column& col, int row, RowBlock& block, int c);
+    // A TIMESTAMP's fields as a DATE's bytes, its fraction and its zone in minutes.
+    struct TimestampParts {
+        std::uint8_t bytes[7] = {};
+        ub4 nanos = 0;
+        qint16 zone = 0;
+    };
+    TimestampParts readTimestampParts(void* descriptor, bool withZone);
     OraDateTime readTimestamp(void* descriptor, bool withZone);
+    void readTimestamp(void* descriptor, bool withZone, RowBlock& block, int c);
     void writeTimestamp(void* descriptor, const OraDateTime& dt, bool withZone);
 
     std::shared_ptr<Core> m_core;
     void* m_stmt;
     std::vector<BindBuffer> m_binds;
     std::vector<Column> m_columns;
+    // The fetch loop's view of the defined columns: what it reads of each cell,
+    // without going through the column's description.
+    struct Read {
+        enum Kind : std::uint8_t { Text, RowId, Number, Double, Date, Timestamp, TimestampTz, General };
+        Kind kind;
+        int column;
+        size_t size;
+        const char* data;
+        const sb2* ind;
+        const ub2* len;
+        const ub2* rcode;
+        void* const* descriptors;
+    };
+    std::vector<Read> m_reads;
     bool m_described = false;
     bool m_isQuery = false;
     bool m_exhausted = false;
@@ -701,26 +724,38 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
     }
 }
 
-OraDateTime OciStatement::readTimestamp(void* d, bool withZone) {
+OciStatement::TimestampParts OciStatement::readTimestampParts(void* d, bool withZone) {
     sb2 year = 0;
     ub1 month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    ub4 fsec = 0;
+    TimestampParts t;
     m_core->check(lib().DateTimeGetDate(m_core->env, m_core->err, d, &year, &month, &day));
-    m_core->check(lib().DateTimeGetTime(m_core->env, m_core->err, d, &hour, &minute, &second, &fsec));
+    m_core->check(lib().DateTimeGetTime(m_core->env, m_core->err, d, &hour, &minute, &second, &t.nanos));
     // As a DATE's bytes, which turn into seconds without a calendar object.
     const std::uint8_t bytes[7] = {
         std::uint8_t(100 + year / 100), std::uint8_t(100 + year % 100), month, day, std::uint8_t(hour + 1),
         std::uint8_t(minute + 1),       std::uint8_t(second + 1)};
-    OraDateTime dt = dateFromBytes(bytes);
-    dt.nanos = fsec;
+    std::memcpy(t.bytes, bytes, sizeof bytes);
     if (withZone) {
         sb1 tzh = 0, tzm = 0;
         m_core->check(lib().DateTimeGetTimeZoneOffset(m_core->env, m_core->err, d, &tzh, &tzm));
-        dt.hasTz = true;
         const int minutes = std::abs(int(tzh)) * 60 + std::abs(int(tzm));
-        dt.tzMinutes = qint16(tzh < 0 || tzm < 0 ? -minutes : minutes);
+        t.zone = qint16(tzh < 0 || tzm < 0 ? -minutes : minutes);
     }
+    return t;
+}
+
+OraDateTime OciStatement::readTimestamp(void* d, bool withZone) {
+    const TimestampParts t = readTimestampParts(d, withZone);
+    OraDateTime dt = dateFromBytes(t.bytes);
+    dt.nanos = t.nanos;
+    dt.hasTz = withZone;
+    dt.tzMinutes = t.zone;
     return dt;
+}
+
+void OciStatement::readTimestamp(void* d, bool withZone, RowBlock& block, int c) {
+    const TimestampParts t = readTimestampParts(d, withZone);
+    block.setOraDate(c, t.bytes, t.nanos, withZone, t.zone);
 }
 
 void OciStatement::writeTimestamp(void* d, const OraDateTime& dt, bool withZone) {
@@ -930,6 +965,25 @@ void OciStatement::defineColumns(int batch) {
         }
     }
     m_batch = batch;
+    m_reads.clear();
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const Column& c = m_columns[i];
+        Read r{Read::General, int(i),       size_t(c.size), c.data.data(),
+               c.ind.data(),  c.len.data(), c.rcode.data(), c.descriptors.data()};
+        if (!c.dynamic) {
+            switch (c.dty) {
+            case SQLT_VNU: r.kind = Read::Number; break;
+            case SQLT_BDOUBLE: r.kind = Read::Double; break;
+            case SQLT_DAT: r.kind = Read::Date; break;
+            case SQLT_TIMESTAMP:
+            case SQLT_TIMESTAMP_LTZ: r.kind = Read::Timestamp; break;
+            case SQLT_TIMESTAMP_TZ: r.kind = Read::TimestampTz; break;
+            case SQLT_CHR: r.kind = c.info.type == FieldType::RowId ? Read::RowId : Read::Text; break;
+            default: break;
+            }
+        }
+        m_reads.push_back(r);
+    }
 }
 
 void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
@@ -967,11 +1021,11 @@ void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
         block.setDouble(c, d);
         break;
     }
-    case SQLT_DAT: block.setDateTime(c, dateFromBytes(reinterpret_cast<const std::uint8_t*>(p))); break;
+    case SQLT_DAT: block.setOraDate(c, reinterpret_cast<const std::uint8_t*>(p)); break;
     case SQLT_TIMESTAMP:
     case SQLT_TIMESTAMP_TZ:
     case SQLT_TIMESTAMP_LTZ:
-        block.setDateTime(c, readTimestamp(col.descriptors[size_t(row)], col.dty == SQLT_TIMESTAMP_TZ));
+        readTimestamp(col.descriptors[size_t(row)], col.dty == SQLT_TIMESTAMP_TZ, block, c);
         break;
     case SQLT_BIN: block.setBytes(c, QByteArray(p, n)); break;
     case SQLT_CLOB:
@@ -1023,10 +1077,37 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
         m_core->check(lib().AttrGet(m_stmt, HTYPE_STMT, &rows, nullptr, ATTR_ROWS_FETCHED, m_core->err));
         if (rc == NO_DATA || rows < ub4(n))
             m_exhausted = true;
+        const Read* reads = m_reads.data();
+        const Read* readsEnd = reads + m_reads.size();
         for (ub4 r = 0; r < rows; ++r) {
             block.appendRow();
-            for (size_t c = 0; c < m_columns.size(); ++c)
-                readCell(m_columns[c], int(r), block, int(c));
+            for (const Read* k = reads; k != readsEnd; ++k) {
+                // A value read whole and in the plain forms is taken here; NULLs,
+                // cut values and the other types go the general way.
+                if (k->kind == Read::General || k->ind[r] != 0 || k->rcode[r] != 0) {
+                    readCell(m_columns[size_t(k->column)], int(r), block, k->column);
+                    continue;
+                }
+                const char* p = k->data + r * k->size;
+                const auto* u = reinterpret_cast<const std::uint8_t*>(p);
+                switch (k->kind) {
+                case Read::Text: block.setStringUtf8(k->column, p, k->len[r]); break;
+                case Read::RowId: block.setRowIdUtf8(k->column, p, k->len[r]); break;
+                case Read::Number: block.setOraNumber(k->column, u + 1, u[0]); break;
+                case Read::Double: {
+                    double d;
+                    std::memcpy(&d, p, sizeof d);
+                    block.setDouble(k->column, d);
+                    break;
+                }
+                case Read::Date: block.setOraDate(k->column, u); break;
+                case Read::Timestamp:
+                case Read::TimestampTz:
+                    readTimestamp(k->descriptors[r], k->kind == Read::TimestampTz, block, k->column);
+                    break;
+                case Read::General: break;
+                }
+            }
         }
         got += int(rows);
     }

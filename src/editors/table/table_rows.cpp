@@ -115,20 +115,24 @@ QString InsertValue(FieldType type, const qzo::db::Value& value, bool* lostBlob)
     }
 }
 
-QStringList InsertRowLines(const QString& target, const QString& columnList, const QStringList& values) {
-    QStringList lines;
-    lines << QStringLiteral("INSERT INTO ") + target + columnList + QStringLiteral(" VALUES(");
-    for (int i = 0; i < values.size(); ++i) {
-        lines.last() += values.at(i);
+void AppendInsertRow(QString& out, const QString& target, const QString& columnList,
+                     const QStringList& values) {
+    qsizetype lineStart = out.size();
+    out += QStringLiteral("INSERT INTO ");
+    out += target;
+    out += columnList;
+    out += QStringLiteral(" VALUES(");
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        out += values.at(i);
         if (i + 1 < values.size()) {
-            lines.last() += QLatin1Char(',');
-            if (lines.last().size() > 70)
-                lines << QString();
+            out += QLatin1Char(',');
+            if (out.size() - lineStart > 70) {
+                out += QStringLiteral("\r\n");
+                lineStart = out.size();
+            }
         }
     }
-    lines.last() += QLatin1Char(')');
-    lines << QStringLiteral("/");
-    return lines;
+    out += QStringLiteral(")\r\n/\r\n");
 }
 
 TDataFile DataFilePath(const QString& path, const QString& schema, const QString& name, int insertMode,

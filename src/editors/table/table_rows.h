@@ -22,10 +22,11 @@ QString InsertValue(qzo::db::FieldType type, const qzo::db::Value& value, bool* 
 // splitting a character.
 QStringList SplitTextBytes(const QString& text, int maxBytes);
 
-// One row's statement: "INSERT INTO " + target + columnList + " VALUES(", the
-// values separated by "," with a new line once a line passes 70 characters,
-// ")" and the line "/".
-QStringList InsertRowLines(const QString& target, const QString& columnList, const QStringList& values);
+// Appends one row's statement to `out`: "INSERT INTO " + target + columnList +
+// " VALUES(", the values separated by "," with a new line once a line passes 70
+// characters, ")" and the line "/", each line ended by CR LF.
+void AppendInsertRow(QString& out, const QString& target, const QString& columnList,
+                     const QStringList& values);
 
 // Where the rows of a table go outside the script (insert mode 1: a file per
 // table, 2: one shared file); every name part made safe and kept inside path.

@@ -152,8 +152,20 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
     }
     QStringList lostBlobs;
     const int fields = qryWork->FieldCount();
+    // Rows are encoded and written some tens of kilobytes at a time, in one
+    // buffer that is used again.
+    QString pending;
+    pending.reserve(1 << 15);
+    auto flush = [&] {
+        if (toScript)
+            WriteText(stream, pending, scriptEncoding);
+        if (dataFile)
+            WriteText(dataFile.get(), pending, GetFileEncoding());
+        pending.resize(0);
+    };
+    QStringList values;
     for (; !qryWork->Eof(); qryWork->Next()) {
-        QStringList values;
+        values.clear();
         for (int i = 0; i < fields; ++i) {
             if (i < isVirtual.size() && isVirtual.at(i))
                 continue;
@@ -162,15 +174,15 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
             if (lost && !lostBlobs.contains(qryWork->Fields(i).FieldName()))
                 lostBlobs << qryWork->Fields(i).FieldName();
         }
-        const QString text =
-            InsertRowLines(target, columnList, values).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-        if (toScript)
-            WriteText(stream, text, scriptEncoding);
-        if (dataFile)
-            WriteText(dataFile.get(), text, GetFileEncoding());
-        if (IsEscapePressed())
+        AppendInsertRow(pending, target, columnList, values);
+        if (pending.size() >= (1 << 15) - 1024)
+            flush();
+        if (IsEscapePressed()) {
+            flush();  // the rows read before the stop reach the file
             qzo::platform::Abort();
+        }
     }
+    flush();
     if (dataFile && !dataFile->commit())
         throw qzo::platform::Exception(dataFile->fileName() + QStringLiteral(": ") + dataFile->errorString());
     if (!lostBlobs.isEmpty())

@@ -13,6 +13,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -1037,6 +1038,24 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
             out += "</mergeCells>";
         } else if (e.name == QLatin1String("sheetData")) {
             out += "<sheetData>";
+            // The letters of each column, made once rather than for every cell.
+            std::vector<QByteArray> letters;
+            QByteArray outside;
+            auto lettersOf = [&letters, &outside](int col) -> const QByteArray& {
+                if (col < 1 || col > 16384)  // no column of a sheet: not kept
+                    return outside = columnLetters(col).toLatin1();
+                if (col >= int(letters.size()))
+                    letters.resize(size_t(col) + 1);
+                QByteArray& l = letters[size_t(col)];
+                if (l.isEmpty())
+                    l = columnLetters(col).toLatin1();
+                return l;
+            };
+            auto appendInt = [&out](qint64 v) {
+                char buf[24];
+                const auto r = std::to_chars(buf, buf + sizeof buf, v);
+                out.append(buf, qsizetype(r.ptr - buf));
+            };
             for (const auto& [rowNo, row] : sheet.rows) {
                 if (row.cells.empty() && row.attrs.empty())
                     continue;
@@ -1052,12 +1071,12 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
                 out += '>';
                 for (const Cell& c : row.cells) {
                     out += "<c r=\"";
-                    out += columnLetters(c.col).toLatin1();
+                    out += lettersOf(c.col);
                     out += rowText;
                     out += '"';
                     if (c.style > 0) {
                         out += " s=\"";
-                        out += QByteArray::number(c.style);
+                        appendInt(c.style);
                         out += '"';
                     }
                     switch (c.type) {
@@ -1089,7 +1108,7 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
                                           book.richPlain[size_t(c.aux)] == c.text;
                         const int idx = sst.add(c.text, rich ? c.aux : -1, book);
                         out += " t=\"s\"><v>";
-                        out += QByteArray::number(idx);
+                        appendInt(idx);
                         out += "</v></c>";
                         break;
                     }
