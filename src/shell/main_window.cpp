@@ -1219,12 +1219,27 @@ void TfrmMain::SetLoopMessage(int nowCount, int maxCount) {
     stsMain->repaint();
 }
 
+QObject* TfrmMain::OwnNamed(const QString& name) {
+    if (QObject* known = m_ownNamed.value(name))
+        return known;
+    QObject* found = findChild<QAction*>(name);
+    if (!found)
+        found = findChild<QWidget*>(name);
+    // A name found in a child window is not kept: the window goes, and the main
+    // window may get a command of that name later.
+    bool inChild = false;
+    for (const QObject* p = found; p && !inChild; p = p->parent())
+        inChild = p == mdiArea;
+    if (found && !inChild)
+        m_ownNamed.insert(name, found);
+    return found;
+}
+
 void TfrmMain::SetEnabledByName(const QString& name, bool enabled) {
-    if (QAction* action = findChild<QAction*>(name)) {
+    QObject* target = OwnNamed(name);
+    if (auto* action = qobject_cast<QAction*>(target))
         action->setEnabled(enabled && !action->property(kNotBuilt).toBool());
-        return;
-    }
-    if (QWidget* widget = findChild<QWidget*>(name))
+    else if (auto* widget = qobject_cast<QWidget*>(target))
         widget->setEnabled(enabled);
 }
 
