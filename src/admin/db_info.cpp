@@ -122,11 +122,23 @@ void TfrmDB::ZeroSizes() {
     FFixed = FVariable = FLCBuf = FDCBuf = FDBBuf = FRLBuf = FFree = FJUsed = FJFree = FIMSize = 0;
 }
 
+// The figures of a page need more height than a small workspace gives: they
+// scroll in the page.
+QWidget* TfrmDB::ScrollingBody(QWidget* tab, const char* name) {
+    auto* body = new QWidget;
+    body->setObjectName(QString::fromLatin1(name));
+    auto* pageLayout = new QVBoxLayout(tab);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(MakeScrollingPage(body, tab));
+    return body;
+}
+
 void TfrmDB::AddSgaPage() {
-    auto* grid = new QGridLayout(tabSGA);
+    QWidget* sga = ScrollingBody(tabSGA, "pnlSGA");
+    auto* grid = new QGridLayout(sga);
     int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral(" 領域名・サイズ(MB)"), tabSGA), row, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("チューニング指標"), tabSGA), row++, 2, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral(" 領域名・サイズ(MB)"), sga), row, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("チューニング指標"), sga), row++, 2, 1, 4);
     // clang-format off
     const std::pair<const char*, const char*> sizes[] = {
         {"pnlTotal", "総SGAサイズ"}, {"pnlFixed", " Fixed "}, {"pnlVariable", "共有プール"},
@@ -144,8 +156,8 @@ void TfrmDB::AddSgaPage() {
         {"空き待機回数", {"pnlRLRate"}, "回数が多い、または定期的に増える場合 → LOG_BUFFER を拡大"},
     };
     // clang-format on
-    auto value = [this](const char* name) {
-        auto* l = new QLabel(tabSGA);
+    auto value = [sga](const char* name) {
+        auto* l = new QLabel(sga);
         l->setObjectName(QString::fromLatin1(name));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFrameShape(QFrame::Panel);
@@ -154,22 +166,22 @@ void TfrmDB::AddSgaPage() {
     };
     int sizeRow = row;
     for (const auto& [name, caption] : sizes) {
-        grid->addWidget(new QLabel(QString::fromUtf8(caption), tabSGA), sizeRow, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(caption), sga), sizeRow, 0);
         grid->addWidget(value(name), sizeRow++, 1);
     }
     for (const Group& g : groups) {
-        grid->addWidget(new QLabel(QString::fromUtf8(g.title), tabSGA), row++, 2, 1, 4);
+        grid->addWidget(new QLabel(QString::fromUtf8(g.title), sga), row++, 2, 1, 4);
         int column = 2;
         for (const char* name : g.values)
             grid->addWidget(value(name), row, column++);
-        auto* hint = new QLabel(g.hint ? QString::fromUtf8(g.hint) : QString(), tabSGA);
+        auto* hint = new QLabel(g.hint ? QString::fromUtf8(g.hint) : QString(), sga);
         if (!g.hint)
             hint->setObjectName(QStringLiteral("pnlDBHint"));
         grid->addWidget(hint, ++row, 2, 1, 4);
         ++row;
     }
     grid->addWidget(
-        new QLabel(QStringLiteral("※ＯＳ側でページング・スワップが多発する場合 → 各設定値を縮小"), tabSGA),
+        new QLabel(QStringLiteral("※ＯＳ側でページング・スワップが多発する場合 → 各設定値を縮小"), sga),
         std::max(row, sizeRow), 0, 1, 6);
 }
 
@@ -638,19 +650,20 @@ bool TfrmDB::TSizePair::Changed() const {
 }
 
 void TfrmDB::AddMemoryPage() {
-    auto* page = new QVBoxLayout(tabMemory);
-    auto group = [this, page](const QString& title) {
-        auto* box = new QGroupBox(title, tabMemory);
+    QWidget* memory = ScrollingBody(tabMemory, "pnlMemory");
+    auto* page = new QVBoxLayout(memory);
+    auto group = [memory, page](const QString& title) {
+        auto* box = new QGroupBox(title, memory);
         page->addWidget(box);
         return new QGridLayout(box);
     };
-    auto button = [this](QPushButton*& b, const char* name) {
-        b = new QPushButton(QStringLiteral("詳細"), tabMemory);
+    auto button = [memory](QPushButton*& b, const char* name) {
+        b = new QPushButton(QStringLiteral("詳細"), memory);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    auto freeLabel = [this](QLabel*& l, const char* name) {
-        l = new QLabel(tabMemory);
+    auto freeLabel = [memory](QLabel*& l, const char* name) {
+        l = new QLabel(memory);
         l->setObjectName(QString::fromLatin1(name));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
@@ -675,22 +688,22 @@ void TfrmDB::AddMemoryPage() {
     };
     // clang-format on
     QGridLayout* sga = group(QStringLiteral(" SGA "));
-    sga->addWidget(new QLabel(QStringLiteral("設定値"), tabMemory), 0, 1);
-    sga->addWidget(new QLabel(QStringLiteral("空き状態"), tabMemory), 0, 3);
+    sga->addWidget(new QLabel(QStringLiteral("設定値"), memory), 0, 1);
+    sga->addWidget(new QLabel(QStringLiteral("空き状態"), memory), 0, 3);
     QGridLayout* pga = group(QStringLiteral(" PGA "));
     QGridLayout* whole = group(QStringLiteral(" 全体 "));
     for (const Row& r : rows) {
         QGridLayout* grid = r.size <= szIM ? sga : r.size == szPGA ? pga : whole;
         const int line = grid->rowCount();
         TSizePair& pair = FSizes[r.size];
-        pair.edit = new controls::TqzNumEdit(tabMemory);
+        pair.edit = new controls::TqzNumEdit(memory);
         pair.edit->setObjectName(QString::fromLatin1(r.edit));
-        pair.unit = new controls::TqzComboBox(tabMemory);
+        pair.unit = new controls::TqzComboBox(memory);
         pair.unit->setObjectName(QString::fromLatin1(r.unit));
         pair.unit->addItems(
             {QStringLiteral("GB"), QStringLiteral("MB"), QStringLiteral("KB"), QStringLiteral("B")});
         pair.unit->setCurrentIndex(1);
-        grid->addWidget(new QLabel(QString::fromUtf8(r.caption), tabMemory), line, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(r.caption), memory), line, 0);
         grid->addWidget(pair.edit, line, 1);
         grid->addWidget(pair.unit, line, 2);
     }
@@ -701,7 +714,7 @@ void TfrmDB::AddMemoryPage() {
     sga->addWidget(freeLabel(pnlLargePoolSize3, "pnlLargePoolSize3"), 3, 3);
     sga->addWidget(freeLabel(pnlJavaPoolSize3, "pnlJavaPoolSize3"), 4, 3);
     sga->addWidget(button(btnSGASize, "btnSGASize"), 5, 4);
-    sga->addWidget(new QLabel(QStringLiteral("SGA使用量"), tabMemory), 7, 0);
+    sga->addWidget(new QLabel(QStringLiteral("SGA使用量"), memory), 7, 0);
     sga->addWidget(freeLabel(pnlSGAUsed2, "pnlSGAUsed2"), 7, 1);
     pga->addWidget(button(btnPGAAggregateTarget, "btnPGAAggregateTarget"), 1, 4);
     connect(btnSharedPoolSize, &QPushButton::clicked, this, [this] { btnAdviceClick(szShared); });
@@ -709,7 +722,7 @@ void TfrmDB::AddMemoryPage() {
     connect(btnPGAAggregateTarget, &QPushButton::clicked, this, [this] { btnAdviceClick(szPGA); });
     connect(btnSGASize, &QPushButton::clicked, this, [this] { btnSGASizeClick(); });
 
-    auto* kind = new QGroupBox(QStringLiteral("変更範囲"), tabMemory);
+    auto* kind = new QGroupBox(QStringLiteral("変更範囲"), memory);
     auto* kinds = new QHBoxLayout(kind);
     rdoKind = new QButtonGroup(kind);
     rdoKind->setObjectName(QStringLiteral("rdoKind"));
@@ -722,7 +735,7 @@ void TfrmDB::AddMemoryPage() {
     }
     connect(rdoKind, &QButtonGroup::idClicked, this, [this] { rdoKindClick(); });
     page->addWidget(kind);
-    btnCommit = new QPushButton(QStringLiteral("設定値の変更"), tabMemory);
+    btnCommit = new QPushButton(QStringLiteral("設定値の変更"), memory);
     btnCommit->setObjectName(QStringLiteral("btnCommit"));
     connect(btnCommit, &QPushButton::clicked, this, [this] { btnCommitClick(); });
     page->addWidget(btnCommit);

@@ -125,6 +125,7 @@ private:
     void ReloadParameters();
     void ReloadLogFiles();
     void ReloadVersion();
+    QWidget* ScrollingBody(QWidget* tab, const char* name);
     void AddSgaPage();
     void AddParameterPage();
     void AddLogFilePage();

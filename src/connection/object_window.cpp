@@ -287,7 +287,9 @@ void TfrmObject::BuildComponents() {
     objectLayout->setSpacing(0);
     pnlObjectPersonalizeHeader = new QWidget(pnlObject);
     pnlObjectPersonalizeHeader->setObjectName(QStringLiteral("pnlObjectPersonalizeHeader"));
-    pnlObjectPersonalizeHeader->setFixedHeight(24);
+    // 24 pixels, or as tall as the find bar needs when it shows.
+    pnlObjectPersonalizeHeader->setMinimumHeight(24);
+    pnlObjectPersonalizeHeader->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     pnlObjectPersonalizeHeader->setAutoFillBackground(true);
     auto* headerLayout = new QHBoxLayout(pnlObjectPersonalizeHeader);
     headerLayout->setContentsMargins(0, 0, 0, 0);
@@ -298,6 +300,7 @@ void TfrmObject::BuildComponents() {
     findLayout->setContentsMargins(0, 0, 0, 0);
     ToolBar1 = new QToolBar(pnlFind);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setIconSize(QSize(16, 16));
     btnWhere = makeButton(ToolBar1, "btnWhere", 23, QStringLiteral("オブジェクト名検索"), false);
     btnGrep = makeButton(ToolBar1, "btnGrep", 24, QString(), false);
     cmbFind = new qzo::controls::TqzComboBox(pnlFind);
@@ -307,6 +310,7 @@ void TfrmObject::BuildComponents() {
     cmbFind->setCompleter(nullptr);
     ToolBar2 = new QToolBar(pnlFind);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setIconSize(QSize(16, 16));
     btnShowFragment = makeButton(ToolBar2, "btnShowFragment", 122, QString(), true);
     findLayout->addWidget(ToolBar1);
     findLayout->addWidget(cmbFind, 1);

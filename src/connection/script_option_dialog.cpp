@@ -145,6 +145,11 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* top = new QVBoxLayout(this);
+    // The options scroll above the buttons where the screen is too low for them.
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("pnlOptions"));
+    auto* options = new QVBoxLayout(body);
+    options->setContentsMargins(0, 0, 0, 0);
 
     grpDir = new QGroupBox(QStringLiteral(" 出力先 "), this);
     grpDir->setObjectName(QStringLiteral("grpDir"));
@@ -183,14 +188,14 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     dirGrid->addWidget(lblNameTable, 4, 0);
     dirGrid->addWidget(cmbNameTable, 4, 1);
     dirGrid->addWidget(btnNameTable, 4, 2);
-    top->addWidget(grpDir);
+    options->addWidget(grpDir);
 
     rdoOwner = radioGroup(
         this, "rdoOwner", QStringLiteral(" スキーマ名の出力 "),
         {QStringLiteral("常に出力する"), QStringLiteral("ログインユーザーと違うスキーマの場合に出力する"),
          QStringLiteral("オブジェクト所有者と違うスキーマの場合に出力する"), QStringLiteral("出力しない")},
         1);
-    top->addWidget(rdoOwner);
+    options->addWidget(rdoOwner);
 
     const QStringList modes{QStringLiteral("自身のスクリプトに追加"), QStringLiteral("別フォルダに出力"),
                             QStringLiteral("別ファイルに出力")};
@@ -202,12 +207,12 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     rdoGrant = radioGroup(this, "rdoGrant", QString(), modes, 3);
     chkListViewCol =
         checkBox(this, "chkListViewCol", QStringLiteral("ビューのスクリプト出力時、項目名を出力する"));
-    top->addWidget(chkInsert);
-    top->addWidget(rdoInsert);
-    top->addWidget(chkIndex);
-    top->addWidget(chkGrant);
-    top->addWidget(rdoGrant);
-    top->addWidget(chkListViewCol);
+    options->addWidget(chkInsert);
+    options->addWidget(rdoInsert);
+    options->addWidget(chkIndex);
+    options->addWidget(chkGrant);
+    options->addWidget(rdoGrant);
+    options->addWidget(chkListViewCol);
 
     grpExtent = new QGroupBox(QStringLiteral(" エクステント情報の出力 "), this);
     grpExtent->setObjectName(QStringLiteral("grpExtent"));
@@ -219,13 +224,14 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     chkListCacheLog = checkBox(grpExtent, "chkListCacheLog", QStringLiteral("CACHE/LOG"));
     for (QCheckBox* c : {chkListPct, chkListTrn, chkListTBS, chkListStorage, chkListCacheLog})
         extentRow->addWidget(c);
-    top->addWidget(grpExtent);
+    options->addWidget(grpExtent);
     chkListViewForce = checkBox(this, "chkListViewForce",
                                 QStringLiteral("ビューのスクリプト出力時、FORCE オプションを付加する"));
     chkNullLine = checkBox(this, "chkNullLine", QStringLiteral("空白行を出力しない"));
-    top->addWidget(chkListViewForce);
-    top->addWidget(chkNullLine);
+    options->addWidget(chkListViewForce);
+    options->addWidget(chkNullLine);
 
+    top->addWidget(MakeScrollingPage(body, this), 1);
     pnlButtons = new controls::TDialogButtonRow(this, kHelpContext);
     pnlButtons->OnOk = [this] { return btnOkClick(); };
     top->addWidget(pnlButtons);
@@ -233,6 +239,7 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     rdoInsert->setEnabled(false);
     rdoGrant->setEnabled(false);
     btnNameTable->setEnabled(false);
+    resize(FitDialogSize(this, sizeHint()));
 
     connect(chkOneScript, &QCheckBox::toggled, this, [this] { chkOneScriptClick(); });
     connect(chkInsert, &QCheckBox::toggled, this, [this] { chkInsertClick(); });

@@ -203,7 +203,9 @@ void TActionControls::BuildActionInputs(QWidget* page, QFormLayout* rows, bool w
     plsqlLayout->setContentsMargins(0, 0, 0, 0);
     fraPLSQL = new qzo::sql::TfraMemo(pnlPLSQL);
     fraPLSQL->setObjectName(QStringLiteral("fraPLSQL"));
-    fraPLSQL->setMinimumHeight(160);
+    // The editor keeps room for a few lines; the frame as a whole is as tall
+    // as that and its open palette need.
+    fraPLSQL->txtSQL->setMinimumHeight(120);
     plsqlLayout->addWidget(fraPLSQL);
     track(fraPLSQL->txtSQL);
     actionLayout->addWidget(pnlPLSQL);

@@ -2,6 +2,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <climits>
+
 QByteArray BarRectToBytes(const QRect& rect) {
     QByteArray bytes(16, '\0');
     const qint32 values[4] = {rect.left(), rect.top(), rect.left() + rect.width(),
@@ -37,6 +40,48 @@ int ClampWorkSpaceSize(int stored, int clientExtent) {
     if (size > half)
         size = half;
     return size;
+}
+
+QList<QRect> FlowBarRows(const QList<QList<QRect>>& rows, int width) {
+    // The room between two bars side by side, as between the first two bars of
+    // the default places.
+    constexpr int kGap = 13;
+    QList<QRect> shown;
+    int shift = 0;
+    bool haveLine = false;
+    int lineTop = 0;
+    int lineRight = 0;
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QList<QRect>& row = rows.at(k);
+        if (row.isEmpty())
+            continue;
+        const int top = row.first().top();
+        // The vertical room this row takes when it moves away from its own line.
+        const int pitch =
+            k + 1 < rows.size() && !rows.at(k + 1).isEmpty() ? rows.at(k + 1).first().top() - top : 0;
+        int left = INT_MAX;
+        int right = INT_MIN;
+        for (const QRect& r : row)
+            if (!r.isEmpty()) {
+                left = std::min(left, r.left());
+                right = std::max(right, r.left() + r.width());
+            }
+        QPoint move(0, -shift);
+        if (left > right) {
+            shift += pitch;
+        } else if (haveLine && lineRight + kGap + (right - left) <= width) {
+            move = QPoint(lineRight + kGap - left, lineTop - top);
+            lineRight += kGap + (right - left);
+            shift += pitch;
+        } else {
+            haveLine = true;
+            lineTop = top - shift;
+            lineRight = right;
+        }
+        for (const QRect& r : row)
+            shown << (r.isEmpty() ? QRect() : r.translated(move));
+    }
+    return shown;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // widgets, so they can be checked on their own.
 
 #include <QByteArray>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -21,6 +22,14 @@ QPoint PlaceStoredWindow(QPoint stored, int storedMonitors, int presentMonitors,
 // The workspace list's size along its side: at least 1 (below 2 gives 1) and at
 // most half the client extent.
 int ClampWorkSpaceSize(int stored, int clientExtent);
+
+// Where the docked tool bars show: rows holds the stored places row by row, in
+// the order of their tops, a bar without commands as an empty rectangle at its
+// place. A row of such bars only closes up, moving the rows below it up; a row
+// that fits beside the line above it within width goes up to its right end. The
+// result holds one rectangle per bar in the same order, empty for a bar without
+// commands.
+QList<QRect> FlowBarRows(const QList<QList<QRect>>& rows, int width);
 
 // Status texts of panel 2.
 QString DefMessageText(int itemCount, int selectedCount);

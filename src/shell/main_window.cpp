@@ -49,6 +49,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -331,6 +332,7 @@ void TfrmMain::BuildClient() {
     ctlTop = new QWidget(central);
     ctlTop->setObjectName(QStringLiteral("ctlTop"));
     ctlTop->setAutoFillBackground(true);
+    ctlTop->installEventFilter(this);
     column->addWidget(ctlTop);
 
     splWorkSpace = new QSplitter(Qt::Vertical, central);
@@ -953,33 +955,42 @@ void compactBarButtons(QToolBar* bar) {
 void TfrmMain::AdjustControlBar() {
     // The docked bars by the row they belong to. A bar without commands takes no
     // room, and a row of nothing but such bars closes up, so the rows below it
-    // move up; the stored places stay as they are.
+    // move up. A row that fits beside the one above it, within the width of the
+    // control bar, goes up beside it: a wide screen keeps more room for the
+    // workspace. The stored places stay as they are.
     QMap<int, QList<QToolBar*>> rows;
     for (QToolBar* bar : std::as_const(m_bars))
         if (!BarFloating(bar) && !bar->isHidden())
             rows[BarRect(bar).top()].append(bar);
-    int shift = 0;
-    int bottom = 0;
-    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
-        bool empty = true;
-        for (QToolBar* bar : row.value()) {
-            const QRect place = BarRect(bar).translated(0, -shift);
-            if (barHasCommands(bar)) {
-                empty = false;
-                bar->setGeometry(place);
-                bottom = std::max(bottom, place.bottom() + 1);
-            } else {
-                bar->setGeometry(QRect(place.topLeft(), QSize(0, 0)));
+    const QList<QRect> shown = FlowBarRows(
+        [&] {
+            QList<QList<QRect>> places;
+            for (const QList<QToolBar*>& row : std::as_const(rows)) {
+                QList<QRect> rects;
+                for (QToolBar* bar : row)
+                    rects << (barHasCommands(bar) ? BarRect(bar)
+                                                  : QRect(BarRect(bar).topLeft(), QSize(0, 0)));
+                places << rects;
             }
+            return places;
+        }(),
+        ctlTop->width());
+    int bottom = 0;
+    int i = 0;
+    for (const QList<QToolBar*>& row : std::as_const(rows))
+        for (QToolBar* bar : row) {
+            const QRect place = shown.at(i++);
+            bar->setGeometry(place);
+            if (!place.isEmpty())
+                bottom = std::max(bottom, place.bottom() + 1);
         }
-        const auto next = std::next(row);
-        if (empty && next != rows.cend())
-            shift += next.key() - row.key();
-    }
     ctlTop->setFixedHeight(bottom > 0 ? bottom + 2 : 0);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == ctlTop && e->type() == QEvent::Resize &&
+        static_cast<QResizeEvent*>(e)->oldSize().width() != ctlTop->width())
+        AdjustControlBar();
     if (auto* bar = qobject_cast<QToolBar*>(watched); bar && m_bars.value(bar->objectName()) == bar) {
         switch (e->type()) {
         case QEvent::ActionAdded:
@@ -1208,12 +1219,27 @@ void TfrmMain::SetLoopMessage(int nowCount, int maxCount) {
     stsMain->repaint();
 }
 
+QObject* TfrmMain::OwnNamed(const QString& name) {
+    if (QObject* known = m_ownNamed.value(name))
+        return known;
+    QObject* found = findChild<QAction*>(name);
+    if (!found)
+        found = findChild<QWidget*>(name);
+    // A name found in a child window is not kept: the window goes, and the main
+    // window may get a command of that name later.
+    bool inChild = false;
+    for (const QObject* p = found; p && !inChild; p = p->parent())
+        inChild = p == mdiArea;
+    if (found && !inChild)
+        m_ownNamed.insert(name, found);
+    return found;
+}
+
 void TfrmMain::SetEnabledByName(const QString& name, bool enabled) {
-    if (QAction* action = findChild<QAction*>(name)) {
+    QObject* target = OwnNamed(name);
+    if (auto* action = qobject_cast<QAction*>(target))
         action->setEnabled(enabled && !action->property(kNotBuilt).toBool());
-        return;
-    }
-    if (QWidget* widget = findChild<QWidget*>(name))
+    else if (auto* widget = qobject_cast<QWidget*>(target))
         widget->setEnabled(enabled);
 }
 

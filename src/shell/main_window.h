@@ -199,6 +199,10 @@ private:
     void BuildClient();
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint);
     void SetEnabledByName(const QString& name, bool enabled);
+    // The main window's own command or control of that name (not one of a
+    // child window's), looked up once: the enabling of the commands runs on
+    // every change of the front window.
+    QObject* OwnNamed(const QString& name);
     void AdjustControlBar();
     void PlaceWorkSpace();
     void ShowForm(QWidget* window);
@@ -246,6 +250,7 @@ private:
 
     int m_workSpaceAlign = 2;
     int m_workSpaceSize = 100;
+    QMap<QString, QPointer<QObject>> m_ownNamed;
     bool m_activated = false;
     // The active window's own menu, shown before "ウィンドウ(&W)" while it is active.
     QPointer<QMenu> m_mergedMenu;

@@ -832,14 +832,20 @@ void TfraMemo::PanelCollapse(TCategoryPanel* panel) {
 
 void TfraMemo::ResizePanels() {
     const int h = ctgToolPalette->height();
+    int least = 0;
     for (int i = 0; i < 5; ++i) {
         TCategoryPanel* p = Panel(i);
-        if (p->Expanded())
-            p->setFixedHeight(std::max(TCategoryPanel::kHeaderHeight,
-                                       h - 2 * TCategoryPanel::kHeaderHeight - (p == cpnlObjTree ? 30 : 35)));
-        else
+        const int rest = 2 * TCategoryPanel::kHeaderHeight + (p == cpnlObjTree ? 30 : 35);
+        if (p->Expanded()) {
+            p->setFixedHeight(std::max(TCategoryPanel::kHeaderHeight, h - rest));
+            // The palette is at least as tall as the open panel's controls need,
+            // so that a short frame does not squeeze them.
+            least = TCategoryPanel::kHeaderHeight + p->Content()->minimumSizeHint().height() + rest;
+        } else {
             p->setFixedHeight(TCategoryPanel::kHeaderHeight);
+        }
     }
+    ctgToolPalette->setMinimumHeight(least);
 }
 
 void TfraMemo::resizeEvent(QResizeEvent* e) {

@@ -11,8 +11,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QScopeGuard>
+#include <QToolButton>
 
 namespace qzo::transfer {
 
@@ -45,7 +45,7 @@ TfraSelect::TfraSelect(QWidget* parent) : QWidget(parent) {
     txtFind = new controls::TqzStrEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->installEventFilter(this);
-    btnFind = new QPushButton(this);
+    btnFind = new QToolButton(this);
     btnFind->setObjectName(QStringLiteral("btnFind"));
     btnFind->setToolTip(QStringLiteral("選択可能オブジェクトを検索"));
     btnFind->setText(QStringLiteral("検索"));
@@ -53,7 +53,7 @@ TfraSelect::TfraSelect(QWidget* parent) : QWidget(parent) {
     // Square buttons between the lists: the main image list's arrows, the
     // caption as the hint (the text itself does not fit).
     auto button = [this](const char* name, const QString& caption, int image) {
-        auto* b = new QPushButton(this);
+        auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(caption);
         b->setAccessibleName(caption);
@@ -68,11 +68,11 @@ TfraSelect::TfraSelect(QWidget* parent) : QWidget(parent) {
     btnAdd = button("btnAdd", QStringLiteral("追加"), 32);
     btnDel = button("btnDel", QStringLiteral("削除"), 33);
     btnDelAll = button("btnDelAll", QStringLiteral("全て削除"), 34);
-    connect(btnAddAll, &QPushButton::clicked, this, [this] { btnAddAllClick(); });
-    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
-    connect(btnDel, &QPushButton::clicked, this, [this] { btnDelClick(); });
-    connect(btnDelAll, &QPushButton::clicked, this, [this] { btnDelAllClick(); });
-    connect(btnFind, &QPushButton::clicked, this, [this] { btnFindClick(); });
+    connect(btnAddAll, &QToolButton::clicked, this, [this] { btnAddAllClick(); });
+    connect(btnAdd, &QToolButton::clicked, this, [this] { btnAddClick(); });
+    connect(btnDel, &QToolButton::clicked, this, [this] { btnDelClick(); });
+    connect(btnDelAll, &QToolButton::clicked, this, [this] { btnDelAllClick(); });
+    connect(btnFind, &QToolButton::clicked, this, [this] { btnFindClick(); });
     connect(lstAll, &QTreeWidget::itemDoubleClicked, this, [this] { btnAddClick(); });
     connect(lstSelect, &QTreeWidget::itemDoubleClicked, this, [this] { btnDelClick(); });
     SetTwoColumns(false);
@@ -192,20 +192,24 @@ void TfraSelect::SizeColumns(TqzListView* list) {
 void TfraSelect::pnlSelect2Resize() {
     const int w = width();
     const int h = height();
+    // The caption row is as tall as the find box needs, 24 pixels at least.
+    const int findHeight = std::max(kCaptionHeight - 2, txtFind->minimumSizeHint().height());
+    const int captionHeight = findHeight + 2;
     const int listWidth = std::max(0, (w - 40) / 2);
-    const int listHeight = std::max(0, h - kCaptionHeight);
-    lstAll->setGeometry(0, kCaptionHeight, listWidth, listHeight);
-    lstSelect->setGeometry(w - listWidth, kCaptionHeight, listWidth, listHeight);
+    const int listHeight = std::max(0, h - captionHeight);
+    lstAll->setGeometry(0, captionHeight, listWidth, listHeight);
+    lstSelect->setGeometry(w - listWidth, captionHeight, listWidth, listHeight);
     const int captionWidth = lblAll->sizeHint().width() + 4;
-    lblAll->setGeometry(0, 0, captionWidth, kCaptionHeight);
-    const int findWidth = std::max(0, listWidth - captionWidth - kButtonSize);
-    txtFind->setGeometry(captionWidth, 0, findWidth, kCaptionHeight - 2);
-    btnFind->setGeometry(captionWidth + findWidth, 0, kButtonSize, kCaptionHeight - 2);
-    lblSelect->setGeometry(w - listWidth, 0, listWidth, kCaptionHeight);
+    lblAll->setGeometry(0, 0, captionWidth, captionHeight);
+    const int findButtonWidth = std::max(kButtonSize, btnFind->sizeHint().width());
+    const int findWidth = std::max(0, listWidth - captionWidth - findButtonWidth);
+    txtFind->setGeometry(captionWidth, 0, findWidth, findHeight);
+    btnFind->setGeometry(captionWidth + findWidth, 0, findButtonWidth, findHeight);
+    lblSelect->setGeometry(w - listWidth, 0, listWidth, captionHeight);
     const int left = w / 2 - 12;
     const int top = h / 2 - 48;
     int i = 0;
-    for (QPushButton* b : {btnAddAll, btnAdd, btnDel, btnDelAll})
+    for (QToolButton* b : {btnAddAll, btnAdd, btnDel, btnDelAll})
         b->setGeometry(left, top + kButtonSize * i++, kButtonSize, kButtonSize);
     SizeColumns(lstAll);
     SizeColumns(lstSelect);

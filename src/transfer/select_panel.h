@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
+class QToolButton;
 
 namespace qzo::controls {
 class TqzListView;
@@ -50,11 +50,11 @@ public:
     QLabel* lblAll = nullptr;
     QLabel* lblSelect = nullptr;
     qzo::controls::TqzStrEdit* txtFind = nullptr;
-    QPushButton* btnFind = nullptr;
-    QPushButton* btnAddAll = nullptr;
-    QPushButton* btnAdd = nullptr;
-    QPushButton* btnDel = nullptr;
-    QPushButton* btnDelAll = nullptr;
+    QToolButton* btnFind = nullptr;
+    QToolButton* btnAddAll = nullptr;
+    QToolButton* btnAdd = nullptr;
+    QToolButton* btnDel = nullptr;
+    QToolButton* btnDelAll = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

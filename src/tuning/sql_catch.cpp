@@ -38,6 +38,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -258,11 +260,13 @@ void TfrmSQLCatch::BuildComponents() {
     timeBox->addLayout(pickers);
     timeBox->addWidget(new QLabel(QStringLiteral("( セッションの初回トレース開始またはセッション切断時刻 )"),
                                   pnlSessionListTop));
-    topRow->addLayout(timeBox);
+    // The check box stands below the times, so the row fits a window of the
+    // workspace's width.
     chkSummary = new QCheckBox(QStringLiteral("同一SQLの結果をまとめる"), pnlSessionListTop);
     chkSummary->setObjectName(QStringLiteral("chkSummary"));
     chkSummary->setChecked(true);
-    topRow->addWidget(chkSummary);
+    timeBox->addWidget(chkSummary);
+    topRow->addLayout(timeBox);
     topRow->addStretch(1);
     sessionBox->addWidget(pnlSessionListTop);
     auto* listRow = new QHBoxLayout;
@@ -371,6 +375,13 @@ void TfrmSQLCatch::showEvent(QShowEvent* e) {
         return;
     m_shown = true;
     WidenToolButtons(tolCmd, false);
+    // The choices of what to show need their whole caption: the window is at
+    // least as wide as its controls need in the font it shows them in.
+    if (QWidget* frame = Frame(); frame != this) {
+        frame->setMinimumWidth(frame->minimumSizeHint().width());
+        if (auto* child = qobject_cast<QMdiSubWindow*>(frame))
+            FitInWorkspace(child, child->mdiArea());
+    }
 }
 
 bool TfrmSQLCatch::CloseQuery() {

@@ -395,6 +395,43 @@ TEST(MainLayoutRules, WorkSpaceSizeBetweenOneAndHalfTheClient) {
     EXPECT_EQ(ClampWorkSpaceSize(5000, 600), 300);
 }
 
+// The default places of the six bars: two rows of two and three bars above the
+// new-object bar.
+TEST(MainLayoutRules, BarRowsGoUpBesideTheLineAboveWhereTheyFit) {
+    const QList<QRect> first{QRect(11, 2, 278, 24), QRect(302, 2, 105, 24)};
+    const QList<QRect> second{QRect(11, 30, 72, 24), QRect(96, 30, 245, 24), QRect(281, 30, 128, 24)};
+    const QList<QRect> newObj{QRect(11, 58, 530, 24)};
+    const QList<QRect> secondEmpty{QRect(11, 30, 0, 0), QRect(96, 30, 0, 0), QRect(281, 30, 0, 0)};
+    const QList<QRect> second1366{QRect(420, 2, 72, 24), QRect(505, 2, 245, 24), QRect(690, 2, 128, 24)};
+    struct Case {
+        const char* what;
+        QList<QList<QRect>> rows;
+        int width;
+        QList<QRect> shown;
+    };
+    const Case cases[] = {
+        {"narrow: as stored", {first, second, newObj}, 800, first + second + newObj},
+        {"all three rows on one line",
+         {first, second, newObj},
+         1366,
+         first + second1366 + QList{QRect(831, 2, 530, 24)}},
+        {"the last row one pixel too wide: a second line",
+         {first, second, newObj},
+         1360,
+         first + second1366 + QList{QRect(11, 30, 530, 24)}},
+        {"an empty row closes up",
+         {first, secondEmpty, newObj},
+         800,
+         first + QList<QRect>(3) + QList{QRect(11, 30, 530, 24)}},
+        {"an empty row closes up and the next goes beside",
+         {first, secondEmpty, newObj},
+         1366,
+         first + QList<QRect>(3) + QList{QRect(420, 2, 530, 24)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FlowBarRows(c.rows, c.width), c.shown) << c.what;
+}
+
 TEST(MainLayoutRules, BarRectIsFourLittleEndianIntegers) {
     const QByteArray bytes = BarRectToBytes(QRect(11, 2, 278, 24));
     ASSERT_EQ(bytes.size(), 16);

@@ -63,62 +63,6 @@ const char* const kNotWindows[] = {
     "actWindowTileH", "actWindowTileV", "actWindowMinimizeAll", "actReload",
 };
 
-// Faults of windows this test found that their own folders have still to mend,
-// by window and kind: each is tolerated here, any other fails the test. Mended
-// windows leave the list.
-struct KnownFault {
-    const char* window;
-    const char* kind;  // any of "squeezed", "frame" and "button"
-};
-const KnownFault kKnownFaults[] = {
-    // Windows whose controls need more height than the workspace of a 1366 x 768
-    // screen has (about 490 pixels below three tool-bar rows, with the workspace
-    // strip and the task bar): they open larger than it or squeezed.
-    {"connection window", "frame squeezed"},
-    {"TfrmTable", "frame squeezed"},
-    {"TfrmIndex", "frame squeezed"},
-    {"TfrmView", "frame squeezed"},
-    {"TfrmCluster", "frame squeezed"},
-    {"TfrmMView", "frame squeezed"},
-    {"TfrmMViewlog", "frame squeezed"},
-    {"TfrmConst", "frame squeezed"},
-    {"TfrmTBS", "frame squeezed"},
-    {"TfrmProfile", "frame squeezed"},
-    {"TfrmRefresh", "frame squeezed"},
-    {"TfrmJob", "frame squeezed"},
-    {"TfrmJobSchedule", "frame squeezed"},
-    {"TfrmJobStep", "frame squeezed"},
-    {"TfrmJobFileWatcher", "frame squeezed"},
-    {"actAdminDatabase", "frame squeezed"},
-    // The conversion panel below the SQL page of the trigger editor.
-    {"TfrmTrigger", "squeezed"},
-    // The selection panel of the export and loader windows places its controls
-    // by hand, 24 pixels high and the find button 24 pixels wide.
-    {"actAdminExport", "squeezed"},
-    {"actAdminExportdp", "squeezed"},
-    {"actAdminLoad", "squeezed"},
-    // SQL catch sizes itself below its own minimum width.
-    {"actViewSQLCatch", "squeezed"},
-    // The script options need 765 pixels: taller than the screen with a frame.
-    {"dialog qzo::connection::TfrmScriptOption", "frame"},
-};
-
-bool isKnown(QString fault) {
-    fault.remove(QStringLiteral(" (stored layout)"));
-    for (const KnownFault& k : kKnownFaults) {
-        const QString window = QString::fromUtf8(k.window);
-        if (!fault.startsWith(window + QStringLiteral(" ›")) &&
-            !fault.startsWith(window + QStringLiteral(":")))
-            continue;
-        const QString kinds = QString::fromLatin1(k.kind);
-        if ((kinds.contains(QLatin1String("squeezed")) && fault.contains(QLatin1String("smaller than"))) ||
-            (kinds.contains(QLatin1String("frame")) && fault.contains(QLatin1String(": frame "))) ||
-            (kinds.contains(QLatin1String("button")) && fault.contains(QLatin1String("neither text"))))
-            return true;
-    }
-    return false;
-}
-
 // What the user sees of a button's text: none on a tool button showing its
 // picture only.
 QString shownText(const QAbstractButton* button) {
@@ -503,12 +447,8 @@ TEST_P(WindowFit, EveryWindowFitsAndSaysWhatItsButtonsDo) {
     }
     openEverything(cw);
     m_faults.removeDuplicates();
-    QStringList unknown;
-    for (const QString& fault : std::as_const(m_faults))
-        if (!isKnown(fault) || qEnvironmentVariableIsSet("QZO_FIT_ALL"))
-            unknown << fault;
-    EXPECT_TRUE(unknown.isEmpty()) << unknown.size() << " faults:\n"
-                                   << unknown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " faults:\n"
+                                    << m_faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // Each of the three sides both ways: a DBA on a maximised window, and a plain

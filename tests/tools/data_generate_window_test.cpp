@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QSpinBox>
+#include <QStackedWidget>
 
 using namespace datagen_test;
 using namespace qzo::tools;
@@ -194,6 +195,31 @@ TEST_F(DataGenerateTest, RuleEditorStoresTheChosenKindWithItsParameterText) {
         // counts take digits only
         QTest::keyClicks(f->txtCount, "-5");
         EXPECT_EQ(f->txtCount->text(), QStringLiteral("5"));
+    });
+}
+
+// The rule editor asks for the room of the page the column's kind shows, not
+// for that of its largest page, so the column list keeps the rest.
+TEST_F(DataGenerateTest, RuleEditorTakesTheRoomOfItsCurrentPageOnly) {
+    columns("T", {Col("N", "NUMBER", 22, false, 7, 2), Col("S", "VARCHAR2", 10)});
+    constraints("T", {});
+    show("T", [this](TfrmDataGenerate* f) {
+        int tallest = 0;
+        for (int i = 0; i < f->pagSetType->count(); ++i)
+            tallest = std::max(tallest, f->pagSetType->widget(i)->minimumSizeHint().height());
+        // The kinds of a fixed value (the tallest page) and two lower pages.
+        const QString kinds[] = {QStringLiteral("連番"), QStringLiteral("固定値"), QStringLiteral("選択値")};
+        for (const QString& kind : kinds) {
+            select(f, "S");
+            choose(f, kind);
+            QCoreApplication::processEvents();
+            QWidget* page = f->pagSetType->currentWidget();
+            EXPECT_EQ(f->pagSetType->minimumSizeHint().height(), page->minimumSizeHint().height())
+                << kind.toStdString();
+            EXPECT_GE(page->height() + 1, page->minimumSizeHint().height()) << kind.toStdString();
+        }
+        choose(f, QStringLiteral("連番"));
+        EXPECT_LT(f->pagSetType->minimumSizeHint().height(), tallest);
     });
 }
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace qzo::transfer;
 using qzo::db::FieldType;
@@ -153,8 +154,14 @@ TEST(SelectPanel, ListsShareThePanelAndTheButtonsStandInItsMiddle) {
     TfraSelect p;
     p.resize(440, 300);
     p.pnlSelect2Resize();
-    EXPECT_EQ(p.lstAll->geometry(), QRect(0, 24, 200, 276));
-    EXPECT_EQ(p.lstSelect->geometry(), QRect(240, 24, 200, 276));
+    // The caption row is as tall as the find box needs, and the find box and its
+    // button are not squeezed below what they need.
+    const int caption = std::max(24, p.txtFind->minimumSizeHint().height() + 2);
+    EXPECT_EQ(p.lstAll->geometry(), QRect(0, caption, 200, 300 - caption));
+    EXPECT_EQ(p.lstSelect->geometry(), QRect(240, caption, 200, 300 - caption));
+    EXPECT_GE(p.txtFind->height(), p.txtFind->minimumSizeHint().height());
+    EXPECT_GE(p.btnFind->width(), p.btnFind->minimumSizeHint().width());
+    EXPECT_EQ(p.btnFind->geometry().right(), 199);
     EXPECT_EQ(p.btnAddAll->geometry(), QRect(208, 102, 24, 24));
     EXPECT_EQ(p.btnDelAll->geometry().top(), 102 + 72);
     EXPECT_EQ(p.lstAll->columnWidth(0), 175);

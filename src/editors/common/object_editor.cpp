@@ -134,8 +134,12 @@ void TfrmObjectEditor::BuildFrame() {
     m_layout->addWidget(pnlToolbarPersonalizeHeader);
 
     pagObject = new QTabWidget(this);
+    // Pages that need more room than the workspace gives scroll as a whole,
+    // instead of squeezing their controls below what they need.
+    QWidget* scroller = MakeScrollingPage(pagObject, this);
+    scroller->setObjectName(QStringLiteral("scbObject"));
     pagObject->setObjectName(QStringLiteral("pagObject"));
-    m_layout->addWidget(pagObject, 1);
+    m_layout->addWidget(scroller, 1);
 
     qrySQL = std::make_unique<TqzFormQuery>(this);
 

@@ -225,6 +225,7 @@ void TfrmDataGenerate::BuildComponents() {
     lstColumn->setSelectionBehavior(QAbstractItemView::SelectRows);
     split->addWidget(lstColumn);
     split->addWidget(BuildRuleEditor());
+    split->setStretchFactor(0, 1);
     option->addWidget(split, 1);
     pagGenerate->addTab(tabOption, QStringLiteral("オプション"));
     tabLog = BuildLogPage();
@@ -492,6 +493,18 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
         g->setRowStretch(2, 1);
     }
     v->addWidget(pagSetType, 1);
+    // The stack asks for the room of the page it shows, not of its largest
+    // one, so that the column list above it keeps the rest.
+    auto fitStack = [this] {
+        for (int i = 0; i < pagSetType->count(); ++i) {
+            const auto policy =
+                i == pagSetType->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            pagSetType->widget(i)->setSizePolicy(policy, policy);
+        }
+        pagSetType->updateGeometry();
+    };
+    connect(pagSetType, &QStackedWidget::currentChanged, this, fitStack);
+    fitStack();
 
     connect(cmbSetType, &QComboBox::activated, this, [this] { Guard([this] { cmbSetTypeSelect(); }); });
     auto change = [this] { Guard([this] { RuleControlChange(); }); };
