@@ -137,10 +137,14 @@ template <class F> void quietStep(F&& step) {
     }
 }
 
-// The loss of the main session, told once, with the offer to log on again.
-QString LostConnectionText(const QString& user, const QString& database, bool lostTransaction) {
+// The loss of the main session, told once, with the error that found it and
+// the offer to log on again.
+QString LostConnectionText(const QString& user, const QString& database, bool lostTransaction,
+                           const QString& reason) {
     QString text =
         QStringLiteral("データベースとの接続が切断されました。（接続名：%1 @ %2）").arg(user, database);
+    if (!reason.trimmed().isEmpty())
+        text += QStringLiteral("\r\n") + reason.trimmed();
     if (lostTransaction)
         text += QStringLiteral("\r\nCOMMITされていない変更はデータベースに反映されていません。");
     return text +
@@ -1135,13 +1139,21 @@ void TfrmObject::tmrConnectTimer() {
 }
 
 void TfrmObject::SessionLost() {
-    if (m_closed || !m_dbsMain->Lost() || std::exchange(m_lostTold, true))
+    if (m_closed || !m_dbsMain->Lost() || m_lostTold)
         return;
+    // A box the failing call opened itself stays the only one standing: the
+    // question comes once it is answered.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, this, &TfrmObject::SessionLost);
+        return;
+    }
+    m_lostTold = true;
     tmrConnect->stop();
     ShowLostState(true);
     const QPointer<TfrmObject> self(this);
     const int answer =
-        ShowMessageBox(LostConnectionText(UserName(), DatabaseName(), m_dbsMain->LostInTransaction()),
+        ShowMessageBox(LostConnectionText(UserName(), DatabaseName(), m_dbsMain->LostInTransaction(),
+                                          m_dbsMain->LostReason()),
                        mb::YESNO | mb::ICONWARNING);
     if (self && answer == mb::IDYES)
         Reconnect();

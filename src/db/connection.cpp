@@ -326,6 +326,16 @@ void Connection::noteError(const std::exception_ptr& error) {
         m_lostInTransaction = m_inTransaction;
         m_lost = true;
         handler = m_onLost;
+        if (handler) {
+            // The owner's question names the error, in one box with it.
+            try {
+                std::rethrow_exception(error);
+            } catch (const qzo::Error& e) {
+                m_lostReason = e.message();
+                e.SetToldByOwner();
+            } catch (...) {
+            }
+        }
     }
     m_inTransaction = m_explicitTransaction = false;
     qCWarning(lc).noquote() << "connection" << m_name << "lost";
@@ -475,6 +485,7 @@ void Connection::releaseLost() {
         std::lock_guard lock(m_cancelMutex);
         s = std::move(m_session);
         m_lost = false;
+        m_lostReason.clear();
     }
     m_lostInTransaction = false;
     m_inTransaction = m_explicitTransaction = false;

@@ -101,6 +101,11 @@ public:
     // Whether a transaction was open when the session was lost: its changes are
     // gone.
     bool LostInTransaction() const { return m_lost && m_lostInTransaction; }
+    // The error that found the session lost, when an owner was told of it.
+    QString LostReason() const {
+        std::lock_guard lock(m_cancelMutex);
+        return m_lostReason;
+    }
     // Called once per loss, right after the call that found it and before its
     // error reaches the caller, on that call's thread (any thread). The owner of
     // the connection tells the user from here; it must not call the connection
@@ -192,6 +197,7 @@ private:
     bool m_calling = false;  // a call is running (user-interface thread)
     std::atomic<bool> m_lost{false};
     bool m_lostInTransaction = false;
+    QString m_lostReason;            // guarded by m_cancelMutex
     std::function<void()> m_onLost;  // guarded by m_cancelMutex
     StatementCheck m_statementCheck;
     bool m_readOnlyTransactions = false;

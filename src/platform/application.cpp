@@ -70,6 +70,9 @@ void handleException(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const EAbort&) {
         return;
+    } catch (const qzo::Error& e) {
+        if (e.ToldByOwner())
+            return;
     } catch (...) {
     }
     try {

@@ -19,9 +19,16 @@ public:
     const QString& message() const { return m_message; }
     const char* what() const noexcept override { return m_what.c_str(); }
 
+    // Set when whoever owns what failed tells the user of it itself (the
+    // connection window of a lost session asks for a new logon, naming this
+    // error): the general handler then shows no box of its own.
+    void SetToldByOwner() const { m_toldByOwner = true; }
+    bool ToldByOwner() const { return m_toldByOwner; }
+
 private:
     QString m_message;
     std::string m_what;
+    mutable bool m_toldByOwner = false;
 };
 
 }  // namespace qzo

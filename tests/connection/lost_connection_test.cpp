@@ -23,10 +23,12 @@ namespace {
 const QString kLoses = QStringLiteral("SELECT 1 FROM DUAL");
 const QString kToldWithTransaction =
     QStringLiteral("データベースとの接続が切断されました。（接続名：SCOTT @ ORCL）\r\n"
+                   "ORA-03113: end-of-file on communication channel\r\n"
                    "COMMITされていない変更はデータベースに反映されていません。\r\n"
                    "開いているウィンドウと編集中の内容はそのまま残ります。\r\n再接続しますか？");
 const QString kTold =
     QStringLiteral("データベースとの接続が切断されました。（接続名：SCOTT @ ORCL）\r\n"
+                   "ORA-03113: end-of-file on communication channel\r\n"
                    "開いているウィンドウと編集中の内容はそのまま残ります。\r\n再接続しますか？");
 const QString kAskedAgain =
     QStringLiteral("データベースとの接続が切断されています。（接続名：SCOTT @ ORCL）\r\n再接続しますか？");
@@ -125,6 +127,24 @@ TEST_F(LostConnectionTest, AnyWindowThatRunsSomethingOnTheLostSessionOffersTheLo
     EXPECT_FALSE(server->statements().contains(QStringLiteral("UPDATE T SET A = 1")));
     editorQuery.ExecSQL();
     EXPECT_EQ(server->statements().last(), QStringLiteral("UPDATE T SET A = 1"));
+}
+
+// A command whose call finds the session lost: its error is not shown in a box
+// of its own beside the question; the question names it, in one box.
+TEST_F(LostConnectionTest, TheErrorThatFoundTheLossIsToldInTheQuestionsBoxOnly) {
+    server->on(kLoses).fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    qzo::platform::Guard([this] { cw->ExecuteSQL(kLoses); });
+    QCoreApplication::processEvents();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, kTold);
+    // Any other error still gets its box.
+    responder.answer(mb::IDOK);
+    qzo::platform::Guard(
+        [] { throw qzo::db::EOracleError(942, QStringLiteral("ORA-00942: table or view does not exist")); });
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_TRUE(responder.messages()[1].text.contains(QStringLiteral("ORA-00942")));
 }
 
 TEST_F(LostConnectionTest, ReloadOffersTheLogonAgainAndReconnectRestoresTheWindow) {
