@@ -108,11 +108,11 @@ void BM_ShowDefine10000Partitions(benchmark::State& state) {
         Host host;
         host.SetOwnerForm(&form);
         host.SetObjType(otTable);
-        auto* frame = new TfraStorage(&host);
+        auto* frame = new qzo::editors::TfraStorage(&host);
         frame->Init(QStringLiteral("HR"), QStringLiteral("BIG"), false);
         frame->cmbTBS->setText(QStringLiteral("USERS"));
         frame->ShowDefine();
-        if (frame->ActiveStorageType() != TStorageType::ptRangeHash)
+        if (frame->ActiveStorageType() != qzo::editors::TStorageType::ptRangeHash)
             state.SkipWithError("not loaded as range-hash");
         server.clearLog();
     }
@@ -129,7 +129,7 @@ void BM_Generate10000Partitions(benchmark::State& state) {
     Host host;
     host.SetOwnerForm(&form);
     host.SetObjType(otTable);
-    auto* frame = new TfraStorage(&host);
+    auto* frame = new qzo::editors::TfraStorage(&host);
     frame->Init(QStringLiteral("HR"), QStringLiteral("BIG"), false);
     frame->cmbTBS->setText(QStringLiteral("USERS"));
     frame->ShowDefine();

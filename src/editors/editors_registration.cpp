@@ -32,8 +32,7 @@
 
 void RegisterEditors() {
     using namespace qzo::app;
-    using qzo::editors::TfrmDDLExec;
-    using qzo::editors::TfrmDDLPreview;
+    using namespace qzo::editors;
     catalog().Provide<SvcShowDDL>(
         [](const TDDLScript& script, const QString& schema, const QString& objName) {
             return TfrmDDLPreview::ShowWindow(script, schema, objName);

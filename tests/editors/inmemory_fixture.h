@@ -45,7 +45,7 @@ public:
         grdColumn = new qzo::controls::TqzStringGrid(tabDefine);
         grdColumn->setObjectName(QStringLiteral("grdColumn"));
         grdColumn->setColCount(7);
-        fraStorage = new TfraStorage(tabDefine);
+        fraStorage = new qzo::editors::TfraStorage(tabDefine);
         auto* imLayout = new QVBoxLayout(tabInMemory);
         fraInMemory = new qzo::editors::TfraInMemory(tabInMemory);
         imLayout->addWidget(fraInMemory);
@@ -56,7 +56,7 @@ public:
     QString InMemorySchema() const override { return schema; }
     QString InMemoryObjectName() const override { return name; }
     const qzo::controls::TqzStringGrid* InMemoryColumnGrid() const override { return grdColumn; }
-    const TfraStorage* InMemoryStorage() const override { return fraStorage; }
+    const qzo::editors::TfraStorage* InMemoryStorage() const override { return fraStorage; }
 
     // Columns as the table editor holds them: name, type, length, NOT NULL mark,
     // default, comment; the blank input row follows.
@@ -76,7 +76,7 @@ public:
     QWidget* tabSource = nullptr;
     QWidget* tabInMemory = nullptr;
     qzo::controls::TqzStringGrid* grdColumn = nullptr;
-    TfraStorage* fraStorage = nullptr;
+    qzo::editors::TfraStorage* fraStorage = nullptr;
     qzo::editors::TfraInMemory* fraInMemory = nullptr;
 };
 
@@ -126,8 +126,8 @@ protected:
     }
 
     void Load(bool isNew = false) {
-        host->fraInMemory->ShowData(TInMemoryObjectType::TABLE, host->schema, host->name, QString(),
-                                    QString(), GTIMPTInf(), isNew);
+        host->fraInMemory->ShowData(qzo::editors::TInMemoryObjectType::TABLE, host->schema, host->name,
+                                    QString(), QString(), GTIMPTInf(), isNew);
     }
 
     QStringList Column(int col) const {

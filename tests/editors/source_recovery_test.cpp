@@ -39,7 +39,7 @@ TEST(SourceRecovery, TheUnitOpensOnItsLogonWithTheRecoveredTextMarkedModified) {
         ~StoreHere() { TRecovery::instance().SetFolder(TRecoveryStore::DefaultFolder()); }
     } storeHere(folder);
     qzo::app::CatalogSnapshot snapshot;
-    RegisterSourceEditors();
+    qzo::editors::RegisterSourceEditors();
     qzo::test::ScriptedServer server;
     server.setStrict(true);
     server.on(qzo::editors::SourceLiteralQuery("SCOTT", "P1", "PROCEDURE"))

@@ -172,7 +172,7 @@ TEST_F(CommentWindowTest, EscBeforeTheSecondProgramKeepsTheFirstProgramsRows) {
 
 TEST_F(CommentWindowTest, ZeroBasedLineNumbersShowOneLessAndTheJumpLandsOnTheSameLine) {
     qzo::app::CatalogSnapshot snapshot;
-    RegisterSourceEditors();
+    qzo::editors::RegisterSourceEditors();
     G_EditorSettings.LBarZeroBase = true;
     add("P1", otProcedure);
     std::vector<qzo::test::Row> lines;

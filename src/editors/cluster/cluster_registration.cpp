@@ -5,6 +5,8 @@
 #include "editors/cluster/cluster_editor.h"
 #include "editors/common/editor_kit.h"
 
+namespace qzo::editors {
+
 void RegisterClusterEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmCluster;
@@ -21,3 +23,5 @@ void RegisterClusterEditors() {
     };
     catalog().AddWindowKind(std::move(cluster));
 }
+
+}  // namespace qzo::editors

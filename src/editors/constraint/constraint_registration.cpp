@@ -6,6 +6,8 @@
 #include "editors/common/key_storage.h"
 #include "editors/constraint/constraint_editor.h"
 
+namespace qzo::editors {
+
 void RegisterConstraintEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmConst;
@@ -23,3 +25,5 @@ void RegisterConstraintEditors() {
     catalog().AddWindowKind(std::move(constraint));
     catalog().Provide<qzo::editors::SvcKeyStorageScript>(&TfrmConst::GetStorageScript);
 }
+
+}  // namespace qzo::editors

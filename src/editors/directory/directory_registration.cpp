@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/directory/directory_editor.h"
 
+namespace qzo::editors {
+
 void RegisterDirectoryEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmDir;
@@ -22,3 +24,5 @@ void RegisterDirectoryEditors() {
     };
     catalog().AddWindowKind(std::move(dir));
 }
+
+}  // namespace qzo::editors

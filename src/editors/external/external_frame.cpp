@@ -14,9 +14,8 @@
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzNumEdit;
-using qzo::editors::TActionType;
-using qzo::editors::TExternalChanges;
-using qzo::editors::TExternalValues;
+
+namespace qzo::editors {
 
 namespace {
 
@@ -277,3 +276,5 @@ void TfraExternal::GetSourceAlterPJCol(QStringList& source, bool forced) const {
     if (!line.isEmpty())
         source << line;
 }
+
+}  // namespace qzo::editors

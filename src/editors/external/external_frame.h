@@ -17,7 +17,6 @@
 #include <memory>
 
 class QLabel;
-class TfraLocation;
 class TqzForm;
 class TqzFormQuery;
 class TqzMemo;
@@ -26,6 +25,10 @@ class TqzCheckBox;
 class TqzComboBox;
 class TqzNumEdit;
 }  // namespace qzo::controls
+
+namespace qzo::editors {
+
+class TfraLocation;
 
 class TfraExternal : public QWidget {
     Q_OBJECT
@@ -88,3 +91,5 @@ private:
     // Not a Qt object: the frame owns it and ends it with itself.
     std::unique_ptr<TqzFormQuery> qryDir;
 };
+
+}  // namespace qzo::editors

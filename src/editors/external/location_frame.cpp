@@ -20,9 +20,8 @@ using qzo::controls::TqzGridEditorMode;
 using qzo::controls::TqzGridEditStyle;
 using qzo::controls::TqzInplaceEditor;
 using qzo::controls::TqzStringGrid;
-using qzo::editors::GTEXPTInf;
-using qzo::editors::GTEXPTLocationInf;
-using qzo::editors::TActionType;
+
+namespace qzo::editors {
 
 namespace {
 
@@ -271,3 +270,5 @@ void TfraLocation::actRowDownExecute() {
     SetModified();
     UpdateActions();
 }
+
+}  // namespace qzo::editors

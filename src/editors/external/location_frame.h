@@ -24,6 +24,8 @@ class TqzComboBox;
 class TqzStringGrid;
 }  // namespace qzo::controls
 
+namespace qzo::editors {
+
 class TfraLocation : public QWidget {
     Q_OBJECT
 public:
@@ -73,3 +75,5 @@ private:
     QString FObjName;
     QStringList L_sDirList;
 };
+
+}  // namespace qzo::editors

@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/index/index_editor.h"
 
+namespace qzo::editors {
+
 void RegisterIndexEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmIndex;
@@ -22,3 +24,5 @@ void RegisterIndexEditors() {
     };
     catalog().AddWindowKind(std::move(index));
 }
+
+}  // namespace qzo::editors

@@ -4,6 +4,8 @@
 #include "app/object_types.h"
 #include "editors/java/java_editor.h"
 
+namespace qzo::editors {
+
 void RegisterJavaEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmJavaC;
@@ -28,3 +30,5 @@ void RegisterJavaEditors() {
     };
     catalog().AddWindowKind(std::move(javaResource));
 }
+
+}  // namespace qzo::editors

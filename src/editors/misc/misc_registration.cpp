@@ -10,7 +10,7 @@
 
 #include <QIODevice>
 
-using namespace qzo::editors;
+namespace qzo::editors {
 
 void RegisterMiscEditors() {
     using namespace qzo::app;
@@ -69,3 +69,5 @@ void RegisterMiscEditors() {
     };
     catalog().AddWindowKind(std::move(library));
 }
+
+}  // namespace qzo::editors

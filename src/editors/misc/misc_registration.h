@@ -3,4 +3,8 @@
 // editors (object-type codes 64, 67, 70 and 65): their openers and script
 // writers.
 
+namespace qzo::editors {
+
 void RegisterMiscEditors();
+
+}  // namespace qzo::editors

@@ -19,7 +19,6 @@
 
 class QIODevice;
 class QLabel;
-class TfraStorage;
 namespace qzo::sql {
 class TfraMemo;
 }
@@ -29,6 +28,7 @@ namespace qzo::editors {
 class TfraCross;
 class TfraGrant;
 class TfraInMemory;
+class TfraStorage;
 
 class TfrmMView : public TfrmObjectEditor, public IInMemoryHost {
     Q_OBJECT

@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/mview/mview_editor.h"
 
+namespace qzo::editors {
+
 void RegisterMViewEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmMView;
@@ -22,3 +24,5 @@ void RegisterMViewEditors() {
     };
     catalog().AddWindowKind(std::move(mview));
 }
+
+}  // namespace qzo::editors

@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/mviewlog/mviewlog_editor.h"
 
+namespace qzo::editors {
+
 void RegisterMViewlogEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmMViewlog;
@@ -22,3 +24,5 @@ void RegisterMViewlogEditors() {
     };
     catalog().AddWindowKind(std::move(log));
 }
+
+}  // namespace qzo::editors

@@ -3,6 +3,8 @@
 #include "app/catalog.h"
 #include "editors/pdb/pdb_window.h"
 
+namespace qzo::editors {
+
 void RegisterPdbEditors() {
     using namespace qzo::app;
     // Opened by name, not by an object-type code: the request's object name is
@@ -17,3 +19,5 @@ void RegisterPdbEditors() {
     };
     catalog().AddWindowKind(std::move(pdb));
 }
+
+}  // namespace qzo::editors

@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/refresh/refresh_editor.h"
 
+namespace qzo::editors {
+
 void RegisterRefreshEditors() {
     using namespace qzo::app;
     TWindowKind refresh;
@@ -23,3 +25,5 @@ void RegisterRefreshEditors() {
     };
     catalog().AddWindowKind(std::move(refresh));
 }
+
+}  // namespace qzo::editors

@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/sequence/sequence_editor.h"
 
+namespace qzo::editors {
+
 void RegisterSequenceEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmSeq;
@@ -22,3 +24,5 @@ void RegisterSequenceEditors() {
     };
     catalog().AddWindowKind(std::move(seq));
 }
+
+}  // namespace qzo::editors

@@ -10,6 +10,8 @@
 
 #include <QIODevice>
 
+namespace qzo::editors {
+
 void RegisterSourceEditors() {
     // The Data Pump windows' tool help shows in the sample viewer.
     qzo::app::catalog().Provide<qzo::app::SvcShowToolHelp>(
@@ -36,3 +38,5 @@ void RegisterSourceEditors() {
     };
     catalog().AddWindowKind(std::move(source));
 }
+
+}  // namespace qzo::editors

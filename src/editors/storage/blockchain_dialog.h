@@ -24,6 +24,8 @@ namespace qzo::db {
 class Query;
 }
 
+namespace qzo::editors {
+
 struct BCTInf {
     bool bChanged = false;
     bool bCreate = false;
@@ -34,8 +36,6 @@ struct BCTInf {
     QString sHashAlg = QStringLiteral("SHA2_512");
     QString sVersion = QStringLiteral("v1");
 };
-
-namespace qzo::editors {
 
 // What the dialog shows, as the clause builders take it.
 struct TBlockChainValues {

@@ -13,13 +13,14 @@
 #include <QStringList>
 
 class QPushButton;
-class TfraLocation;
 class TqzFormQuery;
 namespace qzo::db {
 class Query;
 }
 
 namespace qzo::editors {
+
+class TfraLocation;
 
 // The two record families hold the same fields: the storage frame keeps the
 // program-wide records, the external-table frames their own.

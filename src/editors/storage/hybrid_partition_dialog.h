@@ -13,12 +13,13 @@
 #include <QStringList>
 
 class QPushButton;
-class TfraExternal;
 namespace qzo::controls {
 class TqzCheckBox;
 }
 
 namespace qzo::editors {
+
+class TfraExternal;
 
 // Ticked: a new table, a driver changed against the dictionary or a box switched
 // on now gives the CREATE form, otherwise ALTER. Unticked: nothing, and bCreate

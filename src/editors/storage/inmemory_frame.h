@@ -24,7 +24,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class TfraStorage;
 class TqzForm;
 class TqzFormQuery;
 namespace qzo::controls {
@@ -35,6 +34,8 @@ class TqzStringGrid;
 }  // namespace qzo::controls
 
 namespace qzo::editors {
+
+class TfraStorage;
 
 // What the frame reads of its host window.
 class IInMemoryHost {

@@ -10,11 +10,11 @@
 
 #include <optional>
 
+namespace qzo::editors {
+
 // The object kinds the frame is shown for. NONE until the first load; COLUMN is
 // given by no host.
 enum class TInMemoryObjectType { TABLE, MVIEW, TABLESPACE, PARTITION, SUBPARTITION, NONE, COLUMN };
-
-namespace qzo::editors {
 
 // "未指定": no clause is written for the attribute.
 inline const QString kNotSpecified = QStringLiteral("未指定");

@@ -14,8 +14,10 @@
 #include <QTabWidget>
 
 using namespace qzo::controls;
-using namespace qzo::editors;
 using namespace qzo::editors::storage_parts;
+
+namespace qzo::editors {
+
 using T = TStorageType;
 namespace mb = qzo::platform::mb;
 
@@ -199,3 +201,5 @@ bool TfraStorage::IsCreate() const {
         return true;
     return fraExternal->IsDropCreate();
 }
+
+}  // namespace qzo::editors

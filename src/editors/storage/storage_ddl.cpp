@@ -18,8 +18,10 @@
 #include <QTabWidget>
 
 using namespace qzo::controls;
-using namespace qzo::editors;
 using namespace qzo::editors::storage_parts;
+
+namespace qzo::editors {
+
 using T = TStorageType;
 
 namespace {
@@ -273,3 +275,5 @@ void TfraStorage::GetSourceAlterEPJCol(QStringList& source) {
     if (source.size() > before)
         source << QStringLiteral("/");
 }
+
+}  // namespace qzo::editors

@@ -16,8 +16,10 @@
 #include <QToolButton>
 
 using namespace qzo::controls;
-using namespace qzo::editors;
 using namespace qzo::editors::storage_parts;
+
+namespace qzo::editors {
+
 using T = TStorageType;
 namespace rel = qzo::app::release;
 
@@ -206,3 +208,5 @@ QWidget* TfraStorage::ActivePage() const {
 void TfraStorage::prcGetInMemoryLines(const QString& text, QStringList& lines) {
     lines = InMemoryLines(text);
 }
+
+}  // namespace qzo::editors

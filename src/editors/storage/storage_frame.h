@@ -38,7 +38,6 @@ class QLabel;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
-class TfraExternal;
 class TqzForm;
 class TqzFormQuery;
 namespace qzo::db {
@@ -54,13 +53,17 @@ class TqzStrEdit;
 class TqzStringGrid;
 enum class TqzGridEditStyle;
 }  // namespace qzo::controls
-namespace qzo::editors::storage_parts {
-struct SegmentControls;
-}
 
 // Row objects of the partition grids: each cell owns its value.
 Q_DECLARE_METATYPE(qzo::editors::GTEXPTObjInf)
 Q_DECLARE_METATYPE(GTIMPTObjInf)
+
+namespace qzo::editors {
+
+class TfraExternal;
+namespace storage_parts {
+struct SegmentControls;
+}
 
 // What the frame reads of an index or constraint window: the table the index is
 // built on (cmbTableOwner/cmbTableName, or cmbSchema/cmbTableName).
@@ -378,3 +381,5 @@ private:
     // The directory objects, read at most once per generator run.
     std::optional<QStringList> m_runDirList;
 };
+
+}  // namespace qzo::editors

@@ -17,8 +17,10 @@
 #include <QKeyEvent>
 
 using namespace qzo::controls;
-using namespace qzo::editors;
 using namespace qzo::editors::storage_parts;
+
+namespace qzo::editors {
+
 using T = TStorageType;
 namespace mb = qzo::platform::mb;
 
@@ -233,3 +235,5 @@ void TfraStorage::btnFieldClick(QObject* sender) {
     if (!text.isEmpty() && text != edit->text())
         edit->setText(text);
 }
+
+}  // namespace qzo::editors

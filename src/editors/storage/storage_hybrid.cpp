@@ -14,8 +14,10 @@
 #include <QToolButton>
 
 using namespace qzo::controls;
-using namespace qzo::editors;
 using namespace qzo::editors::storage_parts;
+
+namespace qzo::editors {
+
 using T = TStorageType;
 
 bool TfraStorage::IsChangeHybrid() const {
@@ -147,3 +149,5 @@ void TfraStorage::DefaultExternalPartitionScript(const qzo::editors::GTEXPTInf& 
     }
     TfrmExternalPartition::ScriptLines(FromExternalInf(inf), *m_runDirList, lines);
 }
+
+}  // namespace qzo::editors

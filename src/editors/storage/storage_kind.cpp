@@ -18,8 +18,10 @@
 #include <QToolButton>
 
 using namespace qzo::controls;
-using namespace qzo::editors;
 using namespace qzo::editors::storage_parts;
+
+namespace qzo::editors {
+
 using T = TStorageType;
 namespace rel = qzo::app::release;
 
@@ -221,3 +223,5 @@ void TfraStorage::pagStorageResize() {
     pnlPartitionHeader->layout()->invalidate();
     pnlSubPartitionHeader->layout()->invalidate();
 }
+
+}  // namespace qzo::editors

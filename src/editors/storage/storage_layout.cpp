@@ -20,8 +20,10 @@
 #include <QVBoxLayout>
 
 using namespace qzo::controls;
-using namespace qzo::editors;
 using namespace qzo::editors::storage_parts;
+
+namespace qzo::editors {
+
 using T = TStorageType;
 
 namespace {
@@ -431,3 +433,5 @@ SegmentControls TfraStorage::Segment(bool iot) const {
     return {txtPctFree, txtPctUsed, txtTrnInit, txtTrnMax, cmbTBS,  txtInit,  cmbInit,   txtNext,
             cmbNext,    txtMin,     txtMax,     txtPctInc, txtList, txtListG, cmbBufPool};
 }
+
+}  // namespace qzo::editors

@@ -19,8 +19,10 @@
 #include <QScopeGuard>
 
 using namespace qzo::controls;
-using namespace qzo::editors;
 using namespace qzo::editors::storage_parts;
+
+namespace qzo::editors {
+
 using T = TStorageType;
 namespace rel = qzo::app::release;
 
@@ -380,3 +382,5 @@ void TfraStorage::ShowLocalPartInit() {
         rows(LocalSubPartitionSQL(), local_sub_partition_col::kRead, local_sub_partition_col::kHighValue,
              grdSubPartition);
 }
+
+}  // namespace qzo::editors

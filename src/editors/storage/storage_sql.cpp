@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+namespace qzo::editors {
+
 QString StorageTypeCaption(TStorageType type) {
     switch (type) {
     case TStorageType::ptNormal: return QStringLiteral("標準");
@@ -26,8 +28,6 @@ QString StorageTypeCaption(TStorageType type) {
     }
     return {};
 }
-
-namespace qzo::editors {
 
 namespace {
 

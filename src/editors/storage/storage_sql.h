@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace qzo::editors {
+
 // The storage kind; each value's caption is an item of cmbStorageType.
 enum class TStorageType {
     ptNormal,
@@ -33,8 +35,6 @@ enum class TStorageType {
 enum class TMakeStorageType { eNORMAL, eHYBRIDPARTITION, eBLOCKCHAIN };
 
 QString StorageTypeCaption(TStorageType type);
-
-namespace qzo::editors {
 
 // The kind whose caption is the text; ptNormal for any other text.
 TStorageType StorageTypeOfCaption(const QString& caption);

@@ -7,6 +7,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/synonym/synonym_editor.h"
 
+namespace qzo::editors {
+
 void RegisterSynonymEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmSynonym;
@@ -33,3 +35,5 @@ void RegisterSynonymEditors() {
         return TfrmSynonym::Open(cw, schema, QString(), omDefine, tableSchema, tableName, objectType);
     });
 }
+
+}  // namespace qzo::editors

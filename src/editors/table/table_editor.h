@@ -29,7 +29,6 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class TfraStorage;
 class TqzFormQuery;
 namespace qzo::controls {
 class TqzComboBox;
@@ -57,6 +56,7 @@ namespace qzo::editors {
 class TfraCross;
 class TfraGrant;
 class TfraInMemory;
+class TfraStorage;
 
 class TfrmTable : public qzo::editors::TfrmObjectEditor, public IInMemoryHost {
     Q_OBJECT

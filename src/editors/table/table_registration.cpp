@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+namespace qzo::editors {
+
 void RegisterTableEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmTable;
@@ -31,3 +33,5 @@ void RegisterTableEditors() {
     catalog().AddWindowKind(std::move(kind));
     RegisterTableReport();
 }
+
+}  // namespace qzo::editors

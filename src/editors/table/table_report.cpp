@@ -518,11 +518,11 @@ void TfrmTable::GetExcelSheet(TqzDBForm* owner, const QString& repName, const QS
     form->FillExcelSheet(repName, sheet);
 }
 
-}  // namespace qzo::editors
-
 void RegisterTableReport() {
     using qzo::editors::TfrmTable;
     auto& c = qzo::app::catalog();
     c.Provide<qzo::app::SvcTableExcelFile>(&TfrmTable::GetExcelFile);
     c.Provide<qzo::app::SvcTableExcelSheet>(&TfrmTable::GetExcelSheet);
 }
+
+}  // namespace qzo::editors

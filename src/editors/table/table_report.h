@@ -104,5 +104,9 @@ void FillReportSheet(qzo::platform::excel::Worksheet& sheet, const TTableReportD
 
 }  // namespace qzo::editors::table
 
+namespace qzo::editors {
+
 // Provides the report writers for the connection window's report command.
 void RegisterTableReport();
+
+}  // namespace qzo::editors

@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/tablespace/tablespace_editor.h"
 
+namespace qzo::editors {
+
 void RegisterTablespaceEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmTBS;
@@ -21,3 +23,5 @@ void RegisterTablespaceEditors() {
     };
     catalog().AddWindowKind(std::move(tbs));
 }
+
+}  // namespace qzo::editors

@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/trigger/trigger_editor.h"
 
+namespace qzo::editors {
+
 void RegisterTriggerEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmTrigger;
@@ -23,3 +25,5 @@ void RegisterTriggerEditors() {
     };
     catalog().AddWindowKind(std::move(trigger));
 }
+
+}  // namespace qzo::editors

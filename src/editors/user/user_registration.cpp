@@ -8,7 +8,7 @@
 
 #include <QIODevice>
 
-using namespace qzo::editors;
+namespace qzo::editors {
 
 void RegisterUserEditors() {
     using namespace qzo::app;
@@ -38,3 +38,5 @@ void RegisterUserEditors() {
     };
     catalog().AddWindowKind(std::move(role));
 }
+
+}  // namespace qzo::editors

@@ -9,6 +9,8 @@
 
 #include <QVBoxLayout>
 
+namespace qzo::editors {
+
 void RegisterViewEditors() {
     using namespace qzo::app;
     using qzo::editors::TfrmView;
@@ -50,3 +52,5 @@ void RegisterViewEditors() {
         TfrmView::GetExcelSheet(cw, reportName, schema, objectName, sheet);
     });
 }
+
+}  // namespace qzo::editors
