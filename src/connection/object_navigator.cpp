@@ -813,21 +813,21 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             if (n < 2)
                 break;
             auto* item = new QTreeWidgetItem();
-            item->setText(0, qry.Fields(1).AsString());
-            const int code = GetObjectTypeCode(qry.Fields(0).AsString());
+            item->setText(0, qry.Fields(olcName).AsString());
+            const int code = GetObjectTypeCode(qry.Fields(olcType).AsString());
             if (code >= 0) {
                 item->setData(0, kImageRole, code);
                 item->setIcon(0, mainImage(code));
             }
             int column = 1;
-            for (int i = 2; i < n; ++i) {
+            for (int i = olcOwner; i < n; ++i) {
                 QString text;
                 if (index && i == q.placeholder) {
                     if (!fragment)
                         continue;
                     try {
-                        text = FragmentRatioText(
-                            GetIndexFragmentRatio(qry.Fields(2).AsString(), qry.Fields(1).AsString()));
+                        text = FragmentRatioText(GetIndexFragmentRatio(qry.Fields(olcOwner).AsString(),
+                                                                       qry.Fields(olcName).AsString()));
                     } catch (const qzo::db::EOracleError&) {
                         // An index the server cannot analyse now (in use, locked) has no
                         // ratio; the column then cannot be drawn and is taken away.

@@ -1,12 +1,16 @@
 #include "connection/connection_sql.h"
 #include "connection/index_fragment.h"
 #include "connection/object_actions_sql.h"
+#include "connection/object_list_sql.h"
 #include "support/select_list.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace qzo::connection;
 using qzo::test::ExpectColumnsAtConstants;
+using qzo::test::SelectItemName;
+using qzo::test::SelectListItems;
 using qzo::test::TQueryColumns;
 
 // The object actions take the grant query's columns by their constants, in DBA
@@ -82,4 +86,37 @@ TEST(ConnectionQueryColumns, WindowAndIndexToolConstantsStandWhereTheirColumnsAr
                                cicCount,
                                {{cicOwner, "OWNER"}, {cicName, "INDEX_NAME"}}});
     ExpectColumnsAtConstants(queries);
+}
+
+// The object list takes the type, the name and the owner by their constants
+// from every node's query, whatever the release, the mode and the layout make
+// of it; the columns after them vary with the layout.
+TEST(ConnectionQueryColumns, ObjectListQueriesStartWithTypeNameAndOwner) {
+    const QRegularExpression literal(QStringLiteral("^'[A-Z ]+'$"));
+    const QRegularExpression name(QStringLiteral("^(?:\\w+_NAME|MASTER|DB_LINK|RNAME)$"));
+    const QRegularExpression owner(QStringLiteral("OWNER$"));
+    for (const char* type :
+         {"%", "TABLE", "VIEW", "INDEX", "TRIGGER", "SEQUENCE", "CLUSTER", "SYNONYM", "MATERIALIZED VIEW",
+          "MATERIALIZED VIEW LOG", "REFRESH GROUP", "DATABASE LINK", "CONSTRAINT", "PACKAGE", "TYPE"})
+        for (int dbVer : {80000, 90200, 110200, 120100, 190000})
+            for (int flags = 0; flags < 32; ++flags) {
+                TObjectListParams p;
+                p.typeText = QString::fromLatin1(type);
+                p.loginUser = QStringLiteral("SCOTT");
+                p.ownerCondition = flags & 1 ? QStringLiteral("LIKE '%'") : QStringLiteral("LIKE 'HR'");
+                p.otherOwner = flags & 2;
+                p.dbaMode = flags & 4;
+                p.treeData = flags & 8;
+                p.showFragment = flags & 16;
+                p.dbVer = dbVer;
+                p.dbVerEx = dbVer * 100;
+                const QString sql = ObjectListQuery(p).sql();
+                SCOPED_TRACE(sql.toStdString());
+                const QStringList items = SelectListItems(sql);
+                ASSERT_GT(items.size(), olcOwner);
+                EXPECT_TRUE(SelectItemName(items.at(olcType)) == QLatin1String("OBJECT_TYPE") ||
+                            literal.match(items.at(olcType)).hasMatch());
+                EXPECT_TRUE(name.match(SelectItemName(items.at(olcName))).hasMatch());
+                EXPECT_TRUE(owner.match(SelectItemName(items.at(olcOwner))).hasMatch());
+            }
 }
