@@ -19,6 +19,7 @@ extern const QString kSqlVersionFull;
 extern const QString kSqlDBARole;
 extern const QString kSqlSessionId;
 extern const QString kSqlDBType;
+enum TDBTypeCol { dtcCdb, dtcPdbName, dtcCount };
 extern const QString kSqlUserName;
 extern const QString kSqlKeepAlive;
 
@@ -78,6 +79,7 @@ QString ObjectNamesSQL(const QString& objectType, bool schemaRequired, int dbVer
 QStringList FixedDataTypeNames(int dbVer, int objType);
 bool ListsUserTypes(int dbVer, int objType);
 extern const QString kSqlUserTypes;
+enum TUserTypeCol { utcOwner, utcName, utcCount };
 // The condition appended to kSqlUserTypes for that many owners, bound as
 // :OWNER1, :OWNER2, ...; empty for none.
 QString UserTypesOwnerFilter(int owners);

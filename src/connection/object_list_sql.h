@@ -45,6 +45,10 @@ struct TObjectListQuery {
     QString sql() const { return lines.join(QLatin1Char('\n')); }
 };
 
+// The columns every list query starts with; the layout's columns follow from
+// the owner on.
+enum TObjectListCol { olcType, olcName, olcOwner };
+
 // "IN ('A','B')" over the configured users when the owner is "%", disp is 2 and
 // the list is not empty; otherwise "LIKE " + the quoted owner text.
 QString OwnerCondition(const QString& ownerText, int disp, const QStringList& schemas);

@@ -813,21 +813,21 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             if (n < 2)
                 break;
             auto* item = new QTreeWidgetItem();
-            item->setText(0, qry.Fields(1).AsString());
-            const int code = GetObjectTypeCode(qry.Fields(0).AsString());
+            item->setText(0, qry.Fields(olcName).AsString());
+            const int code = GetObjectTypeCode(qry.Fields(olcType).AsString());
             if (code >= 0) {
                 item->setData(0, kImageRole, code);
                 item->setIcon(0, mainImage(code));
             }
             int column = 1;
-            for (int i = 2; i < n; ++i) {
+            for (int i = olcOwner; i < n; ++i) {
                 QString text;
                 if (index && i == q.placeholder) {
                     if (!fragment)
                         continue;
                     try {
-                        text = FragmentRatioText(
-                            GetIndexFragmentRatio(qry.Fields(2).AsString(), qry.Fields(1).AsString()));
+                        text = FragmentRatioText(GetIndexFragmentRatio(qry.Fields(olcOwner).AsString(),
+                                                                       qry.Fields(olcName).AsString()));
                     } catch (const qzo::db::EOracleError&) {
                         // An index the server cannot analyse now (in use, locked) has no
                         // ratio; the column then cannot be drawn and is taken away.
@@ -932,14 +932,16 @@ double TObjectNavigator::GetIndexFragmentRatio(const QString& owner, const QStri
     qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlIndexStats), {owner, name});
     double ratio = 0;
     if (!q->Eof())
-        ratio = CutFragmentRatio(q->Fields(0).AsFloat(), q->Fields(1).AsFloat());
+        ratio = CutFragmentRatio(q->Fields(iscDelLfRows).AsFloat(), q->Fields(iscLfRows).AsFloat());
     q->Close();
     return ratio;
 }
 
 int TObjectNavigator::GetTablePartitionKind(const QString& owner, const QString& table) {
     qzo::db::Query* q = m_form->OpenSQL(PartitionKindSQL(m_form->DBVer), {owner, table});
-    const int kind = q->Eof() ? 0 : PartitionKindOf(q->Fields(0).AsString(), q->Fields(1).AsString());
+    const int kind = q->Eof() ? 0
+                              : PartitionKindOf(q->Fields(pkcPartitioning).AsString(),
+                                                q->Fields(pkcSubpartitioning).AsString());
     q->Close();
     return kind;
 }
@@ -966,7 +968,7 @@ QStringList TObjectNavigator::CollectClusterIndexes() {
         return cluster;
     for (qzo::db::Query* q = m_form->OpenSQL(ClusterIndexesSQL(lines, m_form->DBAMODE, m_form->UserName()));
          !q->Eof(); q->Next())
-        cluster << q->Fields(0).AsString() + QLatin1Char('.') + q->Fields(1).AsString();
+        cluster << q->Fields(cicOwner).AsString() + QLatin1Char('.') + q->Fields(cicName).AsString();
     m_form->qryExec.Close();
     return cluster;
 }
@@ -1027,8 +1029,8 @@ void TObjectNavigator::actIndexFragmentExecute() {
             if (!G_Option.TreeData) {
                 qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlIndexTable), {owner, name});
                 if (!q->Eof()) {
-                    tableOwner = q->Fields(0).AsString();
-                    table = q->Fields(1).AsString();
+                    tableOwner = q->Fields(itcOwner).AsString();
+                    table = q->Fields(itcName).AsString();
                 }
                 q->Close();
             }
@@ -1039,11 +1041,11 @@ void TObjectNavigator::actIndexFragmentExecute() {
                     for (qzo::db::Query* q =
                              m_form->OpenSQL(QString::fromLatin1(kSqlIndexPartitions), {owner, name});
                          !q->Eof(); q->Next())
-                        partitions << q->Fields(0).AsString();
+                        partitions << q->Fields(ipaName).AsString();
                     for (qzo::db::Query* q =
                              m_form->OpenSQL(QString::fromLatin1(kSqlIndexSubpartitions), {owner, name});
                          !q->Eof(); q->Next())
-                        subpartitions << q->Fields(1).AsString();
+                        subpartitions << q->Fields(ispSubpartition).AsString();
                     m_form->qryExec.Close();
                 } catch (const qzo::db::DbError&) {
                     m_form->qryExec.Close();

@@ -688,7 +688,7 @@ void TfrmObject::ReadDBType() {
         qrySQL1.SetSQL(kSqlDBType);
         qrySQL1.Open();
         if (!qrySQL1.Eof())
-            G_wDBType = DBTypeOf(qrySQL1.Fields(0).AsString(), qrySQL1.Fields(1).AsString());
+            G_wDBType = DBTypeOf(qrySQL1.Fields(dtcCdb).AsString(), qrySQL1.Fields(dtcPdbName).AsString());
         qrySQL1.Close();
     } catch (const qzo::db::DbError&) {
         qrySQL1.Close();
@@ -1004,8 +1004,8 @@ void TfrmObject::GetDataType(QStringList& listData, int objType) {
         QStringList types;
         const QString filter = UserTypesOwnerFilter(int(owners.size()));
         for (qzo::db::Query* q = OpenSQL(kSqlUserTypes + filter, owners); !q->Eof(); q->Next()) {
-            const QString owner = q->Fields(0).AsString();
-            const QString name = q->Fields(1).AsString();
+            const QString owner = q->Fields(utcOwner).AsString();
+            const QString name = q->Fields(utcName).AsString();
             types.append(owner.isEmpty() ? name : owner + QLatin1Char('.') + name);
         }
         qryExec.Close();

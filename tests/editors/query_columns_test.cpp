@@ -125,6 +125,45 @@ TEST(EditorQueryColumns, TableEditorConstantsStandWhereTheirColumnsAre) {
                                                       {tkcDeleteRule, "DELETE_RULE"},
                                                       {tkcStatus, "STATUS"},
                                                       {tkcGenerated, "GENERATED"}};
+    std::vector<TColumnAt> attributeColumns = {{tacComment, "COMMENTS"},
+                                               {tacCluster, "CLUSTER_NAME"},
+                                               {tacPctFree, "PCT_FREE"},
+                                               {tacPctUsed, "PCT_USED"},
+                                               {tacIniTrans, "INI_TRANS"},
+                                               {tacMaxTrans, "MAX_TRANS"},
+                                               {tacTablespace, "TABLESPACE_NAME"},
+                                               {tacInitialExtent, "INITIAL_EXTENT"},
+                                               {tacNextExtent, "NEXT_EXTENT"},
+                                               {tacMinExtents, "MIN_EXTENTS"},
+                                               {tacMaxExtents, "MAX_EXTENTS"},
+                                               {tacPctIncrease, "PCT_INCREASE"},
+                                               {tacFreelists, "FREELISTS"},
+                                               {tacFreelistGroups, "FREELIST_GROUPS"},
+                                               {tacBufferPool, "BUFFER_POOL"},
+                                               {tacLogging, "LOGGING"},
+                                               {tacCache, "CACHE"},
+                                               {tacRowMovement, "ROW_MOVEMENT"},
+                                               {tacIotType, "IOT_TYPE"},
+                                               // Before 9.2.0.3 an empty literal.
+                                               {tacCompression, "COMPRESSION"}};
+    std::vector<TColumnAt> relationalColumns = attributeColumns;
+    relationalColumns.insert(relationalColumns.end(),
+                             {{rtcDuration, "DURATION"}, {rtcTemporary, "TEMPORARY"}});
+    std::vector<TColumnAt> objectColumns = attributeColumns;
+    objectColumns.insert(objectColumns.end(),
+                         {{otcTypeOwner, "TABLE_TYPE_OWNER"}, {otcTypeName, "TABLE_TYPE"}});
+    const QString s = QStringLiteral("S");
+    const QString n = QStringLiteral("T");
+    for (int dbVerEx : {7010000, 7030000, 8000000, 8010000, 9020002, 9020003, 19000000}) {
+        const int dbVer = dbVerEx / 100;
+        queries.push_back(
+            {"attributes", TableQueryTexts(dbVer, dbVerEx, false).table, tacCount, relationalColumns});
+        queries.push_back(
+            {"attributes literal", TableLiteralQuery(dbVer, dbVerEx, s, n), tacCount, relationalColumns});
+        queries.push_back({"object table", ObjectTableQuery(dbVerEx), tacCount, objectColumns});
+        queries.push_back(
+            {"object table literal", ObjectTableLiteralQuery(dbVerEx, s, n), tacCount, objectColumns});
+    }
     for (int dbVer : {70300, 80100, 90200, 110200, 120100, 190000}) {
         const int dbVerEx = dbVer * 100;
         queries.push_back({"constraints literal",

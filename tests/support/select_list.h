@@ -14,7 +14,8 @@ namespace qzo::test {
 // The items of a query's outer select list as written, blanks simplified.
 inline QStringList SelectListItems(const QString& sql) {
     static const QRegularExpression select(QStringLiteral("\\bSELECT\\s"));
-    static const QRegularExpression from(QStringLiteral("\\sFROM\\s"));
+    // FROM after a blank, or right after a closing quote: a text may write ''FROM.
+    static const QRegularExpression from(QStringLiteral("(?:\\s|(?<='))FROM\\s"));
     const int start = int(sql.indexOf(select)) + 7;
     QStringList items;
     int depth = 0;

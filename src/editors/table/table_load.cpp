@@ -119,30 +119,31 @@ void TfrmTable::LoadDefinition() {
         }
         auto text = [&](int i) { return qryTable->Fields(i).AsString(); };
         const bool objectTable = qryTable->SQL().contains(QLatin1String("ALL_OBJECT_TABLES"));
-        FTypeSchema = objectTable ? text(17) : QString();
-        FTypeName = objectTable ? text(18) : QString();
-        txtComment->setText(text(0));
-        fraStorage->cmbCluster->setText(text(1));
-        fraStorage->txtPctFree->setText(text(2));
-        fraStorage->txtPctUsed->setText(text(3));
-        fraStorage->txtTrnInit->setText(text(4));
-        fraStorage->txtTrnMax->setText(text(5));
-        fraStorage->cmbTBS->setText(text(6));
-        SetSizeEdit(text(7), fraStorage->txtInit, fraStorage->cmbInit);
-        SetSizeEdit(text(8), fraStorage->txtNext, fraStorage->cmbNext);
-        fraStorage->txtMin->setText(text(9));
-        fraStorage->txtMax->setText(text(10));
-        fraStorage->txtPctInc->setText(text(11));
-        fraStorage->txtList->setText(text(12));
-        fraStorage->txtListG->setText(text(13));
-        fraStorage->cmbBufPool->setCurrentIndex(fraStorage->cmbBufPool->findText(text(14)));
-        fraStorage->chkLogging->setChecked(text(15) == QLatin1String("YES"));
-        fraStorage->chkCache->setChecked(text(16).trimmed() == QLatin1String("Y"));
-        fraStorage->chkRowMovement->setChecked(text(19) == QLatin1String("ENABLED"));
-        fraStorage->isIOT = text(20) == QLatin1String("IOT");
+        FTypeSchema = objectTable ? text(otcTypeOwner) : QString();
+        FTypeName = objectTable ? text(otcTypeName) : QString();
+        txtComment->setText(text(tacComment));
+        fraStorage->cmbCluster->setText(text(tacCluster));
+        fraStorage->txtPctFree->setText(text(tacPctFree));
+        fraStorage->txtPctUsed->setText(text(tacPctUsed));
+        fraStorage->txtTrnInit->setText(text(tacIniTrans));
+        fraStorage->txtTrnMax->setText(text(tacMaxTrans));
+        fraStorage->cmbTBS->setText(text(tacTablespace));
+        SetSizeEdit(text(tacInitialExtent), fraStorage->txtInit, fraStorage->cmbInit);
+        SetSizeEdit(text(tacNextExtent), fraStorage->txtNext, fraStorage->cmbNext);
+        fraStorage->txtMin->setText(text(tacMinExtents));
+        fraStorage->txtMax->setText(text(tacMaxExtents));
+        fraStorage->txtPctInc->setText(text(tacPctIncrease));
+        fraStorage->txtList->setText(text(tacFreelists));
+        fraStorage->txtListG->setText(text(tacFreelistGroups));
+        fraStorage->cmbBufPool->setCurrentIndex(fraStorage->cmbBufPool->findText(text(tacBufferPool)));
+        fraStorage->chkLogging->setChecked(text(tacLogging) == QLatin1String("YES"));
+        fraStorage->chkCache->setChecked(text(tacCache).trimmed() == QLatin1String("Y"));
+        fraStorage->chkRowMovement->setChecked(text(tacRowMovement) == QLatin1String("ENABLED"));
+        fraStorage->isIOT = text(tacIotType) == QLatin1String("IOT");
         if (!fraStorage->chkCompress->isHidden())
-            fraStorage->chkCompress->setChecked(text(21) == QLatin1String("ENABLED"));
-        if (text(17) == QLatin1String("SYS$SESSION"))
+            fraStorage->chkCompress->setChecked(text(tacCompression) == QLatin1String("ENABLED"));
+        // An object table's text holds its type's owner there, never SYS$SESSION.
+        if (text(rtcDuration) == QLatin1String("SYS$SESSION"))
             fraStorage->rdoSession->setChecked(true);
         else
             fraStorage->rdoTransaction->setChecked(true);

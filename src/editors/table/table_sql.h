@@ -69,6 +69,35 @@ enum TIndexExpressionCol { iecExpression, iecDescend, iecCount };
 QString TableLiteralQuery(int dbVer, int dbVerEx, const QString& schema, const QString& name);
 QString ObjectTableQuery(int dbVerEx);
 QString ObjectTableLiteralQuery(int dbVerEx, const QString& schema, const QString& name);
+// The columns of the attribute texts, the same in the relational and the
+// object-table texts but for the two after CACHE.
+enum TTableAttributeCol {
+    tacComment,
+    tacCluster,
+    tacPctFree,
+    tacPctUsed,
+    tacIniTrans,
+    tacMaxTrans,
+    tacTablespace,
+    tacInitialExtent,
+    tacNextExtent,
+    tacMinExtents,
+    tacMaxExtents,
+    tacPctIncrease,
+    tacFreelists,
+    tacFreelistGroups,
+    tacBufferPool,
+    tacLogging,
+    tacCache,
+    tacRowMovement = tacCache + 3,
+    tacIotType,
+    tacCompression,
+    tacCount
+};
+// The two columns after CACHE: a relational table's temporary duration and
+// flag, an object table's type.
+enum TRelationalTableCol { rtcDuration = tacCache + 1, rtcTemporary };
+enum TObjectTableCol { otcTypeOwner = tacCache + 1, otcTypeName };
 
 // The constraint text from server 12.1 on: owner and table as string literals.
 QString ConstraintLiteralQuery(int dbVer, const QString& schema, const QString& name);

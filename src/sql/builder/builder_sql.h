@@ -34,6 +34,7 @@ QStringList ReadInlineViewColumns(qzo::db::Connection* conn, const QString& inne
 
 // The picker's list query for the kinds shown, by server version and DBA mode.
 QString TableListSql(bool tables, bool views, bool mviews, bool synonyms, int dbVer, bool dbaMode);
+enum TTableListCol { tlcName, tlcType, tlcCount };
 
 // major*10000 + minor*100 + third from a version text; 999999 when unreadable.
 int VersionNumber(const QString& version);

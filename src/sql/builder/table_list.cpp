@@ -216,10 +216,10 @@ void TfrmTableList::FillList() {
     q.Open();
     const QString find = txtFindTable->text().trimmed();
     while (!q.Eof()) {
-        const QString name = q.Fields(0).AsString();
+        const QString name = q.Fields(tlcName).AsString();
         if (find.isEmpty() || name.contains(find, Qt::CaseSensitive)) {
             auto* item = new QListWidgetItem(name, lstTable);
-            const int code = GetObjectTypeCode(q.Fields(1).AsString());
+            const int code = GetObjectTypeCode(q.Fields(tlcType).AsString());
             item->setData(Qt::UserRole, code);
             item->setIcon(MainImage(code));
         }
