@@ -67,7 +67,11 @@ static const qint64 kJulianDayOfYear1 = QDate(1, 1, 1).toJulianDay();
 
 OraDateTime OraDateTime::fromParts(const QDate& date, const QTime& time, quint32 nanos) {
     OraDateTime r;
-    r.seconds = (date.toJulianDay() - kJulianDayOfYear1) * 86400 + QTime(0, 0).secsTo(time);
+    // A day the calendar does not have (year 0 or month 13 of a damaged value)
+    // counts from the first day instead of from the invalid day number, which
+    // would overflow.
+    const qint64 days = date.isValid() ? date.toJulianDay() - kJulianDayOfYear1 : 0;
+    r.seconds = days * 86400 + QTime(0, 0).secsTo(time);
     r.nanos = nanos ? nanos : quint32(time.msec()) * 1000000u;
     return r;
 }
