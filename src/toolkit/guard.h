@@ -1,12 +1,12 @@
 #pragma once
 // Running a window's handler so that what it throws reaches the application's
-// handler (the message box) instead of unwinding through Qt's event loop.
+// handler (the message box) instead of unwinding through Qt's event loop: the
+// platform's one guard, under the toolkit's name for the windows that use it.
 
-#include <functional>
+#include "platform/application.h"
 
 namespace qzo::toolkit {
 
-// Runs fn; what it throws goes to the application's handler.
-void Guard(const std::function<void()>& fn);
+using qzo::platform::Guard;
 
 }  // namespace qzo::toolkit
