@@ -18,11 +18,7 @@ inline constexpr int kOracle9 = 90000;      // 9.0 (character length semantics)
 inline constexpr int kOracle9_0_1 = 90001;  // 9.0.1
 inline constexpr int kOracle9_0_2 = 90002;  // the first release after 9.0.1 (column renames and drops)
 inline constexpr int kOracle9_1 = 90100;    // the first release after every 9.0.x (undo tablespaces)
-inline constexpr int kOracle9_2 = 90200;    // 9.2
-// Written as 92000 where 9.2.0 was meant. As a DBVer it reads 9.20.0, so the
-// gates that use it (subpartitions, composite range partitions) open from 10g on;
-// the lists and queries behind them were fixed with that value.
-inline constexpr int kOracle9_20 = 92000;
+inline constexpr int kOracle9_2 = 90200;    // 9.2 (range-list composite partitions)
 inline constexpr int kOracle10 = 100000;    // 10g (recycle bin, Data Pump)
 inline constexpr int kOracle11 = 110000;    // 11g
 inline constexpr int kOracle11_1 = 110100;  // 11.1

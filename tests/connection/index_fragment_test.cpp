@@ -29,10 +29,10 @@ TEST(IndexFragment, PartitionKinds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(PartitionKindOf(c.p, c.s), c.kind) << c.p << "/" << c.s;
-    EXPECT_EQ(PartitionKindSQL(qzo::app::release::kOracle9_20),
+    EXPECT_EQ(PartitionKindSQL(qzo::app::release::kOracle9_2),
               "SELECT PARTITIONING_TYPE,SUBPARTITIONING_TYPE FROM ALL_PART_TABLES WHERE "
               "OWNER = :OWNER AND TABLE_NAME = :NAME");
-    EXPECT_EQ(PartitionKindSQL(91999),
+    EXPECT_EQ(PartitionKindSQL(qzo::app::release::kOracle9_2 - 1),
               "SELECT PARTITIONING_TYPE,' ' SUBPARTITIONING_TYPE FROM ALL_PART_TABLES WHERE "
               "OWNER = :OWNER AND TABLE_NAME = :NAME");
 }

@@ -246,9 +246,9 @@ TEST(CodeAssistSql, SchemaObjects_BranchPerVersionAndDbaMode) {
                                                "AND A.DROPPED <> 'YES'");
     const QString order = QStringLiteral(" ORDER BY ORDER_NO, OBJECT_NAME");
 
-    EXPECT_EQ(sql::BuildSchemaObjectsQuery(qzo::app::release::kOracle9_20, false),
+    EXPECT_EQ(sql::BuildSchemaObjectsQuery(qzo::app::release::kOracle9_2, false),
               head + tables + others("USER_MVIEW_LOGS", "ALL_DB_LINKS") + oldConstraints + order);
-    EXPECT_EQ(sql::BuildSchemaObjectsQuery(qzo::app::release::kOracle9_20, true),
+    EXPECT_EQ(sql::BuildSchemaObjectsQuery(qzo::app::release::kOracle9_2, true),
               head + tables + others("DBA_MVIEW_LOGS", "DBA_DB_LINKS") + oldConstraints + order);
     EXPECT_EQ(sql::BuildSchemaObjectsQuery(100000, false),
               head + QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)") +

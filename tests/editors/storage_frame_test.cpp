@@ -559,6 +559,34 @@ TEST_F(StorageFrameTest, ShowDefine_KindsOfStoredObjects) {
     }
 }
 
+// Range-list tables came with 9.2: a 9.2 server's table loads with its
+// subpartitions, and a release just before it asks for none.
+TEST_F(StorageFrameTest, ShowDefine_SubpartitionsReadFromNinePointTwo) {
+    namespace rel = qzo::app::release;
+    struct Case {
+        int dbVer, dbVerEx;
+        int subpartitionReads;
+    } cases[] = {{rel::kOracle9_2, 9020001, 1}, {rel::kOracle9_2 - 1, 9010000, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dbVer);
+        const TStorageQueries t = StorageQueries(otTable, c.dbVer, c.dbVerEx);
+        PlainTableRules(t);
+        server.on(t.partHeader).returns({{"P", V}, {"S", V}}, {{"RANGE", "LIST"}});
+        server.on(t.partition).returns(PartitionColumns(), {PartRow("P1", "100")});
+        auto& sub = server.on(t.subPartition)
+                        .returns({{"P", V}, {"S", V}, {"H", V}, {"I", V}, {"T", V}},
+                                 {{"P1", "S1", "'A'", "DISABLED", "USERS"}});
+        Make(otTable, c.dbVer, c.dbVerEx);
+        frame->Init("HR", "RL", false);
+        frame->ShowDefine();
+        EXPECT_EQ(sub.calls(), c.subpartitionReads);
+        if (c.subpartitionReads) {
+            EXPECT_EQ(frame->ActiveStorageType(), T::ptRangeList);
+            EXPECT_EQ(frame->grdSubPartition->Cells(1, 1), QStringLiteral("S1"));
+        }
+    }
+}
+
 TEST_F(StorageFrameTest, ShowDefine_LocalIndexTakesItsRowsFromTheIndex) {
     const TStorageQueries i = StorageQueries(otIndex, 210000, 21030000);
     server.on(TablePartTypeSQL(210000)).returns({{"P", V}, {"S", V}}, {{"RANGE", "NONE"}});

@@ -32,7 +32,10 @@ TEST(StorageSql, CaptionListsByHostAndVersion) {
         {otTable, qzo::app::release::kOracle9, false,
          Captions(
              {T::ptNormal, T::ptRange, T::ptList, T::ptHash, T::ptTemp, T::ptCluster, T::ptIndexOrganized})},
-        {otTable, qzo::app::release::kOracle9_20, false,
+        {otTable, qzo::app::release::kOracle9_2 - 1, false,
+         Captions(
+             {T::ptNormal, T::ptRange, T::ptList, T::ptHash, T::ptTemp, T::ptCluster, T::ptIndexOrganized})},
+        {otTable, qzo::app::release::kOracle9_2, false,
          Captions({T::ptNormal, T::ptRange, T::ptList, T::ptHash, T::ptRangeList, T::ptRangeHash, T::ptTemp,
                    T::ptCluster, T::ptIndexOrganized})},
         {otTable, qzo::app::release::kOracle10, false,
@@ -89,11 +92,11 @@ TEST(StorageSql, PartitioningPairsMapToKinds) {
         EXPECT_EQ(PartTypeOf(c.p, c.s), c.kind) << c.p << "/" << c.s;
     EXPECT_EQ(PartTypeOf("REFERENCE", "NONE", T::ptRange), T::ptRange);
 
-    EXPECT_EQ(TablePartTypeSQL(qzo::app::release::kOracle9_20),
+    EXPECT_EQ(TablePartTypeSQL(qzo::app::release::kOracle9_2),
               "SELECT PARTITIONING_TYPE,SUBPARTITIONING_TYPE FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND "
               "TABLE_NAME = :NAME");
     EXPECT_EQ(
-        TablePartTypeSQL(91000),
+        TablePartTypeSQL(qzo::app::release::kOracle9_2 - 1),
         "SELECT PARTITIONING_TYPE,' ' SUBPARTITIONING_TYPE FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND "
         "TABLE_NAME = :NAME");
 }

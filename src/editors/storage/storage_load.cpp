@@ -277,7 +277,7 @@ TStorageType TfraStorage::LoadPartitioning() {
     LoadPartitionRows();
     if (kind == T::ptNormal && !grdPartition->IsNull(0, 1))
         kind = T::ptRange;
-    if (dbVer >= rel::kOracle9_20) {
+    if (dbVer >= rel::kOracle9_2) {
         ReadKeyColumns(qrySubPartItem, txtSubPartItem, {FSchema, TableName});
         LoadSubPartitionRows();
     }

@@ -105,8 +105,8 @@ QStringList StorageTypeCaptions(int objType, int dbVer, bool localPartition) {
         add(app::release::kOracle9, T::ptList);
         add(app::release::kOracle8_1, T::ptHash);
         add(app::release::kOracle11, T::ptRangeRange);
-        add(app::release::kOracle9_20, T::ptRangeList);
-        add(app::release::kOracle9_20, T::ptRangeHash);
+        add(app::release::kOracle9_2, T::ptRangeList);
+        add(app::release::kOracle9_2, T::ptRangeHash);
         add(app::release::kOracle11, T::ptListRange);
         add(app::release::kOracle11, T::ptListList);
         add(app::release::kOracle11, T::ptListHash);
@@ -189,7 +189,7 @@ TStorageType PartTypeOf(const QString& partitioning, const QString& subpartition
 
 QString TablePartTypeSQL(int dbVer) {
     return QStringLiteral("SELECT PARTITIONING_TYPE,") +
-           (dbVer >= app::release::kOracle9_20 ? QStringLiteral("SUBPARTITIONING_TYPE")
+           (dbVer >= app::release::kOracle9_2 ? QStringLiteral("SUBPARTITIONING_TYPE")
                                                : QStringLiteral("' ' SUBPARTITIONING_TYPE")) +
            QStringLiteral(" FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
 }
