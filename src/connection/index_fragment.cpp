@@ -102,7 +102,7 @@ QString ClusterIndexesSQL(const QStringList& lines, bool dbaMode, const QString&
 QString PartitionKindSQL(int dbVer) {
     return QStringLiteral("SELECT PARTITIONING_TYPE,") +
            (dbVer >= app::release::kOracle9_2 ? QStringLiteral("SUBPARTITIONING_TYPE")
-                                               : QStringLiteral("' ' SUBPARTITIONING_TYPE")) +
+                                              : QStringLiteral("' ' SUBPARTITIONING_TYPE")) +
            QStringLiteral(" FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
 }
 

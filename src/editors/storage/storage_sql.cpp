@@ -190,7 +190,7 @@ TStorageType PartTypeOf(const QString& partitioning, const QString& subpartition
 QString TablePartTypeSQL(int dbVer) {
     return QStringLiteral("SELECT PARTITIONING_TYPE,") +
            (dbVer >= app::release::kOracle9_2 ? QStringLiteral("SUBPARTITIONING_TYPE")
-                                               : QStringLiteral("' ' SUBPARTITIONING_TYPE")) +
+                                              : QStringLiteral("' ' SUBPARTITIONING_TYPE")) +
            QStringLiteral(" FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
 }
 
