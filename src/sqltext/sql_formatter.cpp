@@ -687,8 +687,12 @@ private:
     qsizetype spaceFrom = -1, spaceTo = -1, blankFrom = -1, blankTo = -1;
     std::vector<OddBreak> oddBreaks;
     qsizetype lastCommentClose = -1;  // the "*" of the last "*/" of the input
-    qsizetype verbatimFrom = -1;      // the rest of the input from here is copied as it stands
-    bool plsqlUnit = false;           // inside a PL/SQL unit, up to its "/" line
+    // The last AND or OR written on a line of its own: where its line break
+    // began and where the keyword ended in the output.
+    QString bareConnector;
+    qsizetype bareConnectorFrom = -1, bareConnectorEnd = -1;
+    qsizetype verbatimFrom = -1;  // the rest of the input from here is copied as it stands
+    bool plsqlUnit = false;       // inside a PL/SQL unit, up to its "/" line
     struct OpenDirective {
         std::vector<Frame> frames;  // the blocks open at its $IF
         int indent;
@@ -1833,11 +1837,30 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
         }
     } else {
         bool copied = false;
-        i = CopyCommentAfter(i, copied, kw);
-        if (!copied) {
+        // A comment after a connector goes before its condition's line. When
+        // the line before is a connector with nothing after it (two in a row),
+        // the comment goes before that one as well: a second formatting would
+        // move it there.
+        const qsizetype c = SkipBlanks(i + 1);
+        if (bareConnectorEnd == out.size() && CommentStartsAt(c) && !UnterminatedCommentAt(c)) {
+            const QString previous = bareConnector;
+            out.truncate(bareConnectorFrom);
+            lineStart = false;
+            i = CopyCommentAfter(i, copied, previous);
             LineBreak();
             WriteIndent();
             Put(KeywordColumn(kw));
+            bareConnectorEnd = -1;
+            return;
+        }
+        i = CopyCommentAfter(i, copied, kw);
+        if (!copied) {
+            bareConnectorFrom = out.size();
+            LineBreak();
+            WriteIndent();
+            Put(KeywordColumn(kw));
+            bareConnector = kw;
+            bareConnectorEnd = out.size();
         }
     }
 }

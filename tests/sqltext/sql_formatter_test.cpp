@@ -374,6 +374,11 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"select a from b where x=1 and/*x*/ c=1",
          {},
          "SELECT A\n  FROM B\n WHERE X = 1 /*x*/\n   AND C = 1"},
+        // two connectors in a row: the comment after the second goes before both
+        {"update/or or--", {}, "UPDATE / --\n    OR\n    OR"},
+        {"select a from b where x=1 and or /*y*/ c=1",
+         {},
+         "SELECT A\n  FROM B\n WHERE X = 1 /*y*/\n   AND\n    OR C = 1"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
