@@ -14,6 +14,7 @@
 #include "db/query.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "toolkit/status.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -47,11 +48,6 @@ constexpr int kParamName = 1, kParamValue = 2, kParamChange = 3, kParamType = 5;
 const QString& totalSize() {
     static const QString text = QStringLiteral("TOTAL SIZE");
     return text;
-}
-
-void defaultStatus() {
-    if (TqzMainServices* m = qzMain())
-        m->SetDefMessage();
 }
 
 // The usage list draws its own cells: sizes in the list's colours (the total row
@@ -290,7 +286,7 @@ TfrmInMemoryMng::TfrmInMemoryMng(TqzDBForm* connection)
 }
 
 TfrmInMemoryMng::~TfrmInMemoryMng() {
-    defaultStatus();
+    toolkit::DefaultStatus();
 }
 
 void TfrmInMemoryMng::WindowSettings() {
@@ -693,7 +689,7 @@ void TfrmInMemoryMng::CancelInMemory() {
     if (!list)
         return;
     QPointer<TfrmInMemoryMng> self(this);
-    const auto back = qScopeGuard([] { defaultStatus(); });
+    const auto back = qScopeGuard([] { toolkit::DefaultStatus(); });
     auto nextSelected = [list](int after) {
         for (int i = after + 1; i < list->ItemCount(); ++i)
             if (list->Items(i)->isSelected())

@@ -23,6 +23,7 @@
 #include "scheduler/job_sql.h"
 #include "scheduler/step_attribute_dialog.h"
 #include "scheduler/two_list_chooser.h"
+#include "toolkit/status.h"
 
 #include <QAction>
 #include <QEvent>
@@ -60,19 +61,6 @@ const TSchedulerKind& ChainKind() {
 }
 
 constexpr int kImageChain = 169, kImageRule = 170, kImageStep = 171;
-
-// The main status bar's default text comes back however an action ends.
-auto DefaultStatusAtEnd() {
-    return qScopeGuard([] {
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
-    });
-}
-
-void SetStatus(const QString& text) {
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(text);
-}
 
 // The main status bar's default text comes back and the chain's page is read
 // again however a dialog's action ends.
@@ -529,14 +517,14 @@ void TfrmJobChain::actlstOpenExecute() {
     TqzListView* list = ActiveList();
     const bool steps = StepPage();
     QPointer<TfrmJobChain> self(this);
-    auto status = DefaultStatusAtEnd();
+    const toolkit::TStatusScope status;
     const QString schema = SchemaText();
     const QString chain = NameText();
     const int count = int(list->selectedItems().size());
     int number = 0;
     for (int index = list->ItemIndex(); index >= 0 && !IsEscapePressed();) {
         QTreeWidgetItem* item = list->Items(index);
-        SetStatus(qzo::connection::NavigatorLoopMessage(++number, count));
+        toolkit::SetStatus(qzo::connection::NavigatorLoopMessage(++number, count));
         // The editors belong to the connection window, not to this one. An
         // editor already open is brought up and ends the walk there, as does
         // one that could not be made (it has said why).
@@ -583,7 +571,7 @@ void TfrmJobChain::actlstDeleteExecute() {
                             {MessageCheck{QStringLiteral("FORCE オプション"), &force}}) != mb::IDYES ||
         !self)
         return;
-    auto status = DefaultStatusAtEnd();
+    const toolkit::TStatusScope status;
     {
         qzo::platform::WaitCursor wait;
         QStringList names;

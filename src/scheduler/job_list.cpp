@@ -16,6 +16,7 @@
 #include "scheduler/job_history.h"
 #include "scheduler/job_history_sql.h"
 #include "scheduler/job_sql.h"
+#include "toolkit/status.h"
 
 #include <QAction>
 #include <QMenu>
@@ -143,14 +144,6 @@ bool Confirm(const QString& text, QList<MessageCheck> checks = {}) {
     const int answer =
         checks.isEmpty() ? ShowMessageBox(text, flags) : ShowMessageDlgCheck(text, flags, checks);
     return answer == mb::IDYES;
-}
-
-// The main status bar's default text comes back however an action ends.
-auto DefaultStatusAtEnd() {
-    return qScopeGuard([] {
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
-    });
 }
 
 }  // namespace
@@ -355,7 +348,7 @@ bool TfrmJobList::SelectedNames(QStringList& names) const {
 }
 
 void TfrmJobList::RunOnSelected(int sqlType, const std::function<void(TJobStructure&)>& options) {
-    auto status = DefaultStatusAtEnd();
+    const toolkit::TStatusScope status;
     platform::WaitCursor wait;
     QStringList names;
     if (!SelectedNames(names))
@@ -412,7 +405,7 @@ void TfrmJobList::actDeleteExecute() {
         checks << MessageCheck{QStringLiteral("DEFER オプション"), &defer};
     if (!Confirm(QStringLiteral("オブジェクトを削除しますか？"), checks))
         return;
-    auto status = DefaultStatusAtEnd();
+    const toolkit::TStatusScope status;
     platform::WaitCursor wait;
     QStringList names;
     if (!SelectedNames(names))
@@ -445,7 +438,7 @@ void TfrmJobList::actRunExecute() {
 
 void TfrmJobList::RunChains() {
     QPointer<TfrmJobList> self(this);
-    auto status = DefaultStatusAtEnd();
+    const toolkit::TStatusScope status;
     QStringList chains;
     for (int i = 0; i < ActiveList()->ItemCount(); ++i)
         if (ActiveList()->Items(i)->isSelected())

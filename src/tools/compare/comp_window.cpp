@@ -19,6 +19,7 @@
 #include "platform/wait_cursor.h"
 #include "toolkit/connection_tie.h"
 #include "toolkit/list_output.h"
+#include "toolkit/status.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -78,14 +79,6 @@ QString DefaultScript(TfrmObject* form, int code, const QString& owner, const QS
     if (!kind || !kind->getScript)
         return QString();
     return form->ObjectActions()->ScriptText(code, owner, name);
-}
-
-// Status text and cursor back on every way out of a long action.
-auto DefaultStatusOnExit() {
-    return qScopeGuard([] {
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
-    });
 }
 
 }  // namespace
@@ -363,7 +356,7 @@ void TfrmComp::CompareObjects() {
     run.side1 = Place(1);
     run.side2 = Place(2);
     TCompScriptOptionGuard options(G_ScriptOption, CompNamedSchemas(run.side1, run.side2));
-    const auto status = DefaultStatusOnExit();
+    const toolkit::TStatusScope status;
     platform::WaitCursor wait;
     if (TqzMainServices* m = qzMain()) {
         m->SetStatusText(QStringLiteral(" 比較中... [ESC]キーを押すと処理を中断"));
@@ -399,7 +392,7 @@ void TfrmComp::CompareObjects() {
 
 void TfrmComp::OpenRows(bool side1, bool side2) {
     const QList<QTreeWidgetItem*> rows = lstComp->selectedItems();
-    const auto status = DefaultStatusOnExit();
+    const toolkit::TStatusScope status;
     const QString s1 = cmbSchema1->Text(), s2 = cmbSchema2->Text();
     const bool named = s1 != s2 && s1 != kCompAllSchemas && s2 != kCompAllSchemas;
     int done = 0;
@@ -462,7 +455,7 @@ void TfrmComp::actCopyExecute() {
     QString text;
     {
         platform::WaitCursor wait;
-        const auto status = DefaultStatusOnExit();
+        const toolkit::TStatusScope status;
         const toolkit::TListRows rows = toolkit::ListRows(lstComp, allRows(lstComp));
         text = toolkit::ListCopyText(rows, false, comma, [this](int) { return EscapePoll(); });
     }
@@ -485,7 +478,7 @@ void TfrmComp::actExcelExecute() {
         return;
     {
         platform::WaitCursor wait;
-        const auto status = DefaultStatusOnExit();
+        const toolkit::TStatusScope status;
         try {
             toolkit::WriteListWorkbook(toolkit::ListRows(lstComp, allRows(lstComp)), file);
         } catch (const platform::excel::ExcelError& e) {
