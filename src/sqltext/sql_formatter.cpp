@@ -308,26 +308,28 @@ private:
     }
     // A "/" that is no "/" line must not come out alone on a line, or the next
     // formatting would take it for one: when the layout broke the line before
-    // it and nothing follows it on its input line, it goes back on the line before.
-    void KeepSlashOffItsOwnLine(qsizetype i) {
+    // it and nothing follows it on its input line, it goes back on the line before
+    // (true when it did).
+    bool KeepSlashOffItsOwnLine(qsizetype i) {
         if (commentOpen || !RestOfLineEmpty(i + 1))
-            return;
+            return false;
         qsizetype b = out.size();
         while (b > 0 && out[b - 1] == u' ')
             --b;
         if (b == 0 || out[b - 1] != u'\n')
-            return;
+            return false;
         qsizetype e = b - 1;
         if (e > 0 && out[e - 1] == u'\r')
             --e;
         const qsizetype lineFrom = out.lastIndexOf(u'\n', e - 1) + 1;
         if (e == lineFrom || QStringView(out).mid(lineFrom, e - lineFrom).contains(u"--"))
-            return;  // (a line comment would take it in)
+            return false;  // (a line comment would take it in)
         out.truncate(e);
         TrimTrailingBlanks();
         out.append(u' ');
         lineStart = false;
         indentWritten = false;
+        return true;
     }
     void LineBreakIfNeeded() {
         if (!lineStart)
@@ -1960,9 +1962,16 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 bool copied = false;
                 at = CopyComment(i, copied);
             } else if (!IsSlashLine(i)) {
-                if (c == u'/')
-                    KeepSlashOffItsOwnLine(i);
+                const bool pulledBack = c == u'/' && KeepSlashOffItsOwnLine(i);
                 Put(c);
+                // The text after it keeps the input's line break, as it would
+                // be broken there when formatted again.
+                if (pulledBack && SkipSpace(i + 1) < n && !NextWordIsClauseKeyword(i + 1) &&
+                    !CommentStartsAt(SkipSpace(i + 1))) {
+                    LineBreak();
+                    WriteIndent();
+                    PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+                }
             }
             break;
         }

@@ -374,6 +374,10 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"select a from b where x=1 and/*x*/ c=1",
          {},
          "SELECT A\n  FROM B\n WHERE X = 1 /*x*/\n   AND C = 1"},
+        // a "/" that ends its line after a comma goes back behind the comma, and the
+        // text after it starts the next line, where a second formatting breaks it
+        {"select,/\n{", commaFirst, "SELECT , /\n       {"},
+        {"select a,/\nb", commaFirst, "SELECT A, /\n       B"},
         // two connectors in a row: the comment after the second goes before both
         {"update/or or--", {}, "UPDATE / --\n    OR\n    OR"},
         {"select a from b where x=1 and or /*y*/ c=1",
