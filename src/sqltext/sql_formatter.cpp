@@ -1813,6 +1813,9 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
         // "a - -1" or "a / *b" must not come out as the start of a comment
         if ((last == u'-' && c == u'-') || (last == u'/' && c == u'*'))
             noBlank = i > 0 && s[i - 1] == last;
+        // a comment after an operator keeps the blank the input has before it
+        else if (noBlank && last != u' ' && i > 0 && IsLineSpace(s[i - 1]) && CommentStartsAt(i))
+            noBlank = false;
         if (!noBlank)
             pending.append(u' ');
     }

@@ -378,6 +378,11 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         // text after it starts the next line, where a second formatting breaks it
         {"select,/\n{", commaFirst, "SELECT , /\n       {"},
         {"select a,/\nb", commaFirst, "SELECT A, /\n       B"},
+        // a comment after an operator keeps the input's blank before it, or none
+        {"select or>or--", commaFirst, "SELECT\n    OR > --\n    OR"},
+        {"select a from t where x > --c\n1 and y >--d\n2",
+         {},
+         "SELECT A\n  FROM T\n WHERE X > --c\n       1\n   AND Y >--d\n       2"},
         // two connectors in a row: the comment after the second goes before both
         {"update/or or--", {}, "UPDATE / --\n    OR\n    OR"},
         {"select a from b where x=1 and or /*y*/ c=1",
