@@ -14,9 +14,11 @@ TEST(ZipOnDemand, AMissingLibraryIsAnErrorNamingIt) {
         OpenZipLibrary("libqzo-no-such-zip.so.0");
         FAIL() << "a library that is not there was loaded";
     } catch (const ExcelError& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("zip ライブラリ（libqzo-no-such-zip.so.0）を読み込めません。")))
+        EXPECT_TRUE(e.message().startsWith(
+            QStringLiteral("zip ライブラリ（libqzo-no-such-zip.so.0）を読み込めません。")))
             << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("libqzo-no-such-zip.so.0: cannot open shared object file")))
+        EXPECT_TRUE(
+            e.message().contains(QStringLiteral("libqzo-no-such-zip.so.0: cannot open shared object file")))
             << e.message().toStdString();
     }
 }
