@@ -54,14 +54,16 @@ bool timeStart(const QString& program, const QStringList& args, double* ms, QStr
     while (!out.contains("shown\n") && p.waitForReadyRead(30000))
         out += p.readAllStandardOutput();
     *ms = double(clock.nsecsElapsed()) / 1e6;
+    // The program ends as soon as it has said so: what its folders hold then is
+    // what it wrote before its window was up.
+    if (!p.waitForFinished(30000))
+        p.kill();
     if (samplesBeforeShown)
         *samplesBeforeShown = QFileInfo::exists(home.filePath(QStringLiteral("data/sample")));
     if (settingsBeforeShown)
         *settingsBeforeShown = !QDir(home.filePath(QStringLiteral("config")))
                                     .entryList({QStringLiteral("*.json")}, QDir::Files)
                                     .isEmpty();
-    if (!p.waitForFinished(30000))
-        p.kill();
     if (!out.contains("shown\n")) {
         *error = QStringLiteral("%1 did not show its window").arg(program);
         return false;

@@ -20,6 +20,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -88,12 +89,14 @@ int main(int argc, char* argv[]) {
         qzo::recovery::TRecovery::instance().WatchQuit(&window);
         QTimer::singleShot(0, &window, [&recovered] { recovered->Begin(); });
         // Start-up measurement (the start-up benchmark): the window is up once the
-        // events its showing posted are handled; say so and end.
+        // events its showing posted are handled; say so and end at once, so that
+        // what the folders hold afterwards is what the start wrote before its
+        // window was up (the sample files and the settings come after it).
         if (qEnvironmentVariableIsSet("QZO_QUIT_WHEN_SHOWN"))
             QTimer::singleShot(0, &window, [] {
                 std::fputs("shown\n", stdout);
                 std::fflush(stdout);
-                QApplication::quit();
+                std::_Exit(0);
             });
         // The program carries the sample texts; the sample viewer reads them from
         // the data folder, where a user may adapt them. Written on the first start,
