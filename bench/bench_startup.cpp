@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -58,6 +59,9 @@ bool timeStart(const QString& program, const QStringList& args, double* ms, QStr
     // what it wrote before its window was up.
     if (!p.waitForFinished(30000))
         p.kill();
+    // A display server still takes the ended program's windows apart for a while;
+    // the next start does not share the server with that.
+    QThread::msleep(100);
     if (samplesBeforeShown)
         *samplesBeforeShown = QFileInfo::exists(home.filePath(QStringLiteral("data/sample")));
     if (settingsBeforeShown)
