@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -54,14 +55,19 @@ bool timeStart(const QString& program, const QStringList& args, double* ms, QStr
     while (!out.contains("shown\n") && p.waitForReadyRead(30000))
         out += p.readAllStandardOutput();
     *ms = double(clock.nsecsElapsed()) / 1e6;
+    // The program ends as soon as it has said so: what its folders hold then is
+    // what it wrote before its window was up.
+    if (!p.waitForFinished(30000))
+        p.kill();
+    // A display server still takes the ended program's windows apart for a while;
+    // the next start does not share the server with that.
+    QThread::msleep(100);
     if (samplesBeforeShown)
         *samplesBeforeShown = QFileInfo::exists(home.filePath(QStringLiteral("data/sample")));
     if (settingsBeforeShown)
         *settingsBeforeShown = !QDir(home.filePath(QStringLiteral("config")))
                                     .entryList({QStringLiteral("*.json")}, QDir::Files)
                                     .isEmpty();
-    if (!p.waitForFinished(30000))
-        p.kill();
     if (!out.contains("shown\n")) {
         *error = QStringLiteral("%1 did not show its window").arg(program);
         return false;

@@ -44,8 +44,9 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${QZO_DOC_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The .deb: the runtime libraries its executable links (found by dpkg-shlibdeps)
-# and what it loads or reads without linking: the windowing plugins, Qt's own
-# Japanese texts, the fonts its settings name.
+# and what it loads or reads without linking: the zip library (loaded when a
+# spreadsheet file is first used), the windowing plugins, Qt's own Japanese
+# texts, the fonts its settings name.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qzo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -56,7 +57,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION database)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4, qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, fonts-dejavu-core")
 # The first line is the synopsis; CPack indents the others.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "desktop client for Oracle databases
 Zentrove for Oracle lets developers and administrators of Oracle databases

@@ -17,10 +17,44 @@
 
 #include <QTimer>
 
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+// Fontconfig reads its configuration (some sixty files) the first time a text
+// is measured, which the main window does as it is built: the longest single
+// step of a start. It is read on a thread of its own while the application
+// connects to the display and fills its catalog, and waited for before the
+// first window that shows text (the recovery question, when there is one).
+// Qt's GUI library brings fontconfig along; a Qt without it reads no fonts
+// with it, and then there is nothing to start. Fontconfig may be started from
+// any thread; this one never outlives the start.
+class TFontConfigEarly {
+public:
+    TFontConfigEarly() {
+        using Init = int (*)();
+        if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+            m_thread = std::thread(init);
+    }
+    ~TFontConfigEarly() { Wait(); }
+    void Wait() {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     HideCommandLinePassword(argc, argv);
+    TFontConfigEarly fontConfig;
     qzo::platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationVersion(QStringLiteral(QZO_VERSION));
@@ -37,6 +71,7 @@ int main(int argc, char* argv[]) {
     RegisterAllFolders();
     qzo::app::catalog().Provide<qzo::recovery::SvcOpenSqlWithoutConnection>(
         [] { return qzo::sql::TfrmSQL::Open(nullptr); });
+    fontConfig.Wait();
     // What a run that ended abnormally left unsaved is offered back before the logon.
     const auto recovered = qzo::recovery::TRecoveryStart::Ask();
 
@@ -54,12 +89,14 @@ int main(int argc, char* argv[]) {
         qzo::recovery::TRecovery::instance().WatchQuit(&window);
         QTimer::singleShot(0, &window, [&recovered] { recovered->Begin(); });
         // Start-up measurement (the start-up benchmark): the window is up once the
-        // events its showing posted are handled; say so and end.
+        // events its showing posted are handled; say so and end at once, so that
+        // what the folders hold afterwards is what the start wrote before its
+        // window was up (the sample files and the settings come after it).
         if (qEnvironmentVariableIsSet("QZO_QUIT_WHEN_SHOWN"))
             QTimer::singleShot(0, &window, [] {
                 std::fputs("shown\n", stdout);
                 std::fflush(stdout);
-                QApplication::quit();
+                std::_Exit(0);
             });
         // The program carries the sample texts; the sample viewer reads them from
         // the data folder, where a user may adapt them. Written on the first start,

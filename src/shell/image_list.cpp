@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <functional>
@@ -243,12 +244,23 @@ QIcon TImageList::Image(int index) const {
 
 QIcon TLazyIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                    const QWidget* widget) const {
-    // What an option or a right-to-left widget asks for depends on them: drawn now.
-    if (option || (widget && widget->layoutDirection() == Qt::RightToLeft))
+    // What a right-to-left widget or an option of a derived kind asks for depends
+    // on them: drawn now. A plain option (each tool bar's extension button passes
+    // one) is kept with the picture, without the widget it came from.
+    if ((option && option->type != QStyleOption::SO_Default) ||
+        (widget && widget->layoutDirection() == Qt::RightToLeft))
         return QProxyStyle::standardIcon(standardIcon, option, widget);
+    std::optional<QStyleOption> kept;
+    if (option) {
+        kept = *option;
+        kept->styleObject = nullptr;
+    }
     QPointer<QStyle> base(baseStyle());
     return QIcon(new TLazyPicture(
-        [base, standardIcon] { return base ? base->standardIcon(standardIcon) : QIcon(); }, std::nullopt));
+        [base, standardIcon, kept] {
+            return base ? base->standardIcon(standardIcon, kept ? &*kept : nullptr) : QIcon();
+        },
+        std::nullopt));
 }
 
 bool IsPlaceholderIcon(const QIcon& icon) {

@@ -37,6 +37,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -784,6 +785,29 @@ TEST(ImageList, TheProgramsStyleDrawsTheStandardPicturesOfItsBase) {
                 << sp << " mode " << mode;
     }
     EXPECT_TRUE(style.standardIcon(QStyle::StandardPixmap(QStyle::SP_CustomBase + 1)).isNull());
+}
+
+TEST(ImageList, TheProgramsStyleDrawsWhatAPlainOptionAsksForLaterAndTheSame) {
+    TLazyIconStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* base = style.baseStyle();
+    QStyleOption ltr, rtl;
+    ltr.direction = Qt::LeftToRight;
+    rtl.direction = Qt::RightToLeft;
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    const QStyle::StandardPixmap arrow = QStyle::SP_ToolBarHorizontalExtensionButton;
+    // The option decides the picture: the arrow points the other way right to left.
+    ASSERT_NE(picture(base->standardIcon(arrow, &ltr)), picture(base->standardIcon(arrow, &rtl)));
+    for (const QStyleOption* option : {&ltr, &rtl}) {
+        std::optional<QIcon> lazy;
+        {
+            // The option and the widget it came from are gone before the picture is drawn.
+            QStyleOption passed = *option;
+            QToolButton owner;
+            passed.styleObject = &owner;
+            lazy = style.standardIcon(arrow, &passed);
+        }
+        EXPECT_EQ(picture(*lazy), picture(base->standardIcon(arrow, option))) << option->direction;
+    }
 }
 
 TEST(ImageList, TheSqlWindowsButtonsHavePicturesNotThePlaceholder) {
