@@ -72,17 +72,20 @@ void AppendInteger(QString& out, qint64 v) {
 }
 
 void AppendQuoted(QString& out, QStringView text) {
-    out += u'\'';
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\'')
-            continue;
-        out.append(text.mid(start, i + 1 - start));
-        out += u'\'';
-        start = i + 1;
+    // Written in place: room for a quote doubled in every character, then cut to
+    // what was written.
+    const qsizetype size = out.size();
+    out.resize(size + 2 * text.size() + 2);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* w = begin + size;
+    *w++ = u'\'';
+    for (const QChar c : text) {
+        *w++ = c.unicode();
+        if (c == u'\'')
+            *w++ = u'\'';
     }
-    out.append(text.mid(start));
-    out += u'\'';
+    *w++ = u'\'';
+    out.resize(w - begin);
 }
 
 // A text literal whose line breaks are CHR(10) and CHR(13) joined in: a raw break
