@@ -876,6 +876,41 @@ TEST_F(TableEditorTest, AStoppedRowScriptKeepsEveryRowReadBeforeTheStop) {
     }
 }
 
+TEST_F(TableEditorTest, RowsInTheSharedDataFileFollowWhatItHeldAndLeaveTheScript) {
+    const RowScriptOptions scriptOptions;
+    QTemporaryDir out;
+    G_ScriptOption.InsertMode = 2;
+    G_ScriptOption.OneScript = false;
+    G_ScriptOption.Dir = false;
+    G_ScriptOption.Index = false;
+    G_ScriptOption.Path = out.path();
+    G_Option.Encoding = int(qzo::platform::TextEncoding::Utf8);
+    const QString dataFile = out.filePath("_DATA.SQL");
+    {
+        QFile earlier(dataFile);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("-- earlier table\r\n");
+    }
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
+    ServeConstraints({});
+    server.on("SELECT * FROM SCOTT.EMP")
+        .returns({{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}}, {{7, "社員"}, {8, nullptr}});
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
+    QFile written(dataFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), "-- earlier table\r\n"
+                                                    "INSERT INTO SCOTT.EMP VALUES(7,'社員')\r\n/\r\n"
+                                                    "INSERT INTO SCOTT.EMP VALUES(8,null)\r\n/\r\n");
+    EXPECT_FALSE(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
+                     .contains("INSERT"));
+    // The file was replaced whole: no temporary is left beside it.
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"_DATA.SQL"});
+}
+
 TEST_F(TableEditorTest, DataPageOpensTheRowsAndAsksForBindValuesFirst) {
     // The grid keeps its column widths in the temporary folder: this test's own,
     // not the working folder.
