@@ -58,6 +58,29 @@ BENCHMARK(BM_SaveOneChange)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// The first save of a run, right after the file was read (start, change one
+// option, save): nothing of the file's text is at hand yet.
+void BM_FirstSaveAfterLoad(benchmark::State& state) {
+    QTemporaryDir dir;
+    writeSettings(dir.path(), int(state.range(0)));
+    RegValue v;
+    v.type = RegDataType::Integer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            RegistryStore store(dir.path());
+            benchmark::DoNotOptimize(store.valueNames(RegRoot::CurrentUser, QStringLiteral("Big")).size());
+            state.ResumeTiming();
+            ++v.dword;
+            store.setValue(RegRoot::CurrentUser, QStringLiteral("Big"), QStringLiteral("Counter"), v);
+            benchmark::DoNotOptimize(store.flush());
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstSaveAfterLoad)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_EncodeWithOneUnencodableCharacter(benchmark::State& state) {
     QString text;
     while (text.size() < state.range(0))

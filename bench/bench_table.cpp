@@ -167,8 +167,12 @@ void BM_InsertScriptOfAMillionRows(benchmark::State& state) {
     G_ScriptOption.Insert = true;
     G_ScriptOption.InsertMode = 0;
     QTemporaryDir dir;
+    // QZO_BENCH_SCRIPT_DIR keeps each size's script there, to compare two builds' bytes.
+    const QString keep = qEnvironmentVariable("QZO_BENCH_SCRIPT_DIR");
+    const QString path = keep.isEmpty() ? dir.filePath(QStringLiteral("big.sql"))
+                                        : keep + QStringLiteral("/rows_%1.sql").arg(rows);
     for (auto _ : state) {
-        QFile file(dir.filePath(QStringLiteral("big.sql")));
+        QFile file(path);
         file.open(QIODevice::WriteOnly);
         qzo::editors::TfrmTable::GetScript(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"), &file);
         file.close();

@@ -16,6 +16,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -222,37 +223,72 @@ RegDataType typeFromName(const QString& s) {
 }
 
 // The file's text, written straight from the tree: a save costs one pass over
-// the values, without a document model in between.
-void appendJsonString(QByteArray& out, const QString& text) {
-    out += '"';
-    const QChar* data = text.constData();
+// the values, without a document model in between. Strings are encoded as UTF-8
+// in place, with no copy of their own; a lone half of a surrogate pair goes as
+// the converter writes it.
+constexpr qsizetype kMaxJsonBytesPerChar = 6;  // "\u001f"
+
+// Writes the quoted text at w, which has room for kMaxJsonBytesPerChar bytes a
+// character and the quotes; returns the end.
+char* putJsonString(char* w, const QString& text) {
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
-    qsizetype runStart = 0;
-    auto flush = [&](qsizetype to) {
-        if (to > runStart)
-            out += QStringView(data + runStart, to - runStart).toUtf8();
-    };
+    *w++ = '"';
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c >= 0x20 && c != u'"' && c != u'\\')
-            continue;
-        flush(i);
-        runStart = i + 1;
-        switch (c) {
-        case u'"': out += "\\\""; break;
-        case u'\\': out += "\\\\"; break;
-        case u'\n': out += "\\n"; break;
-        case u'\r': out += "\\r"; break;
-        case u'\t': out += "\\t"; break;
-        default: {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
-        }
+        const char16_t c = data[i];
+        if (c < 0x80) {
+            if (c >= 0x20 && c != u'"' && c != u'\\') {
+                *w++ = char(c);
+                continue;
+            }
+            *w++ = '\\';
+            switch (c) {
+            case u'"': *w++ = '"'; break;
+            case u'\\': *w++ = '\\'; break;
+            case u'\n': *w++ = 'n'; break;
+            case u'\r': *w++ = 'r'; break;
+            case u'\t': *w++ = 't'; break;
+            default: {
+                static constexpr char kHex[] = "0123456789abcdef";
+                *w++ = 'u';
+                *w++ = '0';
+                *w++ = '0';
+                *w++ = kHex[c >> 4];
+                *w++ = kHex[c & 0xF];
+            }
+            }
+        } else if (c < 0x800) {
+            *w++ = char(0xC0 | (c >> 6));
+            *w++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *w++ = char(0xE0 | (c >> 12));
+            *w++ = char(0x80 | ((c >> 6) & 0x3F));
+            *w++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(data[i + 1])) {
+            const char32_t u = QChar::surrogateToUcs4(c, data[++i]);
+            *w++ = char(0xF0 | (u >> 18));
+            *w++ = char(0x80 | ((u >> 12) & 0x3F));
+            *w++ = char(0x80 | ((u >> 6) & 0x3F));
+            *w++ = char(0x80 | (u & 0x3F));
+        } else {
+            const QByteArray lone = QStringView(data + i, 1).toUtf8();
+            std::memcpy(w, lone.constData(), size_t(lone.size()));  // at most three bytes
+            w += lone.size();
         }
     }
-    flush(n);
-    out += '"';
+    *w++ = '"';
+    return w;
+}
+
+void appendJsonString(QByteArray& out, const QString& text) {
+    const qsizetype start = out.size();
+    out.resize(start + kMaxJsonBytesPerChar * text.size() + 2);
+    out.resize(putJsonString(out.data() + start, text) - out.constData());
+}
+
+template <size_t N> char* putText(char* w, const char (&text)[N]) {
+    std::memcpy(w, text, N - 1);
+    return w + N - 1;
 }
 
 void appendIndent(QByteArray& out, int depth) {
@@ -262,28 +298,43 @@ void appendIndent(QByteArray& out, int depth) {
 
 // One value on one line, its members in the order a JSON document model writes
 // them (readers of the file, people among them, find them where they were).
-QByteArray valueText(const QString& name, const RegValue& v) {
-    QByteArray out;
-    out += "{\"data\": ";
+// Written in `scratch`, used again for every value, and kept in a copy of its
+// exact size.
+QByteArray valueText(QByteArray& scratch, const QString& name, const RegValue& v) {
+    const qsizetype data = v.type == RegDataType::Integer ? 10
+                           : v.type == RegDataType::String || v.type == RegDataType::ExpandString
+                               ? kMaxJsonBytesPerChar * v.text.size() + 2
+                               : 2 * v.binary.size() + 2;
+    scratch.resize(64 + data + kMaxJsonBytesPerChar * name.size());
+    char* const begin = scratch.data();
+    char* w = putText(begin, "{\"data\": ");
     switch (v.type) {
-    case RegDataType::Integer: out += QByteArray::number(v.dword); break;
+    case RegDataType::Integer: w = std::to_chars(w, w + 10, v.dword).ptr; break;
     case RegDataType::String:
-    case RegDataType::ExpandString: appendJsonString(out, v.text); break;
-    default:
-        out += '"';
-        out += v.binary.toHex();
-        out += '"';
+    case RegDataType::ExpandString: w = putJsonString(w, v.text); break;
+    default: {
+        static constexpr char kHex[] = "0123456789abcdef";
+        *w++ = '"';
+        for (const char b : v.binary) {
+            *w++ = kHex[(uchar(b) >> 4) & 0xF];
+            *w++ = kHex[uchar(b) & 0xF];
+        }
+        *w++ = '"';
         break;
     }
-    out += ", \"name\": ";
-    appendJsonString(out, name);
-    out += ", \"type\": \"";
-    out += typeName(v.type);
-    out += "\"}";
-    return out;
+    }
+    w = putText(w, ", \"name\": ");
+    w = putJsonString(w, name);
+    w = putText(w, ", \"type\": \"");
+    const char* type = typeName(v.type);
+    const size_t typeLength = std::strlen(type);  // "expand_sz" the longest
+    std::memcpy(w, type, typeLength);
+    w += typeLength;
+    w = putText(w, "\"}");
+    return QByteArray(begin, w - begin);
 }
 
-void appendNode(QByteArray& out, const Node& node, int depth) {
+void appendNode(QByteArray& out, const Node& node, int depth, QByteArray& scratch) {
     out += '{';
     appendIndent(out, depth + 1);
     out += "\"keys\": [";
@@ -293,7 +344,7 @@ void appendNode(QByteArray& out, const Node& node, int depth) {
             out += ',';
         first = false;
         appendIndent(out, depth + 2);
-        appendNode(out, *child, depth + 2);
+        appendNode(out, *child, depth + 2, scratch);
     }
     if (!node.children.empty())
         appendIndent(out, depth + 1);
@@ -306,15 +357,29 @@ void appendNode(QByteArray& out, const Node& node, int depth) {
     out += "\"values\": [";
     if (node.valueTexts.size() != node.values.size())
         node.valueTexts.assign(node.values.size(), QByteArray());
+    // The values' lines are copied in one pass into room made for all of them.
+    const qsizetype indent = qsizetype(depth + 2) * 2;
+    qsizetype room = 0;
     for (size_t i = 0; i < node.values.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        appendIndent(out, depth + 2);
         QByteArray& text = node.valueTexts[i];
         if (text.isEmpty())
-            text = valueText(node.values[i].first, node.values[i].second);
-        out += text;
+            text = valueText(scratch, node.values[i].first, node.values[i].second);
+        room += 2 + indent + text.size();
     }
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char* w = out.data() + start;
+    for (size_t i = 0; i < node.values.size(); ++i) {
+        if (i > 0)
+            *w++ = ',';
+        *w++ = '\n';
+        std::memset(w, ' ', size_t(indent));
+        w += indent;
+        const QByteArray& text = node.valueTexts[i];
+        std::memcpy(w, text.constData(), size_t(text.size()));
+        w += text.size();
+    }
+    out.resize(w - out.constData());
     if (!node.values.empty())
         appendIndent(out, depth + 1);
     out += ']';
@@ -325,7 +390,8 @@ void appendNode(QByteArray& out, const Node& node, int depth) {
 QByteArray nodeToText(const Node& node, qsizetype sizeHint) {
     QByteArray out;
     out.reserve(sizeHint + (1 << 12));
-    appendNode(out, node, 0);
+    QByteArray scratch;
+    appendNode(out, node, 0, scratch);
     out += '\n';
     return out;
 }

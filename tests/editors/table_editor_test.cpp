@@ -46,6 +46,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace qzo::editors::table;
@@ -780,15 +781,19 @@ TEST_F(TableCompileTest, InputChecksStopBeforeAnythingRuns) {
     EXPECT_TRUE(previews.isEmpty());
 }
 
+// The script output's options with the rows in the script itself, restored afterwards.
+struct RowScriptOptions {
+    TScriptOption saved = G_ScriptOption;
+    RowScriptOptions() {
+        G_ScriptOption.Owner = 0;
+        G_ScriptOption.Insert = true;
+        G_ScriptOption.InsertMode = 0;
+    }
+    ~RowScriptOptions() { G_ScriptOption = saved; }
+};
+
 TEST_F(TableEditorTest, ScriptOutputWritesACopyWithItsRowsAndNamesALostBlob) {
-    const TScriptOption savedScript = G_ScriptOption;
-    struct Restore {
-        TScriptOption saved;
-        ~Restore() { G_ScriptOption = saved; }
-    } restore{savedScript};
-    G_ScriptOption.Owner = 0;
-    G_ScriptOption.Insert = true;
-    G_ScriptOption.InsertMode = 0;
+    const RowScriptOptions scriptOptions;
     G_ScriptOption.NullLine = false;
     ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
                 ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr),
@@ -817,6 +822,93 @@ TEST_F(TableEditorTest, ScriptOutputWritesACopyWithItsRowsAndNamesALostBlob) {
     EXPECT_TRUE(responder.messages().at(0).text.endsWith("SCOTT.EMP: PIC"));
     // The hidden window is gone again.
     EXPECT_TRUE(main.area.subWindowList().isEmpty());
+}
+
+TEST_F(TableEditorTest, AStoppedRowScriptKeepsEveryRowReadBeforeTheStop) {
+    const RowScriptOptions scriptOptions;
+    G_ScriptOption.Index = false;
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
+    ServeConstraints({});
+    main.main.show();
+    QApplication::setActiveWindow(&main.main);
+    constexpr int kRows = 5000;
+    // Esc between rows, and Esc during a fetch, which the server ends with ORA-01013.
+    for (const bool serverCancels : {false, true}) {
+        SCOPED_TRACE(serverCancels ? "the server cancels a fetch" : "Esc between rows");
+        server.on("SELECT * FROM SCOTT.EMP")
+            .generates(
+                {{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}}, kRows,
+                [this, serverCancels](qint64 i, Row& row) {
+                    if (serverCancels && i == 2500)
+                        throw qzo::db::EOracleError(qzo::db::ora::UserCancel,
+                                                    "ORA-01013: user requested cancel of current operation");
+                    // The rows come from the session's worker; the key goes to the window.
+                    if (!serverCancels && i == 1500)
+                        QMetaObject::invokeMethod(
+                            &main.main,
+                            [w = &main.main] {
+                                QCoreApplication::postEvent(
+                                    w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                            },
+                            Qt::QueuedConnection);
+                    if (!serverCancels && i > 1500)
+                        QThread::usleep(200);
+                    row = {i, QStringLiteral("N%1").arg(i)};
+                });
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_THROW(TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer), qzo::platform::EAbort);
+        const QString text =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        const qsizetype first = text.indexOf("INSERT INTO");
+        ASSERT_GT(first, 0) << text.left(2000).toStdString();
+        EXPECT_TRUE(text.startsWith("CREATE TABLE SCOTT.EMP"));
+        // Whole statements of the first rows, in order, none left out.
+        const int written = int(text.count("INSERT INTO"));
+        EXPECT_GE(written, serverCancels ? 1000 : 1);
+        EXPECT_LT(written, serverCancels ? 2500 : kRows);
+        QString rows;
+        for (int i = 0; i < written; ++i)
+            rows += QStringLiteral("INSERT INTO SCOTT.EMP VALUES(%1,'N%1')\r\n/\r\n").arg(i);
+        EXPECT_TRUE(text.mid(first) == rows) << text.right(200).toStdString();
+    }
+}
+
+TEST_F(TableEditorTest, RowsInTheSharedDataFileFollowWhatItHeldAndLeaveTheScript) {
+    const RowScriptOptions scriptOptions;
+    QTemporaryDir out;
+    G_ScriptOption.InsertMode = 2;
+    G_ScriptOption.OneScript = false;
+    G_ScriptOption.Dir = false;
+    G_ScriptOption.Index = false;
+    G_ScriptOption.Path = out.path();
+    G_Option.Encoding = int(qzo::platform::TextEncoding::Utf8);
+    const QString dataFile = out.filePath("_DATA.SQL");
+    {
+        QFile earlier(dataFile);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("-- earlier table\r\n");
+    }
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
+    ServeConstraints({});
+    server.on("SELECT * FROM SCOTT.EMP")
+        .returns({{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}}, {{7, "社員"}, {8, nullptr}});
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
+    QFile written(dataFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), "-- earlier table\r\n"
+                                                    "INSERT INTO SCOTT.EMP VALUES(7,'社員')\r\n/\r\n"
+                                                    "INSERT INTO SCOTT.EMP VALUES(8,null)\r\n/\r\n");
+    EXPECT_FALSE(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
+                     .contains("INSERT"));
+    // The file was replaced whole: no temporary is left beside it.
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"_DATA.SQL"});
 }
 
 TEST_F(TableEditorTest, DataPageOpensTheRowsAndAsksForBindValuesFirst) {

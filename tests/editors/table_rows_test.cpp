@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace qzo::editors::table;
 using qzo::db::FieldType;
 using qzo::db::Value;
@@ -23,12 +25,27 @@ TEST(TableRowScript, ValuesAsLiterals) {
         {"text with a quote", FieldType::Varchar2, Value(QStringLiteral("O'Neil")), "'O''Neil'"},
         {"empty text", FieldType::Char, Value(QString("")), "''"},
         {"number", FieldType::Number, Value(QStringLiteral("-1.5")), "-1.5"},
+        {"exact number", FieldType::Number, Value::number("12345678901234567890.25"),
+         "12345678901234567890.25"},
+        {"integer", FieldType::Number, Value(qint64(-42)), "-42"},
+        {"smallest integer", FieldType::Number, Value(std::numeric_limits<qint64>::min()),
+         "-9223372036854775808"},
+        {"integer as text", FieldType::Varchar2, Value(qint64(7)), "'7'"},
+        {"quotes in a row", FieldType::Varchar2, Value(QStringLiteral("''x'")), "'''''x'''"},
+        {"early year", FieldType::Date,
+         Value(qzo::db::OraDateTime::fromParts(QDate(44, 3, 5), QTime(0, 0, 9))),
+         "to_date('0044/03/05 00:00:09', 'YYYY/MM/DD HH24:MI:SS')"},
+        {"timestamp with an offset", FieldType::Timestamp, Value(tz),
+         "TO_TIMESTAMP('2024-01-31 10:05:07.123456789 -09:30', 'YYYY-MM-DD HH24:MI:SS.FF9')"},
+        {"whole second", FieldType::TimestampLTZ,
+         Value(qzo::db::OraDateTime::fromParts(QDate(2024, 1, 31), QTime(23, 59, 59))),
+         "TO_TIMESTAMP('2024-01-31 23:59:59.000000000', 'YYYY-MM-DD HH24:MI:SS.FF9')"},
         {"date", FieldType::Date, Value(at), "to_date('2024/01/31 10:05:07', 'YYYY/MM/DD HH24:MI:SS')"},
         {"timestamp", FieldType::Timestamp, Value(at),
          "TO_TIMESTAMP('2024-01-31 10:05:07.123456789', 'YYYY-MM-DD HH24:MI:SS.FF9')"},
         {"timestamp with zone", FieldType::TimestampTZ, Value(tz),
          "TO_TIMESTAMP_TZ('2024-01-31 10:05:07.123456789 -09:30', 'YYYY-MM-DD HH24:MI:SS.FF9 TZH:TZM')"},
-        {"raw", FieldType::Raw, Value(QByteArray("\x01\xAB", 2)), "HEXTORAW('01AB')"},
+        {"raw", FieldType::Raw, Value(QByteArray("\x01\xAB\xF0", 3)), "HEXTORAW('01ABF0')"},
         {"short clob", FieldType::Clob, Value(qzo::db::makeMemoryLob(QStringLiteral("a'b"))), "'a''b'"},
         // Line breaks never stand raw inside quotes: a "/" line would end the statement.
         {"text with breaks", FieldType::Varchar2, Value(QStringLiteral("a\n/\r\nb")),
@@ -46,6 +63,12 @@ TEST(TableRowScript, ValuesAsLiterals) {
     EXPECT_EQ(InsertValue(FieldType::NClob, Value(qzo::db::makeMemoryLob(text))).toStdString(),
               ("TO_CLOB('" + QString(3999, 'x') + "') || TO_CLOB('あい')").toStdString());
     EXPECT_EQ(SplitTextBytes(QString(8000, 'y'), 4000).size(), 2);
+    // A character outside the basic plane is four bytes and one piece.
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(SplitTextBytes(QString(3997, 'x') + face + "z", 4000),
+              QStringList({QString(3997, 'x'), face + "z"}));
+    EXPECT_EQ(SplitTextBytes(QString::fromUtf8("ab\xC3\xA9"), 2),
+              QStringList({"ab", QString::fromUtf8("\xC3\xA9")}));
 
     bool lost = false;
     EXPECT_EQ(InsertValue(FieldType::Blob, Value(), &lost), "null");
@@ -55,16 +78,25 @@ TEST(TableRowScript, ValuesAsLiterals) {
 }
 
 TEST(TableRowScript, LinesWrapAfterSeventyCharactersWithoutSplittingAValue) {
-    const QString long60 = "'" + QString(58, 'v') + "'";
+    const QString long58 = QString(58, 'v');
+    const QString long60 = "'" + long58 + "'";
     // Rows are appended one after the other; each line counts from its own start.
-    QString out;
-    AppendInsertRow(out, "SCOTT.EMP", "", {"1", long60, "'x'"});
-    AppendInsertRow(out, "SCOTT.EMP", "", {"1", long60, "'x'"});
-    const QString row = "INSERT INTO SCOTT.EMP VALUES(1," + long60 + ",\r\n'x')\r\n/\r\n";
-    EXPECT_EQ(out, row + row);
+    QString out = "earlier text";
+    for (int r = 0; r < 2; ++r) {
+        TInsertRow row(out, "SCOTT.EMP", "");
+        row.add(FieldType::Number, Value(1));
+        row.add(FieldType::Varchar2, Value(long58));
+        row.add(FieldType::Varchar2, Value("x"));
+        row.end();
+    }
+    const QString one = "INSERT INTO SCOTT.EMP VALUES(1," + long60 + ",\r\n'x')\r\n/\r\n";
+    EXPECT_EQ(out, "earlier text" + one + one);
     out.clear();
-    AppendInsertRow(out, "T", "(A,B)", {"1", "2"});
-    EXPECT_EQ(out, "INSERT INTO T(A,B) VALUES(1,2)\r\n/\r\n");
+    TInsertRow row(out, "T", "(A,B)");
+    row.add(FieldType::Number, Value::number("2.5"));
+    row.add(FieldType::Date, Value());
+    row.end();
+    EXPECT_EQ(out, "INSERT INTO T(A,B) VALUES(2.5,null)\r\n/\r\n");
 }
 
 TEST(TableRowScript, DataFilesStayInsideTheOutputFolder) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -137,6 +138,49 @@ TEST_F(RegistryTest, EveryValueKindSurvivesARoundTripThroughTheFile) {
     EXPECT_EQ(reg.GetDataType(QStringLiteral("Flag")), RegDataType::Integer);
     EXPECT_EQ(reg.GetDataType(QStringLiteral("When")), RegDataType::Binary);
     EXPECT_EQ(reg.GetDataSize(QStringLiteral("When")), 8);
+}
+
+TEST_F(RegistryTest, EveryTextNeedingEscapesOrSeveralBytesReadsBackByNameAndData) {
+    // Texts that need escapes or several bytes a character, in names and in data.
+    const QStringList texts = {QStringLiteral("plain"),
+                               QStringLiteral("quote \" backslash \\ slash /"),
+                               QStringLiteral("line\nreturn\rtab\t"),
+                               QString(QChar(0x01)) + QChar(0x1F) + QChar(0x7F),
+                               QStringLiteral("é ß 日本語 ｶﾀｶﾅ"),
+                               QString::fromUtf8("\xF0\x9F\x98\x80 outside the basic plane"),
+                               QString()};
+    RegistryStore store(dir.path());
+    ASSERT_TRUE(store.createKey(RegRoot::CurrentUser, QStringLiteral("Empty")));
+    RegValue number;
+    number.type = RegDataType::Integer;
+    number.dword = 4294967295u;
+    RegValue bytes;
+    bytes.type = RegDataType::Binary;
+    bytes.binary = QByteArray("\x00\x7f\x80\xff", 4);
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString key = QStringLiteral("Keys\\K") + texts.at(i) + QString::number(i);
+        ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, key, texts.at(i), sz(texts.at(i))));
+        ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, key, QStringLiteral("n"), number));
+        ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, key, QStringLiteral("b"), bytes));
+    }
+    ASSERT_TRUE(store.flush());
+    QJsonParseError error;
+    QJsonDocument::fromJson(fileBytes(store.filePath(RegRoot::CurrentUser)), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+
+    RegistryStore reader(dir.path());
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString key = QStringLiteral("Keys\\K") + texts.at(i) + QString::number(i);
+        RegValue v;
+        ASSERT_TRUE(reader.value(RegRoot::CurrentUser, key, texts.at(i), &v)) << i;
+        EXPECT_EQ(v.text, texts.at(i)) << i;
+        EXPECT_EQ(reader.valueNames(RegRoot::CurrentUser, key).value(0), texts.at(i)) << i;
+        EXPECT_EQ(reader.subKeyNames(RegRoot::CurrentUser, QStringLiteral("Keys"))
+                      .count(QStringLiteral("K") + texts.at(i) + QString::number(i)),
+                  texts.at(i).contains('\\') ? 0 : 1);
+        ASSERT_TRUE(reader.value(RegRoot::CurrentUser, key, QStringLiteral("b"), &v));
+        EXPECT_EQ(v.binary, bytes.binary);
+    }
 }
 
 TEST_F(RegistryTest, ReadsOfTheWrongKindRaiseAndMissingStringsAreEmpty) {

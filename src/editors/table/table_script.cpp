@@ -8,6 +8,7 @@
 #include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
+#include "db/errors.h"
 #include "db/query.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/table/table_editor.h"
@@ -120,9 +121,14 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
     qryWork->SetParamCreate(false);
     qryWork->SetSQL(QStringLiteral("SELECT * FROM ") + QuoteName(schema) + QLatin1Char('.') +
                     QuoteName(name));
-    const auto closer = qScopeGuard([q = qryWork.get()] {
+    // Rows are read a thousand to a round trip (the driver defines its buffers for
+    // fewer and fetches the rest ahead).
+    const int rowsetSize = qryWork->RowsetSize();
+    qryWork->SetRowsetSize(1000);
+    const auto closer = qScopeGuard([q = qryWork.get(), rowsetSize] {
         q->Close();
         q->SetParamCreate(true);
+        q->SetRowsetSize(rowsetSize);
     });
     qryWork->Open();
     if (qryWork->Eof())
@@ -151,11 +157,16 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
         }
     }
     QStringList lostBlobs;
-    const int fields = qryWork->FieldCount();
-    // Rows are encoded and written some tens of kilobytes at a time, in one
-    // buffer that is used again.
+    std::vector<int> columns;  // of the result, in order, without the virtual ones
+    for (int i = 0; i < qryWork->FieldCount(); ++i) {
+        if (i >= isVirtual.size() || !isVirtual.at(i))
+            columns.push_back(i);
+    }
+    // Rows are written into one buffer that is used again, and it is encoded and
+    // written a quarter of a megabyte at a time.
+    constexpr qsizetype kChunk = 1 << 18;
     QString pending;
-    pending.reserve(1 << 15);
+    pending.reserve(kChunk + 4096);
     auto flush = [&] {
         if (toScript)
             WriteText(stream, pending, scriptEncoding);
@@ -163,19 +174,29 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
             WriteText(dataFile.get(), pending, GetFileEncoding());
         pending.resize(0);
     };
-    QStringList values;
-    for (; !qryWork->Eof(); qryWork->Next()) {
-        values.clear();
-        for (int i = 0; i < fields; ++i) {
-            if (i < isVirtual.size() && isVirtual.at(i))
-                continue;
-            bool lost = false;
-            values << InsertValue(qryWork->Fields(i).DataType(), qryWork->Fields(i).Value(), &lost);
-            if (lost && !lostBlobs.contains(qryWork->Fields(i).FieldName()))
-                lostBlobs << qryWork->Fields(i).FieldName();
+    // Esc during a long fetch cancels it on the server (ORA-01013); as with Esc
+    // between rows, the rows read before reach the file.
+    auto next = [&] {
+        try {
+            qryWork->Next();
+        } catch (const qzo::db::EOracleError& e) {
+            if (qzo::db::oraCode(e) != qzo::db::ora::UserCancel)
+                throw;
+            flush();
+            qzo::platform::Abort();
         }
-        AppendInsertRow(pending, target, columnList, values);
-        if (pending.size() >= (1 << 15) - 1024)
+    };
+    for (; !qryWork->Eof(); next()) {
+        TInsertRow row(pending, target, columnList);
+        for (const int i : columns) {
+            qzo::db::Field& field = qryWork->Fields(i);
+            bool lost = false;
+            row.add(field.DataType(), field.Value(), &lost);
+            if (lost && !lostBlobs.contains(field.FieldName()))
+                lostBlobs << field.FieldName();
+        }
+        row.end();
+        if (pending.size() >= kChunk)
             flush();
         if (IsEscapePressed()) {
             flush();  // the rows read before the stop reach the file
