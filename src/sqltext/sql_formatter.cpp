@@ -1796,6 +1796,10 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
     const QChar c = s[i];
     if (c == u' ' || c == u'\r' || c == u'\n' || c == u';' || (setList && c == u',') || IsSlashLine(i))
         return;
+    // a comment keeps the blank the input has before it, also after a literal
+    if (pending.isEmpty() && !lineStart && i > 0 && IsLineSpace(s[i - 1]) && !OutEndsWith(u' ') &&
+        CommentStartsAt(i))
+        pending.append(u' ');
     // "IN (" keeps the blank the input has before its parenthesis
     if (c == u'(' && !pending.isEmpty() && i > 0 && IsLineSpace(s[i - 1]) && pending.back() != u' ' &&
         pending.back() != u'(')

@@ -383,6 +383,16 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"select a from t where x > --c\n1 and y >--d\n2",
          {},
          "SELECT A\n  FROM T\n WHERE X > --c\n       1\n   AND Y >--d\n       2"},
+        // after a literal too: the input's blank before the comment, or none
+        {"select a from t where x = 'a' --c\n and y = 1",
+         {},
+         "SELECT A\n  FROM T\n WHERE X = 'a' --c\n   AND Y = 1"},
+        {"select a from t where x = 'a' and --c\n y = 1",
+         {},
+         "SELECT A\n  FROM T\n WHERE X = 'a' --c\n   AND Y = 1"},
+        {"select a from t where x = 'a'--c\n and y = 1",
+         {},
+         "SELECT A\n  FROM T\n WHERE X = 'a'--c\n   AND Y = 1"},
         // two connectors in a row: the comment after the second goes before both
         {"update/or or--", {}, "UPDATE / --\n    OR\n    OR"},
         {"select a from b where x=1 and or /*y*/ c=1",
