@@ -23,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_per_row.h"
+
 namespace {
 
 QApplication* app() {
@@ -49,11 +51,13 @@ public:
     int answerDialog(QDialog*) override { return qzo::platform::mb::IDOK; }
 };
 
-constexpr int kObjects = 1000;
 constexpr int kBackups = 10000;
 
-void BM_ScriptOutputOf1000ObjectsToOneFileEach(benchmark::State& state) {
+// The argument is the number of objects (the target is for 1,000; the other
+// sizes show whether the cost per object stays flat).
+void BM_ScriptOutputToOneFileEach(benchmark::State& state) {
     app();
+    const int kObjects = int(state.range(0));
     qzo::test::ScriptedServer server;
     OCIVersion = 1903000000;
     G_Option.Encoding = 2;
@@ -107,8 +111,14 @@ void BM_ScriptOutputOf1000ObjectsToOneFileEach(benchmark::State& state) {
             state.SkipWithError("not every object has its file");
         state.ResumeTiming();
     }
+    qzo::bench::CountPerRow(state, kObjects);
 }
-BENCHMARK(BM_ScriptOutputOf1000ObjectsToOneFileEach)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScriptOutputToOneFileEach)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_NextBackupNumberAmong10000Backups(benchmark::State& state) {
     QTemporaryDir folder;
