@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -97,13 +98,19 @@ void BM_ScriptOutputToOneFileEach(benchmark::State& state) {
             });
         cw->lstObject->clear();
         cw->lstObject->setColumnCount(3);
+        QList<QTreeWidgetItem*> items;
         for (int i = 0; i < kObjects; ++i) {
-            auto* item =
-                new QTreeWidgetItem(cw->lstObject, {QStringLiteral("T%1").arg(i), QStringLiteral("SCOTT"),
-                                                    QStringLiteral("TABLE")});
+            auto* item = new QTreeWidgetItem(
+                QStringList{QStringLiteral("T%1").arg(i), QStringLiteral("SCOTT"), QStringLiteral("TABLE")});
             item->setData(0, Qt::UserRole + 1, int(otTable));
-            item->setSelected(true);
+            items << item;
         }
+        // In one go: a row at a time makes the list's model and selection follow each.
+        cw->lstObject->addTopLevelItems(items);
+        cw->lstObject->selectionModel()->select(
+            QItemSelection(cw->lstObject->model()->index(0, 0),
+                           cw->lstObject->model()->index(kObjects - 1, 2)),
+            QItemSelectionModel::Select);
         state.ResumeTiming();
         cw->Action(QStringLiteral("actScript"))->trigger();
         state.PauseTiming();
