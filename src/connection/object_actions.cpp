@@ -744,8 +744,8 @@ void TObjectActions::PrintSelectedObjects() {
             return m_form->FPreSelectedItem;
         m_form->FPreSelectedItem.clear();
         QList<QTreeWidgetItem*> out;
-        for (QTreeWidgetItem* i = NextSelected(-1); i; i = NextSelected(list->indexOfTopLevelItem(i)))
-            out << i;
+        for (int row = NextSelectedRow(-1); row >= 0; row = NextSelectedRow(row))
+            out << list->topLevelItem(row);
         return out;
     }();
     int count = 0;
