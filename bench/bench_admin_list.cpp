@@ -1,6 +1,6 @@
-// An administration list of 100,000 rows and 12 columns: the fill from the
-// query (one update of the list at the end), and its clipboard and Excel
-// outputs. Goals: the fill under 2 s, each output under 3 s. Argument 0: every
+// An administration list of 12 columns: the fill from the query (one update of
+// the list at the end), and its clipboard and Excel outputs. Goals for 100,000
+// rows: the fill under 2 s, each output under 3 s. Argument 0: every
 // cell a text of its own (the worst case for the workbook's shared texts);
 // 1: as administration lists look, a unique name and repeating owners,
 // types, states and sizes.
@@ -16,6 +16,7 @@
 #include "toolkit/list_output.h"
 
 #include "bench_fixture.h"
+#include "bench_per_row.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -39,7 +40,7 @@ QApplication* app() {
     return qzo::bench::BenchApplication("bench_admin_list");
 }
 
-constexpr int kRows = 100000, kColumns = 12;
+constexpr int kColumns = 12;
 const QString kSql = QStringLiteral("SELECT * FROM BIG_LIST");
 
 using Connected = qzo::bench::TBenchConnection;
@@ -81,11 +82,11 @@ struct Fixture {
     Connected connection;
     std::unique_ptr<BigList> window;
 
-    explicit Fixture(bool typical) {
+    Fixture(bool typical, int rows) {
         std::vector<qzo::db::ColumnInfo> columns;
         for (int c = 0; c < kColumns; ++c)
             columns.push_back({QStringLiteral("COL%1").arg(c), FieldType::Varchar2, 40});
-        server.on(kSql).generates(columns, kRows, [typical](qint64 r, Row& out) {
+        server.on(kSql).generates(columns, rows, [typical](qint64 r, Row& out) {
             for (int c = 0; c < kColumns; ++c)
                 out[size_t(c)] = typical && c > 0 ? QStringLiteral("V%1_%2").arg(r % (7 * c)).arg(c)
                                                   : QStringLiteral("R%1 C%2").arg(r).arg(c);
@@ -97,16 +98,19 @@ struct Fixture {
 
 void BM_AdminListFill(benchmark::State& state) {
     app();
-    Fixture f(state.range(0) == 1);
+    const int rows = int(state.range(1));
+    Fixture f(state.range(0) == 1, rows);
     for (auto _ : state) {
         f.window->Reload();
         benchmark::DoNotOptimize(f.window->list->ItemCount());
     }
+    qzo::bench::CountPerRow(state, rows);
 }
 
 void BM_AdminListClipboardText(benchmark::State& state) {
     app();
-    Fixture f(state.range(0) == 1);
+    const int rows = int(state.range(1));
+    Fixture f(state.range(0) == 1, rows);
     f.window->Reload();
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < f.window->list->ItemCount(); ++i)
@@ -115,11 +119,13 @@ void BM_AdminListClipboardText(benchmark::State& state) {
         const QString text = ListCopyText(ListRows(f.window->list, items), true, true);
         benchmark::DoNotOptimize(text.size());
     }
+    qzo::bench::CountPerRow(state, rows);
 }
 
 void BM_AdminListExcel(benchmark::State& state) {
     app();
-    Fixture f(state.range(0) == 1);
+    const int rows = int(state.range(1));
+    Fixture f(state.range(0) == 1, rows);
     f.window->Reload();
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < f.window->list->ItemCount(); ++i)
@@ -127,6 +133,7 @@ void BM_AdminListExcel(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state)
         WriteListWorkbook(ListRows(f.window->list, items), dir.filePath(QStringLiteral("list.xlsx")));
+    qzo::bench::CountPerRow(state, rows);
 }
 
 }  // namespace
@@ -181,8 +188,19 @@ void BM_PerformIoPage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PerformIoPage)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_AdminListFill)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_AdminListClipboardText)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_AdminListExcel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Arguments: the kind of cells (above) and the number of rows (the goals are
+// for 100,000; the other sizes show whether the cost per row stays flat).
+BENCHMARK(BM_AdminListFill)
+    ->ArgsProduct({{0}, {10000, 100000, 1000000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(BM_AdminListClipboardText)
+    ->ArgsProduct({{0}, {10000, 100000, 1000000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(BM_AdminListExcel)
+    ->ArgsProduct({{0, 1}, {10000, 100000, 1000000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 // Alert logs: the dead-lock scan over 500 MB of logs holding 1,000 dead-locks
-// (goal: under 5 s, memory flat: the scan keeps one block and one line), and a
-// 100 MB alert log read for its page (goal: under 3 s).
+// (goal: under 5 s, memory flat: the scan keeps one block and one line), and an
+// alert log read for its page (goal: 100 MB under 3 s).
 #include "admin/alert_log.h"
 #include "controls/memo.h"
 #include "platform/text_file.h"
@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench_per_row.h"
 
 #include <sys/resource.h>
 
@@ -34,12 +36,13 @@ double peakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// A log of about megabytes MB with deadLocks dead-lock messages spread through it.
-void writeLog(const QString& path, int megabytes, int deadLocks) {
+const QByteArray kLogRow("Thread 1 advanced to log sequence 4711 (LGWR switch)  Current log# 2 seq# 4711\n");
+
+// A log of rows lines with deadLocks dead-lock messages spread through it.
+void writeLogRows(const QString& path, qint64 rows, int deadLocks) {
     QFile f(path);
     f.open(QIODevice::WriteOnly);
-    const QByteArray row("Thread 1 advanced to log sequence 4711 (LGWR switch)  Current log# 2 seq# 4711\n");
-    const qint64 rows = qint64(megabytes) * 1024 * 1024 / row.size();
+    const QByteArray& row = kLogRow;
     const qint64 every = deadLocks > 0 ? rows / deadLocks : rows + 1;
     QByteArray block;
     for (qint64 i = 0; i < rows; ++i) {
@@ -53,6 +56,11 @@ void writeLog(const QString& path, int megabytes, int deadLocks) {
         }
     }
     f.write(block);
+}
+
+// A log of about megabytes MB.
+void writeLog(const QString& path, int megabytes, int deadLocks) {
+    writeLogRows(path, qint64(megabytes) * 1024 * 1024 / kLogRow.size(), deadLocks);
 }
 
 void BM_ScanDeadLocks500MB(benchmark::State& state) {
@@ -94,11 +102,14 @@ void BM_ScanDeadLocksNoLineFeeds300MB(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanDeadLocksNoLineFeeds300MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ShowAlertLog100MB(benchmark::State& state) {
+// The alert log's page; the argument is the number of lines (100 MB is the goal's
+// size, the others show whether the cost per line stays flat).
+void BM_ShowAlertLog(benchmark::State& state) {
     app();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("alert_orcl.log"));
-    writeLog(path, 100, 10);
+    const qint64 rows = state.range(0);
+    writeLogRows(path, rows, 10);
     TqzMemo memo;
     memo.SetReadOnly(true);
     memo.resize(800, 600);
@@ -108,9 +119,16 @@ void BM_ShowAlertLog100MB(benchmark::State& state) {
         memo.setText(content.text);
         QApplication::processEvents();
     }
-    state.SetBytesProcessed(state.iterations() * 100LL * 1024 * 1024);
+    state.SetBytesProcessed(state.iterations() * rows * kLogRow.size());
+    qzo::bench::CountPerRow(state, double(rows));
 }
-BENCHMARK(BM_ShowAlertLog100MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ShowAlertLog)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(100 * 1024 * 1024 / 79)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 

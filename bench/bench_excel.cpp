@@ -1,10 +1,12 @@
-// Report writing speed: 100,000 rows by 20 columns of mixed texts and numbers
-// given to a sheet as one block and saved as .xlsx.
+// Report writing speed: rows by 20 columns of mixed texts and numbers given to
+// a sheet as one block and saved as .xlsx (the argument is the number of rows).
 #include "platform/excel/excel.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench_per_row.h"
 
 namespace {
 
@@ -32,8 +34,9 @@ void BM_WriteBlockAndSave(benchmark::State& state) {
         app.Quit();
     }
     state.SetItemsProcessed(state.iterations() * count * 20);
+    qzo::bench::CountPerRow(state, count);
 }
-BENCHMARK(BM_WriteBlockAndSave)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteBlockAndSave)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLargeWorkbook(benchmark::State& state) {
     const int count = int(state.range(0));

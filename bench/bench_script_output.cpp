@@ -19,9 +19,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include "bench_per_row.h"
 
 namespace {
 
@@ -49,11 +52,13 @@ public:
     int answerDialog(QDialog*) override { return qzo::platform::mb::IDOK; }
 };
 
-constexpr int kObjects = 1000;
 constexpr int kBackups = 10000;
 
-void BM_ScriptOutputOf1000ObjectsToOneFileEach(benchmark::State& state) {
+// The argument is the number of objects (the target is for 1,000; the other
+// sizes show whether the cost per object stays flat).
+void BM_ScriptOutputToOneFileEach(benchmark::State& state) {
     app();
+    const int kObjects = int(state.range(0));
     qzo::test::ScriptedServer server;
     OCIVersion = 1903000000;
     G_Option.Encoding = 2;
@@ -93,13 +98,19 @@ void BM_ScriptOutputOf1000ObjectsToOneFileEach(benchmark::State& state) {
             });
         cw->lstObject->clear();
         cw->lstObject->setColumnCount(3);
+        QList<QTreeWidgetItem*> items;
         for (int i = 0; i < kObjects; ++i) {
-            auto* item =
-                new QTreeWidgetItem(cw->lstObject, {QStringLiteral("T%1").arg(i), QStringLiteral("SCOTT"),
-                                                    QStringLiteral("TABLE")});
+            auto* item = new QTreeWidgetItem(
+                QStringList{QStringLiteral("T%1").arg(i), QStringLiteral("SCOTT"), QStringLiteral("TABLE")});
             item->setData(0, Qt::UserRole + 1, int(otTable));
-            item->setSelected(true);
+            items << item;
         }
+        // In one go: a row at a time makes the list's model and selection follow each.
+        cw->lstObject->addTopLevelItems(items);
+        cw->lstObject->selectionModel()->select(
+            QItemSelection(cw->lstObject->model()->index(0, 0),
+                           cw->lstObject->model()->index(kObjects - 1, 2)),
+            QItemSelectionModel::Select);
         state.ResumeTiming();
         cw->Action(QStringLiteral("actScript"))->trigger();
         state.PauseTiming();
@@ -107,8 +118,14 @@ void BM_ScriptOutputOf1000ObjectsToOneFileEach(benchmark::State& state) {
             state.SkipWithError("not every object has its file");
         state.ResumeTiming();
     }
+    qzo::bench::CountPerRow(state, kObjects);
 }
-BENCHMARK(BM_ScriptOutputOf1000ObjectsToOneFileEach)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScriptOutputToOneFileEach)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_NextBackupNumberAmong10000Backups(benchmark::State& state) {
     QTemporaryDir folder;

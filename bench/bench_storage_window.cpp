@@ -1,12 +1,15 @@
-// The storage window's data-file page with 50,000 files on the scripted
-// server: the fill from the query with every cell and usage worked out and
-// the rows added to the list in one update. Goal: under 2 s.
+// The storage window's data-file page on the scripted server: the fill from
+// the query with every cell and usage worked out and the rows added to the
+// list in one update. Goal: 50,000 files under 2 s. The argument is the number
+// of files; the other sizes show whether the cost per file stays flat.
 
 #include "admin/storage.h"
 #include "admin/storage_sql.h"
 #include "controls/list_view.h"
 #include "db/connection.h"
 #include "support/scripted_server.h"
+
+#include "bench_per_row.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -32,7 +35,6 @@ QApplication* app() {
     return instance;
 }
 
-constexpr int kFiles = 50000;
 constexpr int kDbVer = 190300;
 
 // A connection window as far as the storage window asks of it.
@@ -60,6 +62,7 @@ private:
 
 void BM_StorageDataFileFill(benchmark::State& state) {
     app();
+    const int kFiles = int(state.range(0));
     ScriptedServer server;
     server.on(TablespaceListQuery(kDbVer, 19030000)).returns({{"TABLESPACE_NAME", FieldType::Varchar2}});
     server.on(DataFileListQuery(kDbVer))
@@ -88,11 +91,18 @@ void BM_StorageDataFileFill(benchmark::State& state) {
     }
     if (window->lstObject->ItemCount() != kFiles)
         state.SkipWithError("not every file was listed");
+    qzo::bench::CountPerRow(state, kFiles);
     delete window;
 }
 
 }  // namespace
 
-BENCHMARK(BM_StorageDataFileFill)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_StorageDataFileFill)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
-// The tablespace editor's contents page with 100,000 segments on the scripted
-// server: the list fills in one update, sorted as it goes in (the bar is 1 s).
+// The tablespace editor's contents page on the scripted server: the list fills
+// in one update, sorted as it goes in (the bar is 1 s for 100,000 segments;
+// the argument is the number of segments, the other sizes show whether the
+// cost per segment stays flat).
 #include "app/base_form.h"
 #include "app/options.h"
 #include "controls/list_view.h"
@@ -13,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench_per_row.h"
 
 namespace {
 
@@ -52,10 +56,9 @@ private:
     qzo::db::Connection m_conn;
 };
 
-constexpr int kSegments = 100000;
-
-void BM_ContentsOf100000Segments(benchmark::State& state) {
+void BM_ContentsOfSegments(benchmark::State& state) {
     app();
+    const int kSegments = int(state.range(0));
     MainStub host;
     const TqzOption saved = G_Option;
     G_Option.Progress = false;
@@ -91,10 +94,16 @@ void BM_ContentsOf100000Segments(benchmark::State& state) {
     }
     G_Option = saved;
     state.counters["worst_s"] = worst;
-    if (worst >= 1.0)
+    qzo::bench::CountPerRow(state, kSegments);
+    if (kSegments == 100000 && worst >= 1.0)
         state.SkipWithError("listing 100,000 segments took a second or more");
 }
-BENCHMARK(BM_ContentsOf100000Segments)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ContentsOfSegments)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
-// Test-data rows: 1,000,000 rows of 10 columns computed by SetRowValues into
-// parameter arrays of 500 elements (the default batch), without prefixes or
-// link tables, so no database call happens. Goal: under 2 s.
+// Test-data rows: rows of 10 columns computed by SetRowValues into parameter
+// arrays of 500 elements (the default batch), without prefixes or link
+// tables, so no database call happens. Goal: 1,000,000 rows under 2 s; the
+// argument is the number of rows, the other sizes show whether the cost per
+// row stays flat.
 
 #include "tools/testdata/row_generator.h"
 
@@ -9,11 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_per_row.h"
+
 using namespace qzo::tools;
 
 namespace {
 
-constexpr int kRows = 1000000;
 constexpr int kBatch = 500;
 
 TDataGenRules TenColumns() {
@@ -51,6 +54,7 @@ TDataGenRules TenColumns() {
 }
 
 void BM_SetRowValues(benchmark::State& state) {
+    const int kRows = int(state.range(0));
     TDataGenRules rules = TenColumns();
     TDataGenerator gen(rules, nullptr);
     QString values;
@@ -65,10 +69,16 @@ void BM_SetRowValues(benchmark::State& state) {
         benchmark::DoNotOptimize(gen.qryExec().Params(0).Values(0));
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+    qzo::bench::CountPerRow(state, kRows);
 }
 
 }  // namespace
 
-BENCHMARK(BM_SetRowValues)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SetRowValues)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 BENCHMARK_MAIN();

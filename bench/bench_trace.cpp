@@ -1,5 +1,7 @@
-// The trace window's report: a 100 MB TKPROF report holding NUL bytes cleaned
-// (in the file too) and shown in the report editor. Goal: under 3 s.
+// The trace window's report: a TKPROF report holding NUL bytes cleaned (in the
+// file too) and shown in the report editor. Goal: 100 MB under 3 s. The
+// argument is the number of 80-byte lines; the sizes beside 100 MB show
+// whether the cost per line stays flat.
 #include "admin/trace_sql.h"
 #include "controls/memo.h"
 #include "platform/text_file.h"
@@ -8,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench_per_row.h"
 
 namespace {
 
@@ -22,7 +26,7 @@ QApplication* app() {
     return instance;
 }
 
-QByteArray report(int bytes) {
+QByteArray report(qint64 bytes) {
     const QByteArray row("SELECT EMPNO, ENAME FROM EMP WHERE DEPTNO = :B1\0\0 call count cpu elapsed disk\n",
                          80);
     QByteArray text;
@@ -32,11 +36,11 @@ QByteArray report(int bytes) {
     return text;
 }
 
-void BM_CleanAndShow100MBReport(benchmark::State& state) {
+void BM_CleanAndShowReport(benchmark::State& state) {
     app();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("orcl_ora_1.prf"));
-    const QByteArray content = report(100 * 1024 * 1024);
+    const QByteArray content = report(state.range(0) * 80);
     TqzMemo memo;
     memo.SetReadOnly(true);
     memo.resize(800, 600);
@@ -54,8 +58,15 @@ void BM_CleanAndShow100MBReport(benchmark::State& state) {
         QApplication::processEvents();
     }
     state.SetBytesProcessed(state.iterations() * content.size());
+    qzo::bench::CountPerRow(state, double(content.size() / 80));
 }
-BENCHMARK(BM_CleanAndShow100MBReport)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CleanAndShowReport)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(100 * 1024 * 1024 / 80)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
-// Trace files: a 100 MB trace of 250,000 statement blocks read by the
-// statistics reader with equal texts merged (goal: under 3 s), and the same
-// file through the statement reader of the table access matrix.
+// Trace files: a trace of statement blocks read by the statistics reader with
+// equal texts merged (goal: 100 MB, 250,000 blocks, under 3 s), and the same
+// file through the statement reader of the table access matrix. The argument
+// is the number of blocks; the other sizes show whether the cost per block
+// stays flat.
 #include "tuning/trace_reader.h"
 
 #include <QFile>
@@ -8,21 +10,25 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench_per_row.h"
+
+#include <memory>
+
 #include <sys/resource.h>
 
 namespace {
 
-constexpr int kBlocks = 250000;
 constexpr int kDistinct = 20000;  // statements repeat, so merging has work to do
 
-// About 100 MB: each block with its parse, execute and fetch lines.
-void writeTrace(const QString& path) {
+// About 400 bytes a block (250,000 blocks are 100 MB): each block with its
+// parse, execute and fetch lines.
+void writeTrace(const QString& path, int blocks) {
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     QByteArray out("/u01/app/oracle/diag/rdbms/orcl/orcl/trace/orcl_ora_4711.trc\n"
                    "*** SESSION ID:(12.345) 2026-01-10 12:00:00.000\n"
                    "*** 2026-01-10 12:00:00.000\n");
-    for (int i = 0; i < kBlocks; ++i) {
+    for (int i = 0; i < blocks; ++i) {
         const QByteArray n = QByteArray::number(i % kDistinct);
         const QByteArray cursor = QByteArray::number(140 + i % 7);
         out += "=====================\nPARSING IN CURSOR #" + cursor +
@@ -60,18 +66,32 @@ qzo::tuning::TTraceReadContext context() {
 }
 
 struct TraceFile {
-    TraceFile() : path(dir.filePath(QStringLiteral("orcl_ora_4711.trc"))) { writeTrace(path); }
+    explicit TraceFile(int blocks) : path(dir.filePath(QStringLiteral("orcl_ora_4711.trc"))) {
+        writeTrace(path, blocks);
+    }
     QTemporaryDir dir;
     QString path;
 };
 
-TraceFile& traceFile() {
-    static TraceFile file;
-    return file;
+// The trace of that many blocks, written once for the benches that read it.
+const QString& traceFile(int blocks) {
+    static int written = 0;
+    static std::unique_ptr<TraceFile> file;
+    if (written != blocks) {
+        file.reset();
+        file = std::make_unique<TraceFile>(blocks);
+        written = blocks;
+    }
+    return file->path;
 }
 
-void BM_ParseTraceFile100MBMerged(benchmark::State& state) {
-    const QString path = traceFile().path;
+// The sizes each reader runs at: 250,000 blocks are the goal's 100 MB.
+void BlockCounts(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)->Arg(100000)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+}
+
+void BM_ParseTraceFileMerged(benchmark::State& state) {
+    const QString path = traceFile(int(state.range(0)));
     for (auto _ : state) {
         qzo::tuning::TTraceList list;
         qzo::tuning::ParseTraceFile(path, list, context());
@@ -80,11 +100,12 @@ void BM_ParseTraceFile100MBMerged(benchmark::State& state) {
     }
     state.counters["peak_MB"] = peakMegabytes();
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    qzo::bench::CountPerRow(state, double(state.range(0)));
 }
-BENCHMARK(BM_ParseTraceFile100MBMerged)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ParseTraceFileMerged)->Apply(BlockCounts);
 
-void BM_CollectStatements100MB(benchmark::State& state) {
-    const QString path = traceFile().path;
+void BM_CollectStatements(benchmark::State& state) {
+    const QString path = traceFile(int(state.range(0)));
     for (auto _ : state) {
         QStringList statements;
         qzo::tuning::CollectStatements(path, statements, context());
@@ -93,8 +114,9 @@ void BM_CollectStatements100MB(benchmark::State& state) {
     }
     state.counters["peak_MB"] = peakMegabytes();
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    qzo::bench::CountPerRow(state, double(state.range(0)));
 }
-BENCHMARK(BM_CollectStatements100MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CollectStatements)->Apply(BlockCounts);
 
 }  // namespace
 

@@ -117,11 +117,16 @@ QString TObjectActions::LoginUser() const {
 }
 
 QTreeWidgetItem* TObjectActions::NextSelected(int index) const {
+    const int row = NextSelectedRow(index);
+    return row < 0 ? nullptr : m_form->lstObject->topLevelItem(row);
+}
+
+int TObjectActions::NextSelectedRow(int index) const {
     auto* list = m_form->lstObject;
     for (int i = index + 1; i < list->topLevelItemCount(); ++i)
         if (list->topLevelItem(i)->isSelected())
-            return list->topLevelItem(i);
-    return nullptr;
+            return i;
+    return -1;
 }
 
 int TObjectActions::SelectedCount() const {
@@ -229,13 +234,19 @@ void TObjectActions::Walk(bool scroll, const std::function<void(QTreeWidgetItem*
     const QSignalBlocker block(list);
     const auto finally = qScopeGuard([] { defMessage(); });
     int count = 0;
+    int row = NextSelectedRow(-1);
     while (item && !TObjectNavigator::EscapePoll()()) {
         if (scroll)
             list->scrollToItem(item);
         setStatus(NavigatorLoopMessage(++count, total));
         handle(item);
         item->setSelected(false);
-        item = NextSelected(list->indexOfTopLevelItem(item));
+        // Searched for only when the handler moved the row: a search per row
+        // would make a long selection quadratic.
+        if (list->topLevelItem(row) != item)
+            row = list->indexOfTopLevelItem(item);
+        row = NextSelectedRow(row);
+        item = row < 0 ? nullptr : list->topLevelItem(row);
     }
 }
 
@@ -552,10 +563,9 @@ const QString kNothingSelectedText = QStringLiteral("オブジェクトが選択
 // the objects is over: the walk deselects each entry it has handled, and the
 // next output or print should find what the user chose.
 auto KeepSelection(QTreeWidget* list) {
-    return qScopeGuard([list, items = list->selectedItems()] {
-        for (QTreeWidgetItem* item : items)
-            if (list->indexOfTopLevelItem(item) >= 0)
-                item->setSelected(true);
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return qScopeGuard([list, items = QSet<QTreeWidgetItem*>(selected.cbegin(), selected.cend())] {
+        qzo::controls::SelectTopLevelItems(list, items);
     });
 }
 
@@ -734,8 +744,8 @@ void TObjectActions::PrintSelectedObjects() {
             return m_form->FPreSelectedItem;
         m_form->FPreSelectedItem.clear();
         QList<QTreeWidgetItem*> out;
-        for (QTreeWidgetItem* i = NextSelected(-1); i; i = NextSelected(list->indexOfTopLevelItem(i)))
-            out << i;
+        for (int row = NextSelectedRow(-1); row >= 0; row = NextSelectedRow(row))
+            out << list->topLevelItem(row);
         return out;
     }();
     int count = 0;

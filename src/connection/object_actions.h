@@ -82,6 +82,8 @@ public:
 
     // The first selected entry after index (list order); null when none.
     QTreeWidgetItem* NextSelected(int index) const;
+    // The row of the first selected item after index, or -1.
+    int NextSelectedRow(int index) const;
     int SelectedCount() const;
 
 private:

@@ -157,23 +157,28 @@ void TqzListView::Sort() {
     addTopLevelItems(items);
     if (current)
         setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-    // The selection comes back in one call, as runs of neighbouring rows.
-    if (!selected.isEmpty()) {
-        QItemSelection selection;
-        const int lastColumn = columnCount() - 1;
-        qsizetype runStart = -1;
-        for (qsizetype row = 0; row <= items.size(); ++row) {
-            const bool on = row < items.size() && selected.contains(items[row]);
-            if (on && runStart < 0)
-                runStart = row;
-            if (!on && runStart >= 0) {
-                selection.select(model()->index(int(runStart), 0), model()->index(int(row - 1), lastColumn));
-                runStart = -1;
-            }
-        }
-        selectionModel()->select(selection, QItemSelectionModel::Select);
-    }
+    SelectTopLevelItems(this, selected);
     setUpdatesEnabled(true);
+}
+
+void SelectTopLevelItems(QTreeWidget* list, const QSet<QTreeWidgetItem*>& items) {
+    if (items.isEmpty())
+        return;
+    QItemSelection selection;
+    const int lastColumn = list->columnCount() - 1;
+    const int rows = list->topLevelItemCount();
+    int runStart = -1;
+    for (int row = 0; row <= rows; ++row) {
+        const bool on = row < rows && items.contains(list->topLevelItem(row));
+        if (on && runStart < 0)
+            runStart = row;
+        if (!on && runStart >= 0) {
+            selection.select(list->model()->index(runStart, 0), list->model()->index(row - 1, lastColumn));
+            runStart = -1;
+        }
+    }
+    if (!selection.isEmpty())
+        list->selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
 void TqzListView::copy() {

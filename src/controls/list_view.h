@@ -4,6 +4,7 @@
 // as numbers, the others as locale-aware text. Copy takes the captions of the
 // selected items; select all selects every item in multi-selection.
 
+#include <QSet>
 #include <QTreeWidget>
 
 #include <functional>
@@ -53,5 +54,10 @@ protected:
 private:
     int m_sortID = 1;
 };
+
+// Selects those of the list's top-level items that are in items, in one call
+// (as runs of neighbouring rows): selecting a row at a time makes the
+// selection merge and announce itself once per row.
+void SelectTopLevelItems(QTreeWidget* list, const QSet<QTreeWidgetItem*>& items);
 
 }  // namespace qzo::controls

@@ -303,6 +303,20 @@ DecodedText decodeText(const QByteArray& bytes, TextEncoding encoding) {
     const auto flags = QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
     DecodedText result;
     if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Ansi) {
+        // Bytes of ASCII alone are the same characters in UTF-8 and, but for three
+        // control characters the code page's converter swaps, in the ANSI code
+        // page. A log or report of many megabytes mostly is such text: it is
+        // widened as it stands, many times faster than through the converter.
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        unsigned char high = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            high |= data[i];
+        if (high < 0x80 &&
+            (encoding == TextEncoding::Utf8 ||
+             (!bytes.contains('\x1A') && !bytes.contains('\x1C') && !bytes.contains('\x7F')))) {
+            result.text = QString::fromLatin1(bytes);
+            return result;
+        }
         QStringDecoder decoder(textEncodingCodec(encoding), flags);
         result.text = decoder.decode(bytes);
         if (!decoder.hasError())

@@ -167,6 +167,37 @@ TEST_F(ScriptActionTest, PrintKeepsTheSelection) {
     EXPECT_EQ(selected[0]->text(0), QStringLiteral("V2"));
 }
 
+// Rows apart from each other: each selected one written, the others not, and
+// the same rows selected afterwards, announced once rather than once per row.
+TEST_F(ScriptActionTest, ScatteredSelectionIsWrittenAndComesBackInOneChange) {
+    qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
+        [&](QWidget*, QString& path, QString&) {
+            path = m_out.path() + "/";
+            return true;
+        });
+    const QStringList names{"A0", "A1", "A2", "A3", "A4", "A5"};
+    for (const QString& name : names)
+        add(name, otTable);
+    for (int row : {1, 4})
+        cw->lstObject->topLevelItem(row)->setSelected(false);
+    int changes = 0;
+    QObject::connect(cw->lstObject, &QTreeWidget::itemSelectionChanged, cw, [&changes] { ++changes; });
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    cw->Action("actScript")->trigger();
+    QStringList selected;
+    for (int row = 0; row < cw->lstObject->topLevelItemCount(); ++row) {
+        const QString name = cw->lstObject->topLevelItem(row)->text(0);
+        const bool on = cw->lstObject->topLevelItem(row)->isSelected();
+        if (on)
+            selected << name;
+        EXPECT_EQ(QFile::exists(m_out.path() + "/" + name + ".SQL"), on) << name.toStdString();
+    }
+    EXPECT_EQ(selected, (QStringList{"A0", "A2", "A3", "A5"}));
+    EXPECT_EQ(file("A3.SQL"), QByteArray("-- TABLE HR.A3\r\n"));
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(ScriptActionTest, CancelledDialogWritesNothing) {
     qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
         [](QWidget*, QString&, QString&) { return false; });

@@ -105,6 +105,32 @@ TEST_F(ExcelCells, ControlCharactersAreEscapedAndLongTextsCutWithANotice) {
     EXPECT_TRUE(notices[0].contains(QStringLiteral("Sheet1!A2"))) << notices[0].toStdString();
 }
 
+TEST_F(ExcelCells, SharedTextsAreListedOnceInFirstUseOrderPastManyDistinctTexts) {
+    // Enough distinct texts for the table of shared texts to grow several times.
+    constexpr int kTexts = 5000;
+    Workbook book = app.WorkBooks().Add();
+    Worksheet s = book.ActiveSheet();
+    ValueBlock block(kTexts, 2);
+    for (int r = 0; r < kTexts; ++r) {
+        block.at(r, 0) = QStringLiteral("T%1").arg(r);
+        block.at(r, 1) = QStringLiteral("T%1").arg(kTexts - 1 - r);
+    }
+    s.Range(s.Cells(1, 1), s.Cells(kTexts, 2)).SetValues(block);
+    const Worksheet back = roundTrip(book);
+
+    const QByteArray sst =
+        readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
+    EXPECT_TRUE(sst.contains("count=\"10000\" uniqueCount=\"5000\"")) << sst.left(300).constData();
+    EXPECT_EQ(sst.count("<si>"), kTexts);
+    // Row by row: the first row's two texts, then the second row's first.
+    EXPECT_LT(sst.indexOf("<t>T0</t>"), sst.indexOf("<t>T4999</t>"));
+    EXPECT_LT(sst.indexOf("<t>T4999</t>"), sst.indexOf("<t>T1</t>"));
+    for (int r : {1, 2, 1234, kTexts}) {
+        EXPECT_EQ(back.Cells(r, 1).Value().toString(), QStringLiteral("T%1").arg(r - 1));
+        EXPECT_EQ(back.Cells(r, 2).Value().toString(), QStringLiteral("T%1").arg(kTexts - r));
+    }
+}
+
 TEST_F(ExcelCells, WritingOutsideTheSheetIsRefused) {
     Worksheet s = app.WorkBooks().Add().ActiveSheet();
     EXPECT_NO_THROW(s.Cells(kMaxRows, kMaxColumns).SetValue(1));

@@ -4,8 +4,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace qzo::platform;
 
@@ -69,6 +72,28 @@ TEST_F(TextFileTest, AnsiIsTheJapaneseCodePageWithSingleByteKatakana) {
               (QStringList{"SHIFT-JIS", "UTF-7", "UTF-8", "UTF-16 (LE)", "UTF-16 (BE)"}));
     EXPECT_EQ(textEncodingFromOption(9), TextEncoding::Ansi);
     EXPECT_EQ(textEncodingFromOption(2), TextEncoding::Utf8);
+}
+
+// Every ASCII byte, NUL and controls included, reads as the code page's own
+// converter reads it, alone and beside a character of more than one byte.
+TEST_F(TextFileTest, AsciiBytesReadAsTheConverterReadsThem) {
+    QByteArray ascii;
+    for (int b = 0; b < 0x80; ++b)
+        ascii += char(b);
+    for (const auto& [encoding, codec, wide] :
+         {std::tuple{TextEncoding::Ansi, "CP932", QByteArray("\x93\xFA")},
+          std::tuple{TextEncoding::Utf8, "UTF-8", QByteArray("\xE6\x97\xA5")}}) {
+        SCOPED_TRACE(codec);
+        const QByteArray printable = ascii.mid(0x20, 0x5F) + "\r\n\t";
+        for (const QByteArray& bytes : {ascii, printable, ascii + wide + ascii, printable + wide}) {
+            QStringDecoder decoder(codec, QStringConverter::Flag::Stateless);
+            const QString expected = decoder.decode(bytes);
+            const DecodedText decoded = decodeText(bytes, encoding);
+            EXPECT_EQ(decoded.text, expected);
+            EXPECT_FALSE(decoded.malformed);
+        }
+        EXPECT_EQ(decodeText(ascii + wide, encoding).text.size(), 0x81);
+    }
 }
 
 TEST_F(TextFileTest, CharactersTheCodePageCannotHoldAreRefusedOrReplacedButAlwaysReported) {

@@ -239,12 +239,20 @@ struct SharedStrings {
 
 // The shared-string table as it is written: each distinct text once.
 struct SharedStringsOut {
-    QHash<QString, int> plain;
     QHash<int, int> rich;  // rich-text entry -> item
     std::vector<QString> items;
     std::vector<bool> isRich;
     qint64 uses = 0;
     int add(const QString& text, int richEntry, const WorkbookData& book);
+
+private:
+    // The plain texts' index: open addressing over one flat array, each slot
+    // the text's hash (high half) and its item number plus one (low half, 0
+    // when free). A sheet of a million distinct texts outgrows every cache, so
+    // a look-up reads one slot and compares a text only when the hashes agree.
+    std::vector<quint64> m_slots;
+    size_t m_used = 0;
+    int findOrAddPlain(const QString& text);
 };
 
 void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, const SharedStrings& sst);

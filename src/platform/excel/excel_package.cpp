@@ -736,13 +736,39 @@ int SharedStringsOut::add(const QString& text, int richEntry, const WorkbookData
         rich.insert(richEntry, int(items.size()) - 1);
         return int(items.size()) - 1;
     }
-    const auto it = plain.constFind(text);
-    if (it != plain.constEnd())
-        return *it;
-    items.push_back(text);
-    isRich.push_back(false);
-    plain.insert(text, int(items.size()) - 1);
-    return int(items.size()) - 1;
+    return findOrAddPlain(text);
+}
+
+int SharedStringsOut::findOrAddPlain(const QString& text) {
+    if ((m_used + 1) * 2 > m_slots.size()) {
+        // At most half full: a new text's probe ends at a free slot in about two steps.
+        std::vector<quint64> grown(std::max<size_t>(1024, m_slots.size() * 2), 0);
+        const size_t mask = grown.size() - 1;
+        for (quint64 slot : m_slots) {
+            if (!slot)
+                continue;
+            size_t at = size_t(slot >> 32) & mask;
+            while (grown[at])
+                at = (at + 1) & mask;
+            grown[at] = slot;
+        }
+        m_slots = std::move(grown);
+    }
+    const quint32 hash = quint32(qHash(text, QHashSeed::globalSeed()));
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const quint64 slot = m_slots[at];
+        if (!slot) {
+            items.push_back(text);
+            isRich.push_back(false);
+            m_slots[at] = quint64(hash) << 32 | quint64(items.size());
+            ++m_used;
+            return int(items.size()) - 1;
+        }
+        const size_t item = size_t(quint32(slot)) - 1;
+        if (quint32(slot >> 32) == hash && items[item] == text)
+            return int(item);
+    }
 }
 
 void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, const SharedStrings& sst) {
