@@ -94,18 +94,19 @@ int nibbleOf(char16_t c) {
     }
 }
 
-// A hash of a text's bytes, eight at a time.
+// A hash of a text's bytes, eight at a time; the text is eight bytes or more,
+// so that its last word is read whole, overlapping the word before.
 quint32 textHash(const char* data, int len) {
+    static_assert(kShortestShared >= 8);
     quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(len);
-    int i = 0;
-    for (; i + 8 <= len; i += 8) {
+    for (int i = 0; i + 8 < len; i += 8) {
         quint64 w;
         std::memcpy(&w, data + i, 8);
         h = (h ^ w) * 0xff51afd7ed558ccdull;
         h ^= h >> 29;
     }
-    quint64 w = 0;
-    std::memcpy(&w, data + i, size_t(len - i));
+    quint64 w;
+    std::memcpy(&w, data + len - 8, 8);
     // A multiply carries a byte's difference only upwards: shifts bring the
     // high bits down again, else texts differing in their last bytes ("C000012",
     // "C000013") would share their table slot's bits and probe in one long run.
@@ -118,7 +119,7 @@ quint32 textHash(const char* data, int len) {
 
 // Copies n <= 32 bytes without a call: two copies of a fixed width that
 // overlap in the middle, reading and writing only the n bytes.
-void copyShort(char* w, const void* from, size_t n) {
+[[gnu::always_inline]] inline void copyShort(char* w, const void* from, size_t n) {
     const char* s = static_cast<const char*>(from);
     auto two = [&](auto word) {
         constexpr size_t k = sizeof word;
@@ -158,6 +159,19 @@ bool sameBytes(const u8* a, const char* b, int len) {
         if (!same8(i))
             return false;
     return same8(len - 8);  // the last bytes, overlapping the words before
+}
+
+// The values of cells written a second time, which a fetch never does: out of
+// the way of the setters, whose hot paths then need no stack arrays.
+[[gnu::noinline]] Value oraNumberValue(const std::uint8_t* bytes, int len) {
+    char16_t text[96];
+    const int w = oci::numberToText(bytes, len, text);
+    return w < 0 ? Value() : Value::number(QString::fromUtf16(text, w));
+}
+
+[[gnu::noinline]] Value utf8Value(bool rowId, const char* data, int len) {
+    const QString text = QString::fromUtf8(data, len);
+    return rowId ? Value::rowId(text) : Value(text);
 }
 
 }  // namespace
@@ -242,11 +256,8 @@ void RowBlock::setNumber(int col, QStringView s) {
 }
 
 void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
-    if (!place(col)) {
-        char16_t text[96];
-        const int w = oci::numberToText(bytes, len, text);
-        return rewrite(col, w < 0 ? Value() : Value::number(QString::fromUtf16(text, w)));
-    }
+    if (!place(col)) [[unlikely]]
+        return rewrite(col, oraNumberValue(bytes, len));
     if (len < 1 || len > 21)
         len = 0;  // not a NUMBER: read as NULL
     char* w = room(2 + size_t(len));
@@ -263,7 +274,7 @@ void RowBlock::setOraDate(int col, const std::uint8_t* bytes, quint32 nanos, boo
     // when the value is read. What is no date takes the general way.
     const bool packs = y != 0 && y >= -4712 && y <= 9999 && m - 1 < 12 && d - 1 < 31 && hh < 24 && mi < 60 &&
                        ss < 60 && place(col);
-    if (!packs) {
+    if (!packs) [[unlikely]] {
         OraDateTime dt = oci::dateFromBytes(bytes);
         dt.nanos = nanos;
         dt.hasTz = hasTz;
@@ -325,13 +336,15 @@ void RowBlock::setText(int col, Tag tag, QStringView s) {
 }
 
 void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
-    if (!place(col)) {
-        const QString text = QString::fromUtf8(data, len);
-        return rewrite(col, tag == kRowId ? Value::rowId(text) : Value(text));
-    }
+    if (!place(col)) [[unlikely]]
+        return rewrite(col, utf8Value(tag == kRowId, data, len));
     if (len >= kShortestShared && col < 4096) {
-        if (m_seen.size() <= size_t(col))
+        if (m_seen.size() <= size_t(col)) {
+            const size_t from = m_seen.size();
             m_seen.resize(std::max(size_t(col) + 1, size_t(m_columns)));
+            for (size_t c = from; c < m_seen.size() && c < 64; ++c)
+                m_seen[c].off = m_plain >> c & 1;
+        }
         Seen& seen = m_seen[size_t(col)];
         if (!seen.off && share(seen, tag, data, len))
             return;
@@ -505,6 +518,14 @@ void RowBlock::rewrite(int col, const Value& v) {
     m_next = 0;
     for (int c = 0; c < written; ++c)
         set(c, values[size_t(c)]);
+}
+
+quint64 RowBlock::plainColumns() const {
+    quint64 plain = m_plain;
+    for (size_t c = 0; c < m_seen.size() && c < 64; ++c)
+        if (m_seen[c].off)
+            plain |= quint64(1) << c;
+    return plain;
 }
 
 void RowBlock::finish() {

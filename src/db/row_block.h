@@ -61,6 +61,13 @@ public:
     // Gives back space that growth left unused; call when the block is full.
     void finish();
 
+    // The text columns (a bit each, the first 64) that stopped looking for
+    // repeats because few of their texts repeated. A reader of many blocks hands
+    // them on to the next block, which then writes those columns plainly from
+    // its first row; read them before finish().
+    quint64 plainColumns() const;
+    void setPlainColumns(quint64 columns) { m_plain = columns; }
+
     bool isNull(int row, int col) const;
     Value value(int row, int col) const;
 
@@ -152,6 +159,7 @@ private:
         bool off = false;           // the texts rarely repeat: no more look-ups
     };
     std::vector<Seen> m_seen;
+    quint64 m_plain = 0;  // columns written plainly from the first row
     // Where the cells of the row read last begin: a grid reads a row's cells one
     // after the other, and each then costs no walk. A block is read by one thread.
     mutable int m_walkedRow = -1;

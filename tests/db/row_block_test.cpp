@@ -236,6 +236,50 @@ TEST(RowBlockTest, RepeatsAmongManyTextsAreSharedAndUniqueTextsStayPlain) {
     EXPECT_LT(pooled.memoryUsage() + 1500 * 20, unique.memoryUsage());
 }
 
+TEST(RowBlockTest, ColumnsWhoseTextsDidNotRepeatStartPlainInTheNextBlock) {
+    // The first block: column 0 never repeats, column 1 always does.
+    auto unique = [](int r) { return QStringLiteral("unique text %1").arg(r); };
+    const QString same = QStringLiteral("the same text in every row");
+    RowBlock first(3);
+    first.reserveRows(200);
+    for (int r = 0; r < 200; ++r) {
+        first.appendRow();
+        first.setString(0, unique(r));
+        first.setString(1, same);
+        first.setInteger(2, r);
+    }
+    EXPECT_EQ(first.plainColumns(), quint64(1));
+    // The next block, where column 0 repeats too: handed the first block's
+    // columns, it keeps column 0 plain and still shares column 1.
+    auto fill = [&](RowBlock& b) {
+        b.reserveRows(200);
+        for (int r = 0; r < 200; ++r) {
+            b.appendRow();
+            b.setString(0, same);
+            b.setString(1, same);
+            b.setInteger(2, r);
+        }
+    };
+    RowBlock handedOn(3), fresh(3);
+    handedOn.setPlainColumns(first.plainColumns());
+    fill(handedOn);
+    fill(fresh);
+    EXPECT_EQ(handedOn.plainColumns(), quint64(1));
+    EXPECT_EQ(fresh.plainColumns(), quint64(0));
+    handedOn.finish();
+    fresh.finish();
+    for (int r = 0; r < 200; ++r)
+        for (int c = 0; c < 2; ++c) {
+            ASSERT_EQ(handedOn.value(r, c), Value(same)) << r << c;
+            ASSERT_EQ(fresh.value(r, c), Value(same)) << r << c;
+        }
+    // Column 0's 199 repeats are whole texts in the one, references in the other;
+    // column 1's are references in both.
+    const size_t text = size_t(same.size()) + 2;
+    EXPECT_GE(handedOn.byteSize(), fresh.byteSize() + 199 * (text - 4));
+    EXPECT_LT(handedOn.byteSize(), fresh.byteSize() + 200 * text);
+}
+
 TEST(RowBlockTest, NumberTextsReadAsFloatsLikeTheGeneralConversion) {
     struct Case {
         const char* text;

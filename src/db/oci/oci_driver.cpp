@@ -27,6 +27,9 @@ constexpr ub4 kLongPiece = 65536;      // the first piece of a LONG or LONG RAW 
 constexpr int kLongBatch = 16;         // rows per fetch when such a column is present
 constexpr int kOutTextSize = 32767;    // OUT text and RAW binds without a size
 constexpr int kIntervalTextSize = 64;  // intervals as text
+// Blocks after which a text column that stopped looking for repeats looks again,
+// in case its texts have begun to repeat.
+constexpr int kPlainBlocks = 16;
 
 // Overwrites a buffer that held a secret.
 void wipe(QByteArray& bytes) {
@@ -486,8 +489,10 @@ private:
     bool m_exhausted = false;
     bool m_cursorHandle = false;
     int m_batch = 0;
-    ub4 m_prefetch = 0;        // rows the client fetches ahead, as last set
-    double m_bytesPerRow = 0;  // of the last block, to size the next one
+    ub4 m_prefetch = 0;          // rows the client fetches ahead, as last set
+    double m_bytesPerRow = 0;    // of the last block, to size the next one
+    quint64 m_plainColumns = 0;  // of the last block, for the next one
+    int m_blocks = 0;            // blocks fetched
 };
 
 std::unique_ptr<DriverStatement> OciSession::prepare(const QString& sql) {
@@ -783,6 +788,8 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
     freeColumns();
     m_exhausted = false;
     m_prefetch = kPrefetchRows;
+    m_plainColumns = 0;
+    m_blocks = 0;
     const ub2 type = statementType();
     m_isQuery = type == STMT_SELECT;
     const int count = std::max(1, iterations);
@@ -1068,6 +1075,9 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
             m_prefetch = ahead;
     }
     block.reserve(block.rowCount() + maxRows, block.byteSize() + size_t(m_bytesPerRow * maxRows));
+    // A column whose texts rarely repeated in the block before is written plainly
+    // from the first row, without the look-ups that found that out again.
+    block.setPlainColumns(++m_blocks % kPlainBlocks == 0 ? 0 : m_plainColumns);
     int got = 0;
     while (got < maxRows && !m_exhausted) {
         const int n = std::min(m_batch, maxRows - got);
@@ -1113,6 +1123,7 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
     }
     if (block.rowCount() > 0)
         m_bytesPerRow = double(block.byteSize()) / double(block.rowCount()) * 1.02;
+    m_plainColumns = block.plainColumns();
     return !m_exhausted;
 }
 
