@@ -440,6 +440,8 @@ private:
             freeDescriptors(c.descriptors, c.descriptorType);
         m_columns.clear();
         m_reads.clear();
+        m_sources.clear();
+        m_stamps.clear();
         m_batch = 0;
         m_described = false;
     }
@@ -484,6 +486,18 @@ private:
         void* const* descriptors;
     };
     std::vector<Read> m_reads;
+    // When every column has a plain form, the rows are written a whole row at a
+    // time from these; the TIMESTAMP columns' fields are first read out of their
+    // descriptors, a column at a time, into the buffers beside them.
+    std::vector<RowBlock::Source> m_sources;
+    struct Stamps {
+        int column;
+        bool withZone;
+        std::vector<std::uint8_t> bytes;  // a DATE's seven bytes per row
+        std::vector<quint32> nanos;
+        std::vector<qint16> zone;
+    };
+    std::vector<Stamps> m_stamps;
     bool m_described = false;
     bool m_isQuery = false;
     bool m_exhausted = false;
@@ -991,6 +1005,43 @@ void OciStatement::defineColumns(int batch) {
         }
         m_reads.push_back(r);
     }
+    m_sources.clear();
+    m_stamps.clear();
+    for (const Read& r : m_reads) {
+        RowBlock::Source s;
+        s.data = r.data;
+        s.stride = r.size;
+        s.ind = r.ind;
+        s.len = r.len;
+        switch (r.kind) {
+        case Read::Text: s.kind = RowBlock::Source::Text; break;
+        case Read::RowId: s.kind = RowBlock::Source::RowId; break;
+        case Read::Number: s.kind = RowBlock::Source::Number; break;
+        case Read::Double: s.kind = RowBlock::Source::Double; break;
+        case Read::Date: s.kind = RowBlock::Source::Date; break;
+        case Read::Timestamp:
+        case Read::TimestampTz: {
+            Stamps& t = m_stamps.emplace_back();
+            t.column = r.column;
+            t.withZone = r.kind == Read::TimestampTz;
+            t.bytes.assign(size_t(7) * size_t(batch), 0);
+            t.nanos.assign(size_t(batch), 0);
+            t.zone.assign(t.withZone ? size_t(batch) : 0, 0);
+            s.kind = RowBlock::Source::Date;
+            s.data = reinterpret_cast<const char*>(t.bytes.data());
+            s.stride = 7;
+            s.nanos = t.nanos.data();
+            s.zone = t.withZone ? t.zone.data() : nullptr;
+            break;
+        }
+        case Read::General:
+            // A column read the general way: so is every row.
+            m_sources.clear();
+            m_stamps.clear();
+            return;
+        }
+        m_sources.push_back(s);
+    }
 }
 
 void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
@@ -1087,6 +1138,29 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
         m_core->check(lib().AttrGet(m_stmt, HTYPE_STMT, &rows, nullptr, ATTR_ROWS_FETCHED, m_core->err));
         if (rc == NO_DATA || rows < ub4(n))
             m_exhausted = true;
+        if (!m_sources.empty()) {
+            for (Stamps& t : m_stamps) {
+                const sb2* ind = m_reads[size_t(t.column)].ind;
+                void* const* descriptors = m_reads[size_t(t.column)].descriptors;
+                for (ub4 r = 0; r < rows; ++r)
+                    if (ind[r] == 0) {
+                        const TimestampParts parts = readTimestampParts(descriptors[r], t.withZone);
+                        std::memcpy(t.bytes.data() + size_t(r) * 7, parts.bytes, 7);
+                        t.nanos[r] = parts.nanos;
+                        if (t.withZone)
+                            t.zone[r] = parts.zone;
+                    }
+            }
+            const int written = block.appendRows(m_sources.data(), int(rows));
+            if (written < int(rows)) {
+                // A value cut to its buffer: the general way names it.
+                block.appendRow();
+                for (Column& col : m_columns)
+                    readCell(col, written, block, int(&col - m_columns.data()));
+            }
+            got += int(rows);
+            continue;
+        }
         const Read* reads = m_reads.data();
         const Read* readsEnd = reads + m_reads.size();
         for (ub4 r = 0; r < rows; ++r) {
