@@ -268,7 +268,7 @@ void RowBlock::setNumber(int col, QStringView s) {
 // The room a cell takes at most: a date's five bytes are written as eight.
 constexpr size_t kMaxNumberCell = 23, kMaxDateCell = 19, kMaxTextHead = 6;
 
-char* RowBlock::putNumber(char* w, const std::uint8_t* bytes, int len) {
+[[gnu::always_inline]] inline char* RowBlock::putNumber(char* w, const std::uint8_t* bytes, int len) {
     if (len < 1 || len > 21)
         len = 0;  // not a NUMBER: read as NULL
     *w++ = char(kNumberOra);
@@ -283,7 +283,8 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
     setEnd(putNumber(room(kMaxNumberCell), bytes, len));
 }
 
-char* RowBlock::putDate(char* w, const std::uint8_t* bytes, quint32 nanos, bool hasTz, qint16 tzMinutes) {
+[[gnu::always_inline]] inline char* RowBlock::putDate(char* w, const std::uint8_t* bytes, quint32 nanos,
+                                                      bool hasTz, qint16 tzMinutes) {
     const int y = (int(bytes[0]) - 100) * 100 + (int(bytes[1]) - 100);
     const unsigned m = bytes[2], d = bytes[3], hh = bytes[4] - 1u, mi = bytes[5] - 1u, ss = bytes[6] - 1u;
     // The fields as they stand, without the calendar: the seconds are counted
@@ -515,6 +516,9 @@ int RowBlock::appendRows(const Source* sources, int rows) {
     }
     if (m_rowStart.capacity() < m_rowStart.size() + size_t(rows))
         m_rowStart.reserve(m_rowStart.size() + size_t(rows));
+    // In locals: the cells' bytes are written through a char pointer, which
+    // could alias the members, so the compiler would read those again after each.
+    const int columns = m_columns;
     char* w = m_data.get() + m_size;
     int r = 0;
     for (; r < rows; ++r) {
@@ -524,7 +528,7 @@ int RowBlock::appendRows(const Source* sources, int rows) {
         }
         char* const row = w;
         int c = 0;
-        for (; c < m_columns; ++c) {
+        for (; c < columns; ++c) {
             const Source& s = sources[c];
             if (const qint16 ind = s.ind[r]; ind != 0) [[unlikely]] {
                 if (ind != -1)
@@ -549,7 +553,7 @@ int RowBlock::appendRows(const Source* sources, int rows) {
                 break;
             }
         }
-        if (c < m_columns) [[unlikely]] {
+        if (c < columns) [[unlikely]] {
             forgetFrom(quint32(row - m_data.get()));
             break;
         }

@@ -464,6 +464,7 @@ private:
         qint16 zone = 0;
     };
     TimestampParts readTimestampParts(void* descriptor, bool withZone);
+    void readTimestampParts(void* descriptor, bool withZone, std::uint8_t* bytes, ub4* nanos, qint16* zone);
     OraDateTime readTimestamp(void* descriptor, bool withZone);
     void readTimestamp(void* descriptor, bool withZone, RowBlock& block, int c);
     void writeTimestamp(void* descriptor, const OraDateTime& dt, bool withZone);
@@ -743,23 +744,38 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
     }
 }
 
-OciStatement::TimestampParts OciStatement::readTimestampParts(void* d, bool withZone) {
+// Once per row of a TIMESTAMP column: the client's answers are checked in full
+// only when they are not a plain success.
+[[gnu::always_inline]] inline void
+OciStatement::readTimestampParts(void* d, bool withZone, std::uint8_t* bytes, ub4* nanos, qint16* zone) {
+    Library& l = lib();
     sb2 year = 0;
     ub1 month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TimestampParts t;
-    m_core->check(lib().DateTimeGetDate(m_core->env, m_core->err, d, &year, &month, &day));
-    m_core->check(lib().DateTimeGetTime(m_core->env, m_core->err, d, &hour, &minute, &second, &t.nanos));
+    const sword date = l.DateTimeGetDate(m_core->env, m_core->err, d, &year, &month, &day);
+    const sword time = l.DateTimeGetTime(m_core->env, m_core->err, d, &hour, &minute, &second, nanos);
+    if ((date | time) != SUCCESS) [[unlikely]] {
+        m_core->check(date);
+        m_core->check(time);
+    }
     // As a DATE's bytes, which turn into seconds without a calendar object.
-    const std::uint8_t bytes[7] = {
-        std::uint8_t(100 + year / 100), std::uint8_t(100 + year % 100), month, day, std::uint8_t(hour + 1),
-        std::uint8_t(minute + 1),       std::uint8_t(second + 1)};
-    std::memcpy(t.bytes, bytes, sizeof bytes);
+    bytes[0] = std::uint8_t(100 + year / 100);
+    bytes[1] = std::uint8_t(100 + year % 100);
+    bytes[2] = month;
+    bytes[3] = day;
+    bytes[4] = std::uint8_t(hour + 1);
+    bytes[5] = std::uint8_t(minute + 1);
+    bytes[6] = std::uint8_t(second + 1);
     if (withZone) {
         sb1 tzh = 0, tzm = 0;
-        m_core->check(lib().DateTimeGetTimeZoneOffset(m_core->env, m_core->err, d, &tzh, &tzm));
+        m_core->check(l.DateTimeGetTimeZoneOffset(m_core->env, m_core->err, d, &tzh, &tzm));
         const int minutes = std::abs(int(tzh)) * 60 + std::abs(int(tzm));
-        t.zone = qint16(tzh < 0 || tzm < 0 ? -minutes : minutes);
+        *zone = qint16(tzh < 0 || tzm < 0 ? -minutes : minutes);
     }
+}
+
+OciStatement::TimestampParts OciStatement::readTimestampParts(void* d, bool withZone) {
+    TimestampParts t;
+    readTimestampParts(d, withZone, t.bytes, &t.nanos, &t.zone);
     return t;
 }
 
@@ -1143,13 +1159,9 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
                 const sb2* ind = m_reads[size_t(t.column)].ind;
                 void* const* descriptors = m_reads[size_t(t.column)].descriptors;
                 for (ub4 r = 0; r < rows; ++r)
-                    if (ind[r] == 0) {
-                        const TimestampParts parts = readTimestampParts(descriptors[r], t.withZone);
-                        std::memcpy(t.bytes.data() + size_t(r) * 7, parts.bytes, 7);
-                        t.nanos[r] = parts.nanos;
-                        if (t.withZone)
-                            t.zone[r] = parts.zone;
-                    }
+                    if (ind[r] == 0)
+                        readTimestampParts(descriptors[r], t.withZone, t.bytes.data() + size_t(r) * 7,
+                                           &t.nanos[r], t.withZone ? &t.zone[r] : nullptr);
             }
             const int written = block.appendRows(m_sources.data(), int(rows));
             if (written < int(rows)) {
