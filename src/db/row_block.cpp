@@ -518,7 +518,7 @@ int RowBlock::appendRows(const Source* sources, int rows) {
         m_rowStart.reserve(m_rowStart.size() + size_t(rows));
     // In locals: the cells' bytes are written through a char pointer, which
     // could alias the members, so the compiler would read those again after each.
-    const int columns = m_columns;
+    const Source* const sourcesEnd = sources + m_columns;
     char* w = m_data.get() + m_size;
     int r = 0;
     for (; r < rows; ++r) {
@@ -527,20 +527,19 @@ int RowBlock::appendRows(const Source* sources, int rows) {
             w = m_data.get() + m_size;
         }
         char* const row = w;
-        int c = 0;
-        for (; c < columns; ++c) {
-            const Source& s = sources[c];
-            if (const qint16 ind = s.ind[r]; ind != 0) [[unlikely]] {
+        const Source* s = sources;
+        for (; s != sourcesEnd; ++s) {
+            if (const qint16 ind = s->ind[r]; ind != 0) [[unlikely]] {
                 if (ind != -1)
                     break;  // a cut value: the row is left out
                 *w++ = char(kNull);
                 continue;
             }
-            const char* p = s.data + size_t(r) * s.stride;
+            const char* p = s->data + size_t(r) * s->stride;
             const auto* u = reinterpret_cast<const u8*>(p);
-            switch (s.kind) {
-            case Source::Text: w = putUtf8(w, c, kString, p, s.len[r]); break;
-            case Source::RowId: w = putUtf8(w, c, kRowId, p, s.len[r]); break;
+            switch (s->kind) {
+            case Source::Text: w = putUtf8(w, int(s - sources), kString, p, s->len[r]); break;
+            case Source::RowId: w = putUtf8(w, int(s - sources), kRowId, p, s->len[r]); break;
             case Source::Number: w = putNumber(w, u + 1, u[0]); break;
             case Source::Double:
                 *w++ = char(kFloat);
@@ -548,12 +547,12 @@ int RowBlock::appendRows(const Source* sources, int rows) {
                 w += 8;
                 break;
             case Source::Date:
-                w = putDate(w, u, s.nanos ? s.nanos[r] : 0, s.zone != nullptr,
-                            s.zone ? s.zone[r] : qint16(0));
+                w = putDate(w, u, s->nanos ? s->nanos[r] : 0, s->zone != nullptr,
+                            s->zone ? s->zone[r] : qint16(0));
                 break;
             }
         }
-        if (c < columns) [[unlikely]] {
+        if (s != sourcesEnd) [[unlikely]] {
             forgetFrom(quint32(row - m_data.get()));
             break;
         }
