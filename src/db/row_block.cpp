@@ -540,7 +540,18 @@ int RowBlock::appendRows(const Source* sources, int rows) {
             switch (s->kind) {
             case Source::Text: w = putUtf8(w, int(s - sources), kString, p, s->len[r]); break;
             case Source::RowId: w = putUtf8(w, int(s - sources), kRowId, p, s->len[r]); break;
-            case Source::Number: w = putNumber(w, u + 1, u[0]); break;
+            case Source::Number:
+                // A define buffer holds 22 bytes a NUMBER: one copy of a fixed
+                // 16 reads no further than its own.
+                if (const int len = u[0]; len >= 1 && len <= 15) {
+                    *w++ = char(kNumberOra);
+                    *w++ = char(u8(len));
+                    std::memcpy(w, u + 1, 16);
+                    w += len;
+                } else {
+                    w = putNumber(w, u + 1, len);
+                }
+                break;
             case Source::Double:
                 *w++ = char(kFloat);
                 std::memcpy(w, p, 8);

@@ -68,7 +68,7 @@ public:
         enum Kind : std::uint8_t {
             Text,    // UTF-8 of len[r] bytes
             RowId,   // UTF-8 of len[r] bytes
-            Number,  // a NUMBER: its length byte, then its bytes
+            Number,  // a NUMBER: its length byte, then its bytes, in a stride of 17 bytes or more
             Double,  // eight bytes
             Date,    // a DATE's seven bytes; a TIMESTAMP's with nanos (and zones) beside them
         };
