@@ -23,7 +23,12 @@ using namespace qzo::db;
 
 namespace {
 
-constexpr qint64 kRows = 1000000;
+// Rows of every query: 1,000,000, or QZO_BENCH_ROWS (fewer rows keep an
+// instruction count under a simulator short).
+const qint64 kRows = [] {
+    const qint64 n = qEnvironmentVariableIntValue("QZO_BENCH_ROWS");
+    return n > 0 ? n : qint64(1000000);
+}();
 
 std::string numberBytes(const QString& text) {
     return oci::numberFromText(text).toStdString();
@@ -285,18 +290,27 @@ void BM_OciFirstScreen(benchmark::State& state) {
     }
 }
 
+// Two seconds of repeats for a timing, or a single run when the rows were
+// chosen for an instruction count.
+void timing(benchmark::internal::Benchmark* b) {
+    if (qEnvironmentVariableIsSet("QZO_BENCH_ROWS"))
+        b->Iterations(1);
+    else
+        b->MinTime(2.0);
+}
+
 }  // namespace
 
 BENCHMARK(BM_OciFirstScreen)->Unit(benchmark::kMicrosecond);
 // Array sizes of the grid (50) and of a full fetch (1000), over pooled and unique texts.
-BENCHMARK(BM_BareFetchLoop)->ArgsProduct({{50, 1000}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareFetchLoop)->ArgsProduct({{50, 1000}, {0, 1}})->Unit(benchmark::kMillisecond)->Apply(timing);
 BENCHMARK(BM_OciFetchIntoDataSet)
     ->ArgsProduct({{50, 1000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Apply(timing);
 BENCHMARK(BM_OciFetchBlocksOnly)
     ->ArgsProduct({{50, 1000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Apply(timing);
 
 BENCHMARK_MAIN();

@@ -94,18 +94,19 @@ int nibbleOf(char16_t c) {
     }
 }
 
-// A hash of a text's bytes, eight at a time.
+// A hash of a text's bytes, eight at a time; the text is eight bytes or more,
+// so that its last word is read whole, overlapping the word before.
 quint32 textHash(const char* data, int len) {
+    static_assert(kShortestShared >= 8);
     quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(len);
-    int i = 0;
-    for (; i + 8 <= len; i += 8) {
+    for (int i = 0; i + 8 < len; i += 8) {
         quint64 w;
         std::memcpy(&w, data + i, 8);
         h = (h ^ w) * 0xff51afd7ed558ccdull;
         h ^= h >> 29;
     }
-    quint64 w = 0;
-    std::memcpy(&w, data + i, size_t(len - i));
+    quint64 w;
+    std::memcpy(&w, data + len - 8, 8);
     // A multiply carries a byte's difference only upwards: shifts bring the
     // high bits down again, else texts differing in their last bytes ("C000012",
     // "C000013") would share their table slot's bits and probe in one long run.
@@ -118,7 +119,7 @@ quint32 textHash(const char* data, int len) {
 
 // Copies n <= 32 bytes without a call: two copies of a fixed width that
 // overlap in the middle, reading and writing only the n bytes.
-void copyShort(char* w, const void* from, size_t n) {
+[[gnu::always_inline]] inline void copyShort(char* w, const void* from, size_t n) {
     const char* s = static_cast<const char*>(from);
     auto two = [&](auto word) {
         constexpr size_t k = sizeof word;
@@ -158,6 +159,29 @@ bool sameBytes(const u8* a, const char* b, int len) {
         if (!same8(i))
             return false;
     return same8(len - 8);  // the last bytes, overlapping the words before
+}
+
+// The values of cells written a second time, which a fetch never does: out of
+// the way of the setters, whose hot paths then need no stack arrays.
+[[gnu::noinline]] Value oraNumberValue(const std::uint8_t* bytes, int len) {
+    char16_t text[96];
+    const int w = oci::numberToText(bytes, len, text);
+    return w < 0 ? Value() : Value::number(QString::fromUtf16(text, w));
+}
+
+// A DATE's bytes with a TIMESTAMP's fraction and zone, by the calendar.
+[[gnu::noinline]] OraDateTime oraDate(const std::uint8_t* bytes, quint32 nanos, bool hasTz,
+                                      qint16 tzMinutes) {
+    OraDateTime dt = oci::dateFromBytes(bytes);
+    dt.nanos = nanos;
+    dt.hasTz = hasTz;
+    dt.tzMinutes = hasTz ? tzMinutes : 0;
+    return dt;
+}
+
+[[gnu::noinline]] Value utf8Value(bool rowId, const char* data, int len) {
+    const QString text = QString::fromUtf8(data, len);
+    return rowId ? Value::rowId(text) : Value(text);
 }
 
 }  // namespace
@@ -241,41 +265,39 @@ void RowBlock::setNumber(int col, QStringView s) {
     setEnd(w);
 }
 
-void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
-    if (!place(col)) {
-        char16_t text[96];
-        const int w = oci::numberToText(bytes, len, text);
-        return rewrite(col, w < 0 ? Value() : Value::number(QString::fromUtf16(text, w)));
-    }
+// The room a cell takes at most: a date's five bytes are written as eight.
+constexpr size_t kMaxNumberCell = 23, kMaxDateCell = 19, kMaxTextHead = 6;
+
+[[gnu::always_inline]] inline char* RowBlock::putNumber(char* w, const std::uint8_t* bytes, int len) {
     if (len < 1 || len > 21)
         len = 0;  // not a NUMBER: read as NULL
-    char* w = room(2 + size_t(len));
     *w++ = char(kNumberOra);
     *w++ = char(u8(len));
     copyShort(w, bytes, size_t(len));
-    setEnd(w + len);
+    return w + len;
 }
 
-void RowBlock::setOraDate(int col, const std::uint8_t* bytes, quint32 nanos, bool hasTz, qint16 tzMinutes) {
+void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
+    if (!place(col)) [[unlikely]]
+        return rewrite(col, oraNumberValue(bytes, len));
+    setEnd(putNumber(room(kMaxNumberCell), bytes, len));
+}
+
+[[gnu::always_inline]] inline char* RowBlock::putDate(char* w, const std::uint8_t* bytes, quint32 nanos,
+                                                      bool hasTz, qint16 tzMinutes) {
     const int y = (int(bytes[0]) - 100) * 100 + (int(bytes[1]) - 100);
     const unsigned m = bytes[2], d = bytes[3], hh = bytes[4] - 1u, mi = bytes[5] - 1u, ss = bytes[6] - 1u;
     // The fields as they stand, without the calendar: the seconds are counted
     // when the value is read. What is no date takes the general way.
-    const bool packs = y != 0 && y >= -4712 && y <= 9999 && m - 1 < 12 && d - 1 < 31 && hh < 24 && mi < 60 &&
-                       ss < 60 && place(col);
-    if (!packs) {
-        OraDateTime dt = oci::dateFromBytes(bytes);
-        dt.nanos = nanos;
-        dt.hasTz = hasTz;
-        dt.tzMinutes = hasTz ? tzMinutes : 0;
-        return setDateTime(col, dt);
-    }
+    const bool packs =
+        y != 0 && y >= -4712 && y <= 9999 && m - 1 < 12 && d - 1 < 31 && hh < 24 && mi < 60 && ss < 60;
+    if (!packs) [[unlikely]]
+        return putDateTime(w, oraDate(bytes, nanos, hasTz, tzMinutes));
     const quint64 fields = quint64(y + 4712) << 26 | quint64(m) << 22 | quint64(d) << 17 | quint64(hh) << 12 |
                            quint64(mi) << 6 | quint64(ss);
-    char* w = room(16);
     *w++ = char(kDateParts | (nanos ? kHasNanos : 0) | (hasTz ? kHasTz : 0));
     const quint64 le = qToLittleEndian(fields);
-    std::memcpy(w, &le, 8);  // the low five bytes are kept; room() made space for eight
+    std::memcpy(w, &le, 8);  // the low five bytes are kept; the cell's room holds eight
     w += 5;
     if (nanos)
         w = putVarint(w, nanos);
@@ -284,7 +306,13 @@ void RowBlock::setOraDate(int col, const std::uint8_t* bytes, quint32 nanos, boo
         *w++ = char(u8(tz & 0xff));
         *w++ = char(u8(tz >> 8));
     }
-    setEnd(w);
+    return w;
+}
+
+void RowBlock::setOraDate(int col, const std::uint8_t* bytes, quint32 nanos, bool hasTz, qint16 tzMinutes) {
+    if (!place(col)) [[unlikely]]
+        return rewrite(col, Value(oraDate(bytes, nanos, hasTz, tzMinutes)));
+    setEnd(putDate(room(kMaxDateCell), bytes, nanos, hasTz, tzMinutes));
 }
 
 void RowBlock::setText(int col, Tag tag, QStringView s) {
@@ -324,25 +352,38 @@ void RowBlock::setText(int col, Tag tag, QStringView s) {
     setUtf8(col, tag, utf8.constData(), int(utf8.size()));
 }
 
-void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
-    if (!place(col)) {
-        const QString text = QString::fromUtf8(data, len);
-        return rewrite(col, tag == kRowId ? Value::rowId(text) : Value(text));
-    }
-    if (len >= kShortestShared && col < 4096) {
-        if (m_seen.size() <= size_t(col))
-            m_seen.resize(std::max(size_t(col) + 1, size_t(m_columns)));
-        Seen& seen = m_seen[size_t(col)];
-        if (!seen.off && share(seen, tag, data, len))
-            return;
-    }
-    putText(tag, data, len);
+void RowBlock::prepareSeen(size_t columns) {
+    if (m_seen.size() >= columns)
+        return;
+    const size_t from = m_seen.size();
+    m_seen.resize(std::max(columns, size_t(m_columns)));
+    for (size_t c = from; c < m_seen.size() && c < 64; ++c)
+        m_seen[c].off = m_plain >> c & 1;
 }
 
-bool RowBlock::share(Seen& seen, Tag tag, const char* data, int len) {
+void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
+    if (!place(col)) [[unlikely]]
+        return rewrite(col, utf8Value(tag == kRowId, data, len));
+    if (len >= kShortestShared && col < 4096)
+        prepareSeen(size_t(col) + 1);
+    setEnd(putUtf8(room(kMaxTextHead + size_t(len)), col, tag, data, len));
+}
+
+// A text cell of a column whose seen texts are ready (from a column under 4096).
+[[gnu::always_inline]] inline char* RowBlock::putUtf8(char* w, int col, Tag tag, const char* data, int len) {
+    if (len >= kShortestShared && col < 4096) {
+        Seen& seen = m_seen[size_t(col)];
+        if (!seen.off)
+            if (char* end = shareAt(w, seen, tag, data, len))
+                return end;
+    }
+    return putPlain(w, tag, data, len);
+}
+
+char* RowBlock::shareAt(char* w, Seen& seen, Tag tag, const char* data, int len) {
     if (seen.table.empty())
         seen.table.assign(kFirstSlots, Seen::Slot());
-    const quint32 here = quint32(m_size);
+    const quint32 here = quint32(w - m_data.get());
     const quint32 hash = textHash(data, len);
     const size_t mask = seen.table.size() - 1;
     bool found = false;
@@ -359,7 +400,6 @@ bool RowBlock::share(Seen& seen, Tag tag, const char* data, int len) {
         quint64 n = 0;
         const u8* text = getVarint(p + 1, n);
         if (int(n) == len && sameBytes(text, data, len)) {
-            char* w = room(6);
             const quint32 back = here - (slot.offset - 1);
             // A fixed width writes faster than a varint and takes no more room.
             if (back < 0x100) {
@@ -378,7 +418,6 @@ bool RowBlock::share(Seen& seen, Tag tag, const char* data, int len) {
                 *w++ = char(kShared);
                 w = putVarint(w, back);
             }
-            setEnd(w);
             found = true;
             break;
         }
@@ -397,7 +436,7 @@ bool RowBlock::share(Seen& seen, Tag tag, const char* data, int len) {
         if (seen.off)
             std::vector<Seen::Slot>().swap(seen.table);
     }
-    return found;
+    return found ? w : nullptr;
 }
 
 // Doubles a column's table of texts as it fills, up to its largest size; past
@@ -421,26 +460,32 @@ void RowBlock::growSeen(Seen& seen) {
     seen.table.swap(table);
 }
 
-void RowBlock::putText(Tag tag, const char* data, int len) {
-    char* w = room(6 + size_t(len));
+[[gnu::always_inline]] inline char* RowBlock::putPlain(char* w, Tag tag, const char* data, int len) {
     *w++ = char(tag);
     w = putVarint(w, quint64(len));
     if (len <= 32)
         copyShort(w, data, size_t(len));
     else
         std::memcpy(w, data, size_t(len));
-    setEnd(w + len);
+    return w + len;
+}
+
+void RowBlock::putText(Tag tag, const char* data, int len) {
+    setEnd(putPlain(room(kMaxTextHead + size_t(len)), tag, data, len));
 }
 
 void RowBlock::setDateTime(int col, const OraDateTime& dt) {
     if (!place(col))
         return rewrite(col, Value(dt));
+    setEnd(putDateTime(room(kMaxDateCell), dt));
+}
+
+char* RowBlock::putDateTime(char* w, const OraDateTime& dt) {
     u8 tag = kDateTime;
     if (dt.nanos)
         tag |= kHasNanos;
     if (dt.hasTz)
         tag |= kHasTz;
-    char* w = room(19);
     *w++ = char(tag);
     w = putVarint(w, zigzag(dt.seconds));
     if (dt.nanos)
@@ -450,7 +495,83 @@ void RowBlock::setDateTime(int col, const OraDateTime& dt) {
         *w++ = char(u8(tz & 0xff));
         *w++ = char(u8(tz >> 8));
     }
-    setEnd(w);
+    return w;
+}
+
+int RowBlock::appendRows(const Source* sources, int rows) {
+    m_walkedRow = -1;  // the last row changes
+    prepareSeen(size_t(std::min(m_columns, 4096)));
+    // The most a row can take: with that much room left at its start, its cells
+    // are written without a check of their own.
+    size_t rowRoom = 0;
+    for (int c = 0; c < m_columns; ++c) {
+        const Source& s = sources[c];
+        switch (s.kind) {
+        case Source::Text:
+        case Source::RowId: rowRoom += kMaxTextHead + s.stride; break;
+        case Source::Number: rowRoom += kMaxNumberCell; break;
+        case Source::Double: rowRoom += 9; break;
+        case Source::Date: rowRoom += kMaxDateCell; break;
+        }
+    }
+    if (m_rowStart.capacity() < m_rowStart.size() + size_t(rows))
+        m_rowStart.reserve(m_rowStart.size() + size_t(rows));
+    // In locals: the cells' bytes are written through a char pointer, which
+    // could alias the members, so the compiler would read those again after each.
+    const Source* const sourcesEnd = sources + m_columns;
+    char* w = m_data.get() + m_size;
+    int r = 0;
+    for (; r < rows; ++r) {
+        if (m_capacity - m_size < rowRoom) {
+            grow(m_size + rowRoom);
+            w = m_data.get() + m_size;
+        }
+        char* const row = w;
+        const Source* s = sources;
+        for (; s != sourcesEnd; ++s) {
+            if (const qint16 ind = s->ind[r]; ind != 0) [[unlikely]] {
+                if (ind != -1)
+                    break;  // a cut value: the row is left out
+                *w++ = char(kNull);
+                continue;
+            }
+            const char* p = s->data + size_t(r) * s->stride;
+            const auto* u = reinterpret_cast<const u8*>(p);
+            switch (s->kind) {
+            case Source::Text: w = putUtf8(w, int(s - sources), kString, p, s->len[r]); break;
+            case Source::RowId: w = putUtf8(w, int(s - sources), kRowId, p, s->len[r]); break;
+            case Source::Number:
+                // A define buffer holds 22 bytes a NUMBER: one copy of a fixed
+                // 16 reads no further than its own.
+                if (const int len = u[0]; len >= 1 && len <= 15) {
+                    *w++ = char(kNumberOra);
+                    *w++ = char(u8(len));
+                    std::memcpy(w, u + 1, 16);
+                    w += len;
+                } else {
+                    w = putNumber(w, u + 1, len);
+                }
+                break;
+            case Source::Double:
+                *w++ = char(kFloat);
+                std::memcpy(w, p, 8);
+                w += 8;
+                break;
+            case Source::Date:
+                w = putDate(w, u, s->nanos ? s->nanos[r] : 0, s->zone != nullptr,
+                            s->zone ? s->zone[r] : qint16(0));
+                break;
+            }
+        }
+        if (s != sourcesEnd) [[unlikely]] {
+            forgetFrom(quint32(row - m_data.get()));
+            break;
+        }
+        m_rowStart.push_back(quint32(row - m_data.get()));
+        m_size = size_t(w - m_data.get());
+    }
+    m_next = m_columns;
+    return r;
 }
 
 void RowBlock::setBytes(int col, const QByteArray& bytes) {
@@ -495,16 +616,28 @@ void RowBlock::rewrite(int col, const Value& v) {
     const int written = std::max(m_next, col + 1);
     // The row's texts are not shared with others: earlier rows never refer to a
     // later one, and the remembered texts of this row go with it.
-    for (Seen& seen : m_seen)
-        for (Seen::Slot& slot : seen.table)
-            if (slot.offset > m_rowStart.back()) {
-                slot = Seen::Slot();
-                --seen.used;
-            }
+    forgetFrom(m_rowStart.back());
     m_size = m_rowStart.back();
     m_next = 0;
     for (int c = 0; c < written; ++c)
         set(c, values[size_t(c)]);
+}
+
+void RowBlock::forgetFrom(quint32 offset) {
+    for (Seen& seen : m_seen)
+        for (Seen::Slot& slot : seen.table)
+            if (slot.offset > offset) {
+                slot = Seen::Slot();
+                --seen.used;
+            }
+}
+
+quint64 RowBlock::plainColumns() const {
+    quint64 plain = m_plain;
+    for (size_t c = 0; c < m_seen.size() && c < 64; ++c)
+        if (m_seen[c].off)
+            plain |= quint64(1) << c;
+    return plain;
 }
 
 void RowBlock::finish() {

@@ -61,6 +61,37 @@ public:
     // Gives back space that growth left unused; call when the block is full.
     void finish();
 
+    // One column of a run of rows as a client library's define buffers hold it,
+    // for appendRows(): row r's value at data + r * stride, its indicator at
+    // ind[r] (-1 NULL, 0 a whole value, else a value cut to the buffer).
+    struct Source {
+        enum Kind : std::uint8_t {
+            Text,    // UTF-8 of len[r] bytes
+            RowId,   // UTF-8 of len[r] bytes
+            Number,  // a NUMBER: its length byte, then its bytes, in a stride of 17 bytes or more
+            Double,  // eight bytes
+            Date,    // a DATE's seven bytes; a TIMESTAMP's with nanos (and zones) beside them
+        };
+        Kind kind = Text;
+        const char* data = nullptr;
+        size_t stride = 0;
+        const qint16* ind = nullptr;
+        const quint16* len = nullptr;    // Text, RowId
+        const quint32* nanos = nullptr;  // Date: the fraction of each row, when it has one
+        const qint16* zone = nullptr;    // Date: the zone of each row in minutes, when it has one
+    };
+    // Appends `rows` rows whose every column c comes from sources[c], a whole
+    // row at a time without a check per cell. Stops before a row that holds a
+    // cut value and gives the number of rows appended.
+    int appendRows(const Source* sources, int rows);
+
+    // The text columns (a bit each, the first 64) that stopped looking for
+    // repeats because few of their texts repeated. A reader of many blocks hands
+    // them on to the next block, which then writes those columns plainly from
+    // its first row; read them before finish().
+    quint64 plainColumns() const;
+    void setPlainColumns(quint64 columns) { m_plain = columns; }
+
     bool isNull(int row, int col) const;
     Value value(int row, int col) const;
 
@@ -119,8 +150,19 @@ private:
     void setText(int col, Tag tag, QStringView s);
     void setUtf8(int col, Tag tag, const char* data, int len);
     void putText(Tag tag, const char* data, int len);
+    // Cell writers: each writes its cell at w and gives its end.
+    static char* putPlain(char* w, Tag tag, const char* data, int len);
+    static char* putNumber(char* w, const std::uint8_t* bytes, int len);
+    static char* putDate(char* w, const std::uint8_t* bytes, quint32 nanos, bool hasTz, qint16 tzMinutes);
+    static char* putDateTime(char* w, const OraDateTime& dt);
+    char* putUtf8(char* w, int col, Tag tag, const char* data, int len);
     struct Seen;
-    bool share(Seen& seen, Tag tag, const char* data, int len);
+    void prepareSeen(size_t columns);
+    // Forgets the remembered texts written at `offset` or after it.
+    void forgetFrom(quint32 offset);
+    // Writes at w a reference to an earlier equal text of the column and gives
+    // its end; else remembers the text that is written at w and gives nullptr.
+    char* shareAt(char* w, Seen& seen, Tag tag, const char* data, int len);
     void growSeen(Seen& seen);
     static std::pair<const std::uint8_t*, const std::uint8_t*> sharedText(const std::uint8_t* p,
                                                                           std::uint8_t tag);
@@ -152,6 +194,7 @@ private:
         bool off = false;           // the texts rarely repeat: no more look-ups
     };
     std::vector<Seen> m_seen;
+    quint64 m_plain = 0;  // columns written plainly from the first row
     // Where the cells of the row read last begin: a grid reads a row's cells one
     // after the other, and each then costs no walk. A block is read by one thread.
     mutable int m_walkedRow = -1;

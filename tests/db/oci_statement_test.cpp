@@ -98,6 +98,48 @@ TEST_F(OciTest, AQueryOfEveryTypeComesBackExactlyAcrossBatches) {
     }
 }
 
+TEST_F(OciTest, APlainTypedQueryWithNullsInEveryColumnComesBackExactlyAcrossBatches) {
+    // No column of a general kind: the rows are written a whole row at a time.
+    const QString sql = QStringLiteral(
+        "SELECT LEVEL AS ID, CASE WHEN MOD(LEVEL, 5) = 0 THEN NULL ELSE 'ä-' || LEVEL END AS TXT, "
+        "CASE WHEN MOD(LEVEL, 7) = 0 THEN NULL ELSE DATE '2024-02-28' + LEVEL END AS D, "
+        "CASE WHEN MOD(LEVEL, 4) = 0 THEN NULL ELSE TIMESTAMP '2024-02-29 10:11:12.123456789' END AS TS, "
+        "CASE WHEN MOD(LEVEL, 5) = 0 THEN NULL ELSE TIMESTAMP '2024-02-29 10:11:12.5 -03:30' END AS TSTZ, "
+        "CASE WHEN MOD(LEVEL, 3) = 0 THEN NULL ELSE CAST(LEVEL AS BINARY_DOUBLE) / 4 END AS BD "
+        "FROM DUAL CONNECT BY LEVEL <= 250");
+    const Expected expected;
+    auto want = [&](qint64 r) {
+        const Row all = expected.row(r);
+        return Row{all[0],
+                   r % 5 ? all[2] : Value(),
+                   r % 7 ? all[3] : Value(),
+                   r % 4 ? all[4] : Value(),
+                   r % 5 ? all[5] : Value(),
+                   r % 3 ? all[8] : Value()};
+    };
+    server.on(sql).generates({{"ID", FieldType::Number, 22},
+                              {"TXT", FieldType::Varchar2, 42},
+                              {"D", FieldType::Date, 7},
+                              {"TS", FieldType::Timestamp, 11, 0, 9},
+                              {"TSTZ", FieldType::TimestampTZ, 13, 0, 1},
+                              {"BD", FieldType::BinaryDouble, 8}},
+                             250, [&](qint64 r, Row& out) { out = want(r + 1); });
+    auto c = logon();
+    Query q(c.get());
+    q.SetRowsetSize(60);
+    q.SetSQL(sql);
+    q.Open();
+    DataSet ds(q);
+    ds.FetchAll();
+    ASSERT_EQ(ds.RecordCount(), 250);
+    for (int r = 0; r < 250; ++r) {
+        const Row row = want(r + 1);
+        for (int col = 0; col < 6; ++col)
+            ASSERT_EQ(ds.value(r, col), row[size_t(col)])
+                << "row " << r + 1 << " column " << col << ": " << ds.value(r, col).toString().toStdString();
+    }
+}
+
 TEST_F(OciTest, AnEmptyResultAndAStatementWithoutRows) {
     const QString empty = QStringLiteral("SELECT DUMMY FROM DUAL WHERE 1 = 0");
     server.on(empty).returns({{"DUMMY", FieldType::Varchar2, 1}});

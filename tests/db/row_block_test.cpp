@@ -236,6 +236,50 @@ TEST(RowBlockTest, RepeatsAmongManyTextsAreSharedAndUniqueTextsStayPlain) {
     EXPECT_LT(pooled.memoryUsage() + 1500 * 20, unique.memoryUsage());
 }
 
+TEST(RowBlockTest, ColumnsWhoseTextsDidNotRepeatStartPlainInTheNextBlock) {
+    // The first block: column 0 never repeats, column 1 always does.
+    auto unique = [](int r) { return QStringLiteral("unique text %1").arg(r); };
+    const QString same = QStringLiteral("the same text in every row");
+    RowBlock first(3);
+    first.reserveRows(200);
+    for (int r = 0; r < 200; ++r) {
+        first.appendRow();
+        first.setString(0, unique(r));
+        first.setString(1, same);
+        first.setInteger(2, r);
+    }
+    EXPECT_EQ(first.plainColumns(), quint64(1));
+    // The next block, where column 0 repeats too: handed the first block's
+    // columns, it keeps column 0 plain and still shares column 1.
+    auto fill = [&](RowBlock& b) {
+        b.reserveRows(200);
+        for (int r = 0; r < 200; ++r) {
+            b.appendRow();
+            b.setString(0, same);
+            b.setString(1, same);
+            b.setInteger(2, r);
+        }
+    };
+    RowBlock handedOn(3), fresh(3);
+    handedOn.setPlainColumns(first.plainColumns());
+    fill(handedOn);
+    fill(fresh);
+    EXPECT_EQ(handedOn.plainColumns(), quint64(1));
+    EXPECT_EQ(fresh.plainColumns(), quint64(0));
+    handedOn.finish();
+    fresh.finish();
+    for (int r = 0; r < 200; ++r)
+        for (int c = 0; c < 2; ++c) {
+            ASSERT_EQ(handedOn.value(r, c), Value(same)) << r << c;
+            ASSERT_EQ(fresh.value(r, c), Value(same)) << r << c;
+        }
+    // Column 0's 199 repeats are whole texts in the one, references in the other;
+    // column 1's are references in both.
+    const size_t text = size_t(same.size()) + 2;
+    EXPECT_GE(handedOn.byteSize(), fresh.byteSize() + 199 * (text - 4));
+    EXPECT_LT(handedOn.byteSize(), fresh.byteSize() + 200 * text);
+}
+
 TEST(RowBlockTest, NumberTextsReadAsFloatsLikeTheGeneralConversion) {
     struct Case {
         const char* text;
@@ -252,4 +296,186 @@ TEST(RowBlockTest, NumberTextsReadAsFloatsLikeTheGeneralConversion) {
         EXPECT_EQ(Value(QString::fromLatin1(c.text)).toDouble(), QString::fromLatin1(c.text).toDouble())
             << c.text;
     }
+}
+
+namespace {
+
+// A run of rows in the client's define-buffer forms, one buffer per column, and
+// the same rows written cell by cell through the setters.
+struct DefinedRows {
+    static constexpr int kColumns = 7;
+    static constexpr size_t kTextSize = 400;
+    int rows;
+    std::vector<char> text, rowId, number, real, date, stamp;
+    std::vector<qint16> ind[kColumns];
+    std::vector<quint16> textLen, rowIdLen;
+    std::vector<quint32> nanos;
+    std::vector<qint16> zone;
+
+    explicit DefinedRows(int n)
+        : rows(n), text(size_t(n) * kTextSize), rowId(size_t(n) * 20), number(size_t(n) * 22),
+          real(size_t(n) * 8), date(size_t(n) * 7), stamp(size_t(n) * 7), textLen(size_t(n)),
+          rowIdLen(size_t(n)), nanos(size_t(n)), zone(size_t(n)) {
+        for (auto& i : ind)
+            i.assign(size_t(n), 0);
+        for (int r = 0; r < n; ++r) {
+            // Texts: empty, short, repeated from a pool of five, unique, and long.
+            QByteArray t;
+            switch (r % 6) {
+            case 0: break;
+            case 1: t = "abc"; break;
+            case 2:
+            case 3: t = QStringLiteral("製品名 %1 Standard Edition").arg(r % 5).toUtf8(); break;
+            case 4: t = QStringLiteral("unique text %1").arg(r).toUtf8(); break;
+            case 5: t = QByteArray(int(kTextSize) - r % 7, char('a' + r % 26)); break;
+            }
+            std::memcpy(text.data() + size_t(r) * kTextSize, t.constData(), size_t(t.size()));
+            textLen[size_t(r)] = quint16(t.size());
+            const QByteArray id =
+                QStringLiteral("AAAR3sAAEAAAACX%1").arg(r % 3, 3, 10, QLatin1Char('0')).toUtf8();
+            std::memcpy(rowId.data() + size_t(r) * 20, id.constData(), size_t(id.size()));
+            rowIdLen[size_t(r)] = quint16(id.size());
+            const QByteArray num =
+                oci::numberFromText(QStringLiteral("%1.%2").arg(r * 7919 - 5000).arg(r % 100));
+            number[size_t(r) * 22] = char(num.size());
+            std::memcpy(number.data() + size_t(r) * 22 + 1, num.constData(), size_t(num.size()));
+            const double d = r / 7.0 - 3;
+            std::memcpy(real.data() + size_t(r) * 8, &d, 8);
+            // Dates: ordinary ones, and every 11th one no calendar has (month 13).
+            const std::uint8_t day[7] = {120,
+                                         std::uint8_t(101 + r % 99),
+                                         std::uint8_t(r % 11 ? 1 + r % 12 : 13),
+                                         std::uint8_t(1 + r % 28),
+                                         std::uint8_t(1 + r % 24),
+                                         std::uint8_t(1 + r % 60),
+                                         std::uint8_t(1 + r % 59)};
+            std::memcpy(date.data() + size_t(r) * 7, day, 7);
+            std::memcpy(stamp.data() + size_t(r) * 7, day, 7);
+            nanos[size_t(r)] = quint32(r % 4) * 250000001u;
+            zone[size_t(r)] = qint16(r % 5 * 90 - 180);
+            // NULLs: a different column in each row, and every column of row 3.
+            for (int c = 0; c < kColumns; ++c)
+                if (r % 9 == c || r == 3)
+                    ind[c][size_t(r)] = -1;
+        }
+    }
+    std::vector<RowBlock::Source> sources() const {
+        using S = RowBlock::Source;
+        std::vector<S> s(kColumns);
+        s[0] = {S::Text, text.data(), kTextSize, ind[0].data(), textLen.data()};
+        s[1] = {S::RowId, rowId.data(), 20, ind[1].data(), rowIdLen.data()};
+        s[2] = {S::Number, number.data(), 22, ind[2].data()};
+        s[3] = {S::Double, real.data(), 8, ind[3].data()};
+        s[4] = {S::Date, date.data(), 7, ind[4].data()};
+        s[5] = {S::Date, stamp.data(), 7, ind[5].data(), nullptr, nanos.data(), zone.data()};
+        s[6] = {S::Date, stamp.data(), 7, ind[6].data(), nullptr, nanos.data()};
+        return s;
+    }
+    void writeCells(RowBlock& b, int r) const {
+        const size_t i = size_t(r);
+        b.appendRow();
+        auto u = [](const std::vector<char>& v, size_t at) {
+            return reinterpret_cast<const std::uint8_t*>(&v[at]);
+        };
+        // In column order, as a fetch writes them.
+        for (int c = 0; c < kColumns; ++c) {
+            if (ind[c][i] == -1) {
+                b.setNull(c);
+                continue;
+            }
+            switch (c) {
+            case 0: b.setStringUtf8(0, &text[i * kTextSize], textLen[i]); break;
+            case 1: b.setRowIdUtf8(1, &rowId[i * 20], rowIdLen[i]); break;
+            case 2: b.setOraNumber(2, u(number, i * 22 + 1), std::uint8_t(number[i * 22])); break;
+            case 3: {
+                double d;
+                std::memcpy(&d, &real[i * 8], 8);
+                b.setDouble(3, d);
+                break;
+            }
+            case 4: b.setOraDate(4, u(date, i * 7)); break;
+            case 5: b.setOraDate(5, u(stamp, i * 7), nanos[i], true, zone[i]); break;
+            case 6: b.setOraDate(6, u(stamp, i * 7), nanos[i]); break;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST(RowBlockTest, WholeRowsFromDefineBuffersReadAsTheSameRowsWrittenCellByCell) {
+    // 300 rows in runs of 1 to 100, after a row written cell by cell, into a
+    // block that starts with little room: the runs grow it as they go.
+    const DefinedRows defined(300);
+    RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
+    rows.reserve(301, 64);
+    cells.reserve(301, 64);
+    defined.writeCells(rows, 0);
+    defined.writeCells(cells, 0);
+    const std::vector<RowBlock::Source> all = defined.sources();
+    int from = 1;
+    for (const int run : {1, 2, 100, 7, 33, 100, 56}) {
+        std::vector<RowBlock::Source> s = all;
+        for (RowBlock::Source& c : s) {
+            // The run's first row as each source's first.
+            c.data += size_t(from) * c.stride;
+            c.ind += from;
+            if (c.len)
+                c.len += from;
+            if (c.nanos)
+                c.nanos += from;
+            if (c.zone)
+                c.zone += from;
+        }
+        const int n = std::min(run, defined.rows - from);
+        ASSERT_EQ(rows.appendRows(s.data(), n), n);
+        for (int r = from; r < from + n; ++r)
+            defined.writeCells(cells, r);
+        from += n;
+    }
+    ASSERT_EQ(from, defined.rows);
+    rows.finish();
+    cells.finish();
+    ASSERT_EQ(rows.rowCount(), defined.rows);
+    for (int r = 0; r < defined.rows; ++r)
+        for (int c = 0; c < DefinedRows::kColumns; ++c) {
+            ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
+            ASSERT_EQ(rows.isNull(r, c), defined.ind[c][size_t(r)] == -1) << r << " " << c;
+        }
+    // The same forms, repeats kept once alike.
+    EXPECT_EQ(rows.byteSize(), cells.byteSize());
+    // Spot checks against the values themselves.
+    EXPECT_EQ(rows.value(6, 0), Value(QString()));
+    EXPECT_EQ(rows.value(7, 0), Value(QStringLiteral("abc")));
+    EXPECT_EQ(rows.value(5, 0).toString().size(), int(DefinedRows::kTextSize) - 5);
+    EXPECT_EQ(rows.value(14, 1), Value::rowId(QStringLiteral("AAAR3sAAEAAAACX002")));
+    EXPECT_EQ(rows.value(1, 2), Value::number(QStringLiteral("2919.1")));
+    EXPECT_EQ(rows.value(1, 5).toOraDateTime(), [] {
+        OraDateTime dt = OraDateTime::fromParts(QDate(2002, 2, 2), QTime(1, 1, 1), 250000001);
+        dt.hasTz = true;
+        dt.tzMinutes = -90;
+        return dt;
+    }());
+}
+
+TEST(RowBlockTest, WholeRowsStopBeforeARowWithACutValue) {
+    const DefinedRows defined(20);
+    // Row 10 holds the first "unique text 10" in column 0, then a cut value.
+    std::vector<qint16> cut = defined.ind[1];
+    cut[10] = 25;  // the length the value had before it was cut
+    std::vector<RowBlock::Source> s = defined.sources();
+    s[1].ind = cut.data();
+    RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
+    EXPECT_EQ(rows.appendRows(s.data(), 20), 10);
+    ASSERT_EQ(rows.rowCount(), 10);
+    // The block goes on after the rows before it: the left-out row's text is
+    // not taken for a repeat of the same text written where it stood.
+    defined.writeCells(rows, 10);
+    defined.writeCells(rows, 11);
+    for (int r = 0; r < 12; ++r)
+        defined.writeCells(cells, r);
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < DefinedRows::kColumns; ++c)
+            ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
+    EXPECT_EQ(rows.value(10, 0), Value(QStringLiteral("unique text 10")));
 }

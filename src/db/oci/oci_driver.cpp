@@ -27,6 +27,9 @@ constexpr ub4 kLongPiece = 65536;      // the first piece of a LONG or LONG RAW 
 constexpr int kLongBatch = 16;         // rows per fetch when such a column is present
 constexpr int kOutTextSize = 32767;    // OUT text and RAW binds without a size
 constexpr int kIntervalTextSize = 64;  // intervals as text
+// Blocks after which a text column that stopped looking for repeats looks again,
+// in case its texts have begun to repeat.
+constexpr int kPlainBlocks = 16;
 
 // Overwrites a buffer that held a secret.
 void wipe(QByteArray& bytes) {
@@ -437,6 +440,8 @@ private:
             freeDescriptors(c.descriptors, c.descriptorType);
         m_columns.clear();
         m_reads.clear();
+        m_sources.clear();
+        m_stamps.clear();
         m_batch = 0;
         m_described = false;
     }
@@ -459,6 +464,7 @@ private:
         qint16 zone = 0;
     };
     TimestampParts readTimestampParts(void* descriptor, bool withZone);
+    void readTimestampParts(void* descriptor, bool withZone, std::uint8_t* bytes, ub4* nanos, qint16* zone);
     OraDateTime readTimestamp(void* descriptor, bool withZone);
     void readTimestamp(void* descriptor, bool withZone, RowBlock& block, int c);
     void writeTimestamp(void* descriptor, const OraDateTime& dt, bool withZone);
@@ -481,13 +487,27 @@ private:
         void* const* descriptors;
     };
     std::vector<Read> m_reads;
+    // When every column has a plain form, the rows are written a whole row at a
+    // time from these; the TIMESTAMP columns' fields are first read out of their
+    // descriptors, a column at a time, into the buffers beside them.
+    std::vector<RowBlock::Source> m_sources;
+    struct Stamps {
+        int column;
+        bool withZone;
+        std::vector<std::uint8_t> bytes;  // a DATE's seven bytes per row
+        std::vector<quint32> nanos;
+        std::vector<qint16> zone;
+    };
+    std::vector<Stamps> m_stamps;
     bool m_described = false;
     bool m_isQuery = false;
     bool m_exhausted = false;
     bool m_cursorHandle = false;
     int m_batch = 0;
-    ub4 m_prefetch = 0;        // rows the client fetches ahead, as last set
-    double m_bytesPerRow = 0;  // of the last block, to size the next one
+    ub4 m_prefetch = 0;          // rows the client fetches ahead, as last set
+    double m_bytesPerRow = 0;    // of the last block, to size the next one
+    quint64 m_plainColumns = 0;  // of the last block, for the next one
+    int m_blocks = 0;            // blocks fetched
 };
 
 std::unique_ptr<DriverStatement> OciSession::prepare(const QString& sql) {
@@ -724,23 +744,38 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
     }
 }
 
-OciStatement::TimestampParts OciStatement::readTimestampParts(void* d, bool withZone) {
+// Once per row of a TIMESTAMP column: the client's answers are checked in full
+// only when they are not a plain success.
+[[gnu::always_inline]] inline void
+OciStatement::readTimestampParts(void* d, bool withZone, std::uint8_t* bytes, ub4* nanos, qint16* zone) {
+    Library& l = lib();
     sb2 year = 0;
     ub1 month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TimestampParts t;
-    m_core->check(lib().DateTimeGetDate(m_core->env, m_core->err, d, &year, &month, &day));
-    m_core->check(lib().DateTimeGetTime(m_core->env, m_core->err, d, &hour, &minute, &second, &t.nanos));
+    const sword date = l.DateTimeGetDate(m_core->env, m_core->err, d, &year, &month, &day);
+    const sword time = l.DateTimeGetTime(m_core->env, m_core->err, d, &hour, &minute, &second, nanos);
+    if ((date | time) != SUCCESS) [[unlikely]] {
+        m_core->check(date);
+        m_core->check(time);
+    }
     // As a DATE's bytes, which turn into seconds without a calendar object.
-    const std::uint8_t bytes[7] = {
-        std::uint8_t(100 + year / 100), std::uint8_t(100 + year % 100), month, day, std::uint8_t(hour + 1),
-        std::uint8_t(minute + 1),       std::uint8_t(second + 1)};
-    std::memcpy(t.bytes, bytes, sizeof bytes);
+    bytes[0] = std::uint8_t(100 + year / 100);
+    bytes[1] = std::uint8_t(100 + year % 100);
+    bytes[2] = month;
+    bytes[3] = day;
+    bytes[4] = std::uint8_t(hour + 1);
+    bytes[5] = std::uint8_t(minute + 1);
+    bytes[6] = std::uint8_t(second + 1);
     if (withZone) {
         sb1 tzh = 0, tzm = 0;
-        m_core->check(lib().DateTimeGetTimeZoneOffset(m_core->env, m_core->err, d, &tzh, &tzm));
+        m_core->check(l.DateTimeGetTimeZoneOffset(m_core->env, m_core->err, d, &tzh, &tzm));
         const int minutes = std::abs(int(tzh)) * 60 + std::abs(int(tzm));
-        t.zone = qint16(tzh < 0 || tzm < 0 ? -minutes : minutes);
+        *zone = qint16(tzh < 0 || tzm < 0 ? -minutes : minutes);
     }
+}
+
+OciStatement::TimestampParts OciStatement::readTimestampParts(void* d, bool withZone) {
+    TimestampParts t;
+    readTimestampParts(d, withZone, t.bytes, &t.nanos, &t.zone);
     return t;
 }
 
@@ -783,6 +818,8 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
     freeColumns();
     m_exhausted = false;
     m_prefetch = kPrefetchRows;
+    m_plainColumns = 0;
+    m_blocks = 0;
     const ub2 type = statementType();
     m_isQuery = type == STMT_SELECT;
     const int count = std::max(1, iterations);
@@ -984,6 +1021,43 @@ void OciStatement::defineColumns(int batch) {
         }
         m_reads.push_back(r);
     }
+    m_sources.clear();
+    m_stamps.clear();
+    for (const Read& r : m_reads) {
+        RowBlock::Source s;
+        s.data = r.data;
+        s.stride = r.size;
+        s.ind = r.ind;
+        s.len = r.len;
+        switch (r.kind) {
+        case Read::Text: s.kind = RowBlock::Source::Text; break;
+        case Read::RowId: s.kind = RowBlock::Source::RowId; break;
+        case Read::Number: s.kind = RowBlock::Source::Number; break;
+        case Read::Double: s.kind = RowBlock::Source::Double; break;
+        case Read::Date: s.kind = RowBlock::Source::Date; break;
+        case Read::Timestamp:
+        case Read::TimestampTz: {
+            Stamps& t = m_stamps.emplace_back();
+            t.column = r.column;
+            t.withZone = r.kind == Read::TimestampTz;
+            t.bytes.assign(size_t(7) * size_t(batch), 0);
+            t.nanos.assign(size_t(batch), 0);
+            t.zone.assign(t.withZone ? size_t(batch) : 0, 0);
+            s.kind = RowBlock::Source::Date;
+            s.data = reinterpret_cast<const char*>(t.bytes.data());
+            s.stride = 7;
+            s.nanos = t.nanos.data();
+            s.zone = t.withZone ? t.zone.data() : nullptr;
+            break;
+        }
+        case Read::General:
+            // A column read the general way: so is every row.
+            m_sources.clear();
+            m_stamps.clear();
+            return;
+        }
+        m_sources.push_back(s);
+    }
 }
 
 void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
@@ -1068,6 +1142,9 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
             m_prefetch = ahead;
     }
     block.reserve(block.rowCount() + maxRows, block.byteSize() + size_t(m_bytesPerRow * maxRows));
+    // A column whose texts rarely repeated in the block before is written plainly
+    // from the first row, without the look-ups that found that out again.
+    block.setPlainColumns(++m_blocks % kPlainBlocks == 0 ? 0 : m_plainColumns);
     int got = 0;
     while (got < maxRows && !m_exhausted) {
         const int n = std::min(m_batch, maxRows - got);
@@ -1077,6 +1154,25 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
         m_core->check(lib().AttrGet(m_stmt, HTYPE_STMT, &rows, nullptr, ATTR_ROWS_FETCHED, m_core->err));
         if (rc == NO_DATA || rows < ub4(n))
             m_exhausted = true;
+        if (!m_sources.empty()) {
+            for (Stamps& t : m_stamps) {
+                const sb2* ind = m_reads[size_t(t.column)].ind;
+                void* const* descriptors = m_reads[size_t(t.column)].descriptors;
+                for (ub4 r = 0; r < rows; ++r)
+                    if (ind[r] == 0)
+                        readTimestampParts(descriptors[r], t.withZone, t.bytes.data() + size_t(r) * 7,
+                                           &t.nanos[r], t.withZone ? &t.zone[r] : nullptr);
+            }
+            const int written = block.appendRows(m_sources.data(), int(rows));
+            if (written < int(rows)) {
+                // A value cut to its buffer: the general way names it.
+                block.appendRow();
+                for (Column& col : m_columns)
+                    readCell(col, written, block, int(&col - m_columns.data()));
+            }
+            got += int(rows);
+            continue;
+        }
         const Read* reads = m_reads.data();
         const Read* readsEnd = reads + m_reads.size();
         for (ub4 r = 0; r < rows; ++r) {
@@ -1113,6 +1209,7 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
     }
     if (block.rowCount() > 0)
         m_bytesPerRow = double(block.byteSize()) / double(block.rowCount()) * 1.02;
+    m_plainColumns = block.plainColumns();
     return !m_exhausted;
 }
 
