@@ -62,8 +62,9 @@ struct Node {
     mutable std::vector<QByteArray> valueTexts;
     std::map<QString, std::unique_ptr<Node>> children;  // keyed by folded name
 
-    RegValue* findValue(const QString& valueName) {
-        const auto it = valueIndex.constFind(foldName(valueName));
+    RegValue* findValue(const QString& valueName) { return findFoldedValue(foldName(valueName)); }
+    RegValue* findFoldedValue(const QString& folded) {
+        const auto it = valueIndex.constFind(folded);
         return it == valueIndex.cend() ? nullptr : &values[size_t(*it)].second;
     }
     const RegValue* findValue(const QString& valueName) const {
@@ -638,13 +639,13 @@ struct RegistryStore::Impl {
         return n;
     }
 
-    // seenKey() of a value of the key find() resolved last for `path`.
-    QString seenKeyOfFound(RegRoot r, const QString& path, const QString& name) {
+    // seenKey() of a value (its name folded) of the key find() resolved last for `path`.
+    QString seenKeyOfFound(RegRoot r, const QString& path, const QString& foldedName) {
         if (!found.valid || found.root != r || found.path != path)
-            return seenKey(path, name);
+            return seenPrefix(path) + foldedName;
         if (found.seenPrefix.isEmpty())
             found.seenPrefix = seenPrefix(path);
-        return found.seenPrefix + foldName(name);
+        return found.seenPrefix + foldedName;
     }
 
     Node* create(RegRoot r, const QString& path) {
@@ -823,9 +824,10 @@ QStringList RegistryStore::valueNames(RegRoot root, const QString& path) const {
 bool RegistryStore::value(RegRoot root, const QString& path, const QString& name, RegValue* out) const {
     QMutexLocker lock(&d->mutex);
     if (Node* n = d->find(root, path)) {
-        if (RegValue* v = n->findValue(name)) {
+        const QString folded = foldName(name);
+        if (RegValue* v = n->findFoldedValue(folded)) {
             *out = *v;
-            d->state(root).seen.insert(d->seenKeyOfFound(root, path, name), *v);
+            d->state(root).seen.insert(d->seenKeyOfFound(root, path, folded), *v);
             return true;
         }
     }
