@@ -1,6 +1,7 @@
 // Settings and text-file speed: loading a settings file with many values in one
 // key (the time must grow in step with the count, not with its square), saving one
-// change into it, and encoding text that holds one character the code page cannot.
+// change into it, reading the options of one open key, and encoding text that
+// holds one character the code page cannot.
 #include "platform/registry.h"
 #include "platform/text_file.h"
 
@@ -95,6 +96,35 @@ BENCHMARK(BM_EncodeWithOneUnencodableCharacter)
     ->Range(1 << 16, 1 << 22)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// An options load: one key open, every option read from it in turn, half of them
+// there and half missing (as on a first start, where nearly all are missing).
+void BM_ReadOptionsOfAnOpenKey(benchmark::State& state) {
+    QTemporaryDir dir;
+    RegistryStore& shared = RegistryStore::instance();
+    const QString before = shared.location();
+    shared.setLocation(dir.path());
+    constexpr int kOptions = 200;
+    QStringList names;
+    {
+        Registry reg;
+        reg.OpenKey(QStringLiteral("\\Software\\Brakmoor\\QZO24\\OPTION"), true);
+        for (int i = 0; i < kOptions; ++i) {
+            names << QStringLiteral("OptionName%1").arg(i);
+            if (i % 2 == 0)
+                reg.WriteString(names.last(), QStringLiteral("value %1").arg(i));
+        }
+    }
+    Registry reg;
+    reg.OpenKey(QStringLiteral("\\Software\\Brakmoor\\QZO24\\OPTION"), false);
+    for (auto _ : state)
+        for (const QString& name : names)
+            benchmark::DoNotOptimize(reg.ReadString(name).size());
+    state.SetItemsProcessed(state.iterations() * kOptions);
+    reg.CloseKey();
+    shared.setLocation(before);
+}
+BENCHMARK(BM_ReadOptionsOfAnOpenKey)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

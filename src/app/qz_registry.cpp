@@ -1,19 +1,8 @@
 #include "app/qz_registry.h"
 
-#include <exception>
 #include <memory>
 
 namespace {
-
-template <class T, class Read> T readOr(Read read, T defaultValue) {
-    try {
-        return read();
-    } catch (const std::exception&) {
-        return defaultValue;
-    } catch (...) {
-        return defaultValue;
-    }
-}
 
 std::unique_ptr<TqzRegistry>& sharedInstance() {
     static std::unique_ptr<TqzRegistry> instance;
@@ -22,37 +11,44 @@ std::unique_ptr<TqzRegistry>& sharedInstance() {
 
 }  // namespace
 
+// The reads that do not raise: a first start, where nearly every value is
+// missing, would otherwise raise and catch once for every setting.
 bool TqzRegistry::GetBool(const QString& name, bool defaultValue) const {
-    return readOr<bool>([&] { return ReadBool(name); }, defaultValue);
+    bool value = defaultValue;
+    return TryReadBool(name, &value) ? value : defaultValue;
 }
 
 int TqzRegistry::GetInteger(const QString& name, int defaultValue) const {
-    return readOr<int>([&] { return ReadInteger(name); }, defaultValue);
+    int value = defaultValue;
+    return TryReadInteger(name, &value) ? value : defaultValue;
 }
 
 QString TqzRegistry::GetString(const QString& name, const QString& defaultValue) const {
-    const QString text = readOr<QString>([&] { return ReadString(name); }, defaultValue);
-    return text.isEmpty() ? defaultValue : text;
+    QString text;
+    return TryReadString(name, &text) && !text.isEmpty() ? text : defaultValue;
 }
 
 double TqzRegistry::GetFloat(const QString& name, double defaultValue) const {
-    return readOr<double>([&] { return ReadFloat(name); }, defaultValue);
+    double value = defaultValue;
+    return TryReadFloat(name, &value) ? value : defaultValue;
 }
 
 double TqzRegistry::GetCurrency(const QString& name, double defaultValue) const {
-    return readOr<double>([&] { return ReadCurrency(name); }, defaultValue);
+    double value = defaultValue;
+    return TryReadCurrency(name, &value) ? value : defaultValue;
 }
 
 double TqzRegistry::GetDate(const QString& name, double defaultValue) const {
-    return readOr<double>([&] { return ReadDate(name); }, defaultValue);
+    return GetDateTime(name, defaultValue);
 }
 
 double TqzRegistry::GetTime(const QString& name, double defaultValue) const {
-    return readOr<double>([&] { return ReadTime(name); }, defaultValue);
+    return GetDateTime(name, defaultValue);
 }
 
 double TqzRegistry::GetDateTime(const QString& name, double defaultValue) const {
-    return readOr<double>([&] { return ReadDateTime(name); }, defaultValue);
+    double value = defaultValue;
+    return TryReadDateTime(name, &value) ? value : defaultValue;
 }
 
 TqzRegistry& qzRegistry() {

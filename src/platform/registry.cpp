@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStringTokenizer>
 #include <QtEndian>
 
 #include <cerrno>
@@ -62,8 +63,9 @@ struct Node {
     mutable std::vector<QByteArray> valueTexts;
     std::map<QString, std::unique_ptr<Node>> children;  // keyed by folded name
 
-    RegValue* findValue(const QString& valueName) {
-        const auto it = valueIndex.constFind(foldName(valueName));
+    RegValue* findValue(const QString& valueName) { return findFoldedValue(foldName(valueName)); }
+    RegValue* findFoldedValue(const QString& folded) {
+        const auto it = valueIndex.constFind(folded);
         return it == valueIndex.cend() ? nullptr : &values[size_t(*it)].second;
     }
     const RegValue* findValue(const QString& valueName) const {
@@ -192,12 +194,17 @@ QStringList splitPath(const QString& path) {
     return parts;
 }
 
-// One value's identity across spellings of its key path and name.
-QString seenKey(const QString& path, const QString& name) {
+// The key path part of seenKey(): the same for every value of one key.
+QString seenPrefix(const QString& path) {
     QStringList parts = splitPath(path);
     for (QString& part : parts)
         part = foldName(part);
-    return parts.join(QLatin1Char('\\')) + QChar(0x1F) + foldName(name);
+    return parts.join(QLatin1Char('\\')) + QChar(0x1F);
+}
+
+// One value's identity across spellings of its key path and name.
+QString seenKey(const QString& path, const QString& name) {
+    return seenPrefix(path) + foldName(name);
 }
 
 const char* typeName(RegDataType t) {
@@ -491,6 +498,20 @@ struct RegistryStore::Impl {
     QString recoveryNotice;
     std::function<void()> beforeCommit;
 
+    // The key the last lookup resolved, by its path as the caller spelled it: the
+    // reads of one open key (a whole options load) walk the path once. Missing keys
+    // are remembered too. Everything that makes, removes or replaces keys drops it,
+    // so it never names a key that has gone or hides one that came.
+    struct FoundKey {
+        bool valid = false;
+        RegRoot root = RegRoot::CurrentUser;
+        QString path;
+        Node* node = nullptr;
+        QString seenPrefix;  // made on the first value read through it
+    } found;
+
+    void forgetFound() { found = FoundKey{}; }
+
     ~Impl() {
         for (auto& s : roots)
             forgetVersion(s);
@@ -511,6 +532,7 @@ struct RegistryStore::Impl {
     }
 
     void reset() {
+        forgetFound();
         for (auto& s : roots) {
             forgetVersion(s);
             s = RootState{};
@@ -520,6 +542,7 @@ struct RegistryStore::Impl {
     Node* root(RegRoot r) {
         RootState& s = state(r);
         if (!s.loaded) {
+            forgetFound();
             s.loaded = true;
             cleanTemporaries();
             s.node = std::make_unique<Node>();
@@ -634,6 +657,7 @@ struct RegistryStore::Impl {
         root(r);
         if (unchangedOnDisk(r))
             return;
+        forgetFound();
         auto disk = std::make_unique<Node>();
         QByteArray text;
         int fd = -1;
@@ -661,14 +685,33 @@ struct RegistryStore::Impl {
     }
 
     Node* find(RegRoot r, const QString& path) {
-        Node* n = root(r);
-        for (const QString& part : splitPath(path)) {
-            auto it = n->children.find(foldName(part));
-            if (it == n->children.end())
-                return nullptr;
+        Node* n = root(r);  // first, as loading drops what was found
+        if (found.valid && found.root == r && found.path == path)
+            return found.node;
+        // Splits without a list: the parts are trimmed and the empty ones skipped,
+        // as splitPath() does.
+        for (QStringView part : QStringView(path).tokenize(u'\\', Qt::SkipEmptyParts)) {
+            part = part.trimmed();
+            if (part.isEmpty())
+                continue;
+            auto it = n->children.find(foldName(part.toString()));
+            if (it == n->children.end()) {
+                n = nullptr;
+                break;
+            }
             n = it->second.get();
         }
+        found = FoundKey{true, r, path, n, QString()};
         return n;
+    }
+
+    // seenKey() of a value (its name folded) of the key find() resolved last for `path`.
+    QString seenKeyOfFound(RegRoot r, const QString& path, const QString& foldedName) {
+        if (!found.valid || found.root != r || found.path != path)
+            return seenPrefix(path) + foldedName;
+        if (found.seenPrefix.isEmpty())
+            found.seenPrefix = seenPrefix(path);
+        return found.seenPrefix + foldedName;
     }
 
     Node* create(RegRoot r, const QString& path) {
@@ -679,6 +722,7 @@ struct RegistryStore::Impl {
         for (const QString& part : parts) {
             auto& slot = n->children[foldName(part)];
             if (!slot) {
+                forgetFound();
                 slot = std::make_unique<Node>();
                 slot->name = part;
                 state(r).dirty = true;
@@ -818,6 +862,7 @@ bool RegistryStore::deleteKey(RegRoot root, const QString& path) {
     Node* parent = d->find(root, parts.join(QLatin1Char('\\')));
     if (!parent)
         return false;
+    d->forgetFound();
     if (parent->children.erase(foldName(last)) == 0)
         return false;
     d->state(root).dirty = true;
@@ -845,9 +890,10 @@ QStringList RegistryStore::valueNames(RegRoot root, const QString& path) const {
 bool RegistryStore::value(RegRoot root, const QString& path, const QString& name, RegValue* out) const {
     QMutexLocker lock(&d->mutex);
     if (Node* n = d->find(root, path)) {
-        if (RegValue* v = n->findValue(name)) {
+        const QString folded = foldName(name);
+        if (RegValue* v = n->findFoldedValue(folded)) {
             *out = *v;
-            d->state(root).seen.insert(seenKey(path, name), *v);
+            d->state(root).seen.insert(d->seenKeyOfFound(root, path, folded), *v);
             return true;
         }
     }
@@ -903,6 +949,7 @@ bool RegistryStore::update(const std::function<void()>& change) {
         change();
         return true;
     }
+    d->forgetFound();
     const RegRoot r = RegRoot::CurrentUser;
     d->root(r);
     std::optional<FileLock> fileLock;
@@ -934,6 +981,7 @@ void RegistryStore::beginBatch() {
 
 bool RegistryStore::endBatch(bool write) {
     QMutexLocker lock(&d->mutex);
+    d->forgetFound();
     if (d->batchDepth > 0)
         --d->batchDepth;
     if (d->batchDepth > 0 || !write)
@@ -1112,45 +1160,72 @@ static ERegistryException invalidType(const QString& name) {
     return ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
 }
 
+// What each typed read takes from a value; false when the value is of another kind.
+static bool integerOf(const RegValue& v, int* out) {
+    if (v.type != RegDataType::Integer)
+        return false;
+    *out = int(v.dword);
+    return true;
+}
+
+static bool textOf(const RegValue& v, QString* out) {
+    if (v.type != RegDataType::String && v.type != RegDataType::ExpandString)
+        return false;
+    *out = v.text;
+    return true;
+}
+
+static bool doubleOf(const RegValue& v, double* out) {
+    if (v.type != RegDataType::Binary || v.binary.size() != 8)
+        return false;
+    *out = qFromLittleEndian<double>(v.binary.constData());
+    return true;
+}
+
+static bool currencyOf(const RegValue& v, double* out) {
+    if (v.type != RegDataType::Binary || v.binary.size() != 8)
+        return false;
+    *out = double(qFromLittleEndian<qint64>(v.binary.constData())) / 10000.0;
+    return true;
+}
+
 bool Registry::ReadBool(const QString& name) const {
     return ReadInteger(name) != 0;
 }
 
 int Registry::ReadInteger(const QString& name) const {
-    const RegValue v = readValue(name);
-    if (v.type != RegDataType::Integer)
+    int result = 0;
+    if (!integerOf(readValue(name), &result))
         throw invalidType(name);
-    return int(v.dword);
+    return result;
 }
 
 QString Registry::ReadString(const QString& name) const {
     const RegValue v = readValue(name);
     if (v.type == RegDataType::Unknown)
         return QString();
-    if (v.type != RegDataType::String && v.type != RegDataType::ExpandString)
+    QString result;
+    if (!textOf(v, &result))
         throw invalidType(name);
-    return v.text;
-}
-
-static double binaryDouble(const RegValue& v, const QString& name) {
-    if (v.type != RegDataType::Binary || v.binary.size() != 8)
-        throw invalidType(name);
-    return qFromLittleEndian<double>(v.binary.constData());
+    return result;
 }
 
 double Registry::ReadFloat(const QString& name) const {
-    return binaryDouble(readValue(name), name);
+    double result = 0;
+    if (!doubleOf(readValue(name), &result))
+        throw invalidType(name);
+    return result;
 }
 
 double Registry::ReadDateTime(const QString& name) const {
-    return binaryDouble(readValue(name), name);
+    return ReadFloat(name);
 }
 
 double Registry::ReadCurrency(const QString& name) const {
-    const RegValue v = readValue(name);
-    if (v.type != RegDataType::Binary || v.binary.size() != 8)
+    double result = 0;
+    if (!currencyOf(readValue(name), &result))
         throw invalidType(name);
-    return double(qFromLittleEndian<qint64>(v.binary.constData())) / 10000.0;
+    return result;
 }
 
 QByteArray Registry::ReadBinaryData(const QString& name) const {
@@ -1158,6 +1233,34 @@ QByteArray Registry::ReadBinaryData(const QString& name) const {
     if (v.type != RegDataType::Binary)
         throw invalidType(name);
     return v.binary;
+}
+
+bool Registry::TryReadBool(const QString& name, bool* out) const {
+    int number = 0;
+    if (!TryReadInteger(name, &number))
+        return false;
+    *out = number != 0;
+    return true;
+}
+
+bool Registry::TryReadInteger(const QString& name, int* out) const {
+    return integerOf(readValue(name), out);
+}
+
+bool Registry::TryReadString(const QString& name, QString* out) const {
+    return textOf(readValue(name), out);
+}
+
+bool Registry::TryReadFloat(const QString& name, double* out) const {
+    return doubleOf(readValue(name), out);
+}
+
+bool Registry::TryReadDateTime(const QString& name, double* out) const {
+    return TryReadFloat(name, out);
+}
+
+bool Registry::TryReadCurrency(const QString& name, double* out) const {
+    return currencyOf(readValue(name), out);
 }
 
 void Registry::writeValue(const QString& name, const RegValue& value) {

@@ -183,6 +183,16 @@ public:
     double ReadCurrency(const QString& name) const;
     QByteArray ReadBinaryData(const QString& name) const;
 
+    // The typed reads without raising, for callers that fall back to a default:
+    // false for a missing value or one of another kind (then *out is left alone).
+    // TryReadString also gives false for a missing value.
+    bool TryReadBool(const QString& name, bool* out) const;
+    bool TryReadInteger(const QString& name, int* out) const;
+    bool TryReadString(const QString& name, QString* out) const;
+    bool TryReadFloat(const QString& name, double* out) const;
+    bool TryReadDateTime(const QString& name, double* out) const;
+    bool TryReadCurrency(const QString& name, double* out) const;
+
     void WriteBool(const QString& name, bool value);
     void WriteInteger(const QString& name, int value);
     void WriteString(const QString& name, const QString& value);

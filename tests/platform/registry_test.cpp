@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -193,6 +195,149 @@ TEST_F(RegistryTest, ReadsOfTheWrongKindRaiseAndMissingStringsAreEmpty) {
     EXPECT_THROW(reg.ReadDateTime(QStringLiteral("I")), ERegistryException);
     EXPECT_THROW(reg.ReadString(QStringLiteral("I")), ERegistryException);
     EXPECT_EQ(reg.ReadString(QStringLiteral("Missing")), QString());
+}
+
+// The reads that do not raise answer exactly where the raising ones give a value,
+// give that same value, and leave the caller's default alone otherwise.
+TEST_F(RegistryTest, ReadsThatDoNotRaiseAgreeWithTheOnesThatDo) {
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\K"), true));
+    reg.WriteInteger(QStringLiteral("Int"), -7);
+    reg.WriteInteger(QStringLiteral("Zero"), 0);
+    reg.WriteString(QStringLiteral("Text"), QStringLiteral("x"));
+    reg.WriteExpandString(QStringLiteral("Expand"), QStringLiteral("%HOME%"));
+    reg.WriteString(QStringLiteral("Empty"), QString());
+    reg.WriteFloat(QStringLiteral("Double"), 2.5);
+    reg.WriteCurrency(QStringLiteral("Money"), 1.2345);
+    reg.WriteBinaryData(QStringLiteral("Short"), QByteArray(4, '\1'));
+    const QStringList names{"Int", "Zero", "Text", "Expand", "Empty", "Double", "Money", "Short", "Missing"};
+    constexpr double kUntouched = -99.0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        // Each kind of read as {did the raising one give a value, its value as a
+        // double}, beside the same of the one that does not raise.
+        auto raising = [&](auto read) -> std::pair<bool, double> {
+            try {
+                return {true, double(read())};
+            } catch (const ERegistryException&) {
+                return {false, kUntouched};
+            }
+        };
+        auto trying = [&](auto tryRead, auto init) -> std::pair<bool, double> {
+            auto out = init;
+            const bool ok = tryRead(&out);
+            EXPECT_TRUE(ok || out == init) << "a failed read changed the caller's value";
+            return {ok, ok ? double(out) : kUntouched};
+        };
+        EXPECT_EQ(raising([&] { return reg.ReadInteger(name); }),
+                  trying([&](int* o) { return reg.TryReadInteger(name, o); }, -99));
+        EXPECT_EQ(raising([&] { return reg.ReadBool(name); }),
+                  trying([&](bool* o) { return reg.TryReadBool(name, o); }, true));
+        EXPECT_EQ(raising([&] { return reg.ReadFloat(name); }),
+                  trying([&](double* o) { return reg.TryReadFloat(name, o); }, kUntouched));
+        EXPECT_EQ(raising([&] { return reg.ReadDateTime(name); }),
+                  trying([&](double* o) { return reg.TryReadDateTime(name, o); }, kUntouched));
+        EXPECT_EQ(raising([&] { return reg.ReadCurrency(name); }),
+                  trying([&](double* o) { return reg.TryReadCurrency(name, o); }, kUntouched));
+
+        QString text = QStringLiteral("untouched");
+        const bool textOk = reg.TryReadString(name, &text);
+        if (name == QLatin1String("Missing")) {
+            EXPECT_FALSE(textOk);
+            EXPECT_EQ(reg.ReadString(name), QString());
+        } else {
+            bool raised = false;
+            QString read;
+            try {
+                read = reg.ReadString(name);
+            } catch (const ERegistryException&) {
+                raised = true;
+            }
+            EXPECT_EQ(textOk, !raised);
+            EXPECT_EQ(text, textOk ? read : QStringLiteral("untouched"));
+        }
+    }
+    bool flag = false;
+    ASSERT_TRUE(reg.TryReadBool(QStringLiteral("Int"), &flag));
+    EXPECT_TRUE(flag) << "any number but 0 is true";
+    ASSERT_TRUE(reg.TryReadBool(QStringLiteral("Zero"), &flag));
+    EXPECT_FALSE(flag);
+}
+
+// A run of reads of one key resolves its path once; whatever makes, removes or
+// replaces keys in between must not leave a later read on the key found before.
+TEST_F(RegistryTest, AReadAfterKeysChangeFindsTheKeyAsItIsNow) {
+    const QString key = QStringLiteral("Software\\A\\B");
+    const QString missing = QStringLiteral("Software\\C\\D");
+    const QString name = QStringLiteral("V");
+    auto writeElsewhere = [&](const QString& folder, const QString& text) {
+        RegistryStore other(folder);
+        ASSERT_TRUE(other.setValue(RegRoot::CurrentUser, key, name, sz(text)));
+        ASSERT_TRUE(other.flush());
+    };
+    struct Case {
+        const char* what;
+        QString readKey;  // read before and after the change
+        std::function<void(RegistryStore&, const QString& folder)> change;
+        std::optional<QString> expected;  // none: the key is gone
+    };
+    const std::vector<Case> cases{
+        {"deleted", key, [&](RegistryStore& s, const QString&) { s.deleteKey(RegRoot::CurrentUser, key); },
+         std::nullopt},
+        {"its parent deleted", key,
+         [&](RegistryStore& s, const QString&) {
+             s.deleteKey(RegRoot::CurrentUser, QStringLiteral("software\\a"));
+         },
+         std::nullopt},
+        {"deleted and made again", key,
+         [&](RegistryStore& s, const QString&) {
+             s.deleteKey(RegRoot::CurrentUser, key);
+             s.setValue(RegRoot::CurrentUser, key, name, sz("again"));
+         },
+         QStringLiteral("again")},
+        {"made after a read that missed it", missing,
+         [&](RegistryStore& s, const QString&) {
+             s.setValue(RegRoot::CurrentUser, missing, name, sz("new"));
+         },
+         QStringLiteral("new")},
+        {"reloaded from disk", key,
+         [&](RegistryStore& s, const QString& folder) {
+             writeElsewhere(folder, QStringLiteral("disk"));
+             s.setLocation(folder + QStringLiteral("/x"));
+             s.setLocation(folder);
+         },
+         QStringLiteral("disk")},
+        {"merged with another store's write", key,
+         [&](RegistryStore& s, const QString& folder) {
+             writeElsewhere(folder, QStringLiteral("merged"));
+             ASSERT_TRUE(s.update([] {}));
+         },
+         QStringLiteral("merged")},
+        {"merged at a batch's end", key,
+         [&](RegistryStore& s, const QString& folder) {
+             RegistryBatch batch(s);
+             writeElsewhere(folder, QStringLiteral("batched"));
+             s.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Z"), name, sz("z"));
+             ASSERT_TRUE(batch.commit());
+         },
+         QStringLiteral("batched")},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QStringLiteral("case%1").arg(++n));
+        RegistryStore store(folder);
+        ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, key, name, sz("old")));
+        ASSERT_TRUE(store.flush());
+        RegValue v;
+        EXPECT_EQ(store.value(RegRoot::CurrentUser, c.readKey, name, &v), c.readKey == key);
+        EXPECT_EQ(store.keyExists(RegRoot::CurrentUser, c.readKey), c.readKey == key);
+        c.change(store, folder);
+        v = RegValue{};
+        EXPECT_EQ(store.keyExists(RegRoot::CurrentUser, c.readKey), c.expected.has_value());
+        EXPECT_EQ(store.value(RegRoot::CurrentUser, c.readKey, name, &v), c.expected.has_value());
+        EXPECT_EQ(v.text, c.expected.value_or(QString()));
+    }
 }
 
 TEST_F(RegistryTest, NamesAreCaseInsensitiveAndKeepTheirFirstSpelling) {
