@@ -116,17 +116,35 @@ QString TObjectActions::LoginUser() const {
     return UnquoteName(m_form->UserName());
 }
 
+int NextSelectedRow(const QTreeWidget* list, int row) {
+    for (int i = row + 1; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->isSelected())
+            return i;
+    return -1;
+}
+
+TSelectionCursor::TSelectionCursor(const QTreeWidget* list)
+    : m_list(list), m_row(NextSelectedRow(list, -1)),
+      m_item(m_row < 0 ? nullptr : list->topLevelItem(m_row)) {}
+
+void TSelectionCursor::next() {
+    if (!m_item)
+        return;
+    // An entry the caller moved (or removed) is looked for once; a search per
+    // step would make a long selection quadratic.
+    if (m_list->topLevelItem(m_row) != m_item)
+        m_row = m_list->indexOfTopLevelItem(m_item);
+    m_row = NextSelectedRow(m_list, m_row);
+    m_item = m_row < 0 ? nullptr : m_list->topLevelItem(m_row);
+}
+
 QTreeWidgetItem* TObjectActions::NextSelected(int index) const {
     const int row = NextSelectedRow(index);
     return row < 0 ? nullptr : m_form->lstObject->topLevelItem(row);
 }
 
 int TObjectActions::NextSelectedRow(int index) const {
-    auto* list = m_form->lstObject;
-    for (int i = index + 1; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->isSelected())
-            return i;
-    return -1;
+    return connection::NextSelectedRow(m_form->lstObject, index);
 }
 
 int TObjectActions::SelectedCount() const {
@@ -225,8 +243,8 @@ void TObjectActions::OutputGrant(const QString& schema, const QString& objectNam
 
 void TObjectActions::Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle) {
     auto* list = m_form->lstObject;
-    QTreeWidgetItem* item = NextSelected(-1);
-    if (!item)
+    TSelectionCursor cursor(list);
+    if (!cursor.item())
         return;
     qzo::platform::WaitCursor wait;
     const int total = SelectedCount();
@@ -234,19 +252,13 @@ void TObjectActions::Walk(bool scroll, const std::function<void(QTreeWidgetItem*
     const QSignalBlocker block(list);
     const auto finally = qScopeGuard([] { defMessage(); });
     int count = 0;
-    int row = NextSelectedRow(-1);
-    while (item && !TObjectNavigator::EscapePoll()()) {
+    for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
+        QTreeWidgetItem* item = cursor.item();
         if (scroll)
             list->scrollToItem(item);
         setStatus(NavigatorLoopMessage(++count, total));
         handle(item);
         item->setSelected(false);
-        // Searched for only when the handler moved the row: a search per row
-        // would make a long selection quadratic.
-        if (list->topLevelItem(row) != item)
-            row = list->indexOfTopLevelItem(item);
-        row = NextSelectedRow(row);
-        item = row < 0 ? nullptr : list->topLevelItem(row);
     }
 }
 
@@ -702,13 +714,14 @@ void TObjectActions::UserCommandClick(const QString& name) {
         return;
     }
     auto* list = m_form->lstObject;
-    QTreeWidgetItem* item = NextSelected(-1);
-    if (!item)
+    TSelectionCursor cursor(list);
+    if (!cursor.item())
         return;
     const QSignalBlocker block(list);
     const int total = SelectedCount();
     int count = 0;
-    while (item && !TObjectNavigator::EscapePoll()()) {
+    for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
+        QTreeWidgetItem* item = cursor.item();
         list->scrollToItem(item);
         setStatus(NavigatorLoopMessage(++count, total));
         QStringList columns;
@@ -718,7 +731,6 @@ void TObjectActions::UserCommandClick(const QString& name) {
             item->setSelected(false);
         if (stop)
             return;
-        item = NextSelected(list->indexOfTopLevelItem(item));
     }
     if (!command.sqlWindow)
         ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);

@@ -13,10 +13,33 @@
 #include <functional>
 
 class QIODevice;
+class QTreeWidget;
 class QTreeWidgetItem;
 class TfrmObject;
 
 namespace qzo::connection {
+
+// The row of the first selected top-level entry of list after row, or -1.
+int NextSelectedRow(const QTreeWidget* list, int row);
+
+// Steps through the selected top-level entries of a list in list order. Each
+// step scans on from the row of the entry before; that row is looked up again
+// only when the list has moved the entry since, so a walk over the whole
+// selection stays linear in the list's size, also when the caller deselects
+// entries on the way.
+class TSelectionCursor {
+public:
+    explicit TSelectionCursor(const QTreeWidget* list);
+    // The current entry; null when the walk is past the last selected one.
+    QTreeWidgetItem* item() const { return m_item; }
+    // Moves to the first selected entry after the current one.
+    void next();
+
+private:
+    const QTreeWidget* m_list;
+    int m_row;
+    QTreeWidgetItem* m_item;
+};
 
 class TObjectActions : public QObject {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "connection/menu_copy.h"
+#include "connection/object_actions.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
 #include "controls/list_view.h"
@@ -351,15 +352,9 @@ QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString
     int count = 0;
     {
         qzo::platform::WaitCursor wait;
-        QTreeWidgetItem* item = nullptr;
-        const auto next = [&](int from) -> QTreeWidgetItem* {
-            for (int i = from + 1; i < list->topLevelItemCount(); ++i)
-                if (list->topLevelItem(i)->isSelected())
-                    return list->topLevelItem(i);
-            return nullptr;
-        };
-        item = next(-1);
-        while (item && !TObjectNavigator::EscapePoll()()) {
+        for (TSelectionCursor cursor(list); cursor.item() && !TObjectNavigator::EscapePoll()();
+             cursor.next()) {
+            QTreeWidgetItem* item = cursor.item();
             list->scrollToItem(item);
             setStatus(NavigatorLoopMessage(++count, total));
             const int code = TObjectNavigator::EntryCode(item);
@@ -377,7 +372,6 @@ QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString
                 failed << schema + u'.' + name + QStringLiteral(": ") + errorText(e);
             }
             item->setSelected(false);
-            item = next(list->indexOfTopLevelItem(item));
         }
     }
     return reportName + QStringLiteral(" の出力が完了しました。") + failedText(failed);

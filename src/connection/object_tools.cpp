@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/services.h"
 #include "app/workspace.h"
+#include "connection/object_actions.h"
 #include "connection/object_navigator.h"
 #include "connection/object_tools_sql.h"
 #include "connection/object_window.h"
@@ -199,11 +200,8 @@ void TObjectTools::MarkNotBuilt() {
 }
 
 QTreeWidgetItem* TObjectTools::NextSelected(int index) const {
-    auto* list = m_form->lstObject;
-    for (int i = index + 1; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->isSelected())
-            return list->topLevelItem(i);
-    return nullptr;
+    const int row = NextSelectedRow(m_form->lstObject, index);
+    return row < 0 ? nullptr : m_form->lstObject->topLevelItem(row);
 }
 
 int TObjectTools::SelectedCount() const {
@@ -216,8 +214,8 @@ int TObjectTools::SelectedCount() const {
 bool TObjectTools::RunBatch(const QString& question, const QString& optionCaption, bool* option, int code,
                             const std::function<void(QTreeWidgetItem*)>& process) {
     auto* list = m_form->lstObject;
-    QTreeWidgetItem* item = NextSelected(-1);
-    if (!item)
+    TSelectionCursor cursor(list);
+    if (!cursor.item())
         return false;
     bool ignoreErrors = false;
     QList<MessageCheck> checks;
@@ -233,7 +231,8 @@ bool TObjectTools::RunBatch(const QString& question, const QString& optionCaptio
     const QSignalBlocker block(list);
     const auto finally = qScopeGuard([] { defMessage(); });
     int count = 0;
-    while (item && !TObjectNavigator::EscapePoll()()) {
+    for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
+        QTreeWidgetItem* item = cursor.item();
         list->scrollToItem(item);
         setStatus(NavigatorLoopMessage(++count, total));
         if (entryCode(item) == code) {
@@ -246,7 +245,6 @@ bool TObjectTools::RunBatch(const QString& question, const QString& optionCaptio
             }
         }
         item->setSelected(false);
-        item = NextSelected(list->indexOfTopLevelItem(item));
     }
     return true;
 }
@@ -320,8 +318,7 @@ void TObjectTools::actConstExecute(bool enable) {
 
 void TObjectTools::actExportExecute(int kind) {
     QList<QPair<QString, QString>> objects;
-    for (QTreeWidgetItem* item = NextSelected(-1); item;
-         item = NextSelected(m_form->lstObject->indexOfTopLevelItem(item)))
+    for (TSelectionCursor cursor(m_form->lstObject); QTreeWidgetItem* item = cursor.item(); cursor.next())
         objects.append({item->text(1), item->text(0)});
     const QString items = ExportItems(objects);
     if (items.isEmpty())
@@ -440,21 +437,21 @@ QString TObjectTools::GetTraceFileName(int sid, int serial) {
 
 void TObjectTools::Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle) {
     auto* list = m_form->lstObject;
-    QTreeWidgetItem* item = NextSelected(-1);
-    if (!item)
+    TSelectionCursor cursor(list);
+    if (!cursor.item())
         return;
     qzo::platform::WaitCursor wait;
     const int total = SelectedCount();
     const QSignalBlocker block(list);
     const auto finally = qScopeGuard([] { defMessage(); });
     int count = 0;
-    while (item && !TObjectNavigator::EscapePoll()()) {
+    for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
+        QTreeWidgetItem* item = cursor.item();
         if (scroll)
             list->scrollToItem(item);
         setStatus(NavigatorLoopMessage(++count, total));
         handle(item);
         item->setSelected(false);
-        item = NextSelected(list->indexOfTopLevelItem(item));
     }
 }
 
@@ -520,8 +517,7 @@ void TObjectTools::actSelectionToolExecute(const QString& kindName, bool needSel
 
 void TObjectTools::actAddWorkSpaceExecute() {
     QList<TWorkSpaceObject> objects;
-    for (QTreeWidgetItem* item = NextSelected(-1); item;
-         item = NextSelected(m_form->lstObject->indexOfTopLevelItem(item)))
+    for (TSelectionCursor cursor(m_form->lstObject); QTreeWidgetItem* item = cursor.item(); cursor.next())
         objects.append(TWorkSpaceObject{entryCode(item), item->text(0), item->text(1)});
     if (objects.isEmpty())
         return;
@@ -573,8 +569,7 @@ void TObjectTools::actGrepExecute() {
     auto wait = std::make_unique<qzo::platform::WaitCursor>();
 
     if (mode == 0) {
-        for (QTreeWidgetItem* item = NextSelected(-1); item;
-             item = NextSelected(list->indexOfTopLevelItem(item)))
+        for (TSelectionCursor cursor(list); QTreeWidgetItem* item = cursor.item(); cursor.next())
             candidates.emplace_back(item->clone());
     } else {
         if (mode == 3 && m_form->lstTree->topLevelItemCount() > 0) {

@@ -21,6 +21,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTreeWidget>
+
+#include <memory>
+#include <vector>
 
 using qzo::connection::TObjectNavigator;
 using qzo::db::FieldType;
@@ -530,4 +534,29 @@ TEST_F(ActionsTest, OutputGrant_BindsNamesAndWritesFullPrivileges) {
     ASSERT_TRUE(call.has_value());
     EXPECT_TRUE(call->sql.contains("TABLE_NAME = :NAME"));
     EXPECT_EQ(call->bind("NAME"), qzo::db::Value(QStringLiteral("EMP_MV")));
+}
+
+// The selection cursor visits every selected row once, in list order, also when
+// the caller inserts rows above the current one or takes the current one out.
+TEST(SelectionCursor, VisitsEachSelectedRowOnceWhileTheListChanges) {
+    QTreeWidget list;
+    for (int row = 0; row < 8; ++row)
+        (new QTreeWidgetItem(&list, {QStringLiteral("R%1").arg(row)}))->setSelected(row % 3 != 1);
+    QStringList visited;
+    std::vector<std::unique_ptr<QTreeWidgetItem>> taken;
+    for (qzo::connection::TSelectionCursor cursor(&list); QTreeWidgetItem* item = cursor.item();
+         cursor.next()) {
+        visited << item->text(0);
+        item->setSelected(false);
+        if (item->text(0) == QLatin1String("R2"))
+            list.insertTopLevelItems(0, {new QTreeWidgetItem({"N0"}), new QTreeWidgetItem({"N1"})});
+        if (item->text(0) == QLatin1String("R5"))
+            taken.emplace_back(list.takeTopLevelItem(list.indexOfTopLevelItem(item)));
+    }
+    EXPECT_EQ(visited, (QStringList{"R0", "R2", "R3", "R5", "R6"}));
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+    EXPECT_EQ(qzo::connection::NextSelectedRow(&list, -1), -1);
+    list.topLevelItem(3)->setSelected(true);
+    EXPECT_EQ(qzo::connection::NextSelectedRow(&list, -1), 3);
+    EXPECT_EQ(qzo::connection::NextSelectedRow(&list, 3), -1);
 }

@@ -388,6 +388,27 @@ TEST_F(ReportTest, WorkbookPerObject_WritesTablesAndViewsIntoTheFolderAndNamesFa
     EXPECT_TRUE(cw->lstObject->selectedItems().isEmpty());
 }
 
+// A scattered selection: one workbook per selected table in list order, the
+// rows between neither written nor selected afterwards.
+TEST_F(ReportTest, WorkbookPerObject_ScatteredSelectionIsWrittenInListOrder) {
+    writeDefinition(defPath("個別"), "form.xlsx", 1, 1, {}, tag(rtTable));
+    QStringList written;
+    qzo::app::catalog().Provide<qzo::app::SvcTableExcelFile>([&](TqzDBForm*, const QString&, const QString&,
+                                                                 const QString& name, const QString&,
+                                                                 const QString&) { written << name; });
+    for (const char* name : {"T0", "T1", "T2", "T3", "T4", "T5"})
+        add(name, otTable);
+    for (int row : {1, 4})
+        cw->lstObject->topLevelItem(row)->setSelected(false);
+    const QString folder = data.filePath("out");
+    QDir().mkpath(folder);
+    qzo::test::ScriptedResponder responder;
+    run("個別", 1, responder, folder);
+    EXPECT_EQ(written, (QStringList{"T0", "T2", "T3", "T5"}));
+    EXPECT_TRUE(cw->lstObject->selectedItems().isEmpty());
+    EXPECT_EQ(cw->lstObject->topLevelItemCount(), 6);
+}
+
 TEST_F(ReportTest, ListReport_AWorkbookTheModelRefusesIsReportedWithItsReason) {
     writeFile(data.filePath("xlsdef/broken.xlsx"), "not a zip");
     writeDefinition(defPath("R"), "broken.xlsx", 1, 1, {{false, rtObjectName, 1, 1}});

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
@@ -239,6 +240,31 @@ TEST_F(ToolsTest, Batch_EscEndsAfterTheCurrentEntryWithTheCompletion) {
     EXPECT_EQ(responder.messages().value(0).text, QStringLiteral("制約を無効にしました。"));
 }
 
+// Selected rows apart from each other, one of another kind among them: the
+// statements follow the list order, every selected row leaves the selection
+// and the rows between stay as they were.
+TEST_F(ToolsTest, Batch_ScatteredSelectionRunsInListOrderAndLeavesTheOthersAlone) {
+    server->onFragment("SELECT STATUS FROM ALL_CONSTRAINTS")
+        .returns({{"STATUS", FieldType::Varchar2}}, {{"DISABLED"}});
+    for (const char* name : {"C0", "C1", "C2", "C3", "C4", "C5", "C6"})
+        add(name, otConstraint, "SCOTT", "EMP", QByteArray(name) != "C1" && QByteArray(name) != "C4");
+    cw->lstObject->topLevelItem(3)->setData(0, Qt::UserRole + 1, int(otIndex));
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerChecks(mb::IDYES, nullptr)).answer(mb::IDOK);
+    server->clearLog();
+    trigger("actConstDisable");
+    EXPECT_EQ(ran("ALTER"), (QStringList{"ALTER TABLE SCOTT.EMP DISABLE CONSTRAINT C0",
+                                         "ALTER TABLE SCOTT.EMP DISABLE CONSTRAINT C2",
+                                         "ALTER TABLE SCOTT.EMP DISABLE CONSTRAINT C5",
+                                         "ALTER TABLE SCOTT.EMP DISABLE CONSTRAINT C6"}));
+    EXPECT_EQ(names(true), QStringList());
+    QStringList statuses;
+    for (int row = 0; row < cw->lstObject->topLevelItemCount(); ++row)
+        statuses << cw->lstObject->topLevelItem(row)->text(5);
+    EXPECT_EQ(statuses,
+              (QStringList{"DISABLED", "ENABLED", "DISABLED", "ENABLED", "ENABLED", "DISABLED", "DISABLED"}));
+}
+
 // ---------------------------------------------------------------------------
 // Hand-offs
 
@@ -282,6 +308,44 @@ TEST_F(HandOffTest, ExportAndLoaderTakeOwnerDotNameLines) {
     trigger("actLoad");
     const QString lines = QStringLiteral("SCOTT.EMP\r\nHR.V_EMP\r\n");
     EXPECT_EQ(calls, (QStringList{"0 2 " + lines, "1 2 " + lines, "load " + lines}));
+}
+
+// Every walk over the selection of a hand-off visits the selected rows of a
+// scattered selection once each, in list order.
+TEST_F(HandOffTest, ScatteredSelectionIsHandedOverInListOrder) {
+    QStringList exported, synonyms;
+    qzo::app::catalog().Provide<qzo::app::SvcShowExport>(
+        [&](TqzDBForm*, bool, int, const QString& items) { exported << items; });
+    qzo::app::catalog().Provide<qzo::app::SvcNewSynonymFor>(
+        [&](TqzDBForm*, const QString&, const QString&, const QString& name, const QString&) -> QWidget* {
+            synonyms << name;
+            return nullptr;
+        });
+    const QStringList all{"T0", "T1", "T2", "T3", "T4", "T5"};
+    const auto select = [&] {
+        cw->lstObject->clearSelection();
+        for (int row : {0, 2, 3, 5})
+            cw->lstObject->topLevelItem(row)->setSelected(true);
+    };
+    for (const QString& name : all)
+        add(name, otTable);
+    select();
+    trigger("actExport");
+    EXPECT_EQ(exported, QStringList{"SCOTT.T0\r\nSCOTT.T2\r\nSCOTT.T3\r\nSCOTT.T5\r\n"});
+    EXPECT_EQ(names(true), (QStringList{"T0", "T2", "T3", "T5"}));  // exporting keeps the selection
+
+    G_WorkSpace.clear();
+    const auto clearWorkSpace = qScopeGuard([] { G_WorkSpace.clear(); });
+    trigger("actAddWorkSpace");
+    QStringList added;
+    for (const TqzWorkSpace& entry : G_WorkSpace)
+        added << entry.Title;
+    EXPECT_EQ(added, (QStringList{"T0 (SCOTT)", "T2 (SCOTT)", "T3 (SCOTT)", "T5 (SCOTT)"}));
+
+    trigger("actSynonym");
+    EXPECT_EQ(synonyms, (QStringList{"T0", "T2", "T3", "T5"}));
+    EXPECT_EQ(names(true), QStringList());
+    EXPECT_EQ(names(false), all);
 }
 
 TEST_F(HandOffTest, AWindowNotBuiltYetIsNamed) {

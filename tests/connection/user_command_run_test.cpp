@@ -83,6 +83,28 @@ TEST_F(UserCommandRunTest, PerObjectRunIgnoresErrorsWhenAskedAndLeavesFailuresSe
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("コマンドを実行しました。"));
 }
 
+// Selected rows apart from each other: one statement per selected row in list
+// order, the failed row still selected afterwards and the rows between never.
+TEST_F(UserCommandRunTest, ScatteredSelectionRunsInListOrder) {
+    for (const char* n : {"D", "E", "F", "G"}) {
+        auto* item = new QTreeWidgetItem(cw->lstObject, {n, "HR", "TABLE"});
+        item->setData(0, Qt::UserRole + 1, int(otTable));
+    }
+    cw->lstObject->clearSelection();
+    for (int row : {0, 2, 3, 6})
+        cw->lstObject->topLevelItem(row)->setSelected(true);
+    command("an", "ANALYZE TABLE &OWNER.&NAME COMPUTE STATISTICS", true);
+    server->on("ANALYZE TABLE HR.D COMPUTE STATISTICS").fails(942, "ORA-00942: table or view does not exist");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    cw->ObjectActions()->UserCommandClick("an");
+    EXPECT_EQ(
+        ran("ANALYZE"),
+        QStringList({"ANALYZE TABLE HR.A COMPUTE STATISTICS", "ANALYZE TABLE HR.C COMPUTE STATISTICS",
+                     "ANALYZE TABLE HR.D COMPUTE STATISTICS", "ANALYZE TABLE HR.G COMPUTE STATISTICS"}));
+    EXPECT_EQ(selected(), QStringList{"D"});
+}
+
 TEST_F(UserCommandRunTest, ErrorStopsWithItsTextWhenNotIgnored) {
     command("an", "ANALYZE TABLE &OWNER.&NAME COMPUTE STATISTICS");
     server->on("ANALYZE TABLE HR.B COMPUTE STATISTICS").fails(942, "ORA-00942: table or view does not exist");
