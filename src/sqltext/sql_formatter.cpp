@@ -1796,9 +1796,10 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
     const QChar c = s[i];
     if (c == u' ' || c == u'\r' || c == u'\n' || c == u';' || (setList && c == u',') || IsSlashLine(i))
         return;
-    // a comment keeps the blank the input has before it, also after a literal
-    if (pending.isEmpty() && !lineStart && i > 0 && IsLineSpace(s[i - 1]) && !OutEndsWith(u' ') &&
-        CommentStartsAt(i))
+    // A comment keeps the blank the input has before it, after a literal or an
+    // operator as after a word.
+    const bool blankBeforeComment = i > 0 && IsLineSpace(s[i - 1]) && CommentStartsAt(i);
+    if (blankBeforeComment && pending.isEmpty() && !lineStart && !OutEndsWith(u' '))
         pending.append(u' ');
     // "IN (" keeps the blank the input has before its parenthesis
     if (c == u'(' && !pending.isEmpty() && i > 0 && IsLineSpace(s[i - 1]) && pending.back() != u' ' &&
@@ -1817,8 +1818,7 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
         // "a - -1" or "a / *b" must not come out as the start of a comment
         if ((last == u'-' && c == u'-') || (last == u'/' && c == u'*'))
             noBlank = i > 0 && s[i - 1] == last;
-        // a comment after an operator keeps the blank the input has before it
-        else if (noBlank && last != u' ' && i > 0 && IsLineSpace(s[i - 1]) && CommentStartsAt(i))
+        else if (blankBeforeComment && last != u' ')
             noBlank = false;
         if (!noBlank)
             pending.append(u' ');
