@@ -689,7 +689,7 @@ void TfrmInMemoryMng::CancelInMemory() {
     if (!list)
         return;
     QPointer<TfrmInMemoryMng> self(this);
-    const auto back = qScopeGuard([] { toolkit::DefaultStatus(); });
+    const toolkit::TStatusScope back;
     auto nextSelected = [list](int after) {
         for (int i = after + 1; i < list->ItemCount(); ++i)
             if (list->Items(i)->isSelected())
