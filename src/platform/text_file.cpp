@@ -84,6 +84,33 @@ void appendUtf7(QByteArray& out, QStringView text) {
     }
 }
 
+// The code page's converter reads three control bytes as other control
+// characters (0x1A as U+001C, 0x1C as U+007F, 0x7F as U+001A) and writes them
+// back the same way round. The ANSI code page, and the Oracle tools reading
+// Shift-JIS, take every byte below 0x80 as itself: the converter's output is
+// put right on both sides. None of the three is ever the second byte of a
+// double-byte character, so a byte or a character alone is enough to know it.
+void ansiControlsAsThemselves(QByteArray& bytes) {
+    for (char& b : bytes) {
+        switch (b) {
+        case '\x7F': b = '\x1A'; break;
+        case '\x1A': b = '\x1C'; break;
+        case '\x1C': b = '\x7F'; break;
+        default: break;
+        }
+    }
+}
+void ansiControlsAsThemselves(QString& text) {
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0x1C: c = QChar(char16_t(0x1A)); break;
+        case 0x7F: c = QChar(char16_t(0x1C)); break;
+        case 0x1A: c = QChar(char16_t(0x7F)); break;
+        default: break;
+        }
+    }
+}
+
 // Encodes text known to hold only characters the encoding can hold.
 class RunEncoder {
 public:
@@ -92,10 +119,14 @@ public:
     void append(QByteArray& out, QStringView run) {
         if (run.isEmpty())
             return;
-        if (m_encoding == TextEncoding::Utf7)
+        if (m_encoding == TextEncoding::Utf7) {
             appendUtf7(out, run);
-        else
-            out += QByteArray(m_encoder.encode(run));
+        } else {
+            QByteArray bytes = m_encoder.encode(run);
+            if (m_encoding == TextEncoding::Ansi)
+                ansiControlsAsThemselves(bytes);
+            out += bytes;
+        }
     }
 
 private:
@@ -211,8 +242,12 @@ DecodedText decodeKeepingBytes(const QByteArray& bytes, TextEncoding encoding) {
     qsizetype runStart = 0;
     qsizetype i = 0;
     auto endRun = [&] {
-        if (i > runStart)
-            result.text += QString(decoder.decode(QByteArrayView(bytes).sliced(runStart, i - runStart)));
+        if (i > runStart) {
+            QString run = decoder.decode(QByteArrayView(bytes).sliced(runStart, i - runStart));
+            if (encoding == TextEncoding::Ansi)
+                ansiControlsAsThemselves(run);
+            result.text += run;
+        }
     };
     while (i < bytes.size()) {
         const qsizetype unit = encoding == TextEncoding::Utf8 ? utf8Unit(bytes, i) : cp932.at(bytes, i);
@@ -283,8 +318,10 @@ EncodedText encodeText(const QString& text, TextEncoding encoding) {
         }
         QStringEncoder whole(textEncodingCodec(encoding), QStringConverter::Flag::Stateless);
         result.bytes = whole.encode(text);
-        if (!whole.hasError())
+        if (!whole.hasError()) {
+            ansiControlsAsThemselves(result.bytes);
             return result;
+        }
     }
 
     // Some characters cannot be written: write the runs that can in one piece each,
@@ -303,24 +340,24 @@ DecodedText decodeText(const QByteArray& bytes, TextEncoding encoding) {
     const auto flags = QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
     DecodedText result;
     if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Ansi) {
-        // Bytes of ASCII alone are the same characters in UTF-8 and, but for three
-        // control characters the code page's converter swaps, in the ANSI code
-        // page. A log or report of many megabytes mostly is such text: it is
+        // Bytes of ASCII alone are the same characters in UTF-8 and in the ANSI
+        // code page. A log or report of many megabytes mostly is such text: it is
         // widened as it stands, many times faster than through the converter.
         const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
         unsigned char high = 0;
         for (qsizetype i = 0; i < bytes.size(); ++i)
             high |= data[i];
-        if (high < 0x80 &&
-            (encoding == TextEncoding::Utf8 ||
-             (!bytes.contains('\x1A') && !bytes.contains('\x1C') && !bytes.contains('\x7F')))) {
+        if (high < 0x80) {
             result.text = QString::fromLatin1(bytes);
             return result;
         }
         QStringDecoder decoder(textEncodingCodec(encoding), flags);
         result.text = decoder.decode(bytes);
-        if (!decoder.hasError())
+        if (!decoder.hasError()) {
+            if (encoding == TextEncoding::Ansi)
+                ansiControlsAsThemselves(result.text);
             return result;
+        }
         return decodeKeepingBytes(bytes, encoding);
     }
     const qsizetype tail = encoding == TextEncoding::Utf7 ? 0 : incompleteUtf16Tail(bytes, encoding);

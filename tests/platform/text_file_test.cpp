@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -74,26 +73,45 @@ TEST_F(TextFileTest, AnsiIsTheJapaneseCodePageWithSingleByteKatakana) {
     EXPECT_EQ(textEncodingFromOption(2), TextEncoding::Utf8);
 }
 
-// Every ASCII byte, NUL and controls included, reads as the code page's own
-// converter reads it, alone and beside a character of more than one byte.
-TEST_F(TextFileTest, AsciiBytesReadAsTheConverterReadsThem) {
+// Every ASCII byte, NUL and controls included, is itself in both encodings,
+// read and written, alone and beside a character of more than one byte. The
+// code page's converter takes 0x1A, 0x1C and 0x7F for other controls; the code
+// page itself and the Oracle tools do not.
+TEST_F(TextFileTest, AsciiBytesAreThemselvesReadAndWritten) {
     QByteArray ascii;
     for (int b = 0; b < 0x80; ++b)
         ascii += char(b);
-    for (const auto& [encoding, codec, wide] :
-         {std::tuple{TextEncoding::Ansi, "CP932", QByteArray("\x93\xFA")},
-          std::tuple{TextEncoding::Utf8, "UTF-8", QByteArray("\xE6\x97\xA5")}}) {
+    for (const auto& [encoding, codec, wide, wideText] :
+         {std::tuple{TextEncoding::Ansi, "CP932", QByteArray("\x93\xFA"), QStringLiteral("日")},
+          std::tuple{TextEncoding::Utf8, "UTF-8", QByteArray("\xE6\x97\xA5"), QStringLiteral("日")}}) {
         SCOPED_TRACE(codec);
+        const QString asciiText = QString::fromLatin1(ascii);
         const QByteArray printable = ascii.mid(0x20, 0x5F) + "\r\n\t";
-        for (const QByteArray& bytes : {ascii, printable, ascii + wide + ascii, printable + wide}) {
-            QStringDecoder decoder(codec, QStringConverter::Flag::Stateless);
-            const QString expected = decoder.decode(bytes);
+        for (const auto& [bytes, text] :
+             {std::pair{ascii, asciiText}, std::pair{printable, QString::fromLatin1(printable)},
+              std::pair{ascii + wide + ascii, asciiText + wideText + asciiText},
+              std::pair{printable + wide, QString::fromLatin1(printable) + wideText},
+              std::pair{QByteArray("\x1A") + wide + "\x1C\x7F", QStringLiteral("\x1A日\x1C\x7F")}}) {
             const DecodedText decoded = decodeText(bytes, encoding);
-            EXPECT_EQ(decoded.text, expected);
+            EXPECT_EQ(decoded.text, text);
             EXPECT_FALSE(decoded.malformed);
+            const EncodedText encoded = encodeText(text, encoding);
+            EXPECT_EQ(encoded.bytes, bytes);
+            EXPECT_TRUE(encoded.ok());
         }
         EXPECT_EQ(decodeText(ascii + wide, encoding).text.size(), 0x81);
     }
+    // The same when a character the code page cannot hold is written as "?", and
+    // when a byte it cannot read is kept.
+    TextWriteOptions replace;
+    replace.unencodable = UnencodableCharacters::Replace;
+    const QString file = path("controls.txt");
+    ASSERT_TRUE(writeTextFile(file, QStringLiteral("\x1A€\x7F日"), TextEncoding::Ansi, replace).ok);
+    EXPECT_EQ(fileBytes(file), QByteArray("\x1A?\x7F\x93\xFA"));
+    const DecodedText kept = decodeText(QByteArray("\x1A\xFD\x1C"), TextEncoding::Ansi);
+    EXPECT_TRUE(kept.malformed);
+    EXPECT_EQ(kept.text.front(), QChar(0x1A));
+    EXPECT_EQ(kept.text.back(), QChar(0x1C));
 }
 
 TEST_F(TextFileTest, CharactersTheCodePageCannotHoldAreRefusedOrReplacedButAlwaysReported) {
