@@ -491,14 +491,18 @@ private:
             return false;
         if (clause == Clause::InsertCols && w.startsWith(u'('))
             return true;  // (however long the word)
-        if (w.size() > 6)
+        // (the keyword as a word of its own: "or)" starts with one too)
+        qsizetype e = 0;
+        while (e < w.size() && IsNameChar(w[e]))
+            ++e;
+        if (e > 6)
             return false;
         static const QStringView words[] = {u"SELECT", u"FROM",   u"WHERE",  u"GROUP",  u"ORDER",
                                             u"HAVING", u"RIGHT",  u"LEFT",   u"INNER",  u"OUTER",
                                             u"JOIN",   u"INSERT", u"VALUES", u"UPDATE", u"SET",
                                             u"DELETE", u"UNION",  u"FOR",    u"AND",    u"OR"};
         for (QStringView k : words)
-            if (EqualsKeyword(w, k))
+            if (EqualsKeyword(w.first(e), k))
                 return !(k == u"UNION" && OutEndsWithWord(u"MULTISET"));
         return clause == Clause::InsertCols && w.startsWith(u'(');
     }
@@ -1433,7 +1437,9 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
     if ((is(u"GROUP") || is(u"ORDER")) && sel) {
         clause = is(u"GROUP") ? Clause::GroupList : Clause::OrderList;
         // BY is written with its keyword only when it follows (not in ORDER SIBLINGS BY)
-        byAwait = EqualsKeyword(NextWord(i), u"BY");
+        // (BY as a word of its own: "by," and "by(" start with it too)
+        const QStringView next = NextWord(i);
+        byAwait = next.size() >= 2 && MatchesAt(next, 0, u"BY") && (next.size() == 2 || !IsNameChar(next[2]));
         if (byAwait)
             NewLine(is(u"GROUP") ? QStringView(u"GROUP BY") : QStringView(u"ORDER BY"), false);
         else
@@ -1716,6 +1722,13 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
         if (!pendingAndOr.isEmpty()) {
             LineBreak();
             WriteIndent();
+            // A comment on the next line goes before the connector as well: a
+            // second formatting would move it there.
+            if (const qsizetype next = SkipBlanks(after);
+                CommentStartsAt(next) && !UnterminatedCommentAt(next)) {
+                PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+                return CopyComment(next, copied, pendingAndOr);
+            }
             Put(KeywordColumn(pendingAndOr));
         } else if (!(clauseNext || commaNext || textEnds)) {
             LineBreak();
@@ -1737,6 +1750,12 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
     blockCommentEnd = e - 1;
     PutOriginal(j, e);
     if (!pendingAndOr.isEmpty()) {
+        // A comment right after this one goes before the connector too.
+        if (const qsizetype next = SkipBlanks(e); CommentStartsAt(next) && !UnterminatedCommentAt(next)) {
+            if (s[next] == u'/')
+                Put(QStringView(s).mid(e, next - e));
+            return CopyComment(next, copied, pendingAndOr);
+        }
         // The condition starts its own line after the comment, as it does
         // when the input already has the comment before it.
         LineBreak();

@@ -355,6 +355,8 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
     commaFirst.CommaPos = 1;
     SqlFormatOptions indentFive;
     indentFive.Indent = 5;
+    SqlFormatOptions leftKeywords;
+    leftKeywords.ReservePos = 1;
     const struct {
         const char* in;
         SqlFormatOptions options;
@@ -398,6 +400,16 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"select a from b where x=1 and or /*y*/ c=1",
          {},
          "SELECT A\n  FROM B\n WHERE X = 1 /*y*/\n   AND\n    OR C = 1"},
+        // comments one after the other after a connector all go before it
+        {"select or--\n/**/", {}, "SELECT --\n       /**/\n    OR"},
+        {"select a from t where x=1 or --c\n  /*d*/ --e\n  y=2",
+         {},
+         "SELECT A\n  FROM T\n WHERE X = 1 --c\n       /*d*/ --e\n    OR Y = 2"},
+        // BY, or a connector after a line comment, followed straight by a sign
+        {"select order by,", leftKeywords, "SELECT\nORDER BY\n        ,"},
+        {"select a from t group by(a) order by(a)", leftKeywords,
+         "SELECT A\nFROM   T\nGROUP BY (A)\nORDER BY (A)"},
+        {"select--\nor)", {}, "SELECT --\n    OR )"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
