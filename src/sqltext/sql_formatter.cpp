@@ -491,9 +491,9 @@ private:
             return false;
         if (clause == Clause::InsertCols && w.startsWith(u'('))
             return true;  // (however long the word)
-        // (the keyword as a word of its own: "or)" starts with one too)
+        // (the keyword as the word it is: "or)" starts with one too)
         qsizetype e = 0;
-        while (e < w.size() && IsNameChar(w[e]))
+        while (e < w.size() && !IsDelimiter(w[e]))
             ++e;
         if (e > 6)
             return false;
@@ -1437,9 +1437,9 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
     if ((is(u"GROUP") || is(u"ORDER")) && sel) {
         clause = is(u"GROUP") ? Clause::GroupList : Clause::OrderList;
         // BY is written with its keyword only when it follows (not in ORDER SIBLINGS BY)
-        // (BY as a word of its own: "by," and "by(" start with it too)
+        // (BY as the word it is: "by," and "by(" start with it too)
         const QStringView next = NextWord(i);
-        byAwait = next.size() >= 2 && MatchesAt(next, 0, u"BY") && (next.size() == 2 || !IsNameChar(next[2]));
+        byAwait = next.size() >= 2 && MatchesAt(next, 0, u"BY") && (next.size() == 2 || IsDelimiter(next[2]));
         if (byAwait)
             NewLine(is(u"GROUP") ? QStringView(u"GROUP BY") : QStringView(u"ORDER BY"), false);
         else

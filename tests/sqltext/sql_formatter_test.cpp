@@ -410,6 +410,8 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"select a from t group by(a) order by(a)", leftKeywords,
          "SELECT A\nFROM   T\nGROUP BY (A)\nORDER BY (A)"},
         {"select--\nor)", {}, "SELECT --\n    OR )"},
+        // (but "by?" is a word of its own, written once)
+        {"select(order by?", commaFirst, "SELECT (\n ORDER BY?"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
