@@ -1,8 +1,8 @@
 # Install rules and the Debian package of the program: the executable in bin,
-# the modules it loads on first use in lib/qzo (found from ../lib/qzo), the files
-# it reads (help pages, SQL templates, samples) in share/qzo, where the program
-# looks for them from ../share/qzo, and the desktop's entry, icons and AppStream
-# metadata in their standard places.
+# the modules it loads on first use in lib/qzo/modules (found from
+# ../lib/qzo/modules), the files it reads (help pages, SQL templates, samples) in
+# share/qzo, where the program looks for them from ../share/qzo, and the
+# desktop's entry, icons and AppStream metadata in their standard places.
 #   cmake --install build --prefix /tmp/qzo     # an installed tree
 #   scripts/package                             # the .deb
 include(GNUInstallDirs)

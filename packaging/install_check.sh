@@ -23,13 +23,14 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 app=io.github.qzo
-for f in bin/qzo lib/qzo/libqzo_network.so lib/qzo/libqzo_charts.so share/qzo/help/index.html share/qzo/Oracle19c.tpl share/qzo/sample/procedure.sql \
+for f in bin/qzo lib/qzo/modules/libqzo_network.so lib/qzo/modules/libqzo_charts.so \
+  share/qzo/help/index.html share/qzo/Oracle19c.tpl share/qzo/sample/procedure.sql \
   "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
   share/icons/hicolor/48x48/apps/qzo.png share/icons/hicolor/256x256/apps/qzo.png; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
 # The modules the program loads on first use find every library they link.
-for m in "$prefix"/lib/qzo/*.so; do
+for m in "$prefix"/lib/qzo/modules/*.so; do
   if ldd "$m" | grep -q 'not found'; then
     ldd "$m" >&2
     fail "${m#"$prefix"/} links a library that is not there"

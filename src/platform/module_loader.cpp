@@ -27,7 +27,7 @@ QString withSlash(QString path) {
 }  // namespace
 
 QString moduleFolder(const QString& executableFolder) {
-    const QString installed = QDir::cleanPath(executableFolder + QStringLiteral("/../lib/qzo"));
+    const QString installed = QDir::cleanPath(executableFolder + QStringLiteral("/../lib/qzo/modules"));
     return QFileInfo(installed).isDir() ? withSlash(installed) : withSlash(executableFolder);
 }
 

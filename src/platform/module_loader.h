@@ -15,8 +15,9 @@
 
 namespace qzo::platform {
 
-// The folder of the modules: "../lib/qzo/" from an installed executable (when that
-// folder is there), the executable's own folder in the build folder. Ends with "/".
+// The folder of the modules: "../lib/qzo/modules/" from an installed executable
+// (when that folder is there), the executable's own folder in the build folder.
+// Ends with "/".
 QString moduleFolder();
 QString moduleFolder(const QString& executableFolder);
 

@@ -40,15 +40,15 @@ TEST(ModuleLoader, TheBuildFolderHoldsTheModulesAndAnInstalledProgramLooksInLibQ
     ASSERT_TRUE(QDir().mkpath(bin));
     EXPECT_EQ(moduleFolder(bin), bin + QStringLiteral("/")) << "nothing installed yet";
     // A file named like the folder is no folder of modules.
-    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/lib")));
-    QFile notAFolder(prefix.path() + QStringLiteral("/lib/qzo"));
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/lib/qzo")));
+    QFile notAFolder(prefix.path() + QStringLiteral("/lib/qzo/modules"));
     ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
     EXPECT_EQ(moduleFolder(bin), bin + QStringLiteral("/"));
     ASSERT_TRUE(notAFolder.remove());
-    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/lib/qzo")));
-    EXPECT_EQ(moduleFolder(bin), prefix.path() + QStringLiteral("/lib/qzo/"));
-    EXPECT_EQ(moduleFolder(bin + QStringLiteral("/")), prefix.path() + QStringLiteral("/lib/qzo/"));
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/lib/qzo/modules")));
+    EXPECT_EQ(moduleFolder(bin), prefix.path() + QStringLiteral("/lib/qzo/modules/"));
+    EXPECT_EQ(moduleFolder(bin + QStringLiteral("/")), prefix.path() + QStringLiteral("/lib/qzo/modules/"));
 }
 
 TEST(ModuleLoader, EachModuleLoadsOnceAsItsInterface) {
@@ -63,11 +63,11 @@ TEST(ModuleLoader, AnInstalledModuleLoadsFromLibQzoAndAMissingOneLoadsOnceItIsTh
     QTemporaryDir prefix;
     const QString bin = prefix.path() + QStringLiteral("/bin");
     ASSERT_TRUE(QDir().mkpath(bin));
-    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/lib/qzo")));
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/lib/qzo/modules")));
     const QString built = builtModule(QStringLiteral("network"));
     const net::NetworkModule& fromBuild = net::network();
     const ModuleFolderOverride installed(moduleFolder(bin));
-    const QString path = prefix.path() + QStringLiteral("/lib/qzo/libqzo_network.so");
+    const QString path = prefix.path() + QStringLiteral("/lib/qzo/modules/libqzo_network.so");
 
     EXPECT_EQ(loadError(QStringLiteral("network"), QStringLiteral("ネットワーク機能")),
               QStringLiteral("ネットワーク機能のモジュール（%1）が見つかりません。\r\n"
