@@ -1,7 +1,8 @@
 # Install rules and the Debian package of the program: the executable in bin,
-# the files it reads (help pages, SQL templates, samples) in share/qzo, where
-# the program looks for them from ../share/qzo, and the desktop's entry, icons
-# and AppStream metadata in their standard places.
+# the modules it loads on first use in lib/qzo/modules (found from
+# ../lib/qzo/modules), the files it reads (help pages, SQL templates, samples) in
+# share/qzo, where the program looks for them from ../share/qzo, and the
+# desktop's entry, icons and AppStream metadata in their standard places.
 #   cmake --install build --prefix /tmp/qzo     # an installed tree
 #   scripts/package                             # the .deb
 include(GNUInstallDirs)
@@ -10,6 +11,8 @@ set(QZO_APP_ID io.github.qzo)
 set(QZO_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 install(TARGETS qzo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The modules the program loads on first use, where it looks for them from bin.
+install(TARGETS ${QZO_MODULE_TARGETS} LIBRARY DESTINATION ${QZO_MODULE_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qzo/help)
 install(FILES ${QZO_TEMPLATES} DESTINATION ${CMAKE_INSTALL_DATADIR}/qzo)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/sample/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qzo/sample)
@@ -43,10 +46,11 @@ add_custom_target(qzo_package_doc ALL DEPENDS ${QZO_DOC_DIR}/changelog.gz)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${QZO_DOC_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The .deb: the runtime libraries its executable links (found by dpkg-shlibdeps)
-# and what it loads or reads without linking: the zip library (loaded when a
-# spreadsheet file is first used), the windowing plugins, Qt's own Japanese
-# texts, the fonts its settings name.
+# The .deb: the runtime libraries its executable and its modules link (found by
+# dpkg-shlibdeps; Qt Network and Qt Charts come in through the modules) and what
+# it loads or reads without linking: the zip library (loaded when a spreadsheet
+# file is first used), the windowing plugins, Qt's own Japanese texts, the fonts
+# its settings name.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qzo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

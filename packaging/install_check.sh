@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built program into a fresh prefix and starts the installed qzo
 # offscreen with a fresh home: it must come up, put its samples below the
-# user's data folder and write nothing below the prefix; the installed desktop
+# user's data folder and write nothing below the prefix; its modules must be
+# where it looks for them and find their libraries; the installed desktop
 # entry and AppStream metadata must pass their validators.
 #   install_check.sh <build folder>
 set -euo pipefail
@@ -22,10 +23,18 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 app=io.github.qzo
-for f in bin/qzo share/qzo/help/index.html share/qzo/Oracle19c.tpl share/qzo/sample/procedure.sql \
+for f in bin/qzo lib/qzo/modules/libqzo_network.so lib/qzo/modules/libqzo_charts.so \
+  share/qzo/help/index.html share/qzo/Oracle19c.tpl share/qzo/sample/procedure.sql \
   "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
   share/icons/hicolor/48x48/apps/qzo.png share/icons/hicolor/256x256/apps/qzo.png; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
+done
+# The modules the program loads on first use find every library they link.
+for m in "$prefix"/lib/qzo/modules/*.so; do
+  if ldd "$m" | grep -q 'not found'; then
+    ldd "$m" >&2
+    fail "${m#"$prefix"/} links a library that is not there"
+  fi
 done
 desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "the desktop entry is refused"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >/dev/null ||

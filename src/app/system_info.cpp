@@ -1,19 +1,18 @@
 #include "app/system_info.h"
 
+#include "platform/network.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkInformation>
-#include <QNetworkInterface>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QUrl>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
 
 #include <grp.h>
 #include <pwd.h>
@@ -244,57 +243,31 @@ qint64 GetWindowProcessId(const QWidget* window) {
 // --- Network ----------------------------------------------------------------------
 
 bool IsInternetConnected() {
-    if (QNetworkInformation::instance() || QNetworkInformation::loadDefaultBackend()) {
-        if (QNetworkInformation* info = QNetworkInformation::instance();
-            info && info->supports(QNetworkInformation::Feature::Reachability) &&
-            info->reachability() != QNetworkInformation::Reachability::Unknown)
-            return info->reachability() == QNetworkInformation::Reachability::Online;
-    }
-    for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
-        const auto flags = nic.flags();
-        if ((flags & QNetworkInterface::IsUp) && (flags & QNetworkInterface::IsRunning) &&
-            !(flags & QNetworkInterface::IsLoopBack) && !nic.addressEntries().isEmpty())
-            return true;
-    }
-    return false;
+    return qzo::platform::net::network().IsInternetConnected();
 }
-
-namespace {
-// The system's proxy settings for this request only, without changing the
-// application-wide proxy.
-class SystemProxyFactory : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
-        return systemProxyForQuery(query);
-    }
-};
-}  // namespace
 
 TUrlInfo GetURLLastModified(const QString& url, int timeoutMs) {
     TUrlInfo info;
     const QUrl address(url);
     if (!address.isValid() || address.isRelative())
         return info;
-    QNetworkAccessManager manager;
-    manager.setProxyFactory(new SystemProxyFactory);  // the manager owns it
-    QNetworkRequest request(address);
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = manager.head(request);
+    namespace net = qzo::platform::net;
+    const std::unique_ptr<net::Session> session = net::network().NewSession(net::Proxy::System);
+    net::Request request;
+    request.url = address;
+    request.transferTimeoutMs = timeoutMs;
+    std::optional<net::Answer> answer;
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    const std::unique_ptr<net::Exchange> exchange = session->Send(request, {}, [&](const net::Answer& a) {
+        answer = a;
+        loop.quit();
+    });
+    if (!answer)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const QVariant modified = reply->header(QNetworkRequest::LastModifiedHeader);
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    const bool ok = reply->error() == QNetworkReply::NoError;
-    reply->deleteLater();
-    if (!ok || !modified.isValid() || !length.isValid())
+    if (answer->failure != net::Failure::None || !answer->lastModified.isValid() || !answer->contentLength)
         return info;
-    const QDateTime utc = modified.toDateTime();
-    if (!utc.isValid())
-        return info;
-    info.LastModified = utc.toLocalTime();
-    info.ContentLength = length.toLongLong();
+    info.LastModified = answer->lastModified.toLocalTime();
+    info.ContentLength = *answer->contentLength;
     return info;
 }
 

@@ -68,6 +68,8 @@ double GetMemoryStatus();
 qint64 GetWindowProcessId(const QWidget* window);
 
 // --- Network ----------------------------------------------------------------------
+// Both ask the network module, which the first call loads; they throw
+// platform::Exception, in words for the user, when it cannot be loaded.
 
 // Whether the system reports a connection to the internet (or, without that
 // information, whether a network interface other than loopback is up).

@@ -6,12 +6,11 @@
 #include "app/qz_registry.h"
 #include "app/services.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/network.h"
 #include "platform/registry.h"
 
 #include <QDesktopServices>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 namespace {
 
@@ -43,7 +42,12 @@ QString readAddress(const QString& name, const char* fallback) {
 
 }  // namespace
 
-TQzInfoCheck::TQzInfoCheck(QObject* parent) : QObject(parent), m_net(new QNetworkAccessManager(this)) {}
+TQzInfoCheck::TQzInfoCheck(QObject* parent) : QObject(parent) {}
+
+// The requests go first (dropped without their callbacks), then their session.
+TQzInfoCheck::~TQzInfoCheck() {
+    m_exchanges.clear();
+}
 
 QString TQzInfoCheck::CheckFileURL() {
     return readAddress(QStringLiteral("QzInfoCheckURL"), kDefaultCheckURL);
@@ -83,24 +87,27 @@ void TQzInfoCheck::SetStoredTime(const QDateTime& time) {
 }
 
 void TQzInfoCheck::Request(std::function<void(const Answer&)> done) {
-    QNetworkRequest request{QUrl(CheckFileURL())};
-    // Always ask the server, never a cached answer.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(TimeoutMs);
-    QNetworkReply* reply = m_net->head(request);
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
-        reply->deleteLater();
+    namespace net = qzo::platform::net;
+    if (!m_session)
+        m_session = net::network().NewSession(net::Proxy::Application);
+    net::Request request;
+    request.url = QUrl(CheckFileURL());
+    request.alwaysNetwork = true;  // always ask the server, never a cached answer
+    request.transferTimeoutMs = TimeoutMs;
+    const auto at = m_exchanges.insert(m_exchanges.end(), nullptr);
+    *at = m_session->Send(request, {}, [this, at, done = std::move(done)](const net::Answer& reply) {
         Answer answer;
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        answer.connected = status.isValid();
-        const int code = status.toInt();
-        answer.lastModified = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
-        const qint64 size = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        answer.connected = reply.status.has_value();
+        const int code = reply.status.value_or(0);
+        answer.lastModified = reply.lastModified;
+        const qint64 size = reply.contentLength.value_or(0);
         answer.readable = code >= 200 && code < 300 && (answer.lastModified.isValid() || size > 0);
         if (!answer.lastModified.isValid())
             answer.lastModified = qzo::platform::fromOleDateTime(0);
+        const auto callback = done;  // outlives the exchange, which goes now
+        m_exchanges.erase(at);
         try {
-            done(answer);
+            callback(answer);
         } catch (...) {
             // a failed check only leaves the mark as it is
         }
@@ -118,28 +125,42 @@ void TQzInfoCheck::Start() {
     L_bQzInfoInitCheck = false;
     L_bExistNewQzInfo = false;
     const QDateTime stored = StoredTime();
-    Request([this, stored](const Answer& answer) {
+    try {
+        Request([this, stored](const Answer& answer) {
+            L_bCheckingQzInfo = false;
+            L_bInternetConnected = answer.connected;
+            if (!answer.connected) {
+                // Said once: a later check of this run does not start again.
+                emit Finished(false);
+                ShowMessageBox(
+                    QStringList{
+                        QStringLiteral("インターネットに繋がりませんでした。"),
+                        QStringLiteral("現在、インターネットに接続できない環境でご利用の場合は"),
+                        QStringLiteral("オプション画面 - 詳細設定2 にて"),
+                        QStringLiteral("[Zentrove起動時にインターネットが利用可能かどうかをチェックする]の"),
+                        QStringLiteral("チェックをOFFにしてください。")}
+                        .join(QStringLiteral("\r\n")),
+                    qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
+                return;
+            }
+            L_bExistQzInfoUpFlg = answer.readable;
+            if (L_bExistQzInfoUpFlg)
+                L_bExistNewQzInfo = stored == DefaultStoredTime() || answer.lastModified > stored;
+            emit Finished(L_bExistNewQzInfo);
+        });
+    } catch (const qzo::Error& e) {
+        // Without the network module nothing can be asked: the check ends as one
+        // that reached nobody, after the start, as an answer would.
         L_bCheckingQzInfo = false;
-        L_bInternetConnected = answer.connected;
-        if (!answer.connected) {
-            // Said once: a later check of this run does not start again.
-            emit Finished(false);
-            ShowMessageBox(
-                QStringList{
-                    QStringLiteral("インターネットに繋がりませんでした。"),
-                    QStringLiteral("現在、インターネットに接続できない環境でご利用の場合は"),
-                    QStringLiteral("オプション画面 - 詳細設定2 にて"),
-                    QStringLiteral("[Zentrove起動時にインターネットが利用可能かどうかをチェックする]の"),
-                    QStringLiteral("チェックをOFFにしてください。")}
-                    .join(QStringLiteral("\r\n")),
-                qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
-            return;
-        }
-        L_bExistQzInfoUpFlg = answer.readable;
-        if (L_bExistQzInfoUpFlg)
-            L_bExistNewQzInfo = stored == DefaultStoredTime() || answer.lastModified > stored;
-        emit Finished(L_bExistNewQzInfo);
-    });
+        L_bInternetConnected = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this, message = e.message()] {
+                emit Finished(false);
+                ShowMessageBox(message, qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TQzInfoCheck::OpenTips() {

@@ -5,6 +5,8 @@
 // kept), the tips menu item gets its mark. Opening the tips page keeps the file's
 // time. Requests are asynchronous with a short timeout, so neither the start nor
 // the menu ever waits for the network; a failed check only leaves the mark off.
+// The requests go through the network module, loaded at the first request, not
+// when the check is made.
 
 #include <QDateTime>
 #include <QObject>
@@ -13,14 +15,19 @@
 #include <QUrl>
 
 #include <functional>
+#include <list>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+namespace qzo::platform::net {
+class Exchange;
+class Session;
+}  // namespace qzo::platform::net
 
 class TQzInfoCheck : public QObject {
     Q_OBJECT
 public:
     explicit TQzInfoCheck(QObject* parent = nullptr);
+    ~TQzInfoCheck() override;
 
     // The two addresses: registry values "QzInfoCheckURL" (the check file) and
     // "QzInfoURL" (the tips page) below the program's key, else the build's
@@ -36,10 +43,13 @@ public:
 
     // Starts the check (prcCheckQZInfoUpdated). Does nothing while one is running,
     // when CheckInternet is off or without a check address, and after a failed
-    // check (only the first check of a run starts regardless).
+    // check (only the first check of a run starts regardless). Without the
+    // network module the check fails as one that reached nobody, and the box says
+    // why.
     void Start();
     // The tips menu item: asks for the file's time, keeps it when newer, and opens
-    // the tips page. Says so when the web cannot be reached.
+    // the tips page. Says so when the web cannot be reached; throws, in words for
+    // the user, when the network module cannot be loaded.
     void OpenTips();
 
     bool InitCheck() const { return L_bQzInfoInitCheck; }
@@ -62,7 +72,9 @@ private:
     };
     void Request(std::function<void(const Answer&)> done);
 
-    QNetworkAccessManager* m_net = nullptr;
+    std::unique_ptr<qzo::platform::net::Session> m_session;
+    // The requests under way (the check and the menu's may overlap).
+    std::list<std::unique_ptr<qzo::platform::net::Exchange>> m_exchanges;
     bool L_bQzInfoInitCheck = true;
     bool L_bCheckingQzInfo = false;
     bool L_bInternetConnected = false;

@@ -8,6 +8,7 @@
 #include "connection/object_window.h"
 #include "db/query.h"
 #include "platform/dialogs.h"
+#include "platform/network.h"
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
 
@@ -17,9 +18,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -269,41 +267,41 @@ void SetAIConnectTimeoutSeconds(int seconds) {
     reg.CloseKey();
 }
 
-TAIClient::TAIClient(QObject* parent) : QObject(parent) {
-    m_net = new QNetworkAccessManager(this);
+TAIClient::TAIClient(QObject* parent)
+    : QObject(parent),
+      m_session(qzo::platform::net::network().NewSession(qzo::platform::net::Proxy::Application)) {
     m_connectDeadline = new QTimer(this);
     m_connectDeadline->setSingleShot(true);
     connect(m_connectDeadline, &QTimer::timeout, this, [this] {
         // Nobody took the request: no route to the service.
-        if (m_reply) {
+        if (m_exchange) {
             m_unreachable = true;
-            m_reply->abort();
+            m_exchange->Abort();
         }
     });
     m_deadline = new QTimer(this);
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, [this] {
         // The whole exchange of one request took longer than its time-out.
-        if (m_reply) {
+        if (m_exchange) {
             m_timedOut = true;
-            m_reply->abort();
+            m_exchange->Abort();
         }
     });
 }
 
+// The exchange goes first (dropping its request without a callback), then the
+// session it belongs to.
 TAIClient::~TAIClient() {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
+    m_exchange.reset();
 }
 
 void TAIClient::Cancel() {
     if (m_finished)
         return;
     m_cancelled = true;
-    if (m_reply)
-        m_reply->abort();  // its end finishes the request
+    if (m_exchange)
+        m_exchange->Abort();  // its end finishes the request
     else
         Finish({});
 }
@@ -327,49 +325,46 @@ void TAIClient::Start(TqzApiType apiType, const QString& sql, const QString& pro
 }
 
 void TAIClient::Post() {
-    QNetworkRequest request(QUrl(m_baseUrl + AIOperationName(m_apiType)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=UTF-8"));
-    request.setTransferTimeout(m_timeoutMs);
+    qzo::platform::net::Request request;
+    request.method = qzo::platform::net::Method::Post;
+    request.url = QUrl(m_baseUrl + AIOperationName(m_apiType));
+    request.contentType = "application/json; charset=UTF-8";
+    request.body = m_json.ToJson();
+    request.transferTimeoutMs = m_timeoutMs;
     m_timedOut = false;
     m_unreachable = false;
-    m_reply = m_net->post(request, m_json.ToJson());
-    QNetworkReply* reply = m_reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { Completed(reply); });
-    connect(reply, &QNetworkReply::requestSent, m_connectDeadline, &QTimer::stop);
+    m_exchange = m_session->Send(
+        request, [this] { m_connectDeadline->stop(); },
+        [this](const qzo::platform::net::Answer& answer) { Completed(answer); });
     m_connectDeadline->start(m_connectTimeoutMs);
     // Connecting and answering each get the time-out; the deadline covers both.
     m_deadline->start(2 * m_timeoutMs);
 }
 
-void TAIClient::Completed(QNetworkReply* reply) {
+void TAIClient::Completed(const qzo::platform::net::Answer& answer) {
+    using qzo::platform::net::Failure;
     m_deadline->stop();
     m_connectDeadline->stop();
-    reply->deleteLater();
-    m_reply = nullptr;
-    const QNetworkReply::NetworkError error = reply->error();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    m_exchange.reset();
     if (m_cancelled) {
         Finish({});
         return;
     }
-    if (m_unreachable || error == QNetworkReply::HostNotFoundError ||
-        error == QNetworkReply::UnknownNetworkError || error == QNetworkReply::TemporaryNetworkFailureError ||
-        error == QNetworkReply::NetworkSessionFailedError) {
+    if (m_unreachable || answer.failure == Failure::NoRoute) {
         Finish({QString(), kAIUnreachableText});
         return;
     }
-    if (m_timedOut || error == QNetworkReply::TimeoutError ||
-        (error == QNetworkReply::OperationCanceledError && !status.isValid())) {
+    if (m_timedOut || answer.failure == Failure::Timeout ||
+        (answer.failure == Failure::Canceled && !answer.status)) {
         Finish({QString(), kAITimeoutText});
         return;
     }
-    if (!status.isValid()) {
+    if (!answer.status) {
         // No answer from a server at all (refused, name, TLS).
         Finish({QString(), kAIErrorText});
         return;
     }
-    TAIResult result = ParseAIResponse(status.toInt(), reply->readAll(),
-                                       reply->header(QNetworkRequest::ContentTypeHeader).toString());
+    TAIResult result = ParseAIResponse(*answer.status, answer.body, answer.contentType);
     if (m_apiType == atSqlGenerateTableList && result.MessageID == QStringLiteral("OK")) {
         QString definitions;
         try {

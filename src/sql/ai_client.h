@@ -18,16 +18,21 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 class TfrmObject;
+
+namespace qzo::platform::net {
+class Exchange;
+class Session;
+struct Answer;
+}  // namespace qzo::platform::net
 
 namespace qzo::sql {
 
@@ -100,7 +105,9 @@ QString GetTableDefinitionList(TfrmObject* connection, const QString& tables, in
 
 // One user request against the service: one POST, or for a generation from a
 // table list two (the list, then the generation with the column definitions).
-// Runs on the calling thread's event loop; Finished() is emitted once.
+// Runs on the calling thread's event loop; Finished() is emitted once. The
+// requests go through the network module, which the constructor loads (it
+// throws, in words for the user, when the module cannot be loaded).
 class TAIClient : public QObject {
     Q_OBJECT
 public:
@@ -129,11 +136,12 @@ signals:
 
 private:
     void Post();
-    void Completed(QNetworkReply* reply);
+    void Completed(const qzo::platform::net::Answer& answer);
     void Finish(const TAIResult& result);
 
-    QNetworkAccessManager* m_net = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<qzo::platform::net::Session> m_session;
+    // The request under way; none between requests.
+    std::unique_ptr<qzo::platform::net::Exchange> m_exchange;
     QTimer* m_deadline = nullptr;
     QTimer* m_connectDeadline = nullptr;
     int m_connectTimeoutMs = 5000;

@@ -13,6 +13,7 @@
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
+#include "controls/line_chart.h"
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
@@ -47,10 +48,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -339,39 +336,14 @@ void TfrmDBTest::BuildResultPage() {
     spl2 = new QSplitter(Qt::Vertical, tabResult);
     spl2->setObjectName(QStringLiteral("spl2"));
 
-    auto* chart = new QChart();
-    chart->legend()->setVisible(true);
-    serDone = new QLineSeries(chart);
-    serDone->setObjectName(QStringLiteral("serDone"));
-    serDone->setName(QStringLiteral("処理完了数"));
-    serDone->setPen(QPen(Qt::black));
-    serLock = new QLineSeries(chart);
-    serLock->setObjectName(QStringLiteral("serLock"));
-    serLock->setName(QStringLiteral("ロック発生"));
-    for (QLineSeries* series : {serDone, serLock}) {
-        // Each sample is drawn as a small square on the line.
-        series->setPointsVisible(true);
-        series->setMarkerSize(2);
-        chart->addSeries(series);
-    }
-    auto* axisX = new QValueAxis(chart);
-    axisX->setObjectName(QStringLiteral("axisX"));
-    axisX->setTitleText(QStringLiteral("経過時間"));
-    axisX->setLabelFormat(QStringLiteral("%d"));
-    axisX->setRange(0, 1);
-    axisX->setTickCount(IntegerAxis(1).ticks);
-    auto* axisY = new QValueAxis(chart);
-    axisY->setObjectName(QStringLiteral("axisY"));
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    axisY->setRange(0, 1);
-    axisY->setTickCount(IntegerAxis(1).ticks);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    for (QLineSeries* series : {serDone, serLock}) {
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
-    }
-    chtPerform = new QChartView(chart, spl2);
+    chtPerform = new qzo::controls::TLineChart(spl2);
+    chtPerform->SetAxis(Qt::Horizontal, QStringLiteral("axisX"), QStringLiteral("経過時間"),
+                        QStringLiteral("%d"));
+    chtPerform->SetAxis(Qt::Vertical, QStringLiteral("axisY"), QString(), QStringLiteral("%d"));
+    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+        chtPerform->SetAxisRange(o, 0, 1, IntegerAxis(1).ticks);
+    serDone = chtPerform->AddSeries(QStringLiteral("serDone"), QStringLiteral("処理完了数"), QPen(Qt::black));
+    serLock = chtPerform->AddSeries(QStringLiteral("serLock"), QStringLiteral("ロック発生"));
     chtPerform->setObjectName(QStringLiteral("chtPerform"));
     // Room for the axes' labels: below this the chart shows only ellipses.
     chtPerform->setMinimumHeight(200);
@@ -431,7 +403,7 @@ void TfrmDBTest::ApplyServerLimits() {
     const bool stats = StatsAvailable();
     pnlStat->setVisible(stats);
     spl2->handle(1)->setEnabled(stats);
-    serLock->setVisible(stats);
+    chtPerform->SetSeriesVisible(serLock, stats);
 }
 
 void TfrmDBTest::showEvent(QShowEvent* e) {
@@ -694,8 +666,8 @@ void TfrmDBTest::WriteWorkbook(const QString& file) {
     sheet.Cells(1, 2).SetValue(QStringLiteral("処理数"));
     if (dba)
         sheet.Cells(1, 3).SetValue(QStringLiteral("ロック発生"));
-    const QList<QPointF> done = serDone->points();
-    const QList<QPointF> lock = serLock->points();
+    const QList<QPointF> done = chtPerform->Points(serDone);
+    const QList<QPointF> lock = chtPerform->Points(serLock);
     for (int i = 0; i < done.size(); ++i) {
         sheet.Cells(i + 2, 1).SetValue(qint64(std::llround(done[i].x())));
         sheet.Cells(i + 2, 2).SetValue(qint64(std::llround(done[i].y())));

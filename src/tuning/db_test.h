@@ -40,12 +40,8 @@ class QToolButton;
 class TfrmObject;
 class TqzMemo;
 
-QT_BEGIN_NAMESPACE
-class QChartView;
-class QLineSeries;
-QT_END_NAMESPACE
-
 namespace qzo::controls {
+class TLineChart;
 class TqzListView;
 class TqzNumEdit;
 class TqzStringGrid;
@@ -136,9 +132,10 @@ public:
     QToolButton* btnCancel = nullptr;
     QProgressBar* pgsProc = nullptr;
     QSplitter* spl2 = nullptr;
-    QChartView* chtPerform = nullptr;
-    QLineSeries* serDone = nullptr;
-    QLineSeries* serLock = nullptr;
+    qzo::controls::TLineChart* chtPerform = nullptr;
+    // The chart's series: the completed statements and the lock waits.
+    int serDone = -1;
+    int serLock = -1;
     QWidget* pnlStat = nullptr;
     qzo::controls::TqzListView* lstStat = nullptr;
     QTimer* TimerSession = nullptr;

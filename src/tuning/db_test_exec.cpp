@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
+#include "controls/line_chart.h"
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
@@ -30,10 +31,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -61,19 +58,14 @@ const QString kGatherQuestion =
     qzo::platform::Abort();
 }
 
-void AppendPoint(QLineSeries* series, qreal x, qreal y) {
-    series->append(x, y);
+void AppendPoint(qzo::controls::TLineChart* chart, int series, qreal x, qreal y) {
+    chart->Append(series, QPointF(x, y));
     // The axes follow the samples: the value axes of the chart do not scale by themselves.
-    const auto axes = series->attachedAxes();
-    for (QAbstractAxis* axis : axes) {
-        auto* value = qobject_cast<QValueAxis*>(axis);
-        if (!value)
-            continue;
-        const qreal v = axis->orientation() == Qt::Horizontal ? x : y;
-        if (v > value->max()) {
+    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        const qreal v = o == Qt::Horizontal ? x : y;
+        if (v > chart->AxisRange(o).max) {
             const TIntegerAxis fit = IntegerAxis(v);
-            value->setRange(0, qreal(fit.max));
-            value->setTickCount(fit.ticks);
+            chart->SetAxisRange(o, 0, qreal(fit.max), fit.ticks);
         }
     }
 }
@@ -103,13 +95,10 @@ void TfrmDBTest::actExecExecute() {
         G_DBTestOption.Error = chkError->isChecked();
     });
     const qzo::platform::WaitCursor wait;
-    serDone->clear();
-    serLock->clear();
-    for (QAbstractAxis* axis : chtPerform->chart()->axes()) {
-        axis->setRange(0, 1);
-        if (auto* value = qobject_cast<QValueAxis*>(axis))
-            value->setTickCount(IntegerAxis(1).ticks);
-    }
+    chtPerform->Clear(serDone);
+    chtPerform->Clear(serLock);
+    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+        chtPerform->SetAxisRange(o, 0, 1, IntegerAxis(1).ticks);
 
     // Gathering system statistics rewrites what the optimizer of the whole
     // instance works with, so the user decides; without it the run lists none.
@@ -159,8 +148,8 @@ void TfrmDBTest::actExecExecute() {
             up->setEnabled(true);
     // Esc reaches the window from the stop button, the one control that keeps the focus.
     btnCancel->setFocus();
-    AppendPoint(serDone, 0, 0);
-    AppendPoint(serLock, 0, 0);
+    AppendPoint(chtPerform, serDone, 0, 0);
+    AppendPoint(chtPerform, serLock, 0, 0);
     TimerSession->setInterval(std::max(1, int(std::lround(spnTime->value() * 1000.0))));
     TimerSession->start();
     UpdateActions();
@@ -200,9 +189,9 @@ void TfrmDBTest::TimerStatTimer() {
     }
     run->EndTick = NowTick();
     const qint64 x = (run->EndTick - run->StartTick.value_or(run->EndTick)) / 1000;
-    AppendPoint(serDone, qreal(x), qreal(run->DoneCount.load()));
+    AppendPoint(chtPerform, serDone, qreal(x), qreal(run->DoneCount.load()));
     // The lock point shows the waits of the previous sample.
-    AppendPoint(serLock, qreal(x), qreal(run->LockWaits / 1000));
+    AppendPoint(chtPerform, serLock, qreal(x), qreal(run->LockWaits / 1000));
     const QPointer<TfrmDBTest> self(this);
     const qint64 total = GetTotalWait();
     // The query let events through: the run may have ended meanwhile (its first

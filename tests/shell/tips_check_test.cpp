@@ -4,6 +4,8 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/services.h"
+#include "platform/application.h"
+#include "platform/module_loader.h"
 #include "support/dialog_responder.h"
 #include "support/restore_guard.h"
 #include "support/settings_sandbox.h"
@@ -13,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -208,6 +211,63 @@ TEST_F(TipsCheckTest, OpeningTheTipsKeepsTheFileTimeAndOpensThePage) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return responder.messages().size() == 1; }, 5000));
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("インターネットに接続できませんでした。"));
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(TipsCheckTest, WithoutTheNetworkModuleTheCheckFailsAfterTheStartAndTheMenuSaysWhy) {
+    TipsServer server;
+    server.lastModified = kFileTime;
+    QTemporaryDir empty;
+    const qzo::platform::ModuleFolderOverride missing(empty.path());
+    const QString why =
+        QStringLiteral("ネットワーク機能のモジュール（%1/libqzo_network.so）が見つかりません。\r\n"
+                       "プログラムをインストールし直してください。")
+            .arg(empty.path());
+    QList<QUrl> opened;
+    qzo::app::CatalogSnapshot keepCatalog;
+    qzo::app::catalog().Provide<qzo::app::SvcOpenUrl>([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+
+    // The main window makes its check at its start: that alone needs no module.
+    setAddresses(QString(), QStringLiteral("https://tips.test/page"));
+    {
+        qzo::test::ScriptedResponder quiet;
+        TQzInfoCheck c;
+        c.Start();
+        EXPECT_FALSE(c.Checking());
+    }
+
+    setAddresses(server.url());
+    qzo::test::ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    TQzInfoCheck c;
+    QSignalSpy finished(&c, &TQzInfoCheck::Finished);
+    c.Start();
+    EXPECT_FALSE(c.Checking());
+    EXPECT_TRUE(responder.messages().isEmpty()) << "the box comes after the start, as an answer would";
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(finished.first().first().toBool());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, why);
+    EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONWARNING);
+    EXPECT_FALSE(c.InternetConnected());
+    // Like a web that was unreachable: no later check of the run.
+    c.Start();
+    EXPECT_FALSE(c.Checking());
+
+    // The menu item: the reason goes to the user, the page stays closed and the
+    // stored time as it was.
+    const QDateTime stored = TQzInfoCheck::StoredTime();
+    try {
+        c.OpenTips();
+        ADD_FAILURE() << "the tips were asked for without the network module";
+    } catch (const qzo::platform::Exception& e) {
+        EXPECT_EQ(e.message(), why);
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(TQzInfoCheck::StoredTime(), stored);
+    EXPECT_EQ(server.requests, 0);
 }
 
 }  // namespace

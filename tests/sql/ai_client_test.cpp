@@ -6,7 +6,9 @@
 #include "app/catalog.h"
 #include "app/qz_registry.h"
 #include "app/services.h"
+#include "app/system_info.h"
 #include "controls/memo.h"
+#include "platform/module_loader.h"
 #include "sql/ai_client.h"
 #include "sql/ai_http_stub.h"
 #include "sql/editor_frame.h"
@@ -19,6 +21,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -295,6 +298,30 @@ TEST_F(AIClientHttp, CancelAndEscEndAWaitForAServiceThatDoesNotAnswer) {
         EXPECT_TRUE(r.MessageID.isEmpty()) << how;
         EXPECT_TRUE(r.Message.isEmpty()) << how << " " << r.Message.toStdString();
     }
+}
+
+TEST_F(AIClientHttp, WithoutTheNetworkModuleTheRequestSaysWhyBeforeAnyWindowComesUp) {
+    QTemporaryDir empty;
+    const qzo::platform::ModuleFolderOverride missing(empty.path());
+    qzo::test::ScriptedResponder responder;  // no waiting window, no box
+    const QString expected =
+        QStringLiteral("ネットワーク機能のモジュール（%1/libqzo_network.so）が見つかりません。\r\n"
+                       "プログラムをインストールし直してください。")
+            .arg(empty.path());
+    try {
+        TfrmAI::Run(nullptr, atAnyPrompt, QStringLiteral("SELECT 1 FROM DUAL"), QStringLiteral("x"));
+        ADD_FAILURE() << "the request ran without the network module";
+    } catch (const qzo::platform::Exception& e) {
+        EXPECT_EQ(e.message(), expected);
+    }
+    // The AI window's entry asks whether the internet is there first: the same answer.
+    try {
+        IsInternetConnected();
+        ADD_FAILURE() << "the network's state was read without the network module";
+    } catch (const qzo::platform::Exception& e) {
+        EXPECT_EQ(e.message(), expected);
+    }
+    EXPECT_TRUE(stub.requests.isEmpty());
 }
 
 TEST_F(AIClientHttp, AServiceNobodyReachesSaysTheInternetCannotBeReached) {

@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "controls/input_controls.h"
+#include "controls/line_chart.h"
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QtCharts/QLineSeries>
 
 #include <functional>
 

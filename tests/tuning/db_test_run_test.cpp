@@ -7,10 +7,14 @@
 
 #include "platform/application.h"
 #include "platform/excel/excel.h"
+#include "platform/module_loader.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
 using namespace qzo::tuning;
@@ -23,6 +27,32 @@ namespace {
 const QString kTotalWaitsColumn = QStringLiteral("SUM(TOTAL_WAITS)");
 
 }  // namespace
+
+TEST_F(DBTestWindowTest, WithoutTheChartModuleTheResultPageSaysWhyAndARunStillCounts) {
+    QTemporaryDir empty;
+    {
+        const qzo::platform::ModuleFolderOverride missing(empty.path());
+        openWindow();
+    }
+    auto* label = window->chtPerform->findChild<QLabel*>(QStringLiteral("lblChartError"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(),
+              QStringLiteral("グラフ表示機能のモジュール（%1/libqzo_charts.so）が見つかりません。\n"
+                             "プログラムをインストールし直してください。")
+                  .arg(empty.path()));
+    EXPECT_EQ(window->chtPerform->View(), nullptr);
+
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", FieldType::Number}}, {{1}});
+    setCommands({QStringLiteral("SELECT 1 FROM DUAL")});
+    setSessions(2);
+    window->actExecExecute();
+    completeRun();
+    EXPECT_EQ(memoLines().first(), QStringLiteral("負荷テストが完了しました。"));
+    const QList<QPointF> done = window->chtPerform->Points(window->serDone);
+    ASSERT_EQ(done.size(), 2);
+    EXPECT_EQ(done[1].y(), 2);
+    EXPECT_EQ(window->chtPerform->AxisRange(Qt::Vertical).max, 2);
+}
 
 TEST_F(DBTestWindowTest, EachSessionRunsEveryCommandOnceWithoutClosingSlashAndSemicolon) {
     openWindow();
@@ -75,17 +105,21 @@ TEST_F(DBTestWindowTest, EachSessionRunsEveryCommandOnceWithoutClosingSlashAndSe
     EXPECT_FALSE(window->btnCancel->isEnabled());
     EXPECT_TRUE(window->mnuOutputExcel->isEnabled());
     EXPECT_TRUE(window->grdCommand->isEnabled());
-    const QList<QPointF> done = window->serDone->points();
+    const QList<QPointF> done = window->chtPerform->Points(window->serDone);
     ASSERT_EQ(done.size(), 2);
     EXPECT_EQ(done[0], QPointF(0, 0));
     EXPECT_EQ(done[1].y(), 3);
-    EXPECT_EQ(window->serLock->points().size(), 2);
-    // The labels printed with %d are 0, 1, 2, 3: none repeated.
-    QValueAxis* axisY = nullptr;
-    for (QAbstractAxis* axis : window->serDone->attachedAxes())
-        if (axis->orientation() == Qt::Vertical)
-            axisY = qobject_cast<QValueAxis*>(axis);
+    EXPECT_EQ(window->chtPerform->Points(window->serLock).size(), 2);
+    // The labels printed with %d are 0, 1, 2, 3: none repeated; the drawn axis
+    // of the chart module says the same.
+    EXPECT_EQ(window->chtPerform->AxisRange(Qt::Vertical).max, 3);
+    EXPECT_EQ(window->chtPerform->AxisRange(Qt::Vertical).ticks, 4);
+    auto* view = window->chtPerform->findChild<QChartView*>();
+    ASSERT_NE(view, nullptr) << window->chtPerform->LoadError().toStdString();
+    ASSERT_EQ(view->chart()->axes(Qt::Vertical).size(), 1);
+    auto* axisY = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).first());
     ASSERT_NE(axisY, nullptr);
+    EXPECT_EQ(axisY->objectName(), QStringLiteral("axisY"));
     EXPECT_EQ(axisY->max(), 3);
     EXPECT_EQ(axisY->tickCount(), 4);
     // the settings of the run are kept
@@ -277,7 +311,7 @@ TEST_F(DBTestWindowTest, StopBreaksEveryRunningStatementAndSaysSoOnlyOnceTheSess
     window->actExecExecute();
     TDBTestRun* second = window->CurrentRun();
     ASSERT_NE(first, second);
-    EXPECT_EQ(window->serDone->points(), QList<QPointF>{QPointF(0, 0)});
+    EXPECT_EQ(window->chtPerform->Points(window->serDone), QList<QPointF>{QPointF(0, 0)});
     completeRun();
     EXPECT_FALSE(second->IsAborted);
     EXPECT_EQ(memoLines().first(), QStringLiteral("負荷テストが完了しました。"));
@@ -449,8 +483,8 @@ TEST_F(DBTestWindowTest, CompletedDbaRunListsStatisticsAndWritesTheWorkbook) {
     EXPECT_EQ(statItems(window->lstStat),
               (QStringList{QStringLiteral("CPUSPEEDNW|1734"), QStringLiteral("SREADTIM|0.25")}));
     // the lock point of a sample shows the waits of the sample before it
-    ASSERT_EQ(window->serLock->points().size(), 2);
-    EXPECT_EQ(window->serLock->points()[1].y(), 0);
+    ASSERT_EQ(window->chtPerform->Points(window->serLock).size(), 2);
+    EXPECT_EQ(window->chtPerform->Points(window->serLock)[1].y(), 0);
 
     const QString file = m_dir.path() + QStringLiteral("/excel/result");
     responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {

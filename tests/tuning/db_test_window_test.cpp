@@ -76,7 +76,7 @@ TEST_F(DBTestWindowTest, SettingsFillTheControlsAndTheUserChoiceEnablesItsEdits)
 
     // outside DBA mode there is no lock series and no statistics list
     EXPECT_TRUE(window->pnlStat->isHidden());
-    EXPECT_FALSE(window->serLock->isVisible());
+    EXPECT_FALSE(window->chtPerform->IsSeriesVisible(window->serLock));
     EXPECT_TRUE(window->pnlExec->isHidden());
 }
 
@@ -94,10 +94,10 @@ TEST_F(DBTestWindowTest, AnotherConnectionBringsItsOwnLockSeriesAndStatistics) {
     };
     switchTo(dba);
     EXPECT_FALSE(window->pnlStat->isHidden());
-    EXPECT_TRUE(window->serLock->isVisible());
+    EXPECT_TRUE(window->chtPerform->IsSeriesVisible(window->serLock));
     switchTo(cw);
     EXPECT_TRUE(window->pnlStat->isHidden());
-    EXPECT_FALSE(window->serLock->isVisible());
+    EXPECT_FALSE(window->chtPerform->IsSeriesVisible(window->serLock));
 }
 
 TEST_F(DBTestWindowTest, GridKeepsANumberedNewRowBelowTheCommands) {
