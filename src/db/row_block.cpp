@@ -413,16 +413,20 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
         startSeen(seen);
     const u8* base = reinterpret_cast<const u8*>(m_data.get());
     const quint32 here = quint32(w - m_data.get());
-    const quint32 hash = textHash(data, len);
+    // Never 0, the hash of a free slot, so that a slot of the same hash is taken;
+    // the top bit is above any slot index.
+    const quint32 hash = textHash(data, len) | 0x80000000u;
+    static_assert(kMaxSlots <= 0x80000000u);
     const Seen::Slot* table = seen.table.data();
     const size_t mask = seen.table.size() - 1;
     size_t i = hash & mask;
     for (;; i = (i + 1) & mask) {
         const Seen::Slot slot = table[i];
-        if (slot.at == 0)
-            break;
-        if (slot.hash != hash)
+        if (slot.hash != hash) {
+            if (slot.at == 0)  // a free slot: the text is new
+                break;
             continue;
+        }
         // The cell's tag and length, then its bytes.
         const u8* p = base + slot.at - 1;
         if (p[0] != tag)
