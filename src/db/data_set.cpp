@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <bit>
+
 namespace qzo::db {
 
 // ---- base table ------------------------------------------------------------
@@ -227,10 +229,18 @@ void DataSet::addBlock(std::shared_ptr<RowBlock> block) {
     int n = block->rowCount();
     if (n == 0)
         return;
-    quint32 index = quint32(m_blocks.size());
+    const quint32 index = quint32(m_blocks.size());
     m_blocks.push_back(std::move(block));
+    // The block's rows in one growth of the index, written in a plain loop. The
+    // index grows to powers of two, as it would a row at a time: growing from the
+    // block's size instead would hold up to half as much again unused.
+    const size_t at = m_rows.size();
+    if (m_rows.capacity() < at + size_t(n))
+        m_rows.reserve(std::bit_ceil(at + size_t(n)));
+    m_rows.resize(at + size_t(n));
+    RowRef* refs = m_rows.data() + at;
     for (int r = 0; r < n; ++r)
-        m_rows.push_back(RowRef{index, quint32(r)});
+        refs[r] = RowRef{index, quint32(r)};
     m_states.resize(m_rows.size(), RowState::Unchanged);
     m_unread.resize(m_rows.size(), false);
 }

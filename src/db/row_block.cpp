@@ -45,6 +45,17 @@ char* putVarint(char* w, quint64 v) {
         *w++ = char(u8(v));
         return w;
     }
+    // Up to three bytes (a TIMESTAMP's microseconds) without a loop.
+    if (v < 0x200000) {
+        w[0] = char(u8(v) | 0x80);
+        if (v < 0x4000) {
+            w[1] = char(u8(v >> 7));
+            return w + 2;
+        }
+        w[1] = char(u8(v >> 7) | 0x80);
+        w[2] = char(u8(v >> 14));
+        return w + 3;
+    }
     while (v >= 0x80) {
         *w++ = char(u8(v) | 0x80);
         v >>= 7;
@@ -94,27 +105,39 @@ int nibbleOf(char16_t c) {
     }
 }
 
-// A hash of a text's bytes, eight at a time; the text is eight bytes or more,
-// so that its last word is read whole, overlapping the word before.
-quint32 textHash(const char* data, int len) {
-    static_assert(kShortestShared >= 8);
-    quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(len);
-    for (int i = 0; i + 8 < len; i += 8) {
-        quint64 w;
-        std::memcpy(&w, data + i, 8);
-        h = (h ^ w) * 0xff51afd7ed558ccdull;
-        h ^= h >> 29;
-    }
+quint64 load64(const void* p) {
     quint64 w;
-    std::memcpy(&w, data + len - 8, 8);
-    // A multiply carries a byte's difference only upwards: shifts bring the
-    // high bits down again, else texts differing in their last bytes ("C000012",
-    // "C000013") would share their table slot's bits and probe in one long run.
-    h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    return quint32(h);
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// A hash of a text's bytes, eight at a time; the text is eight bytes or more,
+// so that its last word is read whole, overlapping the word before. Up to 32
+// bytes (most texts of a column) the words are read without a loop.
+[[gnu::always_inline]] inline quint32 textHash(const char* data, int len) {
+    static_assert(kShortestShared >= 8);
+    constexpr quint64 k = 0x9E3779B97F4A7C15ull;
+    quint64 h = quint64(len);
+    auto add = [&](int at) { h = (h + load64(data + at)) * k; };
+    if (len <= 16) {
+        add(0);
+    } else if (len <= 32) {
+        add(0);
+        add(8);
+        add(len - 16);
+    } else {
+        for (int i = 0; i + 8 < len; i += 8)
+            add(i);
+    }
+    add(len - 8);
+    // A multiply carries a byte's difference only upwards: the shift brings the
+    // high bits down again before the last one, else texts differing in their
+    // last bytes ("C000012", "C000013") would share their table slot's bits and
+    // probe in one long run. The slot is taken from the high half, which every
+    // bit reaches.
+    h ^= h >> 32;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return quint32(h >> 32);
 }
 
 // Copies n <= 32 bytes without a call: two copies of a fixed width that
@@ -144,21 +167,17 @@ quint32 textHash(const char* data, int len) {
     }
 }
 
-// Whether two texts of `len` bytes are the same, eight bytes at a time: the texts
-// of a column are short, and a call of memcmp costs more than their comparison.
-bool sameBytes(const u8* a, const char* b, int len) {
-    if (len < 8)
-        return std::memcmp(a, b, size_t(len)) == 0;
-    auto same8 = [&](int at) {
-        quint64 x, y;
-        std::memcpy(&x, a + at, 8);
-        std::memcpy(&y, b + at, 8);
-        return x == y;
-    };
-    for (int i = 0; i + 8 <= len; i += 8)
-        if (!same8(i))
-            return false;
-    return same8(len - 8);  // the last bytes, overlapping the words before
+// Whether two texts of `len` bytes (eight or more) are the same: the texts of a
+// column are short, and a call of memcmp costs more than their comparison,
+// which up to 32 bytes takes the words the hash read, without a branch.
+[[gnu::always_inline]] inline bool sameBytes(const u8* a, const char* b, int len) {
+    static_assert(kShortestShared >= 8);
+    auto diff = [&](int at) { return load64(a + at) ^ load64(b + at); };
+    if (len <= 16)
+        return (diff(0) | diff(len - 8)) == 0;
+    if (len <= 32)
+        return (diff(0) | diff(8) | diff(len - 16) | diff(len - 8)) == 0;
+    return std::memcmp(a, b, size_t(len)) == 0;
 }
 
 // The values of cells written a second time, which a fetch never does: out of
@@ -286,15 +305,21 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
 [[gnu::always_inline]] inline char* RowBlock::putDate(char* w, const std::uint8_t* bytes, quint32 nanos,
                                                       bool hasTz, qint16 tzMinutes) {
     const int y = (int(bytes[0]) - 100) * 100 + (int(bytes[1]) - 100);
-    const unsigned m = bytes[2], d = bytes[3], hh = bytes[4] - 1u, mi = bytes[5] - 1u, ss = bytes[6] - 1u;
+    const unsigned m = bytes[2];
+    // Day, hour, minute and second, each less one, as four byte lanes checked at
+    // once against their bounds (31, 24, 60, 60): a lane's bit 7 ends up set
+    // when it is out of bounds, and a zero lane (no field is 0) wraps to 0xff.
+    quint32 lanes;
+    std::memcpy(&lanes, bytes + 3, 4);
+    lanes = qFromLittleEndian(lanes) - 0x01010101u;
+    const quint32 outside = (((lanes & 0x7f7f7f7fu) + 0x44446861u) | lanes) & 0x80808080u;
     // The fields as they stand, without the calendar: the seconds are counted
     // when the value is read. What is no date takes the general way.
-    const bool packs =
-        y != 0 && y >= -4712 && y <= 9999 && m - 1 < 12 && d - 1 < 31 && hh < 24 && mi < 60 && ss < 60;
+    const bool packs = y != 0 && unsigned(y + 4712) <= 4712u + 9999u && m - 1 < 12 && outside == 0;
     if (!packs) [[unlikely]]
         return putDateTime(w, oraDate(bytes, nanos, hasTz, tzMinutes));
-    const quint64 fields = quint64(y + 4712) << 26 | quint64(m) << 22 | quint64(d) << 17 | quint64(hh) << 12 |
-                           quint64(mi) << 6 | quint64(ss);
+    const quint64 d = (lanes & 0xff) + 1, hh = lanes >> 8 & 0xff, mi = lanes >> 16 & 0xff, ss = lanes >> 24;
+    const quint64 fields = quint64(y + 4712) << 26 | quint64(m) << 22 | d << 17 | hh << 12 | mi << 6 | ss;
     *w++ = char(kDateParts | (nanos ? kHasNanos : 0) | (hasTz ? kHasTz : 0));
     const quint64 le = qToLittleEndian(fields);
     std::memcpy(w, &le, 8);  // the low five bytes are kept; the cell's room holds eight
@@ -374,69 +399,102 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
     if (len >= kShortestShared && col < 4096) {
         Seen& seen = m_seen[size_t(col)];
         if (!seen.off)
-            if (char* end = shareAt(w, seen, tag, data, len))
-                return end;
+            return shareAt(w, seen, tag, data, len);
     }
     return putPlain(w, tag, data, len);
 }
 
-char* RowBlock::shareAt(char* w, Seen& seen, Tag tag, const char* data, int len) {
-    if (seen.table.empty())
-        seen.table.assign(kFirstSlots, Seen::Slot());
+// The look-up of a repeat is the most frequent step of a fetch of repeating
+// texts: it is written in line, and only what a new text needs (remembering it,
+// growing the table, judging the window) is called.
+[[gnu::always_inline]] inline char* RowBlock::shareAt(char* w, Seen& seen, Tag tag, const char* data,
+                                                      int len) {
+    if (seen.table.empty()) [[unlikely]]
+        startSeen(seen);
+    const u8* base = reinterpret_cast<const u8*>(m_data.get());
     const quint32 here = quint32(w - m_data.get());
-    const quint32 hash = textHash(data, len);
+    // Never 0, the hash of a free slot, so that a slot of the same hash is taken;
+    // the top bit is above any slot index.
+    const quint32 hash = textHash(data, len) | 0x80000000u;
+    static_assert(kMaxSlots <= 0x80000000u);
+    const Seen::Slot* table = seen.table.data();
     const size_t mask = seen.table.size() - 1;
-    bool found = false;
     size_t i = hash & mask;
     for (;; i = (i + 1) & mask) {
-        const Seen::Slot& slot = seen.table[i];
-        if (slot.offset == 0)
-            break;
-        if (slot.hash != hash)
+        const Seen::Slot slot = table[i];
+        if (slot.hash != hash) {
+            if (slot.at == 0)  // a free slot: the text is new
+                break;
             continue;
-        const u8* p = reinterpret_cast<const u8*>(m_data.get()) + slot.offset - 1;
-        if (*p != tag)
-            continue;
-        quint64 n = 0;
-        const u8* text = getVarint(p + 1, n);
-        if (int(n) == len && sameBytes(text, data, len)) {
-            const quint32 back = here - (slot.offset - 1);
-            // A fixed width writes faster than a varint and takes no more room.
-            if (back < 0x100) {
-                *w++ = char(kShared | kWide1);
-                *w++ = char(u8(back));
-            } else if (back < 0x10000) {
-                *w++ = char(kShared | kWide2);
-                *w++ = char(u8(back));
-                *w++ = char(u8(back >> 8));
-            } else if (back < 0x1000000) {
-                *w++ = char(kShared | kWide3);
-                *w++ = char(u8(back));
-                *w++ = char(u8(back >> 8));
-                *w++ = char(u8(back >> 16));
-            } else {
-                *w++ = char(kShared);
-                w = putVarint(w, back);
-            }
-            found = true;
-            break;
         }
+        // The cell's tag and length, then its bytes.
+        const u8* p = base + slot.at - 1;
+        if (p[0] != tag)
+            continue;
+        quint64 n = p[1];
+        const u8* text = p + 2;
+        if (n >= 0x80) [[unlikely]]
+            text = getVarint(p + 1, n);
+        if (n != quint64(len) || !sameBytes(text, data, len))
+            continue;
+        const quint32 back = here - (slot.at - 1);
+        // A fixed width writes faster than a varint and takes no more room.
+        if (back < 0x100) {
+            w[0] = char(kShared | kWide1);
+            w[1] = char(u8(back));
+            w += 2;
+        } else if (back < 0x10000) {
+            w[0] = char(kShared | kWide2);
+            w[1] = char(u8(back));
+            w[2] = char(u8(back >> 8));
+            w += 3;
+        } else if (back < 0x1000000) {
+            w[0] = char(kShared | kWide3);
+            w[1] = char(u8(back));
+            w[2] = char(u8(back >> 8));
+            w[3] = char(u8(back >> 16));
+            w += 4;
+        } else {
+            *w++ = char(kShared);
+            w = putVarint(w, back);
+        }
+        ++seen.hits;
+        if (--seen.countdown == 0) [[unlikely]]
+            endWindow(seen);
+        return w;
     }
-    if (!found) {
-        seen.table[i] = {here + 1, hash};
-        if (size_t(++seen.used) > seen.table.size() * 3 / 4)
-            growSeen(seen);
-    }
-    // A column whose texts rarely repeat is not worth the look-ups: once a
-    // window of them finds few repeats, the rest of the block is written plainly.
-    seen.hits += found;
-    if (++seen.lookups == std::clamp(int(m_rowStart.capacity() / 8), kMinWindow, kMaxWindow)) {
-        seen.off = seen.hits * 8 < seen.lookups;
-        seen.lookups = seen.hits = 0;
-        if (seen.off)
-            std::vector<Seen::Slot>().swap(seen.table);
-    }
-    return found ? w : nullptr;
+    rememberAt(seen, i, hash, here);
+    return putPlain(w, tag, data, len);
+}
+
+void RowBlock::startSeen(Seen& seen) {
+    seen.table.assign(kFirstSlots, Seen::Slot());
+    seen.used = seen.hits = 0;
+    seen.countdown = seen.window = window();
+}
+
+int RowBlock::window() const {
+    return std::clamp(int(m_rowStart.capacity() / 8), kMinWindow, kMaxWindow);
+}
+
+// A new text of the column: remembered in the free slot its look-up ended on.
+void RowBlock::rememberAt(Seen& seen, size_t slot, quint32 hash, quint32 offset) {
+    seen.table[slot] = {hash, offset + 1};
+    if (size_t(++seen.used) > seen.table.size() * 3 / 4)
+        growSeen(seen);
+    if (--seen.countdown == 0)
+        endWindow(seen);
+}
+
+// A column whose texts rarely repeat is not worth the look-ups: once a window
+// of them finds fewer than one repeat in eight, the rest of the block is
+// written plainly.
+void RowBlock::endWindow(Seen& seen) {
+    seen.off = seen.off || seen.hits * 8 < seen.window;
+    seen.hits = 0;
+    seen.countdown = seen.window = window();
+    if (seen.off)
+        std::vector<Seen::Slot>().swap(seen.table);
 }
 
 // Doubles a column's table of texts as it fills, up to its largest size; past
@@ -450,10 +508,10 @@ void RowBlock::growSeen(Seen& seen) {
     std::vector<Seen::Slot> table(seen.table.size() * 2);
     const size_t mask = table.size() - 1;
     for (const Seen::Slot& slot : seen.table) {
-        if (slot.offset == 0)
+        if (slot.at == 0)
             continue;
         size_t i = slot.hash & mask;
-        while (table[i].offset != 0)
+        while (table[i].at != 0)
             i = (i + 1) & mask;
         table[i] = slot;
     }
@@ -500,7 +558,7 @@ char* RowBlock::putDateTime(char* w, const OraDateTime& dt) {
 
 int RowBlock::appendRows(const Source* sources, int rows) {
     m_walkedRow = -1;  // the last row changes
-    prepareSeen(size_t(std::min(m_columns, 4096)));
+    prepareSeen(size_t(m_columns));
     // The most a row can take: with that much room left at its start, its cells
     // are written without a check of their own.
     size_t rowRoom = 0;
@@ -519,6 +577,14 @@ int RowBlock::appendRows(const Source* sources, int rows) {
     // In locals: the cells' bytes are written through a char pointer, which
     // could alias the members, so the compiler would read those again after each.
     const Source* const sourcesEnd = sources + m_columns;
+    Seen* const seens = m_seen.data();  // one a column: prepareSeen() makes as many
+    // A text cell: shared with an earlier equal text of its column while the
+    // column looks for repeats.
+    auto textCell = [this](char* at, Seen& seen, Tag tag, const char* data, int len)
+        __attribute__((always_inline)) {
+        return len >= kShortestShared && !seen.off ? shareAt(at, seen, tag, data, len)
+                                                   : putPlain(at, tag, data, len);
+    };
     char* w = m_data.get() + m_size;
     int r = 0;
     for (; r < rows; ++r) {
@@ -528,7 +594,8 @@ int RowBlock::appendRows(const Source* sources, int rows) {
         }
         char* const row = w;
         const Source* s = sources;
-        for (; s != sourcesEnd; ++s) {
+        Seen* seen = seens;
+        for (; s != sourcesEnd; ++s, ++seen) {
             if (const qint16 ind = s->ind[r]; ind != 0) [[unlikely]] {
                 if (ind != -1)
                     break;  // a cut value: the row is left out
@@ -538,8 +605,8 @@ int RowBlock::appendRows(const Source* sources, int rows) {
             const char* p = s->data + size_t(r) * s->stride;
             const auto* u = reinterpret_cast<const u8*>(p);
             switch (s->kind) {
-            case Source::Text: w = putUtf8(w, int(s - sources), kString, p, s->len[r]); break;
-            case Source::RowId: w = putUtf8(w, int(s - sources), kRowId, p, s->len[r]); break;
+            case Source::Text: w = textCell(w, *seen, kString, p, s->len[r]); break;
+            case Source::RowId: w = textCell(w, *seen, kRowId, p, s->len[r]); break;
             case Source::Number:
                 // A define buffer holds 22 bytes a NUMBER: one copy of a fixed
                 // 16 reads no further than its own.
@@ -561,6 +628,7 @@ int RowBlock::appendRows(const Source* sources, int rows) {
                 w = putDate(w, u, s->nanos ? s->nanos[r] : 0, s->zone != nullptr,
                             s->zone ? s->zone[r] : qint16(0));
                 break;
+            default: __builtin_unreachable();  // a kind is one of the above: no range check
             }
         }
         if (s != sourcesEnd) [[unlikely]] {
@@ -626,7 +694,7 @@ void RowBlock::rewrite(int col, const Value& v) {
 void RowBlock::forgetFrom(quint32 offset) {
     for (Seen& seen : m_seen)
         for (Seen::Slot& slot : seen.table)
-            if (slot.offset > offset) {
+            if (slot.at > offset) {
                 slot = Seen::Slot();
                 --seen.used;
             }

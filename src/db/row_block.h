@@ -160,9 +160,14 @@ private:
     void prepareSeen(size_t columns);
     // Forgets the remembered texts written at `offset` or after it.
     void forgetFrom(quint32 offset);
-    // Writes at w a reference to an earlier equal text of the column and gives
-    // its end; else remembers the text that is written at w and gives nullptr.
+    // Writes at w a reference to an earlier equal text of the column, else the
+    // text itself, which it remembers; gives the cell's end.
     char* shareAt(char* w, Seen& seen, Tag tag, const char* data, int len);
+    void startSeen(Seen& seen);
+    void rememberAt(Seen& seen, size_t slot, quint32 hash, quint32 offset);
+    void endWindow(Seen& seen);
+    // Look-ups of a column judged at once: an eighth of the block's rows, within bounds.
+    int window() const;
     void growSeen(Seen& seen);
     static std::pair<const std::uint8_t*, const std::uint8_t*> sharedText(const std::uint8_t* p,
                                                                           std::uint8_t tag);
@@ -185,13 +190,15 @@ private:
     // bytes: a repeated text becomes a reference to the first.
     struct Seen {
         struct Slot {
-            quint32 offset = 0;  // of a text cell's tag, plus one; 0 when free
             quint32 hash = 0;
+            quint32 at = 0;  // the offset of a text cell's tag, plus one; 0 when free
         };
         std::vector<Slot> table;  // empty until the first text, and once off
         int used = 0;
-        int lookups = 0, hits = 0;  // of the current window
-        bool off = false;           // the texts rarely repeat: no more look-ups
+        int window = 0;     // look-ups judged at once
+        int countdown = 0;  // look-ups left in the current window
+        int hits = 0;       // repeats found in it
+        bool off = false;   // the texts rarely repeat: no more look-ups
     };
     std::vector<Seen> m_seen;
     quint64 m_plain = 0;  // columns written plainly from the first row

@@ -96,6 +96,16 @@ TEST(RowBlockTest, TheClientsDateBytesReadAsTheirDates) {
         {{100, 100, 1, 1, 1, 1, 1}, 0, false, 0},              // year 0: no date, as the calendar reads it
         {{120, 124, 13, 1, 1, 1, 1}, 7, true, 60},             // month 13
         {{120, 124, 4, 1, 25, 1, 1}, 0, false, 0},             // hour 24
+        // Each field just outside its bounds, and a byte no field has.
+        {{120, 124, 4, 0, 1, 1, 1}, 0, false, 0},              // day 0
+        {{120, 124, 4, 32, 1, 1, 1}, 0, false, 0},             // day 32
+        {{120, 124, 4, 1, 0, 1, 1}, 0, false, 0},              // hour byte 0
+        {{120, 124, 4, 1, 1, 61, 1}, 0, false, 0},             // minute 60
+        {{120, 124, 4, 1, 1, 1, 61}, 3, false, 0},             // second 60
+        {{120, 124, 4, 1, 1, 1, 0}, 0, false, 0},              // second byte 0
+        {{120, 124, 4, 1, 1, 200, 1}, 0, false, 0},            // minute byte 200
+        {{120, 124, 0, 1, 1, 1, 1}, 0, false, 0},              // month 0
+        {{53, 87, 12, 31, 24, 60, 60}, 0, false, 0},           // -4713, before the earliest
     };
     // clang-format on
     RowBlock block(3);
@@ -147,6 +157,36 @@ TEST(RowBlockTest, TextsAndNumbersOfEveryShortLengthComeBackWhole) {
     for (int n = 0; n <= 40; ++n) {
         EXPECT_EQ(block.value(n, 0), Value(QString::fromLatin1(textOf(n)))) << n;
         EXPECT_EQ(block.value(n, 1), Value::number(digitsOf(n))) << n;
+    }
+}
+
+TEST(RowBlockTest, TextsThatDifferInAnyOneByteAreKeptApartAndTheirRepeatsShared) {
+    // For each length, the texts that differ from one text in a single byte, each
+    // written twice, with the one text between them: a byte the look-up passes
+    // over would take one text for another.
+    for (int len = 8; len <= 40; ++len) {
+        const QByteArray base(len, 'a');
+        auto variant = [&](int at) {
+            QByteArray t = base;
+            t[at] = 'b';
+            return t;
+        };
+        RowBlock block(1);
+        block.reserveRows(3 * len);
+        for (int at = 0; at < len; ++at)
+            for (const QByteArray& t : {variant(at), variant(at), base}) {
+                block.appendRow();
+                block.setStringUtf8(0, t.constData(), int(t.size()));
+            }
+        block.finish();
+        for (int at = 0; at < len; ++at) {
+            ASSERT_EQ(block.value(3 * at, 0), Value(QString::fromLatin1(variant(at)))) << len << " " << at;
+            ASSERT_EQ(block.value(3 * at + 1, 0), Value(QString::fromLatin1(variant(at))))
+                << len << " " << at;
+            ASSERT_EQ(block.value(3 * at + 2, 0), Value(QString::fromLatin1(base))) << len << " " << at;
+        }
+        // Each text kept once; every repeat a reference of a few bytes.
+        EXPECT_LE(block.byteSize(), size_t(len + 1) * size_t(len + 2) + size_t(2 * len) * 4) << len;
     }
 }
 
