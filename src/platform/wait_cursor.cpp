@@ -209,33 +209,43 @@ QWindow* replayTarget(QObject* owner) {
     return nullptr;
 }
 
-// Delivers the first waiting key as the window system would have: through the
-// shortcuts, to the focus widget of the window (or a popup's).
-void replayOne(QObject* owner) {
+// Delivers the waiting keys as the window system would have: through the
+// shortcuts, to the focus widget of the window (or a popup's), all in one turn
+// so that nothing queued meanwhile comes between them.
+void replayKeys(QObject* owner) {
     g_replayPosted = false;
-    if (g_busy > 0 || g_heldKeys.empty())
-        return;  // the end of the busy state asks again
-    QWindow* target = replayTarget(owner);
-    if (!target)
-        return;
-    const HeldKey k = g_heldKeys.front();
-    g_heldKeys.pop_front();
-    // The next key in a turn of its own: a dialog this key opens takes the rest.
-    scheduleReplay();
-    QKeyEvent e(k.type, k.key, k.modifiers, k.scanCode, k.virtualKey, k.nativeModifiers, k.text, k.autoRepeat,
-                k.count);
-    e.setTimestamp(k.timestamp);
-    g_replayOverride = k.type == QEvent::KeyPress;
-    QCoreApplication::sendEvent(target, &e);
-    g_replayOverride = false;
-    g_replayOverrideEvent = nullptr;
+    while (g_busy == 0 && !g_heldKeys.empty()) {
+        QWindow* target = replayTarget(owner);
+        if (!target)
+            return;
+        const HeldKey k = g_heldKeys.front();
+        g_heldKeys.pop_front();
+        // A dialog this key opens runs a loop of its own: the rest go on there.
+        scheduleReplay();
+        QKeyEvent e(k.type, k.key, k.modifiers, k.scanCode, k.virtualKey, k.nativeModifiers, k.text,
+                    k.autoRepeat, k.count);
+        e.setTimestamp(k.timestamp);
+        g_replayOverride = k.type == QEvent::KeyPress;
+        QCoreApplication::sendEvent(target, &e);
+        g_replayOverride = false;
+        g_replayOverrideEvent = nullptr;
+    }
 }
+
+const QEvent::Type kReplayEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 class BusyFilter : public QObject {
 public:
     using QObject::QObject;
 
 protected:
+    bool event(QEvent* e) override {
+        if (e->type() != kReplayEvent)
+            return QObject::event(e);
+        replayKeys(this);
+        return true;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type == QEvent::ShortcutOverride &&
@@ -283,9 +293,9 @@ void scheduleReplay() {
     if (g_heldKeys.empty() || g_replayPosted || g_busy > 0 || !g_filter)
         return;
     g_replayPosted = true;
-    QObject* owner = g_filter;
-    QMetaObject::invokeMethod(
-        owner, [owner] { replayOne(owner); }, Qt::QueuedConnection);
+    // Ahead of the calls already queued: what those open (a window's first
+    // activation asks for a logon) comes after what was typed before it.
+    QCoreApplication::postEvent(g_filter, new QEvent(kReplayEvent), Qt::HighEventPriority);
 }
 
 void enterBusy() {

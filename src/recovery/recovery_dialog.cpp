@@ -147,16 +147,19 @@ TfrmRecovery::~TfrmRecovery() = default;
 void TfrmRecovery::done(int result) {
     // Answered already: what comes now (an Esc, a shortcut) was meant for the
     // windows that open.
-    if (m_busy)
+    if (m_answered)
         return;
     if (!m_stay) {
         QDialog::done(result);
         return;
     }
+    m_answered = true;
+    // Qt closes the dialog as the window system would: not yet busy, which
+    // would refuse it as a click on the close box.
+    QDialog::done(result);
     // Busy before the modal loop ends: a key typed right after the click is
     // held, not handed to a button of the dialog.
     m_busy = std::make_unique<platform::WaitCursor>();
-    QDialog::done(result);
     // Back on screen at once, no longer modal, so the main window can take the
     // focus from it.
     setAttribute(Qt::WA_ShowModal, false);

@@ -73,6 +73,7 @@ private:
     QList<TFoundEntry> m_found;
     QList<TRecoveryDecision> m_decisions;
     bool m_stay = false;
+    bool m_answered = false;
     std::unique_ptr<platform::WaitCursor> m_busy;
 };
 
