@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <deque>
 #include <thread>
 
 #include <utility>
@@ -106,13 +107,162 @@ bool isUserInput(const QEvent* e) {
     }
 }
 
+// A key the user typed while it could not be taken, to be delivered later.
+struct HeldKey {
+    QEvent::Type type;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode;
+    quint32 virtualKey;
+    quint32 nativeModifiers;
+    QString text;
+    bool autoRepeat;
+    quint16 count;
+    quint64 timestamp;
+};
+
+// Keys typed in the busy state, in the order typed. They wait as keys wait in
+// the window system's queue while a program is busy: once the busy state has
+// ended they go, one per turn of the event loop, to the window that has the
+// focus then. Keys typed while some still wait line up behind them.
+std::deque<HeldKey> g_heldKeys;
+bool g_replayPosted = false;
+// The next shortcut override belongs to the key being delivered from the
+// queue: it may run its shortcut, in its turn. Qt hands the same override on
+// to each parent of the focus widget.
+bool g_replayOverride = false;
+const QEvent* g_replayOverrideEvent = nullptr;
+// With no window in focus, or a dialog just opened that has not taken the focus
+// yet, the keys wait this long for it. Then they go to the dialog; with none
+// and nothing in focus the window they were typed for has gone, and they go too.
+constexpr int kFocusWaitMs = 1000;
+QMetaObject::Connection g_focusWait;
+QTimer* g_focusTimer = nullptr;
+bool g_focusWaitOver = false;
+
+void scheduleReplay();
+
+bool holdsKey(QObject* watched, const QEvent* e) {
+    const QEvent::Type type = e->type();
+    const bool key = (type == QEvent::KeyPress || type == QEvent::KeyRelease) && e->spontaneous();
+    // Qt asks the focus object whether it overrides a shortcut before it
+    // delivers a key press; the press itself follows.
+    if (!key && type != QEvent::ShortcutOverride)
+        return false;
+    if (g_busy > 0)
+        return !isEscape(e) && !takesInputWhileBusy(watched);
+    return !g_heldKeys.empty();
+}
+
+void hold(const QKeyEvent* e) {
+    g_heldKeys.push_back({e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                          e->nativeModifiers(), e->text(), e->isAutoRepeat(), quint16(e->count()),
+                          e->timestamp()});
+}
+
+void stopFocusWait() {
+    if (g_focusWait)
+        QObject::disconnect(g_focusWait);
+    g_focusWait = {};
+    if (g_focusTimer)
+        g_focusTimer->stop();
+    g_focusWaitOver = false;
+}
+
+void waitForFocus(QObject* owner) {
+    if (g_focusWait)
+        return;
+    g_focusWait = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, owner, [](QWindow* window) {
+        if (!window)
+            return;
+        stopFocusWait();
+        scheduleReplay();
+    });
+    if (!g_focusTimer) {
+        g_focusTimer = new QTimer(owner);
+        g_focusTimer->setSingleShot(true);
+        QObject::connect(g_focusTimer, &QTimer::timeout, owner, [] {
+            if (g_focusWait)
+                QObject::disconnect(g_focusWait);
+            g_focusWait = {};
+            g_focusWaitOver = true;
+            scheduleReplay();
+        });
+    }
+    g_focusTimer->start(kFocusWaitMs);
+}
+
+// The window that takes the next waiting key; none while it is to wait.
+QWindow* replayTarget(QObject* owner) {
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (focus && !focus->isVisible())
+        focus = nullptr;  // a dialog that has just closed, the focus not moved on yet
+    QWindow* modal = QGuiApplication::modalWindow();
+    if ((focus && (!modal || focus == modal)) || g_focusWaitOver) {
+        QWindow* target = modal ? modal : focus;
+        if (!target)
+            g_heldKeys.clear();
+        stopFocusWait();
+        return target;
+    }
+    waitForFocus(owner);
+    return nullptr;
+}
+
+// Delivers the waiting keys as the window system would have: through the
+// shortcuts, to the focus widget of the window (or a popup's), all in one turn
+// so that nothing queued meanwhile comes between them.
+void replayKeys(QObject* owner) {
+    g_replayPosted = false;
+    while (g_busy == 0 && !g_heldKeys.empty()) {
+        QWindow* target = replayTarget(owner);
+        if (!target)
+            return;
+        const HeldKey k = g_heldKeys.front();
+        g_heldKeys.pop_front();
+        // A dialog this key opens runs a loop of its own: the rest go on there.
+        scheduleReplay();
+        QKeyEvent e(k.type, k.key, k.modifiers, k.scanCode, k.virtualKey, k.nativeModifiers, k.text,
+                    k.autoRepeat, k.count);
+        e.setTimestamp(k.timestamp);
+        g_replayOverride = k.type == QEvent::KeyPress;
+        QCoreApplication::sendEvent(target, &e);
+        g_replayOverride = false;
+        g_replayOverrideEvent = nullptr;
+    }
+}
+
+const QEvent::Type kReplayEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 class BusyFilter : public QObject {
 public:
     using QObject::QObject;
 
 protected:
+    bool event(QEvent* e) override {
+        if (e->type() != kReplayEvent)
+            return QObject::event(e);
+        replayKeys(this);
+        return true;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (type == QEvent::ShortcutOverride &&
+            (event == g_replayOverrideEvent || std::exchange(g_replayOverride, false))) {
+            g_replayOverrideEvent = event;
+            return false;
+        }
+        if (holdsKey(watched, event)) {
+            if (type != QEvent::ShortcutOverride) {
+                hold(static_cast<QKeyEvent*>(event));
+                scheduleReplay();
+            }
+            // An accepted override keeps the shortcut from running now: it runs
+            // when its key is delivered.
+            event->accept();
+            return true;
+        }
         if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             g_escape = true;
             if (g_busy > 0 && !takesInputWhileBusy(watched))
@@ -139,6 +289,15 @@ protected:
 
 QPointer<BusyFilter> g_filter;
 
+void scheduleReplay() {
+    if (g_heldKeys.empty() || g_replayPosted || g_busy > 0 || !g_filter)
+        return;
+    g_replayPosted = true;
+    // Ahead of the calls already queued: what those open (a window's first
+    // activation asks for a logon) comes after what was typed before it.
+    QCoreApplication::postEvent(g_filter, new QEvent(kReplayEvent), Qt::HighEventPriority);
+}
+
 void enterBusy() {
     installEscapeWatch();
     ++g_busy;
@@ -156,6 +315,7 @@ void leaveBusy() {
     for (const QPointer<QObject>& o : std::exchange(g_deferredDeletes, {}))
         if (o)
             QCoreApplication::postEvent(o, new QDeferredDeleteEvent());
+    scheduleReplay();
 }
 
 struct BusyScope {

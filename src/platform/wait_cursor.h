@@ -3,13 +3,17 @@
 // goes with it, and the Esc test of long loops.
 //
 // While a guard is alive on the user-interface thread the program is busy: the
-// user's input to every window (mouse, keys, wheel, shortcuts, a window's close
-// box) is discarded, so a click during a long loop or a long database call
-// cannot start a second command inside the first. Esc is the exception: it is
-// noted (for escapePressed() and to cancel a database call) and still reaches
-// its window. Paint, timers and network go on, and an object whose deletion was
-// deferred is deleted only once the outermost guard has ended. A modal dialog
-// opened inside the work (a question asked half way) takes input as usual.
+// user's input to every window is held off, so a click during a long loop or a
+// long database call cannot start a second command inside the first. Mouse,
+// wheel and a window's close box are discarded. Keys wait, as they wait in the
+// window system's queue for a program that is busy: once the outermost guard
+// has ended they are delivered in the order typed, shortcuts included, to the
+// window that has the focus then (a window closed meanwhile gets none); keys
+// typed while some still wait line up behind them. Esc is the exception: it is
+// noted (for escapePressed() and to cancel a database call) and reaches its
+// window at once. Paint, timers and network go on, and an object whose deletion
+// was deferred is deleted only once the outermost guard has ended. A modal
+// dialog opened inside the work (a question asked half way) takes input as usual.
 
 #include <functional>
 

@@ -1,15 +1,19 @@
 #include "recovery/recovery_dialog.h"
 
 #include "app/base_form.h"
+#include "platform/wait_cursor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -22,6 +26,8 @@ enum Column { colState, colKind, colConnection, colObject, colTime, colFirstLine
 constexpr int kFirstLineLength = 80;
 // A long path leaves room for the first line; the tip and the cell's end show it.
 constexpr int kWidestColumn = 260;
+// How long a hand-over waits for the next window to take the focus.
+constexpr int kHandOverMs = 1000;
 
 }  // namespace
 
@@ -134,6 +140,62 @@ TfrmRecovery::TfrmRecovery(const QList<TFoundEntry>& found, QWidget* parent)
     connect(lstEntry, &QTreeWidget::itemSelectionChanged, this, &TfrmRecovery::UpdateButtons);
     UpdateButtons();
     resize(FitDialogSize(this, QSize(860, 360)));
+}
+
+TfrmRecovery::~TfrmRecovery() = default;
+
+void TfrmRecovery::done(int result) {
+    // Answered already: what comes now (an Esc, a shortcut) was meant for the
+    // windows that open.
+    if (m_answered)
+        return;
+    if (!m_stay) {
+        QDialog::done(result);
+        return;
+    }
+    m_answered = true;
+    // Qt closes the dialog as the window system would: not yet busy, which
+    // would refuse it as a click on the close box.
+    QDialog::done(result);
+    // Busy before the modal loop ends: a key typed right after the click is
+    // held, not handed to a button of the dialog.
+    m_busy = std::make_unique<platform::WaitCursor>();
+    // Back on screen at once, no longer modal, so the main window can take the
+    // focus from it.
+    setAttribute(Qt::WA_ShowModal, false);
+    setWindowModality(Qt::NonModal);
+    show();
+}
+
+void TfrmRecovery::HandOver(QWidget* next) {
+    hide();
+    if (!m_busy)
+        return;
+    QWindow* target = next ? next->window()->windowHandle() : nullptr;
+    if (!target) {
+        EndBusy();
+        return;
+    }
+    next->window()->activateWindow();
+    if (QGuiApplication::focusWindow() == target) {
+        EndBusy();
+        return;
+    }
+    // The keys the window system gave this dialog come before the focus change
+    // in its queue: when `next` has the focus they are all held.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this, target](QWindow* window) {
+        if (window == target)
+            EndBusy();
+    });
+    // A window system that does not hand the focus over does not keep the
+    // program busy for long.
+    QTimer::singleShot(kHandOverMs, this, [this] { EndBusy(); });
+}
+
+void TfrmRecovery::EndBusy() {
+    if (m_busy)
+        disconnect(qApp, &QGuiApplication::focusWindowChanged, this, nullptr);
+    m_busy.reset();
 }
 
 bool TfrmRecovery::OpenWithoutConnection() const {

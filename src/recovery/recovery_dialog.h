@@ -10,10 +10,16 @@
 #include <QDialog>
 #include <QList>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+
+namespace qzo::platform {
+class WaitCursor;
+}
 
 namespace qzo::recovery {
 
@@ -29,11 +35,23 @@ class TfrmRecovery : public QDialog {
     Q_OBJECT
 public:
     TfrmRecovery(const QList<TFoundEntry>& found, QWidget* parent = nullptr);
+    ~TfrmRecovery() override;
 
     const QList<TRecoveryDecision>& Decisions() const { return m_decisions; }
     // The user's choice for texts whose connection is not logged on: open them
     // at once in an SQL window without a connection instead of after the logon.
     bool OpenWithoutConnection() const;
+
+    // At the start nothing of the program is on screen after this dialog until
+    // the main window is: the keyboard would go to whatever the window system
+    // picks, and what the user types next would be lost. With this on, the
+    // dialog stays on screen once answered, the program busy (the keys typed
+    // wait, clicks are discarded), until HandOver().
+    void SetStayUntilHandOver(bool on) { m_stay = on; }
+    // Hides the dialog and gives the focus to `next`; the busy state ends once
+    // `next` has it, and the keys typed meanwhile go to its focus widget.
+    void HandOver(QWidget* next);
+    void done(int result) override;
 
     QLabel* lblMessage = nullptr;
     QTreeWidget* lstEntry = nullptr;
@@ -50,8 +68,13 @@ private:
     void ShowDecision(int row);
     void UpdateButtons();
 
+    void EndBusy();
+
     QList<TFoundEntry> m_found;
     QList<TRecoveryDecision> m_decisions;
+    bool m_stay = false;
+    bool m_answered = false;
+    std::unique_ptr<platform::WaitCursor> m_busy;
 };
 
 }  // namespace qzo::recovery

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace qzo::recovery {
@@ -42,7 +43,11 @@ std::unique_ptr<TRecoveryStart> TRecoveryStart::Ask() {
     const QList<TFoundEntry> found = store.ClaimOrphans();
     if (found.isEmpty())
         return start;
-    TfrmRecovery dialog(found);
+    start->m_dialog = std::make_unique<TfrmRecovery>(found);
+    TfrmRecovery& dialog = *start->m_dialog;
+    // The main window is built next: until it is up, the dialog keeps the
+    // keyboard and the keys typed wait for the window that opens.
+    dialog.SetStayUntilHandOver(true);
     platform::execModal(&dialog);
     start->m_withoutConnection = dialog.OpenWithoutConnection();
     for (int i = 0; i < found.size(); ++i) {
@@ -55,10 +60,18 @@ std::unique_ptr<TRecoveryStart> TRecoveryStart::Ask() {
     return start;
 }
 
+TRecoveryStart::~TRecoveryStart() = default;
+
 void TRecoveryStart::Begin() {
+    TqzMainServices* main = qzMain();
+    // The windows first: the keys typed since the answer go to the one that
+    // has the focus after them.
+    const auto handOver = qScopeGuard([this, main] {
+        if (m_dialog)
+            m_dialog->HandOver(main ? main->MainWidget() : nullptr);
+    });
     if (m_waiting.isEmpty())
         return;
-    TqzMainServices* main = qzMain();
     if (main && main->DBCombo() && !m_watching) {
         m_watching = true;
         // A logon adds its connection window to the main window's list; its
@@ -76,6 +89,7 @@ void TRecoveryStart::End() {
     for (const TFoundEntry& found : std::as_const(m_waiting))
         store.Release(found);
     m_waiting.clear();
+    m_dialog.reset();
 }
 
 int TRecoveryStart::OpenWaiting() {

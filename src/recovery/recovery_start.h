@@ -39,8 +39,10 @@ public:
     // discarded ones removed.
     static std::unique_ptr<TRecoveryStart> Ask();
 
+    ~TRecoveryStart() override;
+
     // The main window is up: opens what can open now and watches the logons
-    // for the rest.
+    // for the rest; the answered dialog hands the keyboard to the main window.
     void Begin();
     // A normal exit: the restores still waiting are given back.
     void End();
@@ -59,6 +61,8 @@ private:
     // True when a window took the text.
     bool Open(const TFoundEntry& found, TqzDBForm* connection);
 
+    // Answered, on screen until Begin() (see TfrmRecovery::HandOver).
+    std::unique_ptr<TfrmRecovery> m_dialog;
     QList<TFoundEntry> m_waiting;
     bool m_withoutConnection = false;
     bool m_watching = false;

@@ -1,6 +1,7 @@
 // A database call made on the user-interface thread that takes long: the windows
-// keep painting, the user's clicks and shortcuts start nothing, and Esc cancels
-// the call even when the server would never answer it.
+// keep painting, the user's clicks and shortcuts start nothing inside it (keys
+// wait and arrive after it), and Esc cancels the call even when the server would
+// never answer it.
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -157,17 +159,57 @@ TEST(BusyCall, HeldStatementKeepsTheWindowPaintedIgnoresInputAndStopsOnEsc) {
         cancelled = cancelled || e.kind == qzo::test::LogEntry::Kind::Cancel;
     EXPECT_TRUE(cancelled);
 
+    // The shortcut typed during the call waited: it runs once, after the call.
+    QTest::qWait(50);
+    EXPECT_EQ(w.runs, 1);
+    EXPECT_EQ(w.clicks, 0);
     // Once the call has ended the same input works again, and so does the session.
-    QApplication::processEvents();
     w.clickEverything();
     EXPECT_EQ(w.clicks, 1);
-    EXPECT_EQ(w.runs, 1);
+    EXPECT_EQ(w.runs, 2);
     w.file->close();
     server.on("SELECT 1 FROM DUAL").returns({{"1", FieldType::Number}}, {{1}});
     Query q(&conn);
     q.SetSQL(QStringLiteral("SELECT 1 FROM DUAL"));
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+}
+
+// What the user types while a statement runs is not lost: it reaches the editor
+// once the call has ended, in order, with what is typed right after it behind.
+TEST(BusyCall, KeysTypedDuringTheCallReachTheEditorAfterIt) {
+    ScriptedServer server;
+    qzo::test::Rule& slow = server.on("BEGIN SLOW; END;").hold();
+    Connection conn{QStringLiteral("dbsMain")};
+    conn.Open();
+    QWidget w;
+    auto* edit = new QLineEdit(&w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    edit->setFocus();
+    Watchdog watchdog(server);
+
+    bool typed = false;
+    QString duringCall;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (typed || slow.heldCount() == 0)
+            return;
+        typed = true;
+        QTest::keyClicks(edit, QStringLiteral("WHERE"));
+        QCoreApplication::processEvents();
+        duringCall = edit->text();
+        slow.release();
+    });
+    driver.start(10);
+    conn.ExecSQL(QStringLiteral("BEGIN SLOW; END;"));
+    driver.stop();
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(duringCall, QString()) << "a key reached the window inside the call";
+    QTest::keyClicks(edit, QStringLiteral(" X"));
+    QTest::qWaitFor([&] { return edit->text() == QStringLiteral("WHERE X"); }, 2000);
+    EXPECT_EQ(edit->text(), QStringLiteral("WHERE X"));
 }
 
 TEST(BusyCall, AHandlerReachedDuringALongCallCannotUseTheSameSession) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 #include <stdexcept>
@@ -134,9 +136,18 @@ bool closeBox(QWidget* w) {
 }
 }  // namespace
 
-TEST(BusyState, UserInputIsDiscardedWhileAGuardIsActiveAndEscStillCounts) {
+namespace {
+// Delivers the keys that waited for the busy state to end.
+void deliverWaitingKeys() {
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+}
+}  // namespace
+
+TEST(BusyState, MouseIsDiscardedAndKeysWaitUntilTheGuardEndsAndEscStillCounts) {
     Target t;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
+    t.edit->setFocus();
     {
         WaitCursor busy;
         EXPECT_TRUE(isBusy());
@@ -145,7 +156,6 @@ TEST(BusyState, UserInputIsDiscardedWhileAGuardIsActiveAndEscStillCounts) {
         QTest::mouseDClick(t.edit, Qt::LeftButton);
         EXPECT_TRUE(closeBox(&t.window)) << "the close box closed a busy window";
         EXPECT_EQ(t.clicks, 0);
-        EXPECT_EQ(t.edit->text(), QString());
         // The program's own events are not the user's input.
         QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QCoreApplication::sendEvent(t.edit, &x);
@@ -154,13 +164,97 @@ TEST(BusyState, UserInputIsDiscardedWhileAGuardIsActiveAndEscStillCounts) {
         EXPECT_FALSE(escapePressed());
         QTest::keyClick(t.edit, Qt::Key_Escape);
         EXPECT_TRUE(escapePressed());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t.edit->text(), QStringLiteral("x")) << "a key reached its window in the busy state";
     }
     EXPECT_FALSE(isBusy());
+    deliverWaitingKeys();
+    EXPECT_EQ(t.edit->text(), QStringLiteral("xabc"));
     QTest::mouseClick(t.button, Qt::LeftButton);
+    t.edit->setFocus();
     QTest::keyClicks(t.edit, QStringLiteral("y"));
     EXPECT_EQ(t.clicks, 1);
-    EXPECT_EQ(t.edit->text(), QStringLiteral("xy"));
+    EXPECT_EQ(t.edit->text(), QStringLiteral("xabcy"));
     EXPECT_FALSE(closeBox(&t.window));
+}
+
+// Keys wait as in the window system's queue: all of them, in the order typed,
+// each once, shortcuts in their turn and not inside the work; keys typed just
+// after the work line up behind those that still wait.
+TEST(BusyState, WaitingKeysArriveInOrderWithTheirShortcutsAndTypingAfterwardsLinesUp) {
+    Target t;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
+    t.edit->setFocus();
+    QStringList shortcutSaw;
+    QShortcut mark(QKeySequence(Qt::CTRL | Qt::Key_L), &t.window);
+    QObject::connect(&mark, &QShortcut::activated, [&] { shortcutSaw << t.edit->text(); });
+    {
+        WaitCursor busy;
+        QTest::keyClicks(t.edit, QStringLiteral("ab"));
+        QTest::keyClick(t.edit, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClicks(t.edit, QStringLiteral("C"));
+        for (int i = 0; i < 3; ++i)
+            escapePressed();  // a loop under the guard looks at the queue
+        EXPECT_TRUE(shortcutSaw.isEmpty()) << "a shortcut ran inside the work";
+    }
+    // Typed before the waiting keys had their turn.
+    QTest::keyClicks(t.edit, QStringLiteral("de"));
+    EXPECT_EQ(t.edit->text(), QString());
+    deliverWaitingKeys();
+    EXPECT_EQ(t.edit->text(), QStringLiteral("abCde"));
+    EXPECT_EQ(shortcutSaw, QStringList{QStringLiteral("ab")});
+    // Once they are through, typing reaches the window at once again.
+    QTest::keyClicks(t.edit, QStringLiteral("f"));
+    EXPECT_EQ(t.edit->text(), QStringLiteral("abCdef"));
+}
+
+// The keys go to the window that has the focus once they can be taken: one
+// typed for a window that went during the work reaches the window in its place.
+TEST(BusyState, WaitingKeysGoToTheWindowInFocusWhenTheWorkEnds) {
+    Target second;
+    auto first = std::make_unique<Target>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first->window));
+    first->edit->setFocus();
+    {
+        WaitCursor busy;
+        QTest::keyClicks(first->edit, QStringLiteral("pq"));
+        first.reset();  // the work closes the window typed into
+        QApplication::setActiveWindow(&second.window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&second.window));
+        second.edit->setFocus();
+    }
+    deliverWaitingKeys();
+    EXPECT_EQ(second.edit->text(), QStringLiteral("pq"));
+}
+
+// A waiting key that opens a dialog: the keys behind it go to the dialog, as
+// they would from the queue.
+TEST(BusyState, KeysBehindAWaitingKeyThatOpensADialogGoToTheDialog) {
+    Target t;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
+    t.edit->setFocus();
+    QString typedInDialog;
+    QShortcut ask(QKeySequence(Qt::Key_F2), &t.window);
+    QObject::connect(&ask, &QShortcut::activated, [&] {
+        QDialog dialog(&t.window);
+        auto* field = new QLineEdit(&dialog);
+        QObject::connect(field, &QLineEdit::returnPressed, &dialog, &QDialog::accept);
+        QTimer::singleShot(2000, &dialog, &QDialog::reject);  // a test that fails does not hang
+        dialog.exec();
+        typedInDialog = field->text();
+        QApplication::setActiveWindow(&t.window);  // as the window system gives the focus back
+    });
+    {
+        WaitCursor busy;
+        QTest::keyClicks(t.edit, QStringLiteral("1"));
+        QTest::keyClick(t.edit, Qt::Key_F2);
+        QTest::keyClicks(t.edit, QStringLiteral("23"));
+        QTest::keyClick(t.edit, Qt::Key_Return);
+        QTest::keyClicks(t.edit, QStringLiteral("4"));
+    }
+    QTest::qWaitFor([&] { return t.edit->text() == QStringLiteral("14"); }, 3000);
+    EXPECT_EQ(typedInDialog, QStringLiteral("23"));
+    EXPECT_EQ(t.edit->text(), QStringLiteral("14"));
 }
 
 TEST(BusyState, TheEscPollRunsTimersButNoDeferredDeletion) {

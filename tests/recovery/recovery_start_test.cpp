@@ -1,9 +1,11 @@
 #include "app/catalog.h"
+#include "platform/wait_cursor.h"
 #include "recovery/recovery_start.h"
 #include "recovery/recovery_tracker.h"
 #include "recovery_fixture.h"
 #include "support/dialog_responder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -269,6 +271,60 @@ TEST_F(RecoveryAtStart, WithoutAConnectionEveryTextOpensAtOnceInAnSQLWindow) {
     EXPECT_EQ(copy->window.objectName, QStringLiteral("PKG_A"));
     EXPECT_EQ(copy->window.kind, QStringLiteral("PACKAGE"));
     EXPECT_EQ(copy->text, QByteArray("PACKAGE PKG_A IS x"));
+}
+
+namespace {
+TfrmRecovery* ShownRecoveryDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TfrmRecovery*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+}  // namespace
+
+// What the user types right after 全て復元, while the main window is built and
+// the windows open, reaches the editor that has the focus after them: every key,
+// in order, once. Meanwhile the answered dialog keeps the keyboard, and a click
+// on it changes nothing.
+TEST_F(RecoveryAtStart, KeysTypedAfterRestoreAllReachTheEditorThatHasTheFocusAfterwards) {
+    Leave(QStringLiteral("SQL 実行"), QStringLiteral("SCOTT@ORCL"), "one");
+    Leave(QStringLiteral("SQL 実行"), QStringLiteral("HR@PDB1"), "two");
+    // The windows open inside the main window, the last one in front.
+    host.main.show();
+    qzo::app::catalog().Provide<SvcOpenSqlWithoutConnection>([this]() -> QWidget* {
+        windows.push_back(std::make_unique<KindWindow>(QStringLiteral("SQL 実行"), nullptr));
+        KindWindow* w = windows.back().get();
+        w->setParent(&host.main);
+        w->show();
+        w->editor->setFocus();
+        return w;
+    });
+    Answer([](TfrmRecovery* d) {
+        QTest::mouseClick(d->chkNoConnection, Qt::LeftButton);
+        QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton);
+        // typed before the dialog's own loop has ended
+        QTest::keyClicks(d->lstEntry, QStringLiteral("ab"));
+    });
+    const auto start = TRecoveryStart::Ask();
+    TfrmRecovery* dialog = ShownRecoveryDialog();
+    ASSERT_NE(dialog, nullptr) << "nothing of the program on screen after the answer";
+    EXPECT_TRUE(qzo::platform::isBusy());
+    QTest::mouseClick(dialog->btnDiscardAll, Qt::LeftButton);
+    QTest::keyClicks(dialog->lstEntry, QStringLiteral("c d"));
+    EXPECT_EQ(dialog->lstEntry->topLevelItem(0)->text(0), QStringLiteral("復元"))
+        << "a click changed the answer";
+
+    start->Begin();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !qzo::platform::isBusy(); }, 3000));
+    QTest::qWaitFor([&] { return windows[1]->editor->text() == QStringLiteral("abc dtwo"); }, 3000);
+    QTest::qWait(50);  // nothing comes twice
+    EXPECT_EQ(windows[1]->editor->text(), QStringLiteral("abc dtwo"));
+    EXPECT_EQ(windows[0]->editor->text(), QStringLiteral("one"));
+    // From here on the keys go straight to the editor.
+    QTest::keyClicks(windows[1]->editor, QStringLiteral("e"));
+    EXPECT_EQ(windows[1]->editor->text(), QStringLiteral("abc detwo"));
 }
 
 TEST_F(RecoveryAtStart, RestoresThatNeverOpenedAreOfferedAgainAtTheNextStart) {
