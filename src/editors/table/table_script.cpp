@@ -123,10 +123,13 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
                     QuoteName(name));
     // Rows are read a thousand to a round trip (the driver defines its buffers for
     // fewer and fetches the rest ahead).
+    // Every row is read, so the next thousand are fetched while these are written.
     const int rowsetSize = qryWork->RowsetSize();
     qryWork->SetRowsetSize(1000);
+    qryWork->SetFetchAhead(true);
     const auto closer = qScopeGuard([q = qryWork.get(), rowsetSize] {
         q->Close();
+        q->SetFetchAhead(false);
         q->SetParamCreate(true);
         q->SetRowsetSize(rowsetSize);
     });
