@@ -71,6 +71,15 @@ void logon(Connection& conn) {
     conn.Open();
 }
 
+// Opens the result in blocks of 100 rows fetched ahead; gives the first block.
+std::shared_ptr<RowBlock> openAhead(Query& q) {
+    q.SetSQL(kSelect);
+    q.SetRowsetSize(100);
+    q.SetFetchAhead(true);
+    q.Open();
+    return q.takeCurrentBlock();
+}
+
 }  // namespace
 
 TEST(FetchAhead, RowsComeWholeAndInOrderWhileTheNextBlockIsFetched) {
@@ -145,11 +154,7 @@ TEST(FetchAhead, AnErrorOfTheBlockFetchedAheadComesAtTheNextFetchBlock) {
         int told = 0;
         conn.SetOnLost([&] { ++told; });
         Query q(&conn);
-        q.SetSQL(kSelect);
-        q.SetRowsetSize(100);
-        q.SetFetchAhead(true);
-        q.Open();
-        const std::shared_ptr<RowBlock> first = q.takeCurrentBlock();
+        const std::shared_ptr<RowBlock> first = openAhead(q);
         const std::shared_ptr<RowBlock> second = q.fetchBlock();
         ASSERT_TRUE(second);
         try {
@@ -191,11 +196,7 @@ TEST(FetchAhead, EscDuringTheBlockFetchedAheadEndsItWithinASecondKeepingTheRowsR
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     Query q(&conn);
-    q.SetSQL(kSelect);
-    q.SetRowsetSize(100);
-    q.SetFetchAhead(true);
-    q.Open();
-    const std::shared_ptr<RowBlock> first = q.takeCurrentBlock();
+    const std::shared_ptr<RowBlock> first = openAhead(q);
     ASSERT_TRUE(waitUntil([&] { return waiting.load(); }));
     QElapsedTimer sinceEsc;
     QTimer esc;
@@ -239,11 +240,7 @@ TEST(FetchAhead, ClosingOrLosingWhileABlockIsInFlightIsSafe) {
         logon(conn);
         {
             Query q(&conn);
-            q.SetSQL(kSelect);
-            q.SetRowsetSize(100);
-            q.SetFetchAhead(true);
-            q.Open();
-            q.takeCurrentBlock();
+            openAhead(q);
             ASSERT_TRUE(waitUntil([&] { return gate.reached.load(); }));
             QElapsedTimer closing;
             closing.start();
@@ -265,11 +262,7 @@ TEST(FetchAhead, ClosingOrLosingWhileABlockIsInFlightIsSafe) {
         auto conn = std::make_unique<Connection>(QStringLiteral("dbsMain"));
         logon(*conn);
         Query q(conn.get());
-        q.SetSQL(kSelect);
-        q.SetRowsetSize(100);
-        q.SetFetchAhead(true);
-        q.Open();
-        q.takeCurrentBlock();
+        openAhead(q);
         ASSERT_TRUE(waitUntil([&] { return gate.reached.load(); }));
         std::thread open = opener();
         conn.reset();  // waits for its worker, which ends with the fetch
@@ -283,11 +276,7 @@ TEST(FetchAhead, ClosingOrLosingWhileABlockIsInFlightIsSafe) {
         Connection conn{QStringLiteral("dbsMain")};
         logon(conn);
         Query q(&conn);
-        q.SetSQL(kSelect);
-        q.SetRowsetSize(100);
-        q.SetFetchAhead(true);
-        q.Open();
-        q.takeCurrentBlock();
+        openAhead(q);
         ASSERT_TRUE(waitUntil([&] { return gate.reached.load(); }));
         std::thread open = opener();
         // Runs after the block in flight, and finds the session gone.

@@ -115,6 +115,10 @@ TEST(TableRowScript, RowsFromABlocksUtf8AreTheBytesOfTheTextStatements) {
         Value(QStringLiteral("日本語のテキストです、とても長い")),
         Value(QStringLiteral("\U0001F600 x")),
         Value(QString(40, u'ä')),
+        // A quote, a break and a letter past ASCII in the second and third eight bytes.
+        Value(QStringLiteral("abcdefgh'ijklmnop")),
+        Value(QStringLiteral("abcdefghij\rk")),
+        Value(QStringLiteral("abcdefghijklmnopé")),
         Value::number(QStringLiteral("-12345678901234567890.125")),
         Value::number(QStringLiteral("1,5")),
         Value(qint64(-42)),

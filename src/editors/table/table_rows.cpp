@@ -423,6 +423,29 @@ char* PutQuoted(char* w, const char* text, qsizetype n) {
     return w;
 }
 
+// Whether no byte is a quote, a line break or above ASCII: then the text stands
+// between quotes as it is. Eight bytes at a time.
+bool PlainAscii(const char* text, qsizetype n) {
+    constexpr quint64 kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    auto has = [](quint64 w, unsigned char b) {
+        const quint64 x = w ^ (kOnes * b);
+        return (x - kOnes) & ~x & kHighs;  // a zero byte in x
+    };
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, text + i, 8);
+        if ((w & kHighs) | has(w, '\'') | has(w, '\n') | has(w, '\r'))
+            return false;
+    }
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80 || c == '\'' || c == '\n' || c == '\r')
+            return false;
+    }
+    return true;
+}
+
 bool HasLineBreak(const char* text, qsizetype n) {
     for (qsizetype i = 0; i < n; ++i)
         if (text[i] == '\n' || text[i] == '\r')
@@ -437,9 +460,17 @@ void TInsertRowUtf8::add(FieldType type, const qzo::db::RowBlock& block, int row
     char buffer[qzo::db::RowBlock::kNumberTextRoom];
     QByteArrayView text;
     const CellText cell = block.utf8Text(row, col, buffer, text);
-    qsizetype units = 0;
-    const bool plain =
-        cell != CellText::Null && cell != CellText::Other && WellFormedUtf8(text.data(), text.size(), units);
+    qsizetype units = text.size();
+    bool plain = false;   // well-formed UTF-8, written as it stands
+    bool simple = false;  // ASCII without quote or line break besides
+    if (cell == CellText::Null || cell == CellText::Other)
+        plain = false;
+    else if (text.data() >= buffer && text.data() < buffer + sizeof(buffer))
+        plain = true;  // a number's digits, signs and point
+    else if (PlainAscii(text.data(), text.size()))
+        plain = simple = true;
+    else
+        plain = WellFormedUtf8(text.data(), text.size(), units);
     // Room for the separator and a line break, and for the literal of a plain text.
     char* w = room(3 + (plain ? 2 * text.size() + 2 : 4));
     if (!m_first) {
@@ -465,7 +496,13 @@ void TInsertRowUtf8::add(FieldType type, const qzo::db::RowBlock& block, int row
         case FieldType::Char:
         case FieldType::NChar:
         case FieldType::Long:
-            if (!HasLineBreak(text.data(), text.size())) {
+            if (simple) {
+                *w++ = '\'';
+                std::memcpy(w, text.data(), size_t(text.size()));
+                w += text.size();
+                *w++ = '\'';
+                setEnd(w);
+            } else if (!HasLineBreak(text.data(), text.size())) {
                 setEnd(PutQuoted(w, text.data(), text.size()));
             } else {
                 setEnd(w);
