@@ -9,6 +9,7 @@
 #include "editors/table/table_editor.h"
 #include "editors/table/table_sql.h"
 #include "platform/application.h"
+#include "platform/text_file.h"
 #include "support/scripted_server.h"
 
 #include <QFile>
@@ -166,6 +167,8 @@ void BM_InsertScriptOfAMillionRows(benchmark::State& state) {
     BenchMain main;
     G_ScriptOption.Insert = true;
     G_ScriptOption.InsertMode = 0;
+    // The options' own default: the script in UTF-8.
+    G_Option.Encoding = int(qzo::platform::TextEncoding::Utf8);
     QTemporaryDir dir;
     // QZO_BENCH_SCRIPT_DIR keeps each size's script there, to compare two builds' bytes.
     const QString keep = qEnvironmentVariable("QZO_BENCH_SCRIPT_DIR");

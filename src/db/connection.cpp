@@ -357,19 +357,26 @@ void Connection::runCall(const std::function<void()>& call) {
         }
         return;
     }
-    // A session runs one call at a time; a timer or network handler that runs
-    // while a long call waits must not start another one on it.
-    if (m_calling)
-        throw EDatabaseError(QStringLiteral("接続 %1 は別の処理を実行中です。").arg(m_name));
+    requireIdle();
     if (stuck())
         throw EDatabaseError(QStringLiteral("接続 %1 は、中止した処理をサーバーが終えるのを待っています。"
                                             "しばらくしてから実行し直すか、切断して下さい。")
                                  .arg(m_name));
-    m_calling = true;
-    const auto reset = qScopeGuard([&flag = m_calling] { flag = false; });
     if (!m_worker)
         m_worker = std::make_unique<SessionWorker>();
-    std::shared_ptr<SessionWorker::Task> task = m_worker->post(call);
+    await(m_worker->post(call));
+}
+
+void Connection::requireIdle() const {
+    // A session runs one call at a time; a timer or network handler that runs
+    // while a long call waits must not start another one on it.
+    if (m_calling)
+        throw EDatabaseError(QStringLiteral("接続 %1 は別の処理を実行中です。").arg(m_name));
+}
+
+void Connection::await(const std::shared_ptr<SessionTask>& task) {
+    m_calling = true;
+    const auto reset = qScopeGuard([&flag = m_calling] { flag = false; });
     if (!task->waitFor(kQuietWait)) {
         using Clock = std::chrono::steady_clock;
         std::optional<Clock::time_point> cancelledAt;
@@ -393,6 +400,21 @@ void Connection::runCall(const std::function<void()>& call) {
     }
 }
 
+std::shared_ptr<SessionTask> Connection::startCall(std::function<void()> call) {
+    if (m_lost || !platform::onUiThread() || m_calling || stuck())
+        return nullptr;
+    if (!m_worker)
+        m_worker = std::make_unique<SessionWorker>();
+    std::shared_ptr<SessionTask> task = m_worker->post(std::move(call));
+    m_started = task;
+    return task;
+}
+
+void Connection::finishCall(const std::shared_ptr<SessionTask>& task) {
+    requireIdle();
+    await(task);
+}
+
 void Connection::closeStatement(std::shared_ptr<DriverStatement> statement) {
     if (!statement)
         return;
@@ -401,7 +423,8 @@ void Connection::closeStatement(std::shared_ptr<DriverStatement> statement) {
         // the last reference, on the session's thread when a call still holds it.
         return;
     }
-    if (m_worker && platform::onUiThread() && (m_calling || stuck())) {
+    const std::shared_ptr<SessionTask> started = m_started.lock();
+    if (m_worker && platform::onUiThread() && (m_calling || stuck() || (started && !started->isDone()))) {
         // Closed after the running call, without waiting for it.
         m_worker->post([statement] {
             try {

@@ -167,8 +167,21 @@ public:
     // and copies, never references to the caller's locals or members.
     void runCall(const std::function<void()>& call);
     // Closes a statement in its session's order; without waiting when a call is
-    // running or stuck.
+    // running, stuck or started ahead and not yet ended.
     void closeStatement(std::shared_ptr<DriverStatement> statement);
+    // A call started ahead of need (a query's next block while its reader works
+    // through the current one): on the user-interface thread it is posted to the
+    // session's worker without waiting, and finishCall later waits for it as
+    // runCall waits for its call (the busy state, Esc ending it with ORA-01013)
+    // and passes on what it threw. Calls made meanwhile run after it, in order.
+    // Returns nullptr and starts nothing where runCall would not post a call
+    // (another thread, a call running or stuck, the session lost): the caller
+    // then makes the call itself. The call must own what it uses, as for runCall.
+    std::shared_ptr<SessionTask> startCall(std::function<void()> call);
+    void finishCall(const std::shared_ptr<SessionTask>& task);
+    // Throws EDatabaseError when a call of this connection is running (an event
+    // handler reached during a long call), as runCall and finishCall do.
+    void requireIdle() const;
 
     // For queries: the open session (throws EDatabaseError when closed) and the
     // bookkeeping after a statement ran.
@@ -181,6 +194,8 @@ public:
 private:
     void requireOpen() const;
     bool stuck();
+    // Waits for a posted call on the user-interface thread (see runCall).
+    void await(const std::shared_ptr<SessionTask>& task);
     // Marks the session lost when the error says so.
     void noteError(const std::exception_ptr& error);
     // Lets a lost session go: its statements and the session are ended without
@@ -207,6 +222,7 @@ private:
     std::vector<Query*> m_queries;
     std::unique_ptr<SessionWorker> m_worker;
     std::shared_ptr<SessionTask> m_stuck;  // a cancelled call the server has not ended
+    std::weak_ptr<SessionTask> m_started;  // the call started ahead last
 };
 
 }  // namespace qzo::db

@@ -16,6 +16,12 @@ struct FirstRows {
 };
 }  // namespace
 
+struct Query::Ahead {
+    std::shared_ptr<RowBlock> block;
+    std::shared_ptr<bool> more = std::make_shared<bool>(false);
+    std::shared_ptr<SessionTask> task;
+};
+
 Query::Query(Connection* connection) {
     SetConnection(connection);
 }
@@ -41,6 +47,7 @@ void Query::SetConnection(Connection* c) {
 }
 
 void Query::connectionGone() {
+    m_ahead.reset();
     m_stmt.reset();
     m_active = false;
     m_eof = true;
@@ -48,6 +55,7 @@ void Query::connectionGone() {
 }
 
 void Query::sessionGone() {
+    m_ahead.reset();
     m_stmt.reset();
     m_moreRows = false;
 }
@@ -229,6 +237,9 @@ void Query::OpenCursor(Param& cursor) {
 }
 
 void Query::Close() {
+    // A block still being fetched is let go: its call owns what it fills, and a
+    // later call of the session runs after it.
+    m_ahead.reset();
     m_active = false;
     m_eof = true;
     m_moreRows = false;
@@ -265,12 +276,11 @@ void Query::Next() {
         return;
     }
     if (m_moreRows) {
-        auto next = std::make_shared<RowBlock>(int(m_columns.size()));
-        next->reserveRows(m_rowsetSize);
-        m_moreRows = fetchInto(next);
+        std::shared_ptr<RowBlock> next = readBlock();
         if (next->rowCount() > 0) {
             m_block = std::move(next);
             m_row = 0;
+            startAhead();
             return;
         }
     }
@@ -292,22 +302,64 @@ Field& Query::FieldByName(const QString& name) {
 
 std::shared_ptr<RowBlock> Query::takeCurrentBlock() {
     std::shared_ptr<RowBlock> b = m_block;
-    if (b)
+    if (b) {
         b->finish();
+        startAhead();
+    }
     return b;
+}
+
+void Query::SetFetchAhead(bool on) {
+    m_fetchAhead = on;
+}
+
+std::shared_ptr<RowBlock> Query::newBlock() const {
+    auto block = std::make_shared<RowBlock>(int(m_columns.size()));
+    block->reserveRows(m_rowsetSize);
+    return block;
+}
+
+void Query::startAhead() {
+    if (!m_fetchAhead || m_ahead || !m_active || !m_moreRows || !m_stmt || !m_connection)
+        return;
+    auto ahead = std::make_shared<Ahead>();
+    ahead->block = newBlock();
+    // The call holds the statement and the block, never the query: the query may
+    // be closed or gone before it runs.
+    ahead->task =
+        m_connection->startCall([stmt = m_stmt, block = ahead->block, more = ahead->more,
+                                 rowsetSize = m_rowsetSize] { *more = stmt->fetch(*block, rowsetSize); });
+    if (ahead->task)
+        m_ahead = std::move(ahead);
+}
+
+std::shared_ptr<RowBlock> Query::readBlock() {
+    if (!m_ahead) {
+        std::shared_ptr<RowBlock> next = newBlock();
+        m_moreRows = fetchInto(next);
+        return next;
+    }
+    const std::shared_ptr<Ahead> ahead = m_ahead;
+    if (!m_connection)
+        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
+    // Waited for once: whatever it threw, the next read fetches afresh.
+    m_connection->requireIdle();
+    m_ahead.reset();
+    m_connection->finishCall(ahead->task);
+    m_moreRows = *ahead->more;
+    return ahead->block;
 }
 
 std::shared_ptr<RowBlock> Query::fetchBlock() {
     if (!m_active || !m_moreRows)
         return nullptr;
-    auto next = std::make_shared<RowBlock>(int(m_columns.size()));
-    next->reserveRows(m_rowsetSize);
-    m_moreRows = fetchInto(next);
+    std::shared_ptr<RowBlock> next = readBlock();
     if (next->rowCount() == 0)
         return nullptr;
     next->finish();
     m_block = next;
     m_row = 0;
+    startAhead();
     return next;
 }
 

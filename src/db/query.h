@@ -194,6 +194,16 @@ public:
     std::shared_ptr<RowBlock> takeCurrentBlock();
     std::shared_ptr<RowBlock> fetchBlock();
     bool hasMoreRows() const { return m_moreRows; }
+    // For a reader of every row by blocks: once takeCurrentBlock or fetchBlock
+    // has given a block, the next one is fetched on the session's worker while
+    // the reader works through this one, and the next fetchBlock (or Next at
+    // the end of a block) takes it, or throws what its fetch threw, as it would
+    // have thrown itself. Off by
+    // default, and not for a reader that fetches only what it shows: the rows
+    // fetched ahead cost the server and the memory of a block. Only on the
+    // user-interface thread (see Connection::startCall).
+    void SetFetchAhead(bool on);
+    bool FetchAhead() const { return m_fetchAhead; }
 
     // RowSource
     Value fieldValue(int col) const override { return m_block->value(m_row, col); }
@@ -215,6 +225,13 @@ private:
     bool fetchInto(const std::shared_ptr<RowBlock>& block);
     void rescanParams();
     void takeFirstRows(std::vector<ColumnInfo> columns, std::shared_ptr<RowBlock> block, bool more);
+    std::shared_ptr<RowBlock> newBlock() const;
+    // The next block: the one fetched ahead, else one fetched now.
+    std::shared_ptr<RowBlock> readBlock();
+    // Starts fetching the next block ahead, when asked for and rows are left.
+    void startAhead();
+    // A block fetched ahead: what its call fills, owned by the call and the query.
+    struct Ahead;
 
     Connection* m_connection = nullptr;
     QString m_sql;
@@ -233,6 +250,8 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields;
     std::shared_ptr<RowBlock> m_block;
     int m_row = 0;
+    bool m_fetchAhead = false;
+    std::shared_ptr<Ahead> m_ahead;  // the block being fetched ahead; let go unread by Close
 };
 
 }  // namespace qzo::db

@@ -859,6 +859,67 @@ Value RowBlock::value(int row, int col) const {
     return Value();
 }
 
+RowBlock::CellText RowBlock::utf8Text(int row, int col, char* buffer, QByteArrayView& text) const {
+    const u8* p = find(row, col);
+    if (!p)
+        return CellText::Null;
+    u8 tag = *p++;
+    if ((tag & 0x0f) == kShared) {
+        p = sharedText(p, tag).first;
+        tag = *p++;
+    }
+    quint64 n = 0;
+    switch (tag & 0x0f) {
+    case kNull: return CellText::Null;
+    case kInteger:
+    case kNumberInt: {
+        getVarint(p, n);
+        const qint64 v = unzigzag(n);
+        // Digits from the end of the buffer backwards, as QString::number writes them.
+        char* const end = buffer + 24;
+        char* w = end;
+        quint64 u = v < 0 ? quint64(0) - quint64(v) : quint64(v);
+        do {
+            *--w = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (v < 0)
+            *--w = '-';
+        text = QByteArrayView(w, end - w);
+        return (tag & 0x0f) == kInteger ? CellText::Integer : CellText::Number;
+    }
+    case kNumberBcd: {
+        const int count = *p++;
+        for (int i = 0; i < count; ++i)
+            buffer[i] = kNibbles[i % 2 ? p[i / 2] & 0x0f : p[i / 2] >> 4];
+        text = QByteArrayView(buffer, count);
+        return CellText::Number;
+    }
+    case kNumberOra: {
+        char16_t wide[96];
+        const int w = oci::numberToText(p + 1, *p, wide);
+        if (w < 0)
+            return CellText::Null;  // value() gives NULL for bytes that are no NUMBER
+        for (int i = 0; i < w; ++i)
+            buffer[i] = char(wide[i]);
+        text = QByteArrayView(buffer, w);
+        return CellText::Number;
+    }
+    case kNumberText:
+    case kString:
+    case kRowId: {
+        p = getVarint(p, n);
+        text = QByteArrayView(reinterpret_cast<const char*>(p), qsizetype(n));
+        if (tag == kString)
+            return CellText::String;
+        if (tag == kRowId)
+            return CellText::RowId;
+        return tag == kNumberText ? CellText::Number : CellText::Null;  // as value() reads a flagged tag
+    }
+    default: return CellText::Other;
+    }
+}
+
 size_t RowBlock::memoryUsage() const {
     size_t n = sizeof(*this) + m_capacity + m_rowStart.capacity() * sizeof(quint32) +
                m_lobs.capacity() * sizeof(LobPtr) + m_seen.capacity() * sizeof(Seen) +

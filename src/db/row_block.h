@@ -11,6 +11,7 @@
 
 #include "db/value.h"
 
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <cstdint>
@@ -94,6 +95,16 @@ public:
 
     bool isNull(int row, int col) const;
     Value value(int row, int col) const;
+
+    // A cell's text as UTF-8 without a Value, for a writer of many cells. A text or
+    // ROWID is a view of the block's own bytes (a repeated text's first copy); a
+    // NUMBER or integer is its decimal text, the same as value() gives, which is
+    // written into `buffer` (kNumberTextRoom bytes) when the block holds it in
+    // another form. Returns what the cell holds; `text` is set for String, RowId,
+    // Number and Integer only. The view lives as long as the block and `buffer`.
+    enum class CellText : std::uint8_t { Null, String, RowId, Number, Integer, Other };
+    static constexpr int kNumberTextRoom = 256;
+    CellText utf8Text(int row, int col, char* buffer, QByteArrayView& text) const;
 
     // Bytes held by the block (rows, index and LOB table), for measurement.
     size_t memoryUsage() const;

@@ -519,3 +519,62 @@ TEST(RowBlockTest, WholeRowsStopBeforeARowWithACutValue) {
             ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
     EXPECT_EQ(rows.value(10, 0), Value(QStringLiteral("unique text 10")));
 }
+
+TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {
+    // Every form a text or number is kept in, a repeated text among them, beside
+    // cells that have no text of their own.
+    const QString repeated = QStringLiteral("repeated text ü");
+    const QString alsoRepeated = QStringLiteral("テキスト 'x'");
+    const std::vector<Value> values = {
+        Value(),
+        Value(qint64(0)),
+        Value(std::numeric_limits<qint64>::min()),
+        Value(std::numeric_limits<qint64>::max()),
+        Value::number(QStringLiteral("-42")),
+        Value::number(QStringLiteral("-12345678901234567890.125")),
+        Value::number(QStringLiteral("1.5E+300")),
+        Value::number(QStringLiteral("007")),
+        Value::number(QStringLiteral("1,5")),
+        Value::number(QString(200, u'9')),
+        Value(QString()),
+        Value(QStringLiteral("製品名 \U0001F600 Ä")),
+        Value(alsoRepeated),
+        Value::rowId(QStringLiteral("AAAR3sAAEAAAACXAAA")),
+        Value(-0.1),
+        Value(OraDateTime::fromParts(QDate(2024, 1, 31), QTime(1, 2, 3))),
+        Value(QByteArray("\x00\xff", 2)),
+        Value(makeMemoryLob(QStringLiteral("clob text"))),
+    };
+    const int n = int(values.size());
+    RowBlock block(n + 3);
+    for (int row = 0; row < 3; ++row) {
+        block.appendRow();
+        for (int c = 0; c < n; ++c)
+            block.set(c, values[size_t((c + row) % n)]);
+        block.setString(n + 2, repeated);  // a reference to the first row's from the second on
+        const QByteArray number = oci::numberFromText(row ? u"-0.000125" : u"98765432109876543210");
+        block.setOraNumber(n, reinterpret_cast<const std::uint8_t*>(number.constData()), int(number.size()));
+        // Bytes that are no NUMBER read as NULL, by value() and here alike.
+        const std::uint8_t broken[] = {0xff, 0xff, 0xff};
+        block.setOraNumber(n + 1, broken, 3);
+    }
+    block.finish();
+    using CellText = RowBlock::CellText;
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < n + 3; ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " column " << c);
+            const Value want = block.value(row, c);
+            char buffer[RowBlock::kNumberTextRoom];
+            QByteArrayView text;
+            const CellText cell = block.utf8Text(row, c, buffer, text);
+            switch (want.kind()) {
+            case Value::Kind::Null: EXPECT_EQ(cell, CellText::Null); continue;
+            case Value::Kind::String: EXPECT_EQ(cell, CellText::String); break;
+            case Value::Kind::RowId: EXPECT_EQ(cell, CellText::RowId); break;
+            case Value::Kind::Number: EXPECT_EQ(cell, CellText::Number); break;
+            case Value::Kind::Integer: EXPECT_EQ(cell, CellText::Integer); break;
+            default: EXPECT_EQ(cell, CellText::Other); continue;
+            }
+            EXPECT_EQ(QString::fromUtf8(text).toStdString(), want.toString().toStdString());
+        }
+}

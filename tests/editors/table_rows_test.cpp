@@ -1,5 +1,6 @@
 // The INSERT statements of the table script output and the data-file places.
 #include "editors/table/table_rows.h"
+#include "platform/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,99 @@ TEST(TableRowScript, LinesWrapAfterSeventyCharactersWithoutSplittingAValue) {
     row.add(FieldType::Date, Value());
     row.end();
     EXPECT_EQ(out, "INSERT INTO T(A,B) VALUES(2.5,null)\r\n/\r\n");
+}
+
+TEST(TableRowScript, RowsFromABlocksUtf8AreTheBytesOfTheTextStatements) {
+    // Every kind of cell in a column of every type: the UTF-8 writer gives the
+    // bytes that the text statements of the cells' values encode to. Texts of
+    // other alphabets move the 70-unit line breaks; bytes that are no UTF-8 read
+    // as the decoder reads them.
+    using qzo::db::RowBlock;
+    const auto at = qzo::db::OraDateTime::fromParts(QDate(2024, 1, 31), QTime(10, 5, 7), 123456789);
+    const std::vector<Value> values = {
+        Value(),
+        Value(QStringLiteral("O'Neil")),
+        Value(QString("")),
+        Value(QStringLiteral("a\n/\r\nb'")),
+        Value(QStringLiteral("日本語のテキストです、とても長い")),
+        Value(QStringLiteral("\U0001F600 x")),
+        Value(QString(40, u'ä')),
+        // A quote, a break and a letter past ASCII in the second and third eight bytes.
+        Value(QStringLiteral("abcdefgh'ijklmnop")),
+        Value(QStringLiteral("abcdefghij\rk")),
+        Value(QStringLiteral("abcdefghijklmnopé")),
+        Value::number(QStringLiteral("-12345678901234567890.125")),
+        Value::number(QStringLiteral("1,5")),
+        Value(qint64(-42)),
+        Value(std::numeric_limits<qint64>::min()),
+        Value::rowId(QStringLiteral("AAAR3sAAEAAAACXAAA")),
+        Value(-0.1),
+        Value(at),
+        Value(QByteArray("\x01\xAB", 2)),
+        Value(qzo::db::makeMemoryLob(QStringLiteral("clob 'text'"))),
+    };
+    // Bytes as a client may hand them over, well-formed or not.
+    const std::vector<QByteArray> raw = {
+        "\xE3\x81\x82",
+        "\xEF\xBB\xBF"
+        "bom",
+        "\xEF\xBF\xBF",
+        "\xF4\x8F\xBF\xBF",
+        "\xC0\xAF",
+        "\xED\xA0\x80",
+        "\xE3\x81",
+        "\xF4\x90\x80\x80",
+        "x\x80y",
+        "\xF8\x88\x80\x80\x80",
+    };
+    // The last column the same text in every row: kept once in the block.
+    const int n = int(values.size() + raw.size()) + 1;
+    const std::vector<FieldType> types = {
+        FieldType::Varchar2,   FieldType::NChar,     FieldType::Long,         FieldType::RowId,
+        FieldType::IntervalDS, FieldType::Number,    FieldType::BinaryDouble, FieldType::Unknown,
+        FieldType::Date,       FieldType::Timestamp, FieldType::TimestampTZ,  FieldType::Raw,
+        FieldType::Clob,       FieldType::Blob,
+    };
+    RowBlock block(n);
+    for (size_t t = 0; t < types.size(); ++t) {
+        block.appendRow();
+        // Each row its cells in another order, so that breaks fall elsewhere.
+        for (int c = 0; c < n; ++c) {
+            const int k = int((size_t(c) + t * 3) % size_t(n - 1));
+            if (c == n - 1)
+                block.setString(c, QStringLiteral("同じテキスト 'repeated'"));
+            else if (k < int(values.size()))
+                block.set(c, values[size_t(k)]);
+            else
+                block.setStringUtf8(c, raw[size_t(k) - values.size()].constData(),
+                                    int(raw[size_t(k) - values.size()].size()));
+        }
+    }
+    block.finish();
+    QString text = QStringLiteral("-- earlier\r\n");
+    TInsertRowUtf8 utf8Row(QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"));
+    bool lostText = false, lostUtf8 = false;
+    for (int r = 0; r < block.rowCount(); ++r) {
+        TInsertRow row(text, QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"));
+        utf8Row.begin();
+        for (int c = 0; c < n; ++c) {
+            row.add(types[size_t(r)], block.value(r, c), &lostText);
+            utf8Row.add(types[size_t(r)], block, r, c, &lostUtf8);
+        }
+        row.end();
+        utf8Row.end();
+    }
+    const QByteArray want = qzo::platform::encodeText(text, qzo::platform::TextEncoding::Utf8)
+                                .bytes.mid(QByteArray("-- earlier\r\n").size());
+    const QByteArray bytes = utf8Row.bytes().toByteArray();
+    ASSERT_GT(text.count(QStringLiteral(",\r\n")), 20);  // the lines did break
+    qsizetype same = 0;
+    while (same < std::min(want.size(), bytes.size()) && want[same] == bytes[same])
+        ++same;
+    EXPECT_EQ(bytes, want) << "from byte " << same << ": " << bytes.mid(same, 80).toStdString()
+                           << "\ninstead of: " << want.mid(same, 80).toStdString();
+    EXPECT_TRUE(lostUtf8);
+    EXPECT_EQ(lostUtf8, lostText);
 }
 
 TEST(TableRowScript, DataFilesStayInsideTheOutputFolder) {

@@ -1,10 +1,12 @@
 #include "editors/table/table_rows.h"
 
 #include "app/text_services.h"
+#include "platform/text_file.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <cstring>
 
 namespace qzo::editors::table {
 
@@ -71,51 +73,69 @@ void AppendInteger(QString& out, qint64 v) {
     }
 }
 
-void AppendQuoted(QString& out, QStringView text) {
+void AppendAscii(QString& out, QLatin1StringView text) {
+    out += text;
+}
+void AppendAscii(QByteArray& out, QLatin1StringView text) {
+    out.append(text.data(), text.size());
+}
+
+// A quoted literal of n code units (UTF-16 into a QString, UTF-8 into a
+// QByteArray: a quote is one unit in both).
+template <class Out, class Char> void AppendQuoted(Out& out, const Char* text, qsizetype n) {
     // Written in place: room for a quote doubled in every character, then cut to
     // what was written.
     const qsizetype size = out.size();
-    out.resize(size + 2 * text.size() + 2);
-    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
-    char16_t* w = begin + size;
-    *w++ = u'\'';
-    for (const QChar c : text) {
-        *w++ = c.unicode();
-        if (c == u'\'')
-            *w++ = u'\'';
+    out.resize(size + 2 * n + 2);
+    Char* const begin = reinterpret_cast<Char*>(out.data());
+    Char* w = begin + size;
+    *w++ = Char('\'');
+    for (qsizetype i = 0; i < n; ++i) {
+        const Char c = text[i];
+        *w++ = c;
+        if (c == Char('\''))
+            *w++ = c;
     }
-    *w++ = u'\'';
+    *w++ = Char('\'');
     out.resize(w - begin);
+}
+
+void AppendQuoted(QString& out, QStringView text) {
+    AppendQuoted(out, reinterpret_cast<const char16_t*>(text.data()), text.size());
 }
 
 // A text literal whose line breaks are CHR(10) and CHR(13) joined in: a raw break
 // inside quotes (a lone "/" line above all) would split the statement for the
 // program's own script runner and for SQL*Plus.
-void AppendTextLiteral(QString& out, QStringView text) {
+template <class Out, class Char> void AppendTextLiteral(Out& out, const Char* text, qsizetype n) {
     bool first = true;
     auto join = [&] {
         if (!first)
-            out += QLatin1String(" || ");
+            AppendAscii(out, QLatin1StringView(" || "));
         first = false;
     };
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r')
+    for (qsizetype i = 0; i < n; ++i) {
+        const Char c = text[i];
+        if (c != Char('\n') && c != Char('\r'))
             continue;
         if (i > start) {
             join();
-            AppendQuoted(out, text.mid(start, i - start));
+            AppendQuoted(out, text + start, i - start);
         }
         join();
-        out += c == u'\n' ? QLatin1String("CHR(10)") : QLatin1String("CHR(13)");
+        AppendAscii(out, c == Char('\n') ? QLatin1StringView("CHR(10)") : QLatin1StringView("CHR(13)"));
         start = i + 1;
     }
     // Most texts hold no line break: one quoted literal (an empty text too).
-    if (start < text.size() || first) {
+    if (start < n || first) {
         join();
-        AppendQuoted(out, text.mid(start));
+        AppendQuoted(out, text + start, n - start);
     }
+}
+
+void AppendTextLiteral(QString& out, QStringView text) {
+    AppendTextLiteral(out, reinterpret_cast<const char16_t*>(text.data()), text.size());
 }
 
 // The text of a value: a view of the value's own text where it holds one.
@@ -282,6 +302,251 @@ void TInsertRow::add(FieldType type, const qzo::db::Value& value, bool* lostBlob
 
 void TInsertRow::end() {
     m_out += QLatin1String(")\r\n/\r\n");
+}
+
+namespace {
+
+// Whether `n` bytes are UTF-8 that reads back as the same bytes: no overlong
+// form, no surrogate, nothing above U+10FFFF, no character cut off, and no
+// byte-order mark first (the decoder drops it). Gives the UTF-16 units the text is.
+bool WellFormedUtf8(const char* text, qsizetype n, qsizetype& units) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    const auto* const end = p + n;
+    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+        return false;
+    // Most texts are ASCII: eight bytes at a time first.
+    while (end - p >= 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        if (w & 0x8080808080808080ull)
+            break;
+        p += 8;
+    }
+    qsizetype extra = 0;  // bytes beyond the units
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        int more;
+        unsigned lowest, highest = 0xBF;  // of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            more = 1, lowest = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2;
+            lowest = b == 0xE0 ? 0xA0 : 0x80;
+            if (b == 0xED)
+                highest = 0x9F;  // U+D800..U+DFFF are no characters
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3;
+            lowest = b == 0xF0 ? 0x90 : 0x80;
+            if (b == 0xF4)
+                highest = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= more || p[1] < lowest || p[1] > highest)
+            return false;
+        for (int i = 2; i <= more; ++i)
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        // Two or three bytes are one unit; four bytes a pair of two.
+        extra += more == 3 ? 2 : more;
+        p += more + 1;
+    }
+    units = n - extra;
+    return true;
+}
+
+bool IsAscii(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TInsertRowUtf8::TInsertRowUtf8(const QString& target, const QString& columnList) {
+    const QString head = QLatin1String("INSERT INTO ") + target + columnList + QLatin1String(" VALUES(");
+    m_head = qzo::platform::encodeText(head, qzo::platform::TextEncoding::Utf8).bytes;
+    m_headExtra = m_head.size() - head.size();
+}
+
+char* TInsertRowUtf8::room(qsizetype n) {
+    if (m_size + n > m_buffer.size())
+        m_buffer.resize(std::max(2 * m_buffer.size(), m_size + n + 4096));
+    return m_buffer.data() + m_size;
+}
+
+void TInsertRowUtf8::begin() {
+    m_lineStart = m_size;
+    m_extra = m_headExtra;
+    m_first = true;
+    char* w = room(m_head.size());
+    std::memcpy(w, m_head.constData(), size_t(m_head.size()));
+    setEnd(w + m_head.size());
+}
+
+void TInsertRowUtf8::appendEncoded(QStringView text) {
+    if (IsAscii(text)) {
+        char* w = room(text.size());
+        for (const QChar c : text)
+            *w++ = char(c.unicode());
+        setEnd(w);
+        return;
+    }
+    const QByteArray bytes =
+        qzo::platform::encodeText(text.toString(), qzo::platform::TextEncoding::Utf8).bytes;
+    char* w = room(bytes.size());
+    std::memcpy(w, bytes.constData(), size_t(bytes.size()));
+    setEnd(w + bytes.size());
+    m_extra += bytes.size() - text.size();
+}
+
+namespace {
+
+// Writes at w the quoted literal of n bytes (room for 2n + 2) and gives its end.
+char* PutQuoted(char* w, const char* text, qsizetype n) {
+    const char* const end = text + n;
+    *w++ = '\'';
+    while (const char* q = static_cast<const char*>(std::memchr(text, '\'', size_t(end - text)))) {
+        std::memcpy(w, text, size_t(q + 1 - text));
+        w += q + 1 - text;
+        *w++ = '\'';
+        text = q + 1;
+    }
+    std::memcpy(w, text, size_t(end - text));
+    w += end - text;
+    *w++ = '\'';
+    return w;
+}
+
+// Whether no byte is a quote, a line break or above ASCII: then the text stands
+// between quotes as it is. Eight bytes at a time.
+bool PlainAscii(const char* text, qsizetype n) {
+    constexpr quint64 kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    auto has = [](quint64 w, unsigned char b) {
+        const quint64 x = w ^ (kOnes * b);
+        return (x - kOnes) & ~x & kHighs;  // a zero byte in x
+    };
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, text + i, 8);
+        if ((w & kHighs) | has(w, '\'') | has(w, '\n') | has(w, '\r'))
+            return false;
+    }
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80 || c == '\'' || c == '\n' || c == '\r')
+            return false;
+    }
+    return true;
+}
+
+bool HasLineBreak(const char* text, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i)
+        if (text[i] == '\n' || text[i] == '\r')
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void TInsertRowUtf8::add(FieldType type, const qzo::db::RowBlock& block, int row, int col, bool* lostBlob) {
+    using CellText = qzo::db::RowBlock::CellText;
+    char buffer[qzo::db::RowBlock::kNumberTextRoom];
+    QByteArrayView text;
+    const CellText cell = block.utf8Text(row, col, buffer, text);
+    qsizetype units = text.size();
+    bool plain = false;   // well-formed UTF-8, written as it stands
+    bool simple = false;  // ASCII without quote or line break besides
+    if (cell == CellText::Null || cell == CellText::Other)
+        plain = false;
+    else if (text.data() >= buffer && text.data() < buffer + sizeof(buffer))
+        plain = true;  // a number's digits, signs and point
+    else if (PlainAscii(text.data(), text.size()))
+        plain = simple = true;
+    else
+        plain = WellFormedUtf8(text.data(), text.size(), units);
+    // Room for the separator and a line break, and for the literal of a plain text.
+    char* w = room(3 + (plain ? 2 * text.size() + 2 : 4));
+    if (!m_first) {
+        *w++ = ',';
+        if (w - m_buffer.constData() - m_lineStart - m_extra > 70) {
+            *w++ = '\r';
+            *w++ = '\n';
+            m_lineStart = w - m_buffer.constData();
+            m_extra = 0;
+        }
+    }
+    m_first = false;
+    if (cell == CellText::Null) {
+        std::memcpy(w, "null", 4);
+        setEnd(w + 4);
+        return;
+    }
+    if (plain) {
+        // What AppendInsertValue writes for a value of text (an integer's too).
+        switch (type) {
+        case FieldType::Varchar2:
+        case FieldType::NVarchar2:
+        case FieldType::Char:
+        case FieldType::NChar:
+        case FieldType::Long:
+            if (simple) {
+                *w++ = '\'';
+                std::memcpy(w, text.data(), size_t(text.size()));
+                w += text.size();
+                *w++ = '\'';
+                setEnd(w);
+            } else if (!HasLineBreak(text.data(), text.size())) {
+                setEnd(PutQuoted(w, text.data(), text.size()));
+            } else {
+                setEnd(w);
+                m_broken.resize(0);
+                AppendTextLiteral(m_broken, text.data(), text.size());
+                w = room(m_broken.size());
+                std::memcpy(w, m_broken.constData(), size_t(m_broken.size()));
+                setEnd(w + m_broken.size());
+            }
+            m_extra += text.size() - units;
+            return;
+        case FieldType::IntervalYM:
+        case FieldType::IntervalDS:
+        case FieldType::RowId:
+            setEnd(PutQuoted(w, text.data(), text.size()));
+            m_extra += text.size() - units;
+            return;
+        case FieldType::Date:
+        case FieldType::Timestamp:
+        case FieldType::TimestampLTZ:
+        case FieldType::TimestampTZ:
+        case FieldType::Raw:
+        case FieldType::LongRaw:
+        case FieldType::Clob:
+        case FieldType::NClob:
+        case FieldType::Blob:
+        case FieldType::BFile: break;  // a text in such a column is converted
+        default:
+            std::memcpy(w, text.data(), size_t(text.size()));
+            setEnd(w + text.size());
+            m_extra += text.size() - units;
+            return;
+        }
+    }
+    setEnd(w);
+    m_literal.resize(0);
+    AppendInsertValue(m_literal, type, block.value(row, col), lostBlob);
+    appendEncoded(m_literal);
+}
+
+void TInsertRowUtf8::end() {
+    char* w = room(7);
+    std::memcpy(w, ")\r\n/\r\n", 6);
+    setEnd(w + 6);
 }
 
 TDataFile DataFilePath(const QString& path, const QString& schema, const QString& name, int insertMode,

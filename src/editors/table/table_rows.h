@@ -2,6 +2,7 @@
 // A table's rows as INSERT statements for the script output: the literal of
 // each value, the statement's lines and the place of the data files.
 
+#include "db/row_block.h"
 #include "db/value.h"
 
 #include <QString>
@@ -38,6 +39,40 @@ private:
     QString& m_out;
     qsizetype m_lineStart;
     bool m_first = true;
+};
+
+// The same statements as TInsertRow's, as UTF-8 bytes (what the platform's
+// encodeText makes of them), written from a fetched block's cells: a text or
+// number goes from the block's bytes into its literal without a QString of its
+// own; any other value, and bytes that are not well-formed UTF-8, go through
+// the literal of AppendInsertValue. A line still breaks after 70 UTF-16 units,
+// as TInsertRow counts.
+class TInsertRowUtf8 {
+public:
+    TInsertRowUtf8(const QString& target, const QString& columnList);
+    // Starts the next row's statement.
+    void begin();
+    void add(qzo::db::FieldType type, const qzo::db::RowBlock& block, int row, int col,
+             bool* lostBlob = nullptr);
+    void end();
+    // The statements written since the last clear(); clear between rows only.
+    QByteArrayView bytes() const { return QByteArrayView(m_buffer.constData(), m_size); }
+    void clear() { m_size = m_lineStart = 0; }
+
+private:
+    // Room for n more bytes at w (the end of what is written); gives the new w.
+    char* room(qsizetype n);
+    void setEnd(const char* w) { m_size = w - m_buffer.constData(); }
+    void appendEncoded(QStringView text);
+    QByteArray m_buffer;  // all of it room; the first m_size bytes written
+    qsizetype m_size = 0;
+    QByteArray m_head;      // "INSERT INTO " + target + columnList + " VALUES(" in UTF-8
+    qsizetype m_headExtra;  // its bytes beyond its UTF-16 units
+    qsizetype m_lineStart = 0;
+    qsizetype m_extra = 0;  // bytes of the current line beyond its UTF-16 units
+    bool m_first = true;
+    QString m_literal;    // a value written the general way
+    QByteArray m_broken;  // a text with line breaks
 };
 
 // Where the rows of a table go outside the script (insert mode 1: a file per

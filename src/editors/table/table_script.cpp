@@ -123,10 +123,13 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
                     QuoteName(name));
     // Rows are read a thousand to a round trip (the driver defines its buffers for
     // fewer and fetches the rest ahead).
+    // Every row is read, so the next thousand are fetched while these are written.
     const int rowsetSize = qryWork->RowsetSize();
     qryWork->SetRowsetSize(1000);
+    qryWork->SetFetchAhead(true);
     const auto closer = qScopeGuard([q = qryWork.get(), rowsetSize] {
         q->Close();
+        q->SetFetchAhead(false);
         q->SetParamCreate(true);
         q->SetRowsetSize(rowsetSize);
     });
@@ -158,27 +161,43 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
     }
     QStringList lostBlobs;
     std::vector<int> columns;  // of the result, in order, without the virtual ones
+    std::vector<qzo::db::FieldType> types;
     for (int i = 0; i < qryWork->FieldCount(); ++i) {
-        if (i >= isVirtual.size() || !isVirtual.at(i))
+        if (i >= isVirtual.size() || !isVirtual.at(i)) {
             columns.push_back(i);
+            types.push_back(qryWork->Fields(i).DataType());
+        }
     }
-    // Rows are written into one buffer that is used again, and it is encoded and
-    // written a quarter of a megabyte at a time.
+    const auto encoding = toScript ? scriptEncoding : GetFileEncoding();
+    QIODevice* const out = toScript ? stream : dataFile.get();
+    // Rows are written into one buffer that is used again, and it is written a
+    // quarter of a megabyte at a time. For a UTF-8 file the buffer holds the
+    // file's bytes, written from the fetched cells' own UTF-8; for another
+    // encoding it holds the text, which the converter encodes.
+    const bool utf8 = encoding == qzo::platform::TextEncoding::Utf8;
     constexpr qsizetype kChunk = 1 << 18;
     QString pending;
-    pending.reserve(kChunk + 4096);
+    TInsertRowUtf8 utf8Row(target, columnList);
+    if (!utf8)
+        pending.reserve(kChunk + 4096);
     auto flush = [&] {
-        if (toScript)
-            WriteText(stream, pending, scriptEncoding);
-        if (dataFile)
-            WriteText(dataFile.get(), pending, GetFileEncoding());
-        pending.resize(0);
+        if (utf8) {
+            const QByteArrayView bytes = utf8Row.bytes();
+            if (out->write(bytes.data(), bytes.size()) != bytes.size())
+                throw qzo::platform::Exception(QStringLiteral("スクリプトを書き込めませんでした。") +
+                                               out->errorString());
+            utf8Row.clear();
+        } else {
+            WriteText(out, pending, encoding);
+            pending.resize(0);
+        }
     };
-    // Esc during a long fetch cancels it on the server (ORA-01013); as with Esc
-    // between rows, the rows read before reach the file.
-    auto next = [&] {
+    // The rows are read block by block. Esc during a long fetch cancels it on the
+    // server (ORA-01013); as with Esc between rows, the rows read before reach
+    // the file.
+    auto nextBlock = [&]() -> std::shared_ptr<qzo::db::RowBlock> {
         try {
-            qryWork->Next();
+            return qryWork->fetchBlock();
         } catch (const qzo::db::EOracleError& e) {
             if (qzo::db::oraCode(e) != qzo::db::ora::UserCancel)
                 throw;
@@ -186,21 +205,38 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
             qzo::platform::Abort();
         }
     };
-    for (; !qryWork->Eof(); next()) {
-        TInsertRow row(pending, target, columnList);
-        for (const int i : columns) {
-            qzo::db::Field& field = qryWork->Fields(i);
-            bool lost = false;
-            row.add(field.DataType(), field.Value(), &lost);
-            if (lost && !lostBlobs.contains(field.FieldName()))
-                lostBlobs << field.FieldName();
-        }
-        row.end();
-        if (pending.size() >= kChunk)
-            flush();
-        if (IsEscapePressed()) {
-            flush();  // the rows read before the stop reach the file
-            qzo::platform::Abort();
+    auto noteLost = [&](size_t c) {
+        const QString field = qryWork->Fields(columns[c]).FieldName();
+        if (!lostBlobs.contains(field))
+            lostBlobs << field;
+    };
+    for (std::shared_ptr<qzo::db::RowBlock> block = qryWork->takeCurrentBlock(); block; block = nextBlock()) {
+        for (int r = 0; r < block->rowCount(); ++r) {
+            if (utf8) {
+                utf8Row.begin();
+                for (size_t c = 0; c < columns.size(); ++c) {
+                    bool lost = false;
+                    utf8Row.add(types[c], *block, r, columns[c], &lost);
+                    if (lost)
+                        noteLost(c);
+                }
+                utf8Row.end();
+            } else {
+                TInsertRow row(pending, target, columnList);
+                for (size_t c = 0; c < columns.size(); ++c) {
+                    bool lost = false;
+                    row.add(types[c], block->value(r, columns[c]), &lost);
+                    if (lost)
+                        noteLost(c);
+                }
+                row.end();
+            }
+            if ((utf8 ? utf8Row.bytes().size() : pending.size()) >= kChunk)
+                flush();
+            if (IsEscapePressed()) {
+                flush();  // the rows read before the stop reach the file
+                qzo::platform::Abort();
+            }
         }
     }
     flush();
