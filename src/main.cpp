@@ -15,38 +15,70 @@
 #include "shell/qt_translations.h"
 #include "sql/sql_window.h"
 
+#include <QFontDatabase>
 #include <QTimer>
 
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 namespace {
 
-// Fontconfig reads its configuration (some sixty files) the first time a text
-// is measured, which the main window does as it is built: the longest single
-// step of a start. It is read on a thread of its own while the application
-// connects to the display and fills its catalog, and waited for before the
-// first window that shows text (the recovery question, when there is one).
-// Qt's GUI library brings fontconfig along; a Qt without it reads no fonts
-// with it, and then there is nothing to start. Fontconfig may be started from
-// any thread; this one never outlives the start.
-class TFontConfigEarly {
+// The fonts are the longest single step of a start: fontconfig reads its
+// configuration (some sixty files), then Qt lists every installed face in its
+// font database, the first time a text is measured. Both run on a thread of
+// their own while the interface thread connects to the display, fills its
+// catalog and builds the main window, and the interface thread waits for them
+// before it measures its first text (the recovery question, when there is one,
+// or the main window's bars). Fontconfig may be started from any thread, and
+// every function of Qt's font database is thread-safe; the database needs the
+// application object, so the thread lists the faces once that exists. Qt's GUI
+// library brings fontconfig along; a Qt without it reads no fonts with it, and
+// then the thread has only the database to fill. The thread never outlives the
+// start.
+class TFontStart {
 public:
-    TFontConfigEarly() {
-        using Init = int (*)();
-        if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
-            m_thread = std::thread(init);
+    TFontStart() {
+        m_thread = std::thread([this] {
+            using Init = int (*)();
+            if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+                init();
+            std::unique_lock lock(m_mutex);
+            m_ready.wait(lock, [this] { return m_state != State::Waiting; });
+            if (m_state == State::Go) {
+                lock.unlock();
+                QFontDatabase::families();
+            }
+        });
     }
-    ~TFontConfigEarly() { Wait(); }
+    ~TFontStart() {
+        Release(State::Cancelled);
+        Wait();
+    }
+    // The application object is there: the faces may be listed.
+    void ApplicationReady() { Release(State::Go); }
     void Wait() {
         if (m_thread.joinable())
             m_thread.join();
     }
 
 private:
+    enum class State { Waiting, Go, Cancelled };
+    void Release(State state) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_state == State::Waiting)
+                m_state = state;
+        }
+        m_ready.notify_one();
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    State m_state = State::Waiting;
     std::thread m_thread;
 };
 
@@ -54,7 +86,7 @@ private:
 
 int main(int argc, char* argv[]) {
     HideCommandLinePassword(argc, argv);
-    TFontConfigEarly fontConfig;
+    TFontStart fonts;
     qzo::platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationVersion(QStringLiteral(QZO_VERSION));
@@ -65,15 +97,16 @@ int main(int argc, char* argv[]) {
     InstallQtTranslations();
     QApplication::setStyle(new TLazyIconStyle);
     InstallFontSubstitutes();
+    // The font database is filled once the stand-ins are in.
+    fonts.ApplicationReady();
 
     UtilityStartUp();
     // The catalog; nothing is looked up before this.
     RegisterAllFolders();
     qzo::app::catalog().Provide<qzo::recovery::SvcOpenSqlWithoutConnection>(
         [] { return qzo::sql::TfrmSQL::Open(nullptr); });
-    fontConfig.Wait();
     // What a run that ended abnormally left unsaved is offered back before the logon.
-    const auto recovered = qzo::recovery::TRecoveryStart::Ask();
+    const auto recovered = qzo::recovery::TRecoveryStart::Ask([&fonts] { fonts.Wait(); });
 
     int result = 0;
     // What a start writes to the settings (a first start's version stamp and
@@ -83,7 +116,7 @@ int main(int argc, char* argv[]) {
     qzo::platform::RegistryBatch startWrites;
     {
         // The main window loads the options as part of its start.
-        TfrmMain window;
+        TfrmMain window(nullptr, [&fonts] { fonts.Wait(); });
         window.resize(1024, 768);
         window.show();
         qzo::recovery::TRecovery::instance().WatchQuit(&window);

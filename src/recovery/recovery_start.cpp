@@ -36,12 +36,14 @@ TqzDBForm* FindConnection(const QString& connection) {
     return nullptr;
 }
 
-std::unique_ptr<TRecoveryStart> TRecoveryStart::Ask() {
+std::unique_ptr<TRecoveryStart> TRecoveryStart::Ask(const std::function<void()>& beforeQuestion) {
     std::unique_ptr<TRecoveryStart> start(new TRecoveryStart);
     TRecoveryStore& store = TRecovery::instance().Store();
     const QList<TFoundEntry> found = store.ClaimOrphans();
     if (found.isEmpty())
         return start;
+    if (beforeQuestion)
+        beforeQuestion();
     TfrmRecovery dialog(found);
     platform::execModal(&dialog);
     start->m_withoutConnection = dialog.OpenWithoutConnection();
