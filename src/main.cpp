@@ -20,8 +20,8 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>

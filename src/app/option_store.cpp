@@ -308,7 +308,9 @@ void loadReservedWords(TqzRegistry& reg) {
         LoadReservedWords(G_ReservedWords);
     // The built-in list and the stored one mostly come in order already; a
     // check costs a tenth of a sort.
-    const auto before = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    const auto before = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    };
     if (!std::is_sorted(G_ReservedWords.cbegin(), G_ReservedWords.cend(), before))
         G_ReservedWords.sort(Qt::CaseInsensitive);
 }
