@@ -16,6 +16,8 @@
 #include "sql/sql_window.h"
 
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <dlfcn.h>
@@ -34,12 +36,14 @@ namespace {
 // their own while the interface thread connects to the display, fills its
 // catalog and builds the main window, and the interface thread waits for them
 // before it measures its first text (the recovery question, when there is one,
-// or the main window's bars). Fontconfig may be started from any thread, and
-// every function of Qt's font database is thread-safe; the database needs the
-// application object, so the thread lists the faces once that exists. Qt's GUI
-// library brings fontconfig along; a Qt without it reads no fonts with it, and
-// then the thread has only the database to fill. The thread never outlives the
-// start.
+// or the main window's status bar). Fontconfig may be started from any thread,
+// and every function of Qt's font database is thread-safe; the database needs
+// the application object, so the thread lists the faces once that exists. Qt's
+// GUI library brings fontconfig along; a Qt without it reads no fonts with it,
+// and then the thread has only the database to fill.
+// With the fonts done, the thread lists the image readers, which the program's
+// icon needs as the window is made (their plugin folder is read once, under a
+// lock of its own). The thread never outlives the start.
 class TFontStart {
 public:
     TFontStart() {
@@ -47,37 +51,48 @@ public:
             using Init = int (*)();
             if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
                 init();
-            std::unique_lock lock(m_mutex);
-            m_ready.wait(lock, [this] { return m_state != State::Waiting; });
-            if (m_state == State::Go) {
-                lock.unlock();
-                QFontDatabase::families();
-            }
+            if (!AwaitGo())
+                return;
+            QFontDatabase::families();
+            Move(State::Go, State::FontsDone);
+            QImageReader::supportedImageFormats();
         });
     }
-    ~TFontStart() {
-        Release(State::Cancelled);
-        Wait();
-    }
-    // The application object is there: the faces may be listed.
-    void ApplicationReady() { Release(State::Go); }
-    void Wait() {
+    ~TFontStart() { Finish(); }
+    // Ends the thread; before the application object goes, which the font
+    // database uses.
+    void Finish() {
+        Move(State::Waiting, State::Cancelled);
         if (m_thread.joinable())
             m_thread.join();
     }
+    // The application object is there: the faces may be listed.
+    void ApplicationReady() { Move(State::Waiting, State::Go); }
+    // Returns once the fonts are ready.
+    void Wait() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_state == State::FontsDone || m_state == State::Cancelled; });
+    }
 
 private:
-    enum class State { Waiting, Go, Cancelled };
-    void Release(State state) {
+    enum class State { Waiting, Go, FontsDone, Cancelled };
+    void Move(State from, State to) {
         {
             const std::lock_guard lock(m_mutex);
-            if (m_state == State::Waiting)
-                m_state = state;
+            if (m_state != from)
+                return;
+            m_state = to;
         }
-        m_ready.notify_one();
+        m_changed.notify_all();
+    }
+    // False when the start ends before the application object is made.
+    bool AwaitGo() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_state != State::Waiting; });
+        return m_state == State::Go;
     }
     std::mutex m_mutex;
-    std::condition_variable m_ready;
+    std::condition_variable m_changed;
     State m_state = State::Waiting;
     std::thread m_thread;
 };
@@ -88,6 +103,7 @@ int main(int argc, char* argv[]) {
     HideCommandLinePassword(argc, argv);
     TFontStart fonts;
     qzo::platform::Application app(argc, argv);
+    const auto fontsEnd = qScopeGuard([&fonts] { fonts.Finish(); });
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationVersion(QStringLiteral(QZO_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
