@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <exception>
 
 using qzo::platform::ERegistryException;
@@ -306,13 +305,7 @@ void loadReservedWords(TqzRegistry& reg) {
     }
     if (G_ReservedWords.isEmpty())
         LoadReservedWords(G_ReservedWords);
-    // The built-in list and the stored one mostly come in order already; a
-    // check costs a tenth of a sort.
-    const auto before = [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    };
-    if (!std::is_sorted(G_ReservedWords.cbegin(), G_ReservedWords.cend(), before))
-        G_ReservedWords.sort(Qt::CaseInsensitive);
+    G_ReservedWords.sort(Qt::CaseInsensitive);
 }
 
 void saveReservedWords(TqzRegistry& reg) {

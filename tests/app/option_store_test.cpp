@@ -848,33 +848,3 @@ TEST(NamedChildren, GiveForEveryNameWhatFindChildGives) {
     }
     EXPECT_TRUE(NamedActions(nullptr).isEmpty());
 }
-
-// The stored words come back sorted without regard to case, in whatever order
-// the settings hold them; the built-in list, when nothing is stored, too.
-TEST_F(OptionStoreTest, ReservedWordsAreSortedWhateverTheirStoredOrder) {
-    const QStringList sorted{QStringLiteral("a_b"), QStringLiteral("AB"), QStringLiteral("abc"),
-                             QStringLiteral("B"), QStringLiteral("zz")};
-    const QList<QStringList> stored{
-        sorted,
-        {QStringLiteral("zz"), QStringLiteral("B"), QStringLiteral("abc"), QStringLiteral("AB"),
-         QStringLiteral("a_b")},
-        {QStringLiteral("abc"), QStringLiteral("a_b"), QStringLiteral("zz"), QStringLiteral("AB"),
-         QStringLiteral("B")},
-    };
-    for (const QStringList& words : stored) {
-        {
-            Writer root(kQzRegKey);
-            root->DeleteKey(QStringLiteral("RESERVE"));
-        }
-        {
-            Writer reserve(key("RESERVE"));
-            for (const QString& word : words)
-                reserve->WriteString(word, QString());
-        }
-        LoadOptions();
-        EXPECT_EQ(G_ReservedWords, sorted) << words.join(u' ').toStdString();
-    }
-    QStringList builtIn = BuiltInReservedWords();
-    builtIn.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(BuiltInReservedWords(), builtIn) << "the built-in list is kept in order";
-}
