@@ -724,6 +724,19 @@ void TfrmMain::FormCreate(const std::function<void()>& beforeText) {
             qzo::sql::ReadIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), &G_SQLLogFIndex);
     }
 
+    // 14. the bar colour over the tool area and the task bar (ahead of 12 and 13:
+    // it measures no text, so it is done while the fonts are still being read)
+    try {
+        QPalette pal = ctlTop->palette();
+        pal.setColor(QPalette::Window, kBarColor);
+        pal.setColor(QPalette::Button, kBarColor);
+        ctlTop->setPalette(pal);
+        for (QToolBar* bar : std::as_const(m_bars))
+            bar->setPalette(pal);
+        pnlTaskBar->setPalette(pal);
+    } catch (...) {
+    }
+
     // What follows measures text: the status bar and the workspace list as they
     // are made, the bars as they are placed. The bars are placed once every
     // command has its picture, so no button is measured by its caption.
@@ -745,18 +758,6 @@ void TfrmMain::FormCreate(const std::function<void()>& beforeText) {
                          ? QStringLiteral("Excelファイル(*.xlsx)|*.xlsx")
                          : QStringLiteral("Excelファイル(*.xls)|*.xls");
     G_sExcelMacroFilter = QStringLiteral("Excel ファイル マクロ有効(*.xlsm)|*.xlsm");
-
-    // 14. the bar colour over the tool area and the task bar
-    try {
-        QPalette pal = ctlTop->palette();
-        pal.setColor(QPalette::Window, kBarColor);
-        pal.setColor(QPalette::Button, kBarColor);
-        ctlTop->setPalette(pal);
-        for (QToolBar* bar : std::as_const(m_bars))
-            bar->setPalette(pal);
-        pnlTaskBar->setPalette(pal);
-    } catch (...) {
-    }
 
     // 15. no connection yet: everything that needs one is disabled
     cmbDBNameChange();
