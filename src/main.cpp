@@ -15,38 +15,85 @@
 #include "shell/qt_translations.h"
 #include "sql/sql_window.h"
 
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <dlfcn.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 namespace {
 
-// Fontconfig reads its configuration (some sixty files) the first time a text
-// is measured, which the main window does as it is built: the longest single
-// step of a start. It is read on a thread of its own while the application
-// connects to the display and fills its catalog, and waited for before the
-// first window that shows text (the recovery question, when there is one).
-// Qt's GUI library brings fontconfig along; a Qt without it reads no fonts
-// with it, and then there is nothing to start. Fontconfig may be started from
-// any thread; this one never outlives the start.
-class TFontConfigEarly {
+// The fonts are the longest single step of a start: fontconfig reads its
+// configuration (some sixty files), then Qt lists every installed face in its
+// font database, the first time a text is measured. Both run on a thread of
+// their own while the interface thread connects to the display, fills its
+// catalog and builds the main window, and the interface thread waits for them
+// before it measures its first text (the recovery question, when there is one,
+// or the main window's status bar). Fontconfig may be started from any thread,
+// and every function of Qt's font database is thread-safe; the database needs
+// the application object, so the thread lists the faces once that exists. Qt's
+// GUI library brings fontconfig along; a Qt without it reads no fonts with it,
+// and then the thread has only the database to fill.
+// With the fonts done, the thread lists the image readers, which the program's
+// icon needs as the window is made (their plugin folder is read once, under a
+// lock of its own). The thread never outlives the start.
+class TFontStart {
 public:
-    TFontConfigEarly() {
-        using Init = int (*)();
-        if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
-            m_thread = std::thread(init);
+    TFontStart() {
+        m_thread = std::thread([this] {
+            using Init = int (*)();
+            if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+                init();
+            if (!AwaitGo())
+                return;
+            QFontDatabase::families();
+            Move(State::Go, State::FontsDone);
+            QImageReader::supportedImageFormats();
+        });
     }
-    ~TFontConfigEarly() { Wait(); }
-    void Wait() {
+    ~TFontStart() { Finish(); }
+    // Ends the thread; before the application object goes, which the font
+    // database uses.
+    void Finish() {
+        Move(State::Waiting, State::Cancelled);
         if (m_thread.joinable())
             m_thread.join();
     }
+    // The application object is there: the faces may be listed.
+    void ApplicationReady() { Move(State::Waiting, State::Go); }
+    // Returns once the fonts are ready.
+    void Wait() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_state == State::FontsDone || m_state == State::Cancelled; });
+    }
 
 private:
+    enum class State { Waiting, Go, FontsDone, Cancelled };
+    void Move(State from, State to) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_state != from)
+                return;
+            m_state = to;
+        }
+        m_changed.notify_all();
+    }
+    // False when the start ends before the application object is made.
+    bool AwaitGo() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_state != State::Waiting; });
+        return m_state == State::Go;
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    State m_state = State::Waiting;
     std::thread m_thread;
 };
 
@@ -54,8 +101,9 @@ private:
 
 int main(int argc, char* argv[]) {
     HideCommandLinePassword(argc, argv);
-    TFontConfigEarly fontConfig;
+    TFontStart fonts;
     qzo::platform::Application app(argc, argv);
+    const auto fontsEnd = qScopeGuard([&fonts] { fonts.Finish(); });
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationVersion(QStringLiteral(QZO_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
@@ -65,15 +113,16 @@ int main(int argc, char* argv[]) {
     InstallQtTranslations();
     QApplication::setStyle(new TLazyIconStyle);
     InstallFontSubstitutes();
+    // The font database is filled once the stand-ins are in.
+    fonts.ApplicationReady();
 
     UtilityStartUp();
     // The catalog; nothing is looked up before this.
     RegisterAllFolders();
     qzo::app::catalog().Provide<qzo::recovery::SvcOpenSqlWithoutConnection>(
         [] { return qzo::sql::TfrmSQL::Open(nullptr); });
-    fontConfig.Wait();
     // What a run that ended abnormally left unsaved is offered back before the logon.
-    const auto recovered = qzo::recovery::TRecoveryStart::Ask();
+    const auto recovered = qzo::recovery::TRecoveryStart::Ask([&fonts] { fonts.Wait(); });
 
     int result = 0;
     // What a start writes to the settings (a first start's version stamp and
@@ -83,7 +132,7 @@ int main(int argc, char* argv[]) {
     qzo::platform::RegistryBatch startWrites;
     {
         // The main window loads the options as part of its start.
-        TfrmMain window;
+        TfrmMain window(nullptr, [&fonts] { fonts.Wait(); });
         window.resize(1024, 768);
         window.show();
         qzo::recovery::TRecovery::instance().WatchQuit(&window);

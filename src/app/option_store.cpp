@@ -142,9 +142,19 @@ QPointer<QObject>& shortcutHost() {
     return host;
 }
 
-QAction* hostAction(const QString& name) {
+QHash<QString, QAction*> hostActions() {
     QObject* host = shortcutHost();
-    return host ? host->findChild<QAction*>(name) : nullptr;
+    return host ? NamedActions(host) : QHash<QString, QAction*>();
+}
+
+// findChild's order: a parent's own children before the trees below them.
+void collectNamed(const QObject* parent, const QMetaObject& type, QHash<QString, QObject*>& named) {
+    const QObjectList& children = parent->children();
+    for (QObject* child : children)
+        if (type.cast(child) && !child->objectName().isEmpty() && !named.contains(child->objectName()))
+            named.insert(child->objectName(), child);
+    for (QObject* child : children)
+        collectNamed(child, type, named);
 }
 
 // ---------------------------------------------------------------------------
@@ -264,8 +274,9 @@ void saveKey(TqzRegistry& reg, const char* key, const R& record, const std::vect
 void loadShortcuts(TqzRegistry& reg) {
     if (!reg.OpenKey(subKey("SHORTCUT"), true))
         return;
+    const QHash<QString, QAction*> actions = hostActions();
     for (TShortcutOption& option : G_Shortcuts) {
-        QAction* action = hostAction(option.action);
+        QAction* action = actions.value(option.action);
         const QKeySequence current = action ? action->shortcut() : option.shortcut;
         option.shortcut = TextToShortCut(reg.GetString(option.value, ShortCutToText(current)));
         if (action)
@@ -277,8 +288,9 @@ void loadShortcuts(TqzRegistry& reg) {
 void saveShortcuts(TqzRegistry& reg) {
     if (!reg.OpenKey(subKey("SHORTCUT"), true))
         throw ERegistryException(QStringLiteral("Failed to open key %1").arg(subKey("SHORTCUT")));
+    const QHash<QString, QAction*> actions = hostActions();
     for (TShortcutOption& option : G_Shortcuts) {
-        if (QAction* action = hostAction(option.action))
+        if (QAction* action = actions.value(option.action))
             option.shortcut = action->shortcut();
         reg.WriteString(option.value, ShortCutToText(option.shortcut));
     }
@@ -377,6 +389,21 @@ void saveEditor(TqzRegistry& reg) {
 }  // namespace
 
 QList<TShortcutOption> G_Shortcuts = designedShortcuts();
+
+QHash<QString, QObject*> NamedChildren(const QObject* root, const QMetaObject& type) {
+    QHash<QString, QObject*> named;
+    if (root)
+        collectNamed(root, type, named);
+    return named;
+}
+
+QHash<QString, QAction*> NamedActions(const QObject* root) {
+    QHash<QString, QAction*> actions;
+    const QHash<QString, QObject*> named = NamedChildren(root, QAction::staticMetaObject);
+    for (auto it = named.begin(); it != named.end(); ++it)
+        actions.insert(it.key(), static_cast<QAction*>(it.value()));
+    return actions;
+}
 
 void SetShortcutHost(QObject* host) {
     shortcutHost() = host;

@@ -2,6 +2,7 @@
 // Moves the option records between memory and the registry: LoadOptions once at
 // start (and again after a settings import), SaveOptions once at exit.
 
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -10,7 +11,9 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QObject;
+struct QMetaObject;
 
 // Settings version of this release. Older stored settings lose their window layouts
 // (the key GUI) once, because the layouts of older windows do not fit.
@@ -34,6 +37,12 @@ extern QList<TShortcutOption> G_Shortcuts;
 // The object whose child QActions (found by object name) carry the shortcuts: the
 // load assigns to them, the save reads from them. Without one only G_Shortcuts is used.
 void SetShortcutHost(QObject* host);
+
+// The named objects of that type below root by name, each name's object being
+// the one root->findChild would give for it: one walk of the tree instead of
+// one search per name.
+QHash<QString, QObject*> NamedChildren(const QObject* root, const QMetaObject& type);
+QHash<QString, QAction*> NamedActions(const QObject* root);
 
 // The shortcut text form written to the settings ("Ctrl+Z", "Shift+F3", "Del").
 QString ShortCutToText(const QKeySequence& shortcut);

@@ -37,12 +37,14 @@ TqzDBForm* FindConnection(const QString& connection) {
     return nullptr;
 }
 
-std::unique_ptr<TRecoveryStart> TRecoveryStart::Ask() {
+std::unique_ptr<TRecoveryStart> TRecoveryStart::Ask(const std::function<void()>& beforeQuestion) {
     std::unique_ptr<TRecoveryStart> start(new TRecoveryStart);
     TRecoveryStore& store = TRecovery::instance().Store();
     const QList<TFoundEntry> found = store.ClaimOrphans();
     if (found.isEmpty())
         return start;
+    if (beforeQuestion)
+        beforeQuestion();
     start->m_dialog = std::make_unique<TfrmRecovery>(found);
     TfrmRecovery& dialog = *start->m_dialog;
     // The main window is built next: until it is up, the dialog keeps the

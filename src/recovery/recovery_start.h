@@ -36,8 +36,9 @@ class TRecoveryStart : public QObject {
 public:
     // Claims what dead runs left in the process's store and, when there is
     // anything, asks the user. Undecided entries are given back at once;
-    // discarded ones removed.
-    static std::unique_ptr<TRecoveryStart> Ask();
+    // discarded ones removed. beforeQuestion runs before the question shows
+    // (the start waits there for its fonts).
+    static std::unique_ptr<TRecoveryStart> Ask(const std::function<void()>& beforeQuestion = {});
 
     ~TRecoveryStart() override;
 

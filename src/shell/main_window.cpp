@@ -166,7 +166,7 @@ const QStringList TfrmMain::kBarNames = {QStringLiteral("pnlDB"),     QStringLit
                                          QStringLiteral("pnlTool"),   QStringLiteral("pnlAdmin"),
                                          QStringLiteral("pnlNewObj"), QStringLiteral("pnlTool2")};
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+TfrmMain::TfrmMain(QWidget* parent, const std::function<void()>& beforeText) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setProperty("HelpContext", qzo::app::help_topic::kMainWindow);
     QFont f(QStringLiteral("Noto Sans CJK JP"));
@@ -183,7 +183,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     BuildCatalogCommands();
     RegisterOwnCommands();
-    FormCreate();
+    FormCreate(beforeText);
 }
 
 TfrmMain::~TfrmMain() {
@@ -342,12 +342,8 @@ void TfrmMain::BuildClient() {
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    lstWorkSpace = new TqzWorkSpaceList(splWorkSpace);
-    BuildWorkSpace();
     splWorkSpace->addWidget(mdiArea);
-    splWorkSpace->addWidget(lstWorkSpace);
     splWorkSpace->setStretchFactor(0, 1);
-    splWorkSpace->setStretchFactor(1, 0);
     column->addWidget(splWorkSpace, 1);
 
     pnlTaskBar = new QWidget(central);
@@ -378,6 +374,11 @@ void TfrmMain::BuildClient() {
             form->Activate();
     });
 
+    hlpMain = new THTMLHelp(this);
+    hlpMain->setObjectName(QStringLiteral("hlpMain"));
+}
+
+void TfrmMain::BuildTextParts() {
     stsMain = new qzo::controls::TqzStatusBar(this);
     stsMain->setObjectName(QStringLiteral("stsMain"));
     stsMain->AddPanel(100);
@@ -385,8 +386,10 @@ void TfrmMain::BuildClient() {
     stsMain->AddPanel(-1);
     setStatusBar(stsMain);
 
-    hlpMain = new THTMLHelp(this);
-    hlpMain->setObjectName(QStringLiteral("hlpMain"));
+    lstWorkSpace = new TqzWorkSpaceList(splWorkSpace);
+    BuildWorkSpace();
+    splWorkSpace->addWidget(lstWorkSpace);
+    splWorkSpace->setStretchFactor(1, 0);
 }
 
 void TfrmMain::MergeWindowMenu(QMdiSubWindow* child) {
@@ -486,7 +489,6 @@ void TfrmMain::BuildBars() {
         });
         newObj->addWidget(button);
     }
-    ResetToolBars();
 }
 
 void TfrmMain::BuildMenus() {
@@ -660,18 +662,20 @@ void TfrmMain::BuildMenus() {
 // ---------------------------------------------------------------------------
 // Start
 
-void TfrmMain::FormCreate() {
+void TfrmMain::FormCreate(const std::function<void()>& beforeText) {
     // 1. title, caption, icon
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
     setWindowTitle(QStringLiteral("Zentrove for Oracle"));
     setWindowIcon(imgMain.Image(qzo::app::image::kProgram));
 
     // 2. pictures of the commands, 3. of the new-object buttons
+    const QHash<QString, QAction*> actions = NamedActions(this);
     for (const auto& [name, index] : kActionImages)
-        if (QAction* action = findChild<QAction*>(QString::fromLatin1(name)))
+        if (QAction* action = actions.value(QString::fromLatin1(name)))
             action->setIcon(imgMain.Image(index));
+    const QHash<QString, QObject*> buttons = NamedChildren(this, QToolButton::staticMetaObject);
     for (const NewButton& b : kNewButtons)
-        if (auto* button = findChild<QToolButton*>(QString::fromLatin1(b.name)))
+        if (auto* button = static_cast<QToolButton*>(buttons.value(QString::fromLatin1(b.name))))
             button->setIcon(imgMain.Image(b.code));
 
     // 4. tips-check flags (a fresh check: the first one always starts)
@@ -720,6 +724,26 @@ void TfrmMain::FormCreate() {
             qzo::sql::ReadIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), &G_SQLLogFIndex);
     }
 
+    // 14. the bar colour over the tool area and the task bar (ahead of 12 and 13:
+    // it measures no text, so it is done while the fonts are still being read)
+    try {
+        QPalette pal = ctlTop->palette();
+        pal.setColor(QPalette::Window, kBarColor);
+        pal.setColor(QPalette::Button, kBarColor);
+        ctlTop->setPalette(pal);
+        for (QToolBar* bar : std::as_const(m_bars))
+            bar->setPalette(pal);
+        pnlTaskBar->setPalette(pal);
+    } catch (...) {
+    }
+
+    // What follows measures text: the status bar and the workspace list as they
+    // are made, the bars as they are placed. The bars are placed once every
+    // command has its picture, so no button is measured by its caption.
+    if (beforeText)
+        beforeText();
+    BuildTextParts();
+
     // 12. the menus built from files and settings
     SetCommandList();
     SetReportList();
@@ -735,24 +759,13 @@ void TfrmMain::FormCreate() {
                          : QStringLiteral("Excelファイル(*.xls)|*.xls");
     G_sExcelMacroFilter = QStringLiteral("Excel ファイル マクロ有効(*.xlsm)|*.xlsm");
 
-    // 14. the bar colour over the tool area and the task bar
-    try {
-        QPalette pal = ctlTop->palette();
-        pal.setColor(QPalette::Window, kBarColor);
-        pal.setColor(QPalette::Button, kBarColor);
-        ctlTop->setPalette(pal);
-        for (QToolBar* bar : std::as_const(m_bars))
-            bar->setPalette(pal);
-        pnlTaskBar->setPalette(pal);
-    } catch (...) {
-    }
-
     // 15. no connection yet: everything that needs one is disabled
     cmbDBNameChange();
 
     // 16. the tips check, in the background
     if (G_Option.CheckInternet)
         prcCheckQZInfoUpdated();
+    ResetToolBars();
 }
 
 void TfrmMain::FormActivate() {
@@ -918,6 +931,11 @@ void TfrmMain::FloatBar(QToolBar* bar, const QRect& rect, bool visible) {
 }
 
 void TfrmMain::DockBar(QToolBar* bar, const QRect& rect, bool visible) {
+    PlaceDocked(bar, rect, visible);
+    AdjustControlBar();
+}
+
+void TfrmMain::PlaceDocked(QToolBar* bar, const QRect& rect, bool visible) {
     if (QPointer<QWidget> window = m_floats.take(bar)) {
         bar->setParent(ctlTop);
         delete window.data();
@@ -925,7 +943,6 @@ void TfrmMain::DockBar(QToolBar* bar, const QRect& rect, bool visible) {
     m_barRects.insert(bar, rect);
     bar->setGeometry(rect);
     bar->setVisible(visible);
-    AdjustControlBar();
 }
 
 namespace {
@@ -1011,9 +1028,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TfrmMain::ResetToolBars() {
-    for (int pass = 0; pass < 3; ++pass)
-        for (const BarDefault& d : kBarDefaults)
-            DockBar(m_bars.value(QString::fromLatin1(d.name)), QRect(d.left, d.top, d.width, d.height), true);
+    // The flow depends on the stored places alone: once every bar has its own,
+    // one flow places them all.
+    for (const BarDefault& d : kBarDefaults)
+        PlaceDocked(m_bars.value(QString::fromLatin1(d.name)), QRect(d.left, d.top, d.width, d.height), true);
+    AdjustControlBar();
 }
 
 QSize TfrmMain::ClientSize() const {
@@ -1222,15 +1241,30 @@ void TfrmMain::SetLoopMessage(int nowCount, int maxCount) {
 QObject* TfrmMain::OwnNamed(const QString& name) {
     if (QObject* known = m_ownNamed.value(name))
         return known;
+    // A name found in a child window is not kept: the window goes, and the main
+    // window may get a command of that name later.
+    const auto inChild = [this](const QObject* found) {
+        for (const QObject* p = found; p; p = p->parent())
+            if (p == mdiArea)
+                return true;
+        return false;
+    };
+    if (!m_ownNamedFilled) {
+        // The first lookup keeps every command and control there is, in one
+        // walk of the window: the first enabling looks up fifty of them.
+        m_ownNamedFilled = true;
+        QHash<QString, QObject*> named = NamedChildren(this, QWidget::staticMetaObject);
+        named.insert(NamedChildren(this, QAction::staticMetaObject));  // a command before a control
+        for (auto it = named.cbegin(); it != named.cend(); ++it)
+            if (!inChild(it.value()))
+                m_ownNamed.insert(it.key(), it.value());
+        if (QObject* known = m_ownNamed.value(name))
+            return known;
+    }
     QObject* found = findChild<QAction*>(name);
     if (!found)
         found = findChild<QWidget*>(name);
-    // A name found in a child window is not kept: the window goes, and the main
-    // window may get a command of that name later.
-    bool inChild = false;
-    for (const QObject* p = found; p && !inChild; p = p->parent())
-        inChild = p == mdiArea;
-    if (found && !inChild)
+    if (found && !inChild(found))
         m_ownNamed.insert(name, found);
     return found;
 }
@@ -1341,8 +1375,10 @@ void TfrmMain::ShowHelpContext(int context) {
 // built yet, and stays off the tool bars until its window is built.
 void TfrmMain::BuildCatalogCommands() {
     using qzo::app::ENotRegistered;
+    const QHash<QString, QAction*> own = NamedActions(this);
+    const QHash<QString, QObject*> menus = NamedChildren(this, QMenu::staticMetaObject);
     for (const qzo::app::TCommand* command : qzo::app::catalog().Commands()) {
-        if (findChild<QAction*>(command->name))
+        if (own.contains(command->name))
             continue;  // one of this window's own
         const bool built = command->Built();
         const QString name = command->name;
@@ -1360,7 +1396,7 @@ void TfrmMain::BuildCatalogCommands() {
         connect(action, &QAction::triggered, this,
                 [this, name] { qzo::app::catalog().RunCommand(name, CurrentForm()); });
         for (const QString& menuName : command->menus) {
-            auto* menu = findChild<QMenu*>(menuName);
+            auto* menu = static_cast<QMenu*>(menus.value(menuName));
             if (!menu)
                 throw ENotRegistered(QStringLiteral("menu"), menuName);
             // In a user-command or report submenu the command goes below the separator.

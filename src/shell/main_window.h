@@ -63,11 +63,14 @@ public:
     // The tool bars in the order the layout reads them.
     static const QStringList kBarNames;
 
-    explicit TfrmMain(QWidget* parent = nullptr);
+    // beforeText: see FormCreate.
+    explicit TfrmMain(QWidget* parent = nullptr, const std::function<void()>& beforeText = {});
     ~TfrmMain() override;
 
-    // The program's start (runs once, from the constructor).
-    void FormCreate();
+    // The program's start (runs once, from the constructor). beforeText runs
+    // once what measures no text is done, before the first text is measured
+    // (the program's start waits there for its fonts).
+    void FormCreate(const std::function<void()>& beforeText = {});
     // The first activation: layout, command line, logon. Runs once.
     void FormActivate();
     bool FormCloseQuery();
@@ -197,6 +200,8 @@ private:
     void MergeWindowMenu(QMdiSubWindow* child);
     void YieldShortcutsTo(QMdiSubWindow* child);
     void BuildClient();
+    // The status bar and the workspace list, which measure text as they are made.
+    void BuildTextParts();
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint);
     void SetEnabledByName(const QString& name, bool enabled);
     // The main window's own command or control of that name (not one of a
@@ -204,6 +209,8 @@ private:
     // every change of the front window.
     QObject* OwnNamed(const QString& name);
     void AdjustControlBar();
+    // DockBar without the control bar's new flow (the caller flows it once).
+    void PlaceDocked(QToolBar* bar, const QRect& rect, bool visible);
     void PlaceWorkSpace();
     void ShowForm(QWidget* window);
     void ShowHelp(unsigned command, int data);
@@ -251,6 +258,7 @@ private:
     int m_workSpaceAlign = 2;
     int m_workSpaceSize = 100;
     QMap<QString, QPointer<QObject>> m_ownNamed;
+    bool m_ownNamedFilled = false;
     bool m_activated = false;
     // The active window's own menu, shown before "ウィンドウ(&W)" while it is active.
     QPointer<QMenu> m_mergedMenu;

@@ -813,3 +813,38 @@ TEST_F(OptionStoreTest, ExistingSettingsKeepTheirOpenTransactionChoice) {
         EXPECT_EQ(G_Option.SessionKilledMode, c.expected);
     }
 }
+
+// The shortcut host's commands (and the main window's) are found in one walk;
+// each name must give the object findChild gives, whatever the depth and order
+// of same-named objects, and only objects of the asked type.
+TEST(NamedChildren, GiveForEveryNameWhatFindChildGives) {
+    QObject root;
+    auto make = [](QObject* parent, const char* name, bool action) -> QObject* {
+        QObject* o = action ? new QAction(parent) : new QObject(parent);
+        o->setObjectName(QString::fromLatin1(name));
+        return o;
+    };
+    QObject* a = make(&root, "a", false);
+    make(a, "x", true);      // deeper than the x below, but met first walking down
+    make(&root, "x", true);  // a direct child: findChild's answer
+    QObject* e = make(a, "e", false);
+    make(e, "z", true);  // in the first subtree: found before the shallower z
+    QObject* d = make(&root, "d", false);
+    make(d, "z", true);
+    make(d, "y", false);  // not an action
+    make(e, "y", true);
+    make(&root, "", true);  // no name: not listed
+
+    const QHash<QString, QAction*> actions = NamedActions(&root);
+    EXPECT_EQ(actions.size(), 3);
+    for (const char* name : {"x", "y", "z"}) {
+        const QString n = QString::fromLatin1(name);
+        EXPECT_EQ(actions.value(n), root.findChild<QAction*>(n)) << name;
+    }
+    const QHash<QString, QObject*> all = NamedChildren(&root, QObject::staticMetaObject);
+    for (const char* name : {"a", "d", "e", "x", "y", "z"}) {
+        const QString n = QString::fromLatin1(name);
+        EXPECT_EQ(all.value(n), root.findChild<QObject*>(n)) << name;
+    }
+    EXPECT_TRUE(NamedActions(nullptr).isEmpty());
+}

@@ -150,9 +150,30 @@ protected:
 };
 
 TEST_F(RecoveryAtStart, NothingLeftShowsNoDialog) {
-    const auto start = TRecoveryStart::Ask();
+    int waits = 0;
+    const auto start = TRecoveryStart::Ask([&waits] { ++waits; });
     EXPECT_TRUE(responder.dialogs().isEmpty());
     EXPECT_EQ(start->Waiting(), 0);
+    EXPECT_EQ(waits, 0);  // the start does not wait for fonts it does not need yet
+}
+
+// The start waits for its fonts once it knows it has a question, before the
+// dialog measures its first text.
+TEST_F(RecoveryAtStart, AQuestionFirstWaitsOnceForWhatItsDialogNeeds) {
+    Leave(QStringLiteral("SQL 実行"), QStringLiteral("SCOTT@ORCL"), "SELECT 1 FROM DUAL");
+    int waits = 0;
+    int waitsWhenShown = -1;
+    Answer([&](TfrmRecovery* d) {
+        waitsWhenShown = waits;
+        QTest::mouseClick(d->btnClose, Qt::LeftButton);
+    });
+    const auto start = TRecoveryStart::Ask([&] {
+        EXPECT_TRUE(responder.dialogs().isEmpty());
+        ++waits;
+    });
+    EXPECT_EQ(responder.dialogs().size(), 1);
+    EXPECT_EQ(waitsWhenShown, 1);
+    EXPECT_EQ(waits, 1);
 }
 
 TEST_F(RecoveryAtStart, TheDialogListsEachEntryAndKeepsWhatTheUserDidNotDecide) {

@@ -13,6 +13,7 @@
 #include "platform/wait_cursor.h"
 #include "shell/fake_db_form.h"
 #include "shell/main_layout.h"
+#include "shell/workspace_strip.h"
 #include "support/dialog_responder.h"
 #include "support/settings_sandbox.h"
 
@@ -29,6 +30,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -446,6 +449,10 @@ TEST(MainLayoutRules, BarRectIsFourLittleEndianIntegers) {
 
 TEST_F(MainWindowTest, ResetToolBars_PutsEveryBarBackDockedAndVisible) {
     TfrmMain* main = make();
+    QMap<QString, QRect> fresh;  // where the bars of a new window show
+    for (const QString& name : TfrmMain::kBarNames)
+        fresh.insert(name, main->Bar(name)->geometry());
+    const int freshHeight = main->findChild<QWidget*>("ctlTop")->height();
     main->FloatBar(main->Bar("pnlAdmin"), QRect(400, 300, 245, 24), true);
     main->Bar("pnlEdit")->hide();
     main->Bar("pnlDB")->move(500, 58);
@@ -461,7 +468,42 @@ TEST_F(MainWindowTest, ResetToolBars_PutsEveryBarBackDockedAndVisible) {
         EXPECT_FALSE(main->BarFloating(bar)) << name;
         EXPECT_FALSE(bar->isHidden()) << name;
         EXPECT_EQ(bar->parentWidget()->objectName(), "ctlTop") << name;
+        // One flow after the last bar is back gives the rows a new window shows.
+        EXPECT_EQ(bar->geometry(), fresh.value(name)) << name;
     }
+    EXPECT_EQ(main->findChild<QWidget*>("ctlTop")->height(), freshHeight);
+}
+
+// The program's start waits for its fonts where the main window first measures
+// a text. Before that point nothing that measures text is made: no status bar,
+// no workspace list, and every bar button carries its picture by then (a button
+// without one is measured by its caption when the bars are placed). After it
+// the window is whole.
+TEST_F(MainWindowTest, Construction_WaitsForFontsBeforeAnythingMeasuresText) {
+    int waits = 0;
+    auto main = std::make_unique<TfrmMain>(nullptr, [&waits] {
+        ++waits;
+        TfrmMain* early = frmMain();
+        ASSERT_TRUE(early);
+        EXPECT_FALSE(early->findChild<QStatusBar*>());
+        EXPECT_FALSE(early->WorkSpaceList());
+        for (const QString& name : TfrmMain::kBarNames) {
+            QToolBar* bar = early->Bar(name);
+            for (auto* button : bar->findChildren<QToolButton*>())
+                if (button->objectName() != QLatin1String("qt_toolbar_ext_button"))
+                    EXPECT_FALSE(button->icon().isNull())
+                        << "no picture: " << button->objectName().toStdString()
+                        << button->text().toStdString();
+        }
+    });
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(main->statusBar()->objectName(), "stsMain");
+    auto* split = main->findChild<QSplitter*>("splWorkSpace");
+    ASSERT_TRUE(split && main->WorkSpaceList());
+    EXPECT_EQ(split->indexOf(main->MdiArea()), 0);
+    EXPECT_EQ(split->indexOf(main->WorkSpaceList()), 1);
+    for (const QString& name : TfrmMain::kBarNames)
+        EXPECT_FALSE(main->Bar(name)->isHidden()) << name.toStdString();
 }
 
 TEST_F(MainWindowTest, ToolBars_WithoutCommandsTakeNoRoomUntilTheirFirstCommand) {
