@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringTokenizer>
@@ -483,11 +482,12 @@ void appendNode(TextWriter& out, const Node& node, int depth, std::vector<const 
         std::memset(w, ' ', size_t(indent));
         w += indent;
         if (span.size > 0) {
-            std::memcpy(w, before + span.at, size_t(end - span.at));
+            const qsizetype run = end - span.at;
+            std::memcpy(w, before + span.at, size_t(run));
             const qsizetype moved = out.offsetOf(w) - span.at;
             for (size_t k = i; k < next; ++k)
                 node.valueSpans[k].at += moved;
-            w += end - span.at;
+            w += run;
         } else {
             char* const start = w;
             w = putValue(w, name, value);
@@ -638,11 +638,11 @@ struct RegistryStore::Impl {
 
     RootState& state(RegRoot r) { return roots[r == RegRoot::CurrentUser ? 0 : 1]; }
 
-    QString file(RegRoot r) const {
-        return location + QLatin1Char('/') +
-               (r == RegRoot::CurrentUser ? QStringLiteral("current-user.json")
-                                          : QStringLiteral("local-machine.json"));
+    static QString fileName(RegRoot r) {
+        return r == RegRoot::CurrentUser ? QStringLiteral("current-user.json")
+                                         : QStringLiteral("local-machine.json");
     }
+    QString file(RegRoot r) const { return location + QLatin1Char('/') + fileName(r); }
 
     static void forgetVersion(RootState& s) {
         if (s.versionFd >= 0)
@@ -676,15 +676,8 @@ struct RegistryStore::Impl {
         if (temporariesCleaned)
             return;
         temporariesCleaned = true;
-        removeStaleTemporaries(location);
-        // Temporaries of earlier versions, which had no writer's mark in their names.
-        // Never destroyed: the store itself may still save from its static destructor.
-        static const auto* old =
-            new QRegularExpression(QStringLiteral("^(current-user|local-machine)\\.json\\.[A-Za-z0-9]{6}$"));
-        const QDir dir(location);
-        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-            if (old->match(name).hasMatch())
-                QFile::remove(dir.filePath(name));
+        // Earlier versions' temporaries had no writer's mark in their names.
+        removeStaleTemporaries(location, {fileName(RegRoot::CurrentUser), fileName(RegRoot::LocalMachine)});
     }
 
     enum class ReadOutcome { Missing, Read, Unreadable };
