@@ -6,13 +6,16 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string_view>
+#include <vector>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,13 +26,54 @@ namespace qzo::platform {
 namespace {
 
 // ".<name>.<pid>.qzo-tmp-XXXXXX": hidden, tied to its writer's process, and easy to
-// tell from anything else in the folder. Never destroyed (as the sweep's state
-// below): the settings store saves its last changes from a static destructor,
-// which may run after statics made later than the store are gone.
-const QRegularExpression& temporaryName() {
-    static const auto* re =
-        new QRegularExpression(QStringLiteral("^\\..*\\.(\\d+)\\.qzo-tmp-[A-Za-z0-9]{6}$"));
-    return *re;
+// tell from anything else in the folder.
+constexpr std::string_view kTemporaryMark = ".qzo-tmp-";
+constexpr size_t kTemporaryTail = 6;  // letters and digits
+
+// Whether `tail` is kTemporaryTail letters or digits.
+bool isTail(std::string_view tail) {
+    if (tail.size() != kTemporaryTail)
+        return false;
+    for (const char c : tail)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// The writer's process of a temporary name, or -1 when `name` is none. Read by
+// hand: the folder is looked through at every start.
+qint64 temporaryWriter(std::string_view name) {
+    const size_t tail = kTemporaryMark.size() + kTemporaryTail;
+    if (name.size() < 3 + tail || name[0] != '.')
+        return -1;
+    const size_t mark = name.size() - tail;
+    if (name.substr(mark, kTemporaryMark.size()) != kTemporaryMark ||
+        !isTail(name.substr(mark + kTemporaryMark.size())))
+        return -1;
+    size_t digits = mark;
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9')
+        --digits;
+    // At least one digit, after a dot that is not the leading one.
+    if (digits == mark || digits < 2 || name[digits - 1] != '.')
+        return -1;
+    if (mark - digits > 18)
+        return 0;  // no process has that number
+    qint64 pid = 0;
+    for (size_t i = digits; i < mark; ++i)
+        pid = pid * 10 + (name[i] - '0');
+    return pid;
+}
+
+// Folders this process has swept. Never destroyed: the settings store saves its
+// last changes from a static destructor, which may run after statics made later
+// than the store are gone.
+QMutex& sweptMutex() {
+    static auto* mutex = new QMutex;
+    return *mutex;
+}
+QSet<QString>& sweptFolders() {
+    static auto* swept = new QSet<QString>;
+    return *swept;
 }
 
 // The longest a file name may be, in bytes.
@@ -66,16 +110,13 @@ QString temporaryPath(const QString& target) {
     return info.absolutePath() + QStringLiteral("/.") + leadingBytes(info.fileName(), budget) + tail;
 }
 
-// Folders this process has written to: the first write into each sweeps the
-// temporaries that killed writers left there.
+// The first write into each folder sweeps the temporaries that killed writers
+// left there, unless the folder was swept already.
 void sweepOnce(const QString& folder) {
-    static auto* mutex = new QMutex;
-    static auto* swept = new QSet<QString>;
     {
-        const QMutexLocker lock(mutex);
-        if (swept->contains(folder))
+        const QMutexLocker lock(&sweptMutex());
+        if (sweptFolders().contains(folder))
             return;
-        swept->insert(folder);
     }
     removeStaleTemporaries(folder);
 }
@@ -212,18 +253,37 @@ FileLock::~FileLock() {
     }
 }
 
-int removeStaleTemporaries(const QString& folder) {
+int removeStaleTemporaries(const QString& folder, const QStringList& unmarkedOf) {
+    {
+        const QMutexLocker lock(&sweptMutex());
+        sweptFolders().insert(QDir(folder).absolutePath());
+    }
+    std::vector<QByteArray> unmarked;
+    for (const QString& target : unmarkedOf)
+        unmarked.push_back(QFile::encodeName(target));
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir)
+        return 0;
     int removed = 0;
-    const QDir dir(folder);
-    const QStringList names =
-        dir.entryList(QStringList{QStringLiteral(".*.qzo-tmp-*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const auto m = temporaryName().match(name);
-        if (!m.hasMatch() || processAlive(m.captured(1).toLongLong()))
-            continue;
-        if (QFile::remove(dir.filePath(name)))
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        bool stale = false;
+        if (const qint64 pid = temporaryWriter(name); pid >= 0)
+            stale = !processAlive(pid);
+        else
+            for (const QByteArray& target : unmarked) {
+                const size_t stem = size_t(target.size());
+                if (name.size() > stem &&
+                    name.substr(0, stem) == std::string_view(target.constData(), stem) && name[stem] == '.' &&
+                    isTail(name.substr(stem + 1)))
+                    stale = true;
+            }
+        // Only files go: unlink() leaves a folder of that name alone.
+        if (stale && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
             ++removed;
     }
+    ::closedir(dir);
     return removed;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -40,8 +41,11 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
 void syncFolder(const QString& folder);
 
 // Removes the temporaries that writers killed in the middle of a write left in the
-// folder. Temporaries of writers still running are kept. Returns how many went.
-int removeStaleTemporaries(const QString& folder);
+// folder. Temporaries of writers still running are kept. Earlier versions named
+// theirs "<file>.XXXXXX" (six letters or digits), without the writer's mark: those
+// of the files named in `unmarkedOf` go whoever wrote them. Returns how many went.
+// The folder counts as swept for the first write into it.
+int removeStaleTemporaries(const QString& folder, const QStringList& unmarkedOf = {});
 
 // An exclusive lock on a lock file (made when missing, 0600) for the time one
 // process reads, changes and replaces the files it guards. flock() locks belong

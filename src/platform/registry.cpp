@@ -10,12 +10,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringTokenizer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -28,6 +28,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,14 +56,23 @@ bool sameValue(const RegValue& a, const RegValue& b) {
     }
 }
 
+// A stretch of a text: where it starts and how many bytes it takes.
+struct TextSpan {
+    qsizetype at = 0;
+    qsizetype size = 0;
+};
+
 struct Node {
     QString name;
     std::vector<std::pair<QString, RegValue>> values;  // in order of first write
     QHash<QString, qsizetype> valueIndex;              // folded name -> place in values
-    // Each value as the file writes it, kept while the value stands, so that a
-    // save of one change does not format every other value again. Out of step
-    // with `values` (after a merge) means none is kept.
-    mutable std::vector<QByteArray> valueTexts;
+    // Where each value stands, as the file writes it, in the text this tree was
+    // last written as (`spanText`, shared with the store's copy of the file), kept
+    // while the value stands, so that a save of one change copies every other
+    // value's line instead of formatting it again. An empty span is a value to
+    // format; spans out of step with `values` (after a merge) mean none is kept.
+    mutable QByteArray spanText;
+    mutable std::vector<TextSpan> valueSpans;
     std::map<QString, std::unique_ptr<Node>> children;  // keyed by folded name
 
     RegValue* findValue(const QString& valueName) { return findFoldedValue(foldName(valueName)); }
@@ -78,14 +90,14 @@ struct Node {
         const auto it = valueIndex.constFind(f);
         if (it != valueIndex.cend()) {
             values[size_t(*it)].second = v;
-            if (size_t(*it) < valueTexts.size())
-                valueTexts[size_t(*it)].clear();
+            if (size_t(*it) < valueSpans.size())
+                valueSpans[size_t(*it)] = TextSpan{};
             return;
         }
         valueIndex.insert(f, qsizetype(values.size()));
         values.emplace_back(valueName, v);
-        if (valueTexts.size() + 1 == values.size())
-            valueTexts.emplace_back();
+        if (valueSpans.size() + 1 == values.size())
+            valueSpans.emplace_back();
     }
 
     bool removeValue(const QString& valueName) {
@@ -95,10 +107,10 @@ struct Node {
         const qsizetype at = *it;
         valueIndex.erase(it);
         values.erase(values.begin() + at);
-        if (size_t(at) < valueTexts.size() && valueTexts.size() == values.size() + 1)
-            valueTexts.erase(valueTexts.begin() + at);
+        if (size_t(at) < valueSpans.size() && valueSpans.size() == values.size() + 1)
+            valueSpans.erase(valueSpans.begin() + at);
         else
-            valueTexts.clear();
+            valueSpans.clear();
         for (qsizetype i = at; i < qsizetype(values.size()); ++i)
             valueIndex[foldName(values[size_t(i)].first)] = i;
         return true;
@@ -235,62 +247,103 @@ RegDataType typeFromName(const QString& s) {
 // the converter writes it.
 constexpr qsizetype kMaxJsonBytesPerChar = 6;  // "\u001f"
 
+// How many of the (up to) eight characters at `data` a JSON string holds as they
+// are, from the first: printable ASCII that is neither a quote nor a backslash.
+// Nearly every character of the settings is one of these; they are copied eight
+// at a time.
+inline int plainAsciiRun8(const char16_t* data, qsizetype left, char* w) {
+#if defined(__SSE2__)
+    if (left >= 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+        // Signed compares: a character from 0x8000 up counts as below 0x20.
+        const __m128i bad = _mm_or_si128(
+            _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F))),
+            _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\\'))));
+        if (_mm_movemask_epi8(bad) == 0) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(w), _mm_packus_epi16(v, v));
+            return 8;
+        }
+    }
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(left);
+    Q_UNUSED(w);
+#endif
+    return 0;
+}
+
+// Writes the character at data[i] (with the low half of its pair) as a JSON
+// string holds it, and steps i past it.
+char* putJsonChar(char* w, const char16_t* data, qsizetype n, qsizetype& i) {
+    const char16_t c = data[i++];
+    if (c < 0x80) {
+        if (c >= 0x20 && c != u'"' && c != u'\\') {
+            *w++ = char(c);
+            return w;
+        }
+        *w++ = '\\';
+        switch (c) {
+        case u'"': *w++ = '"'; break;
+        case u'\\': *w++ = '\\'; break;
+        case u'\n': *w++ = 'n'; break;
+        case u'\r': *w++ = 'r'; break;
+        case u'\t': *w++ = 't'; break;
+        default: {
+            static constexpr char kHex[] = "0123456789abcdef";
+            *w++ = 'u';
+            *w++ = '0';
+            *w++ = '0';
+            *w++ = kHex[c >> 4];
+            *w++ = kHex[c & 0xF];
+        }
+        }
+    } else if (c < 0x800) {
+        *w++ = char(0xC0 | (c >> 6));
+        *w++ = char(0x80 | (c & 0x3F));
+    } else if (!QChar::isSurrogate(c)) {
+        *w++ = char(0xE0 | (c >> 12));
+        *w++ = char(0x80 | ((c >> 6) & 0x3F));
+        *w++ = char(0x80 | (c & 0x3F));
+    } else if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(data[i])) {
+        const char32_t u = QChar::surrogateToUcs4(c, data[i++]);
+        *w++ = char(0xF0 | (u >> 18));
+        *w++ = char(0x80 | ((u >> 12) & 0x3F));
+        *w++ = char(0x80 | ((u >> 6) & 0x3F));
+        *w++ = char(0x80 | (u & 0x3F));
+    } else {
+        const QByteArray lone = QStringView(data + i - 1, 1).toUtf8();
+        std::memcpy(w, lone.constData(), size_t(lone.size()));  // at most three bytes
+        w += lone.size();
+    }
+    return w;
+}
+
 // Writes the quoted text at w, which has room for kMaxJsonBytesPerChar bytes a
 // character and the quotes; returns the end.
 char* putJsonString(char* w, const QString& text) {
     const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
     *w++ = '"';
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = data[i];
-        if (c < 0x80) {
-            if (c >= 0x20 && c != u'"' && c != u'\\') {
-                *w++ = char(c);
-                continue;
-            }
-            *w++ = '\\';
-            switch (c) {
-            case u'"': *w++ = '"'; break;
-            case u'\\': *w++ = '\\'; break;
-            case u'\n': *w++ = 'n'; break;
-            case u'\r': *w++ = 'r'; break;
-            case u'\t': *w++ = 't'; break;
-            default: {
-                static constexpr char kHex[] = "0123456789abcdef";
-                *w++ = 'u';
-                *w++ = '0';
-                *w++ = '0';
-                *w++ = kHex[c >> 4];
-                *w++ = kHex[c & 0xF];
-            }
-            }
-        } else if (c < 0x800) {
-            *w++ = char(0xC0 | (c >> 6));
-            *w++ = char(0x80 | (c & 0x3F));
-        } else if (!QChar::isSurrogate(c)) {
-            *w++ = char(0xE0 | (c >> 12));
-            *w++ = char(0x80 | ((c >> 6) & 0x3F));
-            *w++ = char(0x80 | (c & 0x3F));
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(data[i + 1])) {
-            const char32_t u = QChar::surrogateToUcs4(c, data[++i]);
-            *w++ = char(0xF0 | (u >> 18));
-            *w++ = char(0x80 | ((u >> 12) & 0x3F));
-            *w++ = char(0x80 | ((u >> 6) & 0x3F));
-            *w++ = char(0x80 | (u & 0x3F));
-        } else {
-            const QByteArray lone = QStringView(data + i, 1).toUtf8();
-            std::memcpy(w, lone.constData(), size_t(lone.size()));  // at most three bytes
-            w += lone.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (const int run = plainAsciiRun8(data + i, n - i, w)) {
+            w += run;
+            i += run;
+            continue;
         }
+        // Fewer than eight left after plain ones: when the last eight are all plain,
+        // they go at once over the plain ones already written, which are those
+        // same characters a byte each.
+        if (n >= 8 && i > n - 8 && plainAsciiRun8(data + n - 8, 8, w - (i - (n - 8)))) {
+            w += n - i;
+            break;
+        }
+        // The next eight (or the last few) one by one.
+        for (const qsizetype end = std::min(n, i + 8); i < end;)
+            w = putJsonChar(w, data, n, i);
     }
     *w++ = '"';
     return w;
-}
-
-void appendJsonString(QByteArray& out, const QString& text) {
-    const qsizetype start = out.size();
-    out.resize(start + kMaxJsonBytesPerChar * text.size() + 2);
-    out.resize(putJsonString(out.data() + start, text) - out.constData());
 }
 
 template <size_t N> char* putText(char* w, const char (&text)[N]) {
@@ -298,23 +351,60 @@ template <size_t N> char* putText(char* w, const char (&text)[N]) {
     return w + N - 1;
 }
 
-void appendIndent(QByteArray& out, int depth) {
-    out += '\n';
-    out.append(qsizetype(depth) * 2, ' ');
-}
+// The text being made: room is made ahead of each piece, which is then written in
+// place. Made once for the whole file, in a buffer about the size of the last one.
+class TextWriter {
+public:
+    explicit TextWriter(qsizetype sizeHint) { m_text.resize(sizeHint); }
 
-// One value on one line, its members in the order a JSON document model writes
-// them (readers of the file, people among them, find them where they were).
-// Written in `scratch`, used again for every value, and kept in a copy of its
-// exact size.
-QByteArray valueText(QByteArray& scratch, const QString& name, const RegValue& v) {
+    // At least n bytes to write at the end; wrote() says how many were.
+    char* room(qsizetype n) {
+        if (m_text.size() - m_used < n)
+            m_text.resize(std::max(2 * m_text.size(), m_used + n));
+        return m_text.data() + m_used;
+    }
+    void wrote(const char* end) { m_used = end - m_text.constData(); }
+    qsizetype offsetOf(const char* p) const { return p - m_text.constData(); }
+
+    template <size_t N> void append(const char (&text)[N]) { wrote(putText(room(N - 1), text)); }
+    void append(char c) { *room(1) = c, ++m_used; }
+    void appendString(const QString& text) {
+        wrote(putJsonString(room(kMaxJsonBytesPerChar * text.size() + 2), text));
+    }
+    void appendIndent(int depth) {
+        char* w = room(1 + 2 * qsizetype(depth));
+        *w++ = '\n';
+        std::memset(w, ' ', 2 * size_t(depth));
+        wrote(w + 2 * depth);
+    }
+
+    QByteArray take() {
+        m_text.resize(m_used);
+        // A buffer that grew past the text (a first write from a file laid out more
+        // tightly) is not kept at twice its size for the rest of the run.
+        if (m_text.capacity() > m_used + m_used / 8 + (1 << 12))
+            m_text.squeeze();
+        return std::exchange(m_text, QByteArray());
+    }
+
+private:
+    QByteArray m_text;  // its size is the room made; m_used of it is written
+    qsizetype m_used = 0;
+};
+
+// The most bytes one value's line can take.
+qsizetype valueRoom(const QString& name, const RegValue& v) {
     const qsizetype data = v.type == RegDataType::Integer ? 10
                            : v.type == RegDataType::String || v.type == RegDataType::ExpandString
                                ? kMaxJsonBytesPerChar * v.text.size() + 2
                                : 2 * v.binary.size() + 2;
-    scratch.resize(64 + data + kMaxJsonBytesPerChar * name.size());
-    char* const begin = scratch.data();
-    char* w = putText(begin, "{\"data\": ");
+    return 64 + data + kMaxJsonBytesPerChar * name.size();
+}
+
+// One value on one line, its members in the order a JSON document model writes
+// them (readers of the file, people among them, find them where they were).
+char* putValue(char* w, const QString& name, const RegValue& v) {
+    w = putText(w, "{\"data\": ");
     switch (v.type) {
     case RegDataType::Integer: w = std::to_chars(w, w + 10, v.dword).ptr; break;
     case RegDataType::String:
@@ -337,70 +427,99 @@ QByteArray valueText(QByteArray& scratch, const QString& name, const RegValue& v
     const size_t typeLength = std::strlen(type);  // "expand_sz" the longest
     std::memcpy(w, type, typeLength);
     w += typeLength;
-    w = putText(w, "\"}");
-    return QByteArray(begin, w - begin);
+    return putText(w, "\"}");
 }
 
-void appendNode(QByteArray& out, const Node& node, int depth, QByteArray& scratch) {
-    out += '{';
-    appendIndent(out, depth + 1);
-    out += "\"keys\": [";
+// Writes the key and everything below it, and notes in `written` every key whose
+// spans now point into the text being made.
+void appendNode(TextWriter& out, const Node& node, int depth, std::vector<const Node*>& written) {
+    written.push_back(&node);
+    out.append('{');
+    out.appendIndent(depth + 1);
+    out.append("\"keys\": [");
     bool first = true;
     for (const auto& [f, child] : node.children) {
         if (!first)
-            out += ',';
+            out.append(',');
         first = false;
-        appendIndent(out, depth + 2);
-        appendNode(out, *child, depth + 2, scratch);
+        out.appendIndent(depth + 2);
+        appendNode(out, *child, depth + 2, written);
     }
     if (!node.children.empty())
-        appendIndent(out, depth + 1);
-    out += "],";
-    appendIndent(out, depth + 1);
-    out += "\"name\": ";
-    appendJsonString(out, node.name);
-    out += ',';
-    appendIndent(out, depth + 1);
-    out += "\"values\": [";
-    if (node.valueTexts.size() != node.values.size())
-        node.valueTexts.assign(node.values.size(), QByteArray());
-    // The values' lines are copied in one pass into room made for all of them.
+        out.appendIndent(depth + 1);
+    out.append("],");
+    out.appendIndent(depth + 1);
+    out.append("\"name\": ");
+    out.appendString(node.name);
+    out.append(',');
+    out.appendIndent(depth + 1);
+    out.append("\"values\": [");
+    if (node.valueSpans.size() != node.values.size())
+        node.valueSpans.assign(node.values.size(), TextSpan{});
+    // A value that stands is copied from the text last written, a run of them that
+    // stood there one after another (the whole key, after a change of one value)
+    // in one copy; the others are formatted in place. Either way their spans then
+    // point into the new text. A key stays at its depth, so the text between two
+    // values is the same there and here.
+    const char* const before = node.spanText.constData();
     const qsizetype indent = qsizetype(depth + 2) * 2;
-    qsizetype room = 0;
-    for (size_t i = 0; i < node.values.size(); ++i) {
-        QByteArray& text = node.valueTexts[i];
-        if (text.isEmpty())
-            text = valueText(scratch, node.values[i].first, node.values[i].second);
-        room += 2 + indent + text.size();
-    }
-    const qsizetype start = out.size();
-    out.resize(start + room);
-    char* w = out.data() + start;
-    for (size_t i = 0; i < node.values.size(); ++i) {
+    const qsizetype separator = 2 + indent;  // ",\n" and the indent
+    const size_t count = node.values.size();
+    for (size_t i = 0; i < count;) {
+        TextSpan& span = node.valueSpans[i];
+        size_t next = i + 1;
+        qsizetype end = span.at + span.size;
+        if (span.size > 0)
+            for (; next < count && node.valueSpans[next].size > 0 &&
+                   node.valueSpans[next].at == end + separator;
+                 ++next)
+                end = node.valueSpans[next].at + node.valueSpans[next].size;
+        const auto& [name, value] = node.values[i];
+        char* w = out.room(separator + (span.size > 0 ? end - span.at : valueRoom(name, value)));
         if (i > 0)
             *w++ = ',';
         *w++ = '\n';
         std::memset(w, ' ', size_t(indent));
         w += indent;
-        const QByteArray& text = node.valueTexts[i];
-        std::memcpy(w, text.constData(), size_t(text.size()));
-        w += text.size();
+        if (span.size > 0) {
+            const qsizetype run = end - span.at;
+            std::memcpy(w, before + span.at, size_t(run));
+            const qsizetype moved = out.offsetOf(w) - span.at;
+            for (size_t k = i; k < next; ++k)
+                node.valueSpans[k].at += moved;
+            w += run;
+        } else {
+            char* const start = w;
+            w = putValue(w, name, value);
+            span = TextSpan{out.offsetOf(start), w - start};
+        }
+        out.wrote(w);
+        i = next;
     }
-    out.resize(w - out.constData());
     if (!node.values.empty())
-        appendIndent(out, depth + 1);
-    out += ']';
-    appendIndent(out, depth);
-    out += '}';
+        out.appendIndent(depth + 1);
+    out.append(']');
+    out.appendIndent(depth);
+    out.append('}');
 }
 
 QByteArray nodeToText(const Node& node, qsizetype sizeHint) {
-    QByteArray out;
-    out.reserve(sizeHint + (1 << 12));
-    QByteArray scratch;
-    appendNode(out, node, 0, scratch);
-    out += '\n';
-    return out;
+    TextWriter out(sizeHint + (1 << 12));
+    std::vector<const Node*> written;
+    // Spans already moved to a text that is never finished would point nowhere.
+    auto unfinished = qScopeGuard([&] {
+        for (const Node* n : written) {
+            n->valueSpans.clear();
+            n->spanText.clear();
+        }
+    });
+    appendNode(out, node, 0, written);
+    out.append('\n');
+    QByteArray text = out.take();
+    unfinished.dismiss();
+    for (const Node* n : written)
+        n->spanText = text;
+    return text;
 }
 
 // One value of the file; false when it is damaged (unknown kind, data of another
@@ -519,11 +638,11 @@ struct RegistryStore::Impl {
 
     RootState& state(RegRoot r) { return roots[r == RegRoot::CurrentUser ? 0 : 1]; }
 
-    QString file(RegRoot r) const {
-        return location + QLatin1Char('/') +
-               (r == RegRoot::CurrentUser ? QStringLiteral("current-user.json")
-                                          : QStringLiteral("local-machine.json"));
+    static QString fileName(RegRoot r) {
+        return r == RegRoot::CurrentUser ? QStringLiteral("current-user.json")
+                                         : QStringLiteral("local-machine.json");
     }
+    QString file(RegRoot r) const { return location + QLatin1Char('/') + fileName(r); }
 
     static void forgetVersion(RootState& s) {
         if (s.versionFd >= 0)
@@ -557,15 +676,8 @@ struct RegistryStore::Impl {
         if (temporariesCleaned)
             return;
         temporariesCleaned = true;
-        removeStaleTemporaries(location);
-        // Temporaries of earlier versions, which had no writer's mark in their names.
-        // Never destroyed: the store itself may still save from its static destructor.
-        static const auto* old =
-            new QRegularExpression(QStringLiteral("^(current-user|local-machine)\\.json\\.[A-Za-z0-9]{6}$"));
-        const QDir dir(location);
-        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-            if (old->match(name).hasMatch())
-                QFile::remove(dir.filePath(name));
+        // Earlier versions' temporaries had no writer's mark in their names.
+        removeStaleTemporaries(location, {fileName(RegRoot::CurrentUser), fileName(RegRoot::LocalMachine)});
     }
 
     enum class ReadOutcome { Missing, Read, Unreadable };

@@ -109,6 +109,46 @@ TEST_F(AtomicFileTest, StaleTemporariesOfDeadWritersAreRemovedAndLiveOnesKept) {
     EXPECT_TRUE(QFile::exists(dir.filePath(unrelated)));
 }
 
+// The folder is looked through by hand at every start: only the names of dead
+// writers' temporaries (and earlier versions' ones beside the files named) go.
+TEST_F(AtomicFileTest, OnlyTemporariesNamesAreTakenForThem) {
+    const struct {
+        QString name;
+        bool removed;
+    } cases[] = {
+        {QStringLiteral(".a.2147483646.qzo-tmp-AbC123"), true},
+        {QStringLiteral(".a.b.0.qzo-tmp-zzzzzz"), true},
+        {QStringLiteral(".x.123456789012345678901234.qzo-tmp-AbC123"), true},  // no such process
+        {QStringLiteral(".日本.2147483646.qzo-tmp-AbC123"), true},
+        {QStringLiteral(".a.%1.qzo-tmp-AbC123").arg(::getpid()), false},  // this writer's own
+        {QStringLiteral(".2147483646.qzo-tmp-AbC123"), false},            // no name before the number
+        {QStringLiteral("a.2147483646.qzo-tmp-AbC123"), false},           // not hidden
+        {QStringLiteral(".a.x2147483646.qzo-tmp-AbC123"), false},
+        {QStringLiteral(".a.2147483646.qzo-tmp-AbC12"), false},
+        {QStringLiteral(".a.2147483646.qzo-tmp-AbC1234"), false},
+        {QStringLiteral(".a.2147483646.qzo-tmp-AbC-23"), false},
+        {QStringLiteral(".a.2147483646.qzo-tmpXAbC123"), false},
+        {QStringLiteral("current-user.json.AbC123"), true},  // an earlier version's
+        {QStringLiteral("current-user.json.AbC12"), false},
+        {QStringLiteral("current-user.json.corrupt-20261219-120000"), false},
+        {QStringLiteral("current-user.json.lock"), false},
+        {QStringLiteral("current-user.json"), false},
+        {QStringLiteral("local-machine.json.AbC123"), false},  // not named
+        {QStringLiteral("xcurrent-user.json.AbC123"), false},
+    };
+    int removed = 0;
+    for (const auto& c : cases) {
+        QFile f(dir.filePath(c.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.name.toStdString();
+        removed += c.removed;
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".d.2147483646.qzo-tmp-AbC123")));
+    EXPECT_EQ(removeStaleTemporaries(dir.path(), {QStringLiteral("current-user.json")}), removed);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral(".d.2147483646.qzo-tmp-AbC123"))).isDir());
+}
+
 // A legal name of up to 255 bytes saves, however its characters are made up:
 // the temporary's name is cut in bytes, between two characters.
 TEST_F(AtomicFileTest, LongJapaneseNamesSave) {

@@ -185,6 +185,112 @@ TEST_F(RegistryTest, EveryTextNeedingEscapesOrSeveralBytesReadsBackByNameAndData
     }
 }
 
+// Texts are written eight plain characters at a time: a character that needs an
+// escape or several bytes, at any place of a text of any length, must still come
+// out as itself.
+TEST_F(RegistryTest, ACharacterNeedingCareAtAnyPlaceOfATextReadsBack) {
+    const QStringList specials = {QStringLiteral("\""),
+                                  QStringLiteral("\\"),
+                                  QStringLiteral("\n"),
+                                  QString(QChar(0x01)),
+                                  QString(QChar(0x1F)),
+                                  QString(QChar(0x7F)),
+                                  QString(QChar(0x80)),
+                                  QString(QChar(0x7FF)),
+                                  QString(QChar(0x800)),
+                                  QString(QChar(0xFF76)),  // from 0x8000 up: negative as a signed lane
+                                  QString::fromUtf8("\xF0\x9F\x98\x80")};
+    RegistryStore store(dir.path());
+    QStringList texts;
+    for (int length = 1; length <= 19; ++length)
+        for (int at = 0; at < length; ++at)
+            for (const QString& special : specials)
+                texts << QString(at, QLatin1Char('a')) + special + QString(length - at - 1, QLatin1Char('z'));
+    for (int i = 0; i < texts.size(); ++i)
+        ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, QStringLiteral("K"), texts[i] + QString::number(i),
+                                   sz(texts[i])));
+    ASSERT_TRUE(store.flush());
+    QJsonParseError error;
+    QJsonDocument::fromJson(fileBytes(store.filePath(RegRoot::CurrentUser)), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+
+    RegistryStore reader(dir.path());
+    const QStringList names = reader.valueNames(RegRoot::CurrentUser, QStringLiteral("K"));
+    ASSERT_EQ(names.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(names[i], texts[i] + QString::number(i));
+        RegValue v;
+        ASSERT_TRUE(reader.value(RegRoot::CurrentUser, QStringLiteral("K"), names[i], &v)) << i;
+        EXPECT_EQ(v.text, texts[i]) << i;
+    }
+}
+
+// A save copies the lines of the values that stood since the last one and
+// formats only the others: whatever was changed, removed or added in between,
+// the file is byte for byte the one a store that formats every value writes.
+TEST_F(RegistryTest, ASaveOfSomeChangesWritesTheFileAFullSaveWrites) {
+    using Change = std::function<void(RegistryStore&)>;
+    auto set = [](const char* key, const QString& name, const QString& text) {
+        return [=](RegistryStore& s) {
+            ASSERT_TRUE(s.setValue(RegRoot::CurrentUser, QLatin1String(key), name, sz(text)));
+        };
+    };
+    auto remove = [](const char* key, const QString& name) {
+        return [=](RegistryStore& s) {
+            ASSERT_TRUE(s.deleteValue(RegRoot::CurrentUser, QLatin1String(key), name));
+        };
+    };
+    const struct {
+        const char* what;
+        std::vector<Change> changes;  // each saved on its own
+    } cases[] = {
+        {"the first, a middle and the last value",
+         {set("A", "v0", "x"), set("A", "v5", "y"), set("A", "v9", "z")}},
+        {"longer, then shorter texts",
+         {set("A", "v3", QString(40, 'L')), set("A", "v3", QString()), set("A", "v4", "日本語\"\\")}},
+        {"a value removed, then written again at the end",
+         {remove("A", "v4"), set("A", "v4", "back"), remove("A", "v0")}},
+        {"values added", {set("A", "new1", "n"), set("A", "new2", "m")}},
+        {"a key at another depth", {set("A\\B\\C", "w2", "deep"), remove("A\\B\\C", "w0")}},
+        {"a key removed and one made",
+         {[](RegistryStore& s) { ASSERT_TRUE(s.deleteKey(RegRoot::CurrentUser, QStringLiteral("A\\B"))); },
+          set("A\\AA", "first", "1")}},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        RegistryStore store(folder.path());
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, QStringLiteral("A"),
+                                       QStringLiteral("v%1").arg(i), sz(QStringLiteral("text %1").arg(i))));
+            ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, QStringLiteral("A\\B\\C"),
+                                       QStringLiteral("w%1").arg(i), sz(QStringLiteral("t%1").arg(i))));
+        }
+        ASSERT_TRUE(store.flush());
+        for (const Change& change : c.changes) {
+            change(store);
+            ASSERT_TRUE(store.flush()) << c.what;
+            // The same settings, every value formatted afresh by a store of its own.
+            QTemporaryDir freshFolder;
+            RegistryStore fresh(freshFolder.path());
+            std::function<void(const QString&)> copy = [&](const QString& key) {
+                ASSERT_TRUE(fresh.createKey(RegRoot::CurrentUser, key));
+                for (const QString& name : store.valueNames(RegRoot::CurrentUser, key)) {
+                    RegValue v;
+                    ASSERT_TRUE(store.value(RegRoot::CurrentUser, key, name, &v));
+                    ASSERT_TRUE(fresh.setValue(RegRoot::CurrentUser, key, name, v));
+                }
+                for (const QString& sub : store.subKeyNames(RegRoot::CurrentUser, key))
+                    copy(key.isEmpty() ? sub : key + QLatin1Char('\\') + sub);
+            };
+            copy(QString());
+            ASSERT_TRUE(fresh.flush());
+            ASSERT_EQ(fileBytes(store.filePath(RegRoot::CurrentUser)).toStdString(),
+                      fileBytes(fresh.filePath(RegRoot::CurrentUser)).toStdString())
+                << c.what;
+        }
+    }
+}
+
 TEST_F(RegistryTest, ReadsOfTheWrongKindRaiseAndMissingStringsAreEmpty) {
     Registry reg;
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\K"), true));
