@@ -771,20 +771,23 @@ const std::uint8_t* RowBlock::find(int row, int col) const {
     return at ? base + at - 1 : nullptr;
 }
 
+const std::uint8_t* RowBlock::findValue(int row, int col) const {
+    const u8* p = find(row, col);
+    if (p && (*p & 0x0f) == kShared)
+        p = sharedText(p + 1, *p).first;
+    return p;
+}
+
 bool RowBlock::isNull(int row, int col) const {
     const u8* p = find(row, col);
     return !p || *p == kNull;
 }
 
 Value RowBlock::value(int row, int col) const {
-    const u8* p = find(row, col);
+    const u8* p = findValue(row, col);
     if (!p)
         return Value();
-    u8 tag = *p++;
-    if ((tag & 0x0f) == kShared) {
-        p = sharedText(p, tag).first;
-        tag = *p++;
-    }
+    const u8 tag = *p++;
     quint64 n = 0;
     switch (tag & 0x0f) {
     case kNull: return Value();
@@ -860,14 +863,10 @@ Value RowBlock::value(int row, int col) const {
 }
 
 RowBlock::CellText RowBlock::utf8Text(int row, int col, char* buffer, QByteArrayView& text) const {
-    const u8* p = find(row, col);
+    const u8* p = findValue(row, col);
     if (!p)
         return CellText::Null;
-    u8 tag = *p++;
-    if ((tag & 0x0f) == kShared) {
-        p = sharedText(p, tag).first;
-        tag = *p++;
-    }
+    const u8 tag = *p++;
     quint64 n = 0;
     switch (tag & 0x0f) {
     case kNull: return CellText::Null;

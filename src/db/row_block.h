@@ -184,6 +184,9 @@ private:
                                                                           std::uint8_t tag);
     // The tag of a cell; nullptr for a cell past the end of its row (NULL).
     const std::uint8_t* find(int row, int col) const;
+    // The tag of the cell's value, a repeated text's first copy for a reference;
+    // nullptr as find() gives it.
+    const std::uint8_t* findValue(int row, int col) const;
 
     int m_columns;
     int m_next = 0;  // the next column of the last row

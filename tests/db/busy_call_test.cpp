@@ -208,8 +208,8 @@ TEST(BusyCall, KeysTypedDuringTheCallReachTheEditorAfterIt) {
     ASSERT_TRUE(typed);
     EXPECT_EQ(duringCall, QString()) << "a key reached the window inside the call";
     QTest::keyClicks(edit, QStringLiteral(" X"));
-    QTest::qWaitFor([&] { return edit->text() == QStringLiteral("WHERE X"); }, 2000);
-    EXPECT_EQ(edit->text(), QStringLiteral("WHERE X"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == QStringLiteral("WHERE X"); }, 2000))
+        << edit->text().toStdString();
 }
 
 TEST(BusyCall, AHandlerReachedDuringALongCallCannotUseTheSameSession) {
