@@ -12,12 +12,16 @@ namespace {
 class LineSplitter {
 public:
     LineSplitter(const QByteArray& codec, const ProcessRunner::LineHandler& onLine)
-        : m_decoder(codec.constData()), m_onLine(onLine) {}
+        : m_decoder(codec.constData()), m_ansi(codec == textEncodingCodec(TextEncoding::Ansi)),
+          m_onLine(onLine) {}
 
     void feed(const QByteArray& bytes) {
         if (bytes.isEmpty())
             return;
-        m_pending += m_decoder.decode(bytes);
+        QString text = m_decoder.decode(bytes);
+        if (m_ansi)
+            ansiDecodedControlsAsThemselves(text);
+        m_pending += text;
         qsizetype start = 0;
         for (qsizetype nl = m_pending.indexOf(QLatin1Char('\n')); nl >= 0;
              nl = m_pending.indexOf(QLatin1Char('\n'), start)) {
@@ -41,6 +45,7 @@ private:
     }
 
     QStringDecoder m_decoder;
+    const bool m_ansi;
     const ProcessRunner::LineHandler& m_onLine;
     QString m_pending;
 };

@@ -24,6 +24,17 @@ const char* textEncodingCodec(TextEncoding encoding) {
     return "UTF-8";
 }
 
+void ansiDecodedControlsAsThemselves(QString& text) {
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0x1C: c = QChar(char16_t(0x1A)); break;
+        case 0x7F: c = QChar(char16_t(0x1C)); break;
+        case 0x1A: c = QChar(char16_t(0x7F)); break;
+        default: break;
+        }
+    }
+}
+
 namespace {
 QByteArray bomOf(TextEncoding encoding) {
     switch (encoding) {
@@ -101,14 +112,7 @@ void ansiControlsAsThemselves(QByteArray& bytes) {
     }
 }
 void ansiControlsAsThemselves(QString& text) {
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-        case 0x1C: c = QChar(char16_t(0x1A)); break;
-        case 0x7F: c = QChar(char16_t(0x1C)); break;
-        case 0x1A: c = QChar(char16_t(0x7F)); break;
-        default: break;
-        }
-    }
+    ansiDecodedControlsAsThemselves(text);
 }
 
 // Encodes text known to hold only characters the encoding can hold.

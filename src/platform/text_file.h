@@ -30,6 +30,12 @@ QStringList textEncodingLabels();
 // The converter name of an encoding for QStringEncoder / QStringDecoder.
 const char* textEncodingCodec(TextEncoding encoding);
 
+// The ANSI code page's converter reads the bytes 0x1A, 0x1C and 0x7F as other
+// control characters; this puts what it decoded right, each byte below 0x80 as
+// itself, as the code page and the Oracle tools read them. For text decoded
+// with textEncodingCodec(TextEncoding::Ansi) outside the readers here.
+void ansiDecodedControlsAsThemselves(QString& text);
+
 struct EncodedText {
     QByteArray bytes;     // each unencodable character written as "?", U+DC00 + byte as the byte
     QString unencodable;  // the characters that could not be encoded, each once, in order

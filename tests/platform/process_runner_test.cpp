@@ -70,6 +70,12 @@ printf 'tail'
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("ab日本"), QStringLiteral("next"), QStringLiteral("tail")}));
 
+    // The three control bytes the code page's converter reads as one another
+    // are themselves, beside a double-byte character too.
+    request.program = tool("fake_controls", "printf '\\032\\034\\177\\223\\372\\032\\n'\n");
+    run(request);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("\x1A\x1C\x7F日\x1A")});
+
     request.program = tool("fake_utf8", "printf '\\346\\227\\245\\n'\n");
     request.outputEncoding = TextEncoding::Utf8;
     run(request);
