@@ -24,6 +24,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -816,7 +818,8 @@ private:
                 return false;
             u = (u << 6) | (uchar(p[i]) & 0x3F);
         }
-        if ((length == 3 && (u < 0x800 || QChar::isSurrogate(u))) || (length == 4 && (u < 0x10000 || u > 0x10FFFF)))
+        if ((length == 3 && (u < 0x800 || QChar::isSurrogate(u))) ||
+            (length == 4 && (u < 0x10000 || u > 0x10FFFF)))
             return false;
         if (u >= 0x10000) {
             m_chars.push_back(QChar::highSurrogate(u));
@@ -895,6 +898,23 @@ struct RegistryStore::Impl {
         if (s.versionFd >= 0)
             ::close(s.versionFd);
         s.versionFd = -1;
+    }
+
+    // Closes the version just replaced. That close is the old file's last use, and
+    // the system then frees all of it, which for a large file takes about as long
+    // as writing it took (ten milliseconds for ten megabytes on a disk): a large
+    // one is closed on a thread of its own, off the save.
+    static void closeReplaced(int fd, qsizetype size) {
+        constexpr qsizetype kCloseAsideFrom = 1 << 20;
+        if (size >= kCloseAsideFrom) {
+            try {
+                std::thread([fd] { ::close(fd); }).detach();
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: closed here.
+            }
+        }
+        ::close(fd);
     }
 
     void reset() {
@@ -1143,8 +1163,10 @@ struct RegistryStore::Impl {
             lastError = written.error;
             return false;
         }
-        forgetVersion(s);
+        const int replaced = std::exchange(s.versionFd, -1);
         s.versionFd = ::open(QFile::encodeName(file(r)).constData(), O_RDONLY | O_CLOEXEC);
+        if (replaced >= 0)
+            closeReplaced(replaced, s.baseText.size());
         s.baseText = text;
         s.dirty = false;
         return true;
