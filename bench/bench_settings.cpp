@@ -57,7 +57,7 @@ BENCHMARK(BM_SaveOneChange)
     ->Complexity();
 
 // The first save of a run, right after the file was read (start, change one
-// option, save): nothing of the file's text is at hand yet.
+// option, save): no save of this run has written the file's text yet.
 void BM_FirstSaveAfterLoad(benchmark::State& state) {
     QTemporaryDir dir;
     writeSettings(dir.path(), int(state.range(0)));

@@ -92,6 +92,12 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Puts `bytes` in a folder as its current user's settings file.
+bool writeSettingsFile(const QString& folder, const QByteArray& bytes) {
+    QFile f(folder + QStringLiteral("/current-user.json"));
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 int modeOf(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
@@ -394,10 +400,7 @@ TEST_F(RegistryTest, AFileLaidOutOtherwiseLoadsAndSavesAsAFullSaveWrites) {
     for (const auto& layout : layouts) {
         ASSERT_NE(layout.text, written) << layout.what;
         QTemporaryDir folder;
-        QFile f(folder.filePath(QStringLiteral("current-user.json")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(layout.text);
-        f.close();
+        ASSERT_TRUE(writeSettingsFile(folder.path(), layout.text));
         RegistryStore store(folder.path());
         EXPECT_EQ(formattedAfresh(store).toStdString(), written.toStdString()) << layout.what;
         EXPECT_EQ(store.takeRecoveryNotice(), QString()) << layout.what;
@@ -412,10 +415,7 @@ TEST_F(RegistryTest, AFileLaidOutOtherwiseLoadsAndSavesAsAFullSaveWrites) {
     // Cut short, the file is no settings at all: set aside, not read in part.
     for (const QByteArray& cut : {written.left(written.size() / 2), written.chopped(2)}) {
         QTemporaryDir folder;
-        QFile f(folder.filePath(QStringLiteral("current-user.json")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(cut);
-        f.close();
+        ASSERT_TRUE(writeSettingsFile(folder.path(), cut));
         RegistryStore store(folder.path());
         EXPECT_FALSE(store.keyExists(RegRoot::CurrentUser, QStringLiteral("K"))) << cut.size();
         EXPECT_NE(store.takeRecoveryNotice(), QString()) << cut.size();
@@ -468,10 +468,7 @@ TEST_F(RegistryTest, AKeyTooDeepToMakeIsLeftOutOfAnyFile) {
             if (!asWritten)
                 text.replace("\n", "\r\n");
             QTemporaryDir folder;
-            QFile f(folder.filePath(QStringLiteral("current-user.json")));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(text);
-            f.close();
+            ASSERT_TRUE(writeSettingsFile(folder.path(), text));
             RegistryStore store(folder.path());
             RegValue v;
             EXPECT_TRUE(store.keyExists(RegRoot::CurrentUser, chainPath(256))) << levels << asWritten;
