@@ -69,10 +69,11 @@ struct Node {
     std::vector<std::pair<QString, RegValue>> values;  // in order of first write
     QHash<QString, qsizetype> valueIndex;              // folded name -> place in values
     // Where each value stands, as the file writes it, in the text this tree was
-    // last written as (`spanText`, shared with the store's copy of the file), kept
-    // while the value stands, so that a save of one change copies every other
-    // value's line instead of formatting it again. An empty span is a value to
-    // format; spans out of step with `values` (after a merge) mean none is kept.
+    // last written as, or read from when laid out as this program writes it
+    // (`spanText`, shared with the store's copy of the file), kept while the
+    // value stands, so that a save of one change copies every other value's line
+    // instead of formatting it again. An empty span is a value to format; spans
+    // out of step with `values` (after a merge) mean none is kept.
     mutable QByteArray spanText;
     mutable std::vector<TextSpan> valueSpans;
     std::map<QString, std::unique_ptr<Node>> children;  // keyed by folded name
