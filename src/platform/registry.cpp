@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/atomic_file.h"
+#include "platform/utf8_sequence.h"
 
 #include <QDir>
 #include <QFile>
@@ -726,7 +727,6 @@ private:
     }
 
     static bool plain(uchar c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
-    static bool continuation(const char* p) { return (uchar(*p) & 0xC0) == 0x80; }
     static int hexDigit(char c) {
         return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
     }
@@ -792,35 +792,11 @@ private:
         return false;
     }
 
-    // One well-formed UTF-8 sequence (shortest form, no surrogate, at most
-    // U+10FFFF) at *p, as UTF-16.
+    // One character of well-formed UTF-8 at *at, as UTF-16.
     bool utf8Character(const char** at) {
-        const char* p = *at;
-        const uchar c = uchar(*p);
-        const qsizetype left = m_end - p;
         char32_t u = 0;
-        int length = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            u = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            u = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            u = c & 0x07;
-        } else {
-            return false;
-        }
-        if (left < length)
-            return false;
-        for (int i = 1; i < length; ++i) {
-            if (!continuation(p + i))
-                return false;
-            u = (u << 6) | (uchar(p[i]) & 0x3F);
-        }
-        if ((length == 3 && (u < 0x800 || QChar::isSurrogate(u))) ||
-            (length == 4 && (u < 0x10000 || u > 0x10FFFF)))
+        const int length = detail::utf8Sequence(reinterpret_cast<const uchar*>(*at), m_end - *at, &u);
+        if (length == 0)
             return false;
         if (u >= 0x10000) {
             m_chars.push_back(QChar::highSurrogate(u));
@@ -828,7 +804,7 @@ private:
         } else {
             m_chars.push_back(char16_t(u));
         }
-        *at = p + length;
+        *at += length;
         return true;
     }
 

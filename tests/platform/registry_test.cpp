@@ -412,8 +412,17 @@ TEST_F(RegistryTest, AFileLaidOutOtherwiseLoadsAndSavesAsAFullSaveWrites) {
             << layout.what;
     }
 
-    // Cut short, the file is no settings at all: set aside, not read in part.
-    for (const QByteArray& cut : {written.left(written.size() / 2), written.chopped(2)}) {
+    // Cut short or holding bytes that make no character, the file is no settings
+    // at all: set aside, not read in part.
+    const QByteArray unreadable[] = {
+        written.left(written.size() / 2),
+        written.chopped(2),
+        replaced(written, "日本語 ", "\xED\xA0\x80"),      // half of a surrogate pair
+        replaced(written, "日本語 ", "\xC0\xAF"),          // "/" in two bytes
+        replaced(written, "日本語 ", "\xF4\x90\x80\x80"),  // past U+10FFFF
+        replaced(written, "日本語 ", "\xE6\x97"),          // a character cut short
+    };
+    for (const QByteArray& cut : unreadable) {
         QTemporaryDir folder;
         ASSERT_TRUE(writeSettingsFile(folder.path(), cut));
         RegistryStore store(folder.path());
