@@ -5,7 +5,6 @@
 #include "platform/registry.h"
 #include "platform/text_file.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -13,15 +12,13 @@ using namespace qzo::platform;
 
 namespace {
 
+// The settings file as the program writes it: one key of `values` strings.
 void writeSettings(const QString& folder, int values) {
-    QByteArray json = R"({"name":"","values":[],"keys":[{"name":"Big","keys":[],"values":[)";
+    RegistryStore store(folder);
     for (int i = 0; i < values; ++i)
-        json += (i ? "," : "") +
-                QStringLiteral(R"({"name":"Value%1","type":"sz","data":"text %1"})").arg(i).toUtf8();
-    json += "]}]}";
-    QFile f(folder + QStringLiteral("/current-user.json"));
-    f.open(QIODevice::WriteOnly);
-    f.write(json);
+        store.setValue(RegRoot::CurrentUser, QStringLiteral("Big"), QStringLiteral("Value%1").arg(i),
+                       RegValue{RegDataType::String, 0, QStringLiteral("text %1").arg(i), {}});
+    store.flush();
 }
 
 void BM_LoadValuesInOneKey(benchmark::State& state) {
@@ -60,7 +57,7 @@ BENCHMARK(BM_SaveOneChange)
     ->Complexity();
 
 // The first save of a run, right after the file was read (start, change one
-// option, save): nothing of the file's text is at hand yet.
+// option, save): no save of this run has written the file's text yet.
 void BM_FirstSaveAfterLoad(benchmark::State& state) {
     QTemporaryDir dir;
     writeSettings(dir.path(), int(state.range(0)));

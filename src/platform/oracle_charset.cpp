@@ -4,6 +4,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/utf8_sequence.h"
 
 #include <QFile>
 #include <QHash>
@@ -100,31 +101,11 @@ bool isValidUtf8NonAscii(const QByteArray& bytes) {
             continue;
         }
         nonAscii = true;
-        int extra = 0;
         char32_t code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
+        const int length = detail::utf8Sequence(p + i, n - i, &code);
+        if (length == 0)
             return false;
-        }
-        if (i + extra >= n)
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i + k] & 0x3F);
-        }
-        if ((extra == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-            (extra == 3 && (code < 0x10000 || code > 0x10FFFF)))
-            return false;
-        i += extra + 1;
+        i += length;
     }
     return nonAscii;
 }

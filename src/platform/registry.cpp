@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/atomic_file.h"
+#include "platform/utf8_sequence.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -67,10 +70,11 @@ struct Node {
     std::vector<std::pair<QString, RegValue>> values;  // in order of first write
     QHash<QString, qsizetype> valueIndex;              // folded name -> place in values
     // Where each value stands, as the file writes it, in the text this tree was
-    // last written as (`spanText`, shared with the store's copy of the file), kept
-    // while the value stands, so that a save of one change copies every other
-    // value's line instead of formatting it again. An empty span is a value to
-    // format; spans out of step with `values` (after a merge) mean none is kept.
+    // last written as, or read from when laid out as this program writes it
+    // (`spanText`, shared with the store's copy of the file), kept while the
+    // value stands, so that a save of one change copies every other value's line
+    // instead of formatting it again. An empty span is a value to format; spans
+    // out of step with `values` (after a merge) mean none is kept.
     mutable QByteArray spanText;
     mutable std::vector<TextSpan> valueSpans;
     std::map<QString, std::unique_ptr<Node>> children;  // keyed by folded name
@@ -588,6 +592,229 @@ bool nodeFromJson(const QJsonObject& o, Node* node, int depth) {
     return true;
 }
 
+// Reads a file laid out exactly as nodeToText() writes it, and notes where each
+// value stands in it, so that the first save after a start copies the values it
+// did not change as every later save does. It takes only what the writer makes
+// (one spelling of each character, number and kind, one layout), so a value read
+// here formats to the very bytes it was read from. Any other file (edited by
+// hand, written by an older version or another writer, damaged) gives false
+// part way, and the general JSON reading takes it from the start.
+class LaidOutReader {
+public:
+    explicit LaidOutReader(const QByteArray& text)
+        : m_text(text), m_begin(text.constData()), m_p(m_begin), m_end(m_begin + text.size()) {}
+
+    bool read(Node* root) { return node(root, 0, 0) && literal("\n") && m_p == m_end; }
+
+private:
+    template <size_t N> bool literal(const char (&text)[N]) {
+        if (m_end - m_p < qsizetype(N - 1) || std::memcmp(m_p, text, N - 1) != 0)
+            return false;
+        m_p += N - 1;
+        return true;
+    }
+
+    bool at(char c) const { return m_p < m_end && *m_p == c; }
+
+    // A line break and the indent of `depth`.
+    bool indent(int depth) {
+        const qsizetype n = 1 + 2 * qsizetype(depth);
+        if (m_end - m_p < n || *m_p != '\n')
+            return false;
+        for (qsizetype i = 1; i < n; ++i)
+            if (m_p[i] != ' ')
+                return false;
+        m_p += n;
+        return true;
+    }
+
+    // A key at the indent `depth`, `level` keys below the root.
+    bool node(Node* n, int depth, int level) {
+        n->spanText = m_text;
+        if (!literal("{") || !indent(depth + 1) || !literal("\"keys\": ["))
+            return false;
+        if (!at(']')) {
+            do {
+                if (!indent(depth + 2) || level + 1 > kMaxKeyDepth)
+                    return false;
+                auto child = std::make_unique<Node>();
+                if (!node(child.get(), depth + 2, level + 1))
+                    return false;
+                QString folded = foldName(child->name);
+                if (folded.isEmpty() || n->children.count(folded))
+                    return false;
+                n->children.emplace(std::move(folded), std::move(child));
+            } while (literal(","));
+            if (!indent(depth + 1))
+                return false;
+        }
+        if (!literal("],") || !indent(depth + 1) || !literal("\"name\": ") || !string(&n->name) ||
+            !literal(",") || !indent(depth + 1) || !literal("\"values\": ["))
+            return false;
+        if (!at(']')) {
+            do {
+                if (!indent(depth + 2) || !value(n))
+                    return false;
+            } while (literal(","));
+            if (!indent(depth + 1))
+                return false;
+        }
+        return literal("]") && indent(depth) && literal("}");
+    }
+
+    // One value's line, as putValue() writes it.
+    bool value(Node* n) {
+        const qsizetype start = m_p - m_begin;
+        RegValue v;
+        QString data;
+        bool number = false;
+        if (!literal("{\"data\": "))
+            return false;
+        if (at('"')) {
+            if (!string(&data))
+                return false;
+        } else if (!dword(&v.dword)) {
+            return false;
+        } else {
+            number = true;
+        }
+        QString name;
+        if (!literal(", \"name\": ") || !string(&name) || !literal(", \"type\": \""))
+            return false;
+        if (literal("sz\"}"))
+            v.type = RegDataType::String;
+        else if (literal("expand_sz\"}"))
+            v.type = RegDataType::ExpandString;
+        else if (literal("dword\"}"))
+            v.type = RegDataType::Integer;
+        else if (literal("binary\"}"))
+            v.type = RegDataType::Binary;
+        else
+            return false;
+        if (number != (v.type == RegDataType::Integer))
+            return false;
+        if (v.type == RegDataType::Binary) {
+            if (data.size() % 2 != 0)
+                return false;
+            for (const QChar c : std::as_const(data))
+                if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+                    return false;
+            v.binary = QByteArray::fromHex(data.toLatin1());
+        } else if (!number) {
+            v.text = std::move(data);
+        }
+        QString folded = foldName(name);
+        if (n->valueIndex.contains(folded))
+            return false;
+        n->valueIndex.insert(std::move(folded), qsizetype(n->values.size()));
+        n->values.emplace_back(std::move(name), std::move(v));
+        n->valueSpans.push_back(TextSpan{start, m_p - m_begin - start});
+        return true;
+    }
+
+    // A DWORD as std::to_chars writes it: no sign, no leading zero.
+    bool dword(quint32* out) {
+        const char* p = m_p;
+        quint64 number = 0;
+        while (p < m_end && *p >= '0' && *p <= '9' && p - m_p < 11)
+            number = number * 10 + quint64(*p++ - '0');
+        const qsizetype digits = p - m_p;
+        if (digits == 0 || digits > 10 || (digits > 1 && *m_p == '0') || number > 0xFFFFFFFFu)
+            return false;
+        *out = quint32(number);
+        m_p = p;
+        return true;
+    }
+
+    static bool plain(uchar c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+    static int hexDigit(char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    }
+
+    // A quoted text as putJsonString() writes it: printable ASCII as itself, the
+    // quote, the backslash, line feed, return and tab as their short escapes,
+    // the other controls as \u00xx, and the rest as well-formed UTF-8.
+    bool string(QString* out) {
+        if (!at('"'))
+            return false;
+        const char* const from = ++m_p;
+        const char* p = from;
+        while (p < m_end && plain(uchar(*p)))
+            ++p;
+        if (p < m_end && *p == '"') {
+            *out = QString::fromLatin1(from, p - from);
+            m_p = p + 1;
+            return true;
+        }
+        // Some character needs care: decoded one at a time from the start.
+        m_chars.clear();
+        p = from;
+        while (p < m_end) {
+            const uchar c = uchar(*p);
+            if (plain(c)) {
+                m_chars.push_back(char16_t(c));
+                ++p;
+            } else if (c == '"') {
+                *out = QString(reinterpret_cast<const QChar*>(m_chars.data()), qsizetype(m_chars.size()));
+                m_p = p + 1;
+                return true;
+            } else if (c == '\\') {
+                if (m_end - p < 2)
+                    return false;
+                switch (p[1]) {
+                case '"': m_chars.push_back(u'"'); break;
+                case '\\': m_chars.push_back(u'\\'); break;
+                case 'n': m_chars.push_back(u'\n'); break;
+                case 'r': m_chars.push_back(u'\r'); break;
+                case 't': m_chars.push_back(u'\t'); break;
+                case 'u': {
+                    if (m_end - p < 6 || p[2] != '0' || p[3] != '0')
+                        return false;
+                    const int high = hexDigit(p[4]), low = hexDigit(p[5]);
+                    if (high < 0 || high > 1 || low < 0)
+                        return false;
+                    const char16_t control = char16_t(high * 16 + low);
+                    if (control == u'\n' || control == u'\r' || control == u'\t')
+                        return false;
+                    m_chars.push_back(control);
+                    p += 4;
+                    break;
+                }
+                default: return false;
+                }
+                p += 2;
+            } else if (c < 0x80) {
+                return false;  // a control character as itself
+            } else if (!utf8Character(&p)) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // One character of well-formed UTF-8 at *at, as UTF-16.
+    bool utf8Character(const char** at) {
+        char32_t u = 0;
+        const int length = detail::utf8Sequence(reinterpret_cast<const uchar*>(*at), m_end - *at, &u);
+        if (length == 0)
+            return false;
+        if (u >= 0x10000) {
+            m_chars.push_back(QChar::highSurrogate(u));
+            m_chars.push_back(QChar::lowSurrogate(u));
+        } else {
+            m_chars.push_back(char16_t(u));
+        }
+        *at += length;
+        return true;
+    }
+
+    const QByteArray& m_text;
+    const char* const m_begin;
+    const char* m_p;
+    const char* const m_end;
+    std::vector<char16_t> m_chars;  // a text being decoded
+};
+
 }  // namespace
 
 struct RegistryStore::Impl {
@@ -650,6 +877,23 @@ struct RegistryStore::Impl {
         s.versionFd = -1;
     }
 
+    // Closes the version just replaced. That close is the old file's last use, and
+    // the system then frees all of it, which for a large file takes about as long
+    // as writing it took (ten milliseconds for ten megabytes on a disk): a large
+    // one is closed on a thread of its own, off the save.
+    static void closeReplaced(int fd, qsizetype size) {
+        constexpr qsizetype kCloseAsideFrom = 1 << 20;
+        if (size >= kCloseAsideFrom) {
+            try {
+                std::thread([fd] { ::close(fd); }).detach();
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: closed here.
+            }
+        }
+        ::close(fd);
+    }
+
     void reset() {
         forgetFound();
         for (auto& s : roots) {
@@ -708,6 +952,9 @@ struct RegistryStore::Impl {
     }
 
     static bool parse(const QByteArray& text, Node* into) {
+        if (LaidOutReader(text).read(into))
+            return true;
+        *into = Node();
         QJsonParseError err{};
         const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
         if (err.error != QJsonParseError::NoError || !doc.isObject())
@@ -893,8 +1140,10 @@ struct RegistryStore::Impl {
             lastError = written.error;
             return false;
         }
-        forgetVersion(s);
+        const int replaced = std::exchange(s.versionFd, -1);
         s.versionFd = ::open(QFile::encodeName(file(r)).constData(), O_RDONLY | O_CLOEXEC);
+        if (replaced >= 0)
+            closeReplaced(replaced, s.baseText.size());
         s.baseText = text;
         s.dirty = false;
         return true;

@@ -5,12 +5,15 @@
 #include "support/settings_location.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -87,6 +90,12 @@ int runWriter(const QString& mode, const QString& folder, const QString& key, co
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Puts `bytes` in a folder as its current user's settings file.
+bool writeSettingsFile(const QString& folder, const QByteArray& bytes) {
+    QFile f(folder + QStringLiteral("/current-user.json"));
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 int modeOf(const QString& path) {
@@ -225,9 +234,68 @@ TEST_F(RegistryTest, ACharacterNeedingCareAtAnyPlaceOfATextReadsBack) {
     }
 }
 
-// A save copies the lines of the values that stood since the last one and
-// formats only the others: whatever was changed, removed or added in between,
-// the file is byte for byte the one a store that formats every value writes.
+namespace {
+
+// The file a store that formats every value afresh writes for the settings `from` holds.
+QByteArray formattedAfresh(RegistryStore& from) {
+    QTemporaryDir folder;
+    RegistryStore fresh(folder.path());
+    std::function<void(const QString&)> copy = [&](const QString& key) {
+        EXPECT_TRUE(fresh.createKey(RegRoot::CurrentUser, key));
+        for (const QString& name : from.valueNames(RegRoot::CurrentUser, key)) {
+            RegValue v;
+            EXPECT_TRUE(from.value(RegRoot::CurrentUser, key, name, &v));
+            EXPECT_TRUE(fresh.setValue(RegRoot::CurrentUser, key, name, v));
+        }
+        for (const QString& sub : from.subKeyNames(RegRoot::CurrentUser, key))
+            copy(key.isEmpty() ? sub : key + QLatin1Char('\\') + sub);
+    };
+    copy(QString());
+    EXPECT_TRUE(fresh.flush());
+    return fileBytes(fresh.filePath(RegRoot::CurrentUser));
+}
+
+// Values of every kind whose text needs care: escapes, several bytes a character,
+// controls, an empty name, the largest DWORD, bytes of every sort.
+void fillWithEveryKindOfValue(RegistryStore& store, const QString& key) {
+    RegValue number;
+    number.type = RegDataType::Integer;
+    RegValue bytes;
+    bytes.type = RegDataType::Binary;
+    RegValue expand = sz(QStringLiteral("%ORACLE_HOME%\\bin"));
+    expand.type = RegDataType::ExpandString;
+    const QList<std::pair<QString, RegValue>> values = {
+        {QStringLiteral("slash"),
+         sz(QStringLiteral("A/B \" \\ \t\r\n") + QChar(0x01) + QChar(0x1F) + QChar(0x7F))},
+        {QStringLiteral("日本語の名前"),
+         sz(QStringLiteral("日本語 ｶﾀｶﾅ é ") + QString::fromUtf8("\xF0\x9F\x98\x80"))},
+        {QString(), sz(QString())},
+        {QStringLiteral("zero"), number},
+        {QStringLiteral("max"),
+         [&] {
+             RegValue v = number;
+             v.dword = 4294967295u;
+             return v;
+         }()},
+        {QStringLiteral("noBytes"), bytes},
+        {QStringLiteral("bytes"),
+         [&] {
+             RegValue v = bytes;
+             v.binary = QByteArray("\x00\x7f\x80\xff", 4);
+             return v;
+         }()},
+        {QStringLiteral("path"), expand},
+    };
+    for (const auto& [name, v] : values)
+        ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, key, name, v));
+}
+
+}  // namespace
+
+// A save copies the lines of the values that stood since the last one (or since
+// the file was read, when it is laid out as this program writes it) and formats
+// only the others: whatever was changed, removed or added in between, the file is
+// byte for byte the one a store that formats every value writes.
 TEST_F(RegistryTest, ASaveOfSomeChangesWritesTheFileAFullSaveWrites) {
     using Change = std::function<void(RegistryStore&)>;
     auto set = [](const char* key, const QString& name, const QString& text) {
@@ -245,7 +313,7 @@ TEST_F(RegistryTest, ASaveOfSomeChangesWritesTheFileAFullSaveWrites) {
         std::vector<Change> changes;  // each saved on its own
     } cases[] = {
         {"the first, a middle and the last value",
-         {set("A", "v0", "x"), set("A", "v5", "y"), set("A", "v9", "z")}},
+         {set("A", "v0", "x"), set("A", "v5", "y"), set("A", "path", "z")}},
         {"longer, then shorter texts",
          {set("A", "v3", QString(40, 'L')), set("A", "v3", QString()), set("A", "v4", "日本語\"\\")}},
         {"a value removed, then written again at the end",
@@ -256,39 +324,197 @@ TEST_F(RegistryTest, ASaveOfSomeChangesWritesTheFileAFullSaveWrites) {
          {[](RegistryStore& s) { ASSERT_TRUE(s.deleteKey(RegRoot::CurrentUser, QStringLiteral("A\\B"))); },
           set("A\\AA", "first", "1")}},
     };
-    for (const auto& c : cases) {
+    for (const bool reread : {false, true})
+        for (const auto& c : cases) {
+            const std::string what = std::string(c.what) + (reread ? ", after a start" : "");
+            QTemporaryDir folder;
+            std::optional<RegistryStore> store(std::in_place, folder.path());
+            for (int i = 0; i < 10; ++i) {
+                ASSERT_TRUE(store->setValue(RegRoot::CurrentUser, QStringLiteral("A"),
+                                            QStringLiteral("v%1").arg(i),
+                                            sz(QStringLiteral("text %1").arg(i))));
+                ASSERT_TRUE(store->setValue(RegRoot::CurrentUser, QStringLiteral("A\\B\\C"),
+                                            QStringLiteral("w%1").arg(i), sz(QStringLiteral("t%1").arg(i))));
+            }
+            fillWithEveryKindOfValue(*store, QStringLiteral("A"));
+            fillWithEveryKindOfValue(*store, QStringLiteral("A\\B\\C"));
+            ASSERT_TRUE(store->flush());
+            if (reread) {
+                store.reset();
+                store.emplace(folder.path());
+            }
+            for (const Change& change : c.changes) {
+                change(*store);
+                ASSERT_TRUE(store->flush()) << what;
+                ASSERT_EQ(fileBytes(store->filePath(RegRoot::CurrentUser)).toStdString(),
+                          formattedAfresh(*store).toStdString())
+                    << what;
+            }
+        }
+}
+
+// A file laid out otherwise than this program writes it (by hand, by an older
+// version or another writer) is read for what it says, and its first save is the
+// file a store formatting every value writes.
+TEST_F(RegistryTest, AFileLaidOutOtherwiseLoadsAndSavesAsAFullSaveWrites) {
+    QByteArray written;
+    {
         QTemporaryDir folder;
         RegistryStore store(folder.path());
-        for (int i = 0; i < 10; ++i) {
-            ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, QStringLiteral("A"),
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, QStringLiteral("K"),
                                        QStringLiteral("v%1").arg(i), sz(QStringLiteral("text %1").arg(i))));
-            ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, QStringLiteral("A\\B\\C"),
-                                       QStringLiteral("w%1").arg(i), sz(QStringLiteral("t%1").arg(i))));
-        }
+        fillWithEveryKindOfValue(store, QStringLiteral("K"));
+        ASSERT_TRUE(
+            store.setValue(RegRoot::CurrentUser, QStringLiteral("K\\Sub"), QStringLiteral("s"), sz("1")));
         ASSERT_TRUE(store.flush());
-        for (const Change& change : c.changes) {
-            change(store);
-            ASSERT_TRUE(store.flush()) << c.what;
-            // The same settings, every value formatted afresh by a store of its own.
-            QTemporaryDir freshFolder;
-            RegistryStore fresh(freshFolder.path());
-            std::function<void(const QString&)> copy = [&](const QString& key) {
-                ASSERT_TRUE(fresh.createKey(RegRoot::CurrentUser, key));
-                for (const QString& name : store.valueNames(RegRoot::CurrentUser, key)) {
-                    RegValue v;
-                    ASSERT_TRUE(store.value(RegRoot::CurrentUser, key, name, &v));
-                    ASSERT_TRUE(fresh.setValue(RegRoot::CurrentUser, key, name, v));
-                }
-                for (const QString& sub : store.subKeyNames(RegRoot::CurrentUser, key))
-                    copy(key.isEmpty() ? sub : key + QLatin1Char('\\') + sub);
-            };
-            copy(QString());
-            ASSERT_TRUE(fresh.flush());
-            ASSERT_EQ(fileBytes(store.filePath(RegRoot::CurrentUser)).toStdString(),
-                      fileBytes(fresh.filePath(RegRoot::CurrentUser)).toStdString())
-                << c.what;
-        }
+        written = fileBytes(store.filePath(RegRoot::CurrentUser));
     }
+    auto replaced = [](QByteArray text, const QByteArray& from, const QByteArray& to) {
+        return text.replace(from, to);
+    };
+    const QByteArray v1 = R"({"data": "text 1", "name": "v1", "type": "sz"})";
+    const QByteArray nextLine = ",\n        ";  // the values of a key below the root
+    const struct {
+        const char* what;
+        QByteArray text;
+    } layouts[] = {
+        {"compact", QJsonDocument::fromJson(written).toJson(QJsonDocument::Compact)},
+        {"indented by another writer", QJsonDocument::fromJson(written).toJson(QJsonDocument::Indented)},
+        {"lines ending in CR LF", replaced(written, "\n", "\r\n")},
+        {"a byte order mark", "\xEF\xBB\xBF" + written},
+        {"no line break at the end", written.chopped(1)},
+        {"a space at the end of a line", replaced(written, "[\n", "[ \n")},
+        {"a value's members in another order",
+         replaced(written, v1, R"({"type": "sz", "name": "v1", "data": "text 1"})")},
+        {"escapes written another way",
+         replaced(replaced(replaced(written, R"("A/B )", R"("\u0041\/B )"), R"(\u001f)", R"(\u001F)"),
+                  "日本語 ", R"(\u65e5\u672c\u8a9e )")},
+        {"bytes in capitals", replaced(written, "007f80ff", "007F80FF")},
+        {"a number with a fraction", replaced(written, "4294967295", "4294967295.0")},
+        {"a value written twice",
+         replaced(written, v1, v1 + nextLine + R"({"data": "text 1", "name": "V1", "type": "sz"})")},
+        {"a value of another kind than it says",
+         replaced(written, v1, v1 + nextLine + R"({"data": 5, "name": "odd", "type": "sz"})")},
+    };
+    for (const auto& layout : layouts) {
+        ASSERT_NE(layout.text, written) << layout.what;
+        QTemporaryDir folder;
+        ASSERT_TRUE(writeSettingsFile(folder.path(), layout.text));
+        RegistryStore store(folder.path());
+        EXPECT_EQ(formattedAfresh(store).toStdString(), written.toStdString()) << layout.what;
+        EXPECT_EQ(store.takeRecoveryNotice(), QString()) << layout.what;
+        ASSERT_TRUE(
+            store.setValue(RegRoot::CurrentUser, QStringLiteral("K"), QStringLiteral("v2"), sz("changed")));
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(fileBytes(store.filePath(RegRoot::CurrentUser)).toStdString(),
+                  formattedAfresh(store).toStdString())
+            << layout.what;
+    }
+
+    // Cut short or holding bytes that make no character, the file is no settings
+    // at all: set aside, not read in part.
+    const QByteArray unreadable[] = {
+        written.left(written.size() / 2),
+        written.chopped(2),
+        replaced(written, "日本語 ", "\xED\xA0\x80"),      // half of a surrogate pair
+        replaced(written, "日本語 ", "\xC0\xAF"),          // "/" in two bytes
+        replaced(written, "日本語 ", "\xF4\x90\x80\x80"),  // past U+10FFFF
+        replaced(written, "日本語 ", "\xE6\x97"),          // a character cut short
+    };
+    for (const QByteArray& cut : unreadable) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(writeSettingsFile(folder.path(), cut));
+        RegistryStore store(folder.path());
+        EXPECT_FALSE(store.keyExists(RegRoot::CurrentUser, QStringLiteral("K"))) << cut.size();
+        EXPECT_NE(store.takeRecoveryNotice(), QString()) << cut.size();
+    }
+}
+
+namespace {
+
+// The text this program writes for a chain of keys k1\k2\...\k<levels> below
+// the root, the last holding the value v.
+QByteArray chainText(int levels) {
+    auto spaces = [](int depth) { return QByteArray(2 * depth, ' '); };
+    QByteArray opening, closing;
+    for (int level = levels; level >= 0; --level) {
+        const int depth = 2 * level;
+        const bool leaf = level == levels;
+        const QByteArray name = level ? "k" + QByteArray::number(level) : QByteArray();
+        opening.prepend("{\n" + spaces(depth + 1) + "\"keys\": [" + (leaf ? "" : "\n" + spaces(depth + 2)));
+        closing += (leaf ? "" : "\n" + spaces(depth + 1)) + "],\n" + spaces(depth + 1) + "\"name\": \"" +
+                   name + "\",\n" + spaces(depth + 1) + "\"values\": [" +
+                   (leaf ? "\n" + spaces(depth + 2) + R"({"data": "x", "name": "v", "type": "sz"})" + "\n" +
+                               spaces(depth + 1)
+                         : QByteArray()) +
+                   "]\n" + spaces(depth) + "}";
+    }
+    return opening + closing + "\n";
+}
+
+QString chainPath(int levels) {
+    QString path;
+    for (int level = 1; level <= levels; ++level)
+        path += QStringLiteral("\\k%1").arg(level);
+    return path;
+}
+
+}  // namespace
+
+// A key deeper than a store makes is left out of a file however the file is laid out.
+TEST_F(RegistryTest, AKeyTooDeepToMakeIsLeftOutOfAnyFile) {
+    {
+        RegistryStore store(dir.path());
+        ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, chainPath(256), QStringLiteral("v"), sz("x")));
+        ASSERT_TRUE(store.flush());
+        ASSERT_EQ(fileBytes(store.filePath(RegRoot::CurrentUser)), chainText(256))
+            << "the chain as it is written";
+    }
+    for (const int levels : {256, 257})
+        for (const bool asWritten : {true, false}) {
+            QByteArray text = chainText(levels);
+            if (!asWritten)
+                text.replace("\n", "\r\n");
+            QTemporaryDir folder;
+            ASSERT_TRUE(writeSettingsFile(folder.path(), text));
+            RegistryStore store(folder.path());
+            RegValue v;
+            EXPECT_TRUE(store.keyExists(RegRoot::CurrentUser, chainPath(256))) << levels << asWritten;
+            EXPECT_EQ(store.value(RegRoot::CurrentUser, chainPath(levels), QStringLiteral("v"), &v),
+                      levels == 256)
+                << levels << asWritten;
+            EXPECT_EQ(store.takeRecoveryNotice(), QString());
+        }
+}
+
+// The version of a large file that a save replaces is closed off the save, but
+// closed all the same: no old file stays held after the store is done with it.
+TEST_F(RegistryTest, TheVersionASaveReplacesIsLetGo) {
+    auto heldReplaced = [] {
+        int held = 0;
+        for (const QFileInfo& fd :
+             QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+            if (const QString target = fd.symLinkTarget();
+                target.contains(QLatin1String("current-user.json")) &&
+                target.endsWith(QLatin1String("(deleted)")))
+                ++held;
+        return held;
+    };
+    RegistryStore store(dir.path());
+    const QString text(600, QLatin1Char('x'));
+    for (int i = 0; i < 2000; ++i)  // more than a megabyte
+        ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, QStringLiteral("K"), QStringLiteral("v%1").arg(i),
+                                   sz(text)));
+    for (const char* change : {"a", "b", "c"}) {
+        ASSERT_TRUE(
+            store.setValue(RegRoot::CurrentUser, QStringLiteral("K"), QStringLiteral("v1"), sz(change)));
+        ASSERT_TRUE(store.flush());
+    }
+    QDeadlineTimer deadline(5000);
+    while (heldReplaced() > 0 && !deadline.hasExpired())
+        QThread::msleep(5);
+    EXPECT_EQ(heldReplaced(), 0);
 }
 
 TEST_F(RegistryTest, ReadsOfTheWrongKindRaiseAndMissingStringsAreEmpty) {
