@@ -387,11 +387,16 @@ void TInsertRowUtf8::appendEncoded(QStringView text) {
     char* w = room(bytes.size());
     std::memcpy(w, bytes.constData(), size_t(bytes.size()));
     setEnd(w + bytes.size());
-    m_extra += bytes.size() - text.size();
+    m_lineEnd += bytes.size() - text.size();
 }
 
 void TInsertRowUtf8::grow(qsizetype n) {
-    m_buffer.resize(std::max(2 * m_buffer.size(), m_size + n + 4096));
+    const qsizetype capacity = std::max(2 * m_capacity, m_size + n + 4096);
+    std::unique_ptr<char[]> data(new char[size_t(capacity)]);
+    if (m_size)
+        std::memcpy(data.get(), m_data.get(), size_t(m_size));
+    m_data = std::move(data);
+    m_capacity = capacity;
 }
 
 namespace {
@@ -499,19 +504,16 @@ template <bool check> [[gnu::always_inline]] inline quint64 CopyWords(char* w, c
 
 }  // namespace
 
-void TInsertRowUtf8::setColumns(std::vector<int> columns, const std::vector<FieldType>& types) {
-    m_columns = std::move(columns);
-    m_types = types;
-    m_literals.clear();
-    for (const FieldType type : types)
-        m_literals.push_back(LiteralOf(type));
+void TInsertRowUtf8::setColumns(const std::vector<int>& columns, const std::vector<FieldType>& types) {
+    m_columns.clear();
+    for (size_t c = 0; c < columns.size(); ++c)
+        m_columns.push_back({columns[c], types[c], LiteralOf(types[c])});
     m_lost.assign(m_columns.size(), 0);
     m_anyLost = false;
 }
 
 void TInsertRowUtf8::begin() {
-    m_lineStart = m_size;
-    m_extra = m_headExtra;
+    m_lineEnd = m_size + 70 + m_headExtra;
     m_first = true;
     char* w = room(m_head.size());
     std::memcpy(w, m_head.constData(), size_t(m_head.size()));
@@ -531,11 +533,10 @@ void TInsertRowUtf8::begin() {
     char* w = room(2 * n + 8);
     if (!m_first) {
         *w++ = ',';
-        if (w - m_buffer.constData() - m_lineStart - m_extra > 70) {
+        if (w - m_data.get() > m_lineEnd) {
             *w++ = '\r';
             *w++ = '\n';
-            m_lineStart = w - m_buffer.constData();
-            m_extra = 0;
+            m_lineEnd = w - m_data.get() + 70;
         }
     }
     m_first = false;
@@ -586,7 +587,8 @@ bool TInsertRowUtf8::addRow(const qzo::db::RowBlock& block, int row) {
     begin();
     for (size_t c = 0; c < m_columns.size(); ++c) {
         bool lostBlob = false;
-        cell(m_literals[c], m_types[c], block, row, m_columns[c], &lostBlob);
+        const Column& column = m_columns[c];
+        cell(column.literal, column.type, block, row, column.column, &lostBlob);
         if (lostBlob) [[unlikely]] {
             m_lost[c] = 1;
             m_anyLost = true;
@@ -615,7 +617,7 @@ void TInsertRowUtf8::slowCell(char* w, Literal literal, FieldType type, const qz
             std::memcpy(w, m_broken.constData(), size_t(m_broken.size()));
             setEnd(w + m_broken.size());
         }
-        m_extra += n - units;
+        m_lineEnd += n - units;
         return;
     }
     generalCell(w, type, block, row, col, lostBlob);

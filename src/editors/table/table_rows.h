@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace qzo::editors::table {
@@ -55,7 +56,7 @@ public:
     TInsertRowUtf8(const QString& target, const QString& columnList);
     // The block's columns that addRow() writes, in order, with their types: what
     // each column's cells become is chosen here once, not for every cell.
-    void setColumns(std::vector<int> columns, const std::vector<qzo::db::FieldType>& types);
+    void setColumns(const std::vector<int>& columns, const std::vector<qzo::db::FieldType>& types);
     // Row `row`'s statement from the columns set. True when the row held a BLOB
     // that was written as null; lost(c) then says which of the columns did.
     bool addRow(const qzo::db::RowBlock& block, int row);
@@ -67,8 +68,8 @@ public:
              bool* lostBlob = nullptr);
     void end();
     // The statements written since the last clear(); clear between rows only.
-    QByteArrayView bytes() const { return QByteArrayView(m_buffer.constData(), m_size); }
-    void clear() { m_size = m_lineStart = 0; }
+    QByteArrayView bytes() const { return QByteArrayView(m_data.get(), m_size); }
+    void clear() { m_size = 0; }
 
     // What a column's cells are written as.
     enum class Literal : std::uint8_t {
@@ -81,12 +82,12 @@ public:
 private:
     // Room for n more bytes at the end of what is written; gives that end.
     char* room(qsizetype n) {
-        if (m_size + n > m_buffer.size()) [[unlikely]]
+        if (m_size + n > m_capacity) [[unlikely]]
             grow(n);
-        return m_buffer.data() + m_size;
+        return m_data.get() + m_size;
     }
     void grow(qsizetype n);
-    void setEnd(const char* w) { m_size = w - m_buffer.constData(); }
+    void setEnd(const char* w) { m_size = w - m_data.get(); }
     void cell(Literal literal, qzo::db::FieldType type, const qzo::db::RowBlock& block, int row, int col,
               bool* lostBlob);
     // A text that the fast forms do not write: with a quote, a control
@@ -97,16 +98,23 @@ private:
     void generalCell(char* w, qzo::db::FieldType type, const qzo::db::RowBlock& block, int row, int col,
                      bool* lostBlob);
     void appendEncoded(QStringView text);
-    QByteArray m_buffer;  // all of it room; the first m_size bytes written
+    // A plain array, not a QByteArray, whose every access would check for a
+    // shared copy; the first m_size bytes of m_capacity are written.
+    std::unique_ptr<char[]> m_data;
+    qsizetype m_capacity = 0;
     qsizetype m_size = 0;
     QByteArray m_head;      // "INSERT INTO " + target + columnList + " VALUES(" in UTF-8
     qsizetype m_headExtra;  // its bytes beyond its UTF-16 units
-    qsizetype m_lineStart = 0;
-    qsizetype m_extra = 0;  // bytes of the current line beyond its UTF-16 units
+    // Where the current line passes 70 UTF-16 units: its start, 70 and its
+    // bytes beyond their units.
+    qsizetype m_lineEnd = 0;
     bool m_first = true;
-    std::vector<int> m_columns;
-    std::vector<qzo::db::FieldType> m_types;
-    std::vector<Literal> m_literals;
+    struct Column {
+        int column;  // of the block
+        qzo::db::FieldType type;
+        Literal literal;
+    };
+    std::vector<Column> m_columns;
     std::vector<char> m_lost;  // of the last row, per column
     bool m_anyLost = false;
     QString m_literal;    // a value written the general way
