@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+
 namespace {
 
 using qzo::test::FieldType;
@@ -158,11 +160,20 @@ void BM_InsertScriptOfAMillionRows(benchmark::State& state) {
     for (int i = 0; i < 10; ++i)
         cols.push_back({QStringLiteral("COL_%1").arg(i), i % 2 ? FieldType::Varchar2 : FieldType::Number});
     const qint64 rows = state.range(0);
-    server.on(QStringLiteral("SELECT * FROM SCOTT.BIG")).generates(cols, rows, [](qint64 r, Row& out) {
-        out.clear();
-        for (int i = 0; i < 10; ++i)
-            out.push_back(i % 2 ? qzo::db::Value(QStringLiteral("text %1").arg(r)) : qzo::db::Value(r));
-    });
+    // Each row its own texts ("text <row>"), written into the fetch blocks as a
+    // driver writes them, so that making the rows costs the session's thread
+    // little beside the script's writing: distinct texts are the writer's dearer
+    // case, as the block shares no repeats.
+    server.on(QStringLiteral("SELECT * FROM SCOTT.BIG"))
+        .writesCells(cols, rows, [](qint64 r, qzo::db::RowBlock& block) {
+            char text[32] = "text ";
+            char* const digits = text + 5;
+            const int n = std::to_chars(digits, text + sizeof(text), r).ptr - text;
+            for (int i = 0; i < 10; i += 2) {
+                block.setNumber(i, r);
+                block.setStringUtf8(i + 1, text, n);
+            }
+        });
     BenchDBForm form;
     BenchMain main;
     G_ScriptOption.Insert = true;

@@ -173,3 +173,38 @@ TEST(ScriptedServer, LogRecordsStatementsBindsAndTransactionCallsPerSession) {
     EXPECT_EQ(server.sessions()[0].params.name, QStringLiteral("dbsMain"));
     EXPECT_EQ(server.sessions()[0].params.userName, QStringLiteral("SCOTT"));
 }
+
+TEST(ScriptedServer, CellWriterFillsEachFetchBlockUpToItsRowsetSize) {
+    ScriptedServer server;
+    constexpr qint64 kRows = 250;
+    server.on("SELECT N, S FROM T")
+        .writesCells({{"N", FieldType::Number}, {"S", FieldType::Varchar2}}, kRows,
+                     [](qint64 r, RowBlock& block) {
+                         block.setNumber(0, r * 3);
+                         const QByteArray s = "s" + QByteArray::number(r);
+                         if (r % 7)
+                             block.setStringUtf8(1, s.constData(), int(s.size()));
+                     });
+    Connection c;
+    logon(c, QStringLiteral("SCOTT"));
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "fetched ahead" : "fetched when asked");
+        Query q(&c);
+        q.SetSQL(QStringLiteral("SELECT N, S FROM T"));
+        q.SetRowsetSize(100);
+        q.SetFetchAhead(ahead);
+        q.Open();
+        std::vector<int> sizes;
+        qint64 next = 0;
+        for (std::shared_ptr<RowBlock> block = q.takeCurrentBlock(); block; block = q.fetchBlock()) {
+            sizes.push_back(block->rowCount());
+            for (int r = 0; r < block->rowCount(); ++r, ++next) {
+                ASSERT_EQ(block->value(r, 0), Value::number(QString::number(next * 3))) << next;
+                ASSERT_EQ(block->value(r, 1), next % 7 ? Value(QStringLiteral("s%1").arg(next)) : Value())
+                    << next;
+            }
+        }
+        EXPECT_EQ(sizes, (std::vector<int>{100, 100, 50}));
+        EXPECT_FALSE(q.hasMoreRows());
+    }
+}

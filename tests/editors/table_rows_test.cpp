@@ -169,17 +169,34 @@ TEST(TableRowScript, RowsFromABlocksUtf8AreTheBytesOfTheTextStatements) {
     block.finish();
     QString text = QStringLiteral("-- earlier\r\n");
     TInsertRowUtf8 utf8Row(QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"));
+    // The same rows a whole row at a time, their columns in another order.
+    TInsertRowUtf8 wholeRows(QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"));
+    QString reordered;
+    std::vector<int> columns;
+    for (int c = n - 1; c >= 0; --c)
+        columns.push_back(c);
     bool lostText = false, lostUtf8 = false;
     for (int r = 0; r < block.rowCount(); ++r) {
         TInsertRow row(text, QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"));
+        TInsertRow backwards(reordered, QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"));
         utf8Row.begin();
         for (int c = 0; c < n; ++c) {
             row.add(types[size_t(r)], block.value(r, c), &lostText);
             utf8Row.add(types[size_t(r)], block, r, c, &lostUtf8);
+            backwards.add(types[size_t(r)], block.value(r, n - 1 - c));
         }
         row.end();
+        backwards.end();
         utf8Row.end();
+        wholeRows.setColumns(columns, std::vector<FieldType>(size_t(n), types[size_t(r)]));
+        // Only a BLOB column loses its values, and each non-null one is named.
+        const bool lost = wholeRows.addRow(block, r);
+        EXPECT_EQ(lost, types[size_t(r)] == FieldType::Blob) << r;
+        for (size_t c = 0; lost && c < columns.size(); ++c)
+            EXPECT_EQ(wholeRows.lost(c), !block.isNull(r, columns[c])) << c;
     }
+    EXPECT_EQ(wholeRows.bytes().toByteArray(),
+              qzo::platform::encodeText(reordered, qzo::platform::TextEncoding::Utf8).bytes);
     const QByteArray want = qzo::platform::encodeText(text, qzo::platform::TextEncoding::Utf8)
                                 .bytes.mid(QByteArray("-- earlier\r\n").size());
     const QByteArray bytes = utf8Row.bytes().toByteArray();
@@ -191,6 +208,57 @@ TEST(TableRowScript, RowsFromABlocksUtf8AreTheBytesOfTheTextStatements) {
                            << "\ninstead of: " << want.mid(same, 80).toStdString();
     EXPECT_TRUE(lostUtf8);
     EXPECT_EQ(lostUtf8, lostText);
+}
+
+TEST(TableRowScript, TextsOfEveryShortLengthWithACharacterThatNeedsCareAnywhere) {
+    // Short texts are read and checked in words and halves of words: each length
+    // up to three words, plain and with a quote, a line break, a tab, a letter
+    // past ASCII or well-formed bytes that are no UTF-8 at each place, in a text
+    // column, a quoted one and a bare one, and in a number column as its digits.
+    using qzo::db::RowBlock;
+    const std::vector<QByteArray> specials = {"'", "\n", "\r", "\t", "\x0E", "\x7F", "\xC3\xA9", "\xFF", ""};
+    std::vector<QByteArray> texts;
+    for (int n = 0; n <= 24; ++n)
+        for (const QByteArray& special : specials)
+            for (int at = 0; at < std::max(n, 1); ++at) {
+                QByteArray t = QByteArray(n, 'x');
+                for (int i = 0; i < n; ++i)
+                    t[i] = char('a' + i % 26);
+                if (n > 0 && !special.isEmpty())
+                    t.replace(at, 1, special);
+                texts.push_back(t);
+                if (special.isEmpty())
+                    break;
+            }
+    const std::vector<FieldType> types = {FieldType::Varchar2, FieldType::RowId, FieldType::Number};
+    RowBlock block(int(types.size()) + 1);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        block.appendRow();
+        for (int c = 0; c < int(types.size()); ++c)
+            block.setStringUtf8(c, texts[i].constData(), int(texts[i].size()));
+        block.setNumber(int(types.size()), QString::fromLatin1(QByteArray::number(qint64(i) * 7919 - 500000) +
+                                                               (i % 3 ? ".25" : "")));
+    }
+    block.finish();
+    std::vector<FieldType> all = types;
+    all.push_back(FieldType::Number);
+    TInsertRowUtf8 rows(QStringLiteral("T"), QString());
+    rows.setColumns({0, 1, 2, 3}, all);
+    QString text;
+    for (int r = 0; r < block.rowCount(); ++r) {
+        TInsertRow row(text, QStringLiteral("T"), QString());
+        for (int c = 0; c < 4; ++c)
+            row.add(all[size_t(c)], block.value(r, c));
+        row.end();
+        EXPECT_FALSE(rows.addRow(block, r));
+    }
+    const QByteArray want = qzo::platform::encodeText(text, qzo::platform::TextEncoding::Utf8).bytes;
+    const QByteArray bytes = rows.bytes().toByteArray();
+    qsizetype same = 0;
+    while (same < std::min(want.size(), bytes.size()) && want[same] == bytes[same])
+        ++same;
+    EXPECT_EQ(bytes, want) << "from byte " << same << ": " << bytes.mid(same, 80).toStdString()
+                           << "\ninstead of: " << want.mid(same, 80).toStdString();
 }
 
 TEST(TableRowScript, DataFilesStayInsideTheOutputFolder) {

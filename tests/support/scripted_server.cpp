@@ -42,6 +42,15 @@ Rule& Rule::generates(std::vector<ColumnInfo> columns, qint64 rowCount, RowGener
     return *this;
 }
 
+Rule& Rule::writesCells(std::vector<ColumnInfo> columns, qint64 rowCount, CellWriter writer) {
+    std::lock_guard lock(m_server->m_mutex);
+    current().hasColumns = true;
+    current().columns = std::make_shared<const std::vector<ColumnInfo>>(std::move(columns));
+    current().cellWriter = std::move(writer);
+    current().generatedRows = rowCount;
+    return *this;
+}
+
 Rule& Rule::fails(int code, const QString& message, int errorOffset) {
     std::lock_guard lock(m_server->m_mutex);
     current().error = db::EOracleError(code, message, errorOffset);
@@ -271,6 +280,14 @@ public:
     bool fetch(db::RowBlock& block, int maxRows) override {
         const std::vector<ColumnInfo> empty;
         const std::vector<ColumnInfo>& cols = m_answer.columns ? *m_answer.columns : empty;
+        if (m_answer.cellWriter) {
+            const qint64 end = std::min(m_answer.generatedRows, m_pos + std::max(maxRows, 0));
+            for (; m_pos < end; ++m_pos) {
+                block.appendRow();
+                m_answer.cellWriter(m_pos, block);
+            }
+            return m_pos < m_answer.generatedRows;
+        }
         qint64 total =
             m_answer.generator ? m_answer.generatedRows : (m_answer.rows ? qint64(m_answer.rows->size()) : 0);
         int n = 0;

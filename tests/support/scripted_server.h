@@ -40,6 +40,9 @@ using db::Value;
 
 using Row = std::vector<Value>;
 using RowGenerator = std::function<void(qint64 row, Row& out)>;
+// Writes row `row`'s cells into the block, whose last row it is (RowBlock's
+// setters, in column order), as a driver fills its fetch blocks: no Value a cell.
+using CellWriter = std::function<void(qint64 row, db::RowBlock& block)>;
 
 struct SessionInfo {
     int id = 0;
@@ -74,6 +77,9 @@ public:
     // Answers of the current step of the series.
     Rule& returns(std::vector<ColumnInfo> columns, std::vector<Row> rows = {});
     Rule& generates(std::vector<ColumnInfo> columns, qint64 rowCount, RowGenerator generator);
+    // Rows written straight into the fetch blocks, for a result of millions of
+    // rows whose making should cost the fetching thread little.
+    Rule& writesCells(std::vector<ColumnInfo> columns, qint64 rowCount, CellWriter writer);
     Rule& fails(int code, const QString& message, int errorOffset = -1);
     Rule& affects(qint64 rows);
     // The call succeeds with information (OCI_SUCCESS_WITH_INFO), as a CREATE of
@@ -118,7 +124,8 @@ private:
         std::shared_ptr<const std::vector<ColumnInfo>> columns;
         std::shared_ptr<const std::vector<Row>> rows;
         RowGenerator generator;
-        qint64 generatedRows = 0;
+        CellWriter cellWriter;
+        qint64 generatedRows = 0;  // of the generator or the cell writer
         qint64 affected = 0;
         qint64 affectedEach = -1;
         int failAt = -1;

@@ -374,21 +374,6 @@ TInsertRowUtf8::TInsertRowUtf8(const QString& target, const QString& columnList)
     m_headExtra = m_head.size() - head.size();
 }
 
-char* TInsertRowUtf8::room(qsizetype n) {
-    if (m_size + n > m_buffer.size())
-        m_buffer.resize(std::max(2 * m_buffer.size(), m_size + n + 4096));
-    return m_buffer.data() + m_size;
-}
-
-void TInsertRowUtf8::begin() {
-    m_lineStart = m_size;
-    m_extra = m_headExtra;
-    m_first = true;
-    char* w = room(m_head.size());
-    std::memcpy(w, m_head.constData(), size_t(m_head.size()));
-    setEnd(w + m_head.size());
-}
-
 void TInsertRowUtf8::appendEncoded(QStringView text) {
     if (IsAscii(text)) {
         char* w = room(text.size());
@@ -402,10 +387,45 @@ void TInsertRowUtf8::appendEncoded(QStringView text) {
     char* w = room(bytes.size());
     std::memcpy(w, bytes.constData(), size_t(bytes.size()));
     setEnd(w + bytes.size());
-    m_extra += bytes.size() - text.size();
+    m_lineEnd += bytes.size() - text.size();
+}
+
+void TInsertRowUtf8::grow(qsizetype n) {
+    const qsizetype capacity = std::max(2 * m_capacity, m_size + n + 4096);
+    std::unique_ptr<char[]> data(new char[size_t(capacity)]);
+    if (m_size)
+        std::memcpy(data.get(), m_data.get(), size_t(m_size));
+    m_data = std::move(data);
+    m_capacity = capacity;
 }
 
 namespace {
+
+using Literal = TInsertRowUtf8::Literal;
+
+Literal LiteralOf(FieldType type) {
+    switch (type) {
+    case FieldType::Varchar2:
+    case FieldType::NVarchar2:
+    case FieldType::Char:
+    case FieldType::NChar:
+    case FieldType::Long: return Literal::Text;
+    case FieldType::IntervalYM:
+    case FieldType::IntervalDS:
+    case FieldType::RowId: return Literal::Quoted;
+    case FieldType::Date:
+    case FieldType::Timestamp:
+    case FieldType::TimestampLTZ:
+    case FieldType::TimestampTZ:
+    case FieldType::Raw:
+    case FieldType::LongRaw:
+    case FieldType::Clob:
+    case FieldType::NClob:
+    case FieldType::Blob:
+    case FieldType::BFile: return Literal::Converted;  // a text in such a column is converted too
+    default: return Literal::Bare;
+    }
+}
 
 // Writes at w the quoted literal of n bytes (room for 2n + 2) and gives its end.
 char* PutQuoted(char* w, const char* text, qsizetype n) {
@@ -423,29 +443,6 @@ char* PutQuoted(char* w, const char* text, qsizetype n) {
     return w;
 }
 
-// Whether no byte is a quote, a line break or above ASCII: then the text stands
-// between quotes as it is. Eight bytes at a time.
-bool PlainAscii(const char* text, qsizetype n) {
-    constexpr quint64 kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-    auto has = [](quint64 w, unsigned char b) {
-        const quint64 x = w ^ (kOnes * b);
-        return (x - kOnes) & ~x & kHighs;  // a zero byte in x
-    };
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, text + i, 8);
-        if ((w & kHighs) | has(w, '\'') | has(w, '\n') | has(w, '\r'))
-            return false;
-    }
-    for (; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80 || c == '\'' || c == '\n' || c == '\r')
-            return false;
-    }
-    return true;
-}
-
 bool HasLineBreak(const char* text, qsizetype n) {
     for (qsizetype i = 0; i < n; ++i)
         if (text[i] == '\n' || text[i] == '\r')
@@ -453,100 +450,185 @@ bool HasLineBreak(const char* text, qsizetype n) {
     return false;
 }
 
+constexpr quint64 kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+
+// Bit 7 of some byte set when the eight bytes hold a byte past ASCII, a quote or
+// a control character below 0x0E (the line breaks among them; a tab only costs
+// the slower way).
+inline quint64 Special(quint64 x) {
+    const quint64 q = x ^ (kOnes * '\'');
+    return (x | ((x - kOnes * 0x0E) & ~x) | ((q - kOnes) & ~q)) & kHighs;
+}
+
+// Copies n bytes from p to w in whole words, as memcpy would without its call
+// for the short texts of most cells; reads and writes no byte beyond the n.
+// Gives Special() of the bytes when `check`.
+template <bool check> [[gnu::always_inline]] inline quint64 CopyWords(char* w, const char* p, qsizetype n) {
+    quint64 bad = 0;
+    if (n >= 8) {
+        quint64 x;
+        qsizetype i = 0;
+        for (; i + 8 < n; i += 8) {
+            std::memcpy(&x, p + i, 8);
+            if (check)
+                bad |= Special(x);
+            std::memcpy(w + i, &x, 8);
+        }
+        // The last eight bytes, overlapping the word before when n is no multiple of eight.
+        std::memcpy(&x, p + n - 8, 8);
+        std::memcpy(w + n - 8, &x, 8);
+        return check ? bad | Special(x) : 0;
+    }
+    // Fewer than eight: two halves that overlap, the rest of the word harmless letters.
+    quint64 x = kOnes * 'a';
+    if (n >= 4) {
+        quint32 lo, hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        std::memcpy(w, &lo, 4);
+        std::memcpy(w + n - 4, &hi, 4);
+        x = lo | quint64(hi) << 32;
+    } else if (n >= 2) {
+        quint16 lo, hi;
+        std::memcpy(&lo, p, 2);
+        std::memcpy(&hi, p + n - 2, 2);
+        std::memcpy(w, &lo, 2);
+        std::memcpy(w + n - 2, &hi, 2);
+        x = (x & ~quint64(0xFFFFFFFF)) | lo | quint64(hi) << 16;
+    } else if (n == 1) {
+        *w = *p;
+        x = (x & ~quint64(0xFF)) | static_cast<unsigned char>(*p);
+    }
+    return check ? Special(x) : 0;
+}
+
 }  // namespace
 
-void TInsertRowUtf8::add(FieldType type, const qzo::db::RowBlock& block, int row, int col, bool* lostBlob) {
+void TInsertRowUtf8::setColumns(const std::vector<int>& columns, const std::vector<FieldType>& types) {
+    m_columns.clear();
+    for (size_t c = 0; c < columns.size(); ++c)
+        m_columns.push_back({columns[c], types[c], LiteralOf(types[c])});
+    m_lost.assign(m_columns.size(), 0);
+    m_anyLost = false;
+}
+
+void TInsertRowUtf8::begin() {
+    m_lineEnd = m_size + 70 + m_headExtra;
+    m_first = true;
+    char* w = room(m_head.size());
+    std::memcpy(w, m_head.constData(), size_t(m_head.size()));
+    setEnd(w + m_head.size());
+}
+
+[[gnu::always_inline]] inline void TInsertRowUtf8::cell(Literal literal, FieldType type,
+                                                        const qzo::db::RowBlock& block, int row, int col,
+                                                        bool* lostBlob) {
     using CellText = qzo::db::RowBlock::CellText;
     char buffer[qzo::db::RowBlock::kNumberTextRoom];
     QByteArrayView text;
-    const CellText cell = block.utf8Text(row, col, buffer, text);
-    qsizetype units = text.size();
-    bool plain = false;   // well-formed UTF-8, written as it stands
-    bool simple = false;  // ASCII without quote or line break besides
-    if (cell == CellText::Null || cell == CellText::Other)
-        plain = false;
-    else if (text.data() >= buffer && text.data() < buffer + sizeof(buffer))
-        plain = true;  // a number's digits, signs and point
-    else if (PlainAscii(text.data(), text.size()))
-        plain = simple = true;
-    else
-        plain = WellFormedUtf8(text.data(), text.size(), units);
-    // Room for the separator and a line break, and for the literal of a plain text.
-    char* w = room(3 + (plain ? 2 * text.size() + 2 : 4));
+    const CellText kind = block.utf8Text(row, col, buffer, text);
+    const qsizetype n = text.size();
+    // Room for the separator and a line break, and for any literal of the bytes
+    // that is written here (each byte a doubled quote at most).
+    char* w = room(2 * n + 8);
     if (!m_first) {
         *w++ = ',';
-        if (w - m_buffer.constData() - m_lineStart - m_extra > 70) {
+        if (w - m_data.get() > m_lineEnd) {
             *w++ = '\r';
             *w++ = '\n';
-            m_lineStart = w - m_buffer.constData();
-            m_extra = 0;
+            m_lineEnd = w - m_data.get() + 70;
         }
     }
     m_first = false;
-    if (cell == CellText::Null) {
+    if (kind == CellText::Null) {
         std::memcpy(w, "null", 4);
         setEnd(w + 4);
         return;
     }
-    if (plain) {
-        // What AppendInsertValue writes for a value of text (an integer's too).
-        switch (type) {
-        case FieldType::Varchar2:
-        case FieldType::NVarchar2:
-        case FieldType::Char:
-        case FieldType::NChar:
-        case FieldType::Long:
-            if (simple) {
-                *w++ = '\'';
-                std::memcpy(w, text.data(), size_t(text.size()));
-                w += text.size();
-                *w++ = '\'';
-                setEnd(w);
-            } else if (!HasLineBreak(text.data(), text.size())) {
-                setEnd(PutQuoted(w, text.data(), text.size()));
-            } else {
-                setEnd(w);
-                m_broken.resize(0);
-                AppendTextLiteral(m_broken, text.data(), text.size());
-                w = room(m_broken.size());
-                std::memcpy(w, m_broken.constData(), size_t(m_broken.size()));
-                setEnd(w + m_broken.size());
-            }
-            m_extra += text.size() - units;
-            return;
-        case FieldType::IntervalYM:
-        case FieldType::IntervalDS:
-        case FieldType::RowId:
-            setEnd(PutQuoted(w, text.data(), text.size()));
-            m_extra += text.size() - units;
-            return;
-        case FieldType::Date:
-        case FieldType::Timestamp:
-        case FieldType::TimestampLTZ:
-        case FieldType::TimestampTZ:
-        case FieldType::Raw:
-        case FieldType::LongRaw:
-        case FieldType::Clob:
-        case FieldType::NClob:
-        case FieldType::Blob:
-        case FieldType::BFile: break;  // a text in such a column is converted
-        default:
-            std::memcpy(w, text.data(), size_t(text.size()));
-            setEnd(w + text.size());
-            m_extra += text.size() - units;
-            return;
-        }
+    if (kind == CellText::Other || literal == Literal::Converted)
+        return generalCell(w, type, block, row, col, lostBlob);
+    const char* const p = text.data();
+    // A number's digits, signs and point, written into the buffer: ASCII without
+    // a quote or a line break.
+    const bool digits = p >= buffer && p < buffer + sizeof(buffer);
+    if (literal == Literal::Bare) {
+        if (!digits)
+            return slowCell(w, literal, type, block, row, col, text, lostBlob);
+        CopyWords<false>(w, p, n);
+        setEnd(w + n);
+        return;
     }
-    setEnd(w);
-    m_literal.resize(0);
-    AppendInsertValue(m_literal, type, block.value(row, col), lostBlob);
-    appendEncoded(m_literal);
+    // Text and Quoted: most texts stand between the quotes as they are.
+    *w = '\'';
+    if (digits) {
+        CopyWords<false>(w + 1, p, n);
+    } else if (CopyWords<true>(w + 1, p, n)) {
+        return slowCell(w, literal, type, block, row, col, text, lostBlob);
+    }
+    w[n + 1] = '\'';
+    setEnd(w + n + 2);
+}
+
+void TInsertRowUtf8::add(FieldType type, const qzo::db::RowBlock& block, int row, int col, bool* lostBlob) {
+    cell(LiteralOf(type), type, block, row, col, lostBlob);
 }
 
 void TInsertRowUtf8::end() {
     char* w = room(7);
     std::memcpy(w, ")\r\n/\r\n", 6);
     setEnd(w + 6);
+}
+
+bool TInsertRowUtf8::addRow(const qzo::db::RowBlock& block, int row) {
+    if (m_anyLost) {
+        std::fill(m_lost.begin(), m_lost.end(), 0);
+        m_anyLost = false;
+    }
+    begin();
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        bool lostBlob = false;
+        const Column& column = m_columns[c];
+        cell(column.literal, column.type, block, row, column.column, &lostBlob);
+        if (lostBlob) [[unlikely]] {
+            m_lost[c] = 1;
+            m_anyLost = true;
+        }
+    }
+    end();
+    return m_anyLost;
+}
+
+void TInsertRowUtf8::slowCell(char* w, Literal literal, FieldType type, const qzo::db::RowBlock& block,
+                              int row, int col, QByteArrayView text, bool* lostBlob) {
+    qsizetype units = 0;
+    if (WellFormedUtf8(text.data(), text.size(), units)) {
+        const char* const p = text.data();
+        const qsizetype n = text.size();
+        if (literal == Literal::Bare) {
+            std::memcpy(w, p, size_t(n));
+            setEnd(w + n);
+        } else if (literal == Literal::Quoted || !HasLineBreak(p, n)) {
+            setEnd(PutQuoted(w, p, n));
+        } else {
+            setEnd(w);
+            m_broken.resize(0);
+            AppendTextLiteral(m_broken, p, n);
+            w = room(m_broken.size());
+            std::memcpy(w, m_broken.constData(), size_t(m_broken.size()));
+            setEnd(w + m_broken.size());
+        }
+        m_lineEnd += n - units;
+        return;
+    }
+    generalCell(w, type, block, row, col, lostBlob);
+}
+
+void TInsertRowUtf8::generalCell(char* w, FieldType type, const qzo::db::RowBlock& block, int row, int col,
+                                 bool* lostBlob) {
+    setEnd(w);
+    m_literal.resize(0);
+    AppendInsertValue(m_literal, type, block.value(row, col), lostBlob);
+    appendEncoded(m_literal);
 }
 
 TDataFile DataFilePath(const QString& path, const QString& schema, const QString& name, int insertMode,

@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace qzo::editors::table {
 
 // The SQL literal of one value. Line breaks in text go as CHR(10) and CHR(13)
@@ -50,27 +54,69 @@ private:
 class TInsertRowUtf8 {
 public:
     TInsertRowUtf8(const QString& target, const QString& columnList);
-    // Starts the next row's statement.
+    // The block's columns that addRow() writes, in order, with their types: what
+    // each column's cells become is chosen here once, not for every cell.
+    void setColumns(const std::vector<int>& columns, const std::vector<qzo::db::FieldType>& types);
+    // Row `row`'s statement from the columns set. True when the row held a BLOB
+    // that was written as null; lost(c) then says which of the columns did.
+    bool addRow(const qzo::db::RowBlock& block, int row);
+    bool lost(size_t column) const { return m_lost[column] != 0; }
+
+    // A statement written cell by cell: begin(), add() for each value, end().
     void begin();
     void add(qzo::db::FieldType type, const qzo::db::RowBlock& block, int row, int col,
              bool* lostBlob = nullptr);
     void end();
     // The statements written since the last clear(); clear between rows only.
-    QByteArrayView bytes() const { return QByteArrayView(m_buffer.constData(), m_size); }
-    void clear() { m_size = m_lineStart = 0; }
+    QByteArrayView bytes() const { return QByteArrayView(m_data.get(), m_size); }
+    void clear() { m_size = 0; }
+
+    // What a column's cells are written as.
+    enum class Literal : std::uint8_t {
+        Text,       // quoted, line breaks joined in as CHR(10) and CHR(13)
+        Quoted,     // quoted as it stands
+        Bare,       // the text as it stands: numbers
+        Converted,  // always the general way: dates, raw bytes, LOBs
+    };
 
 private:
-    // Room for n more bytes at w (the end of what is written); gives the new w.
-    char* room(qsizetype n);
-    void setEnd(const char* w) { m_size = w - m_buffer.constData(); }
+    // Room for n more bytes at the end of what is written; gives that end.
+    char* room(qsizetype n) {
+        if (m_size + n > m_capacity) [[unlikely]]
+            grow(n);
+        return m_data.get() + m_size;
+    }
+    void grow(qsizetype n);
+    void setEnd(const char* w) { m_size = w - m_data.get(); }
+    void cell(Literal literal, qzo::db::FieldType type, const qzo::db::RowBlock& block, int row, int col,
+              bool* lostBlob);
+    // A text that the fast forms do not write: with a quote, a control
+    // character or bytes past ASCII; w is where its literal starts.
+    void slowCell(char* w, Literal literal, qzo::db::FieldType type, const qzo::db::RowBlock& block, int row,
+                  int col, QByteArrayView text, bool* lostBlob);
+    // The literal of the cell's value, as AppendInsertValue writes it.
+    void generalCell(char* w, qzo::db::FieldType type, const qzo::db::RowBlock& block, int row, int col,
+                     bool* lostBlob);
     void appendEncoded(QStringView text);
-    QByteArray m_buffer;  // all of it room; the first m_size bytes written
+    // A plain array, not a QByteArray, whose every access would check for a
+    // shared copy; the first m_size bytes of m_capacity are written.
+    std::unique_ptr<char[]> m_data;
+    qsizetype m_capacity = 0;
     qsizetype m_size = 0;
     QByteArray m_head;      // "INSERT INTO " + target + columnList + " VALUES(" in UTF-8
     qsizetype m_headExtra;  // its bytes beyond its UTF-16 units
-    qsizetype m_lineStart = 0;
-    qsizetype m_extra = 0;  // bytes of the current line beyond its UTF-16 units
+    // Where the current line passes 70 UTF-16 units: its start, 70 and its
+    // bytes beyond their units.
+    qsizetype m_lineEnd = 0;
     bool m_first = true;
+    struct Column {
+        int column;  // of the block
+        qzo::db::FieldType type;
+        Literal literal;
+    };
+    std::vector<Column> m_columns;
+    std::vector<char> m_lost;  // of the last row, per column
+    bool m_anyLost = false;
     QString m_literal;    // a value written the general way
     QByteArray m_broken;  // a text with line breaks
 };

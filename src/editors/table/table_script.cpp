@@ -178,6 +178,7 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
     constexpr qsizetype kChunk = 1 << 18;
     QString pending;
     TInsertRowUtf8 utf8Row(target, columnList);
+    utf8Row.setColumns(columns, types);
     if (!utf8)
         pending.reserve(kChunk + 4096);
     auto flush = [&] {
@@ -210,17 +211,17 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
         if (!lostBlobs.contains(field))
             lostBlobs << field;
     };
+    // Esc is looked for every 64 rows: a row takes well under a microsecond,
+    // and a look at the clock costs about as much as the row.
+    unsigned rowsWritten = 0;
     for (std::shared_ptr<qzo::db::RowBlock> block = qryWork->takeCurrentBlock(); block; block = nextBlock()) {
         for (int r = 0; r < block->rowCount(); ++r) {
             if (utf8) {
-                utf8Row.begin();
-                for (size_t c = 0; c < columns.size(); ++c) {
-                    bool lost = false;
-                    utf8Row.add(types[c], *block, r, columns[c], &lost);
-                    if (lost)
-                        noteLost(c);
+                if (utf8Row.addRow(*block, r)) [[unlikely]] {
+                    for (size_t c = 0; c < columns.size(); ++c)
+                        if (utf8Row.lost(c))
+                            noteLost(c);
                 }
-                utf8Row.end();
             } else {
                 TInsertRow row(pending, target, columnList);
                 for (size_t c = 0; c < columns.size(); ++c) {
@@ -233,7 +234,7 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
             }
             if ((utf8 ? utf8Row.bytes().size() : pending.size()) >= kChunk)
                 flush();
-            if (IsEscapePressed()) {
+            if (++rowsWritten % 64 == 0 && IsEscapePressed()) {
                 flush();  // the rows read before the stop reach the file
                 qzo::platform::Abort();
             }
