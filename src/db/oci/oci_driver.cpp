@@ -464,7 +464,8 @@ private:
         qint16 zone = 0;
     };
     TimestampParts readTimestampParts(void* descriptor, bool withZone);
-    void readTimestampParts(void* descriptor, bool withZone, std::uint8_t* bytes, ub4* nanos, qint16* zone);
+    void readTimestampFields(void* descriptor, bool withZone, RowBlock::DateFields& fields, ub4* nanos,
+                             qint16* zone);
     OraDateTime readTimestamp(void* descriptor, bool withZone);
     void readTimestamp(void* descriptor, bool withZone, RowBlock& block, int c);
     void writeTimestamp(void* descriptor, const OraDateTime& dt, bool withZone);
@@ -494,7 +495,7 @@ private:
     struct Stamps {
         int column;
         bool withZone;
-        std::vector<std::uint8_t> bytes;  // a DATE's seven bytes per row
+        std::vector<RowBlock::DateFields> fields;
         std::vector<quint32> nanos;
         std::vector<qint16> zone;
     };
@@ -745,26 +746,18 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
 }
 
 // Once per row of a TIMESTAMP column: the client's answers are checked in full
-// only when they are not a plain success.
-[[gnu::always_inline]] inline void
-OciStatement::readTimestampParts(void* d, bool withZone, std::uint8_t* bytes, ub4* nanos, qint16* zone) {
+// only when they are not a plain success. The fields are written where the
+// client's calls are told to put them.
+[[gnu::always_inline]] inline void OciStatement::readTimestampFields(void* d, bool withZone,
+                                                                     RowBlock::DateFields& f, ub4* nanos,
+                                                                     qint16* zone) {
     Library& l = lib();
-    sb2 year = 0;
-    ub1 month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const sword date = l.DateTimeGetDate(m_core->env, m_core->err, d, &year, &month, &day);
-    const sword time = l.DateTimeGetTime(m_core->env, m_core->err, d, &hour, &minute, &second, nanos);
+    const sword date = l.DateTimeGetDate(m_core->env, m_core->err, d, &f.year, &f.month, &f.day);
+    const sword time = l.DateTimeGetTime(m_core->env, m_core->err, d, &f.hour, &f.minute, &f.second, nanos);
     if ((date | time) != SUCCESS) [[unlikely]] {
         m_core->check(date);
         m_core->check(time);
     }
-    // As a DATE's bytes, which turn into seconds without a calendar object.
-    bytes[0] = std::uint8_t(100 + year / 100);
-    bytes[1] = std::uint8_t(100 + year % 100);
-    bytes[2] = month;
-    bytes[3] = day;
-    bytes[4] = std::uint8_t(hour + 1);
-    bytes[5] = std::uint8_t(minute + 1);
-    bytes[6] = std::uint8_t(second + 1);
     if (withZone) {
         sb1 tzh = 0, tzm = 0;
         m_core->check(l.DateTimeGetTimeZoneOffset(m_core->env, m_core->err, d, &tzh, &tzm));
@@ -775,7 +768,16 @@ OciStatement::readTimestampParts(void* d, bool withZone, std::uint8_t* bytes, ub
 
 OciStatement::TimestampParts OciStatement::readTimestampParts(void* d, bool withZone) {
     TimestampParts t;
-    readTimestampParts(d, withZone, t.bytes, &t.nanos, &t.zone);
+    RowBlock::DateFields f;
+    readTimestampFields(d, withZone, f, &t.nanos, &t.zone);
+    // As a DATE's bytes, which turn into seconds without a calendar object.
+    t.bytes[0] = std::uint8_t(100 + f.year / 100);
+    t.bytes[1] = std::uint8_t(100 + f.year % 100);
+    t.bytes[2] = f.month;
+    t.bytes[3] = f.day;
+    t.bytes[4] = std::uint8_t(f.hour + 1);
+    t.bytes[5] = std::uint8_t(f.minute + 1);
+    t.bytes[6] = std::uint8_t(f.second + 1);
     return t;
 }
 
@@ -1040,12 +1042,12 @@ void OciStatement::defineColumns(int batch) {
             Stamps& t = m_stamps.emplace_back();
             t.column = r.column;
             t.withZone = r.kind == Read::TimestampTz;
-            t.bytes.assign(size_t(7) * size_t(batch), 0);
+            t.fields.assign(size_t(batch), RowBlock::DateFields());
             t.nanos.assign(size_t(batch), 0);
             t.zone.assign(t.withZone ? size_t(batch) : 0, 0);
-            s.kind = RowBlock::Source::Date;
-            s.data = reinterpret_cast<const char*>(t.bytes.data());
-            s.stride = 7;
+            s.kind = RowBlock::Source::Fields;
+            s.data = reinterpret_cast<const char*>(t.fields.data());
+            s.stride = sizeof(RowBlock::DateFields);
             s.nanos = t.nanos.data();
             s.zone = t.withZone ? t.zone.data() : nullptr;
             break;
@@ -1160,8 +1162,8 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
                 void* const* descriptors = m_reads[size_t(t.column)].descriptors;
                 for (ub4 r = 0; r < rows; ++r)
                     if (ind[r] == 0)
-                        readTimestampParts(descriptors[r], t.withZone, t.bytes.data() + size_t(r) * 7,
-                                           &t.nanos[r], t.withZone ? &t.zone[r] : nullptr);
+                        readTimestampFields(descriptors[r], t.withZone, t.fields[r], &t.nanos[r],
+                                            t.withZone ? &t.zone[r] : nullptr);
             }
             const int written = block.appendRows(m_sources.data(), int(rows));
             if (written < int(rows)) {
