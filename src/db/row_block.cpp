@@ -595,16 +595,16 @@ char* RowBlock::putDateTime(char* w, const OraDateTime& dt) {
 // what its source has beside its values.
 struct RowBlock::Step {
     enum Kind : std::uint8_t {
-        Text,           // UTF-8, shared with an earlier equal text while the column looks for repeats
-        Number,         // a NUMBER's length byte and bytes, in a stride of 17 bytes or more
-        Double,         // eight bytes
-        Date,           // a DATE's seven bytes
-        DateNanos,      // with a fraction
-        DateZone,       // with a zone, and a fraction when nanos is set
-        Fields,         // DateFields
-        FieldsNanos,    // with a fraction
-        FieldsZone,     // with a zone, and a fraction when nanos is set
-        End,            // the row is whole: its indicators are kEndMark
+        Text,         // UTF-8, shared with an earlier equal text while the column looks for repeats
+        Number,       // a NUMBER's length byte and bytes, in a stride of 17 bytes or more
+        Double,       // eight bytes
+        Date,         // a DATE's seven bytes
+        DateNanos,    // with a fraction
+        DateZone,     // with a zone, and a fraction when nanos is set
+        Fields,       // DateFields
+        FieldsNanos,  // with a fraction
+        FieldsZone,   // with a zone, and a fraction when nanos is set
+        End,          // the row is whole: its indicators are kEndMark
     };
     Kind kind = End;
     Tag tag = kNull;  // Text: kString or kRowId
@@ -669,7 +669,9 @@ int RowBlock::appendRows(const Source* sources, int rows) {
         return len >= kShortestShared && !seen.off ? shareAt(at, seen, tag, data, len)
                                                    : putPlain(at, tag, data, len);
     };
-    auto fieldsAt = [](const char* p) -> const DateFields& { return *reinterpret_cast<const DateFields*>(p); };
+    auto fieldsAt = [](const char* p) -> const DateFields& {
+        return *reinterpret_cast<const DateFields*>(p);
+    };
     // In locals: the cells' bytes are written through a char pointer, which
     // could alias the members, so the compiler would read those again after each.
     char* w = m_data.get() + m_size;

@@ -228,7 +228,7 @@ private:
     };
     std::vector<Seen> m_seen;
     std::vector<qint16> m_rowEnds;  // appendRows()'s marks of a row's end, one a row
-    quint64 m_plain = 0;  // columns written plainly from the first row
+    quint64 m_plain = 0;            // columns written plainly from the first row
     // Where the cells of the row read last begin: a grid reads a row's cells one
     // after the other, and each then costs no walk. A block is read by one thread.
     mutable int m_walkedRow = -1;

@@ -748,9 +748,8 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
 // Once per row of a TIMESTAMP column: the client's answers are checked in full
 // only when they are not a plain success. The fields are written where the
 // client's calls are told to put them.
-[[gnu::always_inline]] inline void OciStatement::readTimestampFields(void* d, bool withZone,
-                                                                     RowBlock::DateFields& f, ub4* nanos,
-                                                                     qint16* zone) {
+[[gnu::always_inline]] inline void
+OciStatement::readTimestampFields(void* d, bool withZone, RowBlock::DateFields& f, ub4* nanos, qint16* zone) {
     Library& l = lib();
     const sword date = l.DateTimeGetDate(m_core->env, m_core->err, d, &f.year, &f.month, &f.day);
     const sword time = l.DateTimeGetTime(m_core->env, m_core->err, d, &f.hour, &f.minute, &f.second, nanos);
