@@ -464,9 +464,20 @@ private:
         qint16 zone = 0;
     };
     TimestampParts readTimestampParts(void* descriptor, bool withZone);
-    void readTimestampFields(void* descriptor, bool withZone, RowBlock::DateFields& fields, ub4* nanos,
-                             qint16* zone);
+    // The client's calls that read a TIMESTAMP's fields, with their handles.
+    struct StampCalls {
+        FnDateTimeGetDate getDate;
+        FnDateTimeGetTime getTime;
+        FnDateTimeGetTimeZoneOffset getZone;
+        void* env;
+        void* err;
+    };
+    StampCalls stampCalls();
+    void readTimestampFields(const StampCalls& calls, void* descriptor, RowBlock::DateFields& fields,
+                             ub4* nanos, qint16* zone);
     OraDateTime readTimestamp(void* descriptor, bool withZone);
+    struct Stamps;
+    void readStamps(Stamps& stamps, ub4 rows);
     void readTimestamp(void* descriptor, bool withZone, RowBlock& block, int c);
     void writeTimestamp(void* descriptor, const OraDateTime& dt, bool withZone);
 
@@ -745,30 +756,50 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
     }
 }
 
+OciStatement::StampCalls OciStatement::stampCalls() {
+    const Library& l = lib();
+    return {l.DateTimeGetDate, l.DateTimeGetTime, l.DateTimeGetTimeZoneOffset, m_core->env, m_core->err};
+}
+
 // Once per row of a TIMESTAMP column: the client's answers are checked in full
 // only when they are not a plain success. The fields are written where the
-// client's calls are told to put them.
-[[gnu::always_inline]] inline void
-OciStatement::readTimestampFields(void* d, bool withZone, RowBlock::DateFields& f, ub4* nanos, qint16* zone) {
-    Library& l = lib();
-    const sword date = l.DateTimeGetDate(m_core->env, m_core->err, d, &f.year, &f.month, &f.day);
-    const sword time = l.DateTimeGetTime(m_core->env, m_core->err, d, &f.hour, &f.minute, &f.second, nanos);
+// client's calls are told to put them; the zone when `zone` is set.
+[[gnu::always_inline]] inline void OciStatement::readTimestampFields(const StampCalls& c, void* d,
+                                                                     RowBlock::DateFields& f, ub4* nanos,
+                                                                     qint16* zone) {
+    const sword date = c.getDate(c.env, c.err, d, &f.year, &f.month, &f.day);
+    const sword time = c.getTime(c.env, c.err, d, &f.hour, &f.minute, &f.second, nanos);
     if ((date | time) != SUCCESS) [[unlikely]] {
         m_core->check(date);
         m_core->check(time);
     }
-    if (withZone) {
+    if (zone) {
         sb1 tzh = 0, tzm = 0;
-        m_core->check(l.DateTimeGetTimeZoneOffset(m_core->env, m_core->err, d, &tzh, &tzm));
+        m_core->check(c.getZone(c.env, c.err, d, &tzh, &tzm));
         const int minutes = std::abs(int(tzh)) * 60 + std::abs(int(tzm));
         *zone = qint16(tzh < 0 || tzm < 0 ? -minutes : minutes);
     }
 }
 
+// A TIMESTAMP column's fields for a run of rows. The client's calls and their
+// handles are held in locals: a call through a pointer could change what the
+// statement holds, so the compiler would read those again for every row.
+void OciStatement::readStamps(Stamps& t, ub4 rows) {
+    const StampCalls calls = stampCalls();
+    const sb2* const ind = m_reads[size_t(t.column)].ind;
+    void* const* const descriptors = m_reads[size_t(t.column)].descriptors;
+    RowBlock::DateFields* const fields = t.fields.data();
+    ub4* const nanos = t.nanos.data();
+    qint16* const zone = t.withZone ? t.zone.data() : nullptr;
+    for (ub4 r = 0; r < rows; ++r)
+        if (ind[r] == 0)
+            readTimestampFields(calls, descriptors[r], fields[r], &nanos[r], zone ? &zone[r] : nullptr);
+}
+
 OciStatement::TimestampParts OciStatement::readTimestampParts(void* d, bool withZone) {
     TimestampParts t;
     RowBlock::DateFields f;
-    readTimestampFields(d, withZone, f, &t.nanos, &t.zone);
+    readTimestampFields(stampCalls(), d, f, &t.nanos, withZone ? &t.zone : nullptr);
     // As a DATE's bytes, which turn into seconds without a calendar object.
     t.bytes[0] = std::uint8_t(100 + f.year / 100);
     t.bytes[1] = std::uint8_t(100 + f.year % 100);
@@ -1156,14 +1187,8 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
         if (rc == NO_DATA || rows < ub4(n))
             m_exhausted = true;
         if (!m_sources.empty()) {
-            for (Stamps& t : m_stamps) {
-                const sb2* ind = m_reads[size_t(t.column)].ind;
-                void* const* descriptors = m_reads[size_t(t.column)].descriptors;
-                for (ub4 r = 0; r < rows; ++r)
-                    if (ind[r] == 0)
-                        readTimestampFields(descriptors[r], t.withZone, t.fields[r], &t.nanos[r],
-                                            t.withZone ? &t.zone[r] : nullptr);
-            }
+            for (Stamps& t : m_stamps)
+                readStamps(t, rows);
             const int written = block.appendRows(m_sources.data(), int(rows));
             if (written < int(rows)) {
                 // A value cut to its buffer: the general way names it.
