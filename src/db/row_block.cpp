@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -25,6 +26,8 @@ constexpr int kMinWindow = 8, kMaxWindow = 128;
 constexpr int kShortestShared = 8;
 // The indicator of appendRows()'s end of a row: neither NULL (-1) nor a value (0).
 constexpr qint16 kEndMark = 1;
+// Rows appendRows() writes in one run of its plan.
+constexpr int kRunRows = 128;
 
 quint64 zigzag(qint64 v) {
     return (quint64(v) << 1) ^ quint64(v >> 63);
@@ -617,51 +620,8 @@ struct RowBlock::Step {
     Seen* seen = nullptr;
 };
 
-int RowBlock::appendRows(const Source* sources, int rows) {
-    m_walkedRow = -1;  // the last row changes
-    prepareSeen(size_t(m_columns));
-    // The plan, and the most a row can take: with that much room left at its
-    // start, its cells are written without a check of their own.
-    Step local[17];
-    std::vector<Step> heap;
-    Step* const steps = m_columns < 17 ? local : (heap.resize(size_t(m_columns) + 1), heap.data());
-    size_t rowRoom = 0;
-    for (int c = 0; c < m_columns; ++c) {
-        const Source& s = sources[c];
-        Step& st = steps[c];
-        st = Step{Step::End, kNull, s.data, s.stride, s.ind, s.len, s.nanos, s.zone, &m_seen[size_t(c)]};
-        switch (s.kind) {
-        case Source::Text:
-        case Source::RowId:
-            st.kind = Step::Text;
-            st.tag = s.kind == Source::RowId ? kRowId : kString;
-            rowRoom += kMaxTextHead + s.stride;
-            break;
-        case Source::Number:
-            st.kind = Step::Number;
-            rowRoom += kMaxNumberCell;
-            break;
-        case Source::Double:
-            st.kind = Step::Double;
-            rowRoom += 9;
-            break;
-        case Source::Date:
-        case Source::Fields: {
-            const bool fields = s.kind == Source::Fields;
-            st.kind = s.zone    ? (fields ? Step::FieldsZone : Step::DateZone)
-                      : s.nanos ? (fields ? Step::FieldsNanos : Step::DateNanos)
-                                : (fields ? Step::Fields : Step::Date);
-            rowRoom += kMaxDateCell;
-            break;
-        }
-        }
-    }
-    if (m_rowEnds.size() < size_t(rows))
-        m_rowEnds.assign(size_t(rows), kEndMark);
-    steps[m_columns] = Step();
-    steps[m_columns].ind = m_rowEnds.data();
-    if (m_rowStart.capacity() < m_rowStart.size() + size_t(rows))
-        m_rowStart.reserve(m_rowStart.size() + size_t(rows));
+// Writes up to `rows` rows by the plan; stops before a row that holds a cut value.
+[[gnu::always_inline]] inline int RowBlock::writeRows(const Step* steps, int rows, size_t rowRoom) {
     // A text cell: shared with an earlier equal text of its column while the
     // column looks for repeats.
     auto textCell = [this](char* at, Seen& seen, Tag tag, const char* data, int len)
@@ -734,8 +694,76 @@ int RowBlock::appendRows(const Source* sources, int rows) {
         forgetFrom(quint32(row - m_data.get()));
         break;
     }
-    m_next = m_columns;
     return r;
+}
+
+int RowBlock::appendRows(const Source* sources, int rows) {
+    m_walkedRow = -1;  // the last row changes
+    prepareSeen(size_t(m_columns));
+    // The plan, and the most a row can take: with that much room left at its
+    // start, its cells are written without a check of their own.
+    Step local[17];
+    std::vector<Step> heap;
+    Step* const steps = m_columns < 17 ? local : (heap.resize(size_t(m_columns) + 1), heap.data());
+    size_t rowRoom = 0;
+    for (int c = 0; c < m_columns; ++c) {
+        const Source& s = sources[c];
+        Step& st = steps[c];
+        st = Step{Step::End, kNull, s.data, s.stride, s.ind, s.len, s.nanos, s.zone, &m_seen[size_t(c)]};
+        switch (s.kind) {
+        case Source::Text:
+        case Source::RowId:
+            st.kind = Step::Text;
+            st.tag = s.kind == Source::RowId ? kRowId : kString;
+            rowRoom += kMaxTextHead + s.stride;
+            break;
+        case Source::Number:
+            st.kind = Step::Number;
+            rowRoom += kMaxNumberCell;
+            break;
+        case Source::Double:
+            st.kind = Step::Double;
+            rowRoom += 9;
+            break;
+        case Source::Date:
+        case Source::Fields: {
+            const bool fields = s.kind == Source::Fields;
+            st.kind = s.zone    ? (fields ? Step::FieldsZone : Step::DateZone)
+                      : s.nanos ? (fields ? Step::FieldsNanos : Step::DateNanos)
+                                : (fields ? Step::Fields : Step::Date);
+            rowRoom += kMaxDateCell;
+            break;
+        }
+        }
+    }
+    // Runs of up to kRunRows rows, each from the sources' rows moved on by the
+    // runs before: the End step's marks are one run's.
+    qint16 marks[kRunRows];
+    std::fill_n(marks, kRunRows, kEndMark);
+    steps[m_columns] = Step();
+    steps[m_columns].ind = marks;
+    if (m_rowStart.capacity() < m_rowStart.size() + size_t(rows))
+        m_rowStart.reserve(m_rowStart.size() + size_t(rows));
+    int done = 0;
+    while (done < rows) {
+        const int n = std::min(rows - done, kRunRows);
+        const int written = writeRows(steps, n, rowRoom);
+        done += written;
+        if (written < n)
+            break;
+        for (Step* st = steps; st->kind != Step::End; ++st) {
+            st->data += size_t(n) * st->stride;
+            st->ind += n;
+            if (st->len)
+                st->len += n;
+            if (st->nanos)
+                st->nanos += n;
+            if (st->zone)
+                st->zone += n;
+        }
+    }
+    m_next = m_columns;
+    return done;
 }
 
 void RowBlock::setBytes(int col, const QByteArray& bytes) {
@@ -813,7 +841,6 @@ void RowBlock::finish() {
     // Only writing needs the remembered texts.
     m_seen.clear();
     m_seen.shrink_to_fit();
-    std::vector<qint16>().swap(m_rowEnds);
 }
 
 const std::uint8_t* RowBlock::find(int row, int col) const {
@@ -1019,7 +1046,7 @@ RowBlock::CellText RowBlock::utf8Text(int row, int col, char* buffer, QByteArray
 size_t RowBlock::memoryUsage() const {
     size_t n = sizeof(*this) + m_capacity + m_rowStart.capacity() * sizeof(quint32) +
                m_lobs.capacity() * sizeof(LobPtr) + m_seen.capacity() * sizeof(Seen) +
-               m_walked.capacity() * sizeof(quint32) + m_rowEnds.capacity() * sizeof(qint16);
+               m_walked.capacity() * sizeof(quint32);
     for (const Seen& s : m_seen)
         n += s.table.capacity() * sizeof(Seen::Slot);
     return n;

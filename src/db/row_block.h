@@ -177,6 +177,7 @@ private:
                                qint16 tzMinutes);
     // appendRows()'s plan: a step a column, its kind settled once for the run.
     struct Step;
+    int writeRows(const Step* steps, int rows, size_t rowRoom);
     static char* putDateTime(char* w, const OraDateTime& dt);
     char* putUtf8(char* w, int col, Tag tag, const char* data, int len);
     struct Seen;
@@ -227,8 +228,7 @@ private:
         bool off = false;   // the texts rarely repeat: no more look-ups
     };
     std::vector<Seen> m_seen;
-    std::vector<qint16> m_rowEnds;  // appendRows()'s marks of a row's end, one a row
-    quint64 m_plain = 0;            // columns written plainly from the first row
+    quint64 m_plain = 0;  // columns written plainly from the first row
     // Where the cells of the row read last begin: a grid reads a row's cells one
     // after the other, and each then costs no walk. A block is read by one thread.
     mutable int m_walkedRow = -1;

@@ -501,7 +501,7 @@ TEST(RowBlockTest, WholeRowsFromDefineBuffersReadAsTheSameRowsWrittenCellByCell)
         defined.writeCells(cells, 0, copies);
         const std::vector<RowBlock::Source> all = defined.sources(copies);
         int from = 1;
-        for (const int run : {1, 2, 100, 7, 33, 100, 56}) {
+        for (const int run : {1, 2, 100, 7, 33, 150, 56}) {
             std::vector<RowBlock::Source> s = all;
             for (RowBlock::Source& c : s) {
                 // The run's first row as each source's first.
@@ -551,25 +551,29 @@ TEST(RowBlockTest, WholeRowsFromDefineBuffersReadAsTheSameRowsWrittenCellByCell)
 }
 
 TEST(RowBlockTest, WholeRowsStopBeforeARowWithACutValue) {
-    const DefinedRows defined(20);
-    // Row 10 holds the first "unique text 10" in column 0, then a cut value.
-    std::vector<qint16> cut = defined.ind[1];
-    cut[10] = 25;  // the length the value had before it was cut
-    std::vector<RowBlock::Source> s = defined.sources();
-    s[1].ind = cut.data();
-    RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
-    EXPECT_EQ(rows.appendRows(s.data(), 20), 10);
-    ASSERT_EQ(rows.rowCount(), 10);
-    // The block goes on after the rows before it: the left-out row's text is
-    // not taken for a repeat of the same text written where it stood.
-    defined.writeCells(rows, 10);
-    defined.writeCells(rows, 11);
-    for (int r = 0; r < 12; ++r)
-        defined.writeCells(cells, r);
-    for (int r = 0; r < 12; ++r)
-        for (int c = 0; c < DefinedRows::kColumns; ++c)
-            ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
-    EXPECT_EQ(rows.value(10, 0), Value(QStringLiteral("unique text 10")));
+    const DefinedRows defined(300);
+    // Rows 10 and 202 (in the writer's second run of rows) hold a "unique text"
+    // in column 0, then a cut value.
+    for (const int at : {10, 202}) {
+        SCOPED_TRACE(at);
+        std::vector<qint16> cut = defined.ind[1];
+        cut[size_t(at)] = 25;  // the length the value had before it was cut
+        std::vector<RowBlock::Source> s = defined.sources();
+        s[1].ind = cut.data();
+        RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
+        EXPECT_EQ(rows.appendRows(s.data(), defined.rows), at);
+        ASSERT_EQ(rows.rowCount(), at);
+        // The block goes on after the rows before it: the left-out row's text is
+        // not taken for a repeat of the same text written where it stood.
+        defined.writeCells(rows, at);
+        defined.writeCells(rows, at + 1);
+        for (int r = 0; r < at + 2; ++r)
+            defined.writeCells(cells, r);
+        for (int r = 0; r < at + 2; ++r)
+            for (int c = 0; c < DefinedRows::kColumns; ++c)
+                ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
+        EXPECT_EQ(rows.value(at, 0), Value(QStringLiteral("unique text %1").arg(at)));
+    }
 }
 
 TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {
