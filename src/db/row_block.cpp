@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -22,6 +24,10 @@ constexpr int kMinWindow = 8, kMaxWindow = 128;
 // A reference costs two to four bytes: below eight bytes of text the few it
 // saves are not worth the look-up.
 constexpr int kShortestShared = 8;
+// The indicator of appendRows()'s end of a row: neither NULL (-1) nor a value (0).
+constexpr qint16 kEndMark = 1;
+// Rows appendRows() writes in one run of its plan.
+constexpr int kRunRows = 128;
 
 quint64 zigzag(qint64 v) {
     return (quint64(v) << 1) ^ quint64(v >> 63);
@@ -40,7 +46,7 @@ const u8* getVarint(const u8* p, quint64& v) {
     }
 }
 
-char* putVarint(char* w, quint64 v) {
+[[gnu::always_inline]] inline char* putVarint(char* w, quint64 v) {
     if (v < 0x80) {  // most lengths
         *w++ = char(u8(v));
         return w;
@@ -302,22 +308,20 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
     setEnd(putNumber(room(kMaxNumberCell), bytes, len));
 }
 
-[[gnu::always_inline]] inline char* RowBlock::putDate(char* w, const std::uint8_t* bytes, quint32 nanos,
-                                                      bool hasTz, qint16 tzMinutes) {
-    const int y = (int(bytes[0]) - 100) * 100 + (int(bytes[1]) - 100);
-    const unsigned m = bytes[2];
-    // Day, hour, minute and second, each less one, as four byte lanes checked at
-    // once against their bounds (31, 24, 60, 60): a lane's bit 7 ends up set
-    // when it is out of bounds, and a zero lane (no field is 0) wraps to 0xff.
-    quint32 lanes;
-    std::memcpy(&lanes, bytes + 3, 4);
-    lanes = qFromLittleEndian(lanes) - 0x01010101u;
+// A date's fields packed into five bytes when they make a date; nullptr when
+// not, for the general way. `lanes` holds the day less one, the hour, the
+// minute and the second, a byte each from the lowest.
+[[gnu::always_inline]] inline char* RowBlock::putPackedDate(char* w, int y, unsigned m, quint32 lanes,
+                                                            quint32 nanos, bool hasTz, qint16 tzMinutes) {
+    // The four byte lanes are checked at once against their bounds (31, 24, 60,
+    // 60): a lane's bit 7 ends up set when it is out of bounds, and a day of 0
+    // wraps to 0xff.
     const quint32 outside = (((lanes & 0x7f7f7f7fu) + 0x44446861u) | lanes) & 0x80808080u;
     // The fields as they stand, without the calendar: the seconds are counted
-    // when the value is read. What is no date takes the general way.
+    // when the value is read.
     const bool packs = y != 0 && unsigned(y + 4712) <= 4712u + 9999u && m - 1 < 12 && outside == 0;
     if (!packs) [[unlikely]]
-        return putDateTime(w, oraDate(bytes, nanos, hasTz, tzMinutes));
+        return nullptr;
     const quint64 d = (lanes & 0xff) + 1, hh = lanes >> 8 & 0xff, mi = lanes >> 16 & 0xff, ss = lanes >> 24;
     const quint64 fields = quint64(y + 4712) << 26 | quint64(m) << 22 | d << 17 | hh << 12 | mi << 6 | ss;
     *w++ = char(kDateParts | (nanos ? kHasNanos : 0) | (hasTz ? kHasTz : 0));
@@ -332,6 +336,39 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
         *w++ = char(u8(tz >> 8));
     }
     return w;
+}
+
+[[gnu::always_inline]] inline char* RowBlock::putDate(char* w, const std::uint8_t* bytes, quint32 nanos,
+                                                      bool hasTz, qint16 tzMinutes) {
+    const int y = (int(bytes[0]) - 100) * 100 + (int(bytes[1]) - 100);
+    // Day, hour, minute and second are stored plus one.
+    quint32 lanes;
+    std::memcpy(&lanes, bytes + 3, 4);
+    lanes = qFromLittleEndian(lanes) - 0x01010101u;
+    if (char* end = putPackedDate(w, y, bytes[2], lanes, nanos, hasTz, tzMinutes)) [[likely]]
+        return end;
+    // What is no date takes the general way.
+    return putDateTime(w, oraDate(bytes, nanos, hasTz, tzMinutes));
+}
+
+[[gnu::always_inline]] inline char* RowBlock::putDateFields(char* w, const DateFields& f, quint32 nanos,
+                                                            bool hasTz, qint16 tzMinutes) {
+    static_assert(offsetof(DateFields, hour) == offsetof(DateFields, day) + 1 &&
+                  offsetof(DateFields, second) == offsetof(DateFields, day) + 3);
+    quint32 lanes;
+    std::memcpy(&lanes, &f.day, 4);
+    lanes = qFromLittleEndian(lanes) - 1u;
+    if (char* end = putPackedDate(w, f.year, f.month, lanes, nanos, hasTz, tzMinutes)) [[likely]]
+        return end;
+    // As a DATE's bytes, read by the calendar as the general way reads them.
+    const std::uint8_t bytes[7] = {std::uint8_t(100 + f.year / 100),
+                                   std::uint8_t(100 + f.year % 100),
+                                   f.month,
+                                   f.day,
+                                   std::uint8_t(f.hour + 1),
+                                   std::uint8_t(f.minute + 1),
+                                   std::uint8_t(f.second + 1)};
+    return putDateTime(w, oraDate(bytes, nanos, hasTz, tzMinutes));
 }
 
 void RowBlock::setOraDate(int col, const std::uint8_t* bytes, quint32 nanos, bool hasTz, qint16 tzMinutes) {
@@ -556,28 +593,35 @@ char* RowBlock::putDateTime(char* w, const OraDateTime& dt) {
     return w;
 }
 
-int RowBlock::appendRows(const Source* sources, int rows) {
-    m_walkedRow = -1;  // the last row changes
-    prepareSeen(size_t(m_columns));
-    // The most a row can take: with that much room left at its start, its cells
-    // are written without a check of their own.
-    size_t rowRoom = 0;
-    for (int c = 0; c < m_columns; ++c) {
-        const Source& s = sources[c];
-        switch (s.kind) {
-        case Source::Text:
-        case Source::RowId: rowRoom += kMaxTextHead + s.stride; break;
-        case Source::Number: rowRoom += kMaxNumberCell; break;
-        case Source::Double: rowRoom += 9; break;
-        case Source::Date: rowRoom += kMaxDateCell; break;
-        }
-    }
-    if (m_rowStart.capacity() < m_rowStart.size() + size_t(rows))
-        m_rowStart.reserve(m_rowStart.size() + size_t(rows));
-    // In locals: the cells' bytes are written through a char pointer, which
-    // could alias the members, so the compiler would read those again after each.
-    const Source* const sourcesEnd = sources + m_columns;
-    Seen* const seens = m_seen.data();  // one a column: prepareSeen() makes as many
+// A column of appendRows(): its source, with the way its cells are written
+// chosen once for the run, so that a cell costs one dispatch and no test of
+// what its source has beside its values.
+struct RowBlock::Step {
+    enum Kind : std::uint8_t {
+        Text,         // UTF-8, shared with an earlier equal text while the column looks for repeats
+        Number,       // a NUMBER's length byte and bytes, in a stride of 17 bytes or more
+        Double,       // eight bytes
+        Date,         // a DATE's seven bytes
+        DateNanos,    // with a fraction
+        DateZone,     // with a zone, and a fraction when nanos is set
+        Fields,       // DateFields
+        FieldsNanos,  // with a fraction
+        FieldsZone,   // with a zone, and a fraction when nanos is set
+        End,          // the row is whole: its indicators are kEndMark
+    };
+    Kind kind = End;
+    Tag tag = kNull;  // Text: kString or kRowId
+    const char* data = nullptr;
+    size_t stride = 0;
+    const qint16* ind = nullptr;
+    const quint16* len = nullptr;
+    const quint32* nanos = nullptr;
+    const qint16* zone = nullptr;
+    Seen* seen = nullptr;
+};
+
+// Writes up to `rows` rows by the plan; stops before a row that holds a cut value.
+[[gnu::always_inline]] inline int RowBlock::writeRows(const Step* steps, int rows, size_t rowRoom) {
     // A text cell: shared with an earlier equal text of its column while the
     // column looks for repeats.
     auto textCell = [this](char* at, Seen& seen, Tag tag, const char* data, int len)
@@ -585,6 +629,11 @@ int RowBlock::appendRows(const Source* sources, int rows) {
         return len >= kShortestShared && !seen.off ? shareAt(at, seen, tag, data, len)
                                                    : putPlain(at, tag, data, len);
     };
+    auto fieldsAt = [](const char* p) -> const DateFields& {
+        return *reinterpret_cast<const DateFields*>(p);
+    };
+    // In locals: the cells' bytes are written through a char pointer, which
+    // could alias the members, so the compiler would read those again after each.
     char* w = m_data.get() + m_size;
     int r = 0;
     for (; r < rows; ++r) {
@@ -593,53 +642,128 @@ int RowBlock::appendRows(const Source* sources, int rows) {
             w = m_data.get() + m_size;
         }
         char* const row = w;
-        const Source* s = sources;
-        Seen* seen = seens;
-        for (; s != sourcesEnd; ++s, ++seen) {
-            if (const qint16 ind = s->ind[r]; ind != 0) [[unlikely]] {
-                if (ind != -1)
-                    break;  // a cut value: the row is left out
-                *w++ = char(kNull);
-                continue;
+        for (const Step* st = steps;; ++st) {
+            // A cell begins with its indicator: NULL, a cut value (the row is
+            // left out), or a value at p. The End step's indicators are all
+            // marks, so that the cells need no test of their own for the end.
+            if (const qint16 ind = st->ind[r]; ind != 0) [[unlikely]] {
+                if (ind == -1) {
+                    *w++ = char(kNull);
+                    continue;
+                }
+                if (st->kind == Step::End)
+                    break;
+                goto cut;
             }
-            const char* p = s->data + size_t(r) * s->stride;
+            const char* const p = st->data + size_t(r) * st->stride;
             const auto* u = reinterpret_cast<const u8*>(p);
-            switch (s->kind) {
-            case Source::Text: w = textCell(w, *seen, kString, p, s->len[r]); break;
-            case Source::RowId: w = textCell(w, *seen, kRowId, p, s->len[r]); break;
-            case Source::Number:
+            switch (st->kind) {
+            case Step::Text: w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
+            case Step::Number:
                 // A define buffer holds 22 bytes a NUMBER: one copy of a fixed
                 // 16 reads no further than its own.
                 if (const int len = u[0]; len >= 1 && len <= 15) {
-                    *w++ = char(kNumberOra);
-                    *w++ = char(u8(len));
-                    std::memcpy(w, u + 1, 16);
-                    w += len;
+                    w[0] = char(kNumberOra);
+                    w[1] = char(u8(len));
+                    std::memcpy(w + 2, u + 1, 16);
+                    w += 2 + len;
                 } else {
                     w = putNumber(w, u + 1, len);
                 }
                 break;
-            case Source::Double:
-                *w++ = char(kFloat);
-                std::memcpy(w, p, 8);
-                w += 8;
+            case Step::Double:
+                *w = char(kFloat);
+                std::memcpy(w + 1, p, 8);
+                w += 9;
                 break;
-            case Source::Date:
-                w = putDate(w, u, s->nanos ? s->nanos[r] : 0, s->zone != nullptr,
-                            s->zone ? s->zone[r] : qint16(0));
+            case Step::Date: w = putDate(w, u, 0, false, 0); break;
+            case Step::DateNanos: w = putDate(w, u, st->nanos[r], false, 0); break;
+            case Step::DateZone: w = putDate(w, u, st->nanos ? st->nanos[r] : 0, true, st->zone[r]); break;
+            case Step::Fields: w = putDateFields(w, fieldsAt(p), 0, false, 0); break;
+            case Step::FieldsNanos: w = putDateFields(w, fieldsAt(p), st->nanos[r], false, 0); break;
+            case Step::FieldsZone:
+                w = putDateFields(w, fieldsAt(p), st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
                 break;
             default: __builtin_unreachable();  // a kind is one of the above: no range check
             }
         }
-        if (s != sourcesEnd) [[unlikely]] {
-            forgetFrom(quint32(row - m_data.get()));
-            break;
-        }
         m_rowStart.push_back(quint32(row - m_data.get()));
         m_size = size_t(w - m_data.get());
+        continue;
+    cut:
+        forgetFrom(quint32(row - m_data.get()));
+        break;
+    }
+    return r;
+}
+
+int RowBlock::appendRows(const Source* sources, int rows) {
+    m_walkedRow = -1;  // the last row changes
+    prepareSeen(size_t(m_columns));
+    // The plan, and the most a row can take: with that much room left at its
+    // start, its cells are written without a check of their own.
+    Step local[17];
+    std::vector<Step> heap;
+    Step* const steps = m_columns < 17 ? local : (heap.resize(size_t(m_columns) + 1), heap.data());
+    size_t rowRoom = 0;
+    for (int c = 0; c < m_columns; ++c) {
+        const Source& s = sources[c];
+        Step& st = steps[c];
+        st = Step{Step::End, kNull, s.data, s.stride, s.ind, s.len, s.nanos, s.zone, &m_seen[size_t(c)]};
+        switch (s.kind) {
+        case Source::Text:
+        case Source::RowId:
+            st.kind = Step::Text;
+            st.tag = s.kind == Source::RowId ? kRowId : kString;
+            rowRoom += kMaxTextHead + s.stride;
+            break;
+        case Source::Number:
+            st.kind = Step::Number;
+            rowRoom += kMaxNumberCell;
+            break;
+        case Source::Double:
+            st.kind = Step::Double;
+            rowRoom += 9;
+            break;
+        case Source::Date:
+        case Source::Fields: {
+            const bool fields = s.kind == Source::Fields;
+            st.kind = s.zone    ? (fields ? Step::FieldsZone : Step::DateZone)
+                      : s.nanos ? (fields ? Step::FieldsNanos : Step::DateNanos)
+                                : (fields ? Step::Fields : Step::Date);
+            rowRoom += kMaxDateCell;
+            break;
+        }
+        }
+    }
+    // Runs of up to kRunRows rows, each from the sources' rows moved on by the
+    // runs before: the End step's marks are one run's.
+    qint16 marks[kRunRows];
+    std::fill_n(marks, kRunRows, kEndMark);
+    steps[m_columns] = Step();
+    steps[m_columns].ind = marks;
+    if (m_rowStart.capacity() < m_rowStart.size() + size_t(rows))
+        m_rowStart.reserve(m_rowStart.size() + size_t(rows));
+    int done = 0;
+    while (done < rows) {
+        const int n = std::min(rows - done, kRunRows);
+        const int written = writeRows(steps, n, rowRoom);
+        done += written;
+        if (written < n)
+            break;
+        for (Step* st = steps; st->kind != Step::End; ++st) {
+            st->data += size_t(n) * st->stride;
+            st->ind += n;
+            if (st->len)
+                st->len += n;
+            if (st->nanos)
+                st->nanos += n;
+            if (st->zone)
+                st->zone += n;
+        }
     }
     m_next = m_columns;
-    return r;
+    return done;
 }
 
 void RowBlock::setBytes(int col, const QByteArray& bytes) {

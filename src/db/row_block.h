@@ -59,6 +59,12 @@ public:
     // A DATE's seven bytes, with a TIMESTAMP's fraction and zone when it has them.
     void setOraDate(int col, const std::uint8_t* bytes, quint32 nanos = 0, bool hasTz = false,
                     qint16 tzMinutes = 0);
+    // A TIMESTAMP's date and time fields as the client library's calls hand them
+    // over, for a Source of kind Fields.
+    struct DateFields {
+        qint16 year = 0;
+        std::uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    };
     // Gives back space that growth left unused; call when the block is full.
     void finish();
 
@@ -72,6 +78,7 @@ public:
             Number,  // a NUMBER: its length byte, then its bytes, in a stride of 17 bytes or more
             Double,  // eight bytes
             Date,    // a DATE's seven bytes; a TIMESTAMP's with nanos (and zones) beside them
+            Fields,  // a TIMESTAMP's DateFields, with nanos (and zones) beside them
         };
         Kind kind = Text;
         const char* data = nullptr;
@@ -165,6 +172,12 @@ private:
     static char* putPlain(char* w, Tag tag, const char* data, int len);
     static char* putNumber(char* w, const std::uint8_t* bytes, int len);
     static char* putDate(char* w, const std::uint8_t* bytes, quint32 nanos, bool hasTz, qint16 tzMinutes);
+    static char* putDateFields(char* w, const DateFields& f, quint32 nanos, bool hasTz, qint16 tzMinutes);
+    static char* putPackedDate(char* w, int year, unsigned month, quint32 lanes, quint32 nanos, bool hasTz,
+                               qint16 tzMinutes);
+    // appendRows()'s plan: a step a column, its kind settled once for the run.
+    struct Step;
+    int writeRows(const Step* steps, int rows, size_t rowRoom);
     static char* putDateTime(char* w, const OraDateTime& dt);
     char* putUtf8(char* w, int col, Tag tag, const char* data, int len);
     struct Seen;

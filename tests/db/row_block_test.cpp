@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -343,10 +345,11 @@ namespace {
 // A run of rows in the client's define-buffer forms, one buffer per column, and
 // the same rows written cell by cell through the setters.
 struct DefinedRows {
-    static constexpr int kColumns = 7;
+    static constexpr int kColumns = 11;
     static constexpr size_t kTextSize = 400;
     int rows;
     std::vector<char> text, rowId, number, real, date, stamp;
+    std::vector<RowBlock::DateFields> fields;
     std::vector<qint16> ind[kColumns];
     std::vector<quint16> textLen, rowIdLen;
     std::vector<quint32> nanos;
@@ -354,8 +357,8 @@ struct DefinedRows {
 
     explicit DefinedRows(int n)
         : rows(n), text(size_t(n) * kTextSize), rowId(size_t(n) * 20), number(size_t(n) * 22),
-          real(size_t(n) * 8), date(size_t(n) * 7), stamp(size_t(n) * 7), textLen(size_t(n)),
-          rowIdLen(size_t(n)), nanos(size_t(n)), zone(size_t(n)) {
+          real(size_t(n) * 8), date(size_t(n) * 7), stamp(size_t(n) * 7), fields(size_t(n)),
+          textLen(size_t(n)), rowIdLen(size_t(n)), nanos(size_t(n)), zone(size_t(n)) {
         for (auto& i : ind)
             i.assign(size_t(n), 0);
         for (int r = 0; r < n; ++r) {
@@ -381,8 +384,9 @@ struct DefinedRows {
             std::memcpy(number.data() + size_t(r) * 22 + 1, num.constData(), size_t(num.size()));
             const double d = r / 7.0 - 3;
             std::memcpy(real.data() + size_t(r) * 8, &d, 8);
-            // Dates: ordinary ones, and every 11th one no calendar has (month 13).
-            const std::uint8_t day[7] = {120,
+            // Dates: ordinary ones, every 11th one no calendar has (month 13),
+            // and every 13th one before the common era.
+            const std::uint8_t day[7] = {std::uint8_t(r % 13 ? 120 : 52),
                                          std::uint8_t(101 + r % 99),
                                          std::uint8_t(r % 11 ? 1 + r % 12 : 13),
                                          std::uint8_t(1 + r % 28),
@@ -391,17 +395,29 @@ struct DefinedRows {
                                          std::uint8_t(1 + r % 59)};
             std::memcpy(date.data() + size_t(r) * 7, day, 7);
             std::memcpy(stamp.data() + size_t(r) * 7, day, 7);
+            // The same fields as the client's calls give them, with a day, hour
+            // or second out of bounds in some rows.
+            RowBlock::DateFields& f = fields[size_t(r)];
+            f.year = qint16((day[0] - 100) * 100 + day[1] - 100);
+            f.month = day[2];
+            f.day = std::uint8_t(r % 17 ? day[3] : 0);
+            f.hour = std::uint8_t(r % 19 ? day[4] - 1 : 24);
+            f.minute = std::uint8_t(day[5] - 1);
+            f.second = std::uint8_t(r % 23 ? day[6] - 1 : 60);
             nanos[size_t(r)] = quint32(r % 4) * 250000001u;
             zone[size_t(r)] = qint16(r % 5 * 90 - 180);
             // NULLs: a different column in each row, and every column of row 3.
             for (int c = 0; c < kColumns; ++c)
-                if (r % 9 == c || r == 3)
+                if (r % 12 == c || r == 3)
                     ind[c][size_t(r)] = -1;
         }
     }
-    std::vector<RowBlock::Source> sources() const {
+    // The columns' sources, `copies` times over.
+    std::vector<RowBlock::Source> sources(int copies = 1) const {
         using S = RowBlock::Source;
         std::vector<S> s(kColumns);
+        const char* f = reinterpret_cast<const char*>(fields.data());
+        const size_t fs = sizeof(RowBlock::DateFields);
         s[0] = {S::Text, text.data(), kTextSize, ind[0].data(), textLen.data()};
         s[1] = {S::RowId, rowId.data(), 20, ind[1].data(), rowIdLen.data()};
         s[2] = {S::Number, number.data(), 22, ind[2].data()};
@@ -409,115 +425,155 @@ struct DefinedRows {
         s[4] = {S::Date, date.data(), 7, ind[4].data()};
         s[5] = {S::Date, stamp.data(), 7, ind[5].data(), nullptr, nanos.data(), zone.data()};
         s[6] = {S::Date, stamp.data(), 7, ind[6].data(), nullptr, nanos.data()};
-        return s;
+        s[7] = {S::Fields, f, fs, ind[7].data()};
+        s[8] = {S::Fields, f, fs, ind[8].data(), nullptr, nanos.data()};
+        s[9] = {S::Fields, f, fs, ind[9].data(), nullptr, nanos.data(), zone.data()};
+        s[10] = {S::Fields, f, fs, ind[10].data(), nullptr, nullptr, zone.data()};
+        std::vector<S> all;
+        for (int k = 0; k < copies; ++k)
+            all.insert(all.end(), s.begin(), s.end());
+        return all;
     }
-    void writeCells(RowBlock& b, int r) const {
+    // The fields as the bytes of a DATE, as the general way hands them over.
+    std::array<std::uint8_t, 7> fieldBytes(size_t i) const {
+        const RowBlock::DateFields& f = fields[i];
+        return {std::uint8_t(100 + f.year / 100),
+                std::uint8_t(100 + f.year % 100),
+                f.month,
+                f.day,
+                std::uint8_t(f.hour + 1),
+                std::uint8_t(f.minute + 1),
+                std::uint8_t(f.second + 1)};
+    }
+    void writeCells(RowBlock& b, int r, int copies = 1) const {
         const size_t i = size_t(r);
         b.appendRow();
         auto u = [](const std::vector<char>& v, size_t at) {
             return reinterpret_cast<const std::uint8_t*>(&v[at]);
         };
+        const std::array<std::uint8_t, 7> fb = fieldBytes(i);
         // In column order, as a fetch writes them.
-        for (int c = 0; c < kColumns; ++c) {
-            if (ind[c][i] == -1) {
-                b.setNull(c);
-                continue;
+        for (int k = 0; k < copies; ++k)
+            for (int c = 0; c < kColumns; ++c) {
+                const int at = k * kColumns + c;
+                if (ind[c][i] == -1) {
+                    b.setNull(at);
+                    continue;
+                }
+                switch (c) {
+                case 0: b.setStringUtf8(at, &text[i * kTextSize], textLen[i]); break;
+                case 1: b.setRowIdUtf8(at, &rowId[i * 20], rowIdLen[i]); break;
+                case 2: b.setOraNumber(at, u(number, i * 22 + 1), std::uint8_t(number[i * 22])); break;
+                case 3: {
+                    double d;
+                    std::memcpy(&d, &real[i * 8], 8);
+                    b.setDouble(at, d);
+                    break;
+                }
+                case 4: b.setOraDate(at, u(date, i * 7)); break;
+                case 5: b.setOraDate(at, u(stamp, i * 7), nanos[i], true, zone[i]); break;
+                case 6: b.setOraDate(at, u(stamp, i * 7), nanos[i]); break;
+                case 7: b.setOraDate(at, fb.data()); break;
+                case 8: b.setOraDate(at, fb.data(), nanos[i]); break;
+                case 9: b.setOraDate(at, fb.data(), nanos[i], true, zone[i]); break;
+                case 10: b.setOraDate(at, fb.data(), 0, true, zone[i]); break;
+                }
             }
-            switch (c) {
-            case 0: b.setStringUtf8(0, &text[i * kTextSize], textLen[i]); break;
-            case 1: b.setRowIdUtf8(1, &rowId[i * 20], rowIdLen[i]); break;
-            case 2: b.setOraNumber(2, u(number, i * 22 + 1), std::uint8_t(number[i * 22])); break;
-            case 3: {
-                double d;
-                std::memcpy(&d, &real[i * 8], 8);
-                b.setDouble(3, d);
-                break;
-            }
-            case 4: b.setOraDate(4, u(date, i * 7)); break;
-            case 5: b.setOraDate(5, u(stamp, i * 7), nanos[i], true, zone[i]); break;
-            case 6: b.setOraDate(6, u(stamp, i * 7), nanos[i]); break;
-            }
-        }
     }
 };
 
 }  // namespace
 
+// Each kind of source, with and without its fraction and zone, written a whole
+// row at a time, against the same cells written one by one: the same values in
+// the same bytes. Twice over the row is wider than the writer's plan holds in place.
 TEST(RowBlockTest, WholeRowsFromDefineBuffersReadAsTheSameRowsWrittenCellByCell) {
-    // 300 rows in runs of 1 to 100, after a row written cell by cell, into a
-    // block that starts with little room: the runs grow it as they go.
-    const DefinedRows defined(300);
-    RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
-    rows.reserve(301, 64);
-    cells.reserve(301, 64);
-    defined.writeCells(rows, 0);
-    defined.writeCells(cells, 0);
-    const std::vector<RowBlock::Source> all = defined.sources();
-    int from = 1;
-    for (const int run : {1, 2, 100, 7, 33, 100, 56}) {
-        std::vector<RowBlock::Source> s = all;
-        for (RowBlock::Source& c : s) {
-            // The run's first row as each source's first.
-            c.data += size_t(from) * c.stride;
-            c.ind += from;
-            if (c.len)
-                c.len += from;
-            if (c.nanos)
-                c.nanos += from;
-            if (c.zone)
-                c.zone += from;
+    for (const int copies : {1, 2}) {
+        SCOPED_TRACE(copies);
+        const int columns = DefinedRows::kColumns * copies;
+        // 300 rows in runs of 1 to 100, after a row written cell by cell, into a
+        // block that starts with little room: the runs grow it as they go.
+        const DefinedRows defined(300);
+        RowBlock rows(columns), cells(columns);
+        rows.reserve(301, 64);
+        cells.reserve(301, 64);
+        defined.writeCells(rows, 0, copies);
+        defined.writeCells(cells, 0, copies);
+        const std::vector<RowBlock::Source> all = defined.sources(copies);
+        int from = 1;
+        for (const int run : {1, 2, 100, 7, 33, 150, 56}) {
+            std::vector<RowBlock::Source> s = all;
+            for (RowBlock::Source& c : s) {
+                // The run's first row as each source's first.
+                c.data += size_t(from) * c.stride;
+                c.ind += from;
+                if (c.len)
+                    c.len += from;
+                if (c.nanos)
+                    c.nanos += from;
+                if (c.zone)
+                    c.zone += from;
+            }
+            const int n = std::min(run, defined.rows - from);
+            ASSERT_EQ(rows.appendRows(s.data(), n), n);
+            for (int r = from; r < from + n; ++r)
+                defined.writeCells(cells, r, copies);
+            from += n;
         }
-        const int n = std::min(run, defined.rows - from);
-        ASSERT_EQ(rows.appendRows(s.data(), n), n);
-        for (int r = from; r < from + n; ++r)
-            defined.writeCells(cells, r);
-        from += n;
+        ASSERT_EQ(from, defined.rows);
+        rows.finish();
+        cells.finish();
+        ASSERT_EQ(rows.rowCount(), defined.rows);
+        for (int r = 0; r < defined.rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
+                ASSERT_EQ(rows.isNull(r, c), defined.ind[c % DefinedRows::kColumns][size_t(r)] == -1)
+                    << r << " " << c;
+            }
+        // The same forms, repeats kept once alike.
+        EXPECT_EQ(rows.byteSize(), cells.byteSize());
+        EXPECT_EQ(rows.memoryUsage(), cells.memoryUsage());
+        // Spot checks against the values themselves.
+        EXPECT_EQ(rows.value(6, 0), Value(QString()));
+        EXPECT_EQ(rows.value(7, 0), Value(QStringLiteral("abc")));
+        EXPECT_EQ(rows.value(5, 0).toString().size(), int(DefinedRows::kTextSize) - 5);
+        EXPECT_EQ(rows.value(14, 1), Value::rowId(QStringLiteral("AAAR3sAAEAAAACX002")));
+        EXPECT_EQ(rows.value(1, 2), Value::number(QStringLiteral("2919.1")));
+        OraDateTime stamp = OraDateTime::fromParts(QDate(2002, 2, 2), QTime(1, 1, 1), 250000001);
+        stamp.hasTz = true;
+        stamp.tzMinutes = -90;
+        EXPECT_EQ(rows.value(1, 5).toOraDateTime(), stamp);
+        // The client's fields read as the DATE bytes they stand for.
+        EXPECT_EQ(rows.value(1, 9).toOraDateTime(), stamp);
+        EXPECT_EQ(rows.value(2, 7).toOraDateTime(),
+                  OraDateTime::fromParts(QDate(2003, 3, 3), QTime(2, 2, 2)));
     }
-    ASSERT_EQ(from, defined.rows);
-    rows.finish();
-    cells.finish();
-    ASSERT_EQ(rows.rowCount(), defined.rows);
-    for (int r = 0; r < defined.rows; ++r)
-        for (int c = 0; c < DefinedRows::kColumns; ++c) {
-            ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
-            ASSERT_EQ(rows.isNull(r, c), defined.ind[c][size_t(r)] == -1) << r << " " << c;
-        }
-    // The same forms, repeats kept once alike.
-    EXPECT_EQ(rows.byteSize(), cells.byteSize());
-    // Spot checks against the values themselves.
-    EXPECT_EQ(rows.value(6, 0), Value(QString()));
-    EXPECT_EQ(rows.value(7, 0), Value(QStringLiteral("abc")));
-    EXPECT_EQ(rows.value(5, 0).toString().size(), int(DefinedRows::kTextSize) - 5);
-    EXPECT_EQ(rows.value(14, 1), Value::rowId(QStringLiteral("AAAR3sAAEAAAACX002")));
-    EXPECT_EQ(rows.value(1, 2), Value::number(QStringLiteral("2919.1")));
-    EXPECT_EQ(rows.value(1, 5).toOraDateTime(), [] {
-        OraDateTime dt = OraDateTime::fromParts(QDate(2002, 2, 2), QTime(1, 1, 1), 250000001);
-        dt.hasTz = true;
-        dt.tzMinutes = -90;
-        return dt;
-    }());
 }
 
 TEST(RowBlockTest, WholeRowsStopBeforeARowWithACutValue) {
-    const DefinedRows defined(20);
-    // Row 10 holds the first "unique text 10" in column 0, then a cut value.
-    std::vector<qint16> cut = defined.ind[1];
-    cut[10] = 25;  // the length the value had before it was cut
-    std::vector<RowBlock::Source> s = defined.sources();
-    s[1].ind = cut.data();
-    RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
-    EXPECT_EQ(rows.appendRows(s.data(), 20), 10);
-    ASSERT_EQ(rows.rowCount(), 10);
-    // The block goes on after the rows before it: the left-out row's text is
-    // not taken for a repeat of the same text written where it stood.
-    defined.writeCells(rows, 10);
-    defined.writeCells(rows, 11);
-    for (int r = 0; r < 12; ++r)
-        defined.writeCells(cells, r);
-    for (int r = 0; r < 12; ++r)
-        for (int c = 0; c < DefinedRows::kColumns; ++c)
-            ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
-    EXPECT_EQ(rows.value(10, 0), Value(QStringLiteral("unique text 10")));
+    const DefinedRows defined(300);
+    // Rows 10 and 202 (in the writer's second run of rows) hold a "unique text"
+    // in column 0, then a cut value.
+    for (const int at : {10, 202}) {
+        SCOPED_TRACE(at);
+        std::vector<qint16> cut = defined.ind[1];
+        cut[size_t(at)] = 25;  // the length the value had before it was cut
+        std::vector<RowBlock::Source> s = defined.sources();
+        s[1].ind = cut.data();
+        RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
+        EXPECT_EQ(rows.appendRows(s.data(), defined.rows), at);
+        ASSERT_EQ(rows.rowCount(), at);
+        // The block goes on after the rows before it: the left-out row's text is
+        // not taken for a repeat of the same text written where it stood.
+        defined.writeCells(rows, at);
+        defined.writeCells(rows, at + 1);
+        for (int r = 0; r < at + 2; ++r)
+            defined.writeCells(cells, r);
+        for (int r = 0; r < at + 2; ++r)
+            for (int c = 0; c < DefinedRows::kColumns; ++c)
+                ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
+        EXPECT_EQ(rows.value(at, 0), Value(QStringLiteral("unique text %1").arg(at)));
+    }
 }
 
 TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {

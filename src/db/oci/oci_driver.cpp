@@ -464,8 +464,20 @@ private:
         qint16 zone = 0;
     };
     TimestampParts readTimestampParts(void* descriptor, bool withZone);
-    void readTimestampParts(void* descriptor, bool withZone, std::uint8_t* bytes, ub4* nanos, qint16* zone);
+    // The client's calls that read a TIMESTAMP's fields, with their handles.
+    struct StampCalls {
+        FnDateTimeGetDate getDate;
+        FnDateTimeGetTime getTime;
+        FnDateTimeGetTimeZoneOffset getZone;
+        void* env;
+        void* err;
+    };
+    StampCalls stampCalls();
+    void readTimestampFields(const StampCalls& calls, void* descriptor, RowBlock::DateFields& fields,
+                             ub4* nanos, qint16* zone);
     OraDateTime readTimestamp(void* descriptor, bool withZone);
+    struct Stamps;
+    void readStamps(Stamps& stamps, ub4 rows);
     void readTimestamp(void* descriptor, bool withZone, RowBlock& block, int c);
     void writeTimestamp(void* descriptor, const OraDateTime& dt, bool withZone);
 
@@ -494,7 +506,7 @@ private:
     struct Stamps {
         int column;
         bool withZone;
-        std::vector<std::uint8_t> bytes;  // a DATE's seven bytes per row
+        std::vector<RowBlock::DateFields> fields;
         std::vector<quint32> nanos;
         std::vector<qint16> zone;
     };
@@ -744,38 +756,58 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
     }
 }
 
+OciStatement::StampCalls OciStatement::stampCalls() {
+    const Library& l = lib();
+    return {l.DateTimeGetDate, l.DateTimeGetTime, l.DateTimeGetTimeZoneOffset, m_core->env, m_core->err};
+}
+
 // Once per row of a TIMESTAMP column: the client's answers are checked in full
-// only when they are not a plain success.
-[[gnu::always_inline]] inline void
-OciStatement::readTimestampParts(void* d, bool withZone, std::uint8_t* bytes, ub4* nanos, qint16* zone) {
-    Library& l = lib();
-    sb2 year = 0;
-    ub1 month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const sword date = l.DateTimeGetDate(m_core->env, m_core->err, d, &year, &month, &day);
-    const sword time = l.DateTimeGetTime(m_core->env, m_core->err, d, &hour, &minute, &second, nanos);
+// only when they are not a plain success. The fields are written where the
+// client's calls are told to put them; the zone when `zone` is set.
+[[gnu::always_inline]] inline void OciStatement::readTimestampFields(const StampCalls& c, void* d,
+                                                                     RowBlock::DateFields& f, ub4* nanos,
+                                                                     qint16* zone) {
+    const sword date = c.getDate(c.env, c.err, d, &f.year, &f.month, &f.day);
+    const sword time = c.getTime(c.env, c.err, d, &f.hour, &f.minute, &f.second, nanos);
     if ((date | time) != SUCCESS) [[unlikely]] {
         m_core->check(date);
         m_core->check(time);
     }
-    // As a DATE's bytes, which turn into seconds without a calendar object.
-    bytes[0] = std::uint8_t(100 + year / 100);
-    bytes[1] = std::uint8_t(100 + year % 100);
-    bytes[2] = month;
-    bytes[3] = day;
-    bytes[4] = std::uint8_t(hour + 1);
-    bytes[5] = std::uint8_t(minute + 1);
-    bytes[6] = std::uint8_t(second + 1);
-    if (withZone) {
+    if (zone) {
         sb1 tzh = 0, tzm = 0;
-        m_core->check(l.DateTimeGetTimeZoneOffset(m_core->env, m_core->err, d, &tzh, &tzm));
+        m_core->check(c.getZone(c.env, c.err, d, &tzh, &tzm));
         const int minutes = std::abs(int(tzh)) * 60 + std::abs(int(tzm));
         *zone = qint16(tzh < 0 || tzm < 0 ? -minutes : minutes);
     }
 }
 
+// A TIMESTAMP column's fields for a run of rows. The client's calls and their
+// handles are held in locals: a call through a pointer could change what the
+// statement holds, so the compiler would read those again for every row.
+void OciStatement::readStamps(Stamps& t, ub4 rows) {
+    const StampCalls calls = stampCalls();
+    const sb2* const ind = m_reads[size_t(t.column)].ind;
+    void* const* const descriptors = m_reads[size_t(t.column)].descriptors;
+    RowBlock::DateFields* const fields = t.fields.data();
+    ub4* const nanos = t.nanos.data();
+    qint16* const zone = t.withZone ? t.zone.data() : nullptr;
+    for (ub4 r = 0; r < rows; ++r)
+        if (ind[r] == 0)
+            readTimestampFields(calls, descriptors[r], fields[r], &nanos[r], zone ? &zone[r] : nullptr);
+}
+
 OciStatement::TimestampParts OciStatement::readTimestampParts(void* d, bool withZone) {
     TimestampParts t;
-    readTimestampParts(d, withZone, t.bytes, &t.nanos, &t.zone);
+    RowBlock::DateFields f;
+    readTimestampFields(stampCalls(), d, f, &t.nanos, withZone ? &t.zone : nullptr);
+    // As a DATE's bytes, which turn into seconds without a calendar object.
+    t.bytes[0] = std::uint8_t(100 + f.year / 100);
+    t.bytes[1] = std::uint8_t(100 + f.year % 100);
+    t.bytes[2] = f.month;
+    t.bytes[3] = f.day;
+    t.bytes[4] = std::uint8_t(f.hour + 1);
+    t.bytes[5] = std::uint8_t(f.minute + 1);
+    t.bytes[6] = std::uint8_t(f.second + 1);
     return t;
 }
 
@@ -1040,12 +1072,12 @@ void OciStatement::defineColumns(int batch) {
             Stamps& t = m_stamps.emplace_back();
             t.column = r.column;
             t.withZone = r.kind == Read::TimestampTz;
-            t.bytes.assign(size_t(7) * size_t(batch), 0);
+            t.fields.assign(size_t(batch), RowBlock::DateFields());
             t.nanos.assign(size_t(batch), 0);
             t.zone.assign(t.withZone ? size_t(batch) : 0, 0);
-            s.kind = RowBlock::Source::Date;
-            s.data = reinterpret_cast<const char*>(t.bytes.data());
-            s.stride = 7;
+            s.kind = RowBlock::Source::Fields;
+            s.data = reinterpret_cast<const char*>(t.fields.data());
+            s.stride = sizeof(RowBlock::DateFields);
             s.nanos = t.nanos.data();
             s.zone = t.withZone ? t.zone.data() : nullptr;
             break;
@@ -1155,14 +1187,8 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
         if (rc == NO_DATA || rows < ub4(n))
             m_exhausted = true;
         if (!m_sources.empty()) {
-            for (Stamps& t : m_stamps) {
-                const sb2* ind = m_reads[size_t(t.column)].ind;
-                void* const* descriptors = m_reads[size_t(t.column)].descriptors;
-                for (ub4 r = 0; r < rows; ++r)
-                    if (ind[r] == 0)
-                        readTimestampParts(descriptors[r], t.withZone, t.bytes.data() + size_t(r) * 7,
-                                           &t.nanos[r], t.withZone ? &t.zone[r] : nullptr);
-            }
+            for (Stamps& t : m_stamps)
+                readStamps(t, rows);
             const int written = block.appendRows(m_sources.data(), int(rows));
             if (written < int(rows)) {
                 // A value cut to its buffer: the general way names it.
