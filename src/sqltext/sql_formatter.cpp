@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,80 @@ struct OuterStatement {
 // What the last word or delimiter outside comments was, as far as a CASE after
 // it cares (a statement or an expression) and a WHEN (a handler or EXIT WHEN).
 enum class Prev { Start, Semicolon, Label, StatementKeyword, Exit, Other };
+
+// Text the formatter writes, a character or a few at a time: appends are
+// inline, with none of QString's detach and capacity checks per call. The
+// storage is a QString kept at its capacity, so the result is handed over
+// without a copy.
+class TextBuffer {
+public:
+    void reserve(qsizetype capacity) {
+        if (capacity > m_capacity)
+            Grow(capacity);
+    }
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    QChar back() const { return QChar(m_data[m_size - 1]); }
+    QChar operator[](qsizetype k) const { return QChar(m_data[k]); }
+    char16_t* data() { return m_data; }
+    operator QStringView() const { return QStringView(m_data, m_size); }
+
+    void append(QChar c) {
+        if (m_size == m_capacity)
+            Grow(m_size + 1);
+        m_data[m_size++] = c.unicode();
+    }
+    void append(QStringView t) {
+        const qsizetype k = t.size();
+        if (k > m_capacity - m_size)
+            Grow(m_size + k);
+        if (k > 0)
+            std::memcpy(m_data + m_size, t.data(), size_t(k) * sizeof(char16_t));
+        m_size += k;
+    }
+    void appendBlanks(qsizetype count) {
+        if (count <= 0)
+            return;
+        if (count > m_capacity - m_size)
+            Grow(m_size + count);
+        std::fill_n(m_data + m_size, count, u' ');
+        m_size += count;
+    }
+    void prepend(QChar c) {
+        append(c);
+        std::memmove(m_data + 1, m_data, size_t(m_size - 1) * sizeof(char16_t));
+        m_data[0] = c.unicode();
+    }
+    void truncate(qsizetype size) {
+        if (size < m_size)
+            m_size = qMax<qsizetype>(size, 0);
+    }
+    void chop(qsizetype count) { truncate(m_size - count); }
+    void clear() { m_size = 0; }
+    qsizetype lastIndexOf(QChar c, qsizetype from = -1) const { return QStringView(*this).lastIndexOf(c, from); }
+
+    // The text written; the buffer is empty afterwards.
+    QString take() {
+        m_buf.truncate(m_size);
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+        return std::move(m_buf);
+    }
+
+private:
+    void Grow(qsizetype atLeast) {
+        const qsizetype capacity = qMax(atLeast, 2 * m_capacity + 16);
+        m_buf.truncate(m_size);  // only what is written is copied when the storage moves
+        m_buf.reserve(capacity);
+        m_buf.resize(capacity);
+        m_data = reinterpret_cast<char16_t*>(m_buf.data());
+        m_capacity = capacity;
+    }
+
+    QString m_buf;  // m_capacity characters, the first m_size of them written
+    char16_t* m_data = nullptr;
+    qsizetype m_size = 0, m_capacity = 0;
+};
 
 class Formatter {
 public:
@@ -357,7 +432,7 @@ private:
     }
     QString WordCase(QStringView w) { return AsciiCase(w, CaseMode(w)); }
     // Appends the word in word case to a text, with no copy of its own.
-    void AppendWordCase(QString& to, QStringView w) { AppendCased(to, w, CaseMode(w)); }
+    void AppendWordCase(TextBuffer& to, QStringView w) { AppendCased(to, w, CaseMode(w)); }
     // Writes a keyword in keyword case, with no copy of its own.
     void PutKw(QStringView w) {
         if (w.isEmpty() || !LeaveCommentLine(w))
@@ -365,17 +440,17 @@ private:
         AppendCased(out, w, opt.ReserveTrans);
         lineStart = false;
     }
-    static void AppendCased(QString& to, QStringView w, int mode) {
+    static void AppendCased(TextBuffer& to, QStringView w, int mode) {
         const qsizetype at = to.size();
         to.append(w);
         if (mode != 2) {
-            QChar* d = to.data() + at;
+            char16_t* d = to.data() + at;
             for (qsizetype k = 0; k < w.size(); ++k) {
-                const char16_t u = d[k].unicode();
+                const char16_t u = d[k];
                 if (mode == 0 && u >= 'a' && u <= 'z')
-                    d[k] = QChar(char16_t(u - 32));
+                    d[k] = char16_t(u - 32);
                 else if (mode == 1 && u >= 'A' && u <= 'Z')
-                    d[k] = QChar(char16_t(u + 32));
+                    d[k] = char16_t(u + 32);
             }
         }
     }
@@ -445,7 +520,7 @@ private:
     // The output without trailing white space ends with this word.
     // (Pending condition text counts as written.)
     bool OutEndsWithWord(QStringView upperWord) const {
-        const QString& o = pending.isEmpty() ? out : pending;
+        const TextBuffer& o = pending.isEmpty() ? out : pending;
         qsizetype e = o.size();
         while (e > 0 && o[e - 1].unicode() <= ' ')
             --e;
@@ -658,8 +733,8 @@ private:
     QString buf;             // the input with CR LF line breaks
     const QString& s = buf;  // read through this: a read of buf would check for a detach
     qsizetype n = 0;
-    QString out;
-    QString pending;
+    TextBuffer out;
+    TextBuffer pending;
     int indent = 0;
     qsizetype indentEnd = -1;
     qsizetype keywordColumnEnd = -1;  // the output's size after the last keyword column
@@ -728,7 +803,7 @@ QString Formatter::Run() {
             // a block comment that never ends: what follows is no SQL to lay out
             WritePending();
             AppendOriginal(verbatimFrom, n);
-            return out;
+            return out.take();
         }
         if (i > 0 && i < n && s[i - 1] == u'\n')
             wordStart = i = CopyPlusLines(i);
@@ -738,7 +813,7 @@ QString Formatter::Run() {
     WritePending();
     if (!literal && !quoted && !blockComment && !lineComment)
         TrimTrailingBlanks();  // blanks at the very end belong to nothing
-    return out;
+    return out.take();
 }
 
 // Characters that make operators but are read as part of a word ("||", "+"):
