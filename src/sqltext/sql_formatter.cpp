@@ -243,35 +243,38 @@ private:
 class Formatter {
 public:
     Formatter(const QString& text, const SqlFormatOptions& o) : opt(o) {
-        // one form of line break throughout: CR LF
-        buf.reserve(text.size() + text.size() / 16 + 2);
+        // one form of line break throughout: CR LF. A break of another form is
+        // remembered, so that literals, quoted names and copied lines keep it.
         const qsizetype n0 = text.size();
-        const QChar* d = text.constData();
-        qsizetype run = 0;  // start of the text not copied yet
+        const char16_t* d = reinterpret_cast<const char16_t*>(text.constData());
+        qsizetype extra = 0;  // the characters the lone breaks before k add
         for (qsizetype k = 0; k < n0; ++k) {
-            const char16_t c = d[k].unicode();
-            if (c != u'\r' && c != u'\n')
+            const char16_t c = d[k];
+            if (c > u'\r')
                 continue;
-            buf.append(QStringView(d + run, k - run));
-            // a break of another form is remembered, so that literals, quoted
-            // names and copied lines keep it
-            const bool pair = c == u'\r' && k + 1 < n0 && d[k + 1] == u'\n';
-            if (!pair)
-                oddBreaks.push_back({s.size(), c});
-            buf.append(u"\r\n");
-            if (pair)
-                ++k;
-            run = k + 1;
+            if ((c == u'\n' && (k == 0 || d[k - 1] != u'\r')) || (c == u'\r' && (k + 1 >= n0 || d[k + 1] != u'\n')))
+                oddBreaks.push_back({k + extra++, c});
         }
-        buf.append(QStringView(d + run, n0 - run));
-        n = s.size();
+        buf.resize(n0 + extra + 1);
+        char16_t* to = reinterpret_cast<char16_t*>(buf.data());
+        qsizetype from = 0;  // the input not copied yet
+        for (const OddBreak& b : oddBreaks) {
+            const qsizetype at = b.at - (&b - oddBreaks.data());  // its place in the input
+            std::memcpy(to, d + from, size_t(at - from) * sizeof(char16_t));
+            to += at - from;
+            *to++ = u'\r';
+            *to++ = u'\n';
+            from = at + 1;
+        }
+        std::memcpy(to, d + from, size_t(n0 - from) * sizeof(char16_t));
+        to[n0 - from] = u'\r';  // stands in for the delimiter after a last word
+        n = s.size() - 1;
         // the "*/" that closes the last block comment: a comment opened after it never ends
         for (qsizetype k = n - 2; k >= 0; --k)
             if (s[k] == u'*' && s[k + 1] == u'/') {
                 lastCommentClose = k;
                 break;
             }
-        buf.append(u'\r');       // stands in for the delimiter after a last word
         out.reserve(n + n / 2);  // layout adds blanks and line breaks; growing a large buffer costs a copy
     }
 
@@ -428,6 +431,8 @@ private:
     int CaseMode(QStringView w) {
         if (!w.isEmpty() && w[0] == u'$')
             return 2;
+        if (opt.ReserveTrans == opt.ItemTrans)
+            return opt.ItemTrans;  // (no need to know whether it is reserved)
         return IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans;
     }
     QString WordCase(QStringView w) { return AsciiCase(w, CaseMode(w)); }
@@ -462,19 +467,30 @@ private:
         if (!w.isEmpty())
             lineStart = false;
     }
-    QString KeywordColumn(const QString& kw) const {
-        QString r;
+    // Writes the keyword in its six-character column (right-aligned, or left with
+    // ReservePos 1; GROUP BY and ORDER BY stand one blank in), then one blank.
+    // With recase the keyword is written in keyword case.
+    void PutKeywordColumn(QStringView kw, bool recase) {
+        TextBuffer& r = scratch;
+        r.clear();
+        const int mode = recase ? opt.ReserveTrans : 2;
         if ((clause == Clause::GroupList || clause == Clause::OrderList) && opt.ReservePos == 0) {
-            r = u' ' + kw;
+            r.append(u' ');
+            AppendCased(r, kw, mode);
         } else if (kw.size() < 6) {
-            const QString fill(6 - kw.size(), u' ');
-            r = opt.ReservePos == 0 ? fill + kw : kw + fill;
+            if (opt.ReservePos == 0) {
+                r.appendBlanks(6 - kw.size());
+                AppendCased(r, kw, mode);
+            } else {
+                AppendCased(r, kw, mode);
+                r.appendBlanks(6 - kw.size());
+            }
         } else {
-            r = kw;
+            AppendCased(r, kw, mode);
         }
-        if (!TrimSql(kw).isEmpty())
-            r += u' ';
-        return r;
+        if (!TrimSqlView(kw).isEmpty())
+            r.append(u' ');
+        Put(QStringView(r));
     }
     int ContIndent() const {
         const int comma = opt.CommaPos == 1 ? 1 : 0;
@@ -513,7 +529,7 @@ private:
         lineStart = false;
         indentWritten = false;
         WriteIndent();
-        Put(KeywordColumn(Kw(kw)));
+        PutKeywordColumn(kw, true);
         keywordColumnEnd = out.size();
     }
     bool OutEndsWith(char16_t c) const { return !out.isEmpty() && out.back() == c; }
@@ -735,6 +751,7 @@ private:
     qsizetype n = 0;
     TextBuffer out;
     TextBuffer pending;
+    TextBuffer scratch;  // a keyword column being put together
     int indent = 0;
     qsizetype indentEnd = -1;
     qsizetype keywordColumnEnd = -1;  // the output's size after the last keyword column
@@ -1484,7 +1501,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
             LineBreak();
         if (!indentWritten && !out.isEmpty())
             WriteIndent();
-        Put(KeywordColumn(Kw(w)));
+        PutKeywordColumn(w, true);
         parenDepth = 0;
         joinRun = false;
         return true;
@@ -1804,7 +1821,7 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
                 PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
                 return CopyComment(next, copied, pendingAndOr);
             }
-            Put(KeywordColumn(pendingAndOr));
+            PutKeywordColumn(pendingAndOr, false);
         } else if (!(clauseNext || commaNext || textEnds)) {
             LineBreak();
             WriteIndent();
@@ -1835,7 +1852,7 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
         // when the input already has the comment before it.
         LineBreak();
         WriteIndent();
-        Put(KeywordColumn(pendingAndOr));
+        PutKeywordColumn(pendingAndOr, false);
         if (RestOfLineEmpty(e)) {
             qsizetype after = SkipBlanks(e);
             if (after < n && s[after] == u'\r')
@@ -1952,7 +1969,7 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             i = CopyCommentAfter(i, copied, previous);
             LineBreak();
             WriteIndent();
-            Put(KeywordColumn(kw));
+            PutKeywordColumn(kw, false);
             bareConnectorEnd = -1;
             return;
         }
@@ -1961,7 +1978,7 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             bareConnectorFrom = out.size();
             LineBreak();
             WriteIndent();
-            Put(KeywordColumn(kw));
+            PutKeywordColumn(kw, false);
             bareConnector = kw;
             bareConnectorEnd = out.size();
         }

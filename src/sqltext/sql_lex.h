@@ -76,8 +76,10 @@ inline bool EqualsKeyword(QStringView word, QStringView upperKeyword) {
     return word.size() == upperKeyword.size() && MatchesAt(word, 0, upperKeyword);
 }
 
-// The same for a literal keyword, with its length known at compile time.
-template <size_t N> inline bool EqualsKeyword(QStringView word, const char16_t (&upperKeyword)[N]) {
+// The same for a literal keyword, with its length known at compile time. Always
+// inlined: the rules test a word against long runs of keywords, and most tests
+// end at the length.
+template <size_t N> Q_ALWAYS_INLINE bool EqualsKeyword(QStringView word, const char16_t (&upperKeyword)[N]) {
     if (word.size() != qsizetype(N - 1))
         return false;
     for (size_t k = 0; k + 1 < N; ++k)
