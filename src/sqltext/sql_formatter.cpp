@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace sqllex;
@@ -111,6 +112,36 @@ bool Glues(QChar prev, QChar c) {
     default: return false;
     }
 }
+
+// The lengths and first letters of a set of keywords: a word of another length
+// or first letter is none of them, which most words show with one look-up
+// (the rules test every word against long runs of keywords).
+class KeywordShapes {
+public:
+    constexpr KeywordShapes(std::initializer_list<std::u16string_view> words) {
+        for (std::u16string_view w : words)
+            m_letters[w.size()] |= 1u << (w[0] - u'A');
+    }
+    bool MayBeOne(QStringView w) const {
+        if (w.size() >= qsizetype(m_letters.size()))
+            return false;
+        const char16_t c = char16_t(w.isEmpty() ? 0 : w[0].unicode() | 0x20);  // (ASCII lower case)
+        return c >= u'a' && c <= u'z' && ((m_letters[size_t(w.size())] >> (c - u'a')) & 1u);
+    }
+
+private:
+    std::array<quint32, 12> m_letters{};  // by length: a bit for each first letter
+};
+
+// Every keyword the block rules and the statement rules test a word for (a
+// keyword missing here would never be recognised).
+constexpr KeywordShapes kBlockKeywords{u"AS",   u"BEGIN",   u"CASE", u"CREATE", u"DECLARE", u"ELSE",    u"ELSIF",
+                                       u"END",  u"EXCEPTION", u"FOR", u"FUNCTION", u"IF",    u"IS",      u"LOOP",
+                                       u"PACKAGE", u"PROCEDURE", u"THEN", u"TYPE", u"WHEN",  u"WHILE"};
+constexpr KeywordShapes kStatementKeywords{
+    u"AND",  u"BY",    u"CASE",   u"DELETE", u"ELSE",   u"END",    u"FOR",   u"FROM",  u"GROUP",
+    u"HAVING", u"INNER", u"INSERT", u"INTO",   u"JOIN",   u"LEFT",   u"ON",    u"OR",    u"ORDER",
+    u"OUTER", u"RIGHT", u"SELECT", u"SET",    u"UNION",  u"UPDATE", u"VALUES", u"WHEN", u"WHERE"};
 
 enum class Kind { None, Select, Insert, Update, Delete };
 enum class Clause {
@@ -1193,6 +1224,8 @@ void Formatter::Directive(qsizetype q, qsizetype e) {
 
 // Block mode: PL/SQL structure. Returns true when the rule wrote the word.
 bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
+    if (!kBlockKeywords.MayBeOne(w))
+        return false;  // (no rule acts on any other word)
     auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
     // (a line break never makes what follows a SQL*Plus line or a directive:
     // the next formatting would copy it as one)
@@ -1482,6 +1515,12 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
 
 // Statement words and clause keywords. Returns true when the word was placed.
 bool Formatter::StatementWord(qsizetype i, QStringView w) {
+    if (!kStatementKeywords.MayBeOne(w)) {
+        // what the rules below do for a word that is none of their keywords
+        joinRun = false;
+        insertInto = false;
+        return false;
+    }
     auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
     const bool sel = kind == Kind::Select;
     if (is(u"SELECT")) {
