@@ -113,26 +113,6 @@ bool Glues(QChar prev, QChar c) {
     }
 }
 
-// The lengths and first letters of a set of keywords: a word of another length
-// or first letter is none of them, which most words show with one look-up
-// (the rules test every word against long runs of keywords).
-class KeywordShapes {
-public:
-    constexpr KeywordShapes(std::initializer_list<std::u16string_view> words) {
-        for (std::u16string_view w : words)
-            m_letters[w.size()] |= 1u << (w[0] - u'A');
-    }
-    bool MayBeOne(QStringView w) const {
-        if (w.size() >= qsizetype(m_letters.size()))
-            return false;
-        const char16_t c = char16_t(w.isEmpty() ? 0 : w[0].unicode() | 0x20);  // (ASCII lower case)
-        return c >= u'a' && c <= u'z' && ((m_letters[size_t(w.size())] >> (c - u'a')) & 1u);
-    }
-
-private:
-    std::array<quint32, 12> m_letters{};  // by length: a bit for each first letter
-};
-
 // Every keyword the block rules and the statement rules test a word for (a
 // keyword missing here would never be recognised).
 constexpr KeywordShapes kBlockKeywords{u"AS",   u"BEGIN",   u"CASE", u"CREATE", u"DECLARE", u"ELSE",    u"ELSIF",

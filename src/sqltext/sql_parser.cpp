@@ -2,6 +2,8 @@
 
 #include "sqltext/sql_lex.h"
 
+#include <array>
+
 using namespace sqllex;
 
 // ---------------------------------------------------------------------------
@@ -121,6 +123,14 @@ void TqzParseList::SetAlias(int Index, const QString& Value) {
 
 namespace {
 
+// The characters that may open a literal, a quoted name or a comment.
+constexpr std::array<bool, 128> kOpeners = [] {
+    std::array<bool, 128> t{};
+    for (char c : {'\'', '"', '-', '/'})
+        t[size_t(c)] = true;
+    return t;
+}();
+
 // A copy of the text with every comment (hints included) turned into blanks, line
 // breaks kept, so positions are unchanged and no word of a comment is read as SQL.
 QString BlankComments(const QString& text) {
@@ -171,7 +181,10 @@ QString BlankComments(const QString& text) {
                 i += 2;
             }
         } else {
+            // on to the next character that may open a literal, a name or a comment
             ++i;
+            while (i < n && !(d[i].unicode() < 128 && kOpeners[d[i].unicode()]))
+                ++i;
         }
     }
     return s;
@@ -553,6 +566,12 @@ bool StatementScanner::IsSlashLine(qsizetype j) const {
     return e >= n || s[e] == u'\r' || s[e] == u'\n';
 }
 
+// Every keyword WordEvent acts on (a keyword missing here would never be recognised).
+constexpr KeywordShapes kClauseWords{u"AS",     u"BY",     u"DELETE", u"EXCEPT", u"FOR",   u"FROM",  u"GROUP",
+                                     u"HAVING", u"INNER",  u"INSERT", u"INTERSECT", u"INTO", u"JOIN", u"LEFT",
+                                     u"MINUS",  u"ON",     u"ORDER",  u"OUTER",  u"RIGHT", u"SELECT", u"SET",
+                                     u"UNION",  u"UPDATE", u"VALUES", u"WHERE"};
+
 bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
     if (QStringList* tokens = TokenList()) {
         TextTo(*tokens, ws, i);
@@ -569,6 +588,12 @@ bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
     while (k < n && IsNameChar(s[k]))
         ++k;
     const QStringView w = s.mid(j, k - j);
+    if (!w.isEmpty() && !kClauseWords.MayBeOne(w)) {
+        // what the rules below do for a word that is none of their keywords
+        ws = j;
+        next = k;
+        return true;
+    }
     auto keywordDone = [&]() {
         SetMarks(k + 1);
         next = k;
