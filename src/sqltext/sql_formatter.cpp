@@ -123,6 +123,11 @@ constexpr KeywordShapes kStatementKeywords{
     u"HAVING", u"INNER", u"INSERT", u"INTO",   u"JOIN",   u"LEFT",   u"ON",    u"OR",    u"ORDER",
     u"OUTER", u"RIGHT", u"SELECT", u"SET",    u"UNION",  u"UPDATE", u"VALUES", u"WHEN", u"WHERE"};
 
+// The words NextWordIsClauseKeyword looks for.
+constexpr KeywordShapes kClauseKeywords{u"SELECT", u"FROM",  u"WHERE", u"GROUP",  u"ORDER",  u"HAVING", u"RIGHT",
+                                        u"LEFT",   u"INNER", u"OUTER", u"JOIN",   u"INSERT", u"VALUES", u"UPDATE",
+                                        u"SET",    u"DELETE", u"UNION", u"FOR",   u"AND",    u"OR"};
+
 enum class Kind { None, Select, Insert, Update, Delete };
 enum class Clause {
     None,
@@ -180,7 +185,7 @@ enum class Prev { Start, Semicolon, Label, StatementKeyword, Exit, Other };
 // Text the formatter writes, a character or a few at a time: appends are
 // inline, with none of QString's detach and capacity checks per call. The
 // storage is a QString kept at its capacity, so the result is handed over
-// without a copy.
+// without a copy. (What is appended never views into the buffer itself.)
 class TextBuffer {
 public:
     void reserve(qsizetype capacity) {
@@ -258,13 +263,19 @@ public:
         // remembered, so that literals, quoted names and copied lines keep it.
         const qsizetype n0 = text.size();
         const char16_t* d = reinterpret_cast<const char16_t*>(text.constData());
-        qsizetype extra = 0;  // the characters the lone breaks before k add
-        for (qsizetype k = 0; k < n0; ++k) {
-            const char16_t c = d[k];
-            if (c > u'\r')
-                continue;
-            if ((c == u'\n' && (k == 0 || d[k - 1] != u'\r')) || (c == u'\r' && (k + 1 >= n0 || d[k + 1] != u'\n')))
-                oddBreaks.push_back({k + extra++, c});
+        // (the searches for each break character are Qt's vectorised ones)
+        std::vector<qsizetype> loneLF, loneCR;
+        for (qsizetype k = text.indexOf(u'\n'); k >= 0; k = text.indexOf(u'\n', k + 1))
+            if (k == 0 || d[k - 1] != u'\r')
+                loneLF.push_back(k);
+        for (qsizetype k = text.indexOf(u'\r'); k >= 0; k = text.indexOf(u'\r', k + 1))
+            if (k + 1 >= n0 || d[k + 1] != u'\n')
+                loneCR.push_back(k);
+        qsizetype extra = 0;  // the characters the lone breaks before add
+        for (size_t a = 0, b = 0; a < loneLF.size() || b < loneCR.size();) {
+            const bool lf = b >= loneCR.size() || (a < loneLF.size() && loneLF[a] < loneCR[b]);
+            const qsizetype k = lf ? loneLF[a++] : loneCR[b++];
+            oddBreaks.push_back({k + extra++, lf ? u'\n' : u'\r'});
         }
         buf.resize(n0 + extra + 1);
         char16_t* to = reinterpret_cast<char16_t*>(buf.data());
@@ -459,15 +470,16 @@ private:
     static void AppendCased(TextBuffer& to, QStringView w, int mode) {
         const qsizetype at = to.size();
         to.append(w);
-        if (mode != 2) {
+        if (mode == 0) {
             char16_t* d = to.data() + at;
-            for (qsizetype k = 0; k < w.size(); ++k) {
-                const char16_t u = d[k];
-                if (mode == 0 && u >= 'a' && u <= 'z')
-                    d[k] = char16_t(u - 32);
-                else if (mode == 1 && u >= 'A' && u <= 'Z')
-                    d[k] = char16_t(u + 32);
-            }
+            for (qsizetype k = 0; k < w.size(); ++k)
+                if (d[k] >= u'a' && d[k] <= u'z')
+                    d[k] = char16_t(d[k] - 32);
+        } else if (mode == 1) {
+            char16_t* d = to.data() + at;
+            for (qsizetype k = 0; k < w.size(); ++k)
+                if (d[k] >= u'A' && d[k] <= u'Z')
+                    d[k] = char16_t(d[k] + 32);
         }
     }
     // Appends the word in word case straight to the output.
@@ -597,7 +609,7 @@ private:
         qsizetype e = 0;
         while (e < w.size() && !IsDelimiter(w[e]))
             ++e;
-        if (e > 6)
+        if (e > 6 || !kClauseKeywords.MayBeOne(w.first(e)))
             return false;
         static const QStringView words[] = {u"SELECT", u"FROM",   u"WHERE",  u"GROUP",  u"ORDER",
                                             u"HAVING", u"RIGHT",  u"LEFT",   u"INNER",  u"OUTER",
@@ -636,9 +648,8 @@ private:
     bool CreatesPlsqlUnit(qsizetype i);
     bool CreatesTable(qsizetype i);
     // A "/" alone on its line (blanks around it allowed, as the SQL window reads it).
-    bool IsSlashLine(qsizetype i) const {
-        if (s[i] != u'/')
-            return false;
+    bool IsSlashLine(qsizetype i) const { return s[i] == u'/' && SlashAloneOnItsLine(i); }
+    bool SlashAloneOnItsLine(qsizetype i) const {
         qsizetype b = i - 1;
         while (b >= 0 && IsBlank(s[b]))
             --b;
@@ -651,7 +662,8 @@ private:
     }
 
     // ---- the rules
-    bool PassThrough() const { return blockComment || lineComment || literal || quoted; }
+    // (one test of the four flags, not four branches: it is asked at every delimiter)
+    bool PassThrough() const { return blockComment | lineComment | literal | quoted; }
     qsizetype Delimiter(qsizetype i, qsizetype wordStart);
     qsizetype WordAndDelimiter(qsizetype i, qsizetype wordStart);
     qsizetype GluedPieces(qsizetype i, qsizetype wordStart);
@@ -2144,7 +2156,7 @@ void Formatter::AfterDelimiter(qsizetype i) {
     }
     if (c == u'\n' && lineComment)
         lineComment = false;
-    const bool outside = !blockComment && !lineComment && !literal && !quoted;
+    const bool outside = !PassThrough();
     // 2. parentheses
     if (outside && c == u'(') {
         if (header && kind == Kind::None && parenDepth == headerParen && paramColumn < 0)

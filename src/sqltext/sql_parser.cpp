@@ -33,14 +33,19 @@ void TqzParseList::SetCapacity(int Value) {
     FCapacity = Value;
 }
 
+void TqzParseList::AppendText(QStringView text) {
+    if (!text.isEmpty())
+        FText.append(text.utf16(), size_t(text.size()));
+}
+
 TqzParseList::Item TqzParseList::Store(QStringView AObjectName, QStringView AAlias) {
     Item item;
-    item.nameFrom = FText.size();
+    item.nameFrom = qsizetype(FText.size());
     item.nameSize = AObjectName.size();
-    FText.append(AObjectName);
-    item.aliasFrom = FText.size();
+    AppendText(AObjectName);
+    item.aliasFrom = qsizetype(FText.size());
     item.aliasSize = AAlias.size();
-    FText.append(AAlias);
+    AppendText(AAlias);
     return item;
 }
 
@@ -75,7 +80,7 @@ void TqzParseList::Clear() {
         return;  // an empty list keeps its array
     FList.clear();
     FList.shrink_to_fit();
-    FText = QString();
+    std::u16string().swap(FText);
     FCount = 0;
     FCapacity = 0;
 }
@@ -105,17 +110,17 @@ QString TqzParseList::GetAlias(int Index) const {
 void TqzParseList::SetObjectName(int Index, const QString& Value) {
     CheckIndex(Index);
     Item& item = FList[size_t(Index)];
-    item.nameFrom = FText.size();
+    item.nameFrom = qsizetype(FText.size());
     item.nameSize = Value.size();
-    FText.append(Value);
+    AppendText(Value);
 }
 
 void TqzParseList::SetAlias(int Index, const QString& Value) {
     CheckIndex(Index);
     Item& item = FList[size_t(Index)];
-    item.aliasFrom = FText.size();
+    item.aliasFrom = qsizetype(FText.size());
     item.aliasSize = Value.size();
-    FText.append(Value);
+    AppendText(Value);
 }
 
 // ---------------------------------------------------------------------------
