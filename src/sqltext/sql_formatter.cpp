@@ -115,18 +115,19 @@ bool Glues(QChar prev, QChar c) {
 
 // Every keyword the block rules and the statement rules test a word for (a
 // keyword missing here would never be recognised).
-constexpr KeywordShapes kBlockKeywords{u"AS",   u"BEGIN",   u"CASE", u"CREATE", u"DECLARE", u"ELSE",    u"ELSIF",
-                                       u"END",  u"EXCEPTION", u"FOR", u"FUNCTION", u"IF",    u"IS",      u"LOOP",
-                                       u"PACKAGE", u"PROCEDURE", u"THEN", u"TYPE", u"WHEN",  u"WHILE"};
+constexpr KeywordShapes kBlockKeywords{u"AS",        u"BEGIN", u"CASE", u"CREATE",    u"DECLARE",
+                                       u"ELSE",      u"ELSIF", u"END",  u"EXCEPTION", u"FOR",
+                                       u"FUNCTION",  u"IF",    u"IS",   u"LOOP",      u"PACKAGE",
+                                       u"PROCEDURE", u"THEN",  u"TYPE", u"WHEN",      u"WHILE"};
 constexpr KeywordShapes kStatementKeywords{
-    u"AND",  u"BY",    u"CASE",   u"DELETE", u"ELSE",   u"END",    u"FOR",   u"FROM",  u"GROUP",
-    u"HAVING", u"INNER", u"INSERT", u"INTO",   u"JOIN",   u"LEFT",   u"ON",    u"OR",    u"ORDER",
-    u"OUTER", u"RIGHT", u"SELECT", u"SET",    u"UNION",  u"UPDATE", u"VALUES", u"WHEN", u"WHERE"};
+    u"AND",    u"BY",    u"CASE",   u"DELETE", u"ELSE",  u"END",    u"FOR",    u"FROM", u"GROUP",
+    u"HAVING", u"INNER", u"INSERT", u"INTO",   u"JOIN",  u"LEFT",   u"ON",     u"OR",   u"ORDER",
+    u"OUTER",  u"RIGHT", u"SELECT", u"SET",    u"UNION", u"UPDATE", u"VALUES", u"WHEN", u"WHERE"};
 
 // The words NextWordIsClauseKeyword looks for.
-constexpr KeywordShapes kClauseKeywords{u"SELECT", u"FROM",  u"WHERE", u"GROUP",  u"ORDER",  u"HAVING", u"RIGHT",
-                                        u"LEFT",   u"INNER", u"OUTER", u"JOIN",   u"INSERT", u"VALUES", u"UPDATE",
-                                        u"SET",    u"DELETE", u"UNION", u"FOR",   u"AND",    u"OR"};
+constexpr KeywordShapes kClauseKeywords{
+    u"SELECT", u"FROM",   u"WHERE",  u"GROUP",  u"ORDER", u"HAVING", u"RIGHT", u"LEFT", u"INNER", u"OUTER",
+    u"JOIN",   u"INSERT", u"VALUES", u"UPDATE", u"SET",   u"DELETE", u"UNION", u"FOR",  u"AND",   u"OR"};
 
 enum class Kind { None, Select, Insert, Update, Delete };
 enum class Clause {
@@ -231,7 +232,9 @@ public:
     }
     void chop(qsizetype count) { truncate(m_size - count); }
     void clear() { m_size = 0; }
-    qsizetype lastIndexOf(QChar c, qsizetype from = -1) const { return QStringView(*this).lastIndexOf(c, from); }
+    qsizetype lastIndexOf(QChar c, qsizetype from = -1) const {
+        return QStringView(*this).lastIndexOf(c, from);
+    }
 
     // The text written; the buffer is empty afterwards.
     QString take() {

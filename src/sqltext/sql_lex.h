@@ -20,8 +20,8 @@ inline bool IsAsciiLetter(QChar c) {
 inline constexpr std::array<bool, 128> kNameChars = [] {
     std::array<bool, 128> t{};
     for (int c = 0; c < 128; ++c)
-        t[size_t(c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                       c == '$' || c == '#';
+        t[size_t(c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '$' || c == '#';
     return t;
 }();
 

@@ -572,10 +572,10 @@ bool StatementScanner::IsSlashLine(qsizetype j) const {
 }
 
 // Every keyword WordEvent acts on (a keyword missing here would never be recognised).
-constexpr KeywordShapes kClauseWords{u"AS",     u"BY",     u"DELETE", u"EXCEPT", u"FOR",   u"FROM",  u"GROUP",
-                                     u"HAVING", u"INNER",  u"INSERT", u"INTERSECT", u"INTO", u"JOIN", u"LEFT",
-                                     u"MINUS",  u"ON",     u"ORDER",  u"OUTER",  u"RIGHT", u"SELECT", u"SET",
-                                     u"UNION",  u"UPDATE", u"VALUES", u"WHERE"};
+constexpr KeywordShapes kClauseWords{
+    u"AS",     u"BY",        u"DELETE", u"EXCEPT", u"FOR",    u"FROM",   u"GROUP", u"HAVING", u"INNER",
+    u"INSERT", u"INTERSECT", u"INTO",   u"JOIN",   u"LEFT",   u"MINUS",  u"ON",    u"ORDER",  u"OUTER",
+    u"RIGHT",  u"SELECT",    u"SET",    u"UNION",  u"UPDATE", u"VALUES", u"WHERE"};
 
 bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
     if (QStringList* tokens = TokenList()) {
