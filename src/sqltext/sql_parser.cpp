@@ -3,6 +3,7 @@
 #include "sqltext/sql_lex.h"
 
 #include <array>
+#include <iterator>
 
 using namespace sqllex;
 
@@ -128,13 +129,29 @@ void TqzParseList::SetAlias(int Index, const QString& Value) {
 
 namespace {
 
-// The characters that may open a literal, a quoted name or a comment.
-constexpr std::array<bool, 128> kOpeners = [] {
-    std::array<bool, 128> t{};
-    for (char c : {'\'', '"', '-', '/'})
-        t[size_t(c)] = true;
-    return t;
-}();
+// The next character from a position on that may open a literal, a quoted
+// name or a comment. Each of the four is found with Qt's vectorised search and
+// remembered until the scan passes it, so the text between them is never read
+// character by character.
+class NextOpener {
+public:
+    explicit NextOpener(QStringView text) : m_text(text) {}
+    qsizetype From(qsizetype i) {
+        qsizetype first = m_text.size();
+        for (size_t k = 0; k < std::size(kChars); ++k) {
+            if (m_at[k] != -1 && m_at[k] < i)
+                m_at[k] = m_text.indexOf(QChar(kChars[k]), i);
+            if (m_at[k] >= 0 && m_at[k] < first)
+                first = m_at[k];
+        }
+        return first;
+    }
+
+private:
+    static constexpr char16_t kChars[] = {u'\'', u'"', u'-', u'/'};
+    QStringView m_text;
+    qsizetype m_at[std::size(kChars)] = {-2, -2, -2, -2};  // the next of each, -1: none left, -2: not sought
+};
 
 // A copy of the text with every comment (hints included) turned into blanks, line
 // breaks kept, so positions are unchanged and no word of a comment is read as SQL.
@@ -142,6 +159,8 @@ QString BlankComments(const QString& text) {
     QString s = text;
     const qsizetype n = s.size();
     QChar* d = s.data();
+    // (blanking a comment only takes characters away from what lies before the scan)
+    NextOpener next(QStringView(d, n));
     qsizetype i = 0;
     while (i < n) {
         const QChar c = d[i];
@@ -186,10 +205,7 @@ QString BlankComments(const QString& text) {
                 i += 2;
             }
         } else {
-            // on to the next character that may open a literal, a name or a comment
-            ++i;
-            while (i < n && !(d[i].unicode() < 128 && kOpeners[d[i].unicode()]))
-                ++i;
+            i = next.From(i + 1);
         }
     }
     return s;
