@@ -840,6 +840,18 @@ QString Formatter::Run() {
         }
         if (c == u'\t' && !PassThrough())
             buf[i] = u' ';  // a tab inside a literal, quoted name or comment is part of it
+        if (s[i] == u' ' && i == wordStart && !PassThrough()) {
+            // a blank right after a delimiter (an indentation, "a := b"): no word
+            // to place, no state to change, only whether the blank is written
+            skipLeadingBlanks = false;
+            glued = false;
+            if (kind == Kind::None)
+                BlockText(i, QStringView(), true);
+            else
+                ItemDelimiter(i);
+            wordStart = ++i;
+            continue;
+        }
         const qsizetype next = Delimiter(i, wordStart);
         wordStart = i = next;
         if (verbatimFrom >= 0) {
