@@ -840,16 +840,22 @@ QString Formatter::Run() {
         }
         if (c == u'\t' && !PassThrough())
             buf[i] = u' ';  // a tab inside a literal, quoted name or comment is part of it
-        if (s[i] == u' ' && i == wordStart && !PassThrough()) {
-            // a blank right after a delimiter (an indentation, "a := b"): no word
-            // to place, no state to change, only whether the blank is written
+        const char16_t blank = s[i].unicode();
+        if ((blank == u' ' || blank == u'\r' || blank == u'\n') && i == wordStart && !PassThrough()) {
+            // a blank or line break right after a delimiter (an indentation,
+            // "a := b", an empty line): no word to place and no state of the
+            // scan to change, only whether and how it is written
             skipLeadingBlanks = false;
             glued = false;
-            if (kind == Kind::None)
+            if (kind == Kind::None) {
                 BlockText(i, QStringView(), true);
-            else
-                ItemDelimiter(i);
-            wordStart = ++i;
+                ++i;
+            } else {
+                i = ItemDelimiter(i);
+            }
+            wordStart = i;
+            if (blank == u'\n' && i < n)
+                wordStart = i = CopyPlusLines(i);
             continue;
         }
         const qsizetype next = Delimiter(i, wordStart);
