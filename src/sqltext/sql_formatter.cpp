@@ -205,12 +205,17 @@ public:
             Grow(m_size + 1);
         m_data[m_size++] = c.unicode();
     }
-    void append(QStringView t) {
+    Q_ALWAYS_INLINE void append(QStringView t) {
         const qsizetype k = t.size();
         if (k > m_capacity - m_size)
             Grow(m_size + k);
-        if (k > 0)
-            std::memcpy(m_data + m_size, t.data(), size_t(k) * sizeof(char16_t));
+        const char16_t* from = reinterpret_cast<const char16_t*>(t.data());
+        if (k > 8) {  // (most appends are a word or a few blanks: no call)
+            CopyLong(from, k);
+            return;
+        }
+        for (qsizetype j = 0; j < k; ++j)
+            m_data[m_size + j] = from[j];
         m_size += k;
     }
     void appendBlanks(qsizetype count) {
@@ -245,6 +250,10 @@ public:
     }
 
 private:
+    Q_NEVER_INLINE void CopyLong(const char16_t* from, qsizetype k) {
+        std::memcpy(m_data + m_size, from, size_t(k) * sizeof(char16_t));
+        m_size += k;
+    }
     void Grow(qsizetype atLeast) {
         const qsizetype capacity = qMax(atLeast, 2 * m_capacity + 16);
         m_buf.truncate(m_size);  // only what is written is copied when the storage moves
