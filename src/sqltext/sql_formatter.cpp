@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace sqllex;
@@ -111,6 +113,22 @@ bool Glues(QChar prev, QChar c) {
     }
 }
 
+// Every keyword the block rules and the statement rules test a word for (a
+// keyword missing here would never be recognised).
+constexpr KeywordShapes kBlockKeywords{u"AS",        u"BEGIN", u"CASE", u"CREATE",    u"DECLARE",
+                                       u"ELSE",      u"ELSIF", u"END",  u"EXCEPTION", u"FOR",
+                                       u"FUNCTION",  u"IF",    u"IS",   u"LOOP",      u"PACKAGE",
+                                       u"PROCEDURE", u"THEN",  u"TYPE", u"WHEN",      u"WHILE"};
+constexpr KeywordShapes kStatementKeywords{
+    u"AND",    u"BY",    u"CASE",   u"DELETE", u"ELSE",  u"END",    u"FOR",    u"FROM", u"GROUP",
+    u"HAVING", u"INNER", u"INSERT", u"INTO",   u"JOIN",  u"LEFT",   u"ON",     u"OR",   u"ORDER",
+    u"OUTER",  u"RIGHT", u"SELECT", u"SET",    u"UNION", u"UPDATE", u"VALUES", u"WHEN", u"WHERE"};
+
+// The words NextWordIsClauseKeyword looks for.
+constexpr KeywordShapes kClauseKeywords{
+    u"SELECT", u"FROM",   u"WHERE",  u"GROUP",  u"ORDER", u"HAVING", u"RIGHT", u"LEFT", u"INNER", u"OUTER",
+    u"JOIN",   u"INSERT", u"VALUES", u"UPDATE", u"SET",   u"DELETE", u"UNION", u"FOR",  u"AND",   u"OR"};
+
 enum class Kind { None, Select, Insert, Update, Delete };
 enum class Clause {
     None,
@@ -165,38 +183,132 @@ struct OuterStatement {
 // it cares (a statement or an expression) and a WHEN (a handler or EXIT WHEN).
 enum class Prev { Start, Semicolon, Label, StatementKeyword, Exit, Other };
 
+// Text the formatter writes, a character or a few at a time: appends are
+// inline, with none of QString's detach and capacity checks per call. The
+// storage is a QString kept at its capacity, so the result is handed over
+// without a copy. (What is appended never views into the buffer itself.)
+class TextBuffer {
+public:
+    void reserve(qsizetype capacity) {
+        if (capacity > m_capacity)
+            Grow(capacity);
+    }
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    QChar back() const { return QChar(m_data[m_size - 1]); }
+    QChar operator[](qsizetype k) const { return QChar(m_data[k]); }
+    char16_t* data() { return m_data; }
+    operator QStringView() const { return QStringView(m_data, m_size); }
+
+    void append(QChar c) {
+        if (m_size == m_capacity)
+            Grow(m_size + 1);
+        m_data[m_size++] = c.unicode();
+    }
+    Q_ALWAYS_INLINE void append(QStringView t) {
+        const qsizetype k = t.size();
+        if (k > m_capacity - m_size)
+            Grow(m_size + k);
+        const char16_t* from = reinterpret_cast<const char16_t*>(t.data());
+        if (k > 8) {  // (most appends are a word or a few blanks: no call)
+            CopyLong(from, k);
+            return;
+        }
+        for (qsizetype j = 0; j < k; ++j)
+            m_data[m_size + j] = from[j];
+        m_size += k;
+    }
+    void appendBlanks(qsizetype count) {
+        if (count <= 0)
+            return;
+        if (count > m_capacity - m_size)
+            Grow(m_size + count);
+        std::fill_n(m_data + m_size, count, u' ');
+        m_size += count;
+    }
+    void prepend(QChar c) {
+        append(c);
+        std::memmove(m_data + 1, m_data, size_t(m_size - 1) * sizeof(char16_t));
+        m_data[0] = c.unicode();
+    }
+    void truncate(qsizetype size) {
+        if (size < m_size)
+            m_size = qMax<qsizetype>(size, 0);
+    }
+    void chop(qsizetype count) { truncate(m_size - count); }
+    void clear() { m_size = 0; }
+    qsizetype lastIndexOf(QChar c, qsizetype from = -1) const {
+        return QStringView(*this).lastIndexOf(c, from);
+    }
+
+    // The text written; the buffer is empty afterwards.
+    QString take() {
+        m_buf.truncate(m_size);
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+        return std::move(m_buf);
+    }
+
+private:
+    Q_NEVER_INLINE void CopyLong(const char16_t* from, qsizetype k) {
+        std::memcpy(m_data + m_size, from, size_t(k) * sizeof(char16_t));
+        m_size += k;
+    }
+    void Grow(qsizetype atLeast) {
+        const qsizetype capacity = qMax(atLeast, 2 * m_capacity + 16);
+        m_buf.truncate(m_size);  // only what is written is copied when the storage moves
+        m_buf.reserve(capacity);
+        m_buf.resize(capacity);
+        m_data = reinterpret_cast<char16_t*>(m_buf.data());
+        m_capacity = capacity;
+    }
+
+    QString m_buf;  // m_capacity characters, the first m_size of them written
+    char16_t* m_data = nullptr;
+    qsizetype m_size = 0, m_capacity = 0;
+};
+
 class Formatter {
 public:
     Formatter(const QString& text, const SqlFormatOptions& o) : opt(o) {
-        // one form of line break throughout: CR LF
-        buf.reserve(text.size() + text.size() / 16 + 2);
+        // one form of line break throughout: CR LF. A break of another form is
+        // remembered, so that literals, quoted names and copied lines keep it.
         const qsizetype n0 = text.size();
-        const QChar* d = text.constData();
-        qsizetype run = 0;  // start of the text not copied yet
-        for (qsizetype k = 0; k < n0; ++k) {
-            const char16_t c = d[k].unicode();
-            if (c != u'\r' && c != u'\n')
-                continue;
-            buf.append(QStringView(d + run, k - run));
-            // a break of another form is remembered, so that literals, quoted
-            // names and copied lines keep it
-            const bool pair = c == u'\r' && k + 1 < n0 && d[k + 1] == u'\n';
-            if (!pair)
-                oddBreaks.push_back({s.size(), c});
-            buf.append(u"\r\n");
-            if (pair)
-                ++k;
-            run = k + 1;
+        const char16_t* d = reinterpret_cast<const char16_t*>(text.constData());
+        // (the searches for each break character are Qt's vectorised ones)
+        std::vector<qsizetype> loneLF, loneCR;
+        for (qsizetype k = text.indexOf(u'\n'); k >= 0; k = text.indexOf(u'\n', k + 1))
+            if (k == 0 || d[k - 1] != u'\r')
+                loneLF.push_back(k);
+        for (qsizetype k = text.indexOf(u'\r'); k >= 0; k = text.indexOf(u'\r', k + 1))
+            if (k + 1 >= n0 || d[k + 1] != u'\n')
+                loneCR.push_back(k);
+        qsizetype extra = 0;  // the characters the lone breaks before add
+        for (size_t a = 0, b = 0; a < loneLF.size() || b < loneCR.size();) {
+            const bool lf = b >= loneCR.size() || (a < loneLF.size() && loneLF[a] < loneCR[b]);
+            const qsizetype k = lf ? loneLF[a++] : loneCR[b++];
+            oddBreaks.push_back({k + extra++, lf ? u'\n' : u'\r'});
         }
-        buf.append(QStringView(d + run, n0 - run));
-        n = s.size();
+        buf.resize(n0 + extra + 1);
+        char16_t* to = reinterpret_cast<char16_t*>(buf.data());
+        qsizetype from = 0;  // the input not copied yet
+        for (const OddBreak& b : oddBreaks) {
+            const qsizetype at = b.at - (&b - oddBreaks.data());  // its place in the input
+            std::memcpy(to, d + from, size_t(at - from) * sizeof(char16_t));
+            to += at - from;
+            *to++ = u'\r';
+            *to++ = u'\n';
+            from = at + 1;
+        }
+        std::memcpy(to, d + from, size_t(n0 - from) * sizeof(char16_t));
+        to[n0 - from] = u'\r';  // stands in for the delimiter after a last word
+        n = s.size() - 1;
         // the "*/" that closes the last block comment: a comment opened after it never ends
         for (qsizetype k = n - 2; k >= 0; --k)
             if (s[k] == u'*' && s[k + 1] == u'/') {
                 lastCommentClose = k;
                 break;
             }
-        buf.append(u'\r');       // stands in for the delimiter after a last word
         out.reserve(n + n / 2);  // layout adds blanks and line breaks; growing a large buffer costs a copy
     }
 
@@ -353,11 +465,13 @@ private:
     int CaseMode(QStringView w) {
         if (!w.isEmpty() && w[0] == u'$')
             return 2;
+        if (opt.ReserveTrans == opt.ItemTrans)
+            return opt.ItemTrans;  // (no need to know whether it is reserved)
         return IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans;
     }
     QString WordCase(QStringView w) { return AsciiCase(w, CaseMode(w)); }
     // Appends the word in word case to a text, with no copy of its own.
-    void AppendWordCase(QString& to, QStringView w) { AppendCased(to, w, CaseMode(w)); }
+    void AppendWordCase(TextBuffer& to, QStringView w) { AppendCased(to, w, CaseMode(w)); }
     // Writes a keyword in keyword case, with no copy of its own.
     void PutKw(QStringView w) {
         if (w.isEmpty() || !LeaveCommentLine(w))
@@ -365,18 +479,19 @@ private:
         AppendCased(out, w, opt.ReserveTrans);
         lineStart = false;
     }
-    static void AppendCased(QString& to, QStringView w, int mode) {
+    static void AppendCased(TextBuffer& to, QStringView w, int mode) {
         const qsizetype at = to.size();
         to.append(w);
-        if (mode != 2) {
-            QChar* d = to.data() + at;
-            for (qsizetype k = 0; k < w.size(); ++k) {
-                const char16_t u = d[k].unicode();
-                if (mode == 0 && u >= 'a' && u <= 'z')
-                    d[k] = QChar(char16_t(u - 32));
-                else if (mode == 1 && u >= 'A' && u <= 'Z')
-                    d[k] = QChar(char16_t(u + 32));
-            }
+        if (mode == 0) {
+            char16_t* d = to.data() + at;
+            for (qsizetype k = 0; k < w.size(); ++k)
+                if (d[k] >= u'a' && d[k] <= u'z')
+                    d[k] = char16_t(d[k] - 32);
+        } else if (mode == 1) {
+            char16_t* d = to.data() + at;
+            for (qsizetype k = 0; k < w.size(); ++k)
+                if (d[k] >= u'A' && d[k] <= u'Z')
+                    d[k] = char16_t(d[k] + 32);
         }
     }
     // Appends the word in word case straight to the output.
@@ -387,19 +502,30 @@ private:
         if (!w.isEmpty())
             lineStart = false;
     }
-    QString KeywordColumn(const QString& kw) const {
-        QString r;
+    // Writes the keyword in its six-character column (right-aligned, or left with
+    // ReservePos 1; GROUP BY and ORDER BY stand one blank in), then one blank.
+    // With recase the keyword is written in keyword case.
+    void PutKeywordColumn(QStringView kw, bool recase) {
+        TextBuffer& r = scratch;
+        r.clear();
+        const int mode = recase ? opt.ReserveTrans : 2;
         if ((clause == Clause::GroupList || clause == Clause::OrderList) && opt.ReservePos == 0) {
-            r = u' ' + kw;
+            r.append(u' ');
+            AppendCased(r, kw, mode);
         } else if (kw.size() < 6) {
-            const QString fill(6 - kw.size(), u' ');
-            r = opt.ReservePos == 0 ? fill + kw : kw + fill;
+            if (opt.ReservePos == 0) {
+                r.appendBlanks(6 - kw.size());
+                AppendCased(r, kw, mode);
+            } else {
+                AppendCased(r, kw, mode);
+                r.appendBlanks(6 - kw.size());
+            }
         } else {
-            r = kw;
+            AppendCased(r, kw, mode);
         }
-        if (!TrimSql(kw).isEmpty())
-            r += u' ';
-        return r;
+        if (!TrimSqlView(kw).isEmpty())
+            r.append(u' ');
+        Put(QStringView(r));
     }
     int ContIndent() const {
         const int comma = opt.CommaPos == 1 ? 1 : 0;
@@ -438,14 +564,14 @@ private:
         lineStart = false;
         indentWritten = false;
         WriteIndent();
-        Put(KeywordColumn(Kw(kw)));
+        PutKeywordColumn(kw, true);
         keywordColumnEnd = out.size();
     }
     bool OutEndsWith(char16_t c) const { return !out.isEmpty() && out.back() == c; }
     // The output without trailing white space ends with this word.
     // (Pending condition text counts as written.)
     bool OutEndsWithWord(QStringView upperWord) const {
-        const QString& o = pending.isEmpty() ? out : pending;
+        const TextBuffer& o = pending.isEmpty() ? out : pending;
         qsizetype e = o.size();
         while (e > 0 && o[e - 1].unicode() <= ' ')
             --e;
@@ -495,7 +621,7 @@ private:
         qsizetype e = 0;
         while (e < w.size() && !IsDelimiter(w[e]))
             ++e;
-        if (e > 6)
+        if (e > 6 || !kClauseKeywords.MayBeOne(w.first(e)))
             return false;
         static const QStringView words[] = {u"SELECT", u"FROM",   u"WHERE",  u"GROUP",  u"ORDER",
                                             u"HAVING", u"RIGHT",  u"LEFT",   u"INNER",  u"OUTER",
@@ -534,9 +660,8 @@ private:
     bool CreatesPlsqlUnit(qsizetype i);
     bool CreatesTable(qsizetype i);
     // A "/" alone on its line (blanks around it allowed, as the SQL window reads it).
-    bool IsSlashLine(qsizetype i) const {
-        if (s[i] != u'/')
-            return false;
+    bool IsSlashLine(qsizetype i) const { return s[i] == u'/' && SlashAloneOnItsLine(i); }
+    bool SlashAloneOnItsLine(qsizetype i) const {
         qsizetype b = i - 1;
         while (b >= 0 && IsBlank(s[b]))
             --b;
@@ -549,7 +674,8 @@ private:
     }
 
     // ---- the rules
-    bool PassThrough() const { return blockComment || lineComment || literal || quoted; }
+    // (one test of the four flags, not four branches: it is asked at every delimiter)
+    bool PassThrough() const { return blockComment | lineComment | literal | quoted; }
     qsizetype Delimiter(qsizetype i, qsizetype wordStart);
     qsizetype WordAndDelimiter(qsizetype i, qsizetype wordStart);
     qsizetype GluedPieces(qsizetype i, qsizetype wordStart);
@@ -658,8 +784,9 @@ private:
     QString buf;             // the input with CR LF line breaks
     const QString& s = buf;  // read through this: a read of buf would check for a detach
     qsizetype n = 0;
-    QString out;
-    QString pending;
+    TextBuffer out;
+    TextBuffer pending;
+    TextBuffer scratch;  // a keyword column being put together
     int indent = 0;
     qsizetype indentEnd = -1;
     qsizetype keywordColumnEnd = -1;  // the output's size after the last keyword column
@@ -722,13 +849,31 @@ QString Formatter::Run() {
         }
         if (c == u'\t' && !PassThrough())
             buf[i] = u' ';  // a tab inside a literal, quoted name or comment is part of it
+        const char16_t blank = s[i].unicode();
+        if ((blank == u' ' || blank == u'\r' || blank == u'\n') && i == wordStart && !PassThrough()) {
+            // a blank or line break right after a delimiter (an indentation,
+            // "a := b", an empty line): no word to place and no state of the
+            // scan to change, only whether and how it is written
+            skipLeadingBlanks = false;
+            glued = false;
+            if (kind == Kind::None) {
+                BlockText(i, QStringView(), true);
+                ++i;
+            } else {
+                i = ItemDelimiter(i);
+            }
+            wordStart = i;
+            if (blank == u'\n' && i < n)
+                wordStart = i = CopyPlusLines(i);
+            continue;
+        }
         const qsizetype next = Delimiter(i, wordStart);
         wordStart = i = next;
         if (verbatimFrom >= 0) {
             // a block comment that never ends: what follows is no SQL to lay out
             WritePending();
             AppendOriginal(verbatimFrom, n);
-            return out;
+            return out.take();
         }
         if (i > 0 && i < n && s[i - 1] == u'\n')
             wordStart = i = CopyPlusLines(i);
@@ -738,7 +883,7 @@ QString Formatter::Run() {
     WritePending();
     if (!literal && !quoted && !blockComment && !lineComment)
         TrimTrailingBlanks();  // blanks at the very end belong to nothing
-    return out;
+    return out.take();
 }
 
 // Characters that make operators but are read as part of a word ("||", "+"):
@@ -1101,6 +1246,8 @@ void Formatter::Directive(qsizetype q, qsizetype e) {
 
 // Block mode: PL/SQL structure. Returns true when the rule wrote the word.
 bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
+    if (!kBlockKeywords.MayBeOne(w))
+        return false;  // (no rule acts on any other word)
     auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
     // (a line break never makes what follows a SQL*Plus line or a directive:
     // the next formatting would copy it as one)
@@ -1390,6 +1537,12 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
 
 // Statement words and clause keywords. Returns true when the word was placed.
 bool Formatter::StatementWord(qsizetype i, QStringView w) {
+    if (!kStatementKeywords.MayBeOne(w)) {
+        // what the rules below do for a word that is none of their keywords
+        joinRun = false;
+        insertInto = false;
+        return false;
+    }
     auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
     const bool sel = kind == Kind::Select;
     if (is(u"SELECT")) {
@@ -1409,7 +1562,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
             LineBreak();
         if (!indentWritten && !out.isEmpty())
             WriteIndent();
-        Put(KeywordColumn(Kw(w)));
+        PutKeywordColumn(w, true);
         parenDepth = 0;
         joinRun = false;
         return true;
@@ -1729,7 +1882,7 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
                 PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
                 return CopyComment(next, copied, pendingAndOr);
             }
-            Put(KeywordColumn(pendingAndOr));
+            PutKeywordColumn(pendingAndOr, false);
         } else if (!(clauseNext || commaNext || textEnds)) {
             LineBreak();
             WriteIndent();
@@ -1760,7 +1913,7 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
         // when the input already has the comment before it.
         LineBreak();
         WriteIndent();
-        Put(KeywordColumn(pendingAndOr));
+        PutKeywordColumn(pendingAndOr, false);
         if (RestOfLineEmpty(e)) {
             qsizetype after = SkipBlanks(e);
             if (after < n && s[after] == u'\r')
@@ -1877,7 +2030,7 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             i = CopyCommentAfter(i, copied, previous);
             LineBreak();
             WriteIndent();
-            Put(KeywordColumn(kw));
+            PutKeywordColumn(kw, false);
             bareConnectorEnd = -1;
             return;
         }
@@ -1886,7 +2039,7 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             bareConnectorFrom = out.size();
             LineBreak();
             WriteIndent();
-            Put(KeywordColumn(kw));
+            PutKeywordColumn(kw, false);
             bareConnector = kw;
             bareConnectorEnd = out.size();
         }
@@ -2033,7 +2186,7 @@ void Formatter::AfterDelimiter(qsizetype i) {
     }
     if (c == u'\n' && lineComment)
         lineComment = false;
-    const bool outside = !blockComment && !lineComment && !literal && !quoted;
+    const bool outside = !PassThrough();
     // 2. parentheses
     if (outside && c == u'(') {
         if (header && kind == Kind::None && parenDepth == headerParen && paramColumn < 0)

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
 namespace sqllex {
 
 inline bool IsAsciiLetter(QChar c) {
@@ -12,16 +16,26 @@ inline bool IsAsciiLetter(QChar c) {
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
+// The ASCII characters of a keyword or name (a table: the scans ask for every character).
+inline constexpr std::array<bool, 128> kNameChars = [] {
+    std::array<bool, 128> t{};
+    for (int c = 0; c < 128; ++c)
+        t[size_t(c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '$' || c == '#';
+    return t;
+}();
+
 // The characters of a keyword or name as the parser reads them.
 inline bool IsNameChar(QChar c) {
     const char16_t u = c.unicode();
-    return IsAsciiLetter(c) || (u >= '0' && u <= '9') || u == '_' || u == '$' || u == '#';
+    return u < 128 && kNameChars[u];
 }
 
 // A character that continues an identifier for word-boundary tests: the name
 // characters and any letter or digit outside ASCII (Oracle allows them in names).
 inline bool IsWordChar(QChar c) {
-    return IsNameChar(c) || (c.unicode() >= 0x80 && c.isLetterOrNumber());
+    const char16_t u = c.unicode();
+    return u < 128 ? kNameChars[u] : c.isLetterOrNumber();
 }
 
 // The characters that end a word for the editor's word selection, and for the
@@ -76,8 +90,10 @@ inline bool EqualsKeyword(QStringView word, QStringView upperKeyword) {
     return word.size() == upperKeyword.size() && MatchesAt(word, 0, upperKeyword);
 }
 
-// The same for a literal keyword, with its length known at compile time.
-template <size_t N> inline bool EqualsKeyword(QStringView word, const char16_t (&upperKeyword)[N]) {
+// The same for a literal keyword, with its length known at compile time. Always
+// inlined: the rules test a word against long runs of keywords, and most tests
+// end at the length.
+template <size_t N> Q_ALWAYS_INLINE bool EqualsKeyword(QStringView word, const char16_t (&upperKeyword)[N]) {
     if (word.size() != qsizetype(N - 1))
         return false;
     for (size_t k = 0; k + 1 < N; ++k)
@@ -85,6 +101,26 @@ template <size_t N> inline bool EqualsKeyword(QStringView word, const char16_t (
             return false;
     return true;
 }
+
+// The lengths and first letters of a set of ASCII keywords: a word of another
+// length or first letter is none of them, which most words show with one
+// look-up (the rules test every word against long runs of keywords).
+class KeywordShapes {
+public:
+    constexpr KeywordShapes(std::initializer_list<std::u16string_view> words) {
+        for (std::u16string_view w : words)
+            m_letters[w.size()] |= 1u << (w[0] - u'A');
+    }
+    bool MayBeOne(QStringView w) const {
+        if (w.isEmpty() || w.size() >= qsizetype(m_letters.size()))
+            return false;
+        const char16_t c = char16_t(w[0].unicode() | 0x20);  // (ASCII lower case)
+        return c >= u'a' && c <= u'z' && ((m_letters[size_t(w.size())] >> (c - u'a')) & 1u);
+    }
+
+private:
+    std::array<quint32, 16> m_letters{};  // by length: a bit for each first letter
+};
 
 // Trims every character up to and including the blank (tab, CR, LF, control
 // characters) at both ends.

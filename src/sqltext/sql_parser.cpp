@@ -2,6 +2,9 @@
 
 #include "sqltext/sql_lex.h"
 
+#include <array>
+#include <iterator>
+
 using namespace sqllex;
 
 // ---------------------------------------------------------------------------
@@ -31,14 +34,19 @@ void TqzParseList::SetCapacity(int Value) {
     FCapacity = Value;
 }
 
+void TqzParseList::AppendText(QStringView text) {
+    if (!text.isEmpty())
+        FText.append(text.utf16(), size_t(text.size()));
+}
+
 TqzParseList::Item TqzParseList::Store(QStringView AObjectName, QStringView AAlias) {
     Item item;
-    item.nameFrom = FText.size();
+    item.nameFrom = qsizetype(FText.size());
     item.nameSize = AObjectName.size();
-    FText.append(AObjectName);
-    item.aliasFrom = FText.size();
+    AppendText(AObjectName);
+    item.aliasFrom = qsizetype(FText.size());
     item.aliasSize = AAlias.size();
-    FText.append(AAlias);
+    AppendText(AAlias);
     return item;
 }
 
@@ -73,7 +81,7 @@ void TqzParseList::Clear() {
         return;  // an empty list keeps its array
     FList.clear();
     FList.shrink_to_fit();
-    FText = QString();
+    std::u16string().swap(FText);
     FCount = 0;
     FCapacity = 0;
 }
@@ -103,17 +111,17 @@ QString TqzParseList::GetAlias(int Index) const {
 void TqzParseList::SetObjectName(int Index, const QString& Value) {
     CheckIndex(Index);
     Item& item = FList[size_t(Index)];
-    item.nameFrom = FText.size();
+    item.nameFrom = qsizetype(FText.size());
     item.nameSize = Value.size();
-    FText.append(Value);
+    AppendText(Value);
 }
 
 void TqzParseList::SetAlias(int Index, const QString& Value) {
     CheckIndex(Index);
     Item& item = FList[size_t(Index)];
-    item.aliasFrom = FText.size();
+    item.aliasFrom = qsizetype(FText.size());
     item.aliasSize = Value.size();
-    FText.append(Value);
+    AppendText(Value);
 }
 
 // ---------------------------------------------------------------------------
@@ -121,12 +129,38 @@ void TqzParseList::SetAlias(int Index, const QString& Value) {
 
 namespace {
 
+// The next character from a position on that may open a literal, a quoted
+// name or a comment. Each of the four is found with Qt's vectorised search and
+// remembered until the scan passes it, so the text between them is never read
+// character by character.
+class NextOpener {
+public:
+    explicit NextOpener(QStringView text) : m_text(text) {}
+    qsizetype From(qsizetype i) {
+        qsizetype first = m_text.size();
+        for (size_t k = 0; k < std::size(kChars); ++k) {
+            if (m_at[k] != -1 && m_at[k] < i)
+                m_at[k] = m_text.indexOf(QChar(kChars[k]), i);
+            if (m_at[k] >= 0 && m_at[k] < first)
+                first = m_at[k];
+        }
+        return first;
+    }
+
+private:
+    static constexpr char16_t kChars[] = {u'\'', u'"', u'-', u'/'};
+    QStringView m_text;
+    qsizetype m_at[std::size(kChars)] = {-2, -2, -2, -2};  // the next of each, -1: none left, -2: not sought
+};
+
 // A copy of the text with every comment (hints included) turned into blanks, line
 // breaks kept, so positions are unchanged and no word of a comment is read as SQL.
 QString BlankComments(const QString& text) {
     QString s = text;
     const qsizetype n = s.size();
     QChar* d = s.data();
+    // (blanking a comment only takes characters away from what lies before the scan)
+    NextOpener next(QStringView(d, n));
     qsizetype i = 0;
     while (i < n) {
         const QChar c = d[i];
@@ -171,7 +205,7 @@ QString BlankComments(const QString& text) {
                 i += 2;
             }
         } else {
-            ++i;
+            i = next.From(i + 1);
         }
     }
     return s;
@@ -553,6 +587,12 @@ bool StatementScanner::IsSlashLine(qsizetype j) const {
     return e >= n || s[e] == u'\r' || s[e] == u'\n';
 }
 
+// Every keyword WordEvent acts on (a keyword missing here would never be recognised).
+constexpr KeywordShapes kClauseWords{
+    u"AS",     u"BY",        u"DELETE", u"EXCEPT", u"FOR",    u"FROM",   u"GROUP", u"HAVING", u"INNER",
+    u"INSERT", u"INTERSECT", u"INTO",   u"JOIN",   u"LEFT",   u"MINUS",  u"ON",    u"ORDER",  u"OUTER",
+    u"RIGHT",  u"SELECT",    u"SET",    u"UNION",  u"UPDATE", u"VALUES", u"WHERE"};
+
 bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
     if (QStringList* tokens = TokenList()) {
         TextTo(*tokens, ws, i);
@@ -569,6 +609,12 @@ bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
     while (k < n && IsNameChar(s[k]))
         ++k;
     const QStringView w = s.mid(j, k - j);
+    if (!w.isEmpty() && !kClauseWords.MayBeOne(w)) {
+        // what the rules below do for a word that is none of their keywords
+        ws = j;
+        next = k;
+        return true;
+    }
     auto keywordDone = [&]() {
         SetMarks(k + 1);
         next = k;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 enum class TqzSQLType { sqltNone, sqltSelect, sqltInsert, sqltUpdate, sqltDelete, sqltCreateView };
@@ -67,10 +68,13 @@ private:
     void Grow();
     void CheckIndex(int Index) const;
     Item Store(QStringView AObjectName, QStringView AAlias);
-    QStringView Text(qsizetype from, qsizetype size) const { return QStringView(FText).mid(from, size); }
+    QStringView Text(qsizetype from, qsizetype size) const {
+        return QStringView(FText.data(), qsizetype(FText.size())).mid(from, size);
+    }
+    void AppendText(QStringView text);
 
     std::vector<Item> FList;  // FCapacity slots, FCount in use
-    QString FText;            // the texts of the items (a changed one is written anew)
+    std::u16string FText;     // the texts of the items (a changed one is written anew)
     int FCount = 0;
     int FCapacity = 0;
 };

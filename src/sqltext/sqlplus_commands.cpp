@@ -2,6 +2,9 @@
 
 #include "sqltext/sql_lex.h"
 
+#include <array>
+#include <iterator>
+
 namespace sqlplus {
 
 namespace {
@@ -27,14 +30,34 @@ constexpr Command kCommands[] = {
     {u"TTITLE", 3},   {u"UNDEFINE", 5},   {u"VARIABLE", 3}, {u"WHENEVER", 8},  {u"XQUERY", 6},
 };
 
+constexpr int kCommandCount = int(std::size(kCommands));
+
+// Where the commands of each first letter start in the list (it is sorted by
+// name): a line's first word is looked up among those of its letter only.
+constexpr std::array<int, 27> kLetterStart = [] {
+    std::array<int, 27> t{};
+    int k = 0;
+    for (int letter = 0; letter < 26; ++letter) {
+        t[size_t(letter)] = k;
+        while (k < kCommandCount && kCommands[k].name.front() == QChar(char16_t(u'A' + letter)))
+            ++k;
+    }
+    t[26] = k;
+    return t;
+}();
+static_assert(kLetterStart[26] == kCommandCount, "the command list is sorted by name");
+
 }  // namespace
 
 QStringView CommandName(QStringView word) {
     if (word.isEmpty())
         return {};
     const char16_t first = sqllex::AsciiUpper(word[0]).unicode();
-    for (const Command& c : kCommands) {
-        if (c.name[0] != first || word.size() < c.shortest || word.size() > c.name.size())
+    if (first < u'A' || first > u'Z')
+        return {};
+    for (int k = kLetterStart[size_t(first - u'A')]; k < kLetterStart[size_t(first - u'A' + 1)]; ++k) {
+        const Command& c = kCommands[k];
+        if (word.size() < c.shortest || word.size() > c.name.size())
             continue;
         if (sqllex::MatchesAt(word, 0, c.name.left(word.size())))
             return c.name;

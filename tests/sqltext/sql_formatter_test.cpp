@@ -192,6 +192,18 @@ TEST(FormatSQLText, TextWithoutKeywordsIsOnlyRecased) {
     EXPECT_EQ(FormatSQLText(QStringLiteral("abc\n   ghi"), {}), Crlf("ABC\nGHI"));
 }
 
+TEST(FormatSQLText, LoneLineBreaksStayAsWrittenInsideLiteralsNamesAndComments) {
+    // lone CRs and LFs, mixed with CR LF pairs: the layout's own breaks are CR LF
+    const QString in =
+        QString::fromUtf16(u"select 'a\rb\nc\r\r\n' x, \"q\nr\" -- c\r\nfrom t\rwhere a = 1\n\r"
+                           u"and b = '\n'\r\n/* x\ry\nz */ ;\n");
+    EXPECT_EQ(
+        FormatSQLText(in, {}).toStdString(),
+        QString::fromUtf16(u"SELECT 'a\rb\nc\r\r\n' X\r\n      ,\"q\nr\" -- c\r\n  FROM T\r\n WHERE A = 1\r\n"
+                           u"   AND B = '\n'\r\n       /* x\ry\nz */;\r\n")
+            .toStdString());
+}
+
 TEST(FormatSQLText, OperatorsAndPrefixedLiteralsStayWhole) {
     EXPECT_EQ(
         FormatSQLText(QStringLiteral("select a from t where x != 1 and y = n'z' and f(p => 1) >= 2"), {})

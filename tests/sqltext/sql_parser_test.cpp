@@ -251,6 +251,14 @@ TEST(ParseList, GrowsByItsStepsAndChecksIndexes) {
     l.Delete(0);
     EXPECT_EQ(l.ObjectName(0), QStringLiteral("1"));
     EXPECT_EQ(l.Capacity(), 118);
+    // a changed text is read back, the other items keep theirs
+    l.SetAlias(3, QStringLiteral("al"));
+    l.SetObjectName(4, QStringLiteral("\u00e9mp"));
+    EXPECT_EQ(l.Alias(3), QStringLiteral("al"));
+    EXPECT_EQ(l.ObjectName(3), QStringLiteral("4"));
+    EXPECT_EQ(l.ObjectName(4), QStringLiteral("\u00e9mp"));
+    EXPECT_EQ(l.Alias(4), QString());
+    EXPECT_EQ(l.IndexOf("4", "al"), 3);
     EXPECT_THROW(l.GetAlias(99), EListError);
     EXPECT_THROW(l.SetObjectName(-1, "x"), EListError);
     try {
@@ -261,6 +269,8 @@ TEST(ParseList, GrowsByItsStepsAndChecksIndexes) {
     l.Clear();
     EXPECT_EQ(l.Count(), 0);
     EXPECT_EQ(l.Capacity(), 0);
+    EXPECT_EQ(l.Add(QStringLiteral("t"), QStringLiteral("a")), 0);
+    EXPECT_EQ(l.ObjectName(0) + l.Alias(0), QStringLiteral("ta"));
 }
 
 TEST(DeleteLeadingComments, RemovesRemarksCommentsAndCutsAtSemicolon) {

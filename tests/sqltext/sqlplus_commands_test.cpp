@@ -11,16 +11,47 @@ TEST(SqlPlusCommands, NamesEveryDocumentedLengthAndNothingShorterOrLonger) {
         const char* name;  // empty: no command
     };
     const Case cases[] = {
-        {"desc", "DESCRIBE"}, {"DESCR", "DESCRIBE"}, {"des", ""},          {"describes", ""},
-        {"sta", "START"},     {"START", "START"},    {"startu", ""},       {"startup", "STARTUP"},
-        {"timi", "TIMING"},   {"tim", ""},           {"a", "APPEND"},      {"app", "APPEND"},
-        {"r", "RUN"},         {"rem", "REMARK"},     {"re", ""},           {"exec", "EXECUTE"},
-        {"exe", ""},          {"del", "DEL"},        {"delete", ""},       {"comment", ""},
-        {"save", "SAVE"},     {"savepoint", ""},     {"xquery", "XQUERY"}, {"insert", ""},
-        {"select", ""},       {"passw", "PASSWORD"}, {"pass", ""},         {"", ""},
+        {"desc", "DESCRIBE"},
+        {"DESCR", "DESCRIBE"},
+        {"des", ""},
+        {"describes", ""},
+        {"sta", "START"},
+        {"START", "START"},
+        {"startu", ""},
+        {"startup", "STARTUP"},
+        {"timi", "TIMING"},
+        {"tim", ""},
+        {"a", "APPEND"},
+        {"app", "APPEND"},
+        {"r", "RUN"},
+        {"rem", "REMARK"},
+        {"re", ""},
+        {"exec", "EXECUTE"},
+        {"exe", ""},
+        {"del", "DEL"},
+        {"delete", ""},
+        {"comment", ""},
+        {"save", "SAVE"},
+        {"savepoint", ""},
+        {"xquery", "XQUERY"},
+        {"insert", ""},
+        {"select", ""},
+        {"passw", "PASSWORD"},
+        {"pass", ""},
+        {"", ""},
+        {"Acc", "ACCEPT"},
+        {"attribute", "ATTRIBUTE"},
+        {"x", ""},
+        {"zap", ""},
+        {"kill", ""},
+        {"_set", ""},
+        {"1", ""},
+        {"\xc3\xa1"
+         "cc",
+         ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(sqlplus::CommandName(QString::fromLatin1(c.word)).toString(), QString::fromLatin1(c.name))
+        EXPECT_EQ(sqlplus::CommandName(QString::fromUtf8(c.word)).toString(), QString::fromLatin1(c.name))
             << c.word;
 }
 
