@@ -25,6 +25,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -41,20 +43,27 @@ namespace {
 // the application object, so the thread lists the faces once that exists. Qt's
 // GUI library brings fontconfig along; a Qt without it reads no fonts with it,
 // and then the thread has only the database to fill.
-// With the fonts done, the thread lists the image readers, which the program's
-// icon needs as the window is made (their plugin folder is read once, under a
-// lock of its own). The thread never outlives the start.
+// With the fonts done, the thread draws the program's picture, which a window
+// system takes as the first window is made, with a font of its own (Qt paints
+// text into an image on any thread, each thread with its own font engines), and
+// lists the image readers, which the icons need (their plugin folder is read
+// once, under a lock of its own). The thread never outlives the start.
 class TFontStart {
 public:
     TFontStart() {
-        m_thread = std::thread([this] {
+        std::promise<QImage> picture;
+        m_picture = picture.get_future().share();
+        m_thread = std::thread([this, picture = std::move(picture)]() mutable {
             using Init = int (*)();
             if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
                 init();
-            if (!AwaitGo())
+            if (!AwaitGo()) {
+                picture.set_value(QImage());
                 return;
+            }
             QFontDatabase::families();
             Move(State::Go, State::FontsDone);
+            picture.set_value(ProgramPicture(16));
             QImageReader::supportedImageFormats();
         });
     }
@@ -72,6 +81,11 @@ public:
     void Wait() {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_state == State::FontsDone || m_state == State::Cancelled; });
+    }
+    // The program's picture as the thread draws it: waits for the drawing, a null
+    // image when the start ended before it.
+    std::function<QImage()> ProgramPictureAhead() const {
+        return [picture = m_picture] { return picture.get(); };
     }
 
 private:
@@ -94,6 +108,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     State m_state = State::Waiting;
+    std::shared_future<QImage> m_picture;
     std::thread m_thread;
 };
 
@@ -115,6 +130,7 @@ int main(int argc, char* argv[]) {
     InstallFontSubstitutes();
     // The font database is filled once the stand-ins are in.
     fonts.ApplicationReady();
+    SetProgramPictureAhead(fonts.ProgramPictureAhead());
 
     UtilityStartUp();
     // The catalog; nothing is looked up before this.
@@ -170,6 +186,7 @@ int main(int argc, char* argv[]) {
         startWrites.commit();
         recovered->End();
     }
+    SetProgramPictureAhead(nullptr);
     // The windows have gone and asked for their entries' removal.
     qzo::recovery::TRecovery::instance().Flush();
     UtilityShutDown();

@@ -125,9 +125,9 @@ TEST(Catalog, BuiltEntriesReplacePlansAndRunWithTheirArguments) {
     EXPECT_EQ(runs, 1);
 }
 
-// A name finds its entry whatever its case, and only the whole name does: a
-// kind registered again under another case replaces the first and keeps its
-// codes, any other name is an entry of its own that takes the codes over.
+// A name finds its entry whatever its case, and only the whole name does: an
+// entry registered again under another case replaces the first, any other name
+// is an entry of its own (a kind of its own taking over the codes it names).
 TEST(Catalog, NamesMatchInAnyCaseAndOnlyWhole) {
     struct Case {
         const char* registered;
