@@ -16,6 +16,7 @@
 #include "sql/sql_window.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QScopeGuard>
 #include <QTimer>
@@ -25,6 +26,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -41,21 +44,30 @@ namespace {
 // the application object, so the thread lists the faces once that exists. Qt's
 // GUI library brings fontconfig along; a Qt without it reads no fonts with it,
 // and then the thread has only the database to fill.
-// With the fonts done, the thread lists the image readers, which the program's
-// icon needs as the window is made (their plugin folder is read once, under a
-// lock of its own). The thread never outlives the start.
+// Before the faces the thread lists the image readers (their plugin folder is
+// read once, under a lock of its own): the icons need them, and under X11 so
+// does the first look at the clipboard, which the main window's edit commands
+// take as they are made. With the fonts done, it draws the program's picture,
+// which a window system takes as the first window is made, with a font of its
+// own (Qt paints text into an image on any thread, each thread with its own font
+// engines). The thread never outlives the start.
 class TFontStart {
 public:
     TFontStart() {
-        m_thread = std::thread([this] {
+        std::promise<QImage> picture;
+        m_picture = picture.get_future().share();
+        m_thread = std::thread([this, picture = std::move(picture)]() mutable {
             using Init = int (*)();
             if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
                 init();
-            if (!AwaitGo())
+            if (!AwaitGo()) {
+                picture.set_value(QImage());
                 return;
+            }
+            QImageReader::supportedImageFormats();
             QFontDatabase::families();
             Move(State::Go, State::FontsDone);
-            QImageReader::supportedImageFormats();
+            picture.set_value(m_drawPicture ? ProgramPicture(16) : QImage());
         });
     }
     ~TFontStart() { Finish(); }
@@ -66,12 +78,22 @@ public:
         if (m_thread.joinable())
             m_thread.join();
     }
-    // The application object is there: the faces may be listed.
-    void ApplicationReady() { Move(State::Waiting, State::Go); }
+    // The application object is there: the faces may be listed. `drawPicture`:
+    // whether the window system takes the program's picture as the window is
+    // made (the offscreen platform of the tests and measurements does not).
+    void ApplicationReady(bool drawPicture) {
+        m_drawPicture = drawPicture;
+        Move(State::Waiting, State::Go);
+    }
     // Returns once the fonts are ready.
     void Wait() {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_state == State::FontsDone || m_state == State::Cancelled; });
+    }
+    // The program's picture as the thread draws it: waits for the drawing, a null
+    // image when the start ended before it.
+    std::function<QImage()> ProgramPictureAhead() const {
+        return [picture = m_picture] { return picture.get(); };
     }
 
 private:
@@ -94,6 +116,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     State m_state = State::Waiting;
+    bool m_drawPicture = false;  // set before Go, read by the thread after it
+    std::shared_future<QImage> m_picture;
     std::thread m_thread;
 };
 
@@ -114,7 +138,8 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new TLazyIconStyle);
     InstallFontSubstitutes();
     // The font database is filled once the stand-ins are in.
-    fonts.ApplicationReady();
+    fonts.ApplicationReady(QGuiApplication::platformName() != QLatin1String("offscreen"));
+    SetProgramPictureAhead(fonts.ProgramPictureAhead());
 
     UtilityStartUp();
     // The catalog; nothing is looked up before this.
@@ -170,6 +195,7 @@ int main(int argc, char* argv[]) {
         startWrites.commit();
         recovered->End();
     }
+    SetProgramPictureAhead(nullptr);
     // The windows have gone and asked for their entries' removal.
     qzo::recovery::TRecovery::instance().Flush();
     UtilityShutDown();

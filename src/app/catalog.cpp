@@ -58,9 +58,16 @@ Catalog& Catalog::instance() {
 }
 
 namespace {
+// Names match regardless of case. Folding keeps a text's length, so names of
+// other lengths are passed over without the (far dearer) folded comparison: the
+// registration at start compares every name with all those before it.
+bool sameName(const QString& a, const QString& b) {
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 template <class T> T* findByName(const std::vector<std::unique_ptr<T>>& list, const QString& name) {
     for (const auto& item : list)
-        if (item->name.compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(item->name, name))
             return item.get();
     return nullptr;
 }
@@ -77,7 +84,7 @@ template <class T> void addOrReplace(std::vector<std::unique_ptr<T>>& list, T it
 void Catalog::AddWindowKind(TWindowKind kind) {
     // A code belongs to one kind: a later kind takes it over from an earlier one.
     for (auto& other : m_kinds)
-        if (other->name.compare(kind.name, Qt::CaseInsensitive) != 0)
+        if (!sameName(other->name, kind.name))
             for (int code : kind.objectTypes)
                 other->objectTypes.removeAll(code);
     addOrReplace(m_kinds, std::move(kind));

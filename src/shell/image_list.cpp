@@ -150,12 +150,23 @@ QIcon ObjectKindIcon(int objectType) {
 
 namespace {
 
+std::function<QImage()>& programPictureAhead() {
+    static std::function<QImage()> ahead;
+    return ahead;
+}
+
 // The one place an index becomes its picture: drawn, from the resources, from the
 // style, or the plain tile.
 QIcon DrawImage(int index) {
     QIcon icon;
-    if (index == 0)
-        icon = QIcon(QPixmap::fromImage(ProgramPicture(16)));
+    if (index == 0) {
+        // Taken once: a later icon of the program is drawn here.
+        const std::function<QImage()> ahead = std::exchange(programPictureAhead(), nullptr);
+        QImage picture = ahead ? ahead() : QImage();
+        if (picture.isNull())
+            picture = ProgramPicture(16);
+        icon = QIcon(QPixmap::fromImage(picture));
+    }
     if (icon.isNull())
         icon = ObjectKindIcon(index);
     if (icon.isNull())
@@ -227,6 +238,10 @@ private:
 };
 
 }  // namespace
+
+void SetProgramPictureAhead(std::function<QImage()> ahead) {
+    programPictureAhead() = std::move(ahead);
+}
 
 TImageList::TImageList() = default;
 

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QProxyStyle>
 
+#include <functional>
+
 class TImageList {
 public:
     TImageList();
@@ -31,6 +33,14 @@ QIcon ObjectKindIcon(int objectType);
 // The program's own picture, `size` pixels square (the windows' icon is 16; the
 // desktop's menu icons are drawn from it at the theme's sizes).
 QImage ProgramPicture(int size);
+
+// The program's picture at 16 pixels drawn ahead, on another thread: a window
+// system takes the program's icon as the first window is made, and drawing it
+// loads a font of its own, which the start should not wait for. The first
+// picture of the program's icon is `ahead()` (which may wait for the drawing)
+// unless that gives a null image; then, and for every later one, it is drawn
+// where it is asked for. An empty function (the default) draws it there always.
+void SetProgramPictureAhead(std::function<QImage()> ahead);
 
 // The program's style: the platform's own, with its standard pictures (the tool
 // bars' extension arrow, the message boxes' signs) read from their files when

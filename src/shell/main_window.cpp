@@ -765,6 +765,9 @@ void TfrmMain::FormCreate(const std::function<void()>& beforeText) {
     // 16. the tips check, in the background
     if (G_Option.CheckInternet)
         prcCheckQZInfoUpdated();
+    // Every bar has its commands: one flow places them, and from now on each
+    // change flows them again.
+    m_building = false;
     ResetToolBars();
 }
 
@@ -1005,7 +1008,7 @@ void TfrmMain::AdjustControlBar() {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == ctlTop && e->type() == QEvent::Resize &&
+    if (!m_building && watched == ctlTop && e->type() == QEvent::Resize &&
         static_cast<QResizeEvent*>(e)->oldSize().width() != ctlTop->width())
         AdjustControlBar();
     if (auto* bar = qobject_cast<QToolBar*>(watched); bar && m_bars.value(bar->objectName()) == bar) {
@@ -1014,7 +1017,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::ActionRemoved:
         case QEvent::ActionChanged:
             // A bar that gets its first command takes its room again.
-            AdjustControlBar();
+            if (!m_building)
+                AdjustControlBar();
             break;
         case QEvent::LayoutRequest: compactBarButtons(bar); break;
         default: break;

@@ -260,6 +260,9 @@ private:
     QMap<QString, QPointer<QObject>> m_ownNamed;
     bool m_ownNamedFilled = false;
     bool m_activated = false;
+    // While the window is made its bars are given their commands one by one; the
+    // bars are flowed once, at the end of the start, not after each of them.
+    bool m_building = true;
     // The active window's own menu, shown before "ウィンドウ(&W)" while it is active.
     QPointer<QMenu> m_mergedMenu;
     // The main window's shortcuts the active window holds for its own commands

@@ -125,6 +125,62 @@ TEST(Catalog, BuiltEntriesReplacePlansAndRunWithTheirArguments) {
     EXPECT_EQ(runs, 1);
 }
 
+// A name finds its entry whatever its case, and only the whole name does: an
+// entry registered again under another case replaces the first, any other name
+// is an entry of its own (a kind of its own taking over the codes it names).
+TEST(Catalog, NamesMatchInAnyCaseAndOnlyWhole) {
+    struct Case {
+        const char* registered;
+        const char* asked;
+        bool same;
+    };
+    const Case cases[] = {
+        {"actViewSQL", "actViewSQL", true},      {"actViewSQL", "ACTVIEWSQL", true},
+        {"actViewSQL", "actviewsql", true},      {"TfrmÄnderung", "TFRMäNDERUNG", true},
+        {"actViewSQL", "actViewSQ", false},      {"actViewSQL", "actViewSQLX", false},
+        {"actViewSQL", "actViewSQM", false},     {"actViewSQL", "", false},
+        {"TfrmÄnderung", "TfrmAnderung", false}, {"TfrmÄnderung", "TfrmÄnderungen", false},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2")
+                         .arg(QString::fromUtf8(t.registered), QString::fromUtf8(t.asked))
+                         .toStdString());
+        CatalogSnapshot keep;
+        Catalog& c = Catalog::instance();
+        c.Clear();
+        const QString registered = QString::fromUtf8(t.registered);
+        const QString asked = QString::fromUtf8(t.asked);
+        c.AddPlannedCommand(registered, QStringLiteral("first"));
+        c.AddPlannedWindowKind(registered, {7, 8}, QStringLiteral("first"));
+        const TCommand* command = c.FindCommand(asked);
+        EXPECT_EQ(command != nullptr, t.same);
+        if (command) {
+            EXPECT_EQ(command->name, registered);
+        }
+        const TWindowKind* kind = c.FindWindowKind(asked);
+        EXPECT_EQ(kind != nullptr, t.same);
+        if (kind) {
+            EXPECT_EQ(kind->name, registered);
+        }
+
+        c.AddPlannedCommand(asked, QStringLiteral("second"));
+        EXPECT_EQ(c.Commands().size(), t.same ? 1 : 2);
+        EXPECT_EQ(c.Command(registered).caption, t.same ? QStringLiteral("second") : QStringLiteral("first"));
+        TWindowKind second;
+        second.name = asked;
+        second.objectTypes = {8};
+        c.AddWindowKind(second);
+        ASSERT_EQ(c.WindowKinds().size(), t.same ? 1 : 2);
+        EXPECT_EQ(c.WindowKindFor(8).name, asked);
+        // A kind replaced by its own name loses the codes the new one does not
+        // name; another kind keeps those the new one does not take.
+        if (t.same)
+            EXPECT_EQ(c.FindWindowKindFor(7), nullptr);
+        else
+            EXPECT_EQ(c.WindowKindFor(7).name, registered);
+    }
+}
+
 TEST(Catalog, ServicesAreTypedAndTheSnapshotRestoresThem) {
     {
         CatalogSnapshot keep;

@@ -4,6 +4,7 @@
 
 #include "app/catalog.h"
 #include "app/connection_mgr.h"
+#include "app/image_indexes.h"
 #include "app/option_store.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
@@ -29,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -41,6 +43,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -850,6 +853,43 @@ TEST(ImageList, TheProgramsStyleDrawsWhatAPlainOptionAsksForLaterAndTheSame) {
         }
         EXPECT_EQ(picture(*lazy), picture(base->standardIcon(arrow, option))) << option->direction;
     }
+}
+
+// The program's picture is drawn ahead on the font thread at start: drawn on
+// another thread it is the same picture, the first icon of the program takes the
+// one drawn ahead (once), and one not drawn is drawn where it is asked for.
+TEST(ImageList, TheProgramsPictureDrawnAheadIsTakenOnceAndTheSameOnAnyThread) {
+    const auto argb = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage here = argb(ProgramPicture(16));
+    QImage elsewhere;
+    std::thread([&elsewhere] { elsewhere = ProgramPicture(16); }).join();
+    EXPECT_EQ(argb(elsewhere), here);
+
+    const auto clear = qScopeGuard([] { SetProgramPictureAhead(nullptr); });
+    QImage marked(16, 16, QImage::Format_ARGB32_Premultiplied);
+    marked.fill(Qt::red);
+    int asked = 0;
+    SetProgramPictureAhead([&asked, marked] {
+        ++asked;
+        return marked;
+    });
+    const auto programIcon = [&argb] {
+        const TImageList images;
+        return argb(images.Image(qzo::app::image::kProgram).pixmap(16, 16).toImage());
+    };
+    EXPECT_EQ(asked, 0);  // not before the picture is wanted
+    EXPECT_EQ(programIcon(), marked);
+    EXPECT_EQ(programIcon(), here);
+    EXPECT_EQ(asked, 1);
+
+    SetProgramPictureAhead([&asked] {
+        ++asked;
+        return QImage();
+    });
+    EXPECT_EQ(programIcon(), here);
+    EXPECT_EQ(asked, 2);
 }
 
 TEST(ImageList, TheSqlWindowsButtonsHavePicturesNotThePlaceholder) {
