@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -986,6 +987,20 @@ Value RowBlock::value(int row, int col) const {
     return Value();
 }
 
+namespace {
+// "00" to "99", each pair's two digits in writing order.
+constexpr std::array<char, 200> kDigitPairsOf() {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[size_t(i) * 2] = char('0' + i / 10);
+        pairs[size_t(i) * 2 + 1] = char('0' + i % 10);
+    }
+    return pairs;
+}
+constexpr std::array<char, 200> kDigitPairTable = kDigitPairsOf();
+const char* const kDigitPairs = kDigitPairTable.data();
+}  // namespace
+
 RowBlock::CellText RowBlock::utf8Text(int row, int col, char* buffer, QByteArrayView& text) const {
     const u8* p = findValue(row, col);
     if (!p)
@@ -998,14 +1013,23 @@ RowBlock::CellText RowBlock::utf8Text(int row, int col, char* buffer, QByteArray
     case kNumberInt: {
         getVarint(p, n);
         const qint64 v = unzigzag(n);
-        // Digits from the end of the buffer backwards, as QString::number writes them.
+        // Digits from the end of the buffer backwards, as QString::number writes
+        // them, two at a time: a writer of many rows reads mostly numbers.
         char* const end = buffer + 24;
         char* w = end;
         quint64 u = v < 0 ? quint64(0) - quint64(v) : quint64(v);
-        do {
-            *--w = char('0' + u % 10);
-            u /= 10;
-        } while (u);
+        while (u >= 100) {
+            const size_t pair = size_t(u % 100) * 2;
+            u /= 100;
+            w -= 2;
+            std::memcpy(w, kDigitPairs + pair, 2);
+        }
+        if (u >= 10) {
+            w -= 2;
+            std::memcpy(w, kDigitPairs + size_t(u) * 2, 2);
+        } else {
+            *--w = char('0' + u);
+        }
         if (v < 0)
             *--w = '-';
         text = QByteArrayView(w, end - w);

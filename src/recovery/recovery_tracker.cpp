@@ -116,7 +116,7 @@ void TRecoveryTracker::Restore(const TRecoveryEntry& entry) {
     m_restoring = true;
     m_text.restore(entry.text, entry.window.caretLine, entry.window.caretIndex);
     m_restoring = false;
-    if (m_window)
+    if (m_window && m_what.restoreMarksWindow)
         m_window->SetModified(true);
     // The recovered text is this window's now: its copy is kept from here on.
     m_dirty = true;
@@ -124,10 +124,12 @@ void TRecoveryTracker::Restore(const TRecoveryEntry& entry) {
 }
 
 TRecoveryTracker* TrackEditor(TqzForm* window, QsciScintilla* editor, TTrackedWindow what) {
-    if (!what.unsaved)
+    if (!what.unsaved) {
         what.unsaved = [window, editor = QPointer<QsciScintilla>(editor)] {
             return (window && window->Modified()) || (editor && editor->isModified());
         };
+        what.restoreMarksWindow = true;
+    }
     TTrackedText text;
     text.utf8 = [editor] {
         // The editor's own bytes (it holds UTF-8): one copy, no conversion here.
@@ -165,6 +167,7 @@ TRecoveryTracker* TrackObjectEditor(TqzForm* window, QsciScintilla* editor, cons
     };
     // A load sets the editor's own flag; the window's says whether the user changed it.
     what.unsaved = [window = QPointer<TqzForm>(window)] { return window && window->Modified(); };
+    what.restoreMarksWindow = true;
     return TrackEditor(window, editor, std::move(what));
 }
 

@@ -34,6 +34,11 @@ struct TTrackedWindow {
     // Whether the text differs from what was saved or loaded; null: the
     // window's modified flag or else the editor's.
     std::function<bool()> unsaved = {};
+    // Whether a restored text sets the window's modified flag: for windows
+    // judged by it. A window with a judge of its own (the SQL window's text
+    // against the one it kept) is not flagged, or closing it would also ask the
+    // object editors' compile question.
+    bool restoreMarksWindow = false;
 };
 
 // The text a tracker keeps and how it is put back.

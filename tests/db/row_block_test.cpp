@@ -25,7 +25,7 @@ OraDateTime zoned(qint16 minutes) {
 
 TEST(RowBlockTest, EveryKindOfValueComesBackExactly) {
     const QString longText = QString(300, QChar(u'長')) + QStringLiteral("x");
-    const std::vector<Value> values = {
+    std::vector<Value> values = {
         Value(),
         Value(qint64(0)),
         Value(std::numeric_limits<qint64>::min()),
@@ -48,6 +48,13 @@ TEST(RowBlockTest, EveryKindOfValueComesBackExactly) {
         Value(QByteArray()),
         Value(makeMemoryLob(QStringLiteral("clob text"))),
     };
+    // Every pair of digits at either end of an integer.
+    for (qint64 i = 0; i < 100; ++i)
+        values.emplace_back(i * 100 + 99 - i);
+    // Integers of every length, each side of a power of ten, both signs.
+    for (qint64 power = 1; power <= qint64(1000000000000000000); power *= 10)
+        for (const qint64 v : {power - 1, power, power + 7})
+            values.insert(values.end(), {Value(v), Value(-v), Value::number(QString::number(-v))});
     const int n = int(values.size());
     RowBlock block(n);
     for (int row = 0; row < 3; ++row) {
@@ -581,7 +588,7 @@ TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {
     // cells that have no text of their own.
     const QString repeated = QStringLiteral("repeated text ü");
     const QString alsoRepeated = QStringLiteral("テキスト 'x'");
-    const std::vector<Value> values = {
+    std::vector<Value> values = {
         Value(),
         Value(qint64(0)),
         Value(std::numeric_limits<qint64>::min()),
@@ -601,6 +608,13 @@ TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {
         Value(QByteArray("\x00\xff", 2)),
         Value(makeMemoryLob(QStringLiteral("clob text"))),
     };
+    // Every pair of digits at either end of an integer.
+    for (qint64 i = 0; i < 100; ++i)
+        values.emplace_back(i * 100 + 99 - i);
+    // Integers of every length, each side of a power of ten, both signs.
+    for (qint64 power = 1; power <= qint64(1000000000000000000); power *= 10)
+        for (const qint64 v : {power - 1, power, power + 7})
+            values.insert(values.end(), {Value(v), Value(-v), Value::number(QString::number(-v))});
     const int n = int(values.size());
     RowBlock block(n + 3);
     for (int row = 0; row < 3; ++row) {

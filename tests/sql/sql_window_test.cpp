@@ -13,6 +13,9 @@
 #include "controls/string_grid.h"
 #include "db/errors.h"
 #include "grid/result_frame.h"
+#include "recovery/recovery_service.h"
+#include "recovery/recovery_store.h"
+#include "recovery/recovery_tracker.h"
 #include "sql/builder/sql_designer.h"
 #include "sql/dbms_output.h"
 #include "sql/editor_frame.h"
@@ -33,6 +36,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -928,6 +932,37 @@ TEST_F(SqlWindowTest, ClosingWithUnsavedTextAsksToSaveDiscardOrCancel) {
     EXPECT_TRUE(window->CloseQuery());
     window->fraMemo->txtSQL->SetText(QString());
     EXPECT_TRUE(window->CloseQuery());
+}
+
+// A text put back after a crash is unsaved by the SQL window's own judgement:
+// closing asks its question once, and 破棄 closes the window without also
+// asking the object editors' compile question.
+TEST_F(SqlWindowTest, ARestoredTextAsksOnlyTheSqlWindowsQuestionOnClose) {
+    using namespace qzo::recovery;
+    TRecovery& recovery = TRecovery::instance();
+    recovery.SetFolder(m_dir.path() + QStringLiteral("/recovery"));
+    const auto back = qScopeGuard([&] {
+        recovery.Flush();
+        QCoreApplication::processEvents();
+        recovery.SetFolder(TRecoveryStore::DefaultFolder());
+    });
+    TRecoveryEntry recovered;
+    recovered.window.kind = QStringLiteral("SQL 実行");
+    recovered.text = QStringLiteral("SELECT 'まだ' FROM DUAL").toUtf8();
+    recovery.BeginAdoption(&recovered);
+    std::unique_ptr<TfrmSQL> restored(TfrmSQL::Open(cw));
+    TRecoveryTracker* tracker = recovery.EndAdoption();
+    ASSERT_TRUE(tracker);
+    tracker->Restore(recovered);
+    ASSERT_EQ(restored->fraMemo->txtSQL->Text(), QStringLiteral("SELECT 'まだ' FROM DUAL"));
+
+    G_Option.SQLCloseConfirm = true;
+    qzo::test::ScriptedResponder responder;
+    DlgSeen seen;
+    responder.answerDialog(answerDlg(mb::IDNO, &seen));
+    EXPECT_TRUE(restored->CloseQuery());
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.text, QStringLiteral("SQL文が保存されていません。保存しますか？"));
 }
 
 // DBMS_OUTPUT: the toggle switches it on for the session before a run, the lines
