@@ -52,9 +52,12 @@ TEST(RowBlockTest, EveryKindOfValueComesBackExactly) {
     for (qint64 i = 0; i < 100; ++i)
         values.emplace_back(i * 100 + 99 - i);
     // Integers of every length, each side of a power of ten, both signs.
-    for (qint64 power = 1; power <= qint64(1000000000000000000); power *= 10)
+    for (qint64 power = 1;; power *= 10) {
         for (const qint64 v : {power - 1, power, power + 7})
             values.insert(values.end(), {Value(v), Value(-v), Value::number(QString::number(-v))});
+        if (power > std::numeric_limits<qint64>::max() / 10)
+            break;
+    }
     const int n = int(values.size());
     RowBlock block(n);
     for (int row = 0; row < 3; ++row) {
@@ -612,9 +615,12 @@ TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {
     for (qint64 i = 0; i < 100; ++i)
         values.emplace_back(i * 100 + 99 - i);
     // Integers of every length, each side of a power of ten, both signs.
-    for (qint64 power = 1; power <= qint64(1000000000000000000); power *= 10)
+    for (qint64 power = 1;; power *= 10) {
         for (const qint64 v : {power - 1, power, power + 7})
             values.insert(values.end(), {Value(v), Value(-v), Value::number(QString::number(-v))});
+        if (power > std::numeric_limits<qint64>::max() / 10)
+            break;
+    }
     const int n = int(values.size());
     RowBlock block(n + 3);
     for (int row = 0; row < 3; ++row) {
