@@ -21,6 +21,19 @@ OraDateTime zoned(qint16 minutes) {
     return dt;
 }
 
+// Every pair of digits at either end of an integer, and integers of every
+// length on each side of a power of ten, both signs, as integers and NUMBERs.
+void AddIntegersOfEveryShape(std::vector<Value>& values) {
+    for (qint64 i = 0; i < 100; ++i)
+        values.emplace_back(i * 100 + 99 - i);
+    for (qint64 power = 1;; power *= 10) {
+        for (const qint64 v : {power - 1, power, power + 7})
+            values.insert(values.end(), {Value(v), Value(-v), Value::number(QString::number(-v))});
+        if (power > std::numeric_limits<qint64>::max() / 10)
+            break;
+    }
+}
+
 }  // namespace
 
 TEST(RowBlockTest, EveryKindOfValueComesBackExactly) {
@@ -48,16 +61,7 @@ TEST(RowBlockTest, EveryKindOfValueComesBackExactly) {
         Value(QByteArray()),
         Value(makeMemoryLob(QStringLiteral("clob text"))),
     };
-    // Every pair of digits at either end of an integer.
-    for (qint64 i = 0; i < 100; ++i)
-        values.emplace_back(i * 100 + 99 - i);
-    // Integers of every length, each side of a power of ten, both signs.
-    for (qint64 power = 1;; power *= 10) {
-        for (const qint64 v : {power - 1, power, power + 7})
-            values.insert(values.end(), {Value(v), Value(-v), Value::number(QString::number(-v))});
-        if (power > std::numeric_limits<qint64>::max() / 10)
-            break;
-    }
+    AddIntegersOfEveryShape(values);
     const int n = int(values.size());
     RowBlock block(n);
     for (int row = 0; row < 3; ++row) {
@@ -611,16 +615,7 @@ TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {
         Value(QByteArray("\x00\xff", 2)),
         Value(makeMemoryLob(QStringLiteral("clob text"))),
     };
-    // Every pair of digits at either end of an integer.
-    for (qint64 i = 0; i < 100; ++i)
-        values.emplace_back(i * 100 + 99 - i);
-    // Integers of every length, each side of a power of ten, both signs.
-    for (qint64 power = 1;; power *= 10) {
-        for (const qint64 v : {power - 1, power, power + 7})
-            values.insert(values.end(), {Value(v), Value(-v), Value::number(QString::number(-v))});
-        if (power > std::numeric_limits<qint64>::max() / 10)
-            break;
-    }
+    AddIntegersOfEveryShape(values);
     const int n = int(values.size());
     RowBlock block(n + 3);
     for (int row = 0; row < 3; ++row) {
