@@ -1283,6 +1283,10 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         ddlParen = 0;
         LineBreakIfNeeded();
         ResetBlocks();
+        if (indentWritten && indentEnd == out.size()) {
+            TrimTrailingBlanks();  // (written for the block the statement leaves)
+            indentWritten = false;
+        }
         return false;
     }
     if ((is(u"PROCEDURE") || is(u"FUNCTION") || is(u"PACKAGE") || (is(u"TYPE") && nextIs(u"BODY"))) &&

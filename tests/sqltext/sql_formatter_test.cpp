@@ -424,6 +424,10 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"select--\nor)", {}, "SELECT --\n    OR )"},
         // (but "by?" is a word of its own, written once)
         {"select(order by?", commaFirst, "SELECT (\n ORDER BY?"},
+        // a CREATE inside a block starts a statement of its own at the line's start,
+        // not under the block it leaves
+        {"begin loop create; end loop; end;", {}, "BEGIN\n    LOOP\nCREATE;\nEND LOOP;\nEND;"},
+        {"loop create table t (a number)", {}, "LOOP\nCREATE TABLE T (A NUMBER)"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
