@@ -611,6 +611,13 @@ private:
             ++e;
         return QStringView(s).mid(j, e - j);
     }
+    // The next word is the keyword, ended where the scan will end it ("into-" is
+    // INTO and a minus, "into+x" one word), so the rule and the word it meets agree.
+    bool NextWordIs(qsizetype p, QStringView upper) {
+        const QStringView next = NextWord(p);
+        return next.size() >= upper.size() && MatchesAt(next, 0, upper) &&
+               (next.size() == upper.size() || IsDelimiter(next[upper.size()]));
+    }
     bool NextWordIsClauseKeyword(qsizetype p) {
         const QStringView w = NextWord(p);
         if (w.isEmpty())
@@ -1270,11 +1277,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         }
         PutKw(w);
     };
-    auto nextIs = [&](QStringView upper) {
-        const QStringView next = NextWord(i);
-        return next.size() >= upper.size() && MatchesAt(next, 0, upper) &&
-               (next.size() == upper.size() || !IsNameChar(next[upper.size()]));
-    };
+    auto nextIs = [&](QStringView upper) { return NextWordIs(i, upper); };
     if (is(u"CREATE") && !(OutEndsWithWord(u"AFTER") || OutEndsWithWord(u"BEFORE") ||
                            OutEndsWithWord(u"OR") || OutEndsWithWord(u"OF"))) {
         // (AFTER CREATE OR DROP ON SCHEMA: an event of a trigger, no statement)
@@ -1642,7 +1645,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         return true;
     }
     joinRun = false;
-    if (is(u"INSERT") && EqualsKeyword(NextWord(i), u"INTO")) {
+    if (is(u"INSERT") && NextWordIs(i, u"INTO")) {
         WritePending();
         kind = Kind::Insert;
         clause = Clause::InsertCols;

@@ -428,6 +428,16 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         // not under the block it leaves
         {"begin loop create; end loop; end;", {}, "BEGIN\n    LOOP\nCREATE;\nEND LOOP;\nEND;"},
         {"loop create table t (a number)", {}, "LOOP\nCREATE TABLE T (A NUMBER)"},
+        // INTO is the keyword whatever follows it straight: the layout puts a blank
+        // after it, and the text reads the same with or without one
+        {"update set insert into-", indentFive, "UPDATE\n   SET\nINSERT INTO -"},
+        {"insert into(select a from t) values(1)",
+         {},
+         "INSERT INTO\n       (\n       SELECT A\n         FROM T)\nVALUES (1)"},
+        {"insert into\"T\" values(1)", {}, "INSERT INTO \"T\"\nVALUES (1)"},
+        // (but a word that only starts with INTO is no INTO)
+        {"insert into\x1ft (a)", {}, "INSERT INTO\x1fT (A)"},
+        {"insert into+t (a)", {}, "INSERT INTO+T (A)"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
