@@ -1938,8 +1938,10 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
         if (after < n && s[after] == u'\n')
             ++after;
         const qsizetype k = SkipSpace(after);
-        const bool skip = k >= n || NextWordIsClauseKeyword(after) || CommentStartsAt(k) ||
-                          (opt.CommaPos == 0 && s[k] == u',');
+        // (a comment on the next line gets a line of its own too: joined to this
+        // one it would lose the line break, and an empty line between them would
+        // keep it only until the next formatting)
+        const bool skip = k >= n || NextWordIsClauseKeyword(after) || (opt.CommaPos == 0 && s[k] == u',');
         if (!skip) {
             LineBreak();
             WriteIndent();

@@ -438,6 +438,15 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         // (but a word that only starts with INTO is no INTO)
         {"insert into\x1ft (a)", {}, "INSERT INTO\x1fT (A)"},
         {"insert into+t (a)", {}, "INSERT INTO+T (A)"},
+        // a comment on the line after a comment keeps a line of its own, with or
+        // without an empty line between them
+        {"select a /* first */\n/* second */\nfrom t",
+         {},
+         "SELECT A /* first */\n      /* second */\n  FROM T"},
+        {"select a, /* first */\n\n/* second */\nb from t",
+         {},
+         "SELECT A\n      , /* first */\n      /* second */\n      B\n  FROM T"},
+        {"select/**/\n\n/*", {}, "SELECT /**/\n      /*"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
