@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QObject>
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 
 using qzo::platform::ERegistryException;
@@ -847,4 +849,49 @@ TEST(NamedChildren, GiveForEveryNameWhatFindChildGives) {
         EXPECT_EQ(all.value(n), root.findChild<QObject*>(n)) << name;
     }
     EXPECT_TRUE(NamedActions(nullptr).isEmpty());
+}
+
+// The start-up's sort of the reserved words must give exactly what Qt's
+// case-insensitive sort gives: the characters between Z and a, prefixes, case
+// alone, texts outside ASCII (whose folding only Qt knows), and, in a long
+// list, equal words in Qt's order.
+TEST(SortCaseInsensitive, OrdersAsQtsCaseInsensitiveSort) {
+    const auto qtSorted = [](QStringList words) {
+        words.sort(Qt::CaseInsensitive);
+        return words;
+    };
+    const auto sorted = [](QStringList words) {
+        SortCaseInsensitive(words);
+        return words;
+    };
+    const struct {
+        const char16_t* a;
+        const char16_t* b;
+    } pairs[] = {
+        {u"ALL_ROWS", u"ALLOCATE"}, {u"A[", u"Ab"},       {u"A`", u"AB"},       {u"A^", u"a"},
+        {u"AB", u"ABC"},            {u"abc", u"ABD"},     {u"ABC", u"abc"},     {u"", u"A"},
+        {u"A1", u"A_"},             {u"$A", u"#A"},       {u"\u00C9T\u00C9", u"\u00E9ta"},
+        {u"\u00C9", u"F"},          {u"E", u"\u00E9"},    {u"\uFF21", u"b"},    {u"\u00DF", u"SS"},
+        {u"X\u0130", u"Xi"},        {u"\u0391\u0392", u"\u03B1\u03B3"},           {u"\U0001D400", u"A"},
+    };
+    for (const auto& p : pairs) {
+        const QString a = QString::fromUtf16(p.a);
+        const QString b = QString::fromUtf16(p.b);
+        EXPECT_EQ(sorted({a, b}), qtSorted({a, b})) << a.toStdString() << " " << b.toStdString();
+        EXPECT_EQ(sorted({b, a}), qtSorted({b, a})) << b.toStdString() << " " << a.toStdString();
+    }
+
+    // The built-in words, each also in lower and mixed case, with some outside
+    // ASCII, in an order of no pattern: many ties across the sort's partitions.
+    QStringList words = BuiltInReservedWords();
+    for (const QString& w : BuiltInReservedWords()) {
+        words << w.toLower();
+        if (w.size() > 1)
+            words << w.left(1) + w.mid(1).toLower();
+    }
+    words << QStringLiteral("\u00E9T\u00C9") << QStringLiteral("\u00C9t\u00E9") << QStringLiteral("ÉTÉ")
+          << QStringLiteral("\uFF21BS");
+    std::mt19937 random(112);
+    std::shuffle(words.begin(), words.end(), random);
+    EXPECT_EQ(sorted(words), qtSorted(words));
 }
