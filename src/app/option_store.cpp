@@ -477,8 +477,38 @@ bool lessCaseInsensitive(const QString& a, const QString& b) {
 }  // namespace
 
 void SortCaseInsensitive(QStringList& words) {
-    // QStringList::sort sorts with std::sort too.
-    std::sort(words.begin(), words.end(), lessCaseInsensitive);
+    // Without two equal words there is one order, which any sort finds. The
+    // words come nearly in order (the built-in list, the value names of the
+    // settings), which a sort by insertion passes in about one comparison a
+    // word; a list far from its order, or one with equal words, is sorted with
+    // std::sort, as QStringList::sort sorts, which also orders the equal ones alike.
+    const auto fullSort = [&words] { std::sort(words.begin(), words.end(), lessCaseInsensitive); };
+    QStringList sorted = words;
+    QString* w = sorted.data();
+    const qsizetype n = sorted.size();
+    qsizetype moves = 0;
+    for (qsizetype i = 1; i < n; ++i) {
+        if (!lessCaseInsensitive(w[i], w[i - 1]))
+            continue;
+        QString word = std::move(w[i]);
+        qsizetype j = i;
+        do {
+            w[j] = std::move(w[j - 1]);
+            --j;
+        } while (j > 0 && lessCaseInsensitive(word, w[j - 1]));
+        w[j] = std::move(word);
+        moves += i - j;
+        if (moves > 4 * n) {
+            fullSort();
+            return;
+        }
+    }
+    for (qsizetype i = 1; i < n; ++i)
+        if (!lessCaseInsensitive(w[i - 1], w[i])) {
+            fullSort();
+            return;
+        }
+    words = std::move(sorted);
 }
 
 void LoadOptions() {

@@ -868,11 +868,24 @@ TEST(SortCaseInsensitive, OrdersAsQtsCaseInsensitiveSort) {
         const char16_t* a;
         const char16_t* b;
     } pairs[] = {
-        {u"ALL_ROWS", u"ALLOCATE"}, {u"A[", u"Ab"},       {u"A`", u"AB"},       {u"A^", u"a"},
-        {u"AB", u"ABC"},            {u"abc", u"ABD"},     {u"ABC", u"abc"},     {u"", u"A"},
-        {u"A1", u"A_"},             {u"$A", u"#A"},       {u"\u00C9T\u00C9", u"\u00E9ta"},
-        {u"\u00C9", u"F"},          {u"E", u"\u00E9"},    {u"\uFF21", u"b"},    {u"\u00DF", u"SS"},
-        {u"X\u0130", u"Xi"},        {u"\u0391\u0392", u"\u03B1\u03B3"},           {u"\U0001D400", u"A"},
+        {u"ALL_ROWS", u"ALLOCATE"},
+        {u"A[", u"Ab"},
+        {u"A`", u"AB"},
+        {u"A^", u"a"},
+        {u"AB", u"ABC"},
+        {u"abc", u"ABD"},
+        {u"ABC", u"abc"},
+        {u"", u"A"},
+        {u"A1", u"A_"},
+        {u"$A", u"#A"},
+        {u"\u00C9T\u00C9", u"\u00E9ta"},
+        {u"\u00C9", u"F"},
+        {u"E", u"\u00E9"},
+        {u"\uFF21", u"b"},
+        {u"\u00DF", u"SS"},
+        {u"X\u0130", u"Xi"},
+        {u"\u0391\u0392", u"\u03B1\u03B3"},
+        {u"\U0001D400", u"A"},
     };
     for (const auto& p : pairs) {
         const QString a = QString::fromUtf16(p.a);
@@ -881,17 +894,25 @@ TEST(SortCaseInsensitive, OrdersAsQtsCaseInsensitiveSort) {
         EXPECT_EQ(sorted({b, a}), qtSorted({b, a})) << b.toStdString() << " " << a.toStdString();
     }
 
-    // The built-in words, each also in lower and mixed case, with some outside
-    // ASCII, in an order of no pattern: many ties across the sort's partitions.
-    QStringList words = BuiltInReservedWords();
-    for (const QString& w : BuiltInReservedWords()) {
-        words << w.toLower();
+    // Long lists, each as the start might meet it: the built-in words in their
+    // order, nearly sorted; with a few equal words in other cases at the end;
+    // in reverse; and, each word also in lower and mixed case and some outside
+    // ASCII, in an order of no pattern, with many ties across the sort's partitions.
+    const QStringList builtIn = BuiltInReservedWords();
+    QStringList withTies = builtIn;
+    withTies << QStringLiteral("select") << QStringLiteral("From") << QStringLiteral("abs");
+    QStringList reversed = qtSorted(builtIn);
+    std::reverse(reversed.begin(), reversed.end());
+    QStringList mixed = builtIn;
+    for (const QString& w : builtIn) {
+        mixed << w.toLower();
         if (w.size() > 1)
-            words << w.left(1) + w.mid(1).toLower();
+            mixed << w.left(1) + w.mid(1).toLower();
     }
-    words << QStringLiteral("\u00E9T\u00C9") << QStringLiteral("\u00C9t\u00E9") << QStringLiteral("ÉTÉ")
+    mixed << QStringLiteral("\u00E9T\u00C9") << QStringLiteral("\u00C9t\u00E9") << QStringLiteral("ÉTÉ")
           << QStringLiteral("\uFF21BS");
     std::mt19937 random(112);
-    std::shuffle(words.begin(), words.end(), random);
-    EXPECT_EQ(sorted(words), qtSorted(words));
+    std::shuffle(mixed.begin(), mixed.end(), random);
+    for (const QStringList& words : {builtIn, withTies, reversed, mixed})
+        EXPECT_EQ(sorted(words), qtSorted(words)) << words.first().toStdString();
 }
