@@ -916,3 +916,21 @@ TEST(SortCaseInsensitive, OrdersAsQtsCaseInsensitiveSort) {
     for (const QStringList& words : {builtIn, withTies, reversed, mixed})
         EXPECT_EQ(sorted(words), qtSorted(words)) << words.first().toStdString();
 }
+
+// The time format of the options as Oracle's format model: every "hh" in any
+// case is "hh24", then every "mm" "mi", left to right, nothing else changed.
+TEST(OracleTimeFormat, HoursAndMinutesBecomeOraclesModel) {
+    const struct {
+        const char16_t* format;
+        const char16_t* expected;
+    } cases[] = {
+        {u"HH:mm:ss", u"hh24:mi:ss"}, {u"hh:MM:SS", u"hh24:mi:SS"},
+        {u"Hh:mM", u"hh24:mi"},       {u"hhh", u"hh24h"},
+        {u"hhhh", u"hh24hh24"},       {u"mmm", u"mim"},
+        {u"H:m:s", u"H:m:s"},         {u"", u""},
+        {u"HH24:MI", u"hh2424:MI"},   {u"\uFF28\uFF28:mm", u"\uFF28\uFF28:mi"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeOracleTimeFormat(QString::fromUtf16(c.format)), QString::fromUtf16(c.expected))
+            << QString::fromUtf16(c.format).toStdString();
+}
