@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <exception>
 
 using qzo::platform::ERegistryException;
@@ -305,7 +306,7 @@ void loadReservedWords(TqzRegistry& reg) {
     }
     if (G_ReservedWords.isEmpty())
         LoadReservedWords(G_ReservedWords);
-    G_ReservedWords.sort(Qt::CaseInsensitive);
+    SortCaseInsensitive(G_ReservedWords);
 }
 
 void saveReservedWords(TqzRegistry& reg) {
@@ -443,6 +444,71 @@ QKeySequence TextToShortCut(const QString& text) {
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown || sequence[0].key() == 0)
         return QKeySequence();
     return sequence;
+}
+
+namespace {
+
+// a.compare(b, Qt::CaseInsensitive) < 0. Qt folds each character and compares
+// the folded ones, the shorter text first when one begins the other; an ASCII
+// character folds to its lower case. Up to the first character outside ASCII
+// that is done here; from there Qt's comparison decides, whose earlier
+// characters are equal, so it gives the same result.
+bool lessCaseInsensitive(const QString& a, const QString& b) {
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t ca = pa[i].unicode();
+        char16_t cb = pb[i].unicode();
+        if (ca >= 0x80 || cb >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        if (ca == cb)
+            continue;
+        if (ca >= u'A' && ca <= u'Z')
+            ca += u'a' - u'A';
+        if (cb >= u'A' && cb <= u'Z')
+            cb += u'a' - u'A';
+        if (ca != cb)
+            return ca < cb;
+    }
+    return a.size() < b.size();
+}
+
+}  // namespace
+
+void SortCaseInsensitive(QStringList& words) {
+    // Without two equal words there is one order, which any sort finds. The
+    // words come nearly in order (the built-in list, the value names of the
+    // settings), which a sort by insertion passes in about one comparison a
+    // word; a list far from its order, or one with equal words, is sorted with
+    // std::sort, as QStringList::sort sorts, which also orders the equal ones alike.
+    const auto fullSort = [&words] { std::sort(words.begin(), words.end(), lessCaseInsensitive); };
+    QStringList sorted = words;
+    QString* w = sorted.data();
+    const qsizetype n = sorted.size();
+    qsizetype moves = 0;
+    for (qsizetype i = 1; i < n; ++i) {
+        if (!lessCaseInsensitive(w[i], w[i - 1]))
+            continue;
+        QString word = std::move(w[i]);
+        qsizetype j = i;
+        do {
+            w[j] = std::move(w[j - 1]);
+            --j;
+        } while (j > 0 && lessCaseInsensitive(word, w[j - 1]));
+        w[j] = std::move(word);
+        moves += i - j;
+        if (moves > 4 * n) {
+            fullSort();
+            return;
+        }
+    }
+    for (qsizetype i = 1; i < n; ++i)
+        if (!lessCaseInsensitive(w[i - 1], w[i])) {
+            fullSort();
+            return;
+        }
+    words = std::move(sorted);
 }
 
 void LoadOptions() {

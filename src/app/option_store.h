@@ -51,6 +51,13 @@ QKeySequence TextToShortCut(const QString& text);
 
 void LoadOptions();
 
+// Orders the words as words.sort(Qt::CaseInsensitive) does, to the order of
+// equal words, with a comparison of the same result, which for ASCII text folds
+// only A to Z instead of asking Qt's case folding about every character, and
+// about one comparison a word for a list that is nearly in order (the reserved
+// words are sorted at every start).
+void SortCaseInsensitive(QStringList& words);
+
 // Writes every record back, in one write of the settings file at its end. Only
 // what changed since the settings were read reaches the file: values another
 // instance of the program wrote meanwhile survive. A failed write raises

@@ -1,7 +1,5 @@
 #include "app/options.h"
 
-#include <QRegularExpression>
-
 TqzOption G_Option;
 TqzPrintOption G_PrintOption;
 TScriptOption G_ScriptOption;
@@ -21,11 +19,11 @@ TEditorSettings G_EditorSettings;
 QStringList G_ReservedWords;
 
 QString MakeOracleTimeFormat(const QString& timeFormat) {
+    // Plain text, left to right, no replacement read again: what a pattern of
+    // the two letters would do, without building one at every start.
     QString result = timeFormat;
-    result.replace(QRegularExpression(QStringLiteral("hh"), QRegularExpression::CaseInsensitiveOption),
-                   QStringLiteral("hh24"));
-    result.replace(QRegularExpression(QStringLiteral("mm"), QRegularExpression::CaseInsensitiveOption),
-                   QStringLiteral("mi"));
+    result.replace(QLatin1String("hh"), QLatin1String("hh24"), Qt::CaseInsensitive);
+    result.replace(QLatin1String("mm"), QLatin1String("mi"), Qt::CaseInsensitive);
     return result;
 }
 

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QObject>
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 
 using qzo::platform::ERegistryException;
@@ -847,4 +849,88 @@ TEST(NamedChildren, GiveForEveryNameWhatFindChildGives) {
         EXPECT_EQ(all.value(n), root.findChild<QObject*>(n)) << name;
     }
     EXPECT_TRUE(NamedActions(nullptr).isEmpty());
+}
+
+// The start-up's sort of the reserved words must give exactly what Qt's
+// case-insensitive sort gives: the characters between Z and a, prefixes, case
+// alone, texts outside ASCII (whose folding only Qt knows), and, in a long
+// list, equal words in Qt's order.
+TEST(SortCaseInsensitive, OrdersAsQtsCaseInsensitiveSort) {
+    const auto qtSorted = [](QStringList words) {
+        words.sort(Qt::CaseInsensitive);
+        return words;
+    };
+    const auto sorted = [](QStringList words) {
+        SortCaseInsensitive(words);
+        return words;
+    };
+    const struct {
+        const char16_t* a;
+        const char16_t* b;
+    } pairs[] = {
+        {u"ALL_ROWS", u"ALLOCATE"},
+        {u"A[", u"Ab"},
+        {u"A`", u"AB"},
+        {u"A^", u"a"},
+        {u"AB", u"ABC"},
+        {u"abc", u"ABD"},
+        {u"ABC", u"abc"},
+        {u"", u"A"},
+        {u"A1", u"A_"},
+        {u"$A", u"#A"},
+        {u"\u00C9T\u00C9", u"\u00E9ta"},
+        {u"\u00C9", u"F"},
+        {u"E", u"\u00E9"},
+        {u"\uFF21", u"b"},
+        {u"\u00DF", u"SS"},
+        {u"X\u0130", u"Xi"},
+        {u"\u0391\u0392", u"\u03B1\u03B3"},
+        {u"\U0001D400", u"A"},
+    };
+    for (const auto& p : pairs) {
+        const QString a = QString::fromUtf16(p.a);
+        const QString b = QString::fromUtf16(p.b);
+        EXPECT_EQ(sorted({a, b}), qtSorted({a, b})) << a.toStdString() << " " << b.toStdString();
+        EXPECT_EQ(sorted({b, a}), qtSorted({b, a})) << b.toStdString() << " " << a.toStdString();
+    }
+
+    // Long lists, each as the start might meet it: the built-in words in their
+    // order, nearly sorted; with a few equal words in other cases at the end;
+    // in reverse; and, each word also in lower and mixed case and some outside
+    // ASCII, in an order of no pattern, with many ties across the sort's partitions.
+    const QStringList builtIn = BuiltInReservedWords();
+    QStringList withTies = builtIn;
+    withTies << QStringLiteral("select") << QStringLiteral("From") << QStringLiteral("abs");
+    QStringList reversed = qtSorted(builtIn);
+    std::reverse(reversed.begin(), reversed.end());
+    QStringList mixed = builtIn;
+    for (const QString& w : builtIn) {
+        mixed << w.toLower();
+        if (w.size() > 1)
+            mixed << w.left(1) + w.mid(1).toLower();
+    }
+    mixed << QStringLiteral("\u00E9T\u00C9") << QStringLiteral("\u00C9t\u00E9") << QStringLiteral("ÉTÉ")
+          << QStringLiteral("\uFF21BS");
+    std::mt19937 random(112);
+    std::shuffle(mixed.begin(), mixed.end(), random);
+    for (const QStringList& words : {builtIn, withTies, reversed, mixed})
+        EXPECT_EQ(sorted(words), qtSorted(words)) << words.first().toStdString();
+}
+
+// The time format of the options as Oracle's format model: every "hh" in any
+// case is "hh24", then every "mm" "mi", left to right, nothing else changed.
+TEST(OracleTimeFormat, HoursAndMinutesBecomeOraclesModel) {
+    const struct {
+        const char16_t* format;
+        const char16_t* expected;
+    } cases[] = {
+        {u"HH:mm:ss", u"hh24:mi:ss"}, {u"hh:MM:SS", u"hh24:mi:SS"},
+        {u"Hh:mM", u"hh24:mi"},       {u"hhh", u"hh24h"},
+        {u"hhhh", u"hh24hh24"},       {u"mmm", u"mim"},
+        {u"H:m:s", u"H:m:s"},         {u"", u""},
+        {u"HH24:MI", u"hh2424:MI"},   {u"\uFF28\uFF28:mm", u"\uFF28\uFF28:mi"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeOracleTimeFormat(QString::fromUtf16(c.format)), QString::fromUtf16(c.expected))
+            << QString::fromUtf16(c.format).toStdString();
 }
