@@ -309,11 +309,10 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
     setEnd(putNumber(room(kMaxNumberCell), bytes, len));
 }
 
-// A date's fields packed into five bytes when they make a date; nullptr when
-// not, for the general way. `lanes` holds the day less one, the hour, the
+// A date's fields as the five bytes they pack into; false when they make no
+// date, for the general way. `lanes` holds the day less one, the hour, the
 // minute and the second, a byte each from the lowest.
-[[gnu::always_inline]] inline char* RowBlock::putPackedDate(char* w, int y, unsigned m, quint32 lanes,
-                                                            quint32 nanos, bool hasTz, qint16 tzMinutes) {
+[[gnu::always_inline]] inline bool RowBlock::packDate(int y, unsigned m, quint32 lanes, quint64& fields) {
     // The four byte lanes are checked at once against their bounds (31, 24, 60,
     // 60): a lane's bit 7 ends up set when it is out of bounds, and a day of 0
     // wraps to 0xff.
@@ -322,9 +321,15 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
     // when the value is read.
     const bool packs = y != 0 && unsigned(y + 4712) <= 4712u + 9999u && m - 1 < 12 && outside == 0;
     if (!packs) [[unlikely]]
-        return nullptr;
+        return false;
     const quint64 d = (lanes & 0xff) + 1, hh = lanes >> 8 & 0xff, mi = lanes >> 16 & 0xff, ss = lanes >> 24;
-    const quint64 fields = quint64(y + 4712) << 26 | quint64(m) << 22 | d << 17 | hh << 12 | mi << 6 | ss;
+    fields = quint64(y + 4712) << 26 | quint64(m) << 22 | d << 17 | hh << 12 | mi << 6 | ss;
+    return true;
+}
+
+// A packed date's cell from its five bytes of fields.
+[[gnu::always_inline]] inline char* RowBlock::putPacked(char* w, quint64 fields, quint32 nanos, bool hasTz,
+                                                        qint16 tzMinutes) {
     *w++ = char(kDateParts | (nanos ? kHasNanos : 0) | (hasTz ? kHasTz : 0));
     const quint64 le = qToLittleEndian(fields);
     std::memcpy(w, &le, 8);  // the low five bytes are kept; the cell's room holds eight
@@ -339,28 +344,36 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
     return w;
 }
 
-[[gnu::always_inline]] inline char* RowBlock::putDate(char* w, const std::uint8_t* bytes, quint32 nanos,
-                                                      bool hasTz, qint16 tzMinutes) {
+// A DATE's bytes as packDate() takes them.
+[[gnu::always_inline]] inline bool RowBlock::packDateBytes(const std::uint8_t* bytes, quint64& fields) {
     const int y = (int(bytes[0]) - 100) * 100 + (int(bytes[1]) - 100);
     // Day, hour, minute and second are stored plus one.
     quint32 lanes;
     std::memcpy(&lanes, bytes + 3, 4);
-    lanes = qFromLittleEndian(lanes) - 0x01010101u;
-    if (char* end = putPackedDate(w, y, bytes[2], lanes, nanos, hasTz, tzMinutes)) [[likely]]
-        return end;
+    return packDate(y, bytes[2], qFromLittleEndian(lanes) - 0x01010101u, fields);
+}
+
+// DateFields as packDate() takes them.
+[[gnu::always_inline]] inline bool RowBlock::packDateFields(const DateFields& f, quint64& fields) {
+    static_assert(offsetof(DateFields, hour) == offsetof(DateFields, day) + 1 &&
+                  offsetof(DateFields, second) == offsetof(DateFields, day) + 3);
+    quint32 lanes;
+    std::memcpy(&lanes, &f.day, 4);
+    return packDate(f.year, f.month, qFromLittleEndian(lanes) - 1u, fields);
+}
+
+[[gnu::always_inline]] inline char* RowBlock::putDate(char* w, const std::uint8_t* bytes, quint32 nanos,
+                                                      bool hasTz, qint16 tzMinutes) {
+    if (quint64 fields; packDateBytes(bytes, fields)) [[likely]]
+        return putPacked(w, fields, nanos, hasTz, tzMinutes);
     // What is no date takes the general way.
     return putDateTime(w, oraDate(bytes, nanos, hasTz, tzMinutes));
 }
 
 [[gnu::always_inline]] inline char* RowBlock::putDateFields(char* w, const DateFields& f, quint32 nanos,
                                                             bool hasTz, qint16 tzMinutes) {
-    static_assert(offsetof(DateFields, hour) == offsetof(DateFields, day) + 1 &&
-                  offsetof(DateFields, second) == offsetof(DateFields, day) + 3);
-    quint32 lanes;
-    std::memcpy(&lanes, &f.day, 4);
-    lanes = qFromLittleEndian(lanes) - 1u;
-    if (char* end = putPackedDate(w, f.year, f.month, lanes, nanos, hasTz, tzMinutes)) [[likely]]
-        return end;
+    if (quint64 fields; packDateFields(f, fields)) [[likely]]
+        return putPacked(w, fields, nanos, hasTz, tzMinutes);
     // As a DATE's bytes, read by the calendar as the general way reads them.
     const std::uint8_t bytes[7] = {std::uint8_t(100 + f.year / 100),
                                    std::uint8_t(100 + f.year % 100),
@@ -619,10 +632,32 @@ struct RowBlock::Step {
     const quint32* nanos = nullptr;
     const qint16* zone = nullptr;
     Seen* seen = nullptr;
+    // The dates: the last packed date's seven bytes and its fields. A column's
+    // dates often repeat from row to row (a day's rows, the time of a load),
+    // and an equal date costs a comparison instead of its packing. No packing
+    // gives a key of all ones (a DATE's month of 255, DateFields' eighth byte).
+    quint64 dateKey = ~quint64(0);
+    quint64 dateFields = 0;
 };
 
+namespace {
+// A DATE's seven bytes as one word, from two reads that overlap in the fourth
+// byte and stay within the seven.
+[[gnu::always_inline]] inline quint64 dateBytesKey(const char* p) {
+    quint32 lo, hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + 3, 4);
+    return quint64(lo) | quint64(hi) << 32;
+}
+// DateFields' seven bytes of fields as one word, without the byte of room after them.
+[[gnu::always_inline]] inline quint64 dateFieldsKey(const char* p) {
+    static_assert(sizeof(RowBlock::DateFields) == 8 && offsetof(RowBlock::DateFields, second) == 6);
+    return load64(p) & 0x00ffffffffffffffull;
+}
+}  // namespace
+
 // Writes up to `rows` rows by the plan; stops before a row that holds a cut value.
-[[gnu::always_inline]] inline int RowBlock::writeRows(const Step* steps, int rows, size_t rowRoom) {
+[[gnu::always_inline]] inline int RowBlock::writeRows(Step* steps, int rows, size_t rowRoom) {
     // A text cell: shared with an earlier equal text of its column while the
     // column looks for repeats.
     auto textCell = [this](char* at, Seen& seen, Tag tag, const char* data, int len)
@@ -632,6 +667,29 @@ struct RowBlock::Step {
     };
     auto fieldsAt = [](const char* p) -> const DateFields& {
         return *reinterpret_cast<const DateFields*>(p);
+    };
+    // A date cell: the last one's fields again when its date is the same.
+    auto dateCell = [](char* at, Step& st, const char* p, quint32 nanos, bool hasTz, qint16 tz)
+        __attribute__((always_inline)) {
+        if (const quint64 key = dateBytesKey(p); key != st.dateKey) {
+            if (!packDateBytes(reinterpret_cast<const u8*>(p), st.dateFields)) [[unlikely]] {
+                st.dateKey = ~quint64(0);
+                return putDate(at, reinterpret_cast<const u8*>(p), nanos, hasTz, tz);
+            }
+            st.dateKey = key;
+        }
+        return putPacked(at, st.dateFields, nanos, hasTz, tz);
+    };
+    auto fieldsCell = [&fieldsAt](char* at, Step& st, const char* p, quint32 nanos, bool hasTz, qint16 tz)
+        __attribute__((always_inline)) {
+        if (const quint64 key = dateFieldsKey(p); key != st.dateKey) {
+            if (!packDateFields(fieldsAt(p), st.dateFields)) [[unlikely]] {
+                st.dateKey = ~quint64(0);
+                return putDateFields(at, fieldsAt(p), nanos, hasTz, tz);
+            }
+            st.dateKey = key;
+        }
+        return putPacked(at, st.dateFields, nanos, hasTz, tz);
     };
     // In locals: the cells' bytes are written through a char pointer, which
     // could alias the members, so the compiler would read those again after each.
@@ -643,7 +701,7 @@ struct RowBlock::Step {
             w = m_data.get() + m_size;
         }
         char* const row = w;
-        for (const Step* st = steps;; ++st) {
+        for (Step* st = steps;; ++st) {
             // A cell begins with its indicator: NULL, a cut value (the row is
             // left out), or a value at p. The End step's indicators are all
             // marks, so that the cells need no test of their own for the end.
@@ -677,13 +735,13 @@ struct RowBlock::Step {
                 std::memcpy(w + 1, p, 8);
                 w += 9;
                 break;
-            case Step::Date: w = putDate(w, u, 0, false, 0); break;
-            case Step::DateNanos: w = putDate(w, u, st->nanos[r], false, 0); break;
-            case Step::DateZone: w = putDate(w, u, st->nanos ? st->nanos[r] : 0, true, st->zone[r]); break;
-            case Step::Fields: w = putDateFields(w, fieldsAt(p), 0, false, 0); break;
-            case Step::FieldsNanos: w = putDateFields(w, fieldsAt(p), st->nanos[r], false, 0); break;
+            case Step::Date: w = dateCell(w, *st, p, 0, false, 0); break;
+            case Step::DateNanos: w = dateCell(w, *st, p, st->nanos[r], false, 0); break;
+            case Step::DateZone: w = dateCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]); break;
+            case Step::Fields: w = fieldsCell(w, *st, p, 0, false, 0); break;
+            case Step::FieldsNanos: w = fieldsCell(w, *st, p, st->nanos[r], false, 0); break;
             case Step::FieldsZone:
-                w = putDateFields(w, fieldsAt(p), st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
+                w = fieldsCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
                 break;
             default: __builtin_unreachable();  // a kind is one of the above: no range check
             }

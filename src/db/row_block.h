@@ -173,11 +173,14 @@ private:
     static char* putNumber(char* w, const std::uint8_t* bytes, int len);
     static char* putDate(char* w, const std::uint8_t* bytes, quint32 nanos, bool hasTz, qint16 tzMinutes);
     static char* putDateFields(char* w, const DateFields& f, quint32 nanos, bool hasTz, qint16 tzMinutes);
-    static char* putPackedDate(char* w, int year, unsigned month, quint32 lanes, quint32 nanos, bool hasTz,
-                               qint16 tzMinutes);
+    // A date's fields as five bytes of packed fields, false for what packs into no date.
+    static bool packDate(int year, unsigned month, quint32 lanes, quint64& fields);
+    static bool packDateBytes(const std::uint8_t* bytes, quint64& fields);
+    static bool packDateFields(const DateFields& f, quint64& fields);
+    static char* putPacked(char* w, quint64 fields, quint32 nanos, bool hasTz, qint16 tzMinutes);
     // appendRows()'s plan: a step a column, its kind settled once for the run.
     struct Step;
-    int writeRows(const Step* steps, int rows, size_t rowRoom);
+    int writeRows(Step* steps, int rows, size_t rowRoom);
     static char* putDateTime(char* w, const OraDateTime& dt);
     char* putUtf8(char* w, int col, Tag tag, const char* data, int len);
     struct Seen;

@@ -590,6 +590,92 @@ TEST(RowBlockTest, WholeRowsStopBeforeARowWithACutValue) {
     }
 }
 
+// Dates that repeat from row to row, beside dates that differ from the row
+// before in one byte only, and dates that pack into no date between repeats:
+// each reads as its own, written a whole row at a time or cell by cell alike.
+TEST(RowBlockTest, DatesRepeatedFromRowToRowReadAsTheirOwn) {
+    const std::array<std::uint8_t, 7> base = {120, 124, 4, 1, 10, 31, 1};  // 2024-04-01 09:30:00
+    std::vector<std::array<std::uint8_t, 7>> dates;
+    for (size_t byte = 0; byte < 7; ++byte) {
+        std::array<std::uint8_t, 7> other = base;
+        other[byte] = std::uint8_t(other[byte] + 1);
+        dates.insert(dates.end(), {base, base, other, other, base});
+    }
+    std::array<std::uint8_t, 7> noDate = base;
+    noDate[2] = 13;  // month 13: no calendar's, kept the general way
+    dates.insert(dates.end(), {base, noDate, noDate, base, noDate});
+    // Long runs of one date, over the writer's runs of rows.
+    dates.insert(dates.end(), 300, base);
+    const int n = int(dates.size());
+    std::vector<char> bytes(size_t(n) * 7);
+    const size_t count = static_cast<size_t>(n);
+    std::vector<RowBlock::DateFields> fields(count);
+    std::vector<quint32> nanos(count);
+    std::vector<qint16> zone(count), ind(count, 0);
+    for (int r = 0; r < n; ++r) {
+        const auto& d = dates[size_t(r)];
+        std::memcpy(&bytes[size_t(r) * 7], d.data(), 7);
+        RowBlock::DateFields& f = fields[size_t(r)];
+        f.year = qint16((d[0] - 100) * 100 + d[1] - 100);
+        f.month = d[2];
+        f.day = d[3];
+        f.hour = std::uint8_t(d[4] - 1);
+        f.minute = std::uint8_t(d[5] - 1);
+        f.second = std::uint8_t(d[6] - 1);
+        nanos[size_t(r)] = quint32(r % 3) * 1000;
+        zone[size_t(r)] = qint16(r % 2 * 60);
+        if (r % 37 == 5)
+            ind[size_t(r)] = -1;  // a NULL between repeats
+    }
+    using S = RowBlock::Source;
+    const char* f = reinterpret_cast<const char*>(fields.data());
+    const std::vector<S> all = {
+        {S::Date, bytes.data(), 7, ind.data()},
+        {S::Date, bytes.data(), 7, ind.data(), nullptr, nanos.data(), zone.data()},
+        {S::Fields, f, sizeof(RowBlock::DateFields), ind.data()},
+        {S::Fields, f, sizeof(RowBlock::DateFields), ind.data(), nullptr, nanos.data()},
+    };
+    RowBlock rows(4), cells(4);
+    // Two calls, the second going on from the first's rows.
+    const int first = 17;
+    ASSERT_EQ(rows.appendRows(all.data(), first), first);
+    std::vector<S> rest = all;
+    for (S& s : rest) {
+        s.data += size_t(first) * s.stride;
+        s.ind += first;
+        if (s.nanos)
+            s.nanos += first;
+        if (s.zone)
+            s.zone += first;
+    }
+    ASSERT_EQ(rows.appendRows(rest.data(), n - first), n - first);
+    for (int r = 0; r < n; ++r) {
+        cells.appendRow();
+        if (ind[size_t(r)] == -1) {
+            for (int c = 0; c < 4; ++c)
+                cells.setNull(c);
+            continue;
+        }
+        const auto* d = dates[size_t(r)].data();
+        cells.setOraDate(0, d);
+        cells.setOraDate(1, d, nanos[size_t(r)], true, zone[size_t(r)]);
+        cells.setOraDate(2, d);
+        cells.setOraDate(3, d, nanos[size_t(r)]);
+    }
+    for (int r = 0; r < n; ++r) {
+        SCOPED_TRACE(r);
+        for (int c = 0; c < 4; ++c)
+            ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << c;
+        if (ind[size_t(r)] == -1)
+            continue;
+        const OraDateTime want = oci::dateFromBytes(dates[size_t(r)].data());
+        EXPECT_EQ(rows.value(r, 0).toOraDateTime(), want);
+        EXPECT_EQ(rows.value(r, 3).toOraDateTime().seconds, want.seconds);
+        EXPECT_EQ(rows.value(r, 3).toOraDateTime().nanos, nanos[size_t(r)]);
+    }
+    EXPECT_EQ(rows.byteSize(), cells.byteSize());
+}
+
 TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {
     // Every form a text or number is kept in, a repeated text among them, beside
     // cells that have no text of their own.
