@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -437,6 +438,39 @@ void RowBlock::prepareSeen(size_t columns) {
         m_seen[c].off = m_plain >> c & 1;
 }
 
+size_t RowBlock::RepeatTables::memoryUsage() const {
+    size_t n = m_seen.capacity() * sizeof(Seen);
+    for (const Seen& s : m_seen)
+        n += s.table.capacity() * sizeof(Seen::Slot);
+    return n;
+}
+
+void RowBlock::borrowRepeatTables(RepeatTables& tables) {
+    // Whatever the block remembered itself is forgotten, which costs at most
+    // the sharing of a text with one written before.
+    m_seen.swap(tables.m_seen);
+    tables.m_seen.clear();
+    // Each table as a fresh one would start, with the room it grew to kept,
+    // unless that is far more than the block's rows could take.
+    const int rows = window();
+    const size_t most = std::max(kFirstSlots, std::bit_ceil(m_rowStart.capacity() * 2));
+    for (size_t c = 0; c < m_seen.size(); ++c) {
+        Seen& s = m_seen[c];
+        s.off = c < 64 && (m_plain >> c & 1);
+        s.used = s.hits = 0;
+        s.countdown = s.window = rows;
+        if (s.off || s.table.size() > most)
+            s.table.clear();  // started again at its first size by the first text
+        else
+            std::fill(s.table.begin(), s.table.end(), Seen::Slot());
+    }
+}
+
+void RowBlock::returnRepeatTables(RepeatTables& tables) {
+    tables.m_seen.swap(m_seen);
+    m_seen.clear();
+}
+
 void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
     if (!place(col)) [[unlikely]]
         return rewrite(col, utf8Value(tag == kRowId, data, len));
@@ -545,7 +579,7 @@ void RowBlock::endWindow(Seen& seen) {
     seen.hits = 0;
     seen.countdown = seen.window = window();
     if (seen.off)
-        std::vector<Seen::Slot>().swap(seen.table);
+        seen.table.clear();  // its room kept for a block it is lent to next
 }
 
 // Doubles a column's table of texts as it fills, up to its largest size; past
@@ -553,7 +587,7 @@ void RowBlock::endWindow(Seen& seen) {
 void RowBlock::growSeen(Seen& seen) {
     if (seen.table.size() >= kMaxSlots) {
         seen.off = true;
-        std::vector<Seen::Slot>().swap(seen.table);
+        seen.table.clear();
         return;
     }
     std::vector<Seen::Slot> table(seen.table.size() * 2);

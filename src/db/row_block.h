@@ -100,6 +100,16 @@ public:
     quint64 plainColumns() const;
     void setPlainColumns(quint64 columns) { m_plain = columns; }
 
+    // The tables that find a column's repeated texts, kept by a writer of many
+    // blocks so that each block does not allocate and grow its own: lent to a
+    // block for its writing (after setPlainColumns(), since they start from its
+    // plain columns, and after reserve(), since they judge repeats by its rows),
+    // they hold none of the texts of the block they served before, and come
+    // back with the block's look-ups as they ended.
+    class RepeatTables;
+    void borrowRepeatTables(RepeatTables& tables);
+    void returnRepeatTables(RepeatTables& tables);
+
     bool isNull(int row, int col) const;
     Value value(int row, int col) const;
 
@@ -236,6 +246,19 @@ private:
     // after the other, and each then costs no walk. A block is read by one thread.
     mutable int m_walkedRow = -1;
     mutable std::vector<quint32> m_walked;
+
+public:
+    class RepeatTables {
+    public:
+        RepeatTables() = default;
+        RepeatTables(const RepeatTables&) = delete;
+        RepeatTables& operator=(const RepeatTables&) = delete;
+        size_t memoryUsage() const;
+
+    private:
+        friend class RowBlock;
+        std::vector<Seen> m_seen;
+    };
 };
 
 }  // namespace qzo::db

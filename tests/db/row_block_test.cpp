@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 using namespace qzo::db;
 
@@ -334,6 +335,73 @@ TEST(RowBlockTest, ColumnsWhoseTextsDidNotRepeatStartPlainInTheNextBlock) {
     const size_t text = size_t(same.size()) + 2;
     EXPECT_GE(handedOn.byteSize(), fresh.byteSize() + 199 * (text - 4));
     EXPECT_LT(handedOn.byteSize(), fresh.byteSize() + 200 * text);
+}
+
+// One set of repeat tables lent to block after block, as a fetch lends its
+// own: blocks of other widths and sizes, columns handed on as plain or not,
+// each block destroyed before the next takes its room. Each block finds only
+// its own repeats, and is the block it would be with tables of its own.
+TEST(RowBlockTest, RepeatTablesLentToBlockAfterBlockServeEachAsItsOwn) {
+    struct Spec {
+        int columns, rows;
+        int pool;       // texts drawn from a pool of this many, 0: every text unique, -1: each twice
+        int shift;      // the pool's first text
+        quint64 plain;  // columns handed on as plain
+    };
+    const Spec specs[] = {
+        {3, 1000, 97, 0, 0},  {3, 1000, 97, 0, 0},  // the same texts at the same places
+        {5, 50, 0, 0, 0},     {5, 50, 7, 3, 0b10},  // wider; a column handed on as plain
+        {2, 300, 3, 1, 0},    {3, 1000, 97, 40, 0},  // narrower; the same texts elsewhere
+        {3, 20, 2000, 5, 0},  {3, 5000, 0, 0, 0},   // the table grown to its largest
+        {3, 50, 5, 0, 0},
+        // Tables filled near their largest size twice: what one block left in
+        // them would fill them up in the next.
+        {3, 12000, -1, 0, 0}, {3, 12000, -1, 0, 0},
+    };
+    // Texts of one length that differ in their last digits.
+    auto text = [](int block, int c, int r, const Spec& s) {
+        const int k = s.pool > 0 ? (r + s.shift) % s.pool : block * 100000 + (s.pool ? r / 2 : r);
+        return QStringLiteral("text of column %1 number %2").arg(c).arg(k, 7, 10, QLatin1Char('0'));
+    };
+    auto fill = [&](RowBlock& b, int block, const Spec& s) {
+        for (int r = 0; r < s.rows; ++r) {
+            b.appendRow();
+            for (int c = 0; c < s.columns; ++c)
+                if (c == 1 && r % 9 == 4)
+                    b.setNull(c);
+                else
+                    b.setString(c, text(block, c, r, s));
+        }
+    };
+    RowBlock::RepeatTables tables;
+    for (int k = 0; k < int(std::size(specs)); ++k) {
+        SCOPED_TRACE(k);
+        const Spec& s = specs[k];
+        auto lent = std::make_unique<RowBlock>(s.columns);
+        RowBlock own(s.columns);
+        for (RowBlock* b : {lent.get(), &own}) {
+            b->reserveRows(s.rows);
+            b->setPlainColumns(s.plain);
+        }
+        lent->borrowRepeatTables(tables);
+        fill(*lent, k, s);
+        fill(own, k, s);
+        EXPECT_EQ(lent->plainColumns(), own.plainColumns());
+        lent->returnRepeatTables(tables);
+        lent->finish();
+        own.finish();
+        EXPECT_EQ(lent->byteSize(), own.byteSize());
+        EXPECT_EQ(lent->memoryUsage(), own.memoryUsage());
+        for (int r = 0; r < s.rows; ++r)
+            for (int c = 0; c < s.columns; ++c)
+                ASSERT_EQ(lent->value(r, c), c == 1 && r % 9 == 4 ? Value() : Value(text(k, c, r, s)))
+                    << r << " " << c;
+        // The repeats were found: a pooled block holds far less than its texts.
+        if (s.pool > 0 && s.pool * 4 < s.rows && s.plain == 0)
+            EXPECT_LT(lent->byteSize(), size_t(s.rows * s.columns) * 12);
+        lent.reset();  // its room free for the next block
+    }
+    EXPECT_GT(tables.memoryUsage(), size_t(0));
 }
 
 TEST(RowBlockTest, NumberTextsReadAsFloatsLikeTheGeneralConversion) {
