@@ -26,8 +26,6 @@ constexpr int kMinWindow = 8, kMaxWindow = 128;
 // A reference costs two to four bytes: below eight bytes of text the few it
 // saves are not worth the look-up.
 constexpr int kShortestShared = 8;
-// The indicator of appendRows()'s end of a row: neither NULL (-1) nor a value (0).
-constexpr qint16 kEndMark = 1;
 // Rows appendRows() writes in one run of its plan.
 constexpr int kRunRows = 128;
 
@@ -655,7 +653,10 @@ struct RowBlock::Step {
         Fields,       // DateFields
         FieldsNanos,  // with a fraction
         FieldsZone,   // with a zone, and a fraction when nanos is set
-        End,          // the row is whole: its indicators are kEndMark
+        End,          // the row is whole
+        // Added to a column's kind for a run of rows that holds a NULL or a
+        // cut value: only then are its indicators read.
+        Checked = 0x10,
     };
     Kind kind = End;
     Tag tag = kNull;  // Text: kString or kRowId
@@ -736,23 +737,24 @@ namespace {
         }
         char* const row = w;
         for (Step* st = steps;; ++st) {
-            // A cell begins with its indicator: NULL, a cut value (the row is
-            // left out), or a value at p. The End step's indicators are all
-            // marks, so that the cells need no test of their own for the end.
-            if (const qint16 ind = st->ind[r]; ind != 0) [[unlikely]] {
-                if (ind == -1) {
-                    *w++ = char(kNull);
-                    continue;
-                }
-                if (st->kind == Step::End)
-                    break;
-                goto cut;
-            }
             const char* const p = st->data + size_t(r) * st->stride;
             const auto* u = reinterpret_cast<const u8*>(p);
+            // A cell of a column with NULLs or cut values in the run begins with
+            // its indicator: NULL, a cut value (the row is left out), or a value.
+#define QZO_CELL_INDICATOR(kind)                                                                                 \
+    case Step::kind | Step::Checked:                                                                             \
+        if (const qint16 ind = st->ind[r]; ind != 0) [[unlikely]] {                                              \
+            if (ind != -1)                                                                                       \
+                goto cut;                                                                                        \
+            *w++ = char(kNull);                                                                                  \
+            continue;                                                                                            \
+        }                                                                                                        \
+        [[fallthrough]];                                                                                         \
+    case Step::kind
             switch (st->kind) {
-            case Step::Text: w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
-            case Step::Number:
+            case Step::End: goto whole;
+            QZO_CELL_INDICATOR(Text) : w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
+            QZO_CELL_INDICATOR(Number) :
                 // A define buffer holds 22 bytes a NUMBER: one copy of a fixed
                 // 16 reads no further than its own.
                 if (const int len = u[0]; len >= 1 && len <= 15) {
@@ -764,22 +766,26 @@ namespace {
                     w = putNumber(w, u + 1, len);
                 }
                 break;
-            case Step::Double:
+            QZO_CELL_INDICATOR(Double) :
                 *w = char(kFloat);
                 std::memcpy(w + 1, p, 8);
                 w += 9;
                 break;
-            case Step::Date: w = dateCell(w, *st, p, 0, false, 0); break;
-            case Step::DateNanos: w = dateCell(w, *st, p, st->nanos[r], false, 0); break;
-            case Step::DateZone: w = dateCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]); break;
-            case Step::Fields: w = fieldsCell(w, *st, p, 0, false, 0); break;
-            case Step::FieldsNanos: w = fieldsCell(w, *st, p, st->nanos[r], false, 0); break;
-            case Step::FieldsZone:
+            QZO_CELL_INDICATOR(Date) : w = dateCell(w, *st, p, 0, false, 0); break;
+            QZO_CELL_INDICATOR(DateNanos) : w = dateCell(w, *st, p, st->nanos[r], false, 0); break;
+            QZO_CELL_INDICATOR(DateZone) :
+                w = dateCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
+                break;
+            QZO_CELL_INDICATOR(Fields) : w = fieldsCell(w, *st, p, 0, false, 0); break;
+            QZO_CELL_INDICATOR(FieldsNanos) : w = fieldsCell(w, *st, p, st->nanos[r], false, 0); break;
+            QZO_CELL_INDICATOR(FieldsZone) :
                 w = fieldsCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
                 break;
             default: __builtin_unreachable();  // a kind is one of the above: no range check
             }
+#undef QZO_CELL_INDICATOR
         }
+    whole:
         m_rowStart.push_back(quint32(row - m_data.get()));
         m_size = size_t(w - m_data.get());
         continue;
@@ -789,6 +795,22 @@ namespace {
     }
     return r;
 }
+
+namespace {
+// Whether any of n indicators is other than 0 (a NULL or a cut value), read
+// four to a word.
+bool anyIndicator(const qint16* ind, int n) {
+    quint64 any = 0;
+    int i = 0;
+    for (; i + 16 <= n; i += 16)
+        any |= (load64(ind + i) | load64(ind + i + 4)) | (load64(ind + i + 8) | load64(ind + i + 12));
+    for (; i + 4 <= n; i += 4)
+        any |= load64(ind + i);
+    for (; i < n; ++i)
+        any |= quint16(ind[i]);
+    return any != 0;
+}
+}  // namespace
 
 int RowBlock::appendRows(const Source* sources, int rows) {
     m_walkedRow = -1;  // the last row changes
@@ -830,16 +852,15 @@ int RowBlock::appendRows(const Source* sources, int rows) {
         }
     }
     // Runs of up to kRunRows rows, each from the sources' rows moved on by the
-    // runs before: the End step's marks are one run's.
-    qint16 marks[kRunRows];
-    std::fill_n(marks, kRunRows, kEndMark);
+    // runs before.
     steps[m_columns] = Step();
-    steps[m_columns].ind = marks;
     if (m_rowStart.capacity() < m_rowStart.size() + size_t(rows))
         m_rowStart.reserve(m_rowStart.size() + size_t(rows));
     int done = 0;
     while (done < rows) {
         const int n = std::min(rows - done, kRunRows);
+        for (Step* st = steps; st->kind != Step::End; ++st)
+            st->kind = Step::Kind(anyIndicator(st->ind, n) ? st->kind | Step::Checked : st->kind & ~Step::Checked);
         const int written = writeRows(steps, n, rowRoom);
         done += written;
         if (written < n)

@@ -633,29 +633,30 @@ TEST(RowBlockTest, WholeRowsFromDefineBuffersReadAsTheSameRowsWrittenCellByCell)
 }
 
 TEST(RowBlockTest, WholeRowsStopBeforeARowWithACutValue) {
-    const DefinedRows defined(300);
     // Rows 10 and 202 (in the writer's second run of rows) hold a "unique text"
-    // in column 0, then a cut value.
-    for (const int at : {10, 202}) {
-        SCOPED_TRACE(at);
-        std::vector<qint16> cut = defined.ind[1];
-        cut[size_t(at)] = 25;  // the length the value had before it was cut
-        std::vector<RowBlock::Source> s = defined.sources();
-        s[1].ind = cut.data();
-        RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
-        EXPECT_EQ(rows.appendRows(s.data(), defined.rows), at);
-        ASSERT_EQ(rows.rowCount(), at);
-        // The block goes on after the rows before it: the left-out row's text is
-        // not taken for a repeat of the same text written where it stood.
-        defined.writeCells(rows, at);
-        defined.writeCells(rows, at + 1);
-        for (int r = 0; r < at + 2; ++r)
-            defined.writeCells(cells, r);
-        for (int r = 0; r < at + 2; ++r)
-            for (int c = 0; c < DefinedRows::kColumns; ++c)
-                ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
-        EXPECT_EQ(rows.value(at, 0), Value(QStringLiteral("unique text %1").arg(at)));
-    }
+    // in column 0, then a cut value: in a column with NULLs, and in one with none.
+    for (const bool nulls : {true, false})
+        for (const int at : {10, 202}) {
+            SCOPED_TRACE(testing::Message() << at << (nulls ? " with NULLs" : " without NULLs"));
+            DefinedRows defined(300);
+            if (!nulls)
+                defined.ind[1].assign(size_t(defined.rows), 0);
+            defined.ind[1][size_t(at)] = 25;  // the length the value had before it was cut
+            const std::vector<RowBlock::Source> s = defined.sources();
+            RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
+            EXPECT_EQ(rows.appendRows(s.data(), defined.rows), at);
+            ASSERT_EQ(rows.rowCount(), at);
+            // The block goes on after the rows before it: the left-out row's text is
+            // not taken for a repeat of the same text written where it stood.
+            defined.writeCells(rows, at);
+            defined.writeCells(rows, at + 1);
+            for (int r = 0; r < at + 2; ++r)
+                defined.writeCells(cells, r);
+            for (int r = 0; r < at + 2; ++r)
+                for (int c = 0; c < DefinedRows::kColumns; ++c)
+                    ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
+            EXPECT_EQ(rows.value(at, 0), Value(QStringLiteral("unique text %1").arg(at)));
+        }
 }
 
 // Dates that repeat from row to row, beside dates that differ from the row
@@ -692,9 +693,11 @@ TEST(RowBlockTest, DatesRepeatedFromRowToRowReadAsTheirOwn) {
         f.second = std::uint8_t(d[6] - 1);
         nanos[size_t(r)] = quint32(r % 3) * 1000;
         zone[size_t(r)] = qint16(r % 2 * 60);
-        if (r % 37 == 5)
-            ind[size_t(r)] = -1;  // a NULL between repeats
     }
+    // NULLs between repeats, each the only one of its run of rows (the first
+    // call's 17, then runs of 128), at the run's end.
+    for (const int r : {16, 144, 272, 339})
+        ind[size_t(r)] = -1;
     using S = RowBlock::Source;
     const char* f = reinterpret_cast<const char*>(fields.data());
     const std::vector<S> all = {
