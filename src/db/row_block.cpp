@@ -741,6 +741,7 @@ namespace {
             const auto* u = reinterpret_cast<const u8*>(p);
             // A cell of a column with NULLs or cut values in the run begins with
             // its indicator: NULL, a cut value (the row is left out), or a value.
+            // clang-format off
 #define QZO_CELL_INDICATOR(kind)                                                                                 \
     case Step::kind | Step::Checked:                                                                             \
         if (const qint16 ind = st->ind[r]; ind != 0) [[unlikely]] {                                              \
@@ -784,6 +785,7 @@ namespace {
             default: __builtin_unreachable();  // a kind is one of the above: no range check
             }
 #undef QZO_CELL_INDICATOR
+            // clang-format on
         }
     whole:
         m_rowStart.push_back(quint32(row - m_data.get()));
@@ -860,7 +862,8 @@ int RowBlock::appendRows(const Source* sources, int rows) {
     while (done < rows) {
         const int n = std::min(rows - done, kRunRows);
         for (Step* st = steps; st->kind != Step::End; ++st)
-            st->kind = Step::Kind(anyIndicator(st->ind, n) ? st->kind | Step::Checked : st->kind & ~Step::Checked);
+            st->kind =
+                Step::Kind(anyIndicator(st->ind, n) ? st->kind | Step::Checked : st->kind & ~Step::Checked);
         const int written = writeRows(steps, n, rowRoom);
         done += written;
         if (written < n)

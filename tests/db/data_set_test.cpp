@@ -381,7 +381,8 @@ TEST_F(DataSetTest, InsertedRowThatCannotBeFoundAgainIsReadOnly) {
 // inserted after it stays inserted and read-only, the rows read beside it stay
 // unchanged and editable.
 TEST_F(DataSetTest, RowsKeepTheirMarksWhenARowBeforeThemIsDiscarded) {
-    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", "x"}, {2, "B", "y"}, {3, "C", "z"}});
+    server.on("SELECT ID, NAME, NOTE FROM EMP")
+        .returns(kEmpCols, {{1, "A", "x"}, {2, "B", "y"}, {3, "C", "z"}});
     server.on("INSERT INTO EMP (NAME) VALUES (:N1)").affects(1);
     auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
     ds->Last();

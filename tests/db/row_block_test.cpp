@@ -349,14 +349,19 @@ TEST(RowBlockTest, RepeatTablesLentToBlockAfterBlockServeEachAsItsOwn) {
         quint64 plain;  // columns handed on as plain
     };
     const Spec specs[] = {
-        {3, 1000, 97, 0, 0},  {3, 1000, 97, 0, 0},  // the same texts at the same places
-        {5, 50, 0, 0, 0},     {5, 50, 7, 3, 0b10},  // wider; a column handed on as plain
-        {2, 300, 3, 1, 0},    {3, 1000, 97, 40, 0},  // narrower; the same texts elsewhere
-        {3, 20, 2000, 5, 0},  {3, 5000, 0, 0, 0},   // the table grown to its largest
+        {3, 1000, 97, 0, 0},
+        {3, 1000, 97, 0, 0},  // the same texts at the same places
+        {5, 50, 0, 0, 0},
+        {5, 50, 7, 3, 0b10},  // wider; a column handed on as plain
+        {2, 300, 3, 1, 0},
+        {3, 1000, 97, 40, 0},  // narrower; the same texts elsewhere
+        {3, 20, 2000, 5, 0},
+        {3, 5000, 0, 0, 0},  // the table grown to its largest
         {3, 50, 5, 0, 0},
         // Tables filled near their largest size twice: what one block left in
         // them would fill them up in the next.
-        {3, 12000, -1, 0, 0}, {3, 12000, -1, 0, 0},
+        {3, 12000, -1, 0, 0},
+        {3, 12000, -1, 0, 0},
     };
     // Texts of one length that differ in their last digits.
     auto text = [](int block, int c, int r, const Spec& s) {
