@@ -429,6 +429,21 @@ TEST(RowBlockTest, NumberTextsReadAsFloatsLikeTheGeneralConversion) {
 
 namespace {
 
+// The sources moved on to their row `from`, as a run of rows that starts there.
+std::vector<RowBlock::Source> fromRow(std::vector<RowBlock::Source> sources, int from) {
+    for (RowBlock::Source& c : sources) {
+        c.data += size_t(from) * c.stride;
+        c.ind += from;
+        if (c.len)
+            c.len += from;
+        if (c.nanos)
+            c.nanos += from;
+        if (c.zone)
+            c.zone += from;
+    }
+    return sources;
+}
+
 // A run of rows in the client's define-buffer forms, one buffer per column, and
 // the same rows written cell by cell through the setters.
 struct DefinedRows {
@@ -589,18 +604,7 @@ TEST(RowBlockTest, WholeRowsFromDefineBuffersReadAsTheSameRowsWrittenCellByCell)
         const std::vector<RowBlock::Source> all = defined.sources(copies);
         int from = 1;
         for (const int run : {1, 2, 100, 7, 33, 150, 56}) {
-            std::vector<RowBlock::Source> s = all;
-            for (RowBlock::Source& c : s) {
-                // The run's first row as each source's first.
-                c.data += size_t(from) * c.stride;
-                c.ind += from;
-                if (c.len)
-                    c.len += from;
-                if (c.nanos)
-                    c.nanos += from;
-                if (c.zone)
-                    c.zone += from;
-            }
+            const std::vector<RowBlock::Source> s = fromRow(all, from);
             const int n = std::min(run, defined.rows - from);
             ASSERT_EQ(rows.appendRows(s.data(), n), n);
             for (int r = from; r < from + n; ++r)
@@ -715,15 +719,7 @@ TEST(RowBlockTest, DatesRepeatedFromRowToRowReadAsTheirOwn) {
     // Two calls, the second going on from the first's rows.
     const int first = 17;
     ASSERT_EQ(rows.appendRows(all.data(), first), first);
-    std::vector<S> rest = all;
-    for (S& s : rest) {
-        s.data += size_t(first) * s.stride;
-        s.ind += first;
-        if (s.nanos)
-            s.nanos += first;
-        if (s.zone)
-            s.zone += first;
-    }
+    const std::vector<S> rest = fromRow(all, first);
     ASSERT_EQ(rows.appendRows(rest.data(), n - first), n - first);
     for (int r = 0; r < n; ++r) {
         cells.appendRow();
