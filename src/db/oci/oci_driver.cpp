@@ -1175,7 +1175,13 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
             SUCCESS)
             m_prefetch = ahead;
     }
-    block.reserve(block.rowCount() + maxRows, block.byteSize() + size_t(m_bytesPerRow * maxRows));
+    // The rows' expected size, and room for the largest row beside it: a block
+    // is written with that much left before each row, and would otherwise grow
+    // (copying itself) just before its last rows.
+    size_t rowRoom = 0;
+    for (const Column& c : m_columns)
+        rowRoom += size_t(std::max(c.size, sb4(0))) + 24;
+    block.reserve(block.rowCount() + maxRows, block.byteSize() + size_t(m_bytesPerRow * maxRows) + rowRoom);
     // A column whose texts rarely repeated in the block before is written plainly
     // from the first row, without the look-ups that found that out again.
     block.setPlainColumns(++m_blocks % kPlainBlocks == 0 ? 0 : m_plainColumns);
