@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <bit>
+#include <iterator>
 
 namespace qzo::db {
 
@@ -250,16 +251,33 @@ void DataSet::addBlock(std::shared_ptr<RowBlock> block) {
         return;
     const quint32 index = quint32(m_blocks.size());
     m_blocks.push_back(std::move(block));
-    // The block's rows in one growth of the index, written in a plain loop. The
-    // index grows to powers of two, as it would a row at a time: growing from the
-    // block's size instead would hold up to half as much again unused.
+    // The block's rows in one growth of the index, which grows to powers of two
+    // as it would a row at a time: growing from the block's size instead would
+    // hold up to half as much again unused.
     const size_t at = m_rows.size();
     if (m_rows.capacity() < at + size_t(n))
         m_rows.reserve(std::bit_ceil(at + size_t(n)));
-    m_rows.resize(at + size_t(n));
-    RowRef* refs = m_rows.data() + at;
-    for (int r = 0; r < n; ++r)
-        refs[r] = RowRef{index, quint32(r)};
+    // Each reference written once, not cleared first as a resize would.
+    struct Refs {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = RowRef;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const RowRef*;
+        using reference = RowRef;
+        quint32 block, row;
+        RowRef operator*() const { return RowRef{block, row}; }
+        Refs& operator++() {
+            ++row;
+            return *this;
+        }
+        Refs operator++(int) {
+            Refs was = *this;
+            ++row;
+            return was;
+        }
+        bool operator==(const Refs& o) const { return row == o.row; }
+    };
+    m_rows.insert(m_rows.end(), Refs{index, 0}, Refs{index, quint32(n)});
 }
 
 bool DataSet::fetchMore() {
