@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <bit>
+#include <iterator>
 
 namespace qzo::db {
 
@@ -225,24 +226,58 @@ DataSet::DataSet(Query& query) : m_query(&query) {
 
 DataSet::~DataSet() = default;
 
+namespace {
+// The rows' states and their unread marks are kept only from the first edit
+// on: until then every row is Unchanged and read, and a row fetched after the
+// edit is too, so they cover the rows up to the last edit's.
+RowState stateOf(const std::vector<RowState>& states, int row) {
+    return size_t(row) < states.size() ? states[size_t(row)] : RowState::Unchanged;
+}
+bool isUnread(const std::vector<bool>& unread, int row) {
+    return size_t(row) < unread.size() && unread[size_t(row)];
+}
+// Makes both cover the first `rows` rows, before an edit changes them.
+void coverRows(std::vector<RowState>& states, std::vector<bool>& unread, size_t rows) {
+    if (states.size() < rows)
+        states.resize(rows, RowState::Unchanged);
+    if (unread.size() < rows)
+        unread.resize(rows, false);
+}
+}  // namespace
+
 void DataSet::addBlock(std::shared_ptr<RowBlock> block) {
     int n = block->rowCount();
     if (n == 0)
         return;
     const quint32 index = quint32(m_blocks.size());
     m_blocks.push_back(std::move(block));
-    // The block's rows in one growth of the index, written in a plain loop. The
-    // index grows to powers of two, as it would a row at a time: growing from the
-    // block's size instead would hold up to half as much again unused.
+    // The block's rows in one growth of the index, which grows to powers of two
+    // as it would a row at a time: growing from the block's size instead would
+    // hold up to half as much again unused.
     const size_t at = m_rows.size();
     if (m_rows.capacity() < at + size_t(n))
         m_rows.reserve(std::bit_ceil(at + size_t(n)));
-    m_rows.resize(at + size_t(n));
-    RowRef* refs = m_rows.data() + at;
-    for (int r = 0; r < n; ++r)
-        refs[r] = RowRef{index, quint32(r)};
-    m_states.resize(m_rows.size(), RowState::Unchanged);
-    m_unread.resize(m_rows.size(), false);
+    // Each reference written once, not cleared first as a resize would.
+    struct Refs {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = RowRef;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const RowRef*;
+        using reference = RowRef;
+        quint32 block, row;
+        RowRef operator*() const { return RowRef{block, row}; }
+        Refs& operator++() {
+            ++row;
+            return *this;
+        }
+        Refs operator++(int) {
+            Refs was = *this;
+            ++row;
+            return was;
+        }
+        bool operator==(const Refs& o) const { return row == o.row; }
+    };
+    m_rows.insert(m_rows.end(), Refs{index, 0}, Refs{index, quint32(n)});
 }
 
 bool DataSet::fetchMore() {
@@ -355,7 +390,7 @@ Value DataSet::fieldValue(int col) const {
 RowState DataSet::UpdateStatus() const {
     if (m_current < 0 || m_current >= int(m_rows.size()))
         return RowState::Unchanged;
-    return m_states[size_t(m_current)];
+    return stateOf(m_states, m_current);
 }
 
 const UpdateTarget& DataSet::updateTarget() {
@@ -387,7 +422,7 @@ void DataSet::setFieldValue(int col, const Value& v) {
 }
 
 void DataSet::requireFindable() const {
-    if (m_unread[size_t(m_current)])
+    if (isUnread(m_unread, m_current))
         throw EDatabaseError(QStringLiteral("挿入した行は、結果を読み直すまで変更できません"
                                             "（問合せが行を特定するROWIDを選択していません）。"));
 }
@@ -665,6 +700,7 @@ void DataSet::Post() {
         }
         m_rows.insert(m_rows.begin() + m_insertAt, RowRef{kOwnRow, quint32(m_ownRows.size())});
         m_ownRows.push_back(std::move(m_buffer));
+        coverRows(m_states, m_unread, size_t(m_insertAt));
         m_states.insert(m_states.begin() + m_insertAt, RowState::Inserted);
         m_unread.insert(m_unread.begin() + m_insertAt, !known);
         m_current = m_insertAt;
@@ -674,6 +710,7 @@ void DataSet::Post() {
         if (!st.sql.isEmpty()) {
             runOnOneRow(st);
             storeRow(m_current, std::move(m_buffer));
+            coverRows(m_states, m_unread, size_t(m_current) + 1);
             if (m_states[size_t(m_current)] == RowState::Unchanged)
                 m_states[size_t(m_current)] = RowState::Modified;
         }
@@ -693,6 +730,7 @@ void DataSet::Delete() {
     requireFindable();
     runOnOneRow(deleteStatement());
     m_rows.erase(m_rows.begin() + m_current);
+    coverRows(m_states, m_unread, size_t(m_current) + 1);
     m_states.erase(m_states.begin() + m_current);
     m_unread.erase(m_unread.begin() + m_current);
     if (m_current >= int(m_rows.size()) && !ensureRow(m_current))
@@ -706,7 +744,10 @@ void DataSet::DiscardRow(int row) {
     if (row < 0 || row >= int(m_rows.size()))
         return;
     m_rows.erase(m_rows.begin() + row);
+    // The marks of the rows after it move up with them.
+    coverRows(m_states, m_unread, size_t(row) + 1);
     m_states.erase(m_states.begin() + row);
+    m_unread.erase(m_unread.begin() + row);
     if (m_current > row || m_current >= int(m_rows.size()))
         --m_current;
     if (m_rows.empty()) {

@@ -193,7 +193,6 @@ void Query::Open() {
         run(1, [first, rowsetSize = m_rowsetSize](DriverStatement& stmt, const ExecResult& result) {
             first->columns = stmt.describe();
             first->block = std::make_shared<RowBlock>(int(first->columns.size()));
-            first->block->reserveRows(rowsetSize);
             first->more = result.hasResultSet ? stmt.fetch(*first->block, rowsetSize) : false;
         });
     m_rowsAffected = r.rowsAffected;
@@ -230,7 +229,6 @@ void Query::OpenCursor(Param& cursor) {
     m_connection->runCall([stmt, first, rowsetSize = m_rowsetSize] {
         first->columns = stmt->describe();
         first->block = std::make_shared<RowBlock>(int(first->columns.size()));
-        first->block->reserveRows(rowsetSize);
         first->more = stmt->fetch(*first->block, rowsetSize);
     });
     takeFirstRows(std::move(first->columns), std::move(first->block), first->more);
@@ -314,9 +312,8 @@ void Query::SetFetchAhead(bool on) {
 }
 
 std::shared_ptr<RowBlock> Query::newBlock() const {
-    auto block = std::make_shared<RowBlock>(int(m_columns.size()));
-    block->reserveRows(m_rowsetSize);
-    return block;
+    // Empty: the driver sizes it for the rows it fetches, from the blocks before.
+    return std::make_shared<RowBlock>(int(m_columns.size()));
 }
 
 void Query::startAhead() {

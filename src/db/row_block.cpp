@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -25,8 +26,6 @@ constexpr int kMinWindow = 8, kMaxWindow = 128;
 // A reference costs two to four bytes: below eight bytes of text the few it
 // saves are not worth the look-up.
 constexpr int kShortestShared = 8;
-// The indicator of appendRows()'s end of a row: neither NULL (-1) nor a value (0).
-constexpr qint16 kEndMark = 1;
 // Rows appendRows() writes in one run of its plan.
 constexpr int kRunRows = 128;
 
@@ -309,11 +308,10 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
     setEnd(putNumber(room(kMaxNumberCell), bytes, len));
 }
 
-// A date's fields packed into five bytes when they make a date; nullptr when
-// not, for the general way. `lanes` holds the day less one, the hour, the
+// A date's fields as the five bytes they pack into; false when they make no
+// date, for the general way. `lanes` holds the day less one, the hour, the
 // minute and the second, a byte each from the lowest.
-[[gnu::always_inline]] inline char* RowBlock::putPackedDate(char* w, int y, unsigned m, quint32 lanes,
-                                                            quint32 nanos, bool hasTz, qint16 tzMinutes) {
+[[gnu::always_inline]] inline bool RowBlock::packDate(int y, unsigned m, quint32 lanes, quint64& fields) {
     // The four byte lanes are checked at once against their bounds (31, 24, 60,
     // 60): a lane's bit 7 ends up set when it is out of bounds, and a day of 0
     // wraps to 0xff.
@@ -322,9 +320,15 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
     // when the value is read.
     const bool packs = y != 0 && unsigned(y + 4712) <= 4712u + 9999u && m - 1 < 12 && outside == 0;
     if (!packs) [[unlikely]]
-        return nullptr;
+        return false;
     const quint64 d = (lanes & 0xff) + 1, hh = lanes >> 8 & 0xff, mi = lanes >> 16 & 0xff, ss = lanes >> 24;
-    const quint64 fields = quint64(y + 4712) << 26 | quint64(m) << 22 | d << 17 | hh << 12 | mi << 6 | ss;
+    fields = quint64(y + 4712) << 26 | quint64(m) << 22 | d << 17 | hh << 12 | mi << 6 | ss;
+    return true;
+}
+
+// A packed date's cell from its five bytes of fields.
+[[gnu::always_inline]] inline char* RowBlock::putPacked(char* w, quint64 fields, quint32 nanos, bool hasTz,
+                                                        qint16 tzMinutes) {
     *w++ = char(kDateParts | (nanos ? kHasNanos : 0) | (hasTz ? kHasTz : 0));
     const quint64 le = qToLittleEndian(fields);
     std::memcpy(w, &le, 8);  // the low five bytes are kept; the cell's room holds eight
@@ -339,28 +343,36 @@ void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
     return w;
 }
 
-[[gnu::always_inline]] inline char* RowBlock::putDate(char* w, const std::uint8_t* bytes, quint32 nanos,
-                                                      bool hasTz, qint16 tzMinutes) {
+// A DATE's bytes as packDate() takes them.
+[[gnu::always_inline]] inline bool RowBlock::packDateBytes(const std::uint8_t* bytes, quint64& fields) {
     const int y = (int(bytes[0]) - 100) * 100 + (int(bytes[1]) - 100);
     // Day, hour, minute and second are stored plus one.
     quint32 lanes;
     std::memcpy(&lanes, bytes + 3, 4);
-    lanes = qFromLittleEndian(lanes) - 0x01010101u;
-    if (char* end = putPackedDate(w, y, bytes[2], lanes, nanos, hasTz, tzMinutes)) [[likely]]
-        return end;
+    return packDate(y, bytes[2], qFromLittleEndian(lanes) - 0x01010101u, fields);
+}
+
+// DateFields as packDate() takes them.
+[[gnu::always_inline]] inline bool RowBlock::packDateFields(const DateFields& f, quint64& fields) {
+    static_assert(offsetof(DateFields, hour) == offsetof(DateFields, day) + 1 &&
+                  offsetof(DateFields, second) == offsetof(DateFields, day) + 3);
+    quint32 lanes;
+    std::memcpy(&lanes, &f.day, 4);
+    return packDate(f.year, f.month, qFromLittleEndian(lanes) - 1u, fields);
+}
+
+[[gnu::always_inline]] inline char* RowBlock::putDate(char* w, const std::uint8_t* bytes, quint32 nanos,
+                                                      bool hasTz, qint16 tzMinutes) {
+    if (quint64 fields; packDateBytes(bytes, fields)) [[likely]]
+        return putPacked(w, fields, nanos, hasTz, tzMinutes);
     // What is no date takes the general way.
     return putDateTime(w, oraDate(bytes, nanos, hasTz, tzMinutes));
 }
 
 [[gnu::always_inline]] inline char* RowBlock::putDateFields(char* w, const DateFields& f, quint32 nanos,
                                                             bool hasTz, qint16 tzMinutes) {
-    static_assert(offsetof(DateFields, hour) == offsetof(DateFields, day) + 1 &&
-                  offsetof(DateFields, second) == offsetof(DateFields, day) + 3);
-    quint32 lanes;
-    std::memcpy(&lanes, &f.day, 4);
-    lanes = qFromLittleEndian(lanes) - 1u;
-    if (char* end = putPackedDate(w, f.year, f.month, lanes, nanos, hasTz, tzMinutes)) [[likely]]
-        return end;
+    if (quint64 fields; packDateFields(f, fields)) [[likely]]
+        return putPacked(w, fields, nanos, hasTz, tzMinutes);
     // As a DATE's bytes, read by the calendar as the general way reads them.
     const std::uint8_t bytes[7] = {std::uint8_t(100 + f.year / 100),
                                    std::uint8_t(100 + f.year % 100),
@@ -422,6 +434,39 @@ void RowBlock::prepareSeen(size_t columns) {
     m_seen.resize(std::max(columns, size_t(m_columns)));
     for (size_t c = from; c < m_seen.size() && c < 64; ++c)
         m_seen[c].off = m_plain >> c & 1;
+}
+
+size_t RowBlock::RepeatTables::memoryUsage() const {
+    size_t n = m_seen.capacity() * sizeof(Seen);
+    for (const Seen& s : m_seen)
+        n += s.table.capacity() * sizeof(Seen::Slot);
+    return n;
+}
+
+void RowBlock::borrowRepeatTables(RepeatTables& tables) {
+    // Whatever the block remembered itself is forgotten, which costs at most
+    // the sharing of a text with one written before.
+    m_seen.swap(tables.m_seen);
+    tables.m_seen.clear();
+    // Each table as a fresh one would start, with the room it grew to kept,
+    // unless that is far more than the block's rows could take.
+    const int rows = window();
+    const size_t most = std::max(kFirstSlots, std::bit_ceil(m_rowStart.capacity() * 2));
+    for (size_t c = 0; c < m_seen.size(); ++c) {
+        Seen& s = m_seen[c];
+        s.off = c < 64 && (m_plain >> c & 1);
+        s.used = s.hits = 0;
+        s.countdown = s.window = rows;
+        if (s.off || s.table.size() > most)
+            s.table.clear();  // started again at its first size by the first text
+        else
+            std::fill(s.table.begin(), s.table.end(), Seen::Slot());
+    }
+}
+
+void RowBlock::returnRepeatTables(RepeatTables& tables) {
+    tables.m_seen.swap(m_seen);
+    m_seen.clear();
 }
 
 void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
@@ -532,7 +577,7 @@ void RowBlock::endWindow(Seen& seen) {
     seen.hits = 0;
     seen.countdown = seen.window = window();
     if (seen.off)
-        std::vector<Seen::Slot>().swap(seen.table);
+        seen.table.clear();  // its room kept for a block it is lent to next
 }
 
 // Doubles a column's table of texts as it fills, up to its largest size; past
@@ -540,7 +585,7 @@ void RowBlock::endWindow(Seen& seen) {
 void RowBlock::growSeen(Seen& seen) {
     if (seen.table.size() >= kMaxSlots) {
         seen.off = true;
-        std::vector<Seen::Slot>().swap(seen.table);
+        seen.table.clear();
         return;
     }
     std::vector<Seen::Slot> table(seen.table.size() * 2);
@@ -608,7 +653,10 @@ struct RowBlock::Step {
         Fields,       // DateFields
         FieldsNanos,  // with a fraction
         FieldsZone,   // with a zone, and a fraction when nanos is set
-        End,          // the row is whole: its indicators are kEndMark
+        End,          // the row is whole
+        // Added to a column's kind for a run of rows that holds a NULL or a
+        // cut value: only then are its indicators read.
+        Checked = 0x10,
     };
     Kind kind = End;
     Tag tag = kNull;  // Text: kString or kRowId
@@ -619,10 +667,32 @@ struct RowBlock::Step {
     const quint32* nanos = nullptr;
     const qint16* zone = nullptr;
     Seen* seen = nullptr;
+    // The dates: the last packed date's seven bytes and its fields. A column's
+    // dates often repeat from row to row (a day's rows, the time of a load),
+    // and an equal date costs a comparison instead of its packing. No packing
+    // gives a key of all ones (a DATE's month of 255, DateFields' eighth byte).
+    quint64 dateKey = ~quint64(0);
+    quint64 dateFields = 0;
 };
 
+namespace {
+// A DATE's seven bytes as one word, from two reads that overlap in the fourth
+// byte and stay within the seven.
+[[gnu::always_inline]] inline quint64 dateBytesKey(const char* p) {
+    quint32 lo, hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + 3, 4);
+    return quint64(lo) | quint64(hi) << 32;
+}
+// DateFields' seven bytes of fields as one word, without the byte of room after them.
+[[gnu::always_inline]] inline quint64 dateFieldsKey(const char* p) {
+    static_assert(sizeof(RowBlock::DateFields) == 8 && offsetof(RowBlock::DateFields, second) == 6);
+    return load64(p) & 0x00ffffffffffffffull;
+}
+}  // namespace
+
 // Writes up to `rows` rows by the plan; stops before a row that holds a cut value.
-[[gnu::always_inline]] inline int RowBlock::writeRows(const Step* steps, int rows, size_t rowRoom) {
+[[gnu::always_inline]] inline int RowBlock::writeRows(Step* steps, int rows, size_t rowRoom) {
     // A text cell: shared with an earlier equal text of its column while the
     // column looks for repeats.
     auto textCell = [this](char* at, Seen& seen, Tag tag, const char* data, int len)
@@ -632,6 +702,29 @@ struct RowBlock::Step {
     };
     auto fieldsAt = [](const char* p) -> const DateFields& {
         return *reinterpret_cast<const DateFields*>(p);
+    };
+    // A date cell: the last one's fields again when its date is the same.
+    auto dateCell = [](char* at, Step& st, const char* p, quint32 nanos, bool hasTz, qint16 tz)
+        __attribute__((always_inline)) {
+        if (const quint64 key = dateBytesKey(p); key != st.dateKey) {
+            if (!packDateBytes(reinterpret_cast<const u8*>(p), st.dateFields)) [[unlikely]] {
+                st.dateKey = ~quint64(0);
+                return putDate(at, reinterpret_cast<const u8*>(p), nanos, hasTz, tz);
+            }
+            st.dateKey = key;
+        }
+        return putPacked(at, st.dateFields, nanos, hasTz, tz);
+    };
+    auto fieldsCell = [&fieldsAt](char* at, Step& st, const char* p, quint32 nanos, bool hasTz, qint16 tz)
+        __attribute__((always_inline)) {
+        if (const quint64 key = dateFieldsKey(p); key != st.dateKey) {
+            if (!packDateFields(fieldsAt(p), st.dateFields)) [[unlikely]] {
+                st.dateKey = ~quint64(0);
+                return putDateFields(at, fieldsAt(p), nanos, hasTz, tz);
+            }
+            st.dateKey = key;
+        }
+        return putPacked(at, st.dateFields, nanos, hasTz, tz);
     };
     // In locals: the cells' bytes are written through a char pointer, which
     // could alias the members, so the compiler would read those again after each.
@@ -643,24 +736,26 @@ struct RowBlock::Step {
             w = m_data.get() + m_size;
         }
         char* const row = w;
-        for (const Step* st = steps;; ++st) {
-            // A cell begins with its indicator: NULL, a cut value (the row is
-            // left out), or a value at p. The End step's indicators are all
-            // marks, so that the cells need no test of their own for the end.
-            if (const qint16 ind = st->ind[r]; ind != 0) [[unlikely]] {
-                if (ind == -1) {
-                    *w++ = char(kNull);
-                    continue;
-                }
-                if (st->kind == Step::End)
-                    break;
-                goto cut;
-            }
+        for (Step* st = steps;; ++st) {
             const char* const p = st->data + size_t(r) * st->stride;
             const auto* u = reinterpret_cast<const u8*>(p);
+            // A cell of a column with NULLs or cut values in the run begins with
+            // its indicator: NULL, a cut value (the row is left out), or a value.
+            // clang-format off
+#define QZO_CELL_INDICATOR(kind)                                                                                 \
+    case Step::kind | Step::Checked:                                                                             \
+        if (const qint16 ind = st->ind[r]; ind != 0) [[unlikely]] {                                              \
+            if (ind != -1)                                                                                       \
+                goto cut;                                                                                        \
+            *w++ = char(kNull);                                                                                  \
+            continue;                                                                                            \
+        }                                                                                                        \
+        [[fallthrough]];                                                                                         \
+    case Step::kind
             switch (st->kind) {
-            case Step::Text: w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
-            case Step::Number:
+            case Step::End: goto whole;
+            QZO_CELL_INDICATOR(Text) : w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
+            QZO_CELL_INDICATOR(Number) :
                 // A define buffer holds 22 bytes a NUMBER: one copy of a fixed
                 // 16 reads no further than its own.
                 if (const int len = u[0]; len >= 1 && len <= 15) {
@@ -672,22 +767,27 @@ struct RowBlock::Step {
                     w = putNumber(w, u + 1, len);
                 }
                 break;
-            case Step::Double:
+            QZO_CELL_INDICATOR(Double) :
                 *w = char(kFloat);
                 std::memcpy(w + 1, p, 8);
                 w += 9;
                 break;
-            case Step::Date: w = putDate(w, u, 0, false, 0); break;
-            case Step::DateNanos: w = putDate(w, u, st->nanos[r], false, 0); break;
-            case Step::DateZone: w = putDate(w, u, st->nanos ? st->nanos[r] : 0, true, st->zone[r]); break;
-            case Step::Fields: w = putDateFields(w, fieldsAt(p), 0, false, 0); break;
-            case Step::FieldsNanos: w = putDateFields(w, fieldsAt(p), st->nanos[r], false, 0); break;
-            case Step::FieldsZone:
-                w = putDateFields(w, fieldsAt(p), st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
+            QZO_CELL_INDICATOR(Date) : w = dateCell(w, *st, p, 0, false, 0); break;
+            QZO_CELL_INDICATOR(DateNanos) : w = dateCell(w, *st, p, st->nanos[r], false, 0); break;
+            QZO_CELL_INDICATOR(DateZone) :
+                w = dateCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
+                break;
+            QZO_CELL_INDICATOR(Fields) : w = fieldsCell(w, *st, p, 0, false, 0); break;
+            QZO_CELL_INDICATOR(FieldsNanos) : w = fieldsCell(w, *st, p, st->nanos[r], false, 0); break;
+            QZO_CELL_INDICATOR(FieldsZone) :
+                w = fieldsCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
                 break;
             default: __builtin_unreachable();  // a kind is one of the above: no range check
             }
+#undef QZO_CELL_INDICATOR
+            // clang-format on
         }
+    whole:
         m_rowStart.push_back(quint32(row - m_data.get()));
         m_size = size_t(w - m_data.get());
         continue;
@@ -697,6 +797,22 @@ struct RowBlock::Step {
     }
     return r;
 }
+
+namespace {
+// Whether any of n indicators is other than 0 (a NULL or a cut value), read
+// four to a word.
+bool anyIndicator(const qint16* ind, int n) {
+    quint64 any = 0;
+    int i = 0;
+    for (; i + 16 <= n; i += 16)
+        any |= (load64(ind + i) | load64(ind + i + 4)) | (load64(ind + i + 8) | load64(ind + i + 12));
+    for (; i + 4 <= n; i += 4)
+        any |= load64(ind + i);
+    for (; i < n; ++i)
+        any |= quint16(ind[i]);
+    return any != 0;
+}
+}  // namespace
 
 int RowBlock::appendRows(const Source* sources, int rows) {
     m_walkedRow = -1;  // the last row changes
@@ -738,16 +854,16 @@ int RowBlock::appendRows(const Source* sources, int rows) {
         }
     }
     // Runs of up to kRunRows rows, each from the sources' rows moved on by the
-    // runs before: the End step's marks are one run's.
-    qint16 marks[kRunRows];
-    std::fill_n(marks, kRunRows, kEndMark);
+    // runs before.
     steps[m_columns] = Step();
-    steps[m_columns].ind = marks;
     if (m_rowStart.capacity() < m_rowStart.size() + size_t(rows))
         m_rowStart.reserve(m_rowStart.size() + size_t(rows));
     int done = 0;
     while (done < rows) {
         const int n = std::min(rows - done, kRunRows);
+        for (Step* st = steps; st->kind != Step::End; ++st)
+            st->kind =
+                Step::Kind(anyIndicator(st->ind, n) ? st->kind | Step::Checked : st->kind & ~Step::Checked);
         const int written = writeRows(steps, n, rowRoom);
         done += written;
         if (written < n)

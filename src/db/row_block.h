@@ -100,6 +100,16 @@ public:
     quint64 plainColumns() const;
     void setPlainColumns(quint64 columns) { m_plain = columns; }
 
+    // The tables that find a column's repeated texts, kept by a writer of many
+    // blocks so that each block does not allocate and grow its own: lent to a
+    // block for its writing (after setPlainColumns(), since they start from its
+    // plain columns, and after reserve(), since they judge repeats by its rows),
+    // they hold none of the texts of the block they served before, and come
+    // back with the block's look-ups as they ended.
+    class RepeatTables;
+    void borrowRepeatTables(RepeatTables& tables);
+    void returnRepeatTables(RepeatTables& tables);
+
     bool isNull(int row, int col) const;
     Value value(int row, int col) const;
 
@@ -173,11 +183,14 @@ private:
     static char* putNumber(char* w, const std::uint8_t* bytes, int len);
     static char* putDate(char* w, const std::uint8_t* bytes, quint32 nanos, bool hasTz, qint16 tzMinutes);
     static char* putDateFields(char* w, const DateFields& f, quint32 nanos, bool hasTz, qint16 tzMinutes);
-    static char* putPackedDate(char* w, int year, unsigned month, quint32 lanes, quint32 nanos, bool hasTz,
-                               qint16 tzMinutes);
+    // A date's fields as five bytes of packed fields, false for what packs into no date.
+    static bool packDate(int year, unsigned month, quint32 lanes, quint64& fields);
+    static bool packDateBytes(const std::uint8_t* bytes, quint64& fields);
+    static bool packDateFields(const DateFields& f, quint64& fields);
+    static char* putPacked(char* w, quint64 fields, quint32 nanos, bool hasTz, qint16 tzMinutes);
     // appendRows()'s plan: a step a column, its kind settled once for the run.
     struct Step;
-    int writeRows(const Step* steps, int rows, size_t rowRoom);
+    int writeRows(Step* steps, int rows, size_t rowRoom);
     static char* putDateTime(char* w, const OraDateTime& dt);
     char* putUtf8(char* w, int col, Tag tag, const char* data, int len);
     struct Seen;
@@ -233,6 +246,19 @@ private:
     // after the other, and each then costs no walk. A block is read by one thread.
     mutable int m_walkedRow = -1;
     mutable std::vector<quint32> m_walked;
+
+public:
+    class RepeatTables {
+    public:
+        RepeatTables() = default;
+        RepeatTables(const RepeatTables&) = delete;
+        RepeatTables& operator=(const RepeatTables&) = delete;
+        size_t memoryUsage() const;
+
+    private:
+        friend class RowBlock;
+        std::vector<Seen> m_seen;
+    };
 };
 
 }  // namespace qzo::db

@@ -377,6 +377,33 @@ TEST_F(DataSetTest, InsertedRowThatCannotBeFoundAgainIsReadOnly) {
     EXPECT_EQ(server.statements().filter(QRegularExpression("^(UPDATE|DELETE)")).size(), 0);
 }
 
+// A row taken out of the view takes nothing of the rows after it: the row
+// inserted after it stays inserted and read-only, the rows read beside it stay
+// unchanged and editable.
+TEST_F(DataSetTest, RowsKeepTheirMarksWhenARowBeforeThemIsDiscarded) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP")
+        .returns(kEmpCols, {{1, "A", "x"}, {2, "B", "y"}, {3, "C", "z"}});
+    server.on("INSERT INTO EMP (NAME) VALUES (:N1)").affects(1);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    ds->Last();
+    ds->Append();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("D"));
+    ds->Post();
+    ASSERT_EQ(ds->RecNo(), 3);
+    ds->DiscardRow(0);
+    ASSERT_EQ(ds->RecordCount(), 3);
+    ASSERT_TRUE(ds->MoveTo(2));
+    EXPECT_EQ(ds->value(2, 1), Value(QStringLiteral("D")));
+    EXPECT_EQ(ds->UpdateStatus(), RowState::Inserted);
+    EXPECT_THROW(ds->Edit(), EDatabaseError);
+    ASSERT_TRUE(ds->MoveTo(1));
+    EXPECT_EQ(ds->value(1, 1), Value(QStringLiteral("C")));
+    EXPECT_EQ(ds->UpdateStatus(), RowState::Unchanged);
+    EXPECT_NO_THROW(ds->Edit());
+    ds->Cancel();
+    EXPECT_EQ(server.statements().filter(QRegularExpression("^(UPDATE|DELETE)")).size(), 0);
+}
+
 TEST_F(DataSetTest, EmptyStringIsFoundAsNull) {
     server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", "x"}});
     server.on("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3").affects(1);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 using namespace qzo::db;
 
@@ -336,6 +337,78 @@ TEST(RowBlockTest, ColumnsWhoseTextsDidNotRepeatStartPlainInTheNextBlock) {
     EXPECT_LT(handedOn.byteSize(), fresh.byteSize() + 200 * text);
 }
 
+// One set of repeat tables lent to block after block, as a fetch lends its
+// own: blocks of other widths and sizes, columns handed on as plain or not,
+// each block destroyed before the next takes its room. Each block finds only
+// its own repeats, and is the block it would be with tables of its own.
+TEST(RowBlockTest, RepeatTablesLentToBlockAfterBlockServeEachAsItsOwn) {
+    struct Spec {
+        int columns, rows;
+        int pool;       // texts drawn from a pool of this many, 0: every text unique, -1: each twice
+        int shift;      // the pool's first text
+        quint64 plain;  // columns handed on as plain
+    };
+    const Spec specs[] = {
+        {3, 1000, 97, 0, 0},
+        {3, 1000, 97, 0, 0},  // the same texts at the same places
+        {5, 50, 0, 0, 0},
+        {5, 50, 7, 3, 0b10},  // wider; a column handed on as plain
+        {2, 300, 3, 1, 0},
+        {3, 1000, 97, 40, 0},  // narrower; the same texts elsewhere
+        {3, 20, 2000, 5, 0},
+        {3, 5000, 0, 0, 0},  // the table grown to its largest
+        {3, 50, 5, 0, 0},
+        // Tables filled near their largest size twice: what one block left in
+        // them would fill them up in the next.
+        {3, 12000, -1, 0, 0},
+        {3, 12000, -1, 0, 0},
+    };
+    // Texts of one length that differ in their last digits.
+    auto text = [](int block, int c, int r, const Spec& s) {
+        const int k = s.pool > 0 ? (r + s.shift) % s.pool : block * 100000 + (s.pool ? r / 2 : r);
+        return QStringLiteral("text of column %1 number %2").arg(c).arg(k, 7, 10, QLatin1Char('0'));
+    };
+    auto fill = [&](RowBlock& b, int block, const Spec& s) {
+        for (int r = 0; r < s.rows; ++r) {
+            b.appendRow();
+            for (int c = 0; c < s.columns; ++c)
+                if (c == 1 && r % 9 == 4)
+                    b.setNull(c);
+                else
+                    b.setString(c, text(block, c, r, s));
+        }
+    };
+    RowBlock::RepeatTables tables;
+    for (int k = 0; k < int(std::size(specs)); ++k) {
+        SCOPED_TRACE(k);
+        const Spec& s = specs[k];
+        auto lent = std::make_unique<RowBlock>(s.columns);
+        RowBlock own(s.columns);
+        for (RowBlock* b : {lent.get(), &own}) {
+            b->reserveRows(s.rows);
+            b->setPlainColumns(s.plain);
+        }
+        lent->borrowRepeatTables(tables);
+        fill(*lent, k, s);
+        fill(own, k, s);
+        EXPECT_EQ(lent->plainColumns(), own.plainColumns());
+        lent->returnRepeatTables(tables);
+        lent->finish();
+        own.finish();
+        EXPECT_EQ(lent->byteSize(), own.byteSize());
+        EXPECT_EQ(lent->memoryUsage(), own.memoryUsage());
+        for (int r = 0; r < s.rows; ++r)
+            for (int c = 0; c < s.columns; ++c)
+                ASSERT_EQ(lent->value(r, c), c == 1 && r % 9 == 4 ? Value() : Value(text(k, c, r, s)))
+                    << r << " " << c;
+        // The repeats were found: a pooled block holds far less than its texts.
+        if (s.pool > 0 && s.pool * 4 < s.rows && s.plain == 0)
+            EXPECT_LT(lent->byteSize(), size_t(s.rows * s.columns) * 12);
+        lent.reset();  // its room free for the next block
+    }
+    EXPECT_GT(tables.memoryUsage(), size_t(0));
+}
+
 TEST(RowBlockTest, NumberTextsReadAsFloatsLikeTheGeneralConversion) {
     struct Case {
         const char* text;
@@ -355,6 +428,21 @@ TEST(RowBlockTest, NumberTextsReadAsFloatsLikeTheGeneralConversion) {
 }
 
 namespace {
+
+// The sources moved on to their row `from`, as a run of rows that starts there.
+std::vector<RowBlock::Source> fromRow(std::vector<RowBlock::Source> sources, int from) {
+    for (RowBlock::Source& c : sources) {
+        c.data += size_t(from) * c.stride;
+        c.ind += from;
+        if (c.len)
+            c.len += from;
+        if (c.nanos)
+            c.nanos += from;
+        if (c.zone)
+            c.zone += from;
+    }
+    return sources;
+}
 
 // A run of rows in the client's define-buffer forms, one buffer per column, and
 // the same rows written cell by cell through the setters.
@@ -516,18 +604,7 @@ TEST(RowBlockTest, WholeRowsFromDefineBuffersReadAsTheSameRowsWrittenCellByCell)
         const std::vector<RowBlock::Source> all = defined.sources(copies);
         int from = 1;
         for (const int run : {1, 2, 100, 7, 33, 150, 56}) {
-            std::vector<RowBlock::Source> s = all;
-            for (RowBlock::Source& c : s) {
-                // The run's first row as each source's first.
-                c.data += size_t(from) * c.stride;
-                c.ind += from;
-                if (c.len)
-                    c.len += from;
-                if (c.nanos)
-                    c.nanos += from;
-                if (c.zone)
-                    c.zone += from;
-            }
+            const std::vector<RowBlock::Source> s = fromRow(all, from);
             const int n = std::min(run, defined.rows - from);
             ASSERT_EQ(rows.appendRows(s.data(), n), n);
             for (int r = from; r < from + n; ++r)
@@ -565,29 +642,110 @@ TEST(RowBlockTest, WholeRowsFromDefineBuffersReadAsTheSameRowsWrittenCellByCell)
 }
 
 TEST(RowBlockTest, WholeRowsStopBeforeARowWithACutValue) {
-    const DefinedRows defined(300);
     // Rows 10 and 202 (in the writer's second run of rows) hold a "unique text"
-    // in column 0, then a cut value.
-    for (const int at : {10, 202}) {
-        SCOPED_TRACE(at);
-        std::vector<qint16> cut = defined.ind[1];
-        cut[size_t(at)] = 25;  // the length the value had before it was cut
-        std::vector<RowBlock::Source> s = defined.sources();
-        s[1].ind = cut.data();
-        RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
-        EXPECT_EQ(rows.appendRows(s.data(), defined.rows), at);
-        ASSERT_EQ(rows.rowCount(), at);
-        // The block goes on after the rows before it: the left-out row's text is
-        // not taken for a repeat of the same text written where it stood.
-        defined.writeCells(rows, at);
-        defined.writeCells(rows, at + 1);
-        for (int r = 0; r < at + 2; ++r)
-            defined.writeCells(cells, r);
-        for (int r = 0; r < at + 2; ++r)
-            for (int c = 0; c < DefinedRows::kColumns; ++c)
-                ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
-        EXPECT_EQ(rows.value(at, 0), Value(QStringLiteral("unique text %1").arg(at)));
+    // in column 0, then a cut value: in a column with NULLs, and in one with none.
+    for (const bool nulls : {true, false})
+        for (const int at : {10, 202}) {
+            SCOPED_TRACE(testing::Message() << at << (nulls ? " with NULLs" : " without NULLs"));
+            DefinedRows defined(300);
+            if (!nulls)
+                defined.ind[1].assign(size_t(defined.rows), 0);
+            defined.ind[1][size_t(at)] = 25;  // the length the value had before it was cut
+            const std::vector<RowBlock::Source> s = defined.sources();
+            RowBlock rows(DefinedRows::kColumns), cells(DefinedRows::kColumns);
+            EXPECT_EQ(rows.appendRows(s.data(), defined.rows), at);
+            ASSERT_EQ(rows.rowCount(), at);
+            // The block goes on after the rows before it: the left-out row's text is
+            // not taken for a repeat of the same text written where it stood.
+            defined.writeCells(rows, at);
+            defined.writeCells(rows, at + 1);
+            for (int r = 0; r < at + 2; ++r)
+                defined.writeCells(cells, r);
+            for (int r = 0; r < at + 2; ++r)
+                for (int c = 0; c < DefinedRows::kColumns; ++c)
+                    ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << r << " " << c;
+            EXPECT_EQ(rows.value(at, 0), Value(QStringLiteral("unique text %1").arg(at)));
+        }
+}
+
+// Dates that repeat from row to row, beside dates that differ from the row
+// before in one byte only, and dates that pack into no date between repeats:
+// each reads as its own, written a whole row at a time or cell by cell alike.
+TEST(RowBlockTest, DatesRepeatedFromRowToRowReadAsTheirOwn) {
+    const std::array<std::uint8_t, 7> base = {120, 124, 4, 1, 10, 31, 1};  // 2024-04-01 09:30:00
+    std::vector<std::array<std::uint8_t, 7>> dates;
+    for (size_t byte = 0; byte < 7; ++byte) {
+        std::array<std::uint8_t, 7> other = base;
+        other[byte] = std::uint8_t(other[byte] + 1);
+        dates.insert(dates.end(), {base, base, other, other, base});
     }
+    std::array<std::uint8_t, 7> noDate = base;
+    noDate[2] = 13;  // month 13: no calendar's, kept the general way
+    dates.insert(dates.end(), {base, noDate, noDate, base, noDate});
+    // Long runs of one date, over the writer's runs of rows.
+    dates.insert(dates.end(), 300, base);
+    const int n = int(dates.size());
+    std::vector<char> bytes(size_t(n) * 7);
+    const size_t count = static_cast<size_t>(n);
+    std::vector<RowBlock::DateFields> fields(count);
+    std::vector<quint32> nanos(count);
+    std::vector<qint16> zone(count), ind(count, 0);
+    for (int r = 0; r < n; ++r) {
+        const auto& d = dates[size_t(r)];
+        std::memcpy(&bytes[size_t(r) * 7], d.data(), 7);
+        RowBlock::DateFields& f = fields[size_t(r)];
+        f.year = qint16((d[0] - 100) * 100 + d[1] - 100);
+        f.month = d[2];
+        f.day = d[3];
+        f.hour = std::uint8_t(d[4] - 1);
+        f.minute = std::uint8_t(d[5] - 1);
+        f.second = std::uint8_t(d[6] - 1);
+        nanos[size_t(r)] = quint32(r % 3) * 1000;
+        zone[size_t(r)] = qint16(r % 2 * 60);
+    }
+    // NULLs between repeats, each the only one of its run of rows (the first
+    // call's 17, then runs of 128), at the run's end.
+    for (const int r : {16, 144, 272, 339})
+        ind[size_t(r)] = -1;
+    using S = RowBlock::Source;
+    const char* f = reinterpret_cast<const char*>(fields.data());
+    const std::vector<S> all = {
+        {S::Date, bytes.data(), 7, ind.data()},
+        {S::Date, bytes.data(), 7, ind.data(), nullptr, nanos.data(), zone.data()},
+        {S::Fields, f, sizeof(RowBlock::DateFields), ind.data()},
+        {S::Fields, f, sizeof(RowBlock::DateFields), ind.data(), nullptr, nanos.data()},
+    };
+    RowBlock rows(4), cells(4);
+    // Two calls, the second going on from the first's rows.
+    const int first = 17;
+    ASSERT_EQ(rows.appendRows(all.data(), first), first);
+    const std::vector<S> rest = fromRow(all, first);
+    ASSERT_EQ(rows.appendRows(rest.data(), n - first), n - first);
+    for (int r = 0; r < n; ++r) {
+        cells.appendRow();
+        if (ind[size_t(r)] == -1) {
+            for (int c = 0; c < 4; ++c)
+                cells.setNull(c);
+            continue;
+        }
+        const auto* d = dates[size_t(r)].data();
+        cells.setOraDate(0, d);
+        cells.setOraDate(1, d, nanos[size_t(r)], true, zone[size_t(r)]);
+        cells.setOraDate(2, d);
+        cells.setOraDate(3, d, nanos[size_t(r)]);
+    }
+    for (int r = 0; r < n; ++r) {
+        SCOPED_TRACE(r);
+        for (int c = 0; c < 4; ++c)
+            ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << c;
+        if (ind[size_t(r)] == -1)
+            continue;
+        const OraDateTime want = oci::dateFromBytes(dates[size_t(r)].data());
+        EXPECT_EQ(rows.value(r, 0).toOraDateTime(), want);
+        EXPECT_EQ(rows.value(r, 3).toOraDateTime().seconds, want.seconds);
+        EXPECT_EQ(rows.value(r, 3).toOraDateTime().nanos, nanos[size_t(r)]);
+    }
+    EXPECT_EQ(rows.byteSize(), cells.byteSize());
 }
 
 TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {

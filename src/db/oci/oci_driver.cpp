@@ -520,6 +520,8 @@ private:
     double m_bytesPerRow = 0;    // of the last block, to size the next one
     quint64 m_plainColumns = 0;  // of the last block, for the next one
     int m_blocks = 0;            // blocks fetched
+    // The look-ups of repeated texts, lent to each block in turn.
+    RowBlock::RepeatTables m_repeats;
 };
 
 std::unique_ptr<DriverStatement> OciSession::prepare(const QString& sql) {
@@ -1173,10 +1175,23 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
             SUCCESS)
             m_prefetch = ahead;
     }
-    block.reserve(block.rowCount() + maxRows, block.byteSize() + size_t(m_bytesPerRow * maxRows));
+    // The rows' expected size, and room for the largest row beside it: a block
+    // is written with that much left before each row, and would otherwise grow
+    // (copying itself) just before its last rows.
+    size_t rowRoom = 0;
+    for (const Column& c : m_columns)
+        rowRoom += size_t(std::max(c.size, sb4(0))) + 24;
+    block.reserve(block.rowCount() + maxRows, block.byteSize() + size_t(m_bytesPerRow * maxRows) + rowRoom);
     // A column whose texts rarely repeated in the block before is written plainly
     // from the first row, without the look-ups that found that out again.
     block.setPlainColumns(++m_blocks % kPlainBlocks == 0 ? 0 : m_plainColumns);
+    block.borrowRepeatTables(m_repeats);
+    // Given back however the fetch ends: a block may outlive the statement.
+    struct GiveBack {
+        RowBlock& block;
+        RowBlock::RepeatTables& tables;
+        ~GiveBack() { block.returnRepeatTables(tables); }
+    } giveBack{block, m_repeats};
     int got = 0;
     while (got < maxRows && !m_exhausted) {
         const int n = std::min(m_batch, maxRows - got);
