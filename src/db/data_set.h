@@ -69,7 +69,6 @@ public:
     // Editing
     DataSetState State() const { return m_state; }
     RowState UpdateStatus() const;  // of the current row
-    RowState rowState(int row) const { return m_states.at(size_t(row)); }
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool on) { m_readOnly = on; }
     // Empty when the result can be edited, else the reason.
