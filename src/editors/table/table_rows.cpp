@@ -603,8 +603,8 @@ bool TInsertRowUtf8::addRow(const qzo::db::RowBlock& block, int row) {
         const Column& column = m_columns[c];
         const QByteArrayView text = m_texts[size_t(column.column)];
         const bool digits = text.data() >= numbers && text.data() < numbers + m_numberRoom;
-        cell(column.literal, column.type, block, row, column.column, m_kinds[size_t(column.column)], text, digits,
-             &lostBlob);
+        cell(column.literal, column.type, block, row, column.column, m_kinds[size_t(column.column)], text,
+             digits, &lostBlob);
         if (lostBlob) [[unlikely]] {
             m_lost[c] = 1;
             m_anyLost = true;
