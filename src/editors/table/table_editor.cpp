@@ -171,8 +171,10 @@ void TfrmTable::BuildComponents() {
     Column(tabStorage)->addWidget(fraStorage);
 
     tabGrant = Page(pagObject, "tabGrant", QStringLiteral("権限"));
-    fraGrant = new TfraGrant(tabGrant);
-    Column(tabGrant)->addWidget(fraGrant);
+    if (!ScriptMode()) {  // the privileges are never part of the script
+        fraGrant = new TfraGrant(tabGrant);
+        Column(tabGrant)->addWidget(fraGrant);
+    }
 
     tabCross = Page(pagObject, "tabCross", QStringLiteral("相関"));
     fraCross = new TfraCross(tabCross);
