@@ -12,6 +12,7 @@
 #include "platform/text_file.h"
 #include "support/scripted_server.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -203,6 +204,33 @@ BENCHMARK(BM_InsertScriptOfAMillionRows)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The cost of a script whatever its rows: a table of 10 columns and no rows,
+// its CREATE text and (empty) INSERT part written to memory.
+void BM_ScriptOfATableWithoutRows(benchmark::State& state) {
+    app();
+    qzo::test::ScriptedServer server;
+    Serve(server, 10);
+    server.on(qzo::editors::table::ConstraintLiteralQuery(190000, "SCOTT", "BIG")).returns({});
+    server.on(QStringLiteral("SELECT * FROM SCOTT.BIG")).returns({{"COL_0", FieldType::Number}}, {});
+    BenchDBForm form;
+    BenchMain main;
+    G_ScriptOption.Insert = true;
+    G_ScriptOption.InsertMode = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        qzo::editors::TfrmTable::GetScript(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"), &buffer);
+        const QByteArray& bytes = buffer.data();
+        // A memory buffer holds the script in UTF-16 LE.
+        const QString text =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        if (!text.contains(QLatin1String("TABLE SCOTT.BIG")))
+            state.SkipWithError("no CREATE text");
+        server.clearLog();
+    }
+}
+BENCHMARK(BM_ScriptOfATableWithoutRows)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -126,6 +126,13 @@ public:
     // Bytes held by the block (rows, index and LOB table), for measurement.
     size_t memoryUsage() const;
 
+    // Every cell of a row as utf8Text() gives it, in one walk over the row, for
+    // a writer of whole rows: kinds[c] and texts[c] for each of the
+    // columnCount() columns (texts[c] empty where utf8Text() sets no text). The
+    // numbers' texts are written into `buffer`, which holds kNumberTextRoom bytes
+    // for each column.
+    void utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* buffer) const;
+
 private:
     // Cell tags (the low four bits; the high bits carry a cell's flags).
     enum Tag : std::uint8_t {

@@ -41,6 +41,7 @@
 #include <QInputMethodEvent>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -822,6 +823,45 @@ TEST_F(TableEditorTest, ScriptOutputWritesACopyWithItsRowsAndNamesALostBlob) {
     EXPECT_TRUE(responder.messages().at(0).text.endsWith("SCOTT.EMP: PIC"));
     // The hidden window is gone again.
     EXPECT_TRUE(main.area.subWindowList().isEmpty());
+}
+
+TEST_F(TableEditorTest, AScriptWritesTheCreateTextTheSourcePageShows) {
+    // The script's hidden editor keeps the CREATE text without a source page of
+    // its own: what it writes is the source the shown editor gives with its
+    // storage details, line for line.
+    const TScriptOption saved = G_ScriptOption;
+    const bool savedStorage = G_Option.ShowStorageSource;
+    const auto restore = qScopeGuard([&] {
+        G_ScriptOption = saved;
+        G_Option.ShowStorageSource = savedStorage;
+    });
+    G_Option.ShowStorageSource = true;
+    qzo::test::ScriptedResponder responder;  // any box shown here fails the test
+    G_ScriptOption.Insert = false;
+    G_ScriptOption.Index = false;
+    G_ScriptOption.Pct = G_ScriptOption.Trn = G_ScriptOption.TBS = true;
+    G_ScriptOption.Storage = G_ScriptOption.CacheLog = true;
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", "番号"),
+                ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr),
+                ColumnRow("HIRED", "DATE", 7, nullptr, nullptr, "", nullptr)});
+    ServeConstraints({{"CK_X", "C", "EMPNO > 0", nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
+    TfrmTable* w = TfrmTable::Open(form.get(), "SCOTT", "EMP", omSource);
+    ASSERT_NE(w->fraMemo, nullptr);
+    ASSERT_NE(w->fraData, nullptr);
+    QStringList lines = w->fraMemo->txtSQL->Text().split(u'\n');
+    DeleteEmptyLines(lines);
+    ASSERT_GT(lines.size(), 5);
+    const QString shown = lines.join("\r\n") + "\r\n";
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
+    const QString script =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_EQ(script.toStdString(), shown.toStdString());
+    EXPECT_TRUE(script.contains("\r\n    CONSTRAINT CK_X CHECK (EMPNO > 0)\r\n)\r\nPCTFREE 10\r\n"))
+        << script.toStdString();
 }
 
 TEST_F(TableEditorTest, AStoppedRowScriptKeepsEveryRowReadBeforeTheStop) {

@@ -156,8 +156,13 @@ void TfrmTable::BuildComponents() {
     BuildDefinePage();
 
     tabSource = Page(pagObject, "tabSource", QStringLiteral("ソース"));
-    fraMemo = new qzo::sql::TfraMemo(tabSource);
-    Column(tabSource)->addWidget(fraMemo);
+    // A script's hidden editor is never shown: it keeps the CREATE text as a
+    // string, and builds neither the source page's editor nor the data page's
+    // result grid, which are a good part of an editor's making.
+    if (!ScriptMode()) {
+        fraMemo = new qzo::sql::TfraMemo(tabSource);
+        Column(tabSource)->addWidget(fraMemo);
+    }
 
     BuildDataPage();
 
@@ -166,8 +171,10 @@ void TfrmTable::BuildComponents() {
     Column(tabStorage)->addWidget(fraStorage);
 
     tabGrant = Page(pagObject, "tabGrant", QStringLiteral("権限"));
-    fraGrant = new TfraGrant(tabGrant);
-    Column(tabGrant)->addWidget(fraGrant);
+    if (!ScriptMode()) {  // the privileges are never part of the script
+        fraGrant = new TfraGrant(tabGrant);
+        Column(tabGrant)->addWidget(fraGrant);
+    }
 
     tabCross = Page(pagObject, "tabCross", QStringLiteral("相関"));
     fraCross = new TfraCross(tabCross);
@@ -214,7 +221,8 @@ void TfrmTable::BuildComponents() {
     connect(txtName, &QLineEdit::textChanged, this, [this] { Onchange(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { Onchange(); });
     connect(txtComment, &QLineEdit::textChanged, this, [this] { Onchange(); });
-    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { Onchange(); });
+    if (fraMemo)
+        connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { Onchange(); });
 }
 
 void TfrmTable::BuildDefinePage() {
@@ -396,11 +404,13 @@ void TfrmTable::BuildDataPage() {
     grdParam->setColCount(2);
     grdParam->setFixedCols(0);
     grdParam->hide();
-    fraData = new qzo::grid::TfraData(this);
-    fraData->setParent(split);
     split->addWidget(grdWhere);
     split->addWidget(grdParam);
-    split->addWidget(fraData);
+    if (!ScriptMode()) {
+        fraData = new qzo::grid::TfraData(this);
+        fraData->setParent(split);
+        split->addWidget(fraData);
+    }
     page->addWidget(split, 1);
     txtRecord->installEventFilter(this);
     cmbWhere->installEventFilter(this);
@@ -529,7 +539,8 @@ bool TfrmTable::actDeleteUpdate() const {
 }
 
 bool TfrmTable::CloseQuery() {
-    fraData->qryData.Close();
+    if (fraData)
+        fraData->qryData.Close();
     return TfrmObjectEditor::CloseQuery();
 }
 
@@ -556,7 +567,7 @@ void TfrmTable::LoadPage() {
 }
 
 TqzMemo* TfrmTable::CodeAssistMemo() const {
-    return fraMemo->txtSQL;
+    return fraMemo ? fraMemo->txtSQL : nullptr;
 }
 
 void TfrmTable::showEvent(QShowEvent* e) {

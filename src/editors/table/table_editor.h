@@ -286,6 +286,8 @@ private:
                                         const QStringList& subItems);
 
     int m_defTopRecord = 0;
+    // A script's hidden editor: the CREATE text, kept here instead of the source page.
+    QString m_scriptText;
     bool m_shown = false;
     bool m_switching = false;  // the program, not the user, changes the controls
     bool m_settingCell = false;

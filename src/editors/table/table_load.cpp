@@ -246,11 +246,15 @@ void TfrmTable::LoadDefinition() {
                               IsNew());
         QStringList lines;
         MakeCreateSource(lines);
-        TqzMemo* memo = fraMemo->txtSQL;
-        memo->SetText(lines.join(QLatin1Char('\n')));
-        memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-        memo->SetRowCol(0, 0);
-        memo->Save();
+        if (!fraMemo) {
+            m_scriptText = lines.join(QLatin1Char('\n'));
+        } else {
+            TqzMemo* memo = fraMemo->txtSQL;
+            memo->SetText(lines.join(QLatin1Char('\n')));
+            memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+            memo->SetRowCol(0, 0);
+            memo->Save();
+        }
     }
     if (page == tabGrant && SourceMode == TSourceMode::smShow)
         fraGrant->ShowData(schema, name);
@@ -269,6 +273,8 @@ void TfrmTable::ShowConstraints() {
     TqzTreeNode* indexNode = AddNode(nullptr, QStringLiteral("INDEX"), kImgIndex, {});
     TqzTreeNode* triggerNode = AddNode(nullptr, QStringLiteral("TRIGGER"), kImgTrigger, {});
     auto finish = [&] {
+        if (ScriptMode())
+            return;  // a hidden editor's tree is read, never seen
         lstConst->expandAll();
         lstConst->scrollToTop();
         // The names are what the tree is read by: never cut to "PK…".

@@ -522,11 +522,9 @@ void TInsertRowUtf8::begin() {
 
 [[gnu::always_inline]] inline void TInsertRowUtf8::cell(Literal literal, FieldType type,
                                                         const qzo::db::RowBlock& block, int row, int col,
-                                                        bool* lostBlob) {
+                                                        qzo::db::RowBlock::CellText kind, QByteArrayView text,
+                                                        bool digits, bool* lostBlob) {
     using CellText = qzo::db::RowBlock::CellText;
-    char buffer[qzo::db::RowBlock::kNumberTextRoom];
-    QByteArrayView text;
-    const CellText kind = block.utf8Text(row, col, buffer, text);
     const qsizetype n = text.size();
     // Room for the separator and a line break, and for any literal of the bytes
     // that is written here (each byte a doubled quote at most).
@@ -548,9 +546,8 @@ void TInsertRowUtf8::begin() {
     if (kind == CellText::Other || literal == Literal::Converted)
         return generalCell(w, type, block, row, col, lostBlob);
     const char* const p = text.data();
-    // A number's digits, signs and point, written into the buffer: ASCII without
-    // a quote or a line break.
-    const bool digits = p >= buffer && p < buffer + sizeof(buffer);
+    // A number's digits, signs and point, written by the reader: ASCII without a
+    // quote or a line break.
     if (literal == Literal::Bare) {
         if (!digits)
             return slowCell(w, literal, type, block, row, col, text, lostBlob);
@@ -570,7 +567,11 @@ void TInsertRowUtf8::begin() {
 }
 
 void TInsertRowUtf8::add(FieldType type, const qzo::db::RowBlock& block, int row, int col, bool* lostBlob) {
-    cell(LiteralOf(type), type, block, row, col, lostBlob);
+    char buffer[qzo::db::RowBlock::kNumberTextRoom];
+    QByteArrayView text;
+    const auto kind = block.utf8Text(row, col, buffer, text);
+    const bool digits = text.data() >= buffer && text.data() < buffer + sizeof(buffer);
+    cell(LiteralOf(type), type, block, row, col, kind, text, digits, lostBlob);
 }
 
 void TInsertRowUtf8::end() {
@@ -584,11 +585,26 @@ bool TInsertRowUtf8::addRow(const qzo::db::RowBlock& block, int row) {
         std::fill(m_lost.begin(), m_lost.end(), 0);
         m_anyLost = false;
     }
+    // The row's cells in one walk over it.
+    const size_t columns = size_t(block.columnCount());
+    if (m_kinds.size() != columns) {
+        m_kinds.resize(columns);
+        m_texts.resize(columns);
+    }
+    if (m_numberRoom < columns * qzo::db::RowBlock::kNumberTextRoom) {
+        m_numberRoom = columns * qzo::db::RowBlock::kNumberTextRoom;
+        m_numbers.reset(new char[m_numberRoom]);
+    }
+    const char* const numbers = m_numbers.get();
+    block.utf8Row(row, m_kinds.data(), m_texts.data(), m_numbers.get());
     begin();
     for (size_t c = 0; c < m_columns.size(); ++c) {
         bool lostBlob = false;
         const Column& column = m_columns[c];
-        cell(column.literal, column.type, block, row, column.column, &lostBlob);
+        const QByteArrayView text = m_texts[size_t(column.column)];
+        const bool digits = text.data() >= numbers && text.data() < numbers + m_numberRoom;
+        cell(column.literal, column.type, block, row, column.column, m_kinds[size_t(column.column)], text,
+             digits, &lostBlob);
         if (lostBlob) [[unlikely]] {
             m_lost[c] = 1;
             m_anyLost = true;

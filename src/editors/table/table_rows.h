@@ -88,8 +88,10 @@ private:
     }
     void grow(qsizetype n);
     void setEnd(const char* w) { m_size = w - m_data.get(); }
+    // A cell given as RowBlock::utf8Text() reads it; `digits` when its text was
+    // written by the reader (a number's ASCII, never quoted or broken).
     void cell(Literal literal, qzo::db::FieldType type, const qzo::db::RowBlock& block, int row, int col,
-              bool* lostBlob);
+              qzo::db::RowBlock::CellText kind, QByteArrayView text, bool digits, bool* lostBlob);
     // A text that the fast forms do not write: with a quote, a control
     // character or bytes past ASCII; w is where its literal starts.
     void slowCell(char* w, Literal literal, qzo::db::FieldType type, const qzo::db::RowBlock& block, int row,
@@ -116,6 +118,12 @@ private:
     };
     std::vector<Column> m_columns;
     std::vector<char> m_lost;  // of the last row, per column
+    // A row's cells as the block's whole-row reader gives them, per block column,
+    // with the room for their numbers' texts.
+    std::vector<qzo::db::RowBlock::CellText> m_kinds;
+    std::vector<QByteArrayView> m_texts;
+    std::unique_ptr<char[]> m_numbers;
+    size_t m_numberRoom = 0;
     bool m_anyLost = false;
     QString m_literal;    // a value written the general way
     QByteArray m_broken;  // a text with line breaks

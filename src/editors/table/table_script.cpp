@@ -52,7 +52,7 @@ void TfrmTable::GetScript(TqzDBForm* owner, const QString& schema, const QString
         form->CopyIndex = index;
     }
     form->Initialize(owner);
-    QStringList lines = form->fraMemo->txtSQL->Text().split(QLatin1Char('\n'));
+    QStringList lines = form->m_scriptText.split(QLatin1Char('\n'));
     DeleteEmptyLines(lines);
     QString text;
     for (const QString& line : lines)

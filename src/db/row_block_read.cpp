@@ -1,0 +1,169 @@
+// A whole row of a block read as UTF-8 in one walk: a writer of many rows reads
+// every cell of each, and a cell found by its own look-up costs more than
+// reading it.
+#include "db/oci/oci_codec.h"
+#include "db/row_block.h"
+
+#include <array>
+#include <cstring>
+
+namespace qzo::db {
+
+namespace {
+
+using u8 = std::uint8_t;
+
+[[gnu::always_inline]] inline const u8* readVarint(const u8* p, quint64& v) {
+    if (!(*p & 0x80)) [[likely]] {  // most lengths
+        v = *p;
+        return p + 1;
+    }
+    v = 0;
+    for (int shift = 0;; shift += 7) {
+        const u8 b = *p++;
+        v |= quint64(b & 0x7f) << shift;
+        if (!(b & 0x80))
+            return p;
+    }
+}
+
+[[gnu::always_inline]] inline const u8* passVarint(const u8* p) {
+    while (*p++ & 0x80) {
+    }
+    return p;
+}
+
+// The characters a NUMBER's packed text is made of, four bits each.
+constexpr char kPackedNumberChars[] = "0123456789.-Ee+";
+
+// "00" to "99", each pair's two digits in writing order.
+constexpr std::array<char, 200> kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[size_t(i) * 2] = char('0' + i / 10);
+        pairs[size_t(i) * 2 + 1] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// An integer's decimal text, written backwards from `end`; gives its start.
+[[gnu::always_inline]] inline char* putDecimal(char* end, qint64 v) {
+    char* w = end;
+    quint64 u = v < 0 ? quint64(0) - quint64(v) : quint64(v);
+    while (u >= 100) {
+        const size_t pair = size_t(u % 100) * 2;
+        u /= 100;
+        w -= 2;
+        std::memcpy(w, kPairs.data() + pair, 2);
+    }
+    if (u >= 10) {
+        w -= 2;
+        std::memcpy(w, kPairs.data() + size_t(u) * 2, 2);
+    } else {
+        *--w = char('0' + u);
+    }
+    if (v < 0)
+        *--w = '-';
+    return w;
+}
+
+}  // namespace
+
+void RowBlock::utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* buffer) const {
+    const u8* const base = reinterpret_cast<const u8*>(m_data.get());
+    const u8* p = base + m_rowStart[size_t(row)];
+    const u8* const end = base + (size_t(row) + 1 < m_rowStart.size() ? m_rowStart[size_t(row) + 1] : m_size);
+    int c = 0;
+    for (; c < m_columns && p < end; ++c, buffer += kNumberTextRoom) {
+        texts[c] = QByteArrayView();
+        u8 tag = *p++;
+        // A repeated text is read at its first copy; the walk goes on after the reference.
+        const u8* v = p;
+        const u8* next = nullptr;
+        if ((tag & 0x0f) == kShared) {
+            const auto [at, after] = sharedText(p, tag);
+            next = after;
+            tag = *at;
+            v = at + 1;
+        }
+        quint64 n = 0;
+        switch (tag & 0x0f) {
+        case kNull: kinds[c] = CellText::Null; break;
+        case kInteger:
+        case kNumberInt: {
+            v = readVarint(v, n);
+            // The longest integer, its sign and 19 digits, ends 20 bytes in.
+            char* const digitsEnd = buffer + 20;
+            const char* start = putDecimal(digitsEnd, qint64(n >> 1) ^ -qint64(n & 1));
+            texts[c] = QByteArrayView(start, digitsEnd - start);
+            kinds[c] = (tag & 0x0f) == kInteger ? CellText::Integer : CellText::Number;
+            break;
+        }
+        case kNumberBcd: {
+            const int count = *v++;
+            for (int i = 0; i < count; ++i)
+                buffer[i] = kPackedNumberChars[i % 2 ? v[i / 2] & 0x0f : v[i / 2] >> 4];
+            texts[c] = QByteArrayView(buffer, count);
+            kinds[c] = CellText::Number;
+            v += (count + 1) / 2;
+            break;
+        }
+        case kNumberOra: {
+            char16_t wide[96];
+            const int w = oci::numberToText(v + 1, *v, wide);
+            v += 1 + *v;
+            if (w < 0) {  // bytes that are no NUMBER read as NULL
+                kinds[c] = CellText::Null;
+                break;
+            }
+            for (int i = 0; i < w; ++i)
+                buffer[i] = char(wide[i]);
+            texts[c] = QByteArrayView(buffer, w);
+            kinds[c] = CellText::Number;
+            break;
+        }
+        case kFloat:
+            v += 8;
+            kinds[c] = CellText::Other;
+            break;
+        case kLob:
+            v = passVarint(v);
+            kinds[c] = CellText::Other;
+            break;
+        case kDateTime:
+        case kDateParts:
+            v = (tag & 0x0f) == kDateParts ? v + 5 : passVarint(v);
+            if (tag & kHasNanos)
+                v = passVarint(v);
+            if (tag & kHasTz)
+                v += 2;
+            kinds[c] = CellText::Other;
+            break;
+        case kNumberText:
+        case kString:
+        case kRowId: {
+            v = readVarint(v, n);
+            // A flagged tag reads as NULL, as value() reads it.
+            kinds[c] = tag == kString       ? CellText::String
+                       : tag == kRowId      ? CellText::RowId
+                       : tag == kNumberText ? CellText::Number
+                                            : CellText::Null;
+            if (kinds[c] != CellText::Null)
+                texts[c] = QByteArrayView(reinterpret_cast<const char*>(v), qsizetype(n));
+            v += n;
+            break;
+        }
+        default:  // raw bytes
+            v = readVarint(v, n) + n;
+            kinds[c] = CellText::Other;
+        }
+        p = next ? next : v;
+    }
+    // The cells past the row's end are NULL.
+    for (; c < m_columns; ++c) {
+        kinds[c] = CellText::Null;
+        texts[c] = QByteArrayView();
+    }
+}
+
+}  // namespace qzo::db
