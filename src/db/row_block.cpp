@@ -1,6 +1,7 @@
 #include "db/row_block.h"
 
 #include "db/oci/oci_codec.h"
+#include "db/row_block_text.h"
 
 #include <QtEndian>
 
@@ -36,15 +37,7 @@ qint64 unzigzag(quint64 v) {
     return qint64(v >> 1) ^ -qint64(v & 1);
 }
 
-const u8* getVarint(const u8* p, quint64& v) {
-    v = 0;
-    for (int shift = 0;; shift += 7) {
-        const u8 b = *p++;
-        v |= quint64(b & 0x7f) << shift;
-        if (!(b & 0x80))
-            return p;
-    }
-}
+using stored::readVarint;
 
 [[gnu::always_inline]] inline char* putVarint(char* w, quint64 v) {
     if (v < 0x80) {  // most lengths
@@ -70,11 +63,7 @@ const u8* getVarint(const u8* p, quint64& v) {
     return w;
 }
 
-const u8* skipVarint(const u8* p) {
-    while (*p++ & 0x80) {
-    }
-    return p;
-}
+using stored::passVarint;
 
 }  // namespace
 
@@ -88,15 +77,14 @@ std::pair<const std::uint8_t*, const std::uint8_t*> RowBlock::sharedText(const s
     case kWide1: back = p[0], p += 1; break;
     case kWide2: back = p[0] | quint64(p[1]) << 8, p += 2; break;
     case kWide3: back = p[0] | quint64(p[1]) << 8 | quint64(p[2]) << 16, p += 3; break;
-    default: p = getVarint(p, back);
+    default: p = readVarint(p, back);
     }
     return {at - back, p};
 }
 
 namespace {
 
-// The characters a NUMBER's text is packed from, four bits each.
-constexpr char kNibbles[] = "0123456789.-Ee+";
+using stored::kPackedNumberChars;
 
 int nibbleOf(char16_t c) {
     if (c >= u'0' && c <= u'9')
@@ -517,7 +505,7 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
         quint64 n = p[1];
         const u8* text = p + 2;
         if (n >= 0x80) [[unlikely]]
-            text = getVarint(p + 1, n);
+            text = readVarint(p + 1, n);
         if (n != quint64(len) || !sameBytes(text, data, len))
             continue;
         const quint32 back = here - (slot.at - 1);
@@ -752,7 +740,7 @@ namespace {
         }                                                                                                        \
         [[fallthrough]];                                                                                         \
     case Step::kind
-            switch (st->kind) {
+            switch (int(st->kind)) {  // (with the Checked bit, no enumerator)
             case Step::End: goto whole;
             QZO_CELL_INDICATOR(Text) : w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
             QZO_CELL_INDICATOR(Number) :
@@ -981,12 +969,12 @@ const std::uint8_t* RowBlock::find(int row, int col) const {
             case kNull: break;
             case kInteger:
             case kNumberInt:
-            case kLob: p = skipVarint(p); break;
+            case kLob: p = passVarint(p); break;
             case kShared: p = sharedText(p, tag).second; break;
             case kDateParts:
                 p += 5;
                 if (tag & kHasNanos)
-                    p = skipVarint(p);
+                    p = passVarint(p);
                 if (tag & kHasTz)
                     p += 2;
                 break;
@@ -994,15 +982,15 @@ const std::uint8_t* RowBlock::find(int row, int col) const {
             case kNumberOra: p += 1 + *p; break;
             case kFloat: p += 8; break;
             case kDateTime:
-                p = skipVarint(p);
+                p = passVarint(p);
                 if (tag & kHasNanos)
-                    p = skipVarint(p);
+                    p = passVarint(p);
                 if (tag & kHasTz)
                     p += 2;
                 break;
             default: {  // texts and bytes
                 quint64 n = 0;
-                p = getVarint(p, n) + n;
+                p = readVarint(p, n) + n;
             }
             }
         }
@@ -1032,13 +1020,13 @@ Value RowBlock::value(int row, int col) const {
     quint64 n = 0;
     switch (tag & 0x0f) {
     case kNull: return Value();
-    case kInteger: getVarint(p, n); return Value(unzigzag(n));
-    case kNumberInt: getVarint(p, n); return Value::number(QString::number(unzigzag(n)));
+    case kInteger: readVarint(p, n); return Value(unzigzag(n));
+    case kNumberInt: readVarint(p, n); return Value::number(QString::number(unzigzag(n)));
     case kNumberBcd: {
         const int count = *p++;
         char16_t text[256];
         for (int i = 0; i < count; ++i)
-            text[i] = char16_t(kNibbles[i % 2 ? p[i / 2] & 0x0f : p[i / 2] >> 4]);
+            text[i] = char16_t(kPackedNumberChars[i % 2 ? p[i / 2] & 0x0f : p[i / 2] >> 4]);
         return Value::number(QString::fromUtf16(text, count));
     }
     case kNumberOra: {
@@ -1053,10 +1041,10 @@ Value RowBlock::value(int row, int col) const {
     }
     case kDateTime: {
         OraDateTime dt;
-        p = getVarint(p, n);
+        p = readVarint(p, n);
         dt.seconds = unzigzag(n);
         if (tag & kHasNanos) {
-            p = getVarint(p, n);
+            p = readVarint(p, n);
             dt.nanos = quint32(n);
         }
         if (tag & kHasTz) {
@@ -1080,7 +1068,7 @@ Value RowBlock::value(int row, int col) const {
                                        std::uint8_t((fields & 0x3f) + 1)};
         OraDateTime dt = oci::dateFromBytes(bytes);
         if (tag & kHasNanos) {
-            p = getVarint(p, n);
+            p = readVarint(p, n);
             dt.nanos = quint32(n);
         }
         if (tag & kHasTz) {
@@ -1089,10 +1077,10 @@ Value RowBlock::value(int row, int col) const {
         }
         return Value(dt);
     }
-    case kLob: getVarint(p, n); return Value(m_lobs[size_t(n)]);
+    case kLob: readVarint(p, n); return Value(m_lobs[size_t(n)]);
     default: break;
     }
-    p = getVarint(p, n);
+    p = readVarint(p, n);
     const char* data = reinterpret_cast<const char*>(p);
     switch (tag) {
     case kNumberText: return Value::number(QString::fromUtf8(data, qsizetype(n)));
@@ -1102,20 +1090,6 @@ Value RowBlock::value(int row, int col) const {
     }
     return Value();
 }
-
-namespace {
-// "00" to "99", each pair's two digits in writing order.
-constexpr std::array<char, 200> kDigitPairsOf() {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[size_t(i) * 2] = char('0' + i / 10);
-        pairs[size_t(i) * 2 + 1] = char('0' + i % 10);
-    }
-    return pairs;
-}
-constexpr std::array<char, 200> kDigitPairTable = kDigitPairsOf();
-const char* const kDigitPairs = kDigitPairTable.data();
-}  // namespace
 
 RowBlock::CellText RowBlock::utf8Text(int row, int col, char* buffer, QByteArrayView& text) const {
     const u8* p = findValue(row, col);
@@ -1127,34 +1101,15 @@ RowBlock::CellText RowBlock::utf8Text(int row, int col, char* buffer, QByteArray
     case kNull: return CellText::Null;
     case kInteger:
     case kNumberInt: {
-        getVarint(p, n);
-        const qint64 v = unzigzag(n);
-        // Digits from the end of the buffer backwards, as QString::number writes
-        // them, two at a time: a writer of many rows reads mostly numbers.
+        readVarint(p, n);
         char* const end = buffer + 24;
-        char* w = end;
-        quint64 u = v < 0 ? quint64(0) - quint64(v) : quint64(v);
-        while (u >= 100) {
-            const size_t pair = size_t(u % 100) * 2;
-            u /= 100;
-            w -= 2;
-            std::memcpy(w, kDigitPairs + pair, 2);
-        }
-        if (u >= 10) {
-            w -= 2;
-            std::memcpy(w, kDigitPairs + size_t(u) * 2, 2);
-        } else {
-            *--w = char('0' + u);
-        }
-        if (v < 0)
-            *--w = '-';
+        const char* const w = stored::putDecimal(end, unzigzag(n));
         text = QByteArrayView(w, end - w);
         return (tag & 0x0f) == kInteger ? CellText::Integer : CellText::Number;
     }
     case kNumberBcd: {
         const int count = *p++;
-        for (int i = 0; i < count; ++i)
-            buffer[i] = kNibbles[i % 2 ? p[i / 2] & 0x0f : p[i / 2] >> 4];
+        stored::unpackNumber(p, count, buffer);
         text = QByteArrayView(buffer, count);
         return CellText::Number;
     }
@@ -1171,7 +1126,7 @@ RowBlock::CellText RowBlock::utf8Text(int row, int col, char* buffer, QByteArray
     case kNumberText:
     case kString:
     case kRowId: {
-        p = getVarint(p, n);
+        p = readVarint(p, n);
         text = QByteArrayView(reinterpret_cast<const char*>(p), qsizetype(n));
         if (tag == kString)
             return CellText::String;

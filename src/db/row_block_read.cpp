@@ -3,9 +3,7 @@
 // reading it.
 #include "db/oci/oci_codec.h"
 #include "db/row_block.h"
-
-#include <array>
-#include <cstring>
+#include "db/row_block_text.h"
 
 namespace qzo::db {
 
@@ -13,59 +11,9 @@ namespace {
 
 using u8 = std::uint8_t;
 
-[[gnu::always_inline]] inline const u8* readVarint(const u8* p, quint64& v) {
-    if (!(*p & 0x80)) [[likely]] {  // most lengths
-        v = *p;
-        return p + 1;
-    }
-    v = 0;
-    for (int shift = 0;; shift += 7) {
-        const u8 b = *p++;
-        v |= quint64(b & 0x7f) << shift;
-        if (!(b & 0x80))
-            return p;
-    }
-}
-
-[[gnu::always_inline]] inline const u8* passVarint(const u8* p) {
-    while (*p++ & 0x80) {
-    }
-    return p;
-}
-
-// The characters a NUMBER's packed text is made of, four bits each.
-constexpr char kPackedNumberChars[] = "0123456789.-Ee+";
-
-// "00" to "99", each pair's two digits in writing order.
-constexpr std::array<char, 200> kPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[size_t(i) * 2] = char('0' + i / 10);
-        pairs[size_t(i) * 2 + 1] = char('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// An integer's decimal text, written backwards from `end`; gives its start.
-[[gnu::always_inline]] inline char* putDecimal(char* end, qint64 v) {
-    char* w = end;
-    quint64 u = v < 0 ? quint64(0) - quint64(v) : quint64(v);
-    while (u >= 100) {
-        const size_t pair = size_t(u % 100) * 2;
-        u /= 100;
-        w -= 2;
-        std::memcpy(w, kPairs.data() + pair, 2);
-    }
-    if (u >= 10) {
-        w -= 2;
-        std::memcpy(w, kPairs.data() + size_t(u) * 2, 2);
-    } else {
-        *--w = char('0' + u);
-    }
-    if (v < 0)
-        *--w = '-';
-    return w;
-}
+using stored::passVarint;
+using stored::putDecimal;
+using stored::readVarint;
 
 }  // namespace
 
@@ -101,8 +49,7 @@ void RowBlock::utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* bu
         }
         case kNumberBcd: {
             const int count = *v++;
-            for (int i = 0; i < count; ++i)
-                buffer[i] = kPackedNumberChars[i % 2 ? v[i / 2] & 0x0f : v[i / 2] >> 4];
+            stored::unpackNumber(v, count, buffer);
             texts[c] = QByteArrayView(buffer, count);
             kinds[c] = CellText::Number;
             v += (count + 1) / 2;

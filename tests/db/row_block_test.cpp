@@ -397,10 +397,12 @@ TEST(RowBlockTest, RepeatTablesLentToBlockAfterBlockServeEachAsItsOwn) {
         own.finish();
         EXPECT_EQ(lent->byteSize(), own.byteSize());
         EXPECT_EQ(lent->memoryUsage(), own.memoryUsage());
-        for (int r = 0; r < s.rows; ++r)
-            for (int c = 0; c < s.columns; ++c)
+        for (int r = 0; r < s.rows; ++r) {
+            for (int c = 0; c < s.columns; ++c) {
                 ASSERT_EQ(lent->value(r, c), c == 1 && r % 9 == 4 ? Value() : Value(text(k, c, r, s)))
                     << r << " " << c;
+            }
+        }
         // The repeats were found: a pooled block holds far less than its texts.
         if (s.pool > 0 && s.pool * 4 < s.rows && s.plain == 0)
             EXPECT_LT(lent->byteSize(), size_t(s.rows * s.columns) * 12);
