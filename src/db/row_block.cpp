@@ -29,6 +29,9 @@ constexpr int kMinWindow = 8, kMaxWindow = 128;
 constexpr int kShortestShared = 8;
 // Rows appendRows() writes in one run of its plan.
 constexpr int kRunRows = 128;
+// The date key of no packed date: no seven bytes give it, since its copies of
+// a DATE's fourth byte differ, and no DateFields, whose key's top byte is 0.
+constexpr quint64 kNoDateKey = 0xffffffff00ffffffull;
 
 quint64 zigzag(qint64 v) {
     return (quint64(v) << 1) ^ quint64(v >> 63);
@@ -657,9 +660,8 @@ struct RowBlock::Step {
     Seen* seen = nullptr;
     // The dates: the last packed date's seven bytes and its fields. A column's
     // dates often repeat from row to row (a day's rows, the time of a load),
-    // and an equal date costs a comparison instead of its packing. No packing
-    // gives a key of all ones (a DATE's month of 255, DateFields' eighth byte).
-    quint64 dateKey = ~quint64(0);
+    // and an equal date costs a comparison instead of its packing.
+    quint64 dateKey = kNoDateKey;
     quint64 dateFields = 0;
 };
 
@@ -696,7 +698,7 @@ namespace {
         __attribute__((always_inline)) {
         if (const quint64 key = dateBytesKey(p); key != st.dateKey) {
             if (!packDateBytes(reinterpret_cast<const u8*>(p), st.dateFields)) [[unlikely]] {
-                st.dateKey = ~quint64(0);
+                st.dateKey = kNoDateKey;
                 return putDate(at, reinterpret_cast<const u8*>(p), nanos, hasTz, tz);
             }
             st.dateKey = key;
@@ -707,7 +709,7 @@ namespace {
         __attribute__((always_inline)) {
         if (const quint64 key = dateFieldsKey(p); key != st.dateKey) {
             if (!packDateFields(fieldsAt(p), st.dateFields)) [[unlikely]] {
-                st.dateKey = ~quint64(0);
+                st.dateKey = kNoDateKey;
                 return putDateFields(at, fieldsAt(p), nanos, hasTz, tz);
             }
             st.dateKey = key;

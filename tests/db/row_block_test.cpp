@@ -675,7 +675,8 @@ TEST(RowBlockTest, WholeRowsStopBeforeARowWithACutValue) {
 // each reads as its own, written a whole row at a time or cell by cell alike.
 TEST(RowBlockTest, DatesRepeatedFromRowToRowReadAsTheirOwn) {
     const std::array<std::uint8_t, 7> base = {120, 124, 4, 1, 10, 31, 1};  // 2024-04-01 09:30:00
-    std::vector<std::array<std::uint8_t, 7>> dates;
+    // First, bytes of all ones, which no date before them may be taken for.
+    std::vector<std::array<std::uint8_t, 7>> dates = {{255, 255, 255, 255, 255, 255, 255}};
     for (size_t byte = 0; byte < 7; ++byte) {
         std::array<std::uint8_t, 7> other = base;
         other[byte] = std::uint8_t(other[byte] + 1);
@@ -740,8 +741,8 @@ TEST(RowBlockTest, DatesRepeatedFromRowToRowReadAsTheirOwn) {
         SCOPED_TRACE(r);
         for (int c = 0; c < 4; ++c)
             ASSERT_EQ(rows.value(r, c), cells.value(r, c)) << c;
-        if (ind[size_t(r)] == -1)
-            continue;
+        if (ind[size_t(r)] == -1 || r == 0)
+            continue;  // (the bytes of all ones are no date to compare with)
         const OraDateTime want = oci::dateFromBytes(dates[size_t(r)].data());
         EXPECT_EQ(rows.value(r, 0).toOraDateTime(), want);
         EXPECT_EQ(rows.value(r, 3).toOraDateTime().seconds, want.seconds);
