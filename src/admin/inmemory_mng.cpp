@@ -621,7 +621,7 @@ void TfrmInMemoryMng::ChangeParameter() {
     if (!InputQueryEx(ApplicationTitle(), name + QStringLiteral("の値を変更します。"), value))
         return;
     const TParameterStatement s =
-        ParameterChangeStatement({name, item->text(kParamType), item->text(kParamChange), value});
+        ParameterChangeStatement({name, item->text(kParamType), item->text(kParamChange), value, {}});
     if (!s.refusal.isEmpty()) {
         ShowMessageBox(s.refusal, mb::OK | mb::ICONWARNING);
         return;

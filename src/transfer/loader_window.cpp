@@ -409,8 +409,8 @@ void TfrmLoader::Unload() {
     const TqzListView* chosen = pnlSelect2->lstSelect;
     for (int i = 0; i < chosen->ItemCount(); ++i)
         tables.append({chosen->Items(i)->text(0), chosen->Items(i)->text(1)});
-    const TUnloadSettings settings{o.SaveDir, o.WriteCtlFile, o.WriteDataFile, G_Option.Encoding,
-                                   owner->DBVer};
+    const TUnloadSettings settings{o.SaveDir,         o.WriteCtlFile, o.WriteDataFile,
+                                   G_Option.Encoding, owner->DBVer,   {}};
 
     TUnloadResult result;
     {
