@@ -146,9 +146,8 @@ QStringList SizeUnitItems() {
 void AddSizeUnitBox(QWidget* parent, QBoxLayout* row, QLabel*& lblSize, controls::TqzComboBox*& cmbSize) {
     lblSize = new QLabel(QStringLiteral("サイズ"), parent);
     lblSize->setObjectName(QStringLiteral("lblSize"));
-    cmbSize = new controls::TqzComboBox(parent);
+    cmbSize = new controls::TqzComboBox(controls::TqzComboBox::TStyle::csDropDownList, parent);
     cmbSize->setObjectName(QStringLiteral("cmbSize"));
-    cmbSize->setEditable(false);
     const QSignalBlocker block(cmbSize);
     cmbSize->addItems(SizeUnitItems());
     cmbSize->setCurrentIndex(int(SizeUnitItems().indexOf(QStringLiteral("KB"))));

@@ -286,9 +286,8 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
         return e;
     };
     const auto makeList = [this](const char* name, const QStringList& items) {
-        auto* c = new TqzComboBox(this);
+        auto* c = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, this);
         c->setObjectName(QLatin1String(name));
-        c->setDropDownList(true);
         c->addItems(items);
         c->setCurrentIndex(0);
         return c;

@@ -267,9 +267,8 @@ void TfrmObject::BuildComponents() {
     nameLayout->setContentsMargins(2, 0, 2, 0);
     lblOwner = new QLabel(QStringLiteral("表示"), pnlName);
     lblOwner->setObjectName(QStringLiteral("lblOwner"));
-    cmbTree = new qzo::controls::TqzComboBox(pnlName);
+    cmbTree = new qzo::controls::TqzComboBox(qzo::controls::TqzComboBox::TStyle::csDropDownList, pnlName);
     cmbTree->setObjectName(QStringLiteral("cmbTree"));
-    cmbTree->setDropDownList(true);
     cmbTree->addItems(
         {QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
     cmbTree->setCurrentIndex(0);

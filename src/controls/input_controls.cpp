@@ -1,11 +1,16 @@
 #include "controls/input_controls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QValidator>
 
 #include <cmath>
@@ -224,13 +229,33 @@ public:
 private:
     TqzComboBox::TEditCharCase m_charCase;
 };
+
+// QComboBox::setLineEdit gives an edit that has no completer one of its own,
+// over the box's items, which these boxes never use. An edit handed over with
+// this one set keeps what it has; the box then takes it off again, so it never
+// completes anything and is shared by every box.
+QCompleter* CompleterStandIn() {
+    static QPointer<QCompleter> standIn;
+    if (!standIn)
+        standIn = new QCompleter(QCoreApplication::instance());
+    return standIn;
+}
+
 }  // namespace
 
-TqzComboBox::TqzComboBox(QWidget* parent) : TKeyedInput(parent) {
-    setEditable(true);
+TqzComboBox::TqzComboBox(QWidget* parent) : TqzComboBox(TStyle::csDropDown, parent) {}
+
+TqzComboBox::TqzComboBox(TStyle style, QWidget* parent) : TKeyedInput(parent) {
     setMaxVisibleItems(20);
     setInsertPolicy(QComboBox::NoInsert);
-    prepareLineEdit();
+    if (style == TStyle::csDropDown) {
+        // Not setEditable(true): that also builds the list's pop-up window at
+        // once, and the completer the box would throw away.
+        auto* edit = new QLineEdit(this);
+        edit->setCompleter(CompleterStandIn());
+        setLineEdit(edit);
+        edit->setCompleter(nullptr);
+    }
     applyDisabledLook(this);
 }
 
@@ -247,6 +272,20 @@ void TqzComboBox::prepareLineEdit() {
 void TqzComboBox::setDropDownList(bool on) {
     setEditable(!on);
     prepareLineEdit();
+}
+
+void TqzComboBox::showPopup() {
+    // The list shows a scroll bar when its items overflow it. Qt turns the bar
+    // off in a list that the style shows as a menu (Fusion's drop-down lists);
+    // these boxes keep it, unless the style shows even a free-text box's list
+    // as a menu.
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.editable = true;
+    const bool menuEvenWhenEditable = style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this);
+    view()->setVerticalScrollBarPolicy(isDropDownList() && menuEvenWhenEditable ? Qt::ScrollBarAlwaysOff
+                                                                                : Qt::ScrollBarAsNeeded);
+    QComboBox::showPopup();
 }
 
 void TqzComboBox::setCharCase(TEditCharCase charCase) {

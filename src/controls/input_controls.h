@@ -82,12 +82,17 @@ private:
     bool m_allowMinus = false;
 };
 
+// A box either takes free text with its list as suggestions (csDropDown) or
+// offers only its items (csDropDownList). Give the kind when making the box:
+// a drop-down list made as one is far cheaper than one switched later.
 class TqzComboBox : public TKeyedInput<QComboBox> {
     Q_OBJECT
 public:
     enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+    enum class TStyle { csDropDown, csDropDownList };
 
     explicit TqzComboBox(QWidget* parent = nullptr);
+    explicit TqzComboBox(TStyle style, QWidget* parent = nullptr);
 
     // The text of the edit part, or of the current item in a drop-down list.
     QString Text() const { return currentText(); }
@@ -105,6 +110,8 @@ public:
     // Switches between the drop-down style (free text) and the drop-down list.
     void setDropDownList(bool on);
     bool isDropDownList() const { return !isEditable(); }
+
+    void showPopup() override;
 
 signals:
     void entered();

@@ -154,8 +154,8 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     // Printer
     grpPrinter = named(new QGroupBox(QStringLiteral(" プリンタ "), this), "grpPrinter");
     lblPrinterName = named(new QLabel(QStringLiteral("プリンタ名(&N)"), grpPrinter), "lblPrinterName");
-    cmbPrinterName = named(new TqzComboBox(grpPrinter), "cmbPrinterName");
-    cmbPrinterName->setDropDownList(true);
+    cmbPrinterName =
+        named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, grpPrinter), "cmbPrinterName");
     cmbPrinterName->setMinimumWidth(240);
     lblPrinterName->setBuddy(cmbPrinterName);
     btnProperty = named(new QPushButton(QStringLiteral("プロパティ(&P)..."), grpPrinter), "btnProperty");

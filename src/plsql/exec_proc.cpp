@@ -105,9 +105,8 @@ void TfrmExecProc::BuildComponents() {
     auto* objLayout = new QHBoxLayout(pnlObj);
     objLayout->setContentsMargins(4, 2, 4, 2);
     objLayout->addWidget(new QLabel(QStringLiteral(" サブプログラム"), pnlObj));
-    cmbObj = new TqzComboBox(pnlObj);
+    cmbObj = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlObj);
     cmbObj->setObjectName(QStringLiteral("cmbObj"));
-    cmbObj->setDropDownList(true);
     objLayout->addWidget(cmbObj, 1);
     layout->addWidget(pnlObj);
 

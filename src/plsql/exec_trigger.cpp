@@ -86,9 +86,8 @@ void TfrmExecTrigger::BuildComponents() {
     setting->setContentsMargins(4, 2, 4, 2);
     lblDMLType = new QLabel(QStringLiteral("DML種別"), pnlSetting);
     lblDMLType->setObjectName(QStringLiteral("lblDMLType"));
-    cmbDMLType = new TqzComboBox(pnlSetting);
+    cmbDMLType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlSetting);
     cmbDMLType->setObjectName(QStringLiteral("cmbDMLType"));
-    cmbDMLType->setDropDownList(true);
     cmbDMLType->addItems({QStringLiteral("INSERT"), QStringLiteral("DELETE"), QStringLiteral("UPDATE")});
     setting->addWidget(lblDMLType);
     setting->addWidget(cmbDMLType);

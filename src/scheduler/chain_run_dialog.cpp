@@ -98,9 +98,8 @@ TfrmJobRunMsg::TfrmJobRunMsg(TqzForm* owner) : TChainStepDialog(owner, "frmJobRu
     auto* grpState = new QGroupBox(QStringLiteral("状態"), pnlMiddle);
     grpState->setObjectName(QStringLiteral("grpState"));
     auto* stateRow = new QHBoxLayout(grpState);
-    cmbState = new qzo::controls::TqzComboBox(grpState);
+    cmbState = new qzo::controls::TqzComboBox(qzo::controls::TqzComboBox::TStyle::csDropDownList, grpState);
     cmbState->setObjectName(QStringLiteral("cmbState"));
-    cmbState->setDropDownList(true);
     btnAllState = MakePush(grpState, "btnAllState", QStringLiteral("一括"));
     stateRow->addWidget(cmbState, 1);
     stateRow->addWidget(btnAllState);

@@ -63,9 +63,8 @@ TfrmJobStep::TfrmJobStep(const QString& chainOwner, const QString& chainName, co
     cmbChainSchema = cmbSchema;
     txtChainName = AddChainHeader(chainName);
 
-    cmbStepType = new TqzComboBox(tabDefine);
+    cmbStepType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbStepType->setObjectName(QStringLiteral("cmbStepType"));
-    cmbStepType->setDropDownList(true);
     cmbStepType->addItems(
         {QStringLiteral("プログラム"), QStringLiteral("イベント・スケジュール"), QStringLiteral("チェーン")});
     DefineLayout()->addRow(new QLabel(QStringLiteral("タイプ"), tabDefine), cmbStepType);

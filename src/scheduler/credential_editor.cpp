@@ -50,9 +50,8 @@ TfrmJobCredentials::TfrmJobCredentials(const QString& schema, const QString& obj
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     AddInput(QStringLiteral("パスワード"), txtPassword);
-    cmbDBRole = new TqzComboBox(tabDefine);
+    cmbDBRole = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbDBRole->setObjectName(QStringLiteral("cmbDBRole"));
-    cmbDBRole->setEditable(false);
     cmbDBRole->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     cmbDBRole->addItems({QString(), QStringLiteral("SYSDBA"), QStringLiteral("SYSOPER")});
     AddInput(QStringLiteral("データベース・ロール"), cmbDBRole);

@@ -112,9 +112,8 @@ TfrmJobFileWatcher::TfrmJobFileWatcher(const QString& schema, const QString& obj
     QWidget* sizeRow = Row(tabDefine, "pnlFileMinSize");
     txtFileMinSize = new TqzNumEdit(sizeRow);
     txtFileMinSize->setObjectName(QStringLiteral("txtFileMinSize"));
-    cmbFileMinSize = new TqzComboBox(sizeRow);
+    cmbFileMinSize = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, sizeRow);
     cmbFileMinSize->setObjectName(QStringLiteral("cmbFileMinSize"));
-    cmbFileMinSize->setDropDownList(true);
     cmbFileMinSize->addItems({QStringLiteral("TB"), QStringLiteral("GB"), QStringLiteral("MB"),
                               QStringLiteral("KB"), QStringLiteral("B")});
     sizeRow->layout()->addWidget(txtFileMinSize);

@@ -186,9 +186,8 @@ TfrmJobGroup::TfrmJobGroup(const QString& schema, const QString& objectName)
     resize(900, 560);
     m_qryList = std::make_unique<TqzFormQuery>(this);
 
-    cmbType = new TqzComboBox(tabDefine);
+    cmbType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbType->setObjectName(QStringLiteral("cmbType"));
-    cmbType->setDropDownList(true);
     cmbType->addItems({QStringLiteral("DB_DEST"), QStringLiteral("EXTERNAL_DEST"), kWindow});
     AddInput(QStringLiteral("タイプ"), cmbType);
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this] { Guard([this] { cmbTypeChange(); }); });

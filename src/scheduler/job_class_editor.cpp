@@ -57,9 +57,8 @@ TfrmJobClass::TfrmJobClass(const QString& schema, const QString& objectName)
     txtService = new TqzStrEdit(tabDefine);
     txtService->setObjectName(QStringLiteral("txtService"));
     AddInput(QStringLiteral("データベースサービス"), txtService);
-    cmbLogLevel = new TqzComboBox(tabDefine);
+    cmbLogLevel = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbLogLevel->setObjectName(QStringLiteral("cmbLogLevel"));
-    cmbLogLevel->setEditable(false);
     cmbLogLevel->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     AddInput(QStringLiteral("ログ情報量"), cmbLogLevel);
     txtLogHistory = new TqzNumEdit(tabDefine);

@@ -106,9 +106,8 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     };
     lblState = label("lblState", kStateHead);
     lblArgNum = label("lblArgNum", kArgNumHead);
-    cmbType = new TqzComboBox(tabDefine);
+    cmbType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbType->setObjectName(QStringLiteral("cmbType"));
-    cmbType->setEditable(false);
     cmbType->addItems(JobTypeTexts());
     AddInput(QStringLiteral("タイプ"), cmbType);
 
@@ -123,9 +122,8 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     cmbClsObject = MakePicker(grpClass, "cmbClsObject");
     AddInput(QStringLiteral("オブジェクト"), cmbClsObject, classRows);
 
-    cmbStyle = new TqzComboBox(tabDefine);
+    cmbStyle = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbStyle->setObjectName(QStringLiteral("cmbStyle"));
-    cmbStyle->setEditable(false);
     cmbStyle->addItems({QString(), QStringLiteral("REGULAR"), QStringLiteral("LIGHTWEIGHT")});
     AddInput(QStringLiteral("スタイル"), cmbStyle);
     chkEnabled = new TqzCheckBox(QStringLiteral("使用可能"), tabDefine);

@@ -216,9 +216,8 @@ TfrmJobProgram::TfrmJobProgram(const QString& schema, const QString& objectName)
         AddInput(label, input, rows);
     };
 
-    cmbType = new TqzComboBox(tabDefine);
+    cmbType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbType->setObjectName(QStringLiteral("cmbType"));
-    cmbType->setEditable(false);
     cmbType->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     cmbType->addItems(ProgramTypeTexts());
     AddInput(QStringLiteral("タイプ"), cmbType);

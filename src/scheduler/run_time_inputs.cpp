@@ -170,9 +170,8 @@ void FillOnDropDown(TfrmSchedulerEditor* editor, TDropDownCombo* combo, std::fun
 void TRunTimeControls::BuildRunTimeInputs(TfrmSchedulerEditor* editor, QWidget* parent, QFormLayout* rows,
                                           bool withSchedule, const TAddInput& add) {
     m_runTimeRows = rows;
-    cmbRunTimeType = new TqzComboBox(parent);
+    cmbRunTimeType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, parent);
     cmbRunTimeType->setObjectName(QStringLiteral("cmbRunTimeType"));
-    cmbRunTimeType->setEditable(false);
     add(QString(), cmbRunTimeType, rows);
     txtStDate = Edit(parent, "txtStDate");
     add(QStringLiteral("開始日"), txtStDate, rows);

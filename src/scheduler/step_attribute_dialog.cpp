@@ -39,9 +39,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption) {
 }
 
 TqzComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items) {
-    auto* c = new TqzComboBox(parent);
+    auto* c = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, parent);
     c->setObjectName(QString::fromLatin1(name));
-    c->setDropDownList(true);
     c->addItems(items);
     return c;
 }

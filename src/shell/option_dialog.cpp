@@ -346,8 +346,8 @@ TRadioGroup* TfrmOption::radio(const char* name, const char* caption, const QStr
 }
 
 TqzComboBox* TfrmOption::combo(const char* name, const QStringList& items, int TqzOption::*field) {
-    auto* box = make<TqzComboBox>(name);
-    box->setDropDownList(true);
+    auto* box = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, this);
+    box->setObjectName(QString::fromLatin1(name));
     box->addItems(items);
     m_form.Index(box, G_Option, field);
     return box;
@@ -533,8 +533,8 @@ QWidget* TfrmOption::buildDefinePage() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
     v->addWidget(label("各種オブジェクト定義画面の、共通設定を入力します。", page));
-    auto* cmbOpenMode = make<TqzComboBox>("cmbOpenMode");
-    cmbOpenMode->setDropDownList(true);
+    auto* cmbOpenMode = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, this);
+    cmbOpenMode->setObjectName(QStringLiteral("cmbOpenMode"));
     cmbOpenMode->addItems(
         {QStringLiteral("定義情報"), QStringLiteral("ソース情報"), QStringLiteral("データ")});
     m_form.Add([cmbOpenMode] { cmbOpenMode->setCurrentIndex(int(G_Option.OpenMode)); },

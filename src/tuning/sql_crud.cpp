@@ -149,9 +149,8 @@ void TfrmSQLCRUD::BuildComponents() {
     auto* schemaLayout = new QHBoxLayout(schema);
     schemaLayout->setContentsMargins(2, 2, 2, 2);
     schemaLayout->addWidget(new QLabel(QStringLiteral("所有者"), schema));
-    cmbOwner = new TqzComboBox(schema);
+    cmbOwner = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, schema);
     cmbOwner->setObjectName(QStringLiteral("cmbOwner"));
-    cmbOwner->setDropDownList(true);
     cmbOwner->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     cmbOwner->setMaxVisibleItems(20);
     schemaLayout->addWidget(cmbOwner, 1);

@@ -3,11 +3,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace qzo::controls;
 
@@ -20,10 +26,11 @@ template <typename T> struct FocusForm {
     QLineEdit* before;
     T* control;
     QLineEdit* after;
-    FocusForm() {
+    // The control is made with args and the form as its parent.
+    template <typename... Args> explicit FocusForm(Args... args) {
         auto* lay = new QVBoxLayout(&form);
         before = new QLineEdit(&form);
-        control = new T(&form);
+        control = new T(args..., &form);
         after = new QLineEdit(&form);
         lay->addWidget(before);
         lay->addWidget(control);
@@ -311,25 +318,129 @@ TEST(TqzComboBox, BaselineAndKeysInEditableStyle) {
 }
 
 TEST(TqzComboBox, DropDownListMovesOnLeftRightAndChangesItemOnUpDown) {
-    FocusForm<TqzComboBox> f;
-    TqzComboBox* c = f.control;
-    c->setDropDownList(true);
-    c->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-    c->setText(QStringLiteral("b"));
-    EXPECT_EQ(c->currentIndex(), 1);
-    c->Save();
-    c->setFocus();
-    QTest::keyClick(c, Qt::Key_Down);
-    EXPECT_EQ(f.focus(), c);
-    EXPECT_EQ(c->Text(), QStringLiteral("C"));
-    EXPECT_TRUE(c->IsChanged());
-    QTest::keyClick(c, Qt::Key_Up);
-    EXPECT_FALSE(c->IsChanged());
-    QTest::keyClick(c, Qt::Key_Right);
-    EXPECT_EQ(f.focus(), f.after);
-    c->setFocus();
-    QTest::keyClick(c, Qt::Key_Left);
-    EXPECT_EQ(f.focus(), f.before);
+    // A list made as one and a free-text box switched to a list behave alike.
+    for (const bool madeAsList : {true, false}) {
+        SCOPED_TRACE(madeAsList ? "made as a list" : "switched to a list");
+        auto f = madeAsList ? std::make_unique<FocusForm<TqzComboBox>>(TqzComboBox::TStyle::csDropDownList)
+                            : std::make_unique<FocusForm<TqzComboBox>>();
+        TqzComboBox* c = f->control;
+        if (!madeAsList)
+            c->setDropDownList(true);
+        c->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        c->setText(QStringLiteral("b"));
+        EXPECT_EQ(c->currentIndex(), 1);
+        c->Save();
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Down);
+        EXPECT_EQ(f->focus(), c);
+        EXPECT_EQ(c->Text(), QStringLiteral("C"));
+        EXPECT_TRUE(c->IsChanged());
+        QTest::keyClick(c, Qt::Key_Up);
+        EXPECT_FALSE(c->IsChanged());
+        QTest::keyClick(c, Qt::Key_Right);
+        EXPECT_EQ(f->focus(), f->after);
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Left);
+        EXPECT_EQ(f->focus(), f->before);
+
+        // Enter moves on; an entry with AutoSave takes the item then shown as the baseline.
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Return);
+        EXPECT_EQ(f->focus(), f->after);
+        c->setCurrentIndex(2);
+        c->setAutoSave(true);
+        int entries = 0;
+        QObject::connect(c, &TqzComboBox::entered, c, [&] {
+            ++entries;
+            EXPECT_EQ(c->SaveValue(), QStringLiteral("B")) << "entered runs before the baseline is taken";
+        });
+        c->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(entries, 1);
+        EXPECT_EQ(c->SaveValue(), QStringLiteral("C"));
+        EXPECT_FALSE(c->IsChanged());
+    }
+}
+
+TEST(TqzComboBox, EveryWayOfMakingABoxGivesItsKindWithoutACompleter) {
+    using S = TqzComboBox::TStyle;
+    struct Case {
+        const char* how;
+        std::function<TqzComboBox*()> make;
+        bool editable;
+    } cases[] = {
+        {"made free-text", [] { return new TqzComboBox; }, true},
+        {"made as csDropDown", [] { return new TqzComboBox(S::csDropDown); }, true},
+        {"made as csDropDownList", [] { return new TqzComboBox(S::csDropDownList); }, false},
+        {"free text switched to a list",
+         [] {
+             auto* c = new TqzComboBox;
+             c->setDropDownList(true);
+             return c;
+         },
+         false},
+        {"list switched to free text",
+         [] {
+             auto* c = new TqzComboBox(S::csDropDownList);
+             c->setDropDownList(false);
+             return c;
+         },
+         true},
+        {"free text switched to a list and back",
+         [] {
+             auto* c = new TqzComboBox;
+             c->setDropDownList(true);
+             c->setDropDownList(false);
+             return c;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::unique_ptr<TqzComboBox> box(c.make());
+        EXPECT_EQ(box->isEditable(), c.editable);
+        EXPECT_EQ(box->isDropDownList(), !c.editable);
+        EXPECT_EQ(box->lineEdit() != nullptr, c.editable);
+        EXPECT_EQ(box->completer(), nullptr);
+        EXPECT_EQ(box->maxVisibleItems(), 20);
+        box->addItems({QStringLiteral("SCOTT"), QStringLiteral("SYSTEM")});
+        if (c.editable) {
+            // Shown with the focus: a completer completes only what is typed there.
+            box->show();
+            QApplication::setActiveWindow(box.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+            box->setFocus();
+            box->setText(QString());
+            QTest::keyClicks(box.get(), QStringLiteral("SC"));
+            EXPECT_EQ(box->Text(), QStringLiteral("SC")) << "typing the start of an item completes nothing";
+            box->setText(QStringLiteral("free text"));
+            EXPECT_EQ(box->Text(), QStringLiteral("free text"));
+            EXPECT_EQ(box->count(), 2);
+        } else {
+            box->setText(QStringLiteral("system"));
+            EXPECT_EQ(box->Text(), QStringLiteral("SYSTEM")) << "the item is found whatever its case";
+            box->setText(QStringLiteral("free text"));
+            EXPECT_EQ(box->currentIndex(), -1);
+            EXPECT_EQ(box->Text(), QString());
+        }
+    }
+}
+
+TEST(TqzComboBox, CharCaseFiltersTheTextOfABoxSwitchedToFreeText) {
+    for (const auto charCase :
+         {TqzComboBox::TEditCharCase::ecUpperCase, TqzComboBox::TEditCharCase::ecLowerCase}) {
+        const bool upper = charCase == TqzComboBox::TEditCharCase::ecUpperCase;
+        SCOPED_TRACE(upper ? "upper case" : "lower case");
+        TqzComboBox c(TqzComboBox::TStyle::csDropDownList);
+        c.setCharCase(charCase);
+        c.setDropDownList(false);
+        EXPECT_EQ(c.completer(), nullptr);
+        QTest::keyClicks(&c, QStringLiteral("Scott"));
+        EXPECT_EQ(c.Text(), upper ? QStringLiteral("SCOTT") : QStringLiteral("scott"));
+        c.setCharCase(TqzComboBox::TEditCharCase::ecNormal);
+        QTest::keyClicks(&c, QStringLiteral("Db"));
+        EXPECT_EQ(c.Text(), upper ? QStringLiteral("SCOTTDb") : QStringLiteral("scottDb"));
+    }
 }
 
 TEST(TqzComboBox, UpperCaseCharCaseConvertsTypedText) {
@@ -337,6 +448,101 @@ TEST(TqzComboBox, UpperCaseCharCaseConvertsTypedText) {
     c.setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     QTest::keyClicks(&c, QStringLiteral("scott"));
     EXPECT_EQ(c.Text(), QStringLiteral("SCOTT"));
+}
+
+namespace {
+
+// A style that shows every list as a menu, free-text boxes' lists too.
+class EveryListAMenuStyle : public QProxyStyle {
+public:
+    EveryListAMenuStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+struct PopupLook {
+    QRect place;  // the pop-up's geometry, from the box's top left corner
+    Qt::ScrollBarPolicy scrollBarPolicy = Qt::ScrollBarAsNeeded;
+    bool scrollBarShown = false;
+    QString delegate;
+};
+
+// Opens the box's list with F4 in a window of its own at a fixed place on the
+// screen, with more items than fit, and reads how the list shows.
+PopupLook OpenedLook(QComboBox* box, QStyle* style) {
+    QWidget form;
+    form.move(120, 90);
+    auto* lay = new QVBoxLayout(&form);
+    box->setParent(&form);
+    box->setStyle(style);
+    lay->addWidget(box);
+    for (int i = 0; i < 60; ++i)
+        box->addItem(QStringLiteral("ITEM_%1").arg(i));
+    box->setCurrentIndex(30);
+    form.resize(260, 60);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F4);
+    QApplication::processEvents();
+    PopupLook look;
+    QAbstractItemView* view = box->view();
+    EXPECT_TRUE(view->isVisible());
+    look.place = view->window()->geometry().translated(-box->mapToGlobal(QPoint(0, 0)));
+    look.scrollBarPolicy = view->verticalScrollBarPolicy();
+    look.scrollBarShown = view->verticalScrollBar()->isVisible();
+    look.delegate = QString::fromLatin1(view->itemDelegate()->metaObject()->className());
+    box->hidePopup();
+    QApplication::processEvents();
+    EXPECT_FALSE(view->isVisible());
+    delete box;
+    return look;
+}
+
+}  // namespace
+
+TEST(TqzComboBox, PopupIsPlacedAsQtPlacesItsOwnAndKeepsItsScrollBar) {
+    // Qt turns the scroll bar off in a list the style shows as a menu; the
+    // program's lists keep it, unless even a free-text box's list is a menu.
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    EveryListAMenuStyle menus;
+    struct Style {
+        const char* name;
+        QStyle* style;
+        bool listIsMenu, freeTextIsMenu;
+    } styles[] = {{"Fusion", fusion.get(), true, false},
+                  {"Windows", windows.get(), false, false},
+                  {"every list a menu", &menus, true, true}};
+    enum Made { kFreeText, kList, kSwitchedToList };
+    for (const Style& st : styles) {
+        for (const Made made : {kFreeText, kList, kSwitchedToList}) {
+            SCOPED_TRACE(std::string(st.name) + (made == kFreeText ? ", free text"
+                                                 : made == kList   ? ", made as a list"
+                                                                   : ", switched to a list"));
+            auto* qt = new QComboBox;
+            qt->setEditable(made == kFreeText);
+            qt->setMaxVisibleItems(20);
+            const PopupLook expected = OpenedLook(qt, st.style);
+            auto* ours =
+                made == kList ? new TqzComboBox(TqzComboBox::TStyle::csDropDownList) : new TqzComboBox;
+            if (made == kSwitchedToList)
+                ours->setDropDownList(true);
+            const PopupLook look = OpenedLook(ours, st.style);
+            const bool isMenu = made == kFreeText ? st.freeTextIsMenu : st.listIsMenu;
+            EXPECT_EQ(look.delegate, QLatin1String(isMenu ? "QComboMenuDelegate" : "QComboBoxDelegate"));
+            EXPECT_EQ(look.delegate, expected.delegate);
+            EXPECT_EQ(look.place, expected.place);
+            const bool bar = made == kFreeText || !st.freeTextIsMenu;
+            EXPECT_EQ(look.scrollBarPolicy, bar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            EXPECT_EQ(look.scrollBarShown, bar);
+        }
+    }
 }
 
 TEST(TqzCheckBox, ThreeStateBaseline) {
@@ -409,7 +615,8 @@ TEST(InputControls, DisabledEditsAndCombosShowTheButtonFace) {
     TqzStrEdit edit;
     TqzNumEdit num;
     TqzComboBox combo;
-    for (QWidget* w : std::initializer_list<QWidget*>{&edit, &num, &combo}) {
+    TqzComboBox list(TqzComboBox::TStyle::csDropDownList);
+    for (QWidget* w : std::initializer_list<QWidget*>{&edit, &num, &combo, &list}) {
         const QPalette p = w->palette();
         EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Active, QPalette::Button))
             << w->metaObject()->className();

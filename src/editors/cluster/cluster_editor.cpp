@@ -148,9 +148,8 @@ void TfrmCluster::BuildPages() {
     lblClusterSize = label("lblClusterSize", QStringLiteral("サイズ"));
     txtSize = new TqzNumEdit(attributes);
     txtSize->setObjectName(QStringLiteral("txtSize"));
-    cmbSize = new TqzComboBox(attributes);
+    cmbSize = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, attributes);
     cmbSize->setObjectName(QStringLiteral("cmbSize"));
-    cmbSize->setDropDownList(true);
     cmbSize->addItems(kSizeUnits);
     cmbSize->setMaxVisibleItems(20);
     cmbSize->setCurrentIndex(-1);

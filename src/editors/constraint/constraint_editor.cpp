@@ -135,9 +135,8 @@ QWidget* TfrmConst::BuildDefinePage() {
     tableBox->onDropDown = [this] { FillTables(cmbTableName, cmbSchema->Text()); };
     auto* typeLabel = new QLabel(QStringLiteral("タイプ"), pnlObj);
     typeLabel->setObjectName(QStringLiteral("lblConstType"));
-    cmbConstType = new TqzComboBox(pnlObj);
+    cmbConstType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlObj);
     cmbConstType->setObjectName(QStringLiteral("cmbConstType"));
-    cmbConstType->setDropDownList(true);
     cmbConstType->addItems(ConstraintTypeTexts());
     objLayout->addWidget(tableLabel);
     objLayout->addWidget(cmbTableName, 1);

@@ -20,9 +20,8 @@ namespace qzo::editors {
 namespace {
 
 TqzComboBox* MakeList(QWidget* parent, const char* name) {
-    auto* c = new TqzComboBox(parent);
+    auto* c = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, parent);
     c->setObjectName(QString::fromLatin1(name));
-    c->setDropDownList(true);
     c->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     return c;
 }

@@ -50,9 +50,8 @@ TfraLocation::TfraLocation(QWidget* parent) : QWidget(parent) {
     auto* defRow = new QHBoxLayout;
     lblDefDir = new QLabel(QStringLiteral("デフォルト・ディレクトリ"), pnlTop);
     lblDefDir->setObjectName(QStringLiteral("lblDefDir"));
-    cmbDefDir = new TqzComboBox(pnlTop);
+    cmbDefDir = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlTop);
     cmbDefDir->setObjectName(QStringLiteral("cmbDefDir"));
-    cmbDefDir->setDropDownList(true);
     cmbDefDir->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     cmbDefDir->setMaxVisibleItems(20);
     defRow->addWidget(lblDefDir);

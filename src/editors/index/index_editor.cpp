@@ -150,9 +150,8 @@ QWidget* TfrmIndex::BuildDefinePage() {
     auto* grid = new QGridLayout(top);
     auto* typeLabel = new QLabel(QStringLiteral("タイプ"), top);
     typeLabel->setObjectName(QStringLiteral("lblIndexType"));
-    cmbIndexType = new TqzComboBox(top);
+    cmbIndexType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, top);
     cmbIndexType->setObjectName(QStringLiteral("cmbIndexType"));
-    cmbIndexType->setDropDownList(true);
     chkUnique = new TqzCheckBox(QStringLiteral("重複不可"), top);
     chkUnique->setObjectName(QStringLiteral("chkUnique"));
     chkBitmap = new TqzCheckBox(QStringLiteral("ビットマップ"), top);

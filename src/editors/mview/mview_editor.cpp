@@ -100,11 +100,10 @@ void TfrmMView::BuildPages() {
     pnlRefresh = new QWidget(tabDefine);
     pnlRefresh->setObjectName(QStringLiteral("pnlRefresh"));
     auto* grid = new QGridLayout(pnlRefresh);
-    cmbType = new TqzComboBox(pnlRefresh);
+    cmbType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlRefresh);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->addItems(
         {QStringLiteral("完全(COMPLETE)"), QStringLiteral("高速(FAST)"), QStringLiteral("強制(FORCE)")});
-    cmbType->setDropDownList(true);
     cmbType->setCurrentIndex(0);
     chkUpdate = new TqzCheckBox(pnlRefresh);
     chkUpdate->setObjectName(QStringLiteral("chkUpdate"));

@@ -123,9 +123,8 @@ void TfrmMViewlog::BuildPages() {
     lblTableName = label("lblTableName", QStringLiteral("テーブル"));
     cmbTableName = combo("cmbTableName");
     lblKey = label("lblKey", QStringLiteral("キー記録"));
-    cmbKey = new TqzComboBox(pnlTable);
+    cmbKey = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlTable);
     cmbKey->setObjectName(QStringLiteral("cmbKey"));
-    cmbKey->setDropDownList(true);
     cmbKey->addItems(
         {QStringLiteral("PRIMARY KEY"), QStringLiteral("ROWID"), QStringLiteral("PRIMARY KEY, ROWID")});
     cmbKey->setCurrentIndex(-1);

@@ -177,11 +177,9 @@ void TfrmPdb::BuildForm() {
 
     tabClone = page("tabClone");
     auto* clone = new QGridLayout(tabClone);
-    cmbSourcePdb = combo(new TqzComboBox(tabClone), "cmbSourcePdb", {});
-    cmbSourcePdb->setDropDownList(true);
-    cmbDbLink = new TFillOnDropCombo(tabClone);
+    cmbSourcePdb = combo(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabClone), "cmbSourcePdb", {});
+    cmbDbLink = new TFillOnDropCombo(TqzComboBox::TStyle::csDropDownList, tabClone);
     combo(cmbDbLink, "cmbDbLink", {});
-    cmbDbLink->setDropDownList(true);
     cmbDbLink->onDropDown = [this] { LoadDbLinkList(); };
     row(clone, 0, QStringLiteral("ソースPDB"), cmbSourcePdb);
     row(clone, 1, QStringLiteral("DBリンク"), cmbDbLink);
@@ -191,8 +189,8 @@ void TfrmPdb::BuildForm() {
     tabPlugIn = page("tabPlugIn");
     auto* plugin = new QGridLayout(tabPlugIn);
     txtXmlFile = edit(tabPlugIn, "txtXmlFile", false);
-    cmbDefChangePath = combo(new TqzComboBox(tabPlugIn), "cmbDefChangePath", {kNone, QStringLiteral("変更")});
-    cmbDefChangePath->setDropDownList(true);
+    cmbDefChangePath = combo(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabPlugIn),
+                             "cmbDefChangePath", {kNone, QStringLiteral("変更")});
     grdDefChangePath =
         MakePairGrid(tabPlugIn, "grdDefChangePath", QStringLiteral("定義パス"), QStringLiteral("移動後パス"));
     row(plugin, 0, QStringLiteral("XMLファイル"), txtXmlFile);
@@ -238,10 +236,9 @@ void TfrmPdb::BuildForm() {
         value->setMaxLength(9);
         value->setText(QStringLiteral("0"));
         connect(value, &QLineEdit::textChanged, this, [this] { OnChange(); });
-        unit = combo(new TqzComboBox(grpSize), unitName,
+        unit = combo(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, grpSize), unitName,
                      {QStringLiteral("TB"), QStringLiteral("GB"), QStringLiteral("MB"), QStringLiteral("KB"),
                       QStringLiteral("B")});
-        unit->setDropDownList(true);
         unit->setCurrentIndex(1);
         size->addWidget(check, r, 0);
         size->addWidget(new QLabel(label, grpSize), r, 1);
@@ -253,10 +250,9 @@ void TfrmPdb::BuildForm() {
     limit(1, "chkSizeLimitTemp", "txtSizeLimitTemp", "cmbSizeLimitTempUnit",
           QStringLiteral("一時表領域サイズ"), chkSizeLimitTemp, txtSizeLimitTemp, cmbSizeLimitTempUnit);
     storage->addWidget(grpSize, 1, 0, 1, 2);
-    cmbFileConv = new TqzComboBox(tabStorage);
+    cmbFileConv = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabStorage);
     cmbFileConv->setObjectName(QStringLiteral("cmbFileConv"));
     cmbFileConv->addItems({kNone, QStringLiteral("直接変更")});
-    cmbFileConv->setDropDownList(true);
     row(storage, 2, QStringLiteral("ファイル名の変更"), cmbFileConv);
     grdFiles = MakePairGrid(tabStorage, "grdFiles", QStringLiteral("変換前"), QStringLiteral("変換後"));
     storage->addWidget(grdFiles, 3, 0, 1, 2);

@@ -166,10 +166,9 @@ void TfrmTBS::BuildStoragePanel() {
         return l;
     };
     auto combo = [this](const char* name, const QStringList& items) {
-        auto* c = new TqzComboBox(pnlStorage);
+        auto* c = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlStorage);
         c->setObjectName(QString::fromLatin1(name));
         c->addItems(items);
-        c->setDropDownList(true);
         c->setMaxVisibleItems(20);
         c->setCurrentIndex(-1);
         return c;

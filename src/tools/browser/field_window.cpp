@@ -188,9 +188,8 @@ TfrmField::TfrmField(TfrmObject* owner)
     btnMview = kindButton("btnMview", QStringLiteral("マテリアライズドビュー表示"), otMaterializedView);
     btnSynonym = kindButton("btnSynonym", QStringLiteral("シノニム表示"), otSynonym);
     top->addWidget(tolOption);
-    cmbOwner = new controls::TqzComboBox(this);
+    cmbOwner = new controls::TqzComboBox(controls::TqzComboBox::TStyle::csDropDownList, this);
     cmbOwner->setObjectName(QStringLiteral("cmbOwner"));
-    cmbOwner->setDropDownList(true);
     cmbOwner->setMaxVisibleItems(20);
     top->addWidget(cmbOwner, 1);
     auto* pnlPersonalColor = new QWidget(this);

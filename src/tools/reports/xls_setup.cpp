@@ -110,9 +110,8 @@ TfrmXLSSetup::TfrmXLSSetup(QWidget* owner) : QDialog(owner) {
     txtBodyTop->setObjectName(QStringLiteral("txtBodyTop"));
     txtBodyCount = new controls::TqzNumEdit(page);
     txtBodyCount->setObjectName(QStringLiteral("txtBodyCount"));
-    cmbDataType = new controls::TqzComboBox(page);
+    cmbDataType = new controls::TqzComboBox(controls::TqzComboBox::TStyle::csDropDownList, page);
     cmbDataType->setObjectName(QStringLiteral("cmbDataType"));
-    cmbDataType->setDropDownList(true);
     rdoOutputType = new QGroupBox(QStringLiteral(" 複数データ出力時 "), page);
     rdoOutputType->setObjectName(QStringLiteral("rdoOutputType"));
     auto* outputLayout = new QHBoxLayout(rdoOutputType);

@@ -76,9 +76,8 @@ TfrmTemplate::TfrmTemplate(const QString& folder, QWidget* parent)
     txtFind->setAutoSave(true);
     find->addWidget(txtFind, 1);
     find->addWidget(new QLabel(QStringLiteral("Ver."), pnlFind));
-    cmbVersion = new qzo::controls::TqzComboBox(pnlFind);
+    cmbVersion = new qzo::controls::TqzComboBox(qzo::controls::TqzComboBox::TStyle::csDropDownList, pnlFind);
     cmbVersion->setObjectName(QStringLiteral("cmbVersion"));
-    cmbVersion->setDropDownList(true);
     find->addWidget(cmbVersion);
     left->addWidget(pnlFind);
     lstTemplate = new QTreeWidget(pnlLeft);

@@ -330,8 +330,7 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     v->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     lblSetType = MakeLabel(QStringLiteral("設定値"), "lblSetType", panel);
-    cmbSetType = Named(new TqzComboBox(panel), "cmbSetType");
-    cmbSetType->setDropDownList(true);
+    cmbSetType = Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, panel), "cmbSetType");
     cmbSetType->setMaxVisibleItems(20);
     lblNull = MakeLabel(QStringLiteral("NULL比率(%)"), "lblNull", panel);
     txtNull = Named(new TqzNumEdit(panel), "txtNull");
@@ -402,8 +401,7 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     tabMasterColumn = page("tabMasterColumn");
     {
         auto* l = new QHBoxLayout(tabMasterColumn);
-        cmbColumn = Named(new TqzComboBox(tabMasterColumn), "cmbColumn");
-        cmbColumn->setDropDownList(true);
+        cmbColumn = Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabMasterColumn), "cmbColumn");
         l->addWidget(MakeLabel(QStringLiteral("項目名"), "lblColumn", tabMasterColumn));
         l->addWidget(cmbColumn, 1);
         l->setAlignment(Qt::AlignTop);
@@ -411,8 +409,7 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     tabStr = page("tabStr");
     {
         auto* g = new QGridLayout(tabStr);
-        cmbStrType = Named(new TqzComboBox(tabStr), "cmbStrType");
-        cmbStrType->setDropDownList(true);
+        cmbStrType = Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabStr), "cmbStrType");
         cmbStrType->addItems(kStrTypeNames);
         lblStrDigit = MakeLabel(QStringLiteral("最大桁数"), "lblStrDigit", tabStr);
         txtStrDigit = Named(new TqzNumEdit(tabStr), "txtStrDigit");
@@ -427,8 +424,7 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     tabDate = page("tabDate");
     {
         auto* g = new QGridLayout(tabDate);
-        cmbDateType = Named(new TqzComboBox(tabDate), "cmbDateType");
-        cmbDateType->setDropDownList(true);
+        cmbDateType = Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDate), "cmbDateType");
         cmbDateType->addItems(kDateTypeNames);
         dtpDateFrom = Named(new QDateEdit(tabDate), "dtpDateFrom");
         dtpDateTo = Named(new QDateEdit(tabDate), "dtpDateTo");
@@ -447,10 +443,10 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     tabTemplate = page("tabTemplate");
     {
         auto* g = new QGridLayout(tabTemplate);
-        cmbTemplate1 = Named(new TqzComboBox(tabTemplate), "cmbTemplate1");
-        cmbTemplate2 = Named(new TqzComboBox(tabTemplate), "cmbTemplate2");
-        cmbTemplate1->setDropDownList(true);
-        cmbTemplate2->setDropDownList(true);
+        cmbTemplate1 =
+            Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabTemplate), "cmbTemplate1");
+        cmbTemplate2 =
+            Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabTemplate), "cmbTemplate2");
         txtTemplateSep = Named(new TqzStrEdit(tabTemplate), "txtTemplateSep");
         g->addWidget(MakeLabel(QStringLiteral("テンプレート1"), "lblTemplate1", tabTemplate), 0, 0);
         g->addWidget(cmbTemplate1, 0, 1);
