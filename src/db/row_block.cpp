@@ -635,7 +635,8 @@ char* RowBlock::putDateTime(char* w, const OraDateTime& dt) {
 // what its source has beside its values.
 struct RowBlock::Step {
     enum Kind : std::uint8_t {
-        Text,         // UTF-8, shared with an earlier equal text while the column looks for repeats
+        Text,         // UTF-8 of a column that looks for no repeats in the run
+        Looking,      // UTF-8, shared with an earlier equal text while the column looks for repeats
         Number,       // a NUMBER's length byte and bytes, in a stride of 17 bytes or more
         Double,       // eight bytes
         Date,         // a DATE's seven bytes
@@ -744,7 +745,8 @@ namespace {
     case Step::kind
             switch (int(st->kind)) {  // (with the Checked bit, no enumerator)
             case Step::End: goto whole;
-            QZO_CELL_INDICATOR(Text) : w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
+            QZO_CELL_INDICATOR(Text) : w = putPlain(w, st->tag, p, st->len[r]); break;
+            QZO_CELL_INDICATOR(Looking) : w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
             QZO_CELL_INDICATOR(Number) :
                 // A define buffer holds 22 bytes a NUMBER: one copy of a fixed
                 // 16 reads no further than its own.
@@ -802,6 +804,23 @@ bool anyIndicator(const qint16* ind, int n) {
         any |= quint16(ind[i]);
     return any != 0;
 }
+// Whether any of n text lengths is kShortestShared or more: the lengths ORed
+// together, four to a word, hold a bit of 8 or above then.
+// A column of mostly long texts answers at its first row.
+bool anyLong(const quint16* len, int n) {
+    static_assert(kShortestShared == 8);
+    constexpr quint64 kLong = 0xfff8fff8fff8fff8ull;
+    int i = 0;
+    for (; i + 16 <= n; i += 16)
+        if (((load64(len + i) | load64(len + i + 4)) | (load64(len + i + 8) | load64(len + i + 12))) & kLong)
+            return true;
+    quint64 any = 0;
+    for (; i + 4 <= n; i += 4)
+        any |= load64(len + i);
+    for (; i < n; ++i)
+        any |= len[i];
+    return (any & kLong) != 0;
+}
 }  // namespace
 
 int RowBlock::appendRows(const Source* sources, int rows) {
@@ -851,9 +870,16 @@ int RowBlock::appendRows(const Source* sources, int rows) {
     int done = 0;
     while (done < rows) {
         const int n = std::min(rows - done, kRunRows);
-        for (Step* st = steps; st->kind != Step::End; ++st)
-            st->kind =
-                Step::Kind(anyIndicator(st->ind, n) ? st->kind | Step::Checked : st->kind & ~Step::Checked);
+        for (Step* st = steps; st->kind != Step::End; ++st) {
+            int kind = st->kind & ~Step::Checked;
+            // A text column looks for repeats in the run only while it still
+            // does and some of its texts are long enough to share.
+            if (st->tag != kNull)
+                kind = !st->seen->off && st->stride >= size_t(kShortestShared) && anyLong(st->len, n)
+                           ? Step::Looking
+                           : Step::Text;
+            st->kind = Step::Kind(anyIndicator(st->ind, n) ? kind | Step::Checked : kind);
+        }
         const int written = writeRows(steps, n, rowRoom);
         done += written;
         if (written < n)
