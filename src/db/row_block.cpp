@@ -472,8 +472,11 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
 [[gnu::always_inline]] inline char* RowBlock::putUtf8(char* w, int col, Tag tag, const char* data, int len) {
     if (len >= kShortestShared && col < 4096) {
         Seen& seen = m_seen[size_t(col)];
-        if (!seen.off)
+        if (!seen.off) {
+            if (seen.table.empty()) [[unlikely]]
+                startSeen(seen);
             return shareAt(w, seen, tag, data, len);
+        }
     }
     return putPlain(w, tag, data, len);
 }
@@ -481,10 +484,9 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
 // The look-up of a repeat is the most frequent step of a fetch of repeating
 // texts: it is written in line, and only what a new text needs (remembering it,
 // growing the table, judging the window) is called.
+// The column's table is ready (see startSeen()).
 [[gnu::always_inline]] inline char* RowBlock::shareAt(char* w, Seen& seen, Tag tag, const char* data,
                                                       int len) {
-    if (seen.table.empty()) [[unlikely]]
-        startSeen(seen);
     const u8* base = reinterpret_cast<const u8*>(m_data.get());
     const quint32 here = quint32(w - m_data.get());
     // Never 0, the hash of a free slot, so that a slot of the same hash is taken;
@@ -501,15 +503,24 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
                 break;
             continue;
         }
-        // The cell's tag and length, then its bytes.
+        // The cell's tag and length, then its bytes: a length under 128 is one
+        // byte, and the two are compared at once.
         const u8* p = base + slot.at - 1;
-        if (p[0] != tag)
-            continue;
-        quint64 n = p[1];
         const u8* text = p + 2;
-        if (n >= 0x80) [[unlikely]]
+        if (len < 0x80) [[likely]] {
+            quint16 head;
+            std::memcpy(&head, p, 2);
+            if (qFromLittleEndian(head) != quint16(tag | len << 8))
+                continue;
+        } else {
+            if (p[0] != tag)
+                continue;
+            quint64 n = 0;
             text = readVarint(p + 1, n);
-        if (n != quint64(len) || !sameBytes(text, data, len))
+            if (n != quint64(len))
+                continue;
+        }
+        if (!sameBytes(text, data, len))
             continue;
         const quint32 back = here - (slot.at - 1);
         // A fixed width writes faster than a varint and takes no more room.
@@ -745,7 +756,25 @@ namespace {
     case Step::kind
             switch (int(st->kind)) {  // (with the Checked bit, no enumerator)
             case Step::End: goto whole;
-            QZO_CELL_INDICATOR(Text) : w = putPlain(w, st->tag, p, st->len[r]); break;
+            QZO_CELL_INDICATOR(Text) : {
+                // A short text is copied in one fixed width that its buffer's row
+                // and the cell's room both hold (a length under 128 is one byte).
+                const int len = st->len[r];
+                if (len <= 16 && st->stride >= 16) {
+                    w[0] = char(st->tag);
+                    w[1] = char(u8(len));
+                    std::memcpy(w + 2, p, 16);
+                    w += 2 + len;
+                } else if (len <= 4 && st->stride >= 4) {
+                    w[0] = char(st->tag);
+                    w[1] = char(u8(len));
+                    std::memcpy(w + 2, p, 4);
+                    w += 2 + len;
+                } else {
+                    w = putPlain(w, st->tag, p, len);
+                }
+                break;
+            }
             QZO_CELL_INDICATOR(Looking) : w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
             QZO_CELL_INDICATOR(Number) :
                 // A define buffer holds 22 bytes a NUMBER: one copy of a fixed
@@ -874,10 +903,15 @@ int RowBlock::appendRows(const Source* sources, int rows) {
             int kind = st->kind & ~Step::Checked;
             // A text column looks for repeats in the run only while it still
             // does and some of its texts are long enough to share.
-            if (st->tag != kNull)
+            if (st->tag != kNull) {
                 kind = !st->seen->off && st->stride >= size_t(kShortestShared) && anyLong(st->len, n)
                            ? Step::Looking
                            : Step::Text;
+                // Its table made ready before its first text, as that text would:
+                // no check of it per cell.
+                if (kind == Step::Looking && st->seen->table.empty())
+                    startSeen(*st->seen);
+            }
             st->kind = Step::Kind(anyIndicator(st->ind, n) ? kind | Step::Checked : kind);
         }
         const int written = writeRows(steps, n, rowRoom);
