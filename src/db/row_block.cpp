@@ -446,6 +446,10 @@ void RowBlock::borrowRepeatTables(RepeatTables& tables) {
     for (size_t c = 0; c < m_seen.size(); ++c) {
         Seen& s = m_seen[c];
         s.off = c < 64 && (m_plain >> c & 1);
+        // A column without a table (no text to share yet, or none at all) has
+        // the rest of its state set by its first text.
+        if (s.table.empty())
+            continue;
         s.used = s.hits = 0;
         s.countdown = s.window = rows;
         if (s.off || s.table.size() > most)
