@@ -404,8 +404,9 @@ TEST(RowBlockTest, RepeatTablesLentToBlockAfterBlockServeEachAsItsOwn) {
             }
         }
         // The repeats were found: a pooled block holds far less than its texts.
-        if (s.pool > 0 && s.pool * 4 < s.rows && s.plain == 0)
+        if (s.pool > 0 && s.pool * 4 < s.rows && s.plain == 0) {
             EXPECT_LT(lent->byteSize(), size_t(s.rows * s.columns) * 12);
+        }
         lent.reset();  // its room free for the next block
     }
     EXPECT_GT(tables.memoryUsage(), size_t(0));
