@@ -446,6 +446,10 @@ void RowBlock::borrowRepeatTables(RepeatTables& tables) {
     for (size_t c = 0; c < m_seen.size(); ++c) {
         Seen& s = m_seen[c];
         s.off = c < 64 && (m_plain >> c & 1);
+        // A column without a table (no text to share yet, or none at all) has
+        // the rest of its state set by its first text.
+        if (s.table.empty())
+            continue;
         s.used = s.hits = 0;
         s.countdown = s.window = rows;
         if (s.off || s.table.size() > most)
@@ -472,8 +476,11 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
 [[gnu::always_inline]] inline char* RowBlock::putUtf8(char* w, int col, Tag tag, const char* data, int len) {
     if (len >= kShortestShared && col < 4096) {
         Seen& seen = m_seen[size_t(col)];
-        if (!seen.off)
+        if (!seen.off) {
+            if (seen.table.empty()) [[unlikely]]
+                startSeen(seen);
             return shareAt(w, seen, tag, data, len);
+        }
     }
     return putPlain(w, tag, data, len);
 }
@@ -481,10 +488,9 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
 // The look-up of a repeat is the most frequent step of a fetch of repeating
 // texts: it is written in line, and only what a new text needs (remembering it,
 // growing the table, judging the window) is called.
+// The column's table is ready (see startSeen()).
 [[gnu::always_inline]] inline char* RowBlock::shareAt(char* w, Seen& seen, Tag tag, const char* data,
                                                       int len) {
-    if (seen.table.empty()) [[unlikely]]
-        startSeen(seen);
     const u8* base = reinterpret_cast<const u8*>(m_data.get());
     const quint32 here = quint32(w - m_data.get());
     // Never 0, the hash of a free slot, so that a slot of the same hash is taken;
@@ -501,15 +507,24 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
                 break;
             continue;
         }
-        // The cell's tag and length, then its bytes.
+        // The cell's tag and length, then its bytes: a length under 128 is one
+        // byte, and the two are compared at once.
         const u8* p = base + slot.at - 1;
-        if (p[0] != tag)
-            continue;
-        quint64 n = p[1];
         const u8* text = p + 2;
-        if (n >= 0x80) [[unlikely]]
+        if (len < 0x80) [[likely]] {
+            quint16 head;
+            std::memcpy(&head, p, 2);
+            if (qFromLittleEndian(head) != quint16(tag | len << 8))
+                continue;
+        } else {
+            if (p[0] != tag)
+                continue;
+            quint64 n = 0;
             text = readVarint(p + 1, n);
-        if (n != quint64(len) || !sameBytes(text, data, len))
+            if (n != quint64(len))
+                continue;
+        }
+        if (!sameBytes(text, data, len))
             continue;
         const quint32 back = here - (slot.at - 1);
         // A fixed width writes faster than a varint and takes no more room.
@@ -635,7 +650,8 @@ char* RowBlock::putDateTime(char* w, const OraDateTime& dt) {
 // what its source has beside its values.
 struct RowBlock::Step {
     enum Kind : std::uint8_t {
-        Text,         // UTF-8, shared with an earlier equal text while the column looks for repeats
+        Text,         // UTF-8 of a column that looks for no repeats in the run
+        Looking,      // UTF-8, shared with an earlier equal text while the column looks for repeats
         Number,       // a NUMBER's length byte and bytes, in a stride of 17 bytes or more
         Double,       // eight bytes
         Date,         // a DATE's seven bytes
@@ -744,7 +760,26 @@ namespace {
     case Step::kind
             switch (int(st->kind)) {  // (with the Checked bit, no enumerator)
             case Step::End: goto whole;
-            QZO_CELL_INDICATOR(Text) : w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
+            QZO_CELL_INDICATOR(Text) : {
+                // A short text is copied in one fixed width that its buffer's row
+                // and the cell's room both hold (a length under 128 is one byte).
+                const int len = st->len[r];
+                if (len <= 16 && st->stride >= 16) {
+                    w[0] = char(st->tag);
+                    w[1] = char(u8(len));
+                    std::memcpy(w + 2, p, 16);
+                    w += 2 + len;
+                } else if (len <= 4 && st->stride >= 4) {
+                    w[0] = char(st->tag);
+                    w[1] = char(u8(len));
+                    std::memcpy(w + 2, p, 4);
+                    w += 2 + len;
+                } else {
+                    w = putPlain(w, st->tag, p, len);
+                }
+                break;
+            }
+            QZO_CELL_INDICATOR(Looking) : w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
             QZO_CELL_INDICATOR(Number) :
                 // A define buffer holds 22 bytes a NUMBER: one copy of a fixed
                 // 16 reads no further than its own.
@@ -802,6 +837,23 @@ bool anyIndicator(const qint16* ind, int n) {
         any |= quint16(ind[i]);
     return any != 0;
 }
+// Whether any of n text lengths is kShortestShared or more: the lengths ORed
+// together, four to a word, hold a bit of 8 or above then.
+// A column of mostly long texts answers at its first row.
+bool anyLong(const quint16* len, int n) {
+    static_assert(kShortestShared == 8);
+    constexpr quint64 kLong = 0xfff8fff8fff8fff8ull;
+    int i = 0;
+    for (; i + 16 <= n; i += 16)
+        if (((load64(len + i) | load64(len + i + 4)) | (load64(len + i + 8) | load64(len + i + 12))) & kLong)
+            return true;
+    quint64 any = 0;
+    for (; i + 4 <= n; i += 4)
+        any |= load64(len + i);
+    for (; i < n; ++i)
+        any |= len[i];
+    return (any & kLong) != 0;
+}
 }  // namespace
 
 int RowBlock::appendRows(const Source* sources, int rows) {
@@ -851,9 +903,21 @@ int RowBlock::appendRows(const Source* sources, int rows) {
     int done = 0;
     while (done < rows) {
         const int n = std::min(rows - done, kRunRows);
-        for (Step* st = steps; st->kind != Step::End; ++st)
-            st->kind =
-                Step::Kind(anyIndicator(st->ind, n) ? st->kind | Step::Checked : st->kind & ~Step::Checked);
+        for (Step* st = steps; st->kind != Step::End; ++st) {
+            int kind = st->kind & ~Step::Checked;
+            // A text column looks for repeats in the run only while it still
+            // does and some of its texts are long enough to share.
+            if (st->tag != kNull) {
+                kind = !st->seen->off && st->stride >= size_t(kShortestShared) && anyLong(st->len, n)
+                           ? Step::Looking
+                           : Step::Text;
+                // Its table made ready before its first text, as that text would:
+                // no check of it per cell.
+                if (kind == Step::Looking && st->seen->table.empty())
+                    startSeen(*st->seen);
+            }
+            st->kind = Step::Kind(anyIndicator(st->ind, n) ? kind | Step::Checked : kind);
+        }
         const int written = writeRows(steps, n, rowRoom);
         done += written;
         if (written < n)

@@ -404,8 +404,9 @@ TEST(RowBlockTest, RepeatTablesLentToBlockAfterBlockServeEachAsItsOwn) {
             }
         }
         // The repeats were found: a pooled block holds far less than its texts.
-        if (s.pool > 0 && s.pool * 4 < s.rows && s.plain == 0)
+        if (s.pool > 0 && s.pool * 4 < s.rows && s.plain == 0) {
             EXPECT_LT(lent->byteSize(), size_t(s.rows * s.columns) * 12);
+        }
         lent.reset();  // its room free for the next block
     }
     EXPECT_GT(tables.memoryUsage(), size_t(0));
@@ -749,6 +750,69 @@ TEST(RowBlockTest, DatesRepeatedFromRowToRowReadAsTheirOwn) {
         EXPECT_EQ(rows.value(r, 3).toOraDateTime().nanos, nanos[size_t(r)]);
     }
     EXPECT_EQ(rows.byteSize(), cells.byteSize());
+}
+
+// A run of rows looks for repeats in a text column only when some of its texts
+// are long enough to share: a single long repeat among short texts, at each
+// place of runs of several lengths (within the writer's words of lengths and in
+// their tails), is still shared. Beside it, a column of narrow buffers, and one
+// whose unique texts end its look-ups within the first run, so that later runs
+// write it plainly. Each block is the same bytes as the rows written cell by cell.
+TEST(RowBlockTest, ALongRepeatAmongShortTextsIsSharedWhereverItStandsInTheRun) {
+    const QByteArray repeat = "a text long enough to share";
+    constexpr size_t kWide = 64, kNarrow = 4;
+    for (const int n : {1, 3, 7, 16, 21, 128, 130}) {
+        for (int at = 0; at < n; ++at) {
+            SCOPED_TRACE(testing::Message() << n << " rows, the repeat at " << at);
+            // Row 0 holds the repeat's first copy, written before the run.
+            const int rows = n + 1;
+            const size_t count = static_cast<size_t>(rows);
+            std::vector<char> wide(count * kWide), narrow(count * kNarrow), unique(count * kWide);
+            std::vector<quint16> wideLen(count), narrowLen(count), uniqueLen(count);
+            std::vector<qint16> ind(count, 0);
+            for (int r = 0; r < rows; ++r) {
+                const QByteArray w = r == 0 || r == at + 1 ? repeat : QByteArray("ab");
+                const QByteArray t = QByteArray::number(r % 4 * 111);
+                const QByteArray u = "unique text " + QByteArray::number(r);
+                std::memcpy(&wide[size_t(r) * kWide], w.constData(), size_t(w.size()));
+                std::memcpy(&narrow[size_t(r) * kNarrow], t.constData(), size_t(t.size()));
+                std::memcpy(&unique[size_t(r) * kWide], u.constData(), size_t(u.size()));
+                wideLen[size_t(r)] = quint16(w.size());
+                narrowLen[size_t(r)] = quint16(t.size());
+                uniqueLen[size_t(r)] = quint16(u.size());
+            }
+            using S = RowBlock::Source;
+            const std::vector<S> all = {{S::Text, wide.data(), kWide, ind.data(), wideLen.data()},
+                                        {S::Text, narrow.data(), kNarrow, ind.data(), narrowLen.data()},
+                                        {S::RowId, unique.data(), kWide, ind.data(), uniqueLen.data()}};
+            auto writeCells = [&](RowBlock& b, int r) {
+                b.appendRow();
+                b.setStringUtf8(0, &wide[size_t(r) * kWide], wideLen[size_t(r)]);
+                b.setStringUtf8(1, &narrow[size_t(r) * kNarrow], narrowLen[size_t(r)]);
+                b.setRowIdUtf8(2, &unique[size_t(r) * kWide], uniqueLen[size_t(r)]);
+            };
+            RowBlock whole(3), cells(3);
+            whole.reserveRows(rows);
+            cells.reserveRows(rows);
+            writeCells(whole, 0);
+            for (int r = 0; r < rows; ++r)
+                writeCells(cells, r);
+            const std::vector<S> s = fromRow(all, 1);
+            ASSERT_EQ(whole.appendRows(s.data(), n), n);
+            ASSERT_EQ(whole.rowCount(), rows);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(whole.value(r, c), cells.value(r, c)) << r << " " << c;
+            EXPECT_EQ(whole.byteSize(), cells.byteSize());
+            // The repeat reads as a view of its first copy's bytes.
+            char buffer[RowBlock::kNumberTextRoom];
+            QByteArrayView first, again;
+            ASSERT_EQ(whole.utf8Text(0, 0, buffer, first), RowBlock::CellText::String);
+            ASSERT_EQ(whole.utf8Text(at + 1, 0, buffer, again), RowBlock::CellText::String);
+            EXPECT_EQ(again, QByteArrayView(repeat));
+            EXPECT_EQ(again.data(), first.data());
+        }
+    }
 }
 
 TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {
