@@ -129,7 +129,13 @@ void Serve(qzo::test::ScriptedServer& server, int columns) {
                                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')),
                                              "NONUNIQUE", "NORMAL", "VISIBLE"};
                                   });
-    server.on(kIndexColumnsSql).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"COL_1"}});
+    server.on(kIndexColumnsSql)
+        .generates({{"INDEX_OWNER", FieldType::Varchar2},
+                    {"INDEX_NAME", FieldType::Varchar2},
+                    {"COLUMN_NAME", FieldType::Varchar2}},
+                   100, [](qint64 r, Row& out) {
+                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')), "COL_1"};
+                   });
 }
 
 void BM_OpenTableOf1000Columns(benchmark::State& state) {
