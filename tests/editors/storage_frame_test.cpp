@@ -708,11 +708,11 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
         std::function<QWidget*(TfraStorage*)> focus;
         int col, row;
     };
-    auto part = [](TfraStorage* f) { return f->grdPartition; };
-    auto sub = [](TfraStorage* f) { return f->grdSubPartition; };
+    auto part = [](TfraStorage* f) { return f->grdPartition.get(); };
+    auto sub = [](TfraStorage* f) { return f->grdSubPartition.get(); };
     const std::vector<Case> cases = {
         {"no key", T::ptRange, [](TfraStorage*) {}, "パーティション列名を指定して下さい。",
-         [](TfraStorage* f) { return f->txtPartItem; }, -1, -1},
+         [](TfraStorage* f) { return f->txtPartItem.get(); }, -1, -1},
         {"unnamed row", T::ptHash,
          [](TfraStorage* f) {
              f->txtPartItem->setText("ID");
@@ -739,7 +739,7 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
          },
-         "サブパーティション列名を指定して下さい。", [](TfraStorage* f) { return f->txtSubPartItem; }, -1,
+         "サブパーティション列名を指定して下さい。", [](TfraStorage* f) { return f->txtSubPartItem.get(); }, -1,
          -1},
         {"subpartition without parent", T::ptRangeHash,
          [](TfraStorage* f) {
@@ -773,7 +773,7 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
          },
          "値リストを指定して下さい。", sub, 2, 1},
         {"cluster", T::ptCluster, [](TfraStorage*) {}, "クラスタを指定して下さい。",
-         [](TfraStorage* f) { return f->cmbCluster; }, -1, -1},
+         [](TfraStorage* f) { return f->cmbCluster.get(); }, -1, -1},
         {"threshold", T::ptIndexOrganized, [](TfraStorage* f) { f->txtPctThreshold->setText("51"); },
          "しきい値は1～50%の範囲で指定して下さい。", [](TfraStorage* f) { return f->txtPctThreshold; }, -1,
          -1},
@@ -830,7 +830,7 @@ TEST_F(StorageFrameTest, IsCreateAfterLoading) {
         std::function<void(TfraStorage*)> edit;
         bool recreate;
     };
-    auto grid = [](TfraStorage* f) { return f->grdPartition; };
+    auto grid = [](TfraStorage* f) { return f->grdPartition.get(); };
     const std::vector<Case> cases = {
         {"nothing", [](TfraStorage*) {}, false},
         {"tablespace", [](TfraStorage* f) { f->cmbTBS->setText("DATA2"); }, true},

@@ -126,7 +126,7 @@ void TfrmTable::LoadDefinition() {
         FTypeSchema = objectTable ? text(otcTypeOwner) : QString();
         FTypeName = objectTable ? text(otcTypeName) : QString();
         txtComment->setText(text(tacComment));
-        fraStorage->cmbCluster->setText(text(tacCluster));
+        fraStorage->SetClusterName(text(tacCluster));
         fraStorage->txtPctFree->setText(text(tacPctFree));
         fraStorage->txtPctUsed->setText(text(tacPctUsed));
         fraStorage->txtTrnInit->setText(text(tacIniTrans));
