@@ -229,6 +229,10 @@ TEST_F(TableEditorTest, LoadsColumnsWithDefaultsIdentityVirtualAndUserTypes) {
     EXPECT_EQ(GridRow(w, 4), QStringList({"", "BONUS", "VIRTUAL", "", "", "SAL * 0.1", ""}));
     EXPECT_EQ(GridRow(w, 5).mid(1, 2), QStringList({"ADDR", "HR.ADDRESS_T"}));
     EXPECT_EQ(GridRow(w, 6), QStringList(7));
+    // Nothing partitioned, clustered or external: the storage frame builds none of those pages.
+    EXPECT_EQ(w->fraStorage->grdPartition.built(), nullptr);
+    EXPECT_EQ(w->fraStorage->cmbCluster.built(), nullptr);
+    EXPECT_EQ(w->fraStorage->fraExternal.built(), nullptr);
     // Load positions and the identity mark.
     EXPECT_EQ(w->grdColumn->Objects(tcName, 3).toInt(), 3);
     EXPECT_EQ(w->grdColumn->Objects(tcName, 6).toInt(), 0);

@@ -179,11 +179,12 @@ void TfraStorage::WhenBuilt(TStorageLazyPage page, std::function<void()> edit) {
 
 namespace {
 
-// The widgets of a built page that Tab stops at, in the order they were made.
+// The widgets of a built page that Tab stops at, in the order they were made
+// (a combo box's list is a window of its own, no stop).
 QList<QWidget*> TabStops(QWidget* page) {
     QList<QWidget*> stops;
     for (QWidget* w : page->findChildren<QWidget*>())
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == page->window())
             stops << w;
     return stops;
 }
