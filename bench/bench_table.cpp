@@ -149,6 +149,8 @@ void BM_OpenTableOf1000Columns(benchmark::State& state) {
         if (w->grdColumn->RowCount() != 1002)
             state.SkipWithError("the columns did not load");
         state.PauseTiming();
+        // The statements an opening sends, each at least one round trip.
+        state.counters["statements"] = double(server.log().size());
         w->SetModified(false);
         for (auto* sub : main.area.subWindowList())
             delete sub;
