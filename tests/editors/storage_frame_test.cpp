@@ -740,8 +740,8 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
          },
-         "サブパーティション列名を指定して下さい。", [](TfraStorage* f) { return f->txtSubPartItem.get(); }, -1,
-         -1},
+         "サブパーティション列名を指定して下さい。", [](TfraStorage* f) { return f->txtSubPartItem.get(); },
+         -1, -1},
         {"subpartition without parent", T::ptRangeHash,
          [](TfraStorage* f) {
              f->txtPartItem->setText("ID");
@@ -1125,18 +1125,20 @@ QStringList Snapshot(TfraStorage* f, StorageHost* host) {
         QStringList cells;
         for (int r = 0; r < g->RowCount(); ++r)
             cells << g->Rows(r).join(",") + "@" + g->Objects(0, r).toString();
-        out << g->objectName() + QStringLiteral(" at %1,%2 changed %3 editing %4: ")
-                                     .arg(g->Col())
-                                     .arg(g->Row())
-                                     .arg(g->IsChanged())
-                                     .arg(g->Editing()) +
+        out << g->objectName() +
+                   QStringLiteral(" at %1,%2 changed %3 editing %4: ")
+                       .arg(g->Col())
+                       .arg(g->Row())
+                       .arg(g->IsChanged())
+                       .arg(g->Editing()) +
                    cells.join(" / ");
     }
     for (auto* e : {f->txtPartItem.get(), f->txtSubPartItem.get()})
         out << e->objectName() + ": " + e->text() + QStringLiteral(" changed %1").arg(e->IsChanged());
-    out << "cluster: " + f->cmbCluster->Text() + QStringLiteral(" changed %1, %2 columns")
-                                                      .arg(f->cmbCluster->IsChanged())
-                                                      .arg(f->lstColumn->topLevelItemCount());
+    out << "cluster: " + f->cmbCluster->Text() +
+               QStringLiteral(" changed %1, %2 columns")
+                   .arg(f->cmbCluster->IsChanged())
+                   .arg(f->lstColumn->topLevelItemCount());
     f->fraExternal.get();
     for (QWidget* tab : {f->tabPartition, f->tabCluster, f->tabExternal}) {
         for (QWidget* w : tab->findChildren<QWidget*>())
@@ -1170,8 +1172,7 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
     const std::vector<Case> cases = {
         {"loaded, nothing done", true, [](TfraStorage*) {}},
         {"loaded, a value typed", true, [](TfraStorage* f) { f->txtPctFree->setText("20"); }},
-        {"loaded, then range partitioned",
-         true,
+        {"loaded, then range partitioned", true,
          [](TfraStorage* f) {
              f->cmbStorageType->setCurrentIndex(f->cmbStorageType->findText(StorageTypeCaption(T::ptRange)));
              f->cmbStorageTypeChange(f->cmbStorageType);
@@ -1179,8 +1180,7 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
          }},
-        {"loaded, then clustered",
-         true,
+        {"loaded, then clustered", true,
          [](TfraStorage* f) {
              f->cmbStorageType->setCurrentIndex(
                  f->cmbStorageType->findText(StorageTypeCaption(T::ptCluster)));
@@ -1190,8 +1190,7 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
         // Made current by any other way, a page is built then and shows at once.
         {"loaded, the cluster page made current", true,
          [](TfraStorage* f) { f->pagStorage->setCurrentWidget(f->tabCluster); }},
-        {"new, list-hash chosen",
-         false,
+        {"new, list-hash chosen", false,
          [](TfraStorage* f) {
              f->cmbStorageType->setCurrentIndex(
                  f->cmbStorageType->findText(StorageTypeCaption(T::ptListHash)));

@@ -30,8 +30,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 #include <optional>
+#include <vector>
 
 class QGridLayout;
 class QGroupBox;
@@ -66,7 +66,7 @@ class TfraStorage;
 namespace storage_parts {
 struct SegmentControls;
 struct LoadedRow;
-}
+}  // namespace storage_parts
 
 // The frame's pages whose controls are built when first needed: most objects
 // never show them, and they cost more to build than the rest of the frame.
@@ -408,7 +408,7 @@ private:
     qzo::editors::TStorageModel Model() const;
 
     bool m_built[3] = {false, false, false};
-    bool m_building = false;
+    bool m_building[3] = {false, false, false};
     // Save() ran before a page was built: the page takes its baseline when built.
     bool m_saveTaken = false;
     std::vector<std::function<void()>> m_heldEdits[3];
@@ -439,6 +439,8 @@ private:
 template <class W> W* TPageControl<W>::get() const {
     if (!m_control) [[unlikely]]
         m_frame->BuildLazyPage(m_page);
+    // A page's builder reads only the controls it has made.
+    Q_ASSERT(m_control);
     return m_control;
 }
 

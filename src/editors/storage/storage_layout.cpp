@@ -197,12 +197,10 @@ QWidget* LastTabStop(QWidget* page, QWidget* otherwise) {
 }  // namespace
 
 void TfraStorage::BuildLazyPage(TStorageLazyPage page) {
-    if (IsBuilt(page) || m_building)
+    if (IsBuilt(page) || m_building[int(page)])
         return;
-    // A page whose controls read another lazy page's builds that one first,
-    // so no builder runs inside another.
-    m_building = true;
-    const auto done = qScopeGuard([this] { m_building = false; });
+    m_building[int(page)] = true;
+    const auto done = qScopeGuard([this, page] { m_building[int(page)] = false; });
     QWidget* tab = nullptr;
     // Tab goes through the pages in the order a frame built all at once
     // would give: default, partition, cluster, temporary, external.
@@ -449,7 +447,8 @@ void TfraStorage::BuildClusterPage() {
     auto* columns = new TqzListView(tabCluster);
     lstColumn.set(columns);
     columns->setObjectName(QStringLiteral("lstColumn"));
-    columns->setHeaderLabels({QStringLiteral("項目名"), QStringLiteral("型"), QStringLiteral("長さ"), QString()});
+    columns->setHeaderLabels(
+        {QStringLiteral("項目名"), QStringLiteral("型"), QStringLiteral("長さ"), QString()});
     columns->setColumnWidth(0, 200);
     columns->setColumnWidth(1, 100);
     columns->setColumnWidth(2, 91);
@@ -491,7 +490,8 @@ void TfraStorage::ConnectControls() {
     // later, wires its own).
     for (TqzNumEdit* e : findChildren<TqzNumEdit*>())
         connect(e, &QLineEdit::textChanged, this, [this] { OnChange(); });
-    for (TqzComboBox* c : {cmbTBS, cmbInit, cmbNext, cmbBufPool, cmbIOTTBS, cmbIOTInit, cmbIOTNext, cmbIOTBufPool})
+    for (TqzComboBox* c :
+         {cmbTBS, cmbInit, cmbNext, cmbBufPool, cmbIOTTBS, cmbIOTInit, cmbIOTNext, cmbIOTBufPool})
         connect(c, &QComboBox::currentTextChanged, this, [this] { OnChange(); });
     for (TqzCheckBox* c : {chkCache, chkLogging, chkRowMovement, chkCompress, chkMapping})
         connect(c, &QCheckBox::clicked, this, [this] { OnChange(); });
