@@ -212,8 +212,8 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
             lostBlobs << field;
     };
     // Esc is looked for every 1,024 rows: a row takes well under a microsecond,
-    // so that is a look every millisecond or less, while a look itself costs as
-    // much as a few rows.
+    // so that is a look every millisecond or less, and the look's read of the
+    // clock, which costs about as much as a row, is paid once in a thousand.
     unsigned rowsWritten = 0;
     for (std::shared_ptr<qzo::db::RowBlock> block = qryWork->takeCurrentBlock(); block; block = nextBlock()) {
         for (int r = 0; r < block->rowCount(); ++r) {
