@@ -129,7 +129,13 @@ void Serve(qzo::test::ScriptedServer& server, int columns) {
                                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')),
                                              "NONUNIQUE", "NORMAL", "VISIBLE"};
                                   });
-    server.on(kIndexColumnsSql).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"COL_1"}});
+    server.on(kIndexColumnsSql)
+        .generates({{"INDEX_OWNER", FieldType::Varchar2},
+                    {"INDEX_NAME", FieldType::Varchar2},
+                    {"COLUMN_NAME", FieldType::Varchar2}},
+                   100, [](qint64 r, Row& out) {
+                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')), "COL_1"};
+                   });
 }
 
 void BM_OpenTableOf1000Columns(benchmark::State& state) {
@@ -143,6 +149,8 @@ void BM_OpenTableOf1000Columns(benchmark::State& state) {
         if (w->grdColumn->RowCount() != 1002)
             state.SkipWithError("the columns did not load");
         state.PauseTiming();
+        // The statements an opening sends, each at least one round trip.
+        state.counters["statements"] = double(server.log().size());
         w->SetModified(false);
         for (auto* sub : main.area.subWindowList())
             delete sub;

@@ -21,9 +21,12 @@ void RowBlock::utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* bu
     const u8* const base = reinterpret_cast<const u8*>(m_data.get());
     const u8* p = base + m_rowStart[size_t(row)];
     const u8* const end = base + (size_t(row) + 1 < m_rowStart.size() ? m_rowStart[size_t(row) + 1] : m_size);
+    // The count in a local: the stores into kinds and texts could otherwise be
+    // stores into the block, and it would be read again for every cell.
+    const int columns = m_columns;
     int c = 0;
-    for (; c < m_columns && p < end; ++c, buffer += kNumberTextRoom) {
-        texts[c] = QByteArrayView();
+    for (; c < columns && p < end; ++c, buffer += kNumberTextRoom) {
+        // Every case below sets the cell's text (none where it has none).
         u8 tag = *p++;
         // A repeated text is read at its first copy; the walk goes on after the reference.
         const u8* v = p;
@@ -36,7 +39,10 @@ void RowBlock::utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* bu
         }
         quint64 n = 0;
         switch (tag & 0x0f) {
-        case kNull: kinds[c] = CellText::Null; break;
+        case kNull:
+            kinds[c] = CellText::Null;
+            texts[c] = QByteArrayView();
+            break;
         case kInteger:
         case kNumberInt: {
             v = readVarint(v, n);
@@ -61,6 +67,7 @@ void RowBlock::utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* bu
             v += 1 + *v;
             if (w < 0) {  // bytes that are no NUMBER read as NULL
                 kinds[c] = CellText::Null;
+                texts[c] = QByteArrayView();
                 break;
             }
             for (int i = 0; i < w; ++i)
@@ -72,10 +79,12 @@ void RowBlock::utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* bu
         case kFloat:
             v += 8;
             kinds[c] = CellText::Other;
+            texts[c] = QByteArrayView();
             break;
         case kLob:
             v = passVarint(v);
             kinds[c] = CellText::Other;
+            texts[c] = QByteArrayView();
             break;
         case kDateTime:
         case kDateParts:
@@ -85,6 +94,7 @@ void RowBlock::utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* bu
             if (tag & kHasTz)
                 v += 2;
             kinds[c] = CellText::Other;
+            texts[c] = QByteArrayView();
             break;
         case kNumberText:
         case kString:
@@ -95,19 +105,21 @@ void RowBlock::utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* bu
                        : tag == kRowId      ? CellText::RowId
                        : tag == kNumberText ? CellText::Number
                                             : CellText::Null;
-            if (kinds[c] != CellText::Null)
-                texts[c] = QByteArrayView(reinterpret_cast<const char*>(v), qsizetype(n));
+            texts[c] = kinds[c] != CellText::Null
+                           ? QByteArrayView(reinterpret_cast<const char*>(v), qsizetype(n))
+                           : QByteArrayView();
             v += n;
             break;
         }
         default:  // raw bytes
             v = readVarint(v, n) + n;
             kinds[c] = CellText::Other;
+            texts[c] = QByteArrayView();
         }
         p = next ? next : v;
     }
     // The cells past the row's end are NULL.
-    for (; c < m_columns; ++c) {
+    for (; c < columns; ++c) {
         kinds[c] = CellText::Null;
         texts[c] = QByteArrayView();
     }

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringEncoder>
@@ -708,11 +709,11 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
         std::function<QWidget*(TfraStorage*)> focus;
         int col, row;
     };
-    auto part = [](TfraStorage* f) { return f->grdPartition; };
-    auto sub = [](TfraStorage* f) { return f->grdSubPartition; };
+    auto part = [](TfraStorage* f) { return f->grdPartition.get(); };
+    auto sub = [](TfraStorage* f) { return f->grdSubPartition.get(); };
     const std::vector<Case> cases = {
         {"no key", T::ptRange, [](TfraStorage*) {}, "パーティション列名を指定して下さい。",
-         [](TfraStorage* f) { return f->txtPartItem; }, -1, -1},
+         [](TfraStorage* f) { return f->txtPartItem.get(); }, -1, -1},
         {"unnamed row", T::ptHash,
          [](TfraStorage* f) {
              f->txtPartItem->setText("ID");
@@ -739,8 +740,8 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
          },
-         "サブパーティション列名を指定して下さい。", [](TfraStorage* f) { return f->txtSubPartItem; }, -1,
-         -1},
+         "サブパーティション列名を指定して下さい。", [](TfraStorage* f) { return f->txtSubPartItem.get(); },
+         -1, -1},
         {"subpartition without parent", T::ptRangeHash,
          [](TfraStorage* f) {
              f->txtPartItem->setText("ID");
@@ -773,7 +774,7 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
          },
          "値リストを指定して下さい。", sub, 2, 1},
         {"cluster", T::ptCluster, [](TfraStorage*) {}, "クラスタを指定して下さい。",
-         [](TfraStorage* f) { return f->cmbCluster; }, -1, -1},
+         [](TfraStorage* f) { return f->cmbCluster.get(); }, -1, -1},
         {"threshold", T::ptIndexOrganized, [](TfraStorage* f) { f->txtPctThreshold->setText("51"); },
          "しきい値は1～50%の範囲で指定して下さい。", [](TfraStorage* f) { return f->txtPctThreshold; }, -1,
          -1},
@@ -830,7 +831,7 @@ TEST_F(StorageFrameTest, IsCreateAfterLoading) {
         std::function<void(TfraStorage*)> edit;
         bool recreate;
     };
-    auto grid = [](TfraStorage* f) { return f->grdPartition; };
+    auto grid = [](TfraStorage* f) { return f->grdPartition.get(); };
     const std::vector<Case> cases = {
         {"nothing", [](TfraStorage*) {}, false},
         {"tablespace", [](TfraStorage* f) { f->cmbTBS->setText("DATA2"); }, true},
@@ -1099,4 +1100,131 @@ TEST_F(StorageFrameTest, ClickIntoTheDefaultBoundSelectsItAsTabDoes) {
     grid->setCurrentCell(1, 1);
     QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(3, editor->height() / 2));
     EXPECT_FALSE(editor->hasSelectedText());
+}
+
+// ---------------------------------------------------------------------------
+// Pages built when first needed
+
+namespace {
+
+// What a frame shows and generates: every control of the partition, cluster
+// and external pages (reading them builds them), the generated statements,
+// the re-create answer and the order Tab takes through the host.
+QStringList Snapshot(TfraStorage* f, StorageHost* host) {
+    QStringList out;
+    QStringList create, alterN, alterP, alterM;
+    f->GetSourceCreate(create);
+    f->GetSourceAlterN(alterN);
+    f->GetSourceAlterP(alterP);
+    f->GetSourceAlterM(alterM, false);
+    out << "create: " + create.join(" | ") << "alterN: " + alterN.join(" | ")
+        << "alterP: " + alterP.join(" | ") << "alterM: " + alterM.join(" | ");
+    out << QStringLiteral("page %1, modified %2").arg(f->ActivePage()->objectName()).arg(host->Modified());
+    out << QStringLiteral("create again %1").arg(f->IsCreate());
+    for (TqzStringGrid* g : {f->grdPartition.get(), f->grdSubPartition.get()}) {
+        QStringList cells;
+        for (int r = 0; r < g->RowCount(); ++r)
+            cells << g->Rows(r).join(",") + "@" + g->Objects(0, r).toString();
+        out << g->objectName() +
+                   QStringLiteral(" at %1,%2 changed %3 editing %4: ")
+                       .arg(g->Col())
+                       .arg(g->Row())
+                       .arg(g->IsChanged())
+                       .arg(g->Editing()) +
+                   cells.join(" / ");
+    }
+    for (auto* e : {f->txtPartItem.get(), f->txtSubPartItem.get()})
+        out << e->objectName() + ": " + e->text() + QStringLiteral(" changed %1").arg(e->IsChanged());
+    out << "cluster: " + f->cmbCluster->Text() +
+               QStringLiteral(" changed %1, %2 columns")
+                   .arg(f->cmbCluster->IsChanged())
+                   .arg(f->lstColumn->topLevelItemCount());
+    f->fraExternal.get();
+    for (QWidget* tab : {f->tabPartition, f->tabCluster, f->tabExternal}) {
+        for (QWidget* w : tab->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty())
+                out << w->objectName() + QStringLiteral(" hidden %1 enabled %2 visible %3")
+                                             .arg(w->isHidden())
+                                             .arg(w->isEnabled())
+                                             .arg(w->isVisible());
+    }
+    QStringList tabs;
+    for (QWidget* w = host->nextInFocusChain(); w != host; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            tabs << w->objectName();
+    out << "tab: " + tabs.join(" ");
+    return out;
+}
+
+}  // namespace
+
+// An object that is not partitioned, clustered or external builds none of
+// those pages, and once they are built (shown, chosen or read) they and every
+// generated statement are as with pages built with the frame.
+TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
+    const TStorageQueries q = StorageQueries(otTable, 210000, 21030000);
+    PlainTableRules(q);
+    struct Case {
+        const char* name;
+        bool existing;
+        std::function<void(TfraStorage*)> after;  // what the user does after the load
+    };
+    const std::vector<Case> cases = {
+        {"loaded, nothing done", true, [](TfraStorage*) {}},
+        {"loaded, a value typed", true, [](TfraStorage* f) { f->txtPctFree->setText("20"); }},
+        {"loaded, then range partitioned", true,
+         [](TfraStorage* f) {
+             f->cmbStorageType->setCurrentIndex(f->cmbStorageType->findText(StorageTypeCaption(T::ptRange)));
+             f->cmbStorageTypeChange(f->cmbStorageType);
+             f->txtPartItem->setText("ID");
+             f->grdPartition->setCells(0, 1, "P1");
+             f->grdPartition->setCells(1, 1, "10");
+         }},
+        {"loaded, then clustered", true,
+         [](TfraStorage* f) {
+             f->cmbStorageType->setCurrentIndex(
+                 f->cmbStorageType->findText(StorageTypeCaption(T::ptCluster)));
+             f->cmbStorageTypeChange(f->cmbStorageType);
+             f->cmbCluster->setText("CL");
+         }},
+        // Made current by any other way, a page is built then and shows at once.
+        {"loaded, the cluster page made current", true,
+         [](TfraStorage* f) { f->pagStorage->setCurrentWidget(f->tabCluster); }},
+        {"new, list-hash chosen", false,
+         [](TfraStorage* f) {
+             f->cmbStorageType->setCurrentIndex(
+                 f->cmbStorageType->findText(StorageTypeCaption(T::ptListHash)));
+             f->cmbStorageTypeChange(f->cmbStorageType);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList shown[2];
+        for (const bool early : {true, false}) {
+            Make(otTable, 210000, 21030000);
+            // A control after the frame, as the editors have: Tab reaches it after the pages.
+            (new QLineEdit(host.get()))->setObjectName("txtAfterFrame");
+            if (early) {
+                frame->grdPartition.get();
+                frame->cmbCluster.get();
+                frame->fraExternal.get();
+            }
+            frame->Init("HR", "T", !c.existing);
+            host->resize(900, 600);
+            host->show();
+            frame->cmbTBS->setText("USERS");
+            if (c.existing)
+                frame->ShowDefine();
+            frame->Save();
+            host->SetModified(false);
+            if (!early) {
+                EXPECT_EQ(frame->grdPartition.built(), nullptr);
+                EXPECT_EQ(frame->cmbCluster.built(), nullptr);
+                EXPECT_EQ(frame->fraExternal.built(), nullptr);
+            }
+            c.after(frame);
+            shown[early] = Snapshot(frame, host.get());
+        }
+        EXPECT_EQ(shown[false], shown[true]);
+    }
 }

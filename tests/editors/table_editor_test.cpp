@@ -137,15 +137,25 @@ protected:
         else
             server.on(texts.const1).when(BindsAre({"SCOTT", "EMP"})).returns(kConstCols, rows);
     }
+    // The key and index columns of SCOTT.EMP are read table-wide: each call adds
+    // its rows to the one answer.
     void ServeConsColumns(const QString& constraint, const std::vector<Row>& names) {
+        for (const Row& n : names)
+            consColumns.push_back({constraint, n.at(0)});
         server.on(kConstColumnsSql)
-            .when(BindsAre({"SCOTT", "EMP", constraint}))
-            .returns({{"COLUMN_NAME", FieldType::Varchar2}}, names);
+            .when(BindsAre({"SCOTT", "EMP"}))
+            .returns({{"CONSTRAINT_NAME", FieldType::Varchar2}, {"COLUMN_NAME", FieldType::Varchar2}},
+                     consColumns);
     }
     void ServeIndexColumns(const QString& owner, const QString& index, const std::vector<Row>& names) {
+        for (const Row& n : names)
+            indexColumns.push_back({owner, index, n.at(0)});
         server.on(kIndexColumnsSql)
-            .when(BindsAre({owner, index}))
-            .returns({{"COLUMN_NAME", FieldType::Varchar2}}, names);
+            .when(BindsAre({"SCOTT", "EMP"}))
+            .returns({{"INDEX_OWNER", FieldType::Varchar2},
+                      {"INDEX_NAME", FieldType::Varchar2},
+                      {"COLUMN_NAME", FieldType::Varchar2}},
+                     indexColumns);
     }
     TfrmTable* Open(const QString& schema, const QString& name) {
         return TfrmTable::Open(form.get(), schema, name);
@@ -176,6 +186,7 @@ protected:
     qzo::test::ScriptedServer server;
     std::unique_ptr<FakeDBForm> form;
     TTableQueryTexts texts;
+    std::vector<Row> consColumns, indexColumns;
 };
 
 }  // namespace
@@ -218,6 +229,10 @@ TEST_F(TableEditorTest, LoadsColumnsWithDefaultsIdentityVirtualAndUserTypes) {
     EXPECT_EQ(GridRow(w, 4), QStringList({"", "BONUS", "VIRTUAL", "", "", "SAL * 0.1", ""}));
     EXPECT_EQ(GridRow(w, 5).mid(1, 2), QStringList({"ADDR", "HR.ADDRESS_T"}));
     EXPECT_EQ(GridRow(w, 6), QStringList(7));
+    // Nothing partitioned, clustered or external: the storage frame builds none of those pages.
+    EXPECT_EQ(w->fraStorage->grdPartition.built(), nullptr);
+    EXPECT_EQ(w->fraStorage->cmbCluster.built(), nullptr);
+    EXPECT_EQ(w->fraStorage->fraExternal.built(), nullptr);
     // Load positions and the identity mark.
     EXPECT_EQ(w->grdColumn->Objects(tcName, 3).toInt(), 3);
     EXPECT_EQ(w->grdColumn->Objects(tcName, 6).toInt(), 0);
@@ -307,6 +322,76 @@ TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
     EXPECT_GE(w->lstConst->columnWidth(0),
               w->lstConst->indentation() + 16 +
                   w->lstConst->fontMetrics().horizontalAdvance(QStringLiteral("UK_EMP_CODE_AND_SUB_CODE")));
+}
+
+// The tree's key and index columns cost one round trip each, whatever the
+// number of keys and indexes; a table without either sends neither.
+TEST_F(TableEditorTest, TheTreeReadsAllKeyAndIndexColumnsInOneRoundTripEach) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", nullptr)});
+    ServeConstraints({{"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+                      {"UK_A", "U", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
+    ServeConsColumns("PK_EMP", {{"EMPNO"}});
+    ServeConsColumns("UK_A", {{"A"}, {"B"}});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {{"HR", "IX_1", "NONUNIQUE", "NORMAL", "VISIBLE"},
+                              {"SCOTT", "IX_1", "NONUNIQUE", "NORMAL", "VISIBLE"},
+                              {"SCOTT", "IX_2", "NONUNIQUE", "NORMAL", "VISIBLE"},
+                              {"SCOTT", "PK_EMP", "UNIQUE", "NORMAL", "VISIBLE"}});
+    // The same index name under two owners keeps each owner's columns.
+    ServeIndexColumns("HR", "IX_1", {{"B"}});
+    ServeIndexColumns("SCOTT", "IX_1", {{"A"}, {"B"}});
+    ServeIndexColumns("SCOTT", "IX_2", {{"B"}, {"A"}});
+    ServeIndexColumns("SCOTT", "PK_EMP", {{"EMPNO"}});
+
+    TfrmTable* w = Open("SCOTT", "EMP");
+    EXPECT_EQ(Nodes(w), QStringList({
+                            "CONSTRAINT/PK_EMP | PRIMARY KEY | (EMPNO) | ENABLED | 66",
+                            "CONSTRAINT/UK_A | UNIQUE | (A, B) | ENABLED | 66",
+                            "INDEX/IX_1 | NONUNIQUE INDEX | B | VISIBLE | HR | 46",
+                            "INDEX/IX_1 | NONUNIQUE INDEX | A, B | VISIBLE | SCOTT | 46",
+                            "INDEX/IX_2 | NONUNIQUE INDEX | B, A | VISIBLE | SCOTT | 46",
+                        }));
+    EXPECT_EQ(server.statements().count(kConstColumnsSql), 1);
+    EXPECT_EQ(server.statements().count(kIndexColumnsSql), 1);
+    EXPECT_EQ(kConstColumnsSql,
+              "SELECT CONSTRAINT_NAME, COLUMN_NAME FROM ALL_CONS_COLUMNS WHERE OWNER = :OWNER AND "
+              "TABLE_NAME = :TABLENAME ORDER BY CONSTRAINT_NAME, POSITION");
+    EXPECT_EQ(kIndexColumnsSql,
+              "SELECT INDEX_OWNER, INDEX_NAME, COLUMN_NAME FROM ALL_IND_COLUMNS WHERE TABLE_OWNER = :OWNER "
+              "AND TABLE_NAME = :TABLENAME ORDER BY INDEX_OWNER, INDEX_NAME, COLUMN_POSITION");
+
+    // Only check constraints and no index: neither list is asked for.
+    ServeConstraints({{"CK_A", "C", "A > 0", nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
+    server.on(texts.const2).when(BindsAre({"SCOTT", "EMP"})).returns(kIndexCols, {});
+    server.clearLog();
+    w->ShowConstraints();
+    EXPECT_EQ(Nodes(w), QStringList({"CONSTRAINT/CK_A | CHECK | (A > 0) | ENABLED | 66"}));
+    EXPECT_FALSE(server.statements().contains(kConstColumnsSql));
+    EXPECT_FALSE(server.statements().contains(kIndexColumnsSql));
+}
+
+// A failing column list stops the tree's load with the server's error, as any
+// failing read of the dictionary does: no index is shown without its columns.
+TEST_F(TableEditorTest, AFailingIndexColumnListStopsTheTreeWithTheServersError) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", nullptr)});
+    ServeConstraints({});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {{"SCOTT", "IX_1", "NONUNIQUE", "NORMAL", "VISIBLE"}});
+    server.on(kIndexColumnsSql).fails(942, "ORA-00942: table or view does not exist");
+    try {
+        w->ShowConstraints();
+        ADD_FAILURE() << "no error";
+    } catch (const qzo::db::EOracleError& e) {
+        EXPECT_EQ(qzo::db::oraCode(e), 942);
+    }
+    EXPECT_EQ(Nodes(w), QStringList());
+    // The work query is closed again: the next load runs.
+    ServeIndexColumns("SCOTT", "IX_1", {{"EMPNO"}});
+    w->ShowConstraints();
+    EXPECT_EQ(Nodes(w), QStringList({"INDEX/IX_1 | NONUNIQUE INDEX | EMPNO | VISIBLE | SCOTT | 46"}));
 }
 
 TEST_F(TableEditorTest, BelowRelease11IndexesShowEnabledAndConstraintsAreBound) {

@@ -325,8 +325,14 @@ protected:
             .returns(kConstCols,
                      {{"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
                       {"CK_SAL", "C", "EMPNO > 0", nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
-        server.on(kConstColumnsSql).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}});
-        server.on(kIndexColumnsSql).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"ENAME"}});
+        server.on(kConstColumnsSql)
+            .returns({{"CONSTRAINT_NAME", FieldType::Varchar2}, {"COLUMN_NAME", FieldType::Varchar2}},
+                     {{"PK_EMP", "EMPNO"}});
+        server.on(kIndexColumnsSql)
+            .returns({{"INDEX_OWNER", FieldType::Varchar2},
+                      {"INDEX_NAME", FieldType::Varchar2},
+                      {"COLUMN_NAME", FieldType::Varchar2}},
+                     {{"SCOTT", "EMP_IV", "ENAME"}, {"SCOTT", "EMP_IX", "ENAME"}});
         server.on(texts.const2)
             .returns(kIndexCols, {{"SCOTT", "EMP_IX", "NONUNIQUE", "NORMAL", "VISIBLE"},
                                   {"SCOTT", "EMP_IV", "NONUNIQUE", "NORMAL", "INVISIBLE"}});

@@ -290,3 +290,44 @@ TEST(TableRowScript, DataFilesStayInsideTheOutputFolder) {
         EXPECT_FALSE(f.file.mid(5).contains("/../"));
     }
 }
+
+// A row is written with room made for its plain cells at once; a value written
+// the general way, or a text the fast forms leave, can move the buffer in the
+// middle of a row (a long CLOB, a long text with breaks or past ASCII), and the
+// cells after it still go after it, each row after the buffer was cleared too.
+TEST(TableRowScript, AValueThatMovesTheBufferMidRowLeavesTheRestOfTheRowWhole) {
+    using qzo::db::RowBlock;
+    const std::vector<FieldType> types = {FieldType::Varchar2, FieldType::Clob, FieldType::Number,
+                                          FieldType::Varchar2, FieldType::Varchar2};
+    // Far longer than the room the row's plain cells ask for.
+    const QString longClob = QString(20000, u'c') + QStringLiteral("'é\n") + QString(300, u'd');
+    const QByteArray longBroken = QByteArray(100, 'b') + "\r\n'é" + QByteArray(50, 'e');
+    RowBlock block(int(types.size()));
+    for (int r = 0; r < 4; ++r) {
+        block.appendRow();
+        block.setStringUtf8(0, "first", 5);
+        if (r % 2 == 0)
+            block.set(1, Value(longClob));
+        block.setNumber(2, qint64(r) * 1000 - 1);
+        block.setStringUtf8(3, longBroken.constData(), int(longBroken.size()));
+        block.setStringUtf8(4, "last 'one'", 10);
+    }
+    block.finish();
+    QString text;
+    QByteArray bytes;
+    TInsertRowUtf8 rows(QStringLiteral("T"), QString());
+    rows.setColumns({0, 1, 2, 3, 4}, types);
+    for (int r = 0; r < block.rowCount(); ++r) {
+        TInsertRow row(text, QStringLiteral("T"), QString());
+        for (int c = 0; c < int(types.size()); ++c)
+            row.add(types[size_t(c)], block.value(r, c));
+        row.end();
+        EXPECT_FALSE(rows.addRow(block, r));
+        // Cleared after every other row, as the script's chunks are.
+        if (r % 2) {
+            bytes += rows.bytes().toByteArray();
+            rows.clear();
+        }
+    }
+    EXPECT_EQ(bytes, qzo::platform::encodeText(text, qzo::platform::TextEncoding::Utf8).bytes);
+}

@@ -335,7 +335,7 @@ void TfrmMView::LoadDefinition() {
         if (OwnerForm()->DBVerEx >= app::release::kOracle12_2_0_1Ex)
             chkQueryComputation->setChecked(text(19) == QLatin1String("Y"));
         fraQueryMemo->txtSQL->SetText(text(4));
-        fraStorage->cmbCluster->setText(text(5));
+        fraStorage->SetClusterName(text(5));
         fraStorage->txtPctFree->setText(text(6));
         fraStorage->txtPctUsed->setText(text(7));
         fraStorage->txtTrnInit->setText(text(8));

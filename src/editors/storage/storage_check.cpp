@@ -40,11 +40,6 @@ void TfraStorage::Save() {
     txtList->Save();
     txtListG->Save();
     cmbBufPool->Save();
-    txtPartItem->Save();
-    grdPartition->Save();
-    txtSubPartItem->Save();
-    grdSubPartition->Save();
-    cmbCluster->Save();
     rdoTransaction->Save();
     rdoSession->Save();
     chkRowMovement->Save();
@@ -67,8 +62,27 @@ void TfraStorage::Save() {
     txtIOTListG->Save();
     cmbIOTBufPool->Save();
     chkCompress->Save();
-    m_savedLoadPos = GridRows(grdPartition).loadPos;
-    m_savedSubLoadPos = GridRows(grdSubPartition).loadPos;
+    // A page not built yet takes this baseline when it is built: nothing on it
+    // can change before.
+    m_saveTaken = true;
+    for (const TStorageLazyPage page : {TStorageLazyPage::Partition, TStorageLazyPage::Cluster})
+        if (IsBuilt(page))
+            SavePage(page);
+}
+
+void TfraStorage::SavePage(TStorageLazyPage page) {
+    switch (page) {
+    case TStorageLazyPage::Partition:
+        txtPartItem->Save();
+        grdPartition->Save();
+        txtSubPartItem->Save();
+        grdSubPartition->Save();
+        m_savedLoadPos = GridRows(grdPartition).loadPos;
+        m_savedSubLoadPos = GridRows(grdSubPartition).loadPos;
+        break;
+    case TStorageLazyPage::Cluster: cmbCluster->Save(); break;
+    case TStorageLazyPage::External: break;  // the external frame keeps its own
+    }
 }
 
 TPartGridRows TfraStorage::GridRows(const TqzStringGrid* grid) const {

@@ -192,11 +192,15 @@ TStorageModel TfraStorage::Model() const {
     m.mainRaw = SegmentValuesOf(mainBlock, false);
     m.mainChanged = SegmentChangesOf(mainBlock);
     ReadFlags(*this, m);
-    ReadPartitions(*this, m);
-
-    m.cluster = cmbCluster->Text();
-    for (int i = 0; i < lstColumn->topLevelItemCount(); ++i)
-        m.clusterColumns << lstColumn->topLevelItem(i)->text(0);
+    // A page not built yet is not the current one, and the clauses read a page's
+    // values only when it is current.
+    if (grdPartition.built())
+        ReadPartitions(*this, m);
+    if (cmbCluster.built()) {
+        m.cluster = cmbCluster->Text();
+        for (int i = 0; i < lstColumn->topLevelItemCount(); ++i)
+            m.clusterColumns << lstColumn->topLevelItem(i)->text(0);
+    }
     m.onCommit = rdoTransaction->isChecked() ? 1 : rdoSession->isChecked() ? 2 : 0;
     m.externalPartitionScript = ExternalPartitionScript;
     return m;

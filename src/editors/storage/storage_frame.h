@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QGridLayout;
 class QGroupBox;
@@ -61,9 +62,36 @@ Q_DECLARE_METATYPE(GTIMPTObjInf)
 namespace qzo::editors {
 
 class TfraExternal;
+class TfraStorage;
 namespace storage_parts {
 struct SegmentControls;
-}
+struct LoadedRow;
+}  // namespace storage_parts
+
+// The frame's pages whose controls are built when first needed: most objects
+// never show them, and they cost more to build than the rest of the frame.
+enum class TStorageLazyPage { Partition, Cluster, External };
+
+// A control of such a page. Reading it builds its page first, so whoever reads
+// or writes it sees the control as a page built with the frame would hold it;
+// the frame's own readers ask built() to pass over a page not built yet.
+template <class W> class TPageControl {
+public:
+    TPageControl(TfraStorage* frame, TStorageLazyPage page) : m_frame(frame), m_page(page) {}
+    TPageControl(const TPageControl&) = delete;
+    TPageControl& operator=(const TPageControl&) = delete;
+    W* get() const;
+    operator W*() const { return get(); }
+    W* operator->() const { return get(); }
+    // Null while the page is not built.
+    W* built() const { return m_control; }
+    void set(W* control) { m_control = control; }
+
+private:
+    TfraStorage* m_frame;
+    TStorageLazyPage m_page;
+    W* m_control = nullptr;
+};
 
 // What the frame reads of an index or constraint window: the table the index is
 // built on (cmbTableOwner/cmbTableName, or cmbSchema/cmbTableName).
@@ -95,6 +123,9 @@ public:
     void ShowLocalPartInit();
     // The columns of the cluster in cmbCluster into lstColumn.
     void prcShowClusterColumn();
+    // The cluster the host read for its object into cmbCluster; none into a
+    // cluster page not built yet builds none.
+    void SetClusterName(const QString& name);
     // Takes the current state of all controls as the baseline.
     void Save();
     // Validates; on the first problem a warning box and the silent abort.
@@ -210,7 +241,6 @@ public:
     QLabel* lblPctThreshold2 = nullptr;
 
     qzo::controls::TqzComboBox* cmbTBS = nullptr;
-    qzo::controls::TqzComboBox* cmbCluster = nullptr;
     qzo::controls::TqzNumEdit* txtPctFree = nullptr;
     qzo::controls::TqzNumEdit* txtPctUsed = nullptr;
     qzo::controls::TqzNumEdit* txtTrnInit = nullptr;
@@ -246,27 +276,31 @@ public:
     qzo::controls::TqzNumEdit* txtIOTTrnInit = nullptr;
     qzo::controls::TqzNumEdit* txtIOTTrnMax = nullptr;
 
-    QWidget* pnlPartition = nullptr;
-    QWidget* pnlPartitionHeader = nullptr;
-    qzo::controls::TqzStrEdit* txtPartItem = nullptr;
-    QToolButton* btnField = nullptr;
-    QToolButton* btnPartIns = nullptr;
-    QToolButton* btnPartDel = nullptr;
-    qzo::controls::TqzStringGrid* grdPartition = nullptr;
-    QSplitter* splPartition = nullptr;
-    QWidget* pnlSubPartition = nullptr;
-    QWidget* pnlSubPartitionHeader = nullptr;
-    qzo::controls::TqzStrEdit* txtSubPartItem = nullptr;
-    QToolButton* btnSubField = nullptr;
-    QToolButton* btnSubPartIns = nullptr;
-    QToolButton* btnSubPartDel = nullptr;
-    qzo::controls::TqzStringGrid* grdSubPartition = nullptr;
+    // The partition page.
+    TPageControl<QWidget> pnlPartition{this, TStorageLazyPage::Partition};
+    TPageControl<QWidget> pnlPartitionHeader{this, TStorageLazyPage::Partition};
+    TPageControl<qzo::controls::TqzStrEdit> txtPartItem{this, TStorageLazyPage::Partition};
+    TPageControl<QToolButton> btnField{this, TStorageLazyPage::Partition};
+    TPageControl<QToolButton> btnPartIns{this, TStorageLazyPage::Partition};
+    TPageControl<QToolButton> btnPartDel{this, TStorageLazyPage::Partition};
+    TPageControl<qzo::controls::TqzStringGrid> grdPartition{this, TStorageLazyPage::Partition};
+    TPageControl<QSplitter> splPartition{this, TStorageLazyPage::Partition};
+    TPageControl<QWidget> pnlSubPartition{this, TStorageLazyPage::Partition};
+    TPageControl<QWidget> pnlSubPartitionHeader{this, TStorageLazyPage::Partition};
+    TPageControl<qzo::controls::TqzStrEdit> txtSubPartItem{this, TStorageLazyPage::Partition};
+    TPageControl<QToolButton> btnSubField{this, TStorageLazyPage::Partition};
+    TPageControl<QToolButton> btnSubPartIns{this, TStorageLazyPage::Partition};
+    TPageControl<QToolButton> btnSubPartDel{this, TStorageLazyPage::Partition};
+    TPageControl<qzo::controls::TqzStringGrid> grdSubPartition{this, TStorageLazyPage::Partition};
 
-    qzo::controls::TqzListView* lstColumn = nullptr;
+    // The cluster page.
+    TPageControl<qzo::controls::TqzComboBox> cmbCluster{this, TStorageLazyPage::Cluster};
+    TPageControl<qzo::controls::TqzListView> lstColumn{this, TStorageLazyPage::Cluster};
     QGroupBox* grpOnCommit = nullptr;
     qzo::controls::TqzRadioButton* rdoSession = nullptr;
     qzo::controls::TqzRadioButton* rdoTransaction = nullptr;
-    TfraExternal* fraExternal = nullptr;
+    // The external page.
+    TPageControl<TfraExternal> fraExternal{this, TStorageLazyPage::External};
 
 signals:
     // Any change of a storage control.
@@ -295,6 +329,13 @@ private:
     void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false);
 
     // ---- the controls, page by page (storage_layout.cpp)
+    template <class W> friend class TPageControl;
+    // Builds a page not built yet: its controls, their wiring, the baseline
+    // taken meanwhile and the edits held for it.
+    void BuildLazyPage(TStorageLazyPage page);
+    bool IsBuilt(TStorageLazyPage page) const { return m_built[int(page)]; }
+    // An edit of a page not built yet, made when it is built.
+    void WhenBuilt(TStorageLazyPage page, std::function<void()> edit);
     void BuildControls();
     void BuildTypePanel();
     void BuildPages();
@@ -313,7 +354,13 @@ private:
 
     // ---- loading (storage_load.cpp)
     // The quoted key columns of the query opened with values, as the edit's text.
-    void ReadKeyColumns(TqzFormQuery* query, qzo::controls::TqzStrEdit* edit, const QStringList& values);
+    void ReadKeyColumns(TqzFormQuery* query, TPageControl<qzo::controls::TqzStrEdit>& edit,
+                        const QStringList& values);
+    // Rows put into a partition grid; no rows into a page not built yet are
+    // held for it, so an object without partitions builds no page.
+    void PutPartitionRows(TPageControl<qzo::controls::TqzStringGrid>& grid,
+                          const QVector<storage_parts::LoadedRow>& rows, int extCol, int imCol, bool loaded,
+                          int minRows);
     // The parts of ShowDefine: the partitioning (or external table) with the
     // partition grids; the kinds a segment tells (cluster, index-organized,
     // temporary); the held external, hybrid and blockchain settings of the kind.
@@ -350,6 +397,8 @@ private:
     void UpdateCellEditing(qzo::controls::TqzStringGrid* grid);
 
     // ---- baseline and checks (storage_check.cpp)
+    // The baseline of a lazy page's controls.
+    void SavePage(TStorageLazyPage page);
     qzo::editors::TPartGridRows GridRows(const qzo::controls::TqzStringGrid* grid) const;
 
     // ---- DDL (storage_ddl.cpp)
@@ -358,6 +407,11 @@ private:
     bool OutputGate();
     qzo::editors::TStorageModel Model() const;
 
+    bool m_built[3] = {false, false, false};
+    bool m_building[3] = {false, false, false};
+    // Save() ran before a page was built: the page takes its baseline when built.
+    bool m_saveTaken = false;
+    std::vector<std::function<void()>> m_heldEdits[3];
     bool m_subSideOpen = false;
     bool m_externalPrepared = false;
     QVector<int> m_savedLoadPos;
@@ -381,5 +435,13 @@ private:
     // The directory objects, read at most once per generator run.
     std::optional<QStringList> m_runDirList;
 };
+
+template <class W> W* TPageControl<W>::get() const {
+    if (!m_control) [[unlikely]]
+        m_frame->BuildLazyPage(m_page);
+    // A page's builder reads only the controls it has made.
+    Q_ASSERT(m_control);
+    return m_control;
+}
 
 }  // namespace qzo::editors

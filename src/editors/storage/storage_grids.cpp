@@ -46,10 +46,13 @@ void TfraStorage::UpdateCellEditing(TqzStringGrid* grid) {
 }
 
 bool TfraStorage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    // Only the partition grids, their editors and the cluster combo are watched
+    // besides the page stack: nothing of a page not built yet can be.
+    const bool partitions = grdPartition.built() != nullptr;
+    if (partitions && event->type() == QEvent::MouseButtonRelease) {
         // The open bound is a default: a click into it selects it, as Tab
         // does, so what is typed replaces it instead of joining it.
-        for (TqzStringGrid* g : {grdPartition, grdSubPartition}) {
+        for (TqzStringGrid* g : {grdPartition.get(), grdSubPartition.get()}) {
             TqzInplaceEditor* editor = g->InplaceEditor();
             const int boundCol = g == grdSubPartition ? 2 : 1;
             if (watched == editor && g->Col() == boundCol && !editor->hasSelectedText() &&
@@ -57,9 +60,9 @@ bool TfraStorage::eventFilter(QObject* watched, QEvent* event) {
                 editor->selectAll();
         }
     }
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
+    if (partitions && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
         TqzStringGrid* grid = nullptr;
-        for (TqzStringGrid* g : {grdPartition, grdSubPartition})
+        for (TqzStringGrid* g : {grdPartition.get(), grdSubPartition.get()})
             if (watched == g || watched == g->InplaceEditor())
                 grid = g;
         if (grid && IsDialogOnlyCell(grid == grdSubPartition, grid->Col(), ActiveStorageType())) {
@@ -78,7 +81,7 @@ bool TfraStorage::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    if (watched == cmbCluster && event->type() == QEvent::FocusOut)
+    if (cmbCluster.built() && watched == cmbCluster.built() && event->type() == QEvent::FocusOut)
         cmbClusterExit();
     if (watched == pagStorage && event->type() == QEvent::Resize)
         pagStorageResize();

@@ -46,18 +46,25 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
         return;
     const T kind = ActiveStorageType();
     const bool table = FObjType == otTable;
-    grdPartition->setCells(1, 0, QStringLiteral("上限値"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{txtPartItem, btnPartIns, btnPartDel, btnField, btnSubField})
-        w->setEnabled(true);
+    // A partition page not built yet holds what these steps give it: they are
+    // made on a built page only.
+    const bool partitions = grdPartition.built() != nullptr;
+    if (partitions) {
+        grdPartition->setCells(1, 0, QStringLiteral("上限値"));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{txtPartItem, btnPartIns, btnPartDel, btnField, btnSubField})
+            w->setEnabled(true);
+    }
     btnHybrid->setVisible((kind == T::ptRange || kind == T::ptList) && DBVerEx() >= rel::kOracle19Ex &&
                           table);
     btnBlockChain->setVisible(
         (kind == T::ptNormal || kind == T::ptRange || kind == T::ptList || kind == T::ptHash) &&
         DBVer() >= rel::kOracle21 && table);
-    pnlSubPartition->hide();
+    if (partitions) {
+        pnlSubPartition->hide();
+        SetSplitterEnabled(false);
+    }
     m_subSideOpen = false;
-    SetSplitterEnabled(false);
     chkCompress->hide();
 
     if (sender && kind >= T::ptRange && kind <= T::ptLocal)
@@ -69,9 +76,11 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
     for (QWidget* w : std::initializer_list<QWidget*>{lblPctUsed, txtPctUsed, lblPctUsed2})
         w->setVisible(pctUsed);
     ShowKindPage(kind);
-    grdSubPartition->setCells(2, 0,
-                              kind == T::ptRangeList || kind == T::ptListList ? QStringLiteral("値リスト")
-                                                                              : QStringLiteral("上限値"));
+    // Built now when the kind shows the page; otherwise its header still reads so.
+    if (grdSubPartition.built())
+        grdSubPartition->setCells(2, 0,
+                                  kind == T::ptRangeList || kind == T::ptListList ? QStringLiteral("値リスト")
+                                                                                  : QStringLiteral("上限値"));
     const bool iotOrExternal = kind == T::ptIndexOrganized || kind == T::ptExternal;
     if (!IsIndexHost())
         chkCache->setVisible(!(table && iotOrExternal) &&
@@ -81,8 +90,10 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
     chkRowMovement->setVisible(table && !iotOrExternal && DBVer() >= rel::kOracle8_1);
     chkLogging->setVisible(pagStorage->currentWidget() == tabDefault && DBVer() >= rel::kOracle8);
     pagStorageResize();
-    grdPartition->viewport()->update();
-    grdSubPartition->viewport()->update();
+    if (grdPartition.built()) {
+        grdPartition->viewport()->update();
+        grdSubPartition->viewport()->update();
+    }
     SetModified();
 }
 
@@ -100,6 +111,7 @@ void TfraStorage::ShowKindPage(TStorageType kind) {
     case T::ptRange:
     case T::ptHash:
     case T::ptList:
+        BuildLazyPage(TStorageLazyPage::Partition);
         pagStorage->setCurrentWidget(tabPartition);
         if (kind == T::ptList)
             grdPartition->setCells(1, 0, QStringLiteral("値リスト"));
@@ -110,12 +122,14 @@ void TfraStorage::ShowKindPage(TStorageType kind) {
     case T::ptListRange:
     case T::ptListList:
     case T::ptListHash:
+        BuildLazyPage(TStorageLazyPage::Partition);
         pagStorage->setCurrentWidget(tabPartition);
         if (IsListBoundedKind(kind))
             grdPartition->setCells(1, 0, QStringLiteral("値リスト"));
         OpenSubPartitionSide();
         break;
     case T::ptLocal:
+        BuildLazyPage(TStorageLazyPage::Partition);
         pagStorage->setCurrentWidget(tabPartition);
         if (grdPartition->IsNull(0, 1))
             ShowLocalPartInit();
@@ -128,7 +142,10 @@ void TfraStorage::ShowKindPage(TStorageType kind) {
                 w->setEnabled(false);
         }
         break;
-    case T::ptCluster: pagStorage->setCurrentWidget(tabCluster); break;
+    case T::ptCluster:
+        BuildLazyPage(TStorageLazyPage::Cluster);
+        pagStorage->setCurrentWidget(tabCluster);
+        break;
     case T::ptTemp: pagStorage->setCurrentWidget(tabTemporary); break;
     case T::ptIndexOrganized:
         pagStorage->setCurrentWidget(tabDefault);
@@ -152,7 +169,7 @@ void TfraStorage::ShowKindPage(TStorageType kind) {
 void TfraStorage::prcClearPartition() {
     txtPartItem->clear();
     txtSubPartItem->clear();
-    for (TqzStringGrid* grid : {grdPartition, grdSubPartition}) {
+    for (TqzStringGrid* grid : {grdPartition.get(), grdSubPartition.get()}) {
         grid->Clear();
         for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
             ClearRowObjects(grid, r);
@@ -220,6 +237,8 @@ void TfraStorage::chkOverFlowClick() {
 
 void TfraStorage::pagStorageResize() {
     // The header layouts give each key edit the width the buttons leave.
+    if (!pnlPartitionHeader.built())
+        return;
     pnlPartitionHeader->layout()->invalidate();
     pnlSubPartitionHeader->layout()->invalidate();
 }

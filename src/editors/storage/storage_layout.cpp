@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -165,11 +166,79 @@ void TfraStorage::BuildControls() {
     BuildPages();
     top->addWidget(pagStorage, 1);
     BuildDefaultPage();
-    BuildPartitionPage();
-    BuildClusterPage();
     BuildTemporaryPage();
-    BuildExternalPage();
     ConnectControls();
+}
+
+void TfraStorage::WhenBuilt(TStorageLazyPage page, std::function<void()> edit) {
+    if (IsBuilt(page))
+        edit();
+    else
+        m_heldEdits[int(page)].push_back(std::move(edit));
+}
+
+namespace {
+
+// The widgets of a built page that Tab stops at, in the order they were made
+// (a combo box's list is a window of its own, no stop).
+QList<QWidget*> TabStops(QWidget* page) {
+    QList<QWidget*> stops;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == page->window())
+            stops << w;
+    return stops;
+}
+
+QWidget* LastTabStop(QWidget* page, QWidget* otherwise) {
+    const QList<QWidget*> stops = TabStops(page);
+    return stops.isEmpty() ? otherwise : stops.last();
+}
+
+}  // namespace
+
+void TfraStorage::BuildLazyPage(TStorageLazyPage page) {
+    if (IsBuilt(page) || m_building[int(page)])
+        return;
+    m_building[int(page)] = true;
+    const auto done = qScopeGuard([this, page] { m_building[int(page)] = false; });
+    QWidget* tab = nullptr;
+    // Tab goes through the pages in the order a frame built all at once
+    // would give: default, partition, cluster, temporary, external.
+    QWidget* after = LastTabStop(tabDefault, cmbStorageType);
+    switch (page) {
+    case TStorageLazyPage::Partition:
+        tab = tabPartition;
+        BuildPartitionPage();
+        break;
+    case TStorageLazyPage::Cluster:
+        tab = tabCluster;
+        if (IsBuilt(TStorageLazyPage::Partition))
+            after = LastTabStop(tabPartition, after);
+        BuildClusterPage();
+        break;
+    case TStorageLazyPage::External:
+        tab = tabExternal;
+        after = LastTabStop(tabTemporary, after);
+        BuildExternalPage();
+        break;
+    }
+    m_built[int(page)] = true;
+    for (QWidget* w : TabStops(tab)) {
+        QWidget::setTabOrder(after, w);
+        after = w;
+    }
+    // Controls made on a page already shown show with it, as a page built
+    // before it was shown would.
+    if (tab->isVisible())
+        for (QWidget* w : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                w->show();
+    if (m_saveTaken)
+        SavePage(page);
+    std::vector<std::function<void()>> edits;
+    edits.swap(m_heldEdits[int(page)]);
+    for (const auto& edit : edits)
+        edit();
 }
 
 void TfraStorage::BuildTypePanel() {
@@ -289,13 +358,28 @@ void TfraStorage::BuildOverflowGroup(QGridLayout* def) {
 void TfraStorage::BuildPartitionPage() {
     auto* partLayout = new QVBoxLayout(tabPartition);
     partLayout->setContentsMargins(0, 0, 0, 0);
-    splPartition = new QSplitter(Qt::Vertical, tabPartition);
-    splPartition->setObjectName(QStringLiteral("splPartition"));
-    partLayout->addWidget(splPartition);
-    BuildPartitionSide(splPartition, false, pnlPartition, pnlPartitionHeader, txtPartItem, btnField,
-                       btnPartIns, btnPartDel, grdPartition);
-    BuildPartitionSide(splPartition, true, pnlSubPartition, pnlSubPartitionHeader, txtSubPartItem,
-                       btnSubField, btnSubPartIns, btnSubPartDel, grdSubPartition);
+    auto* splitter = new QSplitter(Qt::Vertical, tabPartition);
+    splitter->setObjectName(QStringLiteral("splPartition"));
+    splPartition.set(splitter);
+    partLayout->addWidget(splitter);
+    for (const bool sub : {false, true}) {
+        QWidget *panel, *header;
+        TqzStrEdit* keys;
+        QToolButton *field, *ins, *del;
+        TqzStringGrid* grid;
+        BuildPartitionSide(splitter, sub, panel, header, keys, field, ins, del, grid);
+        (sub ? pnlSubPartition : pnlPartition).set(panel);
+        (sub ? pnlSubPartitionHeader : pnlPartitionHeader).set(header);
+        (sub ? txtSubPartItem : txtPartItem).set(keys);
+        (sub ? btnSubField : btnField).set(field);
+        (sub ? btnSubPartIns : btnPartIns).set(ins);
+        (sub ? btnSubPartDel : btnPartDel).set(del);
+        (sub ? grdSubPartition : grdPartition).set(grid);
+        connect(keys, &QLineEdit::textChanged, this, [this] { OnChange(); });
+        connect(ins, &QToolButton::clicked, this, [this, ins] { btnPartInsClick(ins); });
+        connect(del, &QToolButton::clicked, this, [this, del] { btnPartDelClick(del); });
+        connect(field, &QToolButton::clicked, this, [this, field] { btnFieldClick(field); });
+    }
     pnlSubPartition->hide();
     SetSplitterEnabled(false);
 
@@ -357,18 +441,22 @@ void TfraStorage::SetupPartitionGrid(TqzStringGrid* grid, const QStringList& hea
 
 void TfraStorage::BuildClusterPage() {
     auto* clusterLayout = new QVBoxLayout(tabCluster);
-    cmbCluster = MakeCombo(tabCluster, "cmbCluster", {}, true);
-    static_cast<DropDownCombo*>(cmbCluster)->onDropDown = [this] { cmbClusterDropDown(); };
-    lstColumn = new TqzListView(tabCluster);
-    lstColumn->setObjectName(QStringLiteral("lstColumn"));
-    lstColumn->setHeaderLabels(
+    TqzComboBox* cluster = MakeCombo(tabCluster, "cmbCluster", {}, true);
+    cmbCluster.set(cluster);
+    static_cast<DropDownCombo*>(cluster)->onDropDown = [this] { cmbClusterDropDown(); };
+    auto* columns = new TqzListView(tabCluster);
+    lstColumn.set(columns);
+    columns->setObjectName(QStringLiteral("lstColumn"));
+    columns->setHeaderLabels(
         {QStringLiteral("項目名"), QStringLiteral("型"), QStringLiteral("長さ"), QString()});
-    lstColumn->setColumnWidth(0, 200);
-    lstColumn->setColumnWidth(1, 100);
-    lstColumn->setColumnWidth(2, 91);
-    lstColumn->setColumnAlignment(2, Qt::AlignRight);
-    clusterLayout->addWidget(cmbCluster);
-    clusterLayout->addWidget(lstColumn, 1);
+    columns->setColumnWidth(0, 200);
+    columns->setColumnWidth(1, 100);
+    columns->setColumnWidth(2, 91);
+    columns->setColumnAlignment(2, Qt::AlignRight);
+    clusterLayout->addWidget(cluster);
+    clusterLayout->addWidget(columns, 1);
+    connect(cluster, &QComboBox::currentTextChanged, this, [this] { OnChange(); });
+    cluster->installEventFilter(this);
 }
 
 void TfraStorage::BuildTemporaryPage() {
@@ -389,37 +477,40 @@ void TfraStorage::BuildTemporaryPage() {
 // The external frame takes its external-table mode from the frame's name.
 void TfraStorage::BuildExternalPage() {
     auto* extLayout = new QVBoxLayout(tabExternal);
-    fraExternal = new TfraExternal(this);
-    extLayout->addWidget(fraExternal);
+    auto* external = new TfraExternal(this);
+    fraExternal.set(external);
+    extLayout->addWidget(external);
 }
 
 void TfraStorage::ConnectControls() {
     static_cast<DropDownCombo*>(cmbTBS)->onDropDown = [this] { cmbTBSDropDown(cmbTBS); };
     static_cast<DropDownCombo*>(cmbIOTTBS)->onDropDown = [this] { cmbTBSDropDown(cmbIOTTBS); };
     connect(cmbStorageType, &QComboBox::activated, this, [this] { cmbStorageTypeChange(cmbStorageType); });
+    // The number edits are all on the default page (the external page, built
+    // later, wires its own).
     for (TqzNumEdit* e : findChildren<TqzNumEdit*>())
-        if (e->parent() != fraExternal && !fraExternal->isAncestorOf(e))
-            connect(e, &QLineEdit::textChanged, this, [this] { OnChange(); });
-    for (TqzStrEdit* e : {txtPartItem, txtSubPartItem})
         connect(e, &QLineEdit::textChanged, this, [this] { OnChange(); });
     for (TqzComboBox* c :
-         {cmbTBS, cmbInit, cmbNext, cmbBufPool, cmbCluster, cmbIOTTBS, cmbIOTInit, cmbIOTNext, cmbIOTBufPool})
+         {cmbTBS, cmbInit, cmbNext, cmbBufPool, cmbIOTTBS, cmbIOTInit, cmbIOTNext, cmbIOTBufPool})
         connect(c, &QComboBox::currentTextChanged, this, [this] { OnChange(); });
     for (TqzCheckBox* c : {chkCache, chkLogging, chkRowMovement, chkCompress, chkMapping})
         connect(c, &QCheckBox::clicked, this, [this] { OnChange(); });
     for (TqzRadioButton* r : {rdoTransaction, rdoSession})
         connect(r, &QRadioButton::clicked, this, [this] { OnChange(); });
     connect(chkOverFlow, &QCheckBox::clicked, this, [this] { chkOverFlowClick(); });
-    for (QToolButton* b : {btnPartIns, btnSubPartIns})
-        connect(b, &QToolButton::clicked, this, [this, b] { btnPartInsClick(b); });
-    for (QToolButton* b : {btnPartDel, btnSubPartDel})
-        connect(b, &QToolButton::clicked, this, [this, b] { btnPartDelClick(b); });
-    for (QToolButton* b : {btnField, btnSubField})
-        connect(b, &QToolButton::clicked, this, [this, b] { btnFieldClick(b); });
     connect(btnHybrid, &QToolButton::clicked, this, [this] { btnHybridClick(); });
     connect(btnBlockChain, &QToolButton::clicked, this, [this] { btnBlockChainClick(); });
-    cmbCluster->installEventFilter(this);
     pagStorage->installEventFilter(this);
+    // Whatever makes a lazy page the current one builds it, if it is not yet.
+    connect(pagStorage, &QTabWidget::currentChanged, this, [this] {
+        QWidget* page = pagStorage->currentWidget();
+        if (page == tabPartition)
+            BuildLazyPage(TStorageLazyPage::Partition);
+        else if (page == tabCluster)
+            BuildLazyPage(TStorageLazyPage::Cluster);
+        else if (page == tabExternal)
+            BuildLazyPage(TStorageLazyPage::External);
+    });
 }
 
 // ---------------------------------------------------------------------------

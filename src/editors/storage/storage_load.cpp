@@ -60,13 +60,30 @@ TStorageType TfraStorage::fncGetTablePartType(const QString& owner, const QStrin
                       qryExec->Fields(part_type_col::kSubpartitioning).AsString());
 }
 
-void TfraStorage::ReadKeyColumns(TqzFormQuery* query, TqzStrEdit* edit, const QStringList& values) {
+void TfraStorage::ReadKeyColumns(TqzFormQuery* query, TPageControl<TqzStrEdit>& edit,
+                                 const QStringList& values) {
     QStringList names;
-    qzo::db::QueryCloser closer(*query);
-    OpenBound(query, values);
-    for (; !query->Eof(); query->Next())
-        names << QuoteName(query->Fields(key_col::kColumnName).AsString());
-    edit->setText(names.join(QStringLiteral(", ")));
+    {
+        qzo::db::QueryCloser closer(*query);
+        OpenBound(query, values);
+        for (; !query->Eof(); query->Next())
+            names << QuoteName(query->Fields(key_col::kColumnName).AsString());
+    }
+    const QString text = names.join(QStringLiteral(", "));
+    if (edit.built() || !text.isEmpty())
+        edit->setText(text);
+    else
+        WhenBuilt(TStorageLazyPage::Partition, [&edit, text] { edit->setText(text); });
+}
+
+void TfraStorage::PutPartitionRows(TPageControl<TqzStringGrid>& grid, const QVector<LoadedRow>& rows,
+                                   int extCol, int imCol, bool loaded, int minRows) {
+    if (grid.built() || !rows.isEmpty())
+        PutRows(grid, rows, extCol, imCol, loaded, minRows);
+    else
+        WhenBuilt(TStorageLazyPage::Partition, [&grid, extCol, imCol, loaded, minRows] {
+            PutRows(grid, {}, extCol, imCol, loaded, minRows);
+        });
 }
 
 void TfraStorage::prcReadPartInMemory(const QString& partition, const QString& subPartition, GTIMPTInf& inf) {
@@ -126,7 +143,7 @@ void TfraStorage::LoadPartitionRows() {
         }
         row.im = QVariant::fromValue(im);
     }
-    PutRows(grdPartition, rows, kExternal, kInMemory, true, 2);
+    PutPartitionRows(grdPartition, rows, kExternal, kInMemory, true, 2);
 }
 
 void TfraStorage::LoadSubPartitionRows() {
@@ -148,7 +165,7 @@ void TfraStorage::LoadSubPartitionRows() {
         }
         row.im = QVariant::fromValue(im);
     }
-    PutRows(grdSubPartition, rows, -1, kInMemory, true, 2);
+    PutPartitionRows(grdSubPartition, rows, -1, kInMemory, true, 2);
 }
 
 void TfraStorage::LoadIndexOrganized() {
@@ -272,10 +289,11 @@ TStorageType TfraStorage::LoadPartitioning() {
     ReadKeyColumns(qryPartItem, txtPartItem, {FSchema, TableName});
     // Key columns or partition rows make a kind the list does not name
     // (REFERENCE, SYSTEM) show as range partitioning.
-    if (kind == T::ptNormal && !txtPartItem->text().isEmpty())
+    // A page still not built holds no key and no rows.
+    if (kind == T::ptNormal && txtPartItem.built() && !txtPartItem->text().isEmpty())
         kind = T::ptRange;
     LoadPartitionRows();
-    if (kind == T::ptNormal && !grdPartition->IsNull(0, 1))
+    if (kind == T::ptNormal && grdPartition.built() && !grdPartition->IsNull(0, 1))
         kind = T::ptRange;
     if (dbVer >= rel::kOracle9_2) {
         ReadKeyColumns(qrySubPartItem, txtSubPartItem, {FSchema, TableName});
@@ -295,7 +313,8 @@ TStorageType TfraStorage::LoadPartitioning() {
 }
 
 TStorageType TfraStorage::LoadSegmentKind(TStorageType kind) {
-    if (!cmbCluster->IsNull()) {
+    // A cluster page not built yet names no cluster.
+    if (cmbCluster.built() && !cmbCluster->IsNull()) {
         kind = T::ptCluster;
         prcShowClusterColumn();
     }
@@ -325,6 +344,13 @@ void TfraStorage::LoadHeldSettings(TStorageType kind) {
         prcLoadHybrid();
     else if (kind >= T::ptNormal && kind <= T::ptHash && L_bBlockChain && DBVer() >= rel::kOracle21)
         prcLoadBlockChain();
+}
+
+void TfraStorage::SetClusterName(const QString& name) {
+    if (cmbCluster.built() || !name.isEmpty())
+        cmbCluster->setText(name);
+    else
+        WhenBuilt(TStorageLazyPage::Cluster, [this, name] { cmbCluster->setText(name); });
 }
 
 void TfraStorage::prcShowClusterColumn() {
@@ -360,7 +386,7 @@ void TfraStorage::ShowLocalPartInit() {
         owner = host->StorageBaseTableOwner();
         table = host->StorageBaseTableName();
     }
-    auto keys = [&](const QString& sql, TqzStrEdit* edit) {
+    auto keys = [&](const QString& sql, TPageControl<TqzStrEdit>& edit) {
         qryExec->SetSQL(sql);
         ReadKeyColumns(qryExec, edit, {owner, table});
     };

@@ -14,6 +14,7 @@
 #include "editors/table/table_ddl.h"
 #include "editors/table/table_sql.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -272,7 +273,10 @@ private:
     bool DBAMode() const;
     void BindOwnerName(qzo::db::Query& q);
     QString ReadLong(qzo::db::Query& q, int field, bool trim = false) const;
-    QStringList FirstColumn(const QString& sql, const QStringList& params);
+    // The column lists of a statement that gives, for the table's owner and
+    // name, rows of `keyFields` key fields and a column name, in order: the
+    // columns by key, the key's fields joined by NUL.
+    QHash<QString, QStringList> ColumnLists(const QString& sql, int keyFields);
     // The DDL a rebuild re-creates: indexes, triggers and referencing foreign
     // keys, then the privileges; stops the compile when one cannot be written.
     QStringList CaptureDependents(bool* cascade);

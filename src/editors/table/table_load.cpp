@@ -56,15 +56,19 @@ QString TfrmTable::ReadLong(qzo::db::Query& q, int field, bool trim) const {
     return f.AsString();
 }
 
-QStringList TfrmTable::FirstColumn(const QString& sql, const QStringList& params) {
-    QStringList out;
+QHash<QString, QStringList> TfrmTable::ColumnLists(const QString& sql, int keyFields) {
+    QHash<QString, QStringList> out;
     qryWork->Close();
     qryWork->SetSQL(sql);
-    for (int i = 0; i < qryWork->ParamCount() && i < params.size(); ++i)
-        qryWork->Params(i).SetAsString(params.at(i));
+    BindOwnerName(*qryWork);
     qzo::db::QueryCloser closer{*qryWork};
-    for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
-        out << qryWork->Fields(0).AsString();
+    QString key;
+    for (qryWork->Open(); !qryWork->Eof(); qryWork->Next()) {
+        key = qryWork->Fields(0).AsString();
+        for (int i = 1; i < keyFields; ++i)
+            key += QChar(0) + qryWork->Fields(i).AsString();
+        out[key] << qryWork->Fields(keyFields).AsString();
+    }
     return out;
 }
 
@@ -122,7 +126,7 @@ void TfrmTable::LoadDefinition() {
         FTypeSchema = objectTable ? text(otcTypeOwner) : QString();
         FTypeName = objectTable ? text(otcTypeName) : QString();
         txtComment->setText(text(tacComment));
-        fraStorage->cmbCluster->setText(text(tacCluster));
+        fraStorage->SetClusterName(text(tacCluster));
         fraStorage->txtPctFree->setText(text(tacPctFree));
         fraStorage->txtPctUsed->setText(text(tacPctUsed));
         fraStorage->txtTrnInit->setText(text(tacIniTrans));
@@ -316,6 +320,13 @@ void TfrmTable::ShowConstraints() {
                             f(tkcStatus),   f(tkcGenerated)};
             }
         }
+        // The key columns of every key, read at once when there is any key.
+        QHash<QString, QStringList> keyColumns;
+        if (std::any_of(rows.cbegin(), rows.cend(), [](const Row& c) {
+                return c.type == QLatin1String("P") || c.type == QLatin1String("U") ||
+                       c.type == QLatin1String("R");
+            }))
+            keyColumns = ColumnLists(kConstColumnsSql, 1);
         for (const Row& c : rows) {
             if (c.type == QLatin1String("C")) {
                 if (!IsHiddenNotNullCheck(c.condition, c.generated, DBVer()))
@@ -323,7 +334,7 @@ void TfrmTable::ShowConstraints() {
                             {QStringLiteral("CHECK"), QLatin1Char('(') + c.condition + QLatin1Char(')'),
                              c.status});
             } else if (c.type == QLatin1String("P")) {
-                FPrimary = FirstColumn(kConstColumnsSql, {schema, name, c.name});
+                FPrimary = keyColumns.value(c.name);
                 // The key always comes first, whatever its name sorts after.
                 TqzTreeNode* node =
                     AddNode(constNode, c.name, kImgConstraint,
@@ -332,12 +343,12 @@ void TfrmTable::ShowConstraints() {
                 constNode->removeChild(node);
                 constNode->insertChild(0, node);
             } else if (c.type == QLatin1String("U")) {
-                const QStringList cols = FirstColumn(kConstColumnsSql, {schema, name, c.name});
+                const QStringList cols = keyColumns.value(c.name);
                 AddNode(
                     constNode, c.name, kImgConstraint,
                     {QStringLiteral("UNIQUE"), QLatin1Char('(') + quoted(cols) + QLatin1Char(')'), c.status});
             } else if (c.type == QLatin1String("R")) {
-                const QStringList cols = FirstColumn(kConstColumnsSql, {schema, name, c.name});
+                const QStringList cols = keyColumns.value(c.name);
                 QString refOwner, refTable;
                 QStringList refColumns;
                 {
@@ -378,6 +389,9 @@ void TfrmTable::ShowConstraints() {
                 rows << Row{f(ticOwner), f(ticName), f(ticUniqueness), f(ticType), f(ticVisibility)};
             }
         }
+        // The columns of every index in one round trip, not one per index.
+        const QHash<QString, QStringList> indexColumns =
+            rows.isEmpty() ? QHash<QString, QStringList>() : ColumnLists(kIndexColumnsSql, 2);
         for (const Row& idx : rows) {
             QString keyColumns;
             bool keyFound = false;
@@ -392,7 +406,7 @@ void TfrmTable::ShowConstraints() {
                     break;
                 }
             }
-            const QStringList columns = FirstColumn(kIndexColumnsSql, {idx.owner, idx.name});
+            const QStringList columns = indexColumns.value(idx.owner + QChar(0) + idx.name);
             QStringList items;
             if (!idx.type.contains(QLatin1String("FUNCTION-BASED"))) {
                 for (const QString& c : columns)

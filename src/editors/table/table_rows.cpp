@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace qzo::editors::table {
@@ -581,6 +582,7 @@ void TInsertRowUtf8::end() {
 }
 
 bool TInsertRowUtf8::addRow(const qzo::db::RowBlock& block, int row) {
+    using CellText = qzo::db::RowBlock::CellText;
     if (m_anyLost) {
         std::fill(m_lost.begin(), m_lost.end(), 0);
         m_anyLost = false;
@@ -595,22 +597,103 @@ bool TInsertRowUtf8::addRow(const qzo::db::RowBlock& block, int row) {
         m_numberRoom = columns * qzo::db::RowBlock::kNumberTextRoom;
         m_numbers.reset(new char[m_numberRoom]);
     }
-    const char* const numbers = m_numbers.get();
+    const std::uintptr_t numbers = reinterpret_cast<std::uintptr_t>(m_numbers.get());
+    const std::uintptr_t numberRoom = m_numberRoom;
     block.utf8Row(row, m_kinds.data(), m_texts.data(), m_numbers.get());
-    begin();
-    for (size_t c = 0; c < m_columns.size(); ++c) {
-        bool lostBlob = false;
-        const Column& column = m_columns[c];
-        const QByteArrayView text = m_texts[size_t(column.column)];
-        const bool digits = text.data() >= numbers && text.data() < numbers + m_numberRoom;
-        cell(column.literal, column.type, block, row, column.column, m_kinds[size_t(column.column)], text,
-             digits, &lostBlob);
-        if (lostBlob) [[unlikely]] {
-            m_lost[c] = 1;
-            m_anyLost = true;
+    // The bytes go through a local pointer, with the line's end and the row's
+    // columns in locals too: a write through a char pointer could be a write
+    // of any member, which would have to be read again after every byte. Room
+    // for the whole row's fast forms is made once.
+    const Column* const cols = m_columns.data();
+    const size_t count = m_columns.size();
+    const QByteArrayView* const texts = m_texts.data();
+    const CellText* const kinds = m_kinds.data();
+    qsizetype need = m_head.size() + 8;
+    for (size_t c = 0; c < count; ++c)
+        need += 2 * texts[size_t(cols[c].column)].size() + 8;
+    room(need);
+    char* base = m_data.get();
+    char* w = base + m_size;
+    qsizetype lineEnd = m_size + 70 + m_headExtra;
+    std::memcpy(w, m_head.constData(), size_t(m_head.size()));
+    w += m_head.size();
+    // A form this loop does not write goes through the members: they take the
+    // end and line end, and give them back after.
+    auto handOver = [&] {
+        setEnd(w);
+        m_lineEnd = lineEnd;
+    };
+    auto takeBack = [&] {
+        base = m_data.get();
+        w = base + m_size;
+        lineEnd = m_lineEnd;
+    };
+    for (size_t c = 0; c < count; ++c) {
+        const Column& column = cols[c];
+        const QByteArrayView text = texts[size_t(column.column)];
+        const CellText kind = kinds[size_t(column.column)];
+        if (c > 0) {
+            *w++ = ',';
+            if (w - base > lineEnd) {
+                *w++ = '\r';
+                *w++ = '\n';
+                lineEnd = w - base + 70;
+            }
+        }
+        if (kind == CellText::Null) {
+            std::memcpy(w, "null", 4);
+            w += 4;
+            continue;
+        }
+        const char* const p = text.data();
+        const qsizetype n = text.size();
+        // A number's digits, signs and point, written by the reader: ASCII
+        // without a quote or a line break.
+        const bool digits = reinterpret_cast<std::uintptr_t>(p) - numbers < numberRoom;
+        bool slow;
+        if (kind == CellText::Other || column.literal == Literal::Converted) {
+            slow = true;
+        } else if (column.literal == Literal::Bare) {
+            slow = !digits;
+            if (digits) {
+                CopyWords<false>(w, p, n);
+                w += n;
+            }
+        } else {
+            // Text and Quoted: most texts stand between the quotes as they are.
+            *w = '\'';
+            if (digits)
+                CopyWords<false>(w + 1, p, n);
+            slow = !digits && CopyWords<true>(w + 1, p, n);
+            if (!slow) {
+                w[n + 1] = '\'';
+                w += n + 2;
+            }
+        }
+        if (slow) [[unlikely]] {
+            handOver();
+            bool lostBlob = false;
+            if (kind == CellText::Other || column.literal == Literal::Converted)
+                generalCell(w, column.type, block, row, column.column, &lostBlob);
+            else
+                slowCell(w, column.literal, column.type, block, row, column.column, text, &lostBlob);
+            if (lostBlob) {
+                m_lost[c] = 1;
+                m_anyLost = true;
+            }
+            takeBack();
+            // Room for the rest of the row's fast forms again.
+            qsizetype rest = 8;
+            for (size_t d = c + 1; d < count; ++d)
+                rest += 2 * texts[size_t(cols[d].column)].size() + 8;
+            room(rest);
+            takeBack();
         }
     }
-    end();
+    std::memcpy(w, ")\r\n/\r\n", 6);
+    w += 6;
+    handOver();
+    m_first = false;
     return m_anyLost;
 }
 

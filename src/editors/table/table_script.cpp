@@ -211,8 +211,9 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
         if (!lostBlobs.contains(field))
             lostBlobs << field;
     };
-    // Esc is looked for every 64 rows: a row takes well under a microsecond,
-    // and a look at the clock costs about as much as the row.
+    // Esc is looked for every 1,024 rows: a row takes well under a microsecond,
+    // so that is a look every millisecond or less, and the look's read of the
+    // clock, which costs about as much as a row, is paid once in a thousand.
     unsigned rowsWritten = 0;
     for (std::shared_ptr<qzo::db::RowBlock> block = qryWork->takeCurrentBlock(); block; block = nextBlock()) {
         for (int r = 0; r < block->rowCount(); ++r) {
@@ -234,7 +235,7 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
             }
             if ((utf8 ? utf8Row.bytes().size() : pending.size()) >= kChunk)
                 flush();
-            if (++rowsWritten % 64 == 0 && IsEscapePressed()) {
+            if (++rowsWritten % 1024 == 0 && IsEscapePressed()) {
                 flush();  // the rows read before the stop reach the file
                 qzo::platform::Abort();
             }

@@ -46,13 +46,14 @@ QString LiteralFilter(const QString& view, const QString& schema, const QString&
 }  // namespace
 
 const QString kConstColumnsSql =
-    S("SELECT COLUMN_NAME FROM ALL_CONS_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME AND "
-      "CONSTRAINT_NAME = :CONST ORDER BY POSITION");
+    S("SELECT CONSTRAINT_NAME, COLUMN_NAME FROM ALL_CONS_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = "
+      ":TABLENAME ORDER BY CONSTRAINT_NAME, POSITION");
+const QString kIndexColumnsSql =
+    S("SELECT INDEX_OWNER, INDEX_NAME, COLUMN_NAME FROM ALL_IND_COLUMNS WHERE TABLE_OWNER = :OWNER AND "
+      "TABLE_NAME = :TABLENAME ORDER BY INDEX_OWNER, INDEX_NAME, COLUMN_POSITION");
 const QString kRefKeySql =
     S("SELECT OWNER, TABLE_NAME, COLUMN_NAME FROM ALL_CONS_COLUMNS WHERE OWNER = :OWNER AND "
       "CONSTRAINT_NAME = :NAME ORDER BY POSITION");
-const QString kIndexColumnsSql = S("SELECT COLUMN_NAME FROM ALL_IND_COLUMNS WHERE INDEX_OWNER = :OWNER AND "
-                                   "INDEX_NAME = :NAME ORDER BY COLUMN_POSITION");
 
 QString VerPiece(int version, int dbVer, int dbVerEx, const QString& s1, const QString& s2) {
     const bool ex = QString::number(version).size() >= 7;

@@ -103,10 +103,15 @@ enum TObjectTableCol { otcTypeOwner = tacCache + 1, otcTypeName };
 QString ConstraintLiteralQuery(int dbVer, const QString& schema, const QString& name);
 
 // The statements the constraint tree sends through the connection window.
+// The key columns of all the table's constraints, and the columns of all its
+// indexes, each read in one round trip (owner and table bound as :OWNER and
+// :TABLENAME), in each constraint's or index's column order.
 extern const QString kConstColumnsSql;
+enum TConstColumnCol { cccConstraint, cccColumn };
+extern const QString kIndexColumnsSql;
+enum TIndexColumnCol { iccOwner, iccIndex, iccColumn };
 extern const QString kRefKeySql;
 enum TRefKeyCol { rkcOwner, rkcTable, rkcColumn, rkcCount };
-extern const QString kIndexColumnsSql;
 
 // The identity clause of a column: "GENERATED " + generation type
 // (+ " ON NULL" for a BY DEFAULT ON NULL column) + " AS IDENTITY" + the options
