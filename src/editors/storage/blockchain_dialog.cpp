@@ -183,15 +183,13 @@ TfrmBlockChain::TfrmBlockChain()
     chkLocked->setObjectName(QStringLiteral("chkLocked"));
     grid->addWidget(chkLocked, 1, 4);
     grid->addWidget(MakeLabel(g, lblHashUse, "lblHashUse", QStringLiteral("HASHING USING")), 2, 0);
-    cmbHashUse = new TqzComboBox(g);
+    cmbHashUse = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, g);
     cmbHashUse->setObjectName(QStringLiteral("cmbHashUse"));
-    cmbHashUse->setDropDownList(true);
     cmbHashUse->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     grid->addWidget(cmbHashUse, 2, 1, 1, 2);
     grid->addWidget(MakeLabel(g, Label2, "Label2", QStringLiteral("VERSION")), 2, 3);
-    cmbHashVer = new TqzComboBox(g);
+    cmbHashVer = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, g);
     cmbHashVer->setObjectName(QStringLiteral("cmbHashVer"));
-    cmbHashVer->setDropDownList(true);
     grid->addWidget(cmbHashVer, 2, 4);
     layout->addWidget(gboxBlockChain, 1);
     layout->addWidget(MakeButtonRow(btnOk, btnCancel));

@@ -160,9 +160,8 @@ void TfraInMemory::BuildComponents() {
         return b;
     };
     auto combo = [](QWidget* parent, TqzComboBox*& c, const char* name) {
-        c = new TqzComboBox(parent);
+        c = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, parent);
         c->setObjectName(QString::fromLatin1(name));
-        c->setDropDownList(true);
         c->setMaxVisibleItems(20);
         c->addItems({QStringLiteral("指定なし"), QStringLiteral("DML"), QStringLiteral("QUERY LOW"),
                      QStringLiteral("QUERY HIGH"), QStringLiteral("CAPACITY LOW"),

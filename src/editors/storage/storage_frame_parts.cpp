@@ -48,10 +48,10 @@ TqzNumEdit* MakeNum(QWidget* parent, const char* name) {
 }
 
 TqzComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items, bool dropDown) {
-    auto* c = new DropDownCombo(parent);
+    auto* c = new DropDownCombo(
+        dropDown ? TqzComboBox::TStyle::csDropDown : TqzComboBox::TStyle::csDropDownList, parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
-    c->setDropDownList(!dropDown);
     c->addItems(items);
     c->setCurrentIndex(-1);
     return c;
