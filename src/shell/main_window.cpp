@@ -516,25 +516,27 @@ void TfrmMain::BuildBars() {
     m_edit->AddToToolBar(m_bars.value(QStringLiteral("pnlEdit")));
 
     QToolBar* newObj = m_bars.value(QStringLiteral("pnlNewObj"));
-    for (const NewButton& b : kNewButtons) {
-        auto* button = new QToolButton(newObj);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setToolTip(QString::fromUtf8(b.hint));
-        button->setAutoRaise(true);
-        button->setIcon(imgMain.Image(b.code));
-        const int code = b.code;
-        connect(button, &QToolButton::clicked, this, [this, code] {
-            if (cmbDBName->currentIndex() < 0)
-                return;
-            try {
-                if (TqzDBForm* cw = CurrentForm())
-                    cw->actNewExecute(code);
-            } catch (...) {
-                // a new object that cannot be started says so in its own window
-            }
-        });
-        newObj->addWidget(button);
-    }
+    // Made on the bar by the bar, as the connection combo.
+    for (const NewButton& b : kNewButtons)
+        newObj->addAction(new TWidgetOnBar(newObj, [this, &b](QWidget* bar) {
+            auto* button = new QToolButton(bar);
+            button->setObjectName(QString::fromLatin1(b.name));
+            button->setToolTip(QString::fromUtf8(b.hint));
+            button->setAutoRaise(true);
+            button->setIcon(imgMain.Image(b.code));
+            const int code = b.code;
+            connect(button, &QToolButton::clicked, this, [this, code] {
+                if (cmbDBName->currentIndex() < 0)
+                    return;
+                try {
+                    if (TqzDBForm* cw = CurrentForm())
+                        cw->actNewExecute(code);
+                } catch (...) {
+                    // a new object that cannot be started says so in its own window
+                }
+            });
+            return button;
+        }));
 }
 
 void TfrmMain::BuildMenus() {
