@@ -1285,14 +1285,21 @@ QObject* TfrmMain::OwnNamed(const QString& name) {
         return false;
     };
     if (!m_ownNamedFilled) {
-        // The first lookup keeps every command and control there is, in one
-        // walk of the window: the first enabling looks up fifty of them.
+        // The first lookup keeps the window's commands (its own children) and
+        // the controls on its bars, which is what the enabling names, without a
+        // walk of the whole window: the first enabling looks up fifty of them.
+        // Any other name is searched for below.
         m_ownNamedFilled = true;
-        QHash<QString, QObject*> named = NamedChildren(this, QWidget::staticMetaObject);
-        named.insert(NamedChildren(this, QAction::staticMetaObject));  // a command before a control
-        for (auto it = named.cbegin(); it != named.cend(); ++it)
-            if (!inChild(it.value()))
-                m_ownNamed.insert(it.key(), it.value());
+        for (QToolBar* bar : std::as_const(m_bars))
+            for (QWidget* control : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (!control->objectName().isEmpty() && !m_ownNamed.contains(control->objectName()))
+                    m_ownNamed.insert(control->objectName(), control);
+        QHash<QString, QAction*> commands;
+        for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!action->objectName().isEmpty() && !commands.contains(action->objectName()))
+                commands.insert(action->objectName(), action);
+        for (auto it = commands.cbegin(); it != commands.cend(); ++it)
+            m_ownNamed.insert(it.key(), it.value());  // a command before a control
         if (QObject* known = m_ownNamed.value(name))
             return known;
     }
