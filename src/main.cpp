@@ -15,6 +15,7 @@
 #include "shell/qt_translations.h"
 #include "sql/sql_window.h"
 
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -121,6 +122,34 @@ private:
     std::thread m_thread;
 };
 
+// Under X11 and Wayland the first widget that speaks to the accessibility
+// bridge (the task bar, as it names its scroll buttons) makes Qt start that
+// bridge, which first connects to the session bus and waits for it: a few
+// milliseconds with a bus, more without one, where the bus library looks for
+// a bus to start before it gives up. A thread of its own makes that connection
+// as soon as the application object is there, while the interface thread
+// builds the main window; the bridge then takes the connection ready. Qt's
+// bus connections may be made from any thread and are shared by all of them.
+// Other platforms have no such bridge and start no thread. The thread ends
+// before the application object goes.
+class TSessionBusStart {
+public:
+    TSessionBusStart() {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
+            m_thread = std::thread([] { QDBusConnection::sessionBus(); });
+    }
+    ~TSessionBusStart() {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    TSessionBusStart(const TSessionBusStart&) = delete;
+    TSessionBusStart& operator=(const TSessionBusStart&) = delete;
+
+private:
+    std::thread m_thread;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -128,6 +157,7 @@ int main(int argc, char* argv[]) {
     TFontStart fonts;
     qzo::platform::Application app(argc, argv);
     const auto fontsEnd = qScopeGuard([&fonts] { fonts.Finish(); });
+    const TSessionBusStart sessionBus;
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationVersion(QStringLiteral(QZO_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));

@@ -13,6 +13,7 @@
 #include "app/services.h"
 #include "db/query.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -192,8 +193,18 @@ void TqzDBComboDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
-TqzDBComboBox::TqzDBComboBox(QWidget* parent) : QComboBox(parent) {
-    setItemDelegate(new TqzDBComboDelegate(this));
+TqzDBComboBox::TqzDBComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void TqzDBComboBox::showPopup() {
+    if (!m_delegateSet) {
+        m_delegateSet = true;
+        setItemDelegate(new TqzDBComboDelegate(this));
+        // The list is a window of its own, which takes no font from the box; a
+        // box whose font changed before gave it its font then, one made with its
+        // font gives it now.
+        view()->window()->setFont(font());
+    }
+    QComboBox::showPopup();
 }
 
 void TqzDBComboBox::paintEvent(QPaintEvent* e) {

@@ -148,14 +148,20 @@ public:
 };
 
 // A connection combo: its entries carry connection windows and are drawn in their
-// connection's colours, in the list and in the closed box alike.
+// connection's colours, in the list and in the closed box alike. The list is
+// made when it first drops down (a combo's list view is the dearest part of
+// it, and most windows show the box long before anyone opens it).
 class TqzDBComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit TqzDBComboBox(QWidget* parent = nullptr);
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool m_delegateSet = false;
 };
 
 enum class TSourceMode { smShow, smText };

@@ -34,6 +34,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <cstring>
+
 namespace mb = qzo::platform::mb;
 
 namespace {
@@ -181,6 +183,7 @@ TEditCommands::TEditCommands(QMainWindow* main) : QObject(main), m_main(main) {
         if (e.key.toCombined() != 0)
             a->setShortcut(QKeySequence(e.key));
         main->addAction(a);
+        m_actions.push_back(a);
     }
     Action("actEditSelectMode")->setCheckable(true);
     auto on = [this](const char* name, auto slot) {
@@ -235,6 +238,9 @@ TEditCommands::TEditCommands(QMainWindow* main) : QObject(main), m_main(main) {
 }
 
 QAction* TEditCommands::Action(const char* name) const {
+    for (size_t i = 0; i < m_actions.size(); ++i)
+        if (std::strcmp(kActions[i].name, name) == 0)
+            return m_actions[i];
     return m_main->findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -84,6 +85,9 @@ private:
     void Watch(QWidget* focused);
 
     QMainWindow* m_main;
+    // The commands in the order of their table: Action looks a name up here,
+    // on every change of the focus, without a search of the window's children.
+    std::vector<QAction*> m_actions;
     TqzMacroList m_macros;
     QPointer<TqzMemo> m_watched;
     QList<QMetaObject::Connection> m_watch;

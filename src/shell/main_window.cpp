@@ -57,6 +57,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace {
 
@@ -125,6 +126,27 @@ const std::pair<const char*, int> kActionImages[] = {
     {"actToolIndexAdviser", 120}, {"actViewComp", 119},
 };
 
+// A control a bar makes for itself, on itself.
+class TWidgetOnBar : public QWidgetAction {
+public:
+    TWidgetOnBar(QObject* parent, std::function<QWidget*(QWidget*)> make)
+        : QWidgetAction(parent), m_make(std::move(make)) {}
+
+protected:
+    QWidget* createWidget(QWidget* parent) override { return m_make(parent); }
+
+private:
+    std::function<QWidget*(QWidget*)> m_make;
+};
+
+// The image index of a command of kActionImages, -1 for any other.
+int ActionImage(const QString& name) {
+    for (const auto& [actionName, index] : kActionImages)
+        if (name == QLatin1String(actionName))
+            return index;
+    return -1;
+}
+
 // The bars lay their buttons out tightly: a one-pixel frame and no gaps, so the
 // commands of a bar fit its stored width and height (24 pixels for 22-pixel buttons).
 class TBarStyle : public QProxyStyle {
@@ -147,6 +169,13 @@ const BarDefault kBarDefaults[] = {
     {"pnlDB", 2, 11, 24, 278},     {"pnlEdit", 2, 302, 24, 105},   {"pnlTool", 30, 11, 24, 72},
     {"pnlAdmin", 30, 96, 24, 245}, {"pnlTool2", 30, 281, 24, 128}, {"pnlNewObj", 58, 11, 24, 530},
 };
+
+// The palette of the tool area, the bars and the task bar.
+QPalette BarPalette(QPalette pal) {
+    pal.setColor(QPalette::Window, kBarColor);
+    pal.setColor(QPalette::Button, kBarColor);
+    return pal;
+}
 
 // Reads a value of the open key with its default; a value of another kind counts as missing.
 int readInt(TqzRegistry& reg, const char* name, int def) {
@@ -304,6 +333,11 @@ void TfrmMain::BuildActions() {
                    QStringLiteral("Zentrove ヘルプ(&C)|ヘルプファイルを開きます。"));
     connect(a, &QAction::triggered, this, [this] { ShowHelp(HELP_CONTENTS, 0); });
     BuildToolActions();
+    // The pictures go on before the commands join any bar or menu, where each
+    // change of a command is passed on to every button and entry showing it.
+    for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+        if (const int index = ActionImage(action->objectName()); index >= 0)
+            action->setIcon(imgMain.Image(index));
 
     // F1: the topic of the focused control's window, else the main window's.
     auto* f1 = new QAction(this);
@@ -329,9 +363,13 @@ void TfrmMain::BuildClient() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    // The tool area and the task bar take the bar colour as they are made, before
+    // they have children: a palette set later is passed down to every button
+    // again.
     ctlTop = new QWidget(central);
     ctlTop->setObjectName(QStringLiteral("ctlTop"));
     ctlTop->setAutoFillBackground(true);
+    ctlTop->setPalette(BarPalette(ctlTop->palette()));
     ctlTop->installEventFilter(this);
     column->addWidget(ctlTop);
 
@@ -349,6 +387,7 @@ void TfrmMain::BuildClient() {
     pnlTaskBar = new QWidget(central);
     pnlTaskBar->setObjectName(QStringLiteral("pnlTaskBar"));
     pnlTaskBar->setAutoFillBackground(true);
+    pnlTaskBar->setPalette(BarPalette(pnlTaskBar->palette()));
     auto* taskLayout = new QVBoxLayout(pnlTaskBar);
     taskLayout->setContentsMargins(0, 0, 0, 0);
     pagTaskBar = new TqzTaskBar(pnlTaskBar);
@@ -452,6 +491,8 @@ void TfrmMain::BuildBars() {
         bar->setMovable(false);
         bar->setAutoFillBackground(true);
         bar->setStyle(style);
+        // Its own colour, not only its parent's: a floating bar keeps it.
+        bar->setPalette(ctlTop->palette());
         bar->installEventFilter(this);
         m_bars.insert(name, bar);
     }
@@ -459,11 +500,15 @@ void TfrmMain::BuildBars() {
     db->addAction(findChild<QAction*>(QStringLiteral("actDBLogon")));
     db->addAction(findChild<QAction*>(QStringLiteral("actDBLogoff")));
     db->addAction(findChild<QAction*>(QStringLiteral("actDBReconnect")));
-    cmbDBName = new TqzDBComboBox(db);
+    // The combo is made on the bar by the bar (a widget placed on a bar is first
+    // taken off its parent and then put back, and each move changes its font,
+    // which makes a combo build its list at once).
+    auto* comboAction = new TWidgetOnBar(db, [](QWidget* bar) { return new TqzDBComboBox(bar); });
+    db->addAction(comboAction);
+    cmbDBName = static_cast<TqzDBComboBox*>(db->widgetForAction(comboAction));
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
     cmbDBName->setToolTip(QStringLiteral("現行データベース"));
     cmbDBName->setMinimumContentsLength(18);
-    db->addWidget(cmbDBName);
     connect(cmbDBName, &QComboBox::activated, this, [this](int) { cmbDBNameChange(); });
     db->addAction(findChild<QAction*>(QStringLiteral("actDBCommit")));
     db->addAction(findChild<QAction*>(QStringLiteral("actDBRollback")));
@@ -471,24 +516,27 @@ void TfrmMain::BuildBars() {
     m_edit->AddToToolBar(m_bars.value(QStringLiteral("pnlEdit")));
 
     QToolBar* newObj = m_bars.value(QStringLiteral("pnlNewObj"));
-    for (const NewButton& b : kNewButtons) {
-        auto* button = new QToolButton(newObj);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setToolTip(QString::fromUtf8(b.hint));
-        button->setAutoRaise(true);
-        const int code = b.code;
-        connect(button, &QToolButton::clicked, this, [this, code] {
-            if (cmbDBName->currentIndex() < 0)
-                return;
-            try {
-                if (TqzDBForm* cw = CurrentForm())
-                    cw->actNewExecute(code);
-            } catch (...) {
-                // a new object that cannot be started says so in its own window
-            }
-        });
-        newObj->addWidget(button);
-    }
+    // Made on the bar by the bar, as the connection combo.
+    for (const NewButton& b : kNewButtons)
+        newObj->addAction(new TWidgetOnBar(newObj, [this, &b](QWidget* bar) {
+            auto* button = new QToolButton(bar);
+            button->setObjectName(QString::fromLatin1(b.name));
+            button->setToolTip(QString::fromUtf8(b.hint));
+            button->setAutoRaise(true);
+            button->setIcon(imgMain.Image(b.code));
+            const int code = b.code;
+            connect(button, &QToolButton::clicked, this, [this, code] {
+                if (cmbDBName->currentIndex() < 0)
+                    return;
+                try {
+                    if (TqzDBForm* cw = CurrentForm())
+                        cw->actNewExecute(code);
+                } catch (...) {
+                    // a new object that cannot be started says so in its own window
+                }
+            });
+            return button;
+        }));
 }
 
 void TfrmMain::BuildMenus() {
@@ -668,15 +716,8 @@ void TfrmMain::FormCreate(const std::function<void()>& beforeText) {
     setWindowTitle(QStringLiteral("Zentrove for Oracle"));
     setWindowIcon(imgMain.Image(qzo::app::image::kProgram));
 
-    // 2. pictures of the commands, 3. of the new-object buttons
-    const QHash<QString, QAction*> actions = NamedActions(this);
-    for (const auto& [name, index] : kActionImages)
-        if (QAction* action = actions.value(QString::fromLatin1(name)))
-            action->setIcon(imgMain.Image(index));
-    const QHash<QString, QObject*> buttons = NamedChildren(this, QToolButton::staticMetaObject);
-    for (const NewButton& b : kNewButtons)
-        if (auto* button = static_cast<QToolButton*>(buttons.value(QString::fromLatin1(b.name))))
-            button->setIcon(imgMain.Image(b.code));
+    // 2. pictures of the commands, 3. of the new-object buttons: given as they
+    // were made (BuildActions, BuildCatalogCommands, BuildBars).
 
     // 4. tips-check flags (a fresh check: the first one always starts)
     delete m_qzInfo;
@@ -724,18 +765,8 @@ void TfrmMain::FormCreate(const std::function<void()>& beforeText) {
             qzo::sql::ReadIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), &G_SQLLogFIndex);
     }
 
-    // 14. the bar colour over the tool area and the task bar (ahead of 12 and 13:
-    // it measures no text, so it is done while the fonts are still being read)
-    try {
-        QPalette pal = ctlTop->palette();
-        pal.setColor(QPalette::Window, kBarColor);
-        pal.setColor(QPalette::Button, kBarColor);
-        ctlTop->setPalette(pal);
-        for (QToolBar* bar : std::as_const(m_bars))
-            bar->setPalette(pal);
-        pnlTaskBar->setPalette(pal);
-    } catch (...) {
-    }
+    // 14. the bar colour over the tool area and the task bar: given as they were
+    // made (BuildClient, BuildBars).
 
     // What follows measures text: the status bar and the workspace list as they
     // are made, the bars as they are placed. The bars are placed once every
@@ -1254,14 +1285,21 @@ QObject* TfrmMain::OwnNamed(const QString& name) {
         return false;
     };
     if (!m_ownNamedFilled) {
-        // The first lookup keeps every command and control there is, in one
-        // walk of the window: the first enabling looks up fifty of them.
+        // The first lookup keeps the window's commands (its own children) and
+        // the controls on its bars, which is what the enabling names, without a
+        // walk of the whole window: the first enabling looks up fifty of them.
+        // Any other name is searched for below.
         m_ownNamedFilled = true;
-        QHash<QString, QObject*> named = NamedChildren(this, QWidget::staticMetaObject);
-        named.insert(NamedChildren(this, QAction::staticMetaObject));  // a command before a control
-        for (auto it = named.cbegin(); it != named.cend(); ++it)
-            if (!inChild(it.value()))
-                m_ownNamed.insert(it.key(), it.value());
+        for (QToolBar* bar : std::as_const(m_bars))
+            for (QWidget* control : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (!control->objectName().isEmpty() && !m_ownNamed.contains(control->objectName()))
+                    m_ownNamed.insert(control->objectName(), control);
+        QHash<QString, QAction*> commands;
+        for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!action->objectName().isEmpty() && !commands.contains(action->objectName()))
+                commands.insert(action->objectName(), action);
+        for (auto it = commands.cbegin(); it != commands.cend(); ++it)
+            m_ownNamed.insert(it.key(), it.value());  // a command before a control
         if (QObject* known = m_ownNamed.value(name))
             return known;
     }
@@ -1393,7 +1431,10 @@ void TfrmMain::BuildCatalogCommands() {
             action->setEnabled(false);
         }
         action->setShortcut(command->shortcut);
-        if (!command->icon.isNull())
+        // The main window's own picture for the command first.
+        if (const int index = ActionImage(name); index >= 0)
+            action->setIcon(imgMain.Image(index));
+        else if (!command->icon.isNull())
             action->setIcon(command->icon);
         else if (command->imageIndex >= 0)
             action->setIcon(imgMain.Image(command->imageIndex));

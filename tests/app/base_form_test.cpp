@@ -8,6 +8,7 @@
 #include "support/dialog_responder.h"
 #include "support/settings_sandbox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -412,6 +413,29 @@ TEST_F(BaseFormTest, GetSchemaPrefixEx_QualifiesAsTheScriptOwnerOptionSays) {
         EXPECT_EQ(editor->GetSchemaPrefixEx(c.owner, c.ref), QString::fromLatin1(c.expected))
             << c.option << " " << c.owner << " " << c.ref;
     }
+}
+
+// The connection combo makes its list when it first drops down, and the list it
+// drops draws its entries in their connection's colours and in the box's font
+// from the first time.
+TEST_F(BaseFormTest, ConnectionCombo_MakesItsListWhenItFirstDropsDown) {
+    QWidget window;
+    QFont font = window.font();
+    font.setPixelSize(23);
+    window.setFont(font);
+    auto* combo = new TqzDBComboBox(&window);
+    combo->addItem(cw->ConnectionText(), ComboDBFormData(cw.get()));
+    window.show();
+    EXPECT_EQ(combo->findChild<QAbstractItemView*>(), nullptr);
+    combo->showPopup();
+    ASSERT_NE(combo->findChild<QAbstractItemView*>(), nullptr);
+    QAbstractItemDelegate* first = combo->view()->itemDelegate();
+    EXPECT_NE(qobject_cast<TqzDBComboDelegate*>(first), nullptr);
+    EXPECT_EQ(combo->view()->font().pixelSize(), 23);
+    combo->hidePopup();
+    combo->showPopup();
+    EXPECT_EQ(combo->view()->itemDelegate(), first);
+    combo->hidePopup();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/dialog_responder.h"
 #include "support/settings_sandbox.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -323,6 +324,31 @@ TEST_F(MainWindowTest, ConnectionCombo_ShowsTheCurrentEntryInItsConnectionColour
     EXPECT_EQ(QColor(image.pixel(field.left() + 1, field.top() + 1)), QColor(0xC0, 0xE0, 0xFF));
 }
 
+// The connection combo stands on the database bar between the reconnect and the
+// commit buttons, in the window's font, and makes its list only when it first
+// drops down, in that font too.
+TEST_F(MainWindowTest, ConnectionCombo_StandsOnTheDatabaseBarAndMakesItsListOnFirstDropDown) {
+    TfrmMain* main = make();
+    QComboBox* combo = main->DBCombo();
+    ASSERT_EQ(main->findChild<QComboBox*>("cmbDBName"), combo);
+    QToolBar* db = main->Bar("pnlDB");
+    ASSERT_EQ(combo->parentWidget(), db);
+    QStringList order;
+    for (QAction* a : db->actions())
+        order << (db->widgetForAction(a) == combo ? QStringLiteral("cmbDBName") : a->objectName());
+    EXPECT_EQ(order, QStringList({"actDBLogon", "actDBLogoff", "actDBReconnect", "cmbDBName", "actDBCommit",
+                                  "actDBRollback"}));
+    EXPECT_EQ(combo->toolTip(), QStringLiteral("現行データベース"));
+    EXPECT_EQ(combo->font(), main->font());
+    EXPECT_EQ(combo->findChild<QAbstractItemView*>(), nullptr);
+    main->show();
+    FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    combo->showPopup();
+    ASSERT_NE(combo->findChild<QAbstractItemView*>(), nullptr);
+    EXPECT_EQ(combo->view()->font(), main->font());
+    combo->hidePopup();
+}
+
 // --- start ---------------------------------------------------------------------------
 
 TEST_F(MainWindowTest, FormCreate_LoadsOptionsAndHistoryIndexes) {
@@ -475,6 +501,26 @@ TEST_F(MainWindowTest, ResetToolBars_PutsEveryBarBackDockedAndVisible) {
         EXPECT_EQ(bar->geometry(), fresh.value(name)) << name;
     }
     EXPECT_EQ(main->findChild<QWidget*>("ctlTop")->height(), freshHeight);
+}
+
+// The tool area, every bar (docked or floating) and the task bar are drawn in the
+// bar colour; a bar that floats keeps it away from the tool area.
+TEST_F(MainWindowTest, ToolAreaBarsAndTaskBar_HaveTheBarColour) {
+    TfrmMain* main = make();
+    main->FloatBar(main->Bar("pnlAdmin"), QRect(400, 300, 245, 24), true);
+    QList<QWidget*> painted = {main->findChild<QWidget*>("ctlTop"), main->findChild<QWidget*>("pnlTaskBar")};
+    for (const QString& name : TfrmMain::kBarNames)
+        painted << main->Bar(name);
+    ASSERT_TRUE(main->BarFloating(main->Bar("pnlAdmin")));
+    const QColor bar(0xD9, 0xD7, 0xFB);
+    for (QWidget* w : painted) {
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->palette().color(QPalette::Window), bar) << w->objectName().toStdString();
+        EXPECT_EQ(w->palette().color(QPalette::Button), bar) << w->objectName().toStdString();
+        EXPECT_TRUE(w->autoFillBackground()) << w->objectName().toStdString();
+    }
+    // The buttons of the bars take it from their bar.
+    EXPECT_EQ(main->findChild<QToolButton*>("btnNewTable")->palette().color(QPalette::Button), bar);
 }
 
 // The program's start waits for its fonts where the main window first measures
