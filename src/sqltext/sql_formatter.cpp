@@ -689,6 +689,7 @@ private:
     qsizetype CopyCommentBody(qsizetype i);
     void NoteWord(QStringView w);
     void NoteDelimiter(qsizetype i);
+    void NoteSemicolon();
     void PutOriginal(qsizetype a, qsizetype b) {
         if (!LeaveCommentLine(QStringView(s).mid(a, b - a)))
             return;
@@ -1009,6 +1010,15 @@ void Formatter::NoteWord(QStringView w) {
     }
 }
 
+void Formatter::NoteSemicolon() {
+    prev = Prev::Semicolon;
+    forSeen = whileSeen = false;
+    if (kind == Kind::None) {
+        CloseCaseExpressions();
+        header = false;  // a declaration without a body ("PROCEDURE p;")
+    }
+}
+
 void Formatter::NoteDelimiter(qsizetype i) {
     const QChar c = s[i];
     if (IsLineSpace(c) || CommentStartsAt(i))
@@ -1019,12 +1029,7 @@ void Formatter::NoteDelimiter(qsizetype i) {
         return;
     }
     if (c == u';') {
-        prev = Prev::Semicolon;
-        forSeen = whileSeen = false;
-        if (kind == Kind::None) {
-            CloseCaseExpressions();
-            header = false;  // a declaration without a body ("PROCEDURE p;")
-        }
+        NoteSemicolon();
     } else if (c == u'>' && i > 0 && s[i - 1] == u'>') {
         prev = Prev::Label;
     } else {
@@ -1413,9 +1418,9 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
                 InvalidateLookAhead();
             }
             suppressed = j;
-            prev = Prev::Semicolon;
+            // (blanked out, the ";" meets no delimiter rule: it ends what it ends here)
             prevChar = u';';
-            forSeen = whileSeen = false;
+            NoteSemicolon();
         }
         // "END LOOP label;" keeps its label; after the ";" the line ends
         // (not before a "/": on a line of its own it would end the unit)

@@ -447,6 +447,9 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
          {},
          "SELECT A\n      , /* first */\n      /* second */\n      B\n  FROM T"},
         {"select/**/\n\n/*", {}, "SELECT /**/\n      /*"},
+        // "END IF ;" ends a header's parameter list as "END IF;" does: the text
+        // after it leaves the parameters' column
+        {"procedure p(a end if ;b", {}, "PROCEDURE P(A\n            END IF;\nB"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
