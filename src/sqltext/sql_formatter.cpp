@@ -1594,6 +1594,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         if (kind != Kind::None && clause != Clause::Condition && clause != Clause::Having) {
             WritePending();
             clause = Clause::Condition;
+            betweenAwait = false;  // (a BETWEEN of a condition left before has no AND to come)
         }
         if (kind == Kind::None)
             clause = Clause::Condition;
@@ -1619,6 +1620,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
     if (is(u"HAVING") && sel) {
         clause = Clause::Having;
         NewLine(w, false);
+        betweenAwait = false;
         return true;
     }
     if ((is(u"RIGHT") || is(u"LEFT") || is(u"INNER") || is(u"OUTER")) && sel) {
@@ -1646,6 +1648,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
     if (is(u"ON") && joinRun) {
         clause = Clause::Condition;
         NewLine(w, false);
+        betweenAwait = false;
         joinRun = false;
         return true;
     }

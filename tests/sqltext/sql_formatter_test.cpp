@@ -450,6 +450,18 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         // "END IF ;" ends a header's parameter list as "END IF;" does: the text
         // after it leaves the parameters' column
         {"procedure p(a end if ;b", {}, "PROCEDURE P(A\n            END IF;\nB"},
+        // a BETWEEN left without its AND by a clause after it: an AND in a later
+        // clause joins conditions, on a line of its own, not glued to what stands
+        // before it ("?AND" would be one word the next time, "X.AND" a name)
+        {"select a from t where b between 1 order by ? and)c",
+         {},
+         "SELECT A\n  FROM T\n WHERE B BETWEEN 1\n ORDER BY ?\n   AND )C"},
+        {"select a from t where b between 1 order by x. and c",
+         {},
+         "SELECT A\n  FROM T\n WHERE B BETWEEN 1\n ORDER BY X.\n   AND C"},
+        {"select a from t where b between 1 group by c having d = 1 and e = 2",
+         {},
+         "SELECT A\n  FROM T\n WHERE B BETWEEN 1\n GROUP BY C\nHAVING D = 1\n   AND E = 2"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
