@@ -527,9 +527,10 @@ private:
             r.append(u' ');
         Put(QStringView(r));
     }
-    int ContIndent() const {
+    int ContIndent() const { return ContIndent(clause); }
+    int ContIndent(Clause c) const {
         const int comma = opt.CommaPos == 1 ? 1 : 0;
-        switch (clause) {
+        switch (c) {
         case Clause::SelectList:
         case Clause::SetList:
         case Clause::TableList: return 6 + comma;
@@ -646,6 +647,21 @@ private:
     bool RestOfLineEmpty(qsizetype p) {
         const qsizetype j = SkipBlanks(p);
         return j >= n || s[j] == u'\r' || s[j] == u'\n';
+    }
+    // Whether the output line ends before p: the input's line ends there, or
+    // what follows on it is a word that block mode starts a line with (rather
+    // more such words than a rule breaks before in every case: a second
+    // formatting finds them after the line break, and must read it the same).
+    bool LineEndsBefore(qsizetype p) {
+        if (RestOfLineEmpty(p))
+            return true;
+        const QStringView w = NameAt(SkipBlanks(p));
+        for (QStringView k :
+             {u"BEGIN", u"CREATE", u"DECLARE", u"DELETE", u"ELSE", u"ELSIF", u"END", u"EXCEPTION", u"IF",
+              u"INSERT", u"IS", u"LOOP", u"SELECT", u"UNION", u"UPDATE", u"WHEN", u"WHERE"})
+            if (EqualsKeyword(w, k))
+                return true;
+        return false;
     }
     bool CommentStartsAt(qsizetype j) const {
         return j + 1 < n && ((s[j] == u'-' && s[j + 1] == u'-') || (s[j] == u'/' && s[j + 1] == u'*'));
@@ -832,6 +848,10 @@ private:
     // began and where the keyword ended in the output.
     QString bareConnector;
     qsizetype bareConnectorFrom = -1, bareConnectorEnd = -1;
+    // The clause of the text before the AND or OR being placed (the connector
+    // may start the condition), before the last bare connector, and the one
+    // that the comments moved before a connector stand in.
+    Clause connectorClause = Clause::None, bareConnectorClause = Clause::None, commentClause = Clause::None;
     qsizetype verbatimFrom = -1;  // the rest of the input from here is copied as it stands
     bool plsqlUnit = false;       // inside a PL/SQL unit, up to its "/" line
     struct OpenDirective {
@@ -1382,7 +1402,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
                 // a statement continued after the END ("END ||") goes on at the
                 // CASE's column, up to its ";"
                 const qsizetype j = SkipBlanks(i + (s[i] == u' ' ? 1 : 0));
-                if (j + 1 < n && s[j] == u'|' && s[j + 1] == u'|' && RestOfLineEmpty(j + 2)) {
+                if (j + 1 < n && s[j] == u'|' && s[j + 1] == u'|' && LineEndsBefore(j + 2)) {
                     continuedAfterCase = f.restore;
                     indent = f.base;
                 } else {
@@ -1593,8 +1613,11 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
     if (is(u"AND") || (is(u"OR") && (sel || kind == Kind::Update || kind == Kind::Delete))) {
         if (kind != Kind::None && clause != Clause::Condition && clause != Clause::Having) {
             WritePending();
+            connectorClause = clause;
             clause = Clause::Condition;
             betweenAwait = false;  // (a BETWEEN of a condition left before has no AND to come)
+        } else {
+            connectorClause = clause;
         }
         if (kind == Kind::None)
             clause = Clause::Condition;
@@ -1894,7 +1917,8 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
             // second formatting would move it there.
             if (const qsizetype next = SkipBlanks(after);
                 CommentStartsAt(next) && !UnterminatedCommentAt(next)) {
-                PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+                // (under the clause the comments stand in, before the connector)
+                PutBlanks(ContIndent(commentClause) + (opt.CommaPos == 0 ? 1 : 0));
                 return CopyComment(next, copied, pendingAndOr);
             }
             PutKeywordColumn(pendingAndOr, false);
@@ -2044,6 +2068,7 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             const QString previous = bareConnector;
             out.truncate(bareConnectorFrom);
             lineStart = false;
+            commentClause = bareConnectorClause;
             i = CopyCommentAfter(i, copied, previous);
             LineBreak();
             WriteIndent();
@@ -2051,8 +2076,11 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             bareConnectorEnd = -1;
             return;
         }
+        commentClause = connectorClause;
         i = CopyCommentAfter(i, copied, kw);
         if (!copied) {
+            bareConnectorClause = connectorClause;
+            TrimTrailingBlanks();  // (as the line break does: its CR LF is what goes)
             bareConnectorFrom = out.size();
             LineBreak();
             WriteIndent();

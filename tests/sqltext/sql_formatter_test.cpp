@@ -462,6 +462,22 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"select a from t where b between 1 group by c having d = 1 and e = 2",
          {},
          "SELECT A\n  FROM T\n WHERE B BETWEEN 1\n GROUP BY C\nHAVING D = 1\n   AND E = 2"},
+        // comments moved before a connector that starts the condition stand under
+        // the clause before it, where a second formatting finds them
+        {"insert into and--\n--", indentFive, "INSERT INTO --\n        --\n   AND"},
+        {"insert into and or --a\n--b", {}, "INSERT INTO --a\n        --b\n   AND\n    OR"},
+        // (and the comment goes behind the keyword column, not into its line break)
+        {"select a from t where and or --c\n x = 1",
+         {},
+         "SELECT A\n  FROM T\n WHERE --c\n   AND\n    OR X = 1"},
+        // a CASE expression's "END ||" ends its line also where the layout breaks
+        // it, before a word that starts a line: the statement goes on at the CASE's column
+        {"begin\nx :=\ncase when a then 1 end||where",
+         {},
+         "BEGIN\n    X :=\n        CASE WHEN A THEN 1 END||\n         WHERE"},
+        {"begin\nx :=\ncase when a then 1 end || if",
+         {},
+         "BEGIN\n    X :=\n        CASE WHEN A THEN 1 END ||\n        IF"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
