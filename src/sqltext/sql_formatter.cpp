@@ -443,6 +443,19 @@ private:
         indentWritten = false;
         return true;
     }
+    // The same for a "/" that starts the pending text, on the line the layout
+    // just began after a comma or a connector: it is written to the pending
+    // text, and so is the line break that keeps the text after it on the next
+    // line, where a second formatting finds it.
+    void PendingSlash(qsizetype i, bool setList) {
+        const bool pulledBack = pending.isEmpty() && !IsSlashLine(i) && KeepSlashOffItsOwnLine(i);
+        PendingDelimiter(i, setList);
+        if (pulledBack && SkipSpace(i + 1) < n && !NextWordIsClauseKeyword(i + 1) &&
+            !CommentStartsAt(SkipSpace(i + 1))) {
+            pending.append(u"\r\n");
+            pending.appendBlanks(qMax(0, indent) + ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+        }
+    }
     void LineBreakIfNeeded() {
         if (!lineStart)
             LineBreak();
@@ -1948,6 +1961,23 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
                 Put(QStringView(s).mid(e, next - e));
             return CopyComment(next, copied, pendingAndOr);
         }
+        // So does one on the next line, on a line of its own as the clause
+        // before the connector puts it
+        if (RestOfLineEmpty(e)) {
+            qsizetype after = SkipBlanks(e);
+            if (after < n && s[after] == u'\r')
+                ++after;
+            if (after < n && s[after] == u'\n')
+                ++after;
+            if (const qsizetype next = SkipBlanks(after);
+                CommentStartsAt(next) && !UnterminatedCommentAt(next)) {
+                const bool condition = commentClause == Clause::Condition || commentClause == Clause::Having;
+                LineBreak();
+                WriteIndent();
+                PutBlanks(ContIndent(commentClause) + (condition && opt.CommaPos == 0 ? 1 : 0));
+                return CopyComment(next, copied, pendingAndOr);
+            }
+        }
         // The condition starts its own line after the comment, as it does
         // when the input already has the comment before it.
         LineBreak();
@@ -2067,7 +2097,7 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
         if (bareConnectorEnd == out.size() && CommentStartsAt(c) && !UnterminatedCommentAt(c)) {
             const QString previous = bareConnector;
             out.truncate(bareConnectorFrom);
-            lineStart = false;
+            lineStart = out.isEmpty() || out.back() == u'\n';
             commentClause = bareConnectorClause;
             i = CopyCommentAfter(i, copied, previous);
             LineBreak();
@@ -2103,12 +2133,18 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 PlaceListComma(at);
             else
                 Put(u", ");
+        } else if (c == u'/') {
+            PendingSlash(i, true);
         } else {
             PendingDelimiter(i, true);
         }
         break;
     case Clause::Condition:
     case Clause::Having:
+        if (c == u'/') {
+            PendingSlash(i, false);
+            break;
+        }
         if (c == u'\n' && !lineStart) {
             const qsizetype j = SkipBlanks(i + 1);
             if (CommentStartsAt(j)) {

@@ -369,6 +369,8 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
     indentFive.Indent = 5;
     SqlFormatOptions leftKeywords;
     leftKeywords.ReservePos = 1;
+    SqlFormatOptions andLast;
+    andLast.AndPos = 1;
     const struct {
         const char* in;
         SqlFormatOptions options;
@@ -470,6 +472,21 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"select a from t where and or --c\n x = 1",
          {},
          "SELECT A\n  FROM T\n WHERE --c\n   AND\n    OR X = 1"},
+        {"insert into)and and--", indentFive, "INSERT INTO )\n--\n   AND\n   AND"},
+        // a block comment on the line after a connector's comment goes before the
+        // connector as well, on a line of its own
+        {"select a from t where a = 1 and /*x*/\n/*y*/ b = 1",
+         {},
+         "SELECT A\n  FROM T\n WHERE A = 1 /*x*/\n       /*y*/\n   AND B = 1"},
+        {"insert into and/**/\n/**/", indentFive, "INSERT INTO /**/\n       /**/\n   AND"},
+        // a "/" after a comma or connector that ends its line stays behind them
+        // (alone on its line it would end the statement at the next formatting),
+        // and the text after it stays on the next line
+        {"delete from t where a = 1 and /", andLast, "DELETE\n  FROM T\n WHERE A = 1 AND /"},
+        {"delete from t where a = 1 and /\n b = 2", andLast,
+         "DELETE\n  FROM T\n WHERE A = 1 AND /\n        B = 2"},
+        {"update t set a = 1, /", commaFirst, "UPDATE T\n   SET A = 1, /"},
+        {"update t set a = 1, /\n b = 2", commaFirst, "UPDATE T\n   SET A = 1, /\n       B = 2"},
         // a CASE expression's "END ||" ends its line also where the layout breaks
         // it, before a word that starts a line: the statement goes on at the CASE's column
         {"begin\nx :=\ncase when a then 1 end||where",
