@@ -796,11 +796,52 @@ private:
         // The blanks stand between the AND or OR and its comment; the keyword
         // goes behind the comment, which then stands one blank after the text
         // before it, as any comment that follows text does.
-        if (pendingAndOr.isEmpty())
+        if (pendingAndOr.isEmpty()) {
             Put(QStringView(s).mid(i + 1, j - i - 1));
-        else if (!lineStart && !OutEndsWith(u' '))
+        } else if (commentOpen) {
+            // after a line comment: on the next line, as a comment that follows one
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent(commentClause) + (opt.CommaPos == 0 ? 1 : 0));
+        } else if (!lineStart && !OutEndsWith(u' ')) {
             Put(u' ');
+        }
         return CopyComment(j, copied, pendingAndOr);
+    }
+    // Writes an AND or OR on a line of its own, with nothing after it yet: while
+    // nothing follows, it is a bare connector, and with the ones right before it
+    // one run that a comment after the next connector goes before.
+    void PutConnectorLine(const QString& kw, bool afterLineComment) {
+        const bool run = bareConnectorEnd == out.size();
+        TrimTrailingBlanks();  // (as the line break does: its CR LF is what goes)
+        if (!run) {
+            bareConnectorFrom = out.size();
+            bareConnectorClause = commentClause;
+            bareConnectorAfterComment = afterLineComment;
+        }
+        LineBreak();
+        WriteIndent();
+        PutKeywordColumn(kw, false);
+        bareConnectorEnd = out.size();
+    }
+    // After comments moved before a connector: the connector, or the run of
+    // bare connectors they were moved before, as it was written.
+    void PutMovedConnectors(const QString& kw, bool afterLineComment) {
+        if (movedConnectors.isEmpty()) {
+            PutConnectorLine(kw, afterLineComment);
+            return;
+        }
+        TrimTrailingBlanks();
+        bareConnectorAfterComment = afterLineComment;
+        commentOpen = false;  // (the run starts with its line break)
+        bareConnectorFrom = out.size();
+        bareConnectorClause = commentClause;
+        out.append(movedConnectors);
+        movedConnectors.clear();
+        lineStart = false;
+        indentWritten = true;
+        indentEnd = -1;
+        bareConnectorEnd = out.size();
     }
     void AfterDelimiter(qsizetype i);
     void EndStatement() {
@@ -859,8 +900,10 @@ private:
     qsizetype lastCommentClose = -1;  // the "*" of the last "*/" of the input
     // The last AND or OR written on a line of its own: where its line break
     // began and where the keyword ended in the output.
-    QString bareConnector;
+    // (several in a row are one run, its text taken up again behind the comments)
+    QString movedConnectors;
     qsizetype bareConnectorFrom = -1, bareConnectorEnd = -1;
+    bool bareConnectorAfterComment = false;  // the run follows a line comment on its line
     // The clause of the text before the AND or OR being placed (the connector
     // may start the condition), before the last bare connector, and the one
     // that the comments moved before a connector stand in.
@@ -1924,17 +1967,17 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
         const bool commaNext = NextStartsWithComma(after) && opt.CommaPos == 0 && opt.ItemReturn == 0;
         const bool textEnds = SkipSpace(after) >= n;
         if (!pendingAndOr.isEmpty()) {
-            LineBreak();
-            WriteIndent();
             // A comment on the next line goes before the connector as well: a
             // second formatting would move it there.
             if (const qsizetype next = SkipBlanks(after);
                 CommentStartsAt(next) && !UnterminatedCommentAt(next)) {
+                LineBreak();
+                WriteIndent();
                 // (under the clause the comments stand in, before the connector)
                 PutBlanks(ContIndent(commentClause) + (opt.CommaPos == 0 ? 1 : 0));
                 return CopyComment(next, copied, pendingAndOr);
             }
-            PutKeywordColumn(pendingAndOr, false);
+            PutMovedConnectors(pendingAndOr, true);
         } else if (!(clauseNext || commaNext || textEnds)) {
             LineBreak();
             WriteIndent();
@@ -1980,9 +2023,7 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
         }
         // The condition starts its own line after the comment, as it does
         // when the input already has the comment before it.
-        LineBreak();
-        WriteIndent();
-        PutKeywordColumn(pendingAndOr, false);
+        PutMovedConnectors(pendingAndOr, false);
         if (RestOfLineEmpty(e)) {
             qsizetype after = SkipBlanks(e);
             if (after < n && s[after] == u'\r')
@@ -2094,30 +2135,21 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
         // the comment goes before that one as well: a second formatting would
         // move it there.
         const qsizetype c = SkipBlanks(i + 1);
-        if (bareConnectorEnd == out.size() && CommentStartsAt(c) && !UnterminatedCommentAt(c)) {
-            const QString previous = bareConnector;
+        if (bareConnectorEnd == out.size() && out[bareConnectorFrom] == u'\r' && CommentStartsAt(c) &&
+            !UnterminatedCommentAt(c)) {
+            movedConnectors = QStringView(out).mid(bareConnectorFrom).toString();
             out.truncate(bareConnectorFrom);
             lineStart = out.isEmpty() || out.back() == u'\n';
+            commentOpen = bareConnectorAfterComment;
             commentClause = bareConnectorClause;
-            i = CopyCommentAfter(i, copied, previous);
-            LineBreak();
-            WriteIndent();
-            PutKeywordColumn(kw, false);
-            bareConnectorEnd = -1;
+            i = CopyCommentAfter(i, copied, kw);
+            PutConnectorLine(kw, false);  // (after the run just written)
             return;
         }
         commentClause = connectorClause;
         i = CopyCommentAfter(i, copied, kw);
-        if (!copied) {
-            bareConnectorClause = connectorClause;
-            TrimTrailingBlanks();  // (as the line break does: its CR LF is what goes)
-            bareConnectorFrom = out.size();
-            LineBreak();
-            WriteIndent();
-            PutKeywordColumn(kw, false);
-            bareConnector = kw;
-            bareConnectorEnd = out.size();
-        }
+        if (!copied)
+            PutConnectorLine(kw, commentOpen);
     }
 }
 

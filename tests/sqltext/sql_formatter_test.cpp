@@ -473,6 +473,21 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
          {},
          "SELECT A\n  FROM T\n WHERE --c\n   AND\n    OR X = 1"},
         {"insert into)and and--", indentFive, "INSERT INTO )\n--\n   AND\n   AND"},
+        // a comment after a connector that follows a line comment gets a line of
+        // its own under it, as a comment on the line after one does
+        {"select a from t where x = 1 --c\n and --d\n y",
+         {},
+         "SELECT A\n  FROM T\n WHERE X = 1 --c\n       --d\n   AND Y"},
+        // a connector left alone on its line after comments moved before it is a
+        // bare one too, and bare connectors in a row are one run: a comment after
+        // the next connector goes before them all
+        {"select a from t where x = 1 and --c\n or --d\n y",
+         {},
+         "SELECT A\n  FROM T\n WHERE X = 1 --c\n       --d\n   AND\n    OR Y"},
+        {"select a from t where x = 1 and or and --c\n y",
+         {},
+         "SELECT A\n  FROM T\n WHERE X = 1 --c\n   AND\n    OR\n   AND Y"},
+        {"insert into and--\nor--", indentFive, "INSERT INTO --\n        --\n   AND\n    OR"},
         // a block comment on the line after a connector's comment goes before the
         // connector as well, on a line of its own
         {"select a from t where a = 1 and /*x*/\n/*y*/ b = 1",
