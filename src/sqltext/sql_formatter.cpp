@@ -392,7 +392,7 @@ private:
         if (count > 0)
             out.append(QStringView(blanks).left(count));
     }
-    void TrimTrailingBlanks() {
+    Q_ALWAYS_INLINE void TrimTrailingBlanks() {
         qsizetype e = out.size();
         while (e > 0 && out[e - 1] == u' ')
             --e;
@@ -447,7 +447,7 @@ private:
     // just began after a comma or a connector: it is written to the pending
     // text, and so is the line break that keeps the text after it on the next
     // line, where a second formatting finds it.
-    void PendingSlash(qsizetype i, bool setList) {
+    Q_NEVER_INLINE void PendingSlash(qsizetype i, bool setList) {
         const bool pulledBack = pending.isEmpty() && !IsSlashLine(i) && KeepSlashOffItsOwnLine(i);
         PendingDelimiter(i, setList);
         if (pulledBack && SkipSpace(i + 1) < n && !NextWordIsClauseKeyword(i + 1) &&
@@ -665,7 +665,7 @@ private:
     // what follows on it is a word that block mode starts a line with (rather
     // more such words than a rule breaks before in every case: a second
     // formatting finds them after the line break, and must read it the same).
-    bool LineEndsBefore(qsizetype p) {
+    Q_NEVER_INLINE bool LineEndsBefore(qsizetype p) {
         if (RestOfLineEmpty(p))
             return true;
         const QStringView w = NameAt(SkipBlanks(p));
@@ -811,7 +811,7 @@ private:
     // Writes an AND or OR on a line of its own, with nothing after it yet: while
     // nothing follows, it is a bare connector, and with the ones right before it
     // one run that a comment after the next connector goes before.
-    void PutConnectorLine(const QString& kw, bool afterLineComment) {
+    Q_NEVER_INLINE void PutConnectorLine(const QString& kw, bool afterLineComment) {
         const bool run = bareConnectorEnd == out.size();
         TrimTrailingBlanks();  // (as the line break does: its CR LF is what goes)
         if (!run) {
@@ -826,7 +826,7 @@ private:
     }
     // After comments moved before a connector: the connector, or the run of
     // bare connectors they were moved before, as it was written.
-    void PutMovedConnectors(const QString& kw, bool afterLineComment) {
+    Q_NEVER_INLINE void PutMovedConnectors(const QString& kw, bool afterLineComment) {
         if (movedConnectors.isEmpty()) {
             PutConnectorLine(kw, afterLineComment);
             return;
@@ -1667,13 +1667,11 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         return true;
     }
     if (is(u"AND") || (is(u"OR") && (sel || kind == Kind::Update || kind == Kind::Delete))) {
+        connectorClause = clause;
         if (kind != Kind::None && clause != Clause::Condition && clause != Clause::Having) {
             WritePending();
-            connectorClause = clause;
             clause = Clause::Condition;
             betweenAwait = false;  // (a BETWEEN of a condition left before has no AND to come)
-        } else {
-            connectorClause = clause;
         }
         if (kind == Kind::None)
             clause = Clause::Condition;
