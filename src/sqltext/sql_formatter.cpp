@@ -676,6 +676,15 @@ private:
                 return true;
         return false;
     }
+    // Past the blanks at p and the line break after them.
+    qsizetype PastLineBreak(qsizetype p) {
+        qsizetype after = SkipBlanks(p);
+        if (after < n && s[after] == u'\r')
+            ++after;
+        if (after < n && s[after] == u'\n')
+            ++after;
+        return after;
+    }
     bool CommentStartsAt(qsizetype j) const {
         return j + 1 < n && ((s[j] == u'-' && s[j + 1] == u'-') || (s[j] == u'/' && s[j + 1] == u'*'));
     }
@@ -2002,42 +2011,27 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
                 Put(QStringView(s).mid(e, next - e));
             return CopyComment(next, copied, pendingAndOr);
         }
+        if (!RestOfLineEmpty(e)) {
+            // The condition starts its own line after the comment, as it does
+            // when the input already has the comment before it.
+            PutMovedConnectors(pendingAndOr, false);
+            return SkipBlanks(e) - 1;
+        }
+        const qsizetype after = PastLineBreak(e);
         // So does one on the next line, on a line of its own as the clause
         // before the connector puts it
-        if (RestOfLineEmpty(e)) {
-            qsizetype after = SkipBlanks(e);
-            if (after < n && s[after] == u'\r')
-                ++after;
-            if (after < n && s[after] == u'\n')
-                ++after;
-            if (const qsizetype next = SkipBlanks(after);
-                CommentStartsAt(next) && !UnterminatedCommentAt(next)) {
-                const bool condition = commentClause == Clause::Condition || commentClause == Clause::Having;
-                LineBreak();
-                WriteIndent();
-                PutBlanks(ContIndent(commentClause) + (condition && opt.CommaPos == 0 ? 1 : 0));
-                return CopyComment(next, copied, pendingAndOr);
-            }
+        if (const qsizetype next = SkipBlanks(after); CommentStartsAt(next) && !UnterminatedCommentAt(next)) {
+            const bool condition = commentClause == Clause::Condition || commentClause == Clause::Having;
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent(commentClause) + (condition && opt.CommaPos == 0 ? 1 : 0));
+            return CopyComment(next, copied, pendingAndOr);
         }
-        // The condition starts its own line after the comment, as it does
-        // when the input already has the comment before it.
         PutMovedConnectors(pendingAndOr, false);
-        if (RestOfLineEmpty(e)) {
-            qsizetype after = SkipBlanks(e);
-            if (after < n && s[after] == u'\r')
-                ++after;
-            if (after < n && s[after] == u'\n')
-                ++after;
-            return after - 1;
-        }
-        return SkipBlanks(e) - 1;
+        return after - 1;
     }
     if (RestOfLineEmpty(e)) {
-        qsizetype after = SkipBlanks(e);
-        if (after < n && s[after] == u'\r')
-            ++after;
-        if (after < n && s[after] == u'\n')
-            ++after;
+        const qsizetype after = PastLineBreak(e);
         const qsizetype k = SkipSpace(after);
         // (a comment on the next line gets a line of its own too: joined to this
         // one it would lose the line break, and an empty line between them would
