@@ -6,7 +6,9 @@
 //   by a comment is placed after the comment on purpose;
 // - comments, literals and quoted names come out in order and byte for byte,
 //   and so do SQL*Plus lines before and after the text;
-// - formatting the output again changes nothing.
+// - formatting the output again changes nothing;
+// - the formatter writes CR LF line breaks only: a lone CR or LF comes from a
+//   literal, quoted name, comment or copied line of the input.
 #include "sqltext/sql_formatter.h"
 #include "sqltext/sql_lex.h"
 #include "sqltext/sql_parser.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 // The comments of a text in order, as written: the formatter may move a
 // comment's first line with its statement, but passes the comment itself
@@ -125,6 +128,18 @@ static bool MayHoldPlusLines(const QString& t) {
     return false;
 }
 
+// The lone CRs and the lone LFs of a text.
+static std::pair<qsizetype, qsizetype> LoneBreaks(const QString& t) {
+    qsizetype cr = 0, lf = 0;
+    for (qsizetype k = 0; k < t.size(); ++k) {
+        if (t[k] == u'\r' && (k + 1 == t.size() || t[k + 1] != u'\n'))
+            ++cr;
+        else if (t[k] == u'\n' && (k == 0 || t[k - 1] != u'\r'))
+            ++lf;
+    }
+    return {cr, lf};
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
@@ -172,6 +187,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         abort();
     if (!plusLines && Literals(out) != Literals(text))
         abort();
+    const auto [inCr, inLf] = LoneBreaks(text);
+    const auto [outCr, outLf] = LoneBreaks(out);
+    if (outCr > inCr || outLf > inLf)
+        abort();  // a line break of the layout's own that is no CR LF
     if (FormatSQLText(out, o) != out)
         abort();  // not idempotent
 

@@ -392,7 +392,7 @@ private:
         if (count > 0)
             out.append(QStringView(blanks).left(count));
     }
-    void TrimTrailingBlanks() {
+    Q_ALWAYS_INLINE void TrimTrailingBlanks() {
         qsizetype e = out.size();
         while (e > 0 && out[e - 1] == u' ')
             --e;
@@ -442,6 +442,19 @@ private:
         lineStart = false;
         indentWritten = false;
         return true;
+    }
+    // The same for a "/" that starts the pending text, on the line the layout
+    // just began after a comma or a connector: it is written to the pending
+    // text, and so is the line break that keeps the text after it on the next
+    // line, where a second formatting finds it.
+    Q_NEVER_INLINE void PendingSlash(qsizetype i, bool setList) {
+        const bool pulledBack = pending.isEmpty() && !IsSlashLine(i) && KeepSlashOffItsOwnLine(i);
+        PendingDelimiter(i, setList);
+        if (pulledBack && SkipSpace(i + 1) < n && !NextWordIsClauseKeyword(i + 1) &&
+            !CommentStartsAt(SkipSpace(i + 1))) {
+            pending.append(u"\r\n");
+            pending.appendBlanks(qMax(0, indent) + ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+        }
     }
     void LineBreakIfNeeded() {
         if (!lineStart)
@@ -527,9 +540,10 @@ private:
             r.append(u' ');
         Put(QStringView(r));
     }
-    int ContIndent() const {
+    int ContIndent() const { return ContIndent(clause); }
+    int ContIndent(Clause c) const {
         const int comma = opt.CommaPos == 1 ? 1 : 0;
-        switch (clause) {
+        switch (c) {
         case Clause::SelectList:
         case Clause::SetList:
         case Clause::TableList: return 6 + comma;
@@ -647,6 +661,30 @@ private:
         const qsizetype j = SkipBlanks(p);
         return j >= n || s[j] == u'\r' || s[j] == u'\n';
     }
+    // Whether the output line ends before p: the input's line ends there, or
+    // what follows on it is a word that block mode starts a line with (rather
+    // more such words than a rule breaks before in every case: a second
+    // formatting finds them after the line break, and must read it the same).
+    Q_NEVER_INLINE bool LineEndsBefore(qsizetype p) {
+        if (RestOfLineEmpty(p))
+            return true;
+        const QStringView w = NameAt(SkipBlanks(p));
+        for (QStringView k :
+             {u"BEGIN", u"CREATE", u"DECLARE", u"DELETE", u"ELSE", u"ELSIF", u"END", u"EXCEPTION", u"IF",
+              u"INSERT", u"IS", u"LOOP", u"SELECT", u"UNION", u"UPDATE", u"WHEN", u"WHERE"})
+            if (EqualsKeyword(w, k))
+                return true;
+        return false;
+    }
+    // Past the blanks at p and the line break after them.
+    qsizetype PastLineBreak(qsizetype p) {
+        qsizetype after = SkipBlanks(p);
+        if (after < n && s[after] == u'\r')
+            ++after;
+        if (after < n && s[after] == u'\n')
+            ++after;
+        return after;
+    }
     bool CommentStartsAt(qsizetype j) const {
         return j + 1 < n && ((s[j] == u'-' && s[j + 1] == u'-') || (s[j] == u'/' && s[j + 1] == u'*'));
     }
@@ -689,6 +727,7 @@ private:
     qsizetype CopyCommentBody(qsizetype i);
     void NoteWord(QStringView w);
     void NoteDelimiter(qsizetype i);
+    void NoteSemicolon();
     void PutOriginal(qsizetype a, qsizetype b) {
         if (!LeaveCommentLine(QStringView(s).mid(a, b - a)))
             return;
@@ -766,11 +805,52 @@ private:
         // The blanks stand between the AND or OR and its comment; the keyword
         // goes behind the comment, which then stands one blank after the text
         // before it, as any comment that follows text does.
-        if (pendingAndOr.isEmpty())
+        if (pendingAndOr.isEmpty()) {
             Put(QStringView(s).mid(i + 1, j - i - 1));
-        else if (!lineStart && !OutEndsWith(u' '))
+        } else if (commentOpen) {
+            // after a line comment: on the next line, as a comment that follows one
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent(commentClause) + (opt.CommaPos == 0 ? 1 : 0));
+        } else if (!lineStart && !OutEndsWith(u' ')) {
             Put(u' ');
+        }
         return CopyComment(j, copied, pendingAndOr);
+    }
+    // Writes an AND or OR on a line of its own, with nothing after it yet: while
+    // nothing follows, it is a bare connector, and with the ones right before it
+    // one run that a comment after the next connector goes before.
+    Q_NEVER_INLINE void PutConnectorLine(const QString& kw, bool afterLineComment) {
+        const bool run = bareConnectorEnd == out.size();
+        TrimTrailingBlanks();  // (as the line break does: its CR LF is what goes)
+        if (!run) {
+            bareConnectorFrom = out.size();
+            bareConnectorClause = commentClause;
+            bareConnectorAfterComment = afterLineComment;
+        }
+        LineBreak();
+        WriteIndent();
+        PutKeywordColumn(kw, false);
+        bareConnectorEnd = out.size();
+    }
+    // After comments moved before a connector: the connector, or the run of
+    // bare connectors they were moved before, as it was written.
+    Q_NEVER_INLINE void PutMovedConnectors(const QString& kw, bool afterLineComment) {
+        if (movedConnectors.isEmpty()) {
+            PutConnectorLine(kw, afterLineComment);
+            return;
+        }
+        TrimTrailingBlanks();
+        bareConnectorAfterComment = afterLineComment;
+        commentOpen = false;  // (the run starts with its line break)
+        bareConnectorFrom = out.size();
+        bareConnectorClause = commentClause;
+        out.append(movedConnectors);
+        movedConnectors.clear();
+        lineStart = false;
+        indentWritten = true;
+        indentEnd = -1;
+        bareConnectorEnd = out.size();
     }
     void AfterDelimiter(qsizetype i);
     void EndStatement() {
@@ -829,8 +909,14 @@ private:
     qsizetype lastCommentClose = -1;  // the "*" of the last "*/" of the input
     // The last AND or OR written on a line of its own: where its line break
     // began and where the keyword ended in the output.
-    QString bareConnector;
+    // (several in a row are one run, its text taken up again behind the comments)
+    QString movedConnectors;
     qsizetype bareConnectorFrom = -1, bareConnectorEnd = -1;
+    bool bareConnectorAfterComment = false;  // the run follows a line comment on its line
+    // The clause of the text before the AND or OR being placed (the connector
+    // may start the condition), before the last bare connector, and the one
+    // that the comments moved before a connector stand in.
+    Clause connectorClause = Clause::None, bareConnectorClause = Clause::None, commentClause = Clause::None;
     qsizetype verbatimFrom = -1;  // the rest of the input from here is copied as it stands
     bool plsqlUnit = false;       // inside a PL/SQL unit, up to its "/" line
     struct OpenDirective {
@@ -1009,6 +1095,15 @@ void Formatter::NoteWord(QStringView w) {
     }
 }
 
+void Formatter::NoteSemicolon() {
+    prev = Prev::Semicolon;
+    forSeen = whileSeen = false;
+    if (kind == Kind::None) {
+        CloseCaseExpressions();
+        header = false;  // a declaration without a body ("PROCEDURE p;")
+    }
+}
+
 void Formatter::NoteDelimiter(qsizetype i) {
     const QChar c = s[i];
     if (IsLineSpace(c) || CommentStartsAt(i))
@@ -1019,12 +1114,7 @@ void Formatter::NoteDelimiter(qsizetype i) {
         return;
     }
     if (c == u';') {
-        prev = Prev::Semicolon;
-        forSeen = whileSeen = false;
-        if (kind == Kind::None) {
-            CloseCaseExpressions();
-            header = false;  // a declaration without a body ("PROCEDURE p;")
-        }
+        NoteSemicolon();
     } else if (c == u'>' && i > 0 && s[i - 1] == u'>') {
         prev = Prev::Label;
     } else {
@@ -1377,7 +1467,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
                 // a statement continued after the END ("END ||") goes on at the
                 // CASE's column, up to its ";"
                 const qsizetype j = SkipBlanks(i + (s[i] == u' ' ? 1 : 0));
-                if (j + 1 < n && s[j] == u'|' && s[j + 1] == u'|' && RestOfLineEmpty(j + 2)) {
+                if (j + 1 < n && s[j] == u'|' && s[j + 1] == u'|' && LineEndsBefore(j + 2)) {
                     continuedAfterCase = f.restore;
                     indent = f.base;
                 } else {
@@ -1413,9 +1503,9 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
                 InvalidateLookAhead();
             }
             suppressed = j;
-            prev = Prev::Semicolon;
+            // (blanked out, the ";" meets no delimiter rule: it ends what it ends here)
             prevChar = u';';
-            forSeen = whileSeen = false;
+            NoteSemicolon();
         }
         // "END LOOP label;" keeps its label; after the ";" the line ends
         // (not before a "/": on a line of its own it would end the unit)
@@ -1586,9 +1676,11 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         return true;
     }
     if (is(u"AND") || (is(u"OR") && (sel || kind == Kind::Update || kind == Kind::Delete))) {
+        connectorClause = clause;
         if (kind != Kind::None && clause != Clause::Condition && clause != Clause::Having) {
             WritePending();
             clause = Clause::Condition;
+            betweenAwait = false;  // (a BETWEEN of a condition left before has no AND to come)
         }
         if (kind == Kind::None)
             clause = Clause::Condition;
@@ -1614,6 +1706,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
     if (is(u"HAVING") && sel) {
         clause = Clause::Having;
         NewLine(w, false);
+        betweenAwait = false;
         return true;
     }
     if ((is(u"RIGHT") || is(u"LEFT") || is(u"INNER") || is(u"OUTER")) && sel) {
@@ -1641,6 +1734,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
     if (is(u"ON") && joinRun) {
         clause = Clause::Condition;
         NewLine(w, false);
+        betweenAwait = false;
         joinRun = false;
         return true;
     }
@@ -1880,16 +1974,17 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
         const bool commaNext = NextStartsWithComma(after) && opt.CommaPos == 0 && opt.ItemReturn == 0;
         const bool textEnds = SkipSpace(after) >= n;
         if (!pendingAndOr.isEmpty()) {
-            LineBreak();
-            WriteIndent();
             // A comment on the next line goes before the connector as well: a
             // second formatting would move it there.
             if (const qsizetype next = SkipBlanks(after);
                 CommentStartsAt(next) && !UnterminatedCommentAt(next)) {
-                PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+                LineBreak();
+                WriteIndent();
+                // (under the clause the comments stand in, before the connector)
+                PutBlanks(ContIndent(commentClause) + (opt.CommaPos == 0 ? 1 : 0));
                 return CopyComment(next, copied, pendingAndOr);
             }
-            PutKeywordColumn(pendingAndOr, false);
+            PutMovedConnectors(pendingAndOr, true);
         } else if (!(clauseNext || commaNext || textEnds)) {
             LineBreak();
             WriteIndent();
@@ -1916,27 +2011,27 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
                 Put(QStringView(s).mid(e, next - e));
             return CopyComment(next, copied, pendingAndOr);
         }
-        // The condition starts its own line after the comment, as it does
-        // when the input already has the comment before it.
-        LineBreak();
-        WriteIndent();
-        PutKeywordColumn(pendingAndOr, false);
-        if (RestOfLineEmpty(e)) {
-            qsizetype after = SkipBlanks(e);
-            if (after < n && s[after] == u'\r')
-                ++after;
-            if (after < n && s[after] == u'\n')
-                ++after;
-            return after - 1;
+        if (!RestOfLineEmpty(e)) {
+            // The condition starts its own line after the comment, as it does
+            // when the input already has the comment before it.
+            PutMovedConnectors(pendingAndOr, false);
+            return SkipBlanks(e) - 1;
         }
-        return SkipBlanks(e) - 1;
+        const qsizetype after = PastLineBreak(e);
+        // So does one on the next line, on a line of its own as the clause
+        // before the connector puts it
+        if (const qsizetype next = SkipBlanks(after); CommentStartsAt(next) && !UnterminatedCommentAt(next)) {
+            const bool condition = commentClause == Clause::Condition || commentClause == Clause::Having;
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent(commentClause) + (condition && opt.CommaPos == 0 ? 1 : 0));
+            return CopyComment(next, copied, pendingAndOr);
+        }
+        PutMovedConnectors(pendingAndOr, false);
+        return after - 1;
     }
     if (RestOfLineEmpty(e)) {
-        qsizetype after = SkipBlanks(e);
-        if (after < n && s[after] == u'\r')
-            ++after;
-        if (after < n && s[after] == u'\n')
-            ++after;
+        const qsizetype after = PastLineBreak(e);
         const qsizetype k = SkipSpace(after);
         // (a comment on the next line gets a line of its own too: joined to this
         // one it would lose the line break, and an empty line between them would
@@ -2032,26 +2127,21 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
         // the comment goes before that one as well: a second formatting would
         // move it there.
         const qsizetype c = SkipBlanks(i + 1);
-        if (bareConnectorEnd == out.size() && CommentStartsAt(c) && !UnterminatedCommentAt(c)) {
-            const QString previous = bareConnector;
+        if (bareConnectorEnd == out.size() && out[bareConnectorFrom] == u'\r' && CommentStartsAt(c) &&
+            !UnterminatedCommentAt(c)) {
+            movedConnectors = QStringView(out).mid(bareConnectorFrom).toString();
             out.truncate(bareConnectorFrom);
-            lineStart = false;
-            i = CopyCommentAfter(i, copied, previous);
-            LineBreak();
-            WriteIndent();
-            PutKeywordColumn(kw, false);
-            bareConnectorEnd = -1;
+            lineStart = out.isEmpty() || out.back() == u'\n';
+            commentOpen = bareConnectorAfterComment;
+            commentClause = bareConnectorClause;
+            i = CopyCommentAfter(i, copied, kw);
+            PutConnectorLine(kw, false);  // (after the run just written)
             return;
         }
+        commentClause = connectorClause;
         i = CopyCommentAfter(i, copied, kw);
-        if (!copied) {
-            bareConnectorFrom = out.size();
-            LineBreak();
-            WriteIndent();
-            PutKeywordColumn(kw, false);
-            bareConnector = kw;
-            bareConnectorEnd = out.size();
-        }
+        if (!copied)
+            PutConnectorLine(kw, commentOpen);
     }
 }
 
@@ -2067,12 +2157,18 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 PlaceListComma(at);
             else
                 Put(u", ");
+        } else if (c == u'/') {
+            PendingSlash(i, true);
         } else {
             PendingDelimiter(i, true);
         }
         break;
     case Clause::Condition:
     case Clause::Having:
+        if (c == u'/') {
+            PendingSlash(i, false);
+            break;
+        }
         if (c == u'\n' && !lineStart) {
             const qsizetype j = SkipBlanks(i + 1);
             if (CommentStartsAt(j)) {

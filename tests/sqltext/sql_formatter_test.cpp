@@ -369,6 +369,8 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
     indentFive.Indent = 5;
     SqlFormatOptions leftKeywords;
     leftKeywords.ReservePos = 1;
+    SqlFormatOptions andLast;
+    andLast.AndPos = 1;
     const struct {
         const char* in;
         SqlFormatOptions options;
@@ -447,6 +449,67 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
          {},
          "SELECT A\n      , /* first */\n      /* second */\n      B\n  FROM T"},
         {"select/**/\n\n/*", {}, "SELECT /**/\n      /*"},
+        // "END IF ;" ends a header's parameter list as "END IF;" does: the text
+        // after it leaves the parameters' column
+        {"procedure p(a end if ;b", {}, "PROCEDURE P(A\n            END IF;\nB"},
+        // a BETWEEN left without its AND by a clause after it: an AND in a later
+        // clause joins conditions, on a line of its own, not glued to what stands
+        // before it ("?AND" would be one word the next time, "X.AND" a name)
+        {"select a from t where b between 1 order by ? and)c",
+         {},
+         "SELECT A\n  FROM T\n WHERE B BETWEEN 1\n ORDER BY ?\n   AND )C"},
+        {"select a from t where b between 1 order by x. and c",
+         {},
+         "SELECT A\n  FROM T\n WHERE B BETWEEN 1\n ORDER BY X.\n   AND C"},
+        {"select a from t where b between 1 group by c having d = 1 and e = 2",
+         {},
+         "SELECT A\n  FROM T\n WHERE B BETWEEN 1\n GROUP BY C\nHAVING D = 1\n   AND E = 2"},
+        // comments moved before a connector that starts the condition stand under
+        // the clause before it, where a second formatting finds them
+        {"insert into and--\n--", indentFive, "INSERT INTO --\n        --\n   AND"},
+        {"insert into and or --a\n--b", {}, "INSERT INTO --a\n        --b\n   AND\n    OR"},
+        // (and the comment goes behind the keyword column, not into its line break)
+        {"select a from t where and or --c\n x = 1",
+         {},
+         "SELECT A\n  FROM T\n WHERE --c\n   AND\n    OR X = 1"},
+        {"insert into)and and--", indentFive, "INSERT INTO )\n--\n   AND\n   AND"},
+        // a comment after a connector that follows a line comment gets a line of
+        // its own under it, as a comment on the line after one does
+        {"select a from t where x = 1 --c\n and --d\n y",
+         {},
+         "SELECT A\n  FROM T\n WHERE X = 1 --c\n       --d\n   AND Y"},
+        // a connector left alone on its line after comments moved before it is a
+        // bare one too, and bare connectors in a row are one run: a comment after
+        // the next connector goes before them all
+        {"select a from t where x = 1 and --c\n or --d\n y",
+         {},
+         "SELECT A\n  FROM T\n WHERE X = 1 --c\n       --d\n   AND\n    OR Y"},
+        {"select a from t where x = 1 and or and --c\n y",
+         {},
+         "SELECT A\n  FROM T\n WHERE X = 1 --c\n   AND\n    OR\n   AND Y"},
+        {"insert into and--\nor--", indentFive, "INSERT INTO --\n        --\n   AND\n    OR"},
+        // a block comment on the line after a connector's comment goes before the
+        // connector as well, on a line of its own
+        {"select a from t where a = 1 and /*x*/\n/*y*/ b = 1",
+         {},
+         "SELECT A\n  FROM T\n WHERE A = 1 /*x*/\n       /*y*/\n   AND B = 1"},
+        {"insert into and/**/\n/**/", indentFive, "INSERT INTO /**/\n       /**/\n   AND"},
+        // a "/" after a comma or connector that ends its line stays behind them
+        // (alone on its line it would end the statement at the next formatting),
+        // and the text after it stays on the next line
+        {"delete from t where a = 1 and /", andLast, "DELETE\n  FROM T\n WHERE A = 1 AND /"},
+        {"delete from t where a = 1 and /\n b = 2", andLast,
+         "DELETE\n  FROM T\n WHERE A = 1 AND /\n        B = 2"},
+        {"update t set a = 1, /", commaFirst, "UPDATE T\n   SET A = 1, /"},
+        {"update t set a = 1, /\n b = 2", commaFirst, "UPDATE T\n   SET A = 1, /\n       B = 2"},
+        // a CASE expression's "END ||" ends its line also where the layout breaks
+        // it, before a word that starts a line: the statement goes on at the CASE's column
+        {"begin\nx :=\ncase when a then 1 end||where",
+         {},
+         "BEGIN\n    X :=\n        CASE WHEN A THEN 1 END||\n         WHERE"},
+        {"begin\nx :=\ncase when a then 1 end || if",
+         {},
+         "BEGIN\n    X :=\n        CASE WHEN A THEN 1 END ||\n        IF"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
