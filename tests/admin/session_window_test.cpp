@@ -112,7 +112,7 @@ TEST_F(SessionWindowTest, Reload_RowsColoursAndTheFilterButtons) {
 }
 
 TEST_F(SessionWindowTest, StatisticsFindAndCursorPiecesOnJoinedAndRowByRowServers) {
-    for (const QString version : {QStringLiteral("19.3.0.0.0"), QStringLiteral("10.2.0.1.0")}) {
+    for (const QString& version : {QStringLiteral("19.3.0.0.0"), QStringLiteral("10.2.0.1.0")}) {
         const bool lookups = version.startsWith(u'1') && version.at(1) == u'0';
         const int dbVer = lookups ? 100201 : 190300;
         if (lookups) {
@@ -367,8 +367,9 @@ TEST_F(SessionWindowTest, Trace_RetryAsSysdbaOnlyWhenTheUserSaysYes) {
                                  "SYSDBA接続を試行し,トレースの切替を実行しますか？"));
         EXPECT_EQ(sent(on).size(), answer == mb::IDYES ? 2 : 1);
         EXPECT_EQ(responder.messages().size(), answer == mb::IDYES ? 2 : 1);
-        if (answer == mb::IDYES)
+        if (answer == mb::IDYES) {
             EXPECT_EQ(responder.messages()[1].text, QStringLiteral("トレースを開始しました。"));
+        }
         EXPECT_FALSE(cw->dbsTrace()->Connected());
     }
     // A failing retry reaches the caller, the trace session closed all the same.

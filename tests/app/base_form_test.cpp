@@ -284,8 +284,9 @@ TEST_F(PlacementTest, AChildWindowOpensInsideTheWorkspaceWhereverItWouldHaveGone
             EXPECT_EQ(host->area.activeSubWindow(), child);
             children << child;
         }
-        if (!c.stored.isEmpty() && c.stored.width() <= space.width())
+        if (!c.stored.isEmpty() && c.stored.width() <= space.width()) {
             EXPECT_EQ(children.first()->size(), c.stored.size());
+        }
         qDeleteAll(children);
     }
 }
@@ -333,8 +334,9 @@ TEST_F(PlacementTest, AToolWindowOpensOverTheMainWindowAndOnTheScreen) {
                                        kDialogFrameWidth / 2, kDialogFrameWidth / 2)));
         EXPECT_TRUE(g.intersects(workspace));
         // below the main window's menu wherever the window fits there
-        if (r.height() + kDialogFrameHeight <= std::min(workspace.height(), screen.height()))
+        if (r.height() + kDialogFrameHeight <= std::min(workspace.height(), screen.height())) {
             EXPECT_GE(g.top() - (kDialogFrameHeight - kDialogFrameWidth / 2), workspace.top());
+        }
     }
     host->area.setParent(nullptr);
 }

@@ -136,8 +136,9 @@ TEST_F(MarkedConnection, EveryStatementOfAProductionConnectionPassesTheCheck) {
         EXPECT_EQ(run(cw, c.sql), c.sent);
         EXPECT_EQ(server->statements(), c.sent ? QStringList{c.sql} : QStringList());
         ASSERT_EQ(responder.messages().size(), c.answer ? 1 : 0);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(responder.messages()[0].text, question({c.sql}));
+        }
     }
 
     // a run asked about as a whole: one question with the count, then none

@@ -80,8 +80,9 @@ TEST(ClusterSource, KeyColumnsPadTheQuotedNameToDisplayWidth31) {
         EXPECT_EQ(ClusterKeyColumnLine(c.column), c.line) << c.line.toStdString();
         // The type starts in display column 36 whenever the name is narrower.
         const int typeAt = c.line.indexOf(c.column.type, 4 + QuoteName(c.column.name).size());
-        if (GetDisplayLength(QuoteName(c.column.name)) < 31)
+        if (GetDisplayLength(QuoteName(c.column.name)) < 31) {
             EXPECT_EQ(GetDisplayLength(c.line.left(typeAt)), 35);
+        }
     }
 }
 
@@ -168,9 +169,10 @@ TEST(ClusterSource, GridChecksNameTheFirstBadCell) {
         EXPECT_EQ(problem->col, c.col) << c.message.toStdString();
         EXPECT_EQ(problem->row, c.row) << c.message.toStdString();
     }
-    for (const QString& good : {"", "20", "10,2", " 10 , -2 ", "30 CHAR", "30 byte"})
-        EXPECT_FALSE(CheckClusterColumns({{"A", "NUMBER", good}, {"", "", ""}}).has_value())
-            << good.toStdString();
+    for (const char* good : {"", "20", "10,2", " 10 , -2 ", "30 CHAR", "30 byte"})
+        EXPECT_FALSE(
+            CheckClusterColumns({{"A", "NUMBER", QString::fromUtf8(good)}, {"", "", ""}}).has_value())
+            << good;
 }
 
 TEST(ClusterSource, TablePageReadsTheOwnersClusterOrNothing) {

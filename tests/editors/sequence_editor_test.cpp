@@ -296,8 +296,9 @@ TEST_F(SequenceEditorTest, ChangedStartValueRestartsFrom18AndIsRebuiltBefore) {
         // The privileges are read, by exact owner and name, only where the sequence is dropped.
         const auto grants = server.lastStatement("ALL_TAB_PRIVS");
         EXPECT_EQ(grants.has_value(), c.dbVer < qzo::app::release::kOracle18) << c.dbVer;
-        if (grants)
+        if (grants) {
             EXPECT_EQ(grants->bind("NAME"), qzo::db::Value(QStringLiteral("EMP_SEQ")));
+        }
         w->actExitExecute();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

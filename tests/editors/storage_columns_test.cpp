@@ -173,7 +173,8 @@ TEST(StorageColumns, NamedPositionsPointAtTheSelectedColumns) {
             ASSERT_FALSE(names.isEmpty()) << c.sql.toStdString();
             for (const auto& [pos, name] : c.columns)
                 EXPECT_EQ(names.value(pos).toStdString(), name) << "position " << pos;
-            if (c.count >= 0)
+            if (c.count >= 0) {
                 EXPECT_EQ(names.size(), c.count);
+            }
         }
 }

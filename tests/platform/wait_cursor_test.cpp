@@ -252,7 +252,7 @@ TEST(BusyState, KeysBehindAWaitingKeyThatOpensADialogGoToTheDialog) {
         QTest::keyClick(t.edit, Qt::Key_Return);
         QTest::keyClicks(t.edit, QStringLiteral("4"));
     }
-    QTest::qWaitFor([&] { return t.edit->text() == QStringLiteral("14"); }, 3000);
+    (void)QTest::qWaitFor([&] { return t.edit->text() == QStringLiteral("14"); }, 3000);
     EXPECT_EQ(typedInDialog, QStringLiteral("23"));
     EXPECT_EQ(t.edit->text(), QStringLiteral("14"));
 }

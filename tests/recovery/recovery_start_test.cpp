@@ -339,7 +339,7 @@ TEST_F(RecoveryAtStart, KeysTypedAfterRestoreAllReachTheEditorThatHasTheFocusAft
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([] { return !qzo::platform::isBusy(); }, 3000));
-    QTest::qWaitFor([&] { return windows[1]->editor->text() == QStringLiteral("abc dtwo"); }, 3000);
+    (void)QTest::qWaitFor([&] { return windows[1]->editor->text() == QStringLiteral("abc dtwo"); }, 3000);
     QTest::qWait(50);  // nothing comes twice
     EXPECT_EQ(windows[1]->editor->text(), QStringLiteral("abc dtwo"));
     EXPECT_EQ(windows[0]->editor->text(), QStringLiteral("one"));

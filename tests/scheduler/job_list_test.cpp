@@ -231,8 +231,9 @@ TEST_F(JobListTest, ThreeJobsDroppedRunStoppedEnabledDisabledInOneStatementEach)
         EXPECT_EQ(boxes, c.boxes);
         const QStringList sent = server->statements().filter(c.head);
         ASSERT_EQ(sent.size(), 1);
-        if (!c.lines.isEmpty())
+        if (!c.lines.isEmpty()) {
             EXPECT_EQ(sent[0], Block(c.lines));
+        }
         EXPECT_TRUE(sent[0].contains(names));
         EXPECT_TRUE(server->lastStatement(QStringLiteral("ALL_SCHEDULER_JOBS"))) << "reloaded";
     }

@@ -539,10 +539,11 @@ TEST_F(MainWindowTest, Construction_WaitsForFontsBeforeAnythingMeasuresText) {
         for (const QString& name : TfrmMain::kBarNames) {
             QToolBar* bar = early->Bar(name);
             for (auto* button : bar->findChildren<QToolButton*>())
-                if (button->objectName() != QLatin1String("qt_toolbar_ext_button"))
+                if (button->objectName() != QLatin1String("qt_toolbar_ext_button")) {
                     EXPECT_FALSE(button->icon().isNull())
                         << "no picture: " << button->objectName().toStdString()
                         << button->text().toStdString();
+                }
         }
     });
     EXPECT_EQ(waits, 1);

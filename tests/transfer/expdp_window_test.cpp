@@ -338,7 +338,7 @@ TEST_F(ExpdpWindowTest, Exec_ARenamedToolNeverGetsThePasswordAsAnArgument) {
     w->rdoUserIDClick();
     w->txtUserID->setText(QStringLiteral("HR"));
     w->txtPass->setText(QStringLiteral("Secret#1"));
-    for (const QString name :
+    for (const QString& name :
          {QStringLiteral("expdp.sh"), QStringLiteral("expdp-19"), QStringLiteral("expdp_wrapper")}) {
         const QStringList args = runRenamedTool(w, name);
         ASSERT_EQ(args.size(), 1) << name.toStdString();

@@ -129,8 +129,9 @@ TEST_F(DataPumpGateTest, ImportOffersAndWritesTheFormatErrorSkipFrom18cItselfNot
         TfrmImpdp* w = TfrmImpdp::ShowWindow(cw);
         w->show();
         EXPECT_EQ(!w->chkSkipError->isHidden(), c.offered);
-        if (c.offered)
+        if (c.offered) {
             EXPECT_TRUE(w->chkSkipError->isChecked());
+        }
         w->txtFromUser->setText(QStringLiteral("SCOTT"));
         w->btnAddUserClick();
         w->txtFromTable->setPlainText(QStringLiteral("SCOTT.EMP"));

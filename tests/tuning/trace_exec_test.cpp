@@ -198,7 +198,7 @@ TEST_F(TraceExecTest, AConnectedTraceSessionIsNotLoggedOnAgainButClosedAfterward
     answerTrace(QStringLiteral("TRUE"));
     server->onLogon().fails(1017, QStringLiteral("ORA-01017: invalid username/password; logon denied"));
     qzo::test::ScriptedResponder responder;
-    responder.answerDialogOf<TfrmTraceExec>([](TfrmTraceExec* d) { return int(QDialog::Rejected); });
+    responder.answerDialogOf<TfrmTraceExec>([](TfrmTraceExec*) { return int(QDialog::Rejected); });
     TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStop);
     EXPECT_FALSE(cw->dbsTrace()->Connected());
 }
