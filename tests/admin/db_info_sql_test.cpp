@@ -129,7 +129,7 @@ TEST(DbInfoSql, ParameterChangeChecksTheValueByType) {
     };
     for (const Case& c : cases) {
         const TParameterStatement s = ParameterChangeStatement(
-            {QStringLiteral("p"), QString::fromLatin1(c.type), c.changeText, QString::fromUtf8(c.value)});
+            {QStringLiteral("p"), QString::fromLatin1(c.type), c.changeText, QString::fromUtf8(c.value), {}});
         if (c.sql) {
             EXPECT_EQ(s.sql, QString::fromUtf8(c.sql)) << c.value;
             EXPECT_TRUE(s.refusal.isEmpty()) << c.value;

@@ -165,10 +165,11 @@ TEST(GrantOutput, QueryComparesNamesExactlyAndKeepsPrivilegesWhole) {
 TEST(GrantOutput, LinesPerOwnerModeWithFullPrivilegeNames) {
     const QList<TGrantRow> rows = {
         {QStringLiteral("HR"), QStringLiteral("ON COMMIT REFRESH"), QStringLiteral("NO"),
-         QStringLiteral("EMP_V")},
-        {QStringLiteral("PUBLIC"), QStringLiteral("SELECT"), QStringLiteral("YES"), QStringLiteral("EMP_V")},
+         QStringLiteral("EMP_V"), QString()},
+        {QStringLiteral("PUBLIC"), QStringLiteral("SELECT"), QStringLiteral("YES"), QStringLiteral("EMP_V"),
+         QString()},
         {QStringLiteral("app user"), QStringLiteral("QUERY REWRITE"), QStringLiteral("NO"),
-         QStringLiteral("EMP_V")},
+         QStringLiteral("EMP_V"), QString()},
     };
     EXPECT_EQ(GrantLines(rows, QStringLiteral("SCOTT"), 0, QStringLiteral("SCOTT")),
               (QStringList{"GRANT ON COMMIT REFRESH ON SCOTT.EMP_V TO HR", "/",

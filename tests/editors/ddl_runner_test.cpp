@@ -63,8 +63,10 @@ struct RunLog {
                                      sql);
                 },
                 [this](const QStringList& lines) { log << lines; },
-                [this](const QString& line) { log << line; }, [this] { return stopOnError; },
-                [this] { return close; }};
+                [this](const QString& line) { log << line; },
+                [this] { return stopOnError; },
+                [this] { return close; },
+                {}};
     }
 };
 

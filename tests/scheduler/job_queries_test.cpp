@@ -129,7 +129,10 @@ TEST(JobQueries, BindsAppearOnceEachInTheirOrder) {
 
 TEST(JobSql, KindsWithoutAStatementGiveEmptyText) {
     TJobStructure s;
-    s.ChainRuleInf.append(TChainRuleInf{QStringLiteral("S"), QStringLiteral("R")});
+    TChainRuleInf rule;
+    rule.sSchema = QStringLiteral("S");
+    rule.sObject = QStringLiteral("R");
+    s.ChainRuleInf.append(rule);
     s.ChainRuleInfOld = s.ChainRuleInf;
     EXPECT_TRUE(BuildJobSQL(sqlAlterChainRule, s, qzo::app::release::kOracle19Ex).isEmpty());
     EXPECT_TRUE(BuildJobSQL(76, s, qzo::app::release::kOracle19Ex).isEmpty());
