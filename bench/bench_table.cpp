@@ -25,6 +25,7 @@ namespace {
 
 using qzo::test::FieldType;
 using qzo::test::Row;
+using qzo::test::Value;
 
 qzo::platform::Application* app() {
     static int argc = 1;
@@ -77,7 +78,7 @@ public:
     QMdiArea area;
 };
 
-void Serve(qzo::test::ScriptedServer& server, int columns) {
+void Serve(qzo::test::ScriptedServer& server, int columns, bool references = false) {
     using namespace qzo::editors::table;
     const TTableQueryTexts t = TableQueryTexts(190000, 19000000, false);
     std::vector<qzo::db::ColumnInfo> tableCols;
@@ -109,14 +110,19 @@ void Serve(qzo::test::ScriptedServer& server, int columns) {
     std::vector<qzo::db::ColumnInfo> constCols;
     for (int i = 0; i < 8; ++i)
         constCols.push_back({QStringLiteral("C%1").arg(i), i == 2 ? FieldType::Long : FieldType::Varchar2});
+    // Every fifth constraint a foreign key, every fifth index function-based,
+    // when the table is to show what those cost.
+    const int every = references ? 5 : 0;
+    auto isEvery = [every](qint64 r) { return every > 0 && r % every == 0; };
     server.on(ConstraintLiteralQuery(190000, "SCOTT", "BIG"))
-        .generates(constCols, 100, [](qint64 r, Row& out) {
-            out = {QStringLiteral("CK_%1").arg(r, 3, 10, QLatin1Char('0')),
-                   "C",
-                   QStringLiteral("COL_%1 > 0").arg(r),
-                   nullptr,
-                   nullptr,
-                   nullptr,
+        .generates(constCols, 100, [isEvery](qint64 r, Row& out) {
+            const bool fk = isEvery(r);
+            out = {QString::fromLatin1(fk ? "FK_%1" : "CK_%1").arg(r, 3, 10, QLatin1Char('0')),
+                   fk ? "R" : "C",
+                   fk ? Value() : Value(QStringLiteral("COL_%1 > 0").arg(r)),
+                   fk ? Value("HR") : Value(),
+                   fk ? Value(QStringLiteral("PK_REF_%1").arg(r, 3, 10, QLatin1Char('0'))) : Value(),
+                   fk ? Value("NO ACTION") : Value(),
                    "ENABLED",
                    "USER NAME"};
         });
@@ -125,23 +131,40 @@ void Serve(qzo::test::ScriptedServer& server, int columns) {
                                    {"UNIQUENESS", FieldType::Varchar2},
                                    {"INDEX_TYPE", FieldType::Varchar2},
                                    {"VISIBILITY", FieldType::Varchar2}},
-                                  100, [](qint64 r, Row& out) {
+                                  100, [isEvery](qint64 r, Row& out) {
                                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')),
-                                             "NONUNIQUE", "NORMAL", "VISIBLE"};
+                                             "NONUNIQUE", isEvery(r) ? "FUNCTION-BASED NORMAL" : "NORMAL",
+                                             "VISIBLE"};
                                   });
     server.on(kIndexColumnsSql)
         .generates({{"INDEX_OWNER", FieldType::Varchar2},
                     {"INDEX_NAME", FieldType::Varchar2},
                     {"COLUMN_NAME", FieldType::Varchar2}},
-                   100, [](qint64 r, Row& out) {
-                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')), "COL_1"};
+                   100, [isEvery](qint64 r, Row& out) {
+                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')),
+                              isEvery(r) ? QStringLiteral("SYS_NC%1$").arg(r, 5, 10, QLatin1Char('0'))
+                                         : QStringLiteral("COL_1")};
                    });
+    if (!references)
+        return;
+    server.on(kConstColumnsSql)
+        .generates({{"CONSTRAINT_NAME", FieldType::Varchar2}, {"COLUMN_NAME", FieldType::Varchar2}},
+                   100 / every, [every](qint64 r, Row& out) {
+                       out = {QStringLiteral("FK_%1").arg(r * every, 3, 10, QLatin1Char('0')),
+                              QStringLiteral("COL_%1").arg(r * every)};
+                   });
+    // One referenced key a foreign key, and one expression a hidden column.
+    server.on(kRefKeySql).returns(
+        {{"OWNER", FieldType::Varchar2}, {"TABLE_NAME", FieldType::Varchar2}, {"COLUMN_NAME", FieldType::Varchar2}},
+        {{"HR", "REF", "ID"}});
+    server.on(t.idxExp).returns({{"COLUMN_EXPRESSION", FieldType::Long}, {"DESCEND", FieldType::Varchar2}},
+                                {{"UPPER(\"COL_2\")", "ASC"}});
 }
 
 void BM_OpenTableOf1000Columns(benchmark::State& state) {
     app();
     qzo::test::ScriptedServer server;
-    Serve(server, 1000);
+    Serve(server, 1000, true);
     BenchDBForm form;
     BenchMain main;
     for (auto _ : state) {
