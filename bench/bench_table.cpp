@@ -154,9 +154,11 @@ void Serve(qzo::test::ScriptedServer& server, int columns, bool references = fal
                               QStringLiteral("COL_%1").arg(r * every)};
                    });
     // One referenced key a foreign key, and one expression a hidden column.
-    server.on(kRefKeySql).returns(
-        {{"OWNER", FieldType::Varchar2}, {"TABLE_NAME", FieldType::Varchar2}, {"COLUMN_NAME", FieldType::Varchar2}},
-        {{"HR", "REF", "ID"}});
+    server.on(kRefKeySql)
+        .returns({{"OWNER", FieldType::Varchar2},
+                  {"TABLE_NAME", FieldType::Varchar2},
+                  {"COLUMN_NAME", FieldType::Varchar2}},
+                 {{"HR", "REF", "ID"}});
     server.on(t.idxExp).returns({{"COLUMN_EXPRESSION", FieldType::Long}, {"DESCEND", FieldType::Varchar2}},
                                 {{"UPPER(\"COL_2\")", "ASC"}});
 }
