@@ -5,6 +5,7 @@
 #include "app/base_form.h"
 #include "app/options.h"
 #include "controls/string_grid.h"
+#include "controls/tree_view.h"
 #include "db/connection.h"
 #include "editors/table/table_editor.h"
 #include "editors/table/table_sql.h"
@@ -153,14 +154,27 @@ void Serve(qzo::test::ScriptedServer& server, int columns, bool references = fal
                        out = {QStringLiteral("FK_%1").arg(r * every, 3, 10, QLatin1Char('0')),
                               QStringLiteral("COL_%1").arg(r * every)};
                    });
-    // One referenced key a foreign key, and one expression a hidden column.
-    server.on(kRefKeySql)
-        .returns({{"OWNER", FieldType::Varchar2},
-                  {"TABLE_NAME", FieldType::Varchar2},
-                  {"COLUMN_NAME", FieldType::Varchar2}},
-                 {{"HR", "REF", "ID"}});
-    server.on(t.idxExp).returns({{"COLUMN_EXPRESSION", FieldType::Long}, {"DESCEND", FieldType::Varchar2}},
-                                {{"UPPER(\"COL_2\")", "ASC"}});
+    // Each foreign key's referenced key, and each hidden column's expression.
+    server.on(ReferencedKeysQuery(190000, "SCOTT", "BIG"))
+        .generates({{"CONSTRAINT_NAME", FieldType::Varchar2},
+                    {"OWNER", FieldType::Varchar2},
+                    {"TABLE_NAME", FieldType::Varchar2},
+                    {"COLUMN_NAME", FieldType::Varchar2}},
+                   100 / every, [every](qint64 r, Row& out) {
+                       out = {QStringLiteral("FK_%1").arg(r * every, 3, 10, QLatin1Char('0')), "HR", "DEPT",
+                              "DEPTNO"};
+                   });
+    server.on(kIndexExpressionsSql)
+        .generates({{"INDEX_OWNER", FieldType::Varchar2},
+                    {"INDEX_NAME", FieldType::Varchar2},
+                    {"COLUMN_NAME", FieldType::Varchar2},
+                    {"COLUMN_EXPRESSION", FieldType::Long},
+                    {"DESCEND", FieldType::Varchar2}},
+                   100 / every, [every](qint64 r, Row& out) {
+                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r * every, 3, 10, QLatin1Char('0')),
+                              QStringLiteral("SYS_NC%1$").arg(r * every, 5, 10, QLatin1Char('0')),
+                              "UPPER(\"COL_2\")", "ASC"};
+                   });
 }
 
 void BM_OpenTableOf1000Columns(benchmark::State& state) {
@@ -171,8 +185,18 @@ void BM_OpenTableOf1000Columns(benchmark::State& state) {
     BenchMain main;
     for (auto _ : state) {
         auto* w = qzo::editors::TfrmTable::Open(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"));
-        if (w->grdColumn->RowCount() != 1002)
-            state.SkipWithError("the columns did not load");
+        const auto fk =
+            w->lstConst->findItems(QStringLiteral("FK_000"), Qt::MatchExactly | Qt::MatchRecursive);
+        const auto ix =
+            w->lstConst->findItems(QStringLiteral("IX_000"), Qt::MatchExactly | Qt::MatchRecursive);
+        const bool loaded = w->grdColumn->RowCount() == 1002 && fk.size() == 1 &&
+                            fk[0]->text(2) == QLatin1String("(COL_0) REFERENCES HR.DEPT (DEPTNO)") &&
+                            ix.size() == 1 && ix[0]->text(2) == QLatin1String("UPPER(\"COL_2\")");
+        if (!loaded) {
+            state.SkipWithError("the columns, foreign keys or index expressions did not load");
+            w->SetModified(false);
+            break;
+        }
         state.PauseTiming();
         // The statements an opening sends, each at least one round trip.
         state.counters["statements"] = double(server.log().size());

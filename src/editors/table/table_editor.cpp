@@ -189,7 +189,6 @@ void TfrmTable::BuildComponents() {
     qryConst1 = std::make_unique<TqzFormQuery>(this);
     qryConst2 = std::make_unique<TqzFormQuery>(this);
     qryConst3 = std::make_unique<TqzFormQuery>(this);
-    qryIdxExp = std::make_unique<TqzFormQuery>(this);
     qryNested = std::make_unique<TqzFormQuery>(this);
     qryConstRef = std::make_unique<TqzFormQuery>(this);
     qryLobStrage = std::make_unique<TqzFormQuery>(this);
@@ -482,7 +481,6 @@ void TfrmTable::SetQueryTexts() {
     qryConst1->SetSQL(t.const1);
     qryConst2->SetSQL(t.const2);
     qryConst3->SetSQL(t.const3);
-    qryIdxExp->SetSQL(t.idxExp);
     qryNested->SetSQL(t.nested);
     qryConstRef->SetSQL(t.constRef);
     qryLobStrage->SetSQL(t.lobStorage);
