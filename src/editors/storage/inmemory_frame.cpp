@@ -139,7 +139,9 @@ TfraInMemory::TfraInMemory(QWidget* parent) : QWidget(parent) {
     qrySub = std::make_unique<TqzFormQuery>(this);
     BtnDebug->hide();
     FrameResize();
-    L_wCompInfo = prcInitCompInfo();
+    // The ratio table never changes: made once, every frame shares it.
+    static const TAryCompInfo kCompInfo = prcInitCompInfo();
+    L_wCompInfo = kCompInfo;
 }
 
 TfraInMemory::~TfraInMemory() = default;

@@ -177,8 +177,9 @@ void TfrmTable::BuildComponents() {
     }
 
     tabCross = Page(pagObject, "tabCross", QStringLiteral("相関"));
-    fraCross = new TfraCross(tabCross);
-    Column(tabCross)->addWidget(fraCross);
+    // A script's hidden editor makes the frame only for a report that reads it.
+    if (!ScriptMode())
+        BuildCrossFrame();
 
     tabInMemory = Page(pagObject, "tabInMemory", QStringLiteral("IM列ストア"));
     fraInMemory = new TfraInMemory(tabInMemory);
@@ -347,8 +348,18 @@ void TfrmTable::BuildDefinePage() {
     txtFind->installEventFilter(this);
 }
 
+void TfrmTable::BuildCrossFrame() {
+    if (fraCross)
+        return;
+    fraCross = new TfraCross(tabCross);
+    Column(tabCross)->addWidget(fraCross);
+}
+
 void TfrmTable::BuildDataPage() {
     tabData = Page(pagObject, "tabData", QStringLiteral("データ"));
+    // A script's hidden editor shows no data: the page stays empty.
+    if (ScriptMode())
+        return;
     auto* page = Column(tabData);
     auto* top = new QWidget(tabData);
     top->setObjectName(QStringLiteral("pnlWhere"));

@@ -264,6 +264,8 @@ private:
     void BuildComponents();
     void BuildDefinePage();
     void BuildDataPage();
+    // The cross-reference frame on its page, when it is not there yet.
+    void BuildCrossFrame();
     void BuildConstMenu();
     // Tells the user that the rebuild's backup copy is still there.
     void ShowBackupLeft(const QString& copy);

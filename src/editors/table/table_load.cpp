@@ -222,18 +222,21 @@ void TfrmTable::LoadDefinition() {
         grdColumn->setObjects(tcDefault, last, 0);
         grdColumn->setCurrentCell(tcName, 1);
 
-        // The condition grid: conditions follow their column by name.
-        QVector<QStringList> kept;
-        for (int r = 1; r < grdWhere->RowCount(); ++r)
-            kept << grdWhere->Rows(r).mid(0, 8);
-        const QVector<QStringList> rows = MergeWhereRows(kept, whereColumns, G_Option.WhereAutoQuote);
-        grdWhere->setEditorMode(false);
-        grdWhere->Clear();
-        grdWhere->setRowCount(int(rows.size()) + 1);
-        for (int i = 0; i < rows.size(); ++i)
-            for (int c = 0; c < 8; ++c)
-                grdWhere->setCells(c, i + 1, rows[i].at(c));
-        grdWhere->setCurrentCell(2, 1);
+        // The condition grid: conditions follow their column by name (a
+        // script's hidden editor has none).
+        if (grdWhere) {
+            QVector<QStringList> kept;
+            for (int r = 1; r < grdWhere->RowCount(); ++r)
+                kept << grdWhere->Rows(r).mid(0, 8);
+            const QVector<QStringList> rows = MergeWhereRows(kept, whereColumns, G_Option.WhereAutoQuote);
+            grdWhere->setEditorMode(false);
+            grdWhere->Clear();
+            grdWhere->setRowCount(int(rows.size()) + 1);
+            for (int i = 0; i < rows.size(); ++i)
+                for (int c = 0; c < 8; ++c)
+                    grdWhere->setCells(c, i + 1, rows[i].at(c));
+            grdWhere->setCurrentCell(2, 1);
+        }
         FShowFld = KeepShownFields(FShowFld, names);
     }
 
