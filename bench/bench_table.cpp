@@ -13,11 +13,13 @@
 #include "platform/text_file.h"
 #include "support/scripted_server.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -37,7 +39,16 @@ qzo::platform::Application* app() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QZO_CONFIG_DIR", (home.path() + QStringLiteral("/config")).toLocal8Bit());
         qputenv("QZO_DATA_DIR", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-        return new qzo::platform::Application(argc, argv);
+        auto* a = new qzo::platform::Application(argc, argv);
+        // A running program has laid out text long before its first script: the
+        // font database that the first layout loads (tens of millions of
+        // instructions, none of them the script's) is loaded here, not in the
+        // first measured run.
+        QTextLayout layout(QStringLiteral("x 定義情報"), QApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        return a;
     }();
     return instance;
 }
