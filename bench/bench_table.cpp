@@ -1,5 +1,6 @@
 // The table editor on the scripted server: a table of 1,000 columns with 200
-// constraints and indexes opened (grid and tree; the bar is 1 s), and the INSERT
+// constraints and indexes, foreign keys and function-based indexes among them,
+// opened (grid and tree; the bar is 1 s), and the INSERT
 // script of 1,000,000 rows of 10 columns written to a file (disk speed, memory
 // flat).
 #include "app/base_form.h"
