@@ -1,10 +1,12 @@
 // The table editor on the scripted server: a table of 1,000 columns with 200
-// constraints and indexes opened (grid and tree; the bar is 1 s), and the INSERT
+// constraints and indexes, foreign keys and function-based indexes among them,
+// opened (grid and tree; the bar is 1 s), and the INSERT
 // script of 1,000,000 rows of 10 columns written to a file (disk speed, memory
 // flat).
 #include "app/base_form.h"
 #include "app/options.h"
 #include "controls/string_grid.h"
+#include "controls/tree_view.h"
 #include "db/connection.h"
 #include "editors/table/table_editor.h"
 #include "editors/table/table_sql.h"
@@ -12,11 +14,13 @@
 #include "platform/text_file.h"
 #include "support/scripted_server.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -25,6 +29,7 @@ namespace {
 
 using qzo::test::FieldType;
 using qzo::test::Row;
+using qzo::test::Value;
 
 qzo::platform::Application* app() {
     static int argc = 1;
@@ -35,7 +40,16 @@ qzo::platform::Application* app() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QZO_CONFIG_DIR", (home.path() + QStringLiteral("/config")).toLocal8Bit());
         qputenv("QZO_DATA_DIR", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-        return new qzo::platform::Application(argc, argv);
+        auto* a = new qzo::platform::Application(argc, argv);
+        // A running program has laid out text long before its first script: the
+        // font database that the first layout loads (tens of millions of
+        // instructions, none of them the script's) is loaded here, not in the
+        // first measured run.
+        QTextLayout layout(QStringLiteral("x 定義情報"), QApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        return a;
     }();
     return instance;
 }
@@ -77,7 +91,7 @@ public:
     QMdiArea area;
 };
 
-void Serve(qzo::test::ScriptedServer& server, int columns) {
+void Serve(qzo::test::ScriptedServer& server, int columns, bool references = false) {
     using namespace qzo::editors::table;
     const TTableQueryTexts t = TableQueryTexts(190000, 19000000, false);
     std::vector<qzo::db::ColumnInfo> tableCols;
@@ -109,14 +123,19 @@ void Serve(qzo::test::ScriptedServer& server, int columns) {
     std::vector<qzo::db::ColumnInfo> constCols;
     for (int i = 0; i < 8; ++i)
         constCols.push_back({QStringLiteral("C%1").arg(i), i == 2 ? FieldType::Long : FieldType::Varchar2});
+    // Every fifth constraint a foreign key, every fifth index function-based,
+    // when the table is to show what those cost.
+    const int every = references ? 5 : 0;
+    auto isEvery = [every](qint64 r) { return every > 0 && r % every == 0; };
     server.on(ConstraintLiteralQuery(190000, "SCOTT", "BIG"))
-        .generates(constCols, 100, [](qint64 r, Row& out) {
-            out = {QStringLiteral("CK_%1").arg(r, 3, 10, QLatin1Char('0')),
-                   "C",
-                   QStringLiteral("COL_%1 > 0").arg(r),
-                   nullptr,
-                   nullptr,
-                   nullptr,
+        .generates(constCols, 100, [isEvery](qint64 r, Row& out) {
+            const bool fk = isEvery(r);
+            out = {QString::fromLatin1(fk ? "FK_%1" : "CK_%1").arg(r, 3, 10, QLatin1Char('0')),
+                   fk ? "R" : "C",
+                   fk ? Value() : Value(QStringLiteral("COL_%1 > 0").arg(r)),
+                   fk ? Value("HR") : Value(),
+                   fk ? Value(QStringLiteral("PK_REF_%1").arg(r, 3, 10, QLatin1Char('0'))) : Value(),
+                   fk ? Value("NO ACTION") : Value(),
                    "ENABLED",
                    "USER NAME"};
         });
@@ -125,29 +144,71 @@ void Serve(qzo::test::ScriptedServer& server, int columns) {
                                    {"UNIQUENESS", FieldType::Varchar2},
                                    {"INDEX_TYPE", FieldType::Varchar2},
                                    {"VISIBILITY", FieldType::Varchar2}},
-                                  100, [](qint64 r, Row& out) {
+                                  100, [isEvery](qint64 r, Row& out) {
                                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')),
-                                             "NONUNIQUE", "NORMAL", "VISIBLE"};
+                                             "NONUNIQUE", isEvery(r) ? "FUNCTION-BASED NORMAL" : "NORMAL",
+                                             "VISIBLE"};
                                   });
     server.on(kIndexColumnsSql)
         .generates({{"INDEX_OWNER", FieldType::Varchar2},
                     {"INDEX_NAME", FieldType::Varchar2},
                     {"COLUMN_NAME", FieldType::Varchar2}},
-                   100, [](qint64 r, Row& out) {
-                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')), "COL_1"};
+                   100, [isEvery](qint64 r, Row& out) {
+                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')),
+                              isEvery(r) ? QStringLiteral("SYS_NC%1$").arg(r, 5, 10, QLatin1Char('0'))
+                                         : QStringLiteral("COL_1")};
+                   });
+    if (!references)
+        return;
+    server.on(kConstColumnsSql)
+        .generates({{"CONSTRAINT_NAME", FieldType::Varchar2}, {"COLUMN_NAME", FieldType::Varchar2}},
+                   100 / every, [every](qint64 r, Row& out) {
+                       out = {QStringLiteral("FK_%1").arg(r * every, 3, 10, QLatin1Char('0')),
+                              QStringLiteral("COL_%1").arg(r * every)};
+                   });
+    // Each foreign key's referenced key, and each hidden column's expression.
+    server.on(ReferencedKeysQuery(190000, "SCOTT", "BIG"))
+        .generates({{"CONSTRAINT_NAME", FieldType::Varchar2},
+                    {"OWNER", FieldType::Varchar2},
+                    {"TABLE_NAME", FieldType::Varchar2},
+                    {"COLUMN_NAME", FieldType::Varchar2}},
+                   100 / every, [every](qint64 r, Row& out) {
+                       out = {QStringLiteral("FK_%1").arg(r * every, 3, 10, QLatin1Char('0')), "HR", "DEPT",
+                              "DEPTNO"};
+                   });
+    server.on(kIndexExpressionsSql)
+        .generates({{"INDEX_OWNER", FieldType::Varchar2},
+                    {"INDEX_NAME", FieldType::Varchar2},
+                    {"COLUMN_NAME", FieldType::Varchar2},
+                    {"COLUMN_EXPRESSION", FieldType::Long},
+                    {"DESCEND", FieldType::Varchar2}},
+                   100 / every, [every](qint64 r, Row& out) {
+                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r * every, 3, 10, QLatin1Char('0')),
+                              QStringLiteral("SYS_NC%1$").arg(r * every, 5, 10, QLatin1Char('0')),
+                              "UPPER(\"COL_2\")", "ASC"};
                    });
 }
 
 void BM_OpenTableOf1000Columns(benchmark::State& state) {
     app();
     qzo::test::ScriptedServer server;
-    Serve(server, 1000);
+    Serve(server, 1000, true);
     BenchDBForm form;
     BenchMain main;
     for (auto _ : state) {
         auto* w = qzo::editors::TfrmTable::Open(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"));
-        if (w->grdColumn->RowCount() != 1002)
-            state.SkipWithError("the columns did not load");
+        const auto fk =
+            w->lstConst->findItems(QStringLiteral("FK_000"), Qt::MatchExactly | Qt::MatchRecursive);
+        const auto ix =
+            w->lstConst->findItems(QStringLiteral("IX_000"), Qt::MatchExactly | Qt::MatchRecursive);
+        const bool loaded = w->grdColumn->RowCount() == 1002 && fk.size() == 1 &&
+                            fk[0]->text(2) == QLatin1String("(COL_0) REFERENCES HR.DEPT (DEPTNO)") &&
+                            ix.size() == 1 && ix[0]->text(2) == QLatin1String("UPPER(\"COL_2\")");
+        if (!loaded) {
+            state.SkipWithError("the columns, foreign keys or index expressions did not load");
+            w->SetModified(false);
+            break;
+        }
         state.PauseTiming();
         // The statements an opening sends, each at least one round trip.
         state.counters["statements"] = double(server.log().size());

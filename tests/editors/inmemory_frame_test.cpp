@@ -473,3 +473,35 @@ TEST_F(InMemoryFrameTest, ViewRecreatedWarnsThatColumnSettingsAreLost) {
     EXPECT_TRUE(
         responder.messages().at(1).text.startsWith(QStringLiteral("MATERIALIZED VIEW の Create 構文")));
 }
+
+// The controls a load shows or hides are shown the same whether the frame was
+// loaded before its window was shown or while it was on screen, for a table
+// whose column level is readable and for one whose is not.
+TEST_F(InMemoryFrameTest, ControlsShowTheSameWhetherLoadedBeforeOrAfterTheWindowShows) {
+    for (const bool readable : {true, false}) {
+        SCOPED_TRACE(readable);
+        QList<QList<bool>> shown;
+        for (const bool loadFirst : {true, false}) {
+            InMemoryHostForm* h = MakeHost();
+            h->SetColumns(kEmpColumns);
+            TableRow(QStringLiteral("ENABLED"));
+            if (readable)
+                ColumnLevel({{QStringLiteral("ID"), QStringLiteral("DEFAULT")}});
+            else
+                server.on(InMemoryQueryText(TInMemoryQuery::ColumnLevel))
+                    .fails(942, "ORA-00942: table or view does not exist");
+            if (loadFirst)
+                Load();
+            h->pages->setCurrentWidget(h->tabInMemory);
+            h->show();
+            if (!loadFirst)
+                Load();
+            TfraInMemory* f = h->fraInMemory;
+            shown << QList<bool>{f->grpSize->isVisible(), f->chkCOLUse->isVisible(),
+                                 f->grpColumn->isVisible(), f->pnlColumn->isVisible(),
+                                 f->lblGrant->isVisible()};
+        }
+        EXPECT_EQ(shown.at(0), shown.at(1));
+        EXPECT_EQ(shown.at(0), QList<bool>({true, readable, readable, readable, !readable}));
+    }
+}

@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "editors/cluster/cluster_source.h"
 #include "editors/common/compile_errors.h"
 #include "editors/common/held_grants.h"
@@ -112,10 +113,29 @@ TEST(EditorQueryColumns, ConstantsStandWhereTheirColumnsAre) {
 TEST(EditorQueryColumns, TableEditorConstantsStandWhereTheirColumnsAre) {
     using namespace qzo::editors::table;
     std::vector<TQueryColumns> queries = {
-        {"referenced key",
-         kRefKeySql,
+        {"referenced keys",
+         ReferencedKeysQuery(qzo::app::release::kOracle19, "SCOTT", "EMP"),
          rkcCount,
-         {{rkcOwner, "OWNER"}, {rkcTable, "TABLE_NAME"}, {rkcColumn, "COLUMN_NAME"}}},
+         {{rkcConstraint, "A.CONSTRAINT_NAME"},
+          {rkcOwner, "B.OWNER"},
+          {rkcTable, "B.TABLE_NAME"},
+          {rkcColumn, "B.COLUMN_NAME"}}},
+        {"index expressions",
+         kIndexExpressionsSql,
+         iecCount,
+         {{iecOwner, "A.INDEX_OWNER"},
+          {iecIndex, "A.INDEX_NAME"},
+          {iecColumn, "B.COLUMN_NAME"},
+          {iecExpression, "A.COLUMN_EXPRESSION"},
+          {iecDescend, "B.DESCEND"}}},
+        {"key columns",
+         kConstColumnsSql,
+         2,
+         {{cccConstraint, "CONSTRAINT_NAME"}, {cccColumn, "COLUMN_NAME"}}},
+        {"index columns",
+         kIndexColumnsSql,
+         3,
+         {{iccOwner, "INDEX_OWNER"}, {iccIndex, "INDEX_NAME"}, {iccColumn, "COLUMN_NAME"}}},
     };
     const std::vector<TColumnAt> constraintColumns = {{tkcName, "CONSTRAINT_NAME"},
                                                       {tkcType, "CONSTRAINT_TYPE"},
@@ -203,10 +223,6 @@ TEST(EditorQueryColumns, TableEditorConstantsStandWhereTheirColumnsAre) {
                                t.const3,
                                ttcCount,
                                {{ttcOwner, "OWNER"}, {ttcName, "TRIGGER_NAME"}, {ttcStatus, "STATUS"}}});
-            queries.push_back({"index expression",
-                               t.idxExp,
-                               iecCount,
-                               {{iecExpression, "A.COLUMN_EXPRESSION"}, {iecDescend, "B.DESCEND"}}});
         }
     }
     ExpectColumnsAtConstants(queries);

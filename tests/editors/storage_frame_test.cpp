@@ -508,6 +508,56 @@ TEST_F(StorageFrameTest, ShowDefine_RangeTableWithThreePartitions) {
     EXPECT_EQ(frame->grdSubPartition->RowCount(), 2);
 }
 
+// An object the dictionary does not list as partitioned costs no read of keys
+// or partitions, and its pages hold what empty reads leave: also after a load
+// of the same frame that found partitions. An external table, which may be
+// partitioned, still reads them.
+TEST_F(StorageFrameTest, ShowDefine_AnObjectNotListedAsPartitionedReadsNoKeysOrPartitions) {
+    const TStorageQueries q = StorageQueries(otTable, 210000, 21030000);
+    PlainTableRules(q);
+    server.on(q.partHeader).returns({{"P", V}, {"S", V}}, {{"RANGE", "NONE"}});
+    server.on(q.partItem).returns({{"COLUMN_NAME", V}}, {{"ORDER_DATE"}});
+    server.on(q.partition).returns(PartitionColumns(), {PartRow("P1", "MAXVALUE")});
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "SALES", false);
+    frame->cmbTBS->setText("USERS");
+    frame->ShowDefine();
+    ASSERT_EQ(frame->ActiveStorageType(), T::ptRange);
+    ASSERT_EQ(frame->grdPartition->Cells(0, 1), "P1");
+
+    // The same frame loads the table again, no longer partitioned.
+    PlainTableRules(q);
+    server.clearLog();
+    frame->Init("HR", "SALES", false);
+    frame->cmbTBS->setText("USERS");
+    frame->ShowDefine();
+    EXPECT_EQ(server.statements(), QStringList({q.blockChain, q.externalHybrid, q.partHeader}));
+    EXPECT_EQ(frame->ActiveStorageType(), T::ptNormal);
+    EXPECT_EQ(frame->txtPartItem->text(), "");
+    EXPECT_EQ(frame->grdPartition->RowCount(), 2);
+    EXPECT_TRUE(frame->grdPartition->Rows(1).join("").isEmpty());
+    EXPECT_EQ(frame->grdSubPartition->RowCount(), 2);
+
+    // A new frame with a plain table builds no partition page at all.
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "PLAIN", false);
+    frame->cmbTBS->setText("USERS");
+    frame->ShowDefine();
+    EXPECT_EQ(frame->grdPartition.built(), nullptr);
+
+    // An external table reads its keys and partitions without the header.
+    server.on(q.externalHybrid).returns({{"EXTERNAL", V}, {"HYBRID", V}}, {{"YES", "NO"}});
+    server.clearLog();
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "EXT", false);
+    frame->ShowDefine();
+    EXPECT_FALSE(server.statements().contains(q.partHeader));
+    EXPECT_TRUE(server.statements().contains(q.partItem));
+    EXPECT_TRUE(server.statements().contains(q.partition));
+    EXPECT_TRUE(server.statements().contains(q.subPartItem));
+    EXPECT_TRUE(server.statements().contains(q.subPartition));
+}
+
 TEST_F(StorageFrameTest, ShowDefine_KindsOfStoredObjects) {
     const TStorageQueries t = StorageQueries(otTable, 210000, 21030000);
     {
@@ -689,6 +739,7 @@ TEST_F(StorageFrameTest, ShowDefine_ClusterColumnsAndOldClientBounds) {
 TEST_F(StorageFrameTest, ShowDefine_StopsAtADatabaseErrorAndClosesItsQueries) {
     const TStorageQueries t = StorageQueries(otTable, 210000, 21030000);
     PlainTableRules(t);
+    server.on(t.partHeader).returns({{"P", V}, {"S", V}}, {{"RANGE", "NONE"}});
     server.on(t.partItem).fails(942, "ORA-00942: table or view does not exist");
     Make(otTable, 210000, 21030000);
     frame->Init("HR", "T", false);

@@ -109,7 +109,8 @@ protected:
         form = std::make_unique<FakeDBForm>();
         SetVersion(qzo::app::release::kOracle19, 19030000);
     }
-    void TearDown() override {
+    void TearDown() override { CloseWindows(); }
+    void CloseWindows() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* t = qobject_cast<TfrmTable*>(w)) {
                 t->SetModified(false);
@@ -156,6 +157,28 @@ protected:
                       {"INDEX_NAME", FieldType::Varchar2},
                       {"COLUMN_NAME", FieldType::Varchar2}},
                      indexColumns);
+    }
+    // Each foreign key's referenced key (key, owner, table, column), and each
+    // hidden index column's expression (owner, index, column, expression, DESCEND).
+    void ServeReferencedKeys(const std::vector<Row>& rows) {
+        qzo::test::Rule& rule = server.on(ReferencedKeysQuery(form->DBVer, "SCOTT", "EMP"));
+        if (form->DBVer < qzo::app::release::kOracle12_1)
+            rule.when(BindsAre({"SCOTT", "EMP"}));
+        rule.returns({{"CONSTRAINT_NAME", FieldType::Varchar2},
+                      {"OWNER", FieldType::Varchar2},
+                      {"TABLE_NAME", FieldType::Varchar2},
+                      {"COLUMN_NAME", FieldType::Varchar2}},
+                     rows);
+    }
+    void ServeIndexExpressions(const std::vector<Row>& rows) {
+        server.on(kIndexExpressionsSql)
+            .when(BindsAre({"SCOTT", "EMP"}))
+            .returns({{"INDEX_OWNER", FieldType::Varchar2},
+                      {"INDEX_NAME", FieldType::Varchar2},
+                      {"COLUMN_NAME", FieldType::Varchar2},
+                      {"COLUMN_EXPRESSION", FieldType::Long},
+                      {"DESCEND", FieldType::Varchar2}},
+                     rows);
     }
     TfrmTable* Open(const QString& schema, const QString& name) {
         return TfrmTable::Open(form.get(), schema, name);
@@ -264,11 +287,7 @@ TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
     ServeConsColumns("FK_DEPT", {{"DEPTNO"}});
     ServeConsColumns("FK_MGR", {{"MGR"}});
     ServeConsColumns("UK_EMP_CODE_AND_SUB_CODE", {{"CODE"}, {"sub"}});
-    const std::vector<qzo::db::ColumnInfo> refCols = {{"OWNER", FieldType::Varchar2},
-                                                      {"TABLE_NAME", FieldType::Varchar2},
-                                                      {"COLUMN_NAME", FieldType::Varchar2}};
-    server.on(kRefKeySql).when(BindsAre({"HR", "PK_DEPT"})).returns(refCols, {{"HR", "DEPT", "DEPTNO"}});
-    server.on(kRefKeySql).when(BindsAre({"SCOTT", "PK_EMP"})).returns(refCols, {{"SCOTT", "EMP", "EMPNO"}});
+    ServeReferencedKeys({{"FK_DEPT", "HR", "DEPT", "DEPTNO"}, {"FK_MGR", "SCOTT", "EMP", "EMPNO"}});
     server.on(texts.const2)
         .when(BindsAre({"SCOTT", "EMP"}))
         .returns(kIndexCols, {
@@ -283,15 +302,7 @@ TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
     ServeIndexColumns("SCOTT", "EMP_INV", {{"SAL"}});
     ServeIndexColumns("SCOTT", "PK_EMP", {{"EMPNO"}});
     ServeIndexColumns("SCOTT", "UK_CODE", {{"CODE"}});
-    server.on(texts.idxExp)
-        .when([](const Call& c) {
-            for (const auto& b : c.binds)
-                if (b.name == "COLUMN_NAME")
-                    return b.values.at(0).toString() == "SYS_NC00005$";
-            return false;
-        })
-        .returns({{"COLUMN_EXPRESSION", FieldType::Long}, {"DESCEND", FieldType::Varchar2}},
-                 {{"\"HIREDATE\"", "DESC"}});
+    ServeIndexExpressions({{"SCOTT", "EMP_FB", "SYS_NC00005$", "\"HIREDATE\"", "DESC"}});
     server.on(texts.const3)
         .when(BindsAre({"SCOTT", "EMP"}))
         .returns({{"OWNER", FieldType::Varchar2},
@@ -392,6 +403,146 @@ TEST_F(TableEditorTest, AFailingIndexColumnListStopsTheTreeWithTheServersError) 
     ServeIndexColumns("SCOTT", "IX_1", {{"EMPNO"}});
     w->ShowConstraints();
     EXPECT_EQ(Nodes(w), QStringList({"INDEX/IX_1 | NONUNIQUE INDEX | EMPNO | VISIBLE | SCOTT | 46"}));
+}
+
+// The referenced keys of all foreign keys, and the expressions of all hidden
+// index columns, cost one round trip each: bound below 12.1, with literals
+// for ALL_CONSTRAINTS from 12.1 on as the constraint text has.
+TEST_F(TableEditorTest, TheTreeReadsReferencedKeysAndIndexExpressionsInOneRoundTripEach) {
+    const QString tail = " AND A.CONSTRAINT_TYPE = 'R' AND B.OWNER = A.R_OWNER AND B.CONSTRAINT_NAME = "
+                         "A.R_CONSTRAINT_NAME ORDER BY A.CONSTRAINT_NAME, B.POSITION";
+    const QString head =
+        "SELECT A.CONSTRAINT_NAME, B.OWNER, B.TABLE_NAME, B.COLUMN_NAME FROM ALL_CONSTRAINTS A, "
+        "ALL_CONS_COLUMNS B WHERE A.OWNER = ";
+    const struct {
+        int dbVer, dbVerEx;
+        QString referencedKeys;
+    } versions[] = {
+        {qzo::app::release::kOracle19, 19030000, head + "'SCOTT' AND A.TABLE_NAME = 'EMP'" + tail},
+        {112000, 11020004, head + ":OWNER AND A.TABLE_NAME = :TABLENAME" + tail},
+    };
+    EXPECT_EQ(
+        kIndexExpressionsSql,
+        "SELECT A.INDEX_OWNER, A.INDEX_NAME, B.COLUMN_NAME, A.COLUMN_EXPRESSION, B.DESCEND FROM "
+        "ALL_IND_EXPRESSIONS A, ALL_IND_COLUMNS B WHERE A.TABLE_OWNER = :OWNER AND A.TABLE_NAME = "
+        ":TABLENAME AND B.INDEX_OWNER = A.INDEX_OWNER AND B.INDEX_NAME = A.INDEX_NAME AND "
+        "B.COLUMN_POSITION = A.COLUMN_POSITION ORDER BY A.INDEX_OWNER, A.INDEX_NAME, A.COLUMN_POSITION");
+    EXPECT_EQ(ReferencedKeysQuery(qzo::app::release::kOracle12_1, "O'K", "T"),
+              head + "'O''K' AND A.TABLE_NAME = 'T'" + tail);
+    for (const auto& v : versions) {
+        SCOPED_TRACE(v.dbVer);
+        SetVersion(v.dbVer, v.dbVerEx);
+        consColumns.clear();
+        indexColumns.clear();
+        ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", nullptr)});
+        // Two keys of the same name under two owners, and one the user cannot see.
+        ServeConstraints({{"FK_A", "R", nullptr, "HR", "PK_DEPT", "SET NULL", "ENABLED", "USER NAME"},
+                          {"FK_B", "R", nullptr, "SCOTT", "PK_DEPT", "NO ACTION", "ENABLED", "USER NAME"},
+                          {"FK_HIDDEN", "R", nullptr, "SYS", "PK_X", "NO ACTION", "ENABLED", "USER NAME"}});
+        ServeConsColumns("FK_A", {{"D1"}, {"D2"}});
+        ServeConsColumns("FK_B", {{"D1"}});
+        ServeConsColumns("FK_HIDDEN", {{"X"}});
+        ServeReferencedKeys({{"FK_A", "HR", "DEPT", "NO1"},
+                             {"FK_A", "HR", "DEPT", "NO2"},
+                             {"FK_B", "SCOTT", "DEPT", "DEPTNO"}});
+        // The same index and hidden column names under two owners; a plain index
+        // whose column looks hidden is not a function-based one.
+        server.on(texts.const2)
+            .when(BindsAre({"SCOTT", "EMP"}))
+            .returns(kIndexCols, {{"HR", "IX_FB", "NONUNIQUE", "FUNCTION-BASED NORMAL", "VISIBLE"},
+                                  {"SCOTT", "IX_FB", "NONUNIQUE", "FUNCTION-BASED NORMAL", "VISIBLE"},
+                                  {"SCOTT", "IX_OID", "UNIQUE", "NORMAL", "VISIBLE"}});
+        ServeIndexColumns("HR", "IX_FB", {{"SYS_NC00005$"}});
+        ServeIndexColumns("SCOTT", "IX_FB", {{"ENAME"}, {"SYS_NC00005$"}, {"SYS_NC00006$"}});
+        ServeIndexColumns("SCOTT", "IX_OID", {{"SYS_NC_OID$"}});
+        ServeIndexExpressions({{"HR", "IX_FB", "SYS_NC00005$", "LOWER(\"D1\")", "ASC"},
+                               {"SCOTT", "IX_FB", "SYS_NC00005$", "UPPER(\"ENAME\")", "DESC"},
+                               {"SCOTT", "IX_FB", "SYS_NC00006$", "\"SAL\"+1", "ASC"}});
+        server.clearLog();
+
+        TfrmTable* w = Open("SCOTT", "EMP");
+        const QString state = v.dbVer >= qzo::app::release::kOracle11 ? "VISIBLE" : "ENABLED";
+        EXPECT_EQ(
+            Nodes(w),
+            QStringList({
+                "CONSTRAINT/FK_A | FOREIGN KEY | (D1, D2) REFERENCES HR.DEPT (NO1, NO2) ON DELETE SET "
+                "NULL | ENABLED | SCOTT | 66",
+                "CONSTRAINT/FK_B | FOREIGN KEY | (D1) REFERENCES SCOTT.DEPT (DEPTNO) | ENABLED | SCOTT | 66",
+                "CONSTRAINT/FK_HIDDEN | FOREIGN KEY | (X) REFERENCES  | ENABLED | SCOTT | 66",
+                "INDEX/IX_FB | NONUNIQUE INDEX | LOWER(\"D1\") | " + state + " | HR | 46",
+                "INDEX/IX_FB | NONUNIQUE INDEX | ENAME, UPPER(\"ENAME\") DESC, \"SAL\"+1 | " + state +
+                    " | SCOTT | 46",
+                "INDEX/IX_OID | UNIQUE INDEX | SYS_NC_OID$ | " + state + " | SCOTT | 46",
+            }));
+        // A reload sends one statement of each kind, in the tree's order.
+        server.clearLog();
+        w->ShowConstraints();
+        EXPECT_EQ(server.statements(), QStringList({v.dbVer >= qzo::app::release::kOracle12_1
+                                                        ? ConstraintLiteralQuery(v.dbVer, "SCOTT", "EMP")
+                                                        : texts.const1,
+                                                    kConstColumnsSql, v.referencedKeys, texts.const2,
+                                                    kIndexColumnsSql, kIndexExpressionsSql, texts.const3}));
+
+        // No foreign key and no hidden column of a function-based index: neither is asked for.
+        ServeConstraints({{"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
+        ServeConsColumns("PK_EMP", {{"EMPNO"}});
+        server.on(texts.const2)
+            .when(BindsAre({"SCOTT", "EMP"}))
+            .returns(kIndexCols, {{"SCOTT", "IX_OID", "UNIQUE", "NORMAL", "VISIBLE"},
+                                  {"SCOTT", "IX_UP", "NONUNIQUE", "FUNCTION-BASED NORMAL", "VISIBLE"}});
+        ServeIndexColumns("SCOTT", "IX_UP", {});
+        server.clearLog();
+        w->ShowConstraints();
+        EXPECT_EQ(Nodes(w).size(), 3);
+        EXPECT_EQ(server.statements().count(v.referencedKeys), 0);
+        EXPECT_EQ(server.statements().count(kIndexExpressionsSql), 0);
+        CloseWindows();
+    }
+}
+
+// A failing read of the referenced keys or of the expressions stops the tree's
+// load with the server's error: nothing is shown without what it refers to,
+// the work query is closed and the next load shows everything.
+TEST_F(TableEditorTest, AFailingReferencedKeyOrExpressionReadStopsTheTreeWithTheServersError) {
+    const QString referencedKeys = ReferencedKeysQuery(form->DBVer, "SCOTT", "EMP");
+    const struct {
+        QString failing;
+        QStringList shownOnFailure;
+    } cases[] = {
+        {referencedKeys, {}},
+        {kIndexExpressionsSql,
+         {"CONSTRAINT/FK_A | FOREIGN KEY | (D1) REFERENCES HR.DEPT (NO1) | ENABLED | SCOTT | 66"}},
+    };
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", nullptr)});
+    ServeConstraints({});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    ServeConstraints({{"FK_A", "R", nullptr, "HR", "PK_DEPT", "NO ACTION", "ENABLED", "USER NAME"}});
+    ServeConsColumns("FK_A", {{"D1"}});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {{"SCOTT", "IX_FB", "NONUNIQUE", "FUNCTION-BASED NORMAL", "VISIBLE"}});
+    ServeIndexColumns("SCOTT", "IX_FB", {{"SYS_NC00005$"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing.left(40).toStdString());
+        ServeReferencedKeys({{"FK_A", "HR", "DEPT", "NO1"}});
+        ServeIndexExpressions({{"SCOTT", "IX_FB", "SYS_NC00005$", "UPPER(\"ENAME\")", "ASC"}});
+        server.on(c.failing).fails(942, "ORA-00942: table or view does not exist");
+        try {
+            w->ShowConstraints();
+            ADD_FAILURE() << "no error";
+        } catch (const qzo::db::EOracleError& e) {
+            EXPECT_EQ(qzo::db::oraCode(e), 942);
+        }
+        EXPECT_EQ(Nodes(w), c.shownOnFailure);
+        EXPECT_FALSE(w->qryWork->Active());
+        ServeReferencedKeys({{"FK_A", "HR", "DEPT", "NO1"}});
+        ServeIndexExpressions({{"SCOTT", "IX_FB", "SYS_NC00005$", "UPPER(\"ENAME\")", "ASC"}});
+        w->ShowConstraints();
+        EXPECT_EQ(Nodes(w),
+                  QStringList(
+                      {"CONSTRAINT/FK_A | FOREIGN KEY | (D1) REFERENCES HR.DEPT (NO1) | ENABLED | SCOTT | 66",
+                       "INDEX/IX_FB | NONUNIQUE INDEX | UPPER(\"ENAME\") | VISIBLE | SCOTT | 46"}));
+    }
 }
 
 TEST_F(TableEditorTest, BelowRelease11IndexesShowEnabledAndConstraintsAreBound) {

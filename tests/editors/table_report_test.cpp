@@ -13,6 +13,8 @@
 #include "controls/string_grid.h"
 #include "editors/common/key_storage.h"
 #include "editors/constraint/constraint_editor.h"
+#include "editors/ddl/cross_frame.h"
+#include "editors/ddl/cross_source.h"
 #include "editors/table/table_editor.h"
 #include "editors/table/table_report.h"
 #include "editors/table/table_sql.h"
@@ -442,6 +444,37 @@ TEST_F(TableReportTest, SheetOfTheCallersWorkbookIsFilledAndNotSaved) {
     EXPECT_EQ(RowTexts(sheet, 4, 2), QStringList({"2", "ENAME"}));
     EXPECT_EQ(sheet.Cells(9, 2).Value().toString(), "EMP_IX");
     EXPECT_EQ(book.FullName(), "Book1");
+    app.Quit();
+}
+
+// A report's hidden editor makes the cross-reference frame only when the report
+// reads it: the trees it writes are the ones the shown page holds.
+TEST_F(TableReportTest, CrossReferenceItemsHoldWhatTheShownPageHolds) {
+    server.on(qzo::editors::CrossReferencingSQL(false))
+        .when([](const qzo::test::Call& c) {
+            for (const auto& b : c.binds)
+                if (b.name == "TABLE_NAME")
+                    return b.values.at(0).toString() == "EMP";
+            return false;
+        })
+        .returns(
+            {{"OWNER", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}, {"TYPE", FieldType::Varchar2}},
+            {{"SCOTT", "V_EMP", "VIEW"}, {"HR", "P_EMP", "PROCEDURE"}});
+    WriteDefinition(
+        data.path(), "CrossDef", "form.xlsx",
+        {{"HEADER", rtCross, 1, 1}, {"HEADER", rtCoverCross, 1, 2}, {"BODY", rtColumnName, 1, 1}});
+    WriteTemplate("form.xlsx");
+    xl::Application app;
+    xl::Workbook book = app.WorkBooks().Add();
+    xl::Worksheet sheet = book.ActiveSheet();
+    TfrmTable::GetExcelSheet(form.get(), "CrossDef", "SCOTT", "EMP", sheet);
+
+    TfrmTable* w = TfrmTable::Open(form.get(), "SCOTT", "EMP");
+    ASSERT_NE(w->fraCross, nullptr);
+    w->pagObject->setCurrentWidget(w->tabCross);
+    EXPECT_EQ(sheet.Cells(1, 1).Value().toString(), ReportTreeText(w->fraCross->lstTree1));
+    EXPECT_EQ(sheet.Cells(1, 2).Value().toString(), ReportTreeText(w->fraCross->lstTree2));
+    EXPECT_EQ(sheet.Cells(1, 2).Value().toString(), "SCOTT.EMP\n　SCOTT.V_EMP\n　HR.P_EMP");
     app.Quit();
 }
 

@@ -47,6 +47,14 @@ constexpr int kColumns = 8;
 const QString kEstimateKey = kQzRegKey + QStringLiteral("\\GUI\\InMEM");
 const QString kQueryLow = QStringLiteral("FOR QUERY LOW");
 
+// Shows or hides a control only when that changes it: showing a control that
+// is not hidden lays out its contents again, which a frame never shown (a
+// script's hidden editor) would pay for nothing.
+void SetShown(QWidget* w, bool shown) {
+    if (w->isHidden() == shown)
+        w->setVisible(shown);
+}
+
 bool IsTableOrView(Kind kind) {
     return kind == Kind::TABLE || kind == Kind::MVIEW;
 }
@@ -139,7 +147,9 @@ TfraInMemory::TfraInMemory(QWidget* parent) : QWidget(parent) {
     qrySub = std::make_unique<TqzFormQuery>(this);
     BtnDebug->hide();
     FrameResize();
-    L_wCompInfo = prcInitCompInfo();
+    // The ratio table never changes: made once, every frame shares it.
+    static const TAryCompInfo kCompInfo = prcInitCompInfo();
+    L_wCompInfo = kCompInfo;
 }
 
 TfraInMemory::~TfraInMemory() = default;
@@ -659,7 +669,7 @@ void TfraInMemory::SaveAllBaselines() {
 
 void TfraInMemory::prcSetScreenCtrl() {
     const bool tableOrView = IsTableOrView(FObjType);
-    grpSize->setVisible(tableOrView);
+    SetShown(grpSize, tableOrView);
     QWidget* tableControls[] = {grpTable,   cmbTBLComp, cmbTBLPriority, cmbTBLDistribute, cmbTBLDuplicate,
                                 txtDataLen, txtRecCnt,  btnGetRecCnt,   btnCalcSize};
     if (chkTBLUse->isChecked()) {
@@ -678,10 +688,10 @@ void TfraInMemory::prcSetScreenCtrl() {
     }
     const bool existing = tableOrView && !FIsNewObj;
     const bool readable = existing && fncCanReadColumnLevel();
-    chkCOLUse->setVisible(readable);
-    grpColumn->setVisible(readable);
-    pnlColumn->setVisible(readable);
-    lblGrant->setVisible(existing && !fncCanReadColumnLevel());
+    SetShown(chkCOLUse, readable);
+    SetShown(grpColumn, readable);
+    SetShown(pnlColumn, readable);
+    SetShown(lblGrant, existing && !fncCanReadColumnLevel());
     const bool columns = chkCOLUse->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{grpColumn, btnAllSelect, btnAllRelease, cmbAllComp,
                                                       btnAllComp, grdColumn})

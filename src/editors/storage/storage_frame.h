@@ -353,9 +353,10 @@ private:
     qzo::editors::storage_parts::SegmentControls Segment(bool iot) const;
 
     // ---- loading (storage_load.cpp)
-    // The quoted key columns of the query opened with values, as the edit's text.
+    // The quoted key columns of the query opened with values, as the edit's text
+    // (none, without a round trip, when not `read`).
     void ReadKeyColumns(TqzFormQuery* query, TPageControl<qzo::controls::TqzStrEdit>& edit,
-                        const QStringList& values);
+                        const QStringList& values, bool read = true);
     // Rows put into a partition grid; no rows into a page not built yet are
     // held for it, so an object without partitions builds no page.
     void PutPartitionRows(TPageControl<qzo::controls::TqzStringGrid>& grid,
@@ -367,8 +368,9 @@ private:
     TStorageType LoadPartitioning();
     TStorageType LoadSegmentKind(TStorageType kind);
     void LoadHeldSettings(TStorageType kind);
-    void LoadPartitionRows();
-    void LoadSubPartitionRows();
+    // The partition and subpartition rows; none, without a round trip, when not `read`.
+    void LoadPartitionRows(bool read);
+    void LoadSubPartitionRows(bool read);
     void LoadIndexOrganized();
     void prcReadPartInMemory(const QString& partition, const QString& subPartition, GTIMPTInf& inf);
     void prcReadPartExternal(const QString& partition, qzo::editors::GTEXPTInf& inf);

@@ -61,9 +61,9 @@ TStorageType TfraStorage::fncGetTablePartType(const QString& owner, const QStrin
 }
 
 void TfraStorage::ReadKeyColumns(TqzFormQuery* query, TPageControl<TqzStrEdit>& edit,
-                                 const QStringList& values) {
+                                 const QStringList& values, bool read) {
     QStringList names;
-    {
+    if (read) {
         qzo::db::QueryCloser closer(*query);
         OpenBound(query, values);
         for (; !query->Eof(); query->Next())
@@ -114,9 +114,9 @@ void TfraStorage::prcReadPartExternal(const QString& partition, qzo::editors::GT
     }
 }
 
-void TfraStorage::LoadPartitionRows() {
+void TfraStorage::LoadPartitionRows(bool read) {
     QVector<LoadedRow> rows;
-    {
+    if (read) {
         qzo::db::QueryCloser closer(*qryPartition);
         OpenBound(qryPartition, {FSchema, TableName});
         rows = ReadRows(*qryPartition, partition_col::kCount, partition_col::kHighValue);
@@ -146,9 +146,9 @@ void TfraStorage::LoadPartitionRows() {
     PutPartitionRows(grdPartition, rows, kExternal, kInMemory, true, 2);
 }
 
-void TfraStorage::LoadSubPartitionRows() {
+void TfraStorage::LoadSubPartitionRows(bool read) {
     QVector<LoadedRow> rows;
-    {
+    if (read) {
         qzo::db::QueryCloser closer(*qrySubPartition);
         OpenBound(qrySubPartition, {FSchema, TableName});
         rows = ReadRows(*qrySubPartition, sub_partition_col::kCount, sub_partition_col::kHighValue);
@@ -277,27 +277,32 @@ TStorageType TfraStorage::LoadPartitioning() {
             }
         }
     }
+    // An object the dictionary does not list as partitioned has no key columns
+    // and no partitions: their reads are left out, and the pages are left as
+    // empty reads leave them. An external table may be partitioned.
+    bool partitioned = true;
     if (L_bExternal) {
         kind = T::ptExternal;
     } else {
         qzo::db::QueryCloser closer(*qryPartHeader);
         OpenBound(qryPartHeader, {FSchema, TableName});
-        if (!qryPartHeader->Eof())
+        partitioned = !qryPartHeader->Eof();
+        if (partitioned)
             kind = PartTypeOf(qryPartHeader->Fields(part_type_col::kPartitioning).AsString(),
                               qryPartHeader->Fields(part_type_col::kSubpartitioning).AsString(), kind);
     }
-    ReadKeyColumns(qryPartItem, txtPartItem, {FSchema, TableName});
+    ReadKeyColumns(qryPartItem, txtPartItem, {FSchema, TableName}, partitioned);
     // Key columns or partition rows make a kind the list does not name
     // (REFERENCE, SYSTEM) show as range partitioning.
     // A page still not built holds no key and no rows.
     if (kind == T::ptNormal && txtPartItem.built() && !txtPartItem->text().isEmpty())
         kind = T::ptRange;
-    LoadPartitionRows();
+    LoadPartitionRows(partitioned);
     if (kind == T::ptNormal && grdPartition.built() && !grdPartition->IsNull(0, 1))
         kind = T::ptRange;
     if (dbVer >= rel::kOracle9_2) {
-        ReadKeyColumns(qrySubPartItem, txtSubPartItem, {FSchema, TableName});
-        LoadSubPartitionRows();
+        ReadKeyColumns(qrySubPartItem, txtSubPartItem, {FSchema, TableName}, partitioned);
+        LoadSubPartitionRows(partitioned);
     }
     if (IsPartitionedKind(kind)) {
         qzo::db::QueryCloser closer(*qryIdxPart);

@@ -177,8 +177,9 @@ void TfrmTable::BuildComponents() {
     }
 
     tabCross = Page(pagObject, "tabCross", QStringLiteral("相関"));
-    fraCross = new TfraCross(tabCross);
-    Column(tabCross)->addWidget(fraCross);
+    // A script's hidden editor makes the frame only for a report that reads it.
+    if (!ScriptMode())
+        BuildCrossFrame();
 
     tabInMemory = Page(pagObject, "tabInMemory", QStringLiteral("IM列ストア"));
     fraInMemory = new TfraInMemory(tabInMemory);
@@ -189,7 +190,6 @@ void TfrmTable::BuildComponents() {
     qryConst1 = std::make_unique<TqzFormQuery>(this);
     qryConst2 = std::make_unique<TqzFormQuery>(this);
     qryConst3 = std::make_unique<TqzFormQuery>(this);
-    qryIdxExp = std::make_unique<TqzFormQuery>(this);
     qryNested = std::make_unique<TqzFormQuery>(this);
     qryConstRef = std::make_unique<TqzFormQuery>(this);
     qryLobStrage = std::make_unique<TqzFormQuery>(this);
@@ -348,8 +348,18 @@ void TfrmTable::BuildDefinePage() {
     txtFind->installEventFilter(this);
 }
 
+void TfrmTable::BuildCrossFrame() {
+    if (fraCross)
+        return;
+    fraCross = new TfraCross(tabCross);
+    Column(tabCross)->addWidget(fraCross);
+}
+
 void TfrmTable::BuildDataPage() {
     tabData = Page(pagObject, "tabData", QStringLiteral("データ"));
+    // A script's hidden editor shows no data: the page stays empty.
+    if (ScriptMode())
+        return;
     auto* page = Column(tabData);
     auto* top = new QWidget(tabData);
     top->setObjectName(QStringLiteral("pnlWhere"));
@@ -482,7 +492,6 @@ void TfrmTable::SetQueryTexts() {
     qryConst1->SetSQL(t.const1);
     qryConst2->SetSQL(t.const2);
     qryConst3->SetSQL(t.const3);
-    qryIdxExp->SetSQL(t.idxExp);
     qryNested->SetSQL(t.nested);
     qryConstRef->SetSQL(t.constRef);
     qryLobStrage->SetSQL(t.lobStorage);

@@ -232,7 +232,7 @@ public:
     QAction* actSave = nullptr;
     QMenu* popOutput = nullptr;
 
-    std::unique_ptr<TqzFormQuery> qryTable, qryColumn, qryConst1, qryConst2, qryConst3, qryIdxExp, qryNested,
+    std::unique_ptr<TqzFormQuery> qryTable, qryColumn, qryConst1, qryConst2, qryConst3, qryNested,
         qryConstRef, qryLobStrage, qryLenSem, qryTmpTblNm, qryWork;
 
     // The image index of a tree node (its kind).
@@ -264,6 +264,8 @@ private:
     void BuildComponents();
     void BuildDefinePage();
     void BuildDataPage();
+    // The cross-reference frame on its page, when it is not there yet.
+    void BuildCrossFrame();
     void BuildConstMenu();
     // Tells the user that the rebuild's backup copy is still there.
     void ShowBackupLeft(const QString& copy);
@@ -273,6 +275,10 @@ private:
     bool DBAMode() const;
     void BindOwnerName(qzo::db::Query& q);
     QString ReadLong(qzo::db::Query& q, int field, bool trim = false) const;
+    // Runs a statement about the table (owner and name bound by position when it
+    // has parameters) on the work query and hands each row to `row`; the query
+    // is closed however this ends.
+    void ReadRows(const QString& sql, const std::function<void(qzo::db::Query&)>& row);
     // The column lists of a statement that gives, for the table's owner and
     // name, rows of `keyFields` key fields and a column name, in order: the
     // columns by key, the key's fields joined by NUL.

@@ -56,19 +56,24 @@ QString TfrmTable::ReadLong(qzo::db::Query& q, int field, bool trim) const {
     return f.AsString();
 }
 
-QHash<QString, QStringList> TfrmTable::ColumnLists(const QString& sql, int keyFields) {
-    QHash<QString, QStringList> out;
+void TfrmTable::ReadRows(const QString& sql, const std::function<void(qzo::db::Query&)>& row) {
     qryWork->Close();
     qryWork->SetSQL(sql);
     BindOwnerName(*qryWork);
     qzo::db::QueryCloser closer{*qryWork};
+    for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
+        row(*qryWork);
+}
+
+QHash<QString, QStringList> TfrmTable::ColumnLists(const QString& sql, int keyFields) {
+    QHash<QString, QStringList> out;
     QString key;
-    for (qryWork->Open(); !qryWork->Eof(); qryWork->Next()) {
-        key = qryWork->Fields(0).AsString();
+    ReadRows(sql, [&](qzo::db::Query& q) {
+        key = q.Fields(0).AsString();
         for (int i = 1; i < keyFields; ++i)
-            key += QChar(0) + qryWork->Fields(i).AsString();
-        out[key] << qryWork->Fields(keyFields).AsString();
-    }
+            key += QChar(0) + q.Fields(i).AsString();
+        out[key] << q.Fields(keyFields).AsString();
+    });
     return out;
 }
 
@@ -217,18 +222,21 @@ void TfrmTable::LoadDefinition() {
         grdColumn->setObjects(tcDefault, last, 0);
         grdColumn->setCurrentCell(tcName, 1);
 
-        // The condition grid: conditions follow their column by name.
-        QVector<QStringList> kept;
-        for (int r = 1; r < grdWhere->RowCount(); ++r)
-            kept << grdWhere->Rows(r).mid(0, 8);
-        const QVector<QStringList> rows = MergeWhereRows(kept, whereColumns, G_Option.WhereAutoQuote);
-        grdWhere->setEditorMode(false);
-        grdWhere->Clear();
-        grdWhere->setRowCount(int(rows.size()) + 1);
-        for (int i = 0; i < rows.size(); ++i)
-            for (int c = 0; c < 8; ++c)
-                grdWhere->setCells(c, i + 1, rows[i].at(c));
-        grdWhere->setCurrentCell(2, 1);
+        // The condition grid: conditions follow their column by name (a
+        // script's hidden editor has none).
+        if (grdWhere) {
+            QVector<QStringList> kept;
+            for (int r = 1; r < grdWhere->RowCount(); ++r)
+                kept << grdWhere->Rows(r).mid(0, 8);
+            const QVector<QStringList> rows = MergeWhereRows(kept, whereColumns, G_Option.WhereAutoQuote);
+            grdWhere->setEditorMode(false);
+            grdWhere->Clear();
+            grdWhere->setRowCount(int(rows.size()) + 1);
+            for (int i = 0; i < rows.size(); ++i)
+                for (int c = 0; c < 8; ++c)
+                    grdWhere->setCells(c, i + 1, rows[i].at(c));
+            grdWhere->setCurrentCell(2, 1);
+        }
         FShowFld = KeepShownFields(FShowFld, names);
     }
 
@@ -308,25 +316,41 @@ void TfrmTable::ShowConstraints() {
             BindOwnerName(*qryConst1);
         qryConst1->Open();
         struct Row {
-            QString name, type, condition, rOwner, rConstraint, deleteRule, status, generated;
+            QString name, type, condition, deleteRule, status, generated;
         };
         QVector<Row> rows;
         {
             qzo::db::QueryCloser closer{*qryConst1};
             for (; !qryConst1->Eof(); qryConst1->Next()) {
                 auto f = [&](int i) { return qryConst1->Fields(i).AsString(); };
-                rows << Row{f(tkcName),     f(tkcType),     ReadLong(*qryConst1, tkcSearchCondition),
-                            f(tkcRefOwner), f(tkcRefName),  f(tkcDeleteRule),
-                            f(tkcStatus),   f(tkcGenerated)};
+                rows << Row{f(tkcName),       f(tkcType),   ReadLong(*qryConst1, tkcSearchCondition),
+                            f(tkcDeleteRule), f(tkcStatus), f(tkcGenerated)};
             }
         }
-        // The key columns of every key, read at once when there is any key.
+        // The key columns of every key, read at once when there is any key, and
+        // the referenced key of every foreign key, read at once when there is any.
         QHash<QString, QStringList> keyColumns;
         if (std::any_of(rows.cbegin(), rows.cend(), [](const Row& c) {
                 return c.type == QLatin1String("P") || c.type == QLatin1String("U") ||
                        c.type == QLatin1String("R");
             }))
             keyColumns = ColumnLists(kConstColumnsSql, 1);
+        struct Referenced {
+            QString owner, table;
+            QStringList columns;
+        };
+        QHash<QString, Referenced> referenced;
+        if (std::any_of(rows.cbegin(), rows.cend(),
+                        [](const Row& c) { return c.type == QLatin1String("R"); }))
+            ReadRows(ReferencedKeysQuery(DBVer(), schema, name), [&](qzo::db::Query& q) {
+                Referenced& r = referenced[q.Fields(rkcConstraint).AsString()];
+                // The owner and table of the key's first row, as for one key read alone.
+                if (r.owner.isEmpty() && r.table.isEmpty()) {
+                    r.owner = q.Fields(rkcOwner).AsString();
+                    r.table = q.Fields(rkcTable).AsString();
+                }
+                r.columns << q.Fields(rkcColumn).AsString();
+            });
         for (const Row& c : rows) {
             if (c.type == QLatin1String("C")) {
                 if (!IsHiddenNotNullCheck(c.condition, c.generated, DBVer()))
@@ -349,22 +373,10 @@ void TfrmTable::ShowConstraints() {
                     {QStringLiteral("UNIQUE"), QLatin1Char('(') + quoted(cols) + QLatin1Char(')'), c.status});
             } else if (c.type == QLatin1String("R")) {
                 const QStringList cols = keyColumns.value(c.name);
-                QString refOwner, refTable;
-                QStringList refColumns;
-                {
-                    qryWork->Close();
-                    qryWork->SetSQL(kRefKeySql);
-                    qryWork->Params(0).SetAsString(c.rOwner);
-                    qryWork->Params(1).SetAsString(c.rConstraint);
-                    qzo::db::QueryCloser closer{*qryWork};
-                    for (qryWork->Open(); !qryWork->Eof(); qryWork->Next()) {
-                        if (refTable.isEmpty() && refOwner.isEmpty()) {
-                            refOwner = qryWork->Fields(rkcOwner).AsString();
-                            refTable = qryWork->Fields(rkcTable).AsString();
-                        }
-                        refColumns << qryWork->Fields(rkcColumn).AsString();
-                    }
-                }
+                const Referenced ref = referenced.value(c.name);
+                const QString& refOwner = ref.owner;
+                const QString& refTable = ref.table;
+                const QStringList& refColumns = ref.columns;
                 const QString prefix = refTable.isEmpty() ? QString() : GetSchemaPrefixEx(refOwner, schema);
                 const QString param = QLatin1Char('(') + quoted(cols) + QStringLiteral(") REFERENCES ") +
                                       ForeignKeyTarget(prefix, refTable, refColumns, c.deleteRule);
@@ -392,6 +404,27 @@ void TfrmTable::ShowConstraints() {
         // The columns of every index in one round trip, not one per index.
         const QHash<QString, QStringList> indexColumns =
             rows.isEmpty() ? QHash<QString, QStringList>() : ColumnLists(kIndexColumnsSql, 2);
+        auto functionBased = [](const Row& idx) {
+            return idx.type.contains(QLatin1String("FUNCTION-BASED"));
+        };
+        auto hidden = [](const QString& column) { return column.contains(QLatin1String("SYS_NC")); };
+        auto key = [](const QString& owner, const QString& index) { return owner + QChar(0) + index; };
+        // The expressions of the hidden columns, read at once when a function-based index has any.
+        QHash<QString, QString> expressions;
+        if (std::any_of(rows.cbegin(), rows.cend(), [&](const Row& idx) {
+                const QStringList& columns = indexColumns.value(key(idx.owner, idx.name));
+                return functionBased(idx) && std::any_of(columns.cbegin(), columns.cend(), hidden);
+            }))
+            ReadRows(kIndexExpressionsSql, [&](qzo::db::Query& q) {
+                QString expr = ReadLong(q, iecExpression, true);
+                if (q.Fields(iecDescend).AsString() == QLatin1String("DESC"))
+                    expr += QStringLiteral(" DESC");
+                const QString at = key(q.Fields(iecOwner).AsString(), q.Fields(iecIndex).AsString()) +
+                                   QChar(0) + q.Fields(iecColumn).AsString();
+                // The first row of a column, as when each column was read alone.
+                if (!expressions.contains(at))
+                    expressions.insert(at, expr);
+            });
         for (const Row& idx : rows) {
             QString keyColumns;
             bool keyFound = false;
@@ -406,30 +439,18 @@ void TfrmTable::ShowConstraints() {
                     break;
                 }
             }
-            const QStringList columns = indexColumns.value(idx.owner + QChar(0) + idx.name);
+            const QString indexKey = key(idx.owner, idx.name);
+            const QStringList columns = indexColumns.value(indexKey);
             QStringList items;
-            if (!idx.type.contains(QLatin1String("FUNCTION-BASED"))) {
-                for (const QString& c : columns)
+            for (const QString& c : columns) {
+                if (!functionBased(idx) || !hidden(c)) {
                     items << QuoteName(c);
-            } else {
-                for (const QString& c : columns) {
-                    if (!c.contains(QLatin1String("SYS_NC"))) {
-                        items << QuoteName(c);
-                        continue;
-                    }
-                    qryIdxExp->Close();
-                    qryIdxExp->ParamByName(QStringLiteral("OWNER")).SetAsString(idx.owner);
-                    qryIdxExp->ParamByName(QStringLiteral("NAME")).SetAsString(idx.name);
-                    qryIdxExp->ParamByName(QStringLiteral("COLUMN_NAME")).SetAsString(c);
-                    qzo::db::QueryCloser closer{*qryIdxExp};
-                    qryIdxExp->Open();
-                    if (!qryIdxExp->Eof()) {
-                        QString expr = ReadLong(*qryIdxExp, iecExpression, true);
-                        if (qryIdxExp->Fields(iecDescend).AsString() == QLatin1String("DESC"))
-                            expr += QStringLiteral(" DESC");
-                        items << expr;
-                    }
+                    continue;
                 }
+                // A hidden column without an expression writes nothing.
+                const auto expr = expressions.constFind(indexKey + QChar(0) + c);
+                if (expr != expressions.cend())
+                    items << *expr;
             }
             const QString list = items.join(QStringLiteral(", "));
             if (keyFound && idx.owner == schema && list == keyColumns)

@@ -435,6 +435,7 @@ TTableReportData TfrmTable::ReportData(const TTableReportDef& def) {
     h[rtBufferPool] = fraStorage->cmbBufPool->Text();
     h[rtPartitionKey] = fraStorage->txtPartItem->text();
     if (HasItem(def.Header, {rtCross, rtCoverCross})) {
+        BuildCrossFrame();
         fraCross->ShowData(schema, name);
         h[rtCross] = ReportTreeText(fraCross->lstTree1);
         h[rtCoverCross] = ReportTreeText(fraCross->lstTree2);

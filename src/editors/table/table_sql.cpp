@@ -51,9 +51,22 @@ const QString kConstColumnsSql =
 const QString kIndexColumnsSql =
     S("SELECT INDEX_OWNER, INDEX_NAME, COLUMN_NAME FROM ALL_IND_COLUMNS WHERE TABLE_OWNER = :OWNER AND "
       "TABLE_NAME = :TABLENAME ORDER BY INDEX_OWNER, INDEX_NAME, COLUMN_POSITION");
-const QString kRefKeySql =
-    S("SELECT OWNER, TABLE_NAME, COLUMN_NAME FROM ALL_CONS_COLUMNS WHERE OWNER = :OWNER AND "
-      "CONSTRAINT_NAME = :NAME ORDER BY POSITION");
+const QString kIndexExpressionsSql =
+    S("SELECT A.INDEX_OWNER, A.INDEX_NAME, B.COLUMN_NAME, A.COLUMN_EXPRESSION, B.DESCEND FROM "
+      "ALL_IND_EXPRESSIONS A, ALL_IND_COLUMNS B WHERE A.TABLE_OWNER = :OWNER AND A.TABLE_NAME = :TABLENAME "
+      "AND B.INDEX_OWNER = A.INDEX_OWNER AND B.INDEX_NAME = A.INDEX_NAME AND B.COLUMN_POSITION = "
+      "A.COLUMN_POSITION ORDER BY A.INDEX_OWNER, A.INDEX_NAME, A.COLUMN_POSITION");
+
+QString ReferencedKeysQuery(int dbVer, const QString& schema, const QString& name) {
+    // ALL_CONSTRAINTS is read with literals from 12.1 on, as the constraint text is.
+    const bool literal = dbVer >= app::release::kOracle12_1;
+    return S("SELECT A.CONSTRAINT_NAME, B.OWNER, B.TABLE_NAME, B.COLUMN_NAME FROM ALL_CONSTRAINTS A, "
+             "ALL_CONS_COLUMNS B WHERE A.OWNER = ") +
+           (literal ? QuoteStr(schema) : S(":OWNER")) + S(" AND A.TABLE_NAME = ") +
+           (literal ? QuoteStr(name) : S(":TABLENAME")) +
+           S(" AND A.CONSTRAINT_TYPE = 'R' AND B.OWNER = A.R_OWNER AND B.CONSTRAINT_NAME = "
+             "A.R_CONSTRAINT_NAME ORDER BY A.CONSTRAINT_NAME, B.POSITION");
+}
 
 QString VerPiece(int version, int dbVer, int dbVerEx, const QString& s1, const QString& s2) {
     const bool ex = QString::number(version).size() >= 7;
@@ -100,11 +113,6 @@ TTableQueryTexts TableQueryTexts(int dbVer, int dbVerEx, bool dbaMode) {
         v(app::release::kOracle11, "VISIBILITY ", "' ' VISIBILITY ") +
         S("FROM ALL_INDEXES WHERE TABLE_OWNER = :OWNER AND TABLE_NAME = :TABLENAME ORDER BY INDEX_NAME");
 
-    t.idxExp =
-        S("SELECT A.COLUMN_EXPRESSION, B.DESCEND FROM ALL_IND_EXPRESSIONS A, ALL_IND_COLUMNS B WHERE "
-          "A.INDEX_OWNER = :OWNER AND A.INDEX_NAME = :NAME AND B.INDEX_OWNER = :OWNER AND B.INDEX_NAME = "
-          ":NAME AND A.COLUMN_POSITION = B.COLUMN_POSITION AND B.COLUMN_NAME = :COLUMN_NAME ORDER BY "
-          "A.COLUMN_POSITION");
     t.const3 =
         S("SELECT OWNER, TRIGGER_NAME, STATUS FROM ALL_TRIGGERS WHERE TABLE_OWNER = :OWNER AND TABLE_NAME = "
           ":TABLENAME ORDER BY TRIGGER_NAME");

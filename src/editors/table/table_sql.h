@@ -16,7 +16,6 @@ struct TTableQueryTexts {
     QString const1;      // qryConst1: constraints
     QString const2;      // qryConst2: indexes
     QString const3;      // qryConst3: triggers
-    QString idxExp;      // qryIdxExp: expressions of function-based index columns
     QString nested;      // qryNested
     QString constRef;    // qryConstRef: foreign keys of other tables on this one
     QString lobStorage;  // qryLobStrage
@@ -61,7 +60,6 @@ enum TTableConstraintCol {
 };
 enum TTableIndexCol { ticOwner, ticName, ticUniqueness, ticType, ticVisibility, ticCount };
 enum TTableTriggerCol { ttcOwner, ttcName, ttcStatus, ttcCount };
-enum TIndexExpressionCol { iecExpression, iecDescend, iecCount };
 
 // The attribute texts tried after the bound one found no row: the same select
 // list with string literals, then the object-table text (bound) and its literal
@@ -110,8 +108,17 @@ extern const QString kConstColumnsSql;
 enum TConstColumnCol { cccConstraint, cccColumn };
 extern const QString kIndexColumnsSql;
 enum TIndexColumnCol { iccOwner, iccIndex, iccColumn };
-extern const QString kRefKeySql;
-enum TRefKeyCol { rkcOwner, rkcTable, rkcColumn, rkcCount };
+// The referenced key of every foreign key of the table in one round trip: the
+// foreign key's name, then the referenced key's owner, table and columns in
+// order. Bound as :OWNER and :TABLENAME below server 12.1; from 12.1 on, as the
+// constraint text, with owner and table as string literals.
+QString ReferencedKeysQuery(int dbVer, const QString& schema, const QString& name);
+enum TRefKeyCol { rkcConstraint, rkcOwner, rkcTable, rkcColumn, rkcCount };
+// The expressions of the hidden columns of all the table's function-based
+// indexes in one round trip (owner and table bound as :OWNER and :TABLENAME):
+// index owner, index name, hidden column, its expression (LONG) and DESCEND.
+extern const QString kIndexExpressionsSql;
+enum TIndexExpressionCol { iecOwner, iecIndex, iecColumn, iecExpression, iecDescend, iecCount };
 
 // The identity clause of a column: "GENERATED " + generation type
 // (+ " ON NULL" for a BY DEFAULT ON NULL column) + " AS IDENTITY" + the options
