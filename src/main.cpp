@@ -45,13 +45,15 @@ namespace {
 // the application object, so the thread lists the faces once that exists. Qt's
 // GUI library brings fontconfig along; a Qt without it reads no fonts with it,
 // and then the thread has only the database to fill.
-// Before the faces the thread lists the image readers (their plugin folder is
-// read once, under a lock of its own): the icons need them, and under X11 so
-// does the first look at the clipboard, which the main window's edit commands
-// take as they are made. With the fonts done, it draws the program's picture,
-// which a window system takes as the first window is made, with a font of its
-// own (Qt paints text into an image on any thread, each thread with its own font
-// engines). The thread never outlives the start.
+// A second thread lists the image readers meanwhile (their plugin folder is
+// read once, under a lock of its own, and needs the application object too):
+// the icons need them, and under X11 so does the first look at the clipboard,
+// which the main window's edit commands take as they are made. On the font
+// thread they would hold up the faces, which the first text waits for. With the
+// fonts done, the font thread draws the program's picture, which a window
+// system takes as the first window is made, with a font of its own (Qt paints
+// text into an image on any thread, each thread with its own font engines).
+// Neither thread outlives the start.
 class TFontStart {
 public:
     TFontStart() {
@@ -65,10 +67,13 @@ public:
                 picture.set_value(QImage());
                 return;
             }
-            QImageReader::supportedImageFormats();
             QFontDatabase::families();
             Move(State::Go, State::FontsDone);
             picture.set_value(m_drawPicture ? ProgramPicture(16) : QImage());
+        });
+        m_images = std::thread([this] {
+            if (AwaitGo())
+                QImageReader::supportedImageFormats();
         });
     }
     ~TFontStart() { Finish(); }
@@ -76,8 +81,9 @@ public:
     // database uses.
     void Finish() {
         Move(State::Waiting, State::Cancelled);
-        if (m_thread.joinable())
-            m_thread.join();
+        for (std::thread* thread : {&m_thread, &m_images})
+            if (thread->joinable())
+                thread->join();
     }
     // The application object is there: the faces may be listed. `drawPicture`:
     // whether the window system takes the program's picture as the window is
@@ -112,14 +118,15 @@ private:
     bool AwaitGo() {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_state != State::Waiting; });
-        return m_state == State::Go;
+        return m_state != State::Cancelled;
     }
     std::mutex m_mutex;
     std::condition_variable m_changed;
     State m_state = State::Waiting;
     bool m_drawPicture = false;  // set before Go, read by the thread after it
     std::shared_future<QImage> m_picture;
-    std::thread m_thread;
+    std::thread m_thread;  // the fonts, then the picture
+    std::thread m_images;  // the image readers
 };
 
 // Under X11 and Wayland the first widget that speaks to the accessibility
