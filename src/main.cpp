@@ -23,10 +23,15 @@
 #include <QTimer>
 
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <array>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -157,10 +162,64 @@ private:
     std::thread m_thread;
 };
 
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14; an older kernel refuses it and the pages are written instead
+#endif
+
+// Memory the program takes for the first time costs a page fault for every page
+// (some four microseconds each on a virtual machine), and a start takes about
+// two megabytes of fresh heap that way while it makes the application object
+// and the main window. The start takes that much of the heap at once, in blocks
+// the allocator serves from its heap (below the size it maps on its own), with a
+// small block after them that keeps them off the heap's end, where a free block
+// would be given back to the system. A thread of its own makes their pages
+// resident and frees the blocks: the allocator then serves what the start asks
+// for from pages that are there already, and the interface thread does not take
+// those faults. The interface thread never touches the blocks and waits for the
+// thread only when the program ends.
+class TStartHeap {
+public:
+    TStartHeap() {
+        for (void*& block : m_blocks)
+            block = std::malloc(kBlock);
+        m_fence = std::malloc(16);
+        m_thread = std::thread([blocks = m_blocks] {
+            const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+            for (void* block : blocks) {
+                if (!block)
+                    continue;
+                // The whole pages inside the block; the allocator's own words
+                // around it stay as they are.
+                const uintptr_t first = (uintptr_t(block) + page - 1) & ~(page - 1);
+                const uintptr_t end = (uintptr_t(block) + kBlock) & ~(page - 1);
+                if (end > first &&
+                    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) != 0)
+                    std::memset(reinterpret_cast<void*>(first), 0, end - first);
+                std::free(block);
+            }
+        });
+    }
+    ~TStartHeap() {
+        if (m_thread.joinable())
+            m_thread.join();
+        std::free(m_fence);
+    }
+    TStartHeap(const TStartHeap&) = delete;
+    TStartHeap& operator=(const TStartHeap&) = delete;
+
+private:
+    // Below the size from which the allocator maps a block of its own.
+    static constexpr size_t kBlock = 64 * 1024;
+    std::array<void*, 32> m_blocks{};
+    void* m_fence = nullptr;
+    std::thread m_thread;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     HideCommandLinePassword(argc, argv);
+    TStartHeap heap;
     TFontStart fonts;
     qzo::platform::Application app(argc, argv);
     const auto fontsEnd = qScopeGuard([&fonts] { fonts.Finish(); });
