@@ -26,6 +26,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <cstdint>
@@ -170,19 +171,29 @@ private:
 // (some four microseconds each on a virtual machine), and a start takes about
 // two megabytes of fresh heap that way while it makes the application object
 // and the main window. The start takes that much of the heap at once, in blocks
-// the allocator serves from its heap (below the size it maps on its own), with a
-// small block after them that keeps them off the heap's end, where a free block
+// the allocator serves from its heap (below the size it maps on its own), with
+// one more after them that keeps them off the heap's end, where free memory
 // would be given back to the system. A thread of its own makes their pages
 // resident and frees the blocks: the allocator then serves what the start asks
 // for from pages that are there already, and the interface thread does not take
 // those faults. The interface thread never touches the blocks and waits for the
-// thread only when the program ends.
+// thread only when the program ends. (Under X11 without a session bus the bus
+// library forks to look for its launcher, and every page written before that
+// faults once more at its next write, these too: the fork's cost, not theirs.)
 class TStartHeap {
 public:
     TStartHeap() {
-        for (void*& block : m_blocks)
+        // One block more than is given back: the one the allocator placed
+        // highest stays taken until the end, between the others and the heap's
+        // end (a small block might have been placed anywhere, below them too).
+        std::array<void*, kBlocks + 1> taken{};
+        for (void*& block : taken)
             block = std::malloc(kBlock);
-        m_fence = std::malloc(16);
+        const auto highest = std::max_element(taken.begin(), taken.end(),
+                                              [](void* a, void* b) { return uintptr_t(a) < uintptr_t(b); });
+        std::iter_swap(highest, taken.end() - 1);
+        m_fence = taken.back();
+        std::copy(taken.begin(), taken.end() - 1, m_blocks.begin());
         m_thread = std::thread([blocks = m_blocks] {
             const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
             for (void* block : blocks) {
@@ -210,7 +221,8 @@ public:
 private:
     // Below the size from which the allocator maps a block of its own.
     static constexpr size_t kBlock = 64 * 1024;
-    std::array<void*, 32> m_blocks{};
+    static constexpr size_t kBlocks = 32;
+    std::array<void*, kBlocks> m_blocks{};
     void* m_fence = nullptr;
     std::thread m_thread;
 };
