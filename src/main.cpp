@@ -23,10 +23,16 @@
 #include <QTimer>
 
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -45,13 +51,15 @@ namespace {
 // the application object, so the thread lists the faces once that exists. Qt's
 // GUI library brings fontconfig along; a Qt without it reads no fonts with it,
 // and then the thread has only the database to fill.
-// Before the faces the thread lists the image readers (their plugin folder is
-// read once, under a lock of its own): the icons need them, and under X11 so
-// does the first look at the clipboard, which the main window's edit commands
-// take as they are made. With the fonts done, it draws the program's picture,
-// which a window system takes as the first window is made, with a font of its
-// own (Qt paints text into an image on any thread, each thread with its own font
-// engines). The thread never outlives the start.
+// A second thread lists the image readers meanwhile (their plugin folder is
+// read once, under a lock of its own, and needs the application object too):
+// the icons need them, and under X11 so does the first look at the clipboard,
+// which the main window's edit commands take as they are made. On the font
+// thread they would hold up the faces, which the first text waits for. With the
+// fonts done, the font thread draws the program's picture, which a window
+// system takes as the first window is made, with a font of its own (Qt paints
+// text into an image on any thread, each thread with its own font engines).
+// Neither thread outlives the start.
 class TFontStart {
 public:
     TFontStart() {
@@ -65,10 +73,13 @@ public:
                 picture.set_value(QImage());
                 return;
             }
-            QImageReader::supportedImageFormats();
             QFontDatabase::families();
             Move(State::Go, State::FontsDone);
             picture.set_value(m_drawPicture ? ProgramPicture(16) : QImage());
+        });
+        m_images = std::thread([this] {
+            if (AwaitGo())
+                QImageReader::supportedImageFormats();
         });
     }
     ~TFontStart() { Finish(); }
@@ -76,8 +87,9 @@ public:
     // database uses.
     void Finish() {
         Move(State::Waiting, State::Cancelled);
-        if (m_thread.joinable())
-            m_thread.join();
+        for (std::thread* thread : {&m_thread, &m_images})
+            if (thread->joinable())
+                thread->join();
     }
     // The application object is there: the faces may be listed. `drawPicture`:
     // whether the window system takes the program's picture as the window is
@@ -112,14 +124,15 @@ private:
     bool AwaitGo() {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_state != State::Waiting; });
-        return m_state == State::Go;
+        return m_state != State::Cancelled;
     }
     std::mutex m_mutex;
     std::condition_variable m_changed;
     State m_state = State::Waiting;
     bool m_drawPicture = false;  // set before Go, read by the thread after it
     std::shared_future<QImage> m_picture;
-    std::thread m_thread;
+    std::thread m_thread;  // the fonts, then the picture
+    std::thread m_images;  // the image readers
 };
 
 // Under X11 and Wayland the first widget that speaks to the accessibility
@@ -150,10 +163,75 @@ private:
     std::thread m_thread;
 };
 
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14; an older kernel refuses it and the pages are written instead
+#endif
+
+// Memory the program takes for the first time costs a page fault for every page
+// (some four microseconds each on a virtual machine), and a start takes about
+// two megabytes of fresh heap that way while it makes the application object
+// and the main window. The start takes that much of the heap at once, in blocks
+// the allocator serves from its heap (below the size it maps on its own), with
+// one more after them that keeps them off the heap's end, where free memory
+// would be given back to the system. A thread of its own makes their pages
+// resident and frees the blocks: the allocator then serves what the start asks
+// for from pages that are there already, and the interface thread does not take
+// those faults. The interface thread never touches the blocks and waits for the
+// thread only when the program ends. (Under X11 without a session bus the bus
+// library forks to look for its launcher, and every page written before that
+// faults once more at its next write, these too: the fork's cost, not theirs.)
+class TStartHeap {
+public:
+    TStartHeap() {
+        // One block more than is given back: the one the allocator placed
+        // highest stays taken until the end, between the others and the heap's
+        // end (a small block might have been placed anywhere, below them too).
+        std::array<void*, kBlocks + 1> taken{};
+        for (void*& block : taken)
+            block = std::malloc(kBlock);
+        const auto highest = std::max_element(taken.begin(), taken.end(),
+                                              [](void* a, void* b) { return uintptr_t(a) < uintptr_t(b); });
+        std::iter_swap(highest, taken.end() - 1);
+        m_fence = taken.back();
+        std::copy(taken.begin(), taken.end() - 1, m_blocks.begin());
+        m_thread = std::thread([blocks = m_blocks] {
+            const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+            for (void* block : blocks) {
+                if (!block)
+                    continue;
+                // The whole pages inside the block; the allocator's own words
+                // around it stay as they are.
+                const uintptr_t first = (uintptr_t(block) + page - 1) & ~(page - 1);
+                const uintptr_t end = (uintptr_t(block) + kBlock) & ~(page - 1);
+                if (end > first &&
+                    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) != 0)
+                    std::memset(reinterpret_cast<void*>(first), 0, end - first);
+                std::free(block);
+            }
+        });
+    }
+    ~TStartHeap() {
+        if (m_thread.joinable())
+            m_thread.join();
+        std::free(m_fence);
+    }
+    TStartHeap(const TStartHeap&) = delete;
+    TStartHeap& operator=(const TStartHeap&) = delete;
+
+private:
+    // Below the size from which the allocator maps a block of its own.
+    static constexpr size_t kBlock = 64 * 1024;
+    static constexpr size_t kBlocks = 32;
+    std::array<void*, kBlocks> m_blocks{};
+    void* m_fence = nullptr;
+    std::thread m_thread;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     HideCommandLinePassword(argc, argv);
+    TStartHeap heap;
     TFontStart fonts;
     qzo::platform::Application app(argc, argv);
     const auto fontsEnd = qScopeGuard([&fonts] { fonts.Finish(); });

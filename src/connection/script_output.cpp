@@ -16,7 +16,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
+
+#include <vector>
 
 namespace qzo::connection {
 
@@ -161,10 +162,19 @@ void TScriptOutput::Finish() {
     pool.setMaxThreadCount(32);
     qzo::platform::AtomicWriteOptions options;
     options.syncFolder = false;  // once per folder below, not once per file
-    const QList<qzo::platform::AtomicWriteResult> results =
-        QtConcurrent::blockingMapped(&pool, m_order, [this, &options](const QString& path) {
-            return qzo::platform::writeFileAtomically(path, m_files.value(path), options);
+    // Each writer fills its own slot, in run order.
+    std::vector<qzo::platform::AtomicWriteResult> results(size_t(m_order.size()));
+    for (size_t i = 0; i < results.size(); ++i)
+        pool.start([this, &options, &results, i] {
+            const QString& path = m_order[qsizetype(i)];
+            try {
+                results[i] = qzo::platform::writeFileAtomically(path, m_files.value(path), options);
+            } catch (const std::exception& e) {
+                // A writer's failure is the file's failure, never the pool's end.
+                results[i].error = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(e.what()));
+            }
         });
+    pool.waitForDone();
     QSet<QString> folders;
     for (const QString& path : m_order)
         folders.insert(QFileInfo(path).absolutePath());

@@ -3,6 +3,7 @@
 
 #include "app/options.h"
 #include "connection/script_output.h"
+#include "platform/application.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -153,6 +154,33 @@ TEST_F(ScriptOutputRun, OneScriptAppendsOrReplacesAndAFailedWriteIsReported) {
     blocker.close();
     o.path = at("plain/under/a/file.sql");  // a folder that cannot be made
     EXPECT_THROW(run({kEmp}), std::exception);
+}
+
+TEST_F(ScriptOutputRun, FilesAreWrittenSideBySideAndTheFirstFailureInRunOrderIsReported) {
+    // Files that cannot be written (names longer than a file system takes),
+    // among many that can: every good file is written, and the error names the
+    // first failing file of the run, whichever writer failed first.
+    const QString tooLong(300, QLatin1Char('X'));
+    QList<TScriptEntry> entries;
+    for (int i = 0; i < 40; ++i) {
+        QString name = QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (i == 7 || i == 23 || i == 31)
+            name += tooLong;
+        entries << TScriptEntry{"HR", name, "TABLE", 45};
+    }
+    o.grant = false;
+    try {
+        run(entries);
+        FAIL() << "a failed write reported as success";
+    } catch (const qzo::platform::Exception& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("T07X"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("T23X"))) << e.message().toStdString();
+    }
+    for (const TScriptEntry& e : entries)
+        if (!e.name.endsWith(tooLong))
+            EXPECT_EQ(readAll(at(e.name + QStringLiteral(".SQL"))),
+                      QStringLiteral("CREATE TABLE %1;\r\n").arg(e.name).toUtf8())
+                << e.name.toStdString();
 }
 
 TEST_F(ScriptOutputRun, ObjectsWithoutADefinitionWriteNothingAndAreNamed) {
