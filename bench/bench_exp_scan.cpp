@@ -20,7 +20,8 @@ public:
         m_block = "\x03\x01EXPORT:V10.02.01\nDSCOTT\nRUSERS\n";
         while (m_block.size() < 32768) {
             m_block += "CONNECT USER_" + QByteArray::number(table % 50) + "\nTABLE \"TABLE_" +
-                       QByteArray::number(table++) + "\"\nINSERT INTO \"T\" (\"A\", \"B\") VALUES (:1, :2)\n";
+                       QByteArray::number(table) + "\"\nINSERT INTO \"T\" (\"A\", \"B\") VALUES (:1, :2)\n";
+            ++table;
             m_block += QByteArray(900, '\x01') + "\n";
         }
         open(QIODevice::ReadOnly);

@@ -176,11 +176,13 @@ TEST_F(ScriptOutputRun, FilesAreWrittenSideBySideAndTheFirstFailureInRunOrderIsR
         EXPECT_TRUE(e.message().contains(QStringLiteral("T07X"))) << e.message().toStdString();
         EXPECT_FALSE(e.message().contains(QStringLiteral("T23X"))) << e.message().toStdString();
     }
-    for (const TScriptEntry& e : entries)
-        if (!e.name.endsWith(tooLong))
+    for (const TScriptEntry& e : entries) {
+        if (!e.name.endsWith(tooLong)) {
             EXPECT_EQ(readAll(at(e.name + QStringLiteral(".SQL"))),
                       QStringLiteral("CREATE TABLE %1;\r\n").arg(e.name).toUtf8())
                 << e.name.toStdString();
+        }
+    }
 }
 
 TEST_F(ScriptOutputRun, ObjectsWithoutADefinitionWriteNothingAndAreNamed) {
