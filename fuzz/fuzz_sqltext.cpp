@@ -6,6 +6,8 @@
 //   by a comment is placed after the comment on purpose;
 // - comments, literals and quoted names come out in order and byte for byte,
 //   and so do SQL*Plus lines before and after the text;
+// - the words outside comments, literals and quoted names come out in order,
+//   none joined to the next and none split (ASCII case aside);
 // - formatting the output again changes nothing;
 // - the formatter writes CR LF line breaks only: a lone CR or LF comes from a
 //   literal, quoted name, comment or copied line of the input.
@@ -128,6 +130,50 @@ static bool MayHoldPlusLines(const QString& t) {
     return false;
 }
 
+// The words of a text outside comments, literals and quoted names, in order:
+// runs of name characters and of any characters outside ASCII (Japanese names
+// unquoted, full-width characters, emoji), ASCII letters upper-cased. Two words
+// the formatter joined are one here, a word it split two.
+static QStringList Words(const QString& t) {
+    QStringList r;
+    const qsizetype n = t.size();
+    auto isWord = [](QChar c) { return c.unicode() >= 128 || sqllex::IsNameChar(c); };
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = t[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype e = i + 1;
+            if (c == u'\'' && sqllex::IsQQuoteStart(t, i)) {
+                e = sqllex::QQuoteEnd(t, i);
+                e = e < 0 ? n : e + 1;
+            } else {
+                while (e < n && t[e] != c)
+                    ++e;
+                e = qMin(e + 1, n);
+            }
+            i = e;
+        } else if (c == u'-' && i + 1 < n && t[i + 1] == u'-') {
+            while (i < n && t[i] != u'\r' && t[i] != u'\n')
+                ++i;
+        } else if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
+            const qsizetype e = t.indexOf(QStringLiteral("*/"), i + 2);
+            i = e < 0 ? n : e + 2;
+        } else if (isWord(c)) {
+            qsizetype e = i;
+            while (e < n && isWord(t[e]))
+                ++e;
+            QString w = t.mid(i, e - i);
+            for (QChar& k : w)
+                k = sqllex::AsciiUpper(k);
+            r << w;
+            i = e;
+        } else {
+            ++i;
+        }
+    }
+    return r;
+}
+
 // The lone CRs and the lone LFs of a text.
 static std::pair<qsizetype, qsizetype> LoneBreaks(const QString& t) {
     qsizetype cr = 0, lf = 0;
@@ -187,6 +233,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         abort();
     if (!plusLines && Literals(out) != Literals(text))
         abort();
+    if (!plusLines && Words(out) != Words(text))
+        abort();  // two words joined, or one split
     const auto [inCr, inLf] = LoneBreaks(text);
     const auto [outCr, outLf] = LoneBreaks(out);
     if (outCr > inCr || outLf > inLf)

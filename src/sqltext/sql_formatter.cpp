@@ -450,11 +450,18 @@ private:
     Q_NEVER_INLINE void PendingSlash(qsizetype i, bool setList) {
         const bool pulledBack = pending.isEmpty() && !IsSlashLine(i) && KeepSlashOffItsOwnLine(i);
         PendingDelimiter(i, setList);
-        if (pulledBack && SkipSpace(i + 1) < n && !NextWordIsClauseKeyword(i + 1) &&
+        if (pulledBack && SkipSpace(i + 1) < n &&
+            (!NextWordIsClauseKeyword(i + 1) || ConnectorGoesOnTheLine(i + 1)) &&
             !CommentStartsAt(SkipSpace(i + 1))) {
             pending.append(u"\r\n");
             pending.appendBlanks(qMax(0, indent) + ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
         }
+    }
+    // The next word is an AND or OR that the layout writes on the line it
+    // stands on, not at the start of a line of its own.
+    bool ConnectorGoesOnTheLine(qsizetype p) {
+        return (opt.AndPos == 1 || opt.ItemReturn == 1 || parenDepth > 0) &&
+               (NextWordIs(p, u"AND") || NextWordIs(p, u"OR"));
     }
     void LineBreakIfNeeded() {
         if (!lineStart)
@@ -558,9 +565,11 @@ private:
     }
     void WritePending() {
         if (!pending.isEmpty()) {
-            // two words never join (as a BETWEEN's AND collected first after a table)
+            // two words never join (as a BETWEEN's AND collected first after a table,
+            // or a name after INNER): what the scan reads as one word is one, a
+            // "." or a character outside ASCII as much as a letter
             // (after a line comment the text goes on the next line anyway)
-            if (IsWordChar(pending[0]) && !out.isEmpty() && IsWordChar(out.back()) && !commentOpen)
+            if (!IsDelimiter(pending[0]) && !out.isEmpty() && !IsDelimiter(out.back()) && !commentOpen)
                 pending.prepend(u' ');
             Put(pending);
             pending.clear();
@@ -592,7 +601,8 @@ private:
         const qsizetype b = e - upperWord.size();
         if (b < 0 || !MatchesAt(o, b, upperWord))
             return false;
-        return b == 0 || !IsWordChar(o[b - 1]);
+        // (any character outside ASCII continues a name: "😀END" is no END)
+        return b == 0 || !(IsNameChar(o[b - 1]) || o[b - 1].unicode() >= 128);
     }
 
     // ---- look-ahead
@@ -822,9 +832,11 @@ private:
     // one run that a comment after the next connector goes before.
     Q_NEVER_INLINE void PutConnectorLine(const QString& kw, bool afterLineComment) {
         const bool run = bareConnectorEnd == out.size();
+        const qsizetype written = out.size();
         TrimTrailingBlanks();  // (as the line break does: its CR LF is what goes)
         if (!run) {
             bareConnectorFrom = out.size();
+            bareConnectorBlanks = written - out.size();
             bareConnectorClause = commentClause;
             bareConnectorAfterComment = afterLineComment;
         }
@@ -840,10 +852,12 @@ private:
             PutConnectorLine(kw, afterLineComment);
             return;
         }
+        const qsizetype written = out.size();
         TrimTrailingBlanks();
         bareConnectorAfterComment = afterLineComment;
         commentOpen = false;  // (the run starts with its line break)
         bareConnectorFrom = out.size();
+        bareConnectorBlanks = written - out.size();
         bareConnectorClause = commentClause;
         out.append(movedConnectors);
         movedConnectors.clear();
@@ -866,6 +880,7 @@ private:
         }
     }
     void PlaceListComma(qsizetype& i);
+    bool CommentFollowsColumnsParen(qsizetype i);
 
     const SqlFormatOptions& opt;
     QString buf;             // the input with CR LF line breaks
@@ -912,6 +927,7 @@ private:
     // (several in a row are one run, its text taken up again behind the comments)
     QString movedConnectors;
     qsizetype bareConnectorFrom = -1, bareConnectorEnd = -1;
+    qsizetype bareConnectorBlanks = 0;       // the blanks before the run that its line break took
     bool bareConnectorAfterComment = false;  // the run follows a line comment on its line
     // The clause of the text before the AND or OR being placed (the connector
     // may start the condition), before the last bare connector, and the one
@@ -1542,8 +1558,9 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             if (!OutEndsWith(u' ') && !lineStart)
                 Put(u' ');
             Put(WordCase(w));
+            // (the next word writes its own indentation: a statement's is not
+            // that of a parameter list's line)
             LineBreak();
-            WriteIndent();
             return true;
         }
         return false;
@@ -1675,8 +1692,9 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         betweenAwait = false;
         return true;
     }
+    if (is(u"AND") || is(u"OR"))
+        connectorClause = clause;  // (also an OR that only a condition before makes a connector)
     if (is(u"AND") || (is(u"OR") && (sel || kind == Kind::Update || kind == Kind::Delete))) {
-        connectorClause = clause;
         if (kind != Kind::None && clause != Clause::Condition && clause != Clause::Having) {
             WritePending();
             clause = Clause::Condition;
@@ -2047,6 +2065,27 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
     return e - 1;
 }
 
+// Whether a comment follows the "(" at i on its line: right after it, or after
+// the ANDs and ORs the layout moves behind their comment (so that it stands
+// right after the "(" the next time).
+bool Formatter::CommentFollowsColumnsParen(qsizetype i) {
+    qsizetype p = SkipBlanks(i + 1);
+    if (CommentStartsAt(p))
+        return true;
+    if (opt.AndPos == 1 || opt.ItemReturn == 1)
+        return false;
+    // (the first connector is an AND: only AND makes the column list a condition)
+    for (bool first = true;; first = false) {
+        const qsizetype w = SkipSpace(p);
+        const int size = NextWordIs(w, u"AND") ? 3 : !first && NextWordIs(w, u"OR") ? 2 : 0;
+        if (size == 0)
+            return false;
+        p = SkipBlanks(w + size);
+        if (CommentStartsAt(p))
+            return !UnterminatedCommentAt(p);
+    }
+}
+
 void Formatter::PlaceListComma(qsizetype& i) {
     bool copied = false;
     if (opt.ItemReturn == 1) {
@@ -2132,6 +2171,9 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             movedConnectors = QStringView(out).mid(bareConnectorFrom).toString();
             out.truncate(bareConnectorFrom);
             lineStart = out.isEmpty() || out.back() == u'\n';
+            // the text before the run as it was: a keyword column keeps its blanks,
+            // as it does before the comment of a connector that starts no run
+            out.appendBlanks(bareConnectorBlanks);
             commentOpen = bareConnectorAfterComment;
             commentClause = bareConnectorClause;
             i = CopyCommentAfter(i, copied, kw);
@@ -2190,7 +2232,7 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 Put(u", ");
             break;
         case '(':
-            if (clause == Clause::InsertCols && !insertParen && !CommentStartsAt(SkipBlanks(i + 1))) {
+            if (clause == Clause::InsertCols && !insertParen && !CommentFollowsColumnsParen(i)) {
                 LineBreak();
                 WriteIndent();
                 PutBlanks(7);
