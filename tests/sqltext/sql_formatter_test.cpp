@@ -221,6 +221,34 @@ TEST(FormatSQLText, WritesNoWordTheInputLacks) {
         Crlf("INSERT INTO T\nVALUES (1)\nSELECT A INTO B\n  FROM C").toStdString());
 }
 
+// A keyword the layout writes straight out (a join keyword, here where no join
+// can stand) is followed by the condition text collected after it: whatever the
+// next word starts with, a blank keeps them apart, or the next formatting (and
+// the server) would read one word.
+TEST(FormatSQLText, NeverJoinsAWordToTheNext) {
+    const struct {
+        const char16_t* word;
+        const char16_t* laidOut;  // the last line
+    } cases[] = {
+        {u"表", u" INNER INNER 表 Y"},          // a Japanese name
+        {u"ｘ１", u" INNER INNER ｘ１ Y"},      // full-width letters and digits
+        {u"😀", u" INNER INNER 😀 Y"},          // an emoji (two UTF-16 units, neither a letter)
+        {u"＝", u" INNER INNER ＝ Y"},          // a full-width sign
+        {u"　", u" INNER INNER 　 Y"},  // the ideographic blank, no blank to the scan
+        {u".", u" INNER INNER . Y"},            // a dot, part of a word to the scan
+        {u"\"表\"", u" INNER INNER\"表\" Y"},  // (a quoted name needs no blank)
+    };
+    for (const auto& c : cases) {
+        const QString in = QStringLiteral("select a from t where x inner inner ") + QString::fromUtf16(c.word) +
+                           QStringLiteral(" y");
+        const QString once = FormatSQLText(in, {});
+        EXPECT_EQ(once.toStdString(),
+                  (QStringLiteral("SELECT A\r\n  FROM T\r\n WHERE X\r\n") + QString::fromUtf16(c.laidOut))
+                      .toStdString());
+        EXPECT_EQ(FormatSQLText(once, {}).toStdString(), once.toStdString());
+    }
+}
+
 TEST(FormatSQLText, CaseBranchesGoOnTheirOwnLines) {
     EXPECT_EQ(FormatSQLText(QStringLiteral("select case when a = 1 then 'x' else 'y' end c from t"), {})
                   .toStdString(),
@@ -510,6 +538,22 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"begin\nx :=\ncase when a then 1 end || if",
          {},
          "BEGIN\n    X :=\n        CASE WHEN A THEN 1 END ||\n        IF"},
+        // a "/" pulled back behind a connector keeps the line break after it also
+        // where the next connector goes on the same line
+        {"select or/\nor", andLast, "SELECT OR /\n        OR\n"},
+        // an INSERT column list's "(" stays behind INTO when a comment follows it,
+        // also one the layout moves there from behind a connector or a run of them
+        {"insert into(and--", {}, "INSERT INTO ( --\n   AND"},
+        {"insert into(and\nor --", leftKeywords, "INSERT INTO ( --\nAND\nOR"},
+        // the comments moved before an OR stand under the clause the OR ends,
+        // not under the one an AND before it ended
+        {"insert into and-or--\n/**/", {}, "INSERT INTO\n   AND - --\n       /**/\n    OR"},
+        // the text after "LOOP" on its line is a statement, indented as one, not
+        // as the parameter list's line it would have been
+        {"procedure(loop\tselect", {}, "PROCEDURE(\n          LOOP\n    SELECT"},
+        // the comment moved before a run of connectors keeps the keyword column's blanks
+        {"select a from t where and and /**/ x", leftKeywords,
+         "SELECT A\nFROM   T\nWHERE  /**/\nAND\nAND    X"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
