@@ -564,16 +564,18 @@ private:
         }
     }
     void WritePending() {
-        if (!pending.isEmpty()) {
-            // two words never join (as a BETWEEN's AND collected first after a table,
-            // or a name after INNER): what the scan reads as one word is one, a
-            // "." or a character outside ASCII as much as a letter
-            // (after a line comment the text goes on the next line anyway)
-            if (!IsDelimiter(pending[0]) && !out.isEmpty() && !IsDelimiter(out.back()) && !commentOpen)
-                pending.prepend(u' ');
-            Put(pending);
-            pending.clear();
-        }
+        if (!pending.isEmpty())
+            FlushPending();
+    }
+    Q_NEVER_INLINE void FlushPending() {
+        // two words never join (as a BETWEEN's AND collected first after a table,
+        // or a name after INNER): what the scan reads as one word is one, a "."
+        // or a character outside ASCII as much as a letter
+        // (after a line comment the text goes on the next line anyway)
+        if (!IsDelimiter(pending[0]) && !out.isEmpty() && !IsDelimiter(out.back()) && !commentOpen)
+            pending.prepend(u' ');
+        Put(pending);
+        pending.clear();
     }
     void NewLine(QStringView kw, bool ifNeeded) {
         WritePending();
@@ -930,8 +932,9 @@ private:
     qsizetype bareConnectorBlanks = 0;       // the blanks before the run that its line break took
     bool bareConnectorAfterComment = false;  // the run follows a line comment on its line
     // The clause of the text before the AND or OR being placed (the connector
-    // may start the condition), before the last bare connector, and the one
-    // that the comments moved before a connector stand in.
+    // may start the condition; None when no rule noted it, the condition's own),
+    // before the last bare connector, and the one that the comments moved
+    // before a connector stand in.
     Clause connectorClause = Clause::None, bareConnectorClause = Clause::None, commentClause = Clause::None;
     qsizetype verbatimFrom = -1;  // the rest of the input from here is copied as it stands
     bool plsqlUnit = false;       // inside a PL/SQL unit, up to its "/" line
@@ -1361,7 +1364,9 @@ void Formatter::Directive(qsizetype q, qsizetype e) {
 bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
     if (!kBlockKeywords.MayBeOne(w))
         return false;  // (no rule acts on any other word)
-    auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
+    // (always inlined: the rules test each word against long runs of keywords,
+    // and a call for each test costs more than the test)
+    auto is = [&](const auto& k) __attribute__((always_inline)) { return EqualsKeyword(w, k); };
     // (a line break never makes what follows a SQL*Plus line or a directive:
     // the next formatting would copy it as one)
     auto breakAfter = [&]() {
@@ -1657,7 +1662,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         insertInto = false;
         return false;
     }
-    auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
+    auto is = [&](const auto& k) __attribute__((always_inline)) { return EqualsKeyword(w, k); };  // (as above)
     const bool sel = kind == Kind::Select;
     if (is(u"SELECT")) {
         WritePending();
@@ -1692,9 +1697,8 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         betweenAwait = false;
         return true;
     }
-    if (is(u"AND") || is(u"OR"))
-        connectorClause = clause;  // (also an OR that only a condition before makes a connector)
     if (is(u"AND") || (is(u"OR") && (sel || kind == Kind::Update || kind == Kind::Delete))) {
+        connectorClause = clause;
         if (kind != Kind::None && clause != Clause::Condition && clause != Clause::Having) {
             WritePending();
             clause = Clause::Condition;
@@ -2074,6 +2078,8 @@ bool Formatter::CommentFollowsColumnsParen(qsizetype i) {
         return true;
     if (opt.AndPos == 1 || opt.ItemReturn == 1)
         return false;
+    if (const qsizetype w = SkipSpace(p); w >= n || (s[w] != u'a' && s[w] != u'A'))
+        return false;  // (no AND: the usual case, told at once)
     // (the first connector is an AND: only AND makes the column list a condition)
     for (bool first = true;; first = false) {
         const qsizetype w = SkipSpace(p);
@@ -2142,6 +2148,9 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
 }
 
 void Formatter::AndOr(qsizetype& i, QStringView w) {
+    // (an OR that only a condition before makes a connector passes no rule that notes the clause)
+    const Clause ownClause = connectorClause == Clause::None ? clause : connectorClause;
+    connectorClause = Clause::None;
     WritePending();
     const QString kw = Kw(w);
     if (parenDepth > 0) {
@@ -2180,7 +2189,7 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             PutConnectorLine(kw, false);  // (after the run just written)
             return;
         }
-        commentClause = connectorClause;
+        commentClause = ownClause;
         i = CopyCommentAfter(i, copied, kw);
         if (!copied)
             PutConnectorLine(kw, commentOpen);
