@@ -1366,7 +1366,9 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         return false;  // (no rule acts on any other word)
     // (always inlined: the rules test each word against long runs of keywords,
     // and a call for each test costs more than the test)
-    auto is = [&](const auto& k) __attribute__((always_inline)) { return EqualsKeyword(w, k); };
+    auto is = [&](const auto& k) __attribute__((always_inline)) {
+        return EqualsKeyword(w, k);
+    };
     // (a line break never makes what follows a SQL*Plus line or a directive:
     // the next formatting would copy it as one)
     auto breakAfter = [&]() {
@@ -1662,7 +1664,10 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         insertInto = false;
         return false;
     }
-    auto is = [&](const auto& k) __attribute__((always_inline)) { return EqualsKeyword(w, k); };  // (as above)
+    // (always inlined, as in the block rules)
+    auto is = [&](const auto& k) __attribute__((always_inline)) {
+        return EqualsKeyword(w, k);
+    };
     const bool sel = kind == Kind::Select;
     if (is(u"SELECT")) {
         WritePending();

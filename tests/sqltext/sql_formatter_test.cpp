@@ -232,15 +232,15 @@ TEST(FormatSQLText, NeverJoinsAWordToTheNext) {
     } cases[] = {
         {u"表", u" INNER INNER 表 Y"},          // a Japanese name
         {u"ｘ１", u" INNER INNER ｘ１ Y"},      // full-width letters and digits
-        {u"😀", u" INNER INNER 😀 Y"},          // an emoji (two UTF-16 units, neither a letter)
+        {u"😀", u" INNER INNER 😀 Y"},            // an emoji (two UTF-16 units, neither a letter)
         {u"＝", u" INNER INNER ＝ Y"},          // a full-width sign
-        {u"　", u" INNER INNER 　 Y"},  // the ideographic blank, no blank to the scan
+        {u"\u3000", u" INNER INNER \u3000 Y"},  // the ideographic blank, no blank to the scan
         {u".", u" INNER INNER . Y"},            // a dot, part of a word to the scan
-        {u"\"表\"", u" INNER INNER\"表\" Y"},  // (a quoted name needs no blank)
+        {u"\"表\"", u" INNER INNER\"表\" Y"},   // (a quoted name needs no blank)
     };
     for (const auto& c : cases) {
-        const QString in = QStringLiteral("select a from t where x inner inner ") + QString::fromUtf16(c.word) +
-                           QStringLiteral(" y");
+        const QString in = QStringLiteral("select a from t where x inner inner ") +
+                           QString::fromUtf16(c.word) + QStringLiteral(" y");
         const QString once = FormatSQLText(in, {});
         EXPECT_EQ(once.toStdString(),
                   (QStringLiteral("SELECT A\r\n  FROM T\r\n WHERE X\r\n") + QString::fromUtf16(c.laidOut))
