@@ -593,6 +593,9 @@ private:
         keywordColumnEnd = out.size();
     }
     bool OutEndsWith(char16_t c) const { return !out.isEmpty() && out.back() == c; }
+    // The output ends in a blank that stays before what is written next (not
+    // one that ends a line comment, whose line the next text leaves).
+    bool OutEndsWithBlank() const { return OutEndsWith(u' ') && !commentOpen; }
     // The output without trailing white space ends with this word.
     // (Pending condition text counts as written.)
     bool OutEndsWithWord(QStringView upperWord) const {
@@ -2163,9 +2166,9 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             Put(u' ');
         Put(kw + u' ');
     } else if (opt.ItemReturn == 1) {
-        Put((OutEndsWith(u' ') ? QString() : QStringLiteral(" ")) + kw + u' ');
+        Put((OutEndsWithBlank() ? QString() : QStringLiteral(" ")) + kw + u' ');
     } else if (opt.AndPos == 1) {
-        Put((OutEndsWith(u' ') ? QString() : QStringLiteral(" ")) + kw);
+        Put((OutEndsWithBlank() ? QString() : QStringLiteral(" ")) + kw);
         bool copied = false;
         i = CopyCommentAfter(i, copied);
         if (!copied) {
