@@ -551,6 +551,10 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         // the text after "LOOP" on its line is a statement, indented as one, not
         // as the parameter list's line it would have been
         {"procedure(loop\tselect", {}, "PROCEDURE(\n          LOOP\n    SELECT"},
+        // a line comment's blanks at the end of its line go with the line: the
+        // connector after it stands as it does after any line comment
+        {"select a from t where a = 1 -- c \n or b = 2", andLast,
+         "SELECT A\n  FROM T\n WHERE A = 1 -- c\n        OR\n       B = 2"},
         // the comment moved before a run of connectors keeps the keyword column's blanks
         {"select a from t where and and /**/ x", leftKeywords,
          "SELECT A\nFROM   T\nWHERE  /**/\nAND\nAND    X"},
