@@ -725,8 +725,8 @@ private:
         qsizetype b = i - 1;
         while (b >= 0 && IsBlank(s[b]))
             --b;
-        if (b < 0 || s[b] != u'\n')
-            return false;
+        if (b >= 0 && s[b] != u'\n')
+            return false;  // (the text's first line is a line too: the layout drops empty lines before it)
         qsizetype e = i + 1;
         while (e < n && IsBlank(s[e]))
             ++e;
@@ -1828,13 +1828,21 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         if (whenElse || end) {
             if (end)
                 --caseDepth;
+            // (after a comment that ended its line, on the line the comment's
+            // line break began: no empty line)
             if (clause == Clause::SetList || clause == Clause::Condition) {
                 const int extra = kind == Kind::Update ? 1 : 0;
-                pending.append(u"\r\n");
+                if (pending.isEmpty() && lineStart && !commentOpen)
+                    TrimTrailingBlanks();
+                else
+                    pending.append(u"\r\n");
                 pending.append(
                     QString(qMax(0, indent + (end ? 0 : opt.Indent) + extra + ContIndent()), u' '));
             } else {
-                LineBreak();
+                if (lineStart && !commentOpen)
+                    TrimTrailingBlanks();
+                else
+                    LineBreak();
                 PutBlanks(indent + (end ? 0 : opt.Indent) + 1 + ContIndent());
                 lineStart = false;
             }

@@ -555,6 +555,17 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         // connector after it stands as it does after any line comment
         {"select a from t where a = 1 -- c \n or b = 2", andLast,
          "SELECT A\n  FROM T\n WHERE A = 1 -- c\n        OR\n       B = 2"},
+        // a CASE branch after a comment that ends its line starts the line the
+        // comment's line break began, with no empty line before it
+        {"select case /**/ when a then 1 end from t",
+         {},
+         "SELECT CASE /**/\n           WHEN A THEN 1\n       END\n  FROM T"},
+        {"update t set a = case --c\n when b then 1 --d\n end",
+         {},
+         "UPDATE T\n   SET A = CASE --c\n           WHEN B THEN 1 --d\n       END"},
+        {"select a from t where a = case --c\n when b then 1 end",
+         {},
+         "SELECT A\n  FROM T\n WHERE A = CASE --c\n          WHEN B THEN 1\n      END"},
         // the comment moved before a run of connectors keeps the keyword column's blanks
         {"select a from t where and and /**/ x", leftKeywords,
          "SELECT A\nFROM   T\nWHERE  /**/\nAND\nAND    X"},
