@@ -1069,6 +1069,10 @@ qsizetype Formatter::GluedPieces(qsizetype i, qsizetype wordStart) {
             if (!done)
                 BlockWord(w, false);
         } else {
+            // (what the statement rules do for a word that is none of their
+            // keywords: "LEFT +OUTER" is no join, as "LEFT + OUTER" is none)
+            joinRun = false;
+            insertInto = false;
             if (caseDepth > 0 && EqualsKeyword(w, u"END"))
                 StatementWord(e, w);
             if ((clause == Clause::Condition || clause == Clause::Having) &&
@@ -1868,8 +1872,14 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     const bool virtualEnd = i >= n;
     if (!w.isEmpty() && !wordDone)
         BlockWord(w, blockComment || lineComment);
-    if (virtualEnd || i == suppressed)
+    if (virtualEnd)
         return;
+    if (i == suppressed) {
+        // the ";" of "END IF ;", written with it: the last thing read, whatever
+        // the word's own note said
+        prev = Prev::Semicolon;
+        return;
+    }
     if (c == u' ') {
         if ((w.isEmpty() || wordDone) && lineStart && !out.isEmpty()) {
             // no rule lays out a table's column list: its lines keep their indentation

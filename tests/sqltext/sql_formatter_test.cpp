@@ -566,6 +566,17 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"select a from t where a = case --c\n when b then 1 end",
          {},
          "SELECT A\n  FROM T\n WHERE A = CASE --c\n          WHEN B THEN 1\n      END"},
+        // the ";" of "END IF ;" is the last thing read before what follows: a
+        // CASE after it is a statement
+        {"begin if a then null; end if ; case b when 1 then null; end case; end;",
+         {},
+         "BEGIN\n    IF A THEN\n        NULL;\n    END IF;\n    CASE B\n        WHEN 1 THEN\n"
+         "            NULL;\n    END CASE;\nEND;"},
+        // a "/" alone on the text's first line (where the layout puts one that
+        // followed empty lines) is a "/" line
+        {"\n/\ncase", {}, "/\nCASE"},
+        // a keyword glued to an operator after a join keyword continues no join
+        {"select left +outer", {}, "SELECT\n  LEFT +\n OUTER"},
         // the comment moved before a run of connectors keeps the keyword column's blanks
         {"select a from t where and and /**/ x", leftKeywords,
          "SELECT A\nFROM   T\nWHERE  /**/\nAND\nAND    X"},
