@@ -463,6 +463,24 @@ private:
         return (opt.AndPos == 1 || opt.ItemReturn == 1 || parenDepth > 0) &&
                (NextWordIs(p, u"AND") || NextWordIs(p, u"OR"));
     }
+    // The pending text ends in a "/" that nothing but blanks stands before on
+    // its line (in the pending text or the output before it).
+    bool PendingEndsInLoneSlash() const {
+        qsizetype e = pending.size();
+        while (e > 0 && pending[e - 1] == u' ')
+            --e;
+        if (e == 0 || pending[e - 1] != u'/')
+            return false;
+        qsizetype b = e - 1;
+        while (b > 0 && pending[b - 1] == u' ')
+            --b;
+        if (b > 0)
+            return pending[b - 1] == u'\n';
+        b = out.size();
+        while (b > 0 && out[b - 1] == u' ')
+            --b;
+        return b == 0 || out[b - 1] == u'\n';
+    }
     void LineBreakIfNeeded() {
         if (!lineStart)
             LineBreak();
@@ -1836,12 +1854,16 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
             // line break began: no empty line)
             if (clause == Clause::SetList || clause == Clause::Condition) {
                 const int extra = kind == Kind::Update ? 1 : 0;
-                if (pending.isEmpty() && lineStart && !commentOpen)
-                    TrimTrailingBlanks();
-                else
-                    pending.append(u"\r\n");
-                pending.append(
-                    QString(qMax(0, indent + (end ? 0 : opt.Indent) + extra + ContIndent()), u' '));
+                if (PendingEndsInLoneSlash()) {
+                    pending.append(u' ');  // (alone on its line it would end the statement the next time)
+                } else {
+                    if (pending.isEmpty() && lineStart && !commentOpen)
+                        TrimTrailingBlanks();
+                    else
+                        pending.append(u"\r\n");
+                    pending.append(
+                        QString(qMax(0, indent + (end ? 0 : opt.Indent) + extra + ContIndent()), u' '));
+                }
             } else {
                 if (lineStart && !commentOpen)
                     TrimTrailingBlanks();
