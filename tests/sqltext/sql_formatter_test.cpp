@@ -575,8 +575,8 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         // a "/" alone on the text's first line (where the layout puts one that
         // followed empty lines) is a "/" line
         {"\n/\ncase", {}, "/\nCASE"},
-        // nor does a CASE branch leave a "/" alone on its line (the next formatting
-        // would end the statement there)
+        // a CASE branch leaves no "/" alone on its line (the next formatting would
+        // end the statement there)
         {"select case or/when", andLast, "SELECT CASE OR\n       / WHEN"},
         // a keyword glued to an operator after a join keyword continues no join
         {"select left +outer", {}, "SELECT\n  LEFT +\n OUTER"},
