@@ -434,7 +434,7 @@ private:
         if (e > 0 && out[e - 1] == u'\r')
             --e;
         const qsizetype lineFrom = out.lastIndexOf(u'\n', e - 1) + 1;
-        if (e == lineFrom || QStringView(out).mid(lineFrom, e - lineFrom).contains(u"--"))
+        if (e == lineFrom || LineMayEndInComment(QStringView(out).mid(lineFrom, e - lineFrom)))
             return false;  // (a line comment would take it in)
         out.truncate(e);
         TrimTrailingBlanks();
@@ -480,6 +480,18 @@ private:
         while (b > 0 && out[b - 1] == u' ')
             --b;
         return b == 0 || out[b - 1] == u'\n';
+    }
+    // Whether a line of the output may end in a line comment: one outside
+    // literals and quoted names ("'--'" is none), or the line ends inside a
+    // literal, quoted name or comment and there is no telling.
+    static bool LineMayEndInComment(QStringView line) {
+        if (!line.contains(u"--"))
+            return false;
+        SqlTextWalk walk;
+        for (qsizetype k = 0; k < line.size(); ++k)
+            if (walk.Step(line, k) == SqlTextWalk::In::LineComment)
+                return true;
+        return walk.State() != SqlTextWalk::In::Code;
     }
     void LineBreakIfNeeded() {
         if (!lineStart)

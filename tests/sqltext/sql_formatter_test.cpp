@@ -575,6 +575,9 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         // a "/" alone on the text's first line (where the layout puts one that
         // followed empty lines) is a "/" line
         {"\n/\ncase", {}, "/\nCASE"},
+        // a "--" in a literal is no comment that would take in a "/" brought
+        // back behind it
+        {"'--'package as/", {}, "'--'PACKAGE AS /"},
         // a CASE branch leaves no "/" alone on its line (the next formatting would
         // end the statement there)
         {"select case or/when", andLast, "SELECT CASE OR\n       / WHEN"},
