@@ -70,10 +70,14 @@ static QStringList Comments(const QString& t, bool* open = nullptr) {
     return r;
 }
 
-// The literals and quoted names of a text in order, exactly as written.
-static QStringList Literals(const QString& t, bool* open = nullptr) {
-    QStringList r;
+// The literals and quoted names of a text in order, exactly as written, and
+// its words outside comments, literals and quoted names, in order: runs of
+// name characters and of any characters outside ASCII (Japanese names
+// unquoted, full-width characters, emoji), ASCII letters upper-cased. Two words
+// the formatter joined are one here, a word it split two.
+static void Scan(const QString& t, QStringList* literals, QStringList* words, bool* open = nullptr) {
     const qsizetype n = t.size();
+    auto isWord = [](QChar c) { return c.unicode() >= 128 || sqllex::IsNameChar(c); };
     qsizetype i = 0;
     while (i < n) {
         const QChar c = t[i];
@@ -91,7 +95,8 @@ static QStringList Literals(const QString& t, bool* open = nullptr) {
                     *open = true;
                 e = qMin(e + 1, n);
             }
-            r << t.mid(i, e - i);
+            if (literals)
+                *literals << t.mid(i, e - i);
             i = e;
         } else if (c == u'-' && i + 1 < n && t[i + 1] == u'-') {
             while (i < n && t[i] != u'\r' && t[i] != u'\n')
@@ -99,10 +104,30 @@ static QStringList Literals(const QString& t, bool* open = nullptr) {
         } else if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
             const qsizetype e = t.indexOf(QStringLiteral("*/"), i + 2);
             i = e < 0 ? n : e + 2;
+        } else if (words && isWord(c)) {
+            qsizetype e = i;
+            while (e < n && isWord(t[e]))
+                ++e;
+            QString w = t.mid(i, e - i);
+            for (QChar& k : w)
+                k = sqllex::AsciiUpper(k);
+            *words << w;
+            i = e;
         } else {
             ++i;
         }
     }
+}
+
+static QStringList Literals(const QString& t, bool* open = nullptr) {
+    QStringList r;
+    Scan(t, &r, nullptr, open);
+    return r;
+}
+
+static QStringList Words(const QString& t) {
+    QStringList r;
+    Scan(t, nullptr, &r);
     return r;
 }
 
@@ -128,50 +153,6 @@ static bool MayHoldPlusLines(const QString& t) {
         ++i;
     }
     return false;
-}
-
-// The words of a text outside comments, literals and quoted names, in order:
-// runs of name characters and of any characters outside ASCII (Japanese names
-// unquoted, full-width characters, emoji), ASCII letters upper-cased. Two words
-// the formatter joined are one here, a word it split two.
-static QStringList Words(const QString& t) {
-    QStringList r;
-    const qsizetype n = t.size();
-    auto isWord = [](QChar c) { return c.unicode() >= 128 || sqllex::IsNameChar(c); };
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = t[i];
-        if (c == u'\'' || c == u'"') {
-            qsizetype e = i + 1;
-            if (c == u'\'' && sqllex::IsQQuoteStart(t, i)) {
-                e = sqllex::QQuoteEnd(t, i);
-                e = e < 0 ? n : e + 1;
-            } else {
-                while (e < n && t[e] != c)
-                    ++e;
-                e = qMin(e + 1, n);
-            }
-            i = e;
-        } else if (c == u'-' && i + 1 < n && t[i + 1] == u'-') {
-            while (i < n && t[i] != u'\r' && t[i] != u'\n')
-                ++i;
-        } else if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
-            const qsizetype e = t.indexOf(QStringLiteral("*/"), i + 2);
-            i = e < 0 ? n : e + 2;
-        } else if (isWord(c)) {
-            qsizetype e = i;
-            while (e < n && isWord(t[e]))
-                ++e;
-            QString w = t.mid(i, e - i);
-            for (QChar& k : w)
-                k = sqllex::AsciiUpper(k);
-            r << w;
-            i = e;
-        } else {
-            ++i;
-        }
-    }
-    return r;
 }
 
 // The lone CRs and the lone LFs of a text.
