@@ -400,6 +400,7 @@ private:
     }
     void LineBreak() {
         commentOpen = false;
+        slashBreakDue = false;
         TrimTrailingBlanks();
         // A "/" left alone on its line would end the unit at the next formatting:
         // what follows it in the input stays on its line.
@@ -450,11 +451,30 @@ private:
     Q_NEVER_INLINE void PendingSlash(qsizetype i, bool setList) {
         const bool pulledBack = pending.isEmpty() && !IsSlashLine(i) && KeepSlashOffItsOwnLine(i);
         PendingDelimiter(i, setList);
-        if (pulledBack && SkipSpace(i + 1) < n &&
-            (!NextWordIsClauseKeyword(i + 1) || ConnectorGoesOnTheLine(i + 1)) &&
-            !CommentStartsAt(SkipSpace(i + 1))) {
+        if (pulledBack)
+            KeepLineBreakAfterSlash(i, true);
+    }
+    // After a "/" brought back behind the line before: the text after it keeps
+    // the input's line break, as it would be broken there when formatted again
+    // (a clause keyword starts a line of its own; one that does not act here,
+    // as INSERT without INTO, gets the line break when it is written).
+    Q_NEVER_INLINE void KeepLineBreakAfterSlash(qsizetype i, bool toPending) {
+        const qsizetype next = SkipSpace(i + 1);
+        if (next >= n || CommentStartsAt(next))
+            return;
+        if (!NextWordIsClauseKeyword(i + 1) || ConnectorGoesOnTheLine(i + 1))
+            BreakAfterSlash(toPending);
+        else
+            slashBreakDue = true;
+    }
+    void BreakAfterSlash(bool toPending) {
+        if (toPending) {
             pending.append(u"\r\n");
             pending.appendBlanks(qMax(0, indent) + ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+        } else {
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
         }
     }
     // The next word is an AND or OR that the layout writes on the line it
@@ -954,6 +974,7 @@ private:
     bool commentOpen = false;        // the output's last line ends in a line comment
     qsizetype layoutBreakEnd = -1;   // where the output ended after the layout's last line break
     qsizetype suppressed = -1;       // an input ";" already written
+    bool slashBreakDue = false;      // the line break after a "/" brought back waits for the next word
     qsizetype spaceFrom = -1, spaceTo = -1, blankFrom = -1, blankTo = -1;
     std::vector<OddBreak> oddBreaks;
     qsizetype lastCommentClose = -1;  // the "*" of the last "*/" of the input
@@ -1972,6 +1993,10 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
 void Formatter::ItemWord(QStringView w) {
     const bool listClause =
         !(clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having);
+    if (slashBreakDue) [[unlikely]] {  // (a keyword that started no line of its own)
+        slashBreakDue = false;
+        BreakAfterSlash(!listClause);
+    }
     if (glued) {  // a piece of one word: no blank inside it
         if (listClause)
             PutWordCase(w);
@@ -2359,14 +2384,8 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
             } else if (!IsSlashLine(i)) {
                 const bool pulledBack = c == u'/' && KeepSlashOffItsOwnLine(i);
                 Put(c);
-                // The text after it keeps the input's line break, as it would
-                // be broken there when formatted again.
-                if (pulledBack && SkipSpace(i + 1) < n && !NextWordIsClauseKeyword(i + 1) &&
-                    !CommentStartsAt(SkipSpace(i + 1))) {
-                    LineBreak();
-                    WriteIndent();
-                    PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
-                }
+                if (pulledBack)
+                    KeepLineBreakAfterSlash(i, false);
             }
             break;
         }

@@ -575,6 +575,9 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         // a "/" alone on the text's first line (where the layout puts one that
         // followed empty lines) is a "/" line
         {"\n/\ncase", {}, "/\nCASE"},
+        // a "/" brought back behind a comma keeps the line break after it also
+        // before a clause keyword that does not act there (INSERT without INTO)
+        {"select,/\ninsert", commaFirst, "SELECT , /\n       INSERT"},
         // a "--" in a literal is no comment that would take in a "/" brought
         // back behind it
         {"'--'package as/", {}, "'--'PACKAGE AS /"},
