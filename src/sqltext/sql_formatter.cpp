@@ -2347,8 +2347,9 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 bool copied = false;
                 at = CopyCommentAfter(i, copied);
                 // (always: the input's own line break would be dropped, and a second
-                // formatting would join what follows)
-                if (!copied && SkipSpace(i + 1) < n)
+                // formatting would join what follows; but never one that makes
+                // the rest of the line a directive or SQL*Plus line)
+                if (!copied && SkipSpace(i + 1) < n && !IsPlusLine(SkipBlanks(i + 1)))
                     LineBreak();
             }
             break;

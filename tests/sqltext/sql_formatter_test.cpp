@@ -578,6 +578,9 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         // a "/" brought back behind a comma keeps the line break after it also
         // before a clause keyword that does not act there (INSERT without INTO)
         {"select,/\ninsert", commaFirst, "SELECT , /\n       INSERT"},
+        // the line break after an INSERT column list never makes the rest of
+        // the line a directive line, which the next formatting would copy
+        {"(select insert into)$(select", {}, "(\n    SELECT\n    INSERT INTO )$(\n    SELECT"},
         // a "--" in a literal is no comment that would take in a "/" brought
         // back behind it
         {"'--'package as/", {}, "'--'PACKAGE AS /"},
