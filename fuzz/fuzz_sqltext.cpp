@@ -6,6 +6,8 @@
 //   by a comment is placed after the comment on purpose;
 // - comments, literals and quoted names come out in order and byte for byte,
 //   and so do SQL*Plus lines before and after the text;
+// - the words outside comments, literals and quoted names come out in order,
+//   none joined to the next and none split (ASCII case aside);
 // - formatting the output again changes nothing;
 // - the formatter writes CR LF line breaks only: a lone CR or LF comes from a
 //   literal, quoted name, comment or copied line of the input.
@@ -68,10 +70,14 @@ static QStringList Comments(const QString& t, bool* open = nullptr) {
     return r;
 }
 
-// The literals and quoted names of a text in order, exactly as written.
-static QStringList Literals(const QString& t, bool* open = nullptr) {
-    QStringList r;
+// The literals and quoted names of a text in order, exactly as written, and
+// its words outside comments, literals and quoted names, in order: runs of
+// name characters and of any characters outside ASCII (Japanese names
+// unquoted, full-width characters, emoji), ASCII letters upper-cased. Two words
+// the formatter joined are one here, a word it split two.
+static void Scan(const QString& t, QStringList* literals, QStringList* words, bool* open = nullptr) {
     const qsizetype n = t.size();
+    auto isWord = [](QChar c) { return c.unicode() >= 128 || sqllex::IsNameChar(c); };
     qsizetype i = 0;
     while (i < n) {
         const QChar c = t[i];
@@ -89,7 +95,8 @@ static QStringList Literals(const QString& t, bool* open = nullptr) {
                     *open = true;
                 e = qMin(e + 1, n);
             }
-            r << t.mid(i, e - i);
+            if (literals)
+                *literals << t.mid(i, e - i);
             i = e;
         } else if (c == u'-' && i + 1 < n && t[i + 1] == u'-') {
             while (i < n && t[i] != u'\r' && t[i] != u'\n')
@@ -97,10 +104,30 @@ static QStringList Literals(const QString& t, bool* open = nullptr) {
         } else if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
             const qsizetype e = t.indexOf(QStringLiteral("*/"), i + 2);
             i = e < 0 ? n : e + 2;
+        } else if (words && isWord(c)) {
+            qsizetype e = i;
+            while (e < n && isWord(t[e]))
+                ++e;
+            QString w = t.mid(i, e - i);
+            for (QChar& k : w)
+                k = sqllex::AsciiUpper(k);
+            *words << w;
+            i = e;
         } else {
             ++i;
         }
     }
+}
+
+static QStringList Literals(const QString& t, bool* open = nullptr) {
+    QStringList r;
+    Scan(t, &r, nullptr, open);
+    return r;
+}
+
+static QStringList Words(const QString& t) {
+    QStringList r;
+    Scan(t, nullptr, &r);
     return r;
 }
 
@@ -187,6 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         abort();
     if (!plusLines && Literals(out) != Literals(text))
         abort();
+    if (!plusLines && Words(out) != Words(text))
+        abort();  // two words joined, or one split
     const auto [inCr, inLf] = LoneBreaks(text);
     const auto [outCr, outLf] = LoneBreaks(out);
     if (outCr > inCr || outLf > inLf)

@@ -400,6 +400,7 @@ private:
     }
     void LineBreak() {
         commentOpen = false;
+        slashBreakDue = false;
         TrimTrailingBlanks();
         // A "/" left alone on its line would end the unit at the next formatting:
         // what follows it in the input stays on its line.
@@ -434,7 +435,7 @@ private:
         if (e > 0 && out[e - 1] == u'\r')
             --e;
         const qsizetype lineFrom = out.lastIndexOf(u'\n', e - 1) + 1;
-        if (e == lineFrom || QStringView(out).mid(lineFrom, e - lineFrom).contains(u"--"))
+        if (e == lineFrom || LineMayEndInComment(QStringView(out).mid(lineFrom, e - lineFrom)))
             return false;  // (a line comment would take it in)
         out.truncate(e);
         TrimTrailingBlanks();
@@ -450,11 +451,67 @@ private:
     Q_NEVER_INLINE void PendingSlash(qsizetype i, bool setList) {
         const bool pulledBack = pending.isEmpty() && !IsSlashLine(i) && KeepSlashOffItsOwnLine(i);
         PendingDelimiter(i, setList);
-        if (pulledBack && SkipSpace(i + 1) < n && !NextWordIsClauseKeyword(i + 1) &&
-            !CommentStartsAt(SkipSpace(i + 1))) {
+        if (pulledBack)
+            KeepLineBreakAfterSlash(i, true);
+    }
+    // After a "/" brought back behind the line before: the text after it keeps
+    // the input's line break, as it would be broken there when formatted again
+    // (a clause keyword starts a line of its own; one that does not act here,
+    // as INSERT without INTO, gets the line break when it is written).
+    Q_NEVER_INLINE void KeepLineBreakAfterSlash(qsizetype i, bool toPending) {
+        const qsizetype next = SkipSpace(i + 1);
+        if (next >= n || CommentStartsAt(next))
+            return;
+        if (!NextWordIsClauseKeyword(i + 1) || ConnectorGoesOnTheLine(i + 1))
+            BreakAfterSlash(toPending);
+        else
+            slashBreakDue = true;
+    }
+    void BreakAfterSlash(bool toPending) {
+        if (toPending) {
             pending.append(u"\r\n");
             pending.appendBlanks(qMax(0, indent) + ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+        } else {
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
         }
+    }
+    // The next word is an AND or OR that the layout writes on the line it
+    // stands on, not at the start of a line of its own.
+    bool ConnectorGoesOnTheLine(qsizetype p) {
+        return (opt.AndPos == 1 || opt.ItemReturn == 1 || parenDepth > 0) &&
+               (NextWordIs(p, u"AND") || NextWordIs(p, u"OR"));
+    }
+    // The pending text ends in a "/" that nothing but blanks stands before on
+    // its line (in the pending text or the output before it).
+    bool PendingEndsInLoneSlash() const {
+        qsizetype e = pending.size();
+        while (e > 0 && pending[e - 1] == u' ')
+            --e;
+        if (e == 0 || pending[e - 1] != u'/')
+            return false;
+        qsizetype b = e - 1;
+        while (b > 0 && pending[b - 1] == u' ')
+            --b;
+        if (b > 0)
+            return pending[b - 1] == u'\n';
+        b = out.size();
+        while (b > 0 && out[b - 1] == u' ')
+            --b;
+        return b == 0 || out[b - 1] == u'\n';
+    }
+    // Whether a line of the output may end in a line comment: one outside
+    // literals and quoted names ("'--'" is none), or the line ends inside a
+    // literal, quoted name or comment and there is no telling.
+    static bool LineMayEndInComment(QStringView line) {
+        if (!line.contains(u"--"))
+            return false;
+        SqlTextWalk walk;
+        for (qsizetype k = 0; k < line.size(); ++k)
+            if (walk.Step(line, k) == SqlTextWalk::In::LineComment)
+                return true;
+        return walk.State() != SqlTextWalk::In::Code;
     }
     void LineBreakIfNeeded() {
         if (!lineStart)
@@ -557,14 +614,18 @@ private:
         }
     }
     void WritePending() {
-        if (!pending.isEmpty()) {
-            // two words never join (as a BETWEEN's AND collected first after a table)
-            // (after a line comment the text goes on the next line anyway)
-            if (IsWordChar(pending[0]) && !out.isEmpty() && IsWordChar(out.back()) && !commentOpen)
-                pending.prepend(u' ');
-            Put(pending);
-            pending.clear();
-        }
+        if (!pending.isEmpty())
+            FlushPending();
+    }
+    Q_NEVER_INLINE void FlushPending() {
+        // two words never join (as a BETWEEN's AND collected first after a table,
+        // or a name after INNER): what the scan reads as one word is one, a "."
+        // or a character outside ASCII as much as a letter
+        // (after a line comment the text goes on the next line anyway)
+        if (!IsDelimiter(pending[0]) && !out.isEmpty() && !IsDelimiter(out.back()) && !commentOpen)
+            pending.prepend(u' ');
+        Put(pending);
+        pending.clear();
     }
     void NewLine(QStringView kw, bool ifNeeded) {
         WritePending();
@@ -582,6 +643,9 @@ private:
         keywordColumnEnd = out.size();
     }
     bool OutEndsWith(char16_t c) const { return !out.isEmpty() && out.back() == c; }
+    // The output ends in a blank that stays before what is written next (not
+    // one that ends a line comment, whose line the next text leaves).
+    bool OutEndsWithBlank() const { return OutEndsWith(u' ') && !commentOpen; }
     // The output without trailing white space ends with this word.
     // (Pending condition text counts as written.)
     bool OutEndsWithWord(QStringView upperWord) const {
@@ -592,7 +656,8 @@ private:
         const qsizetype b = e - upperWord.size();
         if (b < 0 || !MatchesAt(o, b, upperWord))
             return false;
-        return b == 0 || !IsWordChar(o[b - 1]);
+        // (any character outside ASCII continues a name: "😀END" is no END)
+        return b == 0 || !(IsNameChar(o[b - 1]) || o[b - 1].unicode() >= 128);
     }
 
     // ---- look-ahead
@@ -710,8 +775,8 @@ private:
         qsizetype b = i - 1;
         while (b >= 0 && IsBlank(s[b]))
             --b;
-        if (b < 0 || s[b] != u'\n')
-            return false;
+        if (b >= 0 && s[b] != u'\n')
+            return false;  // (the text's first line is a line too: the layout drops empty lines before it)
         qsizetype e = i + 1;
         while (e < n && IsBlank(s[e]))
             ++e;
@@ -822,9 +887,11 @@ private:
     // one run that a comment after the next connector goes before.
     Q_NEVER_INLINE void PutConnectorLine(const QString& kw, bool afterLineComment) {
         const bool run = bareConnectorEnd == out.size();
+        const qsizetype written = out.size();
         TrimTrailingBlanks();  // (as the line break does: its CR LF is what goes)
         if (!run) {
             bareConnectorFrom = out.size();
+            bareConnectorBlanks = written - out.size();
             bareConnectorClause = commentClause;
             bareConnectorAfterComment = afterLineComment;
         }
@@ -840,10 +907,12 @@ private:
             PutConnectorLine(kw, afterLineComment);
             return;
         }
+        const qsizetype written = out.size();
         TrimTrailingBlanks();
         bareConnectorAfterComment = afterLineComment;
         commentOpen = false;  // (the run starts with its line break)
         bareConnectorFrom = out.size();
+        bareConnectorBlanks = written - out.size();
         bareConnectorClause = commentClause;
         out.append(movedConnectors);
         movedConnectors.clear();
@@ -866,6 +935,7 @@ private:
         }
     }
     void PlaceListComma(qsizetype& i);
+    bool CommentFollowsColumnsParen(qsizetype i);
 
     const SqlFormatOptions& opt;
     QString buf;             // the input with CR LF line breaks
@@ -904,6 +974,7 @@ private:
     bool commentOpen = false;        // the output's last line ends in a line comment
     qsizetype layoutBreakEnd = -1;   // where the output ended after the layout's last line break
     qsizetype suppressed = -1;       // an input ";" already written
+    bool slashBreakDue = false;      // the line break after a "/" brought back waits for the next word
     qsizetype spaceFrom = -1, spaceTo = -1, blankFrom = -1, blankTo = -1;
     std::vector<OddBreak> oddBreaks;
     qsizetype lastCommentClose = -1;  // the "*" of the last "*/" of the input
@@ -912,10 +983,12 @@ private:
     // (several in a row are one run, its text taken up again behind the comments)
     QString movedConnectors;
     qsizetype bareConnectorFrom = -1, bareConnectorEnd = -1;
+    qsizetype bareConnectorBlanks = 0;       // the blanks before the run that its line break took
     bool bareConnectorAfterComment = false;  // the run follows a line comment on its line
     // The clause of the text before the AND or OR being placed (the connector
-    // may start the condition), before the last bare connector, and the one
-    // that the comments moved before a connector stand in.
+    // may start the condition; None when no rule noted it, the condition's own),
+    // before the last bare connector, and the one that the comments moved
+    // before a connector stand in.
     Clause connectorClause = Clause::None, bareConnectorClause = Clause::None, commentClause = Clause::None;
     qsizetype verbatimFrom = -1;  // the rest of the input from here is copied as it stands
     bool plsqlUnit = false;       // inside a PL/SQL unit, up to its "/" line
@@ -1047,6 +1120,10 @@ qsizetype Formatter::GluedPieces(qsizetype i, qsizetype wordStart) {
             if (!done)
                 BlockWord(w, false);
         } else {
+            // (what the statement rules do for a word that is none of their
+            // keywords: "LEFT +OUTER" is no join, as "LEFT + OUTER" is none)
+            joinRun = false;
+            insertInto = false;
             if (caseDepth > 0 && EqualsKeyword(w, u"END"))
                 StatementWord(e, w);
             if ((clause == Clause::Condition || clause == Clause::Having) &&
@@ -1345,7 +1422,11 @@ void Formatter::Directive(qsizetype q, qsizetype e) {
 bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
     if (!kBlockKeywords.MayBeOne(w))
         return false;  // (no rule acts on any other word)
-    auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
+    // (always inlined: the rules test each word against long runs of keywords,
+    // and a call for each test costs more than the test)
+    auto is = [&](const auto& k) __attribute__((always_inline)) {
+        return EqualsKeyword(w, k);
+    };
     // (a line break never makes what follows a SQL*Plus line or a directive:
     // the next formatting would copy it as one)
     auto breakAfter = [&]() {
@@ -1542,8 +1623,9 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             if (!OutEndsWith(u' ') && !lineStart)
                 Put(u' ');
             Put(WordCase(w));
+            // (the next word writes its own indentation: a statement's is not
+            // that of a parameter list's line)
             LineBreak();
-            WriteIndent();
             return true;
         }
         return false;
@@ -1640,7 +1722,10 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         insertInto = false;
         return false;
     }
-    auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
+    // (always inlined, as in the block rules)
+    auto is = [&](const auto& k) __attribute__((always_inline)) {
+        return EqualsKeyword(w, k);
+    };
     const bool sel = kind == Kind::Select;
     if (is(u"SELECT")) {
         WritePending();
@@ -1798,13 +1883,25 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         if (whenElse || end) {
             if (end)
                 --caseDepth;
+            // (after a comment that ended its line, on the line the comment's
+            // line break began: no empty line)
             if (clause == Clause::SetList || clause == Clause::Condition) {
                 const int extra = kind == Kind::Update ? 1 : 0;
-                pending.append(u"\r\n");
-                pending.append(
-                    QString(qMax(0, indent + (end ? 0 : opt.Indent) + extra + ContIndent()), u' '));
+                if (PendingEndsInLoneSlash()) {
+                    pending.append(u' ');  // (alone on its line it would end the statement the next time)
+                } else {
+                    if (pending.isEmpty() && lineStart && !commentOpen)
+                        TrimTrailingBlanks();
+                    else
+                        pending.append(u"\r\n");
+                    pending.append(
+                        QString(qMax(0, indent + (end ? 0 : opt.Indent) + extra + ContIndent()), u' '));
+                }
             } else {
-                LineBreak();
+                if (lineStart && !commentOpen)
+                    TrimTrailingBlanks();
+                else
+                    LineBreak();
                 PutBlanks(indent + (end ? 0 : opt.Indent) + 1 + ContIndent());
                 lineStart = false;
             }
@@ -1830,8 +1927,14 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     const bool virtualEnd = i >= n;
     if (!w.isEmpty() && !wordDone)
         BlockWord(w, blockComment || lineComment);
-    if (virtualEnd || i == suppressed)
+    if (virtualEnd)
         return;
+    if (i == suppressed) {
+        // the ";" of "END IF ;", written with it: the last thing read, whatever
+        // the word's own note said
+        prev = Prev::Semicolon;
+        return;
+    }
     if (c == u' ') {
         if ((w.isEmpty() || wordDone) && lineStart && !out.isEmpty()) {
             // no rule lays out a table's column list: its lines keep their indentation
@@ -1890,6 +1993,10 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
 void Formatter::ItemWord(QStringView w) {
     const bool listClause =
         !(clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having);
+    if (slashBreakDue) [[unlikely]] {  // (a keyword that started no line of its own)
+        slashBreakDue = false;
+        BreakAfterSlash(!listClause);
+    }
     if (glued) {  // a piece of one word: no blank inside it
         if (listClause)
             PutWordCase(w);
@@ -2047,6 +2154,29 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
     return e - 1;
 }
 
+// Whether a comment follows the "(" at i on its line: right after it, or after
+// the ANDs and ORs the layout moves behind their comment (so that it stands
+// right after the "(" the next time).
+bool Formatter::CommentFollowsColumnsParen(qsizetype i) {
+    qsizetype p = SkipBlanks(i + 1);
+    if (CommentStartsAt(p))
+        return true;
+    if (opt.AndPos == 1 || opt.ItemReturn == 1)
+        return false;
+    if (const qsizetype w = SkipSpace(p); w >= n || (s[w] != u'a' && s[w] != u'A'))
+        return false;  // (no AND: the usual case, told at once)
+    // (the first connector is an AND: only AND makes the column list a condition)
+    for (bool first = true;; first = false) {
+        const qsizetype w = SkipSpace(p);
+        const int size = NextWordIs(w, u"AND") ? 3 : !first && NextWordIs(w, u"OR") ? 2 : 0;
+        if (size == 0)
+            return false;
+        p = SkipBlanks(w + size);
+        if (CommentStartsAt(p))
+            return !UnterminatedCommentAt(p);
+    }
+}
+
 void Formatter::PlaceListComma(qsizetype& i) {
     bool copied = false;
     if (opt.ItemReturn == 1) {
@@ -2103,6 +2233,9 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
 }
 
 void Formatter::AndOr(qsizetype& i, QStringView w) {
+    // (an OR that only a condition before makes a connector passes no rule that notes the clause)
+    const Clause ownClause = connectorClause == Clause::None ? clause : connectorClause;
+    connectorClause = Clause::None;
     WritePending();
     const QString kw = Kw(w);
     if (parenDepth > 0) {
@@ -2110,9 +2243,9 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             Put(u' ');
         Put(kw + u' ');
     } else if (opt.ItemReturn == 1) {
-        Put((OutEndsWith(u' ') ? QString() : QStringLiteral(" ")) + kw + u' ');
+        Put((OutEndsWithBlank() ? QString() : QStringLiteral(" ")) + kw + u' ');
     } else if (opt.AndPos == 1) {
-        Put((OutEndsWith(u' ') ? QString() : QStringLiteral(" ")) + kw);
+        Put((OutEndsWithBlank() ? QString() : QStringLiteral(" ")) + kw);
         bool copied = false;
         i = CopyCommentAfter(i, copied);
         if (!copied) {
@@ -2132,13 +2265,16 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             movedConnectors = QStringView(out).mid(bareConnectorFrom).toString();
             out.truncate(bareConnectorFrom);
             lineStart = out.isEmpty() || out.back() == u'\n';
+            // the text before the run as it was: a keyword column keeps its blanks,
+            // as it does before the comment of a connector that starts no run
+            out.appendBlanks(bareConnectorBlanks);
             commentOpen = bareConnectorAfterComment;
             commentClause = bareConnectorClause;
             i = CopyCommentAfter(i, copied, kw);
             PutConnectorLine(kw, false);  // (after the run just written)
             return;
         }
-        commentClause = connectorClause;
+        commentClause = ownClause;
         i = CopyCommentAfter(i, copied, kw);
         if (!copied)
             PutConnectorLine(kw, commentOpen);
@@ -2190,7 +2326,7 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 Put(u", ");
             break;
         case '(':
-            if (clause == Clause::InsertCols && !insertParen && !CommentStartsAt(SkipBlanks(i + 1))) {
+            if (clause == Clause::InsertCols && !insertParen && !CommentFollowsColumnsParen(i)) {
                 LineBreak();
                 WriteIndent();
                 PutBlanks(7);
@@ -2211,8 +2347,9 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 bool copied = false;
                 at = CopyCommentAfter(i, copied);
                 // (always: the input's own line break would be dropped, and a second
-                // formatting would join what follows)
-                if (!copied && SkipSpace(i + 1) < n)
+                // formatting would join what follows; but never one that makes
+                // the rest of the line a directive or SQL*Plus line)
+                if (!copied && SkipSpace(i + 1) < n && !IsPlusLine(SkipBlanks(i + 1)))
                     LineBreak();
             }
             break;
@@ -2248,14 +2385,8 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
             } else if (!IsSlashLine(i)) {
                 const bool pulledBack = c == u'/' && KeepSlashOffItsOwnLine(i);
                 Put(c);
-                // The text after it keeps the input's line break, as it would
-                // be broken there when formatted again.
-                if (pulledBack && SkipSpace(i + 1) < n && !NextWordIsClauseKeyword(i + 1) &&
-                    !CommentStartsAt(SkipSpace(i + 1))) {
-                    LineBreak();
-                    WriteIndent();
-                    PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
-                }
+                if (pulledBack)
+                    KeepLineBreakAfterSlash(i, false);
             }
             break;
         }

@@ -221,6 +221,34 @@ TEST(FormatSQLText, WritesNoWordTheInputLacks) {
         Crlf("INSERT INTO T\nVALUES (1)\nSELECT A INTO B\n  FROM C").toStdString());
 }
 
+// A keyword the layout writes straight out (a join keyword, here where no join
+// can stand) is followed by the condition text collected after it: whatever the
+// next word starts with, a blank keeps them apart, or the next formatting (and
+// the server) would read one word.
+TEST(FormatSQLText, NeverJoinsAWordToTheNext) {
+    const struct {
+        const char16_t* word;
+        const char16_t* laidOut;  // the last line
+    } cases[] = {
+        {u"表", u" INNER INNER 表 Y"},          // a Japanese name
+        {u"ｘ１", u" INNER INNER ｘ１ Y"},      // full-width letters and digits
+        {u"😀", u" INNER INNER 😀 Y"},            // an emoji (two UTF-16 units, neither a letter)
+        {u"＝", u" INNER INNER ＝ Y"},          // a full-width sign
+        {u"\u3000", u" INNER INNER \u3000 Y"},  // the ideographic blank, no blank to the scan
+        {u".", u" INNER INNER . Y"},            // a dot, part of a word to the scan
+        {u"\"表\"", u" INNER INNER\"表\" Y"},   // (a quoted name needs no blank)
+    };
+    for (const auto& c : cases) {
+        const QString in = QStringLiteral("select a from t where x inner inner ") +
+                           QString::fromUtf16(c.word) + QStringLiteral(" y");
+        const QString once = FormatSQLText(in, {});
+        EXPECT_EQ(once.toStdString(),
+                  (QStringLiteral("SELECT A\r\n  FROM T\r\n WHERE X\r\n") + QString::fromUtf16(c.laidOut))
+                      .toStdString());
+        EXPECT_EQ(FormatSQLText(once, {}).toStdString(), once.toStdString());
+    }
+}
+
 TEST(FormatSQLText, CaseBranchesGoOnTheirOwnLines) {
     EXPECT_EQ(FormatSQLText(QStringLiteral("select case when a = 1 then 'x' else 'y' end c from t"), {})
                   .toStdString(),
@@ -510,6 +538,60 @@ TEST(FormatSQLText, ASecondFormattingChangesNothing) {
         {"begin\nx :=\ncase when a then 1 end || if",
          {},
          "BEGIN\n    X :=\n        CASE WHEN A THEN 1 END ||\n        IF"},
+        // a "/" pulled back behind a connector keeps the line break after it also
+        // where the next connector goes on the same line
+        {"select or/\nor", andLast, "SELECT OR /\n        OR\n"},
+        // an INSERT column list's "(" stays behind INTO when a comment follows it,
+        // also one the layout moves there from behind a connector or a run of them
+        {"insert into(and--", {}, "INSERT INTO ( --\n   AND"},
+        {"insert into(and\nor --", leftKeywords, "INSERT INTO ( --\nAND\nOR"},
+        // the comments moved before an OR stand under the clause the OR ends,
+        // not under the one an AND before it ended
+        {"insert into and-or--\n/**/", {}, "INSERT INTO\n   AND - --\n       /**/\n    OR"},
+        // the text after "LOOP" on its line is a statement, indented as one, not
+        // as the parameter list's line it would have been
+        {"procedure(loop\tselect", {}, "PROCEDURE(\n          LOOP\n    SELECT"},
+        // a line comment's blanks at the end of its line go with the line: the
+        // connector after it stands as it does after any line comment
+        {"select a from t where a = 1 -- c \n or b = 2", andLast,
+         "SELECT A\n  FROM T\n WHERE A = 1 -- c\n        OR\n       B = 2"},
+        // a CASE branch after a comment that ends its line starts the line the
+        // comment's line break began, with no empty line before it
+        {"select case /**/ when a then 1 end from t",
+         {},
+         "SELECT CASE /**/\n           WHEN A THEN 1\n       END\n  FROM T"},
+        {"update t set a = case --c\n when b then 1 --d\n end",
+         {},
+         "UPDATE T\n   SET A = CASE --c\n           WHEN B THEN 1 --d\n       END"},
+        {"select a from t where a = case --c\n when b then 1 end",
+         {},
+         "SELECT A\n  FROM T\n WHERE A = CASE --c\n          WHEN B THEN 1\n      END"},
+        // the ";" of "END IF ;" is the last thing read before what follows: a
+        // CASE after it is a statement
+        {"begin if a then null; end if ; case b when 1 then null; end case; end;",
+         {},
+         "BEGIN\n    IF A THEN\n        NULL;\n    END IF;\n    CASE B\n        WHEN 1 THEN\n"
+         "            NULL;\n    END CASE;\nEND;"},
+        // a "/" alone on the text's first line (where the layout puts one that
+        // followed empty lines) is a "/" line
+        {"\n/\ncase", {}, "/\nCASE"},
+        // a "/" brought back behind a comma keeps the line break after it also
+        // before a clause keyword that does not act there (INSERT without INTO)
+        {"select,/\ninsert", commaFirst, "SELECT , /\n       INSERT"},
+        // the line break after an INSERT column list never makes the rest of
+        // the line a directive line, which the next formatting would copy
+        {"(select insert into)$(select", {}, "(\n    SELECT\n    INSERT INTO )$(\n    SELECT"},
+        // a "--" in a literal is no comment that would take in a "/" brought
+        // back behind it
+        {"'--'package as/", {}, "'--'PACKAGE AS /"},
+        // a CASE branch leaves no "/" alone on its line (the next formatting would
+        // end the statement there)
+        {"select case or/when", andLast, "SELECT CASE OR\n       / WHEN"},
+        // a keyword glued to an operator after a join keyword continues no join
+        {"select left +outer", {}, "SELECT\n  LEFT +\n OUTER"},
+        // the comment moved before a run of connectors keeps the keyword column's blanks
+        {"select a from t where and and /**/ x", leftKeywords,
+         "SELECT A\nFROM   T\nWHERE  /**/\nAND\nAND    X"},
     };
     for (const auto& c : cases) {
         const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
