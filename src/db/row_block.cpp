@@ -108,33 +108,52 @@ quint64 load64(const void* p) {
     return w;
 }
 
-// A hash of a text's bytes, eight at a time; the text is eight bytes or more,
-// so that its last word is read whole, overlapping the word before. Up to 32
-// bytes (most texts of a column) the words are read without a loop.
-[[gnu::always_inline]] inline quint32 textHash(const char* data, int len) {
+// A text of kShortestShared to kShortWords bytes is hashed and compared by
+// four words read without a loop or a branch: its first and last eight bytes,
+// and the eight after the first and before the last, which over 16 bytes or
+// less are the first and last again.
+constexpr int kShortWords = 32;
+struct Words {
+    quint64 a, b, c, d;
+    size_t o;  // where b begins, and c ends before the last word
+};
+[[gnu::always_inline]] inline Words wordsOf(const char* data, int len) {
     static_assert(kShortestShared >= 8);
-    constexpr quint64 k = 0x9E3779B97F4A7C15ull;
-    quint64 h = quint64(len);
-    auto add = [&](int at) { h = (h + load64(data + at)) * k; };
-    if (len <= 16) {
-        add(0);
-    } else if (len <= 32) {
-        add(0);
-        add(8);
-        add(len - 16);
-    } else {
-        for (int i = 0; i + 8 < len; i += 8)
-            add(i);
-    }
-    add(len - 8);
-    // A multiply carries a byte's difference only upwards: the shift brings the
-    // high bits down again before the last one, else texts differing in their
-    // last bytes ("C000012", "C000013") would share their table slot's bits and
-    // probe in one long run. The slot is taken from the high half, which every
-    // bit reaches.
+    const size_t o = len > 16 ? 8 : 0;
+    return {load64(data), load64(data + o), load64(data + size_t(len) - 8 - o), load64(data + len - 8), o};
+}
+
+// A multiply carries a byte's difference only upwards: the shift brings the
+// high bits down again before the last one, else texts differing in their
+// last bytes ("C000012", "C000013") would share their table slot's bits and
+// probe in one long run. The slot is taken from the high half, which every
+// bit reaches.
+[[gnu::always_inline]] inline quint32 finishHash(quint64 h) {
     h ^= h >> 32;
     h *= 0xc4ceb9fe1a85ec53ull;
     return quint32(h >> 32);
+}
+
+constexpr quint64 kHashStep = 0x9E3779B97F4A7C15ull;
+
+[[gnu::always_inline]] inline quint32 wordsHash(const Words& t, int len) {
+    quint64 h = (quint64(len) + t.a) * kHashStep;
+    h = (h + t.b) * kHashStep;
+    h = (h + t.c) * kHashStep;
+    h = (h + t.d) * kHashStep;
+    return finishHash(h);
+}
+
+// A hash of a text's bytes, eight at a time; the text is eight bytes or more,
+// so that its last word is read whole, overlapping the word before.
+[[gnu::always_inline]] inline quint32 textHash(const char* data, int len) {
+    if (len <= kShortWords)
+        return wordsHash(wordsOf(data, len), len);
+    quint64 h = quint64(len);
+    for (int i = 0; i + 8 < len; i += 8)
+        h = (h + load64(data + i)) * kHashStep;
+    h = (h + load64(data + len - 8)) * kHashStep;
+    return finishHash(h);
 }
 
 // Copies n <= 32 bytes without a call: two copies of a fixed width that
@@ -165,15 +184,13 @@ quint64 load64(const void* p) {
 }
 
 // Whether two texts of `len` bytes (eight or more) are the same: the texts of a
-// column are short, and a call of memcmp costs more than their comparison,
-// which up to 32 bytes takes the words the hash read, without a branch.
+// column are short, and a call of memcmp costs more than their comparison by
+// the words the hash read, without a branch.
 [[gnu::always_inline]] inline bool sameBytes(const u8* a, const char* b, int len) {
-    static_assert(kShortestShared >= 8);
-    auto diff = [&](int at) { return load64(a + at) ^ load64(b + at); };
-    if (len <= 16)
-        return (diff(0) | diff(len - 8)) == 0;
-    if (len <= 32)
-        return (diff(0) | diff(8) | diff(len - 16) | diff(len - 8)) == 0;
+    if (len <= kShortWords) {
+        const Words x = wordsOf(reinterpret_cast<const char*>(a), len), y = wordsOf(b, len);
+        return ((x.a ^ y.a) | (x.b ^ y.b) | (x.c ^ y.c) | (x.d ^ y.d)) == 0;
+    }
     return std::memcmp(a, b, size_t(len)) == 0;
 }
 
@@ -203,7 +220,8 @@ quint64 load64(const void* p) {
 }  // namespace
 
 void RowBlock::reserve(int rows, size_t bytes) {
-    m_rowStart.reserve(size_t(rows));
+    if (size_t(rows) > m_rowCapacity)
+        reserveRowStarts(size_t(rows));
     // Without a size from earlier rows, a first guess; growth takes care of the rest.
     if (bytes == 0)
         bytes = size_t(rows) * size_t(m_columns) * 6;
@@ -213,6 +231,17 @@ void RowBlock::reserve(int rows, size_t bytes) {
 
 void RowBlock::grow(size_t needed) {
     reallocate(std::max(needed, m_capacity + m_capacity / 2 + 64));
+}
+
+void RowBlock::reserveRowStarts(size_t rows) {
+    rows = std::max(rows, m_rows);
+    auto* starts =
+        static_cast<quint32*>(std::realloc(m_rowStarts.get(), std::max<size_t>(rows, 1) * sizeof(quint32)));
+    if (!starts)
+        throw std::bad_alloc();
+    (void)m_rowStarts.release();
+    m_rowStarts.reset(starts);
+    m_rowCapacity = rows;
 }
 
 void RowBlock::reallocate(size_t capacity) {
@@ -442,7 +471,7 @@ void RowBlock::borrowRepeatTables(RepeatTables& tables) {
     // Each table as a fresh one would start, with the room it grew to kept,
     // unless that is far more than the block's rows could take.
     const int rows = window();
-    const size_t most = std::max(kFirstSlots, std::bit_ceil(m_rowStart.capacity() * 2));
+    const size_t most = std::max(kFirstSlots, std::bit_ceil(m_rowCapacity * 2));
     for (size_t c = 0; c < m_seen.size(); ++c) {
         Seen& s = m_seen[c];
         s.off = c < 64 && (m_plain >> c & 1);
@@ -450,7 +479,7 @@ void RowBlock::borrowRepeatTables(RepeatTables& tables) {
         // the rest of its state set by its first text.
         if (s.table.empty())
             continue;
-        s.used = s.hits = 0;
+        s.used = s.misses = 0;
         s.countdown = s.window = rows;
         if (s.off || s.table.size() > most)
             s.table.clear();  // started again at its first size by the first text
@@ -479,7 +508,7 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
         if (!seen.off) {
             if (seen.table.empty()) [[unlikely]]
                 startSeen(seen);
-            return shareAt(w, seen, tag, data, len);
+            return shareAt<false>(w, m_data.get(), seen, tag, data, len);
         }
     }
     return putPlain(w, tag, data, len);
@@ -487,19 +516,22 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
 
 // The look-up of a repeat is the most frequent step of a fetch of repeating
 // texts: it is written in line, and only what a new text needs (remembering it,
-// growing the table, judging the window) is called.
-// The column's table is ready (see startSeen()).
-[[gnu::always_inline]] inline char* RowBlock::shareAt(char* w, Seen& seen, Tag tag, const char* data,
-                                                      int len) {
-    const u8* base = reinterpret_cast<const u8*>(m_data.get());
-    const quint32 here = quint32(w - m_data.get());
+// growing the table, judging the window) is called. `base` is the block's bytes.
+// The column's table is ready (see startSeen()). A text of kShortWords bytes or
+// less (kShort) is read once, into the words its hash and comparison take.
+template <bool kShort>
+[[gnu::always_inline]] inline char* RowBlock::shareAt(char* w, const char* base, Seen& seen, Tag tag,
+                                                      const char* data, int len) {
+    Words t{};
+    if constexpr (kShort)
+        t = wordsOf(data, len);
     // Never 0, the hash of a free slot, so that a slot of the same hash is taken;
     // the top bit is above any slot index.
-    const quint32 hash = textHash(data, len) | 0x80000000u;
+    const quint32 hash = (kShort ? wordsHash(t, len) : textHash(data, len)) | 0x80000000u;
     static_assert(kMaxSlots <= 0x80000000u);
-    const Seen::Slot* table = seen.table.data();
-    const size_t mask = seen.table.size() - 1;
-    size_t i = hash & mask;
+    const Seen::Slot* const table = seen.first;
+    const quint32 mask = seen.mask;
+    quint32 i = hash & mask;
     for (;; i = (i + 1) & mask) {
         const Seen::Slot slot = table[i];
         if (slot.hash != hash) {
@@ -509,9 +541,9 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
         }
         // The cell's tag and length, then its bytes: a length under 128 is one
         // byte, and the two are compared at once.
-        const u8* p = base + slot.at - 1;
+        const u8* p = reinterpret_cast<const u8*>(base) + slot.at - 1;
         const u8* text = p + 2;
-        if (len < 0x80) [[likely]] {
+        if (kShort || len < 0x80) [[likely]] {
             quint16 head;
             std::memcpy(&head, p, 2);
             if (qFromLittleEndian(head) != quint16(tag | len << 8))
@@ -524,9 +556,14 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
             if (n != quint64(len))
                 continue;
         }
-        if (!sameBytes(text, data, len))
+        if constexpr (kShort) {
+            const Words x = wordsOf(reinterpret_cast<const char*>(text), len);
+            if (((x.a ^ t.a) | (x.b ^ t.b) | (x.c ^ t.c) | (x.d ^ t.d)) != 0)
+                continue;
+        } else if (!sameBytes(text, data, len)) {
             continue;
-        const quint32 back = here - (slot.at - 1);
+        }
+        const quint32 back = quint32(w - base) - (slot.at - 1);
         // A fixed width writes faster than a varint and takes no more room.
         if (back < 0x100) {
             w[0] = char(kShared | kWide1);
@@ -547,28 +584,43 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
             *w++ = char(kShared);
             w = putVarint(w, back);
         }
-        ++seen.hits;
         if (--seen.countdown == 0) [[unlikely]]
             endWindow(seen);
         return w;
     }
-    rememberAt(seen, i, hash, here);
+    rememberAt(seen, i, hash, quint32(w - base));
+    if constexpr (kShort) {
+        w[0] = char(tag);
+        w[1] = char(u8(len));
+        copyShort(w + 2, data, size_t(len));
+        return w + 2 + len;
+    }
     return putPlain(w, tag, data, len);
 }
 
+void RowBlock::Seen::setTable(std::vector<Slot> made) {
+    table = std::move(made);
+    first = table.data();
+    mask = quint32(table.size() - 1);
+}
+
 void RowBlock::startSeen(Seen& seen) {
+    // In the room a lent table had, if any.
     seen.table.assign(kFirstSlots, Seen::Slot());
-    seen.used = seen.hits = 0;
+    seen.first = seen.table.data();
+    seen.mask = quint32(kFirstSlots - 1);
+    seen.used = seen.misses = 0;
     seen.countdown = seen.window = window();
 }
 
 int RowBlock::window() const {
-    return std::clamp(int(m_rowStart.capacity() / 8), kMinWindow, kMaxWindow);
+    return std::clamp(int(m_rowCapacity / 8), kMinWindow, kMaxWindow);
 }
 
 // A new text of the column: remembered in the free slot its look-up ended on.
 void RowBlock::rememberAt(Seen& seen, size_t slot, quint32 hash, quint32 offset) {
     seen.table[slot] = {hash, offset + 1};
+    ++seen.misses;
     if (size_t(++seen.used) > seen.table.size() * 3 / 4)
         growSeen(seen);
     if (--seen.countdown == 0)
@@ -577,10 +629,11 @@ void RowBlock::rememberAt(Seen& seen, size_t slot, quint32 hash, quint32 offset)
 
 // A column whose texts rarely repeat is not worth the look-ups: once a window
 // of them finds fewer than one repeat in eight, the rest of the block is
-// written plainly.
+// written plainly. Each look-up of the window found a repeat or a new text.
 void RowBlock::endWindow(Seen& seen) {
-    seen.off = seen.off || seen.hits * 8 < seen.window;
-    seen.hits = 0;
+    const int hits = seen.window - seen.misses;
+    seen.off = seen.off || hits * 8 < seen.window;
+    seen.misses = 0;
     seen.countdown = seen.window = window();
     if (seen.off)
         seen.table.clear();  // its room kept for a block it is lent to next
@@ -604,7 +657,7 @@ void RowBlock::growSeen(Seen& seen) {
             i = (i + 1) & mask;
         table[i] = slot;
     }
-    seen.table.swap(table);
+    seen.setTable(std::move(table));
 }
 
 [[gnu::always_inline]] inline char* RowBlock::putPlain(char* w, Tag tag, const char* data, int len) {
@@ -679,6 +732,7 @@ struct RowBlock::Step {
     // and an equal date costs a comparison instead of its packing.
     quint64 dateKey = kNoDateKey;
     quint64 dateFields = 0;
+    void* writer = nullptr;  // where writeRows() writes the column's cells, by kind
 };
 
 namespace {
@@ -698,13 +752,17 @@ namespace {
 }  // namespace
 
 // Writes up to `rows` rows by the plan; stops before a row that holds a cut value.
-[[gnu::always_inline]] inline int RowBlock::writeRows(Step* steps, int rows, size_t rowRoom) {
+// Out of line: its writers' addresses are kept in a table, which no copy of it could share.
+[[gnu::noinline]] int RowBlock::writeRows(Step* steps, int rows, size_t rowRoom) {
     // A text cell: shared with an earlier equal text of its column while the
     // column looks for repeats.
-    auto textCell = [this](char* at, Seen& seen, Tag tag, const char* data, int len)
+    auto textCell = [this](char* at, const char* base, Seen& seen, Tag tag, const char* data, int len)
         __attribute__((always_inline)) {
-        return len >= kShortestShared && !seen.off ? shareAt(at, seen, tag, data, len)
-                                                   : putPlain(at, tag, data, len);
+        if (seen.off || len < kShortestShared)
+            return putPlain(at, tag, data, len);
+        if (len <= kShortWords) [[likely]]
+            return shareAt<true>(at, base, seen, tag, data, len);
+        return shareAt<false>(at, base, seen, tag, data, len);
     };
     auto fieldsAt = [](const char* p) -> const DateFields& {
         return *reinterpret_cast<const DateFields*>(p);
@@ -732,94 +790,149 @@ namespace {
         }
         return putPacked(at, st.dateFields, nanos, hasTz, tz);
     };
+    // Each cell's writer goes on to the next column's by the address its step
+    // holds: one indirect jump a cell, told apart by column, with no loop or
+    // range check around it. A kind with Checked added starts at its indicator.
+    static void* const writers[] = {&&text,     &&looking, &&number,      &&doubles,    &&date, &&dateNanos,
+                                    &&dateZone, &&fields,  &&fieldsNanos, &&fieldsZone, &&end};
+    static void* const checkedWriters[] = {
+        &&textChecked,      &&lookingChecked,  &&numberChecked, &&doublesChecked,     &&dateChecked,
+        &&dateNanosChecked, &&dateZoneChecked, &&fieldsChecked, &&fieldsNanosChecked, &&fieldsZoneChecked};
+    static_assert(std::size(writers) == Step::End + 1 && std::size(checkedWriters) == Step::End);
+    for (Step* st = steps;; ++st) {
+        const int kind = st->kind & ~Step::Checked;
+        st->writer = st->kind & Step::Checked ? checkedWriters[kind] : writers[kind];
+        if (st->kind == Step::End)
+            break;
+    }
     // In locals: the cells' bytes are written through a char pointer, which
     // could alias the members, so the compiler would read those again after each.
-    char* w = m_data.get() + m_size;
+    char* base = m_data.get();
+    char* w = base + m_size;
+    char* last = base + m_capacity;  // the end of the room
+    quint32* starts = m_rowStarts.get() + m_rows;
     int r = 0;
-    for (; r < rows; ++r) {
-        if (m_capacity - m_size < rowRoom) {
-            grow(m_size + rowRoom);
-            w = m_data.get() + m_size;
-        }
-        char* const row = w;
-        for (Step* st = steps;; ++st) {
-            const char* const p = st->data + size_t(r) * st->stride;
-            const auto* u = reinterpret_cast<const u8*>(p);
-            // A cell of a column with NULLs or cut values in the run begins with
-            // its indicator: NULL, a cut value (the row is left out), or a value.
-            // clang-format off
-#define QZO_CELL_INDICATOR(kind)                                                                                 \
-    case Step::kind | Step::Checked:                                                                             \
-        if (const qint16 ind = st->ind[r]; ind != 0) [[unlikely]] {                                              \
-            if (ind != -1)                                                                                       \
-                goto cut;                                                                                        \
-            *w++ = char(kNull);                                                                                  \
-            continue;                                                                                            \
-        }                                                                                                        \
-        [[fallthrough]];                                                                                         \
-    case Step::kind
-            switch (int(st->kind)) {  // (with the Checked bit, no enumerator)
-            case Step::End: goto whole;
-            QZO_CELL_INDICATOR(Text) : {
-                // A short text is copied in one fixed width that its buffer's row
-                // and the cell's room both hold (a length under 128 is one byte).
-                const int len = st->len[r];
-                if (len <= 16 && st->stride >= 16) {
-                    w[0] = char(st->tag);
-                    w[1] = char(u8(len));
-                    std::memcpy(w + 2, p, 16);
-                    w += 2 + len;
-                } else if (len <= 4 && st->stride >= 4) {
-                    w[0] = char(st->tag);
-                    w[1] = char(u8(len));
-                    std::memcpy(w + 2, p, 4);
-                    w += 2 + len;
-                } else {
-                    w = putPlain(w, st->tag, p, len);
-                }
-                break;
-            }
-            QZO_CELL_INDICATOR(Looking) : w = textCell(w, *st->seen, st->tag, p, st->len[r]); break;
-            QZO_CELL_INDICATOR(Number) :
-                // A define buffer holds 22 bytes a NUMBER: one copy of a fixed
-                // 16 reads no further than its own.
-                if (const int len = u[0]; len >= 1 && len <= 15) {
-                    w[0] = char(kNumberOra);
-                    w[1] = char(u8(len));
-                    std::memcpy(w + 2, u + 1, 16);
-                    w += 2 + len;
-                } else {
-                    w = putNumber(w, u + 1, len);
-                }
-                break;
-            QZO_CELL_INDICATOR(Double) :
-                *w = char(kFloat);
-                std::memcpy(w + 1, p, 8);
-                w += 9;
-                break;
-            QZO_CELL_INDICATOR(Date) : w = dateCell(w, *st, p, 0, false, 0); break;
-            QZO_CELL_INDICATOR(DateNanos) : w = dateCell(w, *st, p, st->nanos[r], false, 0); break;
-            QZO_CELL_INDICATOR(DateZone) :
-                w = dateCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
-                break;
-            QZO_CELL_INDICATOR(Fields) : w = fieldsCell(w, *st, p, 0, false, 0); break;
-            QZO_CELL_INDICATOR(FieldsNanos) : w = fieldsCell(w, *st, p, st->nanos[r], false, 0); break;
-            QZO_CELL_INDICATOR(FieldsZone) :
-                w = fieldsCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
-                break;
-            default: __builtin_unreachable();  // a kind is one of the above: no range check
-            }
-#undef QZO_CELL_INDICATOR
-            // clang-format on
-        }
-    whole:
-        m_rowStart.push_back(quint32(row - m_data.get()));
-        m_size = size_t(w - m_data.get());
-        continue;
-    cut:
-        forgetFrom(quint32(row - m_data.get()));
-        break;
+    // Declared before the first jump, which no declaration may follow.
+    char* row;
+    Step* st;
+    const char* p;
+    // The next column's cell, which begins at its indicator when it has to.
+#define QZO_NEXT_CELL                                                                                        \
+    do {                                                                                                     \
+        ++st;                                                                                                \
+        p = st->data + size_t(r) * st->stride;                                                               \
+        goto * st->writer;                                                                                   \
+    } while (false)
+    // A cell of a column with NULLs or cut values in the run begins with its
+    // indicator: NULL, a cut value (the row is left out), or a value.
+#define QZO_INDICATOR                                                                                        \
+    if (const qint16 ind = st->ind[r]; ind != 0) {                                                           \
+        if (ind != -1)                                                                                       \
+            goto cut;                                                                                        \
+        *w++ = char(kNull);                                                                                  \
+        QZO_NEXT_CELL;                                                                                       \
     }
+    for (; r < rows; ++r) {
+        if (size_t(last - w) < rowRoom) [[unlikely]] {
+            m_size = size_t(w - base);
+            grow(m_size + rowRoom);
+            base = m_data.get();
+            w = base + m_size;
+            last = base + m_capacity;
+        }
+        row = w;
+        st = steps;
+        p = st->data + size_t(r) * st->stride;
+        goto * st->writer;
+    textChecked:
+        QZO_INDICATOR
+    text : {
+        // A short text is copied in one fixed width that its buffer's row and
+        // the cell's room both hold (a length under 128 is one byte).
+        const int len = st->len[r];
+        if (len <= 16 && st->stride >= 16) {
+            w[0] = char(st->tag);
+            w[1] = char(u8(len));
+            std::memcpy(w + 2, p, 16);
+            w += 2 + len;
+        } else if (len <= 4 && st->stride >= 4) {
+            w[0] = char(st->tag);
+            w[1] = char(u8(len));
+            std::memcpy(w + 2, p, 4);
+            w += 2 + len;
+        } else {
+            w = putPlain(w, st->tag, p, len);
+        }
+        QZO_NEXT_CELL;
+    }
+    lookingChecked:
+        QZO_INDICATOR
+    looking:
+        w = textCell(w, base, *st->seen, st->tag, p, st->len[r]);
+        QZO_NEXT_CELL;
+    numberChecked:
+        QZO_INDICATOR
+    number:
+        // A define buffer holds 22 bytes a NUMBER: one copy of a fixed 16 reads
+        // no further than its own.
+        if (const int len = u8(p[0]); len >= 1 && len <= 15) {
+            w[0] = char(kNumberOra);
+            w[1] = char(u8(len));
+            std::memcpy(w + 2, p + 1, 16);
+            w += 2 + len;
+        } else {
+            w = putNumber(w, reinterpret_cast<const u8*>(p) + 1, len);
+        }
+        QZO_NEXT_CELL;
+    doublesChecked:
+        QZO_INDICATOR
+    doubles:
+        *w = char(kFloat);
+        std::memcpy(w + 1, p, 8);
+        w += 9;
+        QZO_NEXT_CELL;
+    dateChecked:
+        QZO_INDICATOR
+    date:
+        w = dateCell(w, *st, p, 0, false, 0);
+        QZO_NEXT_CELL;
+    dateNanosChecked:
+        QZO_INDICATOR
+    dateNanos:
+        w = dateCell(w, *st, p, st->nanos[r], false, 0);
+        QZO_NEXT_CELL;
+    dateZoneChecked:
+        QZO_INDICATOR
+    dateZone:
+        w = dateCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
+        QZO_NEXT_CELL;
+    fieldsChecked:
+        QZO_INDICATOR
+    fields:
+        w = fieldsCell(w, *st, p, 0, false, 0);
+        QZO_NEXT_CELL;
+    fieldsNanosChecked:
+        QZO_INDICATOR
+    fieldsNanos:
+        w = fieldsCell(w, *st, p, st->nanos[r], false, 0);
+        QZO_NEXT_CELL;
+    fieldsZoneChecked:
+        QZO_INDICATOR
+    fieldsZone:
+        w = fieldsCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
+        QZO_NEXT_CELL;
+    end:
+        *starts++ = quint32(row - base);
+    }
+#undef QZO_INDICATOR
+#undef QZO_NEXT_CELL
+    m_size = size_t(w - base);
+    m_rows = size_t(starts - m_rowStarts.get());
+    return r;
+cut:
+    m_size = size_t(row - base);
+    m_rows = size_t(starts - m_rowStarts.get());
+    forgetFrom(quint32(m_size));
     return r;
 }
 
@@ -898,8 +1011,8 @@ int RowBlock::appendRows(const Source* sources, int rows) {
     // Runs of up to kRunRows rows, each from the sources' rows moved on by the
     // runs before.
     steps[m_columns] = Step();
-    if (m_rowStart.capacity() < m_rowStart.size() + size_t(rows))
-        m_rowStart.reserve(m_rowStart.size() + size_t(rows));
+    if (m_rowCapacity < m_rows + size_t(rows))
+        reserveRowStarts(m_rows + size_t(rows));
     int done = 0;
     while (done < rows) {
         const int n = std::min(rows - done, kRunRows);
@@ -979,8 +1092,9 @@ void RowBlock::rewrite(int col, const Value& v) {
     const int written = std::max(m_next, col + 1);
     // The row's texts are not shared with others: earlier rows never refer to a
     // later one, and the remembered texts of this row go with it.
-    forgetFrom(m_rowStart.back());
-    m_size = m_rowStart.back();
+    const quint32 start = m_rowStarts.get()[m_rows - 1];
+    forgetFrom(start);
+    m_size = start;
     m_next = 0;
     for (int c = 0; c < written; ++c)
         set(c, values[size_t(c)]);
@@ -1007,7 +1121,8 @@ void RowBlock::finish() {
     // Shrinking gives the room back in place: no copy.
     if (m_capacity > m_size)
         reallocate(m_size);
-    m_rowStart.shrink_to_fit();
+    if (m_rowCapacity > m_rows)
+        reserveRowStarts(m_rows);
     m_lobs.shrink_to_fit();
     // Only writing needs the remembered texts.
     m_seen.clear();
@@ -1021,8 +1136,9 @@ const std::uint8_t* RowBlock::find(int row, int col) const {
     if (row != m_walkedRow) {
         // One walk over the row notes where each of its cells begins; a cell past
         // the row's end is NULL.
-        const u8* p = base + m_rowStart[size_t(row)];
-        const u8* end = base + (size_t(row) + 1 < m_rowStart.size() ? m_rowStart[size_t(row) + 1] : m_size);
+        const quint32* starts = m_rowStarts.get();
+        const u8* p = base + starts[size_t(row)];
+        const u8* end = base + (size_t(row) + 1 < m_rows ? starts[size_t(row) + 1] : m_size);
         m_walked.resize(size_t(m_columns));
         for (int c = 0; c < m_columns; ++c) {
             if (p >= end) {
@@ -1205,7 +1321,7 @@ RowBlock::CellText RowBlock::utf8Text(int row, int col, char* buffer, QByteArray
 }
 
 size_t RowBlock::memoryUsage() const {
-    size_t n = sizeof(*this) + m_capacity + m_rowStart.capacity() * sizeof(quint32) +
+    size_t n = sizeof(*this) + m_capacity + m_rowCapacity * sizeof(quint32) +
                m_lobs.capacity() * sizeof(LobPtr) + m_seen.capacity() * sizeof(Seen) +
                m_walked.capacity() * sizeof(quint32);
     for (const Seen& s : m_seen)

@@ -14,6 +14,7 @@
 #include <QByteArrayView>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -27,7 +28,7 @@ public:
     explicit RowBlock(int columns = 0) : m_columns(columns) {}
 
     int columnCount() const { return m_columns; }
-    int rowCount() const { return int(m_rowStart.size()); }
+    int rowCount() const { return int(m_rows); }
     void reserveRows(int rows) { reserve(rows, 0); }
     // Room for `rows` rows in `bytes` bytes (0: a guess from the column count).
     void reserve(int rows, size_t bytes);
@@ -37,7 +38,9 @@ public:
     // Writing: appendRow() adds a row of NULLs; the setters fill the last row,
     // fastest in column order.
     void appendRow() {
-        m_rowStart.push_back(quint32(m_size));
+        if (m_rows == m_rowCapacity)
+            reserveRowStarts(std::max<size_t>(m_rows * 2, 8));
+        m_rowStarts.get()[m_rows++] = quint32(m_size);
         m_next = 0;
     }
     void setNull(int col);
@@ -179,6 +182,8 @@ private:
         return m_data.get() + m_size;
     }
     void grow(size_t needed);
+    // Room for the starts of `rows` rows (no fewer than the block holds).
+    void reserveRowStarts(size_t rows);
     void reallocate(size_t capacity);
     void setEnd(const char* w) { m_size = size_t(w - m_data.get()); }
     void rewrite(int col, const Value& v);
@@ -206,7 +211,8 @@ private:
     void forgetFrom(quint32 offset);
     // Writes at w a reference to an earlier equal text of the column, else the
     // text itself, which it remembers; gives the cell's end.
-    char* shareAt(char* w, Seen& seen, Tag tag, const char* data, int len);
+    template <bool kShort>
+    char* shareAt(char* w, const char* base, Seen& seen, Tag tag, const char* data, int len);
     void startSeen(Seen& seen);
     void rememberAt(Seen& seen, size_t slot, quint32 hash, quint32 offset);
     void endWindow(Seen& seen);
@@ -226,12 +232,16 @@ private:
     // The rows' bytes (not a std::string: growing it would clear each byte first),
     // from malloc, so that the end of growth gives back the unused room in place.
     struct Free {
-        void operator()(char* p) const { std::free(p); }
+        void operator()(void* p) const { std::free(p); }
     };
     std::unique_ptr<char, Free> m_data;
     size_t m_size = 0;
     size_t m_capacity = 0;
-    std::vector<quint32> m_rowStart;
+    // Where each row begins, from malloc like the rows: appendRows() writes them
+    // through a pointer, without a vector's check of its room a row.
+    std::unique_ptr<quint32, Free> m_rowStarts;
+    size_t m_rows = 0;
+    size_t m_rowCapacity = 0;
     std::vector<LobPtr> m_lobs;
     // Per column, the offsets of texts seen in this block, by a hash of their
     // bytes: a repeated text becomes a reference to the first.
@@ -241,11 +251,15 @@ private:
             quint32 at = 0;  // the offset of a text cell's tag, plus one; 0 when free
         };
         std::vector<Slot> table;  // empty until the first text, and once off
+        // The table's first slot and its size less one, as the look-up reads them.
+        Slot* first = nullptr;
+        quint32 mask = 0;
         int used = 0;
         int window = 0;     // look-ups judged at once
         int countdown = 0;  // look-ups left in the current window
-        int hits = 0;       // repeats found in it
-        bool off = false;   // the texts rarely repeat: no more look-ups
+        int misses = 0;     // new texts found in it
+        void setTable(std::vector<Slot> table);
+        bool off = false;  // the texts rarely repeat: no more look-ups
     };
     std::vector<Seen> m_seen;
     quint64 m_plain = 0;  // columns written plainly from the first row

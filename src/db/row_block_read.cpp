@@ -19,8 +19,9 @@ using stored::readVarint;
 
 void RowBlock::utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* buffer) const {
     const u8* const base = reinterpret_cast<const u8*>(m_data.get());
-    const u8* p = base + m_rowStart[size_t(row)];
-    const u8* const end = base + (size_t(row) + 1 < m_rowStart.size() ? m_rowStart[size_t(row) + 1] : m_size);
+    const quint32* starts = m_rowStarts.get();
+    const u8* p = base + starts[size_t(row)];
+    const u8* const end = base + (size_t(row) + 1 < m_rows ? starts[size_t(row) + 1] : m_size);
     // The count in a local: the stores into kinds and texts could otherwise be
     // stores into the block, and it would be read again for every cell.
     const int columns = m_columns;

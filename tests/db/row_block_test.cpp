@@ -207,6 +207,52 @@ TEST(RowBlockTest, TextsThatDifferInAnyOneByteAreKeptApartAndTheirRepeatsShared)
     }
 }
 
+// The same texts as whole rows from a define buffer, whose look-up reads a
+// text of up to 32 bytes as four words: a byte that no word covers, or a slot
+// whose text matches in its first words only, would take one text for another.
+// Each block is the same bytes as the texts written cell by cell.
+TEST(RowBlockTest, WholeRowTextsThatDifferInAnyOneByteAreKeptApartAndTheirRepeatsShared) {
+    constexpr size_t kStride = 48;
+    for (int len = 8; len <= 40; ++len) {
+        SCOPED_TRACE(len);
+        const QByteArray base(len, 'a');
+        auto variant = [&](int at) {
+            QByteArray t = base;
+            t[at] = 'b';
+            return t;
+        };
+        // A row of the base text first, then each variant twice with the base between.
+        std::vector<QByteArray> texts = {base};
+        for (int at = 0; at < len; ++at)
+            texts.insert(texts.end(), {variant(at), base, variant(at)});
+        const size_t n = texts.size();
+        std::vector<char> buffer(n * kStride);
+        std::vector<quint16> lengths(n);
+        std::vector<qint16> ind(n, 0);
+        for (size_t r = 0; r < n; ++r) {
+            std::memcpy(&buffer[r * kStride], texts[r].constData(), size_t(len));
+            lengths[r] = quint16(len);
+        }
+        const RowBlock::Source source{RowBlock::Source::Text, buffer.data(), kStride, ind.data(),
+                                      lengths.data()};
+        RowBlock rows(1), cells(1);
+        rows.reserveRows(int(n));
+        cells.reserveRows(int(n));
+        ASSERT_EQ(rows.appendRows(&source, int(n)), int(n));
+        for (const QByteArray& t : texts) {
+            cells.appendRow();
+            cells.setStringUtf8(0, t.constData(), int(t.size()));
+        }
+        rows.finish();
+        cells.finish();
+        for (size_t r = 0; r < n; ++r)
+            ASSERT_EQ(rows.value(int(r), 0), Value(QString::fromLatin1(texts[r]))) << r;
+        EXPECT_EQ(rows.byteSize(), cells.byteSize());
+        // Each text kept once; every repeat a reference of a few bytes.
+        EXPECT_LE(rows.byteSize(), size_t(len + 1) * size_t(len + 2) + size_t(2 * len) * 4);
+    }
+}
+
 TEST(RowBlockTest, CellsWrittenOutOfOrderOrTwiceAndColumnsLeftOut) {
     RowBlock block(4);
     block.appendRow();

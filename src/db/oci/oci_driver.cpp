@@ -792,10 +792,17 @@ void OciStatement::readStamps(Stamps& t, ub4 rows) {
     void* const* const descriptors = m_reads[size_t(t.column)].descriptors;
     RowBlock::DateFields* const fields = t.fields.data();
     ub4* const nanos = t.nanos.data();
-    qint16* const zone = t.withZone ? t.zone.data() : nullptr;
+    // A loop for each, so that a column without zones tests for none per row.
+    if (t.withZone) {
+        qint16* const zone = t.zone.data();
+        for (ub4 r = 0; r < rows; ++r)
+            if (ind[r] == 0)
+                readTimestampFields(calls, descriptors[r], fields[r], &nanos[r], &zone[r]);
+        return;
+    }
     for (ub4 r = 0; r < rows; ++r)
         if (ind[r] == 0)
-            readTimestampFields(calls, descriptors[r], fields[r], &nanos[r], zone ? &zone[r] : nullptr);
+            readTimestampFields(calls, descriptors[r], fields[r], &nanos[r], nullptr);
 }
 
 OciStatement::TimestampParts OciStatement::readTimestampParts(void* d, bool withZone) {
