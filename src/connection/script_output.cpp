@@ -164,11 +164,15 @@ void TScriptOutput::Finish() {
     options.syncFolder = false;  // once per folder below, not once per file
     // Each writer fills its own slot, in run order.
     std::vector<qzo::platform::AtomicWriteResult> results(size_t(m_order.size()));
+    // The writers read the lists only through const references: a non-const
+    // access could detach a list shared with a copy, on several threads at once.
+    const QStringList& order = m_order;
+    const QMap<QString, QByteArray>& files = m_files;
     for (size_t i = 0; i < results.size(); ++i)
-        pool.start([this, &options, &results, i] {
-            const QString& path = m_order[qsizetype(i)];
+        pool.start([&order, &files, &options, &results, i] {
+            const QString& path = order.at(qsizetype(i));
             try {
-                results[i] = qzo::platform::writeFileAtomically(path, m_files.value(path), options);
+                results[i] = qzo::platform::writeFileAtomically(path, files.value(path), options);
             } catch (const std::exception& e) {
                 // A writer's failure is the file's failure, never the pool's end.
                 results[i].error = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(e.what()));

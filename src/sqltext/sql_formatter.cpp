@@ -87,6 +87,13 @@ bool IsBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
+// Where the blanks that end text[0, e) begin.
+template <class Text> Q_ALWAYS_INLINE qsizetype BlanksBefore(const Text& text, qsizetype e) {
+    while (e > 0 && text[e - 1] == u' ')
+        --e;
+    return e;
+}
+
 QString AsciiCase(QStringView w, int mode) {
     QString r = w.toString();
     if (mode == 0) {
@@ -392,12 +399,7 @@ private:
         if (count > 0)
             out.append(QStringView(blanks).left(count));
     }
-    Q_ALWAYS_INLINE void TrimTrailingBlanks() {
-        qsizetype e = out.size();
-        while (e > 0 && out[e - 1] == u' ')
-            --e;
-        out.truncate(e);
-    }
+    Q_ALWAYS_INLINE void TrimTrailingBlanks() { out.truncate(BlanksBefore(out, out.size())); }
     void LineBreak() {
         commentOpen = false;
         slashBreakDue = false;
@@ -405,9 +407,7 @@ private:
         // A "/" left alone on its line would end the unit at the next formatting:
         // what follows it in the input stays on its line.
         if (OutEndsWith(u'/')) {
-            qsizetype b = out.size() - 1;
-            while (b > 0 && out[b - 1] == u' ')
-                --b;
+            const qsizetype b = BlanksBefore(out, out.size() - 1);
             if (b == 0 || out[b - 1] == u'\n') {
                 out.append(u' ');
                 lineStart = false;
@@ -426,9 +426,7 @@ private:
     bool KeepSlashOffItsOwnLine(qsizetype i) {
         if (commentOpen || !RestOfLineEmpty(i + 1))
             return false;
-        qsizetype b = out.size();
-        while (b > 0 && out[b - 1] == u' ')
-            --b;
+        const qsizetype b = BlanksBefore(out, out.size());
         if (b == 0 || out[b - 1] != u'\n')
             return false;
         qsizetype e = b - 1;
@@ -486,19 +484,12 @@ private:
     // The pending text ends in a "/" that nothing but blanks stands before on
     // its line (in the pending text or the output before it).
     bool PendingEndsInLoneSlash() const {
-        qsizetype e = pending.size();
-        while (e > 0 && pending[e - 1] == u' ')
-            --e;
+        const qsizetype e = BlanksBefore(pending, pending.size());
         if (e == 0 || pending[e - 1] != u'/')
             return false;
-        qsizetype b = e - 1;
-        while (b > 0 && pending[b - 1] == u' ')
-            --b;
-        if (b > 0)
+        if (const qsizetype b = BlanksBefore(pending, e - 1); b > 0)
             return pending[b - 1] == u'\n';
-        b = out.size();
-        while (b > 0 && out[b - 1] == u' ')
-            --b;
+        const qsizetype b = BlanksBefore(out, out.size());
         return b == 0 || out[b - 1] == u'\n';
     }
     // Whether a line of the output may end in a line comment: one outside
