@@ -192,7 +192,8 @@ private:
 // once more at its next write: made resident before it, the blocks would take
 // all their faults again on the interface thread. When the connection will
 // start a bus (`afterBusStart`), the thread makes them resident only once
-// AfterBusStart() has been called, after the fork.
+// AfterBusStart() has been called, after the fork. (The guess decides only when
+// the pages are made resident, never what the program does.)
 class TStartHeap {
 public:
     explicit TStartHeap(bool afterBusStart) : m_waitForBus(afterBusStart) {
