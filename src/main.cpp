@@ -144,13 +144,22 @@ private:
 // builds the main window; the bridge then takes the connection ready. Qt's
 // bus connections may be made from any thread and are shared by all of them.
 // Other platforms have no such bridge and start no thread. The thread ends
-// before the application object goes.
+// before the application object goes. (Without a bus the bridge still asks for
+// one, as a bare Qt window's does, and the bus library then tries to start one:
+// not connecting here would only move that wait to the interface thread.)
 class TSessionBusStart {
 public:
-    TSessionBusStart() {
+    // `connected` runs once the connection has been tried (on the thread), or at
+    // once when there is no thread.
+    explicit TSessionBusStart(std::function<void()> connected) {
         const QString platform = QGuiApplication::platformName();
         if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
-            m_thread = std::thread([] { QDBusConnection::sessionBus(); });
+            m_thread = std::thread([connected = std::move(connected)] {
+                QDBusConnection::sessionBus();
+                connected();
+            });
+        else
+            connected();
     }
     ~TSessionBusStart() {
         if (m_thread.joinable())
@@ -177,12 +186,17 @@ private:
 // resident and frees the blocks: the allocator then serves what the start asks
 // for from pages that are there already, and the interface thread does not take
 // those faults. The interface thread never touches the blocks and waits for the
-// thread only when the program ends. (Under X11 without a session bus the bus
-// library forks to look for its launcher, and every page written before that
-// faults once more at its next write, these too: the fork's cost, not theirs.)
+// thread only when the program ends.
+// Under X11 without a session bus the bus library forks to start one as the
+// session bus is first connected, and every page written before the fork faults
+// once more at its next write: made resident before it, the blocks would take
+// all their faults again on the interface thread. When the connection will
+// start a bus (`afterBusStart`), the thread makes them resident only once
+// AfterBusStart() has been called, after the fork. (The guess decides only when
+// the pages are made resident, never what the program does.)
 class TStartHeap {
 public:
-    TStartHeap() {
+    explicit TStartHeap(bool afterBusStart) : m_waitForBus(afterBusStart) {
         // One block more than is given back: the one the allocator placed
         // highest stays taken until the end, between the others and the heap's
         // end (a small block might have been placed anywhere, below them too).
@@ -194,7 +208,11 @@ public:
         std::iter_swap(highest, taken.end() - 1);
         m_fence = taken.back();
         std::copy(taken.begin(), taken.end() - 1, m_blocks.begin());
-        m_thread = std::thread([blocks = m_blocks] {
+        m_thread = std::thread([this, blocks = m_blocks] {
+            if (m_waitForBus) {
+                std::unique_lock lock(m_mutex);
+                m_busStarted.wait(lock, [this] { return m_afterBus; });
+            }
             const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
             for (void* block : blocks) {
                 if (!block)
@@ -211,12 +229,21 @@ public:
         });
     }
     ~TStartHeap() {
+        AfterBusStart();
         if (m_thread.joinable())
             m_thread.join();
         std::free(m_fence);
     }
     TStartHeap(const TStartHeap&) = delete;
     TStartHeap& operator=(const TStartHeap&) = delete;
+    // The session bus has been tried: the blocks may be made resident. From any thread.
+    void AfterBusStart() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_afterBus = true;
+        }
+        m_busStarted.notify_all();
+    }
 
 private:
     // Below the size from which the allocator maps a block of its own.
@@ -224,18 +251,23 @@ private:
     static constexpr size_t kBlocks = 32;
     std::array<void*, kBlocks> m_blocks{};
     void* m_fence = nullptr;
-    std::thread m_thread;
+    const bool m_waitForBus;
+    std::mutex m_mutex;
+    std::condition_variable m_busStarted;
+    bool m_afterBus = false;
+    std::thread m_thread;  // last: it uses the members above
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     HideCommandLinePassword(argc, argv);
-    TStartHeap heap;
+    TStartHeap heap(SessionBusStartsOnConnect(std::getenv("DBUS_SESSION_BUS_ADDRESS"),
+                                              std::getenv("XDG_RUNTIME_DIR"), std::getenv("DISPLAY")));
     TFontStart fonts;
     qzo::platform::Application app(argc, argv);
     const auto fontsEnd = qScopeGuard([&fonts] { fonts.Finish(); });
-    const TSessionBusStart sessionBus;
+    const TSessionBusStart sessionBus([&heap] { heap.AfterBusStart(); });
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationVersion(QStringLiteral(QZO_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));

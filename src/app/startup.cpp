@@ -18,6 +18,12 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
 #ifndef QZO_AI_SERVICE_URL
 #define QZO_AI_SERVICE_URL "https://ai.zentrove.example/api/"
 #endif
@@ -69,6 +75,18 @@ TStartFolders ResolveStartFolders(const QString& programDir, const QString& docu
     folders.docDir = documentsDir.isEmpty() ? folders.appDir : withSeparator(documentsDir);
     folders.dataDir = dataDir.isEmpty() ? folders.appDir : withSeparator(dataDir);
     return folders;
+}
+
+bool SessionBusStartsOnConnect(const char* busAddress, const char* runtimeDir, const char* display) {
+    if (busAddress)
+        return std::strstr(busAddress, "autolaunch:") != nullptr;
+    if (runtimeDir && *runtimeDir) {
+        const std::string socket = std::string(runtimeDir) + "/bus";
+        struct stat st {};
+        if (lstat(socket.c_str(), &st) == 0 && st.st_uid == getuid() && S_ISSOCK(st.st_mode))
+            return false;
+    }
+    return display && *display;
 }
 
 void UtilityStartUp() {

@@ -51,6 +51,16 @@ struct TStartFolders {
 TStartFolders ResolveStartFolders(const QString& programDir, const QString& documentsDir,
                                   const QString& dataDir);
 
+// Whether a connection to the session bus would first start a bus of its own:
+// the bus library's rule for where the session bus is. An address in
+// DBUS_SESSION_BUS_ADDRESS is taken as it stands (it starts a bus only when it
+// asks for one, "autolaunch:"); without one, the socket "bus" in
+// XDG_RUNTIME_DIR when it is a socket of this user; without that, a bus is
+// started for the X display, when there is one, by a process of its own (the
+// bus library forks for it). The arguments are those variables' values, null
+// when unset.
+bool SessionBusStartsOnConnect(const char* busAddress, const char* runtimeDir, const char* display);
+
 // The AI web service's operator values. They belong to the build's configuration
 // (QZO_AI_SERVICE_URL and QZO_AI_HASH_CONSTANT at compile time); the defaults here
 // are placeholders until the operator supplies them.

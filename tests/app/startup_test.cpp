@@ -16,6 +16,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 using qzo::platform::Registry;
 using qzo::platform::RegRoot;
 
@@ -32,6 +38,51 @@ TEST(StartFolders, MissingFoldersFallBackToTheProgramFolder) {
     EXPECT_EQ(g.appDir, QStringLiteral("/opt/qzo/"));
     EXPECT_EQ(g.docDir, QStringLiteral("/home/u/Documents/"));
     EXPECT_EQ(g.dataDir, QStringLiteral("/d/QZO24/"));
+}
+
+// A bus is started on connecting only where the bus library would find none:
+// no address, no socket of this user in the runtime folder, and an X display.
+TEST(SessionBus, StartsOnConnectOnlyWhereNoBusIsFound) {
+    QTemporaryDir withSocket, withFile, empty;
+    ASSERT_TRUE(withSocket.isValid() && withFile.isValid() && empty.isValid());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray socketPath = withSocket.filePath(QStringLiteral("bus")).toLocal8Bit();
+    ASSERT_LT(size_t(socketPath.size()), sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    QFile file(withFile.filePath(QStringLiteral("bus")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray socketDir = withSocket.path().toLocal8Bit(), fileDir = withFile.path().toLocal8Bit(),
+                     emptyDir = empty.path().toLocal8Bit();
+
+    struct Case {
+        const char* address;
+        const char* runtimeDir;
+        const char* display;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"unix:path=/run/user/1000/bus", nullptr, ":0", false},
+        {"", nullptr, ":0", false},  // a set address is used as it is, even an empty one
+        {"autolaunch:", nullptr, ":0", true},
+        {"unix:path=/nowhere;autolaunch:", emptyDir.constData(), ":0", true},
+        {nullptr, socketDir.constData(), ":0", false},
+        {nullptr, fileDir.constData(), ":0", true},  // not a socket
+        {nullptr, emptyDir.constData(), ":0", true},
+        {nullptr, nullptr, ":0", true},
+        {nullptr, "", ":0", true},
+        {nullptr, emptyDir.constData(), nullptr, false},  // no display to start a bus for
+        {nullptr, nullptr, "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SessionBusStartsOnConnect(c.address, c.runtimeDir, c.display), c.starts)
+            << (c.address ? c.address : "(unset)") << " | " << (c.runtimeDir ? c.runtimeDir : "(unset)")
+            << " | " << (c.display ? c.display : "(unset)");
+    close(fd);
 }
 
 TEST(StartUp, DataFolderEndsWithASeparatorAndExists) {
