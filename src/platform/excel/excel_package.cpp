@@ -725,21 +725,25 @@ QString rectRef(const Rect& rc) {
 
 }  // namespace
 
-int SharedStringsOut::add(const QString& text, int richEntry, const WorkbookData& book) {
+int SharedStringsOut::add(const QString& text, int richEntry, const WorkbookData& book, bool* found) {
     ++uses;
+    bool there = false;
+    if (!found)
+        found = &there;
     if (richEntry >= 0) {
         const auto it = rich.constFind(richEntry);
-        if (it != rich.constEnd())
+        *found = it != rich.constEnd();
+        if (*found)
             return *it;
         items.push_back(book.richText[size_t(richEntry)]);
         isRich.push_back(true);
         rich.insert(richEntry, int(items.size()) - 1);
         return int(items.size()) - 1;
     }
-    return findOrAddPlain(text);
+    return findOrAddPlain(text, found);
 }
 
-int SharedStringsOut::findOrAddPlain(const QString& text) {
+int SharedStringsOut::findOrAddPlain(const QString& text, bool* found) {
     if ((m_used + 1) * 2 > m_slots.size()) {
         // At most half full: a new text's probe ends at a free slot in about two steps.
         std::vector<quint64> grown(std::max<size_t>(1024, m_slots.size() * 2), 0);
@@ -763,12 +767,47 @@ int SharedStringsOut::findOrAddPlain(const QString& text) {
             isRich.push_back(false);
             m_slots[at] = quint64(hash) << 32 | quint64(items.size());
             ++m_used;
+            *found = false;
             return int(items.size()) - 1;
         }
         const size_t item = size_t(quint32(slot)) - 1;
-        if (quint32(slot >> 32) == hash && items[item] == text)
+        if (quint32(slot >> 32) == hash && items[item] == text) {
+            *found = true;
             return int(item);
+        }
     }
+}
+
+TextColumns::Column& TextColumns::column(int col) {
+    if (col < 1 || col > kMaxColumns)
+        return m_outside;
+    if (size_t(col) >= m_columns.size())
+        m_columns.resize(size_t(col) + 1);
+    return m_columns[size_t(col)];
+}
+
+bool TextColumns::shares(int col) {
+    Column& c = column(col);
+    if (!c.plain)
+        return true;
+    if (--c.left == 0) {
+        // Its inline stretch is over: the next window looks its texts up again.
+        c.plain = false;
+        c.left = kWindow;
+        c.found = 0;
+    }
+    return false;
+}
+
+void TextColumns::looked(int col, bool found) {
+    Column& c = column(col);
+    c.found += found ? 1 : 0;
+    if (--c.left > 0)
+        return;
+    // Fewer than one text in eight found in the table: not worth the look-ups.
+    c.plain = c.found * 8 < kWindow;
+    c.left = c.plain ? kWindow * kPlainWindows : kWindow;
+    c.found = 0;
 }
 
 void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, const SharedStrings& sst) {
@@ -966,6 +1005,17 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
     }
 }
 
+void appendTextElement(QByteArray& out, const QString& t) {
+    bool keepSpace = !t.isEmpty() && (t.front().isSpace() || t.back().isSpace());
+    for (qsizetype i = 0; i < t.size() && !keepSpace; ++i) {
+        const char16_t u = t[i].unicode();
+        keepSpace = u == u'\n' || u == u'\t' || u == u'\r';
+    }
+    out += keepSpace ? "<t xml:space=\"preserve\">" : "<t>";
+    appendEscapedText(out, t);
+    out += "</t>";
+}
+
 namespace {
 
 void appendAttrs(QByteArray& out, const Attrs& attrs) {
@@ -1077,6 +1127,7 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
                     l = columnLetters(col).toLatin1();
                 return l;
             };
+            TextColumns columns;
             auto appendInt = [&out](qint64 v) {
                 char buf[24];
                 const auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -1109,7 +1160,7 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
                     case CellType::Blank: out += "/>"; break;
                     case CellType::Number:
                         out += "><v>";
-                        out += numberText(c.number);
+                        appendNumberText(out, c.number);
                         out += "</v></c>";
                         break;
                     case CellType::Bool:
@@ -1132,7 +1183,17 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
                     case CellType::Text: {
                         const bool rich = c.aux >= 0 && size_t(c.aux) < book.richText.size() &&
                                           book.richPlain[size_t(c.aux)] == c.text;
-                        const int idx = sst.add(c.text, rich ? c.aux : -1, book);
+                        // A template's formatted text keeps its runs in the shared table.
+                        if (!rich && !columns.shares(c.col)) {
+                            out += " t=\"inlineStr\"><is>";
+                            appendTextElement(out, c.text);
+                            out += "</is></c>";
+                            break;
+                        }
+                        bool found = false;
+                        const int idx = sst.add(c.text, rich ? c.aux : -1, book, &found);
+                        if (!rich)
+                            columns.looked(c.col, found);
                         out += " t=\"s\"><v>";
                         appendInt(idx);
                         out += "</v></c>";
@@ -1462,13 +1523,9 @@ QStringList WorkbookData::save(const QString& fileName) {
                 x += "</si>";
                 continue;
             }
-            const QString& t = sst.items[i];
-            const bool keepSpace =
-                !t.isEmpty() && (t.front().isSpace() || t.back().isSpace() || t.contains(u'\n') ||
-                                 t.contains(u'\t') || t.contains(u'\r'));
-            x += keepSpace ? "<si><t xml:space=\"preserve\">" : "<si><t>";
-            appendEscapedText(x, t);
-            x += "</t></si>";
+            x += "<si>";
+            appendTextElement(x, sst.items[i]);
+            x += "</si>";
         }
         x += "</sst>";
         const qsizetype slash = workbookPart.lastIndexOf(u'/');
