@@ -49,7 +49,9 @@ QString quoteSheetName(const QString& name);
 QByteArray domBytes(const QDomDocument& doc, bool declaration = true);
 // Number text as it goes into the file (shortest form that reads back the same).
 QByteArray numberText(double value);
-void appendNumberText(QByteArray& out, double value);  // the same, appended without a copy
+// The same written into buf, without an array of its own; returns its length.
+constexpr size_t kNumberTextRoom = 32;  // the longest shortest form of a double is 24
+size_t numberText(double value, char (&buf)[kNumberTextRoom]);
 // Excel's date serial of a date and time (days since 1899-12-30).
 double dateSerial(const QDateTime& value);
 QDateTime dateFromSerial(double serial);

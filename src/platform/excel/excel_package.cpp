@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -1005,6 +1006,52 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
     }
 }
 
+namespace {
+
+// Bytes gathered on the stack and handed to the array in one append when the
+// room is full or the caller writes to the array itself (flush() first): a
+// sheet's cell is a dozen small pieces, and appending each alone costs more than
+// copying it.
+class Pieces {
+public:
+    explicit Pieces(QByteArray& out) : m_out(out) {}
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+    template <size_t N> void lit(const char (&text)[N]) { raw(text, N - 1); }
+    void raw(const char* data, size_t size) {
+        if (m_size + size > sizeof m_room) {
+            flush();
+            if (size > sizeof m_room) {
+                m_out.append(data, qsizetype(size));
+                return;
+            }
+        }
+        std::memcpy(m_room + m_size, data, size);
+        m_size += size;
+    }
+    void bytes(const QByteArray& b) { raw(b.constData(), size_t(b.size())); }
+    void integer(qint64 v) {
+        char buf[24];
+        raw(buf, size_t(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+    }
+    void number(double v) {
+        char buf[kNumberTextRoom];
+        raw(buf, numberText(v, buf));
+    }
+    void flush() {
+        if (m_size)
+            m_out.append(m_room, qsizetype(m_size));
+        m_size = 0;
+    }
+
+private:
+    QByteArray& m_out;
+    char m_room[1024];
+    size_t m_size = 0;
+};
+
+}  // namespace
+
 void appendTextElement(QByteArray& out, const QString& t) {
     bool keepSpace = !t.isEmpty() && (t.front().isSpace() || t.back().isSpace());
     for (qsizetype i = 0; i < t.size() && !keepSpace; ++i) {
@@ -1128,81 +1175,89 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
                 return l;
             };
             TextColumns columns;
-            auto appendInt = [&out](qint64 v) {
-                char buf[24];
-                const auto r = std::to_chars(buf, buf + sizeof buf, v);
-                out.append(buf, qsizetype(r.ptr - buf));
-            };
+            Pieces put(out);
             for (const auto& [rowNo, row] : sheet.rows) {
                 if (row.cells.empty() && row.attrs.empty())
                     continue;
-                const QByteArray rowText = QByteArray::number(rowNo);
-                out += "<row r=\"";
-                out += rowText;
-                out += '"';
-                appendAttrs(out, row.attrs);
+                char rowText[16];
+                const size_t rowLength =
+                    size_t(std::to_chars(rowText, rowText + sizeof rowText, rowNo).ptr - rowText);
+                put.lit("<row r=\"");
+                put.raw(rowText, rowLength);
+                put.lit("\"");
+                if (!row.attrs.empty()) {
+                    put.flush();
+                    appendAttrs(out, row.attrs);
+                }
                 if (row.cells.empty()) {
-                    out += "/>";
+                    put.lit("/>");
                     continue;
                 }
-                out += '>';
+                put.lit(">");
                 for (const Cell& c : row.cells) {
-                    out += "<c r=\"";
-                    out += lettersOf(c.col);
-                    out += rowText;
-                    out += '"';
+                    put.lit("<c r=\"");
+                    put.bytes(lettersOf(c.col));
+                    put.raw(rowText, rowLength);
+                    put.lit("\"");
                     if (c.style > 0) {
-                        out += " s=\"";
-                        appendInt(c.style);
-                        out += '"';
+                        put.lit(" s=\"");
+                        put.integer(c.style);
+                        put.lit("\"");
                     }
                     switch (c.type) {
-                    case CellType::Blank: out += "/>"; break;
+                    case CellType::Blank: put.lit("/>"); break;
                     case CellType::Number:
-                        out += "><v>";
-                        appendNumberText(out, c.number);
-                        out += "</v></c>";
+                        put.lit("><v>");
+                        put.number(c.number);
+                        put.lit("</v></c>");
                         break;
                     case CellType::Bool:
-                        out += c.number != 0 ? " t=\"b\"><v>1</v></c>" : " t=\"b\"><v>0</v></c>";
+                        if (c.number != 0)
+                            put.lit(" t=\"b\"><v>1</v></c>");
+                        else
+                            put.lit(" t=\"b\"><v>0</v></c>");
                         break;
                     case CellType::Error:
-                        out += " t=\"e\"><v>";
+                        put.lit(" t=\"e\"><v>");
+                        put.flush();
                         appendEscapedText(out, c.text);
-                        out += "</v></c>";
+                        put.lit("</v></c>");
                         break;
                     case CellType::Formula:
                         // No cached result: the workbook is marked for calculation on load.
-                        out += "><f";
+                        put.lit("><f");
                         if (c.aux >= 0)
-                            out += sheet.formulaAttrs[size_t(c.aux)].toUtf8();
-                        out += '>';
+                            put.bytes(sheet.formulaAttrs[size_t(c.aux)].toUtf8());
+                        put.lit(">");
+                        put.flush();
                         appendEscapedText(out, c.text);
-                        out += "</f></c>";
+                        put.lit("</f></c>");
                         break;
                     case CellType::Text: {
                         const bool rich = c.aux >= 0 && size_t(c.aux) < book.richText.size() &&
                                           book.richPlain[size_t(c.aux)] == c.text;
                         // A template's formatted text keeps its runs in the shared table.
                         if (!rich && !columns.shares(c.col)) {
-                            out += " t=\"inlineStr\"><is>";
+                            put.lit(" t=\"inlineStr\"><is>");
+                            put.flush();
                             appendTextElement(out, c.text);
-                            out += "</is></c>";
+                            put.lit("</is></c>");
                             break;
                         }
                         bool found = false;
                         const int idx = sst.add(c.text, rich ? c.aux : -1, book, &found);
                         if (!rich)
                             columns.looked(c.col, found);
-                        out += " t=\"s\"><v>";
-                        appendInt(idx);
-                        out += "</v></c>";
+                        put.lit(" t=\"s\"><v>");
+                        put.integer(idx);
+                        put.lit("</v></c>");
                         break;
                     }
                     }
                 }
-                out += "</row>";
+                put.lit("</row>");
             }
+            put.flush();
             out += "</sheetData>";
         } else {
             out += e.xml.toUtf8();

@@ -397,15 +397,12 @@ QByteArray domBytes(const QDomDocument& doc, bool declaration) {
 }
 
 QByteArray numberText(double value) {
-    QByteArray out;
-    appendNumberText(out, value);
-    return out;
+    char buf[kNumberTextRoom];
+    return QByteArray(buf, qsizetype(numberText(value, buf)));
 }
 
-void appendNumberText(QByteArray& out, double value) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, qsizetype(r.ptr - buf));
+size_t numberText(double value, char (&buf)[kNumberTextRoom]) {
+    return size_t(std::to_chars(buf, buf + sizeof buf, value).ptr - buf);
 }
 
 namespace {
