@@ -65,7 +65,8 @@ void parseSheet(const QByteArray& xml, Parsed& out) {
         const QString ref = r.attributes().value(QLatin1String("r")).toString();
         CellXml c;
         c.type = r.attributes().value(QLatin1String("t")).toString();
-        while (!r.atEnd() && !(r.readNext() == QXmlStreamReader::EndElement && r.name() == QLatin1String("c"))) {
+        while (!r.atEnd() &&
+               !(r.readNext() == QXmlStreamReader::EndElement && r.name() == QLatin1String("c"))) {
             if (!r.isStartElement())
                 continue;
             if (r.name() == QLatin1String("v")) {
@@ -189,7 +190,8 @@ TEST_F(ExcelTexts, ColumnsShareTheirTextsWhileTheyRepeatAndHoldDistinctOnesInlin
     // Row r (0-based) of a column of distinct texts: shared in the first window
     // and the window looking again, inline in between and after.
     const auto distinct = [](int r) {
-        return r < kWindow || (r >= kWindow + kPlain && r < 2 * kWindow + kPlain) ? Kind::Shared : Kind::Inline;
+        return r < kWindow || (r >= kWindow + kPlain && r < 2 * kWindow + kPlain) ? Kind::Shared
+                                                                                  : Kind::Inline;
     };
     // One whose texts begin to repeat: shared again from the window looking again.
     const auto repeatingLater = [](int r) {
@@ -201,7 +203,8 @@ TEST_F(ExcelTexts, ColumnsShareTheirTextsWhileTheyRepeatAndHoldDistinctOnesInlin
         std::function<QVariant(int)> value;
     } columns[] = {
         {'A', distinct, [](int r) { return QVariant(QStringLiteral("名前%1").arg(r)); }},
-        {'B', [](int) { return Kind::Shared; }, [](int r) { return QVariant(QStringLiteral("OWNER%1").arg(r % 7)); }},
+        {'B', [](int) { return Kind::Shared; },
+         [](int r) { return QVariant(QStringLiteral("OWNER%1").arg(r % 7)); }},
         {'C', [](int) { return Kind::Number; }, [](int r) { return QVariant(r * 1.5); }},
         {'D', repeatingLater,
          [](int r) {
@@ -222,11 +225,11 @@ TEST_F(ExcelTexts, ColumnsShareTheirTextsWhileTheyRepeatAndHoldDistinctOnesInlin
             const QVariant value = back.Range(ref).Value();
             const bool right =
                 value == col.value(r) && value.typeId() == col.value(r).typeId() &&
-                (kind == Kind::Shared ? c.type == QLatin1String("s") && c.hasV && c.item >= 0
-                 : kind == Kind::Inline
-                     ? c.type == QLatin1String("inlineStr") && !c.hasV && c.isTexts == 1
-                     : c.type.isEmpty() && c.hasV);
-            EXPECT_TRUE(right) << "t=\"" << c.type.toStdString() << "\" value " << value.toString().toStdString();
+                (kind == Kind::Shared   ? c.type == QLatin1String("s") && c.hasV && c.item >= 0
+                 : kind == Kind::Inline ? c.type == QLatin1String("inlineStr") && !c.hasV && c.isTexts == 1
+                                        : c.type.isEmpty() && c.hasV);
+            EXPECT_TRUE(right) << "t=\"" << c.type.toStdString() << "\" value "
+                               << value.toString().toStdString();
             wrong += right ? 0 : 1;
         }
     }
@@ -260,8 +263,8 @@ TEST_F(ExcelTexts, SharedTableCountsItsReferencesAndHoldsEachTextOnce) {
             }
             inlineCells += c.type == QLatin1String("inlineStr") ? 1 : 0;
         }
-        EXPECT_TRUE(one.unkeptBlanks.isEmpty()) << part.toStdString() << ": "
-                                                << one.unkeptBlanks.value(0).toStdString();
+        EXPECT_TRUE(one.unkeptBlanks.isEmpty())
+            << part.toStdString() << ": " << one.unkeptBlanks.value(0).toStdString();
     }
     // count: the cells naming an item; uniqueCount: the items, each a text of
     // its own (none of the inline cells' texts is in the table twice over).
