@@ -5,6 +5,7 @@
 #include "platform/excel/excel.h"
 #include "platform/excel/excel_model.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -56,6 +57,29 @@ std::vector<QStringList> csvRecords(const QString& text) {
     return out;
 }
 
+// The workbook converted to CSV by the office program, in the workbook's folder
+// (with a profile of its own there); empty, with the program's complaint in
+// *why, when it made none.
+QByteArray officeCsv(const QString& office, const QString& workbook, QString* why) {
+    const QFileInfo info(workbook);
+    const QString folder = info.absolutePath();
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(office,
+            {QStringLiteral("--headless"),
+             QStringLiteral("-env:UserInstallation=file://") + folder + QStringLiteral("/lo"),
+             // Comma, double quote, UTF-8 (76), from the first line: the
+             // locale's 8-bit default would turn Japanese into "?".
+             QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
+             QStringLiteral("--outdir"), folder, workbook});
+    if (!p.waitForFinished(120000)) {
+        *why = QStringLiteral("the office program did not finish");
+        return {};
+    }
+    *why = QString::fromLocal8Bit(p.readAllStandardError());
+    return fileBytes(folder + u'/' + info.completeBaseName() + QStringLiteral(".csv"));
+}
+
 }  // namespace
 
 TEST(ExcelConsumer, LibreOfficeReadsAReportWrittenFromATemplate) {
@@ -79,18 +103,9 @@ TEST(ExcelConsumer, LibreOfficeReadsAReportWrittenFromATemplate) {
         s.Cells(2, 2).SetValue(QStringLiteral("a,b \"c\""));
         book.SaveAs(out);
     }
-    QProcess p;
-    p.setWorkingDirectory(dir.path());
-    p.start(office,
-            {QStringLiteral("--headless"),
-             QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/lo"),
-             // Comma, double quote, UTF-8 (76), from the first line: the locale's
-             // 8-bit default would turn Japanese into "?".
-             QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
-             QStringLiteral("--outdir"), dir.path(), out});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QByteArray csv = fileBytes(dir.path() + QStringLiteral("/report.csv"));
-    ASSERT_FALSE(csv.isEmpty()) << p.readAllStandardError().constData();
+    QString why;
+    const QByteArray csv = officeCsv(office, out, &why);
+    ASSERT_FALSE(csv.isEmpty()) << why.toStdString();
     // Read as CSV (whether the converter quotes a value is its own choice), each
     // record as far as its last value: how many empty cells follow depends on
     // the used area, not on the report.
@@ -136,16 +151,9 @@ TEST(ExcelConsumer, LibreOfficeReadsTextsWrittenInlineAndShared) {
         book.SaveAs(out);
     }
     ASSERT_TRUE(readPart(out, QStringLiteral("xl/worksheets/sheet1.xml")).contains("t=\"inlineStr\""));
-    QProcess p;
-    p.setWorkingDirectory(dir.path());
-    p.start(office,
-            {QStringLiteral("--headless"),
-             QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/lo"),
-             QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
-             QStringLiteral("--outdir"), dir.path(), out});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QByteArray csv = fileBytes(dir.path() + QStringLiteral("/list.csv"));
-    ASSERT_FALSE(csv.isEmpty()) << p.readAllStandardError().constData();
+    QString why;
+    const QByteArray csv = officeCsv(office, out, &why);
+    ASSERT_FALSE(csv.isEmpty()) << why.toStdString();
     const std::vector<QStringList> records = csvRecords(QString::fromUtf8(csv));
     ASSERT_EQ(records.size(), size_t(rows));
     int wrong = 0;
