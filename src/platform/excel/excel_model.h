@@ -249,7 +249,7 @@ struct SharedStringsOut {
     qint64 uses = 0;  // the cells that name an item (count of the table)
     // The item of the text (of the rich-text entry when richEntry >= 0), added
     // when new; *found tells whether it was there before.
-    int add(const QString& text, int richEntry, const WorkbookData& book, bool* found = nullptr);
+    int add(const QString& text, int richEntry, const WorkbookData& book, bool* found);
 
 private:
     // The plain texts' index: open addressing over one flat array, each slot

@@ -728,9 +728,6 @@ QString rectRef(const Rect& rc) {
 
 int SharedStringsOut::add(const QString& text, int richEntry, const WorkbookData& book, bool* found) {
     ++uses;
-    bool there = false;
-    if (!found)
-        found = &there;
     if (richEntry >= 0) {
         const auto it = rich.constFind(richEntry);
         *found = it != rich.constEnd();
