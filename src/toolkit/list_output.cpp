@@ -228,7 +228,7 @@ void WriteListWorkbook(const TListRows& rows, const QString& file, const TRowSto
         fields, int(rows.rows.size()),
         [&rows, &fields](int r, int f) {
             QString text = rows.rows[r].value(f);
-            if (text.trimmed().isEmpty() && fields[size_t(f)].type != db::FieldType::Varchar2)
+            if (fields[size_t(f)].type != db::FieldType::Varchar2 && text.trimmed().isEmpty())
                 return db::Value();
             if (fields[size_t(f)].type == db::FieldType::Number)
                 return db::Value(*ListNumber(text));
@@ -236,7 +236,7 @@ void WriteListWorkbook(const TListRows& rows, const QString& file, const TRowSto
                 return db::Value(*ListDate(text));
             // A line break in the first column is part of the name; elsewhere the
             // row stays one line high.
-            if (f > 0)
+            if (f > 0 && text.contains(u'\r'))
                 text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             return db::Value(text);
         },

@@ -106,28 +106,30 @@ TEST_F(ExcelCells, ControlCharactersAreEscapedAndLongTextsCutWithANotice) {
 }
 
 TEST_F(ExcelCells, SharedTextsAreListedOnceInFirstUseOrderPastManyDistinctTexts) {
-    // Enough distinct texts for the table of shared texts to grow several times.
+    // Enough distinct texts for the table of shared texts to grow several times,
+    // each text twice in a column: repeats enough for both to stay shared.
     constexpr int kTexts = 5000;
+    constexpr int kRows = 2 * kTexts;
     Workbook book = app.WorkBooks().Add();
     Worksheet s = book.ActiveSheet();
-    ValueBlock block(kTexts, 2);
-    for (int r = 0; r < kTexts; ++r) {
-        block.at(r, 0) = QStringLiteral("T%1").arg(r);
-        block.at(r, 1) = QStringLiteral("T%1").arg(kTexts - 1 - r);
+    ValueBlock block(kRows, 2);
+    for (int r = 0; r < kRows; ++r) {
+        block.at(r, 0) = QStringLiteral("T%1").arg(r / 2);
+        block.at(r, 1) = QStringLiteral("T%1").arg(kTexts - 1 - r / 2);
     }
-    s.Range(s.Cells(1, 1), s.Cells(kTexts, 2)).SetValues(block);
+    s.Range(s.Cells(1, 1), s.Cells(kRows, 2)).SetValues(block);
     const Worksheet back = roundTrip(book);
 
     const QByteArray sst =
         readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
-    EXPECT_TRUE(sst.contains("count=\"10000\" uniqueCount=\"5000\"")) << sst.left(300).constData();
+    EXPECT_TRUE(sst.contains("count=\"20000\" uniqueCount=\"5000\"")) << sst.left(300).constData();
     EXPECT_EQ(sst.count("<si>"), kTexts);
-    // Row by row: the first row's two texts, then the second row's first.
+    // Row by row: the first row's two texts, then the third row's first.
     EXPECT_LT(sst.indexOf("<t>T0</t>"), sst.indexOf("<t>T4999</t>"));
     EXPECT_LT(sst.indexOf("<t>T4999</t>"), sst.indexOf("<t>T1</t>"));
-    for (int r : {1, 2, 1234, kTexts}) {
-        EXPECT_EQ(back.Cells(r, 1).Value().toString(), QStringLiteral("T%1").arg(r - 1));
-        EXPECT_EQ(back.Cells(r, 2).Value().toString(), QStringLiteral("T%1").arg(kTexts - r));
+    for (int r : {1, 2, 3, 1234, kRows}) {
+        EXPECT_EQ(back.Cells(r, 1).Value().toString(), QStringLiteral("T%1").arg((r - 1) / 2));
+        EXPECT_EQ(back.Cells(r, 2).Value().toString(), QStringLiteral("T%1").arg(kTexts - 1 - (r - 1) / 2));
     }
 }
 

@@ -1,9 +1,11 @@
 // A real spreadsheet program reads what the stand-in writes: a report written
-// from a template is converted to CSV by LibreOffice and compared. Skipped where
-// LibreOffice is not installed.
+// from a template, and a list whose texts went inline and shared, are converted
+// to CSV by LibreOffice and compared. Skipped where LibreOffice is not installed.
 #include "excel_test_support.h"
 #include "platform/excel/excel.h"
+#include "platform/excel/excel_model.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -55,6 +57,29 @@ std::vector<QStringList> csvRecords(const QString& text) {
     return out;
 }
 
+// The workbook converted to CSV by the office program, in the workbook's folder
+// (with a profile of its own there); empty, with the program's complaint in
+// *why, when it made none.
+QByteArray officeCsv(const QString& office, const QString& workbook, QString* why) {
+    const QFileInfo info(workbook);
+    const QString folder = info.absolutePath();
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(office,
+            {QStringLiteral("--headless"),
+             QStringLiteral("-env:UserInstallation=file://") + folder + QStringLiteral("/lo"),
+             // Comma, double quote, UTF-8 (76), from the first line: the
+             // locale's 8-bit default would turn Japanese into "?".
+             QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
+             QStringLiteral("--outdir"), folder, workbook});
+    if (!p.waitForFinished(120000)) {
+        *why = QStringLiteral("the office program did not finish");
+        return {};
+    }
+    *why = QString::fromLocal8Bit(p.readAllStandardError());
+    return fileBytes(folder + u'/' + info.completeBaseName() + QStringLiteral(".csv"));
+}
+
 }  // namespace
 
 TEST(ExcelConsumer, LibreOfficeReadsAReportWrittenFromATemplate) {
@@ -78,18 +103,9 @@ TEST(ExcelConsumer, LibreOfficeReadsAReportWrittenFromATemplate) {
         s.Cells(2, 2).SetValue(QStringLiteral("a,b \"c\""));
         book.SaveAs(out);
     }
-    QProcess p;
-    p.setWorkingDirectory(dir.path());
-    p.start(office,
-            {QStringLiteral("--headless"),
-             QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/lo"),
-             // Comma, double quote, UTF-8 (76), from the first line: the locale's
-             // 8-bit default would turn Japanese into "?".
-             QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
-             QStringLiteral("--outdir"), dir.path(), out});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QByteArray csv = fileBytes(dir.path() + QStringLiteral("/report.csv"));
-    ASSERT_FALSE(csv.isEmpty()) << p.readAllStandardError().constData();
+    QString why;
+    const QByteArray csv = officeCsv(office, out, &why);
+    ASSERT_FALSE(csv.isEmpty()) << why.toStdString();
     // Read as CSV (whether the converter quotes a value is its own choice), each
     // record as far as its last value: how many empty cells follow depends on
     // the used area, not on the report.
@@ -108,4 +124,42 @@ TEST(ExcelConsumer, LibreOfficeReadsAReportWrittenFromATemplate) {
     EXPECT_EQ(shown(records[4], 1), 2);
     EXPECT_EQ(shown(records[6], 0), 3);
     EXPECT_EQ(shown(records[6], 1), 6);  // the copied block's formula
+}
+
+TEST(ExcelConsumer, LibreOfficeReadsTextsWrittenInlineAndShared) {
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "libreoffice is not installed";
+    QTemporaryDir dir;
+    const QString out = dir.path() + QStringLiteral("/list.xlsx");
+    // Column A's texts are each its own, so past the first window of look-ups
+    // they go inline; column B's repeat and stay shared.
+    const int rows = detail::TextColumns::kWindow + 200;
+    const auto text = [](int r) {
+        return r % 2 ? QStringLiteral("  名前 \"%1\" & <x>").arg(r) : QStringLiteral("😀,%1  ").arg(r);
+    };
+    {
+        Application app;
+        Workbook book = app.WorkBooks().Add();
+        Worksheet s = book.ActiveSheet();
+        ValueBlock block(rows, 2);
+        for (int r = 0; r < rows; ++r) {
+            block.at(r, 0) = text(r);
+            block.at(r, 1) = QStringLiteral("SYS%1").arg(r % 3);
+        }
+        s.Range(s.Cells(1, 1), s.Cells(rows, 2)).SetValues(block);
+        book.SaveAs(out);
+    }
+    ASSERT_TRUE(readPart(out, QStringLiteral("xl/worksheets/sheet1.xml")).contains("t=\"inlineStr\""));
+    QString why;
+    const QByteArray csv = officeCsv(office, out, &why);
+    ASSERT_FALSE(csv.isEmpty()) << why.toStdString();
+    const std::vector<QStringList> records = csvRecords(QString::fromUtf8(csv));
+    ASSERT_EQ(records.size(), size_t(rows));
+    int wrong = 0;
+    for (int r = 0; r < rows && wrong < 5; ++r) {
+        const QStringList expected{text(r), QStringLiteral("SYS%1").arg(r % 3)};
+        EXPECT_EQ(records[size_t(r)], expected) << "row " << r + 1;
+        wrong += records[size_t(r)] == expected ? 0 : 1;
+    }
 }

@@ -66,4 +66,19 @@ TEST(ExcelFormula, CellTextEscapesReadBackAsWritten) {
         parsed.replace(QStringLiteral("&#13;"), QStringLiteral("\r"));
         EXPECT_EQ(unescapeCellText(parsed), t) << xml.constData();
     }
+    // The runs between escapes go out as UTF-8 of one to four bytes a character.
+    const struct {
+        QString text;
+        QByteArray xml;
+    } utf8[] = {
+        {QStringLiteral("é\u07FF\u0800日本語\uFFFD"), QStringLiteral("é\u07FF\u0800日本語\uFFFD").toUtf8()},
+        {QStringLiteral("😀𠮷"), "\xF0\x9F\x98\x80\xF0\xA0\xAE\xB7"},
+        {QStringLiteral("é&😀<z"), "\xC3\xA9&amp;\xF0\x9F\x98\x80&lt;z"},
+        {QString(QChar(0xD800)) + QStringLiteral("é"), "_xD800_\xC3\xA9"},  // a lone surrogate is escaped
+    };
+    for (const auto& c : utf8) {
+        QByteArray xml = "<t>";
+        appendEscapedText(xml, c.text);
+        EXPECT_EQ(xml, "<t>" + c.xml);
+    }
 }

@@ -7,6 +7,8 @@
 #include "controls/list_view.h"
 #include "platform/dialogs.h"
 #include "platform/excel/excel.h"
+#include "platform/excel/excel_model.h"
+#include "platform/excel_test_support.h"
 #include "support/dialog_responder.h"
 
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -162,6 +165,58 @@ TEST_F(ListOutputTest, ExcelWritesCellsOfTheirKindsIntoANewWorkbookUnderTheFirst
     EXPECT_EQ(cell("B3"), QVariant(2.0));
     EXPECT_EQ(cell("C2").toString(), QStringLiteral("SELECT A, B FROM T"));
     EXPECT_EQ(cell("C3").toString(), QStringLiteral("SELECT \"X\"   FROM DUAL"));
+}
+
+TEST(ListWorkbook, NamesOfTheirOwnGoInlineRepeatedTextsSharedAndEveryCellReadsBackWithItsType) {
+    // An administration list: a name of its own per row, repeating owners,
+    // sizes and dates; enough rows for the names to stop being looked up.
+    const int rows = xl::detail::TextColumns::kWindow + 300;
+    const QStringList owners{QStringLiteral("SCOTT"), QStringLiteral("HR"), QStringLiteral("SYS")};
+    TListRows list;
+    list.titles = QStringList{QStringLiteral("NAME"), QStringLiteral("OWNER"), QStringLiteral("BYTES"),
+                              QStringLiteral("CREATED")};
+    for (int r = 0; r < rows; ++r)
+        list.rows << QStringList{QStringLiteral("表_%1").arg(r), owners[r % 3], QString::number(r * 8192),
+                                 QDate(2026, 1, 1).addDays(r).toString(QStringLiteral("yyyy/MM/dd"))};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.xlsx"));
+    WriteListWorkbook(list, file);
+
+    xl::Application app;
+    const xl::Worksheet sheet = app.WorkBooks().Open(file).ActiveSheet();
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(sheet.Cells(1, c + 1).Value(), QVariant(list.titles[c]));
+    int wrong = 0;
+    for (int r = 0; r < rows && wrong < 5; ++r) {
+        const QVariant name = sheet.Cells(r + 2, 1).Value(), owner = sheet.Cells(r + 2, 2).Value(),
+                       bytes = sheet.Cells(r + 2, 3).Value(), created = sheet.Cells(r + 2, 4).Value();
+        const bool right = name == QVariant(QStringLiteral("表_%1").arg(r)) &&
+                           owner == QVariant(owners[r % 3]) && bytes.typeId() == QMetaType::Double &&
+                           bytes.toDouble() == r * 8192.0 && created.typeId() == QMetaType::QDateTime &&
+                           created.toDateTime() == QDateTime(QDate(2026, 1, 1).addDays(r), QTime(0, 0));
+        EXPECT_TRUE(right) << "row " << r + 2 << ": " << name.toString().toStdString() << ", "
+                           << owner.toString().toStdString() << ", " << bytes.toString().toStdString() << ", "
+                           << created.toString().toStdString();
+        wrong += right ? 0 : 1;
+    }
+    // How they went in: the last names inline, every owner naming a shared item.
+    const QString xml =
+        QString::fromUtf8(test::excel::readPart(file, QStringLiteral("xl/worksheets/sheet1.xml")));
+    const auto cells = [&](const QString& pattern) {
+        qsizetype n = 0;
+        for (auto it = QRegularExpression(pattern).globalMatch(xml); it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(cells(QStringLiteral(R"(<c r="A%1"( s="\d+")? t="inlineStr"><is><t>表_%2</t></is></c>)")
+                        .arg(rows + 1)
+                        .arg(rows - 1)),
+              1)
+        << xml.right(400).toStdString();
+    EXPECT_EQ(cells(QStringLiteral(R"(<c r="B\d+"( s="\d+")? t="s">)")), rows + 1);
+    // The title and the names of the first window of look-ups shared, the rest inline.
+    EXPECT_EQ(cells(QStringLiteral(R"(<c r="A\d+"( s="\d+")? t="inlineStr">)")),
+              rows + 1 - xl::detail::TextColumns::kWindow);
 }
 
 TEST_F(ListOutputTest, ExcelRefusesABlankNameAndSaysWhyAWorkbookCouldNotBeWritten) {

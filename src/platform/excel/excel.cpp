@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace qzo::platform::excel {
@@ -103,6 +104,10 @@ int SheetData::styleForNewCell(const Row* row, int col) const {
         if (s >= 0)
             return s;
     }
+    return columnStyle(col);
+}
+
+int SheetData::columnStyle(int col) const {
     const ColRange* c = colRange(col);
     return c ? c->attr(QStringLiteral("style")).toInt() : 0;
 }
@@ -473,6 +478,9 @@ void Range::SetValue(const QVariant& value) {
 void Range::SetValues(const ValueBlock& block) {
     auto book = m_sheet->lockBook();
     SheetData& s = *m_sheet;
+    // The style a new cell takes from its column, looked up once per block
+    // rather than for each of its cells (-1: not yet).
+    std::vector<int> columnStyles(size_t(std::min(m_right - m_left + 1, block.columns())), -1);
     for (int r = m_top; r <= m_bottom; ++r) {
         const int br = r - m_top;
         const bool inBlockRow = br < block.rows();
@@ -482,6 +490,16 @@ void Range::SetValues(const ValueBlock& block) {
         detail::Row& row = found != s.rows.end()
                                ? found->second
                                : s.rows.emplace_hint(s.rows.end(), r, detail::Row{})->second;
+        if (row.cells.empty() && inBlockRow) {
+            // One allocation of the row's size rather than a doubling from one.
+            size_t values = 0;
+            for (size_t bc = 0; bc < columnStyles.size(); ++bc) {
+                const QVariant& v = block.at(br, int(bc));
+                values += v.isValid() && !v.isNull() ? 1 : 0;
+            }
+            row.cells.reserve(values);
+        }
+        std::optional<int> rowStyle;
         for (int c = m_left; c <= m_right; ++c) {
             const int bc = c - m_left;
             const QVariant* v = inBlockRow && bc < block.columns() ? &block.at(br, bc) : nullptr;
@@ -491,8 +509,18 @@ void Range::SetValues(const ValueBlock& block) {
                     clearValue(*cell);
                 continue;
             }
-            if (!cell)
-                cell = &row.get(c, s.styleForNewCell(&row, c));
+            if (!cell) {
+                if (!rowStyle)
+                    rowStyle = row.customStyle();
+                int style = *rowStyle;
+                if (style < 0) {
+                    int& known = columnStyles[size_t(bc)];
+                    if (known < 0)
+                        known = s.columnStyle(c);
+                    style = known;
+                }
+                cell = &row.get(c, style);
+            }
             setCellValue(*book, s, r, *cell, *v, block.literalText());
         }
     }

@@ -49,6 +49,9 @@ QString quoteSheetName(const QString& name);
 QByteArray domBytes(const QDomDocument& doc, bool declaration = true);
 // Number text as it goes into the file (shortest form that reads back the same).
 QByteArray numberText(double value);
+// The same written into buf, without an array of its own; returns its length.
+constexpr size_t kNumberTextRoom = 32;  // the longest shortest form of a double is 24
+size_t numberText(double value, char (&buf)[kNumberTextRoom]);
 // Excel's date serial of a date and time (days since 1899-12-30).
 double dateSerial(const QDateTime& value);
 QDateTime dateFromSerial(double serial);
@@ -160,6 +163,7 @@ struct SheetData {
 
     std::shared_ptr<WorkbookData> lockBook() const;
     int styleForNewCell(const Row* row, int col) const;
+    int columnStyle(int col) const;  // of the column's spec, 0 when none
     const ColRange* colRange(int col) const;
     // Splits the column specs so that [first, last] is covered by specs lying
     // completely inside it (creating specs for gaps); returns their indexes.
@@ -242,8 +246,10 @@ struct SharedStringsOut {
     QHash<int, int> rich;  // rich-text entry -> item
     std::vector<QString> items;
     std::vector<bool> isRich;
-    qint64 uses = 0;
-    int add(const QString& text, int richEntry, const WorkbookData& book);
+    qint64 uses = 0;  // the cells that name an item (count of the table)
+    // The item of the text (of the rich-text entry when richEntry >= 0), added
+    // when new; *found tells whether it was there before.
+    int add(const QString& text, int richEntry, const WorkbookData& book, bool* found);
 
 private:
     // The plain texts' index: open addressing over one flat array, each slot
@@ -252,10 +258,39 @@ private:
     // a look-up reads one slot and compares a text only when the hashes agree.
     std::vector<quint64> m_slots;
     size_t m_used = 0;
-    int findOrAddPlain(const QString& text);
+    int findOrAddPlain(const QString& text, bool* found);
+};
+
+// Which text cells of a sheet name a shared item and which hold their text
+// inline. Texts are shared while they repeat; a column whose texts rarely do
+// writes them into its cells instead: looking up millions of distinct texts in a
+// table that outgrows every cache costs more than the few repeats save, and the
+// file is no larger for it. Each column is judged by windows of look-ups; one
+// writing inline looks again now and then in case its texts began to repeat.
+class TextColumns {
+public:
+    static constexpr int kWindow = 1024;      // look-ups judged together
+    static constexpr int kPlainWindows = 16;  // windows written inline before looking again
+    // Whether the column's next text is looked up in the shared table.
+    bool shares(int col);
+    // The outcome of that look-up.
+    void looked(int col, bool found);
+
+private:
+    struct Column {
+        int left = kWindow;  // texts until the window ends (looked up, or inline)
+        int found = 0;
+        bool plain = false;
+    };
+    Column& column(int col);
+    std::vector<Column> m_columns;  // by column number
+    Column m_outside;               // a column past the sheet's last (not kept)
 };
 
 void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, const SharedStrings& sst);
 QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsOut& sst);
+// Appends <t>text</t>, escaped, with xml:space="preserve" when blanks at its
+// ends or line breaks would otherwise be dropped by a reader.
+void appendTextElement(QByteArray& out, const QString& text);
 
 }  // namespace qzo::platform::excel::detail

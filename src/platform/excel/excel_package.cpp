@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -725,21 +726,22 @@ QString rectRef(const Rect& rc) {
 
 }  // namespace
 
-int SharedStringsOut::add(const QString& text, int richEntry, const WorkbookData& book) {
+int SharedStringsOut::add(const QString& text, int richEntry, const WorkbookData& book, bool* found) {
     ++uses;
     if (richEntry >= 0) {
         const auto it = rich.constFind(richEntry);
-        if (it != rich.constEnd())
+        *found = it != rich.constEnd();
+        if (*found)
             return *it;
         items.push_back(book.richText[size_t(richEntry)]);
         isRich.push_back(true);
         rich.insert(richEntry, int(items.size()) - 1);
         return int(items.size()) - 1;
     }
-    return findOrAddPlain(text);
+    return findOrAddPlain(text, found);
 }
 
-int SharedStringsOut::findOrAddPlain(const QString& text) {
+int SharedStringsOut::findOrAddPlain(const QString& text, bool* found) {
     if ((m_used + 1) * 2 > m_slots.size()) {
         // At most half full: a new text's probe ends at a free slot in about two steps.
         std::vector<quint64> grown(std::max<size_t>(1024, m_slots.size() * 2), 0);
@@ -763,12 +765,47 @@ int SharedStringsOut::findOrAddPlain(const QString& text) {
             isRich.push_back(false);
             m_slots[at] = quint64(hash) << 32 | quint64(items.size());
             ++m_used;
+            *found = false;
             return int(items.size()) - 1;
         }
         const size_t item = size_t(quint32(slot)) - 1;
-        if (quint32(slot >> 32) == hash && items[item] == text)
+        if (quint32(slot >> 32) == hash && items[item] == text) {
+            *found = true;
             return int(item);
+        }
     }
+}
+
+TextColumns::Column& TextColumns::column(int col) {
+    if (col < 1 || col > kMaxColumns)
+        return m_outside;
+    if (size_t(col) >= m_columns.size())
+        m_columns.resize(size_t(col) + 1);
+    return m_columns[size_t(col)];
+}
+
+bool TextColumns::shares(int col) {
+    Column& c = column(col);
+    if (!c.plain)
+        return true;
+    if (--c.left == 0) {
+        // Its inline stretch is over: the next window looks its texts up again.
+        c.plain = false;
+        c.left = kWindow;
+        c.found = 0;
+    }
+    return false;
+}
+
+void TextColumns::looked(int col, bool found) {
+    Column& c = column(col);
+    c.found += found ? 1 : 0;
+    if (--c.left > 0)
+        return;
+    // Fewer than one text in eight found in the table: not worth the look-ups.
+    c.plain = c.found * 8 < kWindow;
+    c.left = c.plain ? kWindow * kPlainWindows : kWindow;
+    c.found = 0;
 }
 
 void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, const SharedStrings& sst) {
@@ -968,6 +1005,63 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
 
 namespace {
 
+// Bytes gathered on the stack and handed to the array in one append when the
+// room is full or the caller writes to the array itself (flush() first): a
+// sheet's cell is a dozen small pieces, and appending each alone costs more than
+// copying it.
+class Pieces {
+public:
+    explicit Pieces(QByteArray& out) : m_out(out) {}
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+    template <size_t N> void lit(const char (&text)[N]) { raw(text, N - 1); }
+    void raw(const char* data, size_t size) {
+        if (m_size + size > sizeof m_room) {
+            flush();
+            if (size > sizeof m_room) {
+                m_out.append(data, qsizetype(size));
+                return;
+            }
+        }
+        std::memcpy(m_room + m_size, data, size);
+        m_size += size;
+    }
+    void bytes(const QByteArray& b) { raw(b.constData(), size_t(b.size())); }
+    void integer(qint64 v) {
+        char buf[24];
+        raw(buf, size_t(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+    }
+    void number(double v) {
+        char buf[kNumberTextRoom];
+        raw(buf, numberText(v, buf));
+    }
+    void flush() {
+        if (m_size)
+            m_out.append(m_room, qsizetype(m_size));
+        m_size = 0;
+    }
+
+private:
+    QByteArray& m_out;
+    char m_room[1024];
+    size_t m_size = 0;
+};
+
+}  // namespace
+
+void appendTextElement(QByteArray& out, const QString& t) {
+    bool keepSpace = !t.isEmpty() && (t.front().isSpace() || t.back().isSpace());
+    for (qsizetype i = 0; i < t.size() && !keepSpace; ++i) {
+        const char16_t u = t[i].unicode();
+        keepSpace = u == u'\n' || u == u'\t' || u == u'\r';
+    }
+    out += keepSpace ? "<t xml:space=\"preserve\">" : "<t>";
+    appendEscapedText(out, t);
+    out += "</t>";
+}
+
+namespace {
+
 void appendAttrs(QByteArray& out, const Attrs& attrs) {
     for (const auto& [k, v] : attrs) {
         out += ' ';
@@ -1077,71 +1171,90 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
                     l = columnLetters(col).toLatin1();
                 return l;
             };
-            auto appendInt = [&out](qint64 v) {
-                char buf[24];
-                const auto r = std::to_chars(buf, buf + sizeof buf, v);
-                out.append(buf, qsizetype(r.ptr - buf));
-            };
+            TextColumns columns;
+            Pieces put(out);
             for (const auto& [rowNo, row] : sheet.rows) {
                 if (row.cells.empty() && row.attrs.empty())
                     continue;
-                const QByteArray rowText = QByteArray::number(rowNo);
-                out += "<row r=\"";
-                out += rowText;
-                out += '"';
-                appendAttrs(out, row.attrs);
+                char rowText[16];
+                const size_t rowLength =
+                    size_t(std::to_chars(rowText, rowText + sizeof rowText, rowNo).ptr - rowText);
+                put.lit("<row r=\"");
+                put.raw(rowText, rowLength);
+                put.lit("\"");
+                if (!row.attrs.empty()) {
+                    put.flush();
+                    appendAttrs(out, row.attrs);
+                }
                 if (row.cells.empty()) {
-                    out += "/>";
+                    put.lit("/>");
                     continue;
                 }
-                out += '>';
+                put.lit(">");
                 for (const Cell& c : row.cells) {
-                    out += "<c r=\"";
-                    out += lettersOf(c.col);
-                    out += rowText;
-                    out += '"';
+                    put.lit("<c r=\"");
+                    put.bytes(lettersOf(c.col));
+                    put.raw(rowText, rowLength);
+                    put.lit("\"");
                     if (c.style > 0) {
-                        out += " s=\"";
-                        appendInt(c.style);
-                        out += '"';
+                        put.lit(" s=\"");
+                        put.integer(c.style);
+                        put.lit("\"");
                     }
                     switch (c.type) {
-                    case CellType::Blank: out += "/>"; break;
+                    case CellType::Blank: put.lit("/>"); break;
                     case CellType::Number:
-                        out += "><v>";
-                        out += numberText(c.number);
-                        out += "</v></c>";
+                        put.lit("><v>");
+                        put.number(c.number);
+                        put.lit("</v></c>");
                         break;
                     case CellType::Bool:
-                        out += c.number != 0 ? " t=\"b\"><v>1</v></c>" : " t=\"b\"><v>0</v></c>";
+                        if (c.number != 0)
+                            put.lit(" t=\"b\"><v>1</v></c>");
+                        else
+                            put.lit(" t=\"b\"><v>0</v></c>");
                         break;
                     case CellType::Error:
-                        out += " t=\"e\"><v>";
+                        put.lit(" t=\"e\"><v>");
+                        put.flush();
                         appendEscapedText(out, c.text);
-                        out += "</v></c>";
+                        put.lit("</v></c>");
                         break;
                     case CellType::Formula:
                         // No cached result: the workbook is marked for calculation on load.
-                        out += "><f";
+                        put.lit("><f");
                         if (c.aux >= 0)
-                            out += sheet.formulaAttrs[size_t(c.aux)].toUtf8();
-                        out += '>';
+                            put.bytes(sheet.formulaAttrs[size_t(c.aux)].toUtf8());
+                        put.lit(">");
+                        put.flush();
                         appendEscapedText(out, c.text);
-                        out += "</f></c>";
+                        put.lit("</f></c>");
                         break;
                     case CellType::Text: {
                         const bool rich = c.aux >= 0 && size_t(c.aux) < book.richText.size() &&
                                           book.richPlain[size_t(c.aux)] == c.text;
-                        const int idx = sst.add(c.text, rich ? c.aux : -1, book);
-                        out += " t=\"s\"><v>";
-                        appendInt(idx);
-                        out += "</v></c>";
+                        // A template's formatted text keeps its runs in the shared table.
+                        if (!rich && !columns.shares(c.col)) {
+                            put.lit(" t=\"inlineStr\"><is>");
+                            put.flush();
+                            appendTextElement(out, c.text);
+                            put.lit("</is></c>");
+                            break;
+                        }
+                        bool found = false;
+                        const int idx = sst.add(c.text, rich ? c.aux : -1, book, &found);
+                        if (!rich)
+                            columns.looked(c.col, found);
+                        put.lit(" t=\"s\"><v>");
+                        put.integer(idx);
+                        put.lit("</v></c>");
                         break;
                     }
                     }
                 }
-                out += "</row>";
+                put.lit("</row>");
             }
+            put.flush();
             out += "</sheetData>";
         } else {
             out += e.xml.toUtf8();
@@ -1462,13 +1575,9 @@ QStringList WorkbookData::save(const QString& fileName) {
                 x += "</si>";
                 continue;
             }
-            const QString& t = sst.items[i];
-            const bool keepSpace =
-                !t.isEmpty() && (t.front().isSpace() || t.back().isSpace() || t.contains(u'\n') ||
-                                 t.contains(u'\t') || t.contains(u'\r'));
-            x += keepSpace ? "<si><t xml:space=\"preserve\">" : "<si><t>";
-            appendEscapedText(x, t);
-            x += "</t></si>";
+            x += "<si>";
+            appendTextElement(x, sst.items[i]);
+            x += "</si>";
         }
         x += "</sst>";
         const qsizetype slash = workbookPart.lastIndexOf(u'/');

@@ -79,14 +79,45 @@ void appendHexEscape(QByteArray& out, char16_t u) {
 
 enum class Escape { CellText, Attr, Text };
 
+// Appends UTF-16 text that holds only whole surrogate pairs as UTF-8, in place:
+// a sheet of millions of texts makes no temporary copy of each.
+void appendUtf8(QByteArray& out, QStringView text) {
+    const qsizetype at = out.size();
+    out.resize(at + text.size() * 3);  // at most three bytes a UTF-16 unit
+    char* p = out.data() + at;
+    const char16_t* u = text.utf16();
+    const char16_t* const end = u + text.size();
+    while (u < end) {
+        const char32_t c = *u++;
+        if (c < 0x80) {
+            *p++ = char(c);
+        } else if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDBFF && u < end) {
+            const char32_t cp = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*u++) - 0xDC00);
+            *p++ = char(0xF0 | (cp >> 18));
+            *p++ = char(0x80 | ((cp >> 12) & 0x3F));
+            *p++ = char(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = char(0x80 | (cp & 0x3F));
+        } else {
+            *p++ = char(0xE0 | (c >> 12));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    out.resize(p - out.constData());
+}
+
 void appendEscaped(QByteArray& out, QStringView text, Escape mode) {
     const bool attr = mode == Escape::Attr;
     const bool cell = mode == Escape::CellText;
     const qsizetype n = text.size();
     qsizetype plainStart = 0;
+    // The runs between escapes hold no lone surrogate: those are escaped.
     auto flush = [&](qsizetype end) {
         if (end > plainStart)
-            out.append(text.mid(plainStart, end - plainStart).toUtf8());
+            appendUtf8(out, text.mid(plainStart, end - plainStart));
     };
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = text[i].unicode();
@@ -366,9 +397,12 @@ QByteArray domBytes(const QDomDocument& doc, bool declaration) {
 }
 
 QByteArray numberText(double value) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return QByteArray(buf, int(r.ptr - buf));
+    char buf[kNumberTextRoom];
+    return QByteArray(buf, qsizetype(numberText(value, buf)));
+}
+
+size_t numberText(double value, char (&buf)[kNumberTextRoom]) {
+    return size_t(std::to_chars(buf, buf + sizeof buf, value).ptr - buf);
 }
 
 namespace {
