@@ -210,8 +210,7 @@ using WordPair = quint64 __attribute__((vector_size(16)));
 struct Pairs {
     WordPair front, back;
 };
-template <bool kFour>
-[[gnu::always_inline]] inline Pairs pairsOf(const char* data, int len) {
+template <bool kFour> [[gnu::always_inline]] inline Pairs pairsOf(const char* data, int len) {
     asm("" : "+r"(data));
     Pairs t{};
     if constexpr (kFour) {
@@ -222,8 +221,7 @@ template <bool kFour>
     }
     return t;
 }
-template <bool kFour>
-[[gnu::always_inline]] inline bool samePairs(const Pairs& x, const Pairs& y) {
+template <bool kFour> [[gnu::always_inline]] inline bool samePairs(const Pairs& x, const Pairs& y) {
     WordPair d = x.front ^ y.front;
     if constexpr (kFour)
         d |= x.back ^ y.back;
@@ -866,11 +864,17 @@ namespace {
     // could alias the members, so the compiler would read those again after each.
     char* base = m_data.get();
     char* w = base + m_size;
-    char* last = base + m_capacity;  // the end of the room
+    // A row is begun with rowRoom bytes of room left: from this address on, the
+    // block grows first (from any address when its room is less than rowRoom).
+    auto roomEnd = [&] {
+        return m_capacity < rowRoom ? 0 : reinterpret_cast<quintptr>(base) + (m_capacity - rowRoom) + 1;
+    };
+    quintptr full = roomEnd();
+    // Each row's start is written as the row begins, and kept by moving on past
+    // it once the row is whole.
     quint32* starts = m_rowStarts.get() + m_rows;
     int r = 0;
     // Declared before the first jump, which no declaration may follow.
-    char* row;
     Step* st;
     const char* p;
     // The next column's cell, which begins at its indicator when it has to.
@@ -890,14 +894,14 @@ namespace {
         QZO_NEXT_CELL;                                                                                       \
     }
     for (; r < rows; ++r) {
-        if (size_t(last - w) < rowRoom) [[unlikely]] {
+        if (reinterpret_cast<quintptr>(w) >= full) [[unlikely]] {
             m_size = size_t(w - base);
             grow(m_size + rowRoom);
             base = m_data.get();
             w = base + m_size;
-            last = base + m_capacity;
+            full = roomEnd();
         }
-        row = w;
+        *starts = quint32(w - base);
         st = steps;
         p = st->data + size_t(r) * st->stride;
         goto * st->writer;
@@ -979,7 +983,7 @@ namespace {
         w = fieldsCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
         QZO_NEXT_CELL;
     end:
-        *starts++ = quint32(row - base);
+        ++starts;
     }
 #undef QZO_INDICATOR
 #undef QZO_NEXT_CELL
@@ -987,7 +991,7 @@ namespace {
     m_rows = size_t(starts - m_rowStarts.get());
     return r;
 cut:
-    m_size = size_t(row - base);
+    m_size = *starts;  // the row left out
     m_rows = size_t(starts - m_rowStarts.get());
     forgetFrom(quint32(m_size));
     return r;

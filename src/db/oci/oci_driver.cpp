@@ -1176,8 +1176,8 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
     size_t rowBytes = 1;
     for (const Column& c : m_columns)
         rowBytes += size_t(std::max(c.size, sb4(0))) + 3 * sizeof(ub2);
-    const int most = longColumns ? kLongBatch
-                                 : std::clamp(int(kDefineBytes / rowBytes), kMinDefineRows, kDefineRows);
+    const int most =
+        longColumns ? kLongBatch : std::clamp(int(kDefineBytes / rowBytes), kMinDefineRows, kDefineRows);
     const int wanted = std::max(1, std::min(maxRows, most));
     if (m_batch < wanted)
         defineColumns(wanted);
