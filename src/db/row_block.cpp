@@ -109,18 +109,17 @@ quint64 load64(const void* p) {
 }
 
 // A text of kShortestShared to kShortWords bytes is hashed and compared by
-// four words read without a loop or a branch: its first and last eight bytes,
-// and the eight after the first and before the last, which over 16 bytes or
-// less are the first and last again.
-constexpr int kShortWords = 32;
+// words read without a loop: up to kTwoWords bytes its first and last eight
+// bytes (which overlap below 16), above that its first and last sixteen (as
+// four words).
+constexpr int kShortWords = 32, kTwoWords = 16;
 struct Words {
     quint64 a, b, c, d;
-    size_t o;  // where b begins, and c ends before the last word
 };
+// The four words of a text of 17 to kShortWords bytes.
 [[gnu::always_inline]] inline Words wordsOf(const char* data, int len) {
     static_assert(kShortestShared >= 8);
-    const size_t o = len > 16 ? 8 : 0;
-    return {load64(data), load64(data + o), load64(data + size_t(len) - 8 - o), load64(data + len - 8), o};
+    return {load64(data), load64(data + 8), load64(data + len - 16), load64(data + len - 8)};
 }
 
 // A multiply carries a byte's difference only upwards: the shift brings the
@@ -136,11 +135,14 @@ struct Words {
 
 constexpr quint64 kHashStep = 0x9E3779B97F4A7C15ull;
 
-[[gnu::always_inline]] inline quint32 wordsHash(const Words& t, int len) {
-    quint64 h = (quint64(len) + t.a) * kHashStep;
-    h = (h + t.b) * kHashStep;
-    h = (h + t.c) * kHashStep;
-    h = (h + t.d) * kHashStep;
+// A short text's hash from its words, as shortHash() reads them.
+[[gnu::always_inline]] inline quint32 shortHash(const char* data, int len) {
+    quint64 h = (quint64(len) + load64(data)) * kHashStep;
+    if (len > kTwoWords) {
+        h = (h + load64(data + 8)) * kHashStep;
+        h = (h + load64(data + len - 16)) * kHashStep;
+    }
+    h = (h + load64(data + len - 8)) * kHashStep;
     return finishHash(h);
 }
 
@@ -148,7 +150,7 @@ constexpr quint64 kHashStep = 0x9E3779B97F4A7C15ull;
 // so that its last word is read whole, overlapping the word before.
 [[gnu::always_inline]] inline quint32 textHash(const char* data, int len) {
     if (len <= kShortWords)
-        return wordsHash(wordsOf(data, len), len);
+        return shortHash(data, len);
     quint64 h = quint64(len);
     for (int i = 0; i + 8 < len; i += 8)
         h = (h + load64(data + i)) * kHashStep;
@@ -187,11 +189,43 @@ constexpr quint64 kHashStep = 0x9E3779B97F4A7C15ull;
 // column are short, and a call of memcmp costs more than their comparison by
 // the words the hash read, without a branch.
 [[gnu::always_inline]] inline bool sameBytes(const u8* a, const char* b, int len) {
+    if (len <= kTwoWords)
+        return ((load64(a) ^ load64(b)) | (load64(a + len - 8) ^ load64(b + len - 8))) == 0;
     if (len <= kShortWords) {
         const Words x = wordsOf(reinterpret_cast<const char*>(a), len), y = wordsOf(b, len);
         return ((x.a ^ y.a) | (x.b ^ y.b) | (x.c ^ y.c) | (x.d ^ y.d)) == 0;
     }
     return std::memcmp(a, b, size_t(len)) == 0;
+}
+
+// A short text's words as pairs, held in vector registers while its look-up
+// compares them with the texts its hash finds: the writer of whole rows keeps
+// its own values in the general registers, which the words would otherwise
+// push onto the stack. Up to kTwoWords bytes, one pair (its first and last
+// words); above, two (its first and last sixteen bytes). The pairs are read
+// from memory apart from the hash's words (the empty asm hides that they are
+// the same bytes): moving words from the one kind of register to the other
+// takes more instructions.
+using WordPair = quint64 __attribute__((vector_size(16)));
+struct Pairs {
+    WordPair front, back;
+};
+template <bool kFour> [[gnu::always_inline]] inline Pairs pairsOf(const char* data, int len) {
+    asm("" : "+r"(data));
+    Pairs t{};
+    if constexpr (kFour) {
+        std::memcpy(&t.front, data, 16);
+        std::memcpy(&t.back, data + len - 16, 16);
+    } else {
+        t.front = WordPair{load64(data), load64(data + len - 8)};
+    }
+    return t;
+}
+template <bool kFour> [[gnu::always_inline]] inline bool samePairs(const Pairs& x, const Pairs& y) {
+    WordPair d = x.front ^ y.front;
+    if constexpr (kFour)
+        d |= x.back ^ y.back;
+    return (d[0] | d[1]) == 0;
 }
 
 // The values of cells written a second time, which a fetch never does: out of
@@ -508,7 +542,7 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
         if (!seen.off) {
             if (seen.table.empty()) [[unlikely]]
                 startSeen(seen);
-            return shareAt<false>(w, m_data.get(), seen, tag, data, len);
+            return shareAt<0>(w, m_data.get(), seen, tag, data, len, [] {});
         }
     }
     return putPlain(w, tag, data, len);
@@ -516,18 +550,27 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
 
 // The look-up of a repeat is the most frequent step of a fetch of repeating
 // texts: it is written in line, and only what a new text needs (remembering it,
-// growing the table, judging the window) is called. `base` is the block's bytes.
-// The column's table is ready (see startSeen()). A text of kShortWords bytes or
-// less (kShort) is read once, into the words its hash and comparison take.
-template <bool kShort>
+// growing the table, judging the window) is called, after which `judged` learns
+// that the column may have stopped looking. `base` is the block's bytes. The
+// column's table is ready (see startSeen()). A text known to be of
+// kShortestShared to kTwoWords bytes (kWords 2), or of more up to kShortWords
+// bytes (kWords 4), is hashed by its words and compared by them as pairs;
+// kWords 0 takes a text of any length.
+template <int kWords, typename Judged>
 [[gnu::always_inline]] inline char* RowBlock::shareAt(char* w, const char* base, Seen& seen, Tag tag,
-                                                      const char* data, int len) {
-    Words t{};
-    if constexpr (kShort)
-        t = wordsOf(data, len);
+                                                      const char* data, int len, Judged judged) {
+    constexpr bool kShort = kWords != 0;
+    quint32 hash;
+    Pairs t{};
+    if constexpr (kShort) {
+        hash = shortHash(data, len);
+        t = pairsOf<kWords == 4>(data, len);
+    } else {
+        hash = textHash(data, len);
+    }
     // Never 0, the hash of a free slot, so that a slot of the same hash is taken;
     // the top bit is above any slot index.
-    const quint32 hash = (kShort ? wordsHash(t, len) : textHash(data, len)) | 0x80000000u;
+    hash |= 0x80000000u;
     static_assert(kMaxSlots <= 0x80000000u);
     const Seen::Slot* const table = seen.first;
     const quint32 mask = seen.mask;
@@ -557,13 +600,12 @@ template <bool kShort>
                 continue;
         }
         if constexpr (kShort) {
-            const Words x = wordsOf(reinterpret_cast<const char*>(text), len);
-            if (((x.a ^ t.a) | (x.b ^ t.b) | (x.c ^ t.c) | (x.d ^ t.d)) != 0)
+            if (!samePairs<kWords == 4>(pairsOf<kWords == 4>(reinterpret_cast<const char*>(text), len), t))
                 continue;
         } else if (!sameBytes(text, data, len)) {
             continue;
         }
-        const quint32 back = quint32(w - base) - (slot.at - 1);
+        const quint32 back = quint32(w - reinterpret_cast<const char*>(p));
         // A fixed width writes faster than a varint and takes no more room.
         if (back < 0x100) {
             w[0] = char(kShared | kWide1);
@@ -584,11 +626,14 @@ template <bool kShort>
             *w++ = char(kShared);
             w = putVarint(w, back);
         }
-        if (--seen.countdown == 0) [[unlikely]]
+        if (--seen.countdown == 0) [[unlikely]] {
             endWindow(seen);
+            judged();
+        }
         return w;
     }
     rememberAt(seen, i, hash, quint32(w - base));
+    judged();
     if constexpr (kShort) {
         w[0] = char(tag);
         w[1] = char(u8(len));
@@ -733,6 +778,7 @@ struct RowBlock::Step {
     quint64 dateKey = kNoDateKey;
     quint64 dateFields = 0;
     void* writer = nullptr;  // where writeRows() writes the column's cells, by kind
+    void* plain = nullptr;   // Looking: the writer once the column stops looking
 };
 
 namespace {
@@ -754,15 +800,23 @@ namespace {
 // Writes up to `rows` rows by the plan; stops before a row that holds a cut value.
 // Out of line: its writers' addresses are kept in a table, which no copy of it could share.
 [[gnu::noinline]] int RowBlock::writeRows(Step* steps, int rows, size_t rowRoom) {
-    // A text cell: shared with an earlier equal text of its column while the
-    // column looks for repeats.
-    auto textCell = [this](char* at, const char* base, Seen& seen, Tag tag, const char* data, int len)
+    // A text cell of a column that looks for repeats: shared with an earlier
+    // equal text. Once the column stops looking, its writer is the plain one
+    // for the rest of the run, so that no cell tests whether it still looks.
+    auto textCell = [this](char* at, const char* base, Step& st, const char* data, int len)
         __attribute__((always_inline)) {
-        if (seen.off || len < kShortestShared)
-            return putPlain(at, tag, data, len);
-        if (len <= kShortWords) [[likely]]
-            return shareAt<true>(at, base, seen, tag, data, len);
-        return shareAt<false>(at, base, seen, tag, data, len);
+        Seen& seen = *st.seen;
+        auto judged = [&st, &seen] {
+            if (seen.off) [[unlikely]]
+                st.writer = st.plain;
+        };
+        if (unsigned(len - kShortestShared) <= unsigned(kTwoWords - kShortestShared))
+            return shareAt<2>(at, base, seen, st.tag, data, len, judged);
+        if (unsigned(len - kTwoWords - 1) <= unsigned(kShortWords - kTwoWords - 1))
+            return shareAt<4>(at, base, seen, st.tag, data, len, judged);
+        if (len < kShortestShared)
+            return putPlain(at, st.tag, data, len);
+        return shareAt<0>(at, base, seen, st.tag, data, len, judged);
     };
     auto fieldsAt = [](const char* p) -> const DateFields& {
         return *reinterpret_cast<const DateFields*>(p);
@@ -802,6 +856,7 @@ namespace {
     for (Step* st = steps;; ++st) {
         const int kind = st->kind & ~Step::Checked;
         st->writer = st->kind & Step::Checked ? checkedWriters[kind] : writers[kind];
+        st->plain = st->kind & Step::Checked ? &&textChecked : &&text;
         if (st->kind == Step::End)
             break;
     }
@@ -809,11 +864,17 @@ namespace {
     // could alias the members, so the compiler would read those again after each.
     char* base = m_data.get();
     char* w = base + m_size;
-    char* last = base + m_capacity;  // the end of the room
+    // A row is begun with rowRoom bytes of room left: from this address on, the
+    // block grows first (from any address when its room is less than rowRoom).
+    auto roomEnd = [&] {
+        return m_capacity < rowRoom ? 0 : reinterpret_cast<quintptr>(base) + (m_capacity - rowRoom) + 1;
+    };
+    quintptr full = roomEnd();
+    // Each row's start is written as the row begins, and kept by moving on past
+    // it once the row is whole.
     quint32* starts = m_rowStarts.get() + m_rows;
     int r = 0;
     // Declared before the first jump, which no declaration may follow.
-    char* row;
     Step* st;
     const char* p;
     // The next column's cell, which begins at its indicator when it has to.
@@ -833,14 +894,14 @@ namespace {
         QZO_NEXT_CELL;                                                                                       \
     }
     for (; r < rows; ++r) {
-        if (size_t(last - w) < rowRoom) [[unlikely]] {
+        if (reinterpret_cast<quintptr>(w) >= full) [[unlikely]] {
             m_size = size_t(w - base);
             grow(m_size + rowRoom);
             base = m_data.get();
             w = base + m_size;
-            last = base + m_capacity;
+            full = roomEnd();
         }
-        row = w;
+        *starts = quint32(w - base);
         st = steps;
         p = st->data + size_t(r) * st->stride;
         goto * st->writer;
@@ -868,7 +929,7 @@ namespace {
     lookingChecked:
         QZO_INDICATOR
     looking:
-        w = textCell(w, base, *st->seen, st->tag, p, st->len[r]);
+        w = textCell(w, base, *st, p, st->len[r]);
         QZO_NEXT_CELL;
     numberChecked:
         QZO_INDICATOR
@@ -922,7 +983,7 @@ namespace {
         w = fieldsCell(w, *st, p, st->nanos ? st->nanos[r] : 0, true, st->zone[r]);
         QZO_NEXT_CELL;
     end:
-        *starts++ = quint32(row - base);
+        ++starts;
     }
 #undef QZO_INDICATOR
 #undef QZO_NEXT_CELL
@@ -930,7 +991,7 @@ namespace {
     m_rows = size_t(starts - m_rowStarts.get());
     return r;
 cut:
-    m_size = size_t(row - base);
+    m_size = *starts;  // the row left out
     m_rows = size_t(starts - m_rowStarts.get());
     forgetFrom(quint32(m_size));
     return r;

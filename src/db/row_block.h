@@ -210,9 +210,10 @@ private:
     // Forgets the remembered texts written at `offset` or after it.
     void forgetFrom(quint32 offset);
     // Writes at w a reference to an earlier equal text of the column, else the
-    // text itself, which it remembers; gives the cell's end.
-    template <bool kShort>
-    char* shareAt(char* w, const char* base, Seen& seen, Tag tag, const char* data, int len);
+    // text itself, which it remembers; gives the cell's end. Calls `judged`
+    // where the column may have stopped looking.
+    template <int kWords, typename Judged>
+    char* shareAt(char* w, const char* base, Seen& seen, Tag tag, const char* data, int len, Judged judged);
     void startSeen(Seen& seen);
     void rememberAt(Seen& seen, size_t slot, quint32 hash, quint32 offset);
     void endWindow(Seen& seen);

@@ -920,3 +920,73 @@ TEST(RowBlockTest, TextCellsReadAsUtf8GiveTheTextTheirValuesHold) {
             EXPECT_EQ(QString::fromUtf8(text).toStdString(), want.toString().toStdString());
         }
 }
+
+// A text column that stops looking for repeats within a run of rows writes the
+// rest of the run plainly, its NULLs and cut values still read from its
+// indicators: once because its texts do not repeat (the window ends its
+// look-ups), once because its table is full (a new text ends them). Each block
+// is the same bytes as the rows written cell by cell, up to the cut value.
+TEST(RowBlockTest, AColumnThatStopsLookingWithinARunWritesTheRestOfItPlainly) {
+    struct Case {
+        const char* name;
+        int rows;
+        int repeats;  // each text this many times in a row
+        int nullEvery;
+        int cutAt;  // -1: none
+    };
+    const Case cases[] = {
+        {"unique texts, cut in the run that stopped", 300, 1, 5, 100},
+        {"unique texts, cut in the next run", 300, 1, 5, 200},
+        {"texts each twice, table full", 14000, 2, 7, 13900},
+        {"texts each twice, table full, no NULLs", 14000, 2, 0, -1},
+    };
+    constexpr size_t kStride = 32;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const size_t n = size_t(k.rows);
+        std::vector<char> buffer(n * kStride);
+        std::vector<quint16> lengths(n);
+        std::vector<qint16> ind(n, 0);
+        std::vector<QByteArray> texts(n);
+        for (size_t r = 0; r < n; ++r) {
+            // Of 13 to 22 bytes: both shapes of the short look-up.
+            texts[r] = "text " + QByteArray::number(qlonglong(r) / k.repeats * 7919 % 1000003) +
+                       QByteArray(int(r / size_t(k.repeats) % 3) * 4, '-');
+            std::memcpy(&buffer[r * kStride], texts[r].constData(), size_t(texts[r].size()));
+            lengths[r] = quint16(texts[r].size());
+            if (k.nullEvery && r % size_t(k.nullEvery) == 3)
+                ind[r] = -1;
+        }
+        if (k.cutAt >= 0)
+            ind[size_t(k.cutAt)] = 30;
+        const int whole = k.cutAt >= 0 ? k.cutAt : k.rows;
+        const RowBlock::Source source{RowBlock::Source::Text, buffer.data(), kStride, ind.data(),
+                                      lengths.data()};
+        RowBlock rows(1), cells(1);
+        rows.reserveRows(k.rows);
+        cells.reserveRows(k.rows);
+        ASSERT_EQ(rows.appendRows(&source, k.rows), whole);
+        for (int r = 0; r < whole; ++r) {
+            cells.appendRow();
+            if (ind[size_t(r)] == -1)
+                cells.setNull(0);
+            else
+                cells.setStringUtf8(0, texts[size_t(r)].constData(), int(texts[size_t(r)].size()));
+        }
+        EXPECT_EQ(rows.plainColumns(), quint64(1));
+        EXPECT_EQ(cells.plainColumns(), quint64(1));
+        ASSERT_EQ(rows.rowCount(), whole);
+        for (int r = 0; r < whole; ++r)
+            ASSERT_EQ(rows.value(r, 0),
+                      ind[size_t(r)] == -1 ? Value() : Value(QString::fromLatin1(texts[size_t(r)])))
+                << r;
+        EXPECT_EQ(rows.byteSize(), cells.byteSize());
+        if (k.repeats > 1) {
+            // The repeats before the table filled were shared.
+            size_t plain = 0;
+            for (int r = 0; r < whole; ++r)
+                plain += ind[size_t(r)] == -1 ? 1 : size_t(texts[size_t(r)].size()) + 2;
+            EXPECT_LT(rows.byteSize() + 5000 * 8, plain);
+        }
+    }
+}

@@ -18,10 +18,13 @@ namespace qzo::db::oci {
 namespace {
 
 constexpr int kPrefetchRows = 100;
-// Rows defined per fetch call, whatever the caller asks for: the client's
-// buffers of that many rows stay in the processor's cache while they are read.
-// The prefetch makes up the caller's array size per round trip.
-constexpr int kDefineRows = 100;
+// Rows defined per fetch call: as many as the caller asks for, up to
+// kDefineRows, while their buffers take no more than kDefineBytes (a row of
+// wide columns defines fewer, but never fewer than kMinDefineRows). Each call
+// costs the same whatever its rows, and a caller's rows in one call cost no
+// call of their own. The prefetch makes up the caller's array size per round trip.
+constexpr int kDefineRows = 1000, kMinDefineRows = 100;
+constexpr size_t kDefineBytes = size_t(1) << 20;
 constexpr int kLongSize = 65535;       // LONG and LONG RAW values bound in one piece
 constexpr ub4 kLongPiece = 65536;      // the first piece of a LONG or LONG RAW value read
 constexpr int kLongBatch = 16;         // rows per fetch when such a column is present
@@ -1170,7 +1173,12 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
     bool longColumns = false;
     for (const Column& c : m_columns)
         longColumns = longColumns || c.dynamic;
-    const int wanted = std::max(1, std::min(maxRows, longColumns ? kLongBatch : kDefineRows));
+    size_t rowBytes = 1;
+    for (const Column& c : m_columns)
+        rowBytes += size_t(std::max(c.size, sb4(0))) + 3 * sizeof(ub2);
+    const int most =
+        longColumns ? kLongBatch : std::clamp(int(kDefineBytes / rowBytes), kMinDefineRows, kDefineRows);
+    const int wanted = std::max(1, std::min(maxRows, most));
     if (m_batch < wanted)
         defineColumns(wanted);
     // The rows the client fetches ahead make up the caller's array size per
