@@ -1270,11 +1270,18 @@ TEST_F(TableEditorTest, MenuDropsAnIndexOfAnotherSchemaAndTheTableDropTakesItsBo
 TEST_F(TableEditorTest, InMemoryPageListsTheTablesColumns) {
     ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
                 ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, nullptr, nullptr)});
+    main.area.resize(1000, 700);
+    main.area.show();
     TfrmTable* w = Open("SCOTT", "EMP");
+    // The page shown builds its grid, which shows the rows loaded before.
+    EXPECT_EQ(w->fraInMemory->BuiltGrid(), nullptr);
     w->pagObject->setCurrentWidget(w->tabInMemory);
+    QTableWidget* grid = w->fraInMemory->BuiltGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
     QStringList names;
-    for (int r = 0; r < w->fraInMemory->grdColumn->rowCount(); ++r)
-        if (auto* item = w->fraInMemory->grdColumn->item(r, 1))
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (auto* item = grid->item(r, 1))
             names << item->text();
     EXPECT_EQ(names, QStringList({"EMPNO", "ENAME"}));
 }
