@@ -1159,7 +1159,8 @@ TEST_F(StorageFrameTest, ClickIntoTheDefaultBoundSelectsItAsTabDoes) {
 namespace {
 
 // What a frame shows and generates: every control of the partition, cluster
-// and external pages (reading them builds them), the generated statements,
+// and external pages and of the overflow group (reading them builds them), the
+// generated statements,
 // the re-create answer and the order Tab takes through the host.
 QStringList Snapshot(TfraStorage* f, StorageHost* host) {
     QStringList out;
@@ -1191,7 +1192,11 @@ QStringList Snapshot(TfraStorage* f, StorageHost* host) {
                    .arg(f->cmbCluster->IsChanged())
                    .arg(f->lstColumn->topLevelItemCount());
     f->fraExternal.get();
-    for (QWidget* tab : {f->tabPartition, f->tabCluster, f->tabExternal}) {
+    out << QStringLiteral("overflow %1 changed %2")
+               .arg(f->txtIOTPctFree->text())
+               .arg(f->txtIOTPctFree->IsChanged());
+    for (QWidget* tab :
+         {f->tabPartition, f->tabCluster, f->tabExternal, static_cast<QWidget*>(f->grpOverFlow)}) {
         for (QWidget* w : tab->findChildren<QWidget*>())
             if (!w->objectName().isEmpty())
                 out << w->objectName() + QStringLiteral(" hidden %1 enabled %2 visible %3")
@@ -1241,6 +1246,17 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
         // Made current by any other way, a page is built then and shows at once.
         {"loaded, the cluster page made current", true,
          [](TfraStorage* f) { f->pagStorage->setCurrentWidget(f->tabCluster); }},
+        // The overflow group is built when the kind shows it.
+        {"loaded, then index-organized with an overflow segment", true,
+         [](TfraStorage* f) {
+             f->cmbStorageType->setCurrentIndex(
+                 f->cmbStorageType->findText(StorageTypeCaption(T::ptIndexOrganized)));
+             f->cmbStorageTypeChange(f->cmbStorageType);
+             QTest::mouseClick(f->chkOverFlow, Qt::LeftButton);
+             f->txtPctThreshold->setText("20");
+             f->txtIOTPctFree->setText("30");
+             f->cmbIOTTBS->setText("OVF");
+         }},
         {"new, list-hash chosen", false,
          [](TfraStorage* f) {
              f->cmbStorageType->setCurrentIndex(
@@ -1259,6 +1275,7 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
                 frame->grdPartition.get();
                 frame->cmbCluster.get();
                 frame->fraExternal.get();
+                frame->grpOverFlow.get();
             }
             frame->Init("HR", "T", !c.existing);
             host->resize(900, 600);
@@ -1272,10 +1289,18 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
                 EXPECT_EQ(frame->grdPartition.built(), nullptr);
                 EXPECT_EQ(frame->cmbCluster.built(), nullptr);
                 EXPECT_EQ(frame->fraExternal.built(), nullptr);
+                EXPECT_EQ(frame->grpOverFlow.built(), nullptr);
             }
             c.after(frame);
             shown[early] = Snapshot(frame, host.get());
         }
         EXPECT_EQ(shown[false], shown[true]);
+        // Tab goes from the threshold into the overflow group and on to the
+        // pages, as with a group made with the frame.
+        EXPECT_TRUE(shown[false].last().contains(
+            "chkOverFlow txtPctThreshold txtIOTPctFree txtIOTPctUsed txtIOTTrnInit txtIOTTrnMax cmbIOTTBS "
+            "txtIOTInit cmbIOTInit txtIOTNext cmbIOTNext txtIOTPctInc txtIOTMin txtIOTMax txtIOTList "
+            "txtIOTListG cmbIOTBufPool txtSubPartItem"))
+            << shown[false].last().toStdString();
     }
 }
