@@ -2,8 +2,10 @@
 // grids, loading an existing object from the scripted server, the checks and
 // the re-create test.
 #include "app/base_form.h"
+#include "app/catalog.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/services.h"
 #include "connection/client_info.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -1303,4 +1305,27 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
             "txtIOTListG cmbIOTBufPool txtSubPartItem"))
             << shown[false].last().toStdString();
     }
+}
+
+// Controls built after the window's start-up get the shell's set-up that the
+// start-up gave the others: with lower-case names on, the combo boxes of the
+// overflow group and of the cluster page keep the case that is typed.
+TEST_F(StorageFrameTest, ControlsBuiltLateGetTheShellsSetUp) {
+    qzo::app::CatalogSnapshot snapshot;
+    QStringList setUp;
+    qzo::app::catalog().Provide<qzo::app::SvcControlSetup>([&setUp](QWidget* control, bool lower) {
+        if (lower && qobject_cast<qzo::controls::TqzComboBox*>(control))
+            setUp << control->objectName();
+    });
+    G_Option.UseLowerName = true;
+    Make(otTable, 210000, 21030000);
+    frame->grdPartition.get();  // built before the start-up: the start-up sets it up
+    host->Initialize(nullptr);
+    EXPECT_TRUE(setUp.contains("cmbTBS"));
+    EXPECT_FALSE(setUp.contains("cmbIOTTBS"));
+    setUp.clear();
+    frame->grpOverFlow.get();
+    frame->cmbCluster.get();
+    setUp.sort();
+    EXPECT_EQ(setUp, QStringList({"cmbCluster", "cmbIOTBufPool", "cmbIOTInit", "cmbIOTNext", "cmbIOTTBS"}));
 }

@@ -327,6 +327,8 @@ void TfraInMemory::BuildGrid() {
     // came by its size.
     m_grid->viewport()->installEventFilter(this);
     FrameResize();
+    if (TqzForm* owner = OwnerEditor())
+        owner->SetupLateControls(m_grid);
     if (pnlColumn->isVisible())
         m_grid->show();
 }

@@ -229,6 +229,8 @@ void TfraStorage::BuildLazyPage(TStorageLazyPage page) {
         break;
     }
     m_built[int(page)] = true;
+    if (FOwner)
+        FOwner->SetupLateControls(tab);
     for (QWidget* w : TabStops(tab)) {
         QWidget::setTabOrder(after, w);
         after = w;
