@@ -176,10 +176,9 @@ void TfrmTable::BuildComponents() {
         Column(tabGrant)->addWidget(fraGrant);
     }
 
+    // The cross references are read and shown only on their page (or by a
+    // report): the frame is made when the page first loads.
     tabCross = Page(pagObject, "tabCross", QStringLiteral("相関"));
-    // A script's hidden editor makes the frame only for a report that reads it.
-    if (!ScriptMode())
-        BuildCrossFrame();
 
     tabInMemory = Page(pagObject, "tabInMemory", QStringLiteral("IM列ストア"));
     fraInMemory = new TfraInMemory(tabInMemory);
@@ -352,11 +351,39 @@ void TfrmTable::BuildDefinePage() {
     grdColumn->viewport()->installEventFilter(this);
 }
 
+namespace {
+
+// The widgets of w that Tab stops at, in the order they were made.
+QList<QWidget*> TabStopsOf(QWidget* w) {
+    QList<QWidget*> stops;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if ((c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() && c->window() == w->window())
+            stops << c;
+    return stops;
+}
+
+}  // namespace
+
 void TfrmTable::BuildCrossFrame() {
     if (fraCross)
         return;
     fraCross = new TfraCross(tabCross);
     Column(tabCross)->addWidget(fraCross);
+    SetupLateControls(fraCross);
+    // Tab reaches the frame's stops where a frame made with the window has
+    // them: after the pages before, before the in-memory page's.
+    const QList<QWidget*> next = TabStopsOf(tabInMemory);
+    if (!next.isEmpty()) {
+        QWidget* after = next.first()->previousInFocusChain();
+        while (after != this && (!(after->focusPolicy() & Qt::TabFocus) || tabCross->isAncestorOf(after)))
+            after = after->previousInFocusChain();
+        for (QWidget* w : TabStopsOf(tabCross)) {
+            QWidget::setTabOrder(after, w);
+            after = w;
+        }
+    }
+    if (tabCross->isVisible())
+        fraCross->show();
 }
 
 void TfrmTable::BuildDataPage() {
