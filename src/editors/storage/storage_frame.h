@@ -95,6 +95,11 @@ private:
     W* m_control = nullptr;
 };
 
+// The widgets of a page built after its window (or of any part of it) that
+// Tab stops at, in the order they were made (a combo box's list is a window of
+// its own, no stop): what a late-built page places in the window's tab order.
+QList<QWidget*> TabStops(QWidget* page);
+
 // What the frame reads of an index or constraint window: the table the index is
 // built on (cmbTableOwner/cmbTableName, or cmbSchema/cmbTableName).
 class IStorageHost {

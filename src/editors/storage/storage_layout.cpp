@@ -177,10 +177,6 @@ void TfraStorage::WhenBuilt(TStorageLazyPage page, std::function<void()> edit) {
         m_heldEdits[int(page)].push_back(std::move(edit));
 }
 
-namespace {
-
-// The widgets of a built page that Tab stops at, in the order they were made
-// (a combo box's list is a window of its own, no stop).
 QList<QWidget*> TabStops(QWidget* page) {
     QList<QWidget*> stops;
     for (QWidget* w : page->findChildren<QWidget*>())
@@ -188,6 +184,8 @@ QList<QWidget*> TabStops(QWidget* page) {
             stops << w;
     return stops;
 }
+
+namespace {
 
 QWidget* LastTabStop(QWidget* page, QWidget* otherwise) {
     const QList<QWidget*> stops = TabStops(page);

@@ -351,19 +351,6 @@ void TfrmTable::BuildDefinePage() {
     grdColumn->viewport()->installEventFilter(this);
 }
 
-namespace {
-
-// The widgets of w that Tab stops at, in the order they were made.
-QList<QWidget*> TabStopsOf(QWidget* w) {
-    QList<QWidget*> stops;
-    for (QWidget* c : w->findChildren<QWidget*>())
-        if ((c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() && c->window() == w->window())
-            stops << c;
-    return stops;
-}
-
-}  // namespace
-
 void TfrmTable::BuildCrossFrame() {
     if (fraCross)
         return;
@@ -372,12 +359,12 @@ void TfrmTable::BuildCrossFrame() {
     SetupLateControls(fraCross);
     // Tab reaches the frame's stops where a frame made with the window has
     // them: after the pages before, before the in-memory page's.
-    const QList<QWidget*> next = TabStopsOf(tabInMemory);
+    const QList<QWidget*> next = TabStops(tabInMemory);
     if (!next.isEmpty()) {
         QWidget* after = next.first()->previousInFocusChain();
         while (after != this && (!(after->focusPolicy() & Qt::TabFocus) || tabCross->isAncestorOf(after)))
             after = after->previousInFocusChain();
-        for (QWidget* w : TabStopsOf(tabCross)) {
+        for (QWidget* w : TabStops(tabCross)) {
             QWidget::setTabOrder(after, w);
             after = w;
         }
