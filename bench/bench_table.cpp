@@ -5,6 +5,7 @@
 // flat).
 #include "app/base_form.h"
 #include "app/options.h"
+#include "controls/input_controls.h"
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
 #include "db/connection.h"
@@ -16,11 +17,23 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -30,6 +43,61 @@ namespace {
 using qzo::test::FieldType;
 using qzo::test::Row;
 using qzo::test::Value;
+
+// A running program has shown its main and connection windows before its first
+// script: tab pages, tool bars, grids with headers, trees, edits and buttons,
+// with Japanese captions, laid out and painted. Their classes' first costs (the
+// style's polish, the header and tab fonts, the first layouts) are paid here, as
+// such a program has paid them, so that the first measured script (the 10,000
+// rows) pays what the later ones pay.
+void ShowRunningWindow() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* pages = new QTabWidget(&window);
+    auto* page = new QWidget;
+    pages->addTab(page, QStringLiteral("定義情報"));
+    pages->addTab(new QWidget, QStringLiteral("ソース"));
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* bar = new QToolBar(page);
+    bar->addAction(QStringLiteral("列の追加"));
+    pageLayout->addWidget(bar);
+    auto* edit = new qzo::controls::TqzStrEdit(page);
+    edit->setText(QStringLiteral("コメント"));
+    pageLayout->addWidget(edit);
+    auto* combo = new QComboBox(page);
+    combo->addItems({QStringLiteral("指定なし"), QStringLiteral("QUERY LOW")});
+    pageLayout->addWidget(combo);
+    auto* box = new QGroupBox(QStringLiteral("ステータス"), page);
+    auto* boxLayout = new QHBoxLayout(box);
+    boxLayout->addWidget(new QCheckBox(QStringLiteral("キャッシュ"), box));
+    boxLayout->addWidget(new QPushButton(QStringLiteral("見積"), box));
+    boxLayout->addWidget(new QLabel(QStringLiteral("表領域"), box));
+    pageLayout->addWidget(box);
+    auto* grid = new qzo::controls::TqzStringGrid(page);
+    grid->setColCount(3);
+    grid->setRowCount(3);
+    grid->setHeader({QStringLiteral("主キー"), QStringLiteral("項目名"), QStringLiteral("型")});
+    grid->setCells(1, 1, QStringLiteral("COL_1"));
+    pageLayout->addWidget(grid);
+    auto* table = new QTableWidget(2, 2, page);
+    table->setHorizontalHeaderLabels({QStringLiteral("使用"), QStringLiteral("圧縮方法（個別）")});
+    table->setColumnWidth(0, 36);
+    pageLayout->addWidget(table);
+    auto* tree = new qzo::controls::TqzTreeView(page);
+    tree->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("タイプ")});
+    new QTreeWidgetItem(tree, {QStringLiteral("PK_EMP"), QStringLiteral("主キー")});
+    pageLayout->addWidget(tree);
+    layout->addWidget(pages);
+    window.resize(820, 600);
+    window.show();
+    QCoreApplication::processEvents();
+    // The delayed layouts of the views run on timers of their own.
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    window.grab();
+}
 
 qzo::platform::Application* app() {
     static int argc = 1;
@@ -49,6 +117,7 @@ qzo::platform::Application* app() {
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
+        ShowRunningWindow();
         return a;
     }();
     return instance;

@@ -246,6 +246,16 @@ TqzForm::~TqzForm() {
     CloseQueries();
 }
 
+void TqzForm::SetupLateControls(QWidget* root) const {
+    const qzo::app::Catalog& c = qzo::app::catalog();
+    if (!m_controlsSetUp || !root || !c.Has<qzo::app::SvcControlSetup>())
+        return;
+    const qzo::app::SvcControlSetup::Fn& setup = c.Get<qzo::app::SvcControlSetup>();
+    setup(root, FUseLowerName);
+    for (QWidget* control : root->findChildren<QWidget*>())
+        setup(control, FUseLowerName);
+}
+
 void TqzForm::Initialize(QObject* owner) {
     SourceMode = TSourceMode::smShow;
     FPageControl = nullptr;
@@ -262,6 +272,7 @@ void TqzForm::Initialize(QObject* owner) {
         if (!FPageControl)
             FPageControl = qobject_cast<QTabWidget*>(control);
     }
+    m_controlsSetUp = true;
 
     if (TqzDBForm* db = ConnectionOfOwner(owner))
         SetOwnerForm(db);

@@ -175,6 +175,10 @@ public:
     // The start-up after construction (see CreateForm). An exception leaves the
     // window out of the MDI area; the caller frees it.
     void Initialize(QObject* owner);
+    // Gives controls made after Initialize (a page or group built when first
+    // needed) the shell's set-up that Initialize gave the window's others;
+    // before Initialize nothing, as Initialize will give it them.
+    void SetupLateControls(QWidget* root) const;
 
     TqzDBForm* OwnerForm() const { return FOwnerForm; }
     // The window this one was made for and goes with (none for the main window).
@@ -245,6 +249,7 @@ private:
     bool FIsNew = false;
     bool FModified = false;
     bool FUseLowerName = false;
+    bool m_controlsSetUp = false;  // Initialize has set the controls up
     QTabWidget* FPageControl = nullptr;
     QPointer<QObject> m_ownerObject;
     std::vector<qzo::db::Query*> m_queries;

@@ -132,7 +132,7 @@ protected:
 
     QStringList Column(int col) const {
         QStringList out;
-        for (int r = 0; r < host->fraInMemory->grdColumn->rowCount(); ++r)
+        for (int r = 0; r < host->fraInMemory->RowCount(); ++r)
             out << host->fraInMemory->Cell(col, r);
         return out;
     }

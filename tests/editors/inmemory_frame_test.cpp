@@ -11,9 +11,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace qzo::editors;
 namespace mb = qzo::platform::mb;
@@ -95,7 +98,7 @@ TEST_F(InMemoryFrameTest, ColumnsComeFromTheTableEditorAndTheColumnLevelView) {
     EXPECT_TRUE(f->chkCOLUse->isEnabled());
     EXPECT_FALSE(f->grpColumn->isHidden());
     EXPECT_TRUE(f->lblGrant->isHidden());
-    EXPECT_TRUE(f->grdColumn->isEnabled());
+    EXPECT_TRUE(f->Grid()->isEnabled());
     EXPECT_FALSE(f->IsChange());
 
     // Not in the column store: the listed columns are shown unused.
@@ -206,7 +209,7 @@ TEST_F(InMemoryFrameTest, SettingTheBoxesFromCodeRunsTheClickHandling) {
     EXPECT_TRUE(h->Modified());
     EXPECT_FALSE(f->chkCOLUse->isChecked());
     EXPECT_FALSE(f->cmbTBLComp->isEnabled());
-    EXPECT_FALSE(f->grdColumn->isEnabled());
+    EXPECT_FALSE(f->Grid()->isEnabled());
     EXPECT_TRUE(f->IsChange());
     // Unticking the table removes the object from the column store.
     QStringList lines;
@@ -240,12 +243,12 @@ TEST_F(InMemoryFrameTest, GridEditsAndButtons) {
     EXPECT_FALSE(h->Modified());
 
     // The use mark toggled by a click: off gives NO INMEMORY, on again FOR QUERY LOW.
-    const QRect cell = f->grdColumn->visualRect(f->grdColumn->model()->index(0, 0));
-    QTest::mouseClick(f->grdColumn->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell = f->Grid()->visualRect(f->Grid()->model()->index(0, 0));
+    QTest::mouseClick(f->Grid()->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(f->Cell(0, 0), QString());
     EXPECT_EQ(f->Cell(2, 0), kNoInMemory);
     EXPECT_TRUE(h->Modified());
-    QTest::mouseClick(f->grdColumn->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(f->Grid()->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(f->Cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(f->Cell(2, 0), QStringLiteral("FOR QUERY LOW"));
     // Once modified, an edit back to the loaded value keeps the mark.
@@ -285,16 +288,16 @@ TEST_F(InMemoryFrameTest, GridEditsAndButtons) {
     // A choice from the pick list sets the use mark; the space bar toggles it.
     f->SetCell(0, 1, QString());
     f->SetCell(2, 1, kNoInMemory);
-    f->grdColumn->setCurrentCell(1, 2);
-    auto* combo = f->grdColumn->findChild<QComboBox*>(QStringLiteral("cmbColumnComp"));
+    f->Grid()->setCurrentCell(1, 2);
+    auto* combo = f->Grid()->findChild<QComboBox*>(QStringLiteral("cmbColumnComp"));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 7);
     combo->setCurrentIndex(combo->findText(QStringLiteral("FOR DML")));
     emit combo->activated(combo->currentIndex());
     EXPECT_EQ(f->Cell(2, 1), QStringLiteral("FOR DML"));
     EXPECT_EQ(f->Cell(0, 1), QStringLiteral("1"));
-    f->grdColumn->setCurrentCell(1, 0);
-    QTest::keyClick(f->grdColumn, Qt::Key_Space);
+    f->Grid()->setCurrentCell(1, 0);
+    QTest::keyClick(f->Grid(), Qt::Key_Space);
     EXPECT_EQ(f->Cell(0, 1), QString());
     EXPECT_EQ(f->Cell(2, 1), kNoInMemory);
     f->SetCell(2, 1, kNoInMemory);
@@ -315,7 +318,7 @@ TEST_F(InMemoryFrameTest, GridEditsAndButtons) {
     EXPECT_EQ(f->txtRecCnt->text(), QStringLiteral("1234"));
 
     f->FrameResize();
-    EXPECT_GT(f->grdColumn->columnWidth(7), 0);
+    EXPECT_GT(f->Grid()->columnWidth(7), 0);
     h->hide();
 }
 
@@ -335,8 +338,8 @@ TEST_F(InMemoryFrameTest, CheckStopsAtTheFirstFaultyRow) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("未定義の項目名が使用されています。"));
     EXPECT_EQ(responder.messages().at(0).icon(), mb::ICONWARNING);
-    EXPECT_EQ(f->grdColumn->currentRow(), 1);
-    EXPECT_EQ(f->grdColumn->currentColumn(), 1);
+    EXPECT_EQ(f->Grid()->currentRow(), 1);
+    EXPECT_EQ(f->Grid()->currentColumn(), 1);
     // Without column settings nothing is checked.
     f->chkCOLUse->setChecked(false);
     EXPECT_NO_THROW(f->Check());
@@ -503,5 +506,119 @@ TEST_F(InMemoryFrameTest, ControlsShowTheSameWhetherLoadedBeforeOrAfterTheWindow
         }
         EXPECT_EQ(shown.at(0), shown.at(1));
         EXPECT_EQ(shown.at(0), QList<bool>({true, readable, readable, readable, !readable}));
+    }
+}
+
+namespace {
+
+// What the frame shows and generates with its column grid: the statements, the
+// rows it holds, the grid's items, state and column widths, and the order Tab
+// takes through the window.
+QStringList GridSnapshot(TfraInMemory* f, InMemoryHostForm* h) {
+    QStringList out;
+    QStringList lines;
+    f->GetSource(lines);
+    out << "source: " + lines.join(" | ");
+    out << QStringLiteral("changed %1, modified %2").arg(f->IsChange()).arg(h->Modified());
+    QTableWidget* grid = f->Grid();
+    QStringList cells, items, widths;
+    for (int r = 0; r < f->RowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            cells << f->Cell(c, r);
+            const QTableWidgetItem* item = grid->item(r, c);
+            items << (item ? item->text() + QStringLiteral("/%1").arg(int(item->flags()))
+                           : QStringLiteral("-"));
+        }
+    for (int c = 0; c < grid->columnCount(); ++c)
+        widths << QString::number(grid->columnWidth(c));
+    out << "cells: " + cells.join(",") << "items: " + items.join(",") << "widths: " + widths.join(",");
+    out << QStringLiteral("rows %1 at %2,%3 enabled %4 visible %5 triggers %6")
+               .arg(grid->rowCount())
+               .arg(grid->currentRow())
+               .arg(grid->currentColumn())
+               .arg(grid->isEnabled())
+               .arg(grid->isVisible())
+               .arg(int(grid->editTriggers()));
+    QStringList tabs;
+    for (QWidget* w = h->nextInFocusChain(); w != h; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            tabs << w->objectName();
+    out << "tab: " + tabs.join(" ");
+    return out;
+}
+
+}  // namespace
+
+// A frame never shown builds no column grid; built when its panel shows (or
+// when asked for), the grid shows, edits and generates what a grid built with
+// the frame does, loaded before or after the window shows.
+TEST_F(InMemoryFrameTest, GridBuiltLateShowsAndGeneratesWhatAGridBuiltEarlyDoes) {
+    struct Case {
+        const char* name;
+        bool loadFirst;                                // loaded before the window shows
+        bool pageFirst;                                // the page current when it shows
+        std::function<void(InMemoryHostForm*)> after;  // what the user does then
+    };
+    auto clickUse = [](InMemoryHostForm* h) {
+        QTableWidget* grid = h->fraInMemory->Grid();
+        const QRect cell = grid->visualRect(grid->model()->index(1, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    const std::vector<Case> cases = {
+        {"loaded, shown on its page", true, true, [](InMemoryHostForm*) {}},
+        {"loaded, its page chosen later", true, false,
+         [](InMemoryHostForm* h) { h->pages->setCurrentWidget(h->tabInMemory); }},
+        {"loaded on screen", false, true, [](InMemoryHostForm*) {}},
+        {"loaded, a use mark clicked", true, true, clickUse},
+        {"loaded, all released", true, true,
+         [](InMemoryHostForm* h) { QTest::mouseClick(h->fraInMemory->btnAllRelease, Qt::LeftButton); }},
+        {"loaded, the table unticked", true, false,
+         [](InMemoryHostForm* h) {
+             h->fraInMemory->chkTBLUse->setChecked(false);
+             h->pages->setCurrentWidget(h->tabInMemory);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList shown[2];
+        for (const bool early : {true, false}) {
+            InMemoryHostForm* h = MakeHost();
+            TfraInMemory* f = h->fraInMemory;
+            if (early)
+                f->Grid();
+            // A control made after the frame: Tab reaches it after the grid.
+            (new QLineEdit(h))->setObjectName("txtAfterFrame");
+            h->SetColumns(kEmpColumns);
+            TableRow(QStringLiteral("ENABLED"));
+            ColumnLevel({{QStringLiteral("ID"), QStringLiteral("FOR DML")},
+                         {QStringLiteral("NAME"), QStringLiteral("NO INMEMORY")}});
+            if (c.loadFirst) {
+                Load();
+                if (!early) {
+                    EXPECT_EQ(f->BuiltGrid(), nullptr);
+                }
+            }
+            h->pages->setCurrentWidget(c.pageFirst ? h->tabInMemory : h->tabDefine);
+            h->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+            if (!c.loadFirst)
+                Load();
+            if (!early) {
+                EXPECT_EQ(f->BuiltGrid() != nullptr, c.pageFirst);
+            }
+            h->SetModified(false);
+            c.after(h);
+            QCoreApplication::processEvents();
+            shown[early] = GridSnapshot(f, h);
+            // The comment column takes the rest of the grid's width, however the
+            // page came to be shown.
+            QTableWidget* grid = f->Grid();
+            int rest = grid->viewport()->width() - 10;
+            for (int col = 0; col < 7; ++col)
+                rest -= grid->columnWidth(col);
+            EXPECT_EQ(grid->columnWidth(7), rest);
+            h->hide();
+        }
+        EXPECT_EQ(shown[false], shown[true]);
     }
 }

@@ -2,8 +2,10 @@
 // grids, loading an existing object from the scripted server, the checks and
 // the re-create test.
 #include "app/base_form.h"
+#include "app/catalog.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/services.h"
 #include "connection/client_info.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -1159,7 +1161,8 @@ TEST_F(StorageFrameTest, ClickIntoTheDefaultBoundSelectsItAsTabDoes) {
 namespace {
 
 // What a frame shows and generates: every control of the partition, cluster
-// and external pages (reading them builds them), the generated statements,
+// and external pages and of the overflow group (reading them builds them), the
+// generated statements,
 // the re-create answer and the order Tab takes through the host.
 QStringList Snapshot(TfraStorage* f, StorageHost* host) {
     QStringList out;
@@ -1191,7 +1194,11 @@ QStringList Snapshot(TfraStorage* f, StorageHost* host) {
                    .arg(f->cmbCluster->IsChanged())
                    .arg(f->lstColumn->topLevelItemCount());
     f->fraExternal.get();
-    for (QWidget* tab : {f->tabPartition, f->tabCluster, f->tabExternal}) {
+    out << QStringLiteral("overflow %1 changed %2")
+               .arg(f->txtIOTPctFree->text())
+               .arg(f->txtIOTPctFree->IsChanged());
+    for (QWidget* tab :
+         {f->tabPartition, f->tabCluster, f->tabExternal, static_cast<QWidget*>(f->grpOverFlow)}) {
         for (QWidget* w : tab->findChildren<QWidget*>())
             if (!w->objectName().isEmpty())
                 out << w->objectName() + QStringLiteral(" hidden %1 enabled %2 visible %3")
@@ -1241,6 +1248,17 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
         // Made current by any other way, a page is built then and shows at once.
         {"loaded, the cluster page made current", true,
          [](TfraStorage* f) { f->pagStorage->setCurrentWidget(f->tabCluster); }},
+        // The overflow group is built when the kind shows it.
+        {"loaded, then index-organized with an overflow segment", true,
+         [](TfraStorage* f) {
+             f->cmbStorageType->setCurrentIndex(
+                 f->cmbStorageType->findText(StorageTypeCaption(T::ptIndexOrganized)));
+             f->cmbStorageTypeChange(f->cmbStorageType);
+             QTest::mouseClick(f->chkOverFlow, Qt::LeftButton);
+             f->txtPctThreshold->setText("20");
+             f->txtIOTPctFree->setText("30");
+             f->cmbIOTTBS->setText("OVF");
+         }},
         {"new, list-hash chosen", false,
          [](TfraStorage* f) {
              f->cmbStorageType->setCurrentIndex(
@@ -1259,6 +1277,7 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
                 frame->grdPartition.get();
                 frame->cmbCluster.get();
                 frame->fraExternal.get();
+                frame->grpOverFlow.get();
             }
             frame->Init("HR", "T", !c.existing);
             host->resize(900, 600);
@@ -1272,10 +1291,41 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
                 EXPECT_EQ(frame->grdPartition.built(), nullptr);
                 EXPECT_EQ(frame->cmbCluster.built(), nullptr);
                 EXPECT_EQ(frame->fraExternal.built(), nullptr);
+                EXPECT_EQ(frame->grpOverFlow.built(), nullptr);
             }
             c.after(frame);
             shown[early] = Snapshot(frame, host.get());
         }
         EXPECT_EQ(shown[false], shown[true]);
+        // Tab goes from the threshold into the overflow group and on to the
+        // pages, as with a group made with the frame.
+        EXPECT_TRUE(shown[false].last().contains(
+            "chkOverFlow txtPctThreshold txtIOTPctFree txtIOTPctUsed txtIOTTrnInit txtIOTTrnMax cmbIOTTBS "
+            "txtIOTInit cmbIOTInit txtIOTNext cmbIOTNext txtIOTPctInc txtIOTMin txtIOTMax txtIOTList "
+            "txtIOTListG cmbIOTBufPool txtSubPartItem"))
+            << shown[false].last().toStdString();
     }
+}
+
+// Controls built after the window's start-up get the shell's set-up that the
+// start-up gave the others: with lower-case names on, the combo boxes of the
+// overflow group and of the cluster page keep the case that is typed.
+TEST_F(StorageFrameTest, ControlsBuiltLateGetTheShellsSetUp) {
+    qzo::app::CatalogSnapshot snapshot;
+    QStringList setUp;
+    qzo::app::catalog().Provide<qzo::app::SvcControlSetup>([&setUp](QWidget* control, bool lower) {
+        if (lower && qobject_cast<qzo::controls::TqzComboBox*>(control))
+            setUp << control->objectName();
+    });
+    G_Option.UseLowerName = true;
+    Make(otTable, 210000, 21030000);
+    frame->grdPartition.get();  // built before the start-up: the start-up sets it up
+    host->Initialize(nullptr);
+    EXPECT_TRUE(setUp.contains("cmbTBS"));
+    EXPECT_FALSE(setUp.contains("cmbIOTTBS"));
+    setUp.clear();
+    frame->grpOverFlow.get();
+    frame->cmbCluster.get();
+    setUp.sort();
+    EXPECT_EQ(setUp, QStringList({"cmbCluster", "cmbIOTBufPool", "cmbIOTInit", "cmbIOTNext", "cmbIOTTBS"}));
 }

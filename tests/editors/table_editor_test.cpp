@@ -15,6 +15,7 @@
 #include "db/errors.h"
 #include "editors/common/key_storage.h"
 #include "editors/constraint/constraint_editor.h"
+#include "editors/ddl/cross_frame.h"
 #include "editors/storage/inmemory_frame.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/table/table_alter.h"
@@ -49,6 +50,8 @@
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace qzo::editors::table;
 using namespace qzo::editors;
@@ -1267,14 +1270,63 @@ TEST_F(TableEditorTest, MenuDropsAnIndexOfAnotherSchemaAndTheTableDropTakesItsBo
     EXPECT_EQ(responder.messages().last().text, "オブジェクトが削除されました。");
 }
 
+// The pages of the window that Tab passes, in the order it passes them: each
+// named stop as the index of the page it is on.
+static QList<int> TabPages(TfrmTable* w) {
+    QList<int> pages;
+    QWidget* window = w->window();
+    for (QWidget* s = window->nextInFocusChain(); s != window; s = s->nextInFocusChain()) {
+        if (!(s->focusPolicy() & Qt::TabFocus) || s->objectName().isEmpty())
+            continue;
+        for (int i = 0; i < w->pagObject->count(); ++i)
+            if (w->pagObject->widget(i)->isAncestorOf(s))
+                pages << i;
+    }
+    return pages;
+}
+
+// The cross references are made when their page first loads; Tab goes through
+// the pages in their order, the late-made frame in its place among them.
+TEST_F(TableEditorTest, CrossReferencesAreMadeWhenTheirPageFirstLoads) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
+    main.area.resize(1000, 700);
+    main.area.show();
+    TfrmTable* w = Open("SCOTT", "EMP");
+    EXPECT_EQ(w->fraCross, nullptr);
+    const int cross = w->pagObject->indexOf(w->tabCross);
+    w->pagObject->setCurrentWidget(w->tabCross);
+    ASSERT_NE(w->fraCross, nullptr);
+    EXPECT_TRUE(w->fraCross->isVisible());
+    EXPECT_TRUE(w->fraCross->lstTree1->isVisible());
+    const QList<int> pages = TabPages(w);
+    QStringList order;
+    for (int p : pages)
+        order << QString::number(p);
+    EXPECT_TRUE(std::is_sorted(pages.begin(), pages.end())) << order.join(' ').toStdString();
+    EXPECT_TRUE(pages.contains(cross));
+    EXPECT_TRUE(pages.contains(w->pagObject->indexOf(w->tabInMemory)));
+    // Loaded again on the page, the frame is the same one.
+    TfraCross* frame = w->fraCross;
+    w->pagObject->setCurrentWidget(w->tabDefine);
+    w->pagObject->setCurrentWidget(w->tabCross);
+    EXPECT_EQ(w->fraCross, frame);
+}
+
 TEST_F(TableEditorTest, InMemoryPageListsTheTablesColumns) {
     ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
                 ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, nullptr, nullptr)});
+    main.area.resize(1000, 700);
+    main.area.show();
     TfrmTable* w = Open("SCOTT", "EMP");
+    // The page shown builds its grid, which shows the rows loaded before.
+    EXPECT_EQ(w->fraInMemory->BuiltGrid(), nullptr);
     w->pagObject->setCurrentWidget(w->tabInMemory);
+    QTableWidget* grid = w->fraInMemory->BuiltGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
     QStringList names;
-    for (int r = 0; r < w->fraInMemory->grdColumn->rowCount(); ++r)
-        if (auto* item = w->fraInMemory->grdColumn->item(r, 1))
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (auto* item = grid->item(r, 1))
             names << item->text();
     EXPECT_EQ(names, QStringList({"EMPNO", "ENAME"}));
 }

@@ -469,9 +469,11 @@ TEST_F(TableReportTest, CrossReferenceItemsHoldWhatTheShownPageHolds) {
     xl::Worksheet sheet = book.ActiveSheet();
     TfrmTable::GetExcelSheet(form.get(), "CrossDef", "SCOTT", "EMP", sheet);
 
+    // An opened editor makes the frame when its page first loads.
     TfrmTable* w = TfrmTable::Open(form.get(), "SCOTT", "EMP");
-    ASSERT_NE(w->fraCross, nullptr);
+    EXPECT_EQ(w->fraCross, nullptr);
     w->pagObject->setCurrentWidget(w->tabCross);
+    ASSERT_NE(w->fraCross, nullptr);
     EXPECT_EQ(sheet.Cells(1, 1).Value().toString(), ReportTreeText(w->fraCross->lstTree1));
     EXPECT_EQ(sheet.Cells(1, 2).Value().toString(), ReportTreeText(w->fraCross->lstTree2));
     EXPECT_EQ(sheet.Cells(1, 2).Value().toString(), "SCOTT.EMP\n　SCOTT.V_EMP\n　HR.P_EMP");

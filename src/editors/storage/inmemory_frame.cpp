@@ -267,22 +267,9 @@ void TfraInMemory::BuildComponents() {
     pnlColumn->setObjectName(QStringLiteral("pnlColumn"));
     auto* gridLayout = new QVBoxLayout(pnlColumn);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    grdColumn = new QTableWidget(1, kColumns, pnlColumn);
-    grdColumn->setObjectName(QStringLiteral("grdColumn"));
-    grdColumn->setHorizontalHeaderLabels({QStringLiteral("使用"), QStringLiteral("項目名"),
-                                          QStringLiteral("圧縮方法（個別）"), QStringLiteral("型"),
-                                          QStringLiteral("長さ"), QStringLiteral("必須"),
-                                          QStringLiteral("省略時値"), QStringLiteral("コメント")});
-    grdColumn->verticalHeader()->hide();
-    grdColumn->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grdColumn->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdColumn->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdColumn->setItemDelegate(new TInMemoryGridDelegate(this));
-    const int widths[kColumns] = {36, 160, 140, 110, 60, 36, 100, 120};
-    for (int c = 0; c < kColumns; ++c)
-        grdColumn->setColumnWidth(c, widths[c]);
-    gridLayout->addWidget(grdColumn);
     layout->addWidget(pnlColumn, 1);
+    // The grid is made when the panel first shows.
+    pnlColumn->installEventFilter(this);
     SetRowCount(1);
 
     connect(chkTBLUse, &QCheckBox::toggled, this, [this] { OnClick(chkTBLUse); });
@@ -296,17 +283,87 @@ void TfraInMemory::BuildComponents() {
     connect(btnImRefresh, &QPushButton::clicked, this, [this] { Guard([this] { btnImRefreshClick(); }); });
     connect(BtnDebug, &QPushButton::clicked, this, [this] { Guard([this] { BtnDebugClick(); }); });
     connect(btnCalcSize, &QPushButton::clicked, this, [this] { Guard([this] { btnCalcSizeClick(); }); });
-    connect(grdColumn, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+}
+
+QTableWidget* TfraInMemory::Grid() {
+    BuildGrid();
+    return m_grid;
+}
+
+void TfraInMemory::BuildGrid() {
+    if (m_grid)
+        return;
+    m_grid = new QTableWidget(0, kColumns, pnlColumn);
+    m_grid->setObjectName(QStringLiteral("grdColumn"));
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("使用"), QStringLiteral("項目名"),
+                                       QStringLiteral("圧縮方法（個別）"), QStringLiteral("型"),
+                                       QStringLiteral("長さ"), QStringLiteral("必須"),
+                                       QStringLiteral("省略時値"), QStringLiteral("コメント")});
+    m_grid->verticalHeader()->hide();
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setItemDelegate(new TInMemoryGridDelegate(this));
+    const int widths[kColumns] = {36, 160, 140, 110, 60, 36, 100, 120};
+    for (int c = 0; c < kColumns; ++c)
+        m_grid->setColumnWidth(c, widths[c]);
+    pnlColumn->layout()->addWidget(m_grid);
+    // Tab reaches the grid after the column buttons, where a grid made with
+    // the frame stands.
+    QWidget::setTabOrder(BtnDebug, m_grid);
+    FillGrid();
+    m_grid->setEnabled(m_gridEnabled);
+    if (m_currentRow >= 0 && m_currentRow < RowCount())
+        m_grid->setCurrentCell(m_currentRow, m_currentCol);
+    grdColumnSelectCell(m_grid->currentColumn(), m_grid->currentRow());
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
         // The compression's pick list stays open on its cell.
-        if (grdColumnSelectCell(col, row) && grdColumn->isVisible())
-            grdColumn->edit(grdColumn->model()->index(row, col));
+        if (grdColumnSelectCell(col, row) && m_grid->isVisible())
+            m_grid->edit(m_grid->model()->index(row, col));
     });
-    connect(grdColumn, &QTableWidget::cellClicked, this, [this](int row, int col) { ToggleUse(col, row); });
-    grdColumn->installEventFilter(this);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int col) { ToggleUse(col, row); });
+    m_grid->installEventFilter(this);
+    // The comment column takes the rest of the grid's width, however the grid
+    // came by its size.
+    m_grid->viewport()->installEventFilter(this);
+    FrameResize();
+    if (TqzForm* owner = OwnerEditor())
+        owner->SetupLateControls(m_grid);
+    if (pnlColumn->isVisible())
+        m_grid->show();
+}
+
+void TfraInMemory::FillGrid() {
+    m_grid->clearContents();
+    m_grid->setRowCount(RowCount());
+    for (int r = 0; r < RowCount(); ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            auto* item = new QTableWidgetItem(m_cells[r][c]);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                           (c == 2 ? Qt::ItemIsEditable : Qt::NoItemFlags));
+            if (c >= 3) {
+                item->setBackground(QColor(0xE6, 0xE6, 0xE6));
+                item->setForeground(QColor(0x5A, 0x5A, 0x5A));
+            }
+            m_grid->setItem(r, c, item);
+        }
+}
+
+void TfraInMemory::SetCurrentCell(int row, int col) {
+    m_currentRow = row;
+    m_currentCol = col;
+    if (m_grid)
+        m_grid->setCurrentCell(row, col);
+}
+
+void TfraInMemory::SetGridEnabled(bool on) {
+    m_gridEnabled = on;
+    if (m_grid)
+        m_grid->setEnabled(on);
 }
 
 void TfraInMemory::ToggleUse(int col, int row) {
-    if (col != 0 || !grdColumn->isEnabled() || row < 0 || row >= grdColumn->rowCount())
+    if (col != 0 || !m_grid || !m_grid->isEnabled() || row < 0 || row >= RowCount())
         return;
     const QString value = Cell(0, row) == QLatin1String("1") ? QString() : QStringLiteral("1");
     SetCell(0, row, value);
@@ -314,9 +371,13 @@ void TfraInMemory::ToggleUse(int col, int row) {
 }
 
 bool TfraInMemory::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == grdColumn && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && grdColumn->currentColumn() == 0) {
-        ToggleUse(0, grdColumn->currentRow());
+    if (watched == pnlColumn && e->type() == QEvent::Show) {
+        BuildGrid();
+    } else if (m_grid && watched == m_grid->viewport() && e->type() == QEvent::Resize) {
+        FrameResize();
+    } else if (m_grid && watched == m_grid && e->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && m_grid->currentColumn() == 0) {
+        ToggleUse(0, m_grid->currentRow());
         return true;
     }
     return QWidget::eventFilter(watched, e);
@@ -367,36 +428,31 @@ void TfraInMemory::SelectItem(TqzComboBox* combo, const QString& text) {
 // --- the grid --------------------------------------------------------------------------
 
 QString TfraInMemory::Cell(int col, int row) const {
-    const QTableWidgetItem* item = grdColumn->item(row, col);
-    return item ? item->text() : QString();
+    if (row < 0 || row >= RowCount() || col < 0 || col >= kColumns)
+        return QString();
+    return m_cells[row][col];
 }
 
 void TfraInMemory::SetCell(int col, int row, const QString& text) {
-    QTableWidgetItem* item = grdColumn->item(row, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
-                       (col == 2 ? Qt::ItemIsEditable : Qt::NoItemFlags));
-        if (col >= 3) {
-            item->setBackground(QColor(0xE6, 0xE6, 0xE6));
-            item->setForeground(QColor(0x5A, 0x5A, 0x5A));
-        }
-        grdColumn->setItem(row, col, item);
-    }
-    item->setText(text);
+    if (row < 0 || row >= RowCount() || col < 0 || col >= kColumns)
+        return;
+    m_cells[row][col] = text;
+    if (m_grid)
+        m_grid->item(row, col)->setText(text);
 }
 
 void TfraInMemory::SetRowCount(int rows) {
-    grdColumn->clearContents();
-    grdColumn->setRowCount(rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            SetCell(c, r, QString());
+    m_cells.fill(QStringList(kColumns), rows);
+    // Rows going leave a current cell on them behind, as the grid's own rows do.
+    if (m_currentRow >= rows)
+        m_currentRow = m_currentCol = -1;
+    if (m_grid)
+        FillGrid();
 }
 
 void TfraInMemory::SaveGrid() {
     m_gridSave.clear();
-    for (int r = 0; r < grdColumn->rowCount(); ++r) {
+    for (int r = 0; r < RowCount(); ++r) {
         QStringList row;
         for (int c = 0; c < kColumns; ++c)
             row << Cell(c, r);
@@ -414,18 +470,19 @@ bool TfraInMemory::IsChangedRow(int row) const {
 }
 
 bool TfraInMemory::IsGridChanged() const {
-    if (grdColumn->rowCount() != m_gridSave.size())
+    if (RowCount() != m_gridSave.size())
         return true;
-    for (int r = 0; r < grdColumn->rowCount(); ++r)
+    for (int r = 0; r < RowCount(); ++r)
         if (IsChangedRow(r))
             return true;
     return false;
 }
 
 bool TfraInMemory::grdColumnSelectCell(int col, int row) {
-    const bool editable = col == 2 && row >= 0 && row < grdColumn->rowCount() && !IsBlankText(Cell(1, row));
-    grdColumn->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
-                                        : QAbstractItemView::NoEditTriggers);
+    const bool editable = col == 2 && row >= 0 && row < RowCount() && !IsBlankText(Cell(1, row));
+    if (m_grid)
+        m_grid->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
+                                         : QAbstractItemView::NoEditTriggers);
     return editable;
 }
 
@@ -440,7 +497,7 @@ void TfraInMemory::grdColumnSelectListItems(int col, int row, int) {
 }
 
 void TfraInMemory::grdColumnSetEditText(int col, int row, const QString& value) {
-    if (col == 0 && row >= 0 && row < grdColumn->rowCount()) {
+    if (col == 0 && row >= 0 && row < RowCount()) {
         if (value.trimmed().isEmpty())
             SetCell(2, row, kNoInMemory);
         else if (Cell(2, row) == kNoInMemory)
@@ -453,11 +510,13 @@ void TfraInMemory::grdColumnSetEditText(int col, int row, const QString& value) 
 }
 
 void TfraInMemory::FrameResize() {
-    int width = grdColumn->viewport()->width();
+    if (!m_grid)
+        return;
+    int width = m_grid->viewport()->width();
     for (int c = 0; c < 7; ++c)
-        width -= grdColumn->columnWidth(c);
+        width -= m_grid->columnWidth(c);
     width -= 10;
-    grdColumn->setColumnWidth(7, width < 0 ? 120 : width);
+    m_grid->setColumnWidth(7, width < 0 ? 120 : width);
 }
 
 void TfraInMemory::resizeEvent(QResizeEvent* e) {
@@ -560,7 +619,7 @@ void TfraInMemory::prcInitCompList() {
 
 void TfraInMemory::prcShowColumn() {
     SetRowCount(1);
-    grdColumn->setCurrentCell(0, 7);
+    SetCurrentCell(0, 7);
     if (FObjType == Kind::TABLE) {
         const IInMemoryHost* host = Host();
         const TqzStringGrid* table = host ? host->InMemoryColumnGrid() : nullptr;
@@ -613,8 +672,8 @@ void TfraInMemory::prcShowColumn() {
             for (int c = 0; c < kColumns; ++c)
                 SetCell(c, r, rows[r][c]);
     }
-    if (grdColumn->rowCount() > 0)
-        grdColumn->setCurrentCell(0, 0);
+    if (RowCount() > 0)
+        SetCurrentCell(0, 0);
     SaveGrid();
 }
 
@@ -628,7 +687,7 @@ void TfraInMemory::prcLoadColumnLevel() {
     for (; !q.Eof(); q.Next()) {
         const QString name = q.FieldByName(QStringLiteral("COLNM")).AsString();
         const QString comp = q.FieldByName(QStringLiteral("COLCOMP")).AsString();
-        for (int r = 0; r < grdColumn->rowCount(); ++r) {
+        for (int r = 0; r < RowCount(); ++r) {
             if (Cell(1, r) != name)
                 continue;
             if (chkTBLUse->isChecked() && comp != kNoInMemory) {
@@ -693,9 +752,10 @@ void TfraInMemory::prcSetScreenCtrl() {
     SetShown(pnlColumn, readable);
     SetShown(lblGrant, existing && !fncCanReadColumnLevel());
     const bool columns = chkCOLUse->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{grpColumn, btnAllSelect, btnAllRelease, cmbAllComp,
-                                                      btnAllComp, grdColumn})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{grpColumn, btnAllSelect, btnAllRelease, cmbAllComp, btnAllComp})
         w->setEnabled(columns);
+    SetGridEnabled(columns);
     update();
 }
 
@@ -788,7 +848,7 @@ void TfraInMemory::prcSaveEstimateSetting() {
 
 QList<TInMemoryColumn> TfraInMemory::Columns() const {
     QList<TInMemoryColumn> columns;
-    for (int r = 0; r < grdColumn->rowCount(); ++r)
+    for (int r = 0; r < RowCount(); ++r)
         columns << TInMemoryColumn{Cell(0, r), Cell(1, r), Cell(2, r), IsChangedRow(r)};
     return columns;
 }
@@ -870,8 +930,9 @@ void TfraInMemory::Check() {
         return;
     if (const auto fault = CheckInMemoryColumns(Columns(), names)) {
         ShowMessageBox(fault->message, mb::OK | mb::ICONWARNING);
-        grdColumn->setFocus();
-        grdColumn->setCurrentCell(fault->row, fault->col);
+        QTableWidget* grid = Grid();
+        grid->setFocus();
+        SetCurrentCell(fault->row, fault->col);
         qzo::platform::Abort();
     }
 }
@@ -920,7 +981,7 @@ void TfraInMemory::btnAllSelectClick() {
                            table == QLatin1String("NULL") || table == QLatin1String("FOR CAPACITY QUERY");
         comp = plain ? kQueryLow : table;
     }
-    for (int r = 0; r < grdColumn->rowCount(); ++r) {
+    for (int r = 0; r < RowCount(); ++r) {
         if (!Cell(0, r).isEmpty())
             continue;
         SetCell(0, r, QStringLiteral("1"));
@@ -930,7 +991,7 @@ void TfraInMemory::btnAllSelectClick() {
 }
 
 void TfraInMemory::btnAllReleaseClick() {
-    for (int r = 0; r < grdColumn->rowCount(); ++r) {
+    for (int r = 0; r < RowCount(); ++r) {
         SetCell(0, r, QString());
         SetCell(2, r, kNoInMemory);
     }
@@ -939,7 +1000,7 @@ void TfraInMemory::btnAllReleaseClick() {
 
 void TfraInMemory::btnAllCompClick() {
     const QString comp = cmbAllComp->Text();
-    for (int r = 0; r < grdColumn->rowCount(); ++r) {
+    for (int r = 0; r < RowCount(); ++r) {
         SetCell(2, r, comp);
         SetCell(0, r, comp == kNoInMemory ? QString() : QStringLiteral("1"));
     }
@@ -1026,7 +1087,7 @@ void TfraInMemory::CalcInMemorySize() {
     TEstimateInput in;
     in.blockSize = fncGetBlockSize();
     QList<TEstimateColumn> columns;
-    for (int r = 0; r < grdColumn->rowCount(); ++r) {
+    for (int r = 0; r < RowCount(); ++r) {
         columns << TEstimateColumn{Cell(0, r), Cell(2, r), Cell(3, r), Cell(4, r)};
         in.lengths << Cell(4, r);
     }

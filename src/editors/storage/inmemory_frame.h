@@ -148,10 +148,16 @@ public:
     QPushButton* btnAllRelease = nullptr;
     QPushButton* btnAllComp = nullptr;
     QWidget* pnlColumn = nullptr;
-    // One row per table column, in the table grid's row order; column 2 holds the
-    // column's compression. Columns 0 and 5 hold "1" or nothing (drawn as check
-    // boxes).
-    QTableWidget* grdColumn = nullptr;
+    // The column grid: one row per table column, in the table grid's row order;
+    // column 2 holds the column's compression, columns 0 and 5 hold "1" or
+    // nothing (drawn as check boxes). The frame holds the rows itself (Cell,
+    // SetCell, RowCount), which is all the clauses, checks and estimate read; the
+    // grid that shows them is built when its panel is first shown, or here when
+    // asked for, so a frame never shown (a script's hidden editor) builds none.
+    QTableWidget* Grid();
+    // Null while the grid is not built.
+    QTableWidget* BuiltGrid() const { return m_grid; }
+    int RowCount() const { return int(m_cells.size()); }
     QLabel* lblGrant = nullptr;
     QPushButton* BtnDebug = nullptr;
 
@@ -190,6 +196,12 @@ private:
     void SaveAllBaselines();
     void SaveGrid();
     void SetRowCount(int rows);
+    // The grid built on the rows held, with the state set while it was not.
+    void BuildGrid();
+    // The grid's items made anew from the rows held.
+    void FillGrid();
+    void SetCurrentCell(int row, int col);
+    void SetGridEnabled(bool on);
     void BindByPosition(TqzFormQuery& query, const QStringList& values) const;
     qzo::editors::TInMemorySettings Settings() const;
     QList<qzo::editors::TInMemoryColumn> Columns() const;
@@ -206,6 +218,13 @@ private:
     bool L_bDropCreate = false;
     qzo::editors::TAryCompInfo L_wCompInfo;
     QVector<QStringList> m_gridSave;
+    // The grid's rows, each of kColumns cells; the grid, once built, shows them.
+    QVector<QStringList> m_cells;
+    QTableWidget* m_grid = nullptr;
+    // What the grid takes when built: its current cell and whether it is enabled.
+    int m_currentRow = -1;
+    int m_currentCol = -1;
+    bool m_gridEnabled = true;
     bool m_settingCell = false;
 
     std::unique_ptr<TqzFormQuery> qryInMemory, qryLenSem, qryGrant, qryImSize, qryImObjSize, qryImCmpChk,

@@ -46,26 +46,12 @@ void TfraStorage::Save() {
     chkMapping->Save();
     chkOverFlow->Save();
     txtPctThreshold->Save();
-    txtIOTPctFree->Save();
-    txtIOTPctUsed->Save();
-    txtIOTTrnInit->Save();
-    txtIOTTrnMax->Save();
-    cmbIOTTBS->Save();
-    txtIOTInit->Save();
-    cmbIOTInit->Save();
-    txtIOTNext->Save();
-    cmbIOTNext->Save();
-    txtIOTPctInc->Save();
-    txtIOTMin->Save();
-    txtIOTMax->Save();
-    txtIOTList->Save();
-    txtIOTListG->Save();
-    cmbIOTBufPool->Save();
     chkCompress->Save();
     // A page not built yet takes this baseline when it is built: nothing on it
     // can change before.
     m_saveTaken = true;
-    for (const TStorageLazyPage page : {TStorageLazyPage::Partition, TStorageLazyPage::Cluster})
+    for (const TStorageLazyPage page :
+         {TStorageLazyPage::Partition, TStorageLazyPage::Cluster, TStorageLazyPage::Overflow})
         if (IsBuilt(page))
             SavePage(page);
 }
@@ -82,6 +68,14 @@ void TfraStorage::SavePage(TStorageLazyPage page) {
         break;
     case TStorageLazyPage::Cluster: cmbCluster->Save(); break;
     case TStorageLazyPage::External: break;  // the external frame keeps its own
+    case TStorageLazyPage::Overflow:
+        for (TqzNumEdit* e : {txtIOTPctFree.get(), txtIOTPctUsed.get(), txtIOTTrnInit.get(),
+                              txtIOTTrnMax.get(), txtIOTInit.get(), txtIOTNext.get(), txtIOTPctInc.get(),
+                              txtIOTMin.get(), txtIOTMax.get(), txtIOTList.get(), txtIOTListG.get()})
+            e->Save();
+        for (TqzComboBox* c : {cmbIOTTBS.get(), cmbIOTInit.get(), cmbIOTNext.get(), cmbIOTBufPool.get()})
+            c->Save();
+        break;
     }
 }
 
@@ -180,19 +174,22 @@ void TfraStorage::Check() {
 }
 
 bool TfraStorage::IsCreate() const {
-    for (bool changed :
-         {cmbStorageType->IsChanged(), cmbTBS->IsChanged(),         txtInit->IsChanged(),
-          cmbInit->IsChanged(),        txtMin->IsChanged(),         txtList->IsChanged(),
-          txtListG->IsChanged(),       txtPartItem->IsChanged(),    cmbCluster->IsChanged(),
-          txtSubPartItem->IsChanged(), rdoTransaction->IsChanged(), rdoSession->IsChanged(),
-          chkMapping->IsChanged(),     chkOverFlow->IsChanged(),    txtPctThreshold->IsChanged(),
-          cmbIOTTBS->IsChanged(),      txtIOTPctFree->IsChanged(),  txtIOTPctUsed->IsChanged(),
-          txtIOTTrnInit->IsChanged(),  txtIOTTrnMax->IsChanged(),   txtIOTInit->IsChanged(),
-          cmbIOTInit->IsChanged(),     txtIOTNext->IsChanged(),     cmbIOTNext->IsChanged(),
-          txtIOTPctInc->IsChanged(),   txtIOTMin->IsChanged(),      txtIOTMax->IsChanged(),
-          txtIOTList->IsChanged(),     txtIOTListG->IsChanged(),    cmbIOTBufPool->IsChanged()})
+    for (bool changed : {cmbStorageType->IsChanged(), cmbTBS->IsChanged(), txtInit->IsChanged(),
+                         cmbInit->IsChanged(), txtMin->IsChanged(), txtList->IsChanged(),
+                         txtListG->IsChanged(), txtPartItem->IsChanged(), cmbCluster->IsChanged(),
+                         txtSubPartItem->IsChanged(), rdoTransaction->IsChanged(), rdoSession->IsChanged(),
+                         chkMapping->IsChanged(), chkOverFlow->IsChanged(), txtPctThreshold->IsChanged()})
         if (changed)
             return true;
+    // An overflow group not built yet holds no edits.
+    if (grpOverFlow.built())
+        for (bool changed : {cmbIOTTBS->IsChanged(), txtIOTPctFree->IsChanged(), txtIOTPctUsed->IsChanged(),
+                             txtIOTTrnInit->IsChanged(), txtIOTTrnMax->IsChanged(), txtIOTInit->IsChanged(),
+                             cmbIOTInit->IsChanged(), txtIOTNext->IsChanged(), cmbIOTNext->IsChanged(),
+                             txtIOTPctInc->IsChanged(), txtIOTMin->IsChanged(), txtIOTMax->IsChanged(),
+                             txtIOTList->IsChanged(), txtIOTListG->IsChanged(), cmbIOTBufPool->IsChanged()})
+            if (changed)
+                return true;
     if (grdPartition->IsChanged() && PartGridNeedsRecreate(GridRows(grdPartition), {1}))
         return true;
     if (grdSubPartition->IsChanged()) {

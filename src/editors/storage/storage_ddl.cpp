@@ -188,10 +188,12 @@ TStorageModel TfraStorage::Model() const {
 
     const SegmentControls mainBlock = Segment(false);
     m.main = SegmentValuesOf(mainBlock, true);
-    m.iot = SegmentValuesOf(Segment(true), true);
     m.mainRaw = SegmentValuesOf(mainBlock, false);
     m.mainChanged = SegmentChangesOf(mainBlock);
     ReadFlags(*this, m);
+    // The clauses write the overflow group's values only with the overflow mark.
+    if (m.overflow)
+        m.iot = SegmentValuesOf(Segment(true), true);
     // A page not built yet is not the current one, and the clauses read a page's
     // values only when it is current.
     if (grdPartition.built())

@@ -70,7 +70,9 @@ struct LoadedRow;
 
 // The frame's pages whose controls are built when first needed: most objects
 // never show them, and they cost more to build than the rest of the frame.
-enum class TStorageLazyPage { Partition, Cluster, External };
+// Overflow is the default page's overflow group, which only an index-organized
+// table shows.
+enum class TStorageLazyPage { Partition, Cluster, External, Overflow };
 
 // A control of such a page. Reading it builds its page first, so whoever reads
 // or writes it sees the control as a page built with the frame would hold it;
@@ -92,6 +94,11 @@ private:
     TStorageLazyPage m_page;
     W* m_control = nullptr;
 };
+
+// The widgets of a page built after its window (or of any part of it) that
+// Tab stops at, in the order they were made (a combo box's list is a window of
+// its own, no stop): what a late-built page places in the window's tab order.
+QList<QWidget*> TabStops(QWidget* page);
 
 // What the frame reads of an index or constraint window: the table the index is
 // built on (cmbTableOwner/cmbTableName, or cmbSchema/cmbTableName).
@@ -259,22 +266,23 @@ public:
     qzo::controls::TqzCheckBox* chkOverFlow = nullptr;
     qzo::controls::TqzNumEdit* txtPctThreshold = nullptr;
 
-    QGroupBox* grpOverFlow = nullptr;
-    qzo::controls::TqzComboBox* cmbIOTTBS = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTInit = nullptr;
-    qzo::controls::TqzComboBox* cmbIOTInit = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTNext = nullptr;
-    qzo::controls::TqzComboBox* cmbIOTNext = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTMin = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTMax = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTPctInc = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTList = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTListG = nullptr;
-    qzo::controls::TqzComboBox* cmbIOTBufPool = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTPctFree = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTPctUsed = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTTrnInit = nullptr;
-    qzo::controls::TqzNumEdit* txtIOTTrnMax = nullptr;
+    // The overflow group.
+    TPageControl<QGroupBox> grpOverFlow{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzComboBox> cmbIOTTBS{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTInit{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzComboBox> cmbIOTInit{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTNext{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzComboBox> cmbIOTNext{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTMin{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTMax{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTPctInc{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTList{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTListG{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzComboBox> cmbIOTBufPool{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTPctFree{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTPctUsed{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTTrnInit{this, TStorageLazyPage::Overflow};
+    TPageControl<qzo::controls::TqzNumEdit> txtIOTTrnMax{this, TStorageLazyPage::Overflow};
 
     // The partition page.
     TPageControl<QWidget> pnlPartition{this, TStorageLazyPage::Partition};
@@ -340,7 +348,10 @@ private:
     void BuildTypePanel();
     void BuildPages();
     void BuildDefaultPage();
+    // The mapping, overflow and threshold controls; the overflow group below
+    // them is BuildOverflowSegment's, when first needed.
     void BuildOverflowGroup(QGridLayout* def);
+    void BuildOverflowSegment();
     void BuildPartitionPage();
     void SetupPartitionGrid(qzo::controls::TqzStringGrid* grid, const QStringList& headers,
                             const QList<int>& widths,
@@ -409,11 +420,12 @@ private:
     bool OutputGate();
     qzo::editors::TStorageModel Model() const;
 
-    bool m_built[3] = {false, false, false};
-    bool m_building[3] = {false, false, false};
+    static constexpr int kLazyParts = 4;
+    bool m_built[kLazyParts] = {};
+    bool m_building[kLazyParts] = {};
     // Save() ran before a page was built: the page takes its baseline when built.
     bool m_saveTaken = false;
-    std::vector<std::function<void()>> m_heldEdits[3];
+    std::vector<std::function<void()>> m_heldEdits[kLazyParts];
     bool m_subSideOpen = false;
     bool m_externalPrepared = false;
     QVector<int> m_savedLoadPos;

@@ -98,13 +98,15 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
 }
 
 void TfraStorage::ShowKindPage(TStorageType kind) {
-    const std::initializer_list<QWidget*> iotControls{chkMapping,      chkOverFlow,     grpOverFlow,
-                                                      lblPctThreshold, txtPctThreshold, lblPctThreshold2};
     switch (kind) {
     case T::ptNormal:
         pagStorage->setCurrentWidget(tabDefault);
-        for (QWidget* w : iotControls)
+        for (QWidget* w : std::initializer_list<QWidget*>{chkMapping, chkOverFlow, lblPctThreshold,
+                                                          txtPctThreshold, lblPctThreshold2})
             w->hide();
+        // An overflow group not built yet is hidden as it stands.
+        if (grpOverFlow.built())
+            grpOverFlow->hide();
         if (FObjType == otTable || FObjType == otMaterializedView)
             chkCompress->setVisible(DBVerEx() >= rel::kOracle9_2_0_3Ex);
         break;

@@ -177,10 +177,6 @@ void TfraStorage::WhenBuilt(TStorageLazyPage page, std::function<void()> edit) {
         m_heldEdits[int(page)].push_back(std::move(edit));
 }
 
-namespace {
-
-// The widgets of a built page that Tab stops at, in the order they were made
-// (a combo box's list is a window of its own, no stop).
 QList<QWidget*> TabStops(QWidget* page) {
     QList<QWidget*> stops;
     for (QWidget* w : page->findChildren<QWidget*>())
@@ -188,6 +184,8 @@ QList<QWidget*> TabStops(QWidget* page) {
             stops << w;
     return stops;
 }
+
+namespace {
 
 QWidget* LastTabStop(QWidget* page, QWidget* otherwise) {
     const QList<QWidget*> stops = TabStops(page);
@@ -221,8 +219,16 @@ void TfraStorage::BuildLazyPage(TStorageLazyPage page) {
         after = LastTabStop(tabTemporary, after);
         BuildExternalPage();
         break;
+    case TStorageLazyPage::Overflow:
+        // The group's stops follow the threshold, before any page built since.
+        BuildOverflowSegment();
+        tab = grpOverFlow.built();
+        after = txtPctThreshold;
+        break;
     }
     m_built[int(page)] = true;
+    if (FOwner)
+        FOwner->SetupLateControls(tab);
     for (QWidget* w : TabStops(tab)) {
         QWidget::setTabOrder(after, w);
         after = w;
@@ -314,6 +320,8 @@ void TfraStorage::BuildDefaultPage() {
 
 // The index-organized controls below the segment values: mapping table,
 // threshold and the overflow group, all hidden until that kind is chosen.
+// Only an index-organized table shows the group, which costs as much as the
+// frame's own segment values: it is built when first needed.
 void TfraStorage::BuildOverflowGroup(QGridLayout* def) {
     chkMapping = MakeCheck(tabDefault, "chkMapping", QStringLiteral("マッピング表"));
     def->addWidget(chkMapping, 5, 0, 1, 4);
@@ -326,33 +334,45 @@ void TfraStorage::BuildOverflowGroup(QGridLayout* def) {
     def->addWidget(lblPctThreshold, 6, 4);
     def->addWidget(txtPctThreshold, 6, 5);
     def->addWidget(lblPctThreshold2, 6, 6);
-    grpOverFlow = new QGroupBox(QStringLiteral("オーバフロー記憶域"), tabDefault);
-    grpOverFlow->setObjectName(QStringLiteral("grpOverFlow"));
-    SegmentControls iotBlock;
-    BuildSegmentBlock(grpOverFlow, new QGridLayout(grpOverFlow), QStringLiteral("IOT"), iotBlock);
-    def->addWidget(grpOverFlow, 7, 0, 1, 11);
     def->setRowStretch(8, 1);
-    txtIOTPctFree = iotBlock.pctFree;
-    txtIOTPctUsed = iotBlock.pctUsed;
-    txtIOTTrnInit = iotBlock.trnInit;
-    txtIOTTrnMax = iotBlock.trnMax;
-    txtIOTInit = iotBlock.init;
-    txtIOTNext = iotBlock.next;
-    txtIOTMin = iotBlock.min;
-    txtIOTMax = iotBlock.max;
-    txtIOTPctInc = iotBlock.pctInc;
-    txtIOTList = iotBlock.list;
-    txtIOTListG = iotBlock.listG;
-    cmbIOTTBS = iotBlock.tbs;
-    cmbIOTInit = iotBlock.initUnit;
-    cmbIOTNext = iotBlock.nextUnit;
-    cmbIOTBufPool = iotBlock.bufPool;
     for (QWidget* w : std::initializer_list<QWidget*>{chkMapping, chkOverFlow, lblPctThreshold,
-                                                      txtPctThreshold, lblPctThreshold2, grpOverFlow})
+                                                      txtPctThreshold, lblPctThreshold2})
         w->hide();
     txtPctThreshold->setEnabled(false);
-    for (QWidget* w : grpOverFlow->findChildren<QWidget*>())
+}
+
+void TfraStorage::BuildOverflowSegment() {
+    auto* group = new QGroupBox(QStringLiteral("オーバフロー記憶域"), tabDefault);
+    group->setObjectName(QStringLiteral("grpOverFlow"));
+    // Shown with the overflow mark, as the kind's page shows them together.
+    group->setVisible(!chkOverFlow->isHidden());
+    SegmentControls iotBlock;
+    BuildSegmentBlock(group, new QGridLayout(group), QStringLiteral("IOT"), iotBlock);
+    static_cast<QGridLayout*>(tabDefault->layout())->addWidget(group, 7, 0, 1, 11);
+    grpOverFlow.set(group);
+    txtIOTPctFree.set(iotBlock.pctFree);
+    txtIOTPctUsed.set(iotBlock.pctUsed);
+    txtIOTTrnInit.set(iotBlock.trnInit);
+    txtIOTTrnMax.set(iotBlock.trnMax);
+    txtIOTInit.set(iotBlock.init);
+    txtIOTNext.set(iotBlock.next);
+    txtIOTMin.set(iotBlock.min);
+    txtIOTMax.set(iotBlock.max);
+    txtIOTPctInc.set(iotBlock.pctInc);
+    txtIOTList.set(iotBlock.list);
+    txtIOTListG.set(iotBlock.listG);
+    cmbIOTTBS.set(iotBlock.tbs);
+    cmbIOTInit.set(iotBlock.initUnit);
+    cmbIOTNext.set(iotBlock.nextUnit);
+    cmbIOTBufPool.set(iotBlock.bufPool);
+    // Disabled until the overflow mark is set (chkOverFlowClick).
+    for (QWidget* w : group->findChildren<QWidget*>())
         w->setEnabled(false);
+    static_cast<DropDownCombo*>(iotBlock.tbs)->onDropDown = [this] { cmbTBSDropDown(cmbIOTTBS); };
+    for (TqzNumEdit* e : group->findChildren<TqzNumEdit*>())
+        connect(e, &QLineEdit::textChanged, this, [this] { OnChange(); });
+    for (TqzComboBox* c : {iotBlock.tbs, iotBlock.initUnit, iotBlock.nextUnit, iotBlock.bufPool})
+        connect(c, &QComboBox::currentTextChanged, this, [this] { OnChange(); });
 }
 
 void TfraStorage::BuildPartitionPage() {
@@ -484,14 +504,12 @@ void TfraStorage::BuildExternalPage() {
 
 void TfraStorage::ConnectControls() {
     static_cast<DropDownCombo*>(cmbTBS)->onDropDown = [this] { cmbTBSDropDown(cmbTBS); };
-    static_cast<DropDownCombo*>(cmbIOTTBS)->onDropDown = [this] { cmbTBSDropDown(cmbIOTTBS); };
     connect(cmbStorageType, &QComboBox::activated, this, [this] { cmbStorageTypeChange(cmbStorageType); });
-    // The number edits are all on the default page (the external page, built
-    // later, wires its own).
+    // The number edits are all on the default page (the overflow group and the
+    // external page, built later, wire their own).
     for (TqzNumEdit* e : findChildren<TqzNumEdit*>())
         connect(e, &QLineEdit::textChanged, this, [this] { OnChange(); });
-    for (TqzComboBox* c :
-         {cmbTBS, cmbInit, cmbNext, cmbBufPool, cmbIOTTBS, cmbIOTInit, cmbIOTNext, cmbIOTBufPool})
+    for (TqzComboBox* c : {cmbTBS, cmbInit, cmbNext, cmbBufPool})
         connect(c, &QComboBox::currentTextChanged, this, [this] { OnChange(); });
     for (TqzCheckBox* c : {chkCache, chkLogging, chkRowMovement, chkCompress, chkMapping})
         connect(c, &QCheckBox::clicked, this, [this] { OnChange(); });

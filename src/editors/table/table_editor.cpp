@@ -176,10 +176,9 @@ void TfrmTable::BuildComponents() {
         Column(tabGrant)->addWidget(fraGrant);
     }
 
+    // The cross references are read and shown only on their page (or by a
+    // report): the frame is made when the page first loads.
     tabCross = Page(pagObject, "tabCross", QStringLiteral("相関"));
-    // A script's hidden editor makes the frame only for a report that reads it.
-    if (!ScriptMode())
-        BuildCrossFrame();
 
     tabInMemory = Page(pagObject, "tabInMemory", QStringLiteral("IM列ストア"));
     fraInMemory = new TfraInMemory(tabInMemory);
@@ -236,8 +235,6 @@ void TfrmTable::BuildDefinePage() {
     commentLabel->setObjectName(QStringLiteral("lblComment"));
     txtComment = new TqzStrEdit(top);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    tolGrid = new QToolBar(top);
-    tolGrid->setObjectName(QStringLiteral("tolGrid"));
     btnColInsert = qzo::editors::MakeAction(this, "btnColInsert", QStringLiteral("列の追加"),
                                             QStringLiteral("列の追加"), 39);
     btnColDelete = qzo::editors::MakeAction(this, "btnColDelete", QStringLiteral("列の削除"),
@@ -246,24 +243,31 @@ void TfrmTable::BuildDefinePage() {
                                         QStringLiteral("上へ移動"), 35);
     actColDown = qzo::editors::MakeAction(this, "actColDown", QStringLiteral("下へ移動"),
                                           QStringLiteral("下へ移動"), 36);
-    for (QAction* a : {btnColInsert, btnColDelete, actColUp, actColDown})
-        tolGrid->addAction(a);
-    auto* findPanel = new QWidget(top);
-    findPanel->setObjectName(QStringLiteral("pnlFind"));
-    auto* findLayout = new QHBoxLayout(findPanel);
-    findLayout->setContentsMargins(0, 0, 0, 0);
-    txtFind = new TqzStrEdit(findPanel);
-    txtFind->setObjectName(QStringLiteral("txtFind"));
-    auto* findBar = new QToolBar(findPanel);
     btnFind = qzo::editors::MakeAction(this, "btnFind", QStringLiteral("項目名を検索"),
                                        QStringLiteral("項目名を検索"), 23);
-    findBar->addAction(btnFind);
-    findLayout->addWidget(txtFind, 1);
-    findLayout->addWidget(findBar);
     topLayout->addWidget(commentLabel);
     topLayout->addWidget(txtComment, 1);
-    topLayout->addWidget(tolGrid);
-    topLayout->addWidget(findPanel, 1);
+    // A script's hidden editor is never used by hand: the grid's tool bar and
+    // the name search are left out (their actions stay, for the handlers).
+    if (!ScriptMode()) {
+        tolGrid = new QToolBar(top);
+        tolGrid->setObjectName(QStringLiteral("tolGrid"));
+        for (QAction* a : {btnColInsert, btnColDelete, actColUp, actColDown})
+            tolGrid->addAction(a);
+        auto* findPanel = new QWidget(top);
+        findPanel->setObjectName(QStringLiteral("pnlFind"));
+        auto* findLayout = new QHBoxLayout(findPanel);
+        findLayout->setContentsMargins(0, 0, 0, 0);
+        txtFind = new TqzStrEdit(findPanel);
+        txtFind->setObjectName(QStringLiteral("txtFind"));
+        auto* findBar = new QToolBar(findPanel);
+        findBar->addAction(btnFind);
+        findLayout->addWidget(txtFind, 1);
+        findLayout->addWidget(findBar);
+        topLayout->addWidget(tolGrid);
+        topLayout->addWidget(findPanel, 1);
+        txtFind->installEventFilter(this);
+    }
     page->addWidget(top);
 
     spl1 = new QSplitter(Qt::Vertical, tabDefine);
@@ -345,7 +349,6 @@ void TfrmTable::BuildDefinePage() {
                 m_selRow = grdColumn->Row();
             });
     grdColumn->viewport()->installEventFilter(this);
-    txtFind->installEventFilter(this);
 }
 
 void TfrmTable::BuildCrossFrame() {
@@ -353,6 +356,21 @@ void TfrmTable::BuildCrossFrame() {
         return;
     fraCross = new TfraCross(tabCross);
     Column(tabCross)->addWidget(fraCross);
+    SetupLateControls(fraCross);
+    // Tab reaches the frame's stops where a frame made with the window has
+    // them: after the pages before, before the in-memory page's.
+    const QList<QWidget*> next = TabStops(tabInMemory);
+    if (!next.isEmpty()) {
+        QWidget* after = next.first()->previousInFocusChain();
+        while (after != this && (!(after->focusPolicy() & Qt::TabFocus) || tabCross->isAncestorOf(after)))
+            after = after->previousInFocusChain();
+        for (QWidget* w : TabStops(tabCross)) {
+            QWidget::setTabOrder(after, w);
+            after = w;
+        }
+    }
+    if (tabCross->isVisible())
+        fraCross->show();
 }
 
 void TfrmTable::BuildDataPage() {

@@ -185,6 +185,9 @@ public:
     QVector<int> L_wBeforeColWidths;
 
     // Components, by their program names (the frame's are in TfrmObjectEditor).
+    // A script's hidden editor has no tolGrid, txtFind, fraMemo, data page
+    // controls, fraGrant or fraCross; any editor makes fraCross when its page
+    // first loads (or a report reads it).
     QWidget* tabDefine = nullptr;
     qzo::controls::TqzStrEdit* txtComment = nullptr;
     QToolBar* tolGrid = nullptr;

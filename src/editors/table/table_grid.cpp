@@ -155,7 +155,7 @@ void TfrmTable::actColDownExecute() {
 }
 
 void TfrmTable::btnFindClick() {
-    if (txtFind->text().isEmpty())
+    if (!txtFind || txtFind->text().isEmpty())
         return;
     FindInStringGrid(txtFind, grdColumn, tcName, grdColumn->Row());
     txtFind->setFocus();

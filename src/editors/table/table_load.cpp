@@ -270,8 +270,10 @@ void TfrmTable::LoadDefinition() {
     }
     if (page == tabGrant && SourceMode == TSourceMode::smShow)
         fraGrant->ShowData(schema, name);
-    if (page == tabCross && SourceMode == TSourceMode::smShow)
+    if (page == tabCross && SourceMode == TSourceMode::smShow) {
+        BuildCrossFrame();
         fraCross->ShowData(schema, name);
+    }
     if (page == tabInMemory && SourceMode == TSourceMode::smShow)
         fraInMemory->ShowData(TInMemoryObjectType::TABLE, schema, name, QString(), QString(), noPartition,
                               IsNew());
