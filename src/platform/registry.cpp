@@ -44,9 +44,68 @@ namespace {
 // Keys deeper than this are refused when made and read as damaged from a file.
 constexpr int kMaxKeyDepth = 256;
 
+// A name as the maps key it: case-folded. Names are nearly always ASCII, for
+// which the fold is A-Z to a-z and nothing else, done here without the general
+// tables; a name already folded is given back as it is, without a new string.
+// Anything with a character beyond ASCII takes the full fold.
 QString foldName(const QString& name) {
-    return name.toCaseFolded();
+    const char16_t* p = reinterpret_cast<const char16_t*>(name.constData());
+    const qsizetype n = name.size();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80)
+            return name.toCaseFolded();
+        if (char16_t(c - u'A') < 26)
+            break;
+    }
+    if (i == n)
+        return name;
+    QString folded(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    std::memcpy(out, p, size_t(i) * sizeof(char16_t));
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80)
+            return name.toCaseFolded();
+        out[i] = char16_t(c - u'A') < 26 ? char16_t(c + 0x20) : c;
+    }
+    return folded;
 }
+
+// The folded form of a name for a look-up only: an ASCII name that fits is
+// folded into a buffer of its own and seen through a string that does not own
+// it, so a look-up makes no string. It must not outlive the look-up, nor be
+// stored in a map (the buffer goes with it); others are folded by foldName().
+class FoldedLookup {
+public:
+    explicit FoldedLookup(QStringView name) {
+        const qsizetype n = name.size();
+        if (n <= qsizetype(std::size(m_buffer))) {
+            const char16_t* p = name.utf16();
+            qsizetype i = 0;
+            for (; i < n; ++i) {
+                const char16_t c = p[i];
+                if (c >= 0x80)
+                    break;
+                m_buffer[i] = char16_t(c - u'A') < 26 ? char16_t(c + 0x20) : c;
+            }
+            if (i == n) {
+                m_key = QString::fromRawData(reinterpret_cast<const QChar*>(m_buffer), n);
+                return;
+            }
+        }
+        m_key = foldName(name.toString());
+    }
+    FoldedLookup(const FoldedLookup&) = delete;
+    FoldedLookup& operator=(const FoldedLookup&) = delete;
+
+    const QString& key() const { return m_key; }
+
+private:
+    char16_t m_buffer[64];
+    QString m_key;
+};
 
 bool sameValue(const RegValue& a, const RegValue& b) {
     if (a.type != b.type)
@@ -79,7 +138,7 @@ struct Node {
     mutable std::vector<TextSpan> valueSpans;
     std::map<QString, std::unique_ptr<Node>> children;  // keyed by folded name
 
-    RegValue* findValue(const QString& valueName) { return findFoldedValue(foldName(valueName)); }
+    RegValue* findValue(const QString& valueName) { return findFoldedValue(FoldedLookup(valueName).key()); }
     RegValue* findFoldedValue(const QString& folded) {
         const auto it = valueIndex.constFind(folded);
         return it == valueIndex.cend() ? nullptr : &values[size_t(*it)].second;
@@ -105,7 +164,7 @@ struct Node {
     }
 
     bool removeValue(const QString& valueName) {
-        const auto it = valueIndex.constFind(foldName(valueName));
+        const auto it = valueIndex.constFind(FoldedLookup(valueName).key());
         if (it == valueIndex.cend())
             return false;
         const qsizetype at = *it;
@@ -1053,7 +1112,7 @@ struct RegistryStore::Impl {
             part = part.trimmed();
             if (part.isEmpty())
                 continue;
-            auto it = n->children.find(foldName(part.toString()));
+            auto it = n->children.find(FoldedLookup(part).key());
             if (it == n->children.end()) {
                 n = nullptr;
                 break;
@@ -1079,14 +1138,15 @@ struct RegistryStore::Impl {
             return nullptr;
         Node* n = root(r);
         for (const QString& part : parts) {
-            auto& slot = n->children[foldName(part)];
-            if (!slot) {
+            auto it = n->children.find(FoldedLookup(part).key());
+            if (it == n->children.end()) {
                 forgetFound();
-                slot = std::make_unique<Node>();
-                slot->name = part;
+                auto child = std::make_unique<Node>();
+                child->name = part;
+                it = n->children.emplace(foldName(part), std::move(child)).first;
                 state(r).dirty = true;
             }
-            n = slot.get();
+            n = it->second.get();
         }
         return n;
     }
@@ -1224,7 +1284,7 @@ bool RegistryStore::deleteKey(RegRoot root, const QString& path) {
     if (!parent)
         return false;
     d->forgetFound();
-    if (parent->children.erase(foldName(last)) == 0)
+    if (parent->children.erase(FoldedLookup(last).key()) == 0)
         return false;
     d->state(root).dirty = true;
     return true;
@@ -1251,10 +1311,10 @@ QStringList RegistryStore::valueNames(RegRoot root, const QString& path) const {
 bool RegistryStore::value(RegRoot root, const QString& path, const QString& name, RegValue* out) const {
     QMutexLocker lock(&d->mutex);
     if (Node* n = d->find(root, path)) {
-        const QString folded = foldName(name);
-        if (RegValue* v = n->findFoldedValue(folded)) {
+        const FoldedLookup folded(name);
+        if (RegValue* v = n->findFoldedValue(folded.key())) {
             *out = *v;
-            d->state(root).seen.insert(d->seenKeyOfFound(root, path, folded), *v);
+            d->state(root).seen.insert(d->seenKeyOfFound(root, path, folded.key()), *v);
             return true;
         }
     }

@@ -682,6 +682,68 @@ TEST_F(RegistryTest, NamesAreCaseInsensitiveAndKeepTheirFirstSpelling) {
     EXPECT_TRUE(reg.ValueExists(QStringLiteral("MAXrows")));
 }
 
+// Two spellings name one value or key exactly when their full case folds agree:
+// ASCII letters only fold among themselves (not the characters 0x20 from them),
+// and a name with any other character folds as a whole, long names too.
+TEST_F(RegistryTest, TwoSpellingsNameOneValueOrKeyExactlyWhenTheirCaseFoldsAgree) {
+    const QString longName = QStringLiteral("Column").repeated(15) + QStringLiteral("Width");
+    const struct {
+        QString written;
+        QString read;
+        bool same;
+    } cases[] = {
+        {QStringLiteral("MaxRows"), QStringLiteral("maxROWS"), true},
+        {QStringLiteral("AZaz09_"), QStringLiteral("azAZ09_"), true},
+        {longName, longName.toUpper(), true},
+        {QStringLiteral("\u00C4rger"), QStringLiteral("\u00E4RGER"), true},
+        {QStringLiteral("\u212Aey"), QStringLiteral("KEY"), true},  // the Kelvin sign folds to k
+        {longName + QStringLiteral("\u00C4"), longName.toLower() + QStringLiteral("\u00E4"), true},
+        {QStringLiteral("\uFF21"), QStringLiteral("A"), false},  // a full-width letter is another
+        {QStringLiteral("@x"), QStringLiteral("`x"), false},
+        {QStringLiteral("[k]"), QStringLiteral("{k}"), false},
+        {QStringLiteral("a^"), QStringLiteral("A~"), false},
+        {longName, longName + QStringLiteral("s"), false},
+    };
+    for (const bool fromFile : {false, true}) {
+        const QString folder = dir.path() + (fromFile ? QStringLiteral("/file") : QStringLiteral("/memory"));
+        RegistryStore::instance().setLocation(folder);
+        int n = 0;
+        for (const auto& c : cases) {
+            const QString key = QStringLiteral("\\K%1\\").arg(++n);
+            Registry reg;
+            ASSERT_TRUE(reg.OpenKey(key + c.written, true));
+            reg.WriteString(c.written, QStringLiteral("v"));
+            reg.CloseKey();
+        }
+        if (fromFile) {
+            ASSERT_TRUE(RegistryStore::instance().flush());
+            RegistryStore::instance().setLocation(dir.path());
+            RegistryStore::instance().setLocation(folder);
+            ASSERT_TRUE(QFile::exists(RegistryStore::instance().filePath(RegRoot::CurrentUser)));
+        }
+        n = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 / %2%3")
+                             .arg(c.written, c.read, fromFile ? " from the file" : "")
+                             .toStdString());
+            const QString key = QStringLiteral("\\K%1\\").arg(++n);
+            Registry reg;
+            EXPECT_EQ(reg.KeyExists(key + c.read), c.same);
+            ASSERT_TRUE(reg.OpenKey(key + c.written, false));
+            EXPECT_EQ(reg.ValueExists(c.read), c.same);
+            EXPECT_EQ(reg.ReadString(c.read), c.same ? QStringLiteral("v") : QString());
+            // A write in the other spelling replaces the value or adds another.
+            reg.WriteString(c.read, QStringLiteral("w"));
+            const QStringList names = c.same ? QStringList{c.written} : QStringList{c.written, c.read};
+            EXPECT_EQ(reg.GetValueNames(), names);
+            EXPECT_EQ(reg.ReadString(c.written), c.same ? QStringLiteral("w") : QStringLiteral("v"));
+            reg.CloseKey();
+            ASSERT_TRUE(reg.OpenKey(key, false));
+            EXPECT_EQ(reg.GetKeyNames(), QStringList{c.written});
+        }
+    }
+}
+
 TEST_F(RegistryTest, SubkeysSortByNameAndValuesKeepWriteOrder) {
     Registry reg;
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\List"), true));
