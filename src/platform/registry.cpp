@@ -269,6 +269,25 @@ QStringList splitPath(const QString& path) {
     return parts;
 }
 
+// splitPath(path) joined again, without the list, when the path already is so
+// but for the backslash an absolute path begins with (as the program's own paths
+// are): parts parted by one backslash, none empty and none beginning or ending
+// with a blank. Without that backslash it is the path itself, not a new string.
+QString normalPath(const QString& path) {
+    const QChar* p = path.constData();
+    const qsizetype n = path.size();
+    const qsizetype from = n > 1 && p[0] == QLatin1Char('\\') ? 1 : 0;
+    qsizetype start = from;
+    for (qsizetype i = from; i <= n; ++i) {
+        if (i < n && p[i] != QLatin1Char('\\'))
+            continue;
+        if (i == start || p[start].isSpace() || p[i - 1].isSpace())
+            return splitPath(path).join(QLatin1Char('\\'));
+        start = i + 1;
+    }
+    return from == 0 ? path : path.sliced(from);
+}
+
 // The key path part of seenKey(): the same for every value of one key.
 QString seenPrefix(const QString& path) {
     QStringList parts = splitPath(path);
@@ -1133,17 +1152,28 @@ struct RegistryStore::Impl {
     }
 
     Node* create(RegRoot r, const QString& path) {
-        const QStringList parts = splitPath(path);
-        if (parts.size() > kMaxKeyDepth)
+        // The writes of one open key find it as its reads do (only a loaded root
+        // has a key found).
+        if (found.valid && found.node && found.root == r && found.path == path)
+            return found.node;
+        // The parts as splitPath() gives them, without a list.
+        const auto tokens = QStringView(path).tokenize(u'\\', Qt::SkipEmptyParts);
+        int depth = 0;
+        for (QStringView part : tokens)
+            depth += part.trimmed().isEmpty() ? 0 : 1;
+        if (depth > kMaxKeyDepth)
             return nullptr;
         Node* n = root(r);
-        for (const QString& part : parts) {
+        for (QStringView part : tokens) {
+            part = part.trimmed();
+            if (part.isEmpty())
+                continue;
             auto it = n->children.find(FoldedLookup(part).key());
             if (it == n->children.end()) {
                 forgetFound();
                 auto child = std::make_unique<Node>();
-                child->name = part;
-                it = n->children.emplace(foldName(part), std::move(child)).first;
+                child->name = part.toString();
+                it = n->children.emplace(foldName(child->name), std::move(child)).first;
                 state(r).dirty = true;
             }
             n = it->second.get();
@@ -1458,10 +1488,12 @@ void Registry::SetRootKey(RegRoot root) {
 
 QString Registry::resolve(const QString& key) const {
     if (key.startsWith(QLatin1Char('\\')) || !m_open)
-        return splitPath(key).join(QLatin1Char('\\'));
-    QStringList parts = splitPath(m_path);
-    parts << splitPath(key);
-    return parts.join(QLatin1Char('\\'));
+        return normalPath(key);
+    // The open key's path came from here: it needs no second pass.
+    const QString relative = normalPath(key);
+    if (m_path.isEmpty() || relative.isEmpty())
+        return m_path.isEmpty() ? relative : m_path;
+    return m_path + QLatin1Char('\\') + relative;
 }
 
 bool Registry::OpenKey(const QString& key, bool canCreate) {

@@ -771,6 +771,68 @@ TEST_F(RegistryTest, RelativeAndAbsoluteOpensAndRecursiveDelete) {
     EXPECT_TRUE(reg.KeyExists(QStringLiteral("\\Software\\Q")));
 }
 
+// However a path is spelt (doubled, leading or trailing backslashes, blanks around
+// a part, a part of blanks only), it opens the key of its parts; blanks inside a
+// part belong to its name.
+TEST_F(RegistryTest, EverySpellingOfAPathOpensTheKeyOfItsParts) {
+    const struct {
+        const char16_t* open;      // from no open key
+        const char16_t* relative;  // then opened from that key
+        const char16_t* first;     // the key the first names
+        const char16_t* path;      // and the one the second names
+    } cases[] = {
+        {u"\\Software\\Q", u"GUI", u"Software\\Q", u"Software\\Q\\GUI"},
+        {u"Software\\Q", u"\\GUI", u"Software\\Q", u"GUI"},
+        {u"\\\\Software\\\\Q\\", u"GUI\\\\", u"Software\\Q", u"Software\\Q\\GUI"},
+        {u" \\ Software \\Q\t", u"\u00A0GUI ", u"Software\\Q", u"Software\\Q\\GUI"},
+        {u"\\Software\\  \\Q", u" \\GUI", u"Software\\Q", u"Software\\Q\\GUI"},
+        {u"\\My Keys\\A  B", u"C D", u"My Keys\\A  B", u"My Keys\\A  B\\C D"},
+        {u"\\Q", u"\\", u"Q", u""},
+    };
+    // Every key of the store, by path.
+    const std::function<void(Registry&, const QString&, QStringList&)> keysBelow =
+        [&](Registry& reg, const QString& at, QStringList& out) {
+            ASSERT_TRUE(reg.OpenKey(QLatin1Char('\\') + at, false));
+            const QStringList names = reg.GetKeyNames();
+            for (const QString& name : names) {
+                out << (at.isEmpty() ? name : at + QLatin1Char('\\') + name);
+                keysBelow(reg, out.last(), out);
+            }
+        };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString open = QString::fromUtf16(c.open);
+        const QString relative = QString::fromUtf16(c.relative);
+        SCOPED_TRACE(QStringLiteral("[%1] then [%2]").arg(open, relative).toStdString());
+        RegistryStore::instance().setLocation(dir.filePath(QString::number(++n)));
+        RegistryBatch inMemory;  // never committed: the file plays no part
+        Registry reg;
+        ASSERT_TRUE(reg.OpenKey(open, true));
+        EXPECT_EQ(reg.CurrentPath(), QString::fromUtf16(c.first));
+        ASSERT_TRUE(reg.OpenKey(relative, true));
+        const QString path = QString::fromUtf16(c.path);
+        EXPECT_EQ(reg.CurrentPath(), path);
+        reg.WriteInteger(QStringLiteral("V"), 1);
+        reg.CloseKey();
+
+        QStringList expected;
+        for (const QString& key : {QString::fromUtf16(c.first), path}) {
+            const QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+            for (qsizetype i = 1; i <= parts.size(); ++i)
+                expected << parts.first(i).join(QLatin1Char('\\'));
+        }
+        expected.removeDuplicates();
+        expected.sort(Qt::CaseInsensitive);
+        QStringList keys;
+        keysBelow(reg, QString(), keys);
+        keys.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(keys, expected);
+        ASSERT_TRUE(reg.OpenKey(QLatin1Char('\\') + path, false));
+        EXPECT_EQ(reg.ReadInteger(QStringLiteral("V")), 1);
+        reg.CloseKey();
+    }
+}
+
 TEST_F(RegistryTest, ReadOnlyAccessRefusesWritesWhileThatKeyIsOpenAndThenGivesTheAccessBack) {
     Registry reg;
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\R"), true));
