@@ -27,6 +27,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,7 @@ public:
             }
             if (i == n) {
                 m_key = QString::fromRawData(reinterpret_cast<const QChar*>(m_buffer), n);
+                m_raw = true;
                 return;
             }
         }
@@ -101,10 +103,13 @@ public:
     FoldedLookup& operator=(const FoldedLookup&) = delete;
 
     const QString& key() const { return m_key; }
+    // The folded name as a string of its own, to be kept.
+    QString owned() const { return m_raw ? QString(m_key.constData(), m_key.size()) : m_key; }
 
 private:
     char16_t m_buffer[64];
     QString m_key;
+    bool m_raw = false;
 };
 
 bool sameValue(const RegValue& a, const RegValue& b) {
@@ -288,17 +293,12 @@ QString normalPath(const QString& path) {
     return from == 0 ? path : path.sliced(from);
 }
 
-// The key path part of seenKey(): the same for every value of one key.
-QString seenPrefix(const QString& path) {
+// A key's identity across spellings of its path, for the values seen in it.
+QString seenPath(const QString& path) {
     QStringList parts = splitPath(path);
     for (QString& part : parts)
         part = foldName(part);
-    return parts.join(QLatin1Char('\\')) + QChar(0x1F);
-}
-
-// One value's identity across spellings of its key path and name.
-QString seenKey(const QString& path, const QString& name) {
-    return seenPrefix(path) + foldName(name);
+    return parts.join(QLatin1Char('\\'));
 }
 
 const char* typeName(RegDataType t) {
@@ -913,7 +913,9 @@ struct RegistryStore::Impl {
         // another process's newer value behind the program's back; writing back
         // what the program last saw (a save of every option, say) is then no
         // change of this process's and must not undo the other's.
-        QHash<QString, RegValue> seen;
+        // By key (seenPath()), then by folded value name. A node-based map, so
+        // that the table of the key found last can be held by address.
+        std::unordered_map<QString, QHash<QString, RegValue>> seen;
     } roots[2];
     bool temporariesCleaned = false;
     int batchDepth = 0;
@@ -931,7 +933,7 @@ struct RegistryStore::Impl {
         RegRoot root = RegRoot::CurrentUser;
         QString path;
         Node* node = nullptr;
-        QString seenPrefix;  // made on the first value read through it
+        QHash<QString, RegValue>* seen = nullptr;  // its values seen, once one is
     } found;
 
     void forgetFound() { found = FoundKey{}; }
@@ -1138,17 +1140,29 @@ struct RegistryStore::Impl {
             }
             n = it->second.get();
         }
-        found = FoundKey{true, r, path, n, QString()};
+        found = FoundKey{true, r, path, n, nullptr};
         return n;
     }
 
-    // seenKey() of a value (its name folded) of the key find() resolved last for `path`.
-    QString seenKeyOfFound(RegRoot r, const QString& path, const QString& foldedName) {
-        if (!found.valid || found.root != r || found.path != path)
-            return seenPrefix(path) + foldedName;
-        if (found.seenPrefix.isEmpty())
-            found.seenPrefix = seenPrefix(path);
-        return found.seenPrefix + foldedName;
+    // The values seen in the key of `path`; the key find() resolved last keeps
+    // its table at hand.
+    QHash<QString, RegValue>& seenIn(RegRoot r, const QString& path) {
+        const bool isFound = found.valid && found.root == r && found.path == path;
+        if (isFound && found.seen)
+            return *found.seen;
+        QHash<QString, RegValue>& values = state(r).seen[seenPath(path)];
+        if (isFound)
+            found.seen = &values;
+        return values;
+    }
+
+    // Notes `value` as the one this process last read or wrote under that name.
+    static void noteSeen(QHash<QString, RegValue>& values, const FoldedLookup& name, const RegValue& value) {
+        const auto it = values.find(name.key());
+        if (it != values.end())
+            *it = value;
+        else
+            values.insert(name.owned(), value);
     }
 
     Node* create(RegRoot r, const QString& path) {
@@ -1344,7 +1358,7 @@ bool RegistryStore::value(RegRoot root, const QString& path, const QString& name
         const FoldedLookup folded(name);
         if (RegValue* v = n->findFoldedValue(folded.key())) {
             *out = *v;
-            d->state(root).seen.insert(d->seenKeyOfFound(root, path, folded.key()), *v);
+            d->noteSeen(d->seenIn(root, path), folded, *v);
             return true;
         }
     }
@@ -1366,14 +1380,14 @@ bool RegistryStore::setValue(RegRoot root, const QString& path, const QString& n
     Node* n = d->create(root, path);
     if (!n)
         return false;
-    auto& seen = d->state(root).seen;
-    const QString key = seenKey(path, name);
-    const auto last = seen.constFind(key);
-    const RegValue* now = n->findValue(name);
+    const FoldedLookup folded(name);
+    QHash<QString, RegValue>& seen = d->seenIn(root, path);
+    const auto last = seen.constFind(folded.key());
+    const RegValue* now = n->findFoldedValue(folded.key());
     if (last != seen.cend() && now && sameValue(*last, value) && !sameValue(*now, value))
         return true;  // another process changed it since; this one writes back what it saw
     n->setValue(name, value);
-    seen.insert(key, value);
+    Impl::noteSeen(seen, folded, value);
     d->state(root).dirty = true;
     return true;
 }

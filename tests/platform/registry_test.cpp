@@ -1012,6 +1012,48 @@ TEST_F(RegistryTest, WritingBackAValueAsLastSeenKeepsAnotherStoresNewerValue) {
     EXPECT_EQ(read(last, "Rows"), QStringLiteral("60"));
 }
 
+// The same through one open key, as an options load and save go: the reads and
+// the writes of the key find what was seen in it without spelling its path again.
+TEST_F(RegistryTest, AnOptionsSaveThroughAnOpenKeyKeepsAnotherStoresNewerValue) {
+    const QString key = QStringLiteral("\\Software\\Q");
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey(key, true));
+    reg.WriteString(QStringLiteral("Rows"), QStringLiteral("60"));
+    reg.WriteString(QStringLiteral("Form"), QStringLiteral("a"));
+    reg.CloseKey();
+    reloadFromDisk();
+    ASSERT_TRUE(reg.OpenKey(key, false));
+    ASSERT_EQ(reg.ReadString(QStringLiteral("Rows")), QStringLiteral("60"));
+    ASSERT_EQ(reg.ReadString(QStringLiteral("Form")), QStringLiteral("a"));
+    {
+        RegistryStore other(dir.path());
+        ASSERT_TRUE(other.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"),
+                                   QStringLiteral("ROWS"), sz("77")));
+        ASSERT_TRUE(other.flush());
+    }
+    // A save elsewhere takes the other's value in; the key stays open throughout.
+    ASSERT_TRUE(RegistryStore::instance().setValue(RegRoot::CurrentUser, QStringLiteral("Software\\R"),
+                                                   QStringLiteral("X"), sz("1")));
+    ASSERT_TRUE(RegistryStore::instance().flush());
+    reg.WriteString(QStringLiteral("Rows"), QStringLiteral("60"));  // as loaded
+    reg.WriteString(QStringLiteral("Form"), QStringLiteral("b"));
+    ASSERT_TRUE(RegistryStore::instance().flush());
+    const auto onDisk = [&](const char* name) {
+        RegistryStore fresh(dir.path());
+        RegValue v;
+        return fresh.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QLatin1String(name), &v)
+                   ? v.text
+                   : QStringLiteral("-");
+    };
+    EXPECT_EQ(onDisk("Rows"), QStringLiteral("77")) << "a stale write-back undid the other's change";
+    EXPECT_EQ(onDisk("Form"), QStringLiteral("b"));
+    // Read again, the newer value is what was seen: writing the old one is a change.
+    ASSERT_EQ(reg.ReadString(QStringLiteral("rows")), QStringLiteral("77"));
+    reg.WriteString(QStringLiteral("Rows"), QStringLiteral("60"));
+    reg.CloseKey();
+    EXPECT_EQ(onDisk("Rows"), QStringLiteral("60"));
+}
+
 TEST_F(RegistryTest, ProcessesWritingAtOnceAllKeepTheirValues) {
     const int writers = 8;
     std::vector<std::unique_ptr<QProcess>> running;
