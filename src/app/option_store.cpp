@@ -148,12 +148,18 @@ QHash<QString, QAction*> hostActions() {
     return host ? NamedActions(host) : QHash<QString, QAction*>();
 }
 
-// findChild's order: a parent's own children before the trees below them.
-void collectNamed(const QObject* parent, const QMetaObject& type, QHash<QString, QObject*>& named) {
+// findChild's order: a parent's own children before the trees below them. `T`
+// is `type`'s class or a base of it, so that the actions need no second table.
+template <typename T>
+void collectNamed(const QObject* parent, const QMetaObject& type, QHash<QString, T*>& named) {
     const QObjectList& children = parent->children();
-    for (QObject* child : children)
-        if (type.cast(child) && !child->objectName().isEmpty() && !named.contains(child->objectName()))
-            named.insert(child->objectName(), child);
+    for (QObject* child : children) {
+        if (!type.cast(child))
+            continue;
+        QString name = child->objectName();
+        if (!name.isEmpty() && !named.contains(name))
+            named.insert(std::move(name), static_cast<T*>(child));
+    }
     for (QObject* child : children)
         collectNamed(child, type, named);
 }
@@ -400,9 +406,8 @@ QHash<QString, QObject*> NamedChildren(const QObject* root, const QMetaObject& t
 
 QHash<QString, QAction*> NamedActions(const QObject* root) {
     QHash<QString, QAction*> actions;
-    const QHash<QString, QObject*> named = NamedChildren(root, QAction::staticMetaObject);
-    for (auto it = named.begin(); it != named.end(); ++it)
-        actions.insert(it.key(), static_cast<QAction*>(it.value()));
+    if (root)
+        collectNamed(root, QAction::staticMetaObject, actions);
     return actions;
 }
 

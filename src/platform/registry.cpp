@@ -27,6 +27,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,9 +45,72 @@ namespace {
 // Keys deeper than this are refused when made and read as damaged from a file.
 constexpr int kMaxKeyDepth = 256;
 
+// A name as the maps key it: case-folded. Names are nearly always ASCII, for
+// which the fold is A-Z to a-z and nothing else, done here without the general
+// tables; a name already folded is given back as it is, without a new string.
+// Anything with a character beyond ASCII takes the full fold.
 QString foldName(const QString& name) {
-    return name.toCaseFolded();
+    const char16_t* p = reinterpret_cast<const char16_t*>(name.constData());
+    const qsizetype n = name.size();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80)
+            return name.toCaseFolded();
+        if (char16_t(c - u'A') < 26)
+            break;
+    }
+    if (i == n)
+        return name;
+    QString folded(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    std::memcpy(out, p, size_t(i) * sizeof(char16_t));
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80)
+            return name.toCaseFolded();
+        out[i] = char16_t(c - u'A') < 26 ? char16_t(c + 0x20) : c;
+    }
+    return folded;
 }
+
+// The folded form of a name for a look-up only: an ASCII name that fits is
+// folded into a buffer of its own and seen through a string that does not own
+// it, so a look-up makes no string. It must not outlive the look-up, nor be
+// stored in a map (the buffer goes with it); others are folded by foldName().
+class FoldedLookup {
+public:
+    explicit FoldedLookup(QStringView name) {
+        const qsizetype n = name.size();
+        if (n <= qsizetype(std::size(m_buffer))) {
+            const char16_t* p = name.utf16();
+            qsizetype i = 0;
+            for (; i < n; ++i) {
+                const char16_t c = p[i];
+                if (c >= 0x80)
+                    break;
+                m_buffer[i] = char16_t(c - u'A') < 26 ? char16_t(c + 0x20) : c;
+            }
+            if (i == n) {
+                m_key = QString::fromRawData(reinterpret_cast<const QChar*>(m_buffer), n);
+                m_raw = true;
+                return;
+            }
+        }
+        m_key = foldName(name.toString());
+    }
+    FoldedLookup(const FoldedLookup&) = delete;
+    FoldedLookup& operator=(const FoldedLookup&) = delete;
+
+    const QString& key() const { return m_key; }
+    // The folded name as a string of its own, to be kept.
+    QString owned() const { return m_raw ? QString(m_key.constData(), m_key.size()) : m_key; }
+
+private:
+    char16_t m_buffer[64];
+    QString m_key;
+    bool m_raw = false;
+};
 
 bool sameValue(const RegValue& a, const RegValue& b) {
     if (a.type != b.type)
@@ -79,7 +143,7 @@ struct Node {
     mutable std::vector<TextSpan> valueSpans;
     std::map<QString, std::unique_ptr<Node>> children;  // keyed by folded name
 
-    RegValue* findValue(const QString& valueName) { return findFoldedValue(foldName(valueName)); }
+    RegValue* findValue(const QString& valueName) { return findFoldedValue(FoldedLookup(valueName).key()); }
     RegValue* findFoldedValue(const QString& folded) {
         const auto it = valueIndex.constFind(folded);
         return it == valueIndex.cend() ? nullptr : &values[size_t(*it)].second;
@@ -105,7 +169,7 @@ struct Node {
     }
 
     bool removeValue(const QString& valueName) {
-        const auto it = valueIndex.constFind(foldName(valueName));
+        const auto it = valueIndex.constFind(FoldedLookup(valueName).key());
         if (it == valueIndex.cend())
             return false;
         const qsizetype at = *it;
@@ -210,17 +274,31 @@ QStringList splitPath(const QString& path) {
     return parts;
 }
 
-// The key path part of seenKey(): the same for every value of one key.
-QString seenPrefix(const QString& path) {
+// splitPath(path) joined again, without the list, when the path already is so
+// but for the backslash an absolute path begins with (as the program's own paths
+// are): parts parted by one backslash, none empty and none beginning or ending
+// with a blank. Without that backslash it is the path itself, not a new string.
+QString normalPath(const QString& path) {
+    const QChar* p = path.constData();
+    const qsizetype n = path.size();
+    const qsizetype from = n > 1 && p[0] == QLatin1Char('\\') ? 1 : 0;
+    qsizetype start = from;
+    for (qsizetype i = from; i <= n; ++i) {
+        if (i < n && p[i] != QLatin1Char('\\'))
+            continue;
+        if (i == start || p[start].isSpace() || p[i - 1].isSpace())
+            return splitPath(path).join(QLatin1Char('\\'));
+        start = i + 1;
+    }
+    return from == 0 ? path : path.sliced(from);
+}
+
+// A key's identity across spellings of its path, for the values seen in it.
+QString seenPath(const QString& path) {
     QStringList parts = splitPath(path);
     for (QString& part : parts)
         part = foldName(part);
-    return parts.join(QLatin1Char('\\')) + QChar(0x1F);
-}
-
-// One value's identity across spellings of its key path and name.
-QString seenKey(const QString& path, const QString& name) {
-    return seenPrefix(path) + foldName(name);
+    return parts.join(QLatin1Char('\\'));
 }
 
 const char* typeName(RegDataType t) {
@@ -835,7 +913,9 @@ struct RegistryStore::Impl {
         // another process's newer value behind the program's back; writing back
         // what the program last saw (a save of every option, say) is then no
         // change of this process's and must not undo the other's.
-        QHash<QString, RegValue> seen;
+        // By key (seenPath()), then by folded value name. A node-based map, so
+        // that the table of the key found last can be held by address.
+        std::unordered_map<QString, QHash<QString, RegValue>> seen;
     } roots[2];
     bool temporariesCleaned = false;
     int batchDepth = 0;
@@ -853,7 +933,7 @@ struct RegistryStore::Impl {
         RegRoot root = RegRoot::CurrentUser;
         QString path;
         Node* node = nullptr;
-        QString seenPrefix;  // made on the first value read through it
+        QHash<QString, RegValue>* seen = nullptr;  // its values seen, once one is
     } found;
 
     void forgetFound() { found = FoundKey{}; }
@@ -1053,40 +1133,64 @@ struct RegistryStore::Impl {
             part = part.trimmed();
             if (part.isEmpty())
                 continue;
-            auto it = n->children.find(foldName(part.toString()));
+            auto it = n->children.find(FoldedLookup(part).key());
             if (it == n->children.end()) {
                 n = nullptr;
                 break;
             }
             n = it->second.get();
         }
-        found = FoundKey{true, r, path, n, QString()};
+        found = FoundKey{true, r, path, n, nullptr};
         return n;
     }
 
-    // seenKey() of a value (its name folded) of the key find() resolved last for `path`.
-    QString seenKeyOfFound(RegRoot r, const QString& path, const QString& foldedName) {
-        if (!found.valid || found.root != r || found.path != path)
-            return seenPrefix(path) + foldedName;
-        if (found.seenPrefix.isEmpty())
-            found.seenPrefix = seenPrefix(path);
-        return found.seenPrefix + foldedName;
+    // The values seen in the key of `path`; the key find() resolved last keeps
+    // its table at hand.
+    QHash<QString, RegValue>& seenIn(RegRoot r, const QString& path) {
+        const bool isFound = found.valid && found.root == r && found.path == path;
+        if (isFound && found.seen)
+            return *found.seen;
+        QHash<QString, RegValue>& values = state(r).seen[seenPath(path)];
+        if (isFound)
+            found.seen = &values;
+        return values;
+    }
+
+    // Notes `value` as the one this process last read or wrote under that name.
+    static void noteSeen(QHash<QString, RegValue>& values, const FoldedLookup& name, const RegValue& value) {
+        const auto it = values.find(name.key());
+        if (it != values.end())
+            *it = value;
+        else
+            values.insert(name.owned(), value);
     }
 
     Node* create(RegRoot r, const QString& path) {
-        const QStringList parts = splitPath(path);
-        if (parts.size() > kMaxKeyDepth)
+        // The writes of one open key find it as its reads do (only a loaded root
+        // has a key found).
+        if (found.valid && found.node && found.root == r && found.path == path)
+            return found.node;
+        // The parts as splitPath() gives them, without a list.
+        const auto tokens = QStringView(path).tokenize(u'\\', Qt::SkipEmptyParts);
+        int depth = 0;
+        for (QStringView part : tokens)
+            depth += part.trimmed().isEmpty() ? 0 : 1;
+        if (depth > kMaxKeyDepth)
             return nullptr;
         Node* n = root(r);
-        for (const QString& part : parts) {
-            auto& slot = n->children[foldName(part)];
-            if (!slot) {
+        for (QStringView part : tokens) {
+            part = part.trimmed();
+            if (part.isEmpty())
+                continue;
+            auto it = n->children.find(FoldedLookup(part).key());
+            if (it == n->children.end()) {
                 forgetFound();
-                slot = std::make_unique<Node>();
-                slot->name = part;
+                auto child = std::make_unique<Node>();
+                child->name = part.toString();
+                it = n->children.emplace(foldName(child->name), std::move(child)).first;
                 state(r).dirty = true;
             }
-            n = slot.get();
+            n = it->second.get();
         }
         return n;
     }
@@ -1224,7 +1328,7 @@ bool RegistryStore::deleteKey(RegRoot root, const QString& path) {
     if (!parent)
         return false;
     d->forgetFound();
-    if (parent->children.erase(foldName(last)) == 0)
+    if (parent->children.erase(FoldedLookup(last).key()) == 0)
         return false;
     d->state(root).dirty = true;
     return true;
@@ -1251,10 +1355,10 @@ QStringList RegistryStore::valueNames(RegRoot root, const QString& path) const {
 bool RegistryStore::value(RegRoot root, const QString& path, const QString& name, RegValue* out) const {
     QMutexLocker lock(&d->mutex);
     if (Node* n = d->find(root, path)) {
-        const QString folded = foldName(name);
-        if (RegValue* v = n->findFoldedValue(folded)) {
+        const FoldedLookup folded(name);
+        if (RegValue* v = n->findFoldedValue(folded.key())) {
             *out = *v;
-            d->state(root).seen.insert(d->seenKeyOfFound(root, path, folded), *v);
+            d->noteSeen(d->seenIn(root, path), folded, *v);
             return true;
         }
     }
@@ -1276,14 +1380,14 @@ bool RegistryStore::setValue(RegRoot root, const QString& path, const QString& n
     Node* n = d->create(root, path);
     if (!n)
         return false;
-    auto& seen = d->state(root).seen;
-    const QString key = seenKey(path, name);
-    const auto last = seen.constFind(key);
-    const RegValue* now = n->findValue(name);
+    const FoldedLookup folded(name);
+    QHash<QString, RegValue>& seen = d->seenIn(root, path);
+    const auto last = seen.constFind(folded.key());
+    const RegValue* now = n->findFoldedValue(folded.key());
     if (last != seen.cend() && now && sameValue(*last, value) && !sameValue(*now, value))
         return true;  // another process changed it since; this one writes back what it saw
     n->setValue(name, value);
-    seen.insert(key, value);
+    Impl::noteSeen(seen, folded, value);
     d->state(root).dirty = true;
     return true;
 }
@@ -1398,10 +1502,12 @@ void Registry::SetRootKey(RegRoot root) {
 
 QString Registry::resolve(const QString& key) const {
     if (key.startsWith(QLatin1Char('\\')) || !m_open)
-        return splitPath(key).join(QLatin1Char('\\'));
-    QStringList parts = splitPath(m_path);
-    parts << splitPath(key);
-    return parts.join(QLatin1Char('\\'));
+        return normalPath(key);
+    // The open key's path came from here: it needs no second pass.
+    const QString relative = normalPath(key);
+    if (m_path.isEmpty() || relative.isEmpty())
+        return m_path.isEmpty() ? relative : m_path;
+    return m_path + QLatin1Char('\\') + relative;
 }
 
 bool Registry::OpenKey(const QString& key, bool canCreate) {

@@ -682,6 +682,68 @@ TEST_F(RegistryTest, NamesAreCaseInsensitiveAndKeepTheirFirstSpelling) {
     EXPECT_TRUE(reg.ValueExists(QStringLiteral("MAXrows")));
 }
 
+// Two spellings name one value or key exactly when their full case folds agree:
+// ASCII letters only fold among themselves (not the characters 0x20 from them),
+// and a name with any other character folds as a whole, long names too.
+TEST_F(RegistryTest, TwoSpellingsNameOneValueOrKeyExactlyWhenTheirCaseFoldsAgree) {
+    const QString longName = QStringLiteral("Column").repeated(15) + QStringLiteral("Width");
+    const struct {
+        QString written;
+        QString read;
+        bool same;
+    } cases[] = {
+        {QStringLiteral("MaxRows"), QStringLiteral("maxROWS"), true},
+        {QStringLiteral("AZaz09_"), QStringLiteral("azAZ09_"), true},
+        {longName, longName.toUpper(), true},
+        {QStringLiteral("\u00C4rger"), QStringLiteral("\u00E4RGER"), true},
+        {QStringLiteral("\u212Aey"), QStringLiteral("KEY"), true},  // the Kelvin sign folds to k
+        {longName + QStringLiteral("\u00C4"), longName.toLower() + QStringLiteral("\u00E4"), true},
+        {QStringLiteral("\uFF21"), QStringLiteral("A"), false},  // a full-width letter is another
+        {QStringLiteral("@x"), QStringLiteral("`x"), false},
+        {QStringLiteral("[k]"), QStringLiteral("{k}"), false},
+        {QStringLiteral("a^"), QStringLiteral("A~"), false},
+        {longName, longName + QStringLiteral("s"), false},
+    };
+    for (const bool fromFile : {false, true}) {
+        const QString folder = dir.path() + (fromFile ? QStringLiteral("/file") : QStringLiteral("/memory"));
+        RegistryStore::instance().setLocation(folder);
+        int n = 0;
+        for (const auto& c : cases) {
+            const QString key = QStringLiteral("\\K%1\\").arg(++n);
+            Registry reg;
+            ASSERT_TRUE(reg.OpenKey(key + c.written, true));
+            reg.WriteString(c.written, QStringLiteral("v"));
+            reg.CloseKey();
+        }
+        if (fromFile) {
+            ASSERT_TRUE(RegistryStore::instance().flush());
+            RegistryStore::instance().setLocation(dir.path());
+            RegistryStore::instance().setLocation(folder);
+            ASSERT_TRUE(QFile::exists(RegistryStore::instance().filePath(RegRoot::CurrentUser)));
+        }
+        n = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 / %2%3")
+                             .arg(c.written, c.read, fromFile ? " from the file" : "")
+                             .toStdString());
+            const QString key = QStringLiteral("\\K%1\\").arg(++n);
+            Registry reg;
+            EXPECT_EQ(reg.KeyExists(key + c.read), c.same);
+            ASSERT_TRUE(reg.OpenKey(key + c.written, false));
+            EXPECT_EQ(reg.ValueExists(c.read), c.same);
+            EXPECT_EQ(reg.ReadString(c.read), c.same ? QStringLiteral("v") : QString());
+            // A write in the other spelling replaces the value or adds another.
+            reg.WriteString(c.read, QStringLiteral("w"));
+            const QStringList names = c.same ? QStringList{c.written} : QStringList{c.written, c.read};
+            EXPECT_EQ(reg.GetValueNames(), names);
+            EXPECT_EQ(reg.ReadString(c.written), c.same ? QStringLiteral("w") : QStringLiteral("v"));
+            reg.CloseKey();
+            ASSERT_TRUE(reg.OpenKey(key, false));
+            EXPECT_EQ(reg.GetKeyNames(), QStringList{c.written});
+        }
+    }
+}
+
 TEST_F(RegistryTest, SubkeysSortByNameAndValuesKeepWriteOrder) {
     Registry reg;
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\List"), true));
@@ -707,6 +769,68 @@ TEST_F(RegistryTest, RelativeAndAbsoluteOpensAndRecursiveDelete) {
     EXPECT_TRUE(reg.DeleteKey(QStringLiteral("\\Software\\Q\\GUI")));
     EXPECT_FALSE(reg.KeyExists(QStringLiteral("\\Software\\Q\\GUI\\MAIN")));
     EXPECT_TRUE(reg.KeyExists(QStringLiteral("\\Software\\Q")));
+}
+
+// However a path is spelt (doubled, leading or trailing backslashes, blanks around
+// a part, a part of blanks only), it opens the key of its parts; blanks inside a
+// part belong to its name.
+TEST_F(RegistryTest, EverySpellingOfAPathOpensTheKeyOfItsParts) {
+    const struct {
+        const char16_t* open;      // from no open key
+        const char16_t* relative;  // then opened from that key
+        const char16_t* first;     // the key the first names
+        const char16_t* path;      // and the one the second names
+    } cases[] = {
+        {u"\\Software\\Q", u"GUI", u"Software\\Q", u"Software\\Q\\GUI"},
+        {u"Software\\Q", u"\\GUI", u"Software\\Q", u"GUI"},
+        {u"\\\\Software\\\\Q\\", u"GUI\\\\", u"Software\\Q", u"Software\\Q\\GUI"},
+        {u" \\ Software \\Q\t", u"\u00A0GUI ", u"Software\\Q", u"Software\\Q\\GUI"},
+        {u"\\Software\\  \\Q", u" \\GUI", u"Software\\Q", u"Software\\Q\\GUI"},
+        {u"\\My Keys\\A  B", u"C D", u"My Keys\\A  B", u"My Keys\\A  B\\C D"},
+        {u"\\Q", u"\\", u"Q", u""},
+    };
+    // Every key of the store, by path.
+    const std::function<void(Registry&, const QString&, QStringList&)> keysBelow =
+        [&](Registry& reg, const QString& at, QStringList& out) {
+            ASSERT_TRUE(reg.OpenKey(QLatin1Char('\\') + at, false));
+            const QStringList names = reg.GetKeyNames();
+            for (const QString& name : names) {
+                out << (at.isEmpty() ? name : at + QLatin1Char('\\') + name);
+                keysBelow(reg, out.last(), out);
+            }
+        };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString open = QString::fromUtf16(c.open);
+        const QString relative = QString::fromUtf16(c.relative);
+        SCOPED_TRACE(QStringLiteral("[%1] then [%2]").arg(open, relative).toStdString());
+        RegistryStore::instance().setLocation(dir.filePath(QString::number(++n)));
+        RegistryBatch inMemory;  // never committed: the file plays no part
+        Registry reg;
+        ASSERT_TRUE(reg.OpenKey(open, true));
+        EXPECT_EQ(reg.CurrentPath(), QString::fromUtf16(c.first));
+        ASSERT_TRUE(reg.OpenKey(relative, true));
+        const QString path = QString::fromUtf16(c.path);
+        EXPECT_EQ(reg.CurrentPath(), path);
+        reg.WriteInteger(QStringLiteral("V"), 1);
+        reg.CloseKey();
+
+        QStringList expected;
+        for (const QString& key : {QString::fromUtf16(c.first), path}) {
+            const QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+            for (qsizetype i = 1; i <= parts.size(); ++i)
+                expected << parts.first(i).join(QLatin1Char('\\'));
+        }
+        expected.removeDuplicates();
+        expected.sort(Qt::CaseInsensitive);
+        QStringList keys;
+        keysBelow(reg, QString(), keys);
+        keys.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(keys, expected);
+        ASSERT_TRUE(reg.OpenKey(QLatin1Char('\\') + path, false));
+        EXPECT_EQ(reg.ReadInteger(QStringLiteral("V")), 1);
+        reg.CloseKey();
+    }
 }
 
 TEST_F(RegistryTest, ReadOnlyAccessRefusesWritesWhileThatKeyIsOpenAndThenGivesTheAccessBack) {
@@ -886,6 +1010,48 @@ TEST_F(RegistryTest, WritingBackAValueAsLastSeenKeepsAnotherStoresNewerValue) {
     ASSERT_TRUE(first.flush());
     RegistryStore last(dir.path());
     EXPECT_EQ(read(last, "Rows"), QStringLiteral("60"));
+}
+
+// The same through one open key, as an options load and save go: the reads and
+// the writes of the key find what was seen in it without spelling its path again.
+TEST_F(RegistryTest, AnOptionsSaveThroughAnOpenKeyKeepsAnotherStoresNewerValue) {
+    const QString key = QStringLiteral("\\Software\\Q");
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey(key, true));
+    reg.WriteString(QStringLiteral("Rows"), QStringLiteral("60"));
+    reg.WriteString(QStringLiteral("Form"), QStringLiteral("a"));
+    reg.CloseKey();
+    reloadFromDisk();
+    ASSERT_TRUE(reg.OpenKey(key, false));
+    ASSERT_EQ(reg.ReadString(QStringLiteral("Rows")), QStringLiteral("60"));
+    ASSERT_EQ(reg.ReadString(QStringLiteral("Form")), QStringLiteral("a"));
+    {
+        RegistryStore other(dir.path());
+        ASSERT_TRUE(other.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"),
+                                   QStringLiteral("ROWS"), sz("77")));
+        ASSERT_TRUE(other.flush());
+    }
+    // A save elsewhere takes the other's value in; the key stays open throughout.
+    ASSERT_TRUE(RegistryStore::instance().setValue(RegRoot::CurrentUser, QStringLiteral("Software\\R"),
+                                                   QStringLiteral("X"), sz("1")));
+    ASSERT_TRUE(RegistryStore::instance().flush());
+    reg.WriteString(QStringLiteral("Rows"), QStringLiteral("60"));  // as loaded
+    reg.WriteString(QStringLiteral("Form"), QStringLiteral("b"));
+    ASSERT_TRUE(RegistryStore::instance().flush());
+    const auto onDisk = [&](const char* name) {
+        RegistryStore fresh(dir.path());
+        RegValue v;
+        return fresh.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QLatin1String(name), &v)
+                   ? v.text
+                   : QStringLiteral("-");
+    };
+    EXPECT_EQ(onDisk("Rows"), QStringLiteral("77")) << "a stale write-back undid the other's change";
+    EXPECT_EQ(onDisk("Form"), QStringLiteral("b"));
+    // Read again, the newer value is what was seen: writing the old one is a change.
+    ASSERT_EQ(reg.ReadString(QStringLiteral("rows")), QStringLiteral("77"));
+    reg.WriteString(QStringLiteral("Rows"), QStringLiteral("60"));
+    reg.CloseKey();
+    EXPECT_EQ(onDisk("Rows"), QStringLiteral("60"));
 }
 
 TEST_F(RegistryTest, ProcessesWritingAtOnceAllKeepTheirValues) {
