@@ -163,10 +163,10 @@ struct SheetData {
 
     std::shared_ptr<WorkbookData> lockBook() const;
     int styleForNewCell(const Row* row, int col) const;
-    int columnStyle(int col) const;  // of the column's spec, 0 when none
+    int columnStyle(int col) const;  // of the <col> range covering it, 0 when none
     const ColRange* colRange(int col) const;
-    // Splits the column specs so that [first, last] is covered by specs lying
-    // completely inside it (creating specs for gaps); returns their indexes.
+    // Splits the <col> ranges so that [first, last] is covered by ranges lying
+    // completely inside it (creating ranges for gaps); returns their indexes.
     std::vector<size_t> isolateColumns(int first, int last);
     Rect usedRect(bool* empty) const;
 };
