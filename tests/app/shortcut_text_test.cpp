@@ -33,7 +33,8 @@ TEST(ShortCutText, OlderKeypadTextsKeepTheirKey) {
 TEST(ShortCutText, EveryDesignedShortcutReadsBackFromItsText) {
     int keyed = 0;
     for (const TShortcutOption& option : G_Shortcuts) {
-        EXPECT_EQ(TextToShortCut(ShortCutToText(option.designed)), option.designed) << option.value.toStdString();
+        EXPECT_EQ(TextToShortCut(ShortCutToText(option.designed)), option.designed)
+            << option.value.toStdString();
         keyed += !option.designed.isEmpty();
     }
     EXPECT_GT(keyed, 15);
