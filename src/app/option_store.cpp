@@ -284,8 +284,13 @@ void loadShortcuts(TqzRegistry& reg) {
     const QHash<QString, QAction*> actions = hostActions();
     for (TShortcutOption& option : G_Shortcuts) {
         QAction* action = actions.value(option.action);
-        const QKeySequence current = action ? action->shortcut() : option.shortcut;
-        option.shortcut = TextToShortCut(reg.GetString(option.value, ShortCutToText(current)));
+        // Nothing stored keeps the shortcut as it is: every shortcut the program
+        // gives reads back unchanged from its text, so the text need not be made.
+        QString text;
+        if (reg.TryReadString(option.value, &text) && !text.isEmpty())
+            option.shortcut = TextToShortCut(text);
+        else
+            option.shortcut = action ? action->shortcut() : option.shortcut;
         if (action)
             action->setShortcut(option.shortcut);
     }

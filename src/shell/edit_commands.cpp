@@ -180,7 +180,9 @@ TEditCommands::TEditCommands(QMainWindow* main) : QObject(main), m_main(main) {
         auto* a = new QAction(QString::fromUtf8(e.caption), main);
         a->setObjectName(QString::fromLatin1(e.name));
         setHint(a, QString::fromUtf8(e.hint));
-        if (e.key.toCombined() != 0)
+        // An entry without a key holds QKeyCombination's default, Qt::Key_unknown,
+        // which as a shortcut would answer the key events that carry only text.
+        if (e.key.key() != Qt::Key_unknown)
             a->setShortcut(QKeySequence(e.key));
         main->addAction(a);
         m_actions.push_back(a);

@@ -26,3 +26,16 @@ TEST(ShortCutText, OlderKeypadTextsKeepTheirKey) {
         EXPECT_EQ(TextToShortCut(ShortCutToText(read)), read) << c.text;
     }
 }
+
+// A start with nothing stored keeps each designed shortcut as it is instead of
+// reading it back from its text: that is the same only while every one of them
+// reads back unchanged.
+TEST(ShortCutText, EveryDesignedShortcutReadsBackFromItsText) {
+    int keyed = 0;
+    for (const TShortcutOption& option : G_Shortcuts) {
+        EXPECT_EQ(TextToShortCut(ShortCutToText(option.designed)), option.designed)
+            << option.value.toStdString();
+        keyed += !option.designed.isEmpty();
+    }
+    EXPECT_GT(keyed, 15);
+}

@@ -373,6 +373,25 @@ TEST_F(MainWindowTest, FormCreate_LoadsOptionsAndHistoryIndexes) {
     EXPECT_NE(qzConectionMgr, nullptr);
 }
 
+// With nothing stored the load leaves every action the shortcut the window gave
+// it; reading it back from its text, as a stored one is, must give the same (an
+// action without a key has none, not Qt::Key_unknown, which has no text).
+TEST_F(MainWindowTest, FormCreate_WithNothingStoredKeepsShortcutsThatReadBackUnchanged) {
+    TfrmMain* main = make();
+    int found = 0;
+    for (const TShortcutOption& option : G_Shortcuts) {
+        QAction* action = main->findChild<QAction*>(option.action);
+        if (!action)
+            continue;
+        ++found;
+        const QKeySequence given = action->shortcut();
+        EXPECT_EQ(option.shortcut, given) << option.value.toStdString();
+        EXPECT_EQ(TextToShortCut(ShortCutToText(given)), given)
+            << option.value.toStdString() << " " << std::hex << (given.isEmpty() ? 0 : given[0].toCombined());
+    }
+    EXPECT_GT(found, 50);
+}
+
 TEST_F(MainWindowTest, FormActivate_LogsOnFromTheCommandLineOnce) {
     QList<TLogonRequest> requests;
     qzo::app::catalog().Provide<qzo::app::SvcLogon>([&](const TLogonRequest& r) { requests << r; });
