@@ -393,7 +393,8 @@ TEST_F(TableEditorTest, AHiddenEditorListsTheNodesTheTreeShowsAndScriptsTheirInd
     TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
     const QString script =
         QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    EXPECT_EQ(asked, QStringList({"46 HR.PK_EMP", "46 SCOTT.EMP_FB", "46 SCOTT.EMP_INV", "46 SCOTT.UK_CODE"}));
+    EXPECT_EQ(asked,
+              QStringList({"46 HR.PK_EMP", "46 SCOTT.EMP_FB", "46 SCOTT.EMP_INV", "46 SCOTT.UK_CODE"}));
     EXPECT_TRUE(script.endsWith("\r\n/\r\nCREATE INDEX HR.PK_EMP\r\n/\r\nCREATE INDEX SCOTT.EMP_INV\r\n/\r\n"
                                 "CREATE INDEX SCOTT.UK_CODE\r\n/\r\n"))
         << script.toStdString();

@@ -368,15 +368,16 @@ void TfrmTable::ShowConstraints() {
                     constNodes << TTreeNodeInfo{c.name,
                                                 kImgConstraint,
                                                 {QStringLiteral("CHECK"),
-                                                 QLatin1Char('(') + c.condition + QLatin1Char(')'), c.status}};
+                                                 QLatin1Char('(') + c.condition + QLatin1Char(')'),
+                                                 c.status}};
             } else if (c.type == QLatin1String("P")) {
                 FPrimary = keyColumns.value(c.name);
                 // The key always comes first, whatever its name sorts after.
-                constNodes.prepend(TTreeNodeInfo{
-                    c.name,
-                    kImgConstraint,
-                    {QStringLiteral("PRIMARY KEY"), QLatin1Char('(') + quoted(FPrimary) + QLatin1Char(')'),
-                     c.status}});
+                constNodes.prepend(
+                    TTreeNodeInfo{c.name,
+                                  kImgConstraint,
+                                  {QStringLiteral("PRIMARY KEY"),
+                                   QLatin1Char('(') + quoted(FPrimary) + QLatin1Char(')'), c.status}});
             } else if (c.type == QLatin1String("U")) {
                 const QStringList cols = keyColumns.value(c.name);
                 constNodes << TTreeNodeInfo{
@@ -468,10 +469,10 @@ void TfrmTable::ShowConstraints() {
                 continue;  // the key's own index
             const QString state =
                 DBVer() < qzo::app::release::kOracle11 ? QStringLiteral("ENABLED") : idx.visibility;
-            indexNodes << TTreeNodeInfo{
-                idx.name,
-                idx.visibility == QLatin1String("INVISIBLE") ? kImgInvisibleIndex : kImgIndex,
-                {idx.uniqueness + QStringLiteral(" INDEX"), list, state, idx.owner}};
+            indexNodes << TTreeNodeInfo{idx.name,
+                                        idx.visibility == QLatin1String("INVISIBLE") ? kImgInvisibleIndex
+                                                                                     : kImgIndex,
+                                        {idx.uniqueness + QStringLiteral(" INDEX"), list, state, idx.owner}};
         }
     }
 
