@@ -17,6 +17,7 @@
 #include "editors/constraint/constraint_editor.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/storage/inmemory_frame.h"
+#include "editors/storage/inmemory_sql.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/table/table_alter.h"
 #include "editors/table/table_editor.h"
@@ -1392,6 +1393,47 @@ TEST_F(TableEditorTest, InMemoryPageListsTheTablesColumns) {
         if (auto* item = grid->item(r, 1))
             names << item->text();
     EXPECT_EQ(names, QStringList({"EMPNO", "ENAME"}));
+}
+
+// A load of the In-Memory frame asks once whether the column-level view can be
+// read, however many of its parts need to know, and then reads it. The page shows the area's and
+// the segment's sizes; a script's hidden editor, which shows nothing, sends
+// none of those reads, and writes the CREATE text the shown source page gives.
+TEST_F(TableEditorTest, AScriptSendsNoInMemoryStatusReadsThatOnlyThePageShows) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
+    const QString columnLevel = InMemoryQueryText(TInMemoryQuery::ColumnLevel);
+    auto count = [&](const QString& sql) { return server.statements().count(sql); };
+    TfrmTable* w = TfrmTable::Open(form.get(), "SCOTT", "EMP", omSource);
+    QStringList lines = w->fraMemo->txtSQL->Text().split(u'\n');
+    DeleteEmptyLines(lines);
+    const QString shown = lines.join("\r\n") + "\r\n";
+    server.clearLog();
+    w->pagObject->setCurrentWidget(w->tabInMemory);
+    EXPECT_EQ(count(columnLevel), 2);
+    EXPECT_EQ(count(InMemoryAreaQuery(false)), 1);
+    EXPECT_EQ(count(InMemorySegmentSizeQuery()), 1);
+    EXPECT_EQ(count(InMemoryPopulatingQuery()), 1);
+
+    const TScriptOption saved = G_ScriptOption;
+    const bool savedStorage = G_Option.ShowStorageSource;
+    const auto restore = qScopeGuard([&] {
+        G_ScriptOption = saved;
+        G_Option.ShowStorageSource = savedStorage;
+    });
+    G_Option.ShowStorageSource = true;
+    G_ScriptOption.Insert = G_ScriptOption.Index = false;
+    server.clearLog();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
+    EXPECT_EQ(count(columnLevel), 2);
+    EXPECT_EQ(count(InMemoryAreaQuery(false)), 0);
+    EXPECT_EQ(count(InMemorySegmentSizeQuery()), 0);
+    EXPECT_EQ(count(InMemoryPopulatingQuery()), 0);
+    const QString script =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_EQ(script.toStdString(), shown.toStdString());
 }
 
 TEST_F(TableEditorTest, NewIndexFromTheTreeIsOpenedForThisTable) {
