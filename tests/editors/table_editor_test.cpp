@@ -216,6 +216,14 @@ protected:
         return out;
     }
     void ServeEveryNodeKind();
+    // The script of a table as written to memory (UTF-16 LE).
+    QString MemoryScript(const QString& schema, const QString& name) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TfrmTable::GetScript(form.get(), schema, name, &buffer);
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    }
 
     OptionGuard options;
     qzo::app::CatalogSnapshot snapshot;
@@ -388,12 +396,7 @@ TEST_F(TableEditorTest, AHiddenEditorListsTheNodesTheTreeShowsAndScriptsTheirInd
         return "CREATE INDEX " + r.schema + "." + r.objectName + "\n/";
     };
     qzo::app::catalog().AddWindowKind(std::move(kind));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
-    const QString script =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    const QString script = MemoryScript("SCOTT", "EMP");
     EXPECT_EQ(asked,
               QStringList({"46 HR.PK_EMP", "46 SCOTT.EMP_FB", "46 SCOTT.EMP_INV", "46 SCOTT.UK_CODE"}));
     EXPECT_TRUE(script.endsWith("\r\n/\r\nCREATE INDEX HR.PK_EMP\r\n/\r\nCREATE INDEX SCOTT.EMP_INV\r\n/\r\n"
@@ -1156,12 +1159,7 @@ TEST_F(TableEditorTest, AScriptWritesTheCreateTextTheSourcePageShows) {
     ASSERT_GT(lines.size(), 5);
     const QString shown = lines.join("\r\n") + "\r\n";
 
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
-    const QString script =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    const QString script = MemoryScript("SCOTT", "EMP");
     EXPECT_EQ(script.toStdString(), shown.toStdString());
     EXPECT_TRUE(script.contains("\r\n    CONSTRAINT CK_X CHECK (EMPNO > 0)\r\n)\r\nPCTFREE 10\r\n"))
         << script.toStdString();
@@ -1396,17 +1394,15 @@ TEST_F(TableEditorTest, InMemoryPageListsTheTablesColumns) {
 }
 
 // A load of the In-Memory frame asks once whether the column-level view can be
-// read, however many of its parts need to know, and then reads it. The page shows the area's and
-// the segment's sizes; a script's hidden editor, which shows nothing, sends
-// none of those reads, and writes the CREATE text the shown source page gives.
+// read, however many of its parts need to know, and then reads it. The page
+// shows the area's and the segment's sizes; a script's hidden editor, which
+// shows nothing, sends none of those reads (what it writes is the shown
+// source's text, AScriptWritesTheCreateTextTheSourcePageShows).
 TEST_F(TableEditorTest, AScriptSendsNoInMemoryStatusReadsThatOnlyThePageShows) {
     ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
     const QString columnLevel = InMemoryQueryText(TInMemoryQuery::ColumnLevel);
     auto count = [&](const QString& sql) { return server.statements().count(sql); };
-    TfrmTable* w = TfrmTable::Open(form.get(), "SCOTT", "EMP", omSource);
-    QStringList lines = w->fraMemo->txtSQL->Text().split(u'\n');
-    DeleteEmptyLines(lines);
-    const QString shown = lines.join("\r\n") + "\r\n";
+    TfrmTable* w = Open("SCOTT", "EMP");
     server.clearLog();
     w->pagObject->setCurrentWidget(w->tabInMemory);
     EXPECT_EQ(count(columnLevel), 2);
@@ -1415,25 +1411,14 @@ TEST_F(TableEditorTest, AScriptSendsNoInMemoryStatusReadsThatOnlyThePageShows) {
     EXPECT_EQ(count(InMemoryPopulatingQuery()), 1);
 
     const TScriptOption saved = G_ScriptOption;
-    const bool savedStorage = G_Option.ShowStorageSource;
-    const auto restore = qScopeGuard([&] {
-        G_ScriptOption = saved;
-        G_Option.ShowStorageSource = savedStorage;
-    });
-    G_Option.ShowStorageSource = true;
+    const auto restore = qScopeGuard([&] { G_ScriptOption = saved; });
     G_ScriptOption.Insert = G_ScriptOption.Index = false;
     server.clearLog();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
+    EXPECT_TRUE(MemoryScript("SCOTT", "EMP").startsWith("CREATE TABLE"));
     EXPECT_EQ(count(columnLevel), 2);
     EXPECT_EQ(count(InMemoryAreaQuery(false)), 0);
     EXPECT_EQ(count(InMemorySegmentSizeQuery()), 0);
     EXPECT_EQ(count(InMemoryPopulatingQuery()), 0);
-    const QString script =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    EXPECT_EQ(script.toStdString(), shown.toStdString());
 }
 
 TEST_F(TableEditorTest, NewIndexFromTheTreeIsOpenedForThisTable) {
