@@ -303,16 +303,18 @@ void BM_InsertScriptOfAMillionRows(benchmark::State& state) {
     // driver writes them, so that making the rows costs the session's thread
     // little beside the script's writing: distinct texts are the writer's dearer
     // case, as the block shares no repeats.
-    server.on(QStringLiteral("SELECT * FROM SCOTT.BIG"))
-        .writesCells(cols, rows, [](qint64 r, qzo::db::RowBlock& block) {
-            char text[32] = "text ";
-            char* const digits = text + 5;
-            const int n = std::to_chars(digits, text + sizeof(text), r).ptr - text;
-            for (int i = 0; i < 10; i += 2) {
-                block.setNumber(i, r);
-                block.setStringUtf8(i + 1, text, n);
-            }
-        });
+    auto serveRows = [&](qint64 count) {
+        server.on(QStringLiteral("SELECT * FROM SCOTT.BIG"))
+            .writesCells(cols, count, [](qint64 r, qzo::db::RowBlock& block) {
+                char text[32] = "text ";
+                char* const digits = text + 5;
+                const int n = std::to_chars(digits, text + sizeof(text), r).ptr - text;
+                for (int i = 0; i < 10; i += 2) {
+                    block.setNumber(i, r);
+                    block.setStringUtf8(i + 1, text, n);
+                }
+            });
+    };
     BenchDBForm form;
     BenchMain main;
     G_ScriptOption.Insert = true;
@@ -320,6 +322,18 @@ void BM_InsertScriptOfAMillionRows(benchmark::State& state) {
     // The options' own default: the script in UTF-8.
     G_Option.Encoding = int(qzo::platform::TextEncoding::Utf8);
     QTemporaryDir dir;
+    // A running program has written a script before: its first file, fetch
+    // thread, row buffers (the heap they grow) and the tables made once are
+    // paid by a script of 10,000 rows here, not by the first measured one (the
+    // first size's run is one iteration, the first of its benchmark).
+    serveRows(10000);
+    {
+        QFile file(dir.filePath(QStringLiteral("before.sql")));
+        file.open(QIODevice::WriteOnly);
+        qzo::editors::TfrmTable::GetScript(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"), &file);
+    }
+    server.clearLog();
+    serveRows(rows);
     // QZO_BENCH_SCRIPT_DIR keeps each size's script there, to compare two builds' bytes.
     const QString keep = qEnvironmentVariable("QZO_BENCH_SCRIPT_DIR");
     const QString path = keep.isEmpty() ? dir.filePath(QStringLiteral("big.sql"))

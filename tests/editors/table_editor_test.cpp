@@ -17,6 +17,7 @@
 #include "editors/constraint/constraint_editor.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/storage/inmemory_frame.h"
+#include "editors/storage/inmemory_sql.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/table/table_alter.h"
 #include "editors/table/table_editor.h"
@@ -205,6 +206,24 @@ protected:
         }
         return out;
     }
+    // The same of the editor's constraint list, which a hidden editor has without a tree.
+    static QStringList ListedNodes(const TfrmTable& w) {
+        QStringList out;
+        for (const TfrmTable::TConstGroup& group : w.ConstTree())
+            for (const TTreeNodeInfo& n : group.items)
+                out << group.top.text + "/" + n.text + " | " + n.subItems.join(" | ") + " | " +
+                           QString::number(n.image);
+        return out;
+    }
+    void ServeEveryNodeKind();
+    // The script of a table as written to memory (UTF-16 LE).
+    QString MemoryScript(const QString& schema, const QString& name) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TfrmTable::GetScript(form.get(), schema, name, &buffer);
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    }
 
     OptionGuard options;
     qzo::app::CatalogSnapshot snapshot;
@@ -272,7 +291,10 @@ TEST_F(TableEditorTest, LoadsColumnsWithDefaultsIdentityVirtualAndUserTypes) {
     EXPECT_EQ(Nodes(w), QStringList({"CONSTRAINT/PK_EMP | PRIMARY KEY | (EMPNO) | ENABLED | 66"}));
 }
 
-TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
+// A table with a node of every kind: the key first whatever its name, checks
+// (the hidden NOT NULL ones left out), foreign keys, a unique key, indexes of
+// other schemas, a function-based and an invisible one, and a trigger.
+void TableEditorTest::ServeEveryNodeKind() {
     ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", nullptr)});
     ServeConstraints({
         {"A_CHK", "C", "SAL > 0", nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
@@ -312,30 +334,75 @@ TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
                   {"TRIGGER_NAME", FieldType::Varchar2},
                   {"STATUS", FieldType::Varchar2}},
                  {{"APP", "EMP_BIU", "DISABLED"}});
+}
 
+const QStringList kEveryNodeKind = QStringList({
+    "CONSTRAINT/PK_EMP | PRIMARY KEY | (EMPNO) | ENABLED | 66",
+    "CONSTRAINT/A_CHK | CHECK | (SAL > 0) | ENABLED | 66",
+    "CONSTRAINT/B_NN | CHECK | (\"ENAME\" IS NOT NULL) | ENABLED | 66",
+    "CONSTRAINT/FK_DEPT | FOREIGN KEY | (DEPTNO) REFERENCES HR.DEPT (DEPTNO) ON DELETE "
+    "CASCADE | ENABLED | SCOTT | 66",
+    "CONSTRAINT/FK_MGR | FOREIGN KEY | (MGR) REFERENCES SCOTT.EMP (EMPNO) | DISABLED | "
+    "SCOTT | 66",
+    "CONSTRAINT/SYS_C002 | CHECK | (\"A\" IS NOT NULL OR \"B\" IS NOT NULL) | ENABLED | 66",
+    "CONSTRAINT/UK_EMP_CODE_AND_SUB_CODE | UNIQUE | (CODE, \"sub\") | DISABLED | 66",
+    "INDEX/PK_EMP | UNIQUE INDEX | EMPNO | VISIBLE | HR | 46",
+    "INDEX/EMP_FB | NONUNIQUE INDEX | ENAME, \"HIREDATE\" DESC | VISIBLE | SCOTT | 46",
+    "INDEX/EMP_INV | NONUNIQUE INDEX | SAL | INVISIBLE | SCOTT | 115",
+    "INDEX/UK_CODE | UNIQUE INDEX | CODE | VISIBLE | SCOTT | 46",
+    "TRIGGER/EMP_BIU | TRIGGER |  | DISABLED | APP | 57",
+});
+
+TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
+    ServeEveryNodeKind();
     TfrmTable* w = Open("SCOTT", "EMP");
-    EXPECT_EQ(Nodes(w),
-              QStringList({
-                  "CONSTRAINT/PK_EMP | PRIMARY KEY | (EMPNO) | ENABLED | 66",
-                  "CONSTRAINT/A_CHK | CHECK | (SAL > 0) | ENABLED | 66",
-                  "CONSTRAINT/B_NN | CHECK | (\"ENAME\" IS NOT NULL) | ENABLED | 66",
-                  "CONSTRAINT/FK_DEPT | FOREIGN KEY | (DEPTNO) REFERENCES HR.DEPT (DEPTNO) ON DELETE "
-                  "CASCADE | ENABLED | SCOTT | 66",
-                  "CONSTRAINT/FK_MGR | FOREIGN KEY | (MGR) REFERENCES SCOTT.EMP (EMPNO) | DISABLED | "
-                  "SCOTT | 66",
-                  "CONSTRAINT/SYS_C002 | CHECK | (\"A\" IS NOT NULL OR \"B\" IS NOT NULL) | ENABLED | 66",
-                  "CONSTRAINT/UK_EMP_CODE_AND_SUB_CODE | UNIQUE | (CODE, \"sub\") | DISABLED | 66",
-                  "INDEX/PK_EMP | UNIQUE INDEX | EMPNO | VISIBLE | HR | 46",
-                  "INDEX/EMP_FB | NONUNIQUE INDEX | ENAME, \"HIREDATE\" DESC | VISIBLE | SCOTT | 46",
-                  "INDEX/EMP_INV | NONUNIQUE INDEX | SAL | INVISIBLE | SCOTT | 115",
-                  "INDEX/UK_CODE | UNIQUE INDEX | CODE | VISIBLE | SCOTT | 46",
-                  "TRIGGER/EMP_BIU | TRIGGER |  | DISABLED | APP | 57",
-              }));
+    EXPECT_EQ(Nodes(w), kEveryNodeKind);
     EXPECT_EQ(w->grdColumn->Cells(tcKey, 1), "1");
     // The key names show whole, the longest too.
     EXPECT_GE(w->lstConst->columnWidth(0),
               w->lstConst->indentation() + 16 +
                   w->lstConst->fontMetrics().horizontalAdvance(QStringLiteral("UK_EMP_CODE_AND_SUB_CODE")));
+}
+
+// A script's or report's hidden editor makes no tree: it reads the constraint
+// list the tree of a shown editor shows, and the script writes the list's
+// indexes in its order, each from its own schema; one that cannot be written
+// is left out and the next follows.
+TEST_F(TableEditorTest, AHiddenEditorListsTheNodesTheTreeShowsAndScriptsTheirIndexes) {
+    ServeEveryNodeKind();
+    TfrmTable* shown = Open("SCOTT", "EMP");
+    EXPECT_EQ(ListedNodes(*shown), kEveryNodeKind);
+    {
+        TfrmTable hidden("SCOTT", "EMP", omDefine, 0, true);
+        hidden.Initialize(form.get());
+        EXPECT_EQ(hidden.lstConst, nullptr);
+        EXPECT_EQ(hidden.findChild<QTreeWidget*>("lstConst"), nullptr);
+        EXPECT_EQ(ListedNodes(hidden), kEveryNodeKind);
+    }
+
+    const TScriptOption saved = G_ScriptOption;
+    const auto restore = qScopeGuard([&] { G_ScriptOption = saved; });
+    G_ScriptOption.Insert = false;
+    G_ScriptOption.Index = true;
+    QStringList asked;
+    qzo::app::CatalogSnapshot keep;
+    qzo::app::TWindowKind kind;
+    kind.name = QStringLiteral("IndexScriptStandIn");
+    kind.objectTypes = {46};
+    kind.getScript = [&](TqzDBForm*, const qzo::app::TScriptRequest& r) -> QString {
+        asked << QString::number(r.objectType) + " " + r.schema + "." + r.objectName;
+        if (r.objectName == "EMP_FB")
+            throw qzo::db::EOracleError(1418, QStringLiteral("ORA-01418: specified index does not exist"));
+        return "CREATE INDEX " + r.schema + "." + r.objectName + "\n/";
+    };
+    qzo::app::catalog().AddWindowKind(std::move(kind));
+    const QString script = MemoryScript("SCOTT", "EMP");
+    EXPECT_EQ(asked,
+              QStringList({"46 HR.PK_EMP", "46 SCOTT.EMP_FB", "46 SCOTT.EMP_INV", "46 SCOTT.UK_CODE"}));
+    EXPECT_TRUE(script.endsWith("\r\n/\r\nCREATE INDEX HR.PK_EMP\r\n/\r\nCREATE INDEX SCOTT.EMP_INV\r\n/\r\n"
+                                "CREATE INDEX SCOTT.UK_CODE\r\n/\r\n"))
+        << script.toStdString();
+    EXPECT_TRUE(script.contains("CONSTRAINT PK_EMP PRIMARY KEY (EMPNO)")) << script.toStdString();
 }
 
 // The tree's key and index columns cost one round trip each, whatever the
@@ -1092,12 +1159,7 @@ TEST_F(TableEditorTest, AScriptWritesTheCreateTextTheSourcePageShows) {
     ASSERT_GT(lines.size(), 5);
     const QString shown = lines.join("\r\n") + "\r\n";
 
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
-    const QString script =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    const QString script = MemoryScript("SCOTT", "EMP");
     EXPECT_EQ(script.toStdString(), shown.toStdString());
     EXPECT_TRUE(script.contains("\r\n    CONSTRAINT CK_X CHECK (EMPNO > 0)\r\n)\r\nPCTFREE 10\r\n"))
         << script.toStdString();
@@ -1329,6 +1391,34 @@ TEST_F(TableEditorTest, InMemoryPageListsTheTablesColumns) {
         if (auto* item = grid->item(r, 1))
             names << item->text();
     EXPECT_EQ(names, QStringList({"EMPNO", "ENAME"}));
+}
+
+// A load of the In-Memory frame asks once whether the column-level view can be
+// read, however many of its parts need to know, and then reads it. The page
+// shows the area's and the segment's sizes; a script's hidden editor, which
+// shows nothing, sends none of those reads (what it writes is the shown
+// source's text, AScriptWritesTheCreateTextTheSourcePageShows).
+TEST_F(TableEditorTest, AScriptSendsNoInMemoryStatusReadsThatOnlyThePageShows) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
+    const QString columnLevel = InMemoryQueryText(TInMemoryQuery::ColumnLevel);
+    auto count = [&](const QString& sql) { return server.statements().count(sql); };
+    TfrmTable* w = Open("SCOTT", "EMP");
+    server.clearLog();
+    w->pagObject->setCurrentWidget(w->tabInMemory);
+    EXPECT_EQ(count(columnLevel), 2);
+    EXPECT_EQ(count(InMemoryAreaQuery(false)), 1);
+    EXPECT_EQ(count(InMemorySegmentSizeQuery()), 1);
+    EXPECT_EQ(count(InMemoryPopulatingQuery()), 1);
+
+    const TScriptOption saved = G_ScriptOption;
+    const auto restore = qScopeGuard([&] { G_ScriptOption = saved; });
+    G_ScriptOption.Insert = G_ScriptOption.Index = false;
+    server.clearLog();
+    EXPECT_TRUE(MemoryScript("SCOTT", "EMP").startsWith("CREATE TABLE"));
+    EXPECT_EQ(count(columnLevel), 2);
+    EXPECT_EQ(count(InMemoryAreaQuery(false)), 0);
+    EXPECT_EQ(count(InMemorySegmentSizeQuery()), 0);
+    EXPECT_EQ(count(InMemoryPopulatingQuery()), 0);
 }
 
 TEST_F(TableEditorTest, NewIndexFromTheTreeIsOpenedForThisTable) {

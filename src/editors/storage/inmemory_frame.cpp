@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -542,6 +543,11 @@ void TfraInMemory::ShowData(TInMemoryObjectType objectType, const QString& schem
         return;
     L_bSave = false;
     qzo::platform::WaitCursor wait;
+    m_loading = true;
+    const auto loaded = qScopeGuard([this] {
+        m_loading = false;
+        m_columnLevelReadable.reset();
+    });
     prcInitTableCombo();
     prcInitCompList();
     prcShowColumn();
@@ -593,6 +599,12 @@ void TfraInMemory::ShowData(TInMemoryObjectType objectType, const QString& schem
         chkCOLUse->Save();
         SaveGrid();
     }
+    // The status (the area's and the segment's sizes, a population under way)
+    // is four round trips that only the page's labels show: an editor that only
+    // writes text (a script's or report's hidden editor) reads none of them.
+    const TqzForm* owner = OwnerEditor();
+    if (owner && owner->SourceMode == TSourceMode::smText)
+        return;
     prcShowInMemoryStatus();
 }
 
@@ -704,18 +716,23 @@ void TfraInMemory::prcLoadColumnLevel() {
 }
 
 bool TfraInMemory::fncCanReadColumnLevel() {
+    if (m_columnLevelReadable)
+        return *m_columnLevelReadable;
     TqzFormQuery& q = *qryGrant;
+    bool readable = true;
     try {
         Close(q);
         q.SetSQL(fncGetInMemorySQL(TInMemoryQuery::ColumnLevel));
         BindByPosition(q, {FSchema, FObjName});
         q.Open();
         q.Close();
-        return true;
     } catch (const qzo::Error&) {
         Close(q);
-        return false;
+        readable = false;
     }
+    if (m_loading)
+        m_columnLevelReadable = readable;
+    return readable;
 }
 
 void TfraInMemory::SaveAllBaselines() {

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -216,6 +217,10 @@ private:
     QStringList L_sColCompLst;
     bool L_bSave = true;
     bool L_bDropCreate = false;
+    // During a load, whether the column-level view can be read: asked of the
+    // server once for the load, not by each part of it that needs it.
+    bool m_loading = false;
+    std::optional<bool> m_columnLevelReadable;
     qzo::editors::TAryCompInfo L_wCompInfo;
     QVector<QStringList> m_gridSave;
     // The grid's rows, each of kColumns cells; the grid, once built, shows them.

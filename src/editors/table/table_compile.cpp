@@ -14,7 +14,6 @@
 #include "controls/list_search.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
-#include "controls/tree_view.h"
 #include "db/query.h"
 #include "db/query_closer.h"
 #include "editors/ddl/ddl_connection.h"
@@ -148,16 +147,14 @@ QStringList TfrmTable::CaptureDependents(bool* cascade) {
     const QString name = txtName->text();
     QStringList lines;
     ShowConstraints();
-    for (int i = 0; i < lstConst->topLevelItemCount(); ++i) {
-        auto* top = dynamic_cast<TqzTreeNode*>(lstConst->topLevelItem(i));
-        for (int j = 0; top && j < top->Count(); ++j) {
-            TqzTreeNode* node = top->Item(j);
-            const int image = NodeImage(node);
+    for (const TConstGroup& group : m_constTree) {
+        for (const TTreeNodeInfo& node : group.items) {
+            const int image = node.image;
             if (image != kImgIndex && image != kImgInvisibleIndex && image != kImgTrigger)
                 continue;
             *cascade = true;
             const int type = image == kImgTrigger ? 57 : 46;
-            lines << DependentScript(type, node->SubItems().value(3), node->Text()).split(QLatin1Char('\n'));
+            lines << DependentScript(type, node.subItems.value(3), node.text).split(QLatin1Char('\n'));
         }
     }
     {

@@ -282,17 +282,21 @@ void TfrmTable::BuildDefinePage() {
                           QStringLiteral("コメント")});
     pnlConst = new QWidget(spl1);
     pnlConst->setObjectName(QStringLiteral("pnlConst"));
-    lstConst = new TqzTreeView(pnlConst);
-    lstConst->setObjectName(QStringLiteral("lstConst"));
-    lstConst->setColumnCount(4);
-    lstConst->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("タイプ"), QStringLiteral("パラメータ"),
-                               QStringLiteral("状態")});
-    lstConst->HeaderControl()->setObjectName(QStringLiteral("hedConst"));
-    lstConst->setContextMenuPolicy(Qt::CustomContextMenu);
-    popConst = new QMenu(this);
-    popConst->setObjectName(QStringLiteral("popConst"));
-    Column(pnlConst)->addWidget(lstConst);
-    BuildConstMenu();
+    // A script's hidden editor reads the constraints from ConstTree(): it makes
+    // no tree to show them in, nor the tree's menu.
+    if (!ScriptMode()) {
+        lstConst = new TqzTreeView(pnlConst);
+        lstConst->setObjectName(QStringLiteral("lstConst"));
+        lstConst->setColumnCount(4);
+        lstConst->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("タイプ"),
+                                   QStringLiteral("パラメータ"), QStringLiteral("状態")});
+        lstConst->HeaderControl()->setObjectName(QStringLiteral("hedConst"));
+        lstConst->setContextMenuPolicy(Qt::CustomContextMenu);
+        popConst = new QMenu(this);
+        popConst->setObjectName(QStringLiteral("popConst"));
+        Column(pnlConst)->addWidget(lstConst);
+        BuildConstMenu();
+    }
     spl1->addWidget(grdColumn);
     spl1->addWidget(pnlConst);
     page->addWidget(spl1, 1);

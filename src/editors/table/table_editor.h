@@ -104,7 +104,17 @@ public:
 
     void SetQueryTexts();
     void LoadDefinition();
+    // Reads the constraints, indexes and triggers into ConstTree() and shows
+    // them in the tree (a script's hidden editor has no tree).
     void ShowConstraints();
+    // The constraint tree as read: the groups CONSTRAINT, INDEX and TRIGGER with
+    // their nodes in tree order. What the CREATE text, the script's indexes, a
+    // rebuild's dependents and the report read; the tree shows it.
+    struct TConstGroup {
+        qzo::editors::table::TTreeNodeInfo top;
+        QVector<qzo::editors::table::TTreeNodeInfo> items;
+    };
+    const QVector<TConstGroup>& ConstTree() const { return m_constTree; }
     void MakeCreateSource(QStringList& lines);
     // The named rows of the column grid and the tree's nodes in tree order.
     QVector<qzo::editors::table::TCreateColumn> GridColumns() const;
@@ -185,9 +195,9 @@ public:
     QVector<int> L_wBeforeColWidths;
 
     // Components, by their program names (the frame's are in TfrmObjectEditor).
-    // A script's hidden editor has no tolGrid, txtFind, fraMemo, data page
-    // controls, fraGrant or fraCross; any editor makes fraCross when its page
-    // first loads (or a report reads it).
+    // A script's hidden editor has no tolGrid, txtFind, lstConst, popConst (nor
+    // its items), fraMemo, data page controls, fraGrant or fraCross; any editor
+    // makes fraCross when its page first loads (or a report reads it).
     QWidget* tabDefine = nullptr;
     qzo::controls::TqzStrEdit* txtComment = nullptr;
     QToolBar* tolGrid = nullptr;
@@ -297,10 +307,13 @@ private:
     void WriteRows(QIODevice* stream, bool memory, const QString& newObjectName);
     qzo::controls::TqzTreeNode* AddNode(qzo::controls::TqzTreeNode* parent, const QString& text, int image,
                                         const QStringList& subItems);
+    // The tree made afresh from ConstTree(), expanded and its names never cut.
+    void ShowConstTree();
 
     int m_defTopRecord = 0;
     // A script's hidden editor: the CREATE text, kept here instead of the source page.
     QString m_scriptText;
+    QVector<TConstGroup> m_constTree;
     bool m_shown = false;
     bool m_switching = false;  // the program, not the user, changes the controls
     bool m_settingCell = false;

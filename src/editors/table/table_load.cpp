@@ -279,27 +279,36 @@ void TfrmTable::LoadDefinition() {
                               IsNew());
 }
 
-void TfrmTable::ShowConstraints() {
+void TfrmTable::ShowConstTree() {
+    if (!lstConst)
+        return;
     lstConst->setUpdatesEnabled(false);
     const auto end = qScopeGuard([w = lstConst] { w->setUpdatesEnabled(true); });
     lstConst->clear();
-    TqzTreeNode* constNode = AddNode(nullptr, QStringLiteral("CONSTRAINT"), kImgConstraint, {});
-    TqzTreeNode* indexNode = AddNode(nullptr, QStringLiteral("INDEX"), kImgIndex, {});
-    TqzTreeNode* triggerNode = AddNode(nullptr, QStringLiteral("TRIGGER"), kImgTrigger, {});
-    auto finish = [&] {
-        if (ScriptMode())
-            return;  // a hidden editor's tree is read, never seen
-        lstConst->expandAll();
-        lstConst->scrollToTop();
-        // The names are what the tree is read by: never cut to "PK…".
-        const int before = lstConst->columnWidth(0);
-        lstConst->resizeColumnToContents(0);
-        lstConst->setColumnWidth(0, std::max(before, lstConst->columnWidth(0)));
-    };
-    if (IsNew()) {
-        finish();
-        return;
+    for (const TConstGroup& group : m_constTree) {
+        TqzTreeNode* top = AddNode(nullptr, group.top.text, group.top.image, group.top.subItems);
+        for (const TTreeNodeInfo& n : group.items)
+            AddNode(top, n.text, n.image, n.subItems);
     }
+    lstConst->expandAll();
+    lstConst->scrollToTop();
+    // The names are what the tree is read by: never cut to "PK…".
+    const int before = lstConst->columnWidth(0);
+    lstConst->resizeColumnToContents(0);
+    lstConst->setColumnWidth(0, std::max(before, lstConst->columnWidth(0)));
+}
+
+void TfrmTable::ShowConstraints() {
+    m_constTree = {{{QStringLiteral("CONSTRAINT"), kImgConstraint, {}}, {}},
+                   {{QStringLiteral("INDEX"), kImgIndex, {}}, {}},
+                   {{QStringLiteral("TRIGGER"), kImgTrigger, {}}, {}}};
+    QVector<TTreeNodeInfo>& constNodes = m_constTree[0].items;
+    QVector<TTreeNodeInfo>& indexNodes = m_constTree[1].items;
+    QVector<TTreeNodeInfo>& triggerNodes = m_constTree[2].items;
+    // The tree shows what was read, also when a read fails part way.
+    const auto show = qScopeGuard([this] { ShowConstTree(); });
+    if (IsNew())
+        return;
     const QString schema = cmbSchema->Text();
     const QString name = txtName->text();
     auto quoted = [](const QStringList& names) {
@@ -356,23 +365,25 @@ void TfrmTable::ShowConstraints() {
         for (const Row& c : rows) {
             if (c.type == QLatin1String("C")) {
                 if (!IsHiddenNotNullCheck(c.condition, c.generated, DBVer()))
-                    AddNode(constNode, c.name, kImgConstraint,
-                            {QStringLiteral("CHECK"), QLatin1Char('(') + c.condition + QLatin1Char(')'),
-                             c.status});
+                    constNodes << TTreeNodeInfo{c.name,
+                                                kImgConstraint,
+                                                {QStringLiteral("CHECK"),
+                                                 QLatin1Char('(') + c.condition + QLatin1Char(')'),
+                                                 c.status}};
             } else if (c.type == QLatin1String("P")) {
                 FPrimary = keyColumns.value(c.name);
                 // The key always comes first, whatever its name sorts after.
-                TqzTreeNode* node =
-                    AddNode(constNode, c.name, kImgConstraint,
-                            {QStringLiteral("PRIMARY KEY"),
-                             QLatin1Char('(') + quoted(FPrimary) + QLatin1Char(')'), c.status});
-                constNode->removeChild(node);
-                constNode->insertChild(0, node);
+                constNodes.prepend(
+                    TTreeNodeInfo{c.name,
+                                  kImgConstraint,
+                                  {QStringLiteral("PRIMARY KEY"),
+                                   QLatin1Char('(') + quoted(FPrimary) + QLatin1Char(')'), c.status}});
             } else if (c.type == QLatin1String("U")) {
                 const QStringList cols = keyColumns.value(c.name);
-                AddNode(
-                    constNode, c.name, kImgConstraint,
-                    {QStringLiteral("UNIQUE"), QLatin1Char('(') + quoted(cols) + QLatin1Char(')'), c.status});
+                constNodes << TTreeNodeInfo{
+                    c.name,
+                    kImgConstraint,
+                    {QStringLiteral("UNIQUE"), QLatin1Char('(') + quoted(cols) + QLatin1Char(')'), c.status}};
             } else if (c.type == QLatin1String("R")) {
                 const QStringList cols = keyColumns.value(c.name);
                 const Referenced ref = referenced.value(c.name);
@@ -382,8 +393,8 @@ void TfrmTable::ShowConstraints() {
                 const QString prefix = refTable.isEmpty() ? QString() : GetSchemaPrefixEx(refOwner, schema);
                 const QString param = QLatin1Char('(') + quoted(cols) + QStringLiteral(") REFERENCES ") +
                                       ForeignKeyTarget(prefix, refTable, refColumns, c.deleteRule);
-                AddNode(constNode, c.name, kImgConstraint,
-                        {QStringLiteral("FOREIGN KEY"), param, c.status, schema});
+                constNodes << TTreeNodeInfo{
+                    c.name, kImgConstraint, {QStringLiteral("FOREIGN KEY"), param, c.status, schema}};
             }
         }
     }
@@ -430,12 +441,11 @@ void TfrmTable::ShowConstraints() {
         for (const Row& idx : rows) {
             QString keyColumns;
             bool keyFound = false;
-            for (int i = 0; i < constNode->Count(); ++i) {
-                TqzTreeNode* n = constNode->Item(i);
-                const QString type = n->text(1);
-                if (n->Text() == idx.name &&
+            for (const TTreeNodeInfo& n : std::as_const(constNodes)) {
+                const QString type = n.subItems.value(0);
+                if (n.text == idx.name &&
                     (type == QLatin1String("PRIMARY KEY") || type == QLatin1String("UNIQUE"))) {
-                    const QString param = n->text(2);
+                    const QString param = n.subItems.value(1);
                     keyColumns = param.mid(1, param.size() - 2);
                     keyFound = true;
                     break;
@@ -459,9 +469,10 @@ void TfrmTable::ShowConstraints() {
                 continue;  // the key's own index
             const QString state =
                 DBVer() < qzo::app::release::kOracle11 ? QStringLiteral("ENABLED") : idx.visibility;
-            AddNode(indexNode, idx.name,
-                    idx.visibility == QLatin1String("INVISIBLE") ? kImgInvisibleIndex : kImgIndex,
-                    {idx.uniqueness + QStringLiteral(" INDEX"), list, state, idx.owner});
+            indexNodes << TTreeNodeInfo{idx.name,
+                                        idx.visibility == QLatin1String("INVISIBLE") ? kImgInvisibleIndex
+                                                                                     : kImgIndex,
+                                        {idx.uniqueness + QStringLiteral(" INDEX"), list, state, idx.owner}};
         }
     }
 
@@ -471,11 +482,12 @@ void TfrmTable::ShowConstraints() {
         BindOwnerName(*qryConst3);
         qzo::db::QueryCloser closer{*qryConst3};
         for (qryConst3->Open(); !qryConst3->Eof(); qryConst3->Next())
-            AddNode(triggerNode, qryConst3->Fields(ttcName).AsString(), kImgTrigger,
-                    {QStringLiteral("TRIGGER"), QString(), qryConst3->Fields(ttcStatus).AsString(),
-                     qryConst3->Fields(ttcOwner).AsString()});
+            triggerNodes << TTreeNodeInfo{qryConst3->Fields(ttcName).AsString(),
+                                          kImgTrigger,
+                                          {QStringLiteral("TRIGGER"), QString(),
+                                           qryConst3->Fields(ttcStatus).AsString(),
+                                           qryConst3->Fields(ttcOwner).AsString()}};
     }
-    finish();
 }
 
 }  // namespace qzo::editors

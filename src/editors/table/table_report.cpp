@@ -470,17 +470,15 @@ TTableReportData TfrmTable::ReportData(const TTableReportDef& def) {
     if (!def.Body2.isEmpty()) {
         const bool usage = HasItem(def.Body2, {rtIndexStatus, rtIndexMonStart, rtIndexMonEnd, rtIndexUsed}) &&
                            OwnerForm() && schema.toUpper() == OwnerForm()->UserName().toUpper();
-        for (int i = 0; i < lstConst->topLevelItemCount(); ++i) {
-            auto* top = dynamic_cast<TqzTreeNode*>(lstConst->topLevelItem(i));
-            for (int j = 0; top && j < top->Count(); ++j) {
-                TqzTreeNode* node = top->Item(j);
-                const int image = NodeImage(node);
+        for (const TConstGroup& group : m_constTree) {
+            for (const TTreeNodeInfo& node : group.items) {
+                const int image = node.image;
                 if (!IsEntryImage(image))
                     continue;
                 TReportConstEntry e;
                 e.image = image;
-                e.name = node->Text();
-                e.value = node->SubItems().value(1);
+                e.name = node.text;
+                e.value = node.subItems.value(1);
                 if (usage) {
                     qryWork->Close();
                     qryWork->SetSQL(DBVer() < qzo::app::release::kOracle12_1 ? kUsageSqlOld : kUsageSqlNew);

@@ -7,7 +7,6 @@
 #include "app/tool_runner.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
-#include "controls/tree_view.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "editors/storage/storage_frame.h"
@@ -63,12 +62,9 @@ void TfrmTable::GetScript(TqzDBForm* owner, const QString& schema, const QString
     if (G_ScriptOption.Insert)
         form->WriteRows(stream, memory, newObjectName);
     if (G_ScriptOption.Index) {
-        for (int i = 0; i < form->lstConst->topLevelItemCount(); ++i) {
-            auto* top = dynamic_cast<TqzTreeNode*>(form->lstConst->topLevelItem(i));
-            for (int j = 0; top && j < top->Count(); ++j) {
-                TqzTreeNode* node = top->Item(j);
-                const int image = NodeImage(node);
-                if (image != kImgIndex && image != kImgInvisibleIndex)
+        for (const TConstGroup& group : form->ConstTree()) {
+            for (const TTreeNodeInfo& node : group.items) {
+                if (node.image != kImgIndex && node.image != kImgInvisibleIndex)
                     continue;
                 try {
                     const auto* kind = qzo::app::catalog().FindWindowKindFor(kImgIndex);
@@ -76,8 +72,8 @@ void TfrmTable::GetScript(TqzDBForm* owner, const QString& schema, const QString
                         continue;
                     qzo::app::TScriptRequest request;
                     request.objectType = kImgIndex;
-                    request.schema = node->SubItems().value(3);
-                    request.objectName = node->Text();
+                    request.schema = node.subItems.value(3);
+                    request.objectName = node.text;
                     QString script = kind->getScript(owner, request);
                     script.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
                     script.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

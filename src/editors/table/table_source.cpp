@@ -5,7 +5,6 @@
 #include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/string_grid.h"
-#include "controls/tree_view.h"
 #include "db/query.h"
 #include "db/query_closer.h"
 #include "editors/common/key_storage.h"
@@ -43,16 +42,8 @@ QVector<TCreateColumn> TfrmTable::GridColumns() const {
 
 QVector<TTreeNodeInfo> TfrmTable::TreeNodes() const {
     QVector<TTreeNodeInfo> nodes;
-    for (int i = 0; i < lstConst->topLevelItemCount(); ++i) {
-        auto* top = dynamic_cast<TqzTreeNode*>(lstConst->topLevelItem(i));
-        if (!top)
-            continue;
-        nodes << TTreeNodeInfo{top->Text(), NodeImage(top), top->SubItems()};
-        for (int j = 0; j < top->Count(); ++j) {
-            TqzTreeNode* n = top->Item(j);
-            nodes << TTreeNodeInfo{n->Text(), NodeImage(n), n->SubItems()};
-        }
-    }
+    for (const TConstGroup& group : m_constTree)
+        nodes << group.top << group.items;
     return nodes;
 }
 
