@@ -9,6 +9,7 @@
 #include "platform/wait_cursor.h"
 #include "sqltext/sql_lex.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -185,6 +186,50 @@ void TqzMemo::EndUpdate() {
         viewport()->setUpdatesEnabled(true);
         viewport()->update();
         emit Change();
+    }
+}
+
+void TqzMemo::SetUtf8Text(const QByteArray& utf8) {
+    // A screen reader is told of the inserted text, which takes it as UTF-16: the
+    // usual route then.
+    if (QAccessible::isActive()) {
+        setText(QString::fromUtf8(utf8));
+        return;
+    }
+    // As setText does: the text replaced even when read-only, the undo left empty.
+    const bool readOnly = isReadOnly();
+    if (readOnly)
+        setReadOnly(false);
+    const int linesBefore = lines();
+    const bool hadText = HasText();
+    // The insert and delete notifications copy the whole text once more for the
+    // bindings and widen it for accessibility; undo would keep a copy that is then
+    // dropped; the UTF-16 line index is built faster once over the whole text than
+    // line by line as it arrives.
+    const auto mask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  mask & ~long(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    SendScintilla(SCI_SETUNDOCOLLECTION, false);
+    const bool utf16Index = SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16;
+    if (utf16Index)
+        SendScintilla(SCI_RELEASELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    SendScintilla(SCI_SETTEXT, utf8.constData());
+    if (utf16Index)
+        SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    SendScintilla(SCI_SETUNDOCOLLECTION, true);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETMODEVENTMASK, mask);
+    setReadOnly(readOnly);
+    // What the notifications would have said: the old text deleted, the new inserted.
+    if (hadText) {
+        emit textChanged();
+        if (linesBefore > 1)
+            emit linesChanged();
+    }
+    if (HasText()) {
+        emit textChanged();
+        if (lines() > 1)
+            emit linesChanged();
     }
 }
 
