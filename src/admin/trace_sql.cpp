@@ -210,7 +210,8 @@ TCleanReport ReadCleanReport(const QString& path, const std::function<void(const
     platform::AtomicWriteResult written;
     {
         const QByteArray& bytes = report.bytes;
-        std::jthread writer([&written, &path, &bytes] { written = platform::writeFileAtomically(path, bytes); });
+        std::jthread writer(
+            [&written, &path, &bytes] { written = platform::writeFileAtomically(path, bytes); });
         if (show)
             show(bytes);
     }
@@ -236,8 +237,8 @@ bool ReportReadsAsUtf8(const QByteArray& bytes, const app::ServerTextEncoding& e
     // Stateless encodings whose single bytes below 0x80 are always ASCII; UTF-7,
     // UTF-16 and a locale's unknown one take the decoding route.
     if (encoding.database) {
-        static const QByteArrayList kAsciiKept = {"UTF-8",        "CP932",       "EUC-JP", "US-ASCII",
-                                                  "ISO-8859-1",   "ISO-8859-15", "GBK",    "windows-1252",
+        static const QByteArrayList kAsciiKept = {"UTF-8",       "CP932",       "EUC-JP", "US-ASCII",
+                                                  "ISO-8859-1",  "ISO-8859-15", "GBK",    "windows-1252",
                                                   "windows-950", "windows-949"};
         if (!kAsciiKept.contains(encoding.database->codec))
             return false;

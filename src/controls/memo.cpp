@@ -202,13 +202,13 @@ void TqzMemo::SetUtf8Text(const QByteArray& utf8) {
         setReadOnly(false);
     const int linesBefore = lines();
     const bool hadText = HasText();
-    // The insert and delete notifications copy the whole text once more for the
-    // bindings and widen it for accessibility; undo would keep a copy that is then
-    // dropped; the UTF-16 line index is built faster once over the whole text than
-    // line by line as it arrives.
+    // The modification notifications copy the whole text once more for the
+    // bindings and widen it for accessibility (none is sent: an event also counts
+    // when only its "performed by the user" flag is in the mask); undo would keep a
+    // copy that is then dropped; the UTF-16 line index is built faster once over
+    // the whole text than line by line as it arrives.
     const auto mask = SendScintilla(SCI_GETMODEVENTMASK);
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  mask & ~long(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, false);
     const bool utf16Index = SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16;
     if (utf16Index)
