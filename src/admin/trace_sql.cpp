@@ -203,7 +203,19 @@ TCleanReport ReadCleanReport(const QString& path, const std::function<void(const
             show(std::as_const(report.bytes));
         return report;
     }
-    for (char* const end = data + size; nul != end; ++nul)
+    // Eight bytes at a time: each NUL byte of a word gets the blank's one bit (0x20).
+    char* const end = data + size;
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL, kHigh = 0x8080808080808080ULL;
+    for (; end - nul >= 8; nul += 8) {
+        quint64 word;
+        std::memcpy(&word, nul, 8);
+        const quint64 zeros = ~(((word & kLow7) + kLow7) | word) & kHigh;
+        if (zeros) {
+            word |= zeros >> 2;
+            std::memcpy(nul, &word, 8);
+        }
+    }
+    for (; nul != end; ++nul)
         if (*nul == '\0')
             *nul = ' ';
     // The report stays readable by other tools. Both threads only read the bytes.

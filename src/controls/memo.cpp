@@ -209,6 +209,12 @@ void TqzMemo::SetUtf8Text(const QByteArray& utf8) {
     // the whole text than line by line as it arrives.
     const auto mask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    const bool collectUndo = SendScintilla(SCI_GETUNDOCOLLECTION);
+    // setText leaves the text modified: its edits leave the save point and emptying
+    // the undo does not bring it back. One blank put in while undo is kept does the
+    // same here, and is replaced with the rest.
+    if (collectUndo && (hadText || !utf8.isEmpty()))
+        SendScintilla(SCI_INSERTTEXT, 0UL, " ");
     SendScintilla(SCI_SETUNDOCOLLECTION, false);
     const bool utf16Index = SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16;
     if (utf16Index)
@@ -216,7 +222,7 @@ void TqzMemo::SetUtf8Text(const QByteArray& utf8) {
     SendScintilla(SCI_SETTEXT, utf8.constData());
     if (utf16Index)
         SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
-    SendScintilla(SCI_SETUNDOCOLLECTION, true);
+    SendScintilla(SCI_SETUNDOCOLLECTION, collectUndo);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETMODEVENTMASK, mask);
     setReadOnly(readOnly);

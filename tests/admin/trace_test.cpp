@@ -68,6 +68,19 @@ printf 'TKPROF: Release 19\000\000report\n' > "$2"
 exit 0
 )SH";
 
+// How the server's files are read when it does not say its character set, and
+// when it does (the ANSI code page standing behind it).
+qzo::app::ServerTextEncoding fallback(qzo::platform::TextEncoding encoding) {
+    qzo::app::ServerTextEncoding e;
+    e.fallback = encoding;
+    return e;
+}
+qzo::app::ServerTextEncoding database(const char* charset) {
+    qzo::app::ServerTextEncoding e = fallback(qzo::platform::TextEncoding::Ansi);
+    e.database = qzo::platform::oracleCharset(QString::fromLatin1(charset));
+    return e;
+}
+
 // While it lives, this process writes no byte into a file (children may lift
 // it for themselves): a rewrite then fails as on a full disk.
 class NoFileBytes {
@@ -228,6 +241,18 @@ TEST(TraceSql, ReportShownWhileItsFileIsRewrittenAndAFailedRewriteSaid) {
     };
     const Case cases[] = {
         {"NUL bytes to the last", QByteArray("\0a\0\0b\0", 6), false, " a  b "},
+        {"NUL bytes among high bytes, in whole words and after them",
+         QByteArray("x\0\x80\xff\0\x01\0\x7f"
+                    "12345678"
+                    "\0\0\0\0\0\0\0\0"
+                    "\xa0\0\0",
+                    27),
+         false,
+         QByteArray("x \x80\xff \x01 \x7f"
+                    "12345678"
+                    "        "
+                    "\xa0  ",
+                    27)},
         {"nothing to clean: not rewritten", "a b\r\n", true, "a b\r\n"},
         {"the rewrite refused: the old file kept", QByteArray("a\0b", 3), true, QByteArray("a\0b", 3)},
     };
@@ -266,17 +291,6 @@ TEST(TraceSql, ReportShownWhileItsFileIsRewrittenAndAFailedRewriteSaid) {
 
 TEST(TraceSql, OnlyAsciiInAnEncodingThatKeepsItReadsAsUtf8) {
     using qzo::platform::TextEncoding;
-    auto fallback = [](TextEncoding e) {
-        qzo::app::ServerTextEncoding encoding;
-        encoding.fallback = e;
-        return encoding;
-    };
-    auto database = [](const char* name) {
-        qzo::app::ServerTextEncoding encoding;
-        encoding.database = qzo::platform::oracleCharset(QString::fromLatin1(name));
-        encoding.fallback = TextEncoding::Ansi;
-        return encoding;
-    };
     const QByteArray ascii = "call count\r\n\t~+ADw-\x7f";
     struct Case {
         const char* name;
@@ -305,12 +319,8 @@ TEST(TraceSql, OnlyAsciiInAnEncodingThatKeepsItReadsAsUtf8) {
 
 TEST(TraceReport, ShownAsTheDecodedTextWhicheverRouteItTakes) {
     using qzo::platform::TextEncoding;
-    qzo::app::ServerTextEncoding ansi;
-    ansi.fallback = TextEncoding::Ansi;
-    qzo::app::ServerTextEncoding sjis = ansi;
-    sjis.database = qzo::platform::oracleCharset(QStringLiteral("JA16SJIS"));
-    qzo::app::ServerTextEncoding utf7;
-    utf7.fallback = TextEncoding::Utf7;
+    const qzo::app::ServerTextEncoding ansi = fallback(TextEncoding::Ansi), sjis = database("JA16SJIS"),
+                                       utf7 = fallback(TextEncoding::Utf7);
     struct Case {
         const char* name;
         QByteArray bytes;

@@ -514,9 +514,10 @@ namespace {
 struct SetTextOutcome {
     QString text;
     int lines = 0, caret = -1, anchor = -1, firstVisible = -1, numberWidth = 0;
-    bool undo = true, readOnly = false;
+    bool undo = true, readOnly = false, modified = true;
     QList<int> utf16LineStarts;
     int textChanged = 0, linesChanged = 0, change = 0;
+    QList<bool> modificationChanged;
 };
 
 SetTextOutcome setTextOutcome(TqzMemo& memo, const std::function<void()>& set) {
@@ -524,6 +525,8 @@ SetTextOutcome setTextOutcome(TqzMemo& memo, const std::function<void()>& set) {
     QObject::connect(&memo, &QsciScintilla::textChanged, [&out] { ++out.textChanged; });
     QObject::connect(&memo, &QsciScintilla::linesChanged, [&out] { ++out.linesChanged; });
     QObject::connect(&memo, &TqzMemo::Change, [&out] { ++out.change; });
+    QObject::connect(&memo, &QsciScintilla::modificationChanged,
+                     [&out](bool m) { out.modificationChanged << m; });
     set();
     QApplication::processEvents();
     QObject::disconnect(&memo, nullptr, nullptr, nullptr);
@@ -535,6 +538,7 @@ SetTextOutcome setTextOutcome(TqzMemo& memo, const std::function<void()>& set) {
     out.numberWidth = int(memo.SendScintilla(B::SCI_GETMARGINWIDTHN, 0));
     out.undo = memo.isUndoAvailable();
     out.readOnly = memo.isReadOnly();
+    out.modified = memo.isModified();
     for (int line = 0; line < out.lines; line += std::max(1, out.lines / 50))
         out.utf16LineStarts << int(
             memo.SendScintilla(B::SCI_INDEXPOSITIONFROMLINE, line, long(B::SC_LINECHARACTERINDEX_UTF16)));
@@ -590,6 +594,8 @@ TEST(MemoUtf8Text, ShowsAndTellsWhatSetTextOfTheDecodedBytesDoes) {
         EXPECT_EQ(got.textChanged, want.textChanged);
         EXPECT_EQ(got.linesChanged, want.linesChanged);
         EXPECT_EQ(got.change, want.change);
+        EXPECT_EQ(got.modified, want.modified);
+        EXPECT_EQ(got.modificationChanged, want.modificationChanged);
     }
 }
 
