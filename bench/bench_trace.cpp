@@ -1,10 +1,12 @@
 // The trace window's report: a TKPROF report holding NUL bytes cleaned (in the
-// file too) and shown in the report editor. Goal: 100 MB under 3 s. The
+// file too) and shown in the report editor, as the window does it when the
+// server does not say its character set. Goal: 100 MB under 3 s. The
 // argument is the number of 80-byte lines; the sizes beside 100 MB show
 // whether the cost per line stays flat.
 #include "admin/trace_sql.h"
+#include "admin/trace_window.h"
+#include "app/server_text.h"
 #include "controls/memo.h"
-#include "platform/text_file.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,6 +43,8 @@ void BM_CleanAndShowReport(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("orcl_ora_1.prf"));
     const QByteArray content = report(state.range(0) * 80);
+    qzo::app::ServerTextEncoding encoding;
+    encoding.fallback = qzo::platform::TextEncoding::Ansi;
     TqzMemo memo;
     memo.SetReadOnly(true);
     memo.resize(800, 600);
@@ -53,8 +57,10 @@ void BM_CleanAndShowReport(benchmark::State& state) {
             f.write(content);
         }
         state.ResumeTiming();
-        const qzo::admin::TCleanReport clean = qzo::admin::ReadCleanReport(path);
-        memo.setText(qzo::platform::decodeText(clean.bytes, qzo::platform::TextEncoding::Ansi).text);
+        const qzo::admin::TCleanReport clean = qzo::admin::ReadCleanReport(
+            path, [&](const QByteArray& bytes) { qzo::admin::ShowTraceReport(&memo, bytes, encoding); });
+        if (!clean.ok || !clean.rewriteError.isEmpty())
+            state.SkipWithError("the report was not cleaned");
         QApplication::processEvents();
     }
     state.SetBytesProcessed(state.iterations() * content.size());

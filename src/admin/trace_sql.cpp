@@ -1,10 +1,15 @@
 #include "admin/trace_sql.h"
 
+#include "app/server_text.h"
 #include "platform/atomic_file.h"
 #include "platform/text_file.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstring>
+#include <thread>
+#include <utility>
 
 namespace qzo::admin {
 
@@ -173,7 +178,7 @@ QStringList WithTraceFolder(const QStringList& lines, const QString& database, c
     return out;
 }
 
-TCleanReport ReadCleanReport(const QString& path) {
+TCleanReport ReadCleanReport(const QString& path, const std::function<void(const QByteArray&)>& show) {
     TCleanReport report;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -181,14 +186,85 @@ TCleanReport ReadCleanReport(const QString& path) {
         return report;
     }
     report.bytes = file.readAll();
+    // A read cut short must not pass for the report, nor be written back over it.
+    if (file.error() != QFileDevice::NoError) {
+        report.error = path + QStringLiteral(": ") + file.errorString();
+        report.bytes.clear();
+        return report;
+    }
     file.close();
     report.ok = true;
-    if (report.bytes.contains('\0')) {
-        report.bytes.replace('\0', ' ');
-        // The report stays readable by other tools; a failed rewrite keeps the old file.
-        platform::writeFileAtomically(path, report.bytes);
+    // The buffer is the only one of its bytes, so they are cleaned where they lie.
+    char* const data = report.bytes.data();
+    const qsizetype size = report.bytes.size();
+    auto* nul = static_cast<char*>(std::memchr(data, 0, size_t(size)));
+    if (!nul) {
+        if (show)
+            show(std::as_const(report.bytes));
+        return report;
     }
+    // Eight bytes at a time: each NUL byte of a word gets the blank's one bit (0x20).
+    char* const end = data + size;
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL, kHigh = 0x8080808080808080ULL;
+    for (; end - nul >= 8; nul += 8) {
+        quint64 word;
+        std::memcpy(&word, nul, 8);
+        const quint64 zeros = ~(((word & kLow7) + kLow7) | word) & kHigh;
+        if (zeros) {
+            word |= zeros >> 2;
+            std::memcpy(nul, &word, 8);
+        }
+    }
+    for (; nul != end; ++nul)
+        if (*nul == '\0')
+            *nul = ' ';
+    // The report stays readable by other tools. Both threads only read the bytes.
+    platform::AtomicWriteResult written;
+    {
+        const QByteArray& bytes = report.bytes;
+        std::jthread writer(
+            [&written, &path, &bytes] { written = platform::writeFileAtomically(path, bytes); });
+        if (show)
+            show(bytes);
+    }
+    if (!written.ok)
+        report.rewriteError = written.error;
     return report;
+}
+
+bool ReportReadsAsUtf8(const QByteArray& bytes, const app::ServerTextEncoding& encoding) {
+    // Eight bytes at a time: a report of 100 MB is checked in a few milliseconds.
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    quint64 high = 0;
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        high |= word;
+    }
+    for (; p != end; ++p)
+        high |= quint8(*p);
+    if (high & 0x8080808080808080ULL)
+        return false;
+    // Stateless encodings whose single bytes below 0x80 are always ASCII; UTF-7,
+    // UTF-16 and a locale's unknown one take the decoding route.
+    if (encoding.database) {
+        static const QByteArrayList kAsciiKept = {"UTF-8",       "CP932",       "EUC-JP", "US-ASCII",
+                                                  "ISO-8859-1",  "ISO-8859-15", "GBK",    "windows-1252",
+                                                  "windows-950", "windows-949"};
+        if (!kAsciiKept.contains(encoding.database->codec))
+            return false;
+    } else if (encoding.fallback != TextEncoding::Ansi && encoding.fallback != TextEncoding::Utf8) {
+        return false;
+    }
+    // And they do here: every ASCII byte decodes to its own character.
+    static const QByteArray kAscii = [] {
+        QByteArray all;
+        for (int c = 1; c < 0x80; ++c)
+            all += char(c);
+        return all;
+    }();
+    return app::DecodeServerFile(kAscii, encoding) == QLatin1StringView(kAscii);
 }
 
 }  // namespace qzo::admin

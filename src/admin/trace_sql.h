@@ -7,6 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+namespace qzo::app {
+struct ServerTextEncoding;
+}
+
 namespace qzo::admin {
 
 // The sort entries in their design order: a label, blanks and the TKPROF code,
@@ -75,13 +81,23 @@ QString TraceCheckMessage(TTraceCheck check);
 // appended; an empty folder removes the entry.
 QStringList WithTraceFolder(const QStringList& lines, const QString& database, const QString& folder);
 
-// A report read with every NUL byte made a blank, in the file too (a report that
-// cannot be rewritten is still shown clean). Not ok when it cannot be read.
+// A report read with every NUL byte made a blank, in the file too. Not ok when it
+// cannot be read (nothing is shown then and the file is left as it was). `show`,
+// when given, gets the clean bytes on the calling thread while the file is
+// rewritten on another, so that the disk write of a large report overlaps showing
+// it; the call returns once both are done. A report that cannot be rewritten keeps
+// its old file, is still shown clean, and rewriteError says why.
 struct TCleanReport {
     bool ok = false;
     QByteArray bytes;
-    QString error;  // names the file and the reason
+    QString error;         // names the file and the reason
+    QString rewriteError;  // names the file and the reason; empty when rewritten or clean
 };
-TCleanReport ReadCleanReport(const QString& path);
+TCleanReport ReadCleanReport(const QString& path, const std::function<void(const QByteArray&)>& show = {});
+
+// Whether the report's bytes read as the same characters in UTF-8 as in the
+// encoding that decodes the server's files: plain ASCII, and an encoding that
+// keeps ASCII as itself whatever comes before it.
+bool ReportReadsAsUtf8(const QByteArray& bytes, const app::ServerTextEncoding& encoding);
 
 }  // namespace qzo::admin

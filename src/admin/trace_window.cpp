@@ -488,6 +488,13 @@ app::ServerTextEncoding serverEncoding(TqzDBForm* owner) {
 
 }  // namespace
 
+void ShowTraceReport(TqzMemo* memo, const QByteArray& bytes, const app::ServerTextEncoding& encoding) {
+    if (ReportReadsAsUtf8(bytes, encoding))
+        memo->SetUtf8Text(bytes);
+    else
+        memo->setText(app::DecodeServerFile(bytes, encoding));
+}
+
 bool TfrmTrace::LoadTraceFile(QString* error) {
     QFile file(txtTraceFile->text().trimmed());
     QByteArray bytes;
@@ -621,10 +628,15 @@ void TfrmTrace::RunTkprof() {
         ShowMessageBox(text, mb::OK | mb::ICONWARNING);
         return;
     }
-    const TCleanReport report = ReadCleanReport(run.outputFile);
-    if (!report.ok)
+    const app::ServerTextEncoding encoding = serverEncoding(OwnerForm());
+    const TCleanReport report = ReadCleanReport(
+        run.outputFile, [&](const QByteArray& bytes) { ShowTraceReport(txtTKPROF, bytes, encoding); });
+    if (!report.ok) {
+        txtTKPROF->clear();  // not the report of an earlier run
         throw platform::Exception(report.error);
-    txtTKPROF->setText(app::DecodeServerFile(report.bytes, serverEncoding(OwnerForm())));
+    }
+    if (!report.rewriteError.isEmpty())
+        ShowMessageBox(report.rewriteError, mb::OK | mb::ICONWARNING);
 }
 
 }  // namespace qzo::admin

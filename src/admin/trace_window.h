@@ -22,7 +22,15 @@ class TqzNumEdit;
 class TqzStrEdit;
 }  // namespace qzo::controls
 
+namespace qzo::app {
+struct ServerTextEncoding;
+}
+
 namespace qzo::admin {
+
+// A TKPROF report's clean bytes in the report editor, decoded as the server's
+// files are (ASCII read in an encoding that keeps it handed over as it is).
+void ShowTraceReport(TqzMemo* memo, const QByteArray& bytes, const app::ServerTextEncoding& encoding);
 
 class TfrmTrace : public TqzForm {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "platform/wait_cursor.h"
 #include "sqltext/sql_lex.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -185,6 +186,56 @@ void TqzMemo::EndUpdate() {
         viewport()->setUpdatesEnabled(true);
         viewport()->update();
         emit Change();
+    }
+}
+
+void TqzMemo::SetUtf8Text(const QByteArray& utf8) {
+    // A screen reader is told of the inserted text, which takes it as UTF-16: the
+    // usual route then.
+    if (QAccessible::isActive()) {
+        setText(QString::fromUtf8(utf8));
+        return;
+    }
+    // As setText does: the text replaced even when read-only, the undo left empty.
+    const bool readOnly = isReadOnly();
+    if (readOnly)
+        setReadOnly(false);
+    const int linesBefore = lines();
+    const bool hadText = HasText();
+    // The modification notifications copy the whole text once more for the
+    // bindings and widen it for accessibility (none is sent: an event also counts
+    // when only its "performed by the user" flag is in the mask); undo would keep a
+    // copy that is then dropped; the UTF-16 line index is built faster once over
+    // the whole text than line by line as it arrives.
+    const auto mask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    const bool collectUndo = SendScintilla(SCI_GETUNDOCOLLECTION);
+    // setText leaves the text modified: its edits leave the save point and emptying
+    // the undo does not bring it back. One blank put in while undo is kept does the
+    // same here, and is replaced with the rest.
+    if (collectUndo && (hadText || !utf8.isEmpty()))
+        SendScintilla(SCI_INSERTTEXT, 0UL, " ");
+    SendScintilla(SCI_SETUNDOCOLLECTION, false);
+    const bool utf16Index = SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16;
+    if (utf16Index)
+        SendScintilla(SCI_RELEASELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    SendScintilla(SCI_SETTEXT, utf8.constData());
+    if (utf16Index)
+        SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    SendScintilla(SCI_SETUNDOCOLLECTION, collectUndo);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETMODEVENTMASK, mask);
+    setReadOnly(readOnly);
+    // What the notifications would have said: the old text deleted, the new inserted.
+    if (hadText) {
+        emit textChanged();
+        if (linesBefore > 1)
+            emit linesChanged();
+    }
+    if (HasText()) {
+        emit textChanged();
+        if (lines() > 1)
+            emit linesChanged();
     }
 }
 

@@ -110,6 +110,10 @@ public:
     // every keystroke.
     bool HasText() const { return length() > 0; }
     void SetText(const QString& value) { setText(value); }
+    // The same as setText(QString::fromUtf8(utf8)) for valid UTF-8 holding no NUL
+    // (text, caret at the start, empty undo, read-only kept, the same signals), without
+    // the round trip through UTF-16 and the per-insert copies: a report of 100 MB.
+    void SetUtf8Text(const QByteArray& utf8);
 
     void BeginUpdate();
     void EndUpdate();

@@ -12,6 +12,7 @@
 #include "connection/object_tools_sql.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "platform/oracle_charset.h"
 #include "platform/text_file.h"
 
 #include <QCheckBox>
@@ -25,6 +26,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
 
 using namespace qzo::admin;
 using namespace qzo::admin::test;
@@ -52,14 +57,50 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 // Records its arguments; writes a report with NUL bytes into its second
-// argument unless told to fail, which it says on standard error.
+// argument unless told to fail, which it says on standard error. It writes
+// whatever file size limit the test set for its own process.
 const char* kFakeTkprof = R"SH(#!/bin/sh
+ulimit -f unlimited 2>/dev/null
 : > "$0.args"
 for a in "$@"; do printf '%s\n' "$a" >> "$0.args"; done
 [ -e "$0.silent" ] && { echo "could not open trace file" >&2; exit 1; }
 printf 'TKPROF: Release 19\000\000report\n' > "$2"
 exit 0
 )SH";
+
+// How the server's files are read when it does not say its character set, and
+// when it does (the ANSI code page standing behind it).
+qzo::app::ServerTextEncoding fallback(qzo::platform::TextEncoding encoding) {
+    qzo::app::ServerTextEncoding e;
+    e.fallback = encoding;
+    return e;
+}
+qzo::app::ServerTextEncoding database(const char* charset) {
+    qzo::app::ServerTextEncoding e = fallback(qzo::platform::TextEncoding::Ansi);
+    e.database = qzo::platform::oracleCharset(QString::fromLatin1(charset));
+    return e;
+}
+
+// While it lives, this process writes no byte into a file (children may lift
+// it for themselves): a rewrite then fails as on a full disk.
+class NoFileBytes {
+public:
+    NoFileBytes() {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);  // write() then fails with EFBIG
+        rlimit none = m_saved;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileBytes() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
 
 }  // namespace
 
@@ -187,6 +228,136 @@ TEST(TraceSql, ReportNulBytesBecomeBlanksInTheFileToo) {
     EXPECT_EQ(report.bytes, QByteArray("a b  c"));
     EXPECT_EQ(readBytes(path), QByteArray("a b  c"));
     EXPECT_FALSE(ReadCleanReport(dir.filePath(QStringLiteral("none.prf"))).ok);
+}
+
+TEST(TraceSql, ReportShownWhileItsFileIsRewrittenAndAFailedRewriteSaid) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.prf"));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool diskFull;
+        QByteArray wantFile;
+    };
+    const Case cases[] = {
+        {"NUL bytes to the last", QByteArray("\0a\0\0b\0", 6), false, " a  b "},
+        {"NUL bytes among high bytes, in whole words and after them",
+         QByteArray("x\0\x80\xff\0\x01\0\x7f"
+                    "12345678"
+                    "\0\0\0\0\0\0\0\0"
+                    "\xa0\0\0",
+                    27),
+         false,
+         QByteArray("x \x80\xff \x01 \x7f"
+                    "12345678"
+                    "        "
+                    "\xa0  ",
+                    27)},
+        {"nothing to clean: not rewritten", "a b\r\n", true, "a b\r\n"},
+        {"the rewrite refused: the old file kept", QByteArray("a\0b", 3), true, QByteArray("a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.file);
+        QByteArray shown = "<not shown>";
+        TCleanReport report;
+        {
+            std::optional<NoFileBytes> full;
+            if (c.diskFull)
+                full.emplace();
+            report = ReadCleanReport(path, [&](const QByteArray& bytes) { shown = bytes; });
+        }
+        ASSERT_TRUE(report.ok);
+        EXPECT_EQ(report.bytes, QByteArray(c.file).replace('\0', ' '));
+        EXPECT_EQ(shown, report.bytes);
+        EXPECT_EQ(readBytes(path), c.wantFile);
+        if (c.wantFile.contains('\0'))
+            EXPECT_TRUE(
+                report.rewriteError.startsWith(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path))
+                << report.rewriteError.toStdString();
+        else
+            EXPECT_TRUE(report.rewriteError.isEmpty()) << report.rewriteError.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("a.prf")})
+            << "no temporary left";
+    }
+    // Nothing readable: nothing shown.
+    QByteArray shown;
+    EXPECT_FALSE(ReadCleanReport(dir.filePath(QStringLiteral("none.prf")), [&](const QByteArray&) {
+                     shown = "shown";
+                 }).ok);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST(TraceSql, OnlyAsciiInAnEncodingThatKeepsItReadsAsUtf8) {
+    using qzo::platform::TextEncoding;
+    const QByteArray ascii = "call count\r\n\t~+ADw-\x7f";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qzo::app::ServerTextEncoding encoding;
+        bool want;
+    };
+    const Case cases[] = {
+        {"ASCII, ANSI code page", ascii, fallback(TextEncoding::Ansi), true},
+        {"ASCII, UTF-8", ascii, fallback(TextEncoding::Utf8), true},
+        {"nothing", QByteArray(), fallback(TextEncoding::Ansi), true},
+        {"ASCII, UTF-7 (stateful)", ascii, fallback(TextEncoding::Utf7), false},
+        {"ASCII, UTF-16", ascii, fallback(TextEncoding::Utf16LE), false},
+        {"ASCII, AL32UTF8", ascii, database("AL32UTF8"), true},
+        {"ASCII, JA16SJIS", ascii, database("JA16SJIS"), true},
+        {"ASCII, WE8MSWIN1252", ascii, database("WE8MSWIN1252"), true},
+        {"ASCII, AL16UTF16", ascii, database("AL16UTF16"), false},
+        {"Shift-JIS bytes", "SELECT '\x8e\xd0\x88\xf5'", fallback(TextEncoding::Ansi), false},
+        {"UTF-8 bytes", "SELECT '\xe7\xa4\xbe'", fallback(TextEncoding::Utf8), false},
+        {"a high byte in the first eight", "\xa0abcdefghijk", fallback(TextEncoding::Ansi), false},
+        {"a high byte after the last eight", "abcdefgh\xa0", fallback(TextEncoding::Ansi), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportReadsAsUtf8(c.bytes, c.encoding), c.want) << c.name;
+}
+
+TEST(TraceReport, ShownAsTheDecodedTextWhicheverRouteItTakes) {
+    using qzo::platform::TextEncoding;
+    const qzo::app::ServerTextEncoding ansi = fallback(TextEncoding::Ansi), sjis = database("JA16SJIS"),
+                                       utf7 = fallback(TextEncoding::Utf7);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qzo::app::ServerTextEncoding encoding;
+        QString want;
+    };
+    const Case cases[] = {
+        {"ASCII with CR LF", "TKPROF: Release 19\r\n\r\ncall   count\r\n", ansi,
+         QStringLiteral("TKPROF: Release 19\r\n\r\ncall   count\r\n")},
+        {"a Shift-JIS run", "SELECT '\x8e\xd0\x88\xf5' FROM DUAL\n", ansi,
+         QStringLiteral("SELECT '社員' FROM DUAL\n")},
+        {"a Shift-JIS run in the database's set", "'\x8e\xd0\x88\xf5'\r\n", sjis,
+         QStringLiteral("'社員'\r\n")},
+        {"valid UTF-8 wins over the database's set", "'\xe7\xa4\xbe\xe5\x93\xa1'\n", sjis,
+         QStringLiteral("'社員'\n")},
+        {"a UTF-8 byte-order mark",
+         "\xef\xbb\xbf"
+         "call\n",
+         ansi, QStringLiteral("call\n")},
+        {"ASCII of a stateful encoding", "+ZeVnLIqe-", utf7, QStringLiteral("日本語")},
+    };
+    QWidget window;
+    auto* memo = new TqzMemo(&window);
+    memo->SetReadOnly(true);
+    window.resize(400, 300);
+    window.show();
+    memo->setText(QStringLiteral("an earlier report\r\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(qzo::app::DecodeServerFile(c.bytes, c.encoding), c.want)
+            << "as the window decoded it before";
+        ShowTraceReport(memo, c.bytes, c.encoding);
+        EXPECT_EQ(memo->text(), c.want);
+        EXPECT_TRUE(memo->isReadOnly());
+        EXPECT_FALSE(memo->isUndoAvailable());
+        EXPECT_EQ(memo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 0);
+    }
 }
 
 class TraceWindowTest : public AdminTest {
@@ -345,6 +516,8 @@ TEST_F(TraceWindowTest, Tkprof_ArgumentsReportWithoutNulsAndTheLogonQuestionOnce
                                        QStringLiteral("sys=no")}));
     EXPECT_EQ(w->txtTKPROF->text(), QStringLiteral("TKPROF: Release 19  report\n"));
     EXPECT_FALSE(readBytes(report()).contains('\0'));
+    EXPECT_TRUE(w->txtTKPROF->isReadOnly());
+    EXPECT_FALSE(w->txtTKPROF->isUndoAvailable());
 
     // The answer holds for the run: no question; No leaves the logon off.
     w->pagTrace->setCurrentWidget(w->tabOption);
@@ -433,4 +606,24 @@ TEST_F(TraceWindowTest, SessionMonitorOpensTheTraceOfTheSelectedSession) {
               qzo::db::Value(QStringLiteral("4711")));
     sessions->actTraceView->trigger();  // brought up, not made again
     EXPECT_EQ(windowsOf(&TfrmTrace::staticMetaObject), 1);
+}
+
+TEST_F(TraceWindowTest, Tkprof_AReportThatCannotBeRewrittenIsShownCleanAndTheFailureSaid) {
+    G_TrcOption.TKProf = true;
+    G_TrcOption.ExplainPlan = false;
+    TfrmObject* cw = open();
+    TfrmTrace* w = openFile(cw);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    {
+        NoFileBytes full;
+        w->pagTrace->setCurrentWidget(w->tabTKPROF);
+    }
+    EXPECT_EQ(w->txtTKPROF->text(), QStringLiteral("TKPROF: Release 19  report\n"));
+    EXPECT_EQ(readBytes(report()), QByteArray("TKPROF: Release 19\0\0report\n", 27)) << "the old file kept";
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.startsWith(
+        QStringLiteral("ファイルを書き込めませんでした。\r\n") + report()))
+        << responder.messages()[0].text.toStdString();
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
 }

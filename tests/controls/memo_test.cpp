@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using B = QsciScintillaBase;
 
 namespace {
@@ -504,4 +506,115 @@ TEST_F(MemoTest, LineBreakMark_IsDrawnInItsOwnColour) {
     prop.CRMark.Visible = false;
     memo->AssignProp(prop);
     EXPECT_EQ(markPixels(), 0);
+}
+
+namespace {
+
+// What an editor shows and tells after its text was set, for comparing two routes.
+struct SetTextOutcome {
+    QString text;
+    int lines = 0, caret = -1, anchor = -1, firstVisible = -1, numberWidth = 0;
+    bool undo = true, readOnly = false, modified = true;
+    QList<int> utf16LineStarts;
+    int textChanged = 0, linesChanged = 0, change = 0;
+    QList<bool> modificationChanged;
+};
+
+SetTextOutcome setTextOutcome(TqzMemo& memo, const std::function<void()>& set) {
+    SetTextOutcome out;
+    QObject::connect(&memo, &QsciScintilla::textChanged, [&out] { ++out.textChanged; });
+    QObject::connect(&memo, &QsciScintilla::linesChanged, [&out] { ++out.linesChanged; });
+    QObject::connect(&memo, &TqzMemo::Change, [&out] { ++out.change; });
+    QObject::connect(&memo, &QsciScintilla::modificationChanged,
+                     [&out](bool m) { out.modificationChanged << m; });
+    set();
+    QApplication::processEvents();
+    QObject::disconnect(&memo, nullptr, nullptr, nullptr);
+    out.text = memo.text();
+    out.lines = memo.lines();
+    out.caret = int(memo.SendScintilla(B::SCI_GETCURRENTPOS));
+    out.anchor = int(memo.SendScintilla(B::SCI_GETANCHOR));
+    out.firstVisible = memo.firstVisibleLine();
+    out.numberWidth = int(memo.SendScintilla(B::SCI_GETMARGINWIDTHN, 0));
+    out.undo = memo.isUndoAvailable();
+    out.readOnly = memo.isReadOnly();
+    out.modified = memo.isModified();
+    for (int line = 0; line < out.lines; line += std::max(1, out.lines / 50))
+        out.utf16LineStarts << int(
+            memo.SendScintilla(B::SCI_INDEXPOSITIONFROMLINE, line, long(B::SC_LINECHARACTERINDEX_UTF16)));
+    return out;
+}
+
+}  // namespace
+
+TEST(MemoUtf8Text, ShowsAndTellsWhatSetTextOfTheDecodedBytesDoes) {
+    QByteArray manyRows;
+    for (int i = 0; i < 12000; ++i)  // five digits of line numbers widen the margin
+        manyRows += "SELECT EMPNO FROM EMP WHERE DEPTNO = :B1 call count cpu elapsed\r\n";
+    struct Case {
+        const char* name;
+        QByteArray before;  // the text replaced
+        QByteArray bytes;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"ASCII with CR LF over an empty editor", "", "TKPROF: Release 19\r\n\r\ncall  count\r\n", true},
+        {"many rows over a text", "old\r\nreport", manyRows, true},
+        {"UTF-8 beyond one UTF-16 unit per character", "x", "SELECT '社員𠮷'\nFROM DUAL\n", false},
+        {"emptied", "old\r\nreport\r\n", "", true},
+        {"one line without an end", "", "SELECT 1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto outcome = [&](bool bytes) {
+            TqzMemo memo;
+            memo.resize(400, 300);
+            memo.show();
+            memo.setText(QString::fromUtf8(c.before));
+            memo.setReadOnly(c.readOnly);
+            QApplication::processEvents();
+            return setTextOutcome(memo, [&] {
+                if (bytes)
+                    memo.SetUtf8Text(c.bytes);
+                else
+                    memo.setText(QString::fromUtf8(c.bytes));
+            });
+        };
+        const SetTextOutcome want = outcome(false), got = outcome(true);
+        EXPECT_EQ(got.text, want.text);
+        EXPECT_EQ(got.text.toUtf8(), c.bytes);
+        EXPECT_EQ(got.lines, want.lines);
+        EXPECT_EQ(got.caret, 0);
+        EXPECT_EQ(got.anchor, 0);
+        EXPECT_EQ(got.firstVisible, 0);
+        EXPECT_EQ(got.numberWidth, want.numberWidth);
+        EXPECT_FALSE(got.undo);
+        EXPECT_EQ(got.readOnly, c.readOnly);
+        EXPECT_EQ(got.utf16LineStarts, want.utf16LineStarts);
+        EXPECT_EQ(got.textChanged, want.textChanged);
+        EXPECT_EQ(got.linesChanged, want.linesChanged);
+        EXPECT_EQ(got.change, want.change);
+        EXPECT_EQ(got.modified, want.modified);
+        EXPECT_EQ(got.modificationChanged, want.modificationChanged);
+    }
+}
+
+TEST(MemoUtf8Text, TypingAfterwardsIsUndoneAndToldAsBefore) {
+    QWidget window;
+    auto* memo = new TqzMemo(&window);
+    window.resize(400, 300);
+    memo->resize(400, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    memo->setFocus();
+    memo->SetUtf8Text("SELECT 1\r\nFROM DUAL");
+    int changes = 0;
+    QObject::connect(memo, &QsciScintilla::textChanged, [&changes] { ++changes; });
+    QTest::keyClick(memo, 'x');
+    EXPECT_EQ(memo->text(), QStringLiteral("xSELECT 1\r\nFROM DUAL"));
+    EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(memo->isUndoAvailable());
+    memo->undo();
+    EXPECT_EQ(memo->text(), QStringLiteral("SELECT 1\r\nFROM DUAL"));
+    EXPECT_FALSE(memo->isUndoAvailable()) << "the set text itself is not undone";
 }
