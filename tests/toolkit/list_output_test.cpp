@@ -252,7 +252,8 @@ TEST(ListItemOutputs, RowsOfCompactItemsCopyAndGoIntoTheWorkbookAsPlainItemsDo) 
     // line breaks, separators and quotes, and a row shorter than the others.
     const QList<QStringList> rows{
         {QStringLiteral("SCOTT.EMP"), QStringLiteral("1,200"), QStringLiteral("2024/03/01"), QString()},
-        {QStringLiteral("名前\r\n二行目"), QStringLiteral("0012"), QStringLiteral(""), QStringLiteral("a\tb")},
+        {QStringLiteral("名前\r\n二行目"), QStringLiteral("0012"), QStringLiteral(""),
+         QStringLiteral("a\tb")},
         {QStringLiteral("x,\"y\""), QStringLiteral("-3.5"), QStringLiteral("2024/03/02 10:00:00"),
          QStringLiteral("c\r\nd")},
         {QStringLiteral("HR.DEPT")},
