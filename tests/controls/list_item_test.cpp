@@ -34,8 +34,8 @@ QTreeWidgetItem* MakeItem(Kind kind, const QStringList& cells) {
 }
 
 void Setup(TqzListView& list) {
-    list.setHeaderLabels({QStringLiteral("NAME"), QStringLiteral("SIZE"), QStringLiteral("TYPE"),
-                          QStringLiteral("NOTE")});
+    list.setHeaderLabels(
+        {QStringLiteral("NAME"), QStringLiteral("SIZE"), QStringLiteral("TYPE"), QStringLiteral("NOTE")});
     list.setColumnAlignment(1, Qt::AlignRight);
     list.setColumnAlignment(2, Qt::AlignLeft);
 }
@@ -97,7 +97,8 @@ TEST(ListItem, AnswersEveryRoleAsAPlainItemOfTheSameTextsAndAlignsAsItsColumn) {
         EXPECT_EQ(Describe(c, false), Describe(p, false)) << "row " << i;
         // A cell without an alignment of its own shows its column's.
         for (int col = 0; col < 6; ++col)
-            EXPECT_EQ(c->data(col, Qt::TextAlignmentRole), compact.headerItem()->data(col, Qt::TextAlignmentRole))
+            EXPECT_EQ(c->data(col, Qt::TextAlignmentRole),
+                      compact.headerItem()->data(col, Qt::TextAlignmentRole))
                 << "row " << i << " column " << col;
     }
     EXPECT_EQ(compact.Items(0)->textAlignment(1), int(Qt::AlignRight | Qt::AlignVCenter));
@@ -148,9 +149,10 @@ TEST(ListItem, EditedAfterItIsBuiltItChangesAndSaysSoAsAPlainItem) {
     QStringList said[2];
     for (int k = 0; k < 2; ++k) {
         TqzListView* list = k == 0 ? &plain : &compact;
-        QObject::connect(list, &QTreeWidget::itemChanged, list, [&said, k](QTreeWidgetItem* item, int column) {
-            said[k] << QStringLiteral("%1@%2=%3").arg(item->text(0)).arg(column).arg(item->text(column));
-        });
+        QObject::connect(
+            list, &QTreeWidget::itemChanged, list, [&said, k](QTreeWidgetItem* item, int column) {
+                said[k] << QStringLiteral("%1@%2=%3").arg(item->text(0)).arg(column).arg(item->text(column));
+            });
     }
     const std::vector<std::function<void(TqzListView&)>> edits{
         [](TqzListView& l) { l.Items(0)->setText(1, QStringLiteral("2,400")); },
@@ -216,8 +218,8 @@ TEST(ListItem, TextsHandedOutAreWholeStringsOfTheirOwn) {
     // The item can go first; the texts stay, and grow without touching each other.
     QString note = item->text(3);
     delete item;
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("XCOTT.EMP"), QStringLiteral("1,20000"), QStringLiteral("new"),
-                                  QStringLiteral("行1\r\n行2")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("XCOTT.EMP"), QStringLiteral("1,20000"),
+                                  QStringLiteral("new"), QStringLiteral("行1\r\n行2")}));
     note.prepend(QStringLiteral("<"));
     texts[3].append(QStringLiteral(">"));
     EXPECT_EQ(note, QStringLiteral("<行1\r\n行2"));
