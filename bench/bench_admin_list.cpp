@@ -113,6 +113,7 @@ void BM_AdminListClipboardText(benchmark::State& state) {
     Fixture f(state.range(0) == 1, rows);
     f.window->Reload();
     QList<QTreeWidgetItem*> items;
+    items.reserve(f.window->list->ItemCount());
     for (int i = 0; i < f.window->list->ItemCount(); ++i)
         items << f.window->list->Items(i);
     for (auto _ : state) {
@@ -128,6 +129,7 @@ void BM_AdminListExcel(benchmark::State& state) {
     Fixture f(state.range(0) == 1, rows);
     f.window->Reload();
     QList<QTreeWidgetItem*> items;
+    items.reserve(f.window->list->ItemCount());
     for (int i = 0; i < f.window->list->ItemCount(); ++i)
         items << f.window->list->Items(i);
     QTemporaryDir dir;

@@ -308,8 +308,8 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
         shown.widths << list->columnWidth(c);
     }
     list->setUpdatesEnabled(false);
-    while (list->topLevelItemCount() > 0)
-        shown.rows << list->takeTopLevelItem(0);
+    // All at once: one at a time, the view and the selection follow each row.
+    shown.rows = list->invisibleRootItem()->takeChildren();
     list->clear();
     list->setColumnCount(0);
     list->setUpdatesEnabled(true);

@@ -14,9 +14,93 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace qzo::controls {
+
+namespace {
+// QTreeWidgetItem counts an item's columns by the columns it keeps something
+// for: an item whose texts are its own keeps this role (no value) in its last
+// column, so columnCount() says as many as a plain item of the same texts.
+constexpr int kColumnsRole = Qt::UserRole + 0x3ffffff0;
+}  // namespace
+
+TqzListItem::TqzListItem(const QStringList& cells) : m_count(int(cells.size())) {
+    qsizetype length = 0;
+    for (const QString& cell : cells)
+        length += cell.size() + 1;
+    Q_ASSERT(length <= qsizetype(kEndMask));
+    // One block: the headers, then each text with its terminating null, so a
+    // text handed out can share the block as any QString shares its data.
+    m_block = QString(2 * m_count + length, Qt::Uninitialized);
+    QChar* text = m_block.data() + 2 * m_count;
+    quint32 start = 0;
+    for (int c = 0; c < m_count; ++c) {
+        const QString& cell = cells.at(c);
+        std::memcpy(static_cast<void*>(text + start), cell.constData(), size_t(cell.size()) * sizeof(QChar));
+        const quint32 end = start + quint32(cell.size());
+        text[end] = QChar(0);
+        SetCell(c, end | (cell.isNull() ? kNull : 0));
+        start = end + 1;
+    }
+    if (m_count > 0)
+        QTreeWidgetItem::setData(m_count - 1, kColumnsRole, QVariant());
+}
+
+quint32 TqzListItem::Cell(int column) const {
+    quint32 cell;
+    std::memcpy(&cell, m_block.constData() + 2 * column, sizeof cell);
+    return cell;
+}
+
+void TqzListItem::SetCell(int column, quint32 cell) {
+    std::memcpy(static_cast<void*>(m_block.data() + 2 * column), &cell, sizeof cell);
+}
+
+QString TqzListItem::CellText(int column) const {
+    const quint32 cell = Cell(column);
+    if (cell & kNull)
+        return QString();
+    const quint32 start = column == 0 ? 0 : (Cell(column - 1) & kEndMask) + 1;
+    // The text shares the block (one more reference to it) instead of being
+    // copied: reading a million rows makes no million copies. It is a string
+    // like one whose front was removed: writing to it copies it first while
+    // the block is shared, and it keeps the block alive after the item.
+    QString::DataPointer text = m_block.data_ptr();
+    text.ptr = const_cast<char16_t*>(m_block.data_ptr().data()) + 2 * m_count + start;
+    text.size = qsizetype((cell & kEndMask) - start);
+    return QString(std::move(text));
+}
+
+QVariant TqzListItem::data(int column, int role) const {
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < m_count &&
+        !(Cell(column) & kBase))
+        return CellText(column);
+    QVariant value = QTreeWidgetItem::data(column, role);
+    if (role == Qt::TextAlignmentRole && !value.isValid() && treeWidget())
+        return treeWidget()->headerItem()->data(column, role);
+    return value;
+}
+
+void TqzListItem::setData(int column, int role, const QVariant& value) {
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < m_count &&
+        !(Cell(column) & kBase)) {
+        // An unchanged text changes nothing (and says nothing), as with a plain item.
+        if (value.metaType() == QMetaType::fromType<QString>() && value.toString() == CellText(column))
+            return;
+        // From now on the cell is kept, compared and announced as a plain item does.
+        SetCell(column, Cell(column) | kBase);
+    }
+    QTreeWidgetItem::setData(column, role, value);
+}
+
+QTreeWidgetItem* TqzListItem::clone() const {
+    auto* copy = new TqzListItem(*this);
+    for (int i = 0; i < childCount(); ++i)
+        copy->addChild(child(i)->clone());
+    return copy;
+}
 
 TqzListView::TqzListView(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include <functional>
 
@@ -53,6 +54,40 @@ protected:
 
 private:
     int m_sortID = 1;
+};
+
+// A row of a list made whole from its texts, which it keeps in one block: a
+// million rows are then a million blocks of text rather than one per cell, and
+// clearing and refilling such a list walks that much less memory. It answers
+// the display and edit roles of those cells from the block; a cell set again
+// later, a cell past them and every other role (icons, check boxes, user data,
+// alignments) are kept as QTreeWidgetItem keeps them, so the item reads,
+// sorts, edits and copies as a plain item made of the same texts. A cell
+// without an alignment of its own shows its column's (the header's).
+class TqzListItem : public QTreeWidgetItem {
+public:
+    explicit TqzListItem(const QStringList& cells);
+    TqzListItem(const TqzListItem& other) = default;
+    TqzListItem& operator=(const TqzListItem&) = delete;
+
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+    // A copy of the same kind (QTreeWidgetItem's own would copy a plain item
+    // without the texts), with copies of the children.
+    QTreeWidgetItem* clone() const override;
+
+private:
+    // Per cell, in front of the texts: where the cell's text ends, whether it
+    // is a null text, and whether QTreeWidgetItem keeps it now.
+    static constexpr quint32 kNull = 0x80000000u;
+    static constexpr quint32 kBase = 0x40000000u;
+    static constexpr quint32 kEndMask = 0x3fffffffu;
+    quint32 Cell(int column) const;
+    void SetCell(int column, quint32 cell);
+    QString CellText(int column) const;
+
+    QString m_block;  // the cells' headers (two code units each), then their texts
+    int m_count = 0;
 };
 
 // Selects those of the list's top-level items that are in items, in one call

@@ -86,19 +86,6 @@ db::FieldType ColumnKind(const TListRows& rows, int column) {
 
 }  // namespace
 
-TListItem::TListItem(const QStringList& cells) {
-    // The last cell first: the item's column storage is sized once.
-    for (qsizetype c = cells.size() - 1; c >= 0; --c)
-        setText(int(c), cells.at(c));
-}
-
-QVariant TListItem::data(int column, int role) const {
-    QVariant value = QTreeWidgetItem::data(column, role);
-    if (role == Qt::TextAlignmentRole && !value.isValid() && treeWidget())
-        return treeWidget()->headerItem()->data(column, role);
-    return value;
-}
-
 TListRows ListRows(const controls::TqzListView* list, const QList<QTreeWidgetItem*>& items) {
     TListRows out;
     const int n = list->columnCount();

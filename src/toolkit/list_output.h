@@ -3,6 +3,8 @@
 // clipboard (the question, the text, the report) and the Excel workbook (the
 // save dialog with its proposal, the name checks, the writing, the report).
 
+#include "controls/list_view.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -13,20 +15,12 @@
 
 class QWidget;
 
-namespace qzo::controls {
-class TqzListView;
-}
-
 namespace qzo::toolkit {
 
 // A row of a filled list: made whole from its cells, and without alignments of
-// its own, as each cell shows its column's (the header's) alignment. Lists of
-// a million rows then hold no per-cell alignment values.
-class TListItem : public QTreeWidgetItem {
-public:
-    explicit TListItem(const QStringList& cells);
-    QVariant data(int column, int role) const override;
-};
+// its own, as each cell shows its column's (the header's). Lists of a million
+// rows then hold one block of texts per row and no per-cell alignment values.
+using TListItem = qzo::controls::TqzListItem;
 
 // Column captions and, per row, the caption followed by the sub-item texts.
 struct TListRows {

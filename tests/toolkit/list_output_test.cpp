@@ -247,5 +247,43 @@ TEST_F(ListOutputTest, ExcelRefusesABlankNameAndSaysWhyAWorkbookCouldNotBeWritte
     EXPECT_EQ(f.readAll(), QByteArray("old"));
 }
 
+TEST(ListItemOutputs, RowsOfCompactItemsCopyAndGoIntoTheWorkbookAsPlainItemsDo) {
+    // Names, a null and an empty text, numbers with and without commas, dates,
+    // line breaks, separators and quotes, and a row shorter than the others.
+    const QList<QStringList> rows{
+        {QStringLiteral("SCOTT.EMP"), QStringLiteral("1,200"), QStringLiteral("2024/03/01"), QString()},
+        {QStringLiteral("名前\r\n二行目"), QStringLiteral("0012"), QStringLiteral(""),
+         QStringLiteral("a\tb")},
+        {QStringLiteral("x,\"y\""), QStringLiteral("-3.5"), QStringLiteral("2024/03/02 10:00:00"),
+         QStringLiteral("c\r\nd")},
+        {QStringLiteral("HR.DEPT")},
+    };
+    controls::TqzListView plain, compact;
+    for (controls::TqzListView* list : {&plain, &compact}) {
+        list->setHeaderLabels({QStringLiteral("NAME"), QStringLiteral("BYTES"), QStringLiteral("CREATED"),
+                               QStringLiteral("NOTE")});
+        for (const QStringList& row : rows)
+            list->addTopLevelItem(list == &plain ? new QTreeWidgetItem(row) : new TListItem(row));
+    }
+    for (bool header : {false, true})
+        for (bool comma : {false, true})
+            for (TCellLines lines : {TCellLines::Kept, TCellLines::BlankAfterFirst, TCellLines::Blank}) {
+                const QString expected = ListCopyText(AllListRows(&plain), header, comma, {}, lines);
+                EXPECT_EQ(ListCopyText(AllListRows(&compact), header, comma, {}, lines), expected)
+                    << header << comma << int(lines);
+                EXPECT_TRUE(expected.contains(QStringLiteral("SCOTT.EMP")));
+            }
+    QTemporaryDir dir;
+    const QString plainFile = dir.filePath(QStringLiteral("plain.xlsx"));
+    const QString compactFile = dir.filePath(QStringLiteral("compact.xlsx"));
+    WriteListWorkbook(AllListRows(&plain), plainFile);
+    WriteListWorkbook(AllListRows(&compact), compactFile);
+    for (const char* part : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/styles.xml"}) {
+        const QByteArray expected = test::excel::readPart(plainFile, QString::fromLatin1(part));
+        EXPECT_FALSE(expected.isEmpty()) << part;
+        EXPECT_EQ(test::excel::readPart(compactFile, QString::fromLatin1(part)), expected) << part;
+    }
+}
+
 }  // namespace
 }  // namespace qzo::toolkit

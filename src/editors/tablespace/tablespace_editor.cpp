@@ -48,6 +48,7 @@
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
+using qzo::controls::TqzListItem;
 using qzo::controls::TqzListView;
 using qzo::controls::TqzNumEdit;
 using qzo::controls::TqzStringGrid;
@@ -961,7 +962,7 @@ void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {
         if (contents) {
             const QString type = query->Fields(2).AsString();
             cells << query->Fields(1).AsString() << type << size;
-            auto* item = new QTreeWidgetItem(cells);
+            auto* item = new TqzListItem(cells);
             auto kind = kinds.find(type);
             if (kind == kinds.end()) {
                 const int code = type == QLatin1String("ROLLBACK") ? 70 : GetObjectTypeCode(type);
@@ -970,13 +971,11 @@ void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {
             item->setData(0, Qt::UserRole, kind->code);
             if (!kind->icon.isNull())
                 item->setIcon(0, kind->icon);
-            item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+            // The size shows its column's alignment (right).
             items.append(item);
         } else {
             cells << size;
-            auto* item = new QTreeWidgetItem(cells);
-            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-            items.append(item);
+            items.append(new TqzListItem(cells));
         }
         if (progress) {
             list->addTopLevelItems(items);
