@@ -152,7 +152,7 @@ void BM_KilledWhileTyping(benchmark::State& state) {
         QHash<QString, TRecoveryEntry> byKind;  // "sql" / "source"
         const QStringList names = QDir(folder).entryList({QStringLiteral("*.qzr")}, QDir::Files);
         for (const QString& name : names) {
-            qzo::recovery::TProcessMark writer;
+            qzo::platform::ProcessMark writer;
             if (!qzo::recovery::ParseEntryName(name, &writer, nullptr) || writer.pid != child)
                 continue;
             QFile file(folder + QLatin1Char('/') + name);

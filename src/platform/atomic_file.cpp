@@ -1,5 +1,7 @@
 #include "platform/atomic_file.h"
 
+#include "platform/process_mark.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,10 +28,13 @@ namespace qzo::platform {
 
 namespace {
 
-// ".<name>.<pid>.qzo-tmp-XXXXXX": hidden, tied to its writer's process, and easy to
-// tell from anything else in the folder.
+// ".<name>.<pid>@<machine>.qzo-tmp-XXXXXX": hidden, tied to its writer's process
+// (see process_mark.h: a home folder may be shared by processes whose ids mean
+// nothing here), and easy to tell from anything else in the folder. Earlier
+// versions wrote ".<name>.<pid>.qzo-tmp-XXXXXX".
 constexpr std::string_view kTemporaryMark = ".qzo-tmp-";
 constexpr size_t kTemporaryTail = 6;  // letters and digits
+constexpr size_t kMachineLength = 26;
 
 // Whether `tail` is kTemporaryTail letters or digits.
 bool isTail(std::string_view tail) {
@@ -40,28 +46,42 @@ bool isTail(std::string_view tail) {
     return true;
 }
 
-// The writer's process of a temporary name, or -1 when `name` is none. Read by
-// hand: the folder is looked through at every start.
-qint64 temporaryWriter(std::string_view name) {
+// The writer of a temporary name, or nothing when `name` is none. Read by hand:
+// the folder is looked through at every start.
+std::optional<ProcessMark> temporaryWriter(std::string_view name) {
     const size_t tail = kTemporaryMark.size() + kTemporaryTail;
     if (name.size() < 3 + tail || name[0] != '.')
-        return -1;
+        return std::nullopt;
     const size_t mark = name.size() - tail;
     if (name.substr(mark, kTemporaryMark.size()) != kTemporaryMark ||
         !isTail(name.substr(mark + kTemporaryMark.size())))
-        return -1;
-    size_t digits = mark;
+        return std::nullopt;
+    ProcessMark writer;
+    size_t end = mark;
+    if (end > kMachineLength + 1 && name[end - kMachineLength - 1] == '@') {
+        const std::string_view machine = name.substr(end - kMachineLength, kMachineLength);
+        const QString text = QString::fromLatin1(machine.data(), qsizetype(machine.size()));
+        if (!isMachineMark(text))
+            return std::nullopt;
+        writer.machine = text;
+        end -= kMachineLength + 1;
+    }
+    size_t digits = end;
     while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9')
         --digits;
     // At least one digit, after a dot that is not the leading one.
-    if (digits == mark || digits < 2 || name[digits - 1] != '.')
-        return -1;
-    if (mark - digits > 18)
-        return 0;  // no process has that number
-    qint64 pid = 0;
-    for (size_t i = digits; i < mark; ++i)
-        pid = pid * 10 + (name[i] - '0');
-    return pid;
+    if (digits == end || digits < 2 || name[digits - 1] != '.')
+        return std::nullopt;
+    if (end - digits > 18)
+        return writer;  // no process has that number
+    for (size_t i = digits; i < end; ++i)
+        writer.pid = writer.pid * 10 + (name[i] - '0');
+    return writer;
+}
+
+// The part of a temporary's name that says whose it is: ".<pid>@<machine>".
+QString writerTail() {
+    return QLatin1Char('.') + QString::number(::getpid()) + QLatin1Char('@') + currentMachine();
 }
 
 // Folders this process has swept. Never destroyed: the settings store saves its
@@ -96,18 +116,21 @@ QString leadingBytes(const QString& name, qsizetype budget) {
     return name.left(i);
 }
 
+// A temporary's file name for `target` up to its random letters. Any name the
+// target may have must give a temporary name the folder takes: the target's own
+// name is shortened to what the bytes left allow.
+QString temporaryStem(const QString& target) {
+    const QString tail = writerTail() + QStringLiteral(".qzo-tmp-");
+    const qsizetype budget = kMaxNameBytes - 1 - QFile::encodeName(tail).size() - qsizetype(kTemporaryTail);
+    return QStringLiteral(".") + leadingBytes(QFileInfo(target).fileName(), budget) + tail;
+}
+
 QString temporaryPath(const QString& target) {
-    const QFileInfo info(target);
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
-    for (int i = 0; i < 6; ++i)
+    for (size_t i = 0; i < kTemporaryTail; ++i)
         suffix += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
-    const QString tail =
-        QLatin1Char('.') + QString::number(::getpid()) + QStringLiteral(".qzo-tmp-") + suffix;
-    // Any name the target may have must give a temporary name the folder takes:
-    // the target's own name is shortened to what the bytes left allow.
-    const qsizetype budget = kMaxNameBytes - 1 - QFile::encodeName(tail).size();
-    return info.absolutePath() + QStringLiteral("/.") + leadingBytes(info.fileName(), budget) + tail;
+    return QFileInfo(target).absolutePath() + QLatin1Char('/') + temporaryStem(target) + suffix;
 }
 
 // The first write into each folder sweeps the temporaries that killed writers
@@ -119,14 +142,6 @@ void sweepOnce(const QString& folder) {
             return;
     }
     removeStaleTemporaries(folder);
-}
-
-bool processAlive(qint64 pid) {
-    if (pid == ::getpid())
-        return true;
-    if (pid <= 0)
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
 }  // namespace
@@ -310,6 +325,18 @@ FileLock::~FileLock() {
     }
 }
 
+int removeOwnTemporaries(const QString& target) {
+    const QString stem = temporaryStem(target);
+    const QDir folder = QFileInfo(target).absoluteDir();
+    int removed = 0;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name.size() == stem.size() + qsizetype(kTemporaryTail) && name.startsWith(stem) &&
+            isTail(std::string_view(QFile::encodeName(name.mid(stem.size())).constData())) &&
+            QFile::remove(folder.filePath(name)))
+            ++removed;
+    return removed;
+}
+
 int removeStaleTemporaries(const QString& folder, const QStringList& unmarkedOf) {
     {
         const QMutexLocker lock(&sweptMutex());
@@ -326,8 +353,8 @@ int removeStaleTemporaries(const QString& folder, const QStringList& unmarkedOf)
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name(entry->d_name);
         bool stale = false;
-        if (const qint64 pid = temporaryWriter(name); pid >= 0)
-            stale = !processAlive(pid);
+        if (const std::optional<ProcessMark> writer = temporaryWriter(name))
+            stale = !processAlive(*writer);
         else
             for (const QByteArray& target : unmarked) {
                 const size_t stem = size_t(target.size());

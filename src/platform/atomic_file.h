@@ -64,6 +64,10 @@ void syncFolder(const QString& folder);
 // of the files named in `unmarkedOf` go whoever wrote them. Returns how many went.
 // The folder counts as swept for the first write into it.
 int removeStaleTemporaries(const QString& folder, const QStringList& unmarkedOf = {});
+// Removes this process's own temporaries of `target`, for a writer that gives
+// up on a prepared write it can no longer discard one by one. Returns how many
+// went.
+int removeOwnTemporaries(const QString& target);
 
 // An exclusive lock on a lock file (made when missing, 0600) for the time one
 // process reads, changes and replaces the files it guards. flock() locks belong

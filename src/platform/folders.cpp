@@ -1,5 +1,7 @@
 #include "platform/folders.h"
 
+#include "platform/process_mark.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,7 +79,11 @@ QString privateTempFolder() {
 
 QString privateWorkFolderTemplate() {
     const QString folder = privateTempFolder();
-    return folder.isEmpty() ? QString() : folder + QString::number(::getpid()) + QStringLiteral("-XXXXXX");
+    // Named by its process's mark, so that a copy in another container or on
+    // another machine sharing the home folder leaves it alone.
+    return folder.isEmpty() ? QString()
+                            : folder + QString::number(::getpid()) + QLatin1Char('@') + currentMachine() +
+                                  QStringLiteral("-XXXXXX");
 }
 
 void cleanPrivateTempFolder() {
@@ -87,16 +92,17 @@ void cleanPrivateTempFolder() {
     const QString folder = privateTempFolder();
     if (folder.isEmpty())
         return;
-    static const QRegularExpression work(QStringLiteral("^(\\d+)-"));
+    // "<pid>@<machine>-XXXXXX"; earlier versions wrote "<pid>-XXXXXX".
+    static const QRegularExpression work(
+        QStringLiteral("^(\\d+)(?:@([0-9a-f]{8}\\.[0-9a-f]{8}\\.[0-9a-f]{8}))?-"));
     const QDir dir(folder);
     for (const QString& name :
          dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const auto m = work.match(name);
         if (!m.hasMatch())
             continue;
-        const qint64 pid = m.captured(1).toLongLong();
-        const bool running = pid == ::getpid() || (pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH));
-        if (running)
+        // An id too long for a number is nobody's (0).
+        if (processAlive({m.captured(1).toLongLong(), 0, m.captured(2)}))
             continue;
         const QString path = dir.filePath(name);
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())

@@ -147,11 +147,11 @@ void TRecovery::EndOfRun() {
     // entries this run claimed were given back or discarded already.
     const TRecoveryStore store = Store();
     m_writer.start([store] {
-        const TProcessMark self = CurrentProcess();
+        const platform::ProcessMark self = platform::currentProcess();
         const QStringList names =
             QDir(store.Folder()).entryList({QStringLiteral("*.qzr")}, QDir::Files | QDir::Hidden);
         for (const QString& name : names) {
-            TProcessMark writer, claimer;
+            platform::ProcessMark writer, claimer;
             if (ParseEntryName(name, &writer, &claimer) && writer == self && claimer.pid == 0)
                 store.Remove(name);
         }

@@ -32,7 +32,7 @@ QByteArray Digest(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-QString MarkText(const TProcessMark& p) {
+QString MarkText(const platform::ProcessMark& p) {
     QString text = QString::number(p.pid) + QLatin1Char('-') + QString::number(p.started);
     return p.machine.isEmpty() ? text : text + QLatin1Char('@') + p.machine;
 }
@@ -43,28 +43,6 @@ const QRegularExpression& EntryName() {
         QStringLiteral("^(\\d+)-(\\d+)-(\\d+)(?:@([0-9a-f]{8}\\.[0-9a-f]{8}\\.[0-9a-f]{8}))?"
                        "(?:~(\\d+)-(\\d+)(?:@([0-9a-f]{8}\\.[0-9a-f]{8}\\.[0-9a-f]{8}))?)?\\.qzr$"));
     return re;
-}
-
-QString ShortDigest(const QByteArray& bytes) {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(8));
-}
-
-QByteArray FirstLineOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readLine(256).trimmed();
-}
-
-// The fields of /proc/<pid>/stat after the command name: [0] the state,
-// [19] the start time in clock ticks since boot. Empty when unreadable.
-QList<QByteArray> StatFields(const QString& pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close < 0 ? QList<QByteArray>{} : line.mid(close + 2).split(' ');
 }
 
 // The first two lines of an entry (its format and its header) are at most this
@@ -207,57 +185,7 @@ std::optional<TRecoveryEntry> ReadEntryFile(const QString& path, QString* reason
     return DecodeEntry(bytes, reason);
 }
 
-QString CurrentMachine() {
-    static const QString machine = [] {
-        char host[256] = {};
-        ::gethostname(host, sizeof host - 1);
-        const QByteArray boot = FirstLineOf(QStringLiteral("/proc/sys/kernel/random/boot_id"));
-        const QByteArray ns = QFile::symLinkTarget(QStringLiteral("/proc/self/ns/pid")).toLatin1();
-        return ShortDigest(QByteArray(host)) + QLatin1Char('.') + ShortDigest(boot) + QLatin1Char('.') +
-               ShortDigest(ns);
-    }();
-    return machine;
-}
-
-TProcessMark CurrentProcess() {
-    static const TProcessMark self = [] {
-        TProcessMark mark{::getpid(), 0, CurrentMachine()};
-        const QList<QByteArray> fields = StatFields(QStringLiteral("self"));
-        if (fields.size() > 19)
-            mark.started = fields[19].toULongLong();
-        return mark;
-    }();
-    return self;
-}
-
-bool ProcessAlive(const TProcessMark& process) {
-    if (process.pid <= 0)
-        return false;
-    if (!process.machine.isEmpty()) {
-        const QStringList theirs = process.machine.split(QLatin1Char('.'));
-        const QStringList ours = CurrentMachine().split(QLatin1Char('.'));
-        if (theirs.size() != 3 || ours.size() != 3 || theirs[0] != ours[0])
-            return true;  // another host: nothing here tells whether it runs
-        if (theirs[1] != ours[1])
-            return false;  // an earlier boot of this host: it ended with it
-        if (theirs[2] != ours[2])
-            return true;  // another process-id namespace: its ids are not ours
-    }
-    if (::kill(pid_t(process.pid), 0) != 0 && errno != EPERM)
-        return false;
-    const QList<QByteArray> fields = StatFields(QString::number(process.pid));
-    if (fields.isEmpty())
-        return true;  // no way to tell the writer from a later process with its id
-    // A killed process not yet reaped by its parent holds its id and still
-    // answers kill(); it runs no more.
-    if (fields[0] == "Z" || fields[0] == "X" || fields[0] == "x")
-        return false;
-    if (process.started == 0)
-        return true;
-    return fields.size() <= 19 || fields[19].toULongLong() == process.started;
-}
-
-bool ParseEntryName(const QString& name, TProcessMark* writer, TProcessMark* claimer) {
+bool ParseEntryName(const QString& name, platform::ProcessMark* writer, platform::ProcessMark* claimer) {
     const QRegularExpressionMatch m = EntryName().match(name);
     if (!m.hasMatch())
         return false;
@@ -265,12 +193,14 @@ bool ParseEntryName(const QString& name, TProcessMark* writer, TProcessMark* cla
         *writer = {m.captured(1).toLongLong(), m.captured(2).toULongLong(), m.captured(4)};
     if (claimer)
         *claimer = m.captured(5).isEmpty()
-                       ? TProcessMark{}
-                       : TProcessMark{m.captured(5).toLongLong(), m.captured(6).toULongLong(), m.captured(7)};
+                       ? platform::ProcessMark{}
+                       : platform::ProcessMark{m.captured(5).toLongLong(), m.captured(6).toULongLong(),
+                                               m.captured(7)};
     return true;
 }
 
-TRecoveryStore::TRecoveryStore(const QString& folder, TProcessMark self) : m_folder(folder), m_self(self) {
+TRecoveryStore::TRecoveryStore(const QString& folder, platform::ProcessMark self)
+    : m_folder(folder), m_self(self) {
     QDir().mkpath(m_folder);
     // Private whether it was just made or found: the texts may hold anything.
     ::chmod(QFile::encodeName(m_folder).constData(), S_IRWXU);
@@ -311,11 +241,11 @@ QList<TFoundEntry> TRecoveryStore::ClaimOrphans() {
     const QStringList names = QDir(m_folder).entryList({QStringLiteral("*") + kExtension},
                                                        QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
     for (const QString& name : names) {
-        TProcessMark writer, claimer;
+        platform::ProcessMark writer, claimer;
         if (!ParseEntryName(name, &writer, &claimer))
             continue;
-        const TProcessMark owner = claimer.pid != 0 ? claimer : writer;
-        if (owner == m_self || ProcessAlive(owner))
+        const platform::ProcessMark owner = claimer.pid != 0 ? claimer : writer;
+        if (owner == m_self || platform::processAlive(owner))
             continue;
         const QString original = OriginalName(name);
         const QString claimed =

@@ -11,6 +11,8 @@
 // to its own name) so that a second instance starting at the same moment does
 // not offer them too, and gives back the ones the user did not decide about.
 
+#include "platform/process_mark.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -64,28 +66,6 @@ std::optional<TRecoveryEntry> DecodeEntry(const QByteArray& bytes, QString* reas
 // says.
 std::optional<TRecoveryEntry> ReadEntryFile(const QString& path, QString* reason = nullptr);
 
-// One process as the store tells processes apart: its id and the moment it
-// started (so an id the system gave again to another program is not taken for
-// the writer), and where its id means something: the host, the boot and the
-// process-id namespace it ran in. A home folder may be shared by a container
-// or another machine, where the same id is another process.
-struct TProcessMark {
-    qint64 pid = 0;
-    quint64 started = 0;  // the system's start stamp; 0 when unknown
-    // "<host>.<boot>.<pid namespace>", eight hex digits of a digest each;
-    // empty in names written before the store knew them.
-    QString machine = {};
-    bool operator==(const TProcessMark&) const = default;
-};
-TProcessMark CurrentProcess();
-// The machine part of this process's mark.
-QString CurrentMachine();
-// Whether the process may still run: with the same start stamp where known, and
-// not a zombie. A writer on another host, or in another process-id namespace of
-// this boot, cannot be checked from here and counts as running; one of an
-// earlier boot of this host has ended with it.
-bool ProcessAlive(const TProcessMark& process);
-
 // An entry as the next start finds it.
 struct TFoundEntry {
     QString path;  // the file, after it was claimed
@@ -103,7 +83,8 @@ class TRecoveryStore {
 public:
     // The store in folder (made 0700 when missing); the default is "recovery"
     // below the data folder.
-    explicit TRecoveryStore(const QString& folder = DefaultFolder(), TProcessMark self = CurrentProcess());
+    explicit TRecoveryStore(const QString& folder = DefaultFolder(),
+                            platform::ProcessMark self = platform::currentProcess());
     static QString DefaultFolder();
 
     QString Folder() const { return m_folder; }
@@ -130,13 +111,13 @@ public:
 
 private:
     QString m_folder;
-    TProcessMark m_self;
+    platform::ProcessMark m_self;
     std::uint64_t m_serial = 0;
 };
 
 // The entry file's name parts: "<pid>-<started>-<serial>@<machine>.qzr"; claims
 // add "~<claimer pid>-<claimer started>@<claimer machine>" before the extension.
 // Names without "@<machine>" (of earlier versions) are read too.
-bool ParseEntryName(const QString& name, TProcessMark* writer, TProcessMark* claimer);
+bool ParseEntryName(const QString& name, platform::ProcessMark* writer, platform::ProcessMark* claimer);
 
 }  // namespace qzo::recovery

@@ -125,7 +125,7 @@ void TRecoveryTracker::WriteNow() {
         m_text.caret(w.caretLine, w.caretIndex);
     entry.text = m_text.utf8();
     entry.written = QDateTime::currentDateTimeUtc();
-    entry.pid = CurrentProcess().pid;
+    entry.pid = platform::currentProcess().pid;
     recovery.QueueWrite(m_name, std::move(entry), m_what.maskPasswords);
     m_written = true;
 }

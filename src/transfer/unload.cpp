@@ -227,13 +227,7 @@ void PutPairInPlace(QSaveFile* data, const QString& controlPath, const QByteArra
             throw UnloadFailure(written.error);
     } catch (const DataCommitFailed&) {
         // The control file's temporary stays behind the throw: it goes here.
-        const QFileInfo info(controlPath);
-        const QDir folder = info.dir();
-        for (const QString& name :
-             folder.entryList({QLatin1Char('.') + info.fileName() + QLatin1Char('.') +
-                               QString::number(::getpid()) + QStringLiteral(".qzo-tmp-*")},
-                              QDir::Files | QDir::Hidden))
-            QFile::remove(folder.filePath(name));
+        platform::removeOwnTemporaries(controlPath);
         throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
                                 .arg(QDir::toNativeSeparators(data->fileName()), data->errorString()));
     }

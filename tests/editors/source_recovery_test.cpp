@@ -95,9 +95,9 @@ TEST(SourceRecovery, TheUnitOpensOnItsLogonWithTheRecoveredTextMarkedModified) {
     TRecovery::instance().Flush();
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.qzr")}, QDir::Files);
     ASSERT_EQ(names.size(), 1);
-    TProcessMark writer;
+    qzo::platform::ProcessMark writer;
     ASSERT_TRUE(ParseEntryName(names[0], &writer, nullptr));
-    EXPECT_EQ(writer, CurrentProcess());
+    EXPECT_EQ(writer, qzo::platform::currentProcess());
 
     delete editor->parentWidget();
     TRecovery::instance().Flush();

@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "platform/process_mark.h"
 
 #include "support/disk_full.h"
 
@@ -133,6 +134,16 @@ TEST_F(AtomicFileTest, StaleTemporariesOfDeadWritersAreRemovedAndLiveOnesKept) {
     EXPECT_TRUE(QFile::exists(dir.filePath(unrelated)));
 }
 
+// This process's machine mark with its host, boot or pid-namespace part
+// (1, 2, 3) changed; 0 leaves it as it is.
+static QString MachineLike(int changed) {
+    QStringList parts = currentMachine().split(QLatin1Char('.'));
+    if (changed > 0)
+        parts[changed - 1] = parts[changed - 1] == QStringLiteral("00000000") ? QStringLiteral("11111111")
+                                                                              : QStringLiteral("00000000");
+    return parts.join(QLatin1Char('.'));
+}
+
 // The folder is looked through by hand at every start: only the names of dead
 // writers' temporaries (and earlier versions' ones beside the files named) go.
 TEST_F(AtomicFileTest, OnlyTemporariesNamesAreTakenForThem) {
@@ -144,9 +155,17 @@ TEST_F(AtomicFileTest, OnlyTemporariesNamesAreTakenForThem) {
         {QStringLiteral(".a.b.0.qzo-tmp-zzzzzz"), true},
         {QStringLiteral(".x.123456789012345678901234.qzo-tmp-AbC123"), true},  // no such process
         {QStringLiteral(".日本.2147483646.qzo-tmp-AbC123"), true},
-        {QStringLiteral(".a.%1.qzo-tmp-AbC123").arg(::getpid()), false},  // this writer's own
-        {QStringLiteral(".2147483646.qzo-tmp-AbC123"), false},            // no name before the number
-        {QStringLiteral("a.2147483646.qzo-tmp-AbC123"), false},           // not hidden
+        {QStringLiteral(".a.%1.qzo-tmp-AbC123").arg(::getpid()), false},                // this writer's own
+        {QStringLiteral(".a.2147483646@%1.qzo-tmp-AbC123").arg(MachineLike(0)), true},  // dead, of here
+        {QStringLiteral(".a.%1@%2.qzo-tmp-AbC123").arg(::getpid()).arg(MachineLike(0)), false},
+        {QStringLiteral(".a.2147483646@%1.qzo-tmp-AbC123").arg(MachineLike(1)), false},  // another host
+        {QStringLiteral(".a.2147483646@%1.qzo-tmp-AbC123").arg(MachineLike(2)), true},   // an earlier boot
+        {QStringLiteral(".a.2147483646@%1.qzo-tmp-AbC123").arg(MachineLike(3)),
+         false},  // another pid namespace: its ids say nothing here
+        {QStringLiteral(".a.2147483646@%1.qzo-tmp-AbC123").arg(MachineLike(0).toUpper()), false},
+        {QStringLiteral(".a.2147483646@.qzo-tmp-AbC123"), false},
+        {QStringLiteral(".2147483646.qzo-tmp-AbC123"), false},   // no name before the number
+        {QStringLiteral("a.2147483646.qzo-tmp-AbC123"), false},  // not hidden
         {QStringLiteral(".a.x2147483646.qzo-tmp-AbC123"), false},
         {QStringLiteral(".a.2147483646.qzo-tmp-AbC12"), false},
         {QStringLiteral(".a.2147483646.qzo-tmp-AbC1234"), false},
@@ -171,6 +190,22 @@ TEST_F(AtomicFileTest, OnlyTemporariesNamesAreTakenForThem) {
     for (const auto& c : cases)
         EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.name.toStdString();
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral(".d.2147483646.qzo-tmp-AbC123"))).isDir());
+}
+
+// A writer that gives up on a prepared write takes its own temporary with it and
+// leaves another writer's alone.
+TEST_F(AtomicFileTest, AWriterRemovesItsOwnTemporariesOnly) {
+    const QString target = dir.filePath(QStringLiteral("SCOTT.EMP.ctl"));
+    PreparedWrite prepared;
+    ASSERT_TRUE(prepareAtomicWrite(target, "LOAD DATA", prepared).ok);
+    const QString other =
+        QStringLiteral(".SCOTT.EMP.ctl.%1@%2.qzo-tmp-AbC123").arg(::getppid()).arg(currentMachine());
+    QFile f(dir.filePath(other));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_EQ(removeOwnTemporaries(target), 1);
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(prepared.temp)));
+    EXPECT_TRUE(QFile::exists(dir.filePath(other)));
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 // A legal name of up to 255 bytes saves, however its characters are made up:

@@ -1,4 +1,5 @@
 #include "platform/folders.h"
+#include "platform/process_mark.h"
 
 #include "support/environment.h"
 
@@ -83,8 +84,8 @@ TEST(Folders, PrivateTempFolderIsTheOwnersAloneAndRefusesALink) {
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     EXPECT_EQ(privateTempFolder(), folder);
     EXPECT_EQ(modeOf(folder), 0700);
-    EXPECT_TRUE(
-        privateWorkFolderTemplate().startsWith(folder + QString::number(::getpid()) + QStringLiteral("-")));
+    EXPECT_EQ(privateWorkFolderTemplate(), folder + QString::number(::getpid()) + QLatin1Char('@') +
+                                               currentMachine() + QStringLiteral("-XXXXXX"));
 
     // A link put in its place is not followed.
     QTemporaryDir elsewhere;
@@ -101,10 +102,21 @@ TEST(Folders, CleaningThePrivateTempFolderRemovesOnlyWhatDeadProcessesLeft) {
     const QString dead = folder + QStringLiteral("2147483646-aaaaaa");
     const QString mine = folder + QString::number(::getpid()) + QStringLiteral("-bbbbbb");
     const QString other = folder + QStringLiteral("notes");
-    for (const QString& f : {dead, mine, other})
+    // Marked folders: one of a dead process here, one of a process whose id
+    // means nothing here (another host sharing the home folder).
+    const QStringList here = currentMachine().split(QLatin1Char('.'));
+    const QString deadMarked =
+        folder + QStringLiteral("2147483646@") + currentMachine() + QStringLiteral("-cccccc");
+    const QString elsewhere =
+        folder + QStringLiteral("2147483646@") +
+        (here[0] == QStringLiteral("00000000") ? QStringLiteral("11111111") : QStringLiteral("00000000")) +
+        QLatin1Char('.') + here[1] + QLatin1Char('.') + here[2] + QStringLiteral("-dddddd");
+    for (const QString& f : {dead, mine, other, deadMarked, elsewhere})
         ASSERT_TRUE(QDir().mkpath(f + QStringLiteral("/sub")));
     cleanPrivateTempFolder();
     EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_FALSE(QFileInfo::exists(deadMarked));
     EXPECT_TRUE(QFileInfo::exists(mine));
     EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
 }

@@ -15,12 +15,12 @@
 #include <unistd.h>
 
 // A process mark that is certainly gone: a child that has ended and been reaped.
-inline qzo::recovery::TProcessMark DeadProcess() {
+inline qzo::platform::ProcessMark DeadProcess() {
     const pid_t child = ::fork();
     if (child == 0)
         ::_exit(0);
     ::waitpid(child, nullptr, 0);
-    return {child, 1, qzo::recovery::CurrentMachine()};
+    return {child, 1, qzo::platform::currentMachine()};
 }
 
 class RecoveryTest : public ::testing::Test {

@@ -262,9 +262,9 @@ TEST_F(RecoveryAtStart, ARestoredTextOpensWhenItsConnectionLogsOn) {
     // The claimed entries went; what is left is each window's own copy.
     EXPECT_EQ(entries().size(), 2);
     for (const QString& name : entries()) {
-        TProcessMark writer;
+        qzo::platform::ProcessMark writer;
         ASSERT_TRUE(ParseEntryName(name, &writer, nullptr));
-        EXPECT_EQ(writer, CurrentProcess());
+        EXPECT_EQ(writer, qzo::platform::currentProcess());
     }
     windows.clear();
     EXPECT_TRUE(entries().isEmpty());

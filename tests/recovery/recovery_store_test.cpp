@@ -139,8 +139,8 @@ TEST(RecoveryStore, AFullDiskLeavesThePreviousEntryIntact) {
 TEST(RecoveryStore, OnlyEntriesOfProcessesThatAreGoneAreClaimed) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
-    const TProcessMark dead = DeadProcess();
-    const TProcessMark parent{::getppid(), 0};  // runs as long as this test does
+    const qzo::platform::ProcessMark dead = DeadProcess();
+    const qzo::platform::ProcessMark parent{::getppid(), 0};  // runs as long as this test does
     TRecoveryStore deadWriter(folder, dead), livingWriter(folder, parent), self(folder);
     const QString deadName = deadWriter.NewEntryName(), livingName = livingWriter.NewEntryName(),
                   ownName = self.NewEntryName();
@@ -187,12 +187,12 @@ TEST(RecoveryStore, AClaimOfAProcessThatDiedIsOfferedAgain) {
 }
 
 TEST(RecoveryStore, AProcessIdGivenAgainIsNotTheWriter) {
-    const TProcessMark self = CurrentProcess();
-    EXPECT_TRUE(ProcessAlive(self));
+    const qzo::platform::ProcessMark self = qzo::platform::currentProcess();
+    EXPECT_TRUE(qzo::platform::processAlive(self));
     EXPECT_NE(self.started, 0u);
-    EXPECT_FALSE(ProcessAlive({self.pid, self.started + 1}));
-    EXPECT_FALSE(ProcessAlive(DeadProcess()));
-    EXPECT_FALSE(ProcessAlive({0, 0}));
+    EXPECT_FALSE(qzo::platform::processAlive({self.pid, self.started + 1}));
+    EXPECT_FALSE(qzo::platform::processAlive(DeadProcess()));
+    EXPECT_FALSE(qzo::platform::processAlive({0, 0}));
 }
 
 TEST(RecoveryStore, UnreadableEntriesAreSetAsideNamedAndNotOfferedAgain) {
@@ -291,7 +291,7 @@ TEST(RecoveryStore, FilesThatAreNoEntriesAreSetAsideUnreadAndOnlyOnce) {
 // process-id namespace is checked by its id; one of an earlier boot of this host
 // has ended; any other is left alone.
 TEST(RecoveryStore, WritersThatCannotBeCheckedFromHereAreLeftAlone) {
-    const QStringList ours = CurrentMachine().split(QLatin1Char('.'));
+    const QStringList ours = qzo::platform::currentMachine().split(QLatin1Char('.'));
     ASSERT_EQ(ours.size(), 3);
     const auto machine = [&](int part, const char* other) {
         QStringList m = ours;
@@ -299,15 +299,15 @@ TEST(RecoveryStore, WritersThatCannotBeCheckedFromHereAreLeftAlone) {
         return m.join(QLatin1Char('.'));
     };
     // An id that certainly runs here (this process) and one that certainly does not.
-    const TProcessMark self = CurrentProcess();
+    const qzo::platform::ProcessMark self = qzo::platform::currentProcess();
     const qint64 gone = DeadProcess().pid;
     struct Case {
         const char* what;
-        TProcessMark writer;
+        qzo::platform::ProcessMark writer;
         bool claimed;
     };
     const Case cases[] = {
-        {"a dead writer of this machine", {gone, 1, CurrentMachine()}, true},
+        {"a dead writer of this machine", {gone, 1, qzo::platform::currentMachine()}, true},
         {"a dead writer of a name without the machine", {gone, 1, QString()}, true},
         {"another host, an id unused here", {gone, 1, machine(0, "0badc0de")}, false},
         {"another pid namespace, an id unused here", {gone, 1, machine(2, "0badc0de")}, false},
@@ -319,11 +319,11 @@ TEST(RecoveryStore, WritersThatCannotBeCheckedFromHereAreLeftAlone) {
         TRecoveryStore writer(folder, c.writer);
         const QString name = writer.NewEntryName();
         ASSERT_TRUE(writer.Write(name, SampleEntry(c.what)).ok) << c.what;
-        TProcessMark parsed;
+        qzo::platform::ProcessMark parsed;
         ASSERT_TRUE(ParseEntryName(name, &parsed, nullptr)) << c.what;
         EXPECT_EQ(parsed, c.writer) << c.what;
         // Another start of this program (same machine, another process).
-        TRecoveryStore start(folder, {self.pid, self.started + 7, CurrentMachine()});
+        TRecoveryStore start(folder, {self.pid, self.started + 7, qzo::platform::currentMachine()});
         const QList<TFoundEntry> found = start.ClaimOrphans();
         EXPECT_EQ(found.size(), c.claimed ? 1 : 0) << c.what;
         if (!c.claimed) {
@@ -331,9 +331,9 @@ TEST(RecoveryStore, WritersThatCannotBeCheckedFromHereAreLeftAlone) {
         }
         // A claim names its claimer the same way.
         if (!found.isEmpty()) {
-            TProcessMark claimer;
+            qzo::platform::ProcessMark claimer;
             ASSERT_TRUE(ParseEntryName(QFileInfo(found[0].path).fileName(), nullptr, &claimer));
-            EXPECT_EQ(claimer.machine, CurrentMachine()) << c.what;
+            EXPECT_EQ(claimer.machine, qzo::platform::currentMachine()) << c.what;
         }
     }
 }
@@ -357,12 +357,12 @@ TEST(RecoveryStore, AZombieWriterIsGone) {
         started = fields.value(19).toULongLong();
     }
     ASSERT_EQ(state, QByteArray("Z"));
-    EXPECT_FALSE(ProcessAlive({child, started, CurrentMachine()}));
-    EXPECT_FALSE(ProcessAlive({child, 0, QString()}));
+    EXPECT_FALSE(qzo::platform::processAlive({child, started, qzo::platform::currentMachine()}));
+    EXPECT_FALSE(qzo::platform::processAlive({child, 0, QString()}));
 
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
-    TRecoveryStore writer(folder, {child, started, CurrentMachine()});
+    TRecoveryStore writer(folder, {child, started, qzo::platform::currentMachine()});
     ASSERT_TRUE(writer.Write(writer.NewEntryName(), SampleEntry("killed a second ago")).ok);
     const QList<TFoundEntry> found = TRecoveryStore(folder).ClaimOrphans();
     ::waitpid(child, nullptr, 0);

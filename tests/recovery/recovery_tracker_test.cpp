@@ -70,7 +70,7 @@ TEST_F(RecoveryTracking, ACopyFollowsAboutASecondAfterTheLastKeystroke) {
     EXPECT_EQ(e->window.command, QStringLiteral("actViewSQL"));
     EXPECT_EQ(e->window.file, QStringLiteral("/tmp/a.sql"));
     EXPECT_EQ(e->window.caretIndex, 18);
-    EXPECT_EQ(e->pid, CurrentProcess().pid);
+    EXPECT_EQ(e->pid, qzo::platform::currentProcess().pid);
 }
 
 TEST_F(RecoveryTracking, FocusLossAndAQuitWriteAtOnce) {
