@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "db/connection.h"
 #include "platform/folders.h"
+#include "platform/process_mark.h"
 #include "support/environment.h"
 
 #include <QCoreApplication>
@@ -130,6 +131,7 @@ TEST_F(ToolRunnerTest, RunConsoleTool_ParameterFileLivesInAPrivateFolderOfTheRun
     const QString folder = readAll(bin(QStringLiteral("exp.dir")));
     EXPECT_TRUE(folder.startsWith(qzo::platform::privateTempFolder())) << folder.toStdString();
     EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QString::number(QCoreApplication::applicationPid()) +
+                                                        QLatin1Char('@') + qzo::platform::currentMachine() +
                                                         QLatin1Char('-')))
         << "the next start could not tell whose it is";
     EXPECT_EQ(readAll(bin(QStringLiteral("exp.dirmode"))).trimmed(), QStringLiteral("700"));

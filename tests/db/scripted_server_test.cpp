@@ -208,3 +208,18 @@ TEST(ScriptedServer, CellWriterFillsEachFetchBlockUpToItsRowsetSize) {
         EXPECT_FALSE(q.hasMoreRows());
     }
 }
+
+// A test that reads a statement that never came fails there, naming what it
+// read, instead of reading past the end and ending the whole executable.
+TEST(ScriptedServer, ReadingAStatementThatNeverCameFailsTheTest) {
+    ScriptedServer server;
+    Connection c(QStringLiteral("dbsMain"));
+    logon(c, QStringLiteral("SCOTT"));
+    c.ExecSQL(QStringLiteral("DELETE FROM EMP"));
+    EXPECT_EQ(server.statements().at(0), QStringLiteral("DELETE FROM EMP"));
+    EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(server.statements().at(1).isEmpty()),
+                            "entry 1 read from a list of 1 entries");
+    EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(server.log()[7].sql.isEmpty()), "entry 7 read from a list of");
+    EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(server.transactionCalls().last().isEmpty()),
+                            "entry -1 read from a list of 0");
+}

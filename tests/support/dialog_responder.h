@@ -5,6 +5,7 @@
 // Installs itself for its lifetime.
 
 #include "platform/dialogs.h"
+#include "support/checked_list.h"
 
 #include <QDialog>
 #include <QList>
@@ -63,8 +64,8 @@ public:
         });
     }
 
-    const QList<ShownMessage>& messages() const { return m_messages; }
-    const QList<ShownDialog>& dialogs() const { return m_dialogs; }
+    const CheckedList<QList<ShownMessage>>& messages() const { return m_messages; }
+    const CheckedList<QList<ShownDialog>>& dialogs() const { return m_dialogs; }
     int pending() const { return int(m_script.size()); }
 
     // Leftover answers are a failure by default; call this when a test does not
@@ -84,8 +85,8 @@ private:
     static void failWrongDialog(QDialog* dialog);
 
     std::deque<Step> m_script;
-    QList<ShownMessage> m_messages;
-    QList<ShownDialog> m_dialogs;
+    CheckedList<QList<ShownMessage>> m_messages;
+    CheckedList<QList<ShownDialog>> m_dialogs;
     platform::DialogResponder* m_previous = nullptr;
     bool m_allowUnused = false;
 };

@@ -517,7 +517,7 @@ void ScriptedServer::holdCall(Rule* rule, SessionState& session, bool ignoresCan
                            QStringLiteral("ORA-01013: user requested cancel of current operation"));
 }
 
-std::vector<SessionInfo> ScriptedServer::sessions() const {
+CheckedList<std::vector<SessionInfo>> ScriptedServer::sessions() const {
     std::lock_guard lock(m_mutex);
     std::vector<SessionInfo> out;
     for (const auto& s : m_sessions)
@@ -525,7 +525,7 @@ std::vector<SessionInfo> ScriptedServer::sessions() const {
     return out;
 }
 
-std::vector<LogEntry> ScriptedServer::log() const {
+CheckedList<std::vector<LogEntry>> ScriptedServer::log() const {
     std::lock_guard lock(m_mutex);
     return m_log;
 }
@@ -535,7 +535,7 @@ void ScriptedServer::clearLog() {
     m_log.clear();
 }
 
-QStringList ScriptedServer::statements(int session) const {
+CheckedList<QStringList> ScriptedServer::statements(int session) const {
     std::lock_guard lock(m_mutex);
     QStringList out;
     for (const LogEntry& e : m_log)
@@ -544,7 +544,7 @@ QStringList ScriptedServer::statements(int session) const {
     return out;
 }
 
-QStringList ScriptedServer::transactionCalls(int session) const {
+CheckedList<QStringList> ScriptedServer::transactionCalls(int session) const {
     std::lock_guard lock(m_mutex);
     QStringList out;
     for (const LogEntry& e : m_log) {

@@ -20,6 +20,7 @@
 
 #include "db/driver.h"
 #include "db/errors.h"
+#include "support/checked_list.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -209,13 +210,13 @@ public:
     void setLogBinds(bool on);
 
     // Sessions in the order they connected.
-    std::vector<SessionInfo> sessions() const;
-    std::vector<LogEntry> log() const;
+    CheckedList<std::vector<SessionInfo>> sessions() const;
+    CheckedList<std::vector<LogEntry>> log() const;
     void clearLog();
     // SQL texts of the statements run (in one session when session > 0).
-    QStringList statements(int session = 0) const;
+    CheckedList<QStringList> statements(int session = 0) const;
     // "start", "commit" and "rollback" calls (not COMMIT statements).
-    QStringList transactionCalls(int session = 0) const;
+    CheckedList<QStringList> transactionCalls(int session = 0) const;
     // The last Execute entry whose text contains the fragment (case-insensitive).
     std::optional<LogEntry> lastStatement(const QString& fragment = QString()) const;
 

@@ -6,6 +6,37 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// The test that runs, for a crash to name: a crash ends the executable, and
+// without its name a run of the whole executable says only that something died.
+char g_running[512] = {};
+
+class RunningTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        std::snprintf(g_running, sizeof g_running, "%s.%s", info.test_suite_name(), info.name());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { g_running[0] = 0; }
+};
+
+void SayWhoCrashed(int signal) {
+    if (g_running[0]) {
+        static const char head[] = "\n*** crashed in ";
+        (void)!::write(2, head, sizeof head - 1);
+        (void)!::write(2, g_running, std::strlen(g_running));
+        (void)!::write(2, "\n", 1);
+    }
+    // SA_RESETHAND gave the signal its default action back: the crash goes on.
+    std::raise(signal);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,6 +49,15 @@ int main(int argc, char* argv[]) {
     // listeners hear of an end in reverse order), so that what a test left behind
     // shows as that test's failure.
     ::testing::UnitTest::GetInstance()->listeners().Append(new qzo::test::LeftoverCheck);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RunningTest);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_UNDEFINED__)
+    // The sanitizers report a crash themselves, with more than a name.
+    struct sigaction action {};
+    action.sa_handler = SayWhoCrashed;
+    action.sa_flags = SA_RESETHAND;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        ::sigaction(signal, &action, nullptr);
+#endif
     qzo::platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
