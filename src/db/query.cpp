@@ -294,6 +294,13 @@ Field* Query::FindField(const QString& name) {
     return nullptr;
 }
 
+void Query::throwTooFewFields(int needed) const {
+    throw EDatabaseError(QStringLiteral("問合せの列が足りません（%1 列、%2 列必要）: %3")
+                             .arg(FieldCount())
+                             .arg(needed)
+                             .arg(m_sql));
+}
+
 Field& Query::FieldByName(const QString& name) {
     if (Field* f = FindField(name))
         return *f;

@@ -188,7 +188,20 @@ public:
     bool Eof() const { return m_eof; }
     void Next();
     int FieldCount() const { return int(m_fields.size()); }
-    Field& Fields(int i) { return *m_fields.at(size_t(i)); }
+    // A column the rows do not have is an EDatabaseError that names the query: a
+    // server of another release, or a proxy, may answer with fewer columns than
+    // the program reads.
+    Field& Fields(int i) {
+        if (i < 0 || size_t(i) >= m_fields.size())
+            throwTooFewFields(i + 1);
+        return *m_fields[size_t(i)];
+    }
+    // The same check at once for the `count` columns a reader takes by position,
+    // before it reads any of them; rows there must be.
+    void RequireFields(int count) const {
+        if (!m_eof && FieldCount() < count)
+            throwTooFewFields(count);
+    }
     Field* FindField(const QString& name);
     Field& FieldByName(const QString& name);  // EDatabaseError when missing
     const std::vector<ColumnInfo>& columns() const { return m_columns; }
@@ -222,6 +235,7 @@ public:
     void sessionGone();
 
 private:
+    [[noreturn]] void throwTooFewFields(int needed) const;
     std::vector<Bind> makeBinds(int iterations) const;
     void readBack(const std::vector<Bind>& binds);
     // Runs the statement; `then` runs right after it in the same call of the

@@ -341,11 +341,7 @@ void TfrmJobList::Reload() {
         query.Open();
         if (query.Eof())
             return;
-        if (query.FieldCount() <= ocName)
-            throw db::EDatabaseError(QStringLiteral("問合せの列が足りません（%1 列、%2 列必要）: %3")
-                                         .arg(query.FieldCount())
-                                         .arg(ocName + 1)
-                                         .arg(query.SQL()));
+        query.RequireFields(ocName + 1);
         db::Field& nameField = query.Fields(ocName);
         std::vector<TColFields> fields;
         fields.reserve(size_t(columns.size()));

@@ -275,3 +275,26 @@ TEST_F(QueryTest, LobColumnsGiveTheirContentThroughHandles) {
     EXPECT_FALSE(q.Prepared());
     EXPECT_EQ(q.FieldCount(), 0);
 }
+
+// A server of another release may answer with fewer columns than a reader takes
+// by position: that is an error naming the query, never a read past the end.
+TEST_F(QueryTest, AColumnTheAnswerLacksIsAnErrorNamingTheQuery) {
+    server.on("SELECT A, B FROM T")
+        .returns({{"A", FieldType::Number}, {"B", FieldType::Varchar2, 10}}, {{1, "x"}});
+    Query q(&conn);
+    q.SetSQL(QStringLiteral("SELECT A, B FROM T"));
+    q.Open();
+    EXPECT_EQ(q.Fields(1).AsString(), QStringLiteral("x"));
+    EXPECT_NO_THROW(q.RequireFields(2));
+    for (const int i : {2, 5, -1}) {
+        try {
+            q.Fields(i);
+            ADD_FAILURE() << "column " << i << " was read";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(
+                e.message(),
+                QStringLiteral("問合せの列が足りません（2 列、%1 列必要）: SELECT A, B FROM T").arg(i + 1));
+        }
+    }
+    EXPECT_THROW(q.RequireFields(3), EDatabaseError);
+}

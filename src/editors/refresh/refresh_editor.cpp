@@ -46,17 +46,6 @@ namespace qzo::editors {
 
 namespace {
 
-// The columns are read by position: rows with fewer columns than the editor
-// reads (a view of another release, a proxy) are an error that names the
-// query, not a read past the end of the field list.
-void RequireColumns(const qzo::db::Query& query, int count) {
-    if (!query.Eof() && query.FieldCount() < count)
-        throw qzo::db::EDatabaseError(QStringLiteral("問合せの列が足りません（%1 列、%2 列必要）: %3")
-                                          .arg(query.FieldCount())
-                                          .arg(count)
-                                          .arg(query.SQL()));
-}
-
 // Holds a widget's painting off while lists are refilled.
 auto Freeze(QWidget* a, QWidget* b) {
     a->setUpdatesEnabled(false);
@@ -317,7 +306,7 @@ void TfrmRefresh::LoadDefinition() {
                 ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
-        RequireColumns(*qryRefresh, rgcCount);
+        qryRefresh->RequireFields(rgcCount);
         const qzo::db::Value next = qryRefresh->Fields(rgcNextDate).Value();
         txtStartDate->setText(next.isNull() ? QString() : RefreshNextDateText(next.toDateTime()));
         txtNextDate->setText(qryRefresh->Fields(rgcInterval).AsString());
@@ -354,7 +343,7 @@ void TfrmRefresh::FillLists() {
         qzo::db::QueryCloser closer{*qrySnap};
         qrySnap->Close();
         qrySnap->Open();
-        RequireColumns(*qrySnap, rmcCount);
+        qrySnap->RequireFields(rmcCount);
         for (; !qrySnap->Eof(); qrySnap->Next())
             available.append(
                 MakeItem(qrySnap->Fields(rmcOwner).AsString(), qrySnap->Fields(rmcName).AsString()));
@@ -362,7 +351,7 @@ void TfrmRefresh::FillLists() {
     {
         qzo::db::QueryCloser closer{*qryChild};
         OpenGroup(qryChild.get());
-        RequireColumns(*qryChild, rmcCount);
+        qryChild->RequireFields(rmcCount);
         for (; !qryChild->Eof(); qryChild->Next())
             members.append(
                 MakeItem(qryChild->Fields(rmcOwner).AsString(), qryChild->Fields(rmcName).AsString()));
