@@ -158,7 +158,15 @@ TEST_F(DBLinkEditorTest, GoodCompileLeavesThePasswordEmptyAndSaysWhyItIsAskedAga
     ASSERT_FALSE(w->IsNew());
     EXPECT_EQ(w->txtPassword->text(), "");
     EXPECT_FALSE(w->lblPasswordNote->isHidden());
-    EXPECT_EQ(w->lblPasswordNote->text(), kNotReadable);
+    EXPECT_EQ(w->lblPasswordNote->text(),
+              "リンクのパスワードはサーバーから読み出せません。\n作り直す時は毎回入力して下さい。");
+    // Shown in a frame of the size earlier versions stored, the note keeps
+    // the room its lines need.
+    main.area.show();
+    w->parentWidget()->resize(480, 260);
+    QCoreApplication::processEvents();
+    EXPECT_GE(w->lblPasswordNote->height(), w->lblPasswordNote->sizeHint().height());
+    EXPECT_GE(w->lblPasswordNote->width(), w->lblPasswordNote->sizeHint().width());
 
     server.clearLog();
     w->txtUsing->setText("ORCL3");

@@ -75,7 +75,7 @@ void TfrmDBLink::GetScript(TqzDBForm* owner, const QString& schema, const QStrin
 TfrmDBLink::TfrmDBLink(const QString& schema, const QString& objectName, int openMode, bool scriptMode)
     : TDefineSourceEditor(DBLinkKind(), schema, objectName, openMode, scriptMode) {
     setObjectName(QStringLiteral("frmDBLink"));
-    resize(480, 260);
+    resize(480, 280);
     BuildPages();
 }
 
@@ -113,8 +113,10 @@ void TfrmDBLink::BuildPages() {
     grid->addWidget(cmbUser, 1, 1);
     grid->addWidget(label("lblPassword", QStringLiteral("パスワード")), 2, 0);
     grid->addWidget(txtPassword, 2, 1);
-    lblPasswordNote = label("lblPasswordNote", kPasswordNotReadable);
-    lblPasswordNote->setWordWrap(true);
+    // Two short lines of their own, which the layout always keeps room for.
+    lblPasswordNote =
+        label("lblPasswordNote", QStringLiteral("リンクのパスワードはサーバーから読み出せません。\n"
+                                                "作り直す時は毎回入力して下さい。"));
     lblPasswordNote->hide();
     grid->addWidget(lblPasswordNote, 3, 1);
     grid->addWidget(label("lblTableName", QStringLiteral("データベース")), 4, 0);
