@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <map>
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
@@ -51,6 +52,8 @@ constexpr int kColType = 1;
 constexpr int kColValue = 2;
 constexpr int kColDecl = 3;
 constexpr int kRoleSqlType = Qt::UserRole + 1;
+// The subprogram's own name in a list entry, whose text may carry its overload.
+constexpr int kRoleSubprogram = Qt::UserRole + 2;
 
 QString OutputText(const TExecNode& node, const db::Param& p) {
     db::FieldType type = p.DataType();
@@ -107,7 +110,13 @@ void TfrmExecProc::BuildComponents() {
     objLayout->addWidget(new QLabel(QStringLiteral(" サブプログラム"), pnlObj));
     cmbObj = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlObj);
     cmbObj->setObjectName(QStringLiteral("cmbObj"));
+    // An overload's argument list can be long: the combo takes the panel's
+    // width, never more, and its tip shows the whole entry.
+    cmbObj->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbObj->setMinimumContentsLength(20);
     objLayout->addWidget(cmbObj, 1);
+    connect(cmbObj, &QComboBox::currentIndexChanged, cmbObj,
+            [combo = cmbObj] { combo->setToolTip(combo->currentText()); });
     layout->addWidget(pnlObj);
 
     spl1 = new QSplitter(Qt::Vertical, this);
@@ -192,14 +201,41 @@ void TfrmExecProc::LoadSubprogramList(const QString& schema, const QString& name
     TfrmObject* cw = ConnectionWindow();
     qzo::platform::WaitCursor wait;
     cmbObj->clear();
-    const QString sql = SubprogramListSQL(cw->DBVer, FObjType, schema, name);
-    db::Query* q = qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle12_1)
-                       ? cw->OpenSQL(sql)
-                       : cw->OpenSQL(sql, QStringList{schema});
-    for (; !q->Eof(); q->Next())
-        cmbObj->addItem(q->Fields(spcName).AsString(),
-                        q->Fields(spcOverload).IsNull() ? QString() : q->Fields(spcOverload).AsString());
-    q->Close();
+    const bool literal = qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle12_1);
+    std::vector<std::pair<QString, QString>> entries;  // name, OVERLOAD
+    bool overloaded = false;
+    {
+        const QString sql = SubprogramListSQL(cw->DBVer, FObjType, schema, name);
+        db::Query* q = literal ? cw->OpenSQL(sql) : cw->OpenSQL(sql, QStringList{schema});
+        for (; !q->Eof(); q->Next()) {
+            entries.emplace_back(
+                q->Fields(spcName).AsString(),
+                q->Fields(spcOverload).IsNull() ? QString() : q->Fields(spcOverload).AsString().trimmed());
+            overloaded = overloaded || !entries.back().second.isEmpty();
+        }
+        q->Close();
+    }
+    // Overloads share their name: their arguments tell them apart.
+    std::map<std::pair<QString, QString>, std::vector<TSignatureArgument>> signatures;
+    if (overloaded) {
+        const QString sql = OverloadArgumentsSQL(cw->DBVer, schema, name);
+        db::Query* q = literal ? cw->OpenSQL(sql) : cw->OpenSQL(sql, QStringList{schema, name});
+        for (; !q->Eof(); q->Next())
+            signatures[{q->Fields(oacName).AsString(), q->Fields(oacOverload).AsString().trimmed()}]
+                .push_back({q->Fields(oacArgumentName).AsString(), q->Fields(oacDataType).AsString(),
+                            q->Fields(oacInOut).AsString(), q->Fields(oacTypeName).AsString(),
+                            q->Fields(oacTypeSubname).AsString()});
+        q->Close();
+    }
+    for (const auto& [subprogram, overload] : entries) {
+        const auto found = signatures.find({subprogram, overload});
+        const QString text = SubprogramEntryText(subprogram, overload,
+                                                 found == signatures.end() ? std::vector<TSignatureArgument>{}
+                                                                           : found->second);
+        cmbObj->addItem(text, overload);
+        cmbObj->setItemData(cmbObj->count() - 1, subprogram, kRoleSubprogram);
+        cmbObj->setItemData(cmbObj->count() - 1, text, Qt::ToolTipRole);
+    }
 }
 
 QString TfrmExecProc::Overload() const {
@@ -208,8 +244,14 @@ QString TfrmExecProc::Overload() const {
     return cmbObj->currentData().toString().trimmed();
 }
 
+QString TfrmExecProc::SubprogramName() const {
+    if (pnlObj->isHidden() || cmbObj->currentIndex() < 0)
+        return QString();
+    return cmbObj->currentData(kRoleSubprogram).toString();
+}
+
 void TfrmExecProc::cmbObjChange() {
-    if (!cmbObj->currentText().trimmed().isEmpty())
+    if (!SubprogramName().trimmed().isEmpty())
         LoadParameterTree();
 }
 
@@ -229,7 +271,7 @@ void TfrmExecProc::LoadParameterTree() {
     query.hasSubprogram = !pnlObj->isHidden();
     query.schema = m_schema;
     query.name = m_name;
-    query.subprogram = cmbObj->currentText();
+    query.subprogram = SubprogramName();
     query.overload = Overload();
 
     lstParam->clear();
@@ -351,7 +393,7 @@ TExecProgram TfrmExecProc::Program() const {
     p.schema = cmbSchema->Text();
     p.name = txtName->text();
     p.hasSubprogram = !pnlObj->isHidden();
-    p.subprogram = cmbObj->currentText();
+    p.subprogram = SubprogramName();
     p.userName = OwnerForm() ? OwnerForm()->UserName() : QString();
     p.useLowerName = UseLowerName();
     p.typeMethod = FObjType == otType || FObjType == otTypeBody;
@@ -456,7 +498,7 @@ void TfrmExecProc::btnDebugClick() {
     program.sTypeName = GetObjectTypeName(FObjType);
     RecompileForDebug(cw, program, recompile, compileAll, false, UseLowerName());
     m_debugRun->Start(cw, qryInitialize, qryExec, canOpen, QStringLiteral("ストアドプログラム実行中..."),
-                      pnlObj->isHidden() ? QString() : cmbObj->currentText());
+                      SubprogramName());
 }
 
 void TfrmExecProc::ShowExecResult() {

@@ -51,7 +51,8 @@ public:
     void DebugAborted() override { ExecStatus = TExecStatus::esEndComplite; }
 
     // The subprograms of the package or type, one per overload, into cmbObj:
-    // the name as text, the OVERLOAD value as the entry's data.
+    // the name as text (an overload with its number and arguments), the
+    // OVERLOAD value as the entry's data.
     void LoadSubprogramList(const QString& schema, const QString& name);
     // Rebuilds the parameter tree for the program and the chosen subprogram.
     void LoadParameterTree();
@@ -102,6 +103,8 @@ private:
     TExecProgram Program() const;
     // The OVERLOAD value of the chosen subprogram; empty when it is not overloaded.
     QString Overload() const;
+    // The chosen subprogram's name; empty for a procedure or function.
+    QString SubprogramName() const;
     void cmbObjChange();
     void lstParamChange(QTreeWidgetItem* node);
     void PlaceEditor(QTreeWidgetItem* node);

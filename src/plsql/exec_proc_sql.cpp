@@ -39,6 +39,45 @@ QString SubprogramListSQL(int dbVer, int objectType, const QString& schema, cons
                " AND    PROCEDURE_NAME  IS NOT NULL ORDER BY     PROCEDURE_NAME,       SUBPROGRAM_ID");
 }
 
+QString OverloadArgumentsSQL(int dbVer, const QString& schema, const QString& name) {
+    const bool lit = literals(dbVer);
+    QString sql = QStringLiteral("SELECT OBJECT_NAME, OVERLOAD, ARGUMENT_NAME, DATA_TYPE, IN_OUT, ");
+    sql += rel::AtLeast(dbVer, rel::kOracle8) ? QStringLiteral("TYPE_NAME, TYPE_SUBNAME ")
+                                              : QStringLiteral("' ', ' ' ");
+    // A named row of level 0 is an argument of the list; the function result
+    // has no name, and deeper rows are the fields of composite arguments.
+    return sql + QStringLiteral("FROM ALL_ARGUMENTS WHERE OWNER = ") +
+           (lit ? QuoteStr(schema) : QStringLiteral(":OWNER")) + QStringLiteral(" AND PACKAGE_NAME = ") +
+           (lit ? QuoteStr(name) : QStringLiteral(":NAME")) +
+           QStringLiteral(" AND OVERLOAD IS NOT NULL AND DATA_LEVEL = 0 AND ARGUMENT_NAME IS NOT NULL "
+                          "ORDER BY OBJECT_NAME, OVERLOAD, POSITION");
+}
+
+QString SubprogramEntryText(const QString& name, const QString& overload,
+                            const std::vector<TSignatureArgument>& arguments) {
+    if (overload.trimmed().isEmpty())
+        return name;
+    QStringList list;
+    for (const TSignatureArgument& a : arguments) {
+        QString text = a.name + QLatin1Char(' ');
+        if (a.inOut == QLatin1String("OUT"))
+            text += QStringLiteral("OUT ");
+        else if (a.inOut == QLatin1String("IN/OUT"))
+            text += QStringLiteral("IN OUT ");
+        // A composite or object argument reads best by its declared type; a
+        // type declared in a package is its subname there.
+        if (!a.typeSubname.trimmed().isEmpty())
+            text += a.typeSubname.trimmed();
+        else if (!a.typeName.trimmed().isEmpty())
+            text += a.typeName.trimmed();
+        else
+            text += a.dataType;
+        list << text;
+    }
+    return name + QStringLiteral(" (") + overload.trimmed() + QStringLiteral(") (") +
+           list.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 QString ArgumentSQL(const TArgumentQuery& q) {
     QString sql =
         QStringLiteral("SELECT POSITION, SEQUENCE, ARGUMENT_NAME, DATA_TYPE, DEFAULT_VALUE, IN_OUT, "

@@ -21,6 +21,33 @@ namespace qzo::plsql {
 QString SubprogramListSQL(int dbVer, int objectType, const QString& schema, const QString& name);
 enum TSubprogramCol { spcName, spcOverload, spcCount };
 
+// The top-level arguments of every overloaded subprogram of a package or type,
+// in their order, which tell the overloads of one name apart in the list.
+// Below 12.1 the owner and the unit are the binds :OWNER and :NAME.
+QString OverloadArgumentsSQL(int dbVer, const QString& schema, const QString& name);
+enum TOverloadArgumentCol {
+    oacName,
+    oacOverload,
+    oacArgumentName,
+    oacDataType,
+    oacInOut,
+    oacTypeName,
+    oacTypeSubname,
+    oacCount
+};
+struct TSignatureArgument {
+    QString name;
+    QString dataType;
+    QString inOut;
+    QString typeName;
+    QString typeSubname;
+};
+// The list entry of a subprogram: its name alone when it is not overloaded,
+// else the name, the OVERLOAD number and the argument list, as in
+// "FOO (2) (P_ID NUMBER, P_ROW OUT EMP_REC)".
+QString SubprogramEntryText(const QString& name, const QString& overload,
+                            const std::vector<TSignatureArgument>& arguments);
+
 // What the argument query selects.
 struct TArgumentQuery {
     int dbVer = 0;

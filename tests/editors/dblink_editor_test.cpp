@@ -14,6 +14,7 @@
 #include "support/dialog_responder.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
@@ -95,6 +96,9 @@ TEST(DBLinkSource, SourceTextWithoutAPasswordAndTheCompletedName) {
 
 namespace {
 
+const QString kNotReadable = QStringLiteral(
+    "データベースリンクのパスワードはサーバーから読み出せないため、作り直す時は毎回入力が必要です。");
+
 class DBLinkEditorTest : public qzo::test::MiscEditorTest {
 protected:
     void SetUp() override {
@@ -141,8 +145,52 @@ TEST_F(DBLinkEditorTest, NewLinkRunsThePasswordMaskedInThePreviewAndTakesTheDoma
     EXPECT_EQ(w->windowTitle(), "DATABASE LINK - SCOTT.REMOTE.EXAMPLE.COM @ ORCL");
     EXPECT_FALSE(w->IsNew());
     EXPECT_FALSE(w->Modified());
-    EXPECT_EQ(w->txtPassword->text(), kDBLinkPasswordPlaceholder);
     EXPECT_FALSE(w->chkPublic->isEnabled());
+}
+
+// The server never gives a link's password back: after a good compile the box
+// is empty, not filled with a stand-in, a note says why, and the next compile
+// asks for the password with the same reason before anything is sent.
+TEST_F(DBLinkEditorTest, GoodCompileLeavesThePasswordEmptyAndSaysWhyItIsAskedAgain) {
+    TfrmDBLink* w = NewLink("REMOTE");
+    EXPECT_TRUE(w->lblPasswordNote->isHidden());  // a new link's password is typed anyway
+    w->Compile();
+    ASSERT_FALSE(w->IsNew());
+    EXPECT_EQ(w->txtPassword->text(), "");
+    EXPECT_FALSE(w->lblPasswordNote->isHidden());
+    EXPECT_EQ(w->lblPasswordNote->text(),
+              "リンクのパスワードはサーバーから読み出せません。\n作り直す時は毎回入力して下さい。");
+    // Shown in a frame of the size earlier versions stored, the note keeps
+    // the room its lines need.
+    main.area.show();
+    w->parentWidget()->resize(480, 260);
+    QCoreApplication::processEvents();
+    EXPECT_GE(w->lblPasswordNote->height(), w->lblPasswordNote->sizeHint().height());
+    EXPECT_GE(w->lblPasswordNote->width(), w->lblPasswordNote->sizeHint().width());
+
+    server.clearLog();
+    w->txtUsing->setText("ORCL3");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text, "パスワードを入力して下さい。\r\n\r\n" + kNotReadable);
+    EXPECT_TRUE(Changes().isEmpty());
+
+    QTest::keyClicks(w->txtPassword, "Tiger3");
+    EXPECT_TRUE(w->lblPasswordNote->isHidden());
+    w->cmbUser->setText("CURRENT_USER");  // connects without a password
+    w->txtPassword->clear();
+    EXPECT_TRUE(w->lblPasswordNote->isHidden());
+    w->cmbUser->setText("HR");
+    EXPECT_FALSE(w->lblPasswordNote->isHidden());
+    QTest::keyClicks(w->txtPassword, "Tiger3");
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"DROP DATABASE LINK REMOTE.EXAMPLE.COM",
+                                      "CREATE DATABASE LINK REMOTE.EXAMPLE.COM\nCONNECT TO HR\nIDENTIFIED BY "
+                                      "\"Tiger3\"\nUSING 'ORCL3'"}));
+    EXPECT_EQ(w->txtPassword->text(), "");
+    EXPECT_FALSE(w->lblPasswordNote->isHidden());
 }
 
 TEST_F(DBLinkEditorTest, PublicCurrentUserAndNoUserLinksAskNoPassword) {
@@ -191,7 +239,7 @@ TEST_F(DBLinkEditorTest, ExistingLinkNeedsItsPasswordAgainAndIsDroppedAndCreated
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
-    EXPECT_EQ(responder.messages().at(0).text, "パスワードを入力して下さい。");
+    EXPECT_EQ(responder.messages().at(0).text, "パスワードを入力して下さい。\r\n\r\n" + kNotReadable);
     EXPECT_EQ(responder.messages().at(0).icon(), mb::ICONWARNING);
     EXPECT_TRUE(Changes().isEmpty());
 
@@ -236,7 +284,8 @@ TEST_F(DBLinkEditorTest, LoadedSourceWithThePlaceholderIsRefusedAndReloaded) {
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     w->Compile();
-    EXPECT_EQ(responder.messages().at(0).text, "パスワード（IDENTIFIED BY句）を入力してください。");
+    EXPECT_EQ(responder.messages().at(0).text,
+              "パスワード（IDENTIFIED BY句）を入力してください。\r\n\r\n" + kNotReadable);
     EXPECT_TRUE(Changes().isEmpty());
     EXPECT_TRUE(previews.isEmpty());
     EXPECT_EQ(w->fraMemo->txtSQL->Text(), loaded);

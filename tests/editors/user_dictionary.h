@@ -25,12 +25,18 @@ inline void ServePrivilegeLists(ScriptedServer& server) {
         .returns({{"NAME", FieldType::Varchar2}}, {{"CREATE SESSION"}, {"SYSDBA"}, {"UNLIMITED TABLESPACE"}});
 }
 
-// Roles and system privileges as (name, ADMIN_OPTION) rows; object privileges
-// as (owner, object, privilege, grantable, type) rows.
+// Roles as (name, ADMIN_OPTION[, DEFAULT_ROLE]) rows, a default role where the
+// row does not say; system privileges as (name, ADMIN_OPTION) rows; object
+// privileges as (owner, object, privilege, grantable, type) rows.
 inline void ServeGrants(ScriptedServer& server, std::vector<Row> roles, std::vector<Row> sys,
                         std::vector<Row> objects, int dbVer = qzo::app::release::kOracle19) {
+    for (Row& row : roles)
+        if (row.size() < 3)
+            row.push_back(Value("YES"));
     server.on(QString::fromLatin1(qzo::editors::kGrantedRolesQuery))
-        .returns({{"GRANTED_ROLE", FieldType::Varchar2}, {"ADMIN_OPTION", FieldType::Varchar2}},
+        .returns({{"GRANTED_ROLE", FieldType::Varchar2},
+                  {"ADMIN_OPTION", FieldType::Varchar2},
+                  {"DEFAULT_ROLE", FieldType::Varchar2}},
                  std::move(roles));
     server.on(QString::fromLatin1(qzo::editors::kGrantedSysPrivsQuery))
         .returns({{"PRIVILEGE", FieldType::Varchar2}, {"ADMIN_OPTION", FieldType::Varchar2}}, std::move(sys));

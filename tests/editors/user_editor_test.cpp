@@ -10,6 +10,8 @@
 #include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "editors/common/editor_kit.h"
+#include "editors/ddl/ddl_exec.h"
+#include "editors/editors_registration.h"
 #include "editors/user/role_editor.h"
 #include "editors/user/user_editor.h"
 #include "editors/user/user_registration.h"
@@ -22,11 +24,13 @@
 #include "support/message_capture.h"
 #include "user_dictionary.h"
 
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -508,4 +512,112 @@ TEST_F(UserEditorTest, OlderServersHideWhatTheyDoNotKnow) {
     TfrmUser* w12 = Open("HR2");
     EXPECT_FALSE(w12->chkSchemaLimited->isVisibleTo(w12));
     EXPECT_TRUE(w12->chkLock->isVisibleTo(w12));
+}
+
+namespace {
+
+// The default-role list as "ROLE|mark" lines, "x" for a default role.
+QStringList DefaultRoleLines(const TfrmUser* w) {
+    QStringList out;
+    for (int i = 0; i < w->chkDefaultRole->count(); ++i) {
+        const QListWidgetItem* item = w->chkDefaultRole->item(i);
+        out << item->text() + (item->checkState() == Qt::Checked ? "|x" : "|");
+    }
+    return out;
+}
+
+// Toggles a line of the default-role list with the space key.
+void ToggleDefault(TfrmUser* w, int row) {
+    w->chkDefaultRole->setFocus();
+    w->chkDefaultRole->setCurrentRow(row);
+    QTest::keyClick(w->chkDefaultRole, Qt::Key_Space);
+}
+
+}  // namespace
+
+// DEFAULT_ROLE is shown for every granted role; nothing goes while it stands
+// as loaded, and a change is one ALTER USER after the grants it needs.
+TEST_F(UserEditorTest, DefaultRolesAreShownAndSetAfterTheGrants) {
+    qzo::test::ServeGrants(server, {{"APP_ROLE", "YES", "YES"}, {"CONNECT", "NO", "NO"}}, {}, {});
+    TfrmUser* w = Open("HR");
+    EXPECT_EQ(w->lblDefaultRole->text(), "デフォルトロール");
+    EXPECT_EQ(DefaultRoleLines(w), QStringList({"APP_ROLE|x", "CONNECT|"}));
+    EXPECT_FALSE(w->Modified());
+    ExpectRefused(w, kNoChange, false);
+
+    ToggleDefault(w, 1);
+    EXPECT_EQ(DefaultRoleLines(w), QStringList({"APP_ROLE|x", "CONNECT|x"}));
+    EXPECT_TRUE(w->Modified());
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER USER HR DEFAULT ROLE ALL"}));
+
+    // Reloaded as the server still says: DBA granted now shows as the server
+    // will make it (not default beside a role that is not), and set default
+    // it is granted before the DEFAULT ROLE statement names it.
+    EXPECT_EQ(DefaultRoleLines(w), QStringList({"APP_ROLE|x", "CONNECT|"}));
+    w->chkRole->ToggleLeft(2);
+    EXPECT_EQ(DefaultRoleLines(w), QStringList({"APP_ROLE|x", "CONNECT|", "DBA|"}));
+    ToggleDefault(w, 2);
+    w->chkRole->ToggleLeft(0);  // APP_ROLE revoked: it leaves the list
+    EXPECT_EQ(DefaultRoleLines(w), QStringList({"CONNECT|", "DBA|x"}));
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"REVOKE APP_ROLE FROM HR", "GRANT \"DBA\" TO HR",
+                                      "ALTER USER HR DEFAULT ROLE \"DBA\""}));
+}
+
+// A new user's roles are default roles unless the user says otherwise.
+TEST_F(UserEditorTest, NewUserSetsItsDefaultRolesOnlyWhenOneIsNot) {
+    TfrmUser* w = OpenNew();
+    EXPECT_EQ(w->chkDefaultRole->count(), 0);
+    w->txtName->setText("APP");
+    w->txtPassword1->setText("pw");
+    w->txtPassword2->setText("pw");
+    w->chkRole->ToggleLeft(0);
+    w->chkRole->ToggleLeft(1);
+    EXPECT_EQ(DefaultRoleLines(w), QStringList({"APP_ROLE|x", "CONNECT|x"}));
+    ToggleDefault(w, 1);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"CREATE USER APP\nIDENTIFIED BY \"pw\"", "GRANT APP_ROLE TO APP",
+                                      "GRANT \"CONNECT\" TO APP", "ALTER USER APP DEFAULT ROLE APP_ROLE"}));
+}
+
+// The server refuses the statement: its message is shown in the run's log and
+// the window keeps what the user set.
+TEST_F(UserEditorTest, RefusedDefaultRoleIsShownAndTheWindowKeepsTheSetting) {
+    qzo::test::ServeGrants(server, {{"APP_ROLE", "YES", "YES"}, {"CONNECT", "NO", "NO"}}, {}, {});
+    const QString refused = "ORA-01955: DEFAULT ROLE 'CONNECT' not granted to user";
+    server.on("ALTER USER HR DEFAULT ROLE ALL").fails(1955, refused);
+    // The program's own execution window, closed once it shows the error; the
+    // preview stays the recording one.
+    RegisterEditors();
+    qzo::app::catalog().Provide<qzo::app::SvcShowDDL>(
+        [](const qzo::app::TDDLScript&, const QString&, const QString&) { return true; });
+    QString log;
+    QObject polls;
+    auto* poll = new QTimer(&polls);
+    QObject::connect(poll, &QTimer::timeout, [&log, poll, refused] {
+        TfrmDDLExec* exec = TfrmDDLExec::Current();
+        if (!exec || !exec->txtLog->text().contains(refused))
+            return;
+        poll->stop();
+        log = exec->txtLog->text();
+        exec->close();
+    });
+    poll->start(1);
+    TfrmUser* w = Open("HR");
+    ToggleDefault(w, 1);
+    qzo::test::ScriptedResponder responder;
+    responder.allowUnused();
+    responder.answer(mb::IDYES);  // ending the paused run, where it asks
+    server.clearLog();
+    w->Compile();
+    EXPECT_FALSE(TfrmDDLExec::Current());
+    EXPECT_EQ(Changes(), QStringList({"ALTER USER HR DEFAULT ROLE ALL"}));
+    EXPECT_TRUE(log.contains("ALTER USER HR DEFAULT ROLE ALL\n《エラー》\n" + refused)) << log.toStdString();
+    EXPECT_TRUE(w->Modified());
+    EXPECT_FALSE(w->IsNew());
+    EXPECT_EQ(DefaultRoleLines(w), QStringList({"APP_ROLE|x", "CONNECT|x"}));
 }

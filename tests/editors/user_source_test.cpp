@@ -274,3 +274,96 @@ TEST(UserSource, SourcePageEditsBecomeAlterGrantAndRevoke) {
     for (const Case& c : cases)
         EXPECT_EQ(GranteeSourceChanges(loaded, c.edited, "USER", "HR"), c.sent) << c.what;
 }
+
+// Which DEFAULT ROLE form fits what was set, and nothing where the server holds
+// it already.
+TEST(UserSource, DefaultRoleStatementFitsWhatWasSet) {
+    OptionGuard options;
+    struct Role {
+        const char* name;
+        bool isDefault;
+        std::optional<bool> serverDefault;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Role> roles;
+        QStringList sent;
+    };
+    const std::vector<Case> cases = {
+        {"no role", {}, {}},
+        {"as the server holds it", {{"A", true, true}, {"B", false, false}}, {}},
+        {"every role default",
+         {{"A", true, true}, {"B", true, false}},
+         {"ALTER USER HR DEFAULT ROLE ALL", "/"}},
+        {"none default", {{"A", false, true}, {"B", false, false}}, {"ALTER USER HR DEFAULT ROLE NONE", "/"}},
+        {"most default",
+         {{"A", true, true}, {"B", true, true}, {"CONNECT", false, true}},
+         {"ALTER USER HR DEFAULT ROLE ALL EXCEPT \"CONNECT\"", "/"}},
+        {"few default",
+         {{"A", true, false}, {"B", false, false}, {"C", false, false}},
+         {"ALTER USER HR DEFAULT ROLE A", "/"}},
+        {"half default, names quoted where they need it",
+         {{"app_Role", true, std::nullopt}, {"B", true, true}, {"C", false, false}, {"D", false, false}},
+         {"ALTER USER HR DEFAULT ROLE \"app_Role\", B", "/"}},
+        // A role granted to a user whose defaults are a list: what the server
+        // makes of it is not known, so the setting is written out.
+        {"not known what the server holds",
+         {{"A", true, true}, {"B", true, std::nullopt}},
+         {"ALTER USER HR DEFAULT ROLE ALL", "/"}},
+    };
+    for (const Case& c : cases) {
+        QList<TDefaultRole> roles;
+        for (const Role& r : c.roles)
+            roles.append({QString::fromLatin1(r.name), r.isDefault, r.serverDefault});
+        EXPECT_EQ(DefaultRoleSource(QStringLiteral("HR"), roles), c.sent) << c.what;
+    }
+}
+
+// CREATE USER cannot carry default roles: a new user's come after its role
+// grants, and only when one of its roles is not to be a default role.
+TEST(UserSource, CreateSetsTheDefaultRolesAfterTheRoleGrants) {
+    OptionGuard options;
+    TUserValues v = NewUser(QStringLiteral("APP"));
+    v.roles = {{"A", true}, {"B", true}};
+    v.systemPrivileges = {{"CREATE SESSION", true}};
+    v.defaultRoles = {{"A", true, std::nullopt}, {"B", true, false}};
+    const QStringList all = UserCreateSource(v);
+    EXPECT_FALSE(all.join('\n').contains("DEFAULT ROLE")) << all.join('\n').toStdString();
+    v.defaultRoles[1].isDefault = false;
+    EXPECT_EQ(UserCreateSource(v),
+              QStringList({"CREATE USER APP", "IDENTIFIED BY \"Tiger#1\"", "/", "GRANT A TO APP", "/",
+                           "GRANT B TO APP", "/", "ALTER USER APP DEFAULT ROLE A", "/",
+                           "GRANT CREATE SESSION TO APP", "/"}));
+}
+
+// The loaded text's DEFAULT ROLE statement: kept, it sends nothing; edited, it
+// goes as typed; taken out, every role is default again.
+TEST(UserSource, SourcePageDefaultRoleStatement) {
+    const QStringList loaded = {"CREATE USER HR",
+                                "IDENTIFIED BY \"          \"",
+                                "/",
+                                "GRANT A TO HR",
+                                "/",
+                                "GRANT B TO HR",
+                                "/",
+                                "ALTER USER HR DEFAULT ROLE A",
+                                "/"};
+    struct Case {
+        const char* what;
+        QStringList edited;
+        QStringList sent;
+    };
+    const std::vector<Case> cases = {
+        {"kept", loaded, {}},
+        {"edited",
+         {"CREATE USER HR", "IDENTIFIED BY \"          \"", "/", "GRANT A TO HR", "/", "GRANT B TO HR", "/",
+          "alter user HR default role NONE", "/"},
+         {"alter user HR default role NONE", "/"}},
+        {"taken out",
+         {"CREATE USER HR", "IDENTIFIED BY \"          \"", "/", "GRANT A TO HR", "/", "GRANT B TO HR", "/"},
+         {"ALTER USER HR DEFAULT ROLE ALL", "/"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GranteeSourceChanges(loaded, c.edited, "USER", "HR"), std::optional<QStringList>(c.sent))
+            << c.what;
+}

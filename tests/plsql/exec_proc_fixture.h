@@ -7,11 +7,15 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/tree_view.h"
+#include "platform/dialogs.h"
 #include "plsql/exec_proc.h"
+#include "support/dialog_responder.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
 // Readable failures for texts and lists of texts.
@@ -167,6 +171,20 @@ protected:
         for (QMdiSubWindow* child : host->area.subWindowList())
             n += qobject_cast<TfrmExecProc*>(child->widget()) ? 1 : 0;
         return n;
+    }
+    // Clicks 実行 for a block the server answers (a rule the test gave) on a
+    // run that writes no DBMS_OUTPUT line, and checks what reached the server.
+    void runWithoutOutput(const QString& block) {
+        const QString enable = QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(20000); END;");
+        const QString disable = QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;");
+        server->on(enable);
+        server->on(kSqlGetLine).setsOut("STATUS", Value(1));
+        server->on(disable);
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(qzo::platform::mb::IDOK);
+        QTest::mouseClick(runner->btnExec, Qt::LeftButton);
+        EXPECT_EQ(ran(), (QStringList{enable, block, kSqlGetLine, disable}));
     }
     // The statements since the log was cleared, without the dictionary's.
     QStringList ran() const { return server->statements(); }

@@ -10,6 +10,7 @@
 #include "app/services.h"
 #include "db/sql_text.h"
 #include "platform/application.h"
+#include "plsql/exec_proc_sql.h"
 #include "plsql/plsql_registration.h"
 
 #include <QMdiSubWindow>
@@ -95,6 +96,25 @@ QString subprogramArgsSql(const char* unit, const char* subprogram, const char* 
 }
 const std::vector<qzo::db::ColumnInfo> kListColumns{{"PROCEDURE_NAME", FieldType::Varchar2},
                                                     {"OVERLOAD", FieldType::Varchar2}};
+QString overloadArgsSql(const char* unit) {
+    return QStringLiteral("SELECT OBJECT_NAME, OVERLOAD, ARGUMENT_NAME, DATA_TYPE, IN_OUT, TYPE_NAME, "
+                          "TYPE_SUBNAME FROM ALL_ARGUMENTS WHERE OWNER = 'SCOTT' AND PACKAGE_NAME = '%1' AND "
+                          "OVERLOAD IS NOT NULL AND DATA_LEVEL = 0 AND ARGUMENT_NAME IS NOT NULL ORDER BY "
+                          "OBJECT_NAME, OVERLOAD, POSITION")
+        .arg(QLatin1String(unit));
+}
+const std::vector<qzo::db::ColumnInfo> kOverloadArgColumns{
+    {"OBJECT_NAME", FieldType::Varchar2},   {"OVERLOAD", FieldType::Varchar2},
+    {"ARGUMENT_NAME", FieldType::Varchar2}, {"DATA_TYPE", FieldType::Varchar2},
+    {"IN_OUT", FieldType::Varchar2},        {"TYPE_NAME", FieldType::Varchar2},
+    {"TYPE_SUBNAME", FieldType::Varchar2}};
+
+QStringList entries(TfrmExecProc* runner) {
+    QStringList out;
+    for (int i = 0; i < runner->cmbObj->count(); ++i)
+        out << runner->cmbObj->itemText(i);
+    return out;
+}
 
 }  // namespace
 
@@ -102,12 +122,15 @@ const std::vector<qzo::db::ColumnInfo> kListColumns{{"PROCEDURE_NAME", FieldType
 TEST_F(ExecProcTest, Create_PackageEntriesLoadTheOverloadOfTheirListRow) {
     server->on(subprogramListSql("PKG", "PACKAGE"))
         .returns(kListColumns, {{"BAR", nullptr}, {"FOO", "2"}, {"FOO", "1"}});
+    server->on(overloadArgsSql("PKG"))
+        .returns(kOverloadArgColumns, {{"FOO", "1", "Y", "VARCHAR2", "IN", nullptr, nullptr},
+                                       {"FOO", "2", "Z", "NUMBER", "IN", nullptr, nullptr}});
     answerArgs(subprogramArgsSql("PKG", "BAR"), {{1, "X", "DATE"}});
     answerArgs(subprogramArgsSql("PKG", "FOO", "1"), {{1, "Y", "VARCHAR2", "IN", 0, 30}});
     answerArgs(subprogramArgsSql("PKG", "FOO", "2"), {{1, "Z", "NUMBER"}});
     openRunner("PKG", otPackageBody);
     EXPECT_FALSE(runner->pnlObj->isHidden());
-    EXPECT_EQ(runner->cmbObj->currentText(), QStringLiteral("BAR"));
+    EXPECT_EQ(entries(runner), (QStringList{"BAR", "FOO (2) (Z NUMBER)", "FOO (1) (Y VARCHAR2)"}));
     EXPECT_EQ(tree(), QStringList{"X|DATE||DATE|80"});
 
     runner->cmbObj->setCurrentIndex(1);
@@ -116,19 +139,82 @@ TEST_F(ExecProcTest, Create_PackageEntriesLoadTheOverloadOfTheirListRow) {
     EXPECT_EQ(tree(), QStringList{"Y|VARCHAR2||VARCHAR2(30)|80"});
 }
 
+// Two overloads of one name read apart in the list, the one picked with the
+// keyboard loads its own arguments, and the run calls it by its name.
+TEST_F(ExecProcTest, Create_OverloadsShowTheirNumberAndArguments) {
+    server->on(subprogramListSql("EMP_API", "PACKAGE")).returns(kListColumns, {{"FIND", "1"}, {"FIND", "2"}});
+    server->on(overloadArgsSql("EMP_API"))
+        .returns(kOverloadArgColumns,
+                 {{"FIND", "1", "P_ID", "NUMBER", "IN", nullptr, nullptr},
+                  {"FIND", "1", "P_NAME", "VARCHAR2", "OUT", nullptr, nullptr},
+                  {"FIND", "2", "P_NAME", "VARCHAR2", "IN", nullptr, nullptr},
+                  {"FIND", "2", "P_ROW", "PL/SQL RECORD", "IN/OUT", "EMP_API", "EMP_REC"},
+                  {"FIND", "2", "P_WHEN", "OBJECT", "IN", "PERIOD", nullptr}});
+    answerArgs(subprogramArgsSql("EMP_API", "FIND", "1"),
+               {{1, "P_ID", "NUMBER"}, {2, "P_NAME", "VARCHAR2", "OUT"}});
+    answerArgs(subprogramArgsSql("EMP_API", "FIND", "2"), {{1, "P_NAME", "VARCHAR2"}});
+    openRunner("EMP_API", otPackage);
+    EXPECT_EQ(entries(runner), (QStringList{"FIND (1) (P_ID NUMBER, P_NAME OUT VARCHAR2)",
+                                            "FIND (2) (P_NAME VARCHAR2, P_ROW IN OUT EMP_REC, "
+                                            "P_WHEN PERIOD)"}));
+    EXPECT_EQ(runner->cmbObj->toolTip(), runner->cmbObj->itemText(0));
+    EXPECT_EQ(tree(), (QStringList{"P_ID|NUMBER||NUMBER|80", "P_NAME|VARCHAR2||VARCHAR2|81"}));
+
+    host->area.show();
+    runner->cmbObj->setFocus();
+    server->clearLog();
+    QTest::keyClick(runner->cmbObj, Qt::Key_Down);
+    EXPECT_EQ(runner->cmbObj->currentIndex(), 1);
+    EXPECT_EQ(runner->cmbObj->toolTip(), runner->cmbObj->itemText(1));
+    EXPECT_EQ(ran(), QStringList{subprogramArgsSql("EMP_API", "FIND", "2")});
+    EXPECT_EQ(tree(), QStringList{"P_NAME|VARCHAR2||VARCHAR2|80"});
+
+    const QString block = QStringLiteral("BEGIN\n  EMP_API.FIND\n  (\n    :0\n  );\nEND;");
+    server->on(block);
+    runWithoutOutput(block);
+}
+
+// The list entry's text, argument by argument.
+TEST(SubprogramEntryText, NamesTheOverloadAndItsArguments) {
+    using qzo::plsql::SubprogramEntryText;
+    using qzo::plsql::TSignatureArgument;
+    struct Case {
+        const char* overload;
+        std::vector<TSignatureArgument> arguments;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", {{"A", "NUMBER", "IN", "", ""}}, "FOO"},
+        {"1", {}, "FOO (1) ()"},
+        {" 3 ", {{"A", "NUMBER", "IN", "", ""}}, "FOO (3) (A NUMBER)"},
+        {"2",
+         {{"A", "VARCHAR2", "OUT", "", ""}, {"B", "DATE", "IN/OUT", "", ""}},
+         "FOO (2) (A OUT VARCHAR2, B IN OUT DATE)"},
+        {"1",
+         {{"R", "PL/SQL RECORD", "IN", "PKG", "REC"}, {"O", "OBJECT", "IN", "POINT", ""}},
+         "FOO (1) (R REC, O POINT)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SubprogramEntryText(QStringLiteral("FOO"), QString::fromLatin1(c.overload), c.arguments),
+                  QString::fromLatin1(c.text));
+}
+
 // A type lists its methods by their own names, whether the type or its body is open.
 TEST_F(ExecProcTest, Create_TypeListsItsMethodsByName) {
     for (int code : {otType, otTypeBody}) {
         SCOPED_TRACE(code);
         server->on(subprogramListSql("SHAPE", "TYPE"))
             .returns(kListColumns, {{"AREA", nullptr}, {"SCALE", "1"}, {"SCALE", "2"}});
+        server->on(overloadArgsSql("SHAPE"))
+            .returns(kOverloadArgColumns, {{"SCALE", "1", "SELF", "OBJECT", "IN/OUT", "SHAPE", nullptr},
+                                           {"SCALE", "1", "F", "NUMBER", "IN", nullptr, nullptr},
+                                           {"SCALE", "2", "F", "NUMBER", "IN", nullptr, nullptr},
+                                           {"SCALE", "2", "G", "NUMBER", "IN", nullptr, nullptr}});
         answerArgs(subprogramArgsSql("SHAPE", "AREA"), {{0, "", "NUMBER", "OUT"}});
         answerArgs(subprogramArgsSql("SHAPE", "SCALE", "2"), {{1, "F", "NUMBER"}, {2, "G", "NUMBER"}});
         openRunner("SHAPE", code);
-        QStringList entries;
-        for (int i = 0; i < runner->cmbObj->count(); ++i)
-            entries << runner->cmbObj->itemText(i);
-        EXPECT_EQ(entries, (QStringList{"AREA", "SCALE", "SCALE"}));
+        EXPECT_EQ(entries(runner), (QStringList{"AREA", "SCALE (1) (SELF IN OUT SHAPE, F NUMBER)",
+                                                "SCALE (2) (F NUMBER, G NUMBER)"}));
         EXPECT_EQ(tree(), QStringList{"RESULT|NUMBER||NUMBER|79"});
         runner->cmbObj->setCurrentIndex(2);
         EXPECT_EQ(tree(), (QStringList{"F|NUMBER||NUMBER|80", "G|NUMBER||NUMBER|80"}));
@@ -147,15 +233,8 @@ TEST_F(ExecProcTest, Run_MemberMethodOfATypeIsCalledOnItsSelfObject) {
     const QString block =
         QStringLiteral("DECLARE\n  A1 SCOTT.SHAPE;\nBEGIN\n  A1 := SCOTT.SHAPE(:2, :3);\n  :0 := "
                        "A1.AREA;\n  :2 := A1.W;\n  :3 := A1.H;\nEND;");
-    server->on(kEnable);
     server->on(block).setsOut("0", Value::number("6"));
-    server->on(kSqlGetLine).setsOut("STATUS", Value(1));
-    server->on(kDisable);
-    server->clearLog();
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    QTest::mouseClick(runner->btnExec, Qt::LeftButton);
-    EXPECT_EQ(ran(), (QStringList{kEnable, block, kSqlGetLine, kDisable}));
+    runWithoutOutput(block);
     EXPECT_TRUE(runner->txtOutput->Text().startsWith(QStringLiteral("【 実行後パラメータ値 】\nRESULT : 6")));
 }
 
@@ -180,6 +259,11 @@ TEST_F(ExecProcBefore121Test, QueriesBindTheirValues) {
                        "PACKAGE_NAME = 'PKG' GROUP BY OBJECT_NAME, OVERLOAD ORDER BY OBJECT_NAME");
     server->on(list).returns({{"OBJECT_NAME", FieldType::Varchar2}, {"OVERLOAD", FieldType::Varchar2}},
                              {{"FOO", "2"}, {"FOO", "1"}});
+    const QString overloads = QStringLiteral(
+        "SELECT OBJECT_NAME, OVERLOAD, ARGUMENT_NAME, DATA_TYPE, IN_OUT, TYPE_NAME, TYPE_SUBNAME FROM "
+        "ALL_ARGUMENTS WHERE OWNER = :OWNER AND PACKAGE_NAME = :NAME AND OVERLOAD IS NOT NULL AND "
+        "DATA_LEVEL = 0 AND ARGUMENT_NAME IS NOT NULL ORDER BY OBJECT_NAME, OVERLOAD, POSITION");
+    server->on(overloads).returns(kOverloadArgColumns, {{"FOO", "2", "O", "OBJECT", "IN", "POINT", nullptr}});
     const QString args =
         kArgColumns + QStringLiteral("WHERE OWNER = :OWNER AND PACKAGE_NAME = 'PKG' AND OBJECT_NAME = "
                                      ":SUBNAME AND SEQUENCE > 0 AND OVERLOAD = :OVERLOAD ORDER BY "
@@ -197,7 +281,11 @@ TEST_F(ExecProcBefore121Test, QueriesBindTheirValues) {
     server->on(attrs).returns(attributeColumns(), {{"X", "NUMBER", nullptr, 5, nullptr, nullptr},
                                                    {"NAME", "VARCHAR2", 10, nullptr, nullptr, "C"}});
     openRunner("PKG", otPackage);
-    ASSERT_EQ(runner->cmbObj->count(), 2);
+    EXPECT_EQ(entries(runner), (QStringList{"FOO (2) (O POINT)", "FOO (1) ()"}));
+    const auto overloadCall = server->lastStatement(QStringLiteral("OVERLOAD IS NOT NULL"));
+    ASSERT_TRUE(overloadCall);
+    EXPECT_EQ(overloadCall->bind("OWNER"), Value("SCOTT"));
+    EXPECT_EQ(overloadCall->bind("NAME"), Value("PKG"));
     EXPECT_EQ(tree(),
               (QStringList{"O|SCOTT.POINT||OBJECT|80", "  X|NUMBER(5)|||80", "  NAME|VARCHAR2(10)|||80"}));
     const auto argCall = server->lastStatement(QStringLiteral("AND OVERLOAD = :OVERLOAD"));

@@ -37,6 +37,10 @@ constexpr int kDBLinkObjType = 64;  // otDatabaseLink
 
 const QString kPublic = QStringLiteral("PUBLIC");
 
+// Said wherever an existing link's password is asked for again.
+const QString kPasswordNotReadable = QStringLiteral(
+    "データベースリンクのパスワードはサーバーから読み出せないため、作り直す時は毎回入力が必要です。");
+
 [[noreturn]] void Refuse(const QString& message, QWidget* focus) {
     ShowMessageBox(message, mb::OK | mb::ICONWARNING);
     if (focus)
@@ -71,7 +75,7 @@ void TfrmDBLink::GetScript(TqzDBForm* owner, const QString& schema, const QStrin
 TfrmDBLink::TfrmDBLink(const QString& schema, const QString& objectName, int openMode, bool scriptMode)
     : TDefineSourceEditor(DBLinkKind(), schema, objectName, openMode, scriptMode) {
     setObjectName(QStringLiteral("frmDBLink"));
-    resize(480, 260);
+    resize(480, 280);
     BuildPages();
 }
 
@@ -109,8 +113,14 @@ void TfrmDBLink::BuildPages() {
     grid->addWidget(cmbUser, 1, 1);
     grid->addWidget(label("lblPassword", QStringLiteral("パスワード")), 2, 0);
     grid->addWidget(txtPassword, 2, 1);
-    grid->addWidget(label("lblTableName", QStringLiteral("データベース")), 3, 0);
-    grid->addWidget(txtUsing, 3, 1);
+    // Two short lines of their own, which the layout always keeps room for.
+    lblPasswordNote =
+        label("lblPasswordNote", QStringLiteral("リンクのパスワードはサーバーから読み出せません。\n"
+                                                "作り直す時は毎回入力して下さい。"));
+    lblPasswordNote->hide();
+    grid->addWidget(lblPasswordNote, 3, 1);
+    grid->addWidget(label("lblTableName", QStringLiteral("データベース")), 4, 0);
+    grid->addWidget(txtUsing, 4, 1);
     grid->setColumnStretch(1, 1);
     AddSourcePage();
 
@@ -118,8 +128,14 @@ void TfrmDBLink::BuildPages() {
 
     cmbUser->onDropDown = [this] { cmbUserDropDown(); };
     connect(chkPublic, &QCheckBox::clicked, this, [this] { chkPublicClick(); });
-    connect(cmbUser, &QComboBox::editTextChanged, this, [this] { Edited(); });
-    connect(txtPassword, &QLineEdit::textChanged, this, [this] { Edited(); });
+    connect(cmbUser, &QComboBox::editTextChanged, this, [this] {
+        Edited();
+        UpdatePasswordNote();
+    });
+    connect(txtPassword, &QLineEdit::textChanged, this, [this] {
+        Edited();
+        UpdatePasswordNote();
+    });
     connect(txtUsing, &QLineEdit::textChanged, this, [this] { Edited(); });
     connect(txtName, &QLineEdit::textEdited, this, [this] { Edited(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { Edited(); });
@@ -144,6 +160,18 @@ void TfrmDBLink::AfterNames() {
 void TfrmDBLink::ChangedIsNew() {
     TfrmObjectEditor::ChangedIsNew();
     chkPublic->setEnabled(IsNew());
+    UpdatePasswordNote();
+}
+
+bool TfrmDBLink::NamedUser() const {
+    return !cmbUser->Text().isEmpty() && cmbUser->Text().trimmed() != QLatin1String("CURRENT_USER");
+}
+
+void TfrmDBLink::UpdatePasswordNote() {
+    if (!lblPasswordNote)
+        return;
+    // A box that looked filled would hide that the password must be typed again.
+    lblPasswordNote->setVisible(!IsNew() && NamedUser() && txtPassword->IsNull());
 }
 
 void TfrmDBLink::chkPublicClick() {
@@ -176,10 +204,12 @@ void TfrmDBLink::LoadDefinition() {
         m_loadedUser = qryDBLink->Fields(0).AsString();
         m_loadedUsing = qryDBLink->Fields(1).AsString();
         cmbUser->setText(m_loadedUser);
-        txtPassword->setText(kDBLinkPasswordPlaceholder);
+        // Nothing to show: the box stays empty, and its note says why.
+        txtPassword->clear();
         txtUsing->setText(m_loadedUsing);
     }
     LoadSourceText();
+    UpdatePasswordNote();
 }
 
 void TfrmDBLink::MakeCreateSource(QStringList& lines) const {
@@ -187,7 +217,8 @@ void TfrmDBLink::MakeCreateSource(QStringList& lines) const {
     d.isPublic = chkPublic->isChecked();
     d.name = NameText();
     d.user = cmbUser->Text();
-    d.password = txtPassword->text();
+    // A loaded link's text stands for the password it cannot show.
+    d.password = txtPassword->IsNull() ? kDBLinkPasswordPlaceholder : txtPassword->text();
     d.connectString = txtUsing->text();
     lines << DBLinkCreateSource(d);
 }
@@ -239,9 +270,11 @@ void TfrmDBLink::CheckInputs() {
         Refuse(QStringLiteral("名前を入力して下さい。"), txtName);
     if (pagObject->currentWidget() == tabSource)
         return;
-    const bool namedUser = !cmbUser->Text().isEmpty() && cmbUser->Text().trimmed() != "CURRENT_USER";
+    const bool namedUser = NamedUser();
     if (namedUser && txtPassword->IsNull())
-        Refuse(QStringLiteral("パスワードを入力して下さい。"), txtPassword);
+        Refuse(IsNew() ? QStringLiteral("パスワードを入力して下さい。")
+                       : QStringLiteral("パスワードを入力して下さい。\r\n\r\n") + kPasswordNotReadable,
+               txtPassword);
     // The password is written in double quotes, which it cannot hold itself.
     if (namedUser && txtPassword->text().contains(u'"'))
         Refuse(QStringLiteral("パスワードに「\"」は使用できません。"), txtPassword);
@@ -256,7 +289,8 @@ void TfrmDBLink::BuildStatements(QStringList& list) {
 
 bool TfrmDBLink::ConfirmStatements(const QStringList&) {
     if (pagObject->currentWidget() == tabSource && DBLinkSourceLacksPassword(MemoLines(fraMemo->txtSQL))) {
-        ShowMessageBox(QStringLiteral("パスワード（IDENTIFIED BY句）を入力してください。"),
+        ShowMessageBox(QStringLiteral("パスワード（IDENTIFIED BY句）を入力してください。\r\n\r\n") +
+                           kPasswordNotReadable,
                        mb::OK | mb::ICONWARNING);
         SetIsNew(false);
         pagObjectChange();

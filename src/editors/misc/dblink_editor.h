@@ -2,8 +2,10 @@
 // The database-link editor (object-type code 64): a private or PUBLIC link, its
 // remote user and password, and its connect string. A link cannot be altered:
 // every compile of an existing one drops it and creates it again. The password
-// reaches the server only: the preview and the log show it masked, and a loaded
-// link holds a placeholder, never its password. Its own action tries the link.
+// reaches the server only: the preview and the log show it masked. The server
+// never gives a link's password back: a loaded link's password box stays empty
+// with a note that says so, and its CREATE text carries a placeholder. Its own
+// action tries the link.
 
 #include "editors/misc/define_source_editor.h"
 
@@ -13,6 +15,7 @@
 #include <memory>
 
 class QIODevice;
+class QLabel;
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzStrEdit;
@@ -58,6 +61,8 @@ public:
     qzo::controls::TqzCheckBox* chkPublic = nullptr;
     TFillOnDropCombo* cmbUser = nullptr;
     qzo::controls::TqzStrEdit* txtPassword = nullptr;
+    // Why an existing link's password box is empty and must be typed again.
+    QLabel* lblPasswordNote = nullptr;
     qzo::controls::TqzStrEdit* txtUsing = nullptr;
     QAction* actOpen = nullptr;
     std::unique_ptr<TqzFormQuery> qryDBLink;
@@ -75,6 +80,9 @@ protected:
 
 private:
     void BuildPages();
+    // A remote user that connects with a password (not CURRENT_USER, not none).
+    bool NamedUser() const;
+    void UpdatePasswordNote();
     // The User_Name of the owner's main connection, as it holds it.
     QString LogonUser() const;
     // False, after telling the user, when the link belongs to another user.

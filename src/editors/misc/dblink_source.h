@@ -7,8 +7,8 @@
 
 namespace qzo::editors {
 
-// What the password box holds for a loaded link: the server never gives a link's
-// password back, so ten blanks stand for it.
+// What a loaded link's CREATE text holds for its password: the server never
+// gives a link's password back, so ten blanks stand for it.
 inline const QString kDBLinkPasswordPlaceholder = QStringLiteral("          ");
 
 // USERNAME and HOST of the link :NAME owned by :OWNER.

@@ -229,12 +229,15 @@ void TfrmGranteeEditor::LoadPrivilegeMarks() {
             if (i < 0)
                 return;
             const bool admin = q.Fields(1).AsString() == QLatin1String("YES");
+            if (list == chkRole && q.FieldCount() > 2)
+                m_roleDefaults[list->item(i)->text()] = q.Fields(2).AsString() == QLatin1String("YES");
             list->setCheckedL(i, true);
             list->setCheckedR(i, admin);
             flags[i] = admin;
         });
         PaintAdminMarks(list);
     };
+    m_roleDefaults.clear();
     load(chkRole, blAryRoleR, kGrantedRolesQuery);
     load(chkSys, blArySysR, kGrantedSysPrivsQuery);
 }

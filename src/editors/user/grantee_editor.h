@@ -10,6 +10,7 @@
 #include "editors/user/user_source.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -144,6 +145,8 @@ protected:
 
     QList<bool> blAryRoleR;
     QList<bool> blArySysR;
+    // DEFAULT_ROLE of each role the grantee held at the last load.
+    QMap<QString, bool> m_roleDefaults;
 
 private:
     // The source page as it was generated at the last load: what an edit of it

@@ -20,8 +20,12 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace mb = qzo::platform::mb;
@@ -182,6 +186,60 @@ void TfrmUser::BuildTop() {
     grid->setColumnStretch(3, 1);
     lblExternalName->hide();
     txtExternalName->hide();
+
+    // Below the role list: which of the ticked roles are enabled at logon.
+    auto* roleLayout = qobject_cast<QVBoxLayout*>(pnlRoleBack->layout());
+    lblDefaultRole = new QLabel(QStringLiteral("デフォルトロール"), pnlRoleBack);
+    lblDefaultRole->setObjectName(QStringLiteral("lblDefaultRole"));
+    chkDefaultRole = new QListWidget(pnlRoleBack);
+    chkDefaultRole->setObjectName(QStringLiteral("chkDefaultRole"));
+    chkDefaultRole->setToolTip(QStringLiteral("チェックしたロールはログオン時に有効になります。"));
+    roleLayout->addWidget(lblDefaultRole);
+    roleLayout->addWidget(chkDefaultRole);
+    roleLayout->setStretchFactor(chkRole, 2);
+    roleLayout->setStretchFactor(chkDefaultRole, 1);
+    connect(chkDefaultRole, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        m_wantDefaults[item->text()] = item->checkState() == Qt::Checked;
+        OnChange();
+    });
+    for (TqzCheckListBox::TNotifyEvent* event : {&chkRole->OnClickCheckL, &chkRole->OnClickCheckR})
+        *event = [this, previous = *event](TqzCheckListBox* sender) {
+            if (previous)
+                previous(sender);
+            RefreshDefaultRoles();
+        };
+}
+
+void TfrmUser::RefreshDefaultRoles() {
+    const QSignalBlocker block(chkDefaultRole);
+    chkDefaultRole->clear();
+    for (int i = 0; i < chkRole->count(); ++i) {
+        if (!chkRole->CheckedL(i))
+            continue;
+        const QString role = chkRole->item(i)->text();
+        auto* item = new QListWidgetItem(role, chkDefaultRole);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(m_wantDefaults.value(role, m_allDefaultAtLoad) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QList<TDefaultRole> TfrmUser::DefaultRoles() const {
+    QList<TDefaultRole> roles;
+    for (const TPrivilegeMark& m : RoleMarks()) {
+        if (!m.granted)
+            continue;
+        TDefaultRole r;
+        r.name = m.name;
+        r.isDefault = m_wantDefaults.value(m.name, m_allDefaultAtLoad);
+        // Taking the ADMIN OPTION away revokes the role and grants it again.
+        const bool grantedAgain = m.changed && !m.admin && m.wasAdmin;
+        if (!IsNew() && m_loadedDefaults.contains(m.name) && !grantedAgain)
+            r.serverDefault = m_loadedDefaults.value(m.name);
+        else if (m_allDefaultAtLoad)
+            r.serverDefault = true;
+        roles.append(r);
+    }
+    return roles;
 }
 
 void TfrmUser::AfterNames() {
@@ -279,6 +337,12 @@ void TfrmUser::AfterPrivilegeMarks() {
 void TfrmUser::LoadAlways() {
     // A new user's id matches no quota row.
     LoadQuotas(IsNew() ? -1 : m_userId);
+    // A new user starts with every role it is granted as a default role.
+    m_loadedDefaults = IsNew() ? QMap<QString, bool>() : m_roleDefaults;
+    m_wantDefaults = m_loadedDefaults;
+    m_allDefaultAtLoad = std::all_of(m_loadedDefaults.cbegin(), m_loadedDefaults.cend(),
+                                     [](bool isDefault) { return isDefault; });
+    RefreshDefaultRoles();
 }
 
 void TfrmUser::SaveControlBaselines() {
@@ -352,6 +416,7 @@ TUserValues TfrmUser::Values() const {
     v.roles = RoleMarks();
     v.systemPrivileges = SysMarks();
     v.objectPrivileges = ObjectPrivileges();
+    v.defaultRoles = DefaultRoles();
     return v;
 }
 

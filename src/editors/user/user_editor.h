@@ -2,13 +2,15 @@
 // The user editor (object-type code 3, also for code 2): authentication
 // (password, operating system, global, or none for a schema-only account),
 // tablespaces, profile, lock and expiry, quotas per tablespace, and the roles,
-// system and object privileges the user holds. An existing user's password
-// boxes hold a placeholder that stands for the unchanged password.
+// system and object privileges the user holds, and which of its roles are
+// default roles. An existing user's password boxes hold a placeholder that
+// stands for the unchanged password.
 
 #include "editors/user/grantee_editor.h"
 
 class QLabel;
 class QIODevice;
+class QListWidget;
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzRadioButton;
@@ -56,6 +58,9 @@ public:
     qzo::controls::TqzCheckBox* chkLock = nullptr;
     qzo::controls::TqzCheckBox* chkPass = nullptr;
     qzo::controls::TqzStringGrid* grdTBS = nullptr;
+    // The roles ticked in chkRole, each checked when it is a default role.
+    QLabel* lblDefaultRole = nullptr;
+    QListWidget* chkDefaultRole = nullptr;
 
     bool FQuota = false;
     QString OSPrm;
@@ -74,8 +79,17 @@ private:
     void LoadQuotas(qint64 userId);
     void CheckOSPrefix();
     bool AuthenticationChanged() const;
+    // Lists the roles ticked in chkRole in chkDefaultRole, with their marks.
+    void RefreshDefaultRoles();
+    QList<TDefaultRole> DefaultRoles() const;
 
     qint64 m_userId = -1;
+    // DEFAULT_ROLE as loaded, and as the user set it, by role.
+    QMap<QString, bool> m_loadedDefaults;
+    QMap<QString, bool> m_wantDefaults;
+    // Every role held at the load was a default role (also for a new user):
+    // the server then makes a role granted now a default role too.
+    bool m_allDefaultAtLoad = true;
 };
 
 }  // namespace qzo::editors

@@ -45,7 +45,8 @@ QString QuotaQuery() {
 
 const char* const kAllRolesQuery = "SELECT ROLE FROM DBA_ROLES ORDER BY ROLE";
 const char* const kGrantedRolesQuery =
-    "SELECT GRANTED_ROLE, ADMIN_OPTION FROM DBA_ROLE_PRIVS WHERE GRANTEE = :NAME ORDER BY GRANTED_ROLE";
+    "SELECT GRANTED_ROLE, ADMIN_OPTION, DEFAULT_ROLE FROM DBA_ROLE_PRIVS WHERE GRANTEE = :NAME ORDER BY "
+    "GRANTED_ROLE";
 const char* const kAllSysPrivsQuery = "SELECT NAME FROM SYSTEM_PRIVILEGE_MAP ORDER BY NAME";
 const char* const kGrantedSysPrivsQuery =
     "SELECT PRIVILEGE, ADMIN_OPTION FROM DBA_SYS_PRIVS WHERE GRANTEE = :NAME ORDER BY PRIVILEGE";
@@ -175,6 +176,29 @@ void AppendTablespaceLines(QStringList& lines, const TUserValues& v, bool defaul
 
 }  // namespace
 
+QStringList DefaultRoleSource(const QString& user, const QList<TDefaultRole>& roles) {
+    const bool differs = std::any_of(roles.begin(), roles.end(), [](const TDefaultRole& r) {
+        return !r.serverDefault || *r.serverDefault != r.isDefault;
+    });
+    if (roles.isEmpty() || !differs)
+        return {};
+    QStringList on;
+    QStringList off;
+    for (const TDefaultRole& r : roles)
+        (r.isDefault ? on : off) << QuoteName(r.name);
+    QString clause;
+    if (off.isEmpty())
+        clause = QStringLiteral("ALL");
+    else if (on.isEmpty())
+        clause = QStringLiteral("NONE");
+    else if (on.size() > off.size())
+        clause = QStringLiteral("ALL EXCEPT ") + off.join(QStringLiteral(", "));
+    else
+        clause = on.join(QStringLiteral(", "));
+    return {QStringLiteral("ALTER USER ") + QuoteName(user) + QStringLiteral(" DEFAULT ROLE ") + clause,
+            kSlash};
+}
+
 QStringList UserCreateSource(const TUserValues& v) {
     QStringList lines;
     lines << QStringLiteral("CREATE USER ") + QuoteName(v.name) << UserAuthClause(v);
@@ -189,6 +213,11 @@ QStringList UserCreateSource(const TUserValues& v) {
                 lines << QuotaClause(q.tablespace, q.quota);
     lines << kSlash;
     lines << PrivilegeGrantSource(v.roles, v.name, true);
+    // The server refuses DEFAULT ROLE in CREATE USER: it follows the grants.
+    QList<TDefaultRole> fresh = v.defaultRoles;
+    for (TDefaultRole& r : fresh)
+        r.serverDefault = true;
+    lines << DefaultRoleSource(v.name, fresh);
     lines << PrivilegeGrantSource(v.systemPrivileges, v.name, false);
     lines << ObjectGrantSource(v.objectPrivileges, v.name);
     return lines;
@@ -211,6 +240,8 @@ QStringList UserAlterSource(const TUserValues& v, const TUserChanges& c) {
         lines << QStringLiteral("ALTER USER ") + QuoteName(v.name) << clauses << kSlash;
     if (c.roles)
         lines << PrivilegeAlterSource(v.roles, v.name, true);
+    // After the grants: a default role must be granted first.
+    lines << DefaultRoleSource(v.name, v.defaultRoles);
     if (c.systemPrivileges)
         lines << PrivilegeAlterSource(v.systemPrivileges, v.name, false);
     return lines;
@@ -326,9 +357,27 @@ std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const
     static const QRegularExpression grant(
         QStringLiteral("^\\s*GRANT\\s+(.+?)\\s+TO\\s+(\\S+)(\\s+WITH\\s+\\w+\\s+OPTION)?\\s*;?\\s*$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QString defaultRoleHead = QStringLiteral("ALTER ") + objectWord + QLatin1Char(' ');
+    const auto isOwnDefaultRole = [&](const QString& canonical) {
+        if (objectWord != QLatin1String("USER") || !canonical.startsWith(defaultRoleHead))
+            return false;
+        const QString rest = canonical.mid(defaultRoleHead.size());
+        return std::any_of(names.begin(), names.end(), [&](const QString& n) {
+            return rest.startsWith(n + QStringLiteral(" DEFAULT ROLE "));
+        });
+    };
+    const bool keepsDefaultRole = std::any_of(afterCanon.begin(), afterCanon.end(), isOwnDefaultRole);
     for (int i = 0; i < before.size(); ++i) {
         if (afterCanon.contains(beforeCanon.at(i)) || isOwnCreate(beforeCanon.at(i)))
             continue;
+        // The loaded text's default roles taken out: every role is default
+        // again, as for a user made from the text.
+        if (isOwnDefaultRole(beforeCanon.at(i))) {
+            if (!keepsDefaultRole)
+                AppendStatement(lines, QStringLiteral("ALTER USER ") + QuoteName(name) +
+                                           QStringLiteral(" DEFAULT ROLE ALL"));
+            continue;
+        }
         const QRegularExpressionMatch m = grant.match(before.at(i));
         if (!m.hasMatch())
             return std::nullopt;

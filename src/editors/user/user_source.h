@@ -22,7 +22,7 @@ QString PasswordPlaceholder();
 QString UserQuery(int dbVer);
 QString QuotaQuery();
 extern const char* const kAllRolesQuery;
-extern const char* const kGrantedRolesQuery;
+extern const char* const kGrantedRolesQuery;  // GRANTED_ROLE, ADMIN_OPTION, DEFAULT_ROLE
 extern const char* const kAllSysPrivsQuery;
 extern const char* const kGrantedSysPrivsQuery;
 extern const char* const kPasswordFileQuery;
@@ -74,6 +74,22 @@ struct TQuota {
     bool changed = false;
 };
 
+// A role the user holds once the compile's grants and revokes have run, and
+// whether it is to be a default role (enabled at logon).
+struct TDefaultRole {
+    QString name;
+    bool isDefault = true;  // what the user set
+    // What the server holds for it after the grants without a DEFAULT ROLE
+    // statement; none when that cannot be known (a role granted, or granted
+    // again, to a user whose default roles are not all of its roles).
+    std::optional<bool> serverDefault;
+};
+// ALTER USER ... DEFAULT ROLE, one line and "/", when what the user set differs
+// from what the server holds (or may hold); nothing otherwise. Every role
+// default: ALL; none: NONE; more default than not: ALL EXCEPT the others, so
+// that roles granted later are default as under ALL; else the default roles.
+QStringList DefaultRoleSource(const QString& user, const QList<TDefaultRole>& roles);
+
 struct TUserValues {
     QString name;
     TAuthentication auth = TAuthentication::Password;
@@ -90,6 +106,9 @@ struct TUserValues {
     QList<TPrivilegeMark> roles;
     QList<TPrivilegeMark> systemPrivileges;
     QList<TObjectPrivilege> objectPrivileges;
+    // The ticked roles in list order. CREATE takes a new user's own setting
+    // (every role default) as what the server holds.
+    QList<TDefaultRole> defaultRoles;
 };
 
 struct TUserChanges {
