@@ -44,7 +44,8 @@ QToolButton* makeButton(QWidget* parent, const char* name, QAction* action) {
 
 }  // namespace
 
-TfrmToolWindow::TfrmToolWindow(const TToolTexts& texts) {
+TfrmToolWindow::TfrmToolWindow(const TToolTexts& texts)
+    : m_tie(this, texts.title, [this] { return Frame(); }) {
     QFont f = font();
     f.setFamily(MapFontFamily(QStringLiteral("ＭＳ ゴシック")));
     setFont(f);
@@ -104,6 +105,11 @@ void TfrmToolWindow::actOutputExecute() {
 
 TfrmObject* TfrmToolWindow::ConnectionWindow() const {
     return qobject_cast<TfrmObject*>(OwnerForm());
+}
+
+void TfrmToolWindow::ShowConnectionCaption() {
+    if (OwnerForm())
+        m_tie.ShowCaption(OwnerForm());
 }
 
 void TfrmToolWindow::PaintPersonalColor() {
