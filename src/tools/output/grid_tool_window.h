@@ -36,10 +36,10 @@ struct TToolTexts {
     QString title;
 };
 
-class TfrmToolWindow : public TqzForm {
+class TfrmGridToolWindow : public TqzForm {
     Q_OBJECT
 public:
-    explicit TfrmToolWindow(const TToolTexts& texts);
+    explicit TfrmGridToolWindow(const TToolTexts& texts);
 
     // The default status text comes back; the window may always close.
     bool CloseQuery() override;

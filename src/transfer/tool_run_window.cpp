@@ -1,4 +1,4 @@
-#include "transfer/tool_window.h"
+#include "transfer/tool_run_window.h"
 
 #include "app/catalog.h"
 #include "app/message_boxes.h"
