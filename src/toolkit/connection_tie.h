@@ -33,8 +33,8 @@ QList<TqzDBForm*> ConnectionWindows();
 struct TTieOptions {
     // The caption for a connection window, when it reads otherwise.
     std::function<QString(const TqzDBForm* form)> caption = {};
-    // Off: the window outlives its connection window and closes on the next
-    // refill that closes when gone, which finds it gone or left.
+    // Off: the window outlives its connection window; the next refill that
+    // closes when gone closes it once the one it watched is gone.
     bool goesWithOwner = true;
     // The window closes (its own close steps run) rather than being deleted
     // when its connection window goes.
