@@ -48,7 +48,10 @@ TfrmAdminBase::TfrmAdminBase(const QString& className, TqzDBForm* connection, QW
     : TfrmAdminBase(AdminMember(className), connection, parent) {}
 
 TfrmAdminBase::TfrmAdminBase(const TAdminMember& member, TqzDBForm* connection, QWidget* parent)
-    : TqzForm(parent), m_member(member), m_connection(connection) {
+    : TqzForm(parent), m_member(member), m_connection(connection),
+      m_tie(this, member.title, [this] { return Frame(); },
+            {.caption = [this](const TqzDBForm* form) { return m_member.title + form->ConnectionText(); },
+             .goesWithOwner = false}) {
     setObjectName(member.className);
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -147,13 +150,14 @@ void TfrmAdminBase::CheckOpen(const QMetaObject* cls, const TAdminMember& member
 }
 
 QString TfrmAdminBase::CaptionText() const {
-    return m_member.title + (OwnerForm() ? OwnerForm()->ConnectionText() : QString());
+    return OwnerForm() ? m_tie.Caption(OwnerForm()) : m_member.title;
 }
 
 void TfrmAdminBase::UpdateCaption() {
-    setWindowTitle(CaptionText());
     if (OwnerForm())
-        SetTaskCaption(OwnerForm()->ConnectionText());
+        m_tie.ShowCaption(OwnerForm());
+    else
+        setWindowTitle(CaptionText());
 }
 
 void TfrmAdminBase::AfterCreate() {
@@ -168,8 +172,10 @@ void TfrmAdminBase::AfterCreate() {
         btnOutput->hide();
     // The window works for the connection window it was opened for, whichever
     // connection the main window has in front: its caption names that one.
-    if (m_connection)
+    if (m_connection) {
         SetOwnerForm(m_connection);
+        m_tie.Watch(m_connection);
+    }
     UpdateCaption();
     CreateTaskButton();
     SetTaskImage(m_member.imageCode);
@@ -185,29 +191,15 @@ void TfrmAdminBase::FillCombo() {
 }
 
 void TfrmAdminBase::cmbDBNameChange() {
-    if (TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex())) {
-        SetOwnerForm(selected);
-        m_connection = selected;
-    }
-    ChangeOwnerSession();
+    if (!m_tie.SwitchTo(cmbDBName, cmbDBName->currentIndex(), [this] { m_connection = OwnerForm(); }))
+        ChangeOwnerSession();
     PrepareConnection();
     Reload();
 }
 
 void TfrmAdminBase::DBChange() {
-    // The owner may be gone already: its session id is not read through a
-    // dangling pointer, and a window whose connection window went closes.
-    if (!m_connection || m_connection != OwnerForm()) {
-        Frame()->close();
-        return;
-    }
     const QSignalBlocker block(cmbDBName);
-    const int selected = toolkit::FillConnectionCombo(cmbDBName, m_connection);
-    if (selected < 0) {
-        Frame()->close();
-        return;
-    }
-    cmbDBName->setCurrentIndex(selected);
+    m_tie.Refill(cmbDBName, true, {});
 }
 
 void TfrmAdminBase::showEvent(QShowEvent* e) {

@@ -14,6 +14,7 @@
 #include "admin/admin_members.h"
 #include "app/base_form.h"
 #include "platform/application.h"
+#include "toolkit/connection_tie.h"
 #include "toolkit/list_output.h"
 
 #include <QPointer>
@@ -163,6 +164,7 @@ private:
 
     const TAdminMember& m_member;
     QPointer<TqzDBForm> m_connection;  // the window it was opened for
+    toolkit::TConnectionTie m_tie;
     QVBoxLayout* m_body = nullptr;
     bool m_shown = false;
 };

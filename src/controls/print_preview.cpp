@@ -6,6 +6,7 @@
 #include "controls/print_dialog.h"
 #include "controls/print_settings.h"
 #include "controls/printer.h"
+#include "controls/tool_button.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
@@ -175,7 +176,7 @@ void TfrmPreview::showEvent(QShowEvent* event) {
         m_buttonsSized = true;
         for (QAction* action : tolCmd->actions())
             if (QWidget* button = tolCmd->widgetForAction(action))
-                button->setFixedWidth(78);
+                button->setFixedWidth(kToolButtonWidth);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "connection/source_backup.h"
 #include "controls/input_controls.h"
 #include "controls/list_search.h"
+#include "controls/tool_button.h"
 #include "db/errors.h"
 #include "db/query_closer.h"
 #include "grid/result_frame.h"
@@ -291,7 +292,7 @@ void TfrmNameTable::showEvent(QShowEvent* e) {
 
 void TfrmNameTable::FormShow() {
     for (QToolButton* b : {btnCommit, btnExit})
-        b->setMinimumWidth(78);
+        b->setMinimumWidth(controls::kToolButtonWidth);
 }
 
 bool TfrmNameTable::FormCloseQuery() {

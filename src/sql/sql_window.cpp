@@ -156,16 +156,8 @@ TfrmSQL* TfrmSQL::Open(TqzDBForm* connection) {
     TqzMainServices* main = qzMain();
     QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(connection);
     TfrmSQL* form = CreateForm<TfrmSQL>(owner);
-    if (connection && form->OwnerForm() != connection) {
-        const int index = form->cmbDBName->findData(ComboDBFormData(connection));
-        if (index >= 0) {
-            form->cmbDBName->setCurrentIndex(index);
-            form->cmbDBNameSelect(index);
-        } else {
-            form->SetOwnerForm(connection);
-            form->WatchConnection(connection);
-        }
-    }
+    form->m_tie.Adopt(
+        form->cmbDBName, connection, [form](int index) { form->cmbDBNameSelect(index); }, false);
     return form;
 }
 
@@ -177,7 +169,9 @@ TfrmSQL* TfrmSQL::OpenAndRun(TqzDBForm* connection, const QString& sql) {
     return form;
 }
 
-TfrmSQL::TfrmSQL() {
+TfrmSQL::TfrmSQL()
+    : m_tie(this, QStringLiteral("SQL 実行"), [this] { return Frame(); },
+            {.ownerGoing = [this] { ReleaseResults(); }}) {
     setObjectName(QStringLiteral("frmSQL"));
     setWindowTitle(QStringLiteral("SQL 実行"));
     resize(800, 600);
@@ -202,8 +196,7 @@ TfrmSQL::TfrmSQL() {
 }
 
 TfrmSQL::~TfrmSQL() {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
+    m_tie.Unwatch();
     ReleaseResults();
 }
 
@@ -490,43 +483,16 @@ void TfrmSQL::showEvent(QShowEvent* e) {
 }
 
 void TfrmSQL::FillConnectionCombo() {
-    const int selected = toolkit::FillConnectionCombo(cmbDBName, OwnerForm());
-    if (selected >= 0) {
-        cmbDBName->setCurrentIndex(selected);
-        cmbDBNameSelect(selected);
-    } else if (OwnerForm()) {
-        WatchConnection(OwnerForm());
-        setWindowTitle(QStringLiteral("SQL 実行 - ") + OwnerForm()->ConnectionText());
-    }
-}
-
-void TfrmSQL::WatchConnection(TqzDBForm* form) {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-    // The window cannot work without its connection window: it goes with it.
-    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
-        m_ownerGone = {};
-        ReleaseResults();
-        delete Frame();
-    });
+    m_tie.Refill(cmbDBName, false, [this](int index) { cmbDBNameSelect(index); });
 }
 
 void TfrmSQL::cmbDBNameSelect(int index) {
-    TqzDBForm* form = ComboDBForm(cmbDBName, index);
-    if (!form)
+    if (!ComboDBForm(cmbDBName, index))
         return;
     ReleaseResults();
     fraData->Close();
-    SetOwnerForm(form);
-    ChangeOwnerSession();
-    fraData->SetConnection(form->dbsMain());
-    WatchConnection(form);
-    const QString caption = QStringLiteral("SQL 実行 - ") + form->ConnectionText();
-    setWindowTitle(caption);
-    if (Frame() != this)
-        Frame()->setWindowTitle(caption);
-    SetTaskCaption(form->ConnectionText());
-    fraMemo->DBChanged();
+    if (m_tie.SwitchTo(cmbDBName, index, [this] { fraData->SetConnection(OwnerForm()->dbsMain()); }))
+        fraMemo->DBChanged();
 }
 
 void TfrmSQL::LoadLayout() {
@@ -566,7 +532,7 @@ bool TfrmSQL::TextKept() const {
 }
 
 bool TfrmSQL::AskToKeepText() {
-    if (!G_Option.SQLCloseConfirm || m_ownerGoing || TextKept())
+    if (!G_Option.SQLCloseConfirm || m_tie.OwnerLeft() || TextKept())
         return true;
     const int answer =
         ShowMessageDlgCheck(kUnsavedQuestion, mb::YESNOCANCEL | mb::ICONQUESTION, {},
@@ -659,16 +625,8 @@ void TfrmSQL::ReleaseResults() {
 }
 
 void TfrmSQL::DBChange() {
-    TqzDBForm* current = OwnerForm();
-    toolkit::FillConnectionCombo(cmbDBName, nullptr);
-    const int selected = current ? cmbDBName->findData(ComboDBFormData(current)) : -1;
-    if (selected < 0) {
-        // the connection window is gone: nothing the user answers keeps this one
-        m_ownerGoing = true;
-        Frame()->close();
-        return;
-    }
-    cmbDBName->setCurrentIndex(selected);
+    // The connection window left the list: nothing the user answers keeps this one.
+    m_tie.Refill(cmbDBName, true, {});
 }
 
 void TfrmSQL::UpdateActions() {

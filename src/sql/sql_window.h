@@ -12,6 +12,7 @@
 
 #include "app/base_form.h"
 #include "db/sql_text.h"
+#include "toolkit/connection_tie.h"
 
 #include <QPointer>
 #include <QString>
@@ -247,7 +248,6 @@ private:
     void ReleaseResults();
     void ShowElapsed(qint64 ms);
     void FillConnectionCombo();
-    void WatchConnection(TqzDBForm* form);
     int EditorLineCount() const;
 
     int FLog = -1;
@@ -263,14 +263,14 @@ private:
     QString m_loadedFile;
     // The text as last saved or loaded, against which closing asks.
     QString m_keptText;
-    bool m_ownerGoing = false;
     bool m_loadedCrLf = false;
     bool m_loadedFinalBreak = false;
     // Runs the non-query statements that follow a query; no result frame is
     // made for them.
     std::unique_ptr<TqzFormQuery> qryCommand;
     std::unique_ptr<TqzFormQuery> qryOutput;  // DBMS_OUTPUT's ENABLE, GET_LINE and DISABLE
-    QMetaObject::Connection m_ownerGone;
+    // Results go before the window when its connection window goes.
+    qzo::toolkit::TConnectionTie m_tie;
     std::unique_ptr<TqzSQLDesigner> m_designer;
     TqzSQLDesignerGrid* m_designerGrid = nullptr;
     bool m_syncing = false;

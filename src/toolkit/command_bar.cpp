@@ -1,6 +1,7 @@
 #include "toolkit/command_bar.h"
 
 #include "app/base_form.h"
+#include "controls/tool_button.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -67,7 +68,7 @@ void WidenToolButtons(QToolBar* bar, bool actionsOnly) {
 
 void WidenToolButtons(const QList<QToolButton*>& buttons) {
     for (QToolButton* b : buttons)
-        b->setMinimumWidth(kToolButtonWidth);
+        b->setMinimumWidth(controls::kToolButtonWidth);
 }
 
 }  // namespace qzo::toolkit

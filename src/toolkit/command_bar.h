@@ -3,6 +3,8 @@
 // actions and buttons by program name, the connection panel at its end, and the
 // least width of its buttons.
 
+#include "controls/tool_button.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,9 +17,6 @@ class QWidget;
 class TqzDBComboBox;
 
 namespace qzo::toolkit {
-
-// The least width of a command bar's buttons, so that short captions line up.
-inline constexpr int kToolButtonWidth = 78;
 
 // An action named name with its caption and image (none below 0); a hint, when
 // given, is its tool tip and status text.

@@ -32,8 +32,9 @@ QList<TqzDBForm*> ConnectionWindows() {
     return forms;
 }
 
-TConnectionTie::TConnectionTie(TqzForm* window, const QString& title, std::function<QWidget*()> frame)
-    : m_window(window), m_title(title), m_frame(std::move(frame)) {}
+TConnectionTie::TConnectionTie(TqzForm* window, const QString& title, std::function<QWidget*()> frame,
+                               TTieOptions options)
+    : m_window(window), m_title(title), m_frame(std::move(frame)), m_options(std::move(options)) {}
 
 TConnectionTie::~TConnectionTie() {
     Unwatch();
@@ -46,16 +47,42 @@ void TConnectionTie::Unwatch() {
 }
 
 QString TConnectionTie::Caption(const TqzDBForm* form) const {
+    if (m_options.caption)
+        return m_options.caption(form);
     return m_title + QStringLiteral(" - ") + form->ConnectionText();
 }
 
 void TConnectionTie::Watch(TqzDBForm* form) {
     Unwatch();
+    m_watched = form;
+    if (!m_options.goesWithOwner)
+        return;
     // The window cannot work without its connection window: it goes with it.
     m_ownerGone = QObject::connect(form, &QObject::destroyed, m_window, [this] {
         m_ownerGone = {};
-        delete m_frame();
+        if (m_options.ownerGoing)
+            m_options.ownerGoing();
+        Leave(!m_options.closeWithOwner);
     });
+}
+
+void TConnectionTie::Leave(bool remove) {
+    m_ownerLeft = true;
+    if (m_options.busy && m_options.busy()) {
+        m_closeAfterRun = true;
+        return;
+    }
+    if (remove)
+        delete m_frame();
+    else
+        m_frame()->close();
+}
+
+void TConnectionTie::RunEnded() {
+    if (!m_closeAfterRun)
+        return;
+    m_closeAfterRun = false;
+    m_frame()->close();
 }
 
 void TConnectionTie::ShowCaption(const TqzDBForm* form) {
@@ -75,7 +102,7 @@ void TConnectionTie::Refilled(QComboBox* combo, int selected, bool closeWhenGone
                               const std::function<void(int)>& change) {
     if (selected < 0) {
         if (closeWhenGone) {
-            m_frame()->close();
+            Leave(false);
         } else if (TqzDBForm* current = m_window->OwnerForm()) {
             Watch(current);
             m_window->setWindowTitle(Caption(current));
@@ -89,6 +116,11 @@ void TConnectionTie::Refilled(QComboBox* combo, int selected, bool closeWhenGone
 
 void TConnectionTie::Refill(QComboBox* combo, bool closeWhenGone, const std::function<void(int)>& change,
                             const TOffers& offers) {
+    // Its session id is not read through a dangling owner.
+    if (closeWhenGone && !m_options.goesWithOwner && (!m_watched || m_watched != m_window->OwnerForm())) {
+        Leave(false);
+        return;
+    }
     Refilled(combo, FillConnectionCombo(combo, m_window->OwnerForm(), offers), closeWhenGone, change);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -27,18 +28,39 @@ int FillConnectionCombo(QComboBox* combo, const TqzDBForm* owner, const TOffers&
 // The connection windows of the main window's list, in its order.
 QList<TqzDBForm*> ConnectionWindows();
 
+// How a tie differs from the common one: the window goes with its connection
+// window (deleted), its caption reads "<title> - user @ database".
+struct TTieOptions {
+    // The caption for a connection window, when it reads otherwise.
+    std::function<QString(const TqzDBForm* form)> caption = {};
+    // Off: the window outlives its connection window; the next refill that
+    // closes when gone closes it once the one it watched is gone.
+    bool goesWithOwner = true;
+    // The window closes (its own close steps run) rather than being deleted
+    // when its connection window goes.
+    bool closeWithOwner = false;
+    // Runs when the connection window goes, before the window does: what still
+    // points at the connection lets go of it.
+    std::function<void()> ownerGoing = {};
+    // While this says yes (a run in progress), a window that lost its
+    // connection window stays; it closes at RunEnded.
+    std::function<bool()> busy = {};
+};
+
 // Ties a tool window to its connection window: the window goes with it, and
-// its caption reads "<title> - user @ database".
+// its caption names the connection.
 class TConnectionTie {
 public:
     // frame gives the widget that carries the window's frame.
-    TConnectionTie(TqzForm* window, const QString& title, std::function<QWidget*()> frame);
+    TConnectionTie(TqzForm* window, const QString& title, std::function<QWidget*()> frame,
+                   TTieOptions options = {});
     ~TConnectionTie();
     TConnectionTie(const TConnectionTie&) = delete;
     TConnectionTie& operator=(const TConnectionTie&) = delete;
 
     QString Caption(const TqzDBForm* form) const;
-    // The window goes when the connection window goes (the last one watched).
+    // The window goes when the connection window goes (the last one watched);
+    // without goesWithOwner it is only remembered for the next refill.
     void Watch(TqzDBForm* form);
     // The caption on the window, its frame and its task tab.
     void ShowCaption(const TqzDBForm* form);
@@ -51,7 +73,9 @@ public:
     // change for it. Without the entry the window closes (closeWhenGone) or
     // keeps working for its owner.
     void Refilled(QComboBox* combo, int selected, bool closeWhenGone, const std::function<void(int)>& change);
-    // Fills the combo as FillConnectionCombo does, then as Refilled.
+    // Fills the combo as FillConnectionCombo does, then as Refilled. A window
+    // that outlives its connection window closes (closeWhenGone) without
+    // filling once the one watched is gone or is no longer its owner.
     void Refill(QComboBox* combo, bool closeWhenGone, const std::function<void(int)>& change,
                 const TOffers& offers = {});
     // The window works for the combo's entry at index from now on: its owner
@@ -64,12 +88,26 @@ public:
     // watched, its caption on the window when showCaption.
     void Adopt(QComboBox* combo, TqzDBForm* connection, const std::function<void(int)>& change,
                bool showCaption);
+    // The window is going because its connection window left: nothing the
+    // user would answer on closing keeps it.
+    bool OwnerLeft() const { return m_ownerLeft; }
+    // The run that kept a window whose connection window left is over: the
+    // window closes now.
+    void RunEnded();
 
 private:
+    // The owner left: the window goes (deleted or closed), or once the run
+    // that keeps it is over.
+    void Leave(bool remove);
+
     TqzForm* m_window;
     QString m_title;
     std::function<QWidget*()> m_frame;
+    TTieOptions m_options;
     QMetaObject::Connection m_ownerGone;
+    QPointer<TqzDBForm> m_watched;
+    bool m_ownerLeft = false;
+    bool m_closeAfterRun = false;
 };
 
 }  // namespace qzo::toolkit

@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/message_boxes.h"
+#include "controls/tool_button.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
@@ -41,7 +42,7 @@ QAction* AddCommand(QToolBar* bar, const char* name, const QString& caption, con
     a->setStatusTip(hint);
     bar->addAction(a);
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
-        button->setFixedWidth(78);
+        button->setFixedWidth(controls::kToolButtonWidth);
     QObject::connect(a, &QAction::triggered, a,
                      [handler = std::move(handler)] { RunShowingErrors(handler); });
     return a;

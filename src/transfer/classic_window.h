@@ -4,7 +4,7 @@
 // and browse button, and the checks of logon, log file and tool. These tools take
 // no free option lines and print no help of their own.
 
-#include "transfer/tool_window.h"
+#include "transfer/tool_run_window.h"
 
 namespace qzo::controls {
 class TqzNumEdit;

@@ -5,7 +5,7 @@
 
 #include "transfer/classic_window.h"
 #include "transfer/datapump_params.h"
-#include "transfer/tool_window.h"
+#include "transfer/tool_run_window.h"
 
 namespace qzo::transfer {
 

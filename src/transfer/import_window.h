@@ -4,7 +4,7 @@
 // the table group, with their lists, the checks of a pick and the stored lists.
 
 #include "transfer/classic_window.h"
-#include "transfer/tool_window.h"
+#include "transfer/tool_run_window.h"
 
 class QGroupBox;
 class QListWidget;

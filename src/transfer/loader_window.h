@@ -4,7 +4,7 @@
 // that goes through the shared tool-run procedure; the log page shows the tool's
 // output or its log file.
 
-#include "transfer/tool_window.h"
+#include "transfer/tool_run_window.h"
 
 class QCheckBox;
 

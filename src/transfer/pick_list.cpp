@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/qz_registry.h"
+#include "controls/tool_button.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -34,7 +35,7 @@ TfrmPickList::TfrmPickList(QWidget* owner, const QString& name, const QString& l
     actRefresh = tool("actRefresh", QStringLiteral("最新(&R)"), 16);
     actExit = tool("actExit", QStringLiteral("終了(&X)"), 42);
     for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        b->setMinimumWidth(78);
+        b->setMinimumWidth(controls::kToolButtonWidth);
     layout->addWidget(tolCmd);
     lstObject = new QListWidget(this);
     lstObject->setObjectName(QStringLiteral("lstObject"));

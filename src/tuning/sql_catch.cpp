@@ -57,7 +57,8 @@ namespace mb = platform::mb;
 
 namespace {
 
-const QString kCaption = QStringLiteral("SQLキャッチ - ");
+const QString kTitle = QStringLiteral("SQLキャッチ");
+const QString kCaption = kTitle + QStringLiteral(" - ");
 const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\SQLCATCH");
 const QString kFolderTitle = QStringLiteral("トレースファイル格納フォルダの選択");
 constexpr int kWindowImage = 105;
@@ -166,9 +167,10 @@ TfrmSQLCatch* TfrmSQLCatch::Open(TqzDBForm* connection) {
     return CreateForm<TfrmSQLCatch>(owner, connection);
 }
 
-TfrmSQLCatch::TfrmSQLCatch(TqzDBForm* connection) : m_connection(connection) {
+TfrmSQLCatch::TfrmSQLCatch(TqzDBForm* connection)
+    : m_connection(connection), m_tie(this, kTitle, [this] { return Frame(); }, {.goesWithOwner = false}) {
     setObjectName(QStringLiteral("frmSQLCatch"));
-    setWindowTitle(kCaption + connection->ConnectionText());
+    setWindowTitle(m_tie.Caption(connection));
     resize(900, 640);
     BuildComponents();
 }
@@ -336,6 +338,7 @@ void TfrmSQLCatch::BuildComponents() {
 
 void TfrmSQLCatch::AfterCreate() {
     SetOwnerForm(m_connection);
+    m_tie.Watch(m_connection);
     CreateTaskButton();
     SetTaskImage(kWindowImage);
     UpdateCaption();
@@ -353,10 +356,8 @@ TfrmObject* TfrmSQLCatch::Connection() const {
 }
 
 void TfrmSQLCatch::UpdateCaption() {
-    if (!OwnerForm())
-        return;
-    setWindowTitle(kCaption + OwnerForm()->ConnectionText());
-    SetTaskCaption(OwnerForm()->ConnectionText());
+    if (OwnerForm())
+        m_tie.ShowCaption(OwnerForm());
 }
 
 void TfrmSQLCatch::UpdateActions() {
@@ -465,29 +466,16 @@ QString TfrmSQLCatch::BrowseFolder(const QString& start) {
 // Connection
 
 void TfrmSQLCatch::cmbDBNameChange() {
-    if (TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex())) {
-        SetOwnerForm(selected);
-        m_connection = selected;
+    if (!m_tie.SwitchTo(cmbDBName, cmbDBName->currentIndex(), [this] { m_connection = OwnerForm(); })) {
+        ChangeOwnerSession();
+        UpdateCaption();
     }
-    ChangeOwnerSession();
-    UpdateCaption();
     LoadSessionList();
 }
 
 void TfrmSQLCatch::DBChange() {
-    // The owner may be gone already: its session id is not read through a
-    // dangling pointer.
-    if (!m_connection || m_connection != OwnerForm()) {
-        Frame()->close();
-        return;
-    }
     const QSignalBlocker block(cmbDBName);
-    const int own = toolkit::FillConnectionCombo(cmbDBName, m_connection);
-    if (own < 0) {
-        Frame()->close();
-        return;
-    }
-    cmbDBName->setCurrentIndex(own);
+    m_tie.Refill(cmbDBName, true, {});
 }
 
 // ---------------------------------------------------------------------------

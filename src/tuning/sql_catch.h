@@ -6,6 +6,7 @@
 // clipboard; the whole list to a workbook or the clipboard.
 
 #include "app/base_form.h"
+#include "toolkit/connection_tie.h"
 #include "tuning/tool_window_support.h"
 #include "tuning/trace_reader.h"
 
@@ -139,6 +140,9 @@ private:
 
     QButtonGroup* m_modeGroup = nullptr;
     QPointer<TqzDBForm> m_connection;
+    // The window outlives its connection window and closes on the next change
+    // of the connection list.
+    toolkit::TConnectionTie m_tie;
     bool m_shown = false;
 };
 

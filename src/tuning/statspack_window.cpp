@@ -235,9 +235,7 @@ void TfrmStatsPack::AfterCreate() {
     if (!owner)
         throw qzo::platform::EAbort();
     SetOwnerForm(owner);
-    m_tie.Watch(owner);
-    setWindowTitle(m_tie.Caption(owner));
-    SetTaskCaption(owner->ConnectionText());
+    m_tie.Follow(owner);
 
     PrepareViewer();
     txtStatsPack->setText(G_StatsOption.StatsPack);

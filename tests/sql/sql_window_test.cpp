@@ -612,6 +612,21 @@ TEST_F(SqlWindowTest, ComboSwitchRebindsTheWindowAndFollowsTheConnectionList) {
     window = nullptr;
 }
 
+TEST_F(SqlWindowTest, DBChange_ClosesWithoutAskingOnceItsConnectionWindowLeftTheList) {
+    G_Option.SQLCloseConfirm = true;
+    window->fraMemo->txtSQL->SetText(QStringLiteral("select 1 from dual"));
+    QPointer<TfrmSQL> guard(window);
+    // Still listed, the connection keeps the window and its text.
+    window->DBChange();
+    ASSERT_FALSE(guard.isNull());
+    // No answer is given: a question about the unsaved text fails the test.
+    host->combo.removeItem(host->combo.findData(ComboDBFormData(cw)));
+    window->DBChange();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    window = guard.data();
+}
+
 TEST_F(SqlWindowTest, FilesAreReadFirstAndLoadedInNameOrder) {
     const QString dir = m_dir.path() + QStringLiteral("/files/");
     QDir().mkpath(dir);

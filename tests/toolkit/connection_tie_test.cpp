@@ -4,13 +4,17 @@
 
 #include "toolkit/connection_tie.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace qzo::toolkit {
 namespace {
@@ -147,6 +151,199 @@ TEST_F(ConnectionTieTest, TheWindowGoesWithTheConnectionWindowItFollowsLast) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("T - ") + second->ConnectionText());
     second.reset();
     EXPECT_TRUE(window.isNull());
+}
+
+// A window of the workspace tied as a tool window ties itself, which says in
+// events what happens to it.
+class TiedTool : public TqzForm {
+    Q_OBJECT
+public:
+    TiedTool(QStringList* events, TTieOptions options)
+        : tie(
+              this, QStringLiteral("T"), [this] { return Frame(); }, std::move(options)),
+          m_events(events) {}
+    ~TiedTool() override { *m_events << QStringLiteral("gone"); }
+    QWidget* FrameWidget() const { return Frame(); }
+
+    TConnectionTie tie;
+    QComboBox combo;
+
+protected:
+    void AfterCreate() override { CreateTaskButton(); }
+    void closeEvent(QCloseEvent* e) override {
+        *m_events << QStringLiteral("close");
+        TqzForm::closeEvent(e);
+    }
+
+private:
+    QStringList* m_events;
+};
+
+class ConnectionTieWindowTest : public ConnectionTieTest {
+protected:
+    // The windows left go before the events they write into.
+    void TearDown() override {
+        qDeleteAll(host.area.subWindowList());
+        settle();
+    }
+    // A tool window in the workspace, working for owner through its combo.
+    TiedTool* open(TqzDBForm* owner, TTieOptions options = {}) {
+        auto* window = CreateForm<TiedTool>(&host.main, &events, std::move(options));
+        EXPECT_NE(window->FrameWidget(), window) << "the window has a frame of its own";
+        frame = window->FrameWidget();
+        FillConnectionCombo(&window->combo, nullptr);
+        EXPECT_EQ(window->tie.SwitchTo(&window->combo, window->combo.findData(ComboDBFormData(owner))),
+                  owner);
+        return window;
+    }
+    // Runs the deletes that closing a window leaves for the event loop.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QStringList events;
+    QPointer<QWidget> frame;
+};
+
+TEST_F(ConnectionTieWindowTest, TheCaptionNamesTheConnectionOnTheWindowItsFrameAndItsTaskTab) {
+    TiedTool* window = open(&hr);
+    const QString caption = QStringLiteral("T - ") + hr.ConnectionText();
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(frame->windowTitle(), caption);
+    EXPECT_EQ(window->TaskCaption(), TaskTabCaption(hr.ConnectionText()));
+
+    // A switch names the new connection; a caption of the window's own is used
+    // wherever the tie shows one.
+    window->tie.SwitchTo(&window->combo, 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("T - ") + scott.ConnectionText());
+    EXPECT_EQ(window->TaskCaption(), TaskTabCaption(scott.ConnectionText()));
+    TiedTool* own =
+        open(&hr, {.caption = [](const TqzDBForm* f) { return QStringLiteral("一覧 - ") + f->UserName(); }});
+    EXPECT_EQ(own->windowTitle(), QStringLiteral("一覧 - HR"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("一覧 - HR"));
+    EXPECT_EQ(own->tie.Caption(&scott), QStringLiteral("一覧 - SCOTT"));
+}
+
+TEST_F(ConnectionTieWindowTest, TheWindowGoesWithItsConnectionWindowAsItsOptionsSay) {
+    struct Case {
+        const char* what;
+        bool closeWithOwner;
+        bool withGoing;
+        QStringList expected;
+    } cases[] = {
+        {"deleted, its close steps not run", false, false, {QStringLiteral("gone")}},
+        {"deleted after what points at the connection let go",
+         false,
+         true,
+         {QStringLiteral("going"), QStringLiteral("gone")}},
+        {"closed, so its close steps run",
+         true,
+         true,
+         {QStringLiteral("going"), QStringLiteral("close"), QStringLiteral("gone")}},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        auto owner = std::make_unique<Connection>(QStringLiteral("A"), 31);
+        host.combo.addItem(owner->ConnectionText(), ComboDBFormData(owner.get()));
+        TTieOptions options{.closeWithOwner = c.closeWithOwner};
+        QPointer<TiedTool> window;
+        if (c.withGoing)
+            options.ownerGoing = [this, &window] {
+                events << QString::fromLatin1(window ? "going" : "going after the window");
+            };
+        window = open(owner.get(), std::move(options));
+        EXPECT_FALSE(window->tie.OwnerLeft()) << c.what;
+        host.combo.removeItem(host.combo.count() - 1);
+        owner.reset();
+        settle();
+        EXPECT_TRUE(window.isNull()) << c.what;
+        EXPECT_TRUE(frame.isNull()) << c.what;
+        EXPECT_EQ(events, c.expected) << c.what;
+    }
+}
+
+TEST_F(ConnectionTieWindowTest, ASwitchedWindowStaysWhenTheConnectionItLeftGoes) {
+    auto first = std::make_unique<Connection>(QStringLiteral("A"), 41);
+    auto second = std::make_unique<Connection>(QStringLiteral("B"), 42);
+    list({first.get(), second.get()});
+    TiedTool* opened = open(first.get());
+    QPointer<TiedTool> window = opened;
+    QList<TqzDBForm*> prepared;
+    EXPECT_EQ(window->tie.SwitchTo(&window->combo, 1, [&] { prepared << window->OwnerForm(); }),
+              second.get());
+    EXPECT_EQ(prepared, QList<TqzDBForm*>{second.get()});
+    EXPECT_EQ(window->tie.SwitchTo(&window->combo, -1), nullptr);
+    EXPECT_EQ(window->OwnerForm(), second.get());
+
+    list({second.get()});
+    first.reset();
+    settle();
+    ASSERT_FALSE(window.isNull());
+    window->tie.Refill(&window->combo, true, {});
+    EXPECT_EQ(window->combo.currentIndex(), 0);
+    EXPECT_TRUE(events.isEmpty()) << events.join(u',').toStdString();
+
+    list({});
+    second.reset();
+    settle();
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(ConnectionTieWindowTest, AWindowThatOutlivesItsConnectionWindowClosesOnTheNextRefill) {
+    auto owner = std::make_unique<Connection>(QStringLiteral("A"), 51);
+    list({owner.get(), &scott});
+    QPointer<TiedTool> window = open(owner.get(), {.goesWithOwner = false});
+    // Still in the list, the owner keeps the window on a refill.
+    window->tie.Refill(&window->combo, true, {});
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->combo.currentIndex(), 0);
+
+    // Another connection window of the owner's session stays in the list.
+    Connection sibling(QStringLiteral("A2"), 51);
+    list({&scott, &sibling});
+    owner.reset();
+    settle();
+    ASSERT_FALSE(window.isNull()) << "the window outlives its connection window";
+    // The next change of the list closes it without asking the owner that went
+    // for its session, which the sibling's entry would answer.
+    window->tie.Refill(&window->combo, true,
+                       [](int) { ADD_FAILURE() << "no switch for a window that goes"; });
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(events, (QStringList{QStringLiteral("close"), QStringLiteral("gone")}));
+}
+
+TEST_F(ConnectionTieWindowTest, ARunKeepsTheWindowUntilItEndsWhenItsConnectionWindowLeaves) {
+    for (const bool viaRefill : {false, true}) {
+        events.clear();
+        auto owner = std::make_unique<Connection>(QStringLiteral("A"), 61);
+        list({owner.get()});
+        bool running = true;
+        QPointer<TiedTool> window =
+            open(owner.get(), {.closeWithOwner = true, .busy = [&running] { return running; }});
+        list({});
+        if (viaRefill)
+            window->tie.Refill(&window->combo, true, {});
+        else
+            owner.reset();
+        settle();
+        ASSERT_FALSE(window.isNull()) << viaRefill;
+        EXPECT_TRUE(window->tie.OwnerLeft()) << viaRefill;
+        EXPECT_TRUE(events.isEmpty()) << viaRefill;
+
+        running = false;
+        window->tie.RunEnded();
+        settle();
+        EXPECT_TRUE(window.isNull()) << viaRefill;
+        EXPECT_EQ(events, (QStringList{QStringLiteral("close"), QStringLiteral("gone")})) << viaRefill;
+    }
+
+    // A run that ends without a lost connection window leaves the window be.
+    events.clear();
+    list({&hr});
+    QPointer<TiedTool> window = open(&hr, {.busy = [] { return false; }});
+    window->tie.RunEnded();
+    settle();
+    EXPECT_FALSE(window.isNull());
+    EXPECT_FALSE(window->tie.OwnerLeft());
 }
 
 }  // namespace

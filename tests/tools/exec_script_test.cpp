@@ -448,6 +448,30 @@ TEST_F(ExecScriptTest, DBChange_ClosesTheWindowWhenItsConnectionWindowLeft) {
     delete other.data();
 }
 
+TEST_F(ExecScriptTest, DBChange_DuringARunClosesTheWindowOnceTheRunIsOver) {
+    qzo::test::Rule& slow = server->on("BEGIN DBMS_LOCK.SLEEP(60); END;").hold();
+    window->DropFiles({file("a.sql", "BEGIN DBMS_LOCK.SLEEP(60); END;\n/\n")});
+    bool keptDuringRun = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (slow.heldCount() == 0)
+            return;
+        poll.stop();
+        host->combo.clear();
+        window->DBChange();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        keptDuringRun = !window.isNull();
+        slow.release();
+    });
+    poll.start();
+    run();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(keptDuringRun) << "the run still uses the window";
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("スクリプトの実行を終了しました。"));
+    EXPECT_FALSE(window) << "the run is over: the window goes";
+}
+
 TEST_F(ExecScriptTest, Register_BuildsTheViewCommandForTheCurrentConnection) {
     qzo::app::CatalogSnapshot snapshot;
     qzo::app::RegisterPlanned();

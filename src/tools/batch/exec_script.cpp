@@ -11,6 +11,7 @@
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
+#include "controls/tool_button.h"
 #include "editors/ddl/ddl_exec.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -212,21 +213,19 @@ TfrmExecScript* TfrmExecScript::ShowWindow(TqzDBForm* AOwner) {
     TqzMainServices* main = qzMain();
     QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(AOwner);
     TfrmExecScript* form = CreateForm<TfrmExecScript>(owner);
-    if (AOwner && form->OwnerForm() != AOwner) {
-        const int index = form->cmbDBName->findData(ComboDBFormData(AOwner));
-        if (index >= 0) {
-            form->cmbDBName->setCurrentIndex(index);
-            form->cmbDBNameChange(index);
-        } else {
-            form->SetOwnerForm(AOwner);
-            form->scrMain.SetConnection(AOwner->dbsMain());
-            form->WatchConnection(AOwner);
-        }
-    }
+    form->m_tie.Adopt(
+        form->cmbDBName, AOwner, [form](int index) { form->cmbDBNameChange(index); }, false);
+    // A connection window the combo does not offer is the owner all the same.
+    if (AOwner && form->OwnerForm() == AOwner)
+        form->scrMain.SetConnection(AOwner->dbsMain());
     return form;
 }
 
-TfrmExecScript::TfrmExecScript() {
+TfrmExecScript::TfrmExecScript()
+    : m_tie(this, kCaption, [this] { return Frame(); },
+            {.closeWithOwner = true,
+             .ownerGoing = [this] { scrMain.SetConnection(nullptr); },
+             .busy = [this] { return m_running; }}) {
     setObjectName(QStringLiteral("frmExecScript"));
     setWindowTitle(kCaption);
     resize(640, 480);
@@ -234,8 +233,7 @@ TfrmExecScript::TfrmExecScript() {
 }
 
 TfrmExecScript::~TfrmExecScript() {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
+    m_tie.Unwatch();
 }
 
 void TfrmExecScript::BuildComponents() {
@@ -274,7 +272,7 @@ void TfrmExecScript::BuildComponents() {
     auto nameButton = [](QToolBar* bar, QAction* a, const QString& name) {
         if (QWidget* w = bar->widgetForAction(a)) {
             w->setObjectName(name);
-            w->setMinimumWidth(toolkit::kToolButtonWidth);
+            w->setMinimumWidth(controls::kToolButtonWidth);
         }
     };
     nameButton(tolCmd, actExec, QStringLiteral("btnExec"));
@@ -413,56 +411,17 @@ void TfrmExecScript::AfterCreate() {
 // connection
 
 void TfrmExecScript::FillConnectionCombo() {
-    const int selected = toolkit::FillConnectionCombo(cmbDBName, OwnerForm());
-    if (selected >= 0) {
-        cmbDBName->setCurrentIndex(selected);
-        cmbDBNameChange(selected);
-    } else if (OwnerForm()) {
+    m_tie.Refill(cmbDBName, false, [this](int index) { cmbDBNameChange(index); });
+    if (OwnerForm())
         scrMain.SetConnection(OwnerForm()->dbsMain());
-        WatchConnection(OwnerForm());
-    }
-}
-
-void TfrmExecScript::WatchConnection(TqzDBForm* form) {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-    // The runner cannot work without its connection window: it goes with it.
-    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
-        m_ownerGone = {};
-        scrMain.SetConnection(nullptr);
-        if (m_running)
-            m_closeAfterRun = true;
-        else
-            Frame()->close();
-    });
 }
 
 void TfrmExecScript::cmbDBNameChange(int index) {
-    TqzDBForm* form = ComboDBForm(cmbDBName, index);
-    if (!form)
-        return;
-    SetOwnerForm(form);
-    ChangeOwnerSession();
-    scrMain.SetConnection(form->dbsMain());
-    WatchConnection(form);
-    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
-    setWindowTitle(caption);
-    if (Frame() != this)
-        Frame()->setWindowTitle(caption);
-    SetTaskCaption(form->ConnectionText());
+    m_tie.SwitchTo(cmbDBName, index, [this] { scrMain.SetConnection(OwnerForm()->dbsMain()); });
 }
 
 void TfrmExecScript::DBChange() {
-    const int selected = toolkit::FillConnectionCombo(cmbDBName, OwnerForm());
-    if (selected < 0) {
-        // A run in progress still uses the window: it closes when the run is over.
-        if (m_running)
-            m_closeAfterRun = true;
-        else
-            Frame()->close();
-        return;
-    }
-    cmbDBName->setCurrentIndex(selected);
+    m_tie.Refill(cmbDBName, true, {});
 }
 
 bool TfrmExecScript::CloseQuery() {
@@ -785,8 +744,8 @@ void TfrmExecScript::RunScripts() {
     QPointer<TfrmExecScript> self(this);
     ShowMessageBox(message, mb::OK | mb::ICONINFORMATION);
     // The connection window went during the run: the window goes now.
-    if (self && m_closeAfterRun)
-        Frame()->close();
+    if (self)
+        m_tie.RunEnded();
 }
 
 bool TfrmExecScript::CheckScriptFile(const QString& path) {

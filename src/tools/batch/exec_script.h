@@ -11,6 +11,7 @@
 // closes itself.
 
 #include "app/base_form.h"
+#include "toolkit/connection_tie.h"
 #include "tools/batch/script_engine.h"
 
 #include <QDialog>
@@ -141,7 +142,6 @@ private:
     void BuildComponents();
     void UpdateActions();
     void FillConnectionCombo();
-    void WatchConnection(TqzDBForm* form);
     void cmbDBNameChange(int index);
 
     void actExecExecute();
@@ -176,10 +176,11 @@ private:
     int FLastDialogFilterIndex = 0;
 
     bool m_running = false;
-    bool m_closeAfterRun = false;
     int m_logLines = 0;
     QPointer<TfrmExecScrProgress> m_progress;
-    QMetaObject::Connection m_ownerGone;
+    // A run in progress keeps the window until it is over, even when its
+    // connection window went.
+    qzo::toolkit::TConnectionTie m_tie;
 };
 
 // The log's numbers: thousands separators, no decimals.

@@ -115,11 +115,11 @@ TfrmComment* TfrmComment::ShowWindow(TqzDBForm* owner) {
 }
 
 TfrmComment::TfrmComment()
-    : TfrmToolWindow({QStringLiteral("一覧の内容を最新の状態に更新します。"), QStringLiteral("出力(&P)"),
-                      QStringLiteral("表の結果を外部に出力します。"),
-                      QStringLiteral("エクセル出力|実行結果をEXCELに出力します。"),
-                      QStringLiteral("表の内容をクリップボードにコピーします。"),
-                      QStringLiteral("終了|画面を閉じます。")}) {
+    : TfrmGridToolWindow({QStringLiteral("一覧の内容を最新の状態に更新します。"), QStringLiteral("出力(&P)"),
+                          QStringLiteral("表の結果を外部に出力します。"),
+                          QStringLiteral("エクセル出力|実行結果をEXCELに出力します。"),
+                          QStringLiteral("表の内容をクリップボードにコピーします。"),
+                          QStringLiteral("終了|画面を閉じます。"), kTitle}) {
     setObjectName(QStringLiteral("TfrmComment"));
     setWindowTitle(kTitle);
     resize(720, 480);
@@ -213,8 +213,7 @@ void TfrmComment::Reload() {
     TfrmObject* owner = ConnectionWindow();
     if (!owner)
         return;
-    setWindowTitle(kTitle + QStringLiteral(" - ") + owner->ConnectionText());
-    SetTaskCaption(owner->ConnectionText());
+    ShowConnectionCaption();
     grdComment->setEditing(false);
     grdComment->setHeader({QStringLiteral("プログラム名"), QStringLiteral("タイプ"), QStringLiteral("行番号"),
                            QStringLiteral("コメント")});

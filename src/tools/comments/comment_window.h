@@ -5,7 +5,7 @@
 // the list goes to a workbook or the clipboard. Several may be open at once;
 // each goes with its connection window.
 
-#include "tools/output/tool_window.h"
+#include "tools/output/grid_tool_window.h"
 
 #include <memory>
 
@@ -41,7 +41,7 @@ struct TCommentRow {
 // after an error.
 void WriteCommentWorkbook(const QList<QStringList>& rows, const QString& file);
 
-class TfrmComment : public TfrmToolWindow {
+class TfrmComment : public TfrmGridToolWindow {
     Q_OBJECT
 public:
     static TfrmComment* ShowWindow(TqzDBForm* owner);

@@ -55,11 +55,11 @@ TfrmMatrix* TfrmMatrix::ShowWindow(TqzDBForm* owner) {
 }
 
 TfrmMatrix::TfrmMatrix()
-    : TfrmToolWindow({QStringLiteral("表の内容を最新の状態に更新します。"), QStringLiteral("出力(&O)"),
-                      QStringLiteral("表の内容を外部に出力します。"),
-                      QStringLiteral("Excel出力|表の内容をExcelファイルに出力します。"),
-                      QStringLiteral("表の内容をクリップボードにコピーします。"),
-                      QStringLiteral("画面を閉じます。")}) {
+    : TfrmGridToolWindow({QStringLiteral("表の内容を最新の状態に更新します。"), QStringLiteral("出力(&O)"),
+                          QStringLiteral("表の内容を外部に出力します。"),
+                          QStringLiteral("Excel出力|表の内容をExcelファイルに出力します。"),
+                          QStringLiteral("表の内容をクリップボードにコピーします。"),
+                          QStringLiteral("画面を閉じます。"), kTitle}) {
     setObjectName(QStringLiteral("TfrmMatrix"));
     setWindowTitle(kTitle);
     resize(640, 480);
@@ -160,8 +160,7 @@ void TfrmMatrix::Reload() {
     TfrmObject* owner = ConnectionWindow();
     if (!owner)
         return;
-    setWindowTitle(kTitle + QStringLiteral(" - ") + owner->ConnectionText());
-    SetTaskCaption(owner->ConnectionText());
+    ShowConnectionCaption();
     const TMatrixView view = ActiveView();
     const QString lengthSemantics = view == TMatrixView::Columns ? GetNLSParameter(*qryLenSem) : QString();
     TMatrixBuilder builder;

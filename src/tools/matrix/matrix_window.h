@@ -8,7 +8,7 @@
 
 #include "tools/matrix/matrix_model.h"
 #include "tools/matrix/matrix_sql.h"
-#include "tools/output/tool_window.h"
+#include "tools/output/grid_tool_window.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ class TqzStringGrid;
 
 namespace qzo::tools {
 
-class TfrmMatrix : public TfrmToolWindow {
+class TfrmMatrix : public TfrmGridToolWindow {
     Q_OBJECT
 public:
     // Opens a new window for the connection window; the first refresh's error

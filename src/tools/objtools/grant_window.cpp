@@ -40,8 +40,10 @@ namespace {
 
 constexpr int kTypeRole = Qt::UserRole + 1;  // the grant row's object type name
 
+const QString kTitle = QStringLiteral("権限付与");
+
 QString CaptionOf(const TfrmObject* owner) {
-    return QStringLiteral("権限付与 - ") + owner->UserName() + QStringLiteral(" @ ") + owner->DatabaseName();
+    return kTitle + QStringLiteral(" - ") + owner->ConnectionText();
 }
 
 QIcon Image(int index) {
@@ -60,9 +62,9 @@ TfrmGrant* TfrmGrant::Open(TfrmObject* owner) {
                                CaptionOf(owner), owner);
 }
 
-TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner) {
+TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner), m_tie(this, kTitle, [this] { return Frame(); }) {
     setObjectName(QStringLiteral("frmGrant"));
-    setWindowTitle(CaptionOf(owner));
+    setWindowTitle(m_tie.Caption(owner));
     resize(720, 520);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -165,7 +167,7 @@ void TfrmGrant::AfterCreate() {
     SetOwnerForm(m_owner);
     CreateTaskButton();
     SetTaskImage(91);
-    SetTaskCaption(m_owner->UserName() + QStringLiteral(" @ ") + m_owner->DatabaseName());
+    m_tie.ShowCaption(m_owner);
     QStringList users, roles;
     m_owner->GetUser(users, true);
     const QSignalBlocker block(lstUser);

@@ -5,6 +5,7 @@
 // Statements run one by one on the connection window's main connection.
 
 #include "app/base_form.h"
+#include "toolkit/connection_tie.h"
 
 #include <QHash>
 #include <QStringList>
@@ -72,6 +73,7 @@ private:
     void AfterClick();
 
     TfrmObject* m_owner;
+    toolkit::TConnectionTie m_tie;
     QList<TItem> FItems;
     QHash<QString, int> Synonyms;
     QHash<QString, int> Grants;

@@ -6,6 +6,7 @@
 // gives.
 
 #include "app/base_form.h"
+#include "toolkit/connection_tie.h"
 #include "toolkit/guard.h"
 #include "toolkit/list_output.h"
 
@@ -23,8 +24,8 @@ namespace qzo::tools {
 // The tool windows run their handlers through the toolkit's guard.
 using toolkit::Guard;
 
-// The texts that differ between the windows: hints ("short|long") and the
-// output button's caption.
+// The texts that differ between the windows: hints ("short|long"), the
+// output button's caption and the title the caption starts with.
 struct TToolTexts {
     QString refreshHint;
     QString outputCaption;
@@ -32,12 +33,13 @@ struct TToolTexts {
     QString excelHint;
     QString copyHint;
     QString exitHint;
+    QString title;
 };
 
-class TfrmToolWindow : public TqzForm {
+class TfrmGridToolWindow : public TqzForm {
     Q_OBJECT
 public:
-    explicit TfrmToolWindow(const TToolTexts& texts);
+    explicit TfrmGridToolWindow(const TToolTexts& texts);
 
     // The default status text comes back; the window may always close.
     bool CloseQuery() override;
@@ -66,6 +68,8 @@ protected:
     // The layout below the tool bar, for the window's own parts.
     QVBoxLayout* Body() const { return m_body; }
     TfrmObject* ConnectionWindow() const;
+    // The caption names the owner's connection ("<title> - user @ database").
+    void ShowConnectionCaption();
     // The strip in the background colour of the owner's connection.
     void PaintPersonalColor();
     bool Escape() const;
@@ -82,6 +86,7 @@ protected:
 
 private:
     QVBoxLayout* m_body = nullptr;
+    toolkit::TConnectionTie m_tie;
     bool m_shown = false;
 };
 

@@ -8,6 +8,7 @@
 // the tool's own help. A window adds its pages, its own checks and its lines.
 
 #include "app/base_form.h"
+#include "toolkit/connection_tie.h"
 #include "transfer/tool_run.h"
 
 #include <QCheckBox>
@@ -238,6 +239,9 @@ protected:
 
 private:
     TTransferTool m_tool;
+    // The window outlives its connection window and closes on the next change
+    // of the connection list.
+    toolkit::TConnectionTie m_tie;
     bool m_shown = false;
 };
 

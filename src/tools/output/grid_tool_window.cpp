@@ -1,4 +1,4 @@
-#include "tools/output/tool_window.h"
+#include "tools/output/grid_tool_window.h"
 
 #include "app/connection_mgr.h"
 #include "app/message_boxes.h"
@@ -44,7 +44,8 @@ QToolButton* makeButton(QWidget* parent, const char* name, QAction* action) {
 
 }  // namespace
 
-TfrmToolWindow::TfrmToolWindow(const TToolTexts& texts) {
+TfrmGridToolWindow::TfrmGridToolWindow(const TToolTexts& texts)
+    : m_tie(this, texts.title, [this] { return Frame(); }) {
     QFont f = font();
     f.setFamily(MapFontFamily(QStringLiteral("ＭＳ ゴシック")));
     setFont(f);
@@ -93,20 +94,25 @@ TfrmToolWindow::TfrmToolWindow(const TToolTexts& texts) {
     top->addLayout(m_body, 1);
 }
 
-bool TfrmToolWindow::CloseQuery() {
+bool TfrmGridToolWindow::CloseQuery() {
     toolkit::DefaultStatus();
     return TqzForm::CloseQuery();
 }
 
-void TfrmToolWindow::actOutputExecute() {
+void TfrmGridToolWindow::actOutputExecute() {
     btnOutput->showMenu();
 }
 
-TfrmObject* TfrmToolWindow::ConnectionWindow() const {
+TfrmObject* TfrmGridToolWindow::ConnectionWindow() const {
     return qobject_cast<TfrmObject*>(OwnerForm());
 }
 
-void TfrmToolWindow::PaintPersonalColor() {
+void TfrmGridToolWindow::ShowConnectionCaption() {
+    if (OwnerForm())
+        m_tie.ShowCaption(OwnerForm());
+}
+
+void TfrmGridToolWindow::PaintPersonalColor() {
     if (!qzConectionMgr || !OwnerForm())
         return;
     QPalette p = pnlPersonalColor->palette();
@@ -115,11 +121,11 @@ void TfrmToolWindow::PaintPersonalColor() {
     pnlPersonalColor->setPalette(p);
 }
 
-bool TfrmToolWindow::Escape() const {
+bool TfrmGridToolWindow::Escape() const {
     return toolkit::PollEscape(EscapePoll);
 }
 
-void TfrmToolWindow::showEvent(QShowEvent* e) {
+void TfrmGridToolWindow::showEvent(QShowEvent* e) {
     TqzForm::showEvent(e);
     if (m_shown)
         return;
@@ -127,7 +133,7 @@ void TfrmToolWindow::showEvent(QShowEvent* e) {
     toolkit::WidenToolButtons({btnRefresh, btnOutput, btnExit});
 }
 
-void TfrmToolWindow::CopyRows(const QList<QStringList>& rows) {
+void TfrmGridToolWindow::CopyRows(const QList<QStringList>& rows) {
     bool comma = false;
     if (!toolkit::AskCommaSeparator(comma))
         return;
@@ -137,9 +143,9 @@ void TfrmToolWindow::CopyRows(const QList<QStringList>& rows) {
     grid::FinishPaste(text);
 }
 
-void TfrmToolWindow::SaveWorkbook(const QString& base, const QString& doneMessage,
-                                  const std::function<void(const QString&, const toolkit::TRowStop&)>& write,
-                                  int rows) {
+void TfrmGridToolWindow::SaveWorkbook(
+    const QString& base, const QString& doneMessage,
+    const std::function<void(const QString&, const toolkit::TRowStop&)>& write, int rows) {
     toolkit::TExcelFileAsk ask;
     ask.folder = G_Option.ExcelDir;
     ask.ext = G_Option.ExcelExt;

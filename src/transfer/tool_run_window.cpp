@@ -1,4 +1,4 @@
-#include "transfer/tool_window.h"
+#include "transfer/tool_run_window.h"
 
 #include "app/catalog.h"
 #include "app/message_boxes.h"
@@ -104,7 +104,9 @@ QRadioButton* TRadioGroup::Button(int index) const {
 // --- TfrmToolRun ------------------------------------------------------------------
 
 TfrmToolRun::TfrmToolRun(TTransferTool tool, TqzDBForm* connection, QWidget* parent)
-    : TqzForm(parent), m_connection(connection), m_tool(tool) {
+    : TqzForm(parent), m_connection(connection), m_tool(tool),
+      m_tie(this, QString(), [this] { return Frame(); },
+            {.caption = [this](const TqzDBForm* form) { return CaptionFor(form); }, .goesWithOwner = false}) {
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
@@ -208,8 +210,10 @@ void TfrmToolRun::CheckOpen(const QMetaObject* cls, TqzDBForm* owner, const QStr
 }
 
 void TfrmToolRun::OpenForOwner(int image) {
-    if (m_connection)
+    if (m_connection) {
         SetOwnerForm(m_connection);
+        m_tie.Watch(m_connection);
+    }
     CreateTaskButton();
     SetTaskImage(image);
     UpdateCaption();
@@ -596,11 +600,8 @@ void TfrmToolRun::actHelpExecute() {
 }
 
 void TfrmToolRun::UpdateCaption() {
-    TqzDBForm* owner = OwnerForm();
-    if (!owner)
-        return;
-    setWindowTitle(CaptionFor(owner));
-    SetTaskCaption(owner->ConnectionText());
+    if (OwnerForm())
+        m_tie.ShowCaption(OwnerForm());
 }
 
 void TfrmToolRun::FillDBCombo() {
@@ -609,26 +610,15 @@ void TfrmToolRun::FillDBCombo() {
 }
 
 void TfrmToolRun::cmbDBNameChange() {
-    TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex());
-    if (!selected)
-        return;
-    SetOwnerForm(selected);
-    m_connection = selected;
-    ChangeOwnerSession();
-    OwnerChanged();
-    UpdateCaption();
+    m_tie.SwitchTo(cmbDBName, cmbDBName->currentIndex(), [this] {
+        m_connection = OwnerForm();
+        OwnerChanged();
+    });
 }
 
 void TfrmToolRun::DBChange() {
-    // The owner may be gone already: its session id is not read through a
-    // dangling pointer, and a window whose connection window went closes.
-    if (!m_connection || m_connection != OwnerForm()) {
-        Frame()->close();
-        return;
-    }
-    FillDBCombo();
-    if (cmbDBName->currentIndex() < 0)
-        Frame()->close();
+    const QSignalBlocker block(cmbDBName);
+    m_tie.Refill(cmbDBName, true, {});
 }
 
 void TfrmToolRun::showEvent(QShowEvent* e) {
