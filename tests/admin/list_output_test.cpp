@@ -6,6 +6,7 @@
 #include "app/message_boxes.h"
 #include "platform/clock.h"
 #include "platform/excel/excel.h"
+#include "support/save_dialog.h"
 #include "toolkit/list_output.h"
 
 #include <QCheckBox>
@@ -24,22 +25,7 @@ namespace xl = qzo::platform::excel;
 
 namespace {
 
-// Answers the save dialog with a file name, recording its title and proposal.
-std::function<int(QDialog*)> saveAs(const QString& file, QString* title = nullptr,
-                                    QString* proposal = nullptr) {
-    return [=](QDialog* d) {
-        auto* fd = qobject_cast<QFileDialog*>(d);
-        EXPECT_NE(fd, nullptr);
-        if (!fd)
-            return int(QDialog::Rejected);
-        if (title)
-            *title = fd->windowTitle();
-        if (proposal && !fd->selectedFiles().isEmpty())
-            *proposal = QFileInfo(fd->selectedFiles().front()).fileName();
-        fd->selectFile(file);
-        return int(QDialog::Accepted);
-    };
-}
+using qzo::test::saveAs;
 
 QVariant cell(const QString& file, const QString& address) {
     xl::Application app;

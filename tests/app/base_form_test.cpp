@@ -7,6 +7,7 @@
 #include "platform/window_messages.h"
 #include "support/dialog_responder.h"
 #include "support/settings_sandbox.h"
+#include "support/stand_ins.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -22,47 +23,6 @@
 namespace {
 
 using namespace qzo::platform::mb;
-
-// The least of a main window: an MDI area, a task bar and a connection combo.
-class HostStub : public TqzMainServices {
-public:
-    HostStub() {
-        area.resize(800, 600);
-        SetQzMain(this);
-    }
-    ~HostStub() override { SetQzMain(nullptr); }
-    QWidget* MainWidget() override { return &main; }
-    QMdiArea* MdiArea() override { return &area; }
-    QTabBar* TaskBar() override { return &tabs; }
-    QComboBox* DBCombo() override { return &combo; }
-    TqzDBForm* CurrentForm() override { return ComboDBForm(&combo, combo.currentIndex()); }
-    QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) override {
-        return FindMdiWindow(&area, cls, caption, show);
-    }
-    QIcon Image(int) override { return {}; }
-
-    QWidget main;
-    QMdiArea area;
-    QTabBar tabs;
-    QComboBox combo;
-};
-
-class Connection : public TqzDBForm {
-    Q_OBJECT
-public:
-    explicit Connection(const QString& user) : m_user(user) {}
-    qzo::db::Connection* dbsMain() const override { return nullptr; }
-    QString UserName() const override { return m_user; }
-    QString DatabaseName() const override { return QStringLiteral("ORCL"); }
-    int ObjectCount() const override { return 0; }
-    int SelectedObjectCount() const override { return 0; }
-    void SetObjectViewStyle(TObjectViewStyle) override {}
-    void ExecuteSQL(const QString&) override {}
-    void actNewExecute(int) override {}
-
-private:
-    QString m_user;
-};
 
 // An editor with a page control, a layout key and a compile that can fail.
 class Editor : public TqzForm {
@@ -108,8 +68,8 @@ protected:
     void SetUp() override {
         SettingsTest::SetUp();
         qzConectionMgr = new TqzConectionMgr();
-        host = std::make_unique<HostStub>();
-        cw = std::make_unique<Connection>("SCOTT");
+        host = std::make_unique<MainStub>(MainStubOptions().MainSize({}).AreaSize({800, 600}));
+        cw = std::make_unique<FakeDBForm>(FakeDBFormOptions().User("SCOTT"));
         cw->MYSID = 21;
         host->combo.addItem(cw->ConnectionText(), ComboDBFormData(cw.get()));
         host->combo.setCurrentIndex(0);
@@ -122,8 +82,8 @@ protected:
         G_ScriptOption = TScriptOption{};
         SettingsTest::TearDown();
     }
-    std::unique_ptr<HostStub> host;
-    std::unique_ptr<Connection> cw;
+    std::unique_ptr<MainStub> host;
+    std::unique_ptr<FakeDBForm> cw;
 };
 
 TEST_F(BaseFormTest, CreateForm_RunsTheDerivedStartUpAfterConstruction) {
@@ -368,7 +328,7 @@ TEST_F(BaseFormTest, WindowMessages_ReloadAndConnectionChange) {
 }
 
 TEST_F(BaseFormTest, Activate_SelectsItsConnectionAndTab) {
-    Connection other("HR");
+    FakeDBForm other(FakeDBFormOptions().User("HR"));
     host->combo.addItem(other.ConnectionText(), ComboDBFormData(&other));
     Editor* a = CreateForm<Editor>(cw.get());
     Editor* b = CreateForm<Editor>(&other);
@@ -382,7 +342,7 @@ TEST_F(BaseFormTest, Activate_SelectsItsConnectionAndTab) {
 }
 
 TEST_F(BaseFormTest, ChangeOwnerSession_MovesTheWindowToItsNewConnection) {
-    Connection other("HR");
+    FakeDBForm other(FakeDBFormOptions().User("HR"));
     other.MYSID = 33;
     host->combo.addItem(other.ConnectionText(), ComboDBFormData(&other));
     Editor* editor = CreateForm<Editor>(cw.get());
@@ -447,7 +407,7 @@ TEST_F(BaseFormTest, ConnectionCombo_MakesItsListWhenItFirstDropsDown) {
 // Two connection windows on one database give their windows one caption: each
 // opens its own, and a compile runs on the session of the window that asked.
 TEST_F(BaseFormTest, OpenForm_BringsUpOnlyAWindowOfTheSameConnectionWindow) {
-    Connection other("HR");
+    FakeDBForm other(FakeDBFormOptions().User("HR"));
     other.MYSID = 22;
     const QString caption = QStringLiteral("INDEX - SCOTT.IX1 @ ORCL");
     Editor* mine = OpenForm<Editor>(cw.get(), caption);

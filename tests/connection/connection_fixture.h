@@ -15,6 +15,7 @@
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 #include "support/settings_location.h"
+#include "support/stand_ins.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,53 +31,6 @@
 
 #include <functional>
 #include <memory>
-
-class MainStandIn : public TqzMainServices {
-public:
-    MainStandIn() {
-        area.resize(1000, 700);
-        combo.setEditable(false);
-    }
-    QWidget* MainWidget() override { return &main; }
-    QMdiArea* MdiArea() override { return &area; }
-    QTabBar* TaskBar() override { return &tabs; }
-    QComboBox* DBCombo() override { return &combo; }
-    TqzDBForm* CurrentForm() override { return ComboDBForm(&combo, combo.currentIndex()); }
-    QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) override {
-        return FindMdiWindow(&area, cls, caption, show);
-    }
-    QIcon Image(int) override { return {}; }
-    QString StatusText() const override { return status; }
-    void SetStatusText(const QString& text) override {
-        status = text;
-        statusLog << text;
-    }
-    void SetDefMessage() override { ++defMessages; }
-    void cmbDBNameChange() override {
-        ++comboChanges;
-        if (onComboChange)
-            onComboChange();
-    }
-    void ShowWorkSpace(TqzDBForm* erase) override {
-        workSpaceCalls << erase;
-        if (onWorkSpace)
-            onWorkSpace();
-    }
-    void prcfObjectFrontShow(TqzDBForm* form) override { frontShown << form; }
-
-    QWidget main;
-    QMdiArea area;
-    QTabBar tabs;
-    QComboBox combo;
-    QString status;
-    QStringList statusLog;
-    int defMessages = 0;
-    int comboChanges = 0;
-    std::function<void()> onComboChange;
-    std::function<void()> onWorkSpace;
-    QList<TqzDBForm*> workSpaceCalls;
-    QList<TqzDBForm*> frontShown;
-};
 
 class ConnectionTest : public ::testing::Test {
 protected:
@@ -100,7 +54,8 @@ protected:
         OCIVersion = 1903000000;
         G_nAssumedDBVer = 0;
         qzConectionMgr = new TqzConectionMgr();
-        host = std::make_unique<MainStandIn>();
+        host =
+            std::make_unique<MainStub>(MainStubOptions().Unregistered().MainSize({}).AreaSize({1000, 700}));
         SetQzMain(host.get());
         server = std::make_unique<qzo::test::ScriptedServer>();
         answerServerFacts(QStringLiteral("12.1.0.2.0"), 55, QStringLiteral("SCOTT"));
@@ -174,7 +129,7 @@ protected:
         return child ? child->close() : form->close();
     }
 
-    std::unique_ptr<MainStandIn> host;
+    std::unique_ptr<MainStub> host;
     std::unique_ptr<qzo::test::ScriptedServer> server;
     QTemporaryDir m_dir;
     qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder

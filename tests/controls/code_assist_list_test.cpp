@@ -12,6 +12,7 @@
 #include "db/errors.h"
 #include "db/query.h"
 #include "support/scripted_server.h"
+#include "support/stand_ins.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -626,17 +627,7 @@ TEST_F(CodeAssistListTest, DictionaryError_LeavesTheRequestAndNoListBehind) {
     server.on(sql::BuildSchemaObjectsQuery(112000, false))
         .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
     // no box while typing: the status bar says why
-    struct StatusMain : TqzMainServices {
-        QString status;
-        QWidget* MainWidget() override { return nullptr; }
-        QMdiArea* MdiArea() override { return nullptr; }
-        QTabBar* TaskBar() override { return nullptr; }
-        QComboBox* DBCombo() override { return nullptr; }
-        TqzDBForm* CurrentForm() override { return nullptr; }
-        QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
-        QIcon Image(int) override { return {}; }
-        void SetStatusText(const QString& text) override { status = text; }
-    } main;
+    MainStub main(MainStubOptions().Unregistered().Bare().MainSize({}));
     TqzMainServices* before = qzMain();
     SetQzMain(&main);
     ask(QStringLiteral("x"), source.memo);

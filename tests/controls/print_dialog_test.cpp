@@ -8,6 +8,7 @@
 #include "controls/print_preview.h"
 #include "print_fixture.h"
 #include "support/dialog_responder.h"
+#include "support/stand_ins.h"
 
 #include <QAction>
 #include <QApplication>
@@ -282,38 +283,26 @@ TEST_F(PrintDialogTest, PreviewWithoutPrinting_StandsInForTheMainWindowAndEndsTh
 }
 
 // The program's main window as the print dialogs find it when nobody set one.
-class MainStandIn : public TqzMainServices {
-public:
-    QWidget window;
-    QList<int> images;
-    QWidget* MainWidget() override { return &window; }
-    QMdiArea* MdiArea() override { return nullptr; }
-    QTabBar* TaskBar() override { return nullptr; }
-    QComboBox* DBCombo() override { return nullptr; }
-    TqzDBForm* CurrentForm() override { return nullptr; }
-    QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
-    QIcon Image(int index) override {
-        images << index;
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::red);
-        return QIcon(pixmap);
-    }
-};
+QIcon RedPicture(int) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    return QIcon(pixmap);
+}
 
 TEST_F(PrintDialogTest, WithoutASetMainWindow_TheProgramsMainWindowOwnsAndLendsItsPictures) {
-    MainStandIn main;
-    main.window.setGeometry(30, 40, 700, 500);
-    main.window.show();
+    MainStub main(MainStubOptions().Unregistered().Bare().MainSize({}).Images(RedPicture));
+    main.main.setGeometry(30, 40, 700, 500);
+    main.main.show();
     SetQzMain(&main);
     ScriptedResponder responder;
     responder
         .answerDialogOf<TfrmPrint>([&main](TfrmPrint* d) {
-            EXPECT_EQ(d->parentWidget(), &main.window);
+            EXPECT_EQ(d->parentWidget(), &main.main);
             return click(d, d->btnPreview);
         })
         .answerDialogOf<TfrmPreview>([&main](TfrmPreview* p) {
-            EXPECT_EQ(p->parentWidget(), &main.window);
-            EXPECT_FALSE(main.window.isVisible());
+            EXPECT_EQ(p->parentWidget(), &main.main);
+            EXPECT_FALSE(main.main.isVisible());
             EXPECT_FALSE(p->windowIcon().isNull());
             for (QAction* action : p->tolCmd->actions())
                 EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
@@ -322,7 +311,7 @@ TEST_F(PrintDialogTest, WithoutASetMainWindow_TheProgramsMainWindowOwnsAndLendsI
         });
     TfrmPrint::ShowWindow(QStringLiteral("T"), printProc());
     SetQzMain(nullptr);
-    EXPECT_TRUE(main.window.isVisible());
+    EXPECT_TRUE(main.main.isVisible());
     EXPECT_EQ(main.images, (QList<int>{99, 98, 32, 33, 100, 101, 42}));
 }
 

@@ -12,6 +12,7 @@
 #include "editors/table/table_ddl.h"
 #include "editors/tablespace/tablespace_source.h"
 #include "editors/view/view_source.h"
+#include "support/option_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,7 @@ using namespace qzo::editors;
 
 namespace {
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() { G_Option = saved; }
-};
+using qzo::test::OptionGuard;
 
 std::string Lines(const QStringList& l) {
     return "[" + l.join("|\n").toStdString() + "]";

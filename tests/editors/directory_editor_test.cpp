@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/option_guard.h"
 #include "support/scripted_server.h"
 
 #include <QAction>
@@ -50,11 +51,7 @@ qzo::test::Rule& PathOf(qzo::test::ScriptedServer& server, const QString& name,
     });
 }
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() { G_Option = saved; }
-};
+using qzo::test::OptionGuard;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "fake_db_form.h"
 #include "platform/application.h"
 #include "support/dialog_responder.h"
+#include "support/option_guard.h"
 #include "support/scripted_server.h"
 
 #include <QAction>
@@ -24,11 +25,7 @@ namespace {
 
 const QString kDirs = QStringLiteral("SELECT DIRECTORY_NAME FROM ALL_DIRECTORIES ORDER BY DIRECTORY_NAME");
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() { G_Option = saved; }
-};
+using qzo::test::OptionGuard;
 
 }  // namespace
 

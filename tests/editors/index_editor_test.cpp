@@ -23,6 +23,7 @@
 #include "platform/text_file.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/option_guard.h"
 #include "support/scripted_server.h"
 
 #include <QBuffer>
@@ -42,15 +43,7 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    TScriptOption savedScript = G_ScriptOption;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() {
-        G_Option = saved;
-        G_ScriptOption = savedScript;
-    }
-};
+using qzo::test::OptionGuard;
 
 std::vector<qzo::db::ColumnInfo> IndexRowColumns() {
     std::vector<qzo::db::ColumnInfo> cols;

@@ -13,6 +13,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
+#include "support/option_guard.h"
 #include "support/scripted_server.h"
 
 #include <QTabWidget>
@@ -62,11 +63,7 @@ TEST(JavaSource, Statements) {
 
 namespace {
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() { G_Option = saved; }
-};
+using qzo::test::OptionGuard;
 
 class JavaEditorTest : public ::testing::Test {
 protected:

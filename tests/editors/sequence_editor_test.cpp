@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/option_guard.h"
 #include "support/scripted_server.h"
 
 #include <QBuffer>
@@ -32,11 +33,7 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() { G_Option = saved; }
-};
+using qzo::test::OptionGuard;
 
 const QString kNines = QString::fromLatin1(kSequenceNoMax);
 

@@ -10,6 +10,7 @@
 #include "recovery/recovery_service.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/recovery_folder.h"
 #include "support/scripted_server.h"
 #include "user_dictionary.h"
 
@@ -39,10 +40,7 @@ struct Case {
 TEST(SourcePasswordRecovery, TheCopyOfEachSourcePageHoldsNoPassword) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
-    struct StoreHere {
-        explicit StoreHere(const QString& folder) { TRecovery::instance().SetFolder(folder); }
-        ~StoreHere() { TRecovery::instance().SetFolder(TRecoveryStore::DefaultFolder()); }
-    } storeHere(folder);
+    const qzo::test::RecoveryFolder storeHere(folder);
     qzo::test::UserOptionGuard options;
     qzo::test::ScriptedResponder responder;  // no box is expected
     MainStub main;

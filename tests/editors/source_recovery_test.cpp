@@ -14,6 +14,7 @@
 #include "recovery/recovery_start.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/recovery_folder.h"
 #include "support/scripted_server.h"
 
 #include <QDir>
@@ -34,10 +35,7 @@ namespace {
 TEST(SourceRecovery, TheUnitOpensOnItsLogonWithTheRecoveredTextMarkedModified) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
-    struct StoreHere {
-        explicit StoreHere(const QString& folder) { TRecovery::instance().SetFolder(folder); }
-        ~StoreHere() { TRecovery::instance().SetFolder(TRecoveryStore::DefaultFolder()); }
-    } storeHere(folder);
+    const qzo::test::RecoveryFolder storeHere(folder);
     qzo::app::CatalogSnapshot snapshot;
     qzo::editors::RegisterSourceEditors();
     qzo::test::ScriptedServer server;

@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "app/server_release.h"
 #include "editors/storage/storage_source.h"
+#include "support/option_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,7 @@ using T = TStorageType;
 
 namespace {
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() { G_Option = saved; }
-};
+using qzo::test::OptionGuard;
 
 TStorageModel Model(int objType, T kind, TStoragePage page) {
     TStorageModel m;

@@ -2,6 +2,7 @@
 #include "app/options.h"
 #include "app/server_release.h"
 #include "editors/table/table_data.h"
+#include "support/option_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,7 @@ using namespace qzo::editors::table;
 
 namespace {
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() { G_Option = saved; }
-};
+using qzo::test::OptionGuard;
 
 QStringList Where(const QString& name, const QString& eq = {}, const QString& ne = {}, const QString& lo = {},
                   const QString& hi = {}, const QString& like = {}, const QString& sort = {}) {

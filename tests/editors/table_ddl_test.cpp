@@ -4,6 +4,7 @@
 #include "app/server_release.h"
 #include "editors/table/table_alter.h"
 #include "editors/table/table_ddl.h"
+#include "support/option_guard.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -26,11 +27,7 @@ int Str(int v) {
 
 namespace {
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() { G_Option = saved; }
-};
+using qzo::test::OptionGuard;
 
 TCreateColumn Col(const QString& name, const QString& type, const QString& size = {}, bool notNull = false,
                   const QString& def = {}, bool key = false, const QString& comment = {}) {

@@ -3,6 +3,7 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 #include "editors/table/table_sql.h"
+#include "support/option_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,7 @@ using namespace qzo::editors::table;
 
 namespace {
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() { G_Option = saved; }
-};
+using qzo::test::OptionGuard;
 
 }  // namespace
 

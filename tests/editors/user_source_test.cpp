@@ -3,6 +3,7 @@
 #include "app/server_release.h"
 #include "db/sql_log.h"
 #include "editors/user/user_source.h"
+#include "support/option_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,7 @@ using namespace qzo::editors;
 
 namespace {
 
-struct OptionGuard {
-    TqzOption saved = G_Option;
-    OptionGuard() { G_Option.UseLowerName = false; }
-    ~OptionGuard() { G_Option = saved; }
-};
+using qzo::test::OptionGuard;
 
 TUserValues NewUser(const QString& name) {
     TUserValues v;

@@ -11,6 +11,7 @@
 #include "platform/excel/excel.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
+#include "support/stand_ins.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,22 +33,6 @@ using qzo::test::ScriptedServer;
 namespace mb = qzo::platform::mb;
 
 namespace {
-
-class FakeDBForm : public TqzDBForm {
-public:
-    explicit FakeDBForm(Connection* c) : m_conn(c) {}
-    Connection* dbsMain() const override { return m_conn; }
-    QString UserName() const override { return QStringLiteral("SCOTT"); }
-    QString DatabaseName() const override { return QStringLiteral("ORCL"); }
-    int ObjectCount() const override { return 0; }
-    int SelectedObjectCount() const override { return 0; }
-    void SetObjectViewStyle(TObjectViewStyle) override {}
-    void ExecuteSQL(const QString&) override {}
-    void actNewExecute(int) override {}
-
-private:
-    Connection* m_conn;
-};
 
 const QString kSql = QStringLiteral("SELECT ID, NAME, NOTE, ROWID FROM SCOTT.EMP");
 const std::vector<ColumnInfo> kCols = {{"ID", FieldType::Number, 22, 6, 0},
@@ -74,7 +59,7 @@ struct ResultExportFrameTest : ::testing::Test {
         server.setStrict(true);
         conn.Params().SetUserName(QStringLiteral("SCOTT"));
         conn.Open();
-        cw = std::make_unique<FakeDBForm>(&conn);
+        cw = std::make_unique<FakeDBForm>(FakeDBFormOptions().On(&conn));
         cw->DBVer = qzo::app::release::kOracle19;
         G_Option.TempDir = temp.path();
     }

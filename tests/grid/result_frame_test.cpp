@@ -17,6 +17,7 @@
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 #include "support/source_path.h"
+#include "support/stand_ins.h"
 
 #include <QDateTimeEdit>
 #include <QDir>
@@ -41,24 +42,6 @@ using qzo::test::ScriptedResponder;
 using qzo::test::ScriptedServer;
 
 namespace {
-
-// A connection window stand-in: the frame's host sits inside it.
-class FakeDBForm : public TqzDBForm {
-public:
-    explicit FakeDBForm(Connection* c) : m_conn(c) {}
-    Connection* dbsMain() const override { return m_conn; }
-    QString UserName() const override { return QStringLiteral("SCOTT"); }
-    QString DatabaseName() const override { return QStringLiteral("ORCL"); }
-    int ObjectCount() const override { return 0; }
-    int SelectedObjectCount() const override { return 0; }
-    void SetObjectViewStyle(TObjectViewStyle) override {}
-    void ExecuteSQL(const QString& sql) override { executed << sql; }
-    void actNewExecute(int) override {}
-    QStringList executed;
-
-private:
-    Connection* m_conn;
-};
 
 const QString kSql = QStringLiteral("SELECT ID, NAME, NOTE, ROWID FROM SCOTT.EMP");
 const std::vector<ColumnInfo> kCols = {{"ID", FieldType::Number, 22, 6, 0},
@@ -89,7 +72,7 @@ struct ResultFrameTest : ::testing::Test {
         server.onRegex(QStringLiteral("^(SAVEPOINT|ROLLBACK TO SAVEPOINT) QZO_[A-Z_]+$")).affects(0);
         conn.Params().SetUserName(QStringLiteral("SCOTT"));
         conn.Open();
-        cw = std::make_unique<FakeDBForm>(&conn);
+        cw = std::make_unique<FakeDBForm>(FakeDBFormOptions().On(&conn));
         cw->DBVer = qzo::app::release::kOracle19;
         G_Option.UpdateMode = true;
         G_Option.UpdateToCommit = false;
@@ -486,31 +469,19 @@ TEST_F(ResultFrameTest, DatePicker_WritesThePickedValueAndHidesOnCloseUp) {
 
 namespace {
 
-// A main window that hands out the program's own picture files by index.
-class PictureMain : public TqzMainServices {
-public:
-    PictureMain() { SetQzMain(this); }
-    ~PictureMain() override { SetQzMain(nullptr); }
-    QWidget* MainWidget() override { return nullptr; }
-    QMdiArea* MdiArea() override { return nullptr; }
-    QTabBar* TaskBar() override { return nullptr; }
-    QComboBox* DBCombo() override { return nullptr; }
-    TqzDBForm* CurrentForm() override { return nullptr; }
-    QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
-    QIcon Image(int index) override {
-        asked << index;
-        const QString file = icons.filePath(QStringLiteral("a%1.png").arg(index));
-        return QFile::exists(file) ? QIcon(file) : QIcon();
-    }
-    QList<int> asked;
-    QDir icons{qzo::test::SourceFolderOf(__FILE__) + QStringLiteral("/../../resources/icons")};
-};
+// The program's own picture files, which the main window hands out by index.
+QIcon PictureFile(const QDir& icons, int index) {
+    const QString file = icons.filePath(QStringLiteral("a%1.png").arg(index));
+    return QFile::exists(file) ? QIcon(file) : QIcon();
+}
 
 }  // namespace
 
 TEST_F(ResultFrameTest, ExportAndRecordButtonsShowTheirPictures) {
-    PictureMain main;
-    QFile qrc(main.icons.filePath(QStringLiteral("../qzo.qrc")));
+    const QDir icons(qzo::test::SourceFolderOf(__FILE__) + QStringLiteral("/../../resources/icons"));
+    MainStub main(MainStubOptions().Bare().MainSize({}).Images(
+        [&icons](int index) { return PictureFile(icons, index); }));
+    QFile qrc(icons.filePath(QStringLiteral("../qzo.qrc")));
     ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
     const QByteArray listed = qrc.readAll();
     // A frame of its own, with no host to take it down with it.
@@ -524,7 +495,7 @@ TEST_F(ResultFrameTest, ExportAndRecordButtonsShowTheirPictures) {
         EXPECT_FALSE(b->icon().isNull());  // the picture file exists
     }
     // Every picture asked for is in the program's resources.
-    for (int index : main.asked)
+    for (int index : main.images)
         EXPECT_TRUE(listed.contains("icons/a" + QByteArray::number(index) + ".png")) << index;
-    EXPECT_TRUE(main.asked.contains(44) && main.asked.contains(21) && main.asked.contains(173));
+    EXPECT_TRUE(main.images.contains(44) && main.images.contains(21) && main.images.contains(173));
 }

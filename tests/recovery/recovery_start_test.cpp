@@ -6,6 +6,7 @@
 #include "support/dialog_responder.h"
 #include "support/disk_full.h"
 #include "support/environment.h"
+#include "support/stand_ins.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,43 +31,6 @@
 using namespace qzo::recovery;
 
 namespace {
-
-// The least of a main window: a connection combo and a status text.
-class HostStub : public TqzMainServices {
-public:
-    HostStub() { SetQzMain(this); }
-    ~HostStub() override { SetQzMain(nullptr); }
-    QWidget* MainWidget() override { return &main; }
-    QMdiArea* MdiArea() override { return &area; }
-    QTabBar* TaskBar() override { return &tabs; }
-    QComboBox* DBCombo() override { return &combo; }
-    TqzDBForm* CurrentForm() override { return ComboDBForm(&combo, combo.currentIndex()); }
-    QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
-    QIcon Image(int) override { return {}; }
-    void SetStatusText(const QString& text) override { status = text; }
-
-    QWidget main;
-    QMdiArea area;
-    QTabBar tabs;
-    QComboBox combo;
-    QString status;
-};
-
-class Connection : public TqzDBForm {
-public:
-    Connection(const QString& user, const QString& database) : m_user(user), m_database(database) {}
-    qzo::db::Connection* dbsMain() const override { return nullptr; }
-    QString UserName() const override { return m_user; }
-    QString DatabaseName() const override { return m_database; }
-    int ObjectCount() const override { return 0; }
-    int SelectedObjectCount() const override { return 0; }
-    void SetObjectViewStyle(TObjectViewStyle) override {}
-    void ExecuteSQL(const QString&) override {}
-    void actNewExecute(int) override {}
-
-private:
-    QString m_user, m_database;
-};
 
 // A window of a kind, opened by the test's catalog entries.
 class KindWindow : public TqzForm {
@@ -150,7 +114,7 @@ protected:
 
     qzo::app::CatalogSnapshot snapshot;
     qzo::test::ScriptedResponder responder;
-    HostStub host;
+    MainStub host{MainStubOptions().MainSize({})};
     std::vector<std::unique_ptr<KindWindow>> windows;
     std::vector<qzo::app::TOpenRequest> requests;
 };
@@ -237,8 +201,8 @@ TEST_F(RecoveryAtStart, ARestoredTextOpensWhenItsConnectionLogsOn) {
     EXPECT_EQ(start->Waiting(), 2);
     EXPECT_EQ(host.status, TRecoveryStart::WaitingText());
 
-    Connection other(QStringLiteral("SYSTEM"), QStringLiteral("ORCL")),
-        scott(QStringLiteral("scott"), QStringLiteral("orcl"));
+    FakeDBForm other(FakeDBFormOptions().User(QStringLiteral("SYSTEM")).Database(QStringLiteral("ORCL"))),
+        scott(FakeDBFormOptions().User(QStringLiteral("scott")).Database(QStringLiteral("orcl")));
     host.combo.addItem(QStringLiteral("SYSTEM @ ORCL"), ComboDBFormData(&other));
     QTest::qWait(0);
     EXPECT_TRUE(windows.empty());
@@ -250,7 +214,7 @@ TEST_F(RecoveryAtStart, ARestoredTextOpensWhenItsConnectionLogsOn) {
     EXPECT_TRUE(windows[0]->Modified());
     EXPECT_EQ(start->Waiting(), 1);
 
-    Connection hr(QStringLiteral("HR"), QStringLiteral("PDB1"));
+    FakeDBForm hr(FakeDBFormOptions().User(QStringLiteral("HR")).Database(QStringLiteral("PDB1")));
     host.combo.addItem(QStringLiteral("HR @ PDB1"), ComboDBFormData(&hr));
     QTest::qWait(0);
     ASSERT_EQ(windows.size(), 2u);
@@ -365,7 +329,7 @@ TEST_F(RecoveryAtStart, RestoresThatNeverOpenedAreOfferedAgainAtTheNextStart) {
     nothing.name = QStringLiteral("actTestSQL");
     nothing.run = [](TqzDBForm*) {};
     qzo::app::catalog().AddCommand(nothing);
-    Connection hr(QStringLiteral("HR"), QStringLiteral("PDB1"));
+    FakeDBForm hr(FakeDBFormOptions().User(QStringLiteral("HR")).Database(QStringLiteral("PDB1")));
     host.combo.addItem(QStringLiteral("HR @ PDB1"), ComboDBFormData(&hr));
     QTest::qWait(0);
     EXPECT_EQ(host.status,

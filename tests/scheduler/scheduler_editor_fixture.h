@@ -12,42 +12,18 @@
 #include "app/server_release.h"
 #include "db/connection.h"
 #include "db/errors.h"
-#include "editors/main_stub.h"
 #include "job_sql_fixture.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
+#include "support/stand_ins.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace qzo::scheduler::test {
-
-// The editors' connection window: its moc output lives with the editors' tests,
-// so the scheduler's tests keep their own, without signals.
-class SchedulerDBForm : public TqzDBForm {
-public:
-    SchedulerDBForm() : m_conn(QStringLiteral("dbsMain")) {
-        m_conn.Params().SetUserName(QStringLiteral("SCOTT"));
-        m_conn.Params().SetDatabase(QStringLiteral("ORCL"));
-        m_conn.Open();
-        DBVer = qzo::app::release::kOracle19;
-        DBVerEx = 19030000;
-    }
-    qzo::db::Connection* dbsMain() const override { return const_cast<qzo::db::Connection*>(&m_conn); }
-    QString UserName() const override { return m_conn.Params().UserName(); }
-    QString DatabaseName() const override { return m_conn.Params().Database(); }
-    int ObjectCount() const override { return 0; }
-    int SelectedObjectCount() const override { return 0; }
-    void SetObjectViewStyle(TObjectViewStyle) override {}
-    void ExecuteSQL(const QString& sql) override { m_conn.ExecSQL(sql); }
-    void actNewExecute(int) override {}
-
-private:
-    qzo::db::Connection m_conn;
-};
 
 class SchedulerEditorTest : public ::testing::Test {
 protected:
@@ -78,7 +54,8 @@ protected:
                 }
             return errors;
         });
-        form = std::make_unique<SchedulerDBForm>();
+        form = std::make_unique<FakeDBForm>(
+            FakeDBFormOptions().LogOn().Version(qzo::app::release::kOracle19, 19030000));
     }
     // A compile's block as lines, the empty lines between its calls left out.
     static QStringList BlockLines(const QString& block) {
@@ -114,7 +91,7 @@ protected:
     qzo::app::CatalogSnapshot snapshot;
     MainStub main;
     qzo::test::ScriptedServer server;
-    std::unique_ptr<SchedulerDBForm> form;
+    std::unique_ptr<FakeDBForm> form;
     QStringList previews;
     bool previewAnswer = true;
     bool stopRun = false;

@@ -22,6 +22,7 @@
 #include "db/fake_oci/scripted_backend.h"
 #include "db/oci/oci_driver.h"
 #include "db/query.h"
+#include "every_window.h"
 #include "grid/result_frame.h"
 #include "shell/composition.h"
 #include "shell/main_window.h"
@@ -242,16 +243,9 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
     ASSERT_TRUE(cw) << "no connection window";
     qzo::app::catalog().RunCommand(QStringLiteral("actViewSQL"), cw);
     // an editor of each built kind, for a new object
-    for (const qzo::app::TWindowKind* kind : qzo::app::catalog().WindowKinds()) {
-        if (!kind->Built() || kind->objectTypes.isEmpty())
-            continue;
-        qzo::app::TOpenRequest request;
-        request.objectType = kind->objectTypes.first();
-        request.schema = QStringLiteral("SCOTT");
-        request.newObject = true;
-        request.tableName = QStringLiteral("EMP");
+    for (const qzo::app::TWindowKind* kind : qzo::test::ObjectWindowKinds()) {
         try {
-            qzo::app::catalog().OpenObject(cw, request);
+            qzo::app::catalog().OpenObject(cw, qzo::test::NewObjectRequest(*kind));
         } catch (const std::exception& e) {
             ADD_FAILURE() << kind->name.toStdString() << ": " << e.what();
         }

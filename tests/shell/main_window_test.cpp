@@ -410,7 +410,7 @@ TEST_F(MainWindowTest, FormActivate_LogsOnFromTheCommandLineOnce) {
     EXPECT_TRUE(G_bDebugMode);
 
     // The assumed version holds for both numbers on their own scales.
-    FakeDBForm cw("SCOTT", "ORCL");
+    FakeDBForm cw(FakeDBFormOptions().User("SCOTT").Database("ORCL").Titled());
     EXPECT_TRUE(ApplyAssumedDBVersion(&cw));
     EXPECT_EQ(cw.DBVer, 190300);
     EXPECT_EQ(cw.DBVerEx, 19030000);

@@ -13,6 +13,7 @@
 #include "app/qz_registry.h"
 #include "connection/connection_sql.h"
 #include "connection/object_window.h"
+#include "every_window.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "shell/composition.h"
@@ -54,14 +55,6 @@ namespace mb = qzo::platform::mb;
 // The screen the windows must fit; the main window fills it.
 constexpr QSize kScreen(1366, 768);
 using qzo::db::FieldType;
-
-// Commands that end the session, the program or every window, or that only
-// change the look of the main window: none of them opens a window.
-const char* const kNotWindows[] = {
-    "actExit",        "actFileExit",    "actDBLogoff",          "actDBLogon",    "actDBReconnect",
-    "actCloseAll",    "actWindowClose", "actDBCommit",          "actDBRollback", "actWindowCascade",
-    "actWindowTileH", "actWindowTileV", "actWindowMinimizeAll", "actReload",
-};
 
 // What the user sees of a button's text: none on a tool button showing its
 // picture only.
@@ -378,14 +371,8 @@ protected:
         const int dbVer = cw->DBVerEx;
         const bool dba = GetParam().dba;
         int kinds = 0;
-        for (const qzo::app::TWindowKind* kind : qzo::app::catalog().WindowKinds()) {
-            if (!kind->Built() || kind->objectTypes.isEmpty() || !kind->AvailableFor(dbVer, dba))
-                continue;
-            qzo::app::TOpenRequest request;
-            request.objectType = kind->objectTypes.first();
-            request.schema = QStringLiteral("SCOTT");
-            request.newObject = true;
-            request.tableName = QStringLiteral("EMP");
+        for (const qzo::app::TWindowKind* kind : qzo::test::ObjectWindowKinds(dbVer, dba)) {
+            const qzo::app::TOpenRequest request = qzo::test::NewObjectRequest(*kind);
             const int times = kind->name == QLatin1String("TfrmTable") ? 2 : 1;
             openTwice(
                 kind->name, [&] { qzo::app::catalog().OpenObject(cw, request); }, times);
@@ -393,11 +380,7 @@ protected:
         }
         EXPECT_GT(kinds, 20);
         int commands = 0;
-        for (const qzo::app::TCommand* command : qzo::app::catalog().Commands()) {
-            if (!command->EnabledFor(cw) ||
-                std::any_of(std::begin(kNotWindows), std::end(kNotWindows),
-                            [&](const char* n) { return command->name == QLatin1String(n); }))
-                continue;
+        for (const qzo::app::TCommand* command : qzo::test::WindowCommands(cw)) {
             ++commands;
             openTwice(command->name, [&] { qzo::app::catalog().RunCommand(command->name, cw); });
         }

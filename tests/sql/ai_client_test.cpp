@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "app/system_info.h"
 #include "controls/memo.h"
+#include "frame_host.h"
 #include "platform/module_loader.h"
 #include "sql/ai_client.h"
 #include "sql/ai_http_stub.h"
@@ -416,21 +417,6 @@ TEST(AIClientRegistration, TheSqlSubsystemProvidesTheAIWindow) {
     RegisterSql();
     EXPECT_TRUE(qzo::app::catalog().Has<qzo::app::SvcAIWindow>());
 }
-
-namespace {
-
-class FrameHost : public TqzForm {
-public:
-    FrameHost() {
-        auto* layout = new QVBoxLayout(this);
-        frame = new TfraMemo(this);
-        layout->addWidget(frame);
-        resize(900, 600);
-    }
-    TfraMemo* frame = nullptr;
-};
-
-}  // namespace
 
 TEST_F(AITableDefinitions, TheWaitingWindowReadsTheDefinitionsOnItsOwnersConnection) {
     TfrmObject* cw = open();

@@ -9,6 +9,7 @@
 #include "app/catalog.h"
 #include "app/services.h"
 #include "controls/memo.h"
+#include "frame_host.h"
 #include "sql/ai_panel.h"
 #include "sql/editor_frame.h"
 #include "sql/syntax_check_dialog.h"
@@ -29,17 +30,6 @@ using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
 
 namespace {
-
-class FrameHost : public TqzForm {
-public:
-    FrameHost() {
-        auto* layout = new QVBoxLayout(this);
-        frame = new TfraMemo(this);
-        layout->addWidget(frame);
-        resize(900, 600);
-    }
-    TfraMemo* frame = nullptr;
-};
 
 struct AICall {
     TqzApiType type;

@@ -94,19 +94,17 @@ TEST_F(BuilderTableList, TheLastKindCannotBeSwitchedOffAndCancelKeepsTheList) {
     TfrmTableList::ShowWindow(form, result);
 }
 
-// A main window whose images are plain squares of a colour per index.
-class ColouredImages : public MainStandIn {
-public:
-    QIcon Image(int index) override {
-        QPixmap p(16, 16);
-        p.fill(QColor(index, 0, 0));
-        return QIcon(p);
-    }
-};
+// The images of a main window that are plain squares of a colour per index.
+static QIcon ColouredSquare(int index) {
+    QPixmap p(16, 16);
+    p.fill(QColor(index, 0, 0));
+    return QIcon(p);
+}
 
 TEST_F(BuilderTableList, ItemsShowTheirKindsImageAndTheConnectionsColour) {
     answerList(true, true, true, true, {{"EMP", "TABLE"}, {"EMP_V", "VIEW"}, {"S", "SYNONYM"}});
-    ColouredImages images;
+    MainStub images(
+        MainStubOptions().Unregistered().MainSize({}).AreaSize({1000, 700}).Images(ColouredSquare));
     SetQzMain(&images);
     QMap<QString, int> shown;
     QColor colour;

@@ -6,6 +6,7 @@
 #include "app/qz_registry.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "frame_host.h"
 #include "sql/conversion_panel.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
@@ -77,21 +78,6 @@ TEST(Conversion, SelectionsWidenToWholeLines) {
     EXPECT_EQ(WidenToWholeLines(lines, {0, 3, 2, 0}), (TLineSel{0, 0, 2, 0}));
     EXPECT_EQ(WidenToWholeLines(lines, {2, 1, 2, 1}), (TLineSel{2, 0, 2, 1}));
 }
-
-namespace {
-
-class FrameHost : public TqzForm {
-public:
-    FrameHost() {
-        auto* layout = new QVBoxLayout(this);
-        frame = new TfraMemo(this);
-        layout->addWidget(frame);
-        resize(900, 600);
-    }
-    TfraMemo* frame = nullptr;
-};
-
-}  // namespace
 
 class ConversionPanel : public ConnectionTest {
 protected:

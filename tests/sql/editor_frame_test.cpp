@@ -9,6 +9,7 @@
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
+#include "frame_host.h"
 #include "platform/text_file.h"
 #include "sql/editor_frame.h"
 
@@ -30,17 +31,6 @@ using qzo::sql::TfraMemo;
 namespace mb = qzo::platform::mb;
 
 namespace {
-
-class FrameHost : public TqzForm {
-public:
-    FrameHost() {
-        auto* layout = new QVBoxLayout(this);
-        frame = new TfraMemo(this);
-        layout->addWidget(frame);
-        resize(900, 600);
-    }
-    TfraMemo* frame = nullptr;
-};
 
 QString readAll(const QString& path) {
     QFile f(path);

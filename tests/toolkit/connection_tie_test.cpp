@@ -4,6 +4,8 @@
 
 #include "toolkit/connection_tie.h"
 
+#include "support/stand_ins.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,41 +20,6 @@
 
 namespace qzo::toolkit {
 namespace {
-
-class Connection : public TqzDBForm {
-    Q_OBJECT
-public:
-    Connection(const QString& user, int sid) : m_user(user) { MYSID = sid; }
-    qzo::db::Connection* dbsMain() const override { return nullptr; }
-    QString UserName() const override { return m_user; }
-    QString DatabaseName() const override { return QStringLiteral("ORCL"); }
-    int ObjectCount() const override { return 0; }
-    int SelectedObjectCount() const override { return 0; }
-    void SetObjectViewStyle(TObjectViewStyle) override {}
-    void ExecuteSQL(const QString&) override {}
-    void actNewExecute(int) override {}
-
-private:
-    QString m_user;
-};
-
-class MainStub : public TqzMainServices {
-public:
-    MainStub() { SetQzMain(this); }
-    ~MainStub() override { SetQzMain(nullptr); }
-    QWidget* MainWidget() override { return &main; }
-    QMdiArea* MdiArea() override { return &area; }
-    QTabBar* TaskBar() override { return &tabs; }
-    QComboBox* DBCombo() override { return &combo; }
-    TqzDBForm* CurrentForm() override { return ComboDBForm(&combo, combo.currentIndex()); }
-    QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
-    QIcon Image(int) override { return {}; }
-
-    QWidget main;
-    QMdiArea area;
-    QTabBar tabs;
-    QComboBox combo;
-};
 
 class Tool : public TqzForm {
     Q_OBJECT
@@ -69,20 +36,21 @@ protected:
 class ConnectionTieTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (Connection* c : {&scott, &hr, &hr2})
+        for (FakeDBForm* c : {&scott, &hr, &hr2})
             host.combo.addItem(c->ConnectionText(), ComboDBFormData(c));
     }
-    void list(std::initializer_list<Connection*> forms) {
+    void list(std::initializer_list<FakeDBForm*> forms) {
         host.combo.clear();
-        for (Connection* c : forms)
+        for (FakeDBForm* c : forms)
             host.combo.addItem(c->ConnectionText(), ComboDBFormData(c));
     }
 
-    MainStub host;
+    MainStub host{MainStubOptions().MainSize({})};
     // hr and hr2 are two connection windows of one session.
-    Connection scott{QStringLiteral("SCOTT"), 11}, hr{QStringLiteral("HR"), 12},
-        hr2{QStringLiteral("HR2"), 12};
-    Connection other{QStringLiteral("OTHER"), 13};
+    FakeDBForm scott{FakeDBFormOptions().User(QStringLiteral("SCOTT")).Sid(11)},
+        hr{FakeDBFormOptions().User(QStringLiteral("HR")).Sid(12)},
+        hr2{FakeDBFormOptions().User(QStringLiteral("HR2")).Sid(12)};
+    FakeDBForm other{FakeDBFormOptions().User(QStringLiteral("OTHER")).Sid(13)};
 };
 
 TEST_F(ConnectionTieTest, FillFindsTheOwnersEntryBySessionAmongTheEntriesOffered) {
@@ -139,8 +107,8 @@ TEST_F(ConnectionTieTest, RefillKeepsTheWindowOnItsConnectionAndClosesItOnlyWhen
 }
 
 TEST_F(ConnectionTieTest, TheWindowGoesWithTheConnectionWindowItFollowsLast) {
-    auto first = std::make_unique<Connection>(QStringLiteral("A"), 21);
-    auto second = std::make_unique<Connection>(QStringLiteral("B"), 22);
+    auto first = std::make_unique<FakeDBForm>(FakeDBFormOptions().User(QStringLiteral("A")).Sid(21));
+    auto second = std::make_unique<FakeDBForm>(FakeDBFormOptions().User(QStringLiteral("B")).Sid(22));
     QPointer<Tool> window = new Tool;
     auto tie = std::make_unique<TConnectionTie>(window.data(), QStringLiteral("T"),
                                                 [w = window.data()] { return w; });

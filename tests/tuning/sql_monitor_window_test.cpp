@@ -12,6 +12,7 @@
 #include "platform/excel/excel.h"
 #include "platform/text_file.h"
 #include "support/dialog_responder.h"
+#include "support/save_dialog.h"
 #include "tuning/index_adviser.h"
 #include "tuning/sql_monitor_dlg.h"
 #include "tuning/tuning_registration.h"
@@ -36,21 +37,7 @@ namespace xl = qzo::platform::excel;
 
 namespace {
 
-std::function<int(QDialog*)> saveAs(const QString& file, QString* title = nullptr,
-                                    QString* proposal = nullptr) {
-    return [=](QDialog* d) {
-        auto* fd = qobject_cast<QFileDialog*>(d);
-        EXPECT_NE(fd, nullptr);
-        if (!fd)
-            return int(QDialog::Rejected);
-        if (title)
-            *title = fd->windowTitle();
-        if (proposal && !fd->selectedFiles().isEmpty())
-            *proposal = QFileInfo(fd->selectedFiles().front()).fileName();
-        fd->selectFile(file);
-        return int(QDialog::Accepted);
-    };
-}
+using qzo::test::saveAs;
 
 }  // namespace
 

@@ -1,0 +1,274 @@
+// The table editor's compile: an ALTER, a rebuild with its copy, drop and
+// what stands on the table, and the stops before and during the run.
+#include "table_editor_fixture.h"
+
+namespace {
+
+// The compile runs through a preview and an execution stand-in that record the
+// statements; the runner stops at a failing guard as the execution window does.
+class TableCompileTest : public TableEditorTest {
+protected:
+    void SetUp() override {
+        TableEditorTest::SetUp();
+        G_Option.ShowDDL = true;
+        G_Option.BackupData = true;
+        using namespace qzo::app;
+        catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString&, const QString&) {
+            previews << script.ShownLines();
+            for (int i = 0; i < script.Count(); ++i)
+                if (script.At(i).guard)
+                    guards << script.At(i).run;
+            return true;
+        });
+        catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
+            int errors = 0;
+            while (!script.IsEmpty()) {
+                const auto s = script.TakeFirst();
+                try {
+                    owner->ExecuteSQL(s.run);
+                } catch (const qzo::db::DbError&) {
+                    ++errors;
+                    if (s.guard)
+                        qzo::platform::Abort();
+                }
+            }
+            return errors;
+        });
+        ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                    ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
+        ServeConstraints({});
+        server.on(texts.const2)
+            .when(BindsAre({"SCOTT", "EMP"}))
+            .returns(kIndexCols, {{"SCOTT", "EMP_IX", "NONUNIQUE", "NORMAL", "VISIBLE"}});
+        ServeIndexColumns("SCOTT", "EMP_IX", {{"ENAME"}});
+        server.on(ConstraintRefText())
+            .returns({{"OWNER", FieldType::Varchar2}, {"CONSTRAINT_NAME", FieldType::Varchar2}},
+                     {{"HR", "FK_EMP"}});
+        server.on(TablePrivilegeQuery(false))
+            .returns({{"GRANTEE", FieldType::Varchar2},
+                      {"PRIVILEGE", FieldType::Varchar2},
+                      {"GRANTABLE", FieldType::Varchar2}},
+                     {{"HR", "ON COMMIT REFRESH", "NO"}});
+        server.on(CopyBackColumnQuery(qzo::app::release::kOracle19))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2}, {"COLUMN_ID", FieldType::Number}},
+                     {{"EMPNO", 1}, {"ENAME", 2}});
+    }
+    // A new column in the empty last row and a new comment: an ALTER.
+    static TqzStringGrid* AddBonusAndComment(TfrmTable* w) {
+        w->txtComment->setText("新");
+        TqzStringGrid* g = w->grdColumn;
+        g->setCells(tcName, 3, "BONUS");
+        g->setCells(tcType, 3, "NUMBER");
+        g->setRowCount(5);
+        return g;
+    }
+    static QString ConstraintRefText() {
+        return "SELECT A.OWNER, A.CONSTRAINT_NAME FROM ALL_CONSTRAINTS A, ALL_CONSTRAINTS B WHERE A.R_OWNER "
+               "= B.OWNER "
+               "AND A.R_CONSTRAINT_NAME = B.CONSTRAINT_NAME AND B.OWNER = 'SCOTT' AND B.TABLE_NAME = 'EMP'";
+    }
+    // Script builders of the dependent kinds.
+    void Scripts(const QString& index, const QString& constraint) {
+        using namespace qzo::app;
+        for (const auto& [code, text] : {std::pair{46, index}, std::pair{66, constraint}}) {
+            TWindowKind kind;
+            kind.name = QStringLiteral("Dep%1").arg(code);
+            kind.objectTypes = {code};
+            kind.open = [](TqzDBForm*, const TOpenRequest&) -> QWidget* { return nullptr; };
+            kind.getScript = [text](TqzDBForm*, const TScriptRequest&) { return text; };
+            catalog().AddWindowKind(std::move(kind));
+        }
+    }
+    QStringList Changes() const {
+        QStringList out;
+        for (const QString& s : server.statements())
+            if (!s.startsWith("SELECT"))
+                out << s;
+        return out;
+    }
+
+    QList<QStringList> previews;
+    QStringList guards;
+};
+
+}  // namespace
+
+TEST_F(TableCompileTest, AnAlterRunsItsStatementsAndReloads) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    AddBonusAndComment(w);
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews.at(0),
+              QStringList({"ALTER TABLE SCOTT.EMP", "ADD(BONUS" + QString(26, ' ') + "NUMBER)", "/",
+                           "COMMENT ON TABLE SCOTT.EMP IS '新'", "/"}));
+    EXPECT_EQ(Changes(), QStringList({"ALTER TABLE SCOTT.EMP\nADD(BONUS" + QString(26, ' ') + "NUMBER)",
+                                      "COMMENT ON TABLE SCOTT.EMP IS '新'"}));
+    EXPECT_FALSE(w->Modified());
+    EXPECT_FALSE(TableCompiling);
+}
+
+TEST_F(TableCompileTest, ARefusedAlterKeepsTheEditsAndIsNotReloaded) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    TqzStringGrid* g = AddBonusAndComment(w);
+    server.onRegex("^ALTER TABLE SCOTT\\.EMP\nADD")
+        .fails(1430, "ORA-01430: column being added already exists");
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER TABLE SCOTT.EMP\nADD(BONUS" + QString(26, ' ') + "NUMBER)",
+                                      "COMMENT ON TABLE SCOTT.EMP IS '新'"}));
+    // The dictionary is not read again: the typed column and comment stay.
+    EXPECT_FALSE(server.lastStatement(texts.column).has_value());
+    EXPECT_EQ(g->Cells(tcName, 3), "BONUS");
+    EXPECT_EQ(w->txtComment->text(), "新");
+    EXPECT_TRUE(w->Modified());
+    EXPECT_FALSE(TableCompiling);
+}
+
+TEST_F(TableCompileTest, ARebuildKeepsRowsAndRecreatesWhatStandsOnTheTable) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    const QStringList lines = previews.at(0);
+    ASSERT_GE(lines.size(), 3);
+    const QString copy = lines.at(0).mid(QString("CREATE TABLE SCOTT.").size());
+    EXPECT_TRUE(copy.startsWith("EMP_")) << copy.toStdString();
+    EXPECT_EQ(guards, QStringList({"CREATE TABLE SCOTT." + copy + "\n  AS SELECT * FROM SCOTT.EMP"}));
+    const QString text = lines.join("\n");
+    const QStringList order = {"  AS SELECT * FROM SCOTT.EMP",
+                               "DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS",
+                               "CREATE TABLE SCOTT.EMP\n(\n    ENAME",
+                               "INSERT INTO SCOTT.EMP\n  (EMPNO, ENAME)\n  SELECT "
+                               "EMPNO, ENAME FROM SCOTT." +
+                                   copy,
+                               "COMMIT",
+                               "CREATE INDEX SCOTT.EMP_IX",
+                               "REFERENCES SCOTT.EMP (EMPNO)",
+                               "GRANT ON COMMIT REFRESH ON SCOTT.EMP TO HR"};
+    int at = 0;
+    for (const QString& part : order) {
+        const int next = text.indexOf(part, at);
+        EXPECT_GE(next, at) << part.toStdString();
+        at = std::max(at, next);
+    }
+    // A clean run drops the copy afterwards.
+    EXPECT_EQ(Changes().last(), "DROP TABLE SCOTT." + copy);
+}
+
+TEST_F(TableCompileTest, AParentWithNothingOfItsOwnDropsWithCascadeAndRegrantsItsColumns) {
+    // No index or trigger stands on the table; only another table's foreign
+    // key references it, which the server would not let the DROP leave behind.
+    server.on(texts.const2).when(BindsAre({"SCOTT", "EMP"})).returns(kIndexCols, {});
+    server.on(ColumnPrivilegeQuery(false))
+        .returns({{"GRANTEE", FieldType::Varchar2},
+                  {"PRIVILEGE", FieldType::Varchar2},
+                  {"GRANTABLE", FieldType::Varchar2},
+                  {"COLUMN_NAME", FieldType::Varchar2}},
+                 {{"HR", "UPDATE", "NO", "ENAME"}, {"PUBLIC", "REFERENCES", "YES", "EMPNO"}});
+    Scripts("", "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    server.clearLog();
+    w->Compile();
+    const QStringList changes = Changes();
+    EXPECT_TRUE(changes.contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS"));
+    EXPECT_FALSE(changes.contains("DROP TABLE SCOTT.EMP"));
+    const int grants = int(changes.indexOf("GRANT UPDATE (ENAME) ON SCOTT.EMP TO HR"));
+    EXPECT_GT(grants, changes.indexOf("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS"));
+    EXPECT_TRUE(changes.contains("GRANT REFERENCES (EMPNO) ON SCOTT.EMP TO PUBLIC WITH GRANT OPTION"));
+    EXPECT_TRUE(changes.contains(
+        "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)"));
+}
+
+TEST_F(TableCompileTest, AFailingCopyStopsBeforeTheDropAndTheCopyIsNamed) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    server.onRegex("^CREATE TABLE SCOTT\\.EMP_").fails(1031, "ORA-01031: insufficient privileges");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    server.clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.allowUnused();
+    responder.answer(mb::IDOK);
+    w->Compile();
+    for (const QString& s : Changes())
+        EXPECT_FALSE(s.startsWith("DROP TABLE SCOTT.EMP")) << s.toStdString();
+    EXPECT_TRUE(w->Modified());
+}
+
+TEST_F(TableCompileTest, ADependentThatCannotBeWrittenStopsTheRebuild) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/", "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP\n/");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_TRUE(responder.messages().at(0).text.endsWith("HR.FK_EMP"));
+    EXPECT_FALSE(TableCompiling);
+}
+
+TEST_F(TableCompileTest, InputChecksStopBeforeAnythingRuns) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    qzo::test::ScriptedResponder responder;
+    w->grdColumn->setCells(tcSize, 2, "");
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(0).text, "列の長さを指定して下さい。");
+    EXPECT_EQ(w->grdColumn->Col(), tcSize);
+    EXPECT_EQ(w->grdColumn->Row(), 2);
+
+    TfrmTable* fresh = Open(QString(), QString());
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(fresh->Compile(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(1).text, "名前を入力して下さい。");
+    EXPECT_TRUE(previews.isEmpty());
+}
+
+TEST_F(TableCompileTest, WithALongColumnOnlyTheRowsAreLost) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    server.on("SELECT DATA_TYPE FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME")
+        .returns({{"DATA_TYPE", FieldType::Varchar2}}, {{"NUMBER"}, {"LONG"}});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, "テーブルを再作成する為、既存のデータは全て失われます。");
+    EXPECT_TRUE(previews.isEmpty());
+
+    responder.answer(mb::IDYES);
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    const QString text = previews.at(0).join("\n");
+    EXPECT_TRUE(text.startsWith("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS\n/\nCREATE TABLE SCOTT.EMP"));
+    EXPECT_FALSE(text.contains("AS SELECT"));
+    EXPECT_FALSE(text.contains("INSERT INTO"));
+    EXPECT_TRUE(text.contains("CREATE INDEX SCOTT.EMP_IX"));
+    EXPECT_TRUE(text.contains("REFERENCES SCOTT.EMP (EMPNO)"));
+    EXPECT_TRUE(text.contains("GRANT ON COMMIT REFRESH ON SCOTT.EMP TO HR"));
+}
+
+TEST_F(TableCompileTest, ThePrivilegePageWithoutGrantsHasNothingToRun) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->pagObject->setCurrentWidget(w->tabGrant);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, "変更箇所が見つかりませんでした。");
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
+}
