@@ -73,9 +73,9 @@ public:
             try {
                 const TUsageBar bar = UsageBarRects(cell, text);
                 if (bar.track.isValid())
-                    painter->fillRect(bar.track, QColor(Qt::lightGray));
+                    painter->fillRect(bar.track, qzo::app::SchemeColor(qzo::app::TSchemeRole::GaugeTrack));
                 if (bar.bar.isValid())
-                    painter->fillRect(bar.bar, QColor(Qt::blue));
+                    painter->fillRect(bar.bar, qzo::app::SchemeColor(qzo::app::TSchemeRole::GaugeBar));
             } catch (...) {
             }
         }

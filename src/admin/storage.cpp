@@ -3,6 +3,7 @@
 #include "admin/own_layout.h"
 #include "admin/user_list_actions.h"
 #include "app/catalog.h"
+#include "app/color_scheme.h"
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
@@ -72,13 +73,13 @@ public:
         const QString text = index.data().toString();
         if (tag == UsageTag(page)) {
             rect.adjust(0, 2, 0, -2);
-            painter->fillRect(rect, QColor(0xC0, 0xC0, 0xC0));
+            painter->fillRect(rect, qzo::app::SchemeColor(qzo::app::TSchemeRole::GaugeTrack));
             bool ok = false;
             const double usage = text.toDouble(&ok);
             if (ok) {
                 rect.adjust(0, 2, 0, -2);
                 rect.setWidth(int(rect.width() * usage));
-                painter->fillRect(rect, QColor(0, 0, 0xFF));
+                painter->fillRect(rect, qzo::app::SchemeColor(qzo::app::TSchemeRole::GaugeBar));
             }
         } else {
             const Qt::Alignment align = m_window->Columns(page).value(tag).align;

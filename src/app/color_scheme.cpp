@@ -64,6 +64,22 @@ const std::vector<TSchemeColor> kColors = {
     {R::CurrentLineBack,   "CurrentLineBack",   0xFFF5B0, 0x3A3520},
     {R::Breakpoint,        "Breakpoint",        0xD02020, 0xD02020},
     {R::BreakpointText,    "BreakpointText",    0xFFFFFF, 0xFFFFFF},
+    {R::GaugeTrack,        "GaugeTrack",        0xC0C0C0, 0x4A4A4A},
+    {R::GaugeBar,          "GaugeBar",          0x0000FF, 0x5C9CFF},
+    {R::ReadOnlyCell,      "ReadOnlyCell",      0xE6E6E6, 0x333333},
+    {R::ReadOnlyCellText,  "ReadOnlyCellText",  0x5A5A5A, 0xA8A8A8},
+    {R::DimText,           "DimText",           0x6E6E6E, 0x9A9A9A},
+    {R::SelectionFrame,    "SelectionFrame",    0x0000FF, 0x6CB4FF},
+    {R::ChartBack,         "ChartBack",         0xFFFFFF, 0x1E1E1E},
+    {R::ChartText,         "ChartText",         0x404044, 0xD4D4D4},
+    {R::ChartGrid,         "ChartGrid",         0xE0E0E0, 0x3A3A3A},
+    {R::ChartInk,          "ChartInk",          0x000000, 0xE6E6E6},
+    {R::PreviewBack,       "PreviewBack",       0xC0C0C0, 0x202020},
+    {R::PreviewShadow,     "PreviewShadow",     0x808080, 0x0A0A0A},
+    {R::AIWaitPanel,       "AIWaitPanel",       0x10A37F, 0x0B6E56},
+    {R::AIWaitBanner,      "AIWaitBanner",      0x000000, 0x000000},
+    {R::AIWaitBannerText,  "AIWaitBannerText",  0xFFFFFF, 0xE6E6E6},
+    {R::HotItemText,       "HotItemText",       0x000000, 0xFFFFFF},
 };
 
 const std::vector<TSchemeContrastPair> kPairs = {
@@ -84,6 +100,10 @@ const std::vector<TSchemeContrastPair> kPairs = {
     {R::GoodText, R::Base},              {R::WindowText, R::AlarmPanel},
     {R::WindowText, R::WarningPanel},              {R::CurrentLineText, R::CurrentLine},
     {R::BreakpointText, R::Breakpoint},  {R::EditorText, R::CurrentLineBack},
+    {R::ReadOnlyCellText, R::ReadOnlyCell}, {R::DimText, R::Base},
+    {R::ChartText, R::ChartBack},        {R::ChartInk, R::ChartBack},
+    {R::AIWaitBannerText, R::AIWaitBanner}, {R::HotItemText, R::HotItem},
+    {R::WindowText, R::AIWaitPanel},
 };
 // clang-format on
 

@@ -74,6 +74,31 @@ enum class TSchemeRole {
     CurrentLineBack,  // the whole line being run, under the editor's text
     Breakpoint,
     BreakpointText,
+    // gauges drawn in list cells (fill levels, sizes): the track and the bar
+    GaugeTrack,
+    GaugeBar,
+    // cells that cannot be edited among ones that can
+    ReadOnlyCell,
+    ReadOnlyCellText,
+    // rows that matter less (done already, nothing to do)
+    DimText,
+    // the frame of the selected row where the row keeps its own colours
+    SelectionFrame,
+    // the charts
+    ChartBack,
+    ChartText,
+    ChartGrid,
+    ChartInk,  // a series drawn in the text's colour
+    // the print preview around the paper (the paper itself is white: it is what
+    // is printed)
+    PreviewBack,
+    PreviewShadow,
+    // the window that waits for the AI service
+    AIWaitPanel,
+    AIWaitBanner,
+    AIWaitBannerText,
+    // the menu bar item under the mouse: its caption
+    HotItemText,
     Count
 };
 

@@ -1,6 +1,7 @@
 #include "connection/logon_dialog.h"
 
 #include "app/base_form.h"
+#include "app/color_scheme.h"
 #include "app/help.h"
 #include "app/message_boxes.h"
 #include "app/scramble.h"
@@ -75,7 +76,7 @@ QIcon colorIcon(TColor color) {
     return QIcon(pm);
 }
 
-// Draws the saved list: texts in black on the list's own background, the entry's
+// Draws the saved list: texts in the text colour on the list's own background, the entry's
 // colour as a swatch in place of an icon, and the selection only as a blue frame
 // around the row, so the identification colours stay readable.
 class SavedListDelegate : public QStyledItemDelegate {
@@ -87,12 +88,12 @@ public:
         initStyleOption(&opt, index);
         const bool selected = opt.state & QStyle::State_Selected;
         opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        opt.palette.setColor(QPalette::Text, Qt::black);
+        opt.palette.setColor(QPalette::Text, qzo::app::SchemeColor(qzo::app::TSchemeRole::Text));
         QStyledItemDelegate::paint(painter, opt, index);
         if (!selected)
             return;
         painter->save();
-        painter->setPen(QColor(0, 0, 255));
+        painter->setPen(qzo::app::SchemeColor(qzo::app::TSchemeRole::SelectionFrame));
         const QRect r = option.rect.adjusted(0, 0, -1, -1);
         painter->drawLine(r.topLeft(), r.topRight());
         painter->drawLine(r.bottomLeft(), r.bottomRight());

@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/catalog.h"
+#include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -145,7 +146,7 @@ public:
                                         ? opt.palette.highlight()
                                         : opt.palette.base());
         const QRect grey = opt.rect.adjusted(0, 2, 0, -2);
-        painter->fillRect(grey, QColor(Qt::lightGray));
+        painter->fillRect(grey, qzo::app::SchemeColor(qzo::app::TSchemeRole::GaugeTrack));
         QRect bar = grey.adjusted(0, 2, 0, -2);
         bar.setWidth(int(bar.width() * ratio));
         painter->fillRect(bar, FragmentColor(ratio, G_Option.IdxRebuild));

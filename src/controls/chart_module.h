@@ -3,6 +3,7 @@
 // charts over Qt Charts. Header-only, the one header the module and the program
 // share; the program's windows use TLineChart (controls/line_chart.h).
 
+#include <QColor>
 #include <QObject>
 #include <QPen>
 #include <QPointF>
@@ -27,6 +28,10 @@ public:
     virtual void Append(int series, const QPointF& point) = 0;
     virtual void Clear(int series) = 0;
     virtual void SetSeriesVisible(int series, bool visible) = 0;
+    virtual void SetSeriesPen(int series, const QPen& pen) = 0;
+    // The chart's colours: its background (plot area and legend on it), its
+    // texts (axis labels and titles, the legend) and its grid and axis lines.
+    virtual void SetColours(const QColor& back, const QColor& text, const QColor& grid) = 0;
 };
 
 class ChartModule {
@@ -40,4 +45,4 @@ public:
 
 // The IID names the interface's version: a change of the interface takes the next
 // number, here and in the module's metadata.
-Q_DECLARE_INTERFACE(qzo::controls::ChartModule, "io.github.qzo.ChartModule/1")
+Q_DECLARE_INTERFACE(qzo::controls::ChartModule, "io.github.qzo.ChartModule/2")

@@ -33,6 +33,21 @@ TLineChart::TLineChart(QWidget* parent) : QWidget(parent) {
     }
     for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
         SetAxisRange(o, 0, 1, 5);
+    ApplyColours();
+    connect(qzo::app::TSchemeNotifier::instance(), &qzo::app::TSchemeNotifier::changed, this,
+            [this] { ApplyColours(); });
+}
+
+void TLineChart::ApplyColours() {
+    if (!m_view)
+        return;
+    using qzo::app::SchemeColor;
+    using qzo::app::TSchemeRole;
+    m_view->SetColours(SchemeColor(TSchemeRole::ChartBack), SchemeColor(TSchemeRole::ChartText),
+                       SchemeColor(TSchemeRole::ChartGrid));
+    for (size_t i = 0; i < m_series.size(); ++i)
+        if (m_series[i].colour)
+            m_view->SetSeriesPen(int(i), QPen(SchemeColor(*m_series[i].colour)));
 }
 
 void TLineChart::SetAxis(Qt::Orientation orientation, const QString& objectName, const QString& title,
@@ -51,11 +66,15 @@ TLineChart::TAxisRange TLineChart::AxisRange(Qt::Orientation orientation) const 
     return m_axes[AxisIndex(orientation)];
 }
 
-int TLineChart::AddSeries(const QString& objectName, const QString& name, std::optional<QPen> pen,
-                          qreal markerSize) {
+int TLineChart::AddSeries(const QString& objectName, const QString& name,
+                          std::optional<qzo::app::TSchemeRole> colour, qreal markerSize) {
     m_series.emplace_back();
-    if (m_view)
+    m_series.back().colour = colour;
+    if (m_view) {
+        const std::optional<QPen> pen =
+            colour ? std::optional<QPen>(QPen(qzo::app::SchemeColor(*colour))) : std::nullopt;
         m_view->AddSeries(objectName, name, pen ? &*pen : nullptr, markerSize);
+    }
     return int(m_series.size()) - 1;
 }
 

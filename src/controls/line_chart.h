@@ -7,6 +7,7 @@
 // the module cannot be loaded it shows why in the view's place and keeps the
 // data all the same.
 
+#include "app/color_scheme.h"
 #include "controls/chart_module.h"
 
 #include <QList>
@@ -37,9 +38,11 @@ public:
     void SetAxisRange(Qt::Orientation orientation, qreal min, qreal max, int ticks);
     TAxisRange AxisRange(Qt::Orientation orientation) const;
 
-    // Adds a series and gives its number.
-    int AddSeries(const QString& objectName, const QString& name, std::optional<QPen> pen = {},
-                  qreal markerSize = 2);
+    // Adds a series and gives its number: drawn in a colour of the scheme (a pen
+    // one pixel wide, which follows the scheme when it changes), or without one
+    // in the chart's own colours.
+    int AddSeries(const QString& objectName, const QString& name,
+                  std::optional<qzo::app::TSchemeRole> colour = {}, qreal markerSize = 2);
     void Append(int series, const QPointF& point);
     void Clear(int series);
     const QList<QPointF>& Points(int series) const;
@@ -55,7 +58,10 @@ private:
     struct TSeries {
         QList<QPointF> points;
         bool visible = true;
+        std::optional<qzo::app::TSchemeRole> colour;
     };
+    // The chart's and the series' colours in the scheme in force.
+    void ApplyColours();
     std::vector<TSeries> m_series;
     TAxisRange m_axes[2];  // horizontal, vertical
     ChartView* m_view = nullptr;

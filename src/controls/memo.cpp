@@ -886,7 +886,15 @@ void TqzMemo::AssignProp(const TqzMemoProp& given) {
     setVerticalScrollBarPolicy(policy);
 
     SetReserveWordList(prop.ReserveWordList);
+    if (m_afterAssign)
+        m_afterAssign();
     viewport()->update();
+}
+
+void TqzMemo::SetAfterAssign(std::function<void()> adjust) {
+    m_afterAssign = std::move(adjust);
+    if (m_afterAssign)
+        m_afterAssign();
 }
 
 void TqzMemo::updateRulerGeometry() {

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class TqzCodeAssist;
@@ -217,6 +218,10 @@ public:
 
     // --- settings
     void AssignProp(const TqzMemoProp& prop);
+    // What a window changes over the properties (a plain log, words of its own):
+    // run now and after every later assignment, a change of the colour scheme's
+    // among them, which would otherwise bring the properties' colouring back.
+    void SetAfterAssign(std::function<void()> adjust);
     void SetReserveWordList(const QStringList& words);
     QStringList ReserveWordList() const;
     // The first bracket pair of the colouring ("/*" and "*/" by default).
@@ -360,4 +365,5 @@ private:
     QColor m_hitFore, m_hitBack{0xFF, 0xFF, 0x00};
     TqzMemoProp m_prop;  // the settings as last given, before the colour scheme
     bool m_propAssigned = false;
+    std::function<void()> m_afterAssign;
 };

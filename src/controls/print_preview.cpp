@@ -1,6 +1,7 @@
 #include "controls/print_preview.h"
 
 #include "app/base_form.h"
+#include "app/color_scheme.h"
 #include "app/image_indexes.h"
 #include "controls/print_data.h"
 #include "controls/print_dialog.h"
@@ -148,8 +149,11 @@ void TfrmPreview::RenderPage() {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(double(shown.width()) / picture.width(), double(shown.height()) / picture.height());
-        painter.fillRect(QRect(QPoint(0, 0), picture), QColor(0xC0, 0xC0, 0xC0));
-        painter.fillRect(QRect(100, 100, paper.Width, paper.Height), QColor(0x80, 0x80, 0x80));
+        painter.fillRect(QRect(QPoint(0, 0), picture),
+                         qzo::app::SchemeColor(qzo::app::TSchemeRole::PreviewBack));
+        painter.fillRect(QRect(100, 100, paper.Width, paper.Height),
+                         qzo::app::SchemeColor(qzo::app::TSchemeRole::PreviewShadow));
+        // the paper is drawn as it prints, white with black text, in either scheme
         painter.setBrush(Qt::white);
         painter.setPen(QPen(Qt::black, 0));
         painter.drawRect(QRect(50, 50, paper.Width, paper.Height));

@@ -1,5 +1,6 @@
 #include "plsql/exec_proc.h"
 
+#include "app/color_scheme.h"
 #include "app/connection_mgr.h"
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
@@ -140,7 +141,8 @@ void TfrmExecProc::BuildComponents() {
         const QColor highlight = pal.color(QPalette::Active, QPalette::Highlight);
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
             pal.setColor(group, QPalette::Highlight, highlight);
-            pal.setColor(group, QPalette::HighlightedText, Qt::white);
+            pal.setColor(group, QPalette::HighlightedText,
+                         qzo::app::SchemeColor(qzo::app::TSchemeRole::HighlightedText));
         }
         lstParam->setPalette(pal);
     }

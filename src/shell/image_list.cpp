@@ -1,5 +1,6 @@
 #include "shell/image_list.h"
 
+#include "app/color_scheme.h"
 #include "app/object_types.h"
 #include "shell/command_pictures.h"
 
@@ -15,6 +16,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -141,6 +143,23 @@ QPixmap plainPicture() {
 
 }  // namespace
 
+QImage DarkSchemePicture(const QImage& picture, const QColor& ink) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = line[x];
+            const int hi = std::max({qRed(c), qGreen(c), qBlue(c)});
+            const int lo = std::min({qRed(c), qGreen(c), qBlue(c)});
+            // the dark, nearly grey lines; the accents, the paper and the
+            // antialiased mixes with them stay
+            if (qAlpha(c) > 0 && hi <= 0x60 && hi - lo <= 0x28)
+                line[x] = qRgba(ink.red(), ink.green(), ink.blue(), qAlpha(c));
+        }
+    }
+    return out;
+}
+
 QIcon ObjectKindIcon(int objectType) {
     for (const KindLook& kind : kKinds)
         if (kind.code == objectType)
@@ -196,16 +215,34 @@ QIcon DrawImage(int index) {
 // drawing (empty: draw to know).
 class TLazyPicture : public QIconEngine {
 public:
-    TLazyPicture(std::function<QIcon()> draw, std::optional<bool> known)
-        : m_state(std::make_shared<State>(std::move(draw), known)) {}
+    // `followScheme`: in the dark scheme the picture's dark lines are drawn in
+    // the scheme's text colour (derived once per size and mode, and kept).
+    TLazyPicture(std::function<QIcon()> draw, std::optional<bool> known, bool followScheme = false)
+        : m_state(std::make_shared<State>(std::move(draw), known)), m_followScheme(followScheme) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+        if (!dark()) {
+            drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+            return;
+        }
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap shown = darkPixmap(rect.size() * ratio, mode, state);
+        shown.setDevicePixelRatio(ratio);
+        const QSize logical = shown.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - logical.width()) / 2,
+                                                          (rect.height() - logical.height()) / 2),
+                                  logical),
+                            shown);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return drawn().pixmap(size, mode, state);
+        return dark() ? darkPixmap(size, mode, state) : drawn().pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        if (dark()) {
+            QPixmap shown = darkPixmap(size, mode, state);
+            shown.setDevicePixelRatio(scale > 0 ? scale : 1.0);
+            return shown;
+        }
         return drawn().pixmap(scale > 0 ? size / scale : size, scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -226,7 +263,32 @@ private:
         std::function<QIcon()> draw;
         std::optional<bool> knownNull;
         std::optional<QIcon> icon;
+        QHash<QString, QPixmap> dark;  // by size, mode and state
     };
+    bool dark() const { return m_followScheme && qzo::app::DarkScheme(); }
+    QPixmap darkPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+        const QString key =
+            QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(int(mode)).arg(int(state));
+        auto found = m_state->dark.constFind(key);
+        if (found != m_state->dark.constEnd())
+            return *found;
+        QPixmap normal = drawn().pixmap(size, QIcon::Normal, state);
+        QPixmap shown;
+        if (!normal.isNull()) {
+            normal.setDevicePixelRatio(1.0);
+            shown = QPixmap::fromImage(DarkSchemePicture(
+                normal.toImage(), qzo::app::SchemeColor(qzo::app::TSchemeRole::ButtonText, true)));
+            // the disabled and selected looks made from the dark picture, as the
+            // style makes them from any other
+            if (mode != QIcon::Normal) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                shown = QApplication::style()->generatedIconPixmap(mode, shown, &option);
+            }
+        }
+        m_state->dark.insert(key, shown);
+        return shown;
+    }
     const QIcon& drawn() {
         if (!m_state->icon) {
             m_state->icon = m_state->draw();
@@ -235,6 +297,7 @@ private:
         return *m_state->icon;
     }
     std::shared_ptr<State> m_state;
+    bool m_followScheme = false;
 };
 
 }  // namespace
@@ -252,7 +315,11 @@ QIcon TImageList::Image(int index) const {
     if (found != m_cache.constEnd())
         return *found;
     // Every index has a picture, the plain tile at least.
-    const QIcon icon(new TLazyPicture([index] { return DrawImage(index); }, false));
+    // The program's picture and the object kinds' tiles keep their colours; the
+    // command pictures' dark lines follow the scheme.
+    const bool kindTile = std::any_of(std::begin(kKinds), std::end(kKinds),
+                                      [index](const KindLook& kind) { return kind.code == index; });
+    const QIcon icon(new TLazyPicture([index] { return DrawImage(index); }, false, index != 0 && !kindTile));
     m_cache.insert(index, icon);
     return icon;
 }

@@ -27,6 +27,11 @@ private:
 // copy made from its pixmap counts too).
 bool IsPlaceholderIcon(const QIcon& icon);
 
+// A picture for the dark scheme: its dark, nearly grey pixels (the lines of the
+// command pictures and glyphs) in `ink`, with their own opacity; every other
+// pixel as it is.
+QImage DarkSchemePicture(const QImage& picture, const QColor& ink);
+
 // The drawn picture of an object kind, or a null icon when the code is not one.
 QIcon ObjectKindIcon(int objectType);
 

@@ -214,6 +214,9 @@ TfrmMain::TfrmMain(QWidget* parent, const std::function<void()>& beforeText) : Q
     connect(qzo::app::TSchemeNotifier::instance(), &qzo::app::TSchemeNotifier::changed, this, [this] {
         ctlTop->setPalette(BarPalette(ctlTop->palette()));
         pnlTaskBar->setPalette(BarPalette(pnlTaskBar->palette()));
+        // each bar holds a colour of its own (a floating one keeps it)
+        for (QToolBar* bar : std::as_const(m_bars))
+            bar->setPalette(BarPalette(bar->palette()));
         mdiArea->setBackground(qzo::app::SchemeColor(qzo::app::TSchemeRole::Workspace));
         menuBar()->update();
     });

@@ -36,9 +36,11 @@ void TqzMenuBar::paintEvent(QPaintEvent* e) {
         QPalette pal = option.palette;
         if (hot) {
             p.fillRect(r, HotItemColor());
-            pal.setColor(QPalette::ButtonText, pal.color(QPalette::HighlightedText));
-            pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
-            pal.setColor(QPalette::Text, pal.color(QPalette::HighlightedText));
+            // the scheme's own caption colour: the platform's highlighted text is
+            // made for its highlight, not for this light blue
+            const QColor caption = qzo::app::SchemeColor(qzo::app::TSchemeRole::HotItemText);
+            for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+                pal.setColor(role, caption);
         }
         // The item itself on the bar colour: let the style draw only the caption.
         option.state &= ~(QStyle::State_Selected | QStyle::State_Sunken);

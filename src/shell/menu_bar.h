@@ -1,8 +1,8 @@
 #pragma once
-// The main menu bar, painted on the program's light bar colour from edge to edge
+// The main menu bar, painted on the scheme's bar colour from edge to edge
 // instead of the desktop's menu colour; the item under the mouse or open is filled
-// with the inactive-caption gradient colour and its caption drawn in the highlight
-// text colour.
+// with the scheme's hot item colour and its caption drawn in the hot item's text
+// colour, which reads on it in either scheme.
 
 #include <QColor>
 #include <QMenuBar>

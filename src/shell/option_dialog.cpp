@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/catalog.h"
+#include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "app/option_store.h"
 #include "app/services.h"
@@ -807,8 +808,9 @@ QWidget* TfrmOption::buildKeyPage() {
     QPalette palette = m_lstShortCut->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight,
                      palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    for (QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Active})
+        palette.setColor(group, QPalette::HighlightedText,
+                         qzo::app::SchemeColor(qzo::app::TSchemeRole::HighlightedText));
     m_lstShortCut->setPalette(palette);
     m_lstShortCut->installEventFilter(this);
     v->addWidget(m_lstShortCut);

@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/catalog.h"
+#include "app/color_scheme.h"
 #include "app/qz_registry.h"
 #include "app/services.h"
 #include "app/system_info.h"
@@ -398,7 +399,7 @@ TfrmAI::TfrmAI(QWidget* owner, TqzApiType apiType, const QString& sql, const QSt
     setFixedSize(203, 151);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(16, 163, 127));
+    pal.setColor(QPalette::Window, qzo::app::SchemeColor(qzo::app::TSchemeRole::AIWaitPanel));
     setPalette(pal);
     auto* layout = new QVBoxLayout(this);
     indExec = new QProgressBar(this);
@@ -408,7 +409,9 @@ TfrmAI::TfrmAI(QWidget* owner, TqzApiType apiType, const QString& sql, const QSt
     lblGPT = new QLabel(QStringLiteral("AI実行中です。しばらくお待ちください。"), this);
     lblGPT->setObjectName(QStringLiteral("lblGPT"));
     lblGPT->setWordWrap(true);
-    lblGPT->setStyleSheet(QStringLiteral("color: white; background-color: black;"));
+    lblGPT->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
+                              .arg(qzo::app::SchemeColor(qzo::app::TSchemeRole::AIWaitBannerText).name(),
+                                   qzo::app::SchemeColor(qzo::app::TSchemeRole::AIWaitBanner).name()));
     btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAutoDefault(false);

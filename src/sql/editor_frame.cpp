@@ -62,7 +62,6 @@ const QString kEditorKey = kQzRegKey + QStringLiteral("\\EDITOR");
 const QString kObjectTreeKey = kQzRegKey + QStringLiteral("\\OBJECTTREE\\");
 constexpr int kImageRole = Qt::UserRole + 1;
 const QString kDummy = QStringLiteral("dummy");
-const QColor kPlaceholderColor(0x80, 0x80, 0x80);  // 8421504
 const QString kListPlaceholder = QStringLiteral("(検索)");
 
 // A tree or list whose drags carry the program's private format naming it.
@@ -1547,7 +1546,7 @@ void TfraMemo::SetListPlaceholder(bool on) {
     // the colour scheme.
     QPalette p;
     if (on)
-        p.setColor(QPalette::Text, kPlaceholderColor);
+        p.setColor(QPalette::Text, qzo::app::SchemeColor(qzo::app::TSchemeRole::PlaceholderText));
     txtListSearch->setPalette(p);
     txtListSearch->setText(on ? kListPlaceholder : QString());
 }

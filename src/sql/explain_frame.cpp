@@ -77,7 +77,8 @@ public:
         if (text.contains(QLatin1String("ACCESS FULL")))
             option->palette.setColor(QPalette::Text, qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText));
         if (option->state & QStyle::State_Selected) {
-            option->palette.setColor(QPalette::HighlightedText, Qt::white);
+            option->palette.setColor(QPalette::HighlightedText,
+                                     qzo::app::SchemeColor(qzo::app::TSchemeRole::HighlightedText));
             option->palette.setColor(QPalette::Highlight, QApplication::palette().color(QPalette::Highlight));
         }
     }

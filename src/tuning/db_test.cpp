@@ -342,7 +342,8 @@ void TfrmDBTest::BuildResultPage() {
     chtPerform->SetAxis(Qt::Vertical, QStringLiteral("axisY"), QString(), QStringLiteral("%d"));
     for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
         chtPerform->SetAxisRange(o, 0, 1, IntegerAxis(1).ticks);
-    serDone = chtPerform->AddSeries(QStringLiteral("serDone"), QStringLiteral("処理完了数"), QPen(Qt::black));
+    serDone = chtPerform->AddSeries(QStringLiteral("serDone"), QStringLiteral("処理完了数"),
+                                    qzo::app::TSchemeRole::ChartInk);
     serLock = chtPerform->AddSeries(QStringLiteral("serLock"), QStringLiteral("ロック発生"));
     chtPerform->setObjectName(QStringLiteral("chtPerform"));
     // Room for the axes' labels: below this the chart shows only ellipses.

@@ -1,5 +1,6 @@
 #include "tuning/index_adviser.h"
 
+#include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
@@ -70,7 +71,7 @@ TqzTreeView* MakeTree(QWidget* parent, const char* name, const QStringList& labe
     tree->header()->setStretchLastSection(false);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     QPalette pal = tree->palette();
-    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::HighlightedText, qzo::app::SchemeColor(qzo::app::TSchemeRole::HighlightedText));
     tree->setPalette(pal);
     return tree;
 }
@@ -469,7 +470,9 @@ void TfrmIndexAdviser::Recolor(TqzTreeNode* node) {
         red = node->Parent() && (sub.isEmpty() || (sub.size() > 2 && sub.at(2) == QStringLiteral("未使用")));
     else
         grey = node->Parent() && sub.size() > 2 && sub.at(2) == QStringLiteral("作成済");
-    const QBrush brush = red ? QBrush(Qt::red) : grey ? QBrush(Qt::gray) : QBrush();
+    const QBrush brush = red    ? QBrush(qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText))
+                         : grey ? QBrush(qzo::app::SchemeColor(qzo::app::TSchemeRole::DimText))
+                                : QBrush();
     for (int c = 0; c < 4; ++c)
         node->setForeground(c, brush);
 }

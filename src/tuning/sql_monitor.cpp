@@ -1,6 +1,7 @@
 #include "tuning/sql_monitor.h"
 
 #include "app/catalog.h"
+#include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
@@ -209,7 +210,7 @@ void TfrmSQLMonitor::BuildComponents() {
     lstPlan->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstPlan->setSelectionBehavior(QAbstractItemView::SelectRows);
     QPalette pal = lstPlan->palette();
-    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::HighlightedText, qzo::app::SchemeColor(qzo::app::TSchemeRole::HighlightedText));
     lstPlan->setPalette(pal);
     hedPlan = lstPlan->header();
     hedPlan->setObjectName(QStringLiteral("hedPlan"));
@@ -545,7 +546,7 @@ void TfrmSQLMonitor::ShowPlan(const TPlanID& id) {
             node->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
             if (node->Text().contains(QLatin1String("ACCESS FULL")))
                 for (int c = 0; c < 4; ++c)
-                    node->setForeground(c, Qt::red);
+                    node->setForeground(c, qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText));
         }
         lstPlan->setUpdatesEnabled(true);
     } catch (const qzo::platform::EAbort&) {

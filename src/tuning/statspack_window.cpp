@@ -1,5 +1,6 @@
 #include "tuning/statspack_window.h"
 
+#include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
@@ -273,13 +274,22 @@ void TfrmStatsPack::AfterCreate() {
 
 void TfrmStatsPack::PrepareViewer() {
     GetItemDescTable(ValueList, DescList);
-    txtLog->SetReserveWordList(SectionReserveWords(ValueList));
     // The selection is written in the string tokens' background colour; the
-    // section titles (reserved words of the phrase mode) stand on yellow.
-    if (QsciLexer* lexer = txtLog->lexer()) {
-        txtLog->setSelectionForegroundColor(lexer->paper(TqzMemoLexer::Str));
-        lexer->setPaper(QColor(Qt::yellow), TqzMemoLexer::Reserve);
-    }
+    // section titles (reserved words of the phrase mode) stand on the marking
+    // colour, in the reserved words' colour where it reads there. Kept when the
+    // colour scheme changes.
+    const QStringList titles = SectionReserveWords(ValueList);
+    TqzMemo* log = txtLog;
+    txtLog->SetAfterAssign([log, titles] {
+        log->SetReserveWordList(titles);
+        if (QsciLexer* lexer = log->lexer()) {
+            log->setSelectionForegroundColor(lexer->paper(TqzMemoLexer::Str));
+            const QColor back = qzo::app::SchemeColor(qzo::app::TSchemeRole::EditorHit);
+            lexer->setPaper(back, TqzMemoLexer::Reserve);
+            lexer->setColor(qzo::app::ReadableTextOn(back, lexer->color(TqzMemoLexer::Reserve)),
+                            TqzMemoLexer::Reserve);
+        }
+    });
 }
 
 void TfrmStatsPack::SetDefaultFiles() {

@@ -2,6 +2,7 @@
 
 #include "admin/session_sql.h"
 #include "app/base_form.h"
+#include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "controls/list_view.h"
 #include "db/errors.h"
@@ -77,7 +78,7 @@ QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid) {
         item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
         if (sid == ownSid)
             for (int c = 0; c < texts.size(); ++c)
-                item->setForeground(c, QBrush(Qt::blue));
+                item->setForeground(c, QBrush(qzo::app::SchemeColor(qzo::app::TSchemeRole::NoticeText)));
         items << item;
         query.Next();
     }

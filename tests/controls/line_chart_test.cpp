@@ -1,8 +1,11 @@
 #include "controls/line_chart.h"
 
+#include "app/color_scheme.h"
+
 #include "platform/module_loader.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -23,7 +26,9 @@ QValueAxis* axisOf(QChart* chart, Qt::Orientation orientation) {
 void fill(TLineChart& chart) {
     chart.SetAxis(Qt::Horizontal, QStringLiteral("axisX"), QStringLiteral("経過時間"), QStringLiteral("%d"));
     chart.SetAxis(Qt::Vertical, QStringLiteral("axisY"), QString(), QStringLiteral("%d"));
-    ASSERT_EQ(chart.AddSeries(QStringLiteral("serDone"), QStringLiteral("処理完了数"), QPen(Qt::black)), 0);
+    ASSERT_EQ(chart.AddSeries(QStringLiteral("serDone"), QStringLiteral("処理完了数"),
+                              qzo::app::TSchemeRole::ChartInk),
+              0);
     ASSERT_EQ(chart.AddSeries(QStringLiteral("serLock"), QStringLiteral("ロック発生")), 1);
     chart.Append(0, {0, 0});
     chart.Append(0, {1, 3});
@@ -98,4 +103,37 @@ TEST(LineChart, WithoutTheModuleItSaysWhyInTheChartsPlaceAndKeepsTheData) {
     EXPECT_EQ(chart.Points(0), (QList<QPointF>{{0, 0}, {1, 3}}));
     EXPECT_EQ(chart.AxisRange(Qt::Vertical).max, 3);
     EXPECT_FALSE(chart.IsSeriesVisible(1));
+}
+
+// The chart in both schemes: its background, texts and grid, and a series drawn
+// in a colour of the scheme, change with the scheme while the chart is shown
+// (a chart that kept the light theme would stay a white patch on a dark desktop).
+TEST(LineChart, TheChartsColoursFollowTheSchemeWhileItIsShown) {
+    using qzo::app::SchemeColor;
+    using qzo::app::TSchemeRole;
+    const auto restore = qScopeGuard([] { qzo::app::ApplyScheme(false); });
+    TLineChart chart;
+    fill(chart);
+    auto* view = qobject_cast<QChartView*>(chart.View());
+    ASSERT_NE(view, nullptr);
+    chart.resize(400, 300);
+    chart.show();
+    QChart* drawn = view->chart();
+    auto* done = qobject_cast<QLineSeries*>(drawn->series().at(0));
+    QValueAxis* y = axisOf(drawn, Qt::Vertical);
+    ASSERT_TRUE(done && y);
+    for (bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(done->pen().color(), SchemeColor(TSchemeRole::ChartInk, dark));
+        EXPECT_EQ(y->labelsColor(), SchemeColor(TSchemeRole::ChartText, dark));
+        EXPECT_EQ(y->gridLineColor(), SchemeColor(TSchemeRole::ChartGrid, dark));
+        EXPECT_EQ(drawn->legend()->labelColor(), SchemeColor(TSchemeRole::ChartText, dark));
+        // a corner of the drawn chart, outside the plot and the legend
+        const QImage shown = view->grab().toImage();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(QColor(shown.pixel(3, shown.height() - 3)), SchemeColor(TSchemeRole::ChartBack, dark));
+        EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, 3)), SchemeColor(TSchemeRole::ChartBack, dark));
+    }
 }

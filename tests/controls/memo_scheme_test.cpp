@@ -56,3 +56,28 @@ TEST(MemoScheme, DefaultColoursFollowTheSchemeAndChosenOnesStay) {
     EXPECT_EQ(back(memo, B::STYLE_DEFAULT), SchemeColor(TSchemeRole::EditorPaper, false));
     EXPECT_EQ(fore(memo, TqzMemoLexer::Int), chosen);
 }
+
+// What a window changes over the properties (here: its own words in a colour of
+// its own) holds when the scheme assigns them again, and after a later
+// assignment of the user's settings.
+TEST(MemoScheme, AWindowsOwnChangesOutliveTheSchemesAssignment) {
+    SchemeGuard guard;
+    TqzMemo memo;
+    memo.AssignProp(TqzMemoProp());
+    const QColor own(0x80, 0x00, 0x80);
+    int runs = 0;
+    memo.SetAfterAssign([&memo, &runs, own] {
+        ++runs;
+        memo.SetReserveWordList({QStringLiteral("SECTION")});
+        memo.lexer()->setColor(own, TqzMemoLexer::Reserve);
+    });
+    EXPECT_EQ(runs, 1);  // at once
+    EXPECT_EQ(fore(memo, TqzMemoLexer::Reserve), own);
+    qzo::app::ApplyScheme(true);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(fore(memo, TqzMemoLexer::Reserve), own);
+    EXPECT_EQ(memo.ReserveWordList(), QStringList{QStringLiteral("SECTION")});
+    EXPECT_EQ(back(memo, B::STYLE_DEFAULT), SchemeColor(TSchemeRole::EditorPaper, true));
+    memo.AssignProp(TqzMemoProp());
+    EXPECT_EQ(fore(memo, TqzMemoLexer::Reserve), own);
+}

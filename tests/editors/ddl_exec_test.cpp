@@ -1,10 +1,13 @@
 // The execution window on the scripted server: pausing, resuming, closing, the
 // caller's list and the error count, the main window's state.
+#include "app/color_scheme.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "controls/memo_lexer.h"
+#include "controls/memo_prop.h"
 
 #include "app/catalog.h"
 #include "editors/ddl/ddl_exec.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -322,4 +326,27 @@ TEST(DDLExecLog, LogHasNoColouring) {
     for (int style = 1; style <= 6; ++style)
         EXPECT_EQ(lexer->color(style), lexer->color(0)) << style;
     EXPECT_TRUE(memo.ReserveWordList().isEmpty());
+}
+
+// A log made plain stays plain in both colour schemes: the scheme's new
+// assignment of the editor settings brings neither the SQL colouring nor the
+// reserved words back, and the plain text takes the scheme's colours.
+TEST(DDLExecLog, TheLogStaysPlainWhenTheColourSchemeChanges) {
+    const auto restore = qScopeGuard([] { qzo::app::ApplyScheme(false); });
+    TqzMemo log;
+    TqzMemoProp prop;
+    prop.ReserveWordList = {QStringLiteral("SELECT")};
+    prop.AssignTo(&log);
+    MakeLogPlain(&log);
+    for (bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        EXPECT_TRUE(log.ReserveWordList().isEmpty());
+        QsciLexer* lexer = log.lexer();
+        ASSERT_NE(lexer, nullptr);
+        const QColor text = qzo::app::SchemeColor(qzo::app::TSchemeRole::EditorText, dark);
+        EXPECT_EQ(lexer->color(TqzMemoLexer::Default), text);
+        for (int style : {TqzMemoLexer::Comment, TqzMemoLexer::Str, TqzMemoLexer::Int, TqzMemoLexer::Reserve})
+            EXPECT_EQ(lexer->color(style), text) << style;
+    }
 }

@@ -2,12 +2,14 @@
 // opening and captions, a new view's template and renaming, the definition
 // page's compile, and the script output of a copy.
 #include "app/catalog.h"
+#include "app/color_scheme.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
 #include "app/server_release.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "controls/memo_prop.h"
 #include "controls/string_grid.h"
 #include "counting_run.h"
 #include "db/errors.h"
@@ -27,8 +29,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // Readable failures for texts and lists of texts.
@@ -551,4 +555,63 @@ TEST_F(ViewEditorTest, GenerateOpensTheTestDataGeneratorForTheLoadedView) {
     w->actDataGenerate->trigger();
     EXPECT_EQ(schema, QStringLiteral("SCOTT"));
     EXPECT_EQ(name, QStringLiteral("EMP_V"));
+}
+
+// The view editor in both colour schemes: its source page's editor and its
+// definition page's grid drawn in the scheme's colours, and switching while the
+// window is open recolours them (a part that kept a fixed light colour would
+// show as a light patch here).
+TEST_F(ViewEditorTest, SourceAndDefinitionPagesTakeTheColourSchemesColours) {
+    using qzo::app::SchemeColor;
+    using qzo::app::TSchemeRole;
+    const auto restore = qScopeGuard([] { qzo::app::ApplyScheme(false); });
+    TfrmView* w = OpenView(QStringLiteral("EMP_V"), omSource);
+    ASSERT_NE(w, nullptr);
+    main.area.resize(1000, 700);
+    main.area.show();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.area));
+    TqzMemoProp first;  // the editor settings of a first start
+    first.ReserveWordList = {QStringLiteral("CREATE"), QStringLiteral("VIEW")};
+    first.AssignTo(w->fraMemo->txtSQL);
+    // how near a colour of the first line comes to the reserved words' colour
+    const auto nearest = [](const QImage& image, int height, const QColor& wanted) {
+        int best = 3 * 255;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < image.width() / 2; ++x) {
+                const QColor c(image.pixel(x, y));
+                best =
+                    std::min(best, std::abs(c.red() - wanted.red()) + std::abs(c.green() - wanted.green()) +
+                                       std::abs(c.blue() - wanted.blue()));
+            }
+        return best;
+    };
+    for (bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        QCoreApplication::processEvents();
+        const QImage editor = w->fraMemo->txtSQL->viewport()->grab().toImage();
+        ASSERT_FALSE(editor.isNull());
+        EXPECT_EQ(QColor(editor.pixel(editor.width() - 20, editor.height() - 10)),
+                  SchemeColor(TSchemeRole::EditorPaper, dark));
+        // the first line's reserved word in the scheme's colour, not the other's
+        const int line = 2 * w->fraMemo->txtSQL->textHeight(0);
+        EXPECT_LE(nearest(editor, line, SchemeColor(TSchemeRole::EditorReserved, dark)), 48);
+        EXPECT_GT(nearest(editor, line, SchemeColor(TSchemeRole::EditorReserved, !dark)), 48);
+    }
+    w->pagObject->setCurrentWidget(w->tabDefine);
+    for (bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        QCoreApplication::processEvents();
+        const QImage cells = w->grdColumn->viewport()->grab().toImage();
+        ASSERT_FALSE(cells.isNull());
+        const int row = w->grdColumn->rowViewportPosition(1) + w->grdColumn->rowHeight(1) / 2;
+        const int x = w->grdColumn->columnViewportPosition(1) + w->grdColumn->columnWidth(1) - 4;
+        EXPECT_EQ(QColor(cells.pixel(x, row)), SchemeColor(TSchemeRole::Base, dark));
+        EXPECT_EQ(QColor(cells.pixel(cells.width() - 3, cells.height() - 3)),
+                  SchemeColor(TSchemeRole::Base, dark));
+        const QImage page = w->tabDefine->grab().toImage();
+        EXPECT_EQ(QColor(page.pixel(page.width() - 2, 2)), SchemeColor(TSchemeRole::Window, dark));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "connection/connection_fixture.h"
 
+#include "app/color_scheme.h"
 #include "app/qz_registry.h"
 #include "controls/memo.h"
 #include "plsql/debug_sql.h"
@@ -9,6 +10,7 @@
 #include "plsql/exec_proc.h"
 #include "support/dialog_responder.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace qzo::plsql;
@@ -46,6 +48,23 @@ protected:
         form = TfrmDebug::Create(&runner, cw, QStringLiteral("S1"), QString());
         QTest::qWait(20);
         return form;
+    }
+    // The run stops at the first line of HR.P1, a procedure of four lines,
+    // with no breakpoints set.
+    void stopAtTheFirstLineOfP1() {
+        server->on(sql::Synchronize()).setsOut("RET", 0);
+        server->on(sql::Continue())
+            .setsOut("LINE", 1)
+            .setsOut("STACKDEPTH", 2)
+            .setsOut("NAMESPACE", 1)
+            .setsOut("NAME", "P1")
+            .setsOut("OWNER", "HR")
+            .setsOut("DBLINK", "");
+        server->onFragment("FROM ALL_SOURCE")
+            .returns({{"TEXT", FieldType::Varchar2}},
+                     {{"PROCEDURE P1 IS\n"}, {"BEGIN\n"}, {"  NULL;\n"}, {"END;"}});
+        server->on(sql::ShowBreakpoints()).setsOut("LISTING", "No breakpoints currently set");
+        server->onFragment("FROM ALL_IDENTIFIERS").returns({{"NAME", FieldType::Varchar2}});
     }
     QStringList sent() const {
         QStringList out;
@@ -109,19 +128,7 @@ TEST_F(DebugWindowTest, CloseBoxAsksToAbortAndNoSendsNothing) {
 }
 
 TEST_F(DebugWindowTest, MarginClickSetsABreakpointAndATextClickDoesNot) {
-    server->on(sql::Synchronize()).setsOut("RET", 0);
-    server->on(sql::Continue())
-        .setsOut("LINE", 1)
-        .setsOut("STACKDEPTH", 2)
-        .setsOut("NAMESPACE", 1)
-        .setsOut("NAME", "P1")
-        .setsOut("OWNER", "HR")
-        .setsOut("DBLINK", "");
-    server->onFragment("FROM ALL_SOURCE")
-        .returns({{"TEXT", FieldType::Varchar2}},
-                 {{"PROCEDURE P1 IS\n"}, {"BEGIN\n"}, {"  NULL;\n"}, {"END;"}});
-    server->on(sql::ShowBreakpoints()).setsOut("LISTING", "No breakpoints currently set");
-    server->onFragment("FROM ALL_IDENTIFIERS").returns({{"NAME", FieldType::Varchar2}});
+    stopAtTheFirstLineOfP1();
     qzo::test::Rule& setBp = server->on(sql::SetBreakpoint()).setsOut("RET", 0).setsOut("BREAK", 1);
     start();
     auto* memo = form->findChild<TqzMemo*>(QStringLiteral("txtSource"));
@@ -183,4 +190,37 @@ TEST_F(DebugWindowTest, RunnersCloseDetachesAndKeepsTheLayout) {
     EXPECT_EQ(reg.GetInteger(QStringLiteral("Height"), 0), 400);
     EXPECT_EQ(reg.GetInteger(QStringLiteral("WindowState"), -1), 0);
     reg.CloseKey();
+}
+
+// The debugger in both colour schemes: the source's paper, the line being run
+// (its tint and its arrow) and a breakpoint's circle drawn in the scheme's
+// colours, recoloured when the scheme changes while it is open.
+TEST_F(DebugWindowTest, SourceAndLineMarksTakeTheColourSchemesColours) {
+    using qzo::app::SchemeColor;
+    using qzo::app::TSchemeRole;
+    const auto restore = qScopeGuard([] { qzo::app::ApplyScheme(false); });
+    stopAtTheFirstLineOfP1();
+    server->on(sql::SetBreakpoint()).setsOut("RET", 0).setsOut("BREAK", 1);
+    start();
+    auto* memo = form->findChild<TqzMemo*>(QStringLiteral("txtSource"));
+    ASSERT_TRUE(memo);
+    const int lineHeight = memo->textHeight(0);
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(3, lineHeight * 2 + lineHeight / 2));
+    const int marksX = memo->marginWidth(0) + memo->marginWidth(1) + memo->marginWidth(2) / 2;
+    for (bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        QCoreApplication::processEvents();
+        const QImage shown = memo->viewport()->grab().toImage();
+        ASSERT_FALSE(shown.isNull());
+        const auto at = [&shown](int x, int row, int lineHeight) {
+            return QColor(shown.pixel(x, row * lineHeight + lineHeight / 2));
+        };
+        const int right = shown.width() - 30;
+        EXPECT_EQ(at(right, 0, lineHeight), SchemeColor(TSchemeRole::CurrentLineBack, dark));
+        EXPECT_EQ(at(right, 1, lineHeight), SchemeColor(TSchemeRole::EditorPaper, dark));
+        EXPECT_EQ(at(right, 6, lineHeight), SchemeColor(TSchemeRole::EditorPaper, dark));  // below the text
+        EXPECT_EQ(at(marksX, 2, lineHeight), SchemeColor(TSchemeRole::Breakpoint, dark));
+        EXPECT_EQ(at(marksX, 0, lineHeight), SchemeColor(TSchemeRole::CurrentLine, dark));
+    }
 }

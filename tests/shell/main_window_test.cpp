@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 
 #include "app/catalog.h"
+#include "app/color_scheme.h"
 #include "app/connection_mgr.h"
 #include "app/image_indexes.h"
 #include "app/option_store.h"
@@ -20,6 +21,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,8 +33,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -42,6 +47,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -70,6 +76,11 @@ protected:
         m_main->Arguments = args;
         m_main->MonitorCount = [this] { return m_monitors; };
         m_main->resize(1000, 700);
+        return m_main.get();
+    }
+    TfrmMain* shown() {
+        make()->show();
+        QCoreApplication::processEvents();
         return m_main.get();
     }
     bool enabled(const char* name) {
@@ -542,6 +553,110 @@ TEST_F(MainWindowTest, ToolAreaBarsAndTaskBar_HaveTheBarColour) {
     EXPECT_EQ(main->findChild<QToolButton*>("btnNewTable")->palette().color(QPalette::Button), bar);
 }
 
+namespace {
+
+// The opaque dark, nearly grey colours of a picture: its lines.
+QSet<QRgb> inkOf(const QImage& picture) {
+    QSet<QRgb> ink;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = argb.pixel(x, y);
+            const int hi = std::max({qRed(c), qGreen(c), qBlue(c)});
+            const int lo = std::min({qRed(c), qGreen(c), qBlue(c)});
+            if (qAlpha(c) == 255 && hi <= 0x60 && hi - lo <= 0x28)
+                ink.insert(c & 0xFFFFFF);
+        }
+    return ink;
+}
+
+QSet<QRgb> colours(const QImage& image) {
+    QSet<QRgb> out;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            out.insert(rgb.pixel(x, y) & 0xFFFFFF);
+    return out;
+}
+
+}  // namespace
+
+// Switching the scheme while the program runs: the tool area, the bars and the
+// task bar take the scheme's bar colour, and the bar buttons' dark pictures are
+// drawn in the scheme's text colour (dark lines on a dark bar could not be seen).
+TEST_F(MainWindowTest, BarsAndTheirPicturesFollowTheSchemeWhileRunning) {
+    using qzo::app::SchemeColor;
+    using qzo::app::TSchemeRole;
+    const auto restore = qScopeGuard([] { qzo::app::ApplyScheme(false); });
+    TfrmMain* main = shown();
+    // a button of the bars whose picture has dark lines
+    QToolButton* button = nullptr;
+    QSet<QRgb> lightInk;
+    for (const QString& name : TfrmMain::kBarNames)
+        for (QToolButton* b : main->Bar(name)->findChildren<QToolButton*>())
+            if (!button && b->isVisible() && b->defaultAction() && !b->icon().isNull()) {
+                lightInk = inkOf(b->icon().pixmap(16, 16).toImage());
+                if (!lightInk.isEmpty())
+                    button = b;
+            }
+    ASSERT_NE(button, nullptr);
+    const QRgb darkInk = SchemeColor(TSchemeRole::ButtonText, true).rgb() & 0xFFFFFF;
+    for (bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        QCoreApplication::processEvents();
+        const QColor bar = SchemeColor(TSchemeRole::Bar, dark);
+        for (const char* name : {"ctlTop", "pnlTaskBar"})
+            EXPECT_EQ(main->findChild<QWidget*>(name)->palette().color(QPalette::Window), bar) << name;
+        const QImage shown = button->grab().toImage();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(QColor(shown.pixel(1, 1)), bar);
+        const QSet<QRgb> drawn = colours(shown);
+        EXPECT_EQ(drawn.contains(darkInk), dark);
+        EXPECT_EQ(drawn.intersects(lightInk), !dark);
+    }
+}
+
+// The menu bar item under the mouse: its caption in the hot item's text colour,
+// which reads on the hot item's blue (the platform's highlighted text, white, did
+// not in the light scheme).
+TEST_F(MainWindowTest, TheHotMenuItemsCaptionReadsOnItsColourInBothSchemes) {
+    using qzo::app::SchemeColor;
+    using qzo::app::TSchemeRole;
+    const auto restore = qScopeGuard([] { qzo::app::ApplyScheme(false); });
+    TfrmMain* main = shown();
+    QMenuBar* bar = main->menuBar();
+    QAction* first = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->isVisible() && !a->text().isEmpty()) {
+            first = a;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    const QRect item = bar->actionGeometry(first);
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        QMouseEvent move(QEvent::MouseMove, QPointF(item.center()), QPointF(bar->mapToGlobal(item.center())),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(bar->activeAction(), first);
+        const QImage shown = bar->grab(item).toImage();
+        const QSet<QRgb> drawn = colours(shown);
+        const QColor hot = SchemeColor(TSchemeRole::HotItem, dark);
+        EXPECT_EQ(QColor(shown.pixel(1, 1)), hot);
+        const QColor caption = SchemeColor(TSchemeRole::HotItemText, dark);
+        EXPECT_TRUE(drawn.contains(caption.rgb() & 0xFFFFFF));
+        // every pixel of the caption is a mix of the two: none lighter or darker
+        const double contrast = qzo::app::ContrastRatio(caption, hot);
+        EXPECT_GE(contrast, 4.5);
+        for (QRgb c : drawn)
+            EXPECT_LE(qzo::app::ContrastRatio(QColor::fromRgb(c), hot), contrast + 0.01)
+                << QColor::fromRgb(c).name().toStdString();
+    }
+}
+
 // The program's start waits for its fonts where the main window first measures
 // a text. Before that point nothing that measures text is made: no status bar,
 // no workspace list, and every bar button carries its picture by then (a button
@@ -1006,4 +1121,83 @@ TEST(ImageList, TheSqlWindowsButtonsHavePicturesNotThePlaceholder) {
         ASSERT_FALSE(icon.isNull()) << index;
         EXPECT_TRUE(icon.pixmap(16, 16).toImage() != placeholder) << "index " << index;
     }
+}
+
+// The pictures in the dark scheme: the dark lines of a picture in the scheme's
+// text colour with their own opacity; colours, paper, greys that are not dark
+// and what is transparent stay.
+TEST(ImageList, ADarkSchemePictureRecoloursOnlyTheDarkLines) {
+    const QColor ink(0xE6, 0xE6, 0xE6);
+    struct Case {
+        QRgb in, out;
+    };
+    const Case cases[] = {
+        {qRgba(0x2e, 0x34, 0x36, 255), qRgba(0xE6, 0xE6, 0xE6, 255)},  // the command pictures' line
+        {qRgba(0x20, 0x20, 0x20, 128), qRgba(0xE6, 0xE6, 0xE6, 128)},  // a glyph's soft edge
+        {qRgba(0x00, 0x00, 0x00, 255), qRgba(0xE6, 0xE6, 0xE6, 255)},
+        {qRgba(0xc0, 0x1c, 0x28, 255), qRgba(0xc0, 0x1c, 0x28, 255)},  // red accent
+        {qRgba(0x1f, 0x3f, 0x7a, 255), qRgba(0x1f, 0x3f, 0x7a, 255)},  // dark blue: a colour
+        {qRgba(0xfa, 0xfa, 0xfa, 255), qRgba(0xfa, 0xfa, 0xfa, 255)},  // paper
+        {qRgba(0x7f, 0x8c, 0x8d, 255), qRgba(0x7f, 0x8c, 0x8d, 255)},  // mid grey
+        {qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 0)},
+    };
+    QImage picture(int(std::size(cases)), 1, QImage::Format_ARGB32);
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        picture.setPixel(i, 0, cases[i].in);
+    const QImage dark = DarkSchemePicture(picture, ink);
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(dark.pixel(i, 0), cases[i].out) << "case " << i;
+}
+
+// The image list in the dark scheme: the command pictures follow it (derived
+// once and the same each time, the disabled form greyed from the dark one), the
+// object kinds' tiles and the program's picture keep their colours, and the light
+// scheme gives the pictures back as they were.
+TEST(ImageList, CommandPicturesFollowTheSchemeAndTilesKeepTheirColours) {
+    const auto restore = qScopeGuard([] { qzo::app::ApplyScheme(false); });
+    const TImageList images;
+    const QColor ink = qzo::app::SchemeColor(qzo::app::TSchemeRole::ButtonText, true);
+    const auto picture = [&images](int index, QIcon::Mode mode = QIcon::Normal) {
+        return images.Image(index)
+            .pixmap(QSize(16, 16), mode)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    // a picture file of the resources, a drawn glyph, a tile, the program's
+    const int logon = 13, upper = 155, table = 45, program = 0;
+    std::map<int, QImage> light;
+    for (int index : {logon, upper, table, program})
+        light[index] = picture(index);
+    ASSERT_FALSE(inkOf(light[logon]).isEmpty());
+    ASSERT_FALSE(inkOf(light[upper]).isEmpty());
+    const QImage lightDisabled = picture(logon, QIcon::Disabled);
+
+    qzo::app::ApplyScheme(true);
+    for (int index : {logon, upper}) {
+        const QImage dark = picture(index);
+        const QImage derived = QPixmap::fromImage(DarkSchemePicture(light[index], ink))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(dark, derived) << index;
+        EXPECT_TRUE(inkOf(dark).isEmpty()) << index;
+        EXPECT_EQ(picture(index), dark) << index;  // kept
+    }
+    EXPECT_NE(picture(logon, QIcon::Disabled), picture(logon));
+    EXPECT_NE(picture(logon, QIcon::Disabled), lightDisabled);
+    EXPECT_EQ(picture(table), light[table]);
+    EXPECT_EQ(picture(program), light[program]);
+    EXPECT_FALSE(images.HasOwnPicture(9999));  // the placeholder still known as one
+    // drawn by a painter, as a menu draws it
+    QImage painted(16, 16, QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    {
+        QPainter p(&painted);
+        images.Image(upper).paint(&p, QRect(0, 0, 16, 16));
+    }
+    EXPECT_TRUE(inkOf(painted).isEmpty());
+    EXPECT_TRUE(colours(painted).contains(ink.rgb() & 0xFFFFFF));
+
+    qzo::app::ApplyScheme(false);
+    for (int index : {logon, upper, table})
+        EXPECT_EQ(picture(index), light[index]) << index;
 }

@@ -1,6 +1,7 @@
 // The index adviser's analysis on the scripted server: the statements it sends
 // with their binds, the trees it builds and what it refuses.
 
+#include "app/color_scheme.h"
 #include "app/server_release.h"
 #include "tuning/index_adviser_fixture.h"
 
@@ -80,7 +81,8 @@ TEST_F(IndexAdviserTest, ListsUsedAndUnusedIndexesAndProposesTheConditionColumns
                                              "  IDX_EMP [46] NONUNIQUE INDEX | EMPNO, DEPTNO | 未作成",
                                              "  IDX_EMP2 [46] NONUNIQUE INDEX | DEPTNO, EMPNO | 未作成",
                                          }));
-    EXPECT_EQ(node(window->lstIndex, "IDX_EMP_DEPT")->foreground(0).color(), QColor(Qt::red));
+    EXPECT_EQ(node(window->lstIndex, "IDX_EMP_DEPT")->foreground(0).color(),
+              qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText));
 }
 
 TEST_F(IndexAdviserTest, ProposalsMatchingAnExistingIndexTakeItsNameAndAreMarkedCreated) {
@@ -96,7 +98,8 @@ TEST_F(IndexAdviserTest, ProposalsMatchingAnExistingIndexTakeItsNameAndAreMarked
                                              "  IDX_EMP3 [46] NONUNIQUE INDEX | SAL | 未作成",
                                              "  PK_EMP [46] UNIQUE INDEX | EMPNO | 作成済",
                                          }));
-    EXPECT_EQ(node(window->lstNewIndex, "PK_EMP")->foreground(0).color(), QColor(Qt::gray));
+    EXPECT_EQ(node(window->lstNewIndex, "PK_EMP")->foreground(0).color(),
+              qzo::app::SchemeColor(qzo::app::TSchemeRole::DimText));
 }
 
 TEST_F(IndexAdviserTest, QualifiedAndAliasedTablesGetTheirOwnProposals) {

@@ -2,6 +2,7 @@
 // offers, the list and its focus mark, the filter dialog, the plan tree, the
 // refresh timer around everything modal, the report and the outputs.
 
+#include "app/color_scheme.h"
 #include "app/server_release.h"
 #include "tuning/sql_monitor_fixture.h"
 
@@ -223,8 +224,9 @@ TEST_F(SqlMonitorTest, PlanTreeFollowsTheLevelsAndAsksAboveNineThousandNineHundr
     EXPECT_EQ(call->bind(QStringLiteral("PLAN_HASH_VALUE")), qzo::db::Value(QStringLiteral("111")));
     EXPECT_EQ(call->bind(QStringLiteral("FULL_PLAN_HASH_VALUE")), qzo::db::Value(QStringLiteral("222")));
     auto* full = w->lstPlan->topLevelItem(0)->child(0)->child(0);
-    EXPECT_EQ(full->foreground(0).color(), QColor(Qt::red));
-    EXPECT_NE(w->lstPlan->topLevelItem(0)->child(0)->foreground(0).color(), QColor(Qt::red));
+    EXPECT_EQ(full->foreground(0).color(), qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText));
+    EXPECT_NE(w->lstPlan->topLevelItem(0)->child(0)->foreground(0).color(),
+              qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText));
     EXPECT_TRUE(w->actCopyExplan->isEnabled());
 
     server->on(kSQLMonitorPlanSQL).generates(planColumns(), 10000, [](qint64 row, Row& out) {

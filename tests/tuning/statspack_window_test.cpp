@@ -8,6 +8,7 @@
 
 #include "app/catalog.h"
 #include "app/catalog_plan.h"
+#include "app/color_scheme.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/startup.h"
@@ -31,6 +32,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
@@ -797,6 +799,19 @@ TEST_F(StatsPackTest, ViewerMarksSectionTitlesOnYellowAndAClickShowsTheirDescrip
     ASSERT_EQ(w->txtLog->ReserveWordList().size(), 75);
     EXPECT_EQ(w->txtLog->ReserveWordList().first(), QStringLiteral("QZSTSDataBase"));
     EXPECT_EQ(w->txtLog->lexer()->paper(TqzMemoLexer::Reserve), QColor(Qt::yellow));
+    {
+        // the marking follows the colour scheme, readable in both, and the titles
+        // stay marked through the change
+        const auto restore = qScopeGuard([] { qzo::app::ApplyScheme(false); });
+        qzo::app::ApplyScheme(true);
+        EXPECT_EQ(w->txtLog->ReserveWordList().size(), 75);
+        const QColor back = w->txtLog->lexer()->paper(TqzMemoLexer::Reserve);
+        EXPECT_EQ(back, qzo::app::SchemeColor(qzo::app::TSchemeRole::EditorHit, true));
+        EXPECT_GE(qzo::app::ContrastRatio(w->txtLog->lexer()->color(TqzMemoLexer::Reserve), back), 4.5);
+        qzo::app::ApplyScheme(false);
+        EXPECT_EQ(w->txtLog->ReserveWordList().size(), 75);
+        EXPECT_EQ(w->txtLog->lexer()->paper(TqzMemoLexer::Reserve), QColor(Qt::yellow));
+    }
 
     w->txtLog->SetText(QStringLiteral("Load Profile\n Wait Events  12\nload profile x\nInstance CPU\n"));
     w->txtLog->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);

@@ -43,9 +43,8 @@ QWidget* MainWidget() {
     return main ? main->MainWidget() : nullptr;
 }
 
-}  // namespace
-
-void MakeLogPlain(TqzMemo* memo) {
+// Every class in the plain text's colour and font.
+void plainStyles(TqzMemo* memo) {
     memo->SetReserveWordList({});
     memo->setBraceMatching(QsciScintilla::NoBraceMatch);
     QsciLexer* lexer = memo->lexer();
@@ -60,6 +59,12 @@ void MakeLogPlain(TqzMemo* memo) {
         lexer->setPaper(paper, style);
         lexer->setFont(face, style);
     }
+}
+
+}  // namespace
+
+void MakeLogPlain(TqzMemo* memo) {
+    memo->SetAfterAssign([memo] { plainStyles(memo); });
 }
 
 TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)

@@ -78,7 +78,8 @@ private:
 };
 
 // Keeps the editor's display settings but drops the colouring: every class in
-// the plain text's colour and font, no reserved words, no bracket matching.
+// the plain text's colour and font, no reserved words, no bracket matching;
+// again whenever the settings are assigned again (a change of the colour scheme).
 void MakeLogPlain(TqzMemo* memo);
 
 }  // namespace qzo::editors

@@ -1,5 +1,6 @@
 #include "editors/mviewlog/mviewlog_editor.h"
 
+#include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -404,7 +405,7 @@ void TfrmMViewlog::grdLogDrawColumnCell(QPainter* painter, const QRect& rect, in
     painter->setFont(column->Font());
     switch (drawing.kind) {
     case TLogCellKind::Null:
-        painter->setPen(QColor(Qt::blue));
+        painter->setPen(qzo::app::SchemeColor(qzo::app::TSchemeRole::GridNullText));
         painter->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                           drawing.text);
         break;

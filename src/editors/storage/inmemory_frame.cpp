@@ -1,6 +1,7 @@
 #include "editors/storage/inmemory_frame.h"
 
 #include "app/base_form.h"
+#include "app/color_scheme.h"
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/qz_registry.h"
@@ -343,8 +344,8 @@ void TfraInMemory::FillGrid() {
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                            (c == 2 ? Qt::ItemIsEditable : Qt::NoItemFlags));
             if (c >= 3) {
-                item->setBackground(QColor(0xE6, 0xE6, 0xE6));
-                item->setForeground(QColor(0x5A, 0x5A, 0x5A));
+                item->setBackground(qzo::app::SchemeColor(qzo::app::TSchemeRole::ReadOnlyCell));
+                item->setForeground(qzo::app::SchemeColor(qzo::app::TSchemeRole::ReadOnlyCellText));
             }
             m_grid->setItem(r, c, item);
         }

@@ -1,6 +1,7 @@
 #include "editors/tablespace/tablespace_editor.h"
 
 #include "app/catalog.h"
+#include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -94,12 +95,13 @@ public:
         (view ? view->style() : QApplication::style())
             ->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
         const QRect r = option.rect;
-        painter->fillRect(QRect(r.left(), r.top() + 2, r.width(), 12), QColor(0xC0, 0xC0, 0xC0));
+        painter->fillRect(QRect(r.left(), r.top() + 2, r.width(), 12),
+                          qzo::app::SchemeColor(qzo::app::TSchemeRole::GaugeTrack));
         const int value = m_grid->Cells(6, row).toInt();
         if (value > 0)
             painter->fillRect(
                 QRect(r.left(), r.top() + 4, int(std::lround(double(value) * r.width() / 1000.0)), 8),
-                Qt::blue);
+                qzo::app::SchemeColor(qzo::app::TSchemeRole::GaugeBar));
     }
 
 private:

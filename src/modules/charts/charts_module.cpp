@@ -64,6 +64,20 @@ public:
     void SetSeriesVisible(int series, bool visible) override {
         m_series.at(size_t(series))->setVisible(visible);
     }
+    void SetSeriesPen(int series, const QPen& pen) override { m_series.at(size_t(series))->setPen(pen); }
+    void SetColours(const QColor& back, const QColor& text, const QColor& grid) override {
+        setBackgroundBrush(back);
+        chart()->setBackgroundBrush(back);
+        chart()->setPlotAreaBackgroundVisible(false);
+        chart()->setTitleBrush(text);
+        chart()->legend()->setLabelColor(text);
+        for (QValueAxis* axis : {m_axisX, m_axisY}) {
+            axis->setLabelsColor(text);
+            axis->setTitleBrush(text);
+            axis->setGridLineColor(grid);
+            axis->setLinePenColor(grid);
+        }
+    }
 
 private:
     QValueAxis* Axis(Qt::Orientation orientation) const {
@@ -79,7 +93,7 @@ private:
 
 class ChartsPlugin : public QObject, public qzo::controls::ChartModule {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "io.github.qzo.ChartModule/1")
+    Q_PLUGIN_METADATA(IID "io.github.qzo.ChartModule/2")
     Q_INTERFACES(qzo::controls::ChartModule)
 public:
     ChartView* NewLineChart(QWidget* parent) override { return new LineChartView(parent); }

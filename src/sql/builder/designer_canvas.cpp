@@ -213,7 +213,7 @@ void TqzSQLDesignerCanvas::paintEvent(QPaintEvent* e) {
     LayoutBoxes();
     for (const auto& c : m_model->Connects()) {
         c->CalcLines(QPoint(0, 0));
-        p.setPen(Qt::black);
+        p.setPen(palette().color(QPalette::ButtonText));
         p.drawPolyline(c->FLines.data(), 4);
         const QString label = c->Label();
         const QFontMetrics fm(p.font());
@@ -226,7 +226,7 @@ void TqzSQLDesignerCanvas::paintEvent(QPaintEvent* e) {
         const QRect r = box->Bounds;
         const bool selected = box.get() == m_model->Selected();
         p.fillRect(r, palette().color(QPalette::Base));
-        p.setPen(Qt::black);
+        p.setPen(palette().color(QPalette::Text));
         p.drawRect(r.adjusted(0, 0, -1, -1));
         const QRect header(r.left(), r.top(), r.width(), kHeaderHeight);
         p.fillRect(header, palette().color(selected ? QPalette::Highlight : QPalette::Button));
@@ -236,8 +236,8 @@ void TqzSQLDesignerCanvas::paintEvent(QPaintEvent* e) {
         const bool scrolls = w && w->scroll && !w->scroll->isHidden();
         const int listWidth = r.width() - 2 - (scrolls ? kScrollBarWidth : 0);
         // boxes are greyed while the editor holds text not yet taken over
-        const QColor text =
-            m_model->Stale() ? palette().color(QPalette::Disabled, QPalette::Text) : QColor(Qt::black);
+        const QColor text = m_model->Stale() ? palette().color(QPalette::Disabled, QPalette::Text)
+                                             : palette().color(QPalette::Text);
         for (int i = box->TopIndex; i < box->Items.size(); ++i) {
             const int top = (i - box->TopIndex) * box->ItemHeight;
             if (top >= box->ListClientHeight)
