@@ -367,7 +367,7 @@ TEST_F(StorageWiringTest, GridCellsOpenTheirDialogsAndTheCreateCarriesTheirLines
     Choose(f, T::ptRange);
     AnswerHybrid(true);
     f->btnHybrid->click();
-    f->fraPartition->txtPartItem->setText("ORDER_DATE");
+    f->txtPartItem->setText("ORDER_DATE");
     Rows(f, {"P1", "P2", "P3"});
     TqzStringGrid* grid = f->grdPartition;
 
@@ -426,7 +426,7 @@ TEST_F(StorageWiringTest, GridCellsOpenTheirDialogsAndTheCreateCarriesTheirLines
 TEST_F(StorageWiringTest, SubpartitionCellOpensTheInMemoryDialogForItsSubpartition) {
     TfraStorage* f = Frame(true);
     Choose(f, T::ptRangeHash);
-    f->fraPartition->txtPartItem->setText("ORDER_DATE");
+    f->txtPartItem->setText("ORDER_DATE");
     f->fraPartition->txtSubPartItem->setText("ID");
     Rows(f, {"P1"});
     TqzStringGrid* sub = f->fraPartition->grdSubPartition;
@@ -459,7 +459,7 @@ TEST_F(StorageWiringTest, ChangesOfAStoredHybridTableAreAlters) {
     Choose(f, T::ptRange);
     f->MakeStorageType(TMakeStorageType::eHYBRIDPARTITION);
     f->L_wHYPTObjInf.tEXPTInf.bUsed = true;
-    f->fraPartition->txtPartItem->setText("ORDER_DATE");
+    f->txtPartItem->setText("ORDER_DATE");
     Rows(f, {"P1"});
     TqzStringGrid* grid = f->grdPartition;
     grid->setObjects(0, 1, 1);

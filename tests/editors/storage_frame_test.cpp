@@ -253,10 +253,10 @@ TEST_F(StorageFrameTest, StorageTypeChoosesPagesHeadersAndButtons) {
 
     // Choosing a partitioned kind empties both sides.
     Choose(T::ptRange);
-    frame->fraPartition->txtPartItem->setText("ID");
+    frame->txtPartItem->setText("ID");
     frame->grdPartition->setCells(0, 1, "P1");
     Choose(T::ptHash);
-    EXPECT_TRUE(frame->fraPartition->txtPartItem->text().isEmpty());
+    EXPECT_TRUE(frame->txtPartItem->text().isEmpty());
     EXPECT_TRUE(frame->grdPartition->Cells(0, 1).isEmpty());
 
     // An empty selection reads as the plain kind.
@@ -380,7 +380,7 @@ TEST_F(StorageFrameTest, ColumnPickerQuotesTheChosenNames) {
     Make(otIndex, 210000, 21030000, "HR", "EMP");
     server.on(TablePartTypeSQL(210000)).returns({{"P", V}, {"S", V}});
     frame->Init("HR", "IX", true);
-    frame->fraPartition->txtPartItem->setText("ID,");
+    frame->txtPartItem->setText("ID,");
     struct Case {
         QStringList choose;
         QString text;
@@ -399,7 +399,7 @@ TEST_F(StorageFrameTest, ColumnPickerQuotesTheChosenNames) {
             return d->result();
         });
         frame->fraPartition->btnFieldClick(frame->fraPartition->btnField);
-        EXPECT_EQ(frame->fraPartition->txtPartItem->text(), c.text);
+        EXPECT_EQ(frame->txtPartItem->text(), c.text);
     }
 }
 
@@ -491,7 +491,7 @@ TEST_F(StorageFrameTest, ShowDefine_RangeTableWithThreePartitions) {
 
     EXPECT_EQ(frame->ActiveStorageType(), T::ptRange);
     EXPECT_EQ(frame->ActivePage(), frame->tabPartition);
-    EXPECT_EQ(frame->fraPartition->txtPartItem->text(), QStringLiteral("ORDER_DATE, \"region\""));
+    EXPECT_EQ(frame->txtPartItem->text(), QStringLiteral("ORDER_DATE, \"region\""));
     TqzStringGrid* grid = frame->grdPartition;
     ASSERT_EQ(grid->RowCount(), 5);
     for (int r = 1; r <= 3; ++r)
@@ -535,7 +535,7 @@ TEST_F(StorageFrameTest, ShowDefine_AnObjectNotListedAsPartitionedReadsNoKeysOrP
     frame->ShowDefine();
     EXPECT_EQ(server.statements(), QStringList({q.blockChain, q.externalHybrid, q.partHeader}));
     EXPECT_EQ(frame->ActiveStorageType(), T::ptNormal);
-    EXPECT_EQ(frame->fraPartition->txtPartItem->text(), "");
+    EXPECT_EQ(frame->txtPartItem->text(), "");
     EXPECT_EQ(frame->grdPartition->RowCount(), 2);
     EXPECT_TRUE(frame->grdPartition->Rows(1).join("").isEmpty());
     EXPECT_EQ(frame->fraPartition->grdSubPartition->RowCount(), 2);
@@ -657,7 +657,7 @@ TEST_F(StorageFrameTest, ShowDefine_LocalIndexTakesItsRowsFromTheIndex) {
     EXPECT_EQ(frame->grdPartition->Cells(0, 1), QStringLiteral("IP1"));
     EXPECT_EQ(frame->grdPartition->Cells(6, 1), QStringLiteral("未使用"));
     EXPECT_EQ(frame->grdPartition->Cells(7, 1), QStringLiteral("未使用"));
-    EXPECT_FALSE(frame->fraPartition->txtPartItem->isEnabled());
+    EXPECT_FALSE(frame->txtPartItem->isEnabled());
     EXPECT_FALSE(frame->fraPartition->IsActiveCell(frame->grdPartition, 1, 1));
     const auto call = server.lastStatement("ALL_IND_PARTITIONS");
     EXPECT_EQ(call->bind("OWNER"), Value(QStringLiteral("HR")));
@@ -766,30 +766,30 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
     auto sub = [](TfraStorage* f) { return f->fraPartition->grdSubPartition; };
     const std::vector<Case> cases = {
         {"no key", T::ptRange, [](TfraStorage*) {}, "パーティション列名を指定して下さい。",
-         [](TfraStorage* f) { return f->fraPartition->txtPartItem; }, -1, -1},
+         [](TfraStorage* f) { return f->txtPartItem.get(); }, -1, -1},
         {"unnamed row", T::ptHash,
          [](TfraStorage* f) {
-             f->fraPartition->txtPartItem->setText("ID");
+             f->txtPartItem->setText("ID");
              f->grdPartition->setCells(8, 1, "USERS");
          },
          "パーティション名を指定して下さい。", part, 0, 1},
-        {"no partition", T::ptHash, [](TfraStorage* f) { f->fraPartition->txtPartItem->setText("ID"); },
+        {"no partition", T::ptHash, [](TfraStorage* f) { f->txtPartItem->setText("ID"); },
          "パーティションを１つ以上指定して下さい。", part, -1, -1},
         {"no bound", T::ptRange,
          [](TfraStorage* f) {
-             f->fraPartition->txtPartItem->setText("ID");
+             f->txtPartItem->setText("ID");
              f->grdPartition->setCells(0, 1, "P1");
          },
          "上限値を指定して下さい。", part, 1, 1},
         {"no value list", T::ptListHash,
          [](TfraStorage* f) {
-             f->fraPartition->txtPartItem->setText("ID");
+             f->txtPartItem->setText("ID");
              f->grdPartition->setCells(0, 1, "P1");
          },
          "値リストを指定して下さい。", part, 1, 1},
         {"no subpartition key", T::ptRangeHash,
          [](TfraStorage* f) {
-             f->fraPartition->txtPartItem->setText("ID");
+             f->txtPartItem->setText("ID");
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
          },
@@ -797,7 +797,7 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
          [](TfraStorage* f) { return f->fraPartition->txtSubPartItem; }, -1, -1},
         {"subpartition without parent", T::ptRangeHash,
          [](TfraStorage* f) {
-             f->fraPartition->txtPartItem->setText("ID");
+             f->txtPartItem->setText("ID");
              f->fraPartition->txtSubPartItem->setText("ID");
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
@@ -806,7 +806,7 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
          "パーティション名を指定して下さい。", sub, 0, 1},
         {"subpartition without name", T::ptRangeHash,
          [](TfraStorage* f) {
-             f->fraPartition->txtPartItem->setText("ID");
+             f->txtPartItem->setText("ID");
              f->fraPartition->txtSubPartItem->setText("ID");
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
@@ -818,7 +818,7 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
          "サブパーティション名を指定して下さい。", sub, 1, 2},
         {"range-list subpartition without values", T::ptRangeList,
          [](TfraStorage* f) {
-             f->fraPartition->txtPartItem->setText("ID");
+             f->txtPartItem->setText("ID");
              f->fraPartition->txtSubPartItem->setText("ID");
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
@@ -862,7 +862,7 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
         EXPECT_NO_THROW(frame->Check()) << value.toStdString();
     }
     Choose(T::ptRangeHash);
-    frame->fraPartition->txtPartItem->setText("ID");
+    frame->txtPartItem->setText("ID");
     frame->fraPartition->txtSubPartItem->setText("ID");
     frame->grdPartition->setRowCount(3);
     frame->grdPartition->setCells(0, 1, "P1");
@@ -1010,11 +1010,11 @@ TEST_F(StorageFrameTest, ReturningToTheStoredKindBringsTheStoredPartitionsBack) 
     frame->Save();
     Choose(T::ptHash);
     EXPECT_EQ(frame->grdPartition->RowCount(), 2);
-    EXPECT_TRUE(frame->fraPartition->txtPartItem->text().isEmpty());
+    EXPECT_TRUE(frame->txtPartItem->text().isEmpty());
     Choose(T::ptRange);
     EXPECT_EQ(frame->grdPartition->RowCount(), 4);
     EXPECT_EQ(frame->grdPartition->Objects(0, 2).toInt(), 2);
-    EXPECT_EQ(frame->fraPartition->txtPartItem->text(), QStringLiteral("ORDER_ID"));
+    EXPECT_EQ(frame->txtPartItem->text(), QStringLiteral("ORDER_ID"));
     EXPECT_FALSE(frame->IsCreate());
 }
 
@@ -1111,7 +1111,7 @@ TEST_F(StorageFrameTest, ValuesTypedBeforePartitioningStayInTheCreate) {
     frame->txtInit->setText("64");
     frame->cmbInit->setCurrentIndex(3);  // K
     Choose(T::ptRange);
-    frame->fraPartition->txtPartItem->setText("ID");
+    frame->txtPartItem->setText("ID");
     frame->grdPartition->setCells(0, 1, "P1");
     frame->fraPartition->grdPartitionSetEditText(frame->grdPartition, 0, 1, "P1");
     QStringList create;
@@ -1187,7 +1187,7 @@ QStringList Snapshot(TfraStorage* f, StorageHost* host) {
                        .arg(g->Editing()) +
                    cells.join(" / ");
     }
-    for (auto* e : {f->fraPartition->txtPartItem, f->fraPartition->txtSubPartItem})
+    for (auto* e : {f->txtPartItem.get(), f->fraPartition->txtSubPartItem})
         out << e->objectName() + ": " + e->text() + QStringLiteral(" changed %1").arg(e->IsChanged());
     out << "cluster: " + f->cmbCluster->Text() +
                QStringLiteral(" changed %1, %2 columns")
@@ -1234,7 +1234,7 @@ TEST_F(StorageFrameTest, PagesBuiltLateShowAndGenerateWhatPagesBuiltEarlyDo) {
          [](TfraStorage* f) {
              f->cmbStorageType->setCurrentIndex(f->cmbStorageType->findText(StorageTypeCaption(T::ptRange)));
              f->cmbStorageTypeChange(f->cmbStorageType);
-             f->fraPartition->txtPartItem->setText("ID");
+             f->txtPartItem->setText("ID");
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
          }},

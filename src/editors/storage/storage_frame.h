@@ -52,6 +52,7 @@ class TqzCheckBox;
 class TqzComboBox;
 class TqzNumEdit;
 class TqzRadioButton;
+class TqzStrEdit;
 class TqzStringGrid;
 }  // namespace qzo::controls
 
@@ -255,9 +256,11 @@ public:
     TPageControl<qzo::controls::TqzNumEdit> txtIOTTrnInit{this, TStorageLazyPage::Overflow};
     TPageControl<qzo::controls::TqzNumEdit> txtIOTTrnMax{this, TStorageLazyPage::Overflow};
 
-    // The partition, cluster and external pages. The partition grid and the
-    // cluster list, their first controls, build them as well when read.
+    // The partition, cluster and external pages. The pages' controls that the
+    // editors fill and read as the frame's own (the partition keys, the cluster)
+    // and the partition grid build them as well when read.
     TPageControl<TfraStoragePartition> fraPartition{this, TStorageLazyPage::Partition};
+    TPageControl<qzo::controls::TqzStrEdit> txtPartItem{this, TStorageLazyPage::Partition};
     TPageControl<qzo::controls::TqzStringGrid> grdPartition{this, TStorageLazyPage::Partition};
     TPageControl<TfraStorageCluster> fraCluster{this, TStorageLazyPage::Cluster};
     TPageControl<qzo::controls::TqzComboBox> cmbCluster{this, TStorageLazyPage::Cluster};

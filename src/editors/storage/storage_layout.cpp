@@ -151,6 +151,7 @@ void TfraStorage::BuildLazyPage(TStorageLazyPage page) {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(partition);
         fraPartition.set(partition);
+        txtPartItem.set(partition->txtPartItem);
         grdPartition.set(partition->grdPartition);
         break;
     }

@@ -433,7 +433,7 @@ TTableReportData TfrmTable::ReportData(const TTableReportDef& def) {
     h[rtFreeLists] = fraStorage->txtList->text();
     h[rtFreeGroup] = fraStorage->txtListG->text();
     h[rtBufferPool] = fraStorage->cmbBufPool->Text();
-    h[rtPartitionKey] = fraStorage->fraPartition->txtPartItem->text();
+    h[rtPartitionKey] = fraStorage->txtPartItem->text();
     if (HasItem(def.Header, {rtCross, rtCoverCross})) {
         BuildCrossFrame();
         fraCross->ShowData(schema, name);
