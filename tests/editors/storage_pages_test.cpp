@@ -85,9 +85,10 @@ protected:
     }
 
     qzo::test::ScriptedServer server;
+    // The host outlives the window that holds the pages.
+    PageHost host;
     std::unique_ptr<FakeDBForm> form;
     std::unique_ptr<TqzForm> window;
-    PageHost host;
 };
 
 }  // namespace

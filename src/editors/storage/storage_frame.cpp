@@ -66,6 +66,10 @@ TfraStorage::TfraStorage(QWidget* parent) : QWidget(parent) {
 }
 
 TfraStorage::~TfraStorage() {
+    // The pages read the frame through its page-host side, which is gone once
+    // the widget's destructor deletes its children: they go while it is whole.
+    delete fraPartition.built();
+    delete fraCluster.built();
     for (TqzFormQuery* q :
          {qryPartHeader, qryPartition, qrySubPartition, qryExternalHybrid, qryPartItem, qrySubPartItem,
           qryIdxPart, qryIOTOverFlowTBS, qryIOTType, qryBlockChain, qryInMemory, qryExec})
