@@ -174,7 +174,7 @@ TEST(DdlForms, StoragePartitionAlters) {
         m.page = TStoragePage::Partition;
         m.parts = {StoredPart("P1", c.loaded, c.edited)};
         QStringList out;
-        StorageAlterP(m, out);
+        AlterPartitionStatements(m, out);
         EXPECT_EQ(Lines(out), Lines(c.expected)) << c.name;
     }
 
@@ -187,8 +187,8 @@ TEST(DdlForms, StoragePartitionAlters) {
     m.mainRaw.nextUnit = "M";
     m.mainChanged.init = m.mainChanged.next = true;
     QStringList alter, move;
-    StorageAlterN(m, alter);
-    StorageAlterN(m, move, true);
+    AlterSegmentClauses(m, alter);
+    AlterSegmentClauses(m, move, true);
     EXPECT_EQ(alter, QStringList({"STORAGE( NEXT 2M)"}));
     EXPECT_EQ(move, QStringList({"STORAGE(INITIAL 1M NEXT 2M)"}));
 }

@@ -117,7 +117,7 @@ TEST_F(StorageWiringTest, HybridOnWinsOverBlockChainAndOffClearsTheExternalParti
     f->Save();
     host->SetModified(false);
     ASSERT_TRUE(f->btnBlockChain->isEnabled());
-    EXPECT_FALSE(f->IsActiveCell(f->grdPartition, 6, 1));
+    EXPECT_FALSE(f->fraPartition->IsActiveCell(f->grdPartition, 6, 1));
 
     // Switched on: only range and list remain, the blockchain setting goes and
     // its button is off; the table must be created again.
@@ -130,7 +130,7 @@ TEST_F(StorageWiringTest, HybridOnWinsOverBlockChainAndOffClearsTheExternalParti
     EXPECT_EQ(Items(f), QStringList({StorageTypeCaption(T::ptRange), StorageTypeCaption(T::ptList)}));
     EXPECT_EQ(f->ActiveStorageType(), T::ptRange);
     EXPECT_FALSE(f->btnBlockChain->isEnabled());
-    EXPECT_TRUE(f->IsActiveCell(f->grdPartition, 6, 1));
+    EXPECT_TRUE(f->fraPartition->IsActiveCell(f->grdPartition, 6, 1));
     EXPECT_TRUE(f->L_wHYPTObjInf.tEXPTInf.bUsed);
     EXPECT_EQ(f->L_wHYPTObjInf.tEXPTInf.sDefDir, QStringLiteral("DATA_DIR"));
     EXPECT_EQ(f->L_sSQLHybrid.value(0), QStringLiteral("EXTERNAL PARTITION ATTRIBUTES"));
@@ -158,7 +158,7 @@ TEST_F(StorageWiringTest, HybridOnWinsOverBlockChainAndOffClearsTheExternalParti
     EXPECT_EQ(f->ActiveStorageType(), T::ptRange);
     EXPECT_EQ(Items(f).value(0), StorageTypeCaption(T::ptNormal));
     EXPECT_TRUE(f->btnBlockChain->isEnabled());
-    EXPECT_FALSE(f->IsActiveCell(f->grdPartition, 6, 1));
+    EXPECT_FALSE(f->fraPartition->IsActiveCell(f->grdPartition, 6, 1));
     EXPECT_EQ(f->grdPartition->Cells(6, 1), QString());
     const auto cleared = f->grdPartition->Objects(6, 1).value<qzo::editors::GTEXPTObjInf>();
     EXPECT_TRUE(cleared.bChanged);
@@ -427,9 +427,9 @@ TEST_F(StorageWiringTest, SubpartitionCellOpensTheInMemoryDialogForItsSubpartiti
     TfraStorage* f = Frame(true);
     Choose(f, T::ptRangeHash);
     f->txtPartItem->setText("ORDER_DATE");
-    f->txtSubPartItem->setText("ID");
+    f->fraPartition->txtSubPartItem->setText("ID");
     Rows(f, {"P1"});
-    TqzStringGrid* sub = f->grdSubPartition;
+    TqzStringGrid* sub = f->fraPartition->grdSubPartition;
     sub->setRowCount(3);
     sub->setCells(0, 1, "P1");
     sub->setCells(1, 1, "P1_A");

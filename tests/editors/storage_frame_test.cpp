@@ -228,13 +228,13 @@ TEST_F(StorageFrameTest, StorageTypeChoosesPagesHeadersAndButtons) {
     EXPECT_EQ(frame->ActivePage(), frame->tabPartition);
     EXPECT_EQ(frame->grdPartition->Cells(1, 0), QStringLiteral("値リスト"));
     EXPECT_FALSE(frame->btnHybrid->isHidden());
-    EXPECT_TRUE(frame->pnlSubPartition->isHidden());
+    EXPECT_TRUE(frame->fraPartition->pnlSubPartition->isHidden());
     EXPECT_TRUE(frame->chkLogging->isHidden());
     EXPECT_TRUE(host->Modified());
     Choose(T::ptRangeList);
-    EXPECT_FALSE(frame->pnlSubPartition->isHidden());
+    EXPECT_FALSE(frame->fraPartition->pnlSubPartition->isHidden());
     EXPECT_EQ(frame->grdPartition->Cells(1, 0), QStringLiteral("上限値"));
-    EXPECT_EQ(frame->grdSubPartition->Cells(2, 0), QStringLiteral("値リスト"));
+    EXPECT_EQ(frame->fraPartition->grdSubPartition->Cells(2, 0), QStringLiteral("値リスト"));
     EXPECT_TRUE(frame->btnHybrid->isHidden());
     Choose(T::ptIndexOrganized);
     EXPECT_EQ(frame->ActivePage(), frame->tabDefault);
@@ -307,25 +307,25 @@ TEST_F(StorageFrameTest, RowsTypedInsertedAndDeleted) {
     TqzStringGrid* grid = frame->grdPartition;
     grid->Save();
     grid->setCells(0, 1, "P1");
-    frame->grdPartitionSetEditText(grid, 0, 1, "P1");
+    frame->fraPartition->grdPartitionSetEditText(grid, 0, 1, "P1");
     EXPECT_EQ(grid->RowCount(), 3);
     EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("MAXVALUE"));
     EXPECT_FALSE(grid->Objects(0, 2).isValid());
     EXPECT_TRUE(host->Modified());
     // Typing into a row above the last adds nothing.
-    frame->grdPartitionSetEditText(grid, 2, 1, "10");
+    frame->fraPartition->grdPartitionSetEditText(grid, 2, 1, "10");
     EXPECT_EQ(grid->RowCount(), 3);
 
-    TqzStringGrid* sub = frame->grdSubPartition;
+    TqzStringGrid* sub = frame->fraPartition->grdSubPartition;
     sub->setCells(1, 1, "S1");
-    frame->grdPartitionSetEditText(sub, 1, 1, "S1");
+    frame->fraPartition->grdPartitionSetEditText(sub, 1, 1, "S1");
     EXPECT_EQ(sub->RowCount(), 3);
     EXPECT_TRUE(sub->Cells(2, 1).isEmpty());
 
     // Insert at the current row: the row below moves down, the new row is new.
     grid->setObjects(0, 1, 1);
     grid->setCurrentCell(0, 1);
-    frame->btnPartInsClick(frame->btnPartIns);
+    frame->fraPartition->btnPartInsClick(frame->fraPartition->btnPartIns);
     EXPECT_EQ(grid->RowCount(), 4);
     EXPECT_TRUE(grid->Cells(0, 1).isEmpty());
     EXPECT_FALSE(grid->Objects(0, 1).isValid());
@@ -334,10 +334,10 @@ TEST_F(StorageFrameTest, RowsTypedInsertedAndDeleted) {
 
     // Deleting stops at the last data row, and still marks the host modified.
     sub->setCurrentCell(0, 1);
-    frame->btnPartDelClick(frame->btnSubPartDel);
+    frame->fraPartition->btnPartDelClick(frame->fraPartition->btnSubPartDel);
     EXPECT_EQ(sub->RowCount(), 2);
     host->SetModified(false);
-    frame->btnPartDelClick(frame->btnSubPartDel);
+    frame->fraPartition->btnPartDelClick(frame->fraPartition->btnSubPartDel);
     EXPECT_EQ(sub->RowCount(), 2);
     EXPECT_TRUE(host->Modified());
 
@@ -345,9 +345,9 @@ TEST_F(StorageFrameTest, RowsTypedInsertedAndDeleted) {
     grid->setCells(0, 1, "P0");
     grid->setCells(0, 3, "P0");
     QStringList items{"stale"};
-    frame->grdGetPickListItems(sub, 0, 1, items);
+    frame->fraPartition->grdGetPickListItems(sub, 0, 1, items);
     EXPECT_EQ(items, QStringList({"P0", "P1"}));
-    frame->grdGetPickListItems(grid, 16, 1, items);
+    frame->fraPartition->grdGetPickListItems(grid, 16, 1, items);
     EXPECT_EQ(items, QStringList({"KEEP", "RECYCLE", "DEFAULT"}));
 }
 
@@ -398,7 +398,7 @@ TEST_F(StorageFrameTest, ColumnPickerQuotesTheChosenNames) {
             d->btnSelect->click();
             return d->result();
         });
-        frame->btnFieldClick(frame->btnField);
+        frame->fraPartition->btnFieldClick(frame->fraPartition->btnField);
         EXPECT_EQ(frame->txtPartItem->text(), c.text);
     }
 }
@@ -416,7 +416,7 @@ TEST_F(StorageFrameTest, EditButtonsWarnForStoredPartitionsAndWorkOnACopy) {
     grid->setObjects(6, 1, QVariant::fromValue(qzo::editors::GTEXPTObjInf{}));
     grid->Save();
     int calls = 0;
-    frame->OnExternalPartitionDialog = [&](qzo::editors::GTEXPTInf& inf) {
+    frame->fraPartition->OnExternalPartitionDialog = [&](qzo::editors::GTEXPTInf& inf) {
         ++calls;
         inf.bUsed = true;
         inf.sDefDir = "D1";
@@ -426,7 +426,7 @@ TEST_F(StorageFrameTest, EditButtonsWarnForStoredPartitionsAndWorkOnACopy) {
         qzo::test::ScriptedResponder responder;
         responder.answer(mb::IDOK);
         grid->setCurrentCell(6, 1);
-        frame->grdEditButtonClick(grid);
+        frame->fraPartition->grdEditButtonClick(grid);
         ASSERT_EQ(responder.messages().size(), 1);
         EXPECT_EQ(responder.messages()[0].text,
                   QStringLiteral("既存のパーティションは外部パーティションに変更できません。"));
@@ -437,7 +437,7 @@ TEST_F(StorageFrameTest, EditButtonsWarnForStoredPartitionsAndWorkOnACopy) {
     // A row the user added opens the dialog; OK stores the new settings.
     grid->setCells(0, 2, "P2");
     grid->setCurrentCell(6, 2);
-    frame->grdEditButtonClick(grid);
+    frame->fraPartition->grdEditButtonClick(grid);
     EXPECT_EQ(calls, 1);
     const auto ext = grid->Objects(6, 2).value<qzo::editors::GTEXPTObjInf>();
     EXPECT_TRUE(ext.bChanged);
@@ -449,13 +449,13 @@ TEST_F(StorageFrameTest, EditButtonsWarnForStoredPartitionsAndWorkOnACopy) {
     im.tIMPTInf.sSQL = "INMEMORY";
     grid->setObjects(7, 1, QVariant::fromValue(im));
     QString named;
-    frame->OnInMemoryDialog = [&](const QString& pt, const QString& sub, GTIMPTInf& inf) {
+    frame->fraPartition->OnInMemoryDialog = [&](const QString& pt, const QString& sub, GTIMPTInf& inf) {
         named = pt + "/" + sub;
         inf.sSQL = "changed";
         return false;
     };
     grid->setCurrentCell(7, 1);
-    frame->grdEditButtonClick(grid);
+    frame->fraPartition->grdEditButtonClick(grid);
     EXPECT_EQ(named, QStringLiteral("P1/"));
     EXPECT_EQ(grid->Objects(7, 1).value<GTIMPTObjInf>().tIMPTInf.sSQL, QStringLiteral("INMEMORY"));
 }
@@ -507,7 +507,7 @@ TEST_F(StorageFrameTest, ShowDefine_RangeTableWithThreePartitions) {
     EXPECT_EQ(im.tIMPTInf.sSQL,
               "INMEMORY\r\nMEMCOMPRESS FOR QUERY LOW\r\nPRIORITY NONE\r\nDISTRIBUTE AUTO\r\nNO DUPLICATE");
     EXPECT_TRUE(grid->Objects(6, 2).isValid());
-    EXPECT_EQ(frame->grdSubPartition->RowCount(), 2);
+    EXPECT_EQ(frame->fraPartition->grdSubPartition->RowCount(), 2);
 }
 
 // An object the dictionary does not list as partitioned costs no read of keys
@@ -538,7 +538,7 @@ TEST_F(StorageFrameTest, ShowDefine_AnObjectNotListedAsPartitionedReadsNoKeysOrP
     EXPECT_EQ(frame->txtPartItem->text(), "");
     EXPECT_EQ(frame->grdPartition->RowCount(), 2);
     EXPECT_TRUE(frame->grdPartition->Rows(1).join("").isEmpty());
-    EXPECT_EQ(frame->grdSubPartition->RowCount(), 2);
+    EXPECT_EQ(frame->fraPartition->grdSubPartition->RowCount(), 2);
 
     // A new frame with a plain table builds no partition page at all.
     Make(otTable, 210000, 21030000);
@@ -574,9 +574,9 @@ TEST_F(StorageFrameTest, ShowDefine_KindsOfStoredObjects) {
         frame->Init("HR", "H", false);
         frame->ShowDefine();
         EXPECT_EQ(frame->ActiveStorageType(), T::ptHash);
-        EXPECT_EQ(frame->grdSubPartition->Cells(1, 1), QStringLiteral("S1"));
-        EXPECT_EQ(frame->grdSubPartition->Cells(3, 1), QStringLiteral("未使用"));
-        EXPECT_EQ(frame->grdSubPartition->Objects(0, 1).toInt(), 1);
+        EXPECT_EQ(frame->fraPartition->grdSubPartition->Cells(1, 1), QStringLiteral("S1"));
+        EXPECT_EQ(frame->fraPartition->grdSubPartition->Cells(3, 1), QStringLiteral("未使用"));
+        EXPECT_EQ(frame->fraPartition->grdSubPartition->Objects(0, 1).toInt(), 1);
     }
     {
         SCOPED_TRACE("REFERENCE partitioning shows as range");
@@ -635,7 +635,7 @@ TEST_F(StorageFrameTest, ShowDefine_SubpartitionsReadFromNinePointTwo) {
         EXPECT_EQ(sub.calls(), c.subpartitionReads);
         if (c.subpartitionReads) {
             EXPECT_EQ(frame->ActiveStorageType(), T::ptRangeList);
-            EXPECT_EQ(frame->grdSubPartition->Cells(1, 1), QStringLiteral("S1"));
+            EXPECT_EQ(frame->fraPartition->grdSubPartition->Cells(1, 1), QStringLiteral("S1"));
         }
     }
 }
@@ -658,7 +658,7 @@ TEST_F(StorageFrameTest, ShowDefine_LocalIndexTakesItsRowsFromTheIndex) {
     EXPECT_EQ(frame->grdPartition->Cells(6, 1), QStringLiteral("未使用"));
     EXPECT_EQ(frame->grdPartition->Cells(7, 1), QStringLiteral("未使用"));
     EXPECT_FALSE(frame->txtPartItem->isEnabled());
-    EXPECT_FALSE(frame->IsActiveCell(frame->grdPartition, 1, 1));
+    EXPECT_FALSE(frame->fraPartition->IsActiveCell(frame->grdPartition, 1, 1));
     const auto call = server.lastStatement("ALL_IND_PARTITIONS");
     EXPECT_EQ(call->bind("OWNER"), Value(QStringLiteral("HR")));
     EXPECT_EQ(call->bind("NAME"), Value(QStringLiteral("IX")));
@@ -717,9 +717,9 @@ TEST_F(StorageFrameTest, ShowDefine_ClusterColumnsAndOldClientBounds) {
     frame->cmbCluster->setText("EMP_CLU");
     frame->ShowDefine();
     EXPECT_EQ(frame->ActiveStorageType(), T::ptCluster);
-    ASSERT_EQ(frame->lstColumn->topLevelItemCount(), 1);
-    EXPECT_EQ(frame->lstColumn->topLevelItem(0)->text(0), QStringLiteral("DEPTNO"));
-    EXPECT_EQ(frame->lstColumn->topLevelItem(0)->text(1), QStringLiteral("NUMBER"));
+    ASSERT_EQ(frame->fraCluster->lstColumn->topLevelItemCount(), 1);
+    EXPECT_EQ(frame->fraCluster->lstColumn->topLevelItem(0)->text(0), QStringLiteral("DEPTNO"));
+    EXPECT_EQ(frame->fraCluster->lstColumn->topLevelItem(0)->text(1), QStringLiteral("NUMBER"));
     const auto call = server.lastStatement("ALL_TAB_COLUMNS");
     EXPECT_EQ(call->bind("TABLENAME"), Value(QStringLiteral("EMP_CLU")));
 
@@ -763,7 +763,7 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
         int col, row;
     };
     auto part = [](TfraStorage* f) { return f->grdPartition.get(); };
-    auto sub = [](TfraStorage* f) { return f->grdSubPartition.get(); };
+    auto sub = [](TfraStorage* f) { return f->fraPartition->grdSubPartition; };
     const std::vector<Case> cases = {
         {"no key", T::ptRange, [](TfraStorage*) {}, "パーティション列名を指定して下さい。",
          [](TfraStorage* f) { return f->txtPartItem.get(); }, -1, -1},
@@ -793,37 +793,37 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
          },
-         "サブパーティション列名を指定して下さい。", [](TfraStorage* f) { return f->txtSubPartItem.get(); },
-         -1, -1},
+         "サブパーティション列名を指定して下さい。",
+         [](TfraStorage* f) { return f->fraPartition->txtSubPartItem; }, -1, -1},
         {"subpartition without parent", T::ptRangeHash,
          [](TfraStorage* f) {
              f->txtPartItem->setText("ID");
-             f->txtSubPartItem->setText("ID");
+             f->fraPartition->txtSubPartItem->setText("ID");
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
-             f->grdSubPartition->setCells(1, 1, "S1");
+             f->fraPartition->grdSubPartition->setCells(1, 1, "S1");
          },
          "パーティション名を指定して下さい。", sub, 0, 1},
         {"subpartition without name", T::ptRangeHash,
          [](TfraStorage* f) {
              f->txtPartItem->setText("ID");
-             f->txtSubPartItem->setText("ID");
+             f->fraPartition->txtSubPartItem->setText("ID");
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
-             f->grdSubPartition->setRowCount(3);
-             f->grdSubPartition->setCells(0, 1, "P1");  // only the parent: passes
-             f->grdSubPartition->setCells(0, 2, "P1");
-             f->grdSubPartition->setCells(4, 2, "USERS");
+             f->fraPartition->grdSubPartition->setRowCount(3);
+             f->fraPartition->grdSubPartition->setCells(0, 1, "P1");  // only the parent: passes
+             f->fraPartition->grdSubPartition->setCells(0, 2, "P1");
+             f->fraPartition->grdSubPartition->setCells(4, 2, "USERS");
          },
          "サブパーティション名を指定して下さい。", sub, 1, 2},
         {"range-list subpartition without values", T::ptRangeList,
          [](TfraStorage* f) {
              f->txtPartItem->setText("ID");
-             f->txtSubPartItem->setText("ID");
+             f->fraPartition->txtSubPartItem->setText("ID");
              f->grdPartition->setCells(0, 1, "P1");
              f->grdPartition->setCells(1, 1, "10");
-             f->grdSubPartition->setCells(0, 1, "P1");
-             f->grdSubPartition->setCells(1, 1, "S1");
+             f->fraPartition->grdSubPartition->setCells(0, 1, "P1");
+             f->fraPartition->grdSubPartition->setCells(1, 1, "S1");
          },
          "値リストを指定して下さい。", sub, 2, 1},
         {"cluster", T::ptCluster, [](TfraStorage*) {}, "クラスタを指定して下さい。",
@@ -863,12 +863,12 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
     }
     Choose(T::ptRangeHash);
     frame->txtPartItem->setText("ID");
-    frame->txtSubPartItem->setText("ID");
+    frame->fraPartition->txtSubPartItem->setText("ID");
     frame->grdPartition->setRowCount(3);
     frame->grdPartition->setCells(0, 1, "P1");
     frame->grdPartition->setCells(1, 1, "MAXVALUE");
-    frame->grdSubPartition->setCells(0, 1, "P1");
-    frame->grdSubPartition->setCells(1, 1, "S1");
+    frame->fraPartition->grdSubPartition->setCells(0, 1, "P1");
+    frame->fraPartition->grdSubPartition->setCells(1, 1, "S1");
     EXPECT_NO_THROW(frame->Check());
 }
 
@@ -895,23 +895,23 @@ TEST_F(StorageFrameTest, IsCreateAfterLoading) {
         {"added",
          [&](TfraStorage* f) {
              grid(f)->setCells(0, 4, "P4");
-             f->grdPartitionSetEditText(grid(f), 0, 4, "P4");
+             f->fraPartition->grdPartitionSetEditText(grid(f), 0, 4, "P4");
          },
          true},
         {"first deleted, then one added",
          [&](TfraStorage* f) {
              grid(f)->setCurrentCell(0, 1);
-             f->btnPartDelClick(f->btnPartDel);
+             f->fraPartition->btnPartDelClick(f->fraPartition->btnPartDel);
              grid(f)->setCells(0, 3, "P4");
-             f->grdPartitionSetEditText(grid(f), 0, 3, "P4");
+             f->fraPartition->grdPartitionSetEditText(grid(f), 0, 3, "P4");
          },
          true},
         {"last deleted, then one added",
          [&](TfraStorage* f) {
              grid(f)->setCurrentCell(0, 3);
-             f->btnPartDelClick(f->btnPartDel);
+             f->fraPartition->btnPartDelClick(f->fraPartition->btnPartDel);
              grid(f)->setCells(0, 3, "P4");
-             f->grdPartitionSetEditText(grid(f), 0, 3, "P4");
+             f->fraPartition->grdPartitionSetEditText(grid(f), 0, 3, "P4");
          },
          true},
     };
@@ -1061,7 +1061,7 @@ TEST_F(StorageFrameTest, RenamingACompositePartitionTakesItsSubpartitionsAlong) 
     host->show();
     ASSERT_EQ(frame->ActiveStorageType(), T::ptRangeHash);
     TqzStringGrid* grid = frame->grdPartition;
-    TqzStringGrid* sub = frame->grdSubPartition;
+    TqzStringGrid* sub = frame->fraPartition->grdSubPartition;
 
     // The name typed over P1 in the grid.
     frame->pagStorage->setCurrentWidget(frame->tabPartition);
@@ -1113,7 +1113,7 @@ TEST_F(StorageFrameTest, ValuesTypedBeforePartitioningStayInTheCreate) {
     Choose(T::ptRange);
     frame->txtPartItem->setText("ID");
     frame->grdPartition->setCells(0, 1, "P1");
-    frame->grdPartitionSetEditText(frame->grdPartition, 0, 1, "P1");
+    frame->fraPartition->grdPartitionSetEditText(frame->grdPartition, 0, 1, "P1");
     QStringList create;
     frame->GetSourceCreate(create);
     const int partitionBy = int(create.indexOf(QStringLiteral("PARTITION BY RANGE(ID)")));
@@ -1175,7 +1175,7 @@ QStringList Snapshot(TfraStorage* f, StorageHost* host) {
         << "alterP: " + alterP.join(" | ") << "alterM: " + alterM.join(" | ");
     out << QStringLiteral("page %1, modified %2").arg(f->ActivePage()->objectName()).arg(host->Modified());
     out << QStringLiteral("create again %1").arg(f->IsCreate());
-    for (TqzStringGrid* g : {f->grdPartition.get(), f->grdSubPartition.get()}) {
+    for (TqzStringGrid* g : {f->grdPartition.get(), f->fraPartition->grdSubPartition}) {
         QStringList cells;
         for (int r = 0; r < g->RowCount(); ++r)
             cells << g->Rows(r).join(",") + "@" + g->Objects(0, r).toString();
@@ -1187,12 +1187,12 @@ QStringList Snapshot(TfraStorage* f, StorageHost* host) {
                        .arg(g->Editing()) +
                    cells.join(" / ");
     }
-    for (auto* e : {f->txtPartItem.get(), f->txtSubPartItem.get()})
+    for (auto* e : {f->txtPartItem.get(), f->fraPartition->txtSubPartItem})
         out << e->objectName() + ": " + e->text() + QStringLiteral(" changed %1").arg(e->IsChanged());
     out << "cluster: " + f->cmbCluster->Text() +
                QStringLiteral(" changed %1, %2 columns")
                    .arg(f->cmbCluster->IsChanged())
-                   .arg(f->lstColumn->topLevelItemCount());
+                   .arg(f->fraCluster->lstColumn->topLevelItemCount());
     f->fraExternal.get();
     out << QStringLiteral("overflow %1 changed %2")
                .arg(f->txtIOTPctFree->text())

@@ -62,7 +62,7 @@ QStringList Create(const TStorageModel& m) {
 
 QStringList AlterP(const TStorageModel& m) {
     QStringList s;
-    StorageAlterP(m, s);
+    AlterPartitionStatements(m, s);
     return s;
 }
 
@@ -254,7 +254,7 @@ TEST(StorageAlter, NothingChangedGivesNothing) {
     TStorageModel m = Model(otTable, T::ptRange, TStoragePage::Partition);
     m.parts = {Part("P1", "10", {{8, "USERS"}}, 1), Part("", "")};
     QStringList n;
-    StorageAlterN(m, n);
+    AlterSegmentClauses(m, n);
     EXPECT_TRUE(n.isEmpty());
     EXPECT_TRUE(AlterP(m).isEmpty());
 }
@@ -373,11 +373,11 @@ TEST(StorageAlter, DefaultPageClausesAndCheckBoxes) {
     m.rowMovementChanged = true;
     m.rowMovementOn = true;
     QStringList n;
-    StorageAlterN(m, n);
+    AlterSegmentClauses(m, n);
     // INITIAL is refused in an ALTER (ORA-02203); only the MOVE carries it.
     EXPECT_EQ(n, QStringList({"INITRANS 1", "NOLOGGING", "ENABLE ROW MOVEMENT"}));
     QStringList moved;
-    StorageAlterN(m, moved, true);
+    AlterSegmentClauses(m, moved, true);
     EXPECT_EQ(moved, QStringList({"INITRANS 1", "STORAGE(INITIAL 1G)", "NOLOGGING", "ENABLE ROW MOVEMENT"}));
 }
 
@@ -388,7 +388,7 @@ TEST(StorageAlter, BlockchainLinesByPage) {
     m.blockChainChanged = true;
     m.blockChainLines = {"ALTER TABLE S.T", "NO DROP UNTIL 16 DAYS IDLE"};
     QStringList n;
-    StorageAlterN(m, n);
+    AlterSegmentClauses(m, n);
     EXPECT_EQ(n, QStringList({"NO DROP UNTIL 16 DAYS IDLE"}));
     m.page = TStoragePage::Partition;
     m.kind = T::ptRange;
@@ -413,7 +413,7 @@ TEST(StorageAlter, MoveActionOnThePartitionPage) {
     m.parts = {row, Part("P2", "20", {{8, "USERS"}})};
     m.subs = {sub};
     QStringList s;
-    StorageAlterMPartitions(m, true, s);
+    MovePartitionStatements(m, true, s);
     EXPECT_EQ(s,
               QStringList({"ALTER TABLE S.T MOVE ONLINE", "PARTITION P1", " NO INMEMORY",
                            "        TABLESPACE DATA2", "        STORAGE( FREELISTS 2)", "/",
@@ -422,6 +422,6 @@ TEST(StorageAlter, MoveActionOnThePartitionPage) {
     s.clear();
     m.parts = {Part("P1", "10", {}, 1)};
     m.subs.clear();
-    StorageAlterMPartitions(m, false, s);
+    MovePartitionStatements(m, false, s);
     EXPECT_TRUE(s.isEmpty());
 }

@@ -10,7 +10,6 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
-#include <QHash>
 #include <QTabWidget>
 
 using namespace qzo::controls;
@@ -58,15 +57,8 @@ void TfraStorage::Save() {
 
 void TfraStorage::SavePage(TStorageLazyPage page) {
     switch (page) {
-    case TStorageLazyPage::Partition:
-        txtPartItem->Save();
-        grdPartition->Save();
-        txtSubPartItem->Save();
-        grdSubPartition->Save();
-        m_savedLoadPos = GridRows(grdPartition).loadPos;
-        m_savedSubLoadPos = GridRows(grdSubPartition).loadPos;
-        break;
-    case TStorageLazyPage::Cluster: cmbCluster->Save(); break;
+    case TStorageLazyPage::Partition: fraPartition->Save(); break;
+    case TStorageLazyPage::Cluster: fraCluster->Save(); break;
     case TStorageLazyPage::External: break;  // the external frame keeps its own
     case TStorageLazyPage::Overflow:
         for (TqzNumEdit* e : {txtIOTPctFree.get(), txtIOTPctUsed.get(), txtIOTTrnInit.get(),
@@ -79,106 +71,28 @@ void TfraStorage::SavePage(TStorageLazyPage page) {
     }
 }
 
-TPartGridRows TfraStorage::GridRows(const TqzStringGrid* grid) const {
-    TPartGridRows rows;
-    for (int r = 0; r < grid->RowCount(); ++r) {
-        rows.cells << grid->Rows(r);
-        rows.loadPos << (r == 0 ? 0 : LoadPos(grid, r));
-    }
-    for (int r = 0; r < grid->SaveRowCount(); ++r)
-        rows.saved << grid->SaveRows(r);
-    rows.savedLoadPos = grid == grdPartition ? m_savedLoadPos : m_savedSubLoadPos;
-    return rows;
-}
-
 void TfraStorage::Check() {
-    auto fail = [](const QString& text, QWidget* focus) {
-        ShowMessageBox(text, mb::OK | mb::ICONWARNING);
-        if (focus && focus->isEnabled())
-            focus->setFocus();
-        qzo::platform::Abort();
-    };
-    auto failCell = [&](const QString& text, TqzStringGrid* grid, int col, int row) {
-        grid->setCurrentCell(col, row);
-        fail(text, grid);
-    };
-    auto rowHasAny = [](TqzStringGrid* grid, int row, int from, int to) {
-        for (int c = from; c <= to; ++c)
-            if (!grid->IsNull(c, row))
-                return true;
-        return false;
-    };
     QWidget* page = pagStorage->currentWidget();
-    if (page == tabPartition) {
-        if (txtPartItem->IsNull())
-            fail(QStringLiteral("パーティション列名を指定して下さい。"), txtPartItem);
-        int partitions = 0;
-        for (int r = 1; r < grdPartition->RowCount(); ++r) {
-            if (grdPartition->IsNull(0, r)) {
-                if (rowHasAny(grdPartition, r, 1, 16))
-                    failCell(QStringLiteral("パーティション名を指定して下さい。"), grdPartition, 0, r);
-                continue;
-            }
-            ++partitions;
-            const T kind = ActiveStorageType();
-            if (IsPartitionedKind(kind) && kind != T::ptHash && grdPartition->IsNull(1, r))
-                failCell(IsRangeBoundedKind(kind) ? QStringLiteral("上限値を指定して下さい。")
-                                                  : QStringLiteral("値リストを指定して下さい。"),
-                         grdPartition, 1, r);
-        }
-        if (partitions == 0)
-            fail(QStringLiteral("パーティションを１つ以上指定して下さい。"), grdPartition);
-        if (IsCompositeKind(ActiveStorageType())) {
-            if (txtSubPartItem->IsNull())
-                fail(QStringLiteral("サブパーティション列名を指定して下さい。"), txtSubPartItem);
-            QStringList partitionNames;
-            for (int r = 1; r < grdPartition->RowCount(); ++r)
-                partitionNames << grdPartition->Cells(0, r);
-            for (int r = 1; r < grdSubPartition->RowCount(); ++r) {
-                if (grdSubPartition->IsNull(0, r)) {
-                    if (rowHasAny(grdSubPartition, r, 1, 4))
-                        failCell(QStringLiteral("パーティション名を指定して下さい。"), grdSubPartition, 0, r);
-                    continue;
-                }
-                // A row whose parent is no partition would drop out of every
-                // statement unseen.
-                if (!partitionNames.contains(grdSubPartition->Cells(0, r)))
-                    failCell(QStringLiteral("パーティション ") + grdSubPartition->Cells(0, r) +
-                                 QStringLiteral(" は存在しません。"),
-                             grdSubPartition, 0, r);
-                if (grdSubPartition->IsNull(1, r)) {
-                    if (rowHasAny(grdSubPartition, r, 1, 4))
-                        failCell(QStringLiteral("サブパーティション名を指定して下さい。"), grdSubPartition, 1,
-                                 r);
-                    continue;
-                }
-                const T kind = ActiveStorageType();
-                const bool bounded = kind == T::ptRangeRange || kind == T::ptRangeList ||
-                                     kind == T::ptListRange || kind == T::ptListList;
-                if (bounded && grdSubPartition->IsNull(2, r))
-                    failCell(kind == T::ptRangeRange || kind == T::ptListRange
-                                 ? QStringLiteral("上限値を指定して下さい。")
-                                 : QStringLiteral("値リストを指定して下さい。"),
-                             grdSubPartition, 2, r);
-            }
-        }
-    }
-    if (page == tabCluster && cmbCluster->IsNull())
-        fail(QStringLiteral("クラスタを指定して下さい。"), cmbCluster);
+    if (page == tabPartition)
+        fraPartition->Check(ActiveStorageType());
+    if (page == tabCluster)
+        fraCluster->Check();
     if (page == tabDefault && ActiveStorageType() == T::ptIndexOrganized && !txtPctThreshold->isHidden() &&
         !txtPctThreshold->IsNull()) {
         const int value = txtPctThreshold->text().trimmed().toInt();
         if (value < 1 || value > 50)
-            fail(QStringLiteral("しきい値は1～50%の範囲で指定して下さい。"), txtPctThreshold);
+            FailCheck(QStringLiteral("しきい値は1～50%の範囲で指定して下さい。"), txtPctThreshold);
     }
 }
 
 bool TfraStorage::IsCreate() const {
-    for (bool changed : {cmbStorageType->IsChanged(), cmbTBS->IsChanged(), txtInit->IsChanged(),
-                         cmbInit->IsChanged(), txtMin->IsChanged(), txtList->IsChanged(),
-                         txtListG->IsChanged(), txtPartItem->IsChanged(), cmbCluster->IsChanged(),
-                         txtSubPartItem->IsChanged(), rdoTransaction->IsChanged(), rdoSession->IsChanged(),
-                         chkMapping->IsChanged(), chkOverFlow->IsChanged(), txtPctThreshold->IsChanged()})
+    // Reading the partition and cluster pages builds them, as it does for any reader.
+    TfraStoragePartition* partition = fraPartition;
+    for (bool changed :
+         {cmbStorageType->IsChanged(), cmbTBS->IsChanged(), txtInit->IsChanged(), cmbInit->IsChanged(),
+          txtMin->IsChanged(), txtList->IsChanged(), txtListG->IsChanged(), cmbCluster->IsChanged(),
+          rdoTransaction->IsChanged(), rdoSession->IsChanged(), chkMapping->IsChanged(),
+          chkOverFlow->IsChanged(), txtPctThreshold->IsChanged()})
         if (changed)
             return true;
     // An overflow group not built yet holds no edits.
@@ -190,22 +104,8 @@ bool TfraStorage::IsCreate() const {
                              txtIOTList->IsChanged(), txtIOTListG->IsChanged(), cmbIOTBufPool->IsChanged()})
             if (changed)
                 return true;
-    if (grdPartition->IsChanged() && PartGridNeedsRecreate(GridRows(grdPartition), {1}))
+    if (partition->NeedsRecreate())
         return true;
-    if (grdSubPartition->IsChanged()) {
-        // A parent renamed with its partition is no move: compare it by the
-        // partition's loaded name.
-        QHash<QString, QString> loadedName;
-        for (int r = 1; r < grdPartition->RowCount() && r < grdPartition->SaveRowCount(); ++r)
-            if (LoadPos(grdPartition, r) != 0)
-                loadedName.insert(grdPartition->Cells(0, r), grdPartition->SaveCells(0, r));
-        TPartGridRows subs = GridRows(grdSubPartition);
-        for (int r = 1; r < subs.cells.size(); ++r)
-            if (!subs.cells[r].isEmpty())
-                subs.cells[r][0] = loadedName.value(subs.cells[r][0], subs.cells[r][0]);
-        if (PartGridNeedsRecreate(subs, {0, 2}))
-            return true;
-    }
     if (L_wHYPTObjInf.bChanged && L_wHYPTObjInf.bCreate)
         return true;
     if (L_wBCTObjInf.bChanged && L_wBCTObjInf.bCreate)

@@ -4,8 +4,6 @@
 #include "app/options.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
-#include "controls/list_view.h"
-#include "controls/string_grid.h"
 #include "editors/external/external_frame.h"
 #include "editors/storage/blockchain_dialog.h"
 #include "editors/storage/external_partition_dialog.h"
@@ -113,33 +111,9 @@ void ReadFlags(const TfraStorage& f, TStorageModel& m) {
     m.compressOn = f.chkCompress->isChecked();
 }
 
-// The data rows of a partition grid with their baseline rows and settings.
-QVector<TStorageRow> StorageRowsOf(const TqzStringGrid* grid, int imCol, int extCol) {
-    QVector<TStorageRow> list;
-    list.reserve(grid->RowCount());
-    for (int r = 1; r < grid->RowCount(); ++r) {
-        TStorageRow row;
-        row.cells = grid->Rows(r);
-        if (r < grid->SaveRowCount())
-            row.saved = grid->SaveRows(r);
-        row.loadPos = LoadPos(grid, r);
-        if (const QVariant v = grid->Objects(imCol, r); v.isValid())
-            row.im = v.value<GTIMPTObjInf>();
-        if (extCol >= 0)
-            if (const QVariant v = grid->Objects(extCol, r); v.isValid())
-                row.ext = v.value<qzo::editors::GTEXPTObjInf>();
-        list.append(std::move(row));
-    }
-    return list;
-}
-
-// The partition page: key columns, both grids, and which grid columns have a
-// shown control of the same meaning on the default page.
-void ReadPartitions(const TfraStorage& f, TStorageModel& m) {
-    m.partItem = f.txtPartItem->text();
-    m.subPartItem = f.txtSubPartItem->text();
-    m.parts = StorageRowsOf(f.grdPartition, 7, 6);
-    m.subs = StorageRowsOf(f.grdSubPartition, 3, -1);
+// Which partition grid columns have a shown control of the same meaning on
+// the default page.
+void ReadShownColumns(const TfraStorage& f, TStorageModel& m) {
     const QWidget* shownBy[17] = {nullptr,     nullptr,     f.txtPctFree, f.txtPctUsed, f.txtTrnInit,
                                   f.txtTrnMax, nullptr,     nullptr,      f.cmbTBS,     f.txtInit,
                                   f.txtNext,   f.txtMin,    f.txtMax,     f.txtPctInc,  f.txtList,
@@ -196,13 +170,12 @@ TStorageModel TfraStorage::Model() const {
         m.iot = SegmentValuesOf(Segment(true), true);
     // A page not built yet is not the current one, and the clauses read a page's
     // values only when it is current.
-    if (grdPartition.built())
-        ReadPartitions(*this, m);
-    if (cmbCluster.built()) {
-        m.cluster = cmbCluster->Text();
-        for (int i = 0; i < lstColumn->topLevelItemCount(); ++i)
-            m.clusterColumns << lstColumn->topLevelItem(i)->text(0);
+    if (fraPartition.built()) {
+        fraPartition->ReadInto(m);
+        ReadShownColumns(*this, m);
     }
+    if (fraCluster.built())
+        fraCluster->ReadInto(m);
     m.onCommit = rdoTransaction->isChecked() ? 1 : rdoSession->isChecked() ? 2 : 0;
     m.externalPartitionScript = ExternalPartitionScript;
     return m;
@@ -237,7 +210,7 @@ void TfraStorage::GetSourceAlterN(QStringList& source) {
     if (!OutputGate())
         return;
     qzo::platform::WaitCursor wait;
-    StorageAlterN(Model(), source);
+    AlterSegmentClauses(Model(), source);
 }
 
 void TfraStorage::GetSourceAlterP(QStringList& source) {
@@ -245,7 +218,7 @@ void TfraStorage::GetSourceAlterP(QStringList& source) {
         return;
     qzo::platform::WaitCursor wait;
     const auto run = DirListRun(m_runDirList);
-    StorageAlterP(Model(), source);
+    AlterPartitionStatements(Model(), source);
 }
 
 void TfraStorage::GetSourceAlterM(QStringList& source, bool moveOnline) {
@@ -254,7 +227,7 @@ void TfraStorage::GetSourceAlterM(QStringList& source, bool moveOnline) {
             return;
         qzo::platform::WaitCursor wait;
         const auto run = DirListRun(m_runDirList);
-        StorageAlterMPartitions(Model(), moveOnline, source);
+        MovePartitionStatements(Model(), moveOnline, source);
         return;
     }
     source << QStringLiteral("ALTER TABLE ") + QuoteName(FSchema) + QLatin1Char('.') +
@@ -265,7 +238,7 @@ void TfraStorage::GetSourceAlterM(QStringList& source, bool moveOnline) {
     if (!OutputGate())
         return;
     qzo::platform::WaitCursor wait;
-    StorageAlterN(Model(), source, true);
+    AlterSegmentClauses(Model(), source, true);
 }
 
 void TfraStorage::GetSourceAlterE(QStringList& source) {

@@ -8,9 +8,9 @@
 #include "controls/input_controls.h"
 #include "db/query.h"
 #include "editors/storage/external_partition_dialog.h"
-#include "editors/storage/inmemory_dialog.h"
 #include "editors/storage/storage_frame_parts.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -48,13 +48,11 @@ TfraStorage::TfraStorage(QWidget* parent) : QWidget(parent) {
     qryExternalHybrid = makeQuery();
     qryPartItem = makeQuery();
     qrySubPartItem = makeQuery();
-    qryColumn = makeQuery();
     qryIdxPart = makeQuery();
     qryIOTOverFlowTBS = makeQuery();
     qryIOTType = makeQuery();
     qryBlockChain = makeQuery();
     qryInMemory = makeQuery();
-    qryLenSem = new TqzFormQuery(this);
     qryExec = makeQuery();
 
     pagStorage->setCurrentWidget(tabDefault);
@@ -62,26 +60,19 @@ TfraStorage::TfraStorage(QWidget* parent) : QWidget(parent) {
     prcInitEXPTObjInf(L_wHYPTObjInf);
     prcInitBCTObjInf(L_wBCTObjInf);
 
-    OnExternalPartitionDialog = [this](qzo::editors::GTEXPTInf& inf) {
-        ::GTEXPTInf work = FromExternalInf(inf);
-        if (!TfrmExternalPartition::ShowWindow(FOwner, FSchema, FObjectName, work))
-            return false;
-        inf = ToExternalInf(work);
-        return true;
-    };
-    OnInMemoryDialog = [this](const QString& ptName, const QString& subPtName, GTIMPTInf& inf) {
-        return TfrmInmemory::ShowWindow(FOwner, FObjType, FSchema, FObjectName, ptName, subPtName,
-                                        FOwner && FOwner->IsNew(), inf);
-    };
     ExternalPartitionScript = [this](const qzo::editors::GTEXPTInf& inf, QStringList& lines) {
         DefaultExternalPartitionScript(inf, lines);
     };
 }
 
 TfraStorage::~TfraStorage() {
-    for (TqzFormQuery* q : {qryPartHeader, qryPartition, qrySubPartition, qryExternalHybrid, qryPartItem,
-                            qrySubPartItem, qryColumn, qryIdxPart, qryIOTOverFlowTBS, qryIOTType,
-                            qryBlockChain, qryInMemory, qryLenSem, qryExec})
+    // The pages read the frame through its page-host side, which is gone once
+    // the widget's destructor deletes its children: they go while it is whole.
+    delete fraPartition.built();
+    delete fraCluster.built();
+    for (TqzFormQuery* q :
+         {qryPartHeader, qryPartition, qrySubPartition, qryExternalHybrid, qryPartItem, qrySubPartItem,
+          qryIdxPart, qryIOTOverFlowTBS, qryIOTType, qryBlockChain, qryInMemory, qryExec})
         delete q;
 }
 
@@ -173,7 +164,6 @@ void TfraStorage::SetQueryTexts() {
     qryExternalHybrid->SetSQL(q.externalHybrid);
     qryPartItem->SetSQL(q.partItem);
     qrySubPartItem->SetSQL(q.subPartItem);
-    qryColumn->SetSQL(q.column);
     qryIdxPart->SetSQL(q.idxPart);
     qryIOTOverFlowTBS->SetSQL(q.iotOverFlowTBS);
     qryIOTType->SetSQL(q.iotType);
@@ -205,8 +195,22 @@ QWidget* TfraStorage::ActivePage() const {
     return pagStorage->currentWidget();
 }
 
-void TfraStorage::prcGetInMemoryLines(const QString& text, QStringList& lines) {
-    lines = InMemoryLines(text);
+bool TfraStorage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pagStorage && event->type() == QEvent::Resize)
+        pagStorageResize();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TfraStorage::StorageTypeAsSaved() const {
+    return cmbStorageType->Text() == cmbStorageType->SaveValue();
+}
+
+std::pair<QString, QString> TfraStorage::KeyColumnTable() const {
+    if (!IsIndexHost())
+        return {FSchema, TableName};
+    auto* host = dynamic_cast<IStorageHost*>(FOwner);
+    return host ? std::pair(host->StorageBaseTableOwner(), host->StorageBaseTableName())
+                : std::pair(QString(), QString());
 }
 
 }  // namespace qzo::editors

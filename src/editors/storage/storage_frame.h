@@ -9,22 +9,26 @@
 // an existing object and then Save for the baseline; on compile Check, IsCreate
 // where it can rebuild, then GetSourceCreate or the GetSourceAlter family.
 //
-// The code stands in one file per concern: the core and set-up here in
+// The partition and cluster pages are frames of their own (TfraStoragePartition,
+// TfraStorageCluster) and the external page is the external-table frame
+// TfraExternal; the frame builds each when it is first needed. The frame's own
+// code stands in one file per concern: the core and set-up here in
 // storage_frame.cpp, the controls in storage_layout.cpp, loading in
 // storage_load.cpp, the storage type and its pages in storage_kind.cpp, the
-// partition grids in storage_grids.cpp, the hybrid, blockchain and external
-// settings in storage_hybrid.cpp, baseline and checks in storage_check.cpp and
-// the DDL in storage_ddl.cpp; what they share is in storage_frame_parts.h. The
-// statements and clause builders themselves are pure functions in storage_sql.h
-// and storage_source.h.
+// hybrid, blockchain and external settings in storage_hybrid.cpp, baseline and
+// checks in storage_check.cpp and the DDL in storage_ddl.cpp; what they and the
+// pages share is in storage_frame_parts.h. The statements and clause builders
+// themselves are pure functions in storage_sql.h and storage_source.h.
 
 #include "app/system_info.h"
 #include "editors/external/external_source.h"
 #include "editors/storage/blockchain_dialog.h"
+#include "editors/storage/storage_cluster_page.h"
+#include "editors/storage/storage_page_host.h"
+#include "editors/storage/storage_partition_page.h"
 #include "editors/storage/storage_source.h"
 #include "editors/storage/storage_sql.h"
 
-#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -36,7 +40,6 @@
 class QGridLayout;
 class QGroupBox;
 class QLabel;
-class QSplitter;
 class QTabWidget;
 class QToolButton;
 class TqzForm;
@@ -47,17 +50,11 @@ class Query;
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
-class TqzListView;
 class TqzNumEdit;
 class TqzRadioButton;
 class TqzStrEdit;
 class TqzStringGrid;
-enum class TqzGridEditStyle;
 }  // namespace qzo::controls
-
-// Row objects of the partition grids: each cell owns its value.
-Q_DECLARE_METATYPE(qzo::editors::GTEXPTObjInf)
-Q_DECLARE_METATYPE(GTIMPTObjInf)
 
 namespace qzo::editors {
 
@@ -68,15 +65,14 @@ struct SegmentControls;
 struct LoadedRow;
 }  // namespace storage_parts
 
-// The frame's pages whose controls are built when first needed: most objects
-// never show them, and they cost more to build than the rest of the frame.
-// Overflow is the default page's overflow group, which only an index-organized
-// table shows.
+// The frame's pages that are built when first needed: most objects never show
+// them, and they cost more to build than the rest of the frame. Overflow is the
+// default page's overflow group, which only an index-organized table shows.
 enum class TStorageLazyPage { Partition, Cluster, External, Overflow };
 
-// A control of such a page. Reading it builds its page first, so whoever reads
-// or writes it sees the control as a page built with the frame would hold it;
-// the frame's own readers ask built() to pass over a page not built yet.
+// Such a page, or a control of it. Reading it builds its page first, so whoever
+// reads or writes it sees it as a page built with the frame would hold it; the
+// frame's own readers ask built() to pass over a page not built yet.
 template <class W> class TPageControl {
 public:
     TPageControl(TfraStorage* frame, TStorageLazyPage page) : m_frame(frame), m_page(page) {}
@@ -113,7 +109,7 @@ public:
 // owner to the on-screen source mode first.
 extern bool TableCompiling;
 
-class TfraStorage : public QWidget {
+class TfraStorage : public QWidget, public IStoragePageHost {
     Q_OBJECT
 public:
     explicit TfraStorage(QWidget* parent = nullptr);
@@ -128,8 +124,6 @@ public:
     // Local partitioning of an index or constraint: the base table's partition
     // keys and partitions into the grids.
     void ShowLocalPartInit();
-    // The columns of the cluster in cmbCluster into lstColumn.
-    void prcShowClusterColumn();
     // The cluster the host read for its object into cmbCluster; none into a
     // cluster page not built yet builds none.
     void SetClusterName(const QString& name);
@@ -147,8 +141,8 @@ public:
     void GetSourceAlterEPJCol(QStringList& source);
     void GetSourceAlterM(QStringList& source, bool moveOnline);
 
-    TStorageType ActiveStorageType() const;
-    bool IsHybrid() const { return L_bHybrid; }
+    TStorageType ActiveStorageType() const override;
+    bool IsHybrid() const override { return L_bHybrid; }
     bool IsBlockChain() const { return L_bBlockChain; }
     bool IsChangeHybrid() const;
     // The page shown under the storage type (tabDefault, tabPartition, tabCluster,
@@ -157,49 +151,30 @@ public:
     // Forgets the external-table and hybrid settings (the user discarded the
     // pending changes).
     void InitObjInf();
-    // Resets of the held settings records.
-    void prcInitEXPTObjInf(qzo::editors::GTEXPTObjInf& inf);
-    void prcInitBCTObjInf(BCTInf& inf);
 
-    int ObjType() const { return FObjType; }
-    QString Schema() const { return FSchema; }
-    QString ObjectName() const { return FObjectName; }
-    bool NewObj() const { return FNewObj; }
-
-    // The partitioning kind of a table (index and constraint hosts).
-    TStorageType fncGetTablePartType(const QString& owner, const QString& table);
+    // ---- what the pages read of the frame
+    TqzForm* PageOwner() const override { return FOwner; }
+    int ObjType() const override { return FObjType; }
+    QString Schema() const override { return FSchema; }
+    QString ObjectName() const override { return FObjectName; }
+    int DBVer() const override;
+    int DBVerEx() const override;
+    bool StorageTypeAsSaved() const override;
+    std::pair<QString, QString> KeyColumnTable() const override;
+    void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false) override;
+    void SetModified() override;
+    void OnChange() override;
 
     // ---- interaction
     void cmbStorageTypeChange(QObject* sender);
     void MakeStorageType(TMakeStorageType makeType);
     void prcClearPartition();
-    // The in-memory text of a partition as partition clause lines.
-    static void prcGetInMemoryLines(const QString& text, QStringList& lines);
-    void OnChange();
-    void btnPartInsClick(QObject* sender);
-    void btnPartDelClick(QObject* sender);
-    void btnFieldClick(QObject* sender);
-    void grdEditButtonClick(qzo::controls::TqzStringGrid* sender);
-    void grdPartitionSetEditText(qzo::controls::TqzStringGrid* sender, int col, int row,
-                                 const QString& value);
-    // A partition renamed in the grid takes its subpartition rows with it.
-    void CarryPartitionRename(const QString& oldName, const QString& newName);
-    void grdGetPickListItems(qzo::controls::TqzStringGrid* sender, int col, int row, QStringList& items);
     void cmbTBSDropDown(qzo::controls::TqzComboBox* combo);
-    void cmbClusterDropDown();
-    void cmbClusterExit();
     void chkOverFlowClick();
     void pagStorageResize();
     void btnHybridClick();
     void btnBlockChainClick();
-    // Whether a data cell of a grid takes input (the inactive-cell rules).
-    bool IsActiveCell(const qzo::controls::TqzStringGrid* grid, int col, int row) const;
 
-    // The dialogs behind the grid's ellipsis cells; each answers true on OK and
-    // then holds the new settings. By default they are the external-partition
-    // and in-memory partition dialogs on the host window.
-    std::function<bool(qzo::editors::GTEXPTInf& inf)> OnExternalPartitionDialog;
-    std::function<bool(const QString& ptName, const QString& subPtName, GTIMPTInf& inf)> OnInMemoryDialog;
     // The clause lines of one external partition. By default the external
     // partition dialog's lines, with the directory list read once per run.
     std::function<void(const qzo::editors::GTEXPTInf& inf, QStringList& lines)> ExternalPartitionScript;
@@ -216,9 +191,6 @@ public:
     qzo::editors::GTEXPTObjInf L_wHYPTObjInf;
     // The blockchain settings of the table.
     BCTInf L_wBCTObjInf;
-    // Older names of the blockchain record's change flags.
-    bool& BlockChainChanged = L_wBCTObjInf.bChanged;
-    bool& BlockChainCreate = L_wBCTObjInf.bCreate;
 
     // ---- controls
     QWidget* pnlStorageType = nullptr;
@@ -284,31 +256,20 @@ public:
     TPageControl<qzo::controls::TqzNumEdit> txtIOTTrnInit{this, TStorageLazyPage::Overflow};
     TPageControl<qzo::controls::TqzNumEdit> txtIOTTrnMax{this, TStorageLazyPage::Overflow};
 
-    // The partition page.
-    TPageControl<QWidget> pnlPartition{this, TStorageLazyPage::Partition};
-    TPageControl<QWidget> pnlPartitionHeader{this, TStorageLazyPage::Partition};
+    // The partition, cluster and external pages. The pages' controls that the
+    // editors fill and read as the frame's own (the partition keys, the cluster)
+    // and the partition grid build them as well when read.
+    TPageControl<TfraStoragePartition> fraPartition{this, TStorageLazyPage::Partition};
     TPageControl<qzo::controls::TqzStrEdit> txtPartItem{this, TStorageLazyPage::Partition};
-    TPageControl<QToolButton> btnField{this, TStorageLazyPage::Partition};
-    TPageControl<QToolButton> btnPartIns{this, TStorageLazyPage::Partition};
-    TPageControl<QToolButton> btnPartDel{this, TStorageLazyPage::Partition};
     TPageControl<qzo::controls::TqzStringGrid> grdPartition{this, TStorageLazyPage::Partition};
-    TPageControl<QSplitter> splPartition{this, TStorageLazyPage::Partition};
-    TPageControl<QWidget> pnlSubPartition{this, TStorageLazyPage::Partition};
-    TPageControl<QWidget> pnlSubPartitionHeader{this, TStorageLazyPage::Partition};
-    TPageControl<qzo::controls::TqzStrEdit> txtSubPartItem{this, TStorageLazyPage::Partition};
-    TPageControl<QToolButton> btnSubField{this, TStorageLazyPage::Partition};
-    TPageControl<QToolButton> btnSubPartIns{this, TStorageLazyPage::Partition};
-    TPageControl<QToolButton> btnSubPartDel{this, TStorageLazyPage::Partition};
-    TPageControl<qzo::controls::TqzStringGrid> grdSubPartition{this, TStorageLazyPage::Partition};
-
-    // The cluster page.
+    TPageControl<TfraStorageCluster> fraCluster{this, TStorageLazyPage::Cluster};
     TPageControl<qzo::controls::TqzComboBox> cmbCluster{this, TStorageLazyPage::Cluster};
-    TPageControl<qzo::controls::TqzListView> lstColumn{this, TStorageLazyPage::Cluster};
+    TPageControl<TfraExternal> fraExternal{this, TStorageLazyPage::External};
+
+    // The temporary page.
     QGroupBox* grpOnCommit = nullptr;
     qzo::controls::TqzRadioButton* rdoSession = nullptr;
     qzo::controls::TqzRadioButton* rdoTransaction = nullptr;
-    // The external page.
-    TPageControl<TfraExternal> fraExternal{this, TStorageLazyPage::External};
 
 signals:
     // Any change of a storage control.
@@ -328,13 +289,11 @@ protected:
 
 private:
     // ---- core (storage_frame.cpp)
-    int DBVer() const;
-    int DBVerEx() const;
     bool IsIndexHost() const;
-    void SetModified();
     void SetQueryTexts();
     void BindConnection(TqzFormQuery* query);
-    void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false);
+    // The partitioning kind of a table (index and constraint hosts).
+    TStorageType fncGetTablePartType(const QString& owner, const QString& table);
 
     // ---- the controls, page by page (storage_layout.cpp)
     template <class W> friend class TPageControl;
@@ -352,27 +311,21 @@ private:
     // them is BuildOverflowSegment's, when first needed.
     void BuildOverflowGroup(QGridLayout* def);
     void BuildOverflowSegment();
-    void BuildPartitionPage();
-    void SetupPartitionGrid(qzo::controls::TqzStringGrid* grid, const QStringList& headers,
-                            const QList<int>& widths,
-                            const QList<std::pair<int, qzo::controls::TqzGridEditStyle>>& styles);
-    void BuildClusterPage();
     void BuildTemporaryPage();
-    void BuildExternalPage();
     void ConnectControls();
     // The frame's own block of segment values, or the overflow group's.
     qzo::editors::storage_parts::SegmentControls Segment(bool iot) const;
 
     // ---- loading (storage_load.cpp)
-    // The quoted key columns of the query opened with values, as the edit's text
-    // (none, without a round trip, when not `read`).
-    void ReadKeyColumns(TqzFormQuery* query, TPageControl<qzo::controls::TqzStrEdit>& edit,
-                        const QStringList& values, bool read = true);
-    // Rows put into a partition grid; no rows into a page not built yet are
-    // held for it, so an object without partitions builds no page.
-    void PutPartitionRows(TPageControl<qzo::controls::TqzStringGrid>& grid,
-                          const QVector<storage_parts::LoadedRow>& rows, int extCol, int imCol, bool loaded,
-                          int minRows);
+    // The quoted key columns of the query opened with values, as the text of
+    // the partition keys (sub false) or the subpartition keys (none, without a
+    // round trip, when not `read`). No keys into a page not built yet are held
+    // for it, so an object without partitions builds no page.
+    void ReadKeyColumns(TqzFormQuery* query, bool sub, const QStringList& values, bool read = true);
+    // Rows put into the partition (sub false) or subpartition grid; no rows
+    // into a page not built yet are held for it.
+    void PutPartitionRows(bool sub, const QVector<storage_parts::LoadedRow>& rows, int extCol, int imCol,
+                          bool loaded, int minRows);
     // The parts of ShowDefine: the partitioning (or external table) with the
     // partition grids; the kinds a segment tells (cluster, index-organized,
     // temporary); the held external, hybrid and blockchain settings of the kind.
@@ -402,17 +355,10 @@ private:
     // ---- storage type and pages (storage_kind.cpp)
     // The page of a storage kind, with the controls that kind shows there.
     void ShowKindPage(TStorageType kind);
-    void OpenSubPartitionSide();
-    void SetSplitterEnabled(bool on);
-
-    // ---- partition grids (storage_grids.cpp)
-    void SetCellAfterDialog(qzo::controls::TqzStringGrid* grid, int col, int row, const QString& text);
-    void UpdateCellEditing(qzo::controls::TqzStringGrid* grid);
 
     // ---- baseline and checks (storage_check.cpp)
     // The baseline of a lazy page's controls.
     void SavePage(TStorageLazyPage page);
-    qzo::editors::TPartGridRows GridRows(const qzo::controls::TqzStringGrid* grid) const;
 
     // ---- DDL (storage_ddl.cpp)
     // Steps the host into show mode during a table compile; false when the
@@ -426,10 +372,7 @@ private:
     // Save() ran before a page was built: the page takes its baseline when built.
     bool m_saveTaken = false;
     std::vector<std::function<void()>> m_heldEdits[kLazyParts];
-    bool m_subSideOpen = false;
     bool m_externalPrepared = false;
-    QVector<int> m_savedLoadPos;
-    QVector<int> m_savedSubLoadPos;
 
     TqzFormQuery* qryPartHeader = nullptr;
     TqzFormQuery* qryPartition = nullptr;
@@ -437,15 +380,12 @@ private:
     TqzFormQuery* qryExternalHybrid = nullptr;
     TqzFormQuery* qryPartItem = nullptr;
     TqzFormQuery* qrySubPartItem = nullptr;
-    TqzFormQuery* qryColumn = nullptr;
     TqzFormQuery* qryIdxPart = nullptr;
     TqzFormQuery* qryIOTOverFlowTBS = nullptr;
     TqzFormQuery* qryIOTType = nullptr;
     TqzFormQuery* qryBlockChain = nullptr;
     TqzFormQuery* qryInMemory = nullptr;
-    TqzFormQuery* qryLenSem = nullptr;
     TqzFormQuery* qryExec = nullptr;
-    QString m_boundCluster;
     // The directory objects, read at most once per generator run.
     std::optional<QStringList> m_runDirList;
 };

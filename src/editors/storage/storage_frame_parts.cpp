@@ -1,8 +1,11 @@
 #include "editors/storage/storage_frame_parts.h"
 
 #include "app/base_form.h"
+#include "app/message_boxes.h"
 #include "controls/string_grid.h"
 #include "db/query.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -27,6 +30,13 @@ QString Used() {
 
 QString Unused() {
     return QStringLiteral("未使用");
+}
+
+void FailCheck(const QString& text, QWidget* focus) {
+    ShowMessageBox(text, qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
+    if (focus && focus->isEnabled())
+        focus->setFocus();
+    qzo::platform::Abort();
 }
 
 void DropDownCombo::showPopup() {

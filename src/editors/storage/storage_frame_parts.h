@@ -50,6 +50,10 @@ qzo::controls::TqzCheckBox* MakeCheck(QWidget* parent, const char* name, const Q
 // where there is none).
 QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, int image = -1);
 
+// A failed check: the warning box, the focus on the control named when it
+// takes input, and the silent abort.
+[[noreturn]] void FailCheck(const QString& text, QWidget* focus);
+
 // Selects the item with exactly this text; none when there is no such item.
 void SelectItem(qzo::controls::TqzComboBox* combo, const QString& text);
 QVariant FieldVariant(qzo::db::Field& f);

@@ -26,26 +26,7 @@ bool TfraStorage::IsChangeHybrid() const {
     const T kind = ActiveStorageType();
     if (kind != T::ptRange && kind != T::ptList)
         return false;
-    for (int r = 1; r < grdPartition->RowCount(); ++r) {
-        const QVariant obj = grdPartition->Objects(6, r);
-        if (grdPartition->IsNull(0, r) || !obj.isValid())
-            continue;
-        const bool changed = obj.value<qzo::editors::GTEXPTObjInf>().bChanged;
-        const QString text = grdPartition->Cells(6, r);
-        if (text == Used() && (changed || grdPartition->IsChangedRow(r)))
-            return true;
-        if (text == Unused() && changed)
-            return true;
-    }
-    return false;
-}
-
-void TfraStorage::prcInitEXPTObjInf(qzo::editors::GTEXPTObjInf& inf) {
-    qzo::editors::prcInitEXPTObjInf(inf);
-}
-
-void TfraStorage::prcInitBCTObjInf(BCTInf& inf) {
-    qzo::editors::prcInitBCTObjInf(inf);
+    return fraPartition->ExternalPartitionsChanged();
 }
 
 void TfraStorage::InitObjInf() {
@@ -59,29 +40,18 @@ void TfraStorage::UpdateBlockChainButton() {
 }
 
 void TfraStorage::btnHybridClick() {
-    bool externalPartitions = false;
-    for (int r = 1; r < grdPartition->RowCount() && !externalPartitions; ++r)
-        externalPartitions = grdPartition->Cells(6, r) == Used();
+    const bool externalPartitions = fraPartition->HasExternalPartitions();
     ::GTEXPTObjInf work = FromExternalObjInf(L_wHYPTObjInf);
     QStringList lines = L_sSQLHybrid;
     if (!TfrmHybridPartition::ShowWindow(FOwner, FSchema, FObjectName, work, lines, externalPartitions))
         return;
     L_wHYPTObjInf = ToExternalObjInf(work);
     L_sSQLHybrid = lines;
-    if (SettleTableType() == TMakeStorageType::eNORMAL) {
-        // The partitions are no longer external: each such row is marked
-        // changed with empty settings.
-        qzo::editors::GTEXPTObjInf cleared;
-        cleared.bChanged = true;
-        for (int r = 1; r < grdPartition->RowCount(); ++r)
-            if (grdPartition->Cells(6, r) == Used()) {
-                grdPartition->setCells(6, r, QString());
-                grdPartition->setObjects(6, r, QVariant::fromValue(cleared));
-            }
-    }
+    if (SettleTableType() == TMakeStorageType::eNORMAL)
+        fraPartition->ClearExternalPartitions();
     UpdateBlockChainButton();
     // Column 6 turns active or inactive with the hybrid setting.
-    UpdateCellEditing(grdPartition);
+    fraPartition->UpdateCellEditing(grdPartition);
     grdPartition->viewport()->update();
     SetModified();
 }

@@ -1,5 +1,5 @@
 // The storage frame's storage type: the page and controls each kind shows, the
-// type lists, and the page's own controls (tablespace and cluster lists, overflow).
+// type lists, and the default page's own controls (tablespace list, overflow).
 #include "app/base_form.h"
 #include "app/object_types.h"
 #include "app/server_release.h"
@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -25,46 +24,19 @@ namespace qzo::editors {
 using T = TStorageType;
 namespace rel = qzo::app::release;
 
-// Only the bar between the two sides is switched; the panes stay usable.
-void TfraStorage::SetSplitterEnabled(bool on) {
-    for (int i = 1; i < splPartition->count(); ++i)
-        splPartition->handle(i)->setEnabled(on);
-}
-
-void TfraStorage::OpenSubPartitionSide() {
-    if (m_subSideOpen)
-        return;
-    m_subSideOpen = true;
-    pnlSubPartition->show();
-    SetSplitterEnabled(true);
-    const int half = splPartition->height() / 2;
-    splPartition->setSizes({half, half});
-}
-
 void TfraStorage::cmbStorageTypeChange(QObject* sender) {
     if (L_bEventPass)
         return;
     const T kind = ActiveStorageType();
     const bool table = FObjType == otTable;
-    // A partition page not built yet holds what these steps give it: they are
-    // made on a built page only.
-    const bool partitions = grdPartition.built() != nullptr;
-    if (partitions) {
-        grdPartition->setCells(1, 0, QStringLiteral("上限値"));
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{txtPartItem, btnPartIns, btnPartDel, btnField, btnSubField})
-            w->setEnabled(true);
-    }
     btnHybrid->setVisible((kind == T::ptRange || kind == T::ptList) && DBVerEx() >= rel::kOracle19Ex &&
                           table);
     btnBlockChain->setVisible(
         (kind == T::ptNormal || kind == T::ptRange || kind == T::ptList || kind == T::ptHash) &&
         DBVer() >= rel::kOracle21 && table);
-    if (partitions) {
-        pnlSubPartition->hide();
-        SetSplitterEnabled(false);
-    }
-    m_subSideOpen = false;
+    // A partition page not built yet holds what this gives it.
+    if (fraPartition.built())
+        fraPartition->ResetForKind();
     chkCompress->hide();
 
     if (sender && kind >= T::ptRange && kind <= T::ptLocal)
@@ -77,10 +49,8 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
         w->setVisible(pctUsed);
     ShowKindPage(kind);
     // Built now when the kind shows the page; otherwise its header still reads so.
-    if (grdSubPartition.built())
-        grdSubPartition->setCells(2, 0,
-                                  kind == T::ptRangeList || kind == T::ptListList ? QStringLiteral("値リスト")
-                                                                                  : QStringLiteral("上限値"));
+    if (fraPartition.built())
+        fraPartition->KindShown(kind);
     const bool iotOrExternal = kind == T::ptIndexOrganized || kind == T::ptExternal;
     if (!IsIndexHost())
         chkCache->setVisible(!(table && iotOrExternal) &&
@@ -90,9 +60,9 @@ void TfraStorage::cmbStorageTypeChange(QObject* sender) {
     chkRowMovement->setVisible(table && !iotOrExternal && DBVer() >= rel::kOracle8_1);
     chkLogging->setVisible(pagStorage->currentWidget() == tabDefault && DBVer() >= rel::kOracle8);
     pagStorageResize();
-    if (grdPartition.built()) {
-        grdPartition->viewport()->update();
-        grdSubPartition->viewport()->update();
+    if (fraPartition.built()) {
+        fraPartition->grdPartition->viewport()->update();
+        fraPartition->grdSubPartition->viewport()->update();
     }
     SetModified();
 }
@@ -128,22 +98,24 @@ void TfraStorage::ShowKindPage(TStorageType kind) {
         pagStorage->setCurrentWidget(tabPartition);
         if (IsListBoundedKind(kind))
             grdPartition->setCells(1, 0, QStringLiteral("値リスト"));
-        OpenSubPartitionSide();
+        fraPartition->OpenSubPartitionSide();
         break;
-    case T::ptLocal:
-        BuildLazyPage(TStorageLazyPage::Partition);
+    case T::ptLocal: {
+        TfraStoragePartition* page = fraPartition;
         pagStorage->setCurrentWidget(tabPartition);
         if (grdPartition->IsNull(0, 1))
             ShowLocalPartInit();
-        for (QWidget* w : std::initializer_list<QWidget*>{txtPartItem, btnPartIns, btnPartDel, btnField})
+        for (QWidget* w : std::initializer_list<QWidget*>{page->txtPartItem, page->btnPartIns,
+                                                          page->btnPartDel, page->btnField})
             w->setEnabled(false);
-        if (!m_subSideOpen && IsCompositeKind(BaseMode)) {
-            OpenSubPartitionSide();
-            for (QWidget* w :
-                 std::initializer_list<QWidget*>{txtSubPartItem, btnSubPartIns, btnSubPartDel, btnSubField})
+        if (!page->SubPartitionSideOpen() && IsCompositeKind(BaseMode)) {
+            page->OpenSubPartitionSide();
+            for (QWidget* w : std::initializer_list<QWidget*>{page->txtSubPartItem, page->btnSubPartIns,
+                                                              page->btnSubPartDel, page->btnSubField})
                 w->setEnabled(false);
         }
         break;
+    }
     case T::ptCluster:
         BuildLazyPage(TStorageLazyPage::Cluster);
         pagStorage->setCurrentWidget(tabCluster);
@@ -169,13 +141,7 @@ void TfraStorage::ShowKindPage(TStorageType kind) {
 }
 
 void TfraStorage::prcClearPartition() {
-    txtPartItem->clear();
-    txtSubPartItem->clear();
-    for (TqzStringGrid* grid : {grdPartition.get(), grdSubPartition.get()}) {
-        grid->Clear();
-        for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
-            ClearRowObjects(grid, r);
-    }
+    fraPartition->Clear();
     if (!cmbStorageType->IsChanged() && !FNewObj)
         ShowDefine();
 }
@@ -208,22 +174,6 @@ void TfraStorage::cmbTBSDropDown(TqzComboBox* combo) {
     }
 }
 
-void TfraStorage::cmbClusterDropDown() {
-    if (auto* cw = FOwner ? qobject_cast<TfrmObject*>(FOwner->OwnerForm()) : nullptr) {
-        QStringList items;
-        const QString text = cmbCluster->Text();
-        cw->GetObject(items, FSchema, QStringLiteral("CLUSTER"));
-        cmbCluster->clear();
-        cmbCluster->addItems(items);
-        cmbCluster->setText(text);
-    }
-}
-
-void TfraStorage::cmbClusterExit() {
-    if (!cmbCluster->IsNull() && cmbCluster->Text() != m_boundCluster)
-        prcShowClusterColumn();
-}
-
 void TfraStorage::chkOverFlowClick() {
     const bool on = chkOverFlow->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -238,11 +188,8 @@ void TfraStorage::chkOverFlowClick() {
 }
 
 void TfraStorage::pagStorageResize() {
-    // The header layouts give each key edit the width the buttons leave.
-    if (!pnlPartitionHeader.built())
-        return;
-    pnlPartitionHeader->layout()->invalidate();
-    pnlSubPartitionHeader->layout()->invalidate();
+    if (fraPartition.built())
+        fraPartition->RelayoutHeaders();
 }
 
 }  // namespace qzo::editors

@@ -1,8 +1,6 @@
 // The storage frame's controls, built page by page, and their wiring.
 #include "app/base_form.h"
 #include "controls/input_controls.h"
-#include "controls/list_view.h"
-#include "controls/string_grid.h"
 #include "editors/external/external_frame.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/storage/storage_frame_parts.h"
@@ -11,10 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScopeGuard>
-#include <QSplitter>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -28,29 +23,6 @@ namespace qzo::editors {
 using T = TStorageType;
 
 namespace {
-
-// Paints inactive cells as a plain face without text; every other cell as the
-// grid's own delegate does.
-class InactiveCellDelegate : public QStyledItemDelegate {
-public:
-    InactiveCellDelegate(TqzStringGrid* grid, const TfraStorage* frame)
-        : QStyledItemDelegate(grid), m_grid(grid), m_frame(frame), m_base(grid->itemDelegate()) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const int row = index.row() + (m_grid->FixedRows() > 0 ? 1 : 0);
-        const int col = index.column() + (m_grid->FixedCols() > 0 ? 1 : 0);
-        if (!m_frame->IsActiveCell(m_grid, col, row)) {
-            painter->fillRect(option.rect, option.palette.color(QPalette::Button));
-            return;
-        }
-        m_base->paint(painter, option, index);
-    }
-
-private:
-    TqzStringGrid* m_grid;
-    const TfraStorage* m_frame;
-    QAbstractItemDelegate* m_base;
-};
 
 // The labels of one block of segment values; the frame keeps its own block's.
 struct SegmentLabels {
@@ -124,38 +96,6 @@ SegmentLabels BuildSegmentBlock(QWidget* parent, QGridLayout* g, const QString& 
     return l;
 }
 
-// One side of the partition page: the key columns with their buttons above the grid.
-void BuildPartitionSide(QSplitter* splitter, bool sub, QWidget*& panel, QWidget*& header, TqzStrEdit*& keys,
-                        QToolButton*& field, QToolButton*& ins, QToolButton*& del, TqzStringGrid*& grid) {
-    auto named = [sub](const char* main, const char* subName) {
-        return QString::fromLatin1(sub ? subName : main);
-    };
-    panel = new QWidget(splitter);
-    panel->setObjectName(named("pnlPartition", "pnlSubPartition"));
-    auto* v = new QVBoxLayout(panel);
-    v->setContentsMargins(0, 0, 0, 0);
-    header = new QWidget(panel);
-    header->setObjectName(named("pnlPartitionHeader", "pnlSubPartitionHeader"));
-    auto* h = new QHBoxLayout(header);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(MakeLabel(header, sub ? "lblSubPartItem" : "lblPartItem", QStringLiteral(" 項目名")));
-    keys = new TqzStrEdit(header);
-    keys->setObjectName(named("txtPartItem", "txtSubPartItem"));
-    field = MakeButton(header, sub ? "btnSubField" : "btnField", QStringLiteral("項目一覧"), 12);
-    ins =
-        MakeButton(header, sub ? "btnSubPartIns" : "btnPartIns", QStringLiteral("パーティションの追加"), 39);
-    del =
-        MakeButton(header, sub ? "btnSubPartDel" : "btnPartDel", QStringLiteral("パーティションの削除"), 40);
-    h->addWidget(keys, 1);
-    h->addWidget(field);
-    h->addWidget(ins);
-    h->addWidget(del);
-    v->addWidget(header);
-    grid = new TqzStringGrid(panel);
-    grid->setObjectName(named("grdPartition", "grdSubPartition"));
-    v->addWidget(grid, 1);
-}
-
 }  // namespace
 
 void TfraStorage::BuildControls() {
@@ -204,21 +144,37 @@ void TfraStorage::BuildLazyPage(TStorageLazyPage page) {
     // would give: default, partition, cluster, temporary, external.
     QWidget* after = LastTabStop(tabDefault, cmbStorageType);
     switch (page) {
-    case TStorageLazyPage::Partition:
+    case TStorageLazyPage::Partition: {
         tab = tabPartition;
-        BuildPartitionPage();
+        auto* partition = new TfraStoragePartition(*this, tabPartition);
+        auto* layout = new QVBoxLayout(tabPartition);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(partition);
+        fraPartition.set(partition);
+        txtPartItem.set(partition->txtPartItem);
+        grdPartition.set(partition->grdPartition);
         break;
-    case TStorageLazyPage::Cluster:
+    }
+    case TStorageLazyPage::Cluster: {
         tab = tabCluster;
         if (IsBuilt(TStorageLazyPage::Partition))
             after = LastTabStop(tabPartition, after);
-        BuildClusterPage();
+        auto* cluster = new TfraStorageCluster(*this, tabCluster);
+        (new QVBoxLayout(tabCluster))->addWidget(cluster);
+        fraCluster.set(cluster);
+        cmbCluster.set(cluster->cmbCluster);
         break;
-    case TStorageLazyPage::External:
+    }
+    case TStorageLazyPage::External: {
         tab = tabExternal;
         after = LastTabStop(tabTemporary, after);
-        BuildExternalPage();
+        // The external frame takes its external-table mode from the frame's
+        // name: it is made as the frame's child and then laid out on its page.
+        auto* external = new TfraExternal(this);
+        (new QVBoxLayout(tabExternal))->addWidget(external);
+        fraExternal.set(external);
         break;
+    }
     case TStorageLazyPage::Overflow:
         // The group's stops follow the threshold, before any page built since.
         BuildOverflowSegment();
@@ -375,110 +331,6 @@ void TfraStorage::BuildOverflowSegment() {
         connect(c, &QComboBox::currentTextChanged, this, [this] { OnChange(); });
 }
 
-void TfraStorage::BuildPartitionPage() {
-    auto* partLayout = new QVBoxLayout(tabPartition);
-    partLayout->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = new QSplitter(Qt::Vertical, tabPartition);
-    splitter->setObjectName(QStringLiteral("splPartition"));
-    splPartition.set(splitter);
-    partLayout->addWidget(splitter);
-    for (const bool sub : {false, true}) {
-        QWidget *panel, *header;
-        TqzStrEdit* keys;
-        QToolButton *field, *ins, *del;
-        TqzStringGrid* grid;
-        BuildPartitionSide(splitter, sub, panel, header, keys, field, ins, del, grid);
-        (sub ? pnlSubPartition : pnlPartition).set(panel);
-        (sub ? pnlSubPartitionHeader : pnlPartitionHeader).set(header);
-        (sub ? txtSubPartItem : txtPartItem).set(keys);
-        (sub ? btnSubField : btnField).set(field);
-        (sub ? btnSubPartIns : btnPartIns).set(ins);
-        (sub ? btnSubPartDel : btnPartDel).set(del);
-        (sub ? grdSubPartition : grdPartition).set(grid);
-        connect(keys, &QLineEdit::textChanged, this, [this] { OnChange(); });
-        connect(ins, &QToolButton::clicked, this, [this, ins] { btnPartInsClick(ins); });
-        connect(del, &QToolButton::clicked, this, [this, del] { btnPartDelClick(del); });
-        connect(field, &QToolButton::clicked, this, [this, field] { btnFieldClick(field); });
-    }
-    pnlSubPartition->hide();
-    SetSplitterEnabled(false);
-
-    SetupPartitionGrid(grdPartition,
-                       {"パーティション名", "上限値", "PCTFREE", "PCTUSED", "INITRANS", "MAXTRANS",
-                        "外部パーティション", "IM列ストア", "表領域", "初期ｻｲｽﾞ", "追加ｻｲｽﾞ", "初期数",
-                        "最大数", "増加率", "空きﾘｽﾄ", "空きｸﾞﾙｰﾌﾟ", "ﾊﾞｯﾌｧﾌﾟｰﾙ"},
-                       {303, 194, 64, 64, 64, 64, 131, 77, 149, 64, 64, 64, 64, 72, 75, 73, 73},
-                       {{6, TqzGridEditStyle::geEllipsis},
-                        {7, TqzGridEditStyle::geEllipsis},
-                        {8, TqzGridEditStyle::gePickList},
-                        {16, TqzGridEditStyle::geDropList}});
-    SetupPartitionGrid(grdSubPartition,
-                       {"パーティション名", "サブパーティション名", "上限値", "IM列ストア", "表領域"},
-                       {140, 167, 114, 76, 153},
-                       {{0, TqzGridEditStyle::gePickList},
-                        {3, TqzGridEditStyle::geEllipsis},
-                        {4, TqzGridEditStyle::gePickList}});
-}
-
-void TfraStorage::SetupPartitionGrid(TqzStringGrid* grid, const QStringList& headers,
-                                     const QList<int>& widths,
-                                     const QList<std::pair<int, TqzGridEditStyle>>& styles) {
-    grid->setColCount(int(headers.size()));
-    grid->setFixedCols(0);
-    grid->setRowCount(2);
-    grid->setFixedRows(1);
-    grid->setHeader(headers);
-    for (int c = 0; c < widths.size(); ++c)
-        grid->setColumnWidth(c, widths[c]);
-    for (const auto& [col, style] : styles)
-        grid->setEditStyles(col, style);
-    grid->setGridMode(TqzGridEditorMode::geAccess);
-    grid->setEditing(true);
-    grid->setItemDelegate(new InactiveCellDelegate(grid, this));
-    grid->installEventFilter(this);
-    grid->OnGetPickListitems = [this, grid](int c, int r, QStringList& items) {
-        grdGetPickListItems(grid, c, r, items);
-    };
-    grid->OnEditButtonClick = [this](TqzStringGrid* sender) { grdEditButtonClick(sender); };
-    grid->OnSetEditText = [this](TqzStringGrid* sender, int c, int r, const QString& value) {
-        grdPartitionSetEditText(sender, c, r, value);
-    };
-    grid->OnBeforeSetEditText = [this](TqzStringGrid* sender, int c, int r, const QString& value) {
-        if (sender == grdPartition && c == 0)
-            CarryPartitionRename(sender->Cells(0, r), value);
-    };
-    grid->OnShowEditor = [this](TqzStringGrid* sender, int c, int, TqzInplaceEditor* editor) {
-        // Names go in upper case unless the user writes lower-case names.
-        const bool nameCell = sender == grdPartition ? c == 0 : c == 0 || c == 1;
-        const bool lower = FOwner && FOwner->UseLowerName();
-        editor->setCharCase(nameCell && !lower ? TqzInplaceEditor::TEditCharCase::ecUpperCase
-                                               : TqzInplaceEditor::TEditCharCase::ecNormal);
-        editor->installEventFilter(this);
-    };
-    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, grid] { UpdateCellEditing(grid); });
-}
-
-void TfraStorage::BuildClusterPage() {
-    auto* clusterLayout = new QVBoxLayout(tabCluster);
-    TqzComboBox* cluster = MakeCombo(tabCluster, "cmbCluster", {}, true);
-    cmbCluster.set(cluster);
-    static_cast<DropDownCombo*>(cluster)->onDropDown = [this] { cmbClusterDropDown(); };
-    auto* columns = new TqzListView(tabCluster);
-    lstColumn.set(columns);
-    columns->setObjectName(QStringLiteral("lstColumn"));
-    columns->setHeaderLabels(
-        {QStringLiteral("項目名"), QStringLiteral("型"), QStringLiteral("長さ"), QString()});
-    columns->setColumnWidth(0, 200);
-    columns->setColumnWidth(1, 100);
-    columns->setColumnWidth(2, 91);
-    columns->setColumnAlignment(2, Qt::AlignRight);
-    clusterLayout->addWidget(cluster);
-    clusterLayout->addWidget(columns, 1);
-    connect(cluster, &QComboBox::currentTextChanged, this, [this] { OnChange(); });
-    cluster->installEventFilter(this);
-}
-
 void TfraStorage::BuildTemporaryPage() {
     auto* tempLayout = new QVBoxLayout(tabTemporary);
     grpOnCommit = new QGroupBox(QStringLiteral("データ保持期間"), tabTemporary);
@@ -492,14 +344,6 @@ void TfraStorage::BuildTemporaryPage() {
     commitLayout->addWidget(rdoSession);
     tempLayout->addWidget(grpOnCommit);
     tempLayout->addStretch();
-}
-
-// The external frame takes its external-table mode from the frame's name.
-void TfraStorage::BuildExternalPage() {
-    auto* extLayout = new QVBoxLayout(tabExternal);
-    auto* external = new TfraExternal(this);
-    fraExternal.set(external);
-    extLayout->addWidget(external);
 }
 
 void TfraStorage::ConnectControls() {

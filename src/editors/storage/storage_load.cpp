@@ -3,20 +3,17 @@
 #include "app/db_probes.h"
 #include "app/object_types.h"
 #include "app/server_release.h"
-#include "app/size_text.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
 #include "controls/input_controls.h"
-#include "controls/list_view.h"
 #include "controls/size_edit.h"
 #include "controls/string_grid.h"
 #include "db/query.h"
 #include "db/query_closer.h"
+#include "editors/storage/external_partition_dialog.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/storage/storage_frame_parts.h"
 #include "platform/wait_cursor.h"
-
-#include <QScopeGuard>
 
 using namespace qzo::controls;
 using namespace qzo::editors::storage_parts;
@@ -60,8 +57,7 @@ TStorageType TfraStorage::fncGetTablePartType(const QString& owner, const QStrin
                       qryExec->Fields(part_type_col::kSubpartitioning).AsString());
 }
 
-void TfraStorage::ReadKeyColumns(TqzFormQuery* query, TPageControl<TqzStrEdit>& edit,
-                                 const QStringList& values, bool read) {
+void TfraStorage::ReadKeyColumns(TqzFormQuery* query, bool sub, const QStringList& values, bool read) {
     QStringList names;
     if (read) {
         qzo::db::QueryCloser closer(*query);
@@ -70,20 +66,25 @@ void TfraStorage::ReadKeyColumns(TqzFormQuery* query, TPageControl<TqzStrEdit>& 
             names << QuoteName(query->Fields(key_col::kColumnName).AsString());
     }
     const QString text = names.join(QStringLiteral(", "));
-    if (edit.built() || !text.isEmpty())
-        edit->setText(text);
+    auto put = [this, sub, text] {
+        (sub ? fraPartition->txtSubPartItem : fraPartition->txtPartItem)->setText(text);
+    };
+    if (fraPartition.built() || !text.isEmpty())
+        put();
     else
-        WhenBuilt(TStorageLazyPage::Partition, [&edit, text] { edit->setText(text); });
+        WhenBuilt(TStorageLazyPage::Partition, put);
 }
 
-void TfraStorage::PutPartitionRows(TPageControl<TqzStringGrid>& grid, const QVector<LoadedRow>& rows,
-                                   int extCol, int imCol, bool loaded, int minRows) {
-    if (grid.built() || !rows.isEmpty())
-        PutRows(grid, rows, extCol, imCol, loaded, minRows);
+void TfraStorage::PutPartitionRows(bool sub, const QVector<LoadedRow>& rows, int extCol, int imCol,
+                                   bool loaded, int minRows) {
+    auto put = [this, sub, extCol, imCol, loaded, minRows](const QVector<LoadedRow>& list) {
+        PutRows(sub ? fraPartition->grdSubPartition : fraPartition->grdPartition, list, extCol, imCol, loaded,
+                minRows);
+    };
+    if (fraPartition.built() || !rows.isEmpty())
+        put(rows);
     else
-        WhenBuilt(TStorageLazyPage::Partition, [&grid, extCol, imCol, loaded, minRows] {
-            PutRows(grid, {}, extCol, imCol, loaded, minRows);
-        });
+        WhenBuilt(TStorageLazyPage::Partition, [put] { put({}); });
 }
 
 void TfraStorage::prcReadPartInMemory(const QString& partition, const QString& subPartition, GTIMPTInf& inf) {
@@ -143,7 +144,7 @@ void TfraStorage::LoadPartitionRows(bool read) {
         }
         row.im = QVariant::fromValue(im);
     }
-    PutPartitionRows(grdPartition, rows, kExternal, kInMemory, true, 2);
+    PutPartitionRows(false, rows, kExternal, kInMemory, true, 2);
 }
 
 void TfraStorage::LoadSubPartitionRows(bool read) {
@@ -165,7 +166,7 @@ void TfraStorage::LoadSubPartitionRows(bool read) {
         }
         row.im = QVariant::fromValue(im);
     }
-    PutPartitionRows(grdSubPartition, rows, -1, kInMemory, true, 2);
+    PutPartitionRows(true, rows, -1, kInMemory, true, 2);
 }
 
 void TfraStorage::LoadIndexOrganized() {
@@ -291,17 +292,17 @@ TStorageType TfraStorage::LoadPartitioning() {
             kind = PartTypeOf(qryPartHeader->Fields(part_type_col::kPartitioning).AsString(),
                               qryPartHeader->Fields(part_type_col::kSubpartitioning).AsString(), kind);
     }
-    ReadKeyColumns(qryPartItem, txtPartItem, {FSchema, TableName}, partitioned);
+    ReadKeyColumns(qryPartItem, false, {FSchema, TableName}, partitioned);
     // Key columns or partition rows make a kind the list does not name
     // (REFERENCE, SYSTEM) show as range partitioning.
     // A page still not built holds no key and no rows.
-    if (kind == T::ptNormal && txtPartItem.built() && !txtPartItem->text().isEmpty())
+    if (kind == T::ptNormal && fraPartition.built() && !fraPartition->txtPartItem->text().isEmpty())
         kind = T::ptRange;
     LoadPartitionRows(partitioned);
     if (kind == T::ptNormal && grdPartition.built() && !grdPartition->IsNull(0, 1))
         kind = T::ptRange;
     if (dbVer >= rel::kOracle9_2) {
-        ReadKeyColumns(qrySubPartItem, txtSubPartItem, {FSchema, TableName}, partitioned);
+        ReadKeyColumns(qrySubPartItem, true, {FSchema, TableName}, partitioned);
         LoadSubPartitionRows(partitioned);
     }
     if (IsPartitionedKind(kind)) {
@@ -321,7 +322,7 @@ TStorageType TfraStorage::LoadSegmentKind(TStorageType kind) {
     // A cluster page not built yet names no cluster.
     if (cmbCluster.built() && !cmbCluster->IsNull()) {
         kind = T::ptCluster;
-        prcShowClusterColumn();
+        fraCluster->ShowColumns();
     }
     // Without a tablespace of its own a segment that is neither partitioned nor
     // external is index-organized or temporary.
@@ -358,30 +359,6 @@ void TfraStorage::SetClusterName(const QString& name) {
         WhenBuilt(TStorageLazyPage::Cluster, [this, name] { cmbCluster->setText(name); });
 }
 
-void TfraStorage::prcShowClusterColumn() {
-    const QString semantics = GetNLSParameter(*qryLenSem);
-    lstColumn->setUpdatesEnabled(false);
-    lstColumn->clear();
-    const QString cluster = cmbCluster->Text();
-    m_boundCluster = cluster;
-    const auto done = qScopeGuard([this] {
-        lstColumn->setUpdatesEnabled(true);
-        SetModified();
-    });
-    qzo::db::QueryCloser closer(*qryColumn);
-    OpenBound(qryColumn, {FSchema, cluster});
-    using namespace cluster_column_col;
-    for (; !qryColumn->Eof(); qryColumn->Next()) {
-        auto f = [this](int col) -> qzo::db::Field& { return qryColumn->Fields(col); };
-        const QString type = f(kDataType).AsString();
-        lstColumn->AddItem(
-            f(kName).AsString(),
-            {type, GetColumnLengthText(type, FieldVariant(f(kDataLength)), FieldVariant(f(kDataPrecision)),
-                                       FieldVariant(f(kDataScale)), FieldVariant(f(kCharLength)),
-                                       f(kCharUsed).AsString(), semantics)});
-    }
-}
-
 void TfraStorage::ShowLocalPartInit() {
     if (ActiveStorageType() != T::ptLocal)
         return;
@@ -391,9 +368,9 @@ void TfraStorage::ShowLocalPartInit() {
         owner = host->StorageBaseTableOwner();
         table = host->StorageBaseTableName();
     }
-    auto keys = [&](const QString& sql, TPageControl<TqzStrEdit>& edit) {
+    auto keys = [&](const QString& sql, bool sub) {
         qryExec->SetSQL(sql);
-        ReadKeyColumns(qryExec, edit, {owner, table});
+        ReadKeyColumns(qryExec, sub, {owner, table});
     };
     auto rows = [&](const QString& sql, int columns, int boundCol, TqzStringGrid* grid) {
         QVector<LoadedRow> loaded;
@@ -406,12 +383,13 @@ void TfraStorage::ShowLocalPartInit() {
         // Rows taken from the table count as new rows of the index.
         PutRows(grid, loaded, -1, -1, false, 1);
     };
-    keys(LocalPartKeySQL(), txtPartItem);
-    rows(LocalPartitionSQL(), local_partition_col::kRead, local_partition_col::kHighValue, grdPartition);
-    keys(LocalSubPartKeySQL(), txtSubPartItem);
+    keys(LocalPartKeySQL(), false);
+    rows(LocalPartitionSQL(), local_partition_col::kRead, local_partition_col::kHighValue,
+         fraPartition->grdPartition);
+    keys(LocalSubPartKeySQL(), true);
     if (IsCompositeKind(BaseMode))
         rows(LocalSubPartitionSQL(), local_sub_partition_col::kRead, local_sub_partition_col::kHighValue,
-             grdSubPartition);
+             fraPartition->grdSubPartition);
 }
 
 }  // namespace qzo::editors

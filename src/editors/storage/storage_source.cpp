@@ -391,7 +391,7 @@ void StorageCreateSource(const TStorageModel& m, QStringList& src) {
     }
 }
 
-void StorageAlterN(const TStorageModel& m, QStringList& src, bool move) {
+void AlterSegmentClauses(const TStorageModel& m, QStringList& src, bool move) {
     if (m.page == TStoragePage::Default) {
         if (m.blockChain && m.blockChainChanged)
             src << m.blockChainLines.mid(1);
@@ -435,7 +435,7 @@ void StorageAlterN(const TStorageModel& m, QStringList& src, bool move) {
         src << (m.compressOn ? QStringLiteral("COMPRESS") : QStringLiteral("NOCOMPRESS"));
 }
 
-void StorageAlterP(const TStorageModel& m, QStringList& src) {
+void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
     if (m.page != TStoragePage::Partition)
         return;
     const QString p = PartitionStatementPrefix(m.objType, m.schema, m.objectName, true);
@@ -583,7 +583,7 @@ void StorageAlterP(const TStorageModel& m, QStringList& src) {
         src << m.blockChainLines << slash;
 }
 
-void StorageAlterMPartitions(const TStorageModel& m, bool online, QStringList& src) {
+void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& src) {
     const QString p = PartitionStatementPrefix(m.objType, m.schema, m.objectName, false) +
                       (online ? QStringLiteral(" MOVE ONLINE") : QStringLiteral(" MOVE"));
     const QString slash = QStringLiteral("/");

@@ -107,13 +107,16 @@ QString SegmentStorageText(const TSegmentValues& v);
 // partition is one item with CR LF inside.
 void StorageCreateSource(const TStorageModel& m, QStringList& source);
 
-// Changed storage clauses, no head and no "/". INITIAL is written only for a
-// MOVE (move true): the server refuses it in any other ALTER.
-void StorageAlterN(const TStorageModel& m, QStringList& source, bool move = false);
-// Complete partition statements, each followed by "/".
-void StorageAlterP(const TStorageModel& m, QStringList& source);
+// The clauses of the object's own segment attributes that changed (space use,
+// transactions, tablespace, STORAGE, cache, logging, row movement,
+// compression), no head and no "/". INITIAL is written only for a MOVE (move
+// true): the server refuses it in any other ALTER.
+void AlterSegmentClauses(const TStorageModel& m, QStringList& source, bool move = false);
+// The statements that add, drop, rename and modify partitions and
+// subpartitions, each complete and followed by "/".
+void AlterPartitionStatements(const TStorageModel& m, QStringList& source);
 // The move action on the partition page.
-void StorageAlterMPartitions(const TStorageModel& m, bool online, QStringList& source);
+void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& source);
 
 // "ALTER TABLE S.T" and the like: the statement head of the partition statements.
 QString PartitionStatementPrefix(int objType, const QString& schema, const QString& name, bool withOn);

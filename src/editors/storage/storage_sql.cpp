@@ -194,6 +194,17 @@ QString TablePartTypeSQL(int dbVer) {
            QStringLiteral(" FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
 }
 
+QString ClusterColumnSQL(int dbVer) {
+    return QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ") +
+           (dbVer >= app::release::kOracle9 ? QStringLiteral("CHAR_LENGTH, ")
+                                            : QStringLiteral("DATA_LENGTH, ")) +
+           (dbVer >= app::release::kOracle9 ? QStringLiteral("CHAR_USED ")
+                                            : QStringLiteral("'B' CHAR_USED ")) +
+           QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME "
+                          "AND COLUMN_NAME NOT IN (SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = "
+                          ":OWNER AND TABLE_NAME = :TABLENAME) ORDER BY COLUMN_ID");
+}
+
 TStorageQueries StorageQueries(int objType, int dbVer, int dbVerEx) {
     TStorageQueries q;
     if (isIndexHost(objType)) {
@@ -283,14 +294,7 @@ TStorageQueries StorageQueries(int objType, int dbVer, int dbVerEx) {
     }
     q.partItem = LocalPartKeySQL();
     q.subPartItem = LocalSubPartKeySQL();
-    q.column =
-        QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ") +
-        (dbVer >= app::release::kOracle9 ? QStringLiteral("CHAR_LENGTH, ")
-                                         : QStringLiteral("DATA_LENGTH, ")) +
-        (dbVer >= app::release::kOracle9 ? QStringLiteral("CHAR_USED ") : QStringLiteral("'B' CHAR_USED ")) +
-        QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME "
-                       "AND COLUMN_NAME NOT IN (SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = "
-                       ":OWNER AND TABLE_NAME = :TABLENAME) ORDER BY COLUMN_ID");
+    q.column = ClusterColumnSQL(dbVer);
     q.idxPart =
         QStringLiteral("SELECT LOCALITY FROM ALL_PART_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME");
     q.iotOverFlowTBS = QStringLiteral(

@@ -75,6 +75,8 @@ struct TStorageQueries {
     QString blockChain;  // only from DBVer 210000
 };
 TStorageQueries StorageQueries(int objType, int dbVer, int dbVerEx);
+// The columns of a cluster (TStorageQueries::column).
+QString ClusterColumnSQL(int dbVer);
 
 // The in-memory attributes of a partition (or subpartition when sub is true).
 QString PartInMemorySQL(bool sub);
