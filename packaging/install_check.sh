@@ -27,7 +27,7 @@ app=io.github.qzo
 # The program carries its sample texts; a copy below the prefix would be read by nobody.
 [ ! -e "$prefix/share/qzo/sample" ] || fail "share/qzo/sample was installed, but the program never reads it"
 for f in bin/qzo lib/qzo/modules/libqzo_network.so lib/qzo/modules/libqzo_charts.so \
-  share/qzo/help/index.html share/man/man1/qzo.1.gz share/qzo/Oracle19c.tpl \
+  share/qzo/help/index.html share/man/man1/qzo.1.gz share/qzo/Oracle19c.tpl share/qzo/translations/qzo_en.qm \
   "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
   share/icons/hicolor/48x48/apps/qzo.png share/icons/hicolor/256x256/apps/qzo.png; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
@@ -45,13 +45,19 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >/dev/
 
 # The command line is answered without a display: with none to connect to, the
 # program would end with Qt's complaint instead.
-nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$prefix/bin/qzo" "$@"; }
+nodisplay() {
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QZO_CONFIG_DIR="$work/config" timeout 20 \
+    "$prefix/bin/qzo" "$@"
+}
 status=0
 nodisplay --help >"$work/help.txt" 2>"$work/help.err" || status=$?
 [ "$status" -eq 0 ] && [ ! -s "$work/help.err" ] || fail "qzo --help ended with $status: $(cat "$work/help.err")"
 for word in --version /U= /SYSDBA /SYSOPER /CHARSET= /RDS /V= QZO_CONFIG_DIR TERMINAL; do
   grep -q -e "$word" "$work/help.txt" || fail "qzo --help does not name $word"
 done
+# The usage text speaks the desktop's language, from the installed translation.
+LANGUAGE=en nodisplay --help | head -n 1 | grep -q '^Usage: qzo' || fail "qzo --help is not in English for LANGUAGE=en"
+LANGUAGE=ja nodisplay --help | head -n 1 | grep -q '^使い方: qzo' || fail "qzo --help is not in Japanese for LANGUAGE=ja"
 [ "$(nodisplay --version)" = "qzo $(sed -n 's/^qzo (\([^)]*\)).*/\1/p;q' "$top/packaging/changelog")" ] ||
   fail "qzo --version does not print the version"
 status=0

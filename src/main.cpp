@@ -1,5 +1,6 @@
 // Program entry: the composition root of qzo.
 #include "app/catalog.h"
+#include "app/language.h"
 #include "app/startup.h"
 #include "app/text_services.h"
 #include "editors/sample/sample_viewer.h"
@@ -15,7 +16,6 @@
 #include "shell/desktop_scheme.h"
 #include "shell/image_list.h"
 #include "shell/main_window.h"
-#include "shell/qt_translations.h"
 #include "shell/signal_end.h"
 #include "shell/sql_files.h"
 #include "sql/sql_window.h"
@@ -30,6 +30,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 
 #include <dlfcn.h>
 #include <sys/mman.h>
@@ -44,6 +45,7 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -306,9 +308,14 @@ int ToolBarActionCount(const QMainWindow& window) {
 int main(int argc, char* argv[]) {
     // "--help", "--version" and a command line it does not take end the run here,
     // before anything needs a display; the password leaves the arguments.
+    // The interface's language is chosen before the first text is made: the
+    // command line's own texts already follow it.
+    const QString language = qzo::app::StartLanguage();
+    const std::unique_ptr<QTranslator> commandLineTexts = qzo::app::LoadProgramTranslation(language);
     QStringList files;
     {
-        const TProgramArguments start = TakeProgramArguments(argc, argv, QStringLiteral(QZO_VERSION));
+        const TProgramArguments start =
+            TakeProgramArguments(argc, argv, QStringLiteral(QZO_VERSION), commandLineTexts.get());
         if (start.exitCode) {
             const QByteArray text = start.output.toLocal8Bit();
             std::fwrite(text.constData(), 1, size_t(text.size()), *start.exitCode == 0 ? stdout : stderr);
@@ -330,9 +337,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(QZO_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
     Q_INIT_RESOURCE(qzo);
-    // Qt's own dialogs speak Japanese like the rest of the program, and the
+    // The program's texts, and Qt's own dialogs, in the interface's language; the
     // Windows Japanese font names of the settings find the installed faces.
-    InstallQtTranslations();
+    qzo::app::InstallInterfaceTranslations(language);
     QApplication::setStyle(new TLazyIconStyle);
     InstallFontSubstitutes();
     // The font database is filled once the stand-ins are in.

@@ -169,6 +169,7 @@ const std::vector<TOptionField<TqzOption>>& OptionFields() {
         {"SleepTime", &R::SleepTime, 50},
         {"SessionKilledMode", &R::SessionKilledMode, int(skmConfirm), skmCommit, skmConfirm},
         {"ColorScheme", &R::ColorScheme, 0, 0, 2},
+        {"Language", &R::Language, 0, 0, 2},
         {"KeepAliveEnabled", &R::KeepAliveEnabled, false},
         {"KeepAliveInterval", &R::KeepAliveInterval, 180},
         {"KeepAliveInvalidStandby", &R::KeepAliveInvalidStandby, true},

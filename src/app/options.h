@@ -150,6 +150,7 @@ struct TqzOption {
     // committing (see LoadOptions).
     TSessionKilledMode SessionKilledMode = skmConfirm;
     int ColorScheme = 0;  // 配色: 0 follows the desktop, 1 light, 2 dark
+    int Language = 0;     // 言語: 0 follows the desktop, 1 Japanese, 2 English (at the next start)
     bool KeepAliveEnabled = false;
     int KeepAliveInterval = 0;
     bool KeepAliveInvalidStandby = false;

@@ -31,7 +31,11 @@ QString ensured(const QString& path) {
 }  // namespace
 
 QString programFolder() {
-    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    // Before the application object (the command line's texts are read then):
+    // the executable's own folder, as the system knows it.
+    if (dir.isEmpty())
+        dir = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
     return withSlash(dir.isEmpty() ? QDir::currentPath() : dir);
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTranslator>
 
 #include <cstring>
 
@@ -140,38 +141,60 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
 }
 
-QString ProgramUsage() {
-    return QStringLiteral(
-        "Usage: qzo [option] [switch...] [file.sql...]\n"
-        "Zentrove for Oracle, a desktop client for Oracle databases.\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help      print this text and exit\n"
-        "  -v, --version   print the version and exit\n"
-        "\n"
-        "Switches (upper or lower case; the last of each kind wins):\n"
-        "  /U=user[/password][@database]\n"
-        "                  log on at start; the database is a net service name, an\n"
-        "                  Easy Connect string (host[:port][/service]) or a connect\n"
-        "                  descriptor; a password holding \"/\" or \"@\" goes in double\n"
-        "                  quotes (\"\" for a quote inside). Other users of the machine\n"
-        "                  may see a password given here while the program starts: a\n"
-        "                  saved connection is the safer way.\n"
-        "  /SYSDBA         log on AS SYSDBA\n"
-        "  /SYSOPER        log on AS SYSOPER\n"
-        "  /CHARSET=name   the client character set of the logon (AL32UTF8, JA16SJIS, ...)\n"
-        "  /RDS            the database is a managed cloud service (Amazon RDS for Oracle)\n"
-        "  /V=number       assume this server version (DBVer) instead of asking the server\n"
-        "  /D              offer the PL/SQL debugger whatever the server version\n"
-        "\n"
-        "Each file opens in an SQL window of its own; while a copy of the program runs,\n"
-        "the files open in that copy.\n"
-        "\n"
-        "Environment: QZO_CONFIG_DIR (settings, default ~/.config/qzo), QZO_DATA_DIR\n"
-        "(data folder, default ~/.local/share), ORACLE_HOME, TNS_ADMIN, NLS_LANG,\n"
-        "LD_LIBRARY_PATH (where the Oracle client is looked for), TERMINAL (SQL*Plus).\n"
-        "Exit status: 0 after a normal end, 2 for a command line it does not take.\n"
-        "See qzo(1).\n");
+namespace {
+
+// The texts the command line prints, made before there is an application
+// object: read through the translation the caller loaded, if any.
+constexpr const char* kContext = "qzo::shell::ProgramArguments";
+
+QString Translated(const QTranslator* translation, const char* source) {
+    if (translation) {
+        const QString text = translation->translate(kContext, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
+}
+
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "qzo::shell::ProgramArguments",
+    "使い方: qzo [オプション] [スイッチ...] [file.sql...]\n"
+    "Zentrove for Oracle: Oracle データベースの開発と管理のためのデスクトップ クライアント。\n"
+    "\n"
+    "オプション:\n"
+    "  -h, --help      この説明を表示して終了する\n"
+    "  -v, --version   バージョンを表示して終了する\n"
+    "\n"
+    "スイッチ（大文字でも小文字でもよい。同じ種類は最後のものが有効）:\n"
+    "  /U=user[/password][@database]\n"
+    "                  起動時にログオンする。database はネット サービス名、Easy Connect\n"
+    "                  文字列（host[:port][/service]）または接続記述子。\"/\" や \"@\" を\n"
+    "                  含むパスワードは二重引用符で囲む（中の引用符は \"\"）。ここで指定した\n"
+    "                  パスワードは、起動中に同じマシンの他のユーザーから見えることがある。\n"
+    "                  保存した接続の方が安全。\n"
+    "  /SYSDBA         AS SYSDBA でログオンする\n"
+    "  /SYSOPER        AS SYSOPER でログオンする\n"
+    "  /CHARSET=name   ログオンのクライアント文字セット（AL32UTF8、JA16SJIS など）\n"
+    "  /RDS            データベースはマネージド クラウド サービス（Amazon RDS for Oracle）\n"
+    "  /V=number       サーバーに問い合わせず、このサーバー バージョン（DBVer）とみなす\n"
+    "  /D              サーバー バージョンにかかわらず PL/SQL デバッガーを使えるようにする\n"
+    "\n"
+    "ファイルはそれぞれ SQL ウィンドウで開く。プログラムが既に動いている時は、そのプログラムで\n"
+    "開く。\n"
+    "\n"
+    "環境変数: QZO_CONFIG_DIR（設定。既定は ~/.config/qzo）、QZO_DATA_DIR（データ\n"
+    "フォルダー。既定は ~/.local/share）、ORACLE_HOME、TNS_ADMIN、NLS_LANG、\n"
+    "LD_LIBRARY_PATH（Oracle クライアントを探す場所）、TERMINAL（SQL*Plus）。\n"
+    "終了コード: 正常終了は 0、受け付けないコマンドラインは 2。\n"
+    "qzo(1) を参照。\n");
+
+const char* const kRefused =
+    QT_TRANSLATE_NOOP("qzo::shell::ProgramArguments", "qzo: %1（qzo --help でオプションの一覧を表示）\n");
+
+}  // namespace
+
+QString ProgramUsage(const QTranslator* translation) {
+    return Translated(translation, kUsage);
 }
 
 bool IsProgramSwitch(const QString& argument) {
@@ -188,7 +211,8 @@ bool NamesAFile(const QString& argument) {
     return !argument.startsWith(u'/') || argument.indexOf(u'/', 1) > 0 || QFileInfo::exists(argument);
 }
 
-TProgramArguments ReadProgramArguments(const QStringList& arguments, const QString& version) {
+TProgramArguments ReadProgramArguments(const QStringList& arguments, const QString& version,
+                                       const QTranslator* translation) {
     TProgramArguments result;
     QCommandLineParser parser;
     // The program's own switches begin with "/", which the parser takes as
@@ -208,13 +232,13 @@ TProgramArguments ReadProgramArguments(const QStringList& arguments, const QStri
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
     if (!parser.parse(arguments)) {
         result.exitCode = 2;
-        result.output = QStringLiteral("qzo: %1 (qzo --help lists the options)\n")
+        result.output = Translated(translation, kRefused)
                             .arg(parser.errorText().replace(QLatin1Char('\n'), QLatin1Char(' ')));
         return result;
     }
     if (parser.isSet(help)) {
         result.exitCode = 0;
-        result.output = ProgramUsage();
+        result.output = ProgramUsage(translation);
         return result;
     }
     if (parser.isSet(showVersion)) {
@@ -229,11 +253,12 @@ TProgramArguments ReadProgramArguments(const QStringList& arguments, const QStri
     return result;
 }
 
-TProgramArguments TakeProgramArguments(int argc, char** argv, const QString& version) {
+TProgramArguments TakeProgramArguments(int argc, char** argv, const QString& version,
+                                       const QTranslator* translation) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    TProgramArguments result = ReadProgramArguments(arguments, version);
+    TProgramArguments result = ReadProgramArguments(arguments, version, translation);
     if (result.exitCode)
         return result;
 

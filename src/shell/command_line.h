@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QTranslator;
+
 struct TCommandLine {
     QString UserName;  // "/U=user[/password][@database]", the last one wins
     QString Password;
@@ -40,10 +42,14 @@ struct TProgramArguments {
 // unknown switch, ignored as ever.
 bool IsProgramSwitch(const QString& argument);
 bool NamesAFile(const QString& argument);
-TProgramArguments ReadProgramArguments(const QStringList& arguments, const QString& version);
+// The texts it prints are read through `translation` when one is given (the
+// interface's language is chosen before there is an application object to
+// install it on).
+TProgramArguments ReadProgramArguments(const QStringList& arguments, const QString& version,
+                                       const QTranslator* translation = nullptr);
 
 // The usage text that "--help" prints.
-QString ProgramUsage();
+QString ProgramUsage(const QTranslator* translation = nullptr);
 
 // Reads the program's own argument vector once, first thing in main and before
 // the application object is made (no display is needed to answer "--help"): the
@@ -53,7 +59,8 @@ QString ProgramUsage();
 // QCoreApplication::arguments() gives no longer hold it (until then it is
 // visible to other users of the machine, which is why a saved connection is the
 // better way). The switches read here are kept for ParseStartCommandLine.
-TProgramArguments TakeProgramArguments(int argc, char** argv, const QString& version);
+TProgramArguments TakeProgramArguments(int argc, char** argv, const QString& version,
+                                       const QTranslator* translation = nullptr);
 
 // The switches of the program's arguments as TakeProgramArguments read them
 // before it hid the password, when `arguments` are the ones it left (the

@@ -1099,6 +1099,12 @@ QWidget* TfrmOption::buildOther2Page() {
         "rdoColorScheme", "配色",
         {QStringLiteral("自動"), QStringLiteral("ライト"), QStringLiteral("ダーク")},
         [] { return G_Option.ColorScheme; }, [](int v) { G_Option.ColorScheme = v; }, 3));
+    // The texts of windows already made stay as they were: the language is the
+    // next start's.
+    v->addWidget(radio(
+        "rdoLanguage", "言語（次回の起動から有効）",
+        {QStringLiteral("自動"), QStringLiteral("日本語"), QStringLiteral("English")},
+        [] { return G_Option.Language; }, [](int v) { G_Option.Language = v; }, 3));
 
     auto* grpJobHistry = group("grpJobHistry", "ジョブ履歴の初期検索条件", page);
     auto* jv = new QVBoxLayout(grpJobHistry);

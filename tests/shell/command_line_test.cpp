@@ -1,6 +1,9 @@
+#include "app/language.h"
 #include "app/server_release.h"
 #include "shell/command_line.h"
 
+#include <QRegularExpression>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -165,7 +168,7 @@ TEST(ReadProgramArguments, HelpVersionAndUnknownOptionsEndTheRun) {
     } cases[] = {
         {{"qzo", "--help"}, 0, "/U=user[/password][@database]"},
         {{"qzo", "-h"}, 0, "--version"},
-        {{"qzo", "/SYSDBA", "--help"}, 0, "Usage: qzo"},
+        {{"qzo", "/SYSDBA", "--help"}, 0, "使い方: qzo"},
         {{"qzo", "--version"}, 0, "qzo 24.0\n"},
         {{"qzo", "-v"}, 0, "qzo 24.0\n"},
         {{"qzo", "--frobnicate"}, 2, "frobnicate"},
@@ -210,6 +213,24 @@ TEST(ProgramUsage, NamesEverySwitchAndOption) {
          {"--help", "--version", "/U=", "/SYSDBA", "/SYSOPER", "/CHARSET=", "/RDS", "/V=", "/D ",
           "QZO_CONFIG_DIR", "QZO_DATA_DIR", "ORACLE_HOME", "TNS_ADMIN", "NLS_LANG", "TERMINAL"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(name))) << name;
+}
+
+// The command line speaks the interface's language: its texts come from the
+// translation the start loaded before there is an application object.
+TEST(ProgramUsage, TheCommandLineFollowsTheTranslationItIsGiven) {
+    const std::unique_ptr<QTranslator> english = qzo::app::LoadProgramTranslation(QStringLiteral("en"));
+    ASSERT_TRUE(english) << "no qzo_en.qm in " << qzo::app::TranslationsFolder().toStdString();
+    EXPECT_FALSE(qzo::app::LoadProgramTranslation(QStringLiteral("ja")));
+
+    const QString japanese = ReadProgramArguments({"qzo", "--help"}, QStringLiteral("24.0")).output;
+    const QString inEnglish =
+        ReadProgramArguments({"qzo", "--help"}, QStringLiteral("24.0"), english.get()).output;
+    EXPECT_TRUE(japanese.startsWith(QStringLiteral("使い方: qzo"))) << japanese.toStdString();
+    EXPECT_TRUE(inEnglish.startsWith(QStringLiteral("Usage: qzo"))) << inEnglish.toStdString();
+    EXPECT_FALSE(
+        inEnglish.contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"))));
+    EXPECT_EQ(ReadProgramArguments({"qzo", "--frobnicate"}, QStringLiteral("24.0"), english.get()).output,
+              QStringLiteral("qzo: Unknown option 'frobnicate'. (qzo --help lists the options)\n"));
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "app/language.h"
+#include "app/qz_registry.h"
+#include "support/settings_sandbox.h"
+#include "support/source_path.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+using namespace qzo::app;
+
+namespace {
+
+TEST(Language, AutoFollowsTheDesktopsFirstLanguageAndAChoiceWins) {
+    const struct {
+        int option;
+        QStringList desktop;
+        const char* language;
+    } cases[] = {
+        {loAuto, {"ja-JP", "en-US"}, "ja"},
+        {loAuto, {"ja"}, "ja"},
+        {loAuto, {"JA_jp"}, "ja"},
+        {loAuto, {"en-US", "ja-JP"}, "en"},  // only the first counts
+        {loAuto, {"de-DE"}, "en"},
+        {loAuto, {"jam"}, "en"},  // Jamaican Creole is not Japanese
+        {loAuto, {}, "en"},
+        {loJapanese, {"en-GB"}, "ja"},
+        {loEnglish, {"ja-JP"}, "en"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InterfaceLanguage(c.option, c.desktop), QString::fromLatin1(c.language))
+            << c.option << " " << c.desktop.join(u',').toStdString();
+}
+
+class LanguageOptionTest : public SettingsTest {};
+
+TEST_F(LanguageOptionTest, TheStoredChoiceIsReadBeforeTheOptionsAndAnOddValueIsAuto) {
+    EXPECT_EQ(StoredLanguageOption(), loAuto);  // a first start
+    for (const auto& [stored, read] :
+         {std::pair{2, loEnglish}, {1, loJapanese}, {0, loAuto}, {7, loAuto}, {-1, loAuto}}) {
+        TqzRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kQzRegKey, true));
+        reg.WriteInteger(QStringLiteral("Language"), stored);
+        reg.CloseKey();
+        restart();
+        EXPECT_EQ(StoredLanguageOption(), read) << stored;
+    }
+}
+
+// Qt's own dialogs (colour, font, file) and standard buttons speak Japanese in a
+// Japanese interface.
+TEST(Language, QtsOwnTextsComeInJapaneseForAJapaneseInterface) {
+    ASSERT_TRUE(InstallInterfaceTranslations(QStringLiteral("ja")));
+    EXPECT_TRUE(InstallInterfaceTranslations(QStringLiteral("ja")));  // a second call adds nothing
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_NE(QCoreApplication::translate("QColorDialog", "&Basic colors"), QStringLiteral("&Basic colors"));
+}
+
+// Every text of every translation is translated, and keeps the numbered
+// arguments of its source (a translation may order them, not lose or add one).
+TEST(Language, EveryTranslationIsFinishedAndKeepsItsArguments) {
+    const QDir folder(qzo::test::SourceFolderOf(__FILE__) + QStringLiteral("/../../translations"));
+    const QStringList files = folder.entryList({QStringLiteral("qzo_*.ts")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << folder.absolutePath().toStdString();
+    static const QRegularExpression argument(QStringLiteral("%(\\d+)"));
+    const auto arguments = [](const QString& text) {
+        QSet<QString> found;
+        for (const auto& m : argument.globalMatch(text))
+            found.insert(m.captured(1));
+        return found;
+    };
+    for (const QString& name : files) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                ++messages;
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                const QString text = xml.readElementText();
+                const std::string where =
+                    name.toStdString() + " " + context.toStdString() + ": " + source.left(60).toStdString();
+                EXPECT_NE(type, QStringLiteral("unfinished")) << where;
+                EXPECT_NE(type, QStringLiteral("vanished")) << where;
+                EXPECT_NE(type, QStringLiteral("obsolete")) << where;
+                EXPECT_FALSE(text.trimmed().isEmpty()) << where;
+                EXPECT_EQ(arguments(text), arguments(source)) << where;
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
+        EXPECT_GT(messages, 0) << name.toStdString();
+    }
+}
+
+}  // namespace
