@@ -209,7 +209,7 @@ TEST_F(ConnectionTieWindowTest, TheWindowGoesWithItsConnectionWindowAsItsOptions
     };
     for (const Case& c : cases) {
         events.clear();
-        auto owner = std::make_unique<Connection>(QStringLiteral("A"), 31);
+        auto owner = std::make_unique<FakeDBForm>(FakeDBFormOptions().User(QStringLiteral("A")).Sid(31));
         host.combo.addItem(owner->ConnectionText(), ComboDBFormData(owner.get()));
         TTieOptions options{.closeWithOwner = c.closeWithOwner};
         QPointer<TiedTool> window;
@@ -229,8 +229,8 @@ TEST_F(ConnectionTieWindowTest, TheWindowGoesWithItsConnectionWindowAsItsOptions
 }
 
 TEST_F(ConnectionTieWindowTest, ASwitchedWindowStaysWhenTheConnectionItLeftGoes) {
-    auto first = std::make_unique<Connection>(QStringLiteral("A"), 41);
-    auto second = std::make_unique<Connection>(QStringLiteral("B"), 42);
+    auto first = std::make_unique<FakeDBForm>(FakeDBFormOptions().User(QStringLiteral("A")).Sid(41));
+    auto second = std::make_unique<FakeDBForm>(FakeDBFormOptions().User(QStringLiteral("B")).Sid(42));
     list({first.get(), second.get()});
     TiedTool* opened = open(first.get());
     QPointer<TiedTool> window = opened;
@@ -256,7 +256,7 @@ TEST_F(ConnectionTieWindowTest, ASwitchedWindowStaysWhenTheConnectionItLeftGoes)
 }
 
 TEST_F(ConnectionTieWindowTest, AWindowThatOutlivesItsConnectionWindowClosesOnTheNextRefill) {
-    auto owner = std::make_unique<Connection>(QStringLiteral("A"), 51);
+    auto owner = std::make_unique<FakeDBForm>(FakeDBFormOptions().User(QStringLiteral("A")).Sid(51));
     list({owner.get(), &scott});
     QPointer<TiedTool> window = open(owner.get(), {.goesWithOwner = false});
     // Still in the list, the owner keeps the window on a refill.
@@ -265,7 +265,7 @@ TEST_F(ConnectionTieWindowTest, AWindowThatOutlivesItsConnectionWindowClosesOnTh
     EXPECT_EQ(window->combo.currentIndex(), 0);
 
     // Another connection window of the owner's session stays in the list.
-    Connection sibling(QStringLiteral("A2"), 51);
+    FakeDBForm sibling{FakeDBFormOptions().User(QStringLiteral("A2")).Sid(51)};
     list({&scott, &sibling});
     owner.reset();
     settle();
@@ -282,7 +282,7 @@ TEST_F(ConnectionTieWindowTest, AWindowThatOutlivesItsConnectionWindowClosesOnTh
 TEST_F(ConnectionTieWindowTest, ARunKeepsTheWindowUntilItEndsWhenItsConnectionWindowLeaves) {
     for (const bool viaRefill : {false, true}) {
         events.clear();
-        auto owner = std::make_unique<Connection>(QStringLiteral("A"), 61);
+        auto owner = std::make_unique<FakeDBForm>(FakeDBFormOptions().User(QStringLiteral("A")).Sid(61));
         list({owner.get()});
         bool running = true;
         QPointer<TiedTool> window =
