@@ -866,18 +866,20 @@ private:
         return literal("]") && indent(depth) && literal("}");
     }
 
-    // Makes room for the values that follow, one a line up to the line that
-    // closes their list (a text in the file holds no line break of its own), so
-    // that a large key is not copied and filed again as it grows.
+    // Makes room for the values that follow, one a line (a text in the file
+    // holds no line break of its own), so that a large key is not copied and
+    // filed again as it grows. Only lines that begin as a value's line count: a
+    // damaged file makes no room for lines it does not hold.
     void reserveValues(Node* n, int depth) const {
-        const qsizetype closing = 1 + 2 * qsizetype(depth + 1);
+        const QByteArray lead = '\n' + QByteArray(2 * (depth + 2), ' ') + "{\"data\": ";
         qsizetype lines = 0;
-        for (const char* p = m_p; p < m_end;) {
-            const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(m_end - p)));
-            if (!nl || m_end - nl <= closing || nl[closing] == ']')
-                break;
+        for (const char* p = m_p;
+             m_end - p >= lead.size() && std::memcmp(p, lead.constData(), size_t(lead.size())) == 0;) {
             ++lines;
-            p = nl + 1;
+            const char* next = static_cast<const char*>(std::memchr(p + 1, '\n', size_t(m_end - p - 1)));
+            if (!next)
+                break;
+            p = next;
         }
         n->values.reserve(size_t(lines));
         n->valueSpans.reserve(size_t(lines));
