@@ -206,8 +206,8 @@ void BM_OciFetchBlocksOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// The floor: the same rows through the client library's own calls into
-// defined buffers, with nothing kept.
+// The floor: the same rows through the client library's own calls into the
+// buffers the driver defines, with the same array size, and nothing kept.
 void BM_BareFetchLoop(benchmark::State& state) {
     setup(state);
     using namespace oci;
@@ -258,6 +258,18 @@ void BM_BareFetchLoop(benchmark::State& state) {
             const sword rc = lib->StmtFetch2(stmt, err, ub4(batch), FETCH_NEXT, 0, DEFAULT);
             ub4 got = 0;
             lib->AttrGet(stmt, HTYPE_STMT, &got, nullptr, ATTR_ROWS_FETCHED, err);
+            // A TIMESTAMP is of no use inside its descriptor: its fields are read
+            // out with the client's calls, as any reader of the rows must.
+            for (ub4 r = 0; r < got; ++r) {
+                if (ind[6][r] != 0)
+                    continue;
+                sb2 year = 0;
+                ub1 month = 0, day = 0, hour = 0, minute = 0, second = 0;
+                ub4 nanos = 0;
+                lib->DateTimeGetDate(env, err, stamps[r], &year, &month, &day);
+                lib->DateTimeGetTime(env, err, stamps[r], &hour, &minute, &second, &nanos);
+                benchmark::DoNotOptimize(year + month + day + hour + minute + second + nanos);
+            }
             rows += got;
             if (rc != SUCCESS)
                 break;

@@ -14,6 +14,7 @@
 #include "shell/command_line.h"
 #include "shell/composition.h"
 #include "shell/desktop_scheme.h"
+#include "shell/first_paint.h"
 #include "shell/image_list.h"
 #include "shell/main_window.h"
 #include "shell/signal_end.h"
@@ -270,32 +271,6 @@ private:
     std::thread m_thread;  // last: it uses the members above
 };
 
-// Runs `then` once, right after the widget's first paint event (or after two
-// seconds, for a window that is not painted at once, as a minimised one).
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QWidget* widget, std::function<void()> then) : m_widget(widget), m_then(std::move(then)) {
-        widget->installEventFilter(this);
-        QTimer::singleShot(2000, this, [this] { Run(); });
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        // After the paint itself, once its event has been handled.
-        if (event->type() == QEvent::Paint && m_then)
-            QTimer::singleShot(0, this, [this] { Run(); });
-        return false;
-    }
-
-private:
-    void Run() {
-        if (!m_then)
-            return;
-        m_widget->removeEventFilter(this);
-        std::exchange(m_then, nullptr)();
-    }
-    QWidget* m_widget;
-    std::function<void()> m_then;
-};
-
 int ToolBarActionCount(const QMainWindow& window) {
     int n = 0;
     for (const QToolBar* bar : window.findChildren<QToolBar*>())
@@ -383,7 +358,7 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &window, [&recovered] { recovered->Begin(); });
         // The start's own writes wait for the window's first paint: the user sees
         // the window before the disk is asked for anything.
-        FirstPaint firstPaint(&window, [&window, &startWrites, &samples] {
+        TFirstPaint firstPaint(&window, [&window, &startWrites, &samples] {
             // Start-up measurement (the start-up benchmark): the window is up once it
             // has painted; say so and end at once, so that what the folders hold
             // afterwards is what the start wrote before its first paint.

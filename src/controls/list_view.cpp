@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 namespace qzo::controls {
@@ -209,39 +210,76 @@ void TqzListView::Sort() {
     if (m_sortID == 0 || std::abs(m_sortID) > columnCount())
         return;
     QTreeWidgetItem* current = currentItem();
-    const QList<QTreeWidgetItem*> selectedList = selectedItems();
-    const QSet<QTreeWidgetItem*> selected(selectedList.cbegin(), selectedList.cend());
+    // Which rows are selected, by their place before the sort, read from the
+    // selection's ranges: a list of the selected items and a set of them would
+    // cost a look-up per row in memory far larger than a cache.
+    const int rows = topLevelItemCount();
+    std::vector<char> selected(size_t(rows), 0);
+    bool anySelected = false;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (range.parent().isValid())
+            continue;  // only the top-level rows are sorted, and selected again
+        std::fill(selected.begin() + range.top(), selected.begin() + range.bottom() + 1, char(1));
+        anySelected = true;
+    }
     setUpdatesEnabled(false);
     // All rows leave and come back in two calls: one row at a time would make the
     // model and the selection follow every move.
-    QList<QTreeWidgetItem*> items = invisibleRootItem()->takeChildren();
+    const QList<QTreeWidgetItem*> items = invisibleRootItem()->takeChildren();
+    std::vector<int> order(size_t(items.size()));
+    std::iota(order.begin(), order.end(), 0);
     if (OnCompare) {
         // The event may decide any pair, so each comparison asks it.
-        std::stable_sort(items.begin(), items.end(),
-                         [this](QTreeWidgetItem* x, QTreeWidgetItem* y) { return Compare(x, y) < 0; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int x, int y) { return Compare(items[x], items[y]) < 0; });
     } else {
         const int column = std::abs(m_sortID) - 1;
         const SortKeys keys = ReadSortKeys(items, column, columnAlignment(column) & Qt::AlignRight);
-        std::vector<qsizetype> order(items.size());
-        for (qsizetype i = 0; i < items.size(); ++i)
-            order[i] = i;
-        auto less = [&keys](qsizetype a, qsizetype b) {
-            return keys.numeric ? keys.numbers[a] < keys.numbers[b]
-                                : keys.texts[a].compare(keys.texts[b]) < 0;
-        };
         const bool descending = m_sortID < 0;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](qsizetype a, qsizetype b) { return descending ? less(b, a) : less(a, b); });
-        QList<QTreeWidgetItem*> sorted;
-        sorted.reserve(items.size());
-        for (qsizetype i : order)
-            sorted << items[i];
-        items = std::move(sorted);
+        // Each row's key goes with its place, so that a comparison reads the two
+        // rows it compares and nothing else; equal keys keep their order.
+        if (keys.numeric) {
+            std::vector<std::pair<double, int>> rowKeys(order.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                rowKeys[i] = {descending ? -keys.numbers[i] : keys.numbers[i], int(i)};
+            std::sort(rowKeys.begin(), rowKeys.end());
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = rowKeys[i].second;
+        } else {
+            std::vector<std::pair<const QCollatorSortKey*, int>> rowKeys(order.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                rowKeys[i] = {&keys.texts[i], int(i)};
+            std::sort(rowKeys.begin(), rowKeys.end(), [descending](const auto& a, const auto& b) {
+                const int c = descending ? b.first->compare(*a.first) : a.first->compare(*b.first);
+                return c != 0 ? c < 0 : a.second < b.second;
+            });
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = rowKeys[i].second;
+        }
     }
-    addTopLevelItems(items);
+    QList<QTreeWidgetItem*> sorted;
+    sorted.reserve(items.size());
+    for (int i : order)
+        sorted << items[i];
+    addTopLevelItems(sorted);
     if (current)
         setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-    SelectTopLevelItems(this, selected);
+    if (anySelected) {
+        // The selected rows again, as runs of neighbours in the new order.
+        QItemSelection selection;
+        const int lastColumn = columnCount() - 1;
+        for (int row = 0; row < rows;) {
+            if (!selected[size_t(order[size_t(row)])]) {
+                ++row;
+                continue;
+            }
+            const int start = row;
+            while (row < rows && selected[size_t(order[size_t(row)])])
+                ++row;
+            selection.select(model()->index(start, 0), model()->index(row - 1, lastColumn));
+        }
+        selectionModel()->select(selection, QItemSelectionModel::Select);
+    }
     setUpdatesEnabled(true);
 }
 

@@ -129,10 +129,136 @@ struct TextSpan {
     qsizetype size = 0;
 };
 
+using NamedValues = std::vector<std::pair<QString, RegValue>>;
+
+// A key's values by folded name: places in its list of values, each beside the
+// hash of its name folded, in one open-addressed table. No folded copy of a name
+// is made or kept (names are folded for the look-up, on the stack), so a key of
+// a hundred thousand values costs one block here rather than a string and a
+// node per value.
+class ValueIndex {
+public:
+    qsizetype size() const { return m_count; }
+
+    void reserve(qsizetype values) {
+        if (capacityFor(values) > qsizetype(m_slots.size()))
+            regrow(capacityFor(values));
+    }
+
+    // The place of the value whose folded name is `folded`, or -1.
+    qsizetype find(const QString& folded, const NamedValues& values) const {
+        if (m_count == 0)
+            return -1;
+        const quint32 h = hashOf(folded);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const Slot& s = m_slots[i];
+            if (s.place < 0)
+                return -1;
+            if (s.hash == h && FoldedLookup(values[size_t(s.place)].first).key() == folded)
+                return s.place;
+        }
+    }
+
+    // Files the value at `place` under its folded name `folded`; false (and
+    // nothing filed) when a value of that name is filed already.
+    bool insert(const QString& folded, qsizetype place, const NamedValues& values) {
+        if (capacityFor(m_count + 1) > qsizetype(m_slots.size()))
+            regrow(capacityFor(m_count + 1));
+        return insertHashed(hashOf(folded), &folded, place, values);
+    }
+
+    // Files the values from `from` on; false when one of them has the name of one
+    // filed before it. The table of a large key is far bigger than a cache, and
+    // every value lands in another part of it: the hashes are taken first, and
+    // each value's part of the table is fetched while those before it are filed.
+    bool insertFrom(qsizetype from, const NamedValues& values) {
+        const qsizetype n = qsizetype(values.size());
+        if (from >= n)
+            return true;
+        reserve(m_count + n - from);
+        std::vector<quint32> hashes(size_t(n - from));
+        for (qsizetype i = from; i < n; ++i)
+            hashes[size_t(i - from)] = hashOf(FoldedLookup(values[size_t(i)].first).key());
+        const size_t mask = m_slots.size() - 1;
+        constexpr qsizetype kAhead = 16;
+        for (qsizetype i = from; i < n; ++i) {
+#if defined(__GNUC__)
+            if (i + kAhead < n)
+                __builtin_prefetch(&m_slots[hashes[size_t(i + kAhead - from)] & mask], 1);
+#endif
+            if (!insertHashed(hashes[size_t(i - from)], nullptr, i, values))
+                return false;
+        }
+        return true;
+    }
+
+    // Files every value afresh (after values were taken out of the list).
+    void rebuild(const NamedValues& values) {
+        m_slots.assign(size_t(capacityFor(qsizetype(values.size()))), Slot{});
+        m_count = 0;
+        insertFrom(0, values);
+    }
+
+private:
+    struct Slot {
+        quint32 hash = 0;
+        qint32 place = -1;
+    };
+
+    // `folded` is the folded name of the value at `place`; null: fold it when
+    // a value of the same hash is met.
+    bool insertHashed(quint32 h, const QString* folded, qsizetype place, const NamedValues& values) {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            Slot& s = m_slots[i];
+            if (s.place < 0) {
+                s = Slot{h, qint32(place)};
+                ++m_count;
+                return true;
+            }
+            if (s.hash != h)
+                continue;
+            const FoldedLookup other(values[size_t(s.place)].first);
+            if (folded ? other.key() == *folded
+                       : other.key() == FoldedLookup(values[size_t(place)].first).key())
+                return false;
+        }
+    }
+
+    // At most half full, in a power of two.
+    static qsizetype capacityFor(qsizetype values) {
+        qsizetype capacity = 8;
+        while (capacity < 2 * values)
+            capacity *= 2;
+        return capacity;
+    }
+    static quint32 hashOf(const QString& folded) {
+        return quint32(qHash(QStringView(folded)));
+    }
+
+    void regrow(qsizetype capacity) {
+        std::vector<Slot> old(size_t(capacity), Slot{});
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot& s : old) {
+            if (s.place < 0)
+                continue;
+            size_t i = s.hash & mask;
+            while (m_slots[i].place >= 0)
+                i = (i + 1) & mask;
+            m_slots[i] = s;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    qsizetype m_count = 0;
+};
+
 struct Node {
     QString name;
-    std::vector<std::pair<QString, RegValue>> values;  // in order of first write
-    QHash<QString, qsizetype> valueIndex;              // folded name -> place in values
+    NamedValues values;     // in order of first write
+    ValueIndex valueIndex;  // folded name -> place in values
     // Where each value stands, as the file writes it, in the text this tree was
     // last written as, or read from when laid out as this program writes it
     // (`spanText`, shared with the store's copy of the file), kept while the
@@ -145,8 +271,8 @@ struct Node {
 
     RegValue* findValue(const QString& valueName) { return findFoldedValue(FoldedLookup(valueName).key()); }
     RegValue* findFoldedValue(const QString& folded) {
-        const auto it = valueIndex.constFind(folded);
-        return it == valueIndex.cend() ? nullptr : &values[size_t(*it)].second;
+        const qsizetype at = valueIndex.find(folded, values);
+        return at < 0 ? nullptr : &values[size_t(at)].second;
     }
     const RegValue* findValue(const QString& valueName) const {
         return const_cast<Node*>(this)->findValue(valueName);
@@ -154,33 +280,30 @@ struct Node {
 
     // Replaces the value of that name (keeping its spelling and place) or appends it.
     void setValue(const QString& valueName, const RegValue& v) {
-        const QString f = foldName(valueName);
-        const auto it = valueIndex.constFind(f);
-        if (it != valueIndex.cend()) {
-            values[size_t(*it)].second = v;
-            if (size_t(*it) < valueSpans.size())
-                valueSpans[size_t(*it)] = TextSpan{};
+        const FoldedLookup folded(valueName);
+        const qsizetype at = valueIndex.find(folded.key(), values);
+        if (at >= 0) {
+            values[size_t(at)].second = v;
+            if (size_t(at) < valueSpans.size())
+                valueSpans[size_t(at)] = TextSpan{};
             return;
         }
-        valueIndex.insert(f, qsizetype(values.size()));
         values.emplace_back(valueName, v);
+        valueIndex.insert(folded.key(), qsizetype(values.size()) - 1, values);
         if (valueSpans.size() + 1 == values.size())
             valueSpans.emplace_back();
     }
 
     bool removeValue(const QString& valueName) {
-        const auto it = valueIndex.constFind(FoldedLookup(valueName).key());
-        if (it == valueIndex.cend())
+        const qsizetype at = valueIndex.find(FoldedLookup(valueName).key(), values);
+        if (at < 0)
             return false;
-        const qsizetype at = *it;
-        valueIndex.erase(it);
         values.erase(values.begin() + at);
         if (size_t(at) < valueSpans.size() && valueSpans.size() == values.size() + 1)
             valueSpans.erase(valueSpans.begin() + at);
         else
             valueSpans.clear();
-        for (qsizetype i = at; i < qsizetype(values.size()); ++i)
-            valueIndex[foldName(values[size_t(i)].first)] = i;
+        valueIndex.rebuild(values);
         return true;
     }
 
@@ -730,14 +853,37 @@ private:
             !literal(",") || !indent(depth + 1) || !literal("\"values\": ["))
             return false;
         if (!at(']')) {
+            reserveValues(n, depth);
             do {
                 if (!indent(depth + 2) || !value(n))
                     return false;
             } while (literal(","));
+            if (!n->valueIndex.insertFrom(n->valueIndex.size(), n->values))
+                return false;
             if (!indent(depth + 1))
                 return false;
         }
         return literal("]") && indent(depth) && literal("}");
+    }
+
+    // Makes room for the values that follow, one a line (a text in the file
+    // holds no line break of its own), so that a large key is not copied and
+    // filed again as it grows. Only lines that begin as a value's line count: a
+    // damaged file makes no room for lines it does not hold.
+    void reserveValues(Node* n, int depth) const {
+        const QByteArray lead = '\n' + QByteArray(2 * (depth + 2), ' ') + "{\"data\": ";
+        qsizetype lines = 0;
+        for (const char* p = m_p;
+             m_end - p >= lead.size() && std::memcmp(p, lead.constData(), size_t(lead.size())) == 0;) {
+            ++lines;
+            const char* next = static_cast<const char*>(std::memchr(p + 1, '\n', size_t(m_end - p - 1)));
+            if (!next)
+                break;
+            p = next;
+        }
+        n->values.reserve(size_t(lines));
+        n->valueSpans.reserve(size_t(lines));
+        n->valueIndex.reserve(lines);
     }
 
     // One value's line, as putValue() writes it.
@@ -781,12 +927,7 @@ private:
         } else if (!number) {
             v.text = std::move(data);
         }
-        // One look-up finds a name given twice and places a new one.
-        const qsizetype known = n->valueIndex.size();
-        qsizetype& place = n->valueIndex[foldName(name)];
-        if (n->valueIndex.size() == known)
-            return false;
-        place = qsizetype(n->values.size());
+        // Filed by name once the list is read (node()), which finds a name given twice.
         n->values.emplace_back(std::move(name), std::move(v));
         n->valueSpans.push_back(TextSpan{start, m_p - m_begin - start});
         return true;

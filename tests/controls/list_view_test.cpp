@@ -118,3 +118,34 @@ TEST_F(ListViewFixture, SortKeepsEverySelectedRowAndTheCurrentOne) {
     EXPECT_EQ(view.Items(1)->text(0), QStringLiteral("n299"));
     EXPECT_EQ(view.Items(view.ItemCount() - 3)->text(0), QStringLiteral("n000"));
 }
+
+// Rows of equal keys keep the order they had before the click, both ways, with
+// enough of them that an order-keeping sort is needed; every row selected stays so.
+TEST(ListViewSort, EqualKeysKeepTheirOrderBothWaysAndAFullSelectionStays) {
+    TqzListView view;
+    view.setMultiSelect(true);
+    view.setHeaderLabels({QStringLiteral("NAME"), QStringLiteral("SIZE"), QStringLiteral("KIND")});
+    view.setColumnAlignment(1, Qt::AlignRight);
+    for (int i = 0; i < 200; ++i)
+        view.AddItem(QStringLiteral("r%1").arg((i * 37) % 200, 3, 10, QLatin1Char('0')),
+                     {QString::number(i % 3 * 1000), QString::number(i % 4)});
+    view.selectAll();
+    for (int column : {1, 1, 2, 2, 1}) {
+        const bool descending = std::abs(view.SortID()) == column + 1 && view.SortID() > 0;
+        std::vector<QTreeWidgetItem*> expected;
+        for (int i = 0; i < view.ItemCount(); ++i)
+            expected.push_back(view.Items(i));
+        std::stable_sort(expected.begin(), expected.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+            // Numbers and single digits: their order as text is their order as numbers.
+            const double x = a->text(column).toDouble(), y = b->text(column).toDouble();
+            return descending ? y < x : x < y;
+        });
+        view.ColumnClick(column);
+        ASSERT_EQ(view.SortID(), descending ? -(column + 1) : column + 1);
+        std::vector<QTreeWidgetItem*> now;
+        for (int i = 0; i < view.ItemCount(); ++i)
+            now.push_back(view.Items(i));
+        EXPECT_TRUE(now == expected) << "column " << column << (descending ? " descending" : "");
+        EXPECT_EQ(view.selectedItems().size(), view.ItemCount()) << "column " << column;
+    }
+}

@@ -1167,6 +1167,77 @@ TEST_F(RegistryTest, ManyValuesInOneKeyLoadInLinearTime) {
     EXPECT_LT(timer.elapsed(), 5000);
 }
 
+// A key of thousands of values, read from the file, written to and thinned out:
+// every value stays found under every spelling of its name, in its place, and
+// no other name finds one.
+TEST_F(RegistryTest, EveryValueOfALargeKeyIsFoundByAnySpellingAfterLoadsWritesAndDeletions) {
+    constexpr int kCount = 5000;
+    const QString key = QStringLiteral("Big");
+    auto name = [](int i) { return QStringLiteral("Value%1").arg(i); };
+    {
+        RegistryStore store(dir.path());
+        for (int i = 0; i < kCount; ++i)
+            ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, key, name(i), sz(QString::number(i))));
+        ASSERT_TRUE(store.flush());
+    }
+    auto textOf = [&](RegistryStore& store, const QString& valueName) {
+        RegValue v;
+        return store.value(RegRoot::CurrentUser, key, valueName, &v) ? v.text : QStringLiteral("<missing>");
+    };
+    RegistryStore store(dir.path());
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_EQ(textOf(store, name(i).toUpper()), QString::number(i)) << i;
+        ASSERT_EQ(textOf(store, name(i) + QStringLiteral("x")), QStringLiteral("<missing>")) << i;
+    }
+    // Another spelling writes the same value; a new name is added at the end.
+    ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, key, QStringLiteral("VALUE7"), sz("seven")));
+    ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, key, QStringLiteral("Extra"), sz("extra")));
+    for (int i = 0; i < kCount; i += 3)
+        ASSERT_TRUE(store.deleteValue(RegRoot::CurrentUser, key, name(i).toLower())) << i;
+    ASSERT_FALSE(store.deleteValue(RegRoot::CurrentUser, key, name(0)));
+    QStringList expected;
+    for (int i = 0; i < kCount; ++i)
+        if (i % 3 != 0)
+            expected << name(i);
+    expected << QStringLiteral("Extra");
+    EXPECT_EQ(store.valueNames(RegRoot::CurrentUser, key), expected);
+    ASSERT_TRUE(store.flush());
+    RegistryStore reread(dir.path());
+    EXPECT_EQ(reread.valueNames(RegRoot::CurrentUser, key), expected);
+    for (int i = 0; i < kCount; ++i) {
+        const QString want = i % 3 == 0 ? QStringLiteral("<missing>")
+                             : i == 7   ? QStringLiteral("seven")
+                                        : QString::number(i);
+        ASSERT_EQ(textOf(reread, name(i)), want) << i;
+        ASSERT_EQ(textOf(store, name(i)), want) << i;
+    }
+    EXPECT_EQ(textOf(reread, QStringLiteral("EXTRA")), QStringLiteral("extra"));
+}
+
+// A name given twice far into a large key, in another spelling: the file still
+// reads, with the value once, where it was first given.
+TEST_F(RegistryTest, ANameGivenTwiceFarIntoALargeKeyReadsAsOneValue) {
+    constexpr int kCount = 3000;
+    {
+        RegistryStore store(dir.path());
+        for (int i = 0; i < kCount; ++i)
+            ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, QStringLiteral("Big"),
+                                       QStringLiteral("Value%1").arg(i), sz(QStringLiteral("text"))));
+        ASSERT_TRUE(store.flush());
+    }
+    const QString path = dir.filePath(QStringLiteral("current-user.json"));
+    QByteArray text = fileBytes(path);
+    const QByteArray last = QByteArray(R"({"data": "text", "name": "Value2999", "type": "sz"})");
+    ASSERT_TRUE(text.contains(last));
+    text.replace(last, last + ",\n        " + R"({"data": "again", "name": "VALUE12", "type": "sz"})");
+    ASSERT_TRUE(writeSettingsFile(dir.path(), text));
+    RegistryStore store(dir.path());
+    EXPECT_EQ(store.takeRecoveryNotice(), QString());
+    const QStringList names = store.valueNames(RegRoot::CurrentUser, QStringLiteral("Big"));
+    EXPECT_EQ(names.size(), kCount);
+    EXPECT_EQ(names.value(12), QStringLiteral("Value12"));
+}
+
 TEST_F(RegistryTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     const QString file = dir.path() + QStringLiteral("/current-user.json");
     QFile f(file);
