@@ -13,7 +13,9 @@
 #include "transfer/unload.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -65,6 +67,14 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The file a control file's "INFILE '<name>'" line names; empty without one.
+QString infileOf(const QByteArray& control) {
+    static const QRegularExpression infile(QStringLiteral("^INFILE '([^']*)'"),
+                                           QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = infile.match(QString::fromUtf8(control));
+    return m.hasMatch() ? QFileInfo(m.captured(1)).fileName() : QString();
+}
+
 void BM_UnloadKilled(benchmark::State& state) {
     QTemporaryDir dir;
     qint64 kills = 0, mismatched = 0, halfWritten = 0;
@@ -76,8 +86,10 @@ void BM_UnloadKilled(benchmark::State& state) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ++kills;
-        const QByteArray data = readAll(dir.filePath(QStringLiteral("BENCH.PAIR.DAT")));
+        // The pair is the control file and the data file its INFILE names (each run
+        // writes a data file of its own), as SQL*Loader reads it.
         const QByteArray control = readAll(dir.filePath(QStringLiteral("BENCH.PAIR.CTL")));
+        const QByteArray data = readAll(dir.filePath(infileOf(control)));
         if (data.isEmpty() && control.isEmpty())
             continue;  // killed before the first pair was in place
         if (data.count("\r\n") != kRows - 1 || !control.endsWith(")\r\n"))
