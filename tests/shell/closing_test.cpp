@@ -10,6 +10,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "catalog_walk.h"
 #include "connection/connection_sql.h"
 #include "connection/object_window.h"
 #include "controls/memo.h"
@@ -374,14 +375,6 @@ TEST_F(Closing, AKeyEventOfSeveralCharactersInsertsThemAllInTheSqlAndSourceEdito
     EXPECT_TRUE(responder.messages().isEmpty());
 }
 
-// Commands that end the session, the program or every window, or that only
-// change the look of the main window.
-const char* const kNotWindows[] = {
-    "actExit",        "actFileExit",    "actDBLogoff",          "actDBLogon",    "actDBReconnect",
-    "actCloseAll",    "actWindowClose", "actDBCommit",          "actDBRollback", "actWindowCascade",
-    "actWindowTileH", "actWindowTileV", "actWindowMinimizeAll", "actReload",
-};
-
 // The main window destroyed (not closed) with windows of every kind open, the
 // connection windows first, last or among them in the order Qt takes its
 // children apart (their stacking order).
@@ -398,31 +391,14 @@ TEST_P(ClosingEverything, DestroyingTheMainWindowTakesEveryWindowApart) {
         ASSERT_TRUE(cw);
         connections << qobject_cast<QMdiSubWindow*>(cw->parentWidget());
         typedSql(cw, QStringLiteral("SELECT 1 FROM DUAL"));
-        for (const qzo::app::TWindowKind* kind : qzo::app::catalog().WindowKinds()) {
-            if (!kind->Built() || kind->objectTypes.isEmpty() || !kind->AvailableFor(cw->DBVerEx, false))
-                continue;
-            qzo::app::TOpenRequest request;
-            request.objectType = kind->objectTypes.first();
-            request.schema = QStringLiteral("SCOTT");
-            request.newObject = true;
-            request.tableName = QStringLiteral("EMP");
+        // every window a command opens, the load test with its chart among them
+        catalog_walk::forEachWindow(cw, false, [](const QString&, const std::function<void()>& open) {
             try {
-                qzo::app::catalog().OpenObject(cw, request);
+                open();
             } catch (const std::exception&) {
                 // refused after telling why: not a window of this test
             }
-        }
-        // every window a command opens, the load test with its chart among them
-        for (const qzo::app::TCommand* command : qzo::app::catalog().Commands()) {
-            if (!command->EnabledFor(cw) ||
-                std::any_of(std::begin(kNotWindows), std::end(kNotWindows),
-                            [&](const char* n) { return command->name == QLatin1String(n); }))
-                continue;
-            try {
-                qzo::app::catalog().RunCommand(command->name, cw);
-            } catch (const std::exception&) {
-            }
-        }
+        });
     }
     QCoreApplication::processEvents();
     for (QMdiSubWindow* child : m_main->MdiArea()->subWindowList())

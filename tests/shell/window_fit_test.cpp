@@ -11,8 +11,7 @@
 #include "app/connection_mgr.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "connection/connection_sql.h"
-#include "connection/object_window.h"
+#include "catalog_walk.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "shell/composition.h"
@@ -54,14 +53,6 @@ namespace mb = qzo::platform::mb;
 // The screen the windows must fit; the main window fills it.
 constexpr QSize kScreen(1366, 768);
 using qzo::db::FieldType;
-
-// Commands that end the session, the program or every window, or that only
-// change the look of the main window: none of them opens a window.
-const char* const kNotWindows[] = {
-    "actExit",        "actFileExit",    "actDBLogoff",          "actDBLogon",    "actDBReconnect",
-    "actCloseAll",    "actWindowClose", "actDBCommit",          "actDBRollback", "actWindowCascade",
-    "actWindowTileH", "actWindowTileV", "actWindowMinimizeAll", "actReload",
-};
 
 // What the user sees of a button's text: none on a tool button showing its
 // picture only.
@@ -146,16 +137,7 @@ protected:
         RegisterAllFolders();
         m_server = std::make_unique<qzo::test::ScriptedServer>();
         const bool dba = GetParam().dba;
-        using namespace qzo::connection;
-        m_server->on(kSqlInstanceName).returns({{"INSTANCE_NAME", FieldType::Varchar2}}, {{"orcl1"}});
-        m_server->on(kSqlVersion).returns({{"V", FieldType::Varchar2}}, {{"19.0.0.0.0"}});
-        m_server->on(kSqlDBARole).returns({{"C", FieldType::Number}}, {{dba ? 1 : 0}});
-        m_server->on(kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2}}, {{"37"}});
-        m_server->on(kSqlUserName)
-            .returns({{"USERNAME", FieldType::Varchar2}},
-                     {{dba ? QStringLiteral("SYSTEM") : QStringLiteral("SCOTT")}});
-        m_server->on(kSqlDBType)
-            .returns({{"CDB", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}}, {{"NO", nullptr}});
+        catalog_walk::answerSession(*m_server, dba);
     }
     void TearDown() override {
         m_responder.reset();
@@ -255,13 +237,7 @@ protected:
         }
     }
 
-    QList<QWidget*> openTopLevels() const {
-        QList<QWidget*> list;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != m_main.get() && !qobject_cast<QMenu*>(w))
-                list << w;
-        return list;
-    }
+    QList<QWidget*> openTopLevels() const { return catalog_walk::openTopLevels(m_main.get()); }
 
     void closeAllBut(const QList<QMdiSubWindow*>& keep) {
         m_responder->closing = true;
@@ -272,28 +248,6 @@ protected:
             w->close();
         m_responder->closing = false;
         QCoreApplication::processEvents();
-    }
-
-    // The stored window layouts, key by key.
-    QMap<QString, QString> storedLayouts() {
-        TqzRegistry& reg = qzRegistry();
-        const QString gui = kQzRegKey + QStringLiteral("\\GUI");
-        QMap<QString, QString> layouts;
-        QStringList keys;
-        if (reg.OpenKey(gui, false)) {
-            keys = reg.GetKeyNames();
-            reg.CloseKey();
-        }
-        for (const QString& key : keys) {
-            if (!reg.OpenKey(gui + QStringLiteral("\\") + key, false))
-                continue;
-            QStringList values;
-            for (const QString& v : reg.GetValueNames())
-                values << v + QLatin1Char('=') + QString::number(reg.GetInteger(v, 0));
-            layouts.insert(key, values.join(QLatin1Char(' ')));
-            reg.CloseKey();
-        }
-        return layouts;
     }
 
     // A window layout as a larger screen left it: larger than this workspace,
@@ -318,7 +272,7 @@ protected:
     bool openCheckClose(const QString& name, const std::function<void()>& open, int times, bool controls) {
         const QList<QMdiSubWindow*> keep{m_cwChild};
         m_checkControls = controls;
-        const QMap<QString, QString> layoutsBefore = storedLayouts();
+        const QMap<QString, QString> layoutsBefore = catalog_walk::storedLayouts();
         QMdiSubWindow* front = m_main->MdiArea()->activeSubWindow();
         const QList<QMdiSubWindow*> before = m_main->MdiArea()->subWindowList();
         try {
@@ -352,7 +306,7 @@ protected:
             checkTaskBar(child, name);
         closeAllBut(keep);
         bool stored = false;
-        const QMap<QString, QString> layoutsAfter = storedLayouts();
+        const QMap<QString, QString> layoutsAfter = catalog_walk::storedLayouts();
         for (auto it = layoutsAfter.begin(); it != layoutsAfter.end(); ++it)
             if (layoutsBefore.value(it.key()) != it.value()) {
                 if (GetParam().storedLayout)
@@ -375,32 +329,11 @@ protected:
     }
 
     void openEverything(TfrmObject* cw) {
-        const int dbVer = cw->DBVerEx;
-        const bool dba = GetParam().dba;
-        int kinds = 0;
-        for (const qzo::app::TWindowKind* kind : qzo::app::catalog().WindowKinds()) {
-            if (!kind->Built() || kind->objectTypes.isEmpty() || !kind->AvailableFor(dbVer, dba))
-                continue;
-            qzo::app::TOpenRequest request;
-            request.objectType = kind->objectTypes.first();
-            request.schema = QStringLiteral("SCOTT");
-            request.newObject = true;
-            request.tableName = QStringLiteral("EMP");
-            const int times = kind->name == QLatin1String("TfrmTable") ? 2 : 1;
-            openTwice(
-                kind->name, [&] { qzo::app::catalog().OpenObject(cw, request); }, times);
-            ++kinds;
-        }
+        const auto [kinds, commands] = catalog_walk::forEachWindow(
+            cw, GetParam().dba, [&](const QString& name, const std::function<void()>& open) {
+                openTwice(name, open, name == QLatin1String("TfrmTable") ? 2 : 1);
+            });
         EXPECT_GT(kinds, 20);
-        int commands = 0;
-        for (const qzo::app::TCommand* command : qzo::app::catalog().Commands()) {
-            if (!command->EnabledFor(cw) ||
-                std::any_of(std::begin(kNotWindows), std::end(kNotWindows),
-                            [&](const char* n) { return command->name == QLatin1String(n); }))
-                continue;
-            ++commands;
-            openTwice(command->name, [&] { qzo::app::catalog().RunCommand(command->name, cw); });
-        }
         EXPECT_GT(commands, 20);
     }
 

@@ -1,5 +1,6 @@
 #include "editors/table/table_editor.h"
 
+#include "app/pane_size.h"
 #include "app/server_release.h"
 #include "editors/common/editor_kit.h"
 
@@ -664,7 +665,7 @@ void TfrmTable::PlaceSplit() {
     m_splitPlaced = true;
     // The column grid keeps at least a third, whatever the stored height says.
     const int wanted = m_constHeight < 0 ? total / 3 : m_constHeight;
-    const int constHeight = std::clamp(wanted, 0, total - total / 3);
+    const int constHeight = std::min(qzo::app::StoredPaneSize(wanted, total), total - total / 3);
     spl1->setSizes({total - constHeight, constHeight});
 }
 
