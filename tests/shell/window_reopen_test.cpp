@@ -311,6 +311,33 @@ TEST_P(WindowReopen, ConnectionWindowKeepsItsTreeAndListOnASpoiltLayout) {
     EXPECT_GE(second->lstObject->height(), kUsable);
 }
 
+// A layout as the user left it comes back as it was: a window opened on the
+// layout it stored (after its first opening, which may fit what it found) and
+// closed stores the same sizes again, opening after opening.
+class WindowRoundTrip : public WindowReopen {};
+
+TEST_F(WindowRoundTrip, EveryWindowStoresTheLayoutItOpenedWith) {
+    QStringList drift;
+    catalog_walk::forEachWindow(m_cw, true, [&](const QString& name, const std::function<void()>& open) {
+        QMap<QString, QString> stored[3];
+        for (int round = 0; round < 3; ++round) {
+            stored[round] = catalog_walk::storedLayouts();
+            try {
+                open();
+            } catch (const std::exception&) {
+            }
+            QCoreApplication::processEvents();
+            closeAll();
+        }
+        const QMap<QString, QString> last = catalog_walk::storedLayouts();
+        for (auto it = last.begin(); it != last.end(); ++it)
+            if (stored[2].value(it.key()) != it.value())
+                drift << name + QStringLiteral(": ") + stored[2].value(it.key()) + QStringLiteral(" -> ") +
+                             it.value();
+    });
+    EXPECT_TRUE(drift.isEmpty()) << drift.join(QLatin1Char('\n')).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(, WindowReopen,
                          ::testing::Values(Spoilt{"Nothing", 0}, Spoilt{"LessThanNothing", -300},
                                            Spoilt{"LargerThanTheScreen", 9000}),
