@@ -6,6 +6,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
@@ -253,8 +254,9 @@ void TfrmSession::LoadLayout() {
         height = reg.GetInteger(kListHeight, height);
         reg.CloseKey();
     }
-    height = std::max(height, lstSession->minimumSizeHint().height());
-    splitter->setSizes({height, std::max(1, splitter->height() - height)});
+    splitter->setSizes(
+        qzo::app::StoredSplit(splitter->height(), height, 0,
+                              std::max(qzo::app::kMinPaneSize, lstSession->minimumSizeHint().height())));
 }
 
 void TfrmSession::SaveLayout() {

@@ -2,6 +2,7 @@
 
 #include "app/server_text.h"
 #include "platform/atomic_file.h"
+#include "platform/oracle_charset.h"
 #include "platform/text_file.h"
 
 #include <QFile>
@@ -232,7 +233,9 @@ TCleanReport ReadCleanReport(const QString& path, const std::function<void(const
     return report;
 }
 
-bool ReportReadsAsUtf8(const QByteArray& bytes, const app::ServerTextEncoding& encoding) {
+namespace {
+
+bool IsAscii(const QByteArray& bytes) {
     // Eight bytes at a time: a report of 100 MB is checked in a few milliseconds.
     const char* p = bytes.constData();
     const char* const end = p + bytes.size();
@@ -244,10 +247,16 @@ bool ReportReadsAsUtf8(const QByteArray& bytes, const app::ServerTextEncoding& e
     }
     for (; p != end; ++p)
         high |= quint8(*p);
-    if (high & 0x8080808080808080ULL)
-        return false;
-    // Stateless encodings whose single bytes below 0x80 are always ASCII; UTF-7,
-    // UTF-16 and a locale's unknown one take the decoding route.
+    return !(high & 0x8080808080808080ULL);
+}
+
+bool IsUtf8Set(const app::ServerTextEncoding& encoding) {
+    return encoding.database ? encoding.database->codec == "UTF-8" : encoding.fallback == TextEncoding::Utf8;
+}
+
+// Stateless encodings whose single bytes below 0x80 are always ASCII; UTF-7,
+// UTF-16 and a locale's unknown one are not.
+bool KeepsAscii(const app::ServerTextEncoding& encoding) {
     if (encoding.database) {
         static const QByteArrayList kAsciiKept = {"UTF-8",       "CP932",       "EUC-JP", "US-ASCII",
                                                   "ISO-8859-1",  "ISO-8859-15", "GBK",    "windows-1252",
@@ -267,20 +276,13 @@ bool ReportReadsAsUtf8(const QByteArray& bytes, const app::ServerTextEncoding& e
     return app::DecodeServerFile(kAscii, encoding) == QLatin1StringView(kAscii);
 }
 
-}  // namespace qzo::admin
-
-namespace qzo::admin {
-
-bool IsValidUtf8(const QByteArray& bytes) {
-    return platform::isValidUtf8(bytes);
-}
+}  // namespace
 
 bool ReportIsUtf8Text(const QByteArray& bytes, const app::ServerTextEncoding& encoding) {
-    if (ReportReadsAsUtf8(bytes, encoding))
-        return true;
-    const bool utf8 = encoding.database ? encoding.database->codec == "UTF-8"
-                                        : encoding.fallback == platform::TextEncoding::Utf8;
-    return utf8 && !bytes.startsWith("\xef\xbb\xbf") && IsValidUtf8(bytes);
+    if (IsUtf8Set(encoding))
+        return !bytes.startsWith("\xef\xbb\xbf") && platform::isValidUtf8(bytes);
+    // ASCII alone is valid UTF-8, and checked faster than a validity check runs.
+    return IsAscii(bytes) && KeepsAscii(encoding);
 }
 
 }  // namespace qzo::admin

@@ -95,16 +95,11 @@ struct TCleanReport {
 };
 TCleanReport ReadCleanReport(const QString& path, const std::function<void(const QByteArray&)>& show = {});
 
-// Whether the report's bytes read as the same characters in UTF-8 as in the
-// encoding that decodes the server's files: plain ASCII, and an encoding that
-// keeps ASCII as itself whatever comes before it.
-bool ReportReadsAsUtf8(const QByteArray& bytes, const app::ServerTextEncoding& encoding);
-// Whether the editor may take the report's bytes as UTF-8 as they are: they
-// read so (above), or the report's character set is UTF-8 and the bytes are
-// valid UTF-8. Anything else is decoded in that character set.
+// Whether the editor may take the report's bytes as UTF-8 as they are: they are
+// valid UTF-8 (platform::isValidUtf8) and the report's character set reads them
+// as the same characters, that is the set is UTF-8 (a byte-order mark is left to
+// the decoder, which drops it), or the bytes are ASCII only and the set is one
+// that keeps ASCII as itself. Anything else is decoded in that character set.
 bool ReportIsUtf8Text(const QByteArray& bytes, const app::ServerTextEncoding& encoding);
-// Whether bytes are well-formed UTF-8 (no overlong form, surrogate or code
-// point above U+10FFFF, nothing cut off at the end).
-bool IsValidUtf8(const QByteArray& bytes);
 
 }  // namespace qzo::admin

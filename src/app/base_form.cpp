@@ -4,6 +4,7 @@
 #include "app/connection_mgr.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/text_services.h"
 #include "platform/application.h"
@@ -708,6 +709,17 @@ void PlaceOverMainWindow(QWidget* window) {
         window->setGeometry(inner);
 }
 
+// The size a window opens at without a stored layout: as large as its controls
+// need, where the workspace has the room, and one that fits the workspace of a
+// 1366 x 768 screen.
+static QSize FirstOpenSize(const QWidget* frame) {
+    QSize size = frame->size().expandedTo(kFirstOpenMinimum).expandedTo(frame->minimumSizeHint());
+    const QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
+    if (area && area->viewport()->width() >= kFirstOpenMinimum.width())
+        size = size.boundedTo(area->viewport()->size());
+    return size;
+}
+
 void TqzForm::LoadLayout() {
     const QString key = LayoutKey();
     if (key.isEmpty())
@@ -715,21 +727,13 @@ void TqzForm::LoadLayout() {
     TqzRegistry& reg = qzRegistry();
     QWidget* frame = Frame();
     if (!reg.OpenKey(kGuiKey + key, false)) {
-        // No layout stored yet: the window opens at a usable size that fits the
-        // workspace of a 1366 x 768 screen.
-        if (frame != this && !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-            // As large as its controls need, where the workspace has the room.
-            QSize size = frame->size().expandedTo(kFirstOpenMinimum).expandedTo(frame->minimumSizeHint());
-            const QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
-            if (area && area->viewport()->width() >= kFirstOpenMinimum.width())
-                size = size.boundedTo(area->viewport()->size());
-            frame->resize(size);
-        }
+        if (frame != this && !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+            frame->resize(FirstOpenSize(frame));
         return;
     }
     if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        frame->resize(reg.GetInteger(QStringLiteral("Width"), frame->width()),
-                      reg.GetInteger(QStringLiteral("Height"), frame->height()));
+        // A side stored too small to work in opens as it would without a layout.
+        frame->resize(qzo::app::ReadWindowSize(reg, frame != this ? FirstOpenSize(frame) : frame->size()));
         // A size stored on a larger screen is cut to this one's workspace.
         if (auto* child = qobject_cast<QMdiSubWindow*>(frame))
             FitInWorkspace(child, qzMain() ? qzMain()->MdiArea() : nullptr);
@@ -887,8 +891,7 @@ void LoadDialogBounds(QWidget* dialog, const QString& key) {
     const QRect g = dialog->geometry();
     const int left = reg.GetInteger(QStringLiteral("Left"), g.left());
     const int top = reg.GetInteger(QStringLiteral("Top"), g.top());
-    const QSize size = FitDialogSize(dialog, QSize(reg.GetInteger(QStringLiteral("Width"), g.width()),
-                                                   reg.GetInteger(QStringLiteral("Height"), g.height())));
+    const QSize size = FitDialogSize(dialog, qzo::app::ReadWindowSize(reg, g.size()));
     reg.CloseKey();
     // A place stored on a larger or another screen is brought back onto this one.
     const QRect place = FitStoredPlace(dialog, QRect(QPoint(left, top), size));

@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/message_boxes.h"
+#include "app/pane_size.h"
 #include "app/scramble.h"
 #include "controls/list_view.h"
 #include "platform/application.h"
@@ -250,9 +251,7 @@ void TfrmConnection::LoadLayout() {
     TqzRegistry& reg = qzRegistry();
     reg.CloseKey();
     if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\CONNECTION"), true)) {
-        const int w = reg.GetInteger(QStringLiteral("Width"), width());
-        const int h = reg.GetInteger(QStringLiteral("Height"), height());
-        resize(FitDialogSize(this, QSize(w, h)));
+        resize(FitDialogSize(this, qzo::app::ReadWindowSize(reg, size())));
         const int defaults[] = {90, 90, 80, 120};
         for (int i = 0; i < 4; ++i)
             lstUserID->setColumnWidth(i,

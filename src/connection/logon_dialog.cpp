@@ -4,6 +4,7 @@
 #include "app/color_scheme.h"
 #include "app/help.h"
 #include "app/message_boxes.h"
+#include "app/pane_size.h"
 #include "app/scramble.h"
 #include "connection/client_discovery.h"
 #include "connection/connection_file.h"
@@ -833,9 +834,7 @@ void TfrmLogon::LoadLayout() {
     TqzRegistry& reg = qzRegistry();
     reg.CloseKey();
     if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\LOGON"), true)) {
-        const int w = reg.GetInteger(QStringLiteral("Width"), width());
-        const int h = reg.GetInteger(QStringLiteral("Height"), height());
-        resize(FitDialogSize(this, QSize(w, h).expandedTo(minimumSizeHint())));
+        resize(FitDialogSize(this, qzo::app::ReadWindowSize(reg, size()).expandedTo(minimumSizeHint())));
     }
     reg.CloseKey();
     if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\LOGON\\LISTCOLWIDTH"), true)) {

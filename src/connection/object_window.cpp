@@ -4,6 +4,7 @@
 #include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/server_release.h"
 #include "app/tool_runner.h"
@@ -766,8 +767,7 @@ void TfrmObject::LoadLayout() {
     if (area && area->viewport()->width() >= kDesignedTreeWidth * 2)
         designed = designed.boundedTo(area->viewport()->size());
     if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        frame->resize(reg.GetInteger(QStringLiteral("Width"), designed.width()),
-                      reg.GetInteger(QStringLiteral("Height"), designed.height()));
+        frame->resize(qzo::app::ReadWindowSize(reg, designed));
     m_treeWidth = std::max(reg.GetInteger(QStringLiteral("TreeWidth"), kDesignedTreeWidth), kSplitterMinimum);
     pnlTree->resize(m_treeWidth, pnlTree->height());
     // The splitter gets its width from the layouts first, or the tree would be
@@ -775,7 +775,7 @@ void TfrmObject::LoadLayout() {
     for (QWidget* w : {frame, static_cast<QWidget*>(this)})
         if (w->layout())
             w->layout()->activate();
-    spl1->setSizes({m_treeWidth, std::max(1, spl1->width() - m_treeWidth)});
+    spl1->setSizes(qzo::app::StoredSplit(spl1->width(), m_treeWidth, 0, kSplitterMinimum));
 }
 
 void TfrmObject::SaveLayout() {

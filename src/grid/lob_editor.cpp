@@ -1,6 +1,7 @@
 #include "grid/lob_editor.h"
 
 #include "app/message_boxes.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/server_release.h"
 #include "app/system_info.h"
@@ -209,8 +210,7 @@ bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QB
         if (reg.OpenKeyReadOnly(kLayoutKey)) {
             try {
                 if (reg.ValueExists(QStringLiteral("Width")) && reg.ValueExists(QStringLiteral("Height")))
-                    dlg->resize(reg.ReadInteger(QStringLiteral("Width")),
-                                reg.ReadInteger(QStringLiteral("Height")));
+                    dlg->resize(qzo::app::ReadWindowSize(reg, dlg->size()));
             } catch (const std::exception&) {
             }
             reg.CloseKey();

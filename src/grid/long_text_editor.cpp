@@ -1,5 +1,6 @@
 #include "grid/long_text_editor.h"
 
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "controls/memo.h"
 #include "grid/result_sql.h"
@@ -87,8 +88,10 @@ int TfrmMemo::ShowWindow(QString& AComment, bool i_bReadOnly) {
                 }
             };
             const QRect g = dlg->geometry();
-            dlg->setGeometry(read("Left", g.left()), read("Top", g.top()), read("Width", g.width()),
-                             read("Height", g.height()));
+            dlg->setGeometry(
+                QRect(QPoint(read("Left", g.left()), read("Top", g.top())),
+                      qzo::app::StoredWindowSize(QSize(read("Width", g.width()), read("Height", g.height())),
+                                                 g.size())));
             reg.CloseKey();
         }
     }

@@ -3,6 +3,7 @@
 #include "app/connection_mgr.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/server_release.h"
 #include "app/text_services.h"
@@ -315,8 +316,7 @@ void TfrmNameTable::LoadLayout() {
         return;
     QWidget* frame = window();
     if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        frame->resize(reg.GetInteger(QStringLiteral("Width"), frame->width()),
-                      reg.GetInteger(QStringLiteral("Height"), frame->height()));
+        frame->resize(qzo::app::ReadWindowSize(reg, frame->size()));
     reg.CloseKey();
 }
 

@@ -4,6 +4,7 @@
 #include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "connection/object_window.h"
 #include "controls/memo.h"
@@ -253,14 +254,13 @@ void TfrmDebug::LoadLayout() {
     if (state == kStateMaximized)
         setWindowState(Qt::WindowMaximized);
     else
-        resize(reg.GetInteger(QStringLiteral("Width"), width()),
-               reg.GetInteger(QStringLiteral("Height"), height()));
+        resize(qzo::app::ReadWindowSize(reg, size()));
     const QList<int> outer = spl1->sizes();
     const int bottom = reg.GetInteger(QStringLiteral("BottomHeight"), outer.value(1));
-    spl1->setSizes({std::max(0, outer.value(0) + outer.value(1) - bottom), bottom});
+    spl1->setSizes(qzo::app::StoredSplit(outer.value(0) + outer.value(1), bottom));
     const QList<int> inner = spl2->sizes();
     const int log = reg.GetInteger(QStringLiteral("LogWidth"), inner.value(1));
-    spl2->setSizes({std::max(0, inner.value(0) + inner.value(1) - log), log});
+    spl2->setSizes(qzo::app::StoredSplit(inner.value(0) + inner.value(1), log));
     reg.CloseKey();
 }
 

@@ -6,6 +6,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/server_release.h"
 #include "connection/object_window.h"
@@ -166,7 +167,7 @@ void TfrmExecProc::BuildComponents() {
         "【 デバッグ情報 】\n\nDBMS_OUTPUT.PUT_LINE 関数を利用したデバッグ情報を表示します。"));
     spl1->addWidget(pnlParam);
     spl1->addWidget(txtOutput);
-    KeepPanesOpen(spl1, 0);
+    qzo::app::KeepPanesOpen(spl1, 0);
     layout->addWidget(spl1, 1);
 
     connect(lstParam, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
@@ -648,7 +649,7 @@ void TfrmExecProc::LoadLayout() {
     // Before the window has its size the splitter is too small to hold the
     // stored output height: the parameter pane keeps its least height, and
     // the room the window gains goes to it.
-    spl1->setSizes(HeadAndTail(total, height));
+    spl1->setSizes(qzo::app::StoredSplit(total, height));
 }
 
 void TfrmExecProc::SaveLayout() {

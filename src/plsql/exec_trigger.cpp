@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -127,8 +128,8 @@ void TfrmExecTrigger::BuildComponents() {
     splOuter->addWidget(txtOutput);
     // the grid takes what the window gains or loses; the panels below keep
     // their heights, and none collapses to nothing on a stored layout
-    KeepPanesOpen(splInner, 0);
-    KeepPanesOpen(splOuter, 0);
+    qzo::app::KeepPanesOpen(splInner, 0);
+    qzo::app::KeepPanesOpen(splOuter, 0);
     layout->addWidget(splOuter, 1);
 
     // Only the value is typed, and it is typed without the input method. The
@@ -393,10 +394,10 @@ void TfrmExecTrigger::SetPaneHeights(int output, int where) {
     int outerTotal = outer.value(0) + outer.value(1);
     if (outerTotal <= 0)
         outerTotal = splOuter->height();  // before the first layout
-    splOuter->setSizes(HeadAndTail(outerTotal, output));
+    splOuter->setSizes(qzo::app::StoredSplit(outerTotal, output));
     // the upper pane as it is now, less the inner splitter's handle
     const int innerTotal = splOuter->sizes().value(0) - splInner->handleWidth();
-    splInner->setSizes(HeadAndTail(innerTotal, where));
+    splInner->setSizes(qzo::app::StoredSplit(innerTotal, where));
 }
 
 void TfrmExecTrigger::SetDefaultPaneHeights() {

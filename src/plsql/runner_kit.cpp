@@ -19,13 +19,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSplitter>
 #include <QTime>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace mb = qzo::platform::mb;
 
@@ -141,20 +138,6 @@ bool HasOpenTransaction(TfrmObject* cw) {
     } catch (const db::DbError&) {
         return true;
     }
-}
-
-void KeepPanesOpen(QSplitter* splitter, int grow) {
-    splitter->setChildrenCollapsible(false);
-    for (int i = 0; i < splitter->count(); ++i) {
-        QWidget* pane = splitter->widget(i);
-        pane->setMinimumHeight(std::max(pane->minimumHeight(), kMinPaneHeight));
-        splitter->setStretchFactor(i, i == grow ? 1 : 0);
-    }
-}
-
-QList<int> HeadAndTail(int total, int tail) {
-    const int kept = std::clamp(tail, kMinPaneHeight, std::max(kMinPaneHeight, total - kMinPaneHeight));
-    return {std::max(kMinPaneHeight, total - kept), kept};
 }
 
 bool ReadLayoutHeight(const QString& key, const QString& name, int& height) {

@@ -31,8 +31,6 @@ namespace qzo::controls {
 class TqzStrEdit;
 }
 
-class QSplitter;
-
 namespace qzo::plsql {
 
 // The tool bar of a runner: run, DEBUG, exit and the schema and name panel.
@@ -80,14 +78,6 @@ bool HasOpenTransaction(TfrmObject* cw);
 
 // An extra height of a runner's layout below GUI\<key>; nothing when the key
 // cannot be opened.
-// The smallest height a runner's pane keeps whatever size was stored for
-// the others, and the splitter set so: no pane collapses, and the room the
-// window gains goes to the pane that grows (index grow).
-inline constexpr int kMinPaneHeight = 60;
-void KeepPanesOpen(QSplitter* splitter, int grow);
-// Splitter sizes with the tail pane at tail pixels, as far as the head pane
-// keeps kMinPaneHeight of total.
-QList<int> HeadAndTail(int total, int tail);
 bool ReadLayoutHeight(const QString& key, const QString& name, int& height);
 void WriteLayoutHeights(const QString& key, const std::vector<std::pair<QString, int>>& heights);
 

@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/startup.h"
 #include "controls/memo.h"
@@ -61,9 +62,7 @@ QString TfrmSQLLog::ShowWindow(QWidget* owner) {
     }
     TqzRegistry& reg = qzRegistry();
     if (reg.OpenKey(kLogKey, false)) {
-        dialog.resize(
-            FitDialogSize(&dialog, QSize(reg.GetInteger(QStringLiteral("Width"), dialog.width()),
-                                         reg.GetInteger(QStringLiteral("Height"), dialog.height()))));
+        dialog.resize(FitDialogSize(&dialog, qzo::app::ReadWindowSize(reg, dialog.size())));
         reg.CloseKey();
     }
     dialog.pagSQLListChange();

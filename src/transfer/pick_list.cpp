@@ -1,6 +1,7 @@
 #include "transfer/pick_list.h"
 
 #include "app/base_form.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "controls/tool_button.h"
 
@@ -47,8 +48,7 @@ TfrmPickList::TfrmPickList(QWidget* owner, const QString& name, const QString& l
 
     TqzRegistry& reg = qzRegistry();
     if (reg.OpenKey(m_layoutKey, false)) {
-        resize(reg.GetInteger(QStringLiteral("Width"), width()),
-               reg.GetInteger(QStringLiteral("Height"), height()));
+        resize(qzo::app::ReadWindowSize(reg, size()));
         reg.CloseKey();
     }
     move(PickListPosition(owner, size()));

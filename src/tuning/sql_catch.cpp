@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/server_text.h"
 #include "app/text_services.h"
@@ -407,8 +408,7 @@ void TfrmSQLCatch::LoadLayout() {
         listHeight = reg.GetInteger(QStringLiteral("ListHeight"), half);
         reg.CloseKey();
     }
-    listHeight = std::max(listHeight, spl1->handleWidth());
-    spl1->setSizes({listHeight, std::max(height() - listHeight, 1)});
+    spl1->setSizes(qzo::app::StoredSplit(height(), listHeight, 0));
 }
 
 void TfrmSQLCatch::SaveLayout() {

@@ -4,6 +4,7 @@
 #include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/server_release.h"
 #include "app/services.h"
@@ -336,8 +337,7 @@ void TfrmSQLMonitor::LoadLayout() {
         listHeight = reg.GetInteger(QStringLiteral("ListHeight"), listHeight);
         reg.CloseKey();
     }
-    listHeight = std::max(listHeight, spl1->handleWidth() + 1);
-    spl1->setSizes({listHeight, std::max(total - listHeight, 1)});
+    spl1->setSizes(qzo::app::StoredSplit(total, listHeight, 0));
 }
 
 void TfrmSQLMonitor::SaveLayout() {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -30,6 +31,48 @@ qzo::platform::EncodedText StatsPackStandardInput(const TStatsPackRun& run) {
     if (!input.ok())
         input.bytes.clear();
     return input;
+}
+
+namespace {
+
+// The password where it stands as a word of its own: a password that is part of
+// a longer word ("a" in every line) is not the password.
+QString MaskPassword(QString line, const QString& password) {
+    if (password.isEmpty() || !line.contains(password))
+        return line;
+    static const QString kWord = QStringLiteral("[\\p{L}\\p{N}_$#]");
+    const QRegularExpression word(
+        QStringLiteral("(?<!%1)%2(?!%1)").arg(kWord, QRegularExpression::escape(password)));
+    return line.replace(word, QStringLiteral("********"));
+}
+
+}  // namespace
+
+QStringList StatsPackFailureLines(const QStringList& output, int max) {
+    // A message code of the server, PL/SQL, SQL*Plus or Oracle Net as they write
+    // it, whatever the language of the text after it; "ERROR" heads the server's message in SQL*Plus.
+    static const QRegularExpression coded(
+        QStringLiteral("^\\s*((ORA|PLS|PLW|SP1|SP2|CPY|TNS|LRM|KUP)-[0-9]{4,5}\\b|ERROR\\b(?!:\\s*$))"));
+    QStringList lines;
+    for (const QString& line : output)
+        if (coded.match(line).hasMatch() && !lines.contains(line.trimmed())) {
+            lines << line.trimmed();
+            if (lines.size() == max)
+                break;
+        }
+    if (!lines.isEmpty())
+        return lines;
+    QStringList last;
+    for (auto it = output.crbegin(); it != output.crend() && last.size() < max; ++it)
+        if (!it->trimmed().isEmpty())
+            last.prepend(*it);
+    return last;
+}
+
+QString StatsPackFailureMessage(const QString& text, const TStatsPackRunResult& result) {
+    // Only the tool's own words: why it did not run at all is the log's.
+    const QStringList lines = StatsPackFailureLines(result.output);
+    return lines.isEmpty() ? text : text + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n"));
 }
 
 TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run) {
@@ -59,18 +102,22 @@ TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run) {
         return result;
     }
     request.input = input.bytes;
+    request.outputCodec = StatsPackCharset(run.nlsLang).codec;
 
     qzo::platform::WaitCursor wait;
     qzo::platform::ProcessRunner runner;
     runner.setCancelCheck([] { return IsEscapePressed(); });
-    // What SQL*Plus prints is its own, in the language NLS_LANG chooses; only
-    // its end and whether the logon held matter here. A refused logon leaves
-    // SQL*Plus running the script without a session: each of its statements
-    // then says SP2-0640 (Not connected), whatever the language.
+    // What SQL*Plus prints is its own, in the language NLS_LANG chooses: it is
+    // kept for the user when the run fails. A refused logon leaves SQL*Plus
+    // running the script without a session: each of its statements then says
+    // SP2-0640 (Not connected), whatever the language.
     bool notConnected = false;
-    const auto outcome = runner.run(request, [&notConnected](const QString& line) {
+    const auto outcome = runner.run(request, [&](const QString& line) {
         if (line.trimmed().startsWith(QLatin1String("SP2-0640")))
             notConnected = true;
+        if (result.output.size() == kMaxStatsPackOutput)
+            result.output.removeFirst();
+        result.output << MaskPassword(line, run.password);
     });
     const bool ended = outcome.outcome == qzo::platform::ProcessOutcome::Finished;
     // WHENEVER SQLERROR EXIT FAILURE makes an error inside the script SQL*Plus's exit code.

@@ -20,12 +20,24 @@ struct TStatsPackRun {
     QStringList answers;       // the lines after it, "EXIT" last
     QString workingDirectory;  // created when missing
     QString nlsLang;           // the child's NLS_LANG when not blank
+    QString password;          // masked wherever SQL*Plus's output would repeat it
 };
 
 struct TStatsPackRunResult {
     bool finished = false;  // SQL*Plus started, logged on and ran to its end with exit code 0
     QString error;          // why not; never holds the password
+    QStringList output;     // what SQL*Plus printed, line by line, the password masked
 };
+
+// The lines of SQL*Plus's output that tell the user why a run failed: those
+// that carry a message of the server or the tools ("ORA-01017: ...",
+// "SP2-0640: ...", "ERROR at line 1:"), each once and at most max of them; the
+// last max lines where none does (a report the script did not write).
+QStringList StatsPackFailureLines(const QStringList& output, int max = 15);
+
+// A failure's message: the fixed text, then what SQL*Plus printed about it
+// (StatsPackFailureLines); the fixed text alone where it printed nothing.
+QString StatsPackFailureMessage(const QString& text, const TStatsPackRunResult& result);
 
 // The character set SQL*Plus reads its standard input in and writes its spool
 // files in: that of its NLS_LANG, the locale's when it names none.
@@ -38,7 +50,9 @@ qzo::platform::OracleCharset StatsPackCharset(const QString& nlsLang);
 qzo::platform::EncodedText StatsPackStandardInput(const TStatsPackRun& run);
 
 // Runs SQL*Plus to its end under the wait cursor (Esc stops it); its output is
-// read and dropped, so that it never stops on a full pipe.
+// read as it comes, so that it never stops on a full pipe, and kept (its last
+// kMaxStatsPackOutput lines) in the character set of the run's NLS_LANG.
+inline constexpr int kMaxStatsPackOutput = 20000;
 TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run);
 
 }  // namespace qzo::tuning

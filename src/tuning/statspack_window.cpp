@@ -157,15 +157,12 @@ void TfrmStatsPack::BuildComponents() {
     const QStringList captions = {QStringLiteral("レポート出力実行ファイル"),
                                   QStringLiteral("レポート出力場所"), QStringLiteral("指定削除実行ファイル"),
                                   QStringLiteral("全件削除実行ファイル")};
-    int captionWidth = 0;
-    for (const QString& caption : captions)
-        captionWidth = std::max(captionWidth, fontMetrics().horizontalAdvance(caption));
-    m_editLeft = kCaptionLeft + captionWidth + kCaptionGap;
-    auto pathRow = [this](QGroupBox* group, int row, const char* editName, const char* buttonName,
-                          const QString& caption, QLineEdit*& edit, QToolButton*& button) {
+    auto pathRow = [this](QGroupBox* group, const char* labelName, const char* editName,
+                          const char* buttonName, const QString& caption, QLineEdit*& edit,
+                          QToolButton*& button) {
         auto* label = new QLabel(caption, group);
-        label->setGeometry(kCaptionLeft, kRowTop + row * kRowStep + 3,
-                           m_editLeft - kCaptionLeft - kCaptionGap / 2, kRowHeight - 4);
+        label->setObjectName(QString::fromLatin1(labelName));
+        m_captionLabels << label;
         edit = new QLineEdit(group);
         edit->setObjectName(QString::fromLatin1(editName));
         button = new QToolButton(group);
@@ -175,13 +172,15 @@ void TfrmStatsPack::BuildComponents() {
     grpReport = new QGroupBox(QStringLiteral(" レポート表示設定 "), pnlTop);
     grpReport->setObjectName(QStringLiteral("grpReport"));
     grpReport->setGeometry(296, 2, 400, 96);
-    pathRow(grpReport, 0, "txtStatsPack", "btnStatsPack", captions[0], txtStatsPack, btnStatsPack);
-    pathRow(grpReport, 1, "txtReportFile", "btnReportFile", captions[1], txtReportFile, btnReportFile);
+    pathRow(grpReport, "lblStatsPack", "txtStatsPack", "btnStatsPack", captions[0], txtStatsPack,
+            btnStatsPack);
+    pathRow(grpReport, "lblReportFile", "txtReportFile", "btnReportFile", captions[1], txtReportFile,
+            btnReportFile);
     grpDelete = new QGroupBox(QStringLiteral(" スナップショット削除設定 "), pnlTop);
     grpDelete->setObjectName(QStringLiteral("grpDelete"));
     grpDelete->setGeometry(296, 102, 400, 96);
-    pathRow(grpDelete, 0, "txtPurge", "btnPurge", captions[2], txtPurge, btnPurge);
-    pathRow(grpDelete, 1, "txtTruncate", "btnTruncate", captions[3], txtTruncate, btnTruncate);
+    pathRow(grpDelete, "lblPurge", "txtPurge", "btnPurge", captions[2], txtPurge, btnPurge);
+    pathRow(grpDelete, "lblTruncate", "txtTruncate", "btnTruncate", captions[3], txtTruncate, btnTruncate);
 
     txtLog = new TqzMemo(pnlMain);
     txtLog->setObjectName(QStringLiteral("txtLog"));
@@ -450,6 +449,7 @@ void TfrmStatsPack::actExecExecute() {
 
 bool TfrmStatsPack::RunBatch(const QString& script, const TStatsPackInput& input, const QString& reportFile,
                              TqzMemo* memo) {
+    m_lastRun = {};
     try {
         const qzo::db::Connection* connection = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
         if (!connection)
@@ -467,9 +467,10 @@ bool TfrmStatsPack::RunBatch(const QString& script, const TStatsPackInput& input
         run.workingDirectory =
             G_Option.TempDir.trimmed().isEmpty() ? qzo::platform::tempFolder() : G_Option.TempDir.trimmed();
         run.nlsLang = G_Option.NLS_LANG;
-        const TStatsPackRunResult result = RunStatsPackScript(run);
-        if (!result.finished) {
-            qCWarning(lc).noquote() << "SQL*Plus run failed:" << result.error;
+        run.password = logon.password;
+        m_lastRun = RunStatsPackScript(run);
+        if (!m_lastRun.finished) {
+            qCWarning(lc).noquote() << "SQL*Plus run failed:" << m_lastRun.error;
             return false;
         }
         if (!memo)
@@ -489,8 +490,13 @@ bool TfrmStatsPack::RunBatch(const QString& script, const TStatsPackInput& input
         throw;
     } catch (const std::exception& e) {
         qCWarning(lc) << "SQL*Plus run failed:" << e.what();
+        m_lastRun.error = QString::fromUtf8(e.what());
         return false;
     }
+}
+
+void TfrmStatsPack::ShowRunFailure(const QString& text, unsigned flags) {
+    ShowMessageBox(StatsPackFailureMessage(text, m_lastRun), flags);
 }
 
 void TfrmStatsPack::CheckScript(QLineEdit* edit, const QStringList& expectedNames, const QString& question) {
@@ -567,7 +573,10 @@ void TfrmStatsPack::actViewExecute() {
         throw qzo::platform::EAbort();
     }
     if (!done) {
-        ShowMessageBox(QStringLiteral("STATSPACKの実行に失敗しました。"), mb::OK | mb::ICONERROR);
+        // The whole of what SQL*Plus printed stays in the log for the user to read.
+        if (!m_lastRun.output.isEmpty())
+            txtLog->SetText(m_lastRun.output.join(QLatin1Char('\n')));
+        ShowRunFailure(QStringLiteral("STATSPACKの実行に失敗しました。"), mb::OK | mb::ICONERROR);
         throw qzo::platform::EAbort();
     }
     ShowMessageBox(QStringLiteral("STATSPACKの実行が完了しました。"), mb::OK | mb::ICONINFORMATION);
@@ -579,13 +588,16 @@ void TfrmStatsPack::actPurgeExecute() {
                        mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     QStringList failed;
+    TStatsPackRunResult failure;  // the last failed run's
     try {
         qzo::platform::WaitCursor wait;
         G_StatsOption.Purge = txtPurge->text();
         const QString script = txtPurge->text().trimmed();
         for (const QString& id : SelectedIds())
-            if (!RunBatch(script, PurgeInput(id), QString(), nullptr))
+            if (!RunBatch(script, PurgeInput(id), QString(), nullptr)) {
                 failed << id;
+                failure = m_lastRun;
+            }
         LoadSnapshots();
     } catch (const qzo::platform::EAbort&) {
         throw;
@@ -597,7 +609,8 @@ void TfrmStatsPack::actPurgeExecute() {
     }
     // The snapshots whose run failed are still there: say which.
     if (!failed.isEmpty()) {
-        ShowMessageBox(QStringLiteral("スナップショットの削除に失敗しました。\r\nID: ") +
+        m_lastRun = failure;
+        ShowRunFailure(QStringLiteral("スナップショットの削除に失敗しました。\r\nID: ") +
                            failed.join(QStringLiteral(", ")),
                        mb::OK | mb::ICONINFORMATION);
         return;
@@ -619,7 +632,7 @@ void TfrmStatsPack::actTruncateExecute() {
     if (done)
         ShowMessageBox(QStringLiteral("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
     else
-        ShowMessageBox(QStringLiteral("スナップショットの削除に失敗しました。"), mb::OK | mb::ICONWARNING);
+        ShowRunFailure(QStringLiteral("スナップショットの削除に失敗しました。"), mb::OK | mb::ICONWARNING);
     LoadSnapshots();
 }
 
@@ -676,6 +689,19 @@ void TfrmStatsPack::FormResize() {
     for (int i = 0; i < lstSnapshot->header()->count(); ++i)
         listWidth += lstSnapshot->header()->sectionSize(i);
     lstSnapshot->setMinimumWidth(listWidth);
+    // The captions as wide and high as their own font needs (the window's font
+    // is known only once it is polished, and may change): the edits begin after
+    // the widest.
+    int captionWidth = 0, captionHeight = kRowHeight - 4;
+    for (const QLabel* label : m_captionLabels) {
+        captionWidth = std::max(captionWidth, label->sizeHint().width());
+        captionHeight = std::max(captionHeight, label->sizeHint().height());
+    }
+    m_editLeft = kCaptionLeft + captionWidth + kCaptionGap;
+    for (int i = 0; i < m_captionLabels.size(); ++i)
+        m_captionLabels[i]->setGeometry(kCaptionLeft,
+                                        kRowTop + (i % 2) * kRowStep + (kRowHeight - captionHeight) / 2,
+                                        captionWidth, captionHeight);
     grpSnapshot->setGeometry(2, 2, grpSnapshot->minimumSizeHint().width(), grpSnapshot->height());
     const int left = grpSnapshot->geometry().right() + 5;
     const int editSpare = m_editLeft + 2 + kButtonWidth + kEditRightSpare;  // group width less the edit width
@@ -696,7 +722,7 @@ void TfrmStatsPack::FormResize() {
 }
 
 bool TfrmStatsPack::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == pnlTop && e->type() == QEvent::Resize) {
+    if (watched == pnlTop && (e->type() == QEvent::Resize || e->type() == QEvent::FontChange)) {
         FormResize();
     } else if (txtLog && watched == txtLog->viewport() && e->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {

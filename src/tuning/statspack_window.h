@@ -10,6 +10,7 @@
 // package and its snapshot table.
 
 #include "app/base_form.h"
+#include "tuning/statspack_run.h"
 #include "tuning/tool_window_support.h"
 
 #include <QPointer>
@@ -20,6 +21,7 @@
 
 class QAction;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QSplitter;
@@ -60,9 +62,11 @@ public:
     void SetDefaultFiles();
     // One SQL*Plus run of a script with its answer lines. With a memo, the
     // report file SQL*Plus wrote replaces the memo's text, and a run that left
-    // none fails.
+    // none fails. What the run printed is kept in m_lastRun.
     bool RunBatch(const QString& script, const TStatsPackInput& input, const QString& reportFile,
                   TqzMemo* memo);
+    // Tells the user of a failed run: text, then what SQL*Plus said about it.
+    void ShowRunFailure(const QString& text, unsigned flags);
 
     void cmbDBNameChange(int index);
     void FormResize();
@@ -133,7 +137,9 @@ private:
     QStringList SelectedIds() const;
 
     QPointer<TqzDBForm> m_opening;
-    int m_editLeft = 0;  // where the path edits begin: after the widest caption
+    TStatsPackRunResult m_lastRun;   // the last SQL*Plus run
+    QList<QLabel*> m_captionLabels;  // of the four path edits, in their groups' rows
+    int m_editLeft = 0;              // where the path edits begin: after the widest caption
     TConnectionTie m_tie;
     QString FHint;
 };

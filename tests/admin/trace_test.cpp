@@ -289,9 +289,17 @@ TEST(TraceSql, ReportShownWhileItsFileIsRewrittenAndAFailedRewriteSaid) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
-TEST(TraceSql, OnlyAsciiInAnEncodingThatKeepsItReadsAsUtf8) {
+// The report's bytes go to the editor as they are only where they are valid
+// UTF-8 that the report's character set reads as the same characters: any valid
+// UTF-8 in a UTF-8 set, ASCII alone in a set that keeps it; the rest is decoded.
+TEST(TraceSql, ReportIsTakenAsUtf8OnlyWhenValidAndReadSoByItsSet) {
     using qzo::platform::TextEncoding;
     const QByteArray ascii = "call count\r\n\t~+ADw-\x7f";
+    const QByteArray utf8 = "SELECT '\xe7\xa4\xbe\xe5\x93\xa1' \xf0\x9f\x98\x80";
+    const QByteArray sjis = "SELECT '\x8e\xd0\x88\xf5'";
+    const qzo::app::ServerTextEncoding al32utf8 = database("AL32UTF8"), ja16sjis = database("JA16SJIS"),
+                                       ansi = fallback(TextEncoding::Ansi),
+                                       utf8Tool = fallback(TextEncoding::Utf8);
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -299,25 +307,41 @@ TEST(TraceSql, OnlyAsciiInAnEncodingThatKeepsItReadsAsUtf8) {
         bool want;
     };
     const Case cases[] = {
-        {"ASCII, ANSI code page", ascii, fallback(TextEncoding::Ansi), true},
-        {"ASCII, UTF-8", ascii, fallback(TextEncoding::Utf8), true},
-        {"nothing", QByteArray(), fallback(TextEncoding::Ansi), true},
+        // Pure ASCII: every set that keeps ASCII as itself.
+        {"ASCII, ANSI code page", ascii, ansi, true},
+        {"ASCII, UTF-8", ascii, utf8Tool, true},
+        {"nothing", QByteArray(), ansi, true},
         {"ASCII, UTF-7 (stateful)", ascii, fallback(TextEncoding::Utf7), false},
         {"ASCII, UTF-16", ascii, fallback(TextEncoding::Utf16LE), false},
-        {"ASCII, AL32UTF8", ascii, database("AL32UTF8"), true},
-        {"ASCII, JA16SJIS", ascii, database("JA16SJIS"), true},
+        {"ASCII, AL32UTF8", ascii, al32utf8, true},
+        {"ASCII, JA16SJIS", ascii, ja16sjis, true},
         {"ASCII, WE8MSWIN1252", ascii, database("WE8MSWIN1252"), true},
         {"ASCII, AL16UTF16", ascii, database("AL16UTF16"), false},
-        {"Shift-JIS bytes", "SELECT '\x8e\xd0\x88\xf5'", fallback(TextEncoding::Ansi), false},
-        {"UTF-8 bytes", "SELECT '\xe7\xa4\xbe'", fallback(TextEncoding::Utf8), false},
+        // Valid UTF-8: as it is in a UTF-8 set only.
+        {"UTF-8, AL32UTF8", utf8, al32utf8, true},
+        {"UTF-8, a UTF-8 tool", utf8, utf8Tool, true},
+        {"UTF-8, JA16SJIS", utf8, ja16sjis, false},
+        {"UTF-8, ANSI code page", utf8, ansi, false},
+        {"UTF-8 after a byte-order mark", "\xef\xbb\xbf" + utf8, al32utf8, false},
+        // Invalid UTF-8 is decoded, whatever the set says.
+        {"cut off at the end", "\xe7\xa4", al32utf8, false},
+        {"overlong slash", "\xc0\xaf", al32utf8, false},
+        {"surrogate", "\xed\xa0\x80", al32utf8, false},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", al32utf8, false},
+        {"stray continuation byte", "a\x80", al32utf8, false},
+        // Shift_JIS bytes: never UTF-8.
+        {"Shift_JIS, JA16SJIS", sjis, ja16sjis, false},
+        {"Shift_JIS, ANSI code page", sjis, ansi, false},
+        {"Shift_JIS, AL32UTF8", sjis, al32utf8, false},
+        // A high byte where the eight-byte steps begin and end.
         {"a high byte in the first eight",
          "\xa0"
          "abcdefghijk",
-         fallback(TextEncoding::Ansi), false},
-        {"a high byte after the last eight", "abcdefgh\xa0", fallback(TextEncoding::Ansi), false},
+         ansi, false},
+        {"a high byte after the last eight", "abcdefgh\xa0", ansi, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReportReadsAsUtf8(c.bytes, c.encoding), c.want) << c.name;
+        EXPECT_EQ(ReportIsUtf8Text(c.bytes, c.encoding), c.want) << c.name;
 }
 
 TEST(TraceReport, ShownAsTheDecodedTextWhicheverRouteItTakes) {
@@ -629,33 +653,4 @@ TEST_F(TraceWindowTest, Tkprof_AReportThatCannotBeRewrittenIsShownCleanAndTheFai
         QStringLiteral("ファイルを書き込めませんでした。\r\n") + report()))
         << responder.messages()[0].text.toStdString();
     EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
-}
-
-// A report in UTF-8 goes to the editor as its bytes only when it is valid
-// UTF-8 and its character set is UTF-8; anything else is decoded.
-TEST(TraceSql, Utf8ReportIsTakenAsItIsOnlyWhenValid) {
-    using qzo::platform::TextEncoding;
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        bool valid;
-    };
-    const Case cases[] = {
-        {"ASCII", "call count", true},
-        {"three-byte characters", "SELECT '\xe7\xa4\xbe\xe5\x93\xa1'", true},
-        {"four-byte character", "\xf0\x9f\x98\x80", true},
-        {"Shift-JIS bytes", "SELECT '\x8e\xd0\x88\xf5'", false},
-        {"cut off at the end", "\xe7\xa4", false},
-        {"overlong slash", "\xc0\xaf", false},
-        {"surrogate", "\xed\xa0\x80", false},
-        {"above U+10FFFF", "\xf4\x90\x80\x80", false},
-        {"stray continuation byte", "a\x80", false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.name;
-        EXPECT_EQ(ReportIsUtf8Text(c.bytes, database("AL32UTF8")), c.valid) << c.name;
-    }
-    // Valid UTF-8 in a report whose character set is another is decoded in it.
-    EXPECT_FALSE(ReportIsUtf8Text("SELECT '\xe7\xa4\xbe'", database("JA16SJIS")));
-    EXPECT_TRUE(ReportIsUtf8Text("SELECT '\xe7\xa4\xbe'", fallback(TextEncoding::Utf8)));
 }

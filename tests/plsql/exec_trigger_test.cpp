@@ -7,6 +7,7 @@
 
 #include "app/catalog.h"
 #include "app/object_types.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/services.h"
 #include "controls/string_grid.h"
@@ -454,9 +455,9 @@ TEST_F(ExecTriggerTest, Layout_KeepsTheWhereAndOutputHeights) {
     reg.CloseKey();
     trigger->LoadLayout();
     QApplication::processEvents();
-    EXPECT_GE(trigger->grdColumn->height(), kMinPaneHeight);
-    EXPECT_GE(trigger->grpWhere->height(), kMinPaneHeight);
-    EXPECT_GE(trigger->txtOutput->height(), kMinPaneHeight);
+    EXPECT_GE(trigger->grdColumn->height(), qzo::app::kMinPaneSize);
+    EXPECT_GE(trigger->grpWhere->height(), qzo::app::kMinPaneSize);
+    EXPECT_GE(trigger->txtOutput->height(), qzo::app::kMinPaneSize);
 }
 
 // With changes of the session still open, a COMMIT would keep them too: that

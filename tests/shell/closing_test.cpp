@@ -10,10 +10,10 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "catalog_walk.h"
 #include "connection/connection_sql.h"
 #include "connection/object_window.h"
 #include "controls/memo.h"
-#include "every_window.h"
 #include "platform/dialogs.h"
 #include "shell/composition.h"
 #include "shell/main_window.h"
@@ -391,20 +391,14 @@ TEST_P(ClosingEverything, DestroyingTheMainWindowTakesEveryWindowApart) {
         ASSERT_TRUE(cw);
         connections << qobject_cast<QMdiSubWindow*>(cw->parentWidget());
         typedSql(cw, QStringLiteral("SELECT 1 FROM DUAL"));
-        for (const qzo::app::TWindowKind* kind : qzo::test::ObjectWindowKinds(cw->DBVerEx, false)) {
+        // every window a command opens, the load test with its chart among them
+        catalog_walk::forEachWindow(cw, false, [](const QString&, const std::function<void()>& open) {
             try {
-                qzo::app::catalog().OpenObject(cw, qzo::test::NewObjectRequest(*kind));
+                open();
             } catch (const std::exception&) {
                 // refused after telling why: not a window of this test
             }
-        }
-        // every window a command opens, the load test with its chart among them
-        for (const qzo::app::TCommand* command : qzo::test::WindowCommands(cw)) {
-            try {
-                qzo::app::catalog().RunCommand(command->name, cw);
-            } catch (const std::exception&) {
-            }
-        }
+        });
     }
     QCoreApplication::processEvents();
     for (QMdiSubWindow* child : m_main->MdiArea()->subWindowList())

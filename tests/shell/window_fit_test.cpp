@@ -11,9 +11,7 @@
 #include "app/connection_mgr.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "connection/connection_sql.h"
-#include "connection/object_window.h"
-#include "every_window.h"
+#include "catalog_walk.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "shell/composition.h"
@@ -139,16 +137,7 @@ protected:
         RegisterAllFolders();
         m_server = std::make_unique<qzo::test::ScriptedServer>();
         const bool dba = GetParam().dba;
-        using namespace qzo::connection;
-        m_server->on(kSqlInstanceName).returns({{"INSTANCE_NAME", FieldType::Varchar2}}, {{"orcl1"}});
-        m_server->on(kSqlVersion).returns({{"V", FieldType::Varchar2}}, {{"19.0.0.0.0"}});
-        m_server->on(kSqlDBARole).returns({{"C", FieldType::Number}}, {{dba ? 1 : 0}});
-        m_server->on(kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2}}, {{"37"}});
-        m_server->on(kSqlUserName)
-            .returns({{"USERNAME", FieldType::Varchar2}},
-                     {{dba ? QStringLiteral("SYSTEM") : QStringLiteral("SCOTT")}});
-        m_server->on(kSqlDBType)
-            .returns({{"CDB", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}}, {{"NO", nullptr}});
+        catalog_walk::answerSession(*m_server, dba);
     }
     void TearDown() override {
         m_responder.reset();
@@ -248,13 +237,7 @@ protected:
         }
     }
 
-    QList<QWidget*> openTopLevels() const {
-        QList<QWidget*> list;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != m_main.get() && !qobject_cast<QMenu*>(w))
-                list << w;
-        return list;
-    }
+    QList<QWidget*> openTopLevels() const { return catalog_walk::openTopLevels(m_main.get()); }
 
     void closeAllBut(const QList<QMdiSubWindow*>& keep) {
         m_responder->closing = true;
@@ -265,28 +248,6 @@ protected:
             w->close();
         m_responder->closing = false;
         QCoreApplication::processEvents();
-    }
-
-    // The stored window layouts, key by key.
-    QMap<QString, QString> storedLayouts() {
-        TqzRegistry& reg = qzRegistry();
-        const QString gui = kQzRegKey + QStringLiteral("\\GUI");
-        QMap<QString, QString> layouts;
-        QStringList keys;
-        if (reg.OpenKey(gui, false)) {
-            keys = reg.GetKeyNames();
-            reg.CloseKey();
-        }
-        for (const QString& key : keys) {
-            if (!reg.OpenKey(gui + QStringLiteral("\\") + key, false))
-                continue;
-            QStringList values;
-            for (const QString& v : reg.GetValueNames())
-                values << v + QLatin1Char('=') + QString::number(reg.GetInteger(v, 0));
-            layouts.insert(key, values.join(QLatin1Char(' ')));
-            reg.CloseKey();
-        }
-        return layouts;
     }
 
     // A window layout as a larger screen left it: larger than this workspace,
@@ -311,7 +272,7 @@ protected:
     bool openCheckClose(const QString& name, const std::function<void()>& open, int times, bool controls) {
         const QList<QMdiSubWindow*> keep{m_cwChild};
         m_checkControls = controls;
-        const QMap<QString, QString> layoutsBefore = storedLayouts();
+        const QMap<QString, QString> layoutsBefore = catalog_walk::storedLayouts();
         QMdiSubWindow* front = m_main->MdiArea()->activeSubWindow();
         const QList<QMdiSubWindow*> before = m_main->MdiArea()->subWindowList();
         try {
@@ -345,7 +306,7 @@ protected:
             checkTaskBar(child, name);
         closeAllBut(keep);
         bool stored = false;
-        const QMap<QString, QString> layoutsAfter = storedLayouts();
+        const QMap<QString, QString> layoutsAfter = catalog_walk::storedLayouts();
         for (auto it = layoutsAfter.begin(); it != layoutsAfter.end(); ++it)
             if (layoutsBefore.value(it.key()) != it.value()) {
                 if (GetParam().storedLayout)
@@ -368,22 +329,11 @@ protected:
     }
 
     void openEverything(TfrmObject* cw) {
-        const int dbVer = cw->DBVerEx;
-        const bool dba = GetParam().dba;
-        int kinds = 0;
-        for (const qzo::app::TWindowKind* kind : qzo::test::ObjectWindowKinds(dbVer, dba)) {
-            const qzo::app::TOpenRequest request = qzo::test::NewObjectRequest(*kind);
-            const int times = kind->name == QLatin1String("TfrmTable") ? 2 : 1;
-            openTwice(
-                kind->name, [&] { qzo::app::catalog().OpenObject(cw, request); }, times);
-            ++kinds;
-        }
+        const auto [kinds, commands] = catalog_walk::forEachWindow(
+            cw, GetParam().dba, [&](const QString& name, const std::function<void()>& open) {
+                openTwice(name, open, name == QLatin1String("TfrmTable") ? 2 : 1);
+            });
         EXPECT_GT(kinds, 20);
-        int commands = 0;
-        for (const qzo::app::TCommand* command : qzo::test::WindowCommands(cw)) {
-            ++commands;
-            openTwice(command->name, [&] { qzo::app::catalog().RunCommand(command->name, cw); });
-        }
         EXPECT_GT(commands, 20);
     }
 

@@ -3,6 +3,7 @@
 // script call, the answer lines, the proposed files and the section table.
 
 #include "app/server_release.h"
+#include "tuning/statspack_run.h"
 #include "tuning/statspack_sections.h"
 #include "tuning/statspack_sql.h"
 
@@ -198,4 +199,37 @@ TEST(StatsPackSections, TableHoldsThePairsInOrderAndIsLookedUpIgnoringCase) {
     ASSERT_EQ(words.size(), 75);
     EXPECT_EQ(words.first(), QStringLiteral("QZSTSDataBase"));
     EXPECT_EQ(words[13], QStringLiteral("QZSTS Wait Events"));
+}
+
+TEST(StatsPackRun, FailureLinesAreTheToolsMessagesOnceElseTheLastLines) {
+    const QStringList refused{
+        QStringLiteral("SQL*Plus: Release 19.0.0.0.0 - Production"),
+        QStringLiteral("ERROR:"),
+        QStringLiteral("ORA-01017: ユーザー名/パスワードが無効です。ログオンは拒否されました。"),
+        QString(),
+        QStringLiteral("SP2-0640: 接続されていません。"),
+        QStringLiteral("  SP2-0640: 接続されていません。"),
+        QStringLiteral("SP2-0640: 接続されていません。")};
+    EXPECT_EQ(
+        StatsPackFailureLines(refused),
+        (QStringList{QStringLiteral("ORA-01017: ユーザー名/パスワードが無効です。ログオンは拒否されました。"),
+                     QStringLiteral("SP2-0640: 接続されていません。")}));
+    // The line the server's error stood at, a PL/SQL error and a listener's.
+    const QStringList inScript{
+        QStringLiteral("ERROR at line 1:"), QStringLiteral("ORA-06550: line 1, column 7:"),
+        QStringLiteral("PLS-00201: identifier 'STATSPACK.PURGE' must be declared"),
+        QStringLiteral("TNS-12541: TNS:no listener"), QStringLiteral("NOT-1234 a word")};
+    EXPECT_EQ(StatsPackFailureLines(inScript), inScript.mid(0, 4));
+    EXPECT_EQ(StatsPackFailureLines(inScript, 2), inScript.mid(0, 2));
+    // No message of the tools: the last lines that say anything.
+    const QStringList plain{QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c"),
+                            QStringLiteral("  ")};
+    EXPECT_EQ(StatsPackFailureLines(plain, 2), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_TRUE(StatsPackFailureLines({}).isEmpty());
+
+    TStatsPackRunResult result;
+    EXPECT_EQ(StatsPackFailureMessage(QStringLiteral("失敗"), result), QStringLiteral("失敗"));
+    result.output = inScript.mid(0, 2);
+    EXPECT_EQ(StatsPackFailureMessage(QStringLiteral("失敗"), result),
+              QStringLiteral("失敗\r\n\r\nERROR at line 1:\r\nORA-06550: line 1, column 7:"));
 }

@@ -38,6 +38,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <tuple>
+
 using namespace qzo::tuning;
 using qzo::db::FieldType;
 using qzo::test::Row;
@@ -64,7 +66,10 @@ fi
 if [ -e "$0.refuse" ]; then printf 'ERROR:\nORA-01017: invalid username/password; logon denied\n\nSP2-0640: Not connected\n'; fi
 i=0
 while [ $i -lt 4000 ]; do echo "SQL*Plus output line $i"; i=$((i+1)); done
-if [ -e "$0.exit" ]; then exit "$(cat "$0.exit")"; fi
+# An error inside the script: the server's message, then WHENEVER SQLERROR's exit.
+if [ -e "$0.exit" ]; then printf 'ERROR at line 1:\nORA-00942: table or view does not exist\n'; exit "$(cat "$0.exit")"; fi
+# A tool that repeats its input, the logon with the password in it.
+if [ -e "$0.echo" ]; then cat "$r/stdin"; exit 3; fi
 )SH";
 
 QString readAll(const QString& path) {
@@ -431,10 +436,19 @@ TEST_F(StatsPackTest, AReportThatSqlPlusDidNotWriteFails) {
     responder.answer(mb::IDYES).answer(mb::IDOK);
     EXPECT_THROW(w->actViewExecute(), qzo::platform::EAbort);
     ASSERT_EQ(responder.messages().size(), 2);
-    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("STATSPACKの実行に失敗しました。"));
+    // Without a message of its own, the last lines SQL*Plus printed tell what it did.
+    QStringList last;
+    for (int i = 3985; i < 4000; ++i)
+        last << QStringLiteral("SQL*Plus output line %1").arg(i);
+    EXPECT_EQ(responder.messages()[1].text,
+              QStringLiteral("STATSPACKの実行に失敗しました。\r\n\r\n") + last.join(QStringLiteral("\r\n")));
     EXPECT_EQ(responder.messages()[1].icon(), mb::ICONERROR);
     EXPECT_FALSE(QFileInfo::exists(report)) << "the old report would pass for the new one";
-    EXPECT_EQ(w->txtLog->Text(), QStringLiteral("レポートファイルの生成中..."));
+    // The whole of the output stays in the log.
+    const QStringList log = w->txtLog->Text().split(u'\n');
+    ASSERT_EQ(log.size(), 4000);
+    EXPECT_EQ(log.first(), QStringLiteral("SQL*Plus output line 0"));
+    EXPECT_EQ(log.last(), QStringLiteral("SQL*Plus output line 3999"));
 
     // Without SQL*Plus nothing runs, and the run fails the same way.
     w->FSQLPlus.clear();
@@ -442,6 +456,46 @@ TEST_F(StatsPackTest, AReportThatSqlPlusDidNotWriteFails) {
     EXPECT_THROW(w->actViewExecute(), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().last().text, QStringLiteral("STATSPACKの実行に失敗しました。"));
     EXPECT_EQ(runs(), 1);
+}
+
+TEST_F(StatsPackTest, AFailedReportShowsWhatSqlPlusSaidAndNeverThePassword) {
+    answerOwner(true);
+    answerSnapshots({7, 12});
+    TfrmObject* cw = open();
+    TfrmStatsPack* w = openWindow(cw);
+    select(w, {QStringLiteral("7"), QStringLiteral("12")});
+    // What the fake is told to do, with the lines the box shows after the fixed text.
+    const std::tuple<const char*, const char*, QString> cases[] = {
+        // A refused logon: the server's message once, however often the script says so.
+        {".refuse", "",
+         QStringLiteral("ORA-01017: invalid username/password; logon denied\r\nSP2-0640: Not connected")},
+        // An error inside the script, with the line it stood at.
+        {".exit", "1", QStringLiteral("ERROR at line 1:\r\nORA-00942: table or view does not exist")},
+    };
+    for (const auto& [flag, content, shown] : cases) {
+        writeFile(sqlplus + QString::fromLatin1(flag), content);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        EXPECT_THROW(w->actViewExecute(), qzo::platform::EAbort);
+        ASSERT_EQ(responder.messages().size(), 2);
+        EXPECT_EQ(responder.messages()[1].text,
+                  QStringLiteral("STATSPACKの実行に失敗しました。\r\n\r\n") + shown)
+            << flag;
+        QFile::remove(sqlplus + QString::fromLatin1(flag));
+    }
+    // A tool that repeats the logon shows it without the password, in the box
+    // and in the log.
+    writeFile(sqlplus + QStringLiteral(".echo"), "");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    EXPECT_THROW(w->actViewExecute(), qzo::platform::EAbort);
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_TRUE(responder.messages()[1].text.contains(QStringLiteral("CONNECT SCOTT/\"********\"@ORCL")))
+        << responder.messages()[1].text.toStdString();
+    EXPECT_TRUE(w->txtLog->Text().contains(QStringLiteral("CONNECT SCOTT/\"********\"@ORCL")));
+    for (const QString& shown : {responder.messages()[1].text, w->txtLog->Text()})
+        EXPECT_FALSE(shown.contains(QStringLiteral("tiger"))) << shown.toStdString();
+    EXPECT_EQ(runs(), 3);
 }
 
 TEST_F(StatsPackTest, ReportChecksStopWithTheirMessageAndFocus) {
@@ -567,12 +621,15 @@ TEST_F(StatsPackTest, PurgeRunsOncePerSelectedSnapshotAndNamesThoseThatFailed) {
     w->actPurgeExecute();
     EXPECT_EQ(runs(), 5);
     ASSERT_EQ(responder.messages().size(), 2);
+    // SQL*Plus was killed before it printed anything.
     EXPECT_EQ(responder.messages()[1].text,
               QStringLiteral("スナップショットの削除に失敗しました。\r\nID: 3"));
     EXPECT_EQ(responder.messages()[1].icon(), mb::ICONINFORMATION);
 }
 
 TEST_F(StatsPackTest, ARefusedLogonFailsThePurgeAndTheTruncate) {
+    const QString kRefused =
+        QStringLiteral("ORA-01017: invalid username/password; logon denied\r\nSP2-0640: Not connected");
     answerOwner(true);
     answerSnapshots({3, 5});
     TfrmObject* cw = open();
@@ -585,17 +642,19 @@ TEST_F(StatsPackTest, ARefusedLogonFailsThePurgeAndTheTruncate) {
         w->actPurgeExecute();
         ASSERT_EQ(responder.messages().size(), 2);
         EXPECT_EQ(responder.messages()[1].text,
-                  QStringLiteral("スナップショットの削除に失敗しました。\r\nID: 3, 5"));
+                  QStringLiteral("スナップショットの削除に失敗しました。\r\nID: 3, 5\r\n\r\n") + kRefused);
     }
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->actTruncateExecute();
     ASSERT_EQ(responder.messages().size(), 2);
-    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("スナップショットの削除に失敗しました。"));
+    EXPECT_EQ(responder.messages()[1].text,
+              QStringLiteral("スナップショットの削除に失敗しました。\r\n\r\n") + kRefused);
     EXPECT_EQ(runs(), 3);
 }
 
 TEST_F(StatsPackTest, AnErrorInsideThePurgeOrTheTruncateFailsTheRunByItsExitCode) {
+    const QString kError = QStringLiteral("ERROR at line 1:\r\nORA-00942: table or view does not exist");
     answerOwner(true);
     answerSnapshots({3});
     TfrmObject* cw = open();
@@ -608,13 +667,14 @@ TEST_F(StatsPackTest, AnErrorInsideThePurgeOrTheTruncateFailsTheRunByItsExitCode
         w->actPurgeExecute();
         ASSERT_EQ(responder.messages().size(), 2);
         EXPECT_EQ(responder.messages()[1].text,
-                  QStringLiteral("スナップショットの削除に失敗しました。\r\nID: 3"));
+                  QStringLiteral("スナップショットの削除に失敗しました。\r\nID: 3\r\n\r\n") + kError);
     }
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->actTruncateExecute();
     ASSERT_EQ(responder.messages().size(), 2);
-    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("スナップショットの削除に失敗しました。"));
+    EXPECT_EQ(responder.messages()[1].text,
+              QStringLiteral("スナップショットの削除に失敗しました。\r\n\r\n") + kError);
     EXPECT_EQ(runs(), 2);
 }
 
@@ -876,4 +936,39 @@ TEST_F(StatsPackTest, AdministrationCommandOpensTheWindowAbove816) {
     cw->DBVer = ver;
     qzo::app::catalog().RunCommand(QStringLiteral("actAdminStatsPack"), cw);
     EXPECT_EQ(windows(), 1);
+}
+
+// The path captions are measured in the font the window shows them in, also
+// after it changes (a larger desktop font): none is cut, and every edit begins
+// after its caption.
+TEST_F(StatsPackTest, PathCaptionsAreNeverCut) {
+    answerOwner(true);
+    answerSnapshots({7});
+    TfrmObject* cw = open();
+    TfrmStatsPack* w = openWindow(cw);
+    QWidget* frame = w->window();
+    frame->show();
+    QCoreApplication::processEvents();
+    const std::pair<const char*, QLineEdit*> rows[] = {{"lblStatsPack", w->txtStatsPack},
+                                                       {"lblReportFile", w->txtReportFile},
+                                                       {"lblPurge", w->txtPurge},
+                                                       {"lblTruncate", w->txtTruncate}};
+    for (int size : {0, 15, 20}) {
+        if (size) {
+            QFont font = frame->font();
+            font.setPixelSize(size);
+            frame->setFont(font);
+            QCoreApplication::processEvents();
+        }
+        for (const auto& [name, edit] : rows) {
+            auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_TRUE(label) << name;
+            const QSize needed(label->fontMetrics().horizontalAdvance(label->text()),
+                               label->fontMetrics().height());
+            EXPECT_GE(label->contentsRect().width(), needed.width()) << name << " at " << size;
+            EXPECT_GE(label->contentsRect().height(), needed.height()) << name << " at " << size;
+            EXPECT_LT(label->geometry().right(), edit->x()) << name << " at " << size;
+            EXPECT_EQ(label->parentWidget(), edit->parentWidget()) << name;
+        }
+    }
 }

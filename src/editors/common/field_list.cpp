@@ -1,6 +1,7 @@
 #include "editors/common/field_list.h"
 
 #include "app/base_form.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
@@ -266,8 +267,7 @@ void TfrmFieldList::LoadLayout() {
     if (state == 2) {
         setWindowState(Qt::WindowMaximized);
     } else {
-        resize(reg.GetInteger(QStringLiteral("Width"), width()),
-               reg.GetInteger(QStringLiteral("Height"), height()));
+        resize(qzo::app::ReadWindowSize(reg, size()));
     }
     reg.CloseKey();
 }

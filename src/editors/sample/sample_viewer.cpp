@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/startup.h"
 #include "controls/memo.h"
@@ -136,8 +137,7 @@ void TfrmSample::RestoreLayout() {
         setWindowState(Qt::WindowNoState);
         const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
         move(mouse - QPoint(caption, caption));
-        resize(reg.GetInteger(QStringLiteral("Width"), width()),
-               reg.GetInteger(QStringLiteral("Height"), height()));
+        resize(qzo::app::ReadWindowSize(reg, size()));
     }
     reg.CloseKey();
 }

@@ -1,6 +1,7 @@
 #include "editors/storage/storage_dialog.h"
 
 #include "app/catalog.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/services.h"
 #include "platform/dialogs.h"
@@ -56,8 +57,7 @@ void TStorageDialog::LoadLayout() {
     TqzRegistry& reg = qzRegistry();
     if (!reg.OpenKey(kGui + m_layoutKey, false))
         return;
-    m_box->resize(reg.GetInteger(QStringLiteral("Width"), m_box->width()),
-                  reg.GetInteger(QStringLiteral("Height"), m_box->height()));
+    m_box->resize(qzo::app::ReadWindowSize(reg, m_box->size()));
     reg.CloseKey();
 }
 

@@ -1,5 +1,6 @@
 #include "editors/table/table_editor.h"
 
+#include "app/pane_size.h"
 #include "app/server_release.h"
 #include "editors/common/editor_kit.h"
 
@@ -299,6 +300,11 @@ void TfrmTable::BuildDefinePage() {
     }
     spl1->addWidget(grdColumn);
     spl1->addWidget(pnlConst);
+    // Until the user moves the split, it is placed anew at every size the page
+    // takes on its way to the window's own: placed once, at a passing size, the
+    // constraint panel would be scaled with the page and lose height at each
+    // opening.
+    connect(spl1, &QSplitter::splitterMoved, this, [this] { m_splitPlaced = true; });
     page->addWidget(spl1, 1);
 
     grdColumn->OnSelectCell = [this](TqzStringGrid*, int c, int r, bool& can) {
@@ -661,11 +667,10 @@ void TfrmTable::PlaceSplit() {
     const int total = spl1->height();
     if (m_splitPlaced || !spl1->isVisible() || total < 60)
         return;
-    m_splitPlaced = true;
     // The column grid keeps at least a third, whatever the stored height says.
     const int wanted = m_constHeight < 0 ? total / 3 : m_constHeight;
-    const int constHeight = std::clamp(wanted, 0, total - total / 3);
-    spl1->setSizes({total - constHeight, constHeight});
+    const int constHeight = std::min(qzo::app::StoredPaneSize(wanted, total), total - total / 3);
+    spl1->setSizes({total - spl1->handleWidth() - constHeight, constHeight});
 }
 
 void TfrmTable::SaveLayout() {

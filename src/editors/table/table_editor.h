@@ -186,8 +186,8 @@ public:
     bool IsClipboardCopy = false;
     QString PKCol;
     bool FFirstActivated = false;
-    // The constraint panel's stored height (-1: none), placed once the
-    // splitter has its size.
+    // The constraint panel's stored height (-1: none), placed as the
+    // splitter takes its sizes until the user moves the split (m_splitPlaced).
     int m_constHeight = -1;
     bool m_splitPlaced = false;
     void PlaceSplit();

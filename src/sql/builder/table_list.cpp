@@ -5,6 +5,7 @@
 #include "app/db_form.h"
 #include "app/image_indexes.h"
 #include "app/object_types.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "connection/connection_sql.h"
 #include "connection/object_window.h"
@@ -133,8 +134,7 @@ void TfrmTableList::LoadLayout() {
     if (!maximized) {
         const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
         move(QCursor::pos() - QPoint(caption, caption));
-        resize(reg.GetInteger(QStringLiteral("Width"), width()),
-               reg.GetInteger(QStringLiteral("Height"), height()));
+        resize(qzo::app::ReadWindowSize(reg, size()));
         btnTable->setChecked(reg.GetBool(QStringLiteral("ShowTable"), true));
         btnView->setChecked(reg.GetBool(QStringLiteral("ShowView"), true));
         btnMview->setChecked(reg.GetBool(QStringLiteral("ShowMview"), true));

@@ -6,6 +6,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/size_text.h"
 #include "app/text_services.h"
@@ -296,11 +297,9 @@ void TfrmField::LoadLayout() {
         // A stored minimised state opens normal, beside the mouse.
         const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
         move(QCursor::pos() - QPoint(caption, caption));
-        resize(reg.GetInteger(QStringLiteral("Width"), width()),
-               reg.GetInteger(QStringLiteral("Height"), height()));
+        resize(qzo::app::ReadWindowSize(reg, size()));
     }
-    const int tableWidth = std::max(30, reg.GetInteger(QStringLiteral("TableWidth"), 160));
-    m_split->setSizes({tableWidth, std::max(30, width() - tableWidth)});
+    m_split->setSizes(qzo::app::StoredSplit(width(), reg.GetInteger(QStringLiteral("TableWidth"), 160), 0));
     reg.CloseKey();
 }
 

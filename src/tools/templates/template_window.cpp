@@ -1,6 +1,7 @@
 #include "tools/templates/template_window.h"
 
 #include "app/base_form.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
@@ -209,9 +210,9 @@ void TfrmTemplate::LoadLayout() {
         setWindowState(Qt::WindowMaximized);
     } else {
         // A minimised window opens as a normal one.
-        setGeometry(reg.GetInteger(QStringLiteral("Left"), x()), reg.GetInteger(QStringLiteral("Top"), y()),
-                    reg.GetInteger(QStringLiteral("Width"), width()),
-                    reg.GetInteger(QStringLiteral("Height"), height()));
+        setGeometry(QRect(
+            QPoint(reg.GetInteger(QStringLiteral("Left"), x()), reg.GetInteger(QStringLiteral("Top"), y())),
+            qzo::app::ReadWindowSize(reg, size())));
     }
     reg.CloseKey();
 }

@@ -7,6 +7,7 @@
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/size_text.h"
 #include "app/startup.h"
@@ -587,8 +588,7 @@ void TfrmDataGenerate::LoadLayout() {
         return;
     QWidget* frame = window();
     if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        frame->resize(reg.GetInteger(QStringLiteral("Width"), frame->width()),
-                      reg.GetInteger(QStringLiteral("Height"), frame->height()));
+        frame->resize(qzo::app::ReadWindowSize(reg, frame->size()));
     reg.CloseKey();
 }
 
