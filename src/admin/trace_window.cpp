@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/server_text.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_window.h"
@@ -558,10 +559,7 @@ bool TfrmTrace::AllowExplainLogon() {
 
 void TfrmTrace::RunTkprof() {
     platform::WaitCursor wait;
-    const auto statusReset = qScopeGuard([] {
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
-    });
+    const auto statusReset = qScopeGuard([] { app::DefaultStatus(); });
     const QString traceFile = txtTraceFile->text().trimmed();
     const QString tool = txtTracePgm->text().trimmed();
     TTraceCheckInput in;
@@ -618,8 +616,7 @@ void TfrmTrace::RunTkprof() {
                        mb::OK | mb::ICONWARNING);
         return;
     }
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(kLoopMessage);
+    app::SetStatus(kLoopMessage);
     QPointer<TfrmTrace> self(this);
     // What the tool says (its logon masked by the runner) explains a run without a report.
     QStringList said;

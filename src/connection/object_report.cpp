@@ -9,6 +9,7 @@
 #include "app/qzdoc.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "connection/menu_copy.h"
@@ -47,16 +48,6 @@ const QString kSqlObjectDates =
                    "FROM ALL_OBJECTS WHERE OWNER = :OWNER AND OBJECT_NAME = :NAME AND OBJECT_TYPE = :TYPE");
 const QString kSqlTableComment =
     QStringLiteral("SELECT COMMENTS FROM ALL_TAB_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
-
-void setStatus(const QString& text) {
-    if (qzMain())
-        qzMain()->SetStatusText(text);
-}
-
-void defMessage() {
-    if (qzMain())
-        qzMain()->SetDefMessage();
-}
 
 QString withSlash(QString dir) {
     if (!dir.isEmpty() && !dir.endsWith(u'/') && !dir.endsWith(u'\\'))
@@ -330,7 +321,7 @@ void TObjectReport::RunReport(QAction* item) {
         return;
 
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { defMessage(); });
+    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
     QString done;
     if (kind == 0) {
         WriteObjectListReport(reportName, destination);
@@ -356,7 +347,7 @@ QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString
              cursor.next()) {
             QTreeWidgetItem* item = cursor.item();
             list->scrollToItem(item);
-            setStatus(NavigatorLoopMessage(++count, total));
+            app::SetStatus(NavigatorLoopMessage(++count, total));
             const int code = TObjectNavigator::EntryCode(item);
             const QString schema = item->text(1), name = item->text(0);
             try {
@@ -418,7 +409,7 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
             if (TObjectNavigator::EscapePoll()())
                 break;
             list->scrollToItem(item);
-            setStatus(NavigatorLoopMessage(++count, int(selected.size())));
+            app::SetStatus(NavigatorLoopMessage(++count, int(selected.size())));
             const int code = TObjectNavigator::EntryCode(item);
             const QString schema = item->text(1), name = item->text(0);
             if (code == otTable || code == otView) {

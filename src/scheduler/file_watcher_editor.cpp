@@ -150,15 +150,16 @@ TfrmJobFileWatcher::TfrmJobFileWatcher(const QString& schema, const QString& obj
     txtComment->setObjectName(QStringLiteral("txtComment"));
     AddInput(QStringLiteral("コメント"), txtComment);
 
-    connect(btnDirPath, &QToolButton::clicked, this, [this] { Guard([this] { btnDirPathClick(); }); });
+    connect(btnDirPath, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { btnDirPathClick(); }); });
     connect(cmbCreSchema, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbCreSchemaDropDown(); }); });
+            [this] { platform::Guard([this] { cmbCreSchemaDropDown(); }); });
     connect(cmbCreObject, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbCreObjectDropDown(); }); });
+            [this] { platform::Guard([this] { cmbCreObjectDropDown(); }); });
     connect(cmbDesSchema, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbDesSchemaDropDown(); }); });
+            [this] { platform::Guard([this] { cmbDesSchemaDropDown(); }); });
     connect(cmbDesObject, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbDesObjectDropDown(); }); });
+            [this] { platform::Guard([this] { cmbDesObjectDropDown(); }); });
 }
 
 void TfrmJobFileWatcher::cmbCreSchemaDropDown() {

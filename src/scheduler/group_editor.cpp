@@ -190,7 +190,8 @@ TfrmJobGroup::TfrmJobGroup(const QString& schema, const QString& objectName)
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->addItems({QStringLiteral("DB_DEST"), QStringLiteral("EXTERNAL_DEST"), kWindow});
     AddInput(QStringLiteral("タイプ"), cmbType);
-    connect(cmbType, &QComboBox::currentIndexChanged, this, [this] { Guard([this] { cmbTypeChange(); }); });
+    connect(cmbType, &QComboBox::currentIndexChanged, this,
+            [this] { platform::Guard([this] { cmbTypeChange(); }); });
 
     grpMemberControls = new QGroupBox(QStringLiteral("メンバー選択"), tabDefine);
     grpMemberControls->setObjectName(QStringLiteral("grpMemberControls"));
@@ -270,9 +271,9 @@ TfrmJobGroup::TfrmJobGroup(const QString& schema, const QString& objectName)
     AddInput(QStringLiteral("コメント"), txtComment, lower);
 
     connect(cmbCreSchema, &qzo::editors::TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbCreSchemaDropDown(); }); });
+            [this] { platform::Guard([this] { cmbCreSchemaDropDown(); }); });
     connect(cmbCreObject, &qzo::editors::TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbCreObjectDropDown(); }); });
+            [this] { platform::Guard([this] { cmbCreObjectDropDown(); }); });
 }
 
 bool TfrmJobGroup::IsDestinationGroup() const {

@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "app/server_release.h"
 #include "app/server_text.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_window.h"
@@ -442,13 +443,11 @@ void TfrmImpdp::ReadData() {
     }
 
     platform::WaitCursor wait;
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(QStringLiteral(" [ESC]キーを押すと処理を中断"));
+    app::SetStatus(QStringLiteral(" [ESC]キーを押すと処理を中断"));
     m_listing = TDumpListing();
     const auto done = qScopeGuard([this, dump] {
         m_listing.Sort();
-        if (TqzMainServices* main = qzMain())
-            main->SetDefMessage();
+        app::DefaultStatus();
         FImpdpBack = ImpdpFilePath + dump;
     });
     // The server writes the SQL file, in the database character set (a byte-order

@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_navigator.h"
@@ -453,16 +454,14 @@ void TfrmLoader::Unload() {
         platform::WaitCursor wait;
         TUnloadHooks hooks;
         hooks.progress = [&tables](int table, int count, qint64 rows) {
-            if (TqzMainServices* main = qzMain())
-                main->SetStatusText(tables[table].owner + QLatin1Char('.') + tables[table].table +
-                                    QStringLiteral(" (%1 行) ").arg(rows) +
-                                    connection::NavigatorLoopMessage(table + 1, count));
+            app::SetStatus(tables[table].owner + QLatin1Char('.') + tables[table].table +
+                           QStringLiteral(" (%1 行) ").arg(rows) +
+                           connection::NavigatorLoopMessage(table + 1, count));
         };
         hooks.stopRequested = [] { return IsEscapePressed(); };
         result = UnloadTables(*owner->dbsMain(), tables, settings, hooks);
     }
-    if (TqzMainServices* main = qzMain())
-        main->SetDefMessage();
+    app::DefaultStatus();
     if (result.stopped)
         ShowMessageBox(QStringLiteral("処理を中断しました。"), mb::OK | mb::ICONINFORMATION);
     else if (!result.ok())

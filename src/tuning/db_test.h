@@ -175,7 +175,7 @@ private:
     bool m_hasEnded = false;
     bool m_shown = false;
     bool m_closing = false;
-    TConnectionTie m_tie;
+    toolkit::TConnectionTie m_tie;
 };
 
 }  // namespace qzo::tuning

@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "app/server_release.h"
 #include "app/server_text.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_navigator.h"
@@ -195,7 +196,7 @@ void TfrmSQLCRUD::BuildComponents() {
     qryPlan = std::make_unique<TqzFormQuery>(this);
 
     auto guarded = [this](void (TfrmSQLCRUD::*fn)()) {
-        return [this, fn] { Guard([this, fn] { (this->*fn)(); }); };
+        return [this, fn] { platform::Guard([this, fn] { (this->*fn)(); }); };
     };
     connect(actStartTrace, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actStartTraceExecute));
     connect(actEndTrace, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actEndTraceExecute));
@@ -307,13 +308,13 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
     folder = TraceFolderToRead(folder);
 
     qzo::platform::WaitCursor wait;
-    SetStatus(qzo::connection::NavigatorLoopMessage(0, 0));
+    app::SetStatus(qzo::connection::NavigatorLoopMessage(0, 0));
     lstCRUD->clear();
     lstCRUD->setUpdatesEnabled(false);
     const auto end = qScopeGuard([this] {
         lstCRUD->setUpdatesEnabled(true);
         UpdateActions();
-        DefaultStatus();
+        app::DefaultStatus();
     });
 
     const QDateTime from = FromTime();

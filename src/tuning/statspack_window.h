@@ -134,7 +134,7 @@ private:
 
     QPointer<TqzDBForm> m_opening;
     int m_editLeft = 0;  // where the path edits begin: after the widest caption
-    TConnectionTie m_tie;
+    toolkit::TConnectionTie m_tie;
     QString FHint;
 };
 

@@ -105,8 +105,6 @@ public:
     // Writes lines, less the empty lines the script options drop, into stream: UTF-16 LE for a memory buffer,
     // else in the text encoding of the options. A short write is an error.
     static void WriteScript(const QStringList& lines, QIODevice* stream);
-    // Runs an action's handler; its errors go to the application's handler.
-    void Guard(const std::function<void()>& fn);
 
     // Components, by their program names.
     QWidget* pnlToolbarPersonalizeHeader = nullptr;

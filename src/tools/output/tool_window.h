@@ -6,7 +6,7 @@
 // gives.
 
 #include "app/base_form.h"
-#include "toolkit/guard.h"
+#include "platform/application.h"
 #include "toolkit/list_output.h"
 
 #include <functional>
@@ -19,9 +19,6 @@ class QVBoxLayout;
 class TfrmObject;
 
 namespace qzo::tools {
-
-// The tool windows run their handlers through the toolkit's guard.
-using toolkit::Guard;
 
 // The texts that differ between the windows: hints ("short|long") and the
 // output button's caption.
