@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,16 +68,9 @@ QString folderOf(const QString& file) {
 QString askFile(QWidget* parent, const char* name, const QString& title, const QString& current,
                 const QStringList& filters) {
     const QFileInfo info(current.trimmed());
-    QFileDialog dialog(parent, title, current.trimmed().isEmpty() ? QString() : info.absolutePath());
-    dialog.setObjectName(QString::fromLatin1(name));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    if (!current.trimmed().isEmpty())
-        dialog.selectFile(info.fileName());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    const bool none = current.trimmed().isEmpty();
+    return qzo::platform::AskOpenFile(parent, title, none ? QString() : info.absolutePath(), filters,
+                                      none ? QString() : info.fileName(), QString::fromLatin1(name));
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QCompleter>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -461,13 +460,10 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { updateConnectText(); });
     connect(btnWallet, &QToolButton::clicked, this, [this] {
         platform::Guard([this] {
-            QFileDialog dialog(this, QStringLiteral("ウォレットのフォルダー"), txtWallet->text());
-            dialog.setObjectName(QStringLiteral("dlgWallet"));
-            dialog.setFileMode(QFileDialog::Directory);
-            dialog.setOption(QFileDialog::ShowDirsOnly, true);
-            dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-            if (platform::execModal(&dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-                txtWallet->setText(dialog.selectedFiles().first());
+            const QString folder = qzo::platform::AskFolder(this, QStringLiteral("ウォレットのフォルダー"),
+                                                            txtWallet->text(), QStringLiteral("dlgWallet"));
+            if (!folder.isEmpty())
+                txtWallet->setText(folder);
         });
     });
 

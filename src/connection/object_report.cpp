@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QScopeGuard>
@@ -216,13 +215,6 @@ TObjectReport::TObjectReport(TfrmObject* form) : QObject(form), m_form(form) {
     setObjectName(QStringLiteral("ObjectReport"));
 }
 
-QMenu* TObjectReport::ReportMenu() const {
-    for (QAction* a : m_form->findChildren<QAction*>(QStringLiteral("mnuReport")))
-        if (a->menu())
-            return a->menu();
-    return nullptr;
-}
-
 void TObjectReport::SetReportList() {
     QMenu* menu = EmptiedSubMenu(m_form, QStringLiteral("mnuReport"));
     if (!menu)
@@ -242,16 +234,9 @@ void TObjectReport::SetReportList() {
 QString TObjectReport::AskDestination(const QString& reportName, int kind, const QString& ext) {
     const QString startDir = G_Option.ExcelDir;
     if (kind == 1) {
-        QFileDialog dialog(m_form->window(), QString(), startDir);
-        dialog.setObjectName(QStringLiteral("dlgReportFolder"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-        if (qzo::platform::execModal(&dialog) != QDialog::Accepted)
-            return QString();
-        const QString folder = dialog.selectedFiles().isEmpty() ? dialog.directory().absolutePath()
-                                                                : dialog.selectedFiles().first();
-        return withSlash(folder);
+        const QString folder = qzo::platform::AskFolder(m_form->window(), QString(), startDir,
+                                                        QStringLiteral("dlgReportFolder"));
+        return folder.isEmpty() ? QString() : withSlash(folder);
     }
     QString path = qzo::platform::AskSaveFile(
         m_form->window(), QStringLiteral("名前を付けて保存"), startDir,

@@ -128,7 +128,6 @@ public:
     int TopRow() const;
     void SetTopRow(int row);
     QString RowText(int row) const;
-    bool RowEndsLine(int row) const;  // false for a row continued by word wrap
     int ColToChar(int row, int col) const;
     int CharToCol(int row, int index) const;
     int RowIndexToPos(int row, int index) const;  // QScintilla position

@@ -88,7 +88,6 @@ public:
     // record and selects it; a step back towards the anchor deselects the record
     // left; answers whether the record reached must be selected after the move.
     bool BeginStep(bool extend, int direction);
-    void EndStep(bool selectReached);
     bool Selecting() const { return m_selecting; }
     void EndSelecting() { m_selecting = false; }
     void ClearRows();  // clears the selected records and ends a range selection

@@ -76,7 +76,6 @@ public:
     TDBGridColumns* Collection() const { return m_collection; }
     TqzDBGridV* Grid() const;
     int Index() const;
-    void SetIndex(int index);
 
     TColumnValues AssignedValues() const { return m_assigned; }
     bool Stored() const { return m_stored; }
@@ -163,8 +162,7 @@ public:
     TColumn* Items(int index) const { return m_items.at(size_t(index)).get(); }
     TColumn* operator[](int index) const { return Items(index); }
 
-    TColumn* Add();          // a stored column
-    TColumn* AddInternal();  // a column the grid made for a field
+    TColumn* Add();  // a stored column
     void Delete(int index);
     void Clear();
     void Move(int from, int to);

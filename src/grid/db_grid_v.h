@@ -161,14 +161,12 @@ public:
     int ColEnd() const { return m_selection.ColEnd; }
     void SetColEnd(int v) { m_selection.ColEnd = v; }
     QFont TitleFont() const { return m_titleFont; }
-    void SetTitleFont(const QFont& font);
     // The cells' and the fixed cells' colours: the scheme's unless set.
     QColor Color() const { return m_color.isValid() ? m_color : palette().color(QPalette::Base); }
     void SetColor(const QColor& c);
     QColor FixedColor() const {
         return m_fixedColor.isValid() ? m_fixedColor : palette().color(QPalette::Button);
     }
-    void SetFixedColor(const QColor& c);
     int IndicatorOffset() const { return (m_options & dgIndicator) ? 1 : 0; }
     int TitleOffset() const { return (m_options & dgTitles) ? 1 : 0; }
     int DefaultRowHeight() const;
@@ -231,7 +229,6 @@ public:
 
     // Whether the cell of the data column in that row is painted highlighted.
     bool HighlightCell(int dataColumn, int row);
-    QRect GetCellRect(int rawCol, int row) const;
 
     // Events. OnKeyDown runs before the grid's own key handling (with the
     // automatic commit already steered); setting the key to 0 ends the handling.

@@ -110,7 +110,6 @@ public:
     int MoveBy(int distance);  // answers the distance moved
     void First();
     void Last();
-    void MoveToRow(int row);
     bool Eof() const { return m_eof; }
     bool Bof() const { return m_bof; }
     bool IsEmpty() const { return !m_ds || m_ds->IsEmpty(); }

@@ -163,7 +163,6 @@ private:
     QString selectedFieldName();
     void applyReadOnlyState(bool readOnly);
     TqzDBGridV* visibleGrid() const;
-    void attachGrids();
     void setEditButtons();
     void setColumnTitles();
     void applyColumnWidths();

@@ -135,8 +135,7 @@ void TfrmJobStep::cmbNameDropDown(TDropDownCombo* box) {
     QString owner;
     if (box == cmbCreObject) {
         owner = cmbCreSchema->Text();
-        sql = QStringLiteral("SELECT CREDENTIAL_NAME FROM ALL_SCHEDULER_CREDENTIALS WHERE OWNER LIKE :OWNER "
-                             "ORDER BY CREDENTIAL_NAME");
+        sql = CredentialNamesQuery();
     } else if (box == cmbDesObject) {
         owner = cmbDesSchema->Text();
         sql = QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_DB_DESTS WHERE OWNER LIKE :OWNER "

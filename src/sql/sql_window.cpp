@@ -48,7 +48,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -767,14 +766,11 @@ QStringList FileFilters() {
 }  // namespace
 
 void TfrmSQL::actOpenExecute() {
-    QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
-    dialog.setObjectName(QStringLiteral("dlgOpenFile"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(FileFilters());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList files = qzo::platform::AskOpenFiles(this, QStringLiteral("ファイルを開く"), QString(),
+                                                          FileFilters(), QStringLiteral("dlgOpenFile"));
+    if (files.isEmpty())
         return;
-    LoadFiles(dialog.selectedFiles());
+    LoadFiles(files);
 }
 
 bool TfrmSQL::SaveToFile(const QString& path) {

@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -250,18 +249,13 @@ void TfrmImpdp::txtImpdpFileChange() {
 }
 
 void TfrmImpdp::btnImpdpFileClick() {
-    QFileDialog dialog(this, QStringLiteral("インポートするファイルの選択"));
-    dialog.setObjectName(QStringLiteral("dlgOpenDump"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(
-        {QStringLiteral("エクスポートファイル(*.DMP *.dmp)"), QStringLiteral("すべてのファイル(*)")});
-    if (!txtImpdpFile->text().isEmpty())
-        dialog.selectFile(txtImpdpFile->text());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString name = qzo::platform::AskOpenFile(
+        this, QStringLiteral("インポートするファイルの選択"), QString(),
+        {QStringLiteral("エクスポートファイル(*.DMP *.dmp)"), QStringLiteral("すべてのファイル(*)")},
+        txtImpdpFile->text(), QStringLiteral("dlgOpenDump"));
+    if (name.isEmpty())
         return;
     // The dump lies in the server's directory object: only its name counts.
-    QString name = dialog.selectedFiles().first();
     name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
     txtImpdpFile->setText(name);
     txtImpdpFileChange();

@@ -31,7 +31,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -533,17 +532,15 @@ void TfrmDBTest::btnClearClick() {
 }
 
 void TfrmDBTest::btnTraceClick() {
-    QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
-    dialog.setObjectName(QStringLiteral("dlgOpen"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("トレースファイル(*.TRC)"),
-                           QStringLiteral("すべてのファイル(*.*)")});
     const qzo::platform::WaitCursor wait;
     const app::TStatusScope status(qzo::connection::NavigatorLoopMessage(0, 0));
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString file = qzo::platform::AskOpenFile(this, QStringLiteral("ファイルを開く"), QString(),
+                                                    {QStringLiteral("SQLファイル(*.sql)"),
+                                                     QStringLiteral("トレースファイル(*.TRC)"),
+                                                     QStringLiteral("すべてのファイル(*.*)")},
+                                                    QString(), QStringLiteral("dlgOpen"));
+    if (file.isEmpty())
         return;
-    const QString file = dialog.selectedFiles().first();
     if (IsTraceFileName(file))
         ImportTraceCommands(file);
     else

@@ -32,7 +32,6 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -451,14 +450,8 @@ QString TfrmSQLCatch::SelectedSQL() const {
 }
 
 QString TfrmSQLCatch::BrowseFolder(const QString& start) {
-    QFileDialog dialog(this, kFolderTitle, QFileInfo(start).isDir() ? start : QString());
-    dialog.setObjectName(QStringLiteral("dlgFolder"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
+    return qzo::platform::AskFolder(this, kFolderTitle, QFileInfo(start).isDir() ? start : QString(),
+                                    QStringLiteral("dlgFolder"));
 }
 
 // ---------------------------------------------------------------------------

@@ -30,7 +30,6 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -58,15 +57,10 @@ constexpr int kCrudImage = 106;
 }  // namespace
 
 QString AskTraceFolder(QWidget* parent, const QString& start) {
-    QFileDialog dialog(parent, QStringLiteral("トレースファイル格納フォルダの選択"), start);
-    dialog.setObjectName(QStringLiteral("dlgTraceFolder"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted)
+    QString folder = qzo::platform::AskFolder(parent, QStringLiteral("トレースファイル格納フォルダの選択"),
+                                              start, QStringLiteral("dlgTraceFolder"));
+    if (folder.isEmpty())
         return QString();
-    QString folder =
-        dialog.selectedFiles().isEmpty() ? dialog.directory().absolutePath() : dialog.selectedFiles().first();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;

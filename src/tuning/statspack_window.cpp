@@ -29,7 +29,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -620,16 +619,14 @@ void TfrmStatsPack::actTruncateExecute() {
 
 void TfrmStatsPack::PickScript(QLineEdit* edit, const char* name, const QString& title) {
     const QFileInfo current(edit->text().trimmed());
-    QFileDialog dialog(this, title, edit->text().trimmed().isEmpty() ? QString() : current.absolutePath());
-    dialog.setObjectName(QString::fromLatin1(name));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*)")});
-    if (!edit->text().trimmed().isEmpty())
-        dialog.selectFile(current.fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool none = edit->text().trimmed().isEmpty();
+    const QString file = qzo::platform::AskOpenFile(
+        this, title, none ? QString() : current.absolutePath(),
+        {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*)")},
+        none ? QString() : current.fileName(), QString::fromLatin1(name));
+    if (file.isEmpty())
         return;
-    edit->setText(dialog.selectedFiles().first());
+    edit->setText(file);
 }
 
 void TfrmStatsPack::btnStatsPackClick() {

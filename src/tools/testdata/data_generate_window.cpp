@@ -789,13 +789,6 @@ int TfrmDataGenerate::ItemIndex(const QTreeWidgetItem* item) {
     return item ? item->data(0, kIndexRole).toInt() : -1;
 }
 
-QTreeWidgetItem* TfrmDataGenerate::ColumnItem(int index) const {
-    for (int i = 0; i < lstColumn->ItemCount(); ++i)
-        if (ItemIndex(lstColumn->Items(i)) == index)
-            return lstColumn->Items(i);
-    return nullptr;
-}
-
 QTreeWidgetItem* TfrmDataGenerate::SelectedItem() const {
     QTreeWidgetItem* item = lstColumn->currentItem();
     return item && item->isSelected() ? item : nullptr;

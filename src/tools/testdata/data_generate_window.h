@@ -111,8 +111,6 @@ public:
     bool Changing() const { return FChanging; }
     // The list items in display order, as statements name the columns.
     QList<TListColumn> ListColumns() const;
-    // The item of a column (by its ColParams index).
-    QTreeWidgetItem* ColumnItem(int index) const;
     static int ItemIndex(const QTreeWidgetItem* item);
 
     // Components, by their program names.
