@@ -105,7 +105,6 @@ public:
     bool IsChanged() const;
     bool IsNull() const;
     QString SaveValue() const { return m_saveValue; }
-    void SetSaveValue(const QString& value) { m_saveValue = value; }
     QString Text() const { return text(); }
     // Without copying the text: a script of many megabytes is asked this on
     // every keystroke.
@@ -164,10 +163,6 @@ public:
     static bool IsWordDelimiter(QChar c);
     void SelectWordFromCaret();
     void SelectWordFromPos(const QPoint& pos);
-    void SelectTokenFromCaret() { SelectWordFromCaret(); }
-    void SelectTokenFromPos(const QPoint& pos) { SelectWordFromPos(pos); }
-    void SelectTokenBracketFromCaret() { SelectWordFromCaret(); }
-    void SelectTokenBracketFromPos(const QPoint& pos) { SelectWordFromPos(pos); }
 
     // The undo message: wParam 1 redoes, anything else undoes.
     void WMUndo(int wParam);
@@ -179,7 +174,6 @@ public:
     // --- selection modes
     TSelectionMode SelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(TSelectionMode mode);
-    TSelectionMode DefaultSelectMode() const { return m_defaultSelectMode; }
     void SetDefaultSelectMode(TSelectionMode mode) { m_defaultSelectMode = mode; }
     bool FreeCaret() const { return m_freeCaret; }
     void SetFreeCaret(bool on);
@@ -236,10 +230,6 @@ public:
     bool LoadMacroFile(const QString& i_sFilePath);
 
     // --- find and replace
-    void SetReplaceValue(const QString& v) { ReplaceValue = v; }
-    void SetSearchOptions(TSearchOptions o) { SearchOptions = o; }
-    void SetSearchValue(const QString& v) { SearchValue = v; }
-    void SetNotFindMsg(bool on) { NotFindMsg = on; }
     void SetResearch(bool on) { Research = on; }
     void ShowSearchDialog();
     void ShowReplaceDialog();

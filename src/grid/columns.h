@@ -73,7 +73,6 @@ public:
     TColumn(const TColumn&) = delete;
     TColumn& operator=(const TColumn&) = delete;
 
-    TDBGridColumns* Collection() const { return m_collection; }
     TqzDBGridV* Grid() const;
     int Index() const;
 
@@ -110,18 +109,15 @@ public:
     QMenu* PopupMenu() const { return m_popupMenu; }
     void SetPopupMenu(QMenu* menu) { m_popupMenu = menu; }
     unsigned DropDownRows() const { return m_dropDownRows; }
-    void SetDropDownRows(unsigned rows) { m_dropDownRows = rows; }
     TColumnButtonStyle ButtonStyle() const { return m_buttonStyle; }
     void SetButtonStyle(TColumnButtonStyle style) { m_buttonStyle = style; }
     bool Visible() const { return m_visible; }
     void SetVisible(bool value);
     bool Expanded() const { return false; }  // no object fields yet
-    bool Expandable() const { return false; }
     bool Showing() const { return m_visible; }
 
     void RestoreDefaults();
     void Assign(const TColumn& source);
-    QString DisplayName() const { return m_fieldName.isEmpty() ? QStringLiteral("TColumn") : m_fieldName; }
 
     // The collection reports a change of this column (repaint) or of all (layout).
     void Changed(bool all = false);

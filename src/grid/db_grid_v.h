@@ -188,8 +188,6 @@ public:
     int SelectedField() const;
     void SetSelectedField(int field);
     TColumn* SelectedColumn() const;
-    // The cell (data column, row) under the last mouse press.
-    QPoint SelectedCell() const { return m_selectedCell; }
 
     // Layout.
     void BeginUpdate() { ++m_updateLock; }
@@ -197,7 +195,6 @@ public:
     void BeginLayout();
     void EndLayout();
     void LayoutChanged();
-    bool UpdateLocked() const { return m_updateLock > 0; }
 
     // The editor.
     bool EditorMode() const;
@@ -252,7 +249,6 @@ protected:
     // The field-per-row grid: the same grid with records as columns and fields
     // as rows.
     TqzDBGridV(QWidget* parent, bool transposed);
-    bool Transposed() const { return m_transposed; }
 
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

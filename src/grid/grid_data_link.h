@@ -66,7 +66,6 @@ public:
     void ClearMapping() { m_map.clear(); }
     int FieldCount() const { return int(m_map.size()); }
     int MappedIndex(int column) const;
-    bool SparseMap() const { return m_sparse; }
     void SetSparseMap(bool on) { m_sparse = on; }
     bool DefaultFields() const;
 

@@ -82,7 +82,6 @@ public:
     // Row 1 to the last row, the new row included.
     QStringList Commands() const;
     bool actExecUpdate() const;
-    bool ExcelOutputEnabled() const { return m_hasEnded; }
 
     // --- the run
     void actExecExecute();

@@ -224,7 +224,6 @@ protected:
     // Adds an action button to the tool bar before the separator and name panel.
     void AddToolAction(QAction* action, const char* buttonName);
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint, int image);
-    QVBoxLayout* MainLayout() const { return m_layout; }
     // At its first showing the window grows to the least size its pages need
     // (within the workspace), whatever size it was opened at.
     void GrowToContentsOnFirstShow() { m_growToContents = true; }
