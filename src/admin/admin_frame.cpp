@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_navigator.h"
 #include "controls/input_controls.h"
@@ -16,7 +17,6 @@
 #include "platform/wait_cursor.h"
 #include "toolkit/command_bar.h"
 #include "toolkit/connection_tie.h"
-#include "toolkit/status.h"
 
 #include <QAction>
 #include <QCursor>
@@ -343,7 +343,7 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
         list->setColumnWidth(i, fill.columns[i].width);
         list->setColumnAlignment(i, fill.columns[i].align);
     }
-    toolkit::SetStatus(connection::NavigatorLoopMessage(0, 0));
+    app::SetStatus(connection::NavigatorLoopMessage(0, 0));
     const bool progress = G_Option.Progress;
     const QString find = txtFind->text().toUpper();
     const QIcon picture = fill.image >= 0 ? Picture(fill.image) : QIcon();
@@ -388,13 +388,13 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
         pending.clear();
         restore();
         query.Close();
-        toolkit::DefaultStatus();
+        app::DefaultStatus();
         throw;
     }
     qDeleteAll(shown.rows);
     flush();
     query.Close();
-    toolkit::DefaultStatus();
+    app::DefaultStatus();
     if (self)
         UpdateOutputActions();
 }
@@ -405,14 +405,14 @@ bool TfrmAdminBase::SelectionLoop(TqzListView* list, bool scroll,
     const int count = int(list->selectedItems().size());
     int number = 0;
     int index = list->ItemIndex();
-    const toolkit::TStatusScope back;
+    const app::TStatusScope back;
     while (index >= 0 && !IsEscapePressed()) {
         if (!self)
             return false;
         QTreeWidgetItem* item = list->Items(index);
         if (scroll)
             list->scrollToItem(item);
-        toolkit::SetStatus(connection::NavigatorLoopMessage(++number, count));
+        app::SetStatus(connection::NavigatorLoopMessage(++number, count));
         action(item);
         if (!self)
             return false;
@@ -460,7 +460,7 @@ void TfrmAdminBase::actOutputClipboardExecute() {
     if (!list)
         return;
     platform::WaitCursor wait;
-    toolkit::SetStatus(connection::NavigatorLoopMessage(0, 0));
+    app::SetStatus(connection::NavigatorLoopMessage(0, 0));
     const toolkit::TListRows rows = toolkit::ListRows(list, OutputRows(list));
     const QString text = toolkit::ListCopyText(rows, header, comma, loopMessage(list->ItemCount()));
     grid::FinishPaste(text);

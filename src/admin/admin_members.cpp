@@ -45,11 +45,4 @@ const TAdminMember& AdminMember(const QString& className) {
     throw app::ENotRegistered(QStringLiteral("window kind"), className);
 }
 
-QList<const TAdminMember*> AdminMembers() {
-    QList<const TAdminMember*> list;
-    for (const TAdminMember& m : table())
-        list << &m;
-    return list;
-}
-
 }  // namespace qzo::admin

@@ -30,7 +30,5 @@ struct TAdminMember {
 
 // The row of a window class; throws app::ENotRegistered for a class without one.
 const TAdminMember& AdminMember(const QString& className);
-// Every row, in table order.
-QList<const TAdminMember*> AdminMembers();
 
 }  // namespace qzo::admin

@@ -8,7 +8,6 @@
 #include <QByteArrayMatcher>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 
 #include <cstring>
 
@@ -69,15 +68,11 @@ QStringList WithAlertLogFolder(const QStringList& entries, const QString& databa
 }
 
 QString AskAlertLogFolder(QWidget* parent, const QString& start) {
-    QFileDialog dialog(parent, QStringLiteral("アラートログファイル格納フォルダの選択"), start);
-    dialog.setObjectName(QStringLiteral("dlgAlertLogFolder"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (platform::execModal(&dialog) != QDialog::Accepted)
-        return QString();
     QString folder =
-        dialog.selectedFiles().isEmpty() ? dialog.directory().absolutePath() : dialog.selectedFiles().first();
+        qzo::platform::AskFolder(parent, QStringLiteral("アラートログファイル格納フォルダの選択"), start,
+                                 QStringLiteral("dlgAlertLogFolder"));
+    if (folder.isEmpty())
+        return QString();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;

@@ -200,9 +200,4 @@ QString SizeText(const QString& bytes, const TSizeUnit& unit) {
     return DecimalQuotientText(bytes, QString::number(unit.divisor), unit.whole ? 0 : 2, true);
 }
 
-bool IsZeroText(const QString& number) {
-    const std::optional<TDecimal> d = parse(number);
-    return d ? d->mantissa == 0 : number.trimmed().toDouble() == 0;
-}
-
 }  // namespace qzo::admin

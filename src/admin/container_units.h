@@ -49,7 +49,4 @@ void AddSizeUnitBox(QWidget* parent, QBoxLayout* row, QLabel*& lblSize, qzo::con
 // A byte count in the unit: "#,##0.00", or "#,##0" for "B"; NULL counts 0.
 QString SizeText(const QString& bytes, const TSizeUnit& unit);
 
-// Whether an exact decimal text is 0 (an empty text is).
-bool IsZeroText(const QString& number);
-
 }  // namespace qzo::admin

@@ -7,6 +7,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_navigator.h"
 #include "controls/input_controls.h"
@@ -15,7 +16,6 @@
 #include "db/query.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
-#include "toolkit/status.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -288,7 +288,7 @@ TfrmInMemoryMng::TfrmInMemoryMng(TqzDBForm* connection)
 }
 
 TfrmInMemoryMng::~TfrmInMemoryMng() {
-    toolkit::DefaultStatus();
+    app::DefaultStatus();
 }
 
 void TfrmInMemoryMng::WindowSettings() {
@@ -691,7 +691,7 @@ void TfrmInMemoryMng::CancelInMemory() {
     if (!list)
         return;
     QPointer<TfrmInMemoryMng> self(this);
-    const toolkit::TStatusScope back;
+    const app::TStatusScope back;
     auto nextSelected = [list](int after) {
         for (int i = after + 1; i < list->ItemCount(); ++i)
             if (list->Items(i)->isSelected())
@@ -705,8 +705,7 @@ void TfrmInMemoryMng::CancelInMemory() {
         while (index >= 0 && !IsEscapePressed()) {
             QTreeWidgetItem* row = list->Items(index);
             list->scrollToItem(row);
-            if (TqzMainServices* m = qzMain())
-                m->SetStatusText(connection::NavigatorLoopMessage(++number, count));
+            app::SetStatus(connection::NavigatorLoopMessage(++number, count));
             const QString sql = GetNoInMemorySQL(row);
             if (!sql.isEmpty()) {
                 try {

@@ -6,6 +6,7 @@
 #include "admin/trace_window.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_navigator.h"
 #include "controls/list_view.h"
@@ -35,11 +36,6 @@ using controls::TqzListView;
 namespace {
 
 constexpr int kColumnCount = 13;  // "ｾｯｼｮﾝID" to "経過時間"
-
-void setStatus(const QString& text) {
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(text);
-}
 
 [[noreturn]] void stopped() {
     ShowMessageBox(QStringLiteral("処理を中断します。"), mb::OK | mb::ICONWARNING);
@@ -262,11 +258,10 @@ void TfrmLock::ShowDeadLockData() {
     G_Option.AlertLogPas = WithAlertLogFolder(G_Option.AlertLogPas, database, folder);
 
     platform::WaitCursor wait;
-    setStatus(connection::NavigatorLoopMessage(0, 0));
+    app::SetStatus(connection::NavigatorLoopMessage(0, 0));
     const auto end = qScopeGuard([list = lstDeadLock] {
         list->setUpdatesEnabled(true);
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
+        app::DefaultStatus();
     });
     lstDeadLock->setUpdatesEnabled(false);
     lstDeadLock->clear();

@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
@@ -45,11 +46,6 @@ constexpr int kTagRole = Qt::UserRole + 1;    // header: the column's tag
 constexpr int kCellsRole = Qt::UserRole + 2;  // row: the cells of every tag
 constexpr int kMegabytes = 2;                 // the unit box's "MB"
 constexpr const char* kLayoutPrefixes[kStoragePageCount] = {"TBS", "RBS", "FILE", "DIR"};
-
-void setStatus(const QString& text) {
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(text);
-}
 
 // Draws every cell but the first: the usage column as a bar, the others as
 // text in their column's alignment.
@@ -294,14 +290,13 @@ void TfrmStorage::Reload() {
     const int unit = cmbSize->currentIndex();
     const bool progress = G_Option.Progress;
     const QIcon picture = Picture(StoragePageCode(page));
-    setStatus(connection::NavigatorLoopMessage(0, 0));
+    app::SetStatus(connection::NavigatorLoopMessage(0, 0));
     db::Query query(OwnerForm() ? OwnerForm()->dbsMain() : nullptr);
     // Without Progress the rows go in together at the end: one update.
     QList<QTreeWidgetItem*> pending;
     auto finish = qScopeGuard([&] {
         query.Close();
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
+        app::DefaultStatus();
         if (!self) {
             qDeleteAll(pending);
             return;

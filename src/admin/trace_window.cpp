@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/server_text.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_window.h"
@@ -21,7 +22,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -68,16 +68,9 @@ QString folderOf(const QString& file) {
 QString askFile(QWidget* parent, const char* name, const QString& title, const QString& current,
                 const QStringList& filters) {
     const QFileInfo info(current.trimmed());
-    QFileDialog dialog(parent, title, current.trimmed().isEmpty() ? QString() : info.absolutePath());
-    dialog.setObjectName(QString::fromLatin1(name));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    if (!current.trimmed().isEmpty())
-        dialog.selectFile(info.fileName());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    const bool none = current.trimmed().isEmpty();
+    return qzo::platform::AskOpenFile(parent, title, none ? QString() : info.absolutePath(), filters,
+                                      none ? QString() : info.fileName(), QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -558,10 +551,7 @@ bool TfrmTrace::AllowExplainLogon() {
 
 void TfrmTrace::RunTkprof() {
     platform::WaitCursor wait;
-    const auto statusReset = qScopeGuard([] {
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
-    });
+    const auto statusReset = qScopeGuard([] { app::DefaultStatus(); });
     const QString traceFile = txtTraceFile->text().trimmed();
     const QString tool = txtTracePgm->text().trimmed();
     TTraceCheckInput in;
@@ -618,8 +608,7 @@ void TfrmTrace::RunTkprof() {
                        mb::OK | mb::ICONWARNING);
         return;
     }
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(kLoopMessage);
+    app::SetStatus(kLoopMessage);
     QPointer<TfrmTrace> self(this);
     // What the tool says (its logon masked by the runner) explains a run without a report.
     QStringList said;

@@ -6,6 +6,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_actions.h"
 #include "connection/object_actions_sql.h"
@@ -47,11 +48,6 @@ QTreeWidgetItem* nextSelected(const TqzListView* list, int after) {
     return nullptr;
 }
 
-void setStatus(const QString& text) {
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(text);
-}
-
 }  // namespace
 
 QAction* ListAction(QWidget* window, const char* name, const QString& caption, int image, const QString& hint,
@@ -84,17 +80,14 @@ void FillListToolBar(QToolBar* bar, QAction* actNew, QAction* actOpen, QToolButt
 
 void DropSelected(TqzListView* list, bool ignoreErrors, const std::function<void(QTreeWidgetItem*)>& drop) {
     QPointer<TqzListView> alive(list);
-    auto back = qScopeGuard([] {
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
-    });
+    auto back = qScopeGuard([] { app::DefaultStatus(); });
     int count = selectedCount(list);
     while (count > 0) {
         int number = 0;
         QTreeWidgetItem* item = nextSelected(list, -1);
         while (item && !IsEscapePressed()) {
             list->scrollToItem(item);
-            setStatus(connection::NavigatorLoopMessage(++number, count));
+            app::SetStatus(connection::NavigatorLoopMessage(++number, count));
             QTreeWidgetItem* next = nextSelected(list, list->indexOfTopLevelItem(item));
             try {
                 drop(item);

@@ -313,7 +313,6 @@ public:
     TqzFormQuery(const TqzFormQuery&) = delete;
     TqzFormQuery& operator=(const TqzFormQuery&) = delete;
 
-    QWidget* Holder() const { return m_holder; }
     // The window the query works for: the nearest TqzForm at or above its holder.
     TqzForm* Form() const;
 

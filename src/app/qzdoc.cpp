@@ -12,13 +12,6 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 
-bool TQzDocElement::HasAttribute(const QString& name) const {
-    for (const auto& [key, value] : Attributes)
-        if (key == name)
-            return true;
-    return false;
-}
-
 QVariant TQzDocElement::Attribute(const QString& name) const {
     for (const auto& [key, value] : Attributes)
         if (key == name)

@@ -45,7 +45,6 @@ struct TQzDocElement {
     TQzDocElement() = default;
     explicit TQzDocElement(const QString& name) : Name(name) {}
 
-    bool HasAttribute(const QString& name) const;
     // Null when the attribute is absent.
     QVariant Attribute(const QString& name) const;
     // The empty text when absent.

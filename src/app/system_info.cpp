@@ -139,10 +139,6 @@ bool isNobody() {
 
 }  // namespace
 
-bool IsServerOS() {
-    return osReleaseValue(QStringLiteral("VARIANT_ID")).contains(QLatin1String("server"));
-}
-
 QString GetWindowsVersionText(const QString& defaultValue) {
     QString name = osReleaseValue(QStringLiteral("PRETTY_NAME"));
     if (name.isEmpty())

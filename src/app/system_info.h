@@ -33,8 +33,6 @@ QString GetModuleBitness(const QString& fileName);
 
 // --- System -----------------------------------------------------------------------
 
-// True on a server edition of the distribution (os-release VARIANT_ID "server").
-bool IsServerOS();
 // The distribution's name and version ("Debian GNU/Linux 12 (bookworm)");
 // defaultValue when it cannot be read.
 QString GetWindowsVersionText(const QString& defaultValue);

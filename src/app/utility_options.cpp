@@ -20,10 +20,6 @@ int UtilityDataFontSize() {
     return G_Option.DataFontSize;
 }
 
-int UtilityDataColWidthH() {
-    return G_Option.DataColWidthH;
-}
-
 QFont UtilityEditorFont() {
     if (G_EditorSettings.FontName.isEmpty())
         return QFontDatabase::systemFont(QFontDatabase::FixedFont);

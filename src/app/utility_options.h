@@ -11,10 +11,9 @@
 bool UtilityUseLowerName();
 // Script option NullLine: generated scripts drop zero-length lines.
 bool UtilityNullLine();
-// General options of the result grids' font and the width of a field-per-row grid's columns.
+// General options of the result grids' font.
 QString UtilityDataFontName();
 int UtilityDataFontSize();
-int UtilityDataColWidthH();
 // The font of the main window's editor property set, given to plain multi-line memos.
 QFont UtilityEditorFont();
 // Whether the operating system is of the generation whose dialog fonts need the wider

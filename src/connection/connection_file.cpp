@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -70,16 +69,8 @@ QString askFileName(QWidget* parent, bool save) {
     if (save)
         return platform::AskSaveFile(parent, QStringLiteral("名前を付けて保存"), G_Option.FileDir, {filter},
                                      kConnectionFileName, QStringLiteral("dlgSave"));
-    QFileDialog dialog(parent, QStringLiteral("ファイルの選択"), G_Option.FileDir, filter);
-    dialog.setObjectName(QStringLiteral("dlgOpen"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.selectFile(kConnectionFileName);
-    if (platform::execModal(&dialog) != QDialog::Accepted)
-        return QString();
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : files.first();
+    return platform::AskOpenFile(parent, QStringLiteral("ファイルの選択"), G_Option.FileDir, {filter},
+                                 kConnectionFileName, QStringLiteral("dlgOpen"));
 }
 
 void refuse(const QString& text, const QString& file) {

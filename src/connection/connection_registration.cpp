@@ -4,6 +4,7 @@
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/services.h"
+#include "app/status_text.h"
 #include "connection/client_discovery.h"
 #include "connection/logon_dialog.h"
 #include "connection/object_actions.h"
@@ -154,8 +155,7 @@ void RegisterConnection() {
         if (!cw)
             return;
         cw->ExecuteSQL(QStringLiteral("COMMIT"));
-        if (qzMain())
-            qzMain()->SetStatusText(CommitDoneText(cw->UserName(), cw->DatabaseName()));
+        qzo::app::SetStatus(CommitDoneText(cw->UserName(), cw->DatabaseName()));
     };
     c.AddCommand(std::move(commit));
 
@@ -167,8 +167,7 @@ void RegisterConnection() {
         if (!cw)
             return;
         cw->ExecuteSQL(QStringLiteral("ROLLBACK"));
-        if (qzMain())
-            qzMain()->SetStatusText(RollbackDoneText(cw->UserName(), cw->DatabaseName()));
+        qzo::app::SetStatus(RollbackDoneText(cw->UserName(), cw->DatabaseName()));
     };
     c.AddCommand(std::move(rollback));
 

@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QCompleter>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,7 +42,6 @@ using controls::TqzCheckBox;
 using controls::TqzComboBox;
 using controls::TqzListView;
 using controls::TqzStrEdit;
-using platform::Guard;
 
 namespace {
 
@@ -429,14 +427,16 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    connect(actOk, &QAction::triggered, this, [this] { Guard([this] { actOkExecute(); }); });
-    connect(actCancel, &QAction::triggered, this, [this] { Guard([this] { actCancelExecute(); }); });
-    connect(actUp, &QAction::triggered, this, [this] { Guard([this] { actUpExecute(); }); });
-    connect(actDown, &QAction::triggered, this, [this] { Guard([this] { actDownExecute(); }); });
-    connect(actDel, &QAction::triggered, this, [this] { Guard([this] { actDelExecute(); }); });
-    connect(actImport, &QAction::triggered, this, [this] { Guard([this] { actImportExecute(); }); });
-    connect(actWrite, &QAction::triggered, this, [this] { Guard([this] { actWriteExecute(); }); });
-    connect(actRead, &QAction::triggered, this, [this] { Guard([this] { actReadExecute(); }); });
+    connect(actOk, &QAction::triggered, this, [this] { platform::Guard([this] { actOkExecute(); }); });
+    connect(actCancel, &QAction::triggered, this,
+            [this] { platform::Guard([this] { actCancelExecute(); }); });
+    connect(actUp, &QAction::triggered, this, [this] { platform::Guard([this] { actUpExecute(); }); });
+    connect(actDown, &QAction::triggered, this, [this] { platform::Guard([this] { actDownExecute(); }); });
+    connect(actDel, &QAction::triggered, this, [this] { platform::Guard([this] { actDelExecute(); }); });
+    connect(actImport, &QAction::triggered, this,
+            [this] { platform::Guard([this] { actImportExecute(); }); });
+    connect(actWrite, &QAction::triggered, this, [this] { platform::Guard([this] { actWriteExecute(); }); });
+    connect(actRead, &QAction::triggered, this, [this] { platform::Guard([this] { actReadExecute(); }); });
     connect(chkOS, &QCheckBox::toggled, this, [this] { chkOSClick(); });
     connect(txtUserID, &QLineEdit::textChanged, this, [this] { updateActions(); });
     connect(txtPassword, &QLineEdit::textChanged, this, [this] { updateActions(); });
@@ -446,7 +446,8 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
             selectItem(selected.first());
         updateActions();
     });
-    connect(lstUserID, &QTreeWidget::itemDoubleClicked, this, [this] { Guard([this] { actOkExecute(); }); });
+    connect(lstUserID, &QTreeWidget::itemDoubleClicked, this,
+            [this] { platform::Guard([this] { actOkExecute(); }); });
     connect(cmbConnectKind, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int kind) {
         for (QWidget* w : m_connectFormWidgets)
             w->setVisible(kind == 1);
@@ -460,14 +461,11 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     for (QComboBox* c : {static_cast<QComboBox*>(cmbServiceKind), static_cast<QComboBox*>(cmbProtocol)})
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { updateConnectText(); });
     connect(btnWallet, &QToolButton::clicked, this, [this] {
-        Guard([this] {
-            QFileDialog dialog(this, QStringLiteral("ウォレットのフォルダー"), txtWallet->text());
-            dialog.setObjectName(QStringLiteral("dlgWallet"));
-            dialog.setFileMode(QFileDialog::Directory);
-            dialog.setOption(QFileDialog::ShowDirsOnly, true);
-            dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-            if (platform::execModal(&dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-                txtWallet->setText(dialog.selectedFiles().first());
+        platform::Guard([this] {
+            const QString folder = qzo::platform::AskFolder(this, QStringLiteral("ウォレットのフォルダー"),
+                                                            txtWallet->text(), QStringLiteral("dlgWallet"));
+            if (!folder.isEmpty())
+                txtWallet->setText(folder);
         });
     });
 
@@ -869,11 +867,11 @@ bool TfrmLogon::eventFilter(QObject* watched, QEvent* e) {
     if (watched == lstUserID && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guard([this] { actOkExecute(); });
+            platform::Guard([this] { actOkExecute(); });
             return true;
         }
         if (key == Qt::Key_Delete) {
-            Guard([this] { actDelExecute(); });
+            platform::Guard([this] { actDelExecute(); });
             return true;
         }
     }

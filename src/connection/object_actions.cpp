@@ -8,6 +8,7 @@
 #include "app/server_release.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/copied_objects.h"
@@ -46,18 +47,6 @@ namespace qzo::connection {
 
 namespace {
 
-using qzo::platform::Guard;
-
-void setStatus(const QString& text) {
-    if (qzMain())
-        qzMain()->SetStatusText(text);
-}
-
-void defMessage() {
-    if (qzMain())
-        qzMain()->SetDefMessage();
-}
-
 int entryCode(const QTreeWidgetItem* item) {
     return TObjectNavigator::EntryCode(item);
 }
@@ -82,7 +71,8 @@ TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
     setObjectName(QStringLiteral("ObjectActions"));
     const auto bind = [this](const char* name, void (TObjectActions::*handler)()) {
         if (QAction* a = m_form->Action(QString::fromLatin1(name)))
-            connect(a, &QAction::triggered, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
+            connect(a, &QAction::triggered, this,
+                    [this, handler] { platform::Guard([&] { (this->*handler)(); }); });
     };
     bind("actOpen", &TObjectActions::actOpenExecute);
     bind("actScript", &TObjectActions::actScriptExecute);
@@ -106,10 +96,10 @@ TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
                 // the action carries the object-type code as its image index
                 const QVariant code = a->property("ImageIndex");
                 if (code.isValid())
-                    Guard([&] { actNewExecute(code.toInt()); });
+                    platform::Guard([&] { actNewExecute(code.toInt()); });
             });
     connect(m_form->lstObject, &QTreeWidget::itemDoubleClicked, this,
-            [this] { Guard([this] { actOpenExecute(); }); });
+            [this] { platform::Guard([this] { actOpenExecute(); }); });
 }
 
 QString TObjectActions::LoginUser() const {
@@ -250,13 +240,13 @@ void TObjectActions::Walk(bool scroll, const std::function<void(QTreeWidgetItem*
     const int total = SelectedCount();
     // the list's change handler stays off while entries are deselected one by one
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { defMessage(); });
+    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
     int count = 0;
     for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
         QTreeWidgetItem* item = cursor.item();
         if (scroll)
             list->scrollToItem(item);
-        setStatus(NavigatorLoopMessage(++count, total));
+        app::SetStatus(NavigatorLoopMessage(++count, total));
         handle(item);
         item->setSelected(false);
     }
@@ -402,13 +392,13 @@ void TObjectActions::actDeleteExecute() {
 
     qzo::platform::WaitCursor wait;
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { defMessage(); });
+    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
     int total = SelectedCount();
     int count = 0;
     QTreeWidgetItem* item = NextSelected(-1);
     while (item && !TObjectNavigator::EscapePoll()()) {
         list->scrollToItem(item);
-        setStatus(NavigatorLoopMessage(++count, total));
+        app::SetStatus(NavigatorLoopMessage(++count, total));
         const int index = list->indexOfTopLevelItem(item);
         TDropTarget target{entryCode(item), item->text(1), item->text(0), item->text(allTypes ? 7 : 4)};
         const TDropStatement drop = DropStatement(target, options, login);
@@ -705,7 +695,7 @@ void TObjectActions::UserCommandClick(const QString& name) {
         }
     };
     qzo::platform::WaitCursor wait;
-    const auto finally = qScopeGuard([] { defMessage(); });
+    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
     bool stop = false;
     if (!command.sql.contains(u'&')) {
         run(command.sql, stop);
@@ -723,7 +713,7 @@ void TObjectActions::UserCommandClick(const QString& name) {
     for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
         QTreeWidgetItem* item = cursor.item();
         list->scrollToItem(item);
-        setStatus(NavigatorLoopMessage(++count, total));
+        app::SetStatus(NavigatorLoopMessage(++count, total));
         QStringList columns;
         for (int c = 0; c < list->columnCount(); ++c)
             columns << item->text(c);
@@ -748,7 +738,7 @@ void TObjectActions::PrintSelectedObjects() {
     qzo::controls::TfrmPrint::BeginPrint();
     const auto finally = qScopeGuard([] {
         qzo::controls::TfrmPrint::EndPrint();
-        defMessage();
+        app::DefaultStatus();
     });
     const QSignalBlocker block(list);
     const QList<QTreeWidgetItem*> items = [&] {
@@ -766,7 +756,7 @@ void TObjectActions::PrintSelectedObjects() {
         if (TObjectNavigator::EscapePoll()())
             break;
         list->scrollToItem(item);
-        setStatus(NavigatorLoopMessage(++count, int(items.size())));
+        app::SetStatus(NavigatorLoopMessage(++count, int(items.size())));
         const QString schema = item->text(1), name = item->text(0);
         const int code = entryCode(item);
         bool print = InScriptSet(code);

@@ -7,6 +7,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/copied_objects.h"
@@ -65,18 +66,6 @@ QIcon mainImage(int index) {
     return qzMain() && index >= 0 ? qzMain()->Image(index) : QIcon();
 }
 
-void setStatus(const QString& text) {
-    if (qzMain())
-        qzMain()->SetStatusText(text);
-}
-
-void defMessage() {
-    if (qzMain())
-        qzMain()->SetDefMessage();
-}
-
-using qzo::platform::Guard;
-
 // The shortcut of a main-window command (the edit commands carry the user's
 // keys); the platform's standard key while the command is not registered.
 QKeySequence commandShortcut(const char* name, QKeySequence::StandardKey fallback) {
@@ -134,7 +123,7 @@ public:
                         mb::OK | mb::ICONWARNING);
                     form->btnShowFragment->setChecked(false);
                     m_failed = false;
-                    Guard([&] { form->ShowObject(false); });
+                    platform::Guard([&] { form->ShowObject(false); });
                 });
             }
             return;
@@ -250,17 +239,19 @@ TObjectNavigator::TObjectNavigator(TfrmObject* form) : QObject(form), m_form(for
     m_treeTimer->setObjectName(QStringLiteral("tmrTreeChange"));
     m_treeTimer->setSingleShot(true);
     m_treeTimer->setInterval(50);
-    connect(m_treeTimer, &QTimer::timeout, this, [this] { Guard([this] { lstTreeChange(); }); });
+    connect(m_treeTimer, &QTimer::timeout, this, [this] { platform::Guard([this] { lstTreeChange(); }); });
     connect(form->lstTree, &QTreeWidget::currentItemChanged, this, [this] {
         if (m_treeTimer->interval() > 0)
             m_treeTimer->start();
     });
-    connect(form->btnTree1, &QToolButton::clicked, this, [this] { Guard([this] { btnTreeClick(); }); });
-    connect(form->btnTree2, &QToolButton::clicked, this, [this] { Guard([this] { btnTreeClick(); }); });
+    connect(form->btnTree1, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { btnTreeClick(); }); });
+    connect(form->btnTree2, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { btnTreeClick(); }); });
     connect(form->btnLevel0, &QToolButton::clicked, this, [this] { btnLevel0Click(); });
     connect(form->btnLevel1, &QToolButton::clicked, this, [this] { btnLevel1Click(); });
     connect(form->cmbTree, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { Guard([this, index] { cmbTreeChange(index); }); });
+            [this](int index) { platform::Guard([this, index] { cmbTreeChange(index); }); });
     form->lstTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(form->lstTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         popTreePopup();
@@ -296,12 +287,14 @@ TObjectNavigator::TObjectNavigator(TfrmObject* form) : QObject(form), m_form(for
     if (form->cmbFind->lineEdit())
         connect(form->cmbFind->lineEdit(), &QLineEdit::returnPressed, this,
                 &TObjectNavigator::SearchFromFindBox);
-    connect(form->btnWhere, &QToolButton::clicked, this, [this] { Guard([this] { ShowObject(false); }); });
+    connect(form->btnWhere, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { ShowObject(false); }); });
     if (QAction* show = form->Action(QStringLiteral("actShowFragment")))
         connect(show, &QAction::triggered, this,
-                [this](bool down) { Guard([this, down] { actShowFragmentToggled(down); }); });
+                [this](bool down) { platform::Guard([this, down] { actShowFragmentToggled(down); }); });
     if (QAction* rebuild = form->Action(QStringLiteral("actIndexFragment")))
-        connect(rebuild, &QAction::triggered, this, [this] { Guard([this] { actIndexFragmentExecute(); }); });
+        connect(rebuild, &QAction::triggered, this,
+                [this] { platform::Guard([this] { actIndexFragmentExecute(); }); });
     if (QAction* rename = form->Action(QStringLiteral("actRename")))
         connect(rename, &QAction::triggered, this, [this] { BeginRename(); });
 }
@@ -590,7 +583,7 @@ void TObjectNavigator::SaveColumnWidths() {
 }
 
 void TObjectNavigator::SearchFromFindBox() {
-    Guard([this] { ShowObject(false); });
+    platform::Guard([this] { ShowObject(false); });
 }
 
 void TObjectNavigator::UpdateFindHistory(const QString& text) {
@@ -687,7 +680,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
     const auto reentry = qScopeGuard([this] {
         m_inShowObject = false;
         if (std::exchange(m_refillPending, false))
-            QTimer::singleShot(0, this, [this] { Guard([this] { ShowObject(false); }); });
+            QTimer::singleShot(0, this, [this] { platform::Guard([this] { ShowObject(false); }); });
     });
     qzo::platform::WaitCursor wait;
     auto* list = m_form->lstObject;
@@ -776,7 +769,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         form->qryObject.Close();
         form->lstObject->setUpdatesEnabled(true);
         m_filling = false;
-        defMessage();
+        app::DefaultStatus();
     });
     m_filling = true;
     list->setUpdatesEnabled(false);
@@ -798,7 +791,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         }
     }
     m_form->FViewType = q.viewType;
-    setStatus(NavigatorLoopMessage(0, 0));
+    app::SetStatus(NavigatorLoopMessage(0, 0));
 
     QList<Qt::Alignment> align;
     for (const TListColumn& c : q.columns)
@@ -866,7 +859,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
 void TObjectNavigator::lstObjectChange() {
     if (m_filling)
         return;
-    defMessage();
+    app::DefaultStatus();
 }
 
 bool TObjectNavigator::lstObjectEditing(QTreeWidgetItem* item) const {
@@ -1007,7 +1000,7 @@ void TObjectNavigator::actIndexFragmentExecute() {
     qzo::platform::WaitCursor wait;
     const auto finally = qScopeGuard([this] {
         m_filling = false;
-        defMessage();
+        app::DefaultStatus();
     });
     m_filling = true;
     QStringList statements;
@@ -1018,7 +1011,7 @@ void TObjectNavigator::actIndexFragmentExecute() {
             if (EscapePoll()())
                 break;
             list->scrollToItem(item);
-            setStatus(NavigatorLoopMessage(++count, total));
+            app::SetStatus(NavigatorLoopMessage(++count, total));
             const QString owner = item->text(1);
             const QString name = item->text(0);
             if (isCluster(item)) {

@@ -9,6 +9,7 @@
 #include "app/qzdoc.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "connection/menu_copy.h"
@@ -24,7 +25,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QScopeGuard>
@@ -47,16 +47,6 @@ const QString kSqlObjectDates =
                    "FROM ALL_OBJECTS WHERE OWNER = :OWNER AND OBJECT_NAME = :NAME AND OBJECT_TYPE = :TYPE");
 const QString kSqlTableComment =
     QStringLiteral("SELECT COMMENTS FROM ALL_TAB_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
-
-void setStatus(const QString& text) {
-    if (qzMain())
-        qzMain()->SetStatusText(text);
-}
-
-void defMessage() {
-    if (qzMain())
-        qzMain()->SetDefMessage();
-}
 
 QString withSlash(QString dir) {
     if (!dir.isEmpty() && !dir.endsWith(u'/') && !dir.endsWith(u'\\'))
@@ -225,13 +215,6 @@ TObjectReport::TObjectReport(TfrmObject* form) : QObject(form), m_form(form) {
     setObjectName(QStringLiteral("ObjectReport"));
 }
 
-QMenu* TObjectReport::ReportMenu() const {
-    for (QAction* a : m_form->findChildren<QAction*>(QStringLiteral("mnuReport")))
-        if (a->menu())
-            return a->menu();
-    return nullptr;
-}
-
 void TObjectReport::SetReportList() {
     QMenu* menu = EmptiedSubMenu(m_form, QStringLiteral("mnuReport"));
     if (!menu)
@@ -251,16 +234,9 @@ void TObjectReport::SetReportList() {
 QString TObjectReport::AskDestination(const QString& reportName, int kind, const QString& ext) {
     const QString startDir = G_Option.ExcelDir;
     if (kind == 1) {
-        QFileDialog dialog(m_form->window(), QString(), startDir);
-        dialog.setObjectName(QStringLiteral("dlgReportFolder"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-        if (qzo::platform::execModal(&dialog) != QDialog::Accepted)
-            return QString();
-        const QString folder = dialog.selectedFiles().isEmpty() ? dialog.directory().absolutePath()
-                                                                : dialog.selectedFiles().first();
-        return withSlash(folder);
+        const QString folder = qzo::platform::AskFolder(m_form->window(), QString(), startDir,
+                                                        QStringLiteral("dlgReportFolder"));
+        return folder.isEmpty() ? QString() : withSlash(folder);
     }
     QString path = qzo::platform::AskSaveFile(
         m_form->window(), QStringLiteral("名前を付けて保存"), startDir,
@@ -330,7 +306,7 @@ void TObjectReport::RunReport(QAction* item) {
         return;
 
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { defMessage(); });
+    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
     QString done;
     if (kind == 0) {
         WriteObjectListReport(reportName, destination);
@@ -356,7 +332,7 @@ QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString
              cursor.next()) {
             QTreeWidgetItem* item = cursor.item();
             list->scrollToItem(item);
-            setStatus(NavigatorLoopMessage(++count, total));
+            app::SetStatus(NavigatorLoopMessage(++count, total));
             const int code = TObjectNavigator::EntryCode(item);
             const QString schema = item->text(1), name = item->text(0);
             try {
@@ -418,7 +394,7 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
             if (TObjectNavigator::EscapePoll()())
                 break;
             list->scrollToItem(item);
-            setStatus(NavigatorLoopMessage(++count, int(selected.size())));
+            app::SetStatus(NavigatorLoopMessage(++count, int(selected.size())));
             const int code = TObjectNavigator::EntryCode(item);
             const QString schema = item->text(1), name = item->text(0);
             if (code == otTable || code == otView) {

@@ -85,7 +85,6 @@ public:
 
 private:
     void RunReport(QAction* item);
-    QMenu* ReportMenu() const;
     // The file or folder to write to; empty when the user cancelled.
     QString AskDestination(const QString& reportName, int kind, const QString& ext);
     // Kind 1 and kind 2; the completion text, or empty when nothing was written.

@@ -6,6 +6,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/services.h"
+#include "app/status_text.h"
 #include "app/workspace.h"
 #include "connection/object_actions.h"
 #include "connection/object_navigator.h"
@@ -35,18 +36,6 @@ namespace mb = qzo::platform::mb;
 namespace qzo::connection {
 
 namespace {
-
-using qzo::platform::Guard;
-
-void setStatus(const QString& text) {
-    if (qzMain())
-        qzMain()->SetStatusText(text);
-}
-
-void defMessage() {
-    if (qzMain())
-        qzMain()->SetDefMessage();
-}
 
 int entryCode(const QTreeWidgetItem* item) {
     return TObjectNavigator::EntryCode(item);
@@ -139,7 +128,7 @@ TObjectTools::TObjectTools(TfrmObject* form) : QObject(form), m_form(form) {
 
     const auto bind = [this, act](const char* name, std::function<void()> handler) {
         if (QAction* a = act(name))
-            connect(a, &QAction::triggered, this, [handler] { Guard(handler); });
+            connect(a, &QAction::triggered, this, [handler] { platform::Guard(handler); });
     };
     bind("actIndexMonitoring", [this] { actIndexMonitoringExecute(true); });
     bind("actIndexNoMonitoring", [this] { actIndexMonitoringExecute(false); });
@@ -229,12 +218,12 @@ bool TObjectTools::RunBatch(const QString& question, const QString& optionCaptio
     qzo::platform::WaitCursor wait;
     const int total = SelectedCount();
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { defMessage(); });
+    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
     int count = 0;
     for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
         QTreeWidgetItem* item = cursor.item();
         list->scrollToItem(item);
-        setStatus(NavigatorLoopMessage(++count, total));
+        app::SetStatus(NavigatorLoopMessage(++count, total));
         if (entryCode(item) == code) {
             try {
                 process(item);
@@ -443,13 +432,13 @@ void TObjectTools::Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>
     qzo::platform::WaitCursor wait;
     const int total = SelectedCount();
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { defMessage(); });
+    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
     int count = 0;
     for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
         QTreeWidgetItem* item = cursor.item();
         if (scroll)
             list->scrollToItem(item);
-        setStatus(NavigatorLoopMessage(++count, total));
+        app::SetStatus(NavigatorLoopMessage(++count, total));
         handle(item);
         item->setSelected(false);
     }
@@ -563,7 +552,7 @@ void TObjectTools::actGrepExecute() {
     std::vector<std::unique_ptr<QTreeWidgetItem>> candidates;
     const auto finally = qScopeGuard([saved = savedInsert] {
         G_ScriptOption.Insert = saved;
-        defMessage();
+        app::DefaultStatus();
     });
     G_ScriptOption.Insert = false;
     auto wait = std::make_unique<qzo::platform::WaitCursor>();
@@ -593,7 +582,7 @@ void TObjectTools::actGrepExecute() {
     for (const auto& candidate : candidates) {
         if (TObjectNavigator::EscapePoll()())
             return;
-        setStatus(NavigatorLoopMessage(++k, total));
+        app::SetStatus(NavigatorLoopMessage(++k, total));
         const int code = entryCode(candidate.get());
         const QString schema = candidate->text(1), name = candidate->text(0);
         bool failed = false;

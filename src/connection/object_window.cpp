@@ -7,6 +7,7 @@
 #include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/tool_runner.h"
 #include "connection/client_info.h"
 #include "connection/connect_text.h"
@@ -473,14 +474,14 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
             if (!qzMain())
                 return;
             if (std::uncaught_exceptions() > 0)
-                qzMain()->SetStatusText(before);
-            qzMain()->SetDefMessage();
+                qzo::app::SetStatus(before);
+            qzo::app::DefaultStatus();
         });
     });
     qzo::platform::WaitCursor wait;
     if (qzMain()) {
         before = qzMain()->StatusText();
-        qzMain()->SetStatusText(QStringLiteral("データベースに接続中です．．．"));
+        qzo::app::SetStatus(QStringLiteral("データベースに接続中です．．．"));
     }
     setWindowIcon(mainImage(kImageConnection));
 
@@ -1188,8 +1189,7 @@ void TfrmObject::SetMarks(bool production, bool readOnly) {
 }
 
 void TfrmObject::TellWayBack() {
-    if (qzMain())
-        qzMain()->SetStatusText(kWayBackText);
+    qzo::app::SetStatus(kWayBackText);
 }
 
 bool TfrmObject::OfferReconnect() {
@@ -1247,8 +1247,7 @@ bool TfrmObject::Reconnect() {
         return false;  // lost again while being set up: that loss is told on its own
     ShowLostState(false);
     SetOptionKeepAlive();
-    if (qzMain())
-        qzMain()->SetStatusText(QStringLiteral("データベースに再接続しました。"));
+    qzo::app::SetStatus(QStringLiteral("データベースに再接続しました。"));
     return true;
 }
 
@@ -1339,7 +1338,7 @@ void TfrmObject::FormClose() {
     m_closed = true;
     tmrConnect->stop();
     if (qzMain()) {
-        closeStep([] { qzMain()->SetStatusText(QString()); });
+        closeStep([] { qzo::app::SetStatus(QString()); });
         closeStep([this] { qzMain()->ShowWorkSpace(this); });
     }
     closeStep([this] { SaveLayout(); });

@@ -158,7 +158,6 @@ public:
                       const QString& newSchema, const QString& newObjectName);
     void OutputGrant(const QString& schema, const QString& objectName, QIODevice* stream);
     qzo::connection::TObjectActions* ObjectActions() const { return m_actions; }
-    qzo::connection::TObjectTools* ObjectTools() const { return m_tools; }
     qzo::connection::TObjectReport* ObjectReport() const { return m_report; }
     // Copies the main window's shortcuts of the object-list actions.
     void SetShortCut();
@@ -183,9 +182,6 @@ public:
     QPointer<QWidget> FieldWindow;
     QTreeWidgetItem* FRSelected = nullptr;
     QList<QTreeWidgetItem*> FPreSelectedItem;
-
-    // Character LOBs are read as wide text (decided after connecting).
-    bool CharLobAsWide() const { return m_charLobAsWide; }
 
 protected:
     bool event(QEvent* e) override;

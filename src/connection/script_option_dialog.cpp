@@ -18,7 +18,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -373,17 +372,12 @@ void TfrmScriptOption::btnDialogClick() {
         txtDir->setText(HasKnownFileExt(chosen) ? chosen : chosen + QStringLiteral(".sql"));
         return;
     }
-    QFileDialog dialog(this);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setObjectName(QStringLiteral("dlgFolder"));
-    dialog.setWindowTitle(QStringLiteral("出力先を選択して下さい。"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (QFileInfo(txtDir->text()).isDir())
-        dialog.setDirectory(txtDir->text());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString folder = qzo::platform::AskFolder(
+        this, QStringLiteral("出力先を選択して下さい。"),
+        QFileInfo(txtDir->text()).isDir() ? txtDir->text() : QString(), QStringLiteral("dlgFolder"));
+    if (folder.isEmpty())
         return;
-    txtDir->setText(dialog.selectedFiles().front());
+    txtDir->setText(folder);
 }
 
 void TfrmScriptOption::chkOneScriptClick() {

@@ -37,7 +37,6 @@ public:
     int ItemData(int index) const;
     void setItemData(int index, int value);
 
-    bool AllowGrayed() const { return m_allowGrayed; }
     void setAllowGrayed(bool on) { m_allowGrayed = on; }
     bool Flat() const { return m_flat; }
     void setFlat(bool on);

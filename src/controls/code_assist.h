@@ -43,7 +43,6 @@ public:
     QLineEdit* Buffer() const { return Buf; }
 
     // Words inserted exactly as listed (the reserved words).
-    QStringList RWTable() const { return FRWTable; }
     void SetRWTable(const QStringList& words) { FRWTable = words; }
     bool UseLowerName() const { return FUseLowerName; }
     void SetUseLowerName(bool on) { FUseLowerName = on; }
@@ -65,7 +64,6 @@ public:
     // Called by the editor when it closes the list: nothing of the list runs
     // after this but its deferred deletion.
     void Detach();
-    bool Closed() const { return m_closed; }
 
     // The image index of a row (-1 for none).
     static int RowImage(const QTreeWidgetItem* item);

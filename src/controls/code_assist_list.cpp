@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/server_release.h"
 #include "app/size_text.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "controls/code_assist.h"
 #include "controls/memo.h"
@@ -529,9 +530,8 @@ void GetCodeAssistList(TqzMemo* AEdit, QWidget* AOwner, Query* AQuery, const QSt
         }
         const auto* error = dynamic_cast<const qzo::Error*>(&e);
         const QString why = error ? error->message() : QString::fromLocal8Bit(e.what());
-        if (TqzMainServices* main = qzMain())
-            main->SetStatusText(QStringLiteral("コード補完の候補を取得できませんでした。") +
-                                why.section(QLatin1Char('\n'), 0, 0).trimmed());
+        qzo::app::SetStatus(QStringLiteral("コード補完の候補を取得できませんでした。") +
+                            why.section(QLatin1Char('\n'), 0, 0).trimmed());
     }
 }
 

@@ -55,7 +55,6 @@ public:
 
     TqzMacroStatus Status() const { return FStatus; }
     void SetStatus(TqzMacroStatus status) { FStatus = status; }
-    int IMECharCount() const { return FIMECharCount; }
 
     // The file format: one line per record, six double-quoted decimal integers,
     // CR LF line ends, ASCII. Writing is atomic; returns false with the reason.

@@ -354,10 +354,6 @@ QString TqzMemo::RowText(int row) const {
     return textRange(r.startPos, r.endPos);
 }
 
-bool TqzMemo::RowEndsLine(int row) const {
-    return rowInfo(row).endsLine;
-}
-
 int TqzMemo::ColToChar(int row, int col) const {
     const QString t = RowText(row);
     const int tw = std::max(1, tabWidth());

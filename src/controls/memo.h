@@ -106,7 +106,6 @@ public:
     bool IsChanged() const;
     bool IsNull() const;
     QString SaveValue() const { return m_saveValue; }
-    void SetSaveValue(const QString& value) { m_saveValue = value; }
     QString Text() const { return text(); }
     // Without copying the text: a script of many megabytes is asked this on
     // every keystroke.
@@ -129,7 +128,6 @@ public:
     int TopRow() const;
     void SetTopRow(int row);
     QString RowText(int row) const;
-    bool RowEndsLine(int row) const;  // false for a row continued by word wrap
     int ColToChar(int row, int col) const;
     int CharToCol(int row, int index) const;
     int RowIndexToPos(int row, int index) const;  // QScintilla position
@@ -166,10 +164,6 @@ public:
     static bool IsWordDelimiter(QChar c);
     void SelectWordFromCaret();
     void SelectWordFromPos(const QPoint& pos);
-    void SelectTokenFromCaret() { SelectWordFromCaret(); }
-    void SelectTokenFromPos(const QPoint& pos) { SelectWordFromPos(pos); }
-    void SelectTokenBracketFromCaret() { SelectWordFromCaret(); }
-    void SelectTokenBracketFromPos(const QPoint& pos) { SelectWordFromPos(pos); }
 
     // The undo message: wParam 1 redoes, anything else undoes.
     void WMUndo(int wParam);
@@ -181,7 +175,6 @@ public:
     // --- selection modes
     TSelectionMode SelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(TSelectionMode mode);
-    TSelectionMode DefaultSelectMode() const { return m_defaultSelectMode; }
     void SetDefaultSelectMode(TSelectionMode mode) { m_defaultSelectMode = mode; }
     bool FreeCaret() const { return m_freeCaret; }
     void SetFreeCaret(bool on);
@@ -242,10 +235,6 @@ public:
     bool LoadMacroFile(const QString& i_sFilePath);
 
     // --- find and replace
-    void SetReplaceValue(const QString& v) { ReplaceValue = v; }
-    void SetSearchOptions(TSearchOptions o) { SearchOptions = o; }
-    void SetSearchValue(const QString& v) { SearchValue = v; }
-    void SetNotFindMsg(bool on) { NotFindMsg = on; }
     void SetResearch(bool on) { Research = on; }
     void ShowSearchDialog();
     void ShowReplaceDialog();

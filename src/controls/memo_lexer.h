@@ -26,11 +26,7 @@ public:
     // The first bracket pair: the text from left to right is drawn in the
     // bracket colour ("/*" and "*/" unless set otherwise).
     void setBracketPair(const QString& left, const QString& right);
-    QString bracketLeft() const { return QString::fromUtf8(m_left); }
-    QString bracketRight() const { return QString::fromUtf8(m_right); }
     const QStringList& reserveWordList() const { return m_words; }
-    bool phraseMode() const { return m_phraseMode; }
-    bool isReserved(const QByteArray& upperWord) const { return m_set.contains(upperWord); }
 
 private:
     QStringList m_words;

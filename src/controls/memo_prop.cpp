@@ -60,9 +60,3 @@ QColor TqzMemoProp::fromColorRef(quint32 value) {
         return QColor();
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
-
-quint32 TqzMemoProp::toColorRef(const QColor& color) {
-    if (!color.isValid())
-        return 0x1FFFFFFF;
-    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
-}

@@ -91,8 +91,7 @@ public:
     // default takes the scheme's colour for it; a colour the user chose stays.
     TqzMemoProp ForScheme(bool dark) const;
 
-    // The colour of a registry DWORD in the platform's $00BBGGRR layout, and back;
-    // the "no colour" value ($1FFFFFFF) is the invalid colour.
+    // The colour of a registry DWORD in the platform's $00BBGGRR layout; the
+    // "no colour" value ($1FFFFFFF) is the invalid colour.
     static QColor fromColorRef(quint32 value);
-    static quint32 toColorRef(const QColor& color);
 };

@@ -22,7 +22,6 @@ namespace qzo::controls {
 class TMetafileEx : public QPicture {
 public:
     explicit TMetafileEx(int dpiX = 96, int dpiY = 96) : FDpiX(dpiX), FDpiY(dpiY) {}
-    int DpiX() const { return FDpiX; }
     int DpiY() const { return FDpiY; }
 
 protected:

@@ -32,7 +32,6 @@ class TqzUpDown : public QWidget {
     Q_OBJECT
 public:
     TqzUpDown(QLineEdit* associate, int min, int max, QWidget* parent);
-    int Min() const { return m_min; }
     int Max() const { return m_max; }
     void SetRange(int min, int max);
     int Position() const;

@@ -60,21 +60,13 @@ public:
     int LeftMargin() const { return FLeftMargin; }
     int TopMargin() const { return FTopMargin; }
     int RightMargin() const { return FRightMargin; }
-    int BottomMargin() const { return FBottomMargin; }
-    TSizeD MMPrintableSize() const { return FMMPrintableSize; }
     TSizeD MMPaperSize() const { return FMMPaperSize; }
     double MMLeftMargin() const { return FMMLeftMargin; }
     double MMTopMargin() const { return FMMTopMargin; }
     double MMRightMargin() const { return FMMRightMargin; }
     double MMBottomMargin() const { return FMMBottomMargin; }
     int ScaleFactor() const { return FScaleFactor; }
-    TSizeD ScaledPrintableSize() const { return FScaledPrintableSize; }
     TSizeD ScaledPaperSize() const { return FScaledPaperSize; }
-    double ScaledLeftMargin() const { return FScaledLeftMargin; }
-    double ScaledTopMargin() const { return FScaledTopMargin; }
-    double ScaledRightMargin() const { return FScaledRightMargin; }
-    double ScaledBottomMargin() const { return FScaledBottomMargin; }
-    bool SupportColor() const { return FSupportColor; }
     bool SupportCollate() const { return FSupportCollate; }
     bool SupportCopies() const { return FSupportCopies; }
     int MaxCopies() const { return FMaxCopies; }

@@ -15,7 +15,6 @@ public:
 
     // A panel of the given width (-1: it takes the remaining room).
     int AddPanel(int width = -1);
-    int PanelCount() const { return int(m_panels.size()); }
     QString PanelText(int index) const;
     void setPanelText(int index, const QString& text);
 

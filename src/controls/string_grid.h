@@ -129,7 +129,6 @@ public:
     void setEditStyles(int ACol, TqzGridEditStyle style);
     bool Checked(int ACol, int ARow) const;
     void setChecked(int ACol, int ARow, bool on);
-    bool FlatCheckBox() const { return m_flatCheckBox; }
     void setFlatCheckBox(bool on);
     QStringList Header() const { return Rows(0); }
     void setHeader(const QStringList& texts);

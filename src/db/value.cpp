@@ -8,36 +8,6 @@
 
 namespace qzo::db {
 
-QString fieldTypeName(FieldType type) {
-    switch (type) {
-    case FieldType::Unknown: return QStringLiteral("UNKNOWN");
-    case FieldType::Varchar2: return QStringLiteral("VARCHAR2");
-    case FieldType::NVarchar2: return QStringLiteral("NVARCHAR2");
-    case FieldType::Char: return QStringLiteral("CHAR");
-    case FieldType::NChar: return QStringLiteral("NCHAR");
-    case FieldType::Long: return QStringLiteral("LONG");
-    case FieldType::Number: return QStringLiteral("NUMBER");
-    case FieldType::Integer: return QStringLiteral("INTEGER");
-    case FieldType::BinaryFloat: return QStringLiteral("BINARY_FLOAT");
-    case FieldType::BinaryDouble: return QStringLiteral("BINARY_DOUBLE");
-    case FieldType::Date: return QStringLiteral("DATE");
-    case FieldType::Timestamp: return QStringLiteral("TIMESTAMP");
-    case FieldType::TimestampTZ: return QStringLiteral("TIMESTAMP WITH TIME ZONE");
-    case FieldType::TimestampLTZ: return QStringLiteral("TIMESTAMP WITH LOCAL TIME ZONE");
-    case FieldType::IntervalYM: return QStringLiteral("INTERVAL YEAR TO MONTH");
-    case FieldType::IntervalDS: return QStringLiteral("INTERVAL DAY TO SECOND");
-    case FieldType::Raw: return QStringLiteral("RAW");
-    case FieldType::LongRaw: return QStringLiteral("LONG RAW");
-    case FieldType::Clob: return QStringLiteral("CLOB");
-    case FieldType::NClob: return QStringLiteral("NCLOB");
-    case FieldType::Blob: return QStringLiteral("BLOB");
-    case FieldType::BFile: return QStringLiteral("BFILE");
-    case FieldType::RowId: return QStringLiteral("ROWID");
-    case FieldType::Cursor: return QStringLiteral("REF CURSOR");
-    }
-    return QString();
-}
-
 bool isCharacterType(FieldType type) {
     switch (type) {
     case FieldType::Varchar2:

@@ -44,7 +44,6 @@ enum class FieldType : quint8 {
     String = Varchar2,
 };
 
-QString fieldTypeName(FieldType type);
 bool isCharacterType(FieldType type);
 bool isLobType(FieldType type);
 bool isDateTimeType(FieldType type);

@@ -180,11 +180,6 @@ bool TGridSelection::BeginStep(bool extend, int direction) {
     return true;
 }
 
-void TGridSelection::EndStep(bool selectReached) {
-    if (selectReached)
-        m_rows->SetCurrentRowSelected(true);
-}
-
 void TGridSelection::ClearRows() {
     m_rows->Clear();
     m_selecting = false;

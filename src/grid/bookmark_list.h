@@ -24,7 +24,6 @@ public:
     TBookmarkList& operator=(const TBookmarkList&) = delete;
 
     int Count() const { return int(m_list.size()); }
-    int GetItem(int index) const { return m_list.at(size_t(index)); }
     const std::vector<int>& Items() const { return m_list; }
 
     // The current record's membership. Throws EInvalidGridOperation while the
@@ -88,8 +87,6 @@ public:
     // record and selects it; a step back towards the anchor deselects the record
     // left; answers whether the record reached must be selected after the move.
     bool BeginStep(bool extend, int direction);
-    void EndStep(bool selectReached);
-    bool Selecting() const { return m_selecting; }
     void EndSelecting() { m_selecting = false; }
     void ClearRows();  // clears the selected records and ends a range selection
 

@@ -112,11 +112,6 @@ int TColumn::Index() const {
     return m_collection ? m_collection->IndexOf(this) : -1;
 }
 
-void TColumn::SetIndex(int index) {
-    if (m_collection)
-        m_collection->Move(Index(), index);
-}
-
 void TColumn::Changed(bool all) {
     if (m_collection)
         m_collection->Update(all ? nullptr : this);
@@ -377,11 +372,6 @@ TColumn* TDBGridColumns::Add() {
     if (m_grid)
         m_grid->EndLayout();
     return c;
-}
-
-TColumn* TDBGridColumns::AddInternal() {
-    m_items.push_back(std::make_unique<TColumn>(this, false));
-    return m_items.back().get();
 }
 
 void TDBGridColumns::Delete(int index) {

@@ -73,10 +73,8 @@ public:
     TColumn(const TColumn&) = delete;
     TColumn& operator=(const TColumn&) = delete;
 
-    TDBGridColumns* Collection() const { return m_collection; }
     TqzDBGridV* Grid() const;
     int Index() const;
-    void SetIndex(int index);
 
     TColumnValues AssignedValues() const { return m_assigned; }
     bool Stored() const { return m_stored; }
@@ -111,18 +109,15 @@ public:
     QMenu* PopupMenu() const { return m_popupMenu; }
     void SetPopupMenu(QMenu* menu) { m_popupMenu = menu; }
     unsigned DropDownRows() const { return m_dropDownRows; }
-    void SetDropDownRows(unsigned rows) { m_dropDownRows = rows; }
     TColumnButtonStyle ButtonStyle() const { return m_buttonStyle; }
     void SetButtonStyle(TColumnButtonStyle style) { m_buttonStyle = style; }
     bool Visible() const { return m_visible; }
     void SetVisible(bool value);
     bool Expanded() const { return false; }  // no object fields yet
-    bool Expandable() const { return false; }
     bool Showing() const { return m_visible; }
 
     void RestoreDefaults();
     void Assign(const TColumn& source);
-    QString DisplayName() const { return m_fieldName.isEmpty() ? QStringLiteral("TColumn") : m_fieldName; }
 
     // The collection reports a change of this column (repaint) or of all (layout).
     void Changed(bool all = false);
@@ -163,8 +158,7 @@ public:
     TColumn* Items(int index) const { return m_items.at(size_t(index)).get(); }
     TColumn* operator[](int index) const { return Items(index); }
 
-    TColumn* Add();          // a stored column
-    TColumn* AddInternal();  // a column the grid made for a field
+    TColumn* Add();  // a stored column
     void Delete(int index);
     void Clear();
     void Move(int from, int to);

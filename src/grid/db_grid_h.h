@@ -36,9 +36,7 @@ public:
 
     TDBGridRows& Rows() { return Columns(); }
     int RowStart() const { return ColStart(); }
-    void SetRowStart(int v) { SetColStart(v); }
     int RowEnd() const { return ColEnd(); }
-    void SetRowEnd(int v) { SetColEnd(v); }
     // The current field row (grid row: data row + IndicatorOffset).
     int Row() const { return Col(); }
     void MoveRow(int gridRow, int direction) { MoveCol(gridRow, direction); }

@@ -656,21 +656,9 @@ void TqzDBGridV::SetReadOnly(bool on) {
     viewport()->update();
 }
 
-void TqzDBGridV::SetTitleFont(const QFont& font) {
-    m_titleFont = font;
-    titleHeader()->setFont(font);
-    if (m_options & dgTitles)
-        LayoutChanged();
-}
-
 void TqzDBGridV::SetColor(const QColor& c) {
     m_color = c;
     viewport()->update();
-}
-
-void TqzDBGridV::SetFixedColor(const QColor& c) {
-    m_fixedColor = c;
-    m_indicator->viewport()->update();
 }
 
 int TqzDBGridV::DefaultRowHeight() const {
@@ -1568,13 +1556,6 @@ bool TqzDBGridV::HighlightCell(int dataColumn, int row) {
              (m_updateLock == 0 || (m_options & dgRowSelect));
     }
     return on && (*m_allFields || m_selection.ColumnSelected(dataColumn));
-}
-
-QRect TqzDBGridV::GetCellRect(int rawCol, int row) const {
-    const int dc = rawCol - IndicatorOffset();
-    if (dc < 0)
-        return QRect();
-    return visualRect(cellIndex(row - TitleOffset(), dc));
 }
 
 QString TqzDBGridV::CopyText() {

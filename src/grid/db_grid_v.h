@@ -161,14 +161,12 @@ public:
     int ColEnd() const { return m_selection.ColEnd; }
     void SetColEnd(int v) { m_selection.ColEnd = v; }
     QFont TitleFont() const { return m_titleFont; }
-    void SetTitleFont(const QFont& font);
     // The cells' and the fixed cells' colours: the scheme's unless set.
     QColor Color() const { return m_color.isValid() ? m_color : palette().color(QPalette::Base); }
     void SetColor(const QColor& c);
     QColor FixedColor() const {
         return m_fixedColor.isValid() ? m_fixedColor : palette().color(QPalette::Button);
     }
-    void SetFixedColor(const QColor& c);
     int IndicatorOffset() const { return (m_options & dgIndicator) ? 1 : 0; }
     int TitleOffset() const { return (m_options & dgTitles) ? 1 : 0; }
     int DefaultRowHeight() const;
@@ -190,8 +188,6 @@ public:
     int SelectedField() const;
     void SetSelectedField(int field);
     TColumn* SelectedColumn() const;
-    // The cell (data column, row) under the last mouse press.
-    QPoint SelectedCell() const { return m_selectedCell; }
 
     // Layout.
     void BeginUpdate() { ++m_updateLock; }
@@ -199,7 +195,6 @@ public:
     void BeginLayout();
     void EndLayout();
     void LayoutChanged();
-    bool UpdateLocked() const { return m_updateLock > 0; }
 
     // The editor.
     bool EditorMode() const;
@@ -231,7 +226,6 @@ public:
 
     // Whether the cell of the data column in that row is painted highlighted.
     bool HighlightCell(int dataColumn, int row);
-    QRect GetCellRect(int rawCol, int row) const;
 
     // Events. OnKeyDown runs before the grid's own key handling (with the
     // automatic commit already steered); setting the key to 0 ends the handling.
@@ -255,7 +249,6 @@ protected:
     // The field-per-row grid: the same grid with records as columns and fields
     // as rows.
     TqzDBGridV(QWidget* parent, bool transposed);
-    bool Transposed() const { return m_transposed; }
 
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

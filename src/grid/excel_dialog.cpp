@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -112,16 +111,8 @@ QString chosenFile(QWidget* parent, QLineEdit* edit, const QString& title, bool 
     if (save)
         return platform::AskSaveFile(parent, title, info.path(), filters, info.fileName(),
                                      QStringLiteral("dlgSave"));
-    QFileDialog dialog(parent, title, info.path());
-    dialog.setObjectName(QStringLiteral("dlgOpen"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(filters);
-    dialog.selectFile(info.fileName());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
+    return qzo::platform::AskOpenFile(parent, title, info.path(), filters, info.fileName(),
+                                      QStringLiteral("dlgOpen"));
 }
 
 }  // namespace

@@ -285,13 +285,6 @@ void TGridDataLink::Last() {
     changed();
 }
 
-void TGridDataLink::MoveToRow(int row) {
-    const int active = ActiveRow();
-    if (active < 0)
-        return;
-    MoveBy(row - active);
-}
-
 void TGridDataLink::Insert() {
     CheckBrowseMode();
     if (!m_ds)

@@ -66,7 +66,6 @@ public:
     void ClearMapping() { m_map.clear(); }
     int FieldCount() const { return int(m_map.size()); }
     int MappedIndex(int column) const;
-    bool SparseMap() const { return m_sparse; }
     void SetSparseMap(bool on) { m_sparse = on; }
     bool DefaultFields() const;
 
@@ -110,7 +109,6 @@ public:
     int MoveBy(int distance);  // answers the distance moved
     void First();
     void Last();
-    void MoveToRow(int row);
     bool Eof() const { return m_eof; }
     bool Bof() const { return m_bof; }
     bool IsEmpty() const { return !m_ds || m_ds->IsEmpty(); }

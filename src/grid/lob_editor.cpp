@@ -13,7 +13,6 @@
 #include "platform/wait_cursor.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -170,15 +169,11 @@ void TfrmLob::btnSaveToFileClick() {
 }
 
 void TfrmLob::btnLoadFromFileClick() {
-    QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
-    dialog.setObjectName(QStringLiteral("dlgOpen"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(lobFilters());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString file = qzo::platform::AskOpenFile(this, QStringLiteral("ファイルを開く"), QString(),
+                                                    lobFilters(), QString(), QStringLiteral("dlgOpen"));
+    if (file.isEmpty())
         return;
-    LoadFromFile(dialog.selectedFiles().front());
+    LoadFromFile(file);
 }
 
 bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QByteArray& AStream,

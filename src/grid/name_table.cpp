@@ -68,8 +68,6 @@ QIcon MainImage(int index) {
     return main ? main->Image(index) : QIcon();
 }
 
-using qzo::platform::Guard;
-
 // Replaces the items of a box, keeping the text typed into it.
 void Refill(qzo::controls::TqzComboBox* box, const QStringList& items) {
     const QString text = box->Text();
@@ -164,9 +162,9 @@ void TfrmNameTable::ShowWindow(TfrmObject* owner) {
             form->cmbDBName->setCurrentIndex(i);
             break;
         }
-    Guard([form] { form->cmbDBNameSelect(); });
+    platform::Guard([form] { form->cmbDBNameSelect(); });
     qzo::platform::execModal(&dialog);
-    Guard([form] { form->FormCloseQuery(); });
+    platform::Guard([form] { form->FormCloseQuery(); });
     if (qzConectionMgr)
         qzConectionMgr->L_prcRemoveHandle(form->FormID());
     delete form;
@@ -266,10 +264,13 @@ void TfrmNameTable::BuildComponents() {
     for (TqzFormQuery* q : {qryTblChk.get(), qrySynonym.get()})
         q->SetParamCreate(true);
 
-    connect(btnCommit, &QToolButton::clicked, this, [this] { Guard([this] { btnCommitClick(); }); });
+    connect(btnCommit, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { btnCommitClick(); }); });
     connect(btnExit, &QToolButton::clicked, this, [this] { btnExitClick(); });
-    connect(mnuInstData, &QAction::triggered, this, [this] { Guard([this] { mnuInstDataClick(); }); });
-    connect(cmbDBName, &QComboBox::activated, this, [this] { Guard([this] { cmbDBNameSelect(); }); });
+    connect(mnuInstData, &QAction::triggered, this,
+            [this] { platform::Guard([this] { mnuInstDataClick(); }); });
+    connect(cmbDBName, &QComboBox::activated, this,
+            [this] { platform::Guard([this] { cmbDBNameSelect(); }); });
     connect(cmbSchema, &QComboBox::currentTextChanged, this, [this] { cmbSchemaChange(); });
     connect(cmbName, &QComboBox::currentTextChanged, this, [this] { cmbSchemaChange(); });
     // The initial fill needs the table shown.

@@ -93,9 +93,6 @@ public:
     void cmbSchemaDropDown();
     void cmbNameDropDown();
 
-    // The table shown (resolved through a public synonym), empty while none is.
-    TNameTableRef ShownTable() const { return m_shown; }
-
     // Components, by their program names.
     TfraData* fraData = nullptr;
     QToolBar* tolCmd = nullptr;

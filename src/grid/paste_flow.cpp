@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "platform/dialogs.h"
 
@@ -36,10 +37,9 @@ void FinishPaste(const QString& text) {
     const QString done = QStringLiteral("クリップボードに出力しました。");
     if (G_Option.PasteCompDialog) {
         ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
-    } else if (TqzMainServices* m = qzMain()) {
-        m->SetStatusText(done);
+        app::DefaultStatus();
+    } else {
+        app::SetStatus(done);
     }
 }
 
@@ -55,8 +55,7 @@ bool ThrottledProgress::operator()(int record) {
         return true;
     const QString text =
         m_text ? m_text(record + 1, m_count) : QStringLiteral("%1 / %2").arg(record + 1).arg(m_count);
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(text);
+    app::SetStatus(text);
     return false;
 }
 

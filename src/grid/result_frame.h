@@ -76,7 +76,6 @@ public:
 
     // The rows shown (null while qryData is closed).
     db::DataSet* DataSet() const { return m_ds.get(); }
-    THostKind HostKind() const { return m_host; }
     // The connection window the frame works for (may be null).
     TqzDBForm* ConnectionWindow() const;
     // The connection of the three queries; by default the connection window's.
@@ -87,7 +86,6 @@ public:
     void SetSQL(const QString& sql);
     QString TableName() const { return FTableName; }
     void SetTableName(const QString& name) { FTableName = name; }
-    QStringList Primary() const { return FPrimary; }
     void SetPrimary(const QStringList& names);
     bool GridType() const { return FGridType; }
     void SetGridType(bool recordPerRow);
@@ -163,7 +161,6 @@ private:
     QString selectedFieldName();
     void applyReadOnlyState(bool readOnly);
     TqzDBGridV* visibleGrid() const;
-    void attachGrids();
     void setEditButtons();
     void setColumnTitles();
     void applyColumnWidths();

@@ -4,6 +4,7 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "db/errors.h"
 #include "grid/csv_dialog.h"
@@ -31,15 +32,6 @@ namespace qzo::grid {
 namespace mb = platform::mb;
 
 namespace {
-
-void setStatus(const QString& text) {
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(text);
-}
-void defaultStatus() {
-    if (TqzMainServices* m = qzMain())
-        m->SetDefMessage();
-}
 
 // Grids stop repainting while a walk goes over all rows.
 auto FreezeGrids(QWidget* a, QWidget* b) {
@@ -179,7 +171,7 @@ void TfraData::btnCSVClick() {
     CsvResult result;
     {
         const auto frozen = FreezeGrids(grdData1, grdData2);
-        setStatus(QString());
+        app::SetStatus(QString());
         m_ds->FetchAll();
         m_ds->Last();
         m_ds->First();
@@ -188,9 +180,9 @@ void TfraData::btnCSVClick() {
         result = WriteCsvFile(
             path, exportFields(), options, count, [ds](int r, int f) { return ds->value(r, f); },
             [](int) { return IsEscapePressed(); },
-            [count](int r) { setStatus(QStringLiteral("%1 / %2").arg(r).arg(count)); });
+            [count](int r) { app::SetStatus(QStringLiteral("%1 / %2").arg(r).arg(count)); });
         if (result.ok)
-            setStatus(QStringLiteral("%1 / %2").arg(result.written).arg(count));
+            app::SetStatus(QStringLiteral("%1 / %2").arg(result.written).arg(count));
     }
     if (!result.ok) {
         // The reason is known (the system's, or the character the encoding
@@ -201,7 +193,7 @@ void TfraData::btnCSVClick() {
     } else {
         ShowMessageBox(QStringLiteral("CSVを出力しました。"), mb::OK | mb::ICONINFORMATION);
     }
-    defaultStatus();
+    app::DefaultStatus();
 }
 
 void TfraData::btnExcelClick() {
@@ -279,11 +271,11 @@ void TfraData::btnExcelClick() {
         WriteExcelFile(
             fields, count, [ds](int r, int f) { return ds->value(r, f); }, o, ThrottledProgress(count));
     } catch (const platform::excel::ExcelError& e) {
-        defaultStatus();
+        app::DefaultStatus();
         ShowMessageBox(e.message(), mb::OK | mb::ICONWARNING);
         return;
     }
-    defaultStatus();
+    app::DefaultStatus();
     ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
 }
 

@@ -196,4 +196,55 @@ QString AskSaveFile(QWidget* parent, const QString& title, const QString& folder
     return dialog.selectedFiles().front();
 }
 
+namespace {
+
+// What the open dialogs share: the dialog made as the save dialog is made, for
+// existing files.
+void PrepareOpen(QFileDialog& dialog, const QStringList& filters, const QString& objectName, bool several) {
+    dialog.setObjectName(objectName);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+}
+
+}  // namespace
+
+QString AskOpenFile(QWidget* parent, const QString& title, const QString& folder, const QStringList& filters,
+                    const QString& proposal, const QString& objectName) {
+    QFileDialog dialog(parent, title, folder);
+    PrepareOpen(dialog, filters, objectName, false);
+    if (!proposal.isEmpty())
+        dialog.selectFile(proposal);
+    if (execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().front();
+}
+
+QStringList AskOpenFiles(QWidget* parent, const QString& title, const QString& folder,
+                         const QStringList& filters, const QString& objectName, QString* selectedFilter) {
+    QFileDialog dialog(parent, title, folder);
+    PrepareOpen(dialog, filters, objectName, true);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    if (execModal(&dialog) != QDialog::Accepted)
+        return {};
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles();
+}
+
+QString AskFolder(QWidget* parent, const QString& title, const QString& folder, const QString& objectName) {
+    QFileDialog dialog(parent, title, folder);
+    dialog.setObjectName(objectName);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (execModal(&dialog) != QDialog::Accepted)
+        return QString();
+    // Accepted with nothing selected: the folder the dialog stands in.
+    return dialog.selectedFiles().value(0, dialog.directory().absolutePath());
+}
+
 }  // namespace qzo::platform

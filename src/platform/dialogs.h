@@ -1,4 +1,5 @@
 #pragma once
+
 // The one way the program shows a message box or runs a modal dialog. Tests install
 // a responder that answers in order and records what was shown.
 
@@ -62,5 +63,20 @@ int execModal(QDialog* dialog);
 // selectedFilter when given.
 QString AskSaveFile(QWidget* parent, const QString& title, const QString& folder, const QStringList& filters,
                     const QString& proposal, const QString& objectName, QString* selectedFilter = nullptr);
+
+// The program's open dialog, made and run as the save dialog is: one existing
+// file, proposal (a bare name or a path) selected when given. The chosen file,
+// empty when cancelled.
+QString AskOpenFile(QWidget* parent, const QString& title, const QString& folder, const QStringList& filters,
+                    const QString& proposal, const QString& objectName);
+// The same for one or more existing files, in the dialog's order. A non-empty
+// selectedFilter is offered first; the filter they were chosen under goes back
+// to it.
+QStringList AskOpenFiles(QWidget* parent, const QString& title, const QString& folder,
+                         const QStringList& filters, const QString& objectName,
+                         QString* selectedFilter = nullptr);
+// The program's folder dialog (folders only), starting in folder. The chosen
+// folder, empty when cancelled.
+QString AskFolder(QWidget* parent, const QString& title, const QString& folder, const QString& objectName);
 
 }  // namespace qzo::platform

@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "db/connection.h"
@@ -107,7 +108,7 @@ void RenewMainSession(TfrmObject* cw) {
     ShowMessageBox(QString::fromUtf8(kSessionRenewedText), mb::ICONWARNING);
     const QPointer<TfrmObject> window(cw);
     if (!cw->Reconnect() && window && qzMain())
-        qzMain()->SetStatusText(QString::fromUtf8(kSessionNotRenewedText));
+        app::SetStatus(QString::fromUtf8(kSessionNotRenewedText));
 }
 
 }  // namespace
@@ -367,8 +368,7 @@ void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bo
     connect(m_worker.get(), &QThread::finished, this, &TDebugRun::WorkerDone, Qt::QueuedConnection);
     m_debugRun = true;
     m_worker->start();
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(statusText);
+    app::SetStatus(statusText);
     // Off before the debugger window is made, so that the main session is left
     // alone also when that window cannot be made.
     if (QWidget* main = MainWindow())

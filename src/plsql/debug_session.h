@@ -94,7 +94,6 @@ public:
     const TRInfo& RInfo() const { return FRInfo; }
     const TDepthList& Depth() const { return FDepth; }
     const std::vector<std::pair<QString, int>>& Breaks() const { return FBreak; }
-    const TBreakpoints& ListedBreakpoints() const { return L_wBreakpoints; }
     QString LogText() const { return m_log; }
 
 private:

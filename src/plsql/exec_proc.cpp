@@ -9,6 +9,7 @@
 #include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -457,7 +458,7 @@ void TfrmExecProc::btnExecClick() {
     // before anything reaches the server.
     const bool canOpen = BuildExecBlock(false);
     cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(%1); END;").arg(G_Option.OutputBuf));
-    SetMainStatus(QStringLiteral("ストアドプログラム実行中..."));
+    app::SetStatus(QStringLiteral("ストアドプログラム実行中..."));
     try {
         QElapsedTimer timer;
         timer.start();
@@ -465,7 +466,7 @@ void TfrmExecProc::btnExecClick() {
             qryExec.Open();
         else
             qryExec.ExecSQL();
-        SetMainStatus(ElapsedStatus(timer.elapsed()));
+        app::SetStatus(ElapsedStatus(timer.elapsed()));
         ExecStatus = TExecStatus::esEndComplite;
     } catch (...) {
         ExecStatus = TExecStatus::esEndError;

@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/pane_size.h"
+#include "app/status_text.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -302,12 +303,12 @@ void TfrmExecTrigger::btnExecClick() {
     qzo::platform::WaitCursor wait;
     BuildExecBlock(false, *end);
     cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(%1); END;").arg(G_Option.OutputBuf));
-    SetMainStatus(QStringLiteral("トリガー実行中..."));
+    app::SetStatus(QStringLiteral("トリガー実行中..."));
     try {
         QElapsedTimer timer;
         timer.start();
         qryExec.ExecSQL();
-        SetMainStatus(ElapsedStatus(timer.elapsed()));
+        app::SetStatus(ElapsedStatus(timer.elapsed()));
         ExecStatus = TTriggerStatus::tsEndComplite;
     } catch (...) {
         ExecStatus = TTriggerStatus::tsEndError;

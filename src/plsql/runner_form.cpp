@@ -1,5 +1,6 @@
 #include "plsql/runner_form.h"
 
+#include "app/status_text.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "editors/common/editor_kit.h"
@@ -69,8 +70,7 @@ TfrmObject* TfrmRunner::ConnectionWindow() const {
 
 bool TfrmRunner::event(QEvent* e) {
     if (e->type() == QEvent::WindowDeactivate)
-        if (TqzMainServices* main = qzMain())
-            main->SetDefMessage();
+        app::DefaultStatus();
     return TqzForm::event(e);
 }
 

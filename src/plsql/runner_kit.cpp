@@ -97,11 +97,6 @@ bool DebugButtonEnabled(double debugVersion, int dbVer) {
     return debugVersion > 2 && dbVer >= qzo::app::release::kOracle8;
 }
 
-void SetMainStatus(const QString& text) {
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(text);
-}
-
 QString ElapsedStatus(qint64 milliseconds) {
     return QStringLiteral("処理時間(HH:MM:SS.Ms)：") +
            QTime(0, 0).addMSecs(int(milliseconds)).toString(QStringLiteral("hh:mm:ss.zzz"));

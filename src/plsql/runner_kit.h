@@ -58,8 +58,6 @@ std::pair<int, int> ProbeDebugVersion(qzo::db::Query& probe);
 // start switch in any case.
 bool DebugButtonEnabled(double debugVersion, int dbVer);
 
-// Status panel 2 of the main window.
-void SetMainStatus(const QString& text);
 // "処理時間(HH:MM:SS.Ms)：" and the time a run took.
 QString ElapsedStatus(qint64 milliseconds);
 

@@ -1,6 +1,7 @@
 #include "recovery/recovery_service.h"
 
 #include "app/base_form.h"
+#include "app/status_text.h"
 #include "recovery/recovery_tracker.h"
 
 #include <QCloseEvent>
@@ -200,8 +201,7 @@ void TRecovery::ReportWrite(bool ok, const QString& error) {
         return;
     m_failureShown = true;
     const QString text = WriteFailedText(error);
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(text);
+    app::SetStatus(text);
     emit writeFailed(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/catalog.h"
+#include "app/status_text.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "recovery/recovery_service.h"
@@ -15,14 +16,7 @@
 
 namespace qzo::recovery {
 
-namespace {
-
-void SetStatus(const QString& text) {
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TqzDBForm* FindConnection(const QString& connection) {
     TqzMainServices* main = qzMain();
@@ -84,7 +78,7 @@ void TRecoveryStart::Begin() {
     }
     OpenWaiting();
     if (!m_waiting.isEmpty())
-        SetStatus(WaitingText());
+        app::SetStatus(WaitingText());
 }
 
 void TRecoveryStart::End() {
@@ -120,7 +114,7 @@ int TRecoveryStart::OpenWaiting() {
         } else {
             // Kept for the next start: the user did not let it go.
             store.Release(found);
-            SetStatus(FailedText(found.entry->window));
+            app::SetStatus(FailedText(found.entry->window));
         }
     }
     if (!masked.isEmpty())

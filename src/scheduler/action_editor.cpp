@@ -40,7 +40,7 @@ TfrmActionEditor::~TfrmActionEditor() = default;
 void TfrmActionEditor::WireActionInputs() {
     connect(cmbType, &QComboBox::currentTextChanged, this, [this] {
         if (!m_loading)
-            Guard([this] { TypeChanged(); });
+            platform::Guard([this] { TypeChanged(); });
     });
     // The program editor has no named-program radio.
     for (TqzRadioButton* r : {rdoProcedure, rdoRemote, rdoName, rdoPackage}) {
@@ -61,13 +61,13 @@ void TfrmActionEditor::WireActionInputs() {
         return SchemaObjects(OwnerForm(), cmbObjSchema->Text(), QStringLiteral("PACKAGE"));
     });
     connect(cmbObjObject, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbObjObjectDropDown(); }); });
-    connect(btnFile, &QPushButton::clicked, this, [this] { Guard([this] { btnFileClick(); }); });
+            [this] { platform::Guard([this] { cmbObjObjectDropDown(); }); });
+    connect(btnFile, &QPushButton::clicked, this, [this] { platform::Guard([this] { btnFileClick(); }); });
     const auto trigger = [this](QAction* a, void (TfrmActionEditor::*fn)(),
                                 bool (TfrmActionEditor::*enabled)() const) {
         connect(a, &QAction::triggered, this, [this, fn, enabled] {
             if (!enabled || (this->*enabled)())
-                Guard([this, fn] { (this->*fn)(); });
+                platform::Guard([this, fn] { (this->*fn)(); });
         });
     };
     trigger(actArgInsert, &TfrmActionEditor::actArgInsertExecute, nullptr);

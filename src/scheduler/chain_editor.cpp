@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_navigator.h"
 #include "controls/input_controls.h"
@@ -23,7 +24,6 @@
 #include "scheduler/job_sql.h"
 #include "scheduler/step_attribute_dialog.h"
 #include "scheduler/two_list_chooser.h"
-#include "toolkit/status.h"
 
 #include <QAction>
 #include <QEvent>
@@ -66,10 +66,9 @@ constexpr int kImageChain = 169, kImageRule = 170, kImageStep = 171;
 // again however a dialog's action ends.
 auto ReloadAtEnd(TfrmJobChain* chain) {
     return qScopeGuard([self = QPointer<TfrmJobChain>(chain)] {
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
+        app::DefaultStatus();
         if (self)
-            self->Guard([self] { self->Reload(); });
+            platform::Guard([self] { self->Reload(); });
     });
 }
 
@@ -226,12 +225,14 @@ TfrmJobChain::TfrmJobChain(const QString& schema, const QString& objectName)
     mnuObject->clear();
     for (QAction* a : {actNew, actlstOpen, actlstDelete, actlstChangeAttribute})
         mnuObject->addAction(a);
-    connect(actRun, &QAction::triggered, this, [this] { Guard([this] { actRunExecute(); }); });
-    connect(actNew, &QAction::triggered, this, [this] { Guard([this] { actNewExecute(); }); });
-    connect(actlstOpen, &QAction::triggered, this, [this] { Guard([this] { actlstOpenExecute(); }); });
-    connect(actlstDelete, &QAction::triggered, this, [this] { Guard([this] { actlstDeleteExecute(); }); });
+    connect(actRun, &QAction::triggered, this, [this] { platform::Guard([this] { actRunExecute(); }); });
+    connect(actNew, &QAction::triggered, this, [this] { platform::Guard([this] { actNewExecute(); }); });
+    connect(actlstOpen, &QAction::triggered, this,
+            [this] { platform::Guard([this] { actlstOpenExecute(); }); });
+    connect(actlstDelete, &QAction::triggered, this,
+            [this] { platform::Guard([this] { actlstDeleteExecute(); }); });
     connect(actlstChangeAttribute, &QAction::triggered, this,
-            [this] { Guard([this] { actlstChangeAttributeExecute(); }); });
+            [this] { platform::Guard([this] { actlstChangeAttributeExecute(); }); });
 
     // The list pages stand between the definition and the (hidden) source page.
     const int source = pagObject->indexOf(tabSource);
@@ -275,7 +276,7 @@ QWidget* TfrmJobChain::AddListPage(const char* word, const QString& caption, Tqz
     button("Delete", QStringLiteral("削除"), 40, actlstDelete);
     button("Open", QStringLiteral("開く"), 17, actlstOpen);
     findButton = button("Find", QStringLiteral("検索"), 23, nullptr);
-    connect(findButton, &QToolButton::clicked, this, [this] { Guard([this] { btnFindClick(); }); });
+    connect(findButton, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnFindClick(); }); });
     row->addWidget(bar);
     layout->addWidget(panel);
 
@@ -290,7 +291,8 @@ QWidget* TfrmJobChain::AddListPage(const char* word, const QString& caption, Tqz
     TqzListView* l = list;
     connect(list, &QWidget::customContextMenuRequested, this,
             [this, l](const QPoint& at) { mnuObject->popup(l->viewport()->mapToGlobal(at)); });
-    connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { Guard([this] { actlstOpenExecute(); }); });
+    connect(list, &QTreeWidget::itemDoubleClicked, this,
+            [this] { platform::Guard([this] { actlstOpenExecute(); }); });
     connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
     list->installEventFilter(this);
     find->installEventFilter(this);
@@ -304,16 +306,16 @@ bool TfrmJobChain::eventFilter(QObject* watched, QEvent* e) {
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         // The find boxes consume Enter: it finds, and goes no further.
         if (enter && (watched == txtRuleFind || watched == txtStepFind)) {
-            Guard([this] { btnFindClick(); });
+            platform::Guard([this] { btnFindClick(); });
             return true;
         }
         if (watched == lstRule || watched == lstStep) {
             if (enter) {
-                Guard([this] { actlstOpenExecute(); });
+                platform::Guard([this] { actlstOpenExecute(); });
                 return true;
             }
             if (key == Qt::Key_Delete) {
-                Guard([this] { actlstDeleteExecute(); });
+                platform::Guard([this] { actlstDeleteExecute(); });
                 return true;
             }
         }
@@ -517,14 +519,14 @@ void TfrmJobChain::actlstOpenExecute() {
     TqzListView* list = ActiveList();
     const bool steps = StepPage();
     QPointer<TfrmJobChain> self(this);
-    const toolkit::TStatusScope status;
+    const app::TStatusScope status;
     const QString schema = SchemaText();
     const QString chain = NameText();
     const int count = int(list->selectedItems().size());
     int number = 0;
     for (int index = list->ItemIndex(); index >= 0 && !IsEscapePressed();) {
         QTreeWidgetItem* item = list->Items(index);
-        toolkit::SetStatus(qzo::connection::NavigatorLoopMessage(++number, count));
+        app::SetStatus(qzo::connection::NavigatorLoopMessage(++number, count));
         // The editors belong to the connection window, not to this one. An
         // editor already open is brought up and ends the walk there, as does
         // one that could not be made (it has said why).
@@ -571,7 +573,7 @@ void TfrmJobChain::actlstDeleteExecute() {
                             {MessageCheck{QStringLiteral("FORCE オプション"), &force}}) != mb::IDYES ||
         !self)
         return;
-    const toolkit::TStatusScope status;
+    const app::TStatusScope status;
     {
         qzo::platform::WaitCursor wait;
         QStringList names;

@@ -81,9 +81,9 @@ TfrmJobStep::TfrmJobStep(const QString& chainOwner, const QString& chainName, co
         object = MakePicker(box, objectName);
         AddInput(QStringLiteral("オブジェクト"), object, rows);
         connect(owner, &TDropDownCombo::dropDown, this,
-                [this, owner] { Guard([this, owner] { cmbSchemaDropDown(owner); }); });
+                [this, owner] { platform::Guard([this, owner] { cmbSchemaDropDown(owner); }); });
         connect(object, &TDropDownCombo::dropDown, this,
-                [this, object] { Guard([this, object] { cmbNameDropDown(object); }); });
+                [this, object] { platform::Guard([this, object] { cmbNameDropDown(object); }); });
         return box;
     };
     grpProgram = group("grpProgram", QStringLiteral("プログラム"), cmbProgramSchema, cmbProgramObject,
@@ -135,8 +135,7 @@ void TfrmJobStep::cmbNameDropDown(TDropDownCombo* box) {
     QString owner;
     if (box == cmbCreObject) {
         owner = cmbCreSchema->Text();
-        sql = QStringLiteral("SELECT CREDENTIAL_NAME FROM ALL_SCHEDULER_CREDENTIALS WHERE OWNER LIKE :OWNER "
-                             "ORDER BY CREDENTIAL_NAME");
+        sql = CredentialNamesQuery();
     } else if (box == cmbDesObject) {
         owner = cmbDesSchema->Text();
         sql = QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_DB_DESTS WHERE OWNER LIKE :OWNER "

@@ -60,9 +60,9 @@ TfrmJobDBConnect::TfrmJobDBConnect(const QString& schema, const QString& objectN
     txtComment->setObjectName(QStringLiteral("txtComment"));
     AddInput(QStringLiteral("コメント"), txtComment);
     connect(cmbAgtSchema, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbAgtSchemaDropDown(); }); });
+            [this] { platform::Guard([this] { cmbAgtSchemaDropDown(); }); });
     connect(cmbAgtObject, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbAgtObjectDropDown(); }); });
+            [this] { platform::Guard([this] { cmbAgtObjectDropDown(); }); });
 }
 
 void TfrmJobDBConnect::cmbAgtSchemaDropDown() {

@@ -11,7 +11,6 @@
 #include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -150,15 +149,16 @@ TfrmJobFileWatcher::TfrmJobFileWatcher(const QString& schema, const QString& obj
     txtComment->setObjectName(QStringLiteral("txtComment"));
     AddInput(QStringLiteral("コメント"), txtComment);
 
-    connect(btnDirPath, &QToolButton::clicked, this, [this] { Guard([this] { btnDirPathClick(); }); });
+    connect(btnDirPath, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { btnDirPathClick(); }); });
     connect(cmbCreSchema, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbCreSchemaDropDown(); }); });
+            [this] { platform::Guard([this] { cmbCreSchemaDropDown(); }); });
     connect(cmbCreObject, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbCreObjectDropDown(); }); });
+            [this] { platform::Guard([this] { cmbCreObjectDropDown(); }); });
     connect(cmbDesSchema, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbDesSchemaDropDown(); }); });
+            [this] { platform::Guard([this] { cmbDesSchemaDropDown(); }); });
     connect(cmbDesObject, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbDesObjectDropDown(); }); });
+            [this] { platform::Guard([this] { cmbDesObjectDropDown(); }); });
 }
 
 void TfrmJobFileWatcher::cmbCreSchemaDropDown() {
@@ -167,10 +167,7 @@ void TfrmJobFileWatcher::cmbCreSchemaDropDown() {
 
 void TfrmJobFileWatcher::cmbCreObjectDropDown() {
     const QString owner = cmbCreSchema->Text();
-    FillNamePicker(cmbCreObject,
-                   QStringLiteral("SELECT CREDENTIAL_NAME FROM ALL_SCHEDULER_CREDENTIALS WHERE OWNER LIKE "
-                                  ":OWNER ORDER BY CREDENTIAL_NAME"),
-                   &owner);
+    FillNamePicker(cmbCreObject, CredentialNamesQuery(), &owner);
 }
 
 void TfrmJobFileWatcher::cmbDesSchemaDropDown() {
@@ -195,12 +192,10 @@ void TfrmJobFileWatcher::cmbDesObjectDropDown() {
 }
 
 void TfrmJobFileWatcher::btnDirPathClick() {
-    QFileDialog dialog(this, QStringLiteral("フォルダ選択"), txtDirPath->text());
-    dialog.setObjectName(QStringLiteral("dlgFolder"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    if (qzo::platform::execModal(&dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        txtDirPath->setText(dialog.selectedFiles().first());
+    const QString folder = qzo::platform::AskFolder(this, QStringLiteral("フォルダ選択"), txtDirPath->text(),
+                                                    QStringLiteral("dlgFolder"));
+    if (!folder.isEmpty())
+        txtDirPath->setText(folder);
 }
 
 void TfrmJobFileWatcher::ShowPeriod() {

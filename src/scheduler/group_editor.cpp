@@ -153,29 +153,6 @@ QVector<int> MovedMemberOrder(const QVector<bool>& selected, TMemberMove move) {
     return order;
 }
 
-QString GroupCandidateQuery(const QString& groupType, int dbVerEx, bool* ownerBound) {
-    QString sql;
-    bool owner = true;
-    if (groupType == kWindow) {
-        // Windows are SYS's; the view names their owner from 12.1.0.2 only.
-        owner = dbVerEx >= app::release::kOracle12_1_0_2Ex;
-        sql = BuildJobSQL(sqlSelWindows, TJobStructure{}, dbVerEx) +
-              (owner ? QStringLiteral(" WHERE OWNER = :OWNER") : QString()) +
-              QStringLiteral(" ORDER BY WINDOW_NAME");
-    } else if (groupType == QLatin1String("EXTERNAL_DEST")) {
-        // External destinations are listed whoever owns them.
-        sql = BuildJobSQL(sqlSelExternalDests, TJobStructure{}, dbVerEx) +
-              QStringLiteral(" ORDER BY DESTINATION_NAME");
-        owner = false;
-    } else {
-        sql = BuildJobSQL(sqlSelDBDests, TJobStructure{}, dbVerEx) + QStringLiteral(" WHERE OWNER = :OWNER") +
-              QStringLiteral(" ORDER BY DESTINATION_NAME");
-    }
-    if (ownerBound)
-        *ownerBound = owner;
-    return sql;
-}
-
 TfrmJobGroup* TfrmJobGroup::Open(TqzDBForm* owner, const QString& schema, const QString& objectName) {
     return OpenSchedulerEditor<TfrmJobGroup>(owner, GroupKind(), schema, objectName);
 }
@@ -190,7 +167,8 @@ TfrmJobGroup::TfrmJobGroup(const QString& schema, const QString& objectName)
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->addItems({QStringLiteral("DB_DEST"), QStringLiteral("EXTERNAL_DEST"), kWindow});
     AddInput(QStringLiteral("タイプ"), cmbType);
-    connect(cmbType, &QComboBox::currentIndexChanged, this, [this] { Guard([this] { cmbTypeChange(); }); });
+    connect(cmbType, &QComboBox::currentIndexChanged, this,
+            [this] { platform::Guard([this] { cmbTypeChange(); }); });
 
     grpMemberControls = new QGroupBox(QStringLiteral("メンバー選択"), tabDefine);
     grpMemberControls->setObjectName(QStringLiteral("grpMemberControls"));
@@ -270,9 +248,9 @@ TfrmJobGroup::TfrmJobGroup(const QString& schema, const QString& objectName)
     AddInput(QStringLiteral("コメント"), txtComment, lower);
 
     connect(cmbCreSchema, &qzo::editors::TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbCreSchemaDropDown(); }); });
+            [this] { platform::Guard([this] { cmbCreSchemaDropDown(); }); });
     connect(cmbCreObject, &qzo::editors::TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbCreObjectDropDown(); }); });
+            [this] { platform::Guard([this] { cmbCreObjectDropDown(); }); });
 }
 
 bool TfrmJobGroup::IsDestinationGroup() const {
@@ -453,10 +431,7 @@ void TfrmJobGroup::cmbCreSchemaDropDown() {
 
 void TfrmJobGroup::cmbCreObjectDropDown() {
     const QString owner = cmbCreSchema->Text();
-    FillNamePicker(cmbCreObject,
-                   QStringLiteral("SELECT CREDENTIAL_NAME FROM ALL_SCHEDULER_CREDENTIALS WHERE OWNER LIKE "
-                                  ":OWNER ORDER BY CREDENTIAL_NAME"),
-                   &owner);
+    FillNamePicker(cmbCreObject, CredentialNamesQuery(), &owner);
 }
 
 void TfrmJobGroup::CheckCompile() {

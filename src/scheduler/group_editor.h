@@ -38,10 +38,6 @@ enum class TMemberMove { UpTop, Up, Down, DownLast };
 // selected ones: to the top, one place up, one place down, to the bottom.
 QVector<int> MovedMemberOrder(const QVector<bool>& selected, TMemberMove move);
 
-// The candidate query of a group type: the type's list of the statement builder
-// narrowed to the owner (bound as :OWNER where ownerBound) and ordered by name.
-QString GroupCandidateQuery(const QString& groupType, int dbVerEx, bool* ownerBound = nullptr);
-
 class TfrmJobGroup : public TfrmSchedulerEditor {
     Q_OBJECT
 public:

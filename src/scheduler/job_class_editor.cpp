@@ -88,15 +88,6 @@ void TfrmJobClass::AfterNames() {
     cmbLogLevel->addItem(QLatin1String(kLevelTexts[lvLOGGING_FULL]));
 }
 
-int TfrmJobClass::LevelIndex(TJobLevel level) const {
-    switch (level) {
-    case lvLOGGING_OFF: return L_iItemIndexOff;
-    case lvLOGGING_FAILED_RUNS: return L_iItemIndexFailedRuns;
-    case lvLOGGING_FULL: return L_iItemIndexFull;
-    default: return L_iItemIndexRuns;
-    }
-}
-
 void TfrmJobClass::ClearDefinition() {
     txtResource->clear();
     txtService->clear();

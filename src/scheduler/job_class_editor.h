@@ -42,7 +42,6 @@ protected:
 
 private:
     TJobClassInf ValuesOf(bool baseline) const;
-    int LevelIndex(TJobLevel level) const;
 
     int L_iItemIndexOff = -1;
     int L_iItemIndexRuns = -1;

@@ -178,7 +178,7 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     // Wiring.
     connect(cmbRunTimeType, &QComboBox::currentTextChanged, this, [this] {
         if (!m_loading)
-            Guard([this] { ShowRunTimeControls(); });
+            platform::Guard([this] { ShowRunTimeControls(); });
     });
     FillOnDropDown(this, cmbClsSchema, [this] { return qzo::editors::UsersOf(OwnerForm(), false); });
     FillOnDropDown(this, cmbClsObject, [this] {
@@ -187,7 +187,7 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     const auto runAction = [this](QAction* a, void (TfrmJob::*fn)()) {
         connect(a, &QAction::triggered, this, [this, fn] {
             if (actRunUpdate())
-                Guard([this, fn] { (this->*fn)(); });
+                platform::Guard([this, fn] { (this->*fn)(); });
         });
     };
     runAction(actRun, &TfrmJob::actRunExecute);

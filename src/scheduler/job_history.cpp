@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
@@ -489,10 +490,7 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
     if (pagObject->currentWidget() != tabRunning || lstRunning->selectedItems().isEmpty())
         return;
     QPointer<TfrmJobHistory> self(this);
-    auto restore = qScopeGuard([] {
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
-    });
+    auto restore = qScopeGuard([] { app::DefaultStatus(); });
     lstRunning->Sort();
     const int jobColumn = ColumnOf(lstRunning, QStringLiteral("ジョブ名"));
     const int stepColumn = ColumnOf(lstRunning, QStringLiteral("ステップ名"));
@@ -551,10 +549,7 @@ void TfrmJobHistory::prcJobStop(QAction* action) {
                             {{QStringLiteral("FORCE オプション"), &force}}) != mb::IDYES)
         return;
     QPointer<TfrmJobHistory> self(this);
-    auto restore = qScopeGuard([self] {
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
-    });
+    auto restore = qScopeGuard([self] { app::DefaultStatus(); });
     platform::WaitCursor wait;
     const int jobColumn = ColumnOf(lstRunning, QStringLiteral("ジョブ名"));
     const int stepColumn = ColumnOf(lstRunning, QStringLiteral("ステップ名"));

@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -17,7 +18,6 @@
 #include "scheduler/job_history.h"
 #include "scheduler/job_history_sql.h"
 #include "scheduler/job_sql.h"
-#include "toolkit/status.h"
 
 #include <QAction>
 #include <QMenu>
@@ -380,7 +380,7 @@ bool TfrmJobList::SelectedNames(QStringList& names) const {
 }
 
 void TfrmJobList::RunOnSelected(int sqlType, const std::function<void(TJobStructure&)>& options) {
-    const toolkit::TStatusScope status;
+    const app::TStatusScope status;
     platform::WaitCursor wait;
     QStringList names;
     if (!SelectedNames(names))
@@ -437,7 +437,7 @@ void TfrmJobList::actDeleteExecute() {
         checks << MessageCheck{QStringLiteral("DEFER オプション"), &defer};
     if (!Confirm(QStringLiteral("オブジェクトを削除しますか？"), checks))
         return;
-    const toolkit::TStatusScope status;
+    const app::TStatusScope status;
     platform::WaitCursor wait;
     QStringList names;
     if (!SelectedNames(names))
@@ -470,7 +470,7 @@ void TfrmJobList::actRunExecute() {
 
 void TfrmJobList::RunChains() {
     QPointer<TfrmJobList> self(this);
-    const toolkit::TStatusScope status;
+    const app::TStatusScope status;
     QStringList chains;
     for (int i = 0; i < ActiveList()->ItemCount(); ++i)
         if (ActiveList()->Items(i)->isSelected())

@@ -929,4 +929,32 @@ QStringList JobQueryTexts(int kind) {
     return texts;
 }
 
+QString GroupCandidateQuery(const QString& groupType, int dbVerEx, bool* ownerBound) {
+    const QString ofOwner = QStringLiteral(" WHERE OWNER = :OWNER");
+    QString sql;
+    bool owner = true;
+    if (groupType == QLatin1String("WINDOW")) {
+        // Windows are SYS's; the view names their owner from 12.1.0.2 only.
+        owner = dbVerEx >= app::release::kOracle12_1_0_2Ex;
+        sql = BuildJobSQL(sqlSelWindows, TJobStructure{}, dbVerEx) + (owner ? ofOwner : QString()) +
+              QStringLiteral(" ORDER BY WINDOW_NAME");
+    } else if (groupType == QLatin1String("EXTERNAL_DEST")) {
+        // External destinations are listed whoever owns them.
+        sql = BuildJobSQL(sqlSelExternalDests, TJobStructure{}, dbVerEx) +
+              QStringLiteral(" ORDER BY DESTINATION_NAME");
+        owner = false;
+    } else {
+        sql = BuildJobSQL(sqlSelDBDests, TJobStructure{}, dbVerEx) + ofOwner +
+              QStringLiteral(" ORDER BY DESTINATION_NAME");
+    }
+    if (ownerBound)
+        *ownerBound = owner;
+    return sql;
+}
+
+QString CredentialNamesQuery() {
+    return QStringLiteral("SELECT CREDENTIAL_NAME FROM ALL_SCHEDULER_CREDENTIALS WHERE OWNER LIKE :OWNER "
+                          "ORDER BY CREDENTIAL_NAME");
+}
+
 }  // namespace qzo::scheduler

@@ -320,10 +320,6 @@ QString UpdateCredentialExpr(const QString& owner, const QString& name, int attr
     return UpdateCredential(owner, name, attribute, value);
 }
 
-QString UpdateCredentialText(const QString& owner, const QString& name, int attribute, const QString& value) {
-    return UpdateCredential(owner, name, attribute, QuoteStr(value));
-}
-
 QString AlterChainStep(const QString& chainOwner, const QString& chainName, const QString& stepName,
                        int attribute, const QString& value, bool isChar) {
     TCall call("DBMS_SCHEDULER.ALTER_CHAIN(", 16);

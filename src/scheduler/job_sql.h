@@ -30,6 +30,14 @@ TJobSQL BuildJobSQLBound(int sqlType, const TJobStructure& structure, int dbVerE
 // a log or history keeps.
 QString BuildJobSQLShown(int sqlType, const TJobStructure& structure, int dbVerEx);
 
+// The candidate query of a group type ("DB_DEST", "EXTERNAL_DEST", "WINDOW"):
+// the type's list narrowed to the owner (bound as :OWNER where ownerBound) and
+// ordered by name.
+QString GroupCandidateQuery(const QString& groupType, int dbVerEx, bool* ownerBound = nullptr);
+// The credential names of the owners that match :OWNER (a LIKE pattern),
+// ordered by name: the credential pickers' list.
+QString CredentialNamesQuery();
+
 // Attribute names of the scheduler packages, by number.
 enum TJobAttribute {
     jaALLOW_RUNS_IN_RESTRICTED_MODE,
@@ -137,7 +145,6 @@ QString DefineProgramArgument(const QString& owner, const QString& name, const Q
                               int position, const QString& argumentType);
 QString DropProgramArgument(const QString& owner, const QString& name, int position);
 QString UpdateCredentialExpr(const QString& owner, const QString& name, int attribute, const QString& value);
-QString UpdateCredentialText(const QString& owner, const QString& name, int attribute, const QString& value);
 // isChar: CHAR_VALUE as a literal (NULL when empty); otherwise VALUE unquoted.
 QString AlterChainStep(const QString& chainOwner, const QString& chainName, const QString& stepName,
                        int attribute, const QString& value, bool isChar);

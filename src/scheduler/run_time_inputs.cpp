@@ -164,7 +164,7 @@ TDropDownCombo* MakePicker(QWidget* parent, const char* name) {
 
 void FillOnDropDown(TfrmSchedulerEditor* editor, TDropDownCombo* combo, std::function<QStringList()> items) {
     QObject::connect(combo, &TDropDownCombo::dropDown, editor,
-                     [editor, combo, items] { editor->Guard([&] { RefillKeepingText(combo, items()); }); });
+                     [combo, items] { platform::Guard([&] { RefillKeepingText(combo, items()); }); });
 }
 
 void TRunTimeControls::BuildRunTimeInputs(TfrmSchedulerEditor* editor, QWidget* parent, QFormLayout* rows,

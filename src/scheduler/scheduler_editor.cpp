@@ -140,7 +140,7 @@ void TfrmSchedulerEditor::QuietPageChanges() {
     disconnect(pagObject, &QTabWidget::currentChanged, this, nullptr);
     connect(pagObject, &QTabWidget::currentChanged, this, [this] {
         if (!m_quietSwitch)
-            Guard([this] { pagObjectChange(); });
+            platform::Guard([this] { pagObjectChange(); });
     });
 }
 

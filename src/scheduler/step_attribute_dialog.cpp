@@ -221,9 +221,7 @@ void TfrmJobAttributeMsg::FillObjects(const QString& sql) {
 void TfrmJobAttributeMsg::cmbAttrObjectDropDown() {
     try {
         if (AttributeIndex() == atCredential)
-            FillObjects(
-                QStringLiteral("SELECT CREDENTIAL_NAME FROM ALL_SCHEDULER_CREDENTIALS WHERE OWNER LIKE "
-                               ":OWNER ORDER BY CREDENTIAL_NAME"));
+            FillObjects(CredentialNamesQuery());
         else if (AttributeIndex() == atDestination)
             FillObjects(QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_DB_DESTS WHERE OWNER LIKE "
                                        ":OWNER ORDER BY DESTINATION_NAME"));

@@ -23,7 +23,6 @@ public:
     // The one watcher of the program, made at its first use.
     static TDesktopScheme* instance();
 
-    std::optional<bool> PrefersDark() const { return m_prefersDark; }
     // Puts in force the scheme the option and the desktop give together.
     void Apply();
 

@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -648,16 +647,13 @@ void TEditCommands::MacroLoad() {
         ShowMessageBox(QStringLiteral("マクロを記録中ですがマクロファイルを開いてよろしいですか？"),
                        mb::ICONWARNING | mb::YESNO) != mb::IDYES)
         return;
-    QFileDialog dialog(m_main, QStringLiteral("マクロを開く"));
-    dialog.setObjectName(QStringLiteral("dlgMacroOpen"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(
-        {QStringLiteral("QZマクロファイル(*.qzmcr)"), QStringLiteral("すべてのファイル(*.*)")});
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !memo)
+    const QString file = qzo::platform::AskOpenFile(
+        m_main, QStringLiteral("マクロを開く"), QString(),
+        {QStringLiteral("QZマクロファイル(*.qzmcr)"), QStringLiteral("すべてのファイル(*.*)")}, QString(),
+        QStringLiteral("dlgMacroOpen"));
+    if (file.isEmpty() || !memo)
         return;
-    if (!memo->LoadMacroFile(dialog.selectedFiles().first()))
+    if (!memo->LoadMacroFile(file))
         ShowMessageBox(QStringLiteral("キーマクロファイルを読み込めませんでした。"),
                        mb::ICONWARNING | mb::OK);
 }

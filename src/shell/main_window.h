@@ -138,7 +138,6 @@ public:
     // logon. Enabled only while it is lost.
     void actDBReconnectExecute();
 
-    THTMLHelp* Help() const { return hlpMain; }
     // The help topic of a context id.
     void ShowHelpContext(int context);
     // The option dialogs' services (part of RegisterShell).
@@ -157,7 +156,6 @@ public:
     // Tips check.
     void prcCheckQZInfoUpdated();
     void mnuQzInfoClick();
-    TQzInfoCheck* QzInfoCheck() const { return m_qzInfo; }
 
     // Workspace strip.
     void ShowWorkSpace(TqzDBForm* eraseForm);
@@ -182,9 +180,6 @@ public:
 
     TEditCommands* EditCommands() const { return m_edit; }
     QMenu* EditorPopup() const { return popEditor; }
-
-    // Command line as read by the first activation.
-    const TCommandLine& CommandLine() const { return m_commandLine; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

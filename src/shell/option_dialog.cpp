@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -1358,12 +1357,9 @@ void TfrmOption::FormatChange() {
 }
 
 void TfrmOption::chooseFolder(TqzStrEdit* field, const QString& prompt) {
-    QFileDialog dialog(this, prompt, field->text());
-    dialog.setObjectName(QStringLiteral("dlgFolder"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    if (qzo::platform::execModal(&dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        field->setText(dialog.selectedFiles().first());
+    const QString folder = qzo::platform::AskFolder(this, prompt, field->text(), QStringLiteral("dlgFolder"));
+    if (!folder.isEmpty())
+        field->setText(folder);
 }
 
 namespace {
@@ -1379,22 +1375,21 @@ void TfrmOption::chooseFormFile(TqzStrEdit* field) {
     QString current = field->text();
     if (current.endsWith(QLatin1Char('/')) || current.endsWith(QLatin1Char('\\')))
         current.chop(1);
-    QFileDialog dialog(this, QStringLiteral("フォームファイルの選択"), current, excelFilter());
-    dialog.setObjectName(QStringLiteral("dlgFormFile"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    if (qzo::platform::execModal(&dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        field->setText(dialog.selectedFiles().first());
+    const QString file = qzo::platform::AskOpenFile(this, QStringLiteral("フォームファイルの選択"), current,
+                                                    excelFilter().split(QStringLiteral(";;")), QString(),
+                                                    QStringLiteral("dlgFormFile"));
+    if (!file.isEmpty())
+        field->setText(file);
 }
 
 void TfrmOption::btnSQLPlusClick() {
     auto* field = find<TqzStrEdit>("txtSQLPlus");
-    QFileDialog dialog(this, QStringLiteral("SQL*Plusの選択"), field->text(),
-                       QStringLiteral("実行ファイル (sqlplus*);;すべてのファイル (*)"));
-    dialog.setObjectName(QStringLiteral("dlgSQLPlus"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (qzo::platform::execModal(&dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        field->setText(dialog.selectedFiles().first());
+    const QString file = qzo::platform::AskOpenFile(
+        this, QStringLiteral("SQL*Plusの選択"), field->text(),
+        {QStringLiteral("実行ファイル (sqlplus*)"), QStringLiteral("すべてのファイル (*)")}, QString(),
+        QStringLiteral("dlgSQLPlus"));
+    if (!file.isEmpty())
+        field->setText(file);
 }
 
 void TfrmOption::fontNameClick(TqzListBox* list, QPlainTextEdit* sample) {

@@ -17,7 +17,6 @@ public:
 
     // The FormID of the tab under the mouse pointer (FMouseOverTaskTab), 0 for none.
     std::int32_t MouseOverFormID() const { return m_mouseOver; }
-    void SetMouseOverFormID(std::int32_t formId) { m_mouseOver = formId; }
 
     // Shows the window of a tab (by its FormID: the low 32 bits of the window's
     // address) in front of the others and active, restoring it when minimised.

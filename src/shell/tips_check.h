@@ -52,11 +52,9 @@ public:
     // the user, when the network module cannot be loaded.
     void OpenTips();
 
-    bool InitCheck() const { return L_bQzInfoInitCheck; }
     bool Checking() const { return L_bCheckingQzInfo; }
     bool InternetConnected() const { return L_bInternetConnected; }
     bool ExistUpFlg() const { return L_bExistQzInfoUpFlg; }
-    bool ExistNew() const { return L_bExistNewQzInfo; }
 
     int TimeoutMs = 5000;
 

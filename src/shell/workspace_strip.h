@@ -23,7 +23,6 @@ public:
 
     // The item's entry values.
     static int ItemObjectType(const QTreeWidgetItem* item);
-    static QString ItemTitle(const QTreeWidgetItem* item) { return item->text(0); }
     static QString ItemObjectName(const QTreeWidgetItem* item) { return item->text(1); }
     static QString ItemSchema(const QTreeWidgetItem* item) { return item->text(2); }
     static QString ItemConnect(const QTreeWidgetItem* item) { return item->text(3); }

@@ -170,7 +170,6 @@ public:
     // Creates the window for the owner, runs it modally and gives its outcome.
     static TAIResult Run(QWidget* owner, TqzApiType apiType, const QString& sql, const QString& prompt);
 
-    TAIClient* Client() const { return m_client; }
     const TAIResult& AIResult() const { return m_client->Result(); }
     bool Finished() const { return m_client->IsFinished(); }
 

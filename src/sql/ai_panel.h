@@ -52,9 +52,6 @@ public:
     void actAnyPromptExecute();
     void actSQLGenerateExecute();
 
-    bool AnyPromptTextEmpty() const { return L_bAnyPromptTextEmpty; }
-    bool SQLGenerateTextEmpty() const { return L_bSQLGenerateTextEmpty; }
-
     QScrollArea* scbAI = nullptr;
     QLabel* lblAI = nullptr;
     QLabel* lblAIHomepage = nullptr;

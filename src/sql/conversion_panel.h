@@ -43,8 +43,6 @@ public:
     void btnRuleDelClick();
     void btnRuleUpdClick();
 
-    const TRuleInf& RuleInf() const { return L_wRuleInf; }
-
     QScrollArea* scbConvert = nullptr;
     QComboBox* cmbRule = nullptr;
     QPushButton* btnSource = nullptr;

@@ -29,7 +29,6 @@
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -1020,15 +1019,9 @@ void TfraMemo::actOpenFileExecute() {
     if (txtSQL->isModified() && ShowMessageBox(QStringLiteral("ファイルが保存されていませんが開きますか？"),
                                                mb::ICONWARNING | mb::YESNO) != mb::IDYES)
         return;
-    QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
-    dialog.setObjectName(QStringLiteral("dlgOpenFile"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(FileDialogFilters());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted)
-        return;
-    const QStringList chosen = dialog.selectedFiles();
+    const QStringList chosen =
+        qzo::platform::AskOpenFiles(this, QStringLiteral("ファイルを開く"), QString(), FileDialogFilters(),
+                                    QStringLiteral("dlgOpenFile"));
     if (chosen.isEmpty())
         return;
     QStringList sorted = chosen;

@@ -6,6 +6,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
@@ -19,7 +20,6 @@
 #include "platform/dialogs.h"
 #include "platform/excel/excel.h"
 #include "platform/wait_cursor.h"
-#include "toolkit/status.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,9 +43,6 @@ using qzo::controls::TqzTreeView;
 namespace qzo::sql {
 
 namespace {
-
-using toolkit::DefaultStatus;
-using toolkit::SetStatus;
 
 QString LoopText(int now, int max) {
     const QString esc = QStringLiteral(" [ESC]キーを押すと処理を中断");
@@ -285,7 +282,7 @@ QString PlanCopyText(TqzTreeView* tree, int columns, const QString& separator, i
         if (copiedNodes && IsEscapePressed())
             break;
         if (copiedNodes)
-            SetStatus(LoopText(i + 1, count));
+            app::SetStatus(LoopText(i + 1, count));
         TqzTreeNode* node = nodes[size_t(i)];
         text += clean(PlanIndentedText(node));
         const QStringList sub = node->SubItems();
@@ -527,12 +524,12 @@ bool TfraExplan::ReadSessionStats(std::vector<qint64>& values) {
 qint64 TfraExplan::ExecuteForStatistics() {
     const auto end = qScopeGuard([this] {
         qryData->Close();
-        DefaultStatus();
+        app::DefaultStatus();
     });
     qryData->Prepare();
     if (qzo::db::returnsRows(qryData->GetCommandKind())) {
         qryData->Open();
-        SetStatus(LoopText(0, 0));
+        app::SetStatus(LoopText(0, 0));
         qint64 rows = 0;
         while (!qryData->Eof()) {
             ++rows;
@@ -633,9 +630,9 @@ void TfraExplan::btnCopyClick() {
     QApplication::clipboard()->setText(text);
     if (G_Option.PasteCompDialog) {
         ShowMessageBox(QStringLiteral("クリップボードに出力しました。"), mb::OK | mb::ICONINFORMATION);
-        DefaultStatus();
+        app::DefaultStatus();
     } else {
-        SetStatus(QStringLiteral("クリップボードに出力しました。"));
+        app::SetStatus(QStringLiteral("クリップボードに出力しました。"));
     }
 }
 
@@ -657,7 +654,7 @@ void TfraExplan::btnExcelClick() {
         ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;
     }
-    const auto end = qScopeGuard([] { DefaultStatus(); });
+    const auto end = qScopeGuard([] { app::DefaultStatus(); });
     try {
         qzo::platform::WaitCursor wait;
         namespace xl = qzo::platform::excel;

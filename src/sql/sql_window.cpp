@@ -4,11 +4,13 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/tool_runner.h"
 #include "connection/client_info.h"
 #include "connection/object_window.h"
 #include "connection/statement_guard.h"
+#include "controls/bind_grid.h"
 #include "controls/memo.h"
 #include "controls/print_dialog.h"
 #include "controls/sql_error_memo.h"
@@ -46,7 +48,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -122,11 +123,6 @@ const QString kUnsavedQuestion = QStringLiteral("SQL文が保存されていま�
 const QString kCancelledText = QStringLiteral("処理を中断しました。");
 
 const QString kExecSqlKey = kQzRegKey + QStringLiteral("\\EXECSQL");
-
-void SetStatus(const QString& text) {
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(text);
-}
 
 QString ErrorText(const std::exception& e) {
     if (const auto* q = dynamic_cast<const qzo::Error*>(&e))
@@ -552,7 +548,7 @@ bool TfrmSQL::CloseQuery() {
     if (!AskToKeepText())
         return false;
     fraData->Close();
-    SetStatus(QString());
+    app::SetStatus(QString());
     TqzRegistry& reg = qzRegistry();
     if (reg.OpenKey(kExecSqlKey, true)) {
         try {
@@ -604,7 +600,7 @@ void TfrmSQL::ShowBindGrid(bool show) {
 }
 
 void TfrmSQL::ShowElapsed(qint64 ms) {
-    SetStatus(ElapsedTimeText(ms));
+    app::SetStatus(ElapsedTimeText(ms));
 }
 
 void TfrmSQL::ReleaseResults() {
@@ -728,14 +724,11 @@ QStringList FileFilters() {
 }  // namespace
 
 void TfrmSQL::actOpenExecute() {
-    QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
-    dialog.setObjectName(QStringLiteral("dlgOpenFile"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(FileFilters());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList files = qzo::platform::AskOpenFiles(this, QStringLiteral("ファイルを開く"), QString(),
+                                                          FileFilters(), QStringLiteral("dlgOpenFile"));
+    if (files.isEmpty())
         return;
-    LoadFiles(dialog.selectedFiles());
+    LoadFiles(files);
 }
 
 bool TfrmSQL::SaveToFile(const QString& path) {
@@ -1057,34 +1050,19 @@ void TfrmSQL::AskBindValues(qzo::db::Query& query) {
             grdParam->setColumnWidth(c, width / 3 - 2);
         changed = true;
     }
-    if (grdParam->RowCount() != count + 1) {
-        grdParam->setRowCount(count + 1);
-        changed = true;
-    }
-    grdParam->setCells(0, 0, QStringLiteral("バインド変数名"));
-    grdParam->setCells(1, 0, QStringLiteral("値"));
+    changed |= controls::FillBindNames(*grdParam, query);
     grdParam->setCells(2, 0, QStringLiteral("型"));
-    for (int r = 1; r <= count; ++r) {
-        const QString name = query.Params(r - 1).Name();
-        if (grdParam->Cells(0, r) != name) {
-            grdParam->setCells(1, r, QString());
-            changed = true;
-        }
-        grdParam->setCells(0, r, name);
-    }
     grdParam->setFixedRows(1);
     grdParam->setCurrentCell(1, 1);
     ShowBindGrid(true);
-    if (changed) {
-        SetStatus(QStringLiteral("バインド変数値を入力して下さい。"));
-        qzo::platform::Abort();
-    }
+    if (changed)
+        controls::AskForBindValues();
     for (int i = 0; i < count; ++i) {
         qzo::db::Param& p = query.Params(i);
         const QString value = grdParam->Cells(1, i + 1);
         p.SetParamType(qzo::db::ParamDirection::InOut);
         p.SetDataType(BindFieldType(grdParam->Cells(2, i + 1)));
-        p.SetSize(BindSize(value));
+        p.SetSize(controls::BindSize(value));
         p.SetValue(value);
     }
 }
@@ -1092,7 +1070,7 @@ void TfrmSQL::AskBindValues(qzo::db::Query& query) {
 bool TfrmSQL::ExecuteStatement(TRun& run) {
     CleanStatementLines(run.buffer);
     for (const QString& notice : TakeSqlPlusCommands(run.buffer))
-        SetStatus(notice);
+        app::SetStatus(notice);
     const QString text = run.buffer.join(QLatin1Char('\n'));
     if (text.trimmed().isEmpty())
         return false;
@@ -1160,7 +1138,7 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
     } catch (const std::exception& e) {
         if (qzo::db::isOraError(e, qzo::db::ora::UserCancel)) {
             // the user's own Esc: the run ends here, without an error box
-            SetStatus(kCancelledText);
+            app::SetStatus(kCancelledText);
             stop = true;
         } else {
             ReportError(run, ErrorText(e));

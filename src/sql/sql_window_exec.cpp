@@ -782,10 +782,6 @@ qzo::db::FieldType BindFieldType(const QString& typeCell) {
     return qzo::db::FieldType::Varchar2;
 }
 
-int BindSize(const QString& value) {
-    return std::max(int(value.size()) + 1, 255);
-}
-
 bool StartsWithCreate(const QString& sql) {
     // Blanks and comments before the word do not make a unit's :NEW and :OLD
     // bind variables.

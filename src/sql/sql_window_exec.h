@@ -142,8 +142,6 @@ QString ElapsedTimeText(qint64 milliseconds);
 // list) as text.
 QStringList BindTypeNames();
 qzo::db::FieldType BindFieldType(const QString& typeCell);
-// The size of an IN OUT bind of a value: its length + 1, at least 255.
-int BindSize(const QString& value);
 
 // A statement that starts with "CREATE" (any case, after blanks and comments)
 // takes no bind variables: a ":" inside a unit is not a marker.

@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "connection/object_navigator.h"
@@ -242,15 +243,15 @@ bool WriteWorkbookReported(const QString& file, const std::function<void()>& wri
         try {
             write();
         } catch (const platform::excel::ExcelError& e) {
-            DefaultStatus();
+            app::DefaultStatus();
             ReportFileFailed(file, e.message());
             return false;
         } catch (...) {
-            DefaultStatus();
+            app::DefaultStatus();
             throw;
         }
     }
-    DefaultStatus();
+    app::DefaultStatus();
     return true;
 }
 
@@ -269,7 +270,7 @@ void SaveListWorkbookAs(QWidget* parent, const std::function<TListRows()>& rowsO
         }))
         return;
     ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
-    DefaultStatus();
+    app::DefaultStatus();
 }
 
 void OutputListExcel(QWidget* parent, const controls::TqzListView* list, const QString& stem) {
@@ -295,7 +296,7 @@ void OutputListClipboard(const controls::TqzListView* list, std::function<bool()
             [&](int row) {
                 if (PollEscape(escapePressed))
                     return true;
-                SetStatus(connection::NavigatorLoopMessage(row, count));
+                app::SetStatus(connection::NavigatorLoopMessage(row, count));
                 return false;
             },
             TCellLines::BlankAfterFirst);

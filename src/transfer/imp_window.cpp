@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QGridLayout>
@@ -165,20 +164,15 @@ void TfrmImp::txtImpFileChange() {
 }
 
 void TfrmImp::btnImpFileClick() {
-    QFileDialog dialog(this, QStringLiteral("インポートするファイルの選択"));
-    dialog.setObjectName(QStringLiteral("dlgOpen"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(
-        {QStringLiteral("エクスポートファイル(*.DMP)"), QStringLiteral("すべてのファイル(*.*)")});
     const QFileInfo info(txtImpFile->text());
-    if (!txtImpFile->text().isEmpty()) {
-        dialog.setDirectory(info.absolutePath());
-        dialog.selectFile(info.fileName());
-    }
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool none = txtImpFile->text().isEmpty();
+    const QString file = qzo::platform::AskOpenFile(
+        this, QStringLiteral("インポートするファイルの選択"), none ? QString() : info.absolutePath(),
+        {QStringLiteral("エクスポートファイル(*.DMP)"), QStringLiteral("すべてのファイル(*.*)")},
+        none ? QString() : info.fileName(), QStringLiteral("dlgOpen"));
+    if (file.isEmpty())
         return;
-    txtImpFile->setText(dialog.selectedFiles().first());
+    txtImpFile->setText(file);
     txtImpFileChange();
 }
 

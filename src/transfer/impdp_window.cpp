@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "app/server_release.h"
 #include "app/server_text.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_window.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -249,18 +249,13 @@ void TfrmImpdp::txtImpdpFileChange() {
 }
 
 void TfrmImpdp::btnImpdpFileClick() {
-    QFileDialog dialog(this, QStringLiteral("インポートするファイルの選択"));
-    dialog.setObjectName(QStringLiteral("dlgOpenDump"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(
-        {QStringLiteral("エクスポートファイル(*.DMP *.dmp)"), QStringLiteral("すべてのファイル(*)")});
-    if (!txtImpdpFile->text().isEmpty())
-        dialog.selectFile(txtImpdpFile->text());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString name = qzo::platform::AskOpenFile(
+        this, QStringLiteral("インポートするファイルの選択"), QString(),
+        {QStringLiteral("エクスポートファイル(*.DMP *.dmp)"), QStringLiteral("すべてのファイル(*)")},
+        txtImpdpFile->text(), QStringLiteral("dlgOpenDump"));
+    if (name.isEmpty())
         return;
     // The dump lies in the server's directory object: only its name counts.
-    QString name = dialog.selectedFiles().first();
     name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
     txtImpdpFile->setText(name);
     txtImpdpFileChange();
@@ -442,13 +437,11 @@ void TfrmImpdp::ReadData() {
     }
 
     platform::WaitCursor wait;
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(QStringLiteral(" [ESC]キーを押すと処理を中断"));
+    app::SetStatus(QStringLiteral(" [ESC]キーを押すと処理を中断"));
     m_listing = TDumpListing();
     const auto done = qScopeGuard([this, dump] {
         m_listing.Sort();
-        if (TqzMainServices* main = qzMain())
-            main->SetDefMessage();
+        app::DefaultStatus();
         FImpdpBack = ImpdpFilePath + dump;
     });
     // The server writes the SQL file, in the database character set (a byte-order

@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_navigator.h"
@@ -24,7 +25,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -275,16 +275,13 @@ void TfrmLoader::txtControlFileExit() {
 bool TfrmLoader::ChooseFile(TqzStrEdit* field, const QString& title, const QString& filter,
                             const char* name) {
     const QFileInfo info(field->text());
-    QFileDialog dialog(this, title, field->text().isEmpty() ? QString() : info.absolutePath());
-    dialog.setObjectName(QString::fromLatin1(name));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({filter, QStringLiteral("すべてのファイル(*)")});
-    if (!field->text().isEmpty())
-        dialog.selectFile(info.fileName());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool none = field->text().isEmpty();
+    const QString file = qzo::platform::AskOpenFile(
+        this, title, none ? QString() : info.absolutePath(), {filter, QStringLiteral("すべてのファイル(*)")},
+        none ? QString() : info.fileName(), QString::fromLatin1(name));
+    if (file.isEmpty())
         return false;
-    field->setText(dialog.selectedFiles().first());
+    field->setText(file);
     return true;
 }
 
@@ -300,14 +297,11 @@ void TfrmLoader::btnDataFileClick() {
 }
 
 void TfrmLoader::btnExpFileClick() {
-    QFileDialog dialog(this, QStringLiteral("出力先を選択して下さい。"));
-    dialog.setObjectName(QStringLiteral("dlgSaveDir"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString folder = qzo::platform::AskFolder(this, QStringLiteral("出力先を選択して下さい。"),
+                                                    QString(), QStringLiteral("dlgSaveDir"));
+    if (folder.isEmpty())
         return;
-    txtSaveDir->setText(dialog.selectedFiles().first());
+    txtSaveDir->setText(folder);
 }
 
 void TfrmLoader::pagLoaderChange() {
@@ -453,16 +447,14 @@ void TfrmLoader::Unload() {
         platform::WaitCursor wait;
         TUnloadHooks hooks;
         hooks.progress = [&tables](int table, int count, qint64 rows) {
-            if (TqzMainServices* main = qzMain())
-                main->SetStatusText(tables[table].owner + QLatin1Char('.') + tables[table].table +
-                                    QStringLiteral(" (%1 行) ").arg(rows) +
-                                    connection::NavigatorLoopMessage(table + 1, count));
+            app::SetStatus(tables[table].owner + QLatin1Char('.') + tables[table].table +
+                           QStringLiteral(" (%1 行) ").arg(rows) +
+                           connection::NavigatorLoopMessage(table + 1, count));
         };
         hooks.stopRequested = [] { return IsEscapePressed(); };
         result = UnloadTables(*owner->dbsMain(), tables, settings, hooks);
     }
-    if (TqzMainServices* main = qzMain())
-        main->SetDefMessage();
+    app::DefaultStatus();
     if (result.stopped)
         ShowMessageBox(QStringLiteral("処理を中断しました。"), mb::OK | mb::ICONINFORMATION);
     else if (!result.ok())

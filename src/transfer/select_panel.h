@@ -27,7 +27,6 @@ public:
 
     // Two columns (owner, name) for table entries; else the name column alone.
     void SetTwoColumns(bool on);
-    bool TwoColumns() const { return m_twoColumns; }
     // Empties both lists.
     void Clear();
     // Refills the panel for a mode: both lists emptied with their repaint held,

@@ -27,7 +27,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -553,18 +552,15 @@ void TfrmToolRun::rdoUserIDClick() {
 
 void TfrmToolRun::btnPgmClick() {
     const QFileInfo info(txtPgm->text());
-    QFileDialog dialog(this, QStringLiteral("使用ツールの選択"),
-                       txtPgm->text().isEmpty() ? QString() : info.absolutePath());
-    dialog.setObjectName(QStringLiteral("dlgOpenPgm"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    const bool none = txtPgm->text().isEmpty();
     // The tools have no file extension here: every file may be one.
-    dialog.setNameFilters({QStringLiteral("すべてのファイル(*)")});
-    if (!txtPgm->text().isEmpty())
-        dialog.selectFile(info.fileName());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString file = qzo::platform::AskOpenFile(
+        this, QStringLiteral("使用ツールの選択"), none ? QString() : info.absolutePath(),
+        {QStringLiteral("すべてのファイル(*)")}, none ? QString() : info.fileName(),
+        QStringLiteral("dlgOpenPgm"));
+    if (file.isEmpty())
         return;
-    txtPgm->setText(dialog.selectedFiles().first());
+    txtPgm->setText(file);
 }
 
 void TfrmToolRun::FindToolPath() {

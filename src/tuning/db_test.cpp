@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/server_text.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
@@ -30,7 +31,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -142,7 +142,7 @@ void TfrmDBTest::BuildComponents() {
     actExit->setObjectName(QStringLiteral("actExit"));
     actExit->setIcon(MainImage(42));
 
-    tolCmd = MakeCommandBar(this, {actExec});
+    tolCmd = toolkit::MakeCommandBar(this, {actExec});
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     mnuOutputScript = popOutput->addAction(QStringLiteral("実行コマンドのスクリプト出力(&S)"));
@@ -156,8 +156,8 @@ void TfrmDBTest::BuildComponents() {
     btnOutput->setPopupMode(QToolButton::InstantPopup);
     btnOutput->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tolCmd->addWidget(btnOutput);
-    AddToolAction(tolCmd, actExit);
-    const TConnectionPanel name = MakeConnectionPanel(tolCmd);
+    toolkit::AddToolAction(tolCmd, actExit);
+    const toolkit::TConnectionPanel name = toolkit::MakeConnectionPanel(tolCmd);
     cmbDBName = name.combo;
     tolCmd->addWidget(name.panel);
     layout->addWidget(tolCmd);
@@ -182,30 +182,35 @@ void TfrmDBTest::BuildComponents() {
 
     connect(actExec, &QAction::triggered, this, [this] {
         if (actExecUpdate())
-            Guard([this] { actExecExecute(); });
+            platform::Guard([this] { actExecExecute(); });
     });
     connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
     connect(mnuOutputScript, &QAction::triggered, this,
-            [this] { Guard([this] { mnuOutputScriptClick(); }); });
-    connect(mnuOutputExcel, &QAction::triggered, this, [this] { Guard([this] { mnuOutputExcelClick(); }); });
+            [this] { platform::Guard([this] { mnuOutputScriptClick(); }); });
+    connect(mnuOutputExcel, &QAction::triggered, this,
+            [this] { platform::Guard([this] { mnuOutputExcelClick(); }); });
     connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int index) { Guard([this, index] { cmbDBNameChange(index); }); });
+            [this](int index) { platform::Guard([this, index] { cmbDBNameChange(index); }); });
     connect(rdoUserCurrent, &QRadioButton::clicked, this, [this] { rdoUserIDClick(); });
     connect(rdoUserSpecify, &QRadioButton::clicked, this, [this] { rdoUserIDClick(); });
-    connect(btnInsert, &QToolButton::clicked, this, [this] { Guard([this] { btnInsertClick(); }); });
-    connect(btnDelete, &QToolButton::clicked, this, [this] { Guard([this] { btnDeleteClick(); }); });
-    connect(btnTrace, &QToolButton::clicked, this, [this] { Guard([this] { btnTraceClick(); }); });
-    connect(btnClear, &QToolButton::clicked, this, [this] { Guard([this] { btnClearClick(); }); });
-    connect(btnCancel, &QToolButton::clicked, this, [this] { Guard([this] { btnCancelClick(); }); });
-    connect(TimerSession, &QTimer::timeout, this, [this] { Guard([this] { TimerSessionTimer(); }); });
-    connect(TimerStat, &QTimer::timeout, this, [this] { Guard([this] { TimerStatTimer(); }); });
+    connect(btnInsert, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { btnInsertClick(); }); });
+    connect(btnDelete, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { btnDeleteClick(); }); });
+    connect(btnTrace, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnTraceClick(); }); });
+    connect(btnClear, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnClearClick(); }); });
+    connect(btnCancel, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { btnCancelClick(); }); });
+    connect(TimerSession, &QTimer::timeout, this,
+            [this] { platform::Guard([this] { TimerSessionTimer(); }); });
+    connect(TimerStat, &QTimer::timeout, this, [this] { platform::Guard([this] { TimerStatTimer(); }); });
 
     grdCommand->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdCommandSelectCell(col); };
     grdCommand->OnSetEditText = [this](TqzStringGrid*, int, int row, const QString& value) {
         grdCommandSetEditText(row, value);
     };
     grdCommand->OnEditButtonClick = [this](TqzStringGrid*) {
-        Guard([this] { grdCommandEditButtonClick(); });
+        platform::Guard([this] { grdCommandEditButtonClick(); });
     };
 }
 
@@ -412,7 +417,7 @@ void TfrmDBTest::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    WidenToolButtons(tolCmd, false);
+    toolkit::WidenToolButtons(tolCmd, false);
     grdCommand->setFocus();
 }
 
@@ -528,17 +533,15 @@ void TfrmDBTest::btnClearClick() {
 }
 
 void TfrmDBTest::btnTraceClick() {
-    QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
-    dialog.setObjectName(QStringLiteral("dlgOpen"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("トレースファイル(*.TRC)"),
-                           QStringLiteral("すべてのファイル(*.*)")});
     const qzo::platform::WaitCursor wait;
-    const TStatusScope status(qzo::connection::NavigatorLoopMessage(0, 0));
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const app::TStatusScope status(qzo::connection::NavigatorLoopMessage(0, 0));
+    const QString file = qzo::platform::AskOpenFile(this, QStringLiteral("ファイルを開く"), QString(),
+                                                    {QStringLiteral("SQLファイル(*.sql)"),
+                                                     QStringLiteral("トレースファイル(*.TRC)"),
+                                                     QStringLiteral("すべてのファイル(*.*)")},
+                                                    QString(), QStringLiteral("dlgOpen"));
+    if (file.isEmpty())
         return;
-    const QString file = dialog.selectedFiles().first();
     if (IsTraceFileName(file))
         ImportTraceCommands(file);
     else
@@ -640,7 +643,7 @@ void TfrmDBTest::mnuOutputExcelClick() {
     const QString file = qzo::toolkit::AskExcelFile(this, ask);
     if (file.isEmpty())
         return;
-    const TStatusScope status;
+    const app::TStatusScope status;
     try {
         const qzo::platform::WaitCursor wait;
         WriteWorkbook(file);

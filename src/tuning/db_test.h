@@ -82,7 +82,6 @@ public:
     // Row 1 to the last row, the new row included.
     QStringList Commands() const;
     bool actExecUpdate() const;
-    bool ExcelOutputEnabled() const { return m_hasEnded; }
 
     // --- the run
     void actExecExecute();
@@ -175,7 +174,7 @@ private:
     bool m_hasEnded = false;
     bool m_shown = false;
     bool m_closing = false;
-    TConnectionTie m_tie;
+    toolkit::TConnectionTie m_tie;
 };
 
 }  // namespace qzo::tuning

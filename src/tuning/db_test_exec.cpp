@@ -277,7 +277,7 @@ void TfrmDBTest::btnCancelClick() {
 void TfrmDBTest::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && RunActive()) {
         e->accept();
-        Guard([this] { btnCancelClick(); });
+        platform::Guard([this] { btnCancelClick(); });
         return;
     }
     TqzForm::keyPressEvent(e);
@@ -361,7 +361,7 @@ void TfrmDBTest::ReportError(TDBTestRun& run) {
             [this, weak = std::weak_ptr<TDBTestRun>(keep)] {
                 const std::shared_ptr<TDBTestRun> r = weak.lock();
                 if (r && r.get() == CurrentRun() && !r->IsFinished)
-                    Guard([this] { btnCancelClick(); });
+                    platform::Guard([this] { btnCancelClick(); });
             },
             Qt::QueuedConnection);
 }

@@ -63,8 +63,7 @@ public:
     ~TqzThread() override;
 
     int Index() const { return m_index; }
-    // Ended, or marked ended by the cancel.
-    bool IsDone() const { return m_isDone.load(); }
+    // Marks the run ended (the cancel does so too).
     void SetDone() { m_isDone.store(true); }
     // Breaks the statement the session is running (any thread).
     void CancelStatement();

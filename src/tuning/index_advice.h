@@ -66,7 +66,6 @@ public:
     // The INDEX operations of the plan.
     void ClearPlan() { m_used.clear(); }
     void AddPlanRow(const QString& owner, const QString& name) { m_used.push_back({owner, name}); }
-    const std::vector<TqzIndexList>& UsedIndexes() const { return m_used; }
     // Whether the plan uses the index (exact comparison).
     bool IsUsed(const QString& owner, const QString& name) const;
 

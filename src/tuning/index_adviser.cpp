@@ -108,26 +108,26 @@ void TfrmIndexAdviser::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actExec = MakeToolAction(this, "actExec", QStringLiteral("解析(&E)"),
-                             QStringLiteral("入力したSQL文を解析します。"), 28);
-    actPrev = MakeToolAction(this, "actPrev", QStringLiteral("前(&P)"),
-                             QStringLiteral("過去に実行したSQL文を呼び出します。"), 29);
-    actNext = MakeToolAction(this, "actNext", QStringLiteral("次(&N)"),
-                             QStringLiteral("過去に実行したSQL文を呼び出します。"), 30);
-    actLog = MakeToolAction(this, "actLog", QStringLiteral("履歴(&L)"),
-                            QStringLiteral("過去に実行したSQL文を一覧表示します。"), 86);
-    actExit =
-        MakeToolAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を閉じます。"), 42);
-    actCreate = MakeToolAction(this, "actCreate", QStringLiteral("作成"),
-                               QStringLiteral("インデックスを作成します。"), 15);
-    actTest = MakeToolAction(
+    actExec = toolkit::MakeToolAction(this, "actExec", QStringLiteral("解析(&E)"),
+                                      QStringLiteral("入力したSQL文を解析します。"), 28);
+    actPrev = toolkit::MakeToolAction(this, "actPrev", QStringLiteral("前(&P)"),
+                                      QStringLiteral("過去に実行したSQL文を呼び出します。"), 29);
+    actNext = toolkit::MakeToolAction(this, "actNext", QStringLiteral("次(&N)"),
+                                      QStringLiteral("過去に実行したSQL文を呼び出します。"), 30);
+    actLog = toolkit::MakeToolAction(this, "actLog", QStringLiteral("履歴(&L)"),
+                                     QStringLiteral("過去に実行したSQL文を一覧表示します。"), 86);
+    actExit = toolkit::MakeToolAction(this, "actExit", QStringLiteral("終了(&X)"),
+                                      QStringLiteral("画面を閉じます。"), 42);
+    actCreate = toolkit::MakeToolAction(this, "actCreate", QStringLiteral("作成"),
+                                        QStringLiteral("インデックスを作成します。"), 15);
+    actTest = toolkit::MakeToolAction(
         this, "actTest", QStringLiteral("テスト"),
         QStringLiteral("インデックス作成前と作成後の、それぞれの実行コストを計測します。"), 43);
-    actNameChange = MakeToolAction(this, "actNameChange", QStringLiteral("名前の変更"),
-                                   QStringLiteral("インデックス名を変更します。"), -1);
+    actNameChange = toolkit::MakeToolAction(this, "actNameChange", QStringLiteral("名前の変更"),
+                                            QStringLiteral("インデックス名を変更します。"), -1);
 
-    tolCmd = MakeCommandBar(this, {actExec, actPrev, actNext, actLog, actExit});
-    const TConnectionPanel name = MakeConnectionPanel(tolCmd);
+    tolCmd = toolkit::MakeCommandBar(this, {actExec, actPrev, actNext, actLog, actExit});
+    const toolkit::TConnectionPanel name = toolkit::MakeConnectionPanel(tolCmd);
     pnlName = name.panel;
     cmbDBName = name.combo;
     QHBoxLayout* nameLayout = name.layout;
@@ -223,11 +223,11 @@ void TfrmIndexAdviser::BuildComponents() {
     qryIdxExp = std::make_unique<TqzFormQuery>(this);
 
     auto guarded = [this](void (TfrmIndexAdviser::*fn)()) {
-        return [this, fn] { Guard([this, fn] { (this->*fn)(); }); };
+        return [this, fn] { platform::Guard([this, fn] { (this->*fn)(); }); };
     };
     connect(actExec, &QAction::triggered, this, [this] {
         if (actExecUpdate())
-            Guard([this] { actExecExecute(); });
+            platform::Guard([this] { actExecExecute(); });
     });
     connect(actPrev, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actPrevExecute));
     connect(actNext, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actNextExecute));
@@ -246,7 +246,7 @@ void TfrmIndexAdviser::BuildComponents() {
     connect(txtColCount, &QLineEdit::textChanged, this, [this] { txtColCountChange(); });
     connect(txtSQL, &TqzMemo::textChanged, this, [this] { UpdateActions(); });
     connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int index) { Guard([this, index] { cmbDBNameChange(index); }); });
+            [this](int index) { platform::Guard([this, index] { cmbDBNameChange(index); }); });
     connect(lstIndex, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         popIndexPopup();
         popIndex->popup(lstIndex->viewport()->mapToGlobal(p));
@@ -256,9 +256,9 @@ void TfrmIndexAdviser::BuildComponents() {
         popNewIndex->popup(lstNewIndex->viewport()->mapToGlobal(p));
     });
     connect(lstIndex, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem*, int) { Guard([this] { mnuIndexOpenClick(); }); });
+            [this](QTreeWidgetItem*, int) { platform::Guard([this] { mnuIndexOpenClick(); }); });
     connect(lstNewIndex, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem*, int) { Guard([this] { actNameChangeExecute(); }); });
+            [this](QTreeWidgetItem*, int) { platform::Guard([this] { actNameChangeExecute(); }); });
     connect(lstNewIndex, &QTreeWidget::currentItemChanged, this, [this] { UpdateActions(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
     lstIndex->installEventFilter(this);
@@ -279,7 +279,7 @@ void TfrmIndexAdviser::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    WidenToolButtons(tolCmd, true);
+    toolkit::WidenToolButtons(tolCmd, true);
     txtSQL->setFocus();
 }
 
@@ -287,7 +287,7 @@ bool TfrmIndexAdviser::event(QEvent* e) {
     if (e->type() == TqzCodeAssistRequestEvent::eventType()) {
         auto* request = static_cast<TqzCodeAssistRequestEvent*>(e);
         if (TfrmObject* cw = Connection())
-            Guard([&] {
+            platform::Guard([&] {
                 GetCodeAssistList(txtSQL, this, qrySQL.get(), cw->UserName(), cw->DBVer, cw->DBAMODE,
                                   int(request->wParam()), int(request->lParam()));
             });
@@ -300,11 +300,11 @@ bool TfrmIndexAdviser::eventFilter(QObject* watched, QEvent* e) {
     if (watched == lstIndex && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guard([this] { mnuIndexOpenClick(); });
+            platform::Guard([this] { mnuIndexOpenClick(); });
             return true;
         }
         if (key == Qt::Key_Delete) {
-            Guard([this] { mnuIndexDeleteClick(); });
+            platform::Guard([this] { mnuIndexDeleteClick(); });
             return true;
         }
     }

@@ -171,7 +171,7 @@ private:
     int FLog = -1;
     bool m_shown = false;
     bool m_updatingActions = false;
-    TConnectionTie m_tie;
+    toolkit::TConnectionTie m_tie;
 };
 
 }  // namespace qzo::tuning

@@ -1,6 +1,8 @@
 // The analysis of the index adviser: history, explain, parse, the existing
 // indexes of the statement's tables and the proposals.
 
+#include "app/status_text.h"
+#include "controls/bind_grid.h"
 #include "tuning/index_adviser.h"
 
 #include "app/message_boxes.h"
@@ -277,28 +279,12 @@ void TfrmIndexAdviser::CheckBind(qzo::db::Query& query) {
         grdParam->horizontalHeader()->setStretchLastSection(true);
         changed = true;
     }
-    if (grdParam->RowCount() != count + 1) {
-        grdParam->setRowCount(count + 1);
-        changed = true;
-    }
-    grdParam->setCells(0, 0, QStringLiteral("バインド変数名"));
-    grdParam->setCells(1, 0, QStringLiteral("値"));
-    for (int r = 1; r <= count; ++r) {
-        const QString name = query.Params(r - 1).Name();
-        if (grdParam->Cells(0, r) != name) {
-            grdParam->setCells(1, r, QString());
-            changed = true;
-        }
-        grdParam->setCells(0, r, name);
-    }
+    changed |= controls::FillBindNames(*grdParam, query);
     grdParam->setFixedRows(1);
     grdParam->setCurrentCell(1, 1);
     grdParam->setVisible(true);
-    if (changed) {
-        if (TqzMainServices* main = qzMain())
-            main->SetStatusText(QStringLiteral("バインド変数値を入力して下さい。"));
-        qzo::platform::Abort();
-    }
+    if (changed)
+        controls::AskForBindValues();
 }
 
 bool TfrmIndexAdviser::TableExists(const TTableEntry& table) {

@@ -5,6 +5,7 @@
 #include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/server_text.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_navigator.h"
@@ -32,7 +33,6 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -183,8 +183,8 @@ void TfrmSQLCatch::BuildComponents() {
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
     MakeTraceCommands(this);
-    actIndexAdviser =
-        MakeToolAction(this, "actIndexAdviser", QStringLiteral("インデックスアドバイザ(&I)"), QString(), -1);
+    actIndexAdviser = toolkit::MakeToolAction(this, "actIndexAdviser",
+                                              QStringLiteral("インデックスアドバイザ(&I)"), QString(), -1);
     connect(actStartTrace, &QAction::triggered, this, [this] { actStartTraceExecute(); });
     connect(actEndTrace, &QAction::triggered, this, [this] { actEndTraceExecute(); });
     connect(actRefresh, &QAction::triggered, this, [this] { Reload(); });
@@ -376,7 +376,7 @@ void TfrmSQLCatch::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    WidenToolButtons(tolCmd, false);
+    toolkit::WidenToolButtons(tolCmd, false);
     // The choices of what to show need their whole caption: the window is at
     // least as wide as its controls need in the font it shows them in.
     if (QWidget* frame = Frame(); frame != this) {
@@ -387,8 +387,7 @@ void TfrmSQLCatch::showEvent(QShowEvent* e) {
 }
 
 bool TfrmSQLCatch::CloseQuery() {
-    if (TqzMainServices* m = qzMain())
-        m->SetDefMessage();
+    app::DefaultStatus();
     return TqzForm::CloseQuery();
 }
 
@@ -452,14 +451,8 @@ QString TfrmSQLCatch::SelectedSQL() const {
 }
 
 QString TfrmSQLCatch::BrowseFolder(const QString& start) {
-    QFileDialog dialog(this, kFolderTitle, QFileInfo(start).isDir() ? start : QString());
-    dialog.setObjectName(QStringLiteral("dlgFolder"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
+    return qzo::platform::AskFolder(this, kFolderTitle, QFileInfo(start).isDir() ? start : QString(),
+                                    QStringLiteral("dlgFolder"));
 }
 
 // ---------------------------------------------------------------------------
@@ -545,7 +538,7 @@ void TfrmSQLCatch::ShowTraceResult() {
     }
 
     platform::WaitCursor wait;
-    const TStatusScope status(connection::NavigatorLoopMessage(0, 0));
+    const app::TStatusScope status(connection::NavigatorLoopMessage(0, 0));
     const auto updatesBack = qScopeGuard([list = lstTrace] {
         list->setUpdatesEnabled(true);
         list->viewport()->update();

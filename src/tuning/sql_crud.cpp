@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "app/server_release.h"
 #include "app/server_text.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_navigator.h"
@@ -29,7 +30,6 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,15 +57,10 @@ constexpr int kCrudImage = 106;
 }  // namespace
 
 QString AskTraceFolder(QWidget* parent, const QString& start) {
-    QFileDialog dialog(parent, QStringLiteral("トレースファイル格納フォルダの選択"), start);
-    dialog.setObjectName(QStringLiteral("dlgTraceFolder"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted)
+    QString folder = qzo::platform::AskFolder(parent, QStringLiteral("トレースファイル格納フォルダの選択"),
+                                              start, QStringLiteral("dlgTraceFolder"));
+    if (folder.isEmpty())
         return QString();
-    QString folder =
-        dialog.selectedFiles().isEmpty() ? dialog.directory().absolutePath() : dialog.selectedFiles().first();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
@@ -195,7 +190,7 @@ void TfrmSQLCRUD::BuildComponents() {
     qryPlan = std::make_unique<TqzFormQuery>(this);
 
     auto guarded = [this](void (TfrmSQLCRUD::*fn)()) {
-        return [this, fn] { Guard([this, fn] { (this->*fn)(); }); };
+        return [this, fn] { platform::Guard([this, fn] { (this->*fn)(); }); };
     };
     connect(actStartTrace, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actStartTraceExecute));
     connect(actEndTrace, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actEndTraceExecute));
@@ -307,13 +302,13 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
     folder = TraceFolderToRead(folder);
 
     qzo::platform::WaitCursor wait;
-    SetStatus(qzo::connection::NavigatorLoopMessage(0, 0));
+    app::SetStatus(qzo::connection::NavigatorLoopMessage(0, 0));
     lstCRUD->clear();
     lstCRUD->setUpdatesEnabled(false);
     const auto end = qScopeGuard([this] {
         lstCRUD->setUpdatesEnabled(true);
         UpdateActions();
-        DefaultStatus();
+        app::DefaultStatus();
     });
 
     const QDateTime from = FromTime();

@@ -8,6 +8,7 @@
 #include "app/qz_registry.h"
 #include "app/server_release.h"
 #include "app/services.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
@@ -244,7 +245,7 @@ void TfrmSQLMonitor::BuildComponents() {
     qryReport = std::make_unique<TqzFormQuery>(this);
 
     auto guarded = [this](void (TfrmSQLMonitor::*fn)()) {
-        return [this, fn] { Guard([this, fn] { (this->*fn)(); }); };
+        return [this, fn] { platform::Guard([this, fn] { (this->*fn)(); }); };
     };
     connect(actToolRefresh, &QAction::triggered, this, guarded(&TfrmSQLMonitor::RefreshSQLList));
     connect(actToolExit, &QAction::triggered, this, [this] { Frame()->close(); });
@@ -278,7 +279,7 @@ void TfrmSQLMonitor::BuildComponents() {
         // one while a question, message or dialog is open would change the
         // list underneath it (a failed refresh's own message included).
         if (!qzo::platform::isBusy() && !QApplication::activeModalWidget())
-            Guard([this] { RefreshSQLList(); });
+            platform::Guard([this] { RefreshSQLList(); });
     });
     UpdateActions();
 }
@@ -704,7 +705,7 @@ void TfrmSQLMonitor::SaveWorkbook(const QString& base,
         const QString file = AskExcelFile(base);
         if (file.isEmpty())
             return;
-        const auto end = qScopeGuard([] { DefaultStatus(); });
+        const auto end = qScopeGuard([] { app::DefaultStatus(); });
         try {
             qzo::platform::WaitCursor wait;
             QStringList titles;

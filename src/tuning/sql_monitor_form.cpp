@@ -1,9 +1,9 @@
 #include "tuning/sql_monitor_form.h"
 
+#include "app/status_text.h"
 #include "connection/object_window.h"
+#include "platform/application.h"
 #include "toolkit/command_bar.h"
-#include "toolkit/guard.h"
-#include "toolkit/status.h"
 
 #include <QToolBar>
 #include <QToolButton>
@@ -31,7 +31,7 @@ void TSQLToolForm::AddConnectionPanel() {
     cmbDBName = name.combo;
     tolCmd->addWidget(pnlName);
     connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int index) { toolkit::Guard([this, index] { cmbDBNameChange(index); }); });
+            [this](int index) { platform::Guard([this, index] { cmbDBNameChange(index); }); });
 }
 
 TfrmObject* TSQLToolForm::Connection() const {
@@ -58,14 +58,14 @@ void TSQLToolForm::showEvent(QShowEvent* e) {
 bool TSQLToolForm::CloseQuery() {
     const bool close = TqzForm::CloseQuery();
     if (close)
-        toolkit::DefaultStatus();
+        app::DefaultStatus();
     return close;
 }
 
 void TSQLToolForm::FillConnectionCombo(bool closeWhenGone) {
     m_tie.Refill(
         cmbDBName, closeWhenGone,
-        [this](int index) { toolkit::Guard([this, index] { cmbDBNameChange(index); }); },
+        [this](int index) { platform::Guard([this, index] { cmbDBNameChange(index); }); },
         [this](const TqzDBForm* form) { return Offers(form); });
 }
 
@@ -80,7 +80,7 @@ void TSQLToolForm::SelectConnection(TqzDBForm* cw) {
     if (index < 0)
         return;
     cmbDBName->setCurrentIndex(index);
-    toolkit::Guard([this, index] { cmbDBNameChange(index); });
+    platform::Guard([this, index] { cmbDBNameChange(index); });
 }
 
 void TSQLToolForm::cmbDBNameChange(int index) {

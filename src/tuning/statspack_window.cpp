@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -109,21 +108,21 @@ void TfrmStatsPack::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actExec = MakeToolAction(this, "actExec", QStringLiteral("取得(&G)"),
-                             QStringLiteral("スナップショットを取得します。"), 179);
-    actView = MakeToolAction(this, "actView", QStringLiteral("表示(&V)"),
-                             QStringLiteral("STATSPACKを実行し、結果を表示します。"), 43);
-    actDelete = MakeToolAction(this, "actDelete", QStringLiteral("削除(&D)"),
-                               QStringLiteral("スナップショットを削除します。"), 41);
-    actExit =
-        MakeToolAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を終了します。"), 42);
-    actPurge =
-        MakeToolAction(this, "actPurge", QStringLiteral("選択したスナップショットを削除(&P)"), QString(), -1);
-    actTruncate = MakeToolAction(this, "actTruncate", QStringLiteral("すべてのスナップショットを削除(&T)"),
-                                 QString(), -1);
+    actExec = toolkit::MakeToolAction(this, "actExec", QStringLiteral("取得(&G)"),
+                                      QStringLiteral("スナップショットを取得します。"), 179);
+    actView = toolkit::MakeToolAction(this, "actView", QStringLiteral("表示(&V)"),
+                                      QStringLiteral("STATSPACKを実行し、結果を表示します。"), 43);
+    actDelete = toolkit::MakeToolAction(this, "actDelete", QStringLiteral("削除(&D)"),
+                                        QStringLiteral("スナップショットを削除します。"), 41);
+    actExit = toolkit::MakeToolAction(this, "actExit", QStringLiteral("終了(&X)"),
+                                      QStringLiteral("画面を終了します。"), 42);
+    actPurge = toolkit::MakeToolAction(this, "actPurge", QStringLiteral("選択したスナップショットを削除(&P)"),
+                                       QString(), -1);
+    actTruncate = toolkit::MakeToolAction(
+        this, "actTruncate", QStringLiteral("すべてのスナップショットを削除(&T)"), QString(), -1);
 
-    tolCmd = MakeCommandBar(this, {actExec, actView, actDelete, actExit});
-    const TConnectionPanel name = MakeConnectionPanel(tolCmd);
+    tolCmd = toolkit::MakeCommandBar(this, {actExec, actView, actDelete, actExit});
+    const toolkit::TConnectionPanel name = toolkit::MakeConnectionPanel(tolCmd);
     cmbDBName = name.combo;
     tolCmd->addWidget(name.panel);
     layout->addWidget(tolCmd);
@@ -203,7 +202,7 @@ void TfrmStatsPack::BuildComponents() {
     qrySQL = std::make_unique<TqzFormQuery>(this);
 
     auto guarded = [this](void (TfrmStatsPack::*fn)()) {
-        return [this, fn] { Guard([this, fn] { (this->*fn)(); }); };
+        return [this, fn] { platform::Guard([this, fn] { (this->*fn)(); }); };
     };
     connect(actExec, &QAction::triggered, this, guarded(&TfrmStatsPack::actExecExecute));
     connect(actView, &QAction::triggered, this, guarded(&TfrmStatsPack::actViewExecute));
@@ -218,7 +217,7 @@ void TfrmStatsPack::BuildComponents() {
     connect(btnPurge, &QToolButton::clicked, this, guarded(&TfrmStatsPack::btnPurgeClick));
     connect(btnTruncate, &QToolButton::clicked, this, guarded(&TfrmStatsPack::btnTruncateClick));
     connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int index) { Guard([this, index] { cmbDBNameChange(index); }); });
+            [this](int index) { platform::Guard([this, index] { cmbDBNameChange(index); }); });
     connect(lstSnapshot, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
     connect(lstSnapshot, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         UpdateActions();
@@ -641,16 +640,14 @@ void TfrmStatsPack::actTruncateExecute() {
 
 void TfrmStatsPack::PickScript(QLineEdit* edit, const char* name, const QString& title) {
     const QFileInfo current(edit->text().trimmed());
-    QFileDialog dialog(this, title, edit->text().trimmed().isEmpty() ? QString() : current.absolutePath());
-    dialog.setObjectName(QString::fromLatin1(name));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*)")});
-    if (!edit->text().trimmed().isEmpty())
-        dialog.selectFile(current.fileName());
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool none = edit->text().trimmed().isEmpty();
+    const QString file = qzo::platform::AskOpenFile(
+        this, title, none ? QString() : current.absolutePath(),
+        {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*)")},
+        none ? QString() : current.fileName(), QString::fromLatin1(name));
+    if (file.isEmpty())
         return;
-    edit->setText(dialog.selectedFiles().first());
+    edit->setText(file);
 }
 
 void TfrmStatsPack::btnStatsPackClick() {
@@ -726,7 +723,7 @@ bool TfrmStatsPack::eventFilter(QObject* watched, QEvent* e) {
         FormResize();
     } else if (txtLog && watched == txtLog->viewport() && e->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        Guard([this] { txtLogClick(); });
+        platform::Guard([this] { txtLogClick(); });
     } else if (txtLog && watched == txtLog->viewport() && e->type() == QEvent::ToolTip) {
         // The memo has no hint of its own: the window's (the description of the
         // last title clicked) shows over it.

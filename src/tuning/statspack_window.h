@@ -140,7 +140,7 @@ private:
     TStatsPackRunResult m_lastRun;   // the last SQL*Plus run
     QList<QLabel*> m_captionLabels;  // of the four path edits, in their groups' rows
     int m_editLeft = 0;              // where the path edits begin: after the widest caption
-    TConnectionTie m_tie;
+    toolkit::TConnectionTie m_tie;
     QString FHint;
 };
 

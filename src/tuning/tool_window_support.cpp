@@ -15,7 +15,7 @@ namespace qzo::tuning {
 
 void TTraceCommands::MakeTraceCommands(QWidget* parent) {
     const auto action = [parent](const char* name, const QString& caption, int image) {
-        return MakeToolAction(parent, name, caption, QString(), image);
+        return toolkit::MakeToolAction(parent, name, caption, QString(), image);
     };
     actStartTrace = action("actStartTrace", QStringLiteral("開始(&S)"), 108);
     actEndTrace = action("actEndTrace", QStringLiteral("停止(&E)"), 109);

@@ -3,10 +3,10 @@
 // pickers of the time from which trace files are read.
 
 #include "app/base_form.h"
+#include "app/status_text.h"
+#include "platform/application.h"
 #include "toolkit/command_bar.h"
 #include "toolkit/connection_tie.h"
-#include "toolkit/guard.h"
-#include "toolkit/status.h"
 
 class QAction;
 class QBoxLayout;
@@ -16,19 +16,6 @@ class QTimeEdit;
 class QToolBar;
 
 namespace qzo::tuning {
-
-// The tuning windows work for a connection window with the toolkit's pieces.
-using toolkit::AddToolAction;
-using toolkit::DefaultStatus;
-using toolkit::Guard;
-using toolkit::MakeCommandBar;
-using toolkit::MakeConnectionPanel;
-using toolkit::MakeToolAction;
-using toolkit::SetStatus;
-using toolkit::TConnectionPanel;
-using toolkit::TConnectionTie;
-using toolkit::TStatusScope;
-using toolkit::WidenToolButtons;
 
 // The commands the SQL catch and the table access matrix share, by their
 // program names: tracing sessions, the trace folder, a statement's plan and

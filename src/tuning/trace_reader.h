@@ -67,21 +67,11 @@ public:
     QString SID(int index) const { return Item(index).FSID; }
     std::int64_t ExecCount(int index) const { return Item(index).FExecCount; }
     std::int64_t CPU(int index) const { return Item(index).FCPU; }
-    std::int64_t Elapsed(int index) const { return Item(index).FElapsed; }
-    std::int64_t Disk(int index) const { return Item(index).FDisk; }
     std::int64_t Query(int index) const { return Item(index).FQuery; }
     std::int64_t Current(int index) const { return Item(index).FCurrent; }
     std::int64_t Rows(int index) const { return Item(index).FRows; }
 
     void SetSQL(int index, const QString& value);
-    void SetSID(int index, const QString& value) { At(index).FSID = value; }
-    void SetExecCount(int index, std::int64_t value) { At(index).FExecCount = value; }
-    void SetCPU(int index, std::int64_t value) { At(index).FCPU = value; }
-    void SetElapsed(int index, std::int64_t value) { At(index).FElapsed = value; }
-    void SetDisk(int index, std::int64_t value) { At(index).FDisk = value; }
-    void SetQuery(int index, std::int64_t value) { At(index).FQuery = value; }
-    void SetCurrent(int index, std::int64_t value) { At(index).FCurrent = value; }
-    void SetRows(int index, std::int64_t value) { At(index).FRows = value; }
 
     // For the reader that sums into the item it found.
     TTraceItem& At(int index);

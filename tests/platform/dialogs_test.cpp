@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -258,4 +259,90 @@ TEST(SaveDialog, OffersWhatTheCallerGaveAndGivesBackTheAnswerWithItsFilter) {
                           QStringLiteral("Script.sql"), QStringLiteral("dlgSaveScript"), &filter),
               QString());
     EXPECT_EQ(filter, QStringLiteral("unchanged"));
+}
+
+// The open and folder dialogs are made and answered as the save dialog is: an
+// existing file (or several, or a folder) from what the caller offered, nothing
+// on a cancel.
+TEST(OpenDialog, OffersExistingFilesFromWhatTheCallerGave) {
+    QTemporaryDir folder;
+    const QStringList filters{QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")};
+    const QString chosen = folder.filePath(QStringLiteral("a.sql"));
+    ScriptedResponder responder;
+    responder
+        .answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            EXPECT_EQ(d->objectName(), QStringLiteral("dlgOpen"));
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("ファイルを開く"));
+            EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+            EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+            EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+            EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+            EXPECT_EQ(d->nameFilters(), filters);
+            EXPECT_EQ(QFileInfo(d->selectedFiles().value(0)).fileName(), QStringLiteral("old.sql"));
+            d->selectFile(chosen);
+            return int(QDialog::Accepted);
+        })
+        .answerDialog(int(QDialog::Rejected));
+    EXPECT_EQ(AskOpenFile(nullptr, QStringLiteral("ファイルを開く"), folder.path(), filters,
+                          QStringLiteral("old.sql"), QStringLiteral("dlgOpen")),
+              chosen);
+    EXPECT_EQ(AskOpenFile(nullptr, QStringLiteral("ファイルを開く"), folder.path(), filters,
+                          QStringLiteral("old.sql"), QStringLiteral("dlgOpen")),
+              QString());
+}
+
+TEST(OpenDialog, SeveralFilesComeBackWithTheFilterTheyWereChosenUnder) {
+    QTemporaryDir folder;
+    for (const char* name : {"a.sql", "b.sql"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList filters{QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
+                              QStringLiteral("すべてのファイル(*.*)")};
+    ScriptedResponder responder;
+    responder
+        .answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFiles);
+            EXPECT_EQ(d->selectedNameFilter(), filters[1]);  // the one offered first
+            d->selectNameFilter(filters[2]);
+            d->selectFile(QStringLiteral("\"a.sql\" \"b.sql\""));
+            return int(QDialog::Accepted);
+        })
+        .answerDialog(int(QDialog::Rejected));
+    QString filter = filters[1];
+    const QStringList files = AskOpenFiles(nullptr, QStringLiteral("ファイルの選択"), folder.path(), filters,
+                                           QStringLiteral("dlgOpenFile"), &filter);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(QFileInfo(files[0]).fileName(), QStringLiteral("a.sql"));
+    EXPECT_EQ(QFileInfo(files[1]).fileName(), QStringLiteral("b.sql"));
+    EXPECT_EQ(filter, filters[2]);
+    EXPECT_TRUE(AskOpenFiles(nullptr, QStringLiteral("ファイルの選択"), folder.path(), filters,
+                             QStringLiteral("dlgOpenFile"), &filter)
+                    .isEmpty());
+    EXPECT_EQ(filter, filters[2]);  // a cancel leaves it
+}
+
+TEST(FolderDialog, OffersFoldersOnlyAndGivesBackTheChosenOne) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    const QString sub = QDir(folder.path()).filePath(QStringLiteral("sub"));
+    ScriptedResponder responder;
+    responder
+        .answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            EXPECT_EQ(d->objectName(), QStringLiteral("dlgFolder"));
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("フォルダ選択"));
+            EXPECT_EQ(d->fileMode(), QFileDialog::Directory);
+            EXPECT_TRUE(d->testOption(QFileDialog::ShowDirsOnly));
+            EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+            EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+            d->selectFile(sub);
+            return int(QDialog::Accepted);
+        })
+        .answerDialog(int(QDialog::Rejected));
+    EXPECT_EQ(
+        QDir(AskFolder(nullptr, QStringLiteral("フォルダ選択"), folder.path(), QStringLiteral("dlgFolder")))
+            .canonicalPath(),
+        QDir(sub).canonicalPath());
+    EXPECT_EQ(AskFolder(nullptr, QStringLiteral("フォルダ選択"), folder.path(), QStringLiteral("dlgFolder")),
+              QString());
 }

@@ -6,6 +6,7 @@
 #include "controls/list_view.h"
 #include "job_window_fixture.h"
 #include "scheduler/group_editor.h"
+#include "scheduler/job_sql.h"
 #include "scheduler/two_list_chooser.h"
 #include "scheduler_editor_fixture.h"
 

@@ -138,3 +138,37 @@ TEST(JobSql, KindsWithoutAStatementGiveEmptyText) {
     EXPECT_TRUE(BuildJobSQL(76, s, qzo::app::release::kOracle19Ex).isEmpty());
     EXPECT_TRUE(BuildJobSQL(-1, s, qzo::app::release::kOracle19Ex).isEmpty());
 }
+
+// The group editor's candidates: the type's list, its owner's where the view
+// names one, ordered by name; and the credential pickers' names by a pattern.
+TEST(JobQueries, GroupCandidatesAndCredentialNamesAreWholeStatements) {
+    const QString dbDests =
+        QStringLiteral(" SELECT OWNER,       DESTINATION_NAME,       CONNECT_INFO,       AGENT,"
+                       "       ENABLED,       REFS_ENABLED,       COMMENTS"
+                       " FROM   ALL_SCHEDULER_DB_DESTS WHERE OWNER = :OWNER"
+                       " ORDER BY DESTINATION_NAME");
+    const QString externalTail =
+        QStringLiteral(",       DESTINATION_NAME,       HOSTNAME,       PORT,"
+                       "       IP_ADDRESS,       ENABLED,       COMMENTS"
+                       " FROM   ALL_SCHEDULER_EXTERNAL_DESTS ORDER BY DESTINATION_NAME");
+    const struct {
+        const char* type;
+        int version;
+        QString text;
+        bool ownerBound;
+    } cases[] = {
+        {"DB_DEST", 19030000, dbDests, true},
+        {"DB_DEST", qzo::app::release::kOracle11_2Ex, dbDests, true},
+        {"EXTERNAL_DEST", 19030000, QStringLiteral(" SELECT OWNER") + externalTail, false},
+        {"EXTERNAL_DEST", qzo::app::release::kOracle12_1_0_2Ex - 1,
+         QStringLiteral(" SELECT NULL  AS OWNER") + externalTail, false},
+    };
+    for (const auto& c : cases) {
+        bool owner = !c.ownerBound;
+        EXPECT_EQ(GroupCandidateQuery(QString::fromLatin1(c.type), c.version, &owner), c.text)
+            << c.type << " " << c.version;
+        EXPECT_EQ(owner, c.ownerBound) << c.type << " " << c.version;
+    }
+    EXPECT_EQ(CredentialNamesQuery(), QStringLiteral("SELECT CREDENTIAL_NAME FROM ALL_SCHEDULER_CREDENTIALS"
+                                                     " WHERE OWNER LIKE :OWNER ORDER BY CREDENTIAL_NAME"));
+}

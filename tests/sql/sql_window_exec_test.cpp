@@ -1,6 +1,7 @@
 // The text side of the SQL window's run: statement splitting by ";" and "/",
 // the clean-up of a statement's lines and the final-";" rule.
 
+#include "controls/bind_grid.h"
 #include "sql/sql_window_exec.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 using namespace qzo::sql;
+using qzo::controls::BindSize;
 using qzo::db::CommandKind;
 
 namespace {

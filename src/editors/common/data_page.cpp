@@ -3,8 +3,10 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
+#include "controls/bind_grid.h"
 #include "controls/input_controls.h"
 #include "controls/memo_settings.h"
 #include "controls/string_grid.h"
@@ -133,22 +135,19 @@ TDataPage::TDataPage(TqzForm* host, QWidget* tabData, bool commentColumn, THooks
     grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) {
         grdParam->setEditorMode(col == 1);
     };
-    connect(btnExec, &QToolButton::clicked, this, [this] { Guard(m_hooks.reload); });
-    connect(btnField, &QToolButton::clicked, this, [this] { Guard([this] { btnFieldClick(); }); });
+    connect(btnExec, &QToolButton::clicked, this, [this] { platform::Guard(m_hooks.reload); });
+    connect(btnField, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnFieldClick(); }); });
     connect(btnWhere, &QToolButton::toggled, this, [this] { btnWhereClick(); });
     connect(btnGrdWhereClear, &QToolButton::clicked, this,
-            [this] { Guard([this] { btnGrdWhereClearClick(); }); });
-    connect(btnExecSQL, &QToolButton::clicked, this, [this] { Guard([this] { btnExecSQLClick(); }); });
+            [this] { platform::Guard([this] { btnGrdWhereClearClick(); }); });
+    connect(btnExecSQL, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { btnExecSQLClick(); }); });
     txtRecord->installEventFilter(this);
     cmbWhere->installEventFilter(this);
     if (cmbWhere->lineEdit())
         cmbWhere->lineEdit()->installEventFilter(this);
     btnWhere->setChecked(G_Option.ShowWhereGrid);
     btnWhereClick();
-}
-
-void TDataPage::Guard(const std::function<void()>& fn) {
-    qzo::platform::Guard(fn);
 }
 
 void TDataPage::SetDefTopRecord(int rows) {
@@ -260,33 +259,18 @@ void TDataPage::SetDataParams() {
         return;
     }
     bool changed = grdParam->isHidden();
-    if (grdParam->RowCount() != q.ParamCount() + 1) {
-        grdParam->setRowCount(q.ParamCount() + 1);
-        changed = true;
-    }
-    grdParam->setHeader({QStringLiteral("バインド変数名"), QStringLiteral("値")});
-    for (int i = 0; i < q.ParamCount(); ++i) {
-        const QString name = q.Params(i).Name();
-        if (grdParam->Cells(0, i + 1) != name) {
-            grdParam->setCells(1, i + 1, QString());
-            changed = true;
-        }
-        grdParam->setCells(0, i + 1, name);
-    }
+    changed |= controls::FillBindNames(*grdParam, q);
     grdParam->show();
     splWhere->show();
     grdParam->setCurrentCell(1, 1);
-    if (changed) {
-        if (TqzMainServices* main = qzMain())
-            main->SetStatusText(QStringLiteral("バインド変数値を入力して下さい。"));
-        qzo::platform::Abort();
-    }
+    if (changed)
+        controls::AskForBindValues();
     for (int i = 0; i < q.ParamCount(); ++i) {
         const QString value = grdParam->Cells(1, i + 1);
         qzo::db::Param& p = q.Params(i);
         p.SetParamType(qzo::db::ParamDirection::InOut);
         p.SetAsString(value);
-        p.SetSize(value.length() >= 254 ? int(value.length()) + 1 : 255);
+        p.SetSize(controls::BindSize(value));
     }
 }
 
@@ -357,7 +341,7 @@ bool TDataPage::eventFilter(QObject* watched, QEvent* e) {
         (watched == txtRecord || watched == cmbWhere || watched == cmbWhere->lineEdit())) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guard(m_hooks.pageChange);
+            platform::Guard(m_hooks.pageChange);
             return true;
         }
     }

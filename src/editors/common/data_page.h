@@ -92,8 +92,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void Guard(const std::function<void()>& fn);
-
     TqzForm* m_host;
     bool m_comment;
     int m_first;  // the first value column of the condition grid

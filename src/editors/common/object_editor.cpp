@@ -121,7 +121,7 @@ void TfrmObjectEditor::BuildFrame() {
         nameLayout->addWidget(schemaLabel);
         nameLayout->addWidget(cmbSchema);
         connect(cmbSchema, &TDropDownCombo::dropDown, this,
-                [this] { Guard([this] { cmbSchemaDropDown(); }); });
+                [this] { platform::Guard([this] { cmbSchemaDropDown(); }); });
     }
     auto* nameLabel = new QLabel(QStringLiteral("名前"), pnlName);
     nameLabel->setObjectName(QStringLiteral("lblName"));
@@ -154,12 +154,12 @@ void TfrmObjectEditor::BuildFrame() {
 
     connect(actCompile, &QAction::triggered, this, [this] {
         if (actCompileUpdate())
-            Guard([this] { Compile(); });
+            platform::Guard([this] { Compile(); });
     });
-    connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
+    connect(actRefresh, &QAction::triggered, this, [this] { platform::Guard([this] { Reload(); }); });
     connect(actDelete, &QAction::triggered, this, [this] {
         if (actDeleteUpdate())
-            Guard([this] { actDeleteExecute(); });
+            platform::Guard([this] { actDeleteExecute(); });
     });
     connect(actExit, &QAction::triggered, this, [this] { actExitExecute(); });
     connect(txtName, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -338,11 +338,11 @@ void TfrmObjectEditor::Reload() {
 
 void TfrmObjectEditor::pagObjectChanging(int from, int to) {
     if (Modified() && !LeaveModifiedPage(
-                          this, pagObject, from, to, m_switching, [this] { Guard([this] { Compile(); }); },
-                          [this] { DiscardEdits(); }))
+                          this, pagObject, from, to, m_switching,
+                          [this] { platform::Guard([this] { Compile(); }); }, [this] { DiscardEdits(); }))
         return;
     m_page = pagObject->currentIndex();
-    Guard([this] { pagObjectChange(); });
+    platform::Guard([this] { pagObjectChange(); });
 }
 
 void TfrmObjectEditor::pagObjectChange() {
@@ -448,17 +448,17 @@ void TfrmObjectEditor::Compile() {
             errors = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
         } catch (...) {
             if (m_dropFirst)
-                Guard([&] { RecoverDroppedObject(drops, dropsDone()); });
-            Guard([this] { AfterFailedRun(); });
+                platform::Guard([&] { RecoverDroppedObject(drops, dropsDone()); });
+            platform::Guard([this] { AfterFailedRun(); });
             throw;
         }
         if (errors > 0) {
             if (m_dropFirst)
-                Guard([&] { RecoverDroppedObject(drops, dropsDone()); });
+                platform::Guard([&] { RecoverDroppedObject(drops, dropsDone()); });
             // A failed statement leaves the server's object as it was (or gone):
             // reloading would replace the user's edits with it.
             bool reload = false;
-            Guard([&] { reload = AfterFailedRun(); });
+            platform::Guard([&] { reload = AfterFailedRun(); });
             if (!reload)
                 return;
             pagObjectChange();
@@ -600,10 +600,6 @@ void TfrmObjectEditor::actExitExecute() {
     Frame()->close();
 }
 
-void TfrmObjectEditor::Guard(const std::function<void()>& fn) {
-    qzo::platform::Guard(fn);
-}
-
 void TfrmObjectEditor::showEvent(QShowEvent* e) {
     TqzForm::showEvent(e);
     if (m_shown)
@@ -633,7 +629,7 @@ bool TfrmObjectEditor::event(QEvent* e) {
         auto* request = static_cast<TqzCodeAssistRequestEvent*>(e);
         TqzMemo* memo = CodeAssistMemo();
         if (TqzDBForm* cw = OwnerForm(); cw && memo)
-            Guard([&] {
+            platform::Guard([&] {
                 GetCodeAssistList(memo, this, qrySQL.get(), cw->UserName(), cw->DBVer, DBAModeOf(cw),
                                   int(request->wParam()), int(request->lParam()));
             });

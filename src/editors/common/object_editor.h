@@ -105,8 +105,6 @@ public:
     // Writes lines, less the empty lines the script options drop, into stream: UTF-16 LE for a memory buffer,
     // else in the text encoding of the options. A short write is an error.
     static void WriteScript(const QStringList& lines, QIODevice* stream);
-    // Runs an action's handler; its errors go to the application's handler.
-    void Guard(const std::function<void()>& fn);
 
     // Components, by their program names.
     QWidget* pnlToolbarPersonalizeHeader = nullptr;
@@ -226,7 +224,6 @@ protected:
     // Adds an action button to the tool bar before the separator and name panel.
     void AddToolAction(QAction* action, const char* buttonName);
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint, int image);
-    QVBoxLayout* MainLayout() const { return m_layout; }
     // At its first showing the window grows to the least size its pages need
     // (within the workspace), whatever size it was opened at.
     void GrowToContentsOnFirstShow() { m_growToContents = true; }

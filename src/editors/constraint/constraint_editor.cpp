@@ -218,7 +218,7 @@ QWidget* TfrmConst::BuildDefinePage() {
         foreign->addWidget(l, row, 0);
         foreign->addWidget(b, row, 1);
         b->installEventFilter(this);
-        connect(b, &QComboBox::activated, this, [this] { Guard([this] { RefBoxExit(); }); });
+        connect(b, &QComboBox::activated, this, [this] { platform::Guard([this] { RefBoxExit(); }); });
         connect(b, &QComboBox::editTextChanged, this, [this] { OnChange(); });
     };
     addRefBox(cmbRefSchema, "cmbRefSchema", QStringLiteral("スキーマ"), 0,
@@ -269,10 +269,12 @@ QWidget* TfrmConst::BuildDefinePage() {
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
     checkLayout->addWidget(fraMemo);
 
-    connect(cmbConstType, &QComboBox::activated, this, [this] { Guard([this] { cmbConstTypeChange(); }); });
+    connect(cmbConstType, &QComboBox::activated, this,
+            [this] { platform::Guard([this] { cmbConstTypeChange(); }); });
     connect(chkEnabled, &QCheckBox::clicked, this, [this] { OnChange(); });
     connect(cmbTableName, &QComboBox::editTextChanged, this, [this] { OnChange(); });
-    connect(cmbTableName, &QComboBox::activated, this, [this] { Guard([this] { cmbTableNameExit(); }); });
+    connect(cmbTableName, &QComboBox::activated, this,
+            [this] { platform::Guard([this] { cmbTableNameExit(); }); });
     cmbTableName->installEventFilter(this);
     lstTabCol->installEventFilter(this);
     lstIdxCol->installEventFilter(this);
@@ -293,9 +295,9 @@ QWidget* TfrmConst::BuildDefinePage() {
 bool TfrmConst::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
         if (watched == cmbTableName)
-            Guard([this] { cmbTableNameExit(); });
+            platform::Guard([this] { cmbTableNameExit(); });
         else if (watched == cmbRefSchema || watched == cmbRefTable || watched == cmbRefIndex)
-            Guard([this] { RefBoxExit(); });
+            platform::Guard([this] { RefBoxExit(); });
     } else if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

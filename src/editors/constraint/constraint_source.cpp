@@ -26,18 +26,6 @@ QStringList ConstraintTypeTexts() {
             QStringLiteral("CHECK")};
 }
 
-int ConstraintTypeOf(const QString& code) {
-    if (code == QLatin1String("P"))
-        return ctPrimary;
-    if (code == QLatin1String("U"))
-        return ctUnique;
-    if (code == QLatin1String("R"))
-        return ctForeign;
-    if (code == QLatin1String("C"))
-        return ctCheck;
-    return -1;
-}
-
 QString ConstraintRowQuery(bool literal, const QString& schema, const QString& name) {
     const QString head =
         QStringLiteral("SELECT TABLE_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, R_CONSTRAINT_NAME, "

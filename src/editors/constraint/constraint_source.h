@@ -14,8 +14,6 @@ namespace qzo::editors {
 enum TConstType { ctPrimary = 0, ctUnique = 1, ctForeign = 2, ctCheck = 3 };
 
 QStringList ConstraintTypeTexts();
-// The type of a dictionary CONSTRAINT_TYPE ("P", "U", "R", "C"); -1 for others.
-int ConstraintTypeOf(const QString& code);
 
 // The constraint row. From server 12.1 on (with a client library that binds wide
 // strings) the owner and name are written into the text as string literals;

@@ -38,7 +38,6 @@ public:
 
     qzo::editors::TActionType ActionType() const { return L_wActionType; }
     bool isCreate() const { return L_bCreate; }
-    bool isEnabledValue() const { return L_bIsEnabled; }
     void setIsEnabled(bool on);
     const qzo::editors::GTEXPTInf& SettingInf() const { return L_wValueInf; }
     void SetSettingInf(const qzo::editors::GTEXPTInf& inf) { L_wValueInf = inf; }

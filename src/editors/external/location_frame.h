@@ -34,7 +34,6 @@ public:
     qzo::editors::TActionType ActionType() const { return L_wActionType; }
     // The directories offered in pick lists (first entry empty).
     void SetDirList(const QStringList& list) { L_sDirList = list; }
-    QStringList DirList() const { return L_sDirList; }
 
     void prcCreate();
     void ShowData(const QString& schema, const QString& objName, const qzo::editors::GTEXPTInf& exInf);

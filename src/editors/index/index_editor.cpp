@@ -129,11 +129,11 @@ void TfrmIndex::BuildComponents() {
 
     connect(actPrint, &QAction::triggered, this, [this] {
         if (actOutputUpdate())
-            Guard([this] { actPrintExecute(); });
+            platform::Guard([this] { actPrintExecute(); });
     });
     connect(actSave, &QAction::triggered, this, [this] {
         if (actOutputUpdate())
-            Guard([this] { actSaveExecute(); });
+            platform::Guard([this] { actSaveExecute(); });
     });
     connect(txtName, &QLineEdit::textChanged, this, [this] { OnChange(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
@@ -240,7 +240,7 @@ QWidget* TfrmIndex::BuildDefinePage() {
     layout->addWidget(pagIndexType, 1);
 
     connect(cmbIndexType, &QComboBox::activated, this,
-            [this] { Guard([this] { cmbIndexTypeSelect(true); }); });
+            [this] { platform::Guard([this] { cmbIndexTypeSelect(true); }); });
     connect(chkUnique, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
             chkBitmap->setChecked(false);
@@ -255,8 +255,10 @@ QWidget* TfrmIndex::BuildDefinePage() {
     connect(chkVisibility, &QCheckBox::clicked, this, [this] { OnChange(); });
     connect(cmbTableOwner, &QComboBox::editTextChanged, this, [this] { OnChange(); });
     connect(cmbTableName, &QComboBox::editTextChanged, this, [this] { OnChange(); });
-    connect(cmbTableName, &QComboBox::activated, this, [this] { Guard([this] { cmbTableNameExit(); }); });
-    connect(cmbTableOwner, &QComboBox::activated, this, [this] { Guard([this] { cmbTableOwnerExit(); }); });
+    connect(cmbTableName, &QComboBox::activated, this,
+            [this] { platform::Guard([this] { cmbTableNameExit(); }); });
+    connect(cmbTableOwner, &QComboBox::activated, this,
+            [this] { platform::Guard([this] { cmbTableOwnerExit(); }); });
     cmbTableName->installEventFilter(this);
     cmbTableOwner->installEventFilter(this);
     lstTabCol->installEventFilter(this);
@@ -274,9 +276,9 @@ QWidget* TfrmIndex::BuildDefinePage() {
 bool TfrmIndex::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
         if (watched == cmbTableName)
-            Guard([this] { cmbTableNameExit(); });
+            platform::Guard([this] { cmbTableNameExit(); });
         else if (watched == cmbTableOwner)
-            Guard([this] { cmbTableOwnerExit(); });
+            platform::Guard([this] { cmbTableOwnerExit(); });
     } else if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

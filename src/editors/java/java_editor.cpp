@@ -92,7 +92,7 @@ void TfrmJavaFile::BuildPages() {
     connect(txtName, &QLineEdit::textEdited, this, [this] { OnChange(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
     connect(cmbDirectory, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbDirectoryDropDown(); }); });
+            [this] { platform::Guard([this] { cmbDirectoryDropDown(); }); });
 }
 
 void TfrmJavaFile::SetQueryTexts() {

@@ -141,7 +141,7 @@ void TfrmDBLink::BuildPages() {
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { Edited(); });
     connect(actOpen, &QAction::triggered, this, [this] {
         if (actOpenUpdate())
-            Guard([this] { actOpenExecute(); });
+            platform::Guard([this] { actOpenExecute(); });
     });
 }
 

@@ -145,7 +145,7 @@ void TfrmRBS::BuildPages() {
     connect(txtName, &QLineEdit::textEdited, this, [this] { Edited(); });
     connect(actShrink, &QAction::triggered, this, [this] {
         if (actShrinkUpdate())
-            Guard([this] { actShrinkExecute(); });
+            platform::Guard([this] { actShrinkExecute(); });
     });
 }
 

@@ -90,7 +90,7 @@ void TfrmMView::BuildPages() {
                               QStringLiteral("MATERIALIZED VIEWを更新します。"), 16);
     connect(actMVRefresh, &QAction::triggered, this, [this] {
         if (actMVRefreshUpdate())
-            Guard([this] { actMVRefreshExecute(); });
+            platform::Guard([this] { actMVRefreshExecute(); });
     });
 
     tabDefine = new QWidget;

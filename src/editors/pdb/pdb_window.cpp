@@ -271,7 +271,8 @@ void TfrmPdb::BuildForm() {
     qrySub = std::make_unique<TqzFormQuery>(this);
 
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
-    connect(cmbFileConv, &QComboBox::activated, this, [this] { Guard([this] { cmbFileConvSelect(); }); });
+    connect(cmbFileConv, &QComboBox::activated, this,
+            [this] { platform::Guard([this] { cmbFileConvSelect(); }); });
     grdDefChangePath->OnSelectCell = [this](TqzStringGrid* grid, int, int, bool&) {
         grid->setEditing(cmbDefChangePath->currentIndex() > 0);
         if (!grid->Editing())
@@ -298,12 +299,8 @@ void TfrmPdb::BuildForm() {
         if (!m_switching)
             pagPdbChanging(m_page, index);
     });
-    connect(actCompile, &QAction::triggered, this, [this] { Guard([this] { Compile(); }); });
+    connect(actCompile, &QAction::triggered, this, [this] { platform::Guard([this] { Compile(); }); });
     connect(actExit, &QAction::triggered, this, [this] { actExitExecute(); });
-}
-
-void TfrmPdb::Guard(const std::function<void()>& fn) {
-    qzo::platform::Guard(fn);
 }
 
 void TfrmPdb::OnChange() {
@@ -670,12 +667,13 @@ void TfrmPdb::cmbFileConvSelect() {
 
 void TfrmPdb::pagPdbChanging(int from, int to) {
     if (pagPdb->widget(from) == tabSource && Modified() &&
-        !LeaveModifiedPage(this, pagPdb, from, to, m_switching, [this] { Guard([this] { Compile(); }); }))
+        !LeaveModifiedPage(this, pagPdb, from, to, m_switching,
+                           [this] { platform::Guard([this] { Compile(); }); }))
         return;
     setUpdatesEnabled(false);
     const auto thaw = qScopeGuard([this] { setUpdatesEnabled(true); });
     m_page = pagPdb->currentIndex();
-    Guard([this] { pagPdbChange(); });
+    platform::Guard([this] { pagPdbChange(); });
 }
 
 void TfrmPdb::pagPdbChange() {
@@ -691,7 +689,7 @@ bool TfrmPdb::event(QEvent* e) {
     if (e->type() == TqzCodeAssistRequestEvent::eventType()) {
         auto* request = static_cast<TqzCodeAssistRequestEvent*>(e);
         if (TqzDBForm* cw = OwnerForm())
-            Guard([&] {
+            platform::Guard([&] {
                 GetCodeAssistList(fraMemo->txtSQL, this, qrySub.get(), cw->UserName(), cw->DBVer,
                                   DBAModeOf(cw), int(request->wParam()), int(request->lParam()));
             });

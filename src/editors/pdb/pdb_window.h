@@ -120,7 +120,6 @@ private:
     void FocusOn(QWidget* page, QWidget* focus);
     void SetCreateDir(const QString& folder);
     QStringList ReadColumn(const QString& sql);
-    static void Guard(const std::function<void()>& fn);
 
     TPdbProcMode L_wPdbProcMode;
     QString L_wBeforeCreateDir;

@@ -250,7 +250,8 @@ void TfrmRefresh::BuildPages() {
     connect(chk1, &QCheckBox::clicked, this, [this] { OnChange(); });
     connect(chk2, &QCheckBox::clicked, this, [this] { OnChange(); });
     connect(cmbRBS, &QComboBox::editTextChanged, this, [this] { OnChange(); });
-    connect(cmbRBS, &TDropDownCombo::dropDown, this, [this] { Guard([this] { cmbRBSDropDown(); }); });
+    connect(cmbRBS, &TDropDownCombo::dropDown, this,
+            [this] { platform::Guard([this] { cmbRBSDropDown(); }); });
     connect(txtName, &QLineEdit::textEdited, this, [this] { OnChange(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
@@ -260,11 +261,12 @@ void TfrmRefresh::BuildPages() {
     connect(btnDelAll, &QToolButton::clicked, this, [this] { btnDelAllClick(); });
     connect(lstSnap, &QTreeWidget::itemDoubleClicked, this, [this] { btnInsClick(); });
     connect(lstChild, &QTreeWidget::itemDoubleClicked, this, [this] { btnDelClick(); });
-    connect(btnFind, &QToolButton::clicked, this, [this] { Guard([this] { btnFindClick(); }); });
-    connect(txtFind, &QLineEdit::returnPressed, this, [this] { Guard([this] { btnFindClick(); }); });
+    connect(btnFind, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnFindClick(); }); });
+    connect(txtFind, &QLineEdit::returnPressed, this,
+            [this] { platform::Guard([this] { btnFindClick(); }); });
     connect(actUpdate, &QAction::triggered, this, [this] {
         if (actUpdateUpdate())
-            Guard([this] { actUpdateExecute(); });
+            platform::Guard([this] { actUpdateExecute(); });
     });
 }
 

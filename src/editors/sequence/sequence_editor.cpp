@@ -181,11 +181,11 @@ void TfrmSeq::BuildPages() {
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
     connect(actInc, &QAction::triggered, this, [this] {
         if (actIncUpdate())
-            Guard([this] { actIncExecute(); });
+            platform::Guard([this] { actIncExecute(); });
     });
     connect(actReset, &QAction::triggered, this, [this] {
         if (actResetUpdate())
-            Guard([this] { actResetExecute(); });
+            platform::Guard([this] { actResetExecute(); });
     });
 }
 

@@ -167,7 +167,7 @@ void TfrmSource::BuildPages() {
     connect(lstError, &QListWidget::itemDoubleClicked, this, [this] { lstErrorDblClick(); });
     connect(actExec, &QAction::triggered, this, [this] {
         if (actExecUpdate())
-            Guard([this] { actExecExecute(); });
+            platform::Guard([this] { actExecExecute(); });
     });
     connect(actOutput, &QAction::triggered, this, [this] {
         if (actOutputUpdate())
@@ -175,13 +175,14 @@ void TfrmSource::BuildPages() {
     });
     connect(actPrint, &QAction::triggered, this, [this] {
         if (actOutputUpdate())
-            Guard([this] { actPrintExecute(); });
+            platform::Guard([this] { actPrintExecute(); });
     });
     connect(actSave, &QAction::triggered, this, [this] {
         if (actOutputUpdate())
-            Guard([this] { actSaveExecute(); });
+            platform::Guard([this] { actSaveExecute(); });
     });
-    connect(actSample, &QAction::triggered, this, [this] { Guard([this] { actSampleExecute(); }); });
+    connect(actSample, &QAction::triggered, this,
+            [this] { platform::Guard([this] { actSampleExecute(); }); });
 }
 
 void TfrmSource::SetQueryTexts() {
@@ -441,7 +442,7 @@ void TfrmSource::txtNameExit(QWidget* box) {
 bool TfrmSource::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusOut && (watched == txtName || watched == cmbSchema) &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-        Guard([&] { txtNameExit(static_cast<QWidget*>(watched)); });
+        platform::Guard([&] { txtNameExit(static_cast<QWidget*>(watched)); });
     return TfrmObjectEditor::eventFilter(watched, e);
 }
 

@@ -278,13 +278,19 @@ void TfraInMemory::BuildComponents() {
     connect(chkCOLUse, &QCheckBox::toggled, this, [this] { OnClick(chkCOLUse); });
     for (TqzComboBox* box : {cmbTBLComp, cmbTBLPriority, cmbTBLDistribute, cmbTBLDuplicate})
         connect(box, &QComboBox::activated, this, [this] { OnChange(); });
-    connect(btnAllSelect, &QPushButton::clicked, this, [this] { Guard([this] { btnAllSelectClick(); }); });
-    connect(btnAllRelease, &QPushButton::clicked, this, [this] { Guard([this] { btnAllReleaseClick(); }); });
-    connect(btnAllComp, &QPushButton::clicked, this, [this] { Guard([this] { btnAllCompClick(); }); });
-    connect(btnGetRecCnt, &QPushButton::clicked, this, [this] { Guard([this] { btnGetRecCntClick(); }); });
-    connect(btnImRefresh, &QPushButton::clicked, this, [this] { Guard([this] { btnImRefreshClick(); }); });
-    connect(BtnDebug, &QPushButton::clicked, this, [this] { Guard([this] { BtnDebugClick(); }); });
-    connect(btnCalcSize, &QPushButton::clicked, this, [this] { Guard([this] { btnCalcSizeClick(); }); });
+    connect(btnAllSelect, &QPushButton::clicked, this,
+            [this] { platform::Guard([this] { btnAllSelectClick(); }); });
+    connect(btnAllRelease, &QPushButton::clicked, this,
+            [this] { platform::Guard([this] { btnAllReleaseClick(); }); });
+    connect(btnAllComp, &QPushButton::clicked, this,
+            [this] { platform::Guard([this] { btnAllCompClick(); }); });
+    connect(btnGetRecCnt, &QPushButton::clicked, this,
+            [this] { platform::Guard([this] { btnGetRecCntClick(); }); });
+    connect(btnImRefresh, &QPushButton::clicked, this,
+            [this] { platform::Guard([this] { btnImRefreshClick(); }); });
+    connect(BtnDebug, &QPushButton::clicked, this, [this] { platform::Guard([this] { BtnDebugClick(); }); });
+    connect(btnCalcSize, &QPushButton::clicked, this,
+            [this] { platform::Guard([this] { btnCalcSizeClick(); }); });
 }
 
 QTableWidget* TfraInMemory::Grid() {
@@ -407,10 +413,6 @@ void TfraInMemory::SetHostModified() {
     if (TqzForm* owner = OwnerEditor())
         owner->SetModified(true);
     emit Changed();
-}
-
-void TfraInMemory::Guard(const std::function<void()>& fn) {
-    qzo::platform::Guard(fn);
 }
 
 void TfraInMemory::BindByPosition(TqzFormQuery& query, const QStringList& values) const {

@@ -184,8 +184,6 @@ private:
     void ToggleUse(int col, int row);
     void OnClick(QObject* sender);
     void OnChange();
-    // Runs a handler; its errors go to the application's handler.
-    void Guard(const std::function<void()>& fn);
 
     void prcInitTableCombo();
     void prcInitCompList();

@@ -169,7 +169,7 @@ void TfrmSynonym::BuildPages() {
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
     connect(actOpen, &QAction::triggered, this, [this] {
         if (actOpenUpdate())
-            Guard([this] { actOpenExecute(); });
+            platform::Guard([this] { actOpenExecute(); });
     });
 }
 

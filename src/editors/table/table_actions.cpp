@@ -51,18 +51,23 @@ void TfrmTable::BuildConstMenu() {
     mnuConstNew = make("mnuConstNew", QStringLiteral("新規作成(&N)"), -1);
     mnuConstEnable = make("mnuConstEnable", QStringLiteral("有効にする(&E)"), -1);
     mnuConstDisable = make("mnuConstDisable", QStringLiteral("無効にする(&S)"), -1);
-    connect(mnuConstOpen, &QAction::triggered, this, [this] { Guard([this] { mnuConstOpenClick(); }); });
-    connect(mnuConstNew, &QAction::triggered, this, [this] { Guard([this] { mnuConstNewClick(); }); });
-    connect(mnuConstDelete, &QAction::triggered, this, [this] { Guard([this] { mnuConstRun(0); }); });
-    connect(mnuConstEnable, &QAction::triggered, this, [this] { Guard([this] { mnuConstRun(1); }); });
-    connect(mnuConstDisable, &QAction::triggered, this, [this] { Guard([this] { mnuConstRun(2); }); });
+    connect(mnuConstOpen, &QAction::triggered, this,
+            [this] { platform::Guard([this] { mnuConstOpenClick(); }); });
+    connect(mnuConstNew, &QAction::triggered, this,
+            [this] { platform::Guard([this] { mnuConstNewClick(); }); });
+    connect(mnuConstDelete, &QAction::triggered, this,
+            [this] { platform::Guard([this] { mnuConstRun(0); }); });
+    connect(mnuConstEnable, &QAction::triggered, this,
+            [this] { platform::Guard([this] { mnuConstRun(1); }); });
+    connect(mnuConstDisable, &QAction::triggered, this,
+            [this] { platform::Guard([this] { mnuConstRun(2); }); });
     connect(lstConst, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         popConstPopup();
         popConst->popup(lstConst->viewport()->mapToGlobal(at));
     });
     lstConst->installEventFilter(this);
     connect(lstConst, &QTreeWidget::itemDoubleClicked, this,
-            [this] { Guard([this] { mnuConstOpenClick(); }); });
+            [this] { platform::Guard([this] { mnuConstOpenClick(); }); });
 }
 
 void TfrmTable::popConstPopup() {
@@ -111,7 +116,7 @@ void TfrmTable::mnuConstRun(int which) {
     TqzTreeNode* node = lstConst->Selected();
     const auto after = qScopeGuard([this, on = action == TConstAction::Drop] {
         if (on)
-            Guard([this] { Reload(); });
+            platform::Guard([this] { Reload(); });
     });
     if (IsNew() || !node || !node->Parent())
         return;

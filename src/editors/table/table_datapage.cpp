@@ -3,7 +3,9 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/tool_runner.h"
+#include "controls/bind_grid.h"
 #include "controls/input_controls.h"
 #include "controls/memo_settings.h"
 #include "controls/string_grid.h"
@@ -76,32 +78,17 @@ void TfrmTable::BindDataParams(qzo::db::Query& query) {
         return;
     }
     bool changed = grdParam->isHidden();
-    if (grdParam->RowCount() != count + 1) {
-        grdParam->setRowCount(count + 1);
-        changed = true;
-    }
-    grdParam->setHeader({QStringLiteral("バインド変数名"), QStringLiteral("値")});
-    for (int i = 0; i < count; ++i) {
-        const QString name = query.Params(i).Name();
-        if (grdParam->Cells(0, i + 1) != name) {
-            grdParam->setCells(1, i + 1, QString());
-            changed = true;
-        }
-        grdParam->setCells(0, i + 1, name);
-    }
+    changed |= controls::FillBindNames(*grdParam, query);
     grdParam->show();
     grdParam->setCurrentCell(1, 1);
-    if (changed) {
-        if (TqzMainServices* main = qzMain())
-            main->SetStatusText(QStringLiteral("バインド変数値を入力して下さい。"));
-        qzo::platform::Abort();
-    }
+    if (changed)
+        controls::AskForBindValues();
     for (int i = 0; i < count; ++i) {
         qzo::db::Param& p = query.Params(i);
         const QString value = grdParam->Cells(1, i + 1);
         p.SetParamType(qzo::db::ParamDirection::InOut);
         p.SetDataType(qzo::db::FieldType::Varchar2);
-        p.SetSize(value.size() >= 254 ? int(value.size()) + 1 : 255);
+        p.SetSize(controls::BindSize(value));
         p.SetAsString(value);
     }
 }

@@ -197,11 +197,11 @@ void TfrmTable::BuildComponents() {
     qryTmpTblNm = std::make_unique<TqzFormQuery>(this);
     qryWork = std::make_unique<TqzFormQuery>(this);
 
-    connect(actMove, &QAction::triggered, this, [this] { Guard([this] { actMoveExecute(); }); });
-    connect(actPrint, &QAction::triggered, this, [this] { Guard([this] { actPrintExecute(); }); });
-    connect(actSave, &QAction::triggered, this, [this] { Guard([this] { actSaveExecute(); }); });
+    connect(actMove, &QAction::triggered, this, [this] { platform::Guard([this] { actMoveExecute(); }); });
+    connect(actPrint, &QAction::triggered, this, [this] { platform::Guard([this] { actPrintExecute(); }); });
+    connect(actSave, &QAction::triggered, this, [this] { platform::Guard([this] { actSaveExecute(); }); });
     connect(actDataGenerate, &QAction::triggered, this,
-            [this] { Guard([this] { actDataGenerateExecute(); }); });
+            [this] { platform::Guard([this] { actDataGenerateExecute(); }); });
     connect(actOutput, &QAction::triggered, this, [this] {
         if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput)))
             b->showMenu();
@@ -316,7 +316,9 @@ void TfrmTable::BuildDefinePage() {
     grdColumn->OnGetPickListitems = [this](int c, int r, QStringList& items) {
         grdColumnGetPickListitems(c, r, items);
     };
-    grdColumn->OnEditButtonClick = [this](TqzStringGrid*) { Guard([this] { grdColumnEditButtonClick(); }); };
+    grdColumn->OnEditButtonClick = [this](TqzStringGrid*) {
+        platform::Guard([this] { grdColumnEditButtonClick(); });
+    };
     grdColumn->OnShowEditor = [this](TqzStringGrid*, int c, int, TqzInplaceEditor* editor) {
         if (!editor->property("qzTableWatch").toBool()) {
             editor->setProperty("qzTableWatch", true);
@@ -452,8 +454,9 @@ void TfrmTable::BuildDataPage() {
     page->addWidget(split, 1);
     txtRecord->installEventFilter(this);
     cmbWhere->installEventFilter(this);
-    connect(btnExec, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
-    connect(btnExecSQL, &QAction::triggered, this, [this] { Guard([this] { btnExecSQLClick(); }); });
+    connect(btnExec, &QAction::triggered, this, [this] { platform::Guard([this] { Reload(); }); });
+    connect(btnExecSQL, &QAction::triggered, this,
+            [this] { platform::Guard([this] { btnExecSQLClick(); }); });
     connect(btnGrdWhereClear, &QAction::triggered, this, [this] { btnGrdWhereClearClick(); });
     connect(btnWhere, &QAction::toggled, this, [this](bool on) {
         grdWhere->setVisible(on);
@@ -461,7 +464,7 @@ void TfrmTable::BuildDataPage() {
         btnExecSQL->setVisible(on);
     });
     connect(btnField, &QAction::triggered, this, [this] {
-        Guard([this] {
+        platform::Guard([this] {
             TfrmFieldList::ShowWindow(OwnerForm(), cmbSchema->Text(), txtName->text(), FShowFld);
             Reload();
         });

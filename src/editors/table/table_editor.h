@@ -282,7 +282,6 @@ private:
     void BuildConstMenu();
     // Tells the user that the rebuild's backup copy is still there.
     void ShowBackupLeft(const QString& copy);
-    void SetGridRow(int row, const QStringList& cells);
     int DBVer() const;
     int DBVerEx() const;
     bool DBAMode() const;

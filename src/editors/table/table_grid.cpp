@@ -205,23 +205,23 @@ bool TfrmTable::eventFilter(QObject* watched, QEvent* e) {
     } else if (watched == lstConst && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Delete) {
-            Guard([this] { mnuConstRun(0); });
+            platform::Guard([this] { mnuConstRun(0); });
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guard([this] { mnuConstOpenClick(); });
+            platform::Guard([this] { mnuConstOpenClick(); });
             return true;
         }
     } else if (watched == cmbWhere && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guard([this] { pagObjectChange(); });
+            platform::Guard([this] { pagObjectChange(); });
             return true;
         }
     } else if (watched == txtRecord && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guard([this] { pagObjectChange(); });
+            platform::Guard([this] { pagObjectChange(); });
             return true;
         }
     }

@@ -11,6 +11,7 @@
 #include "app/server_release.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "connection/object_report.h"
@@ -290,10 +291,7 @@ struct ExcelRun {
 };
 
 auto DefMessageOnExit() {
-    return qScopeGuard([] {
-        if (qzMain())
-            qzMain()->SetDefMessage();
-    });
+    return qScopeGuard([] { app::DefaultStatus(); });
 }
 
 }  // namespace
@@ -331,7 +329,7 @@ void TfrmTable::SetReportList() {
             if (menu == mnuObject)
                 item->setEnabled(!IsNew());
             connect(item, &QAction::triggered, this,
-                    [this, item] { Guard([this, item] { ReportClick(item); }); });
+                    [this, item] { platform::Guard([this, item] { ReportClick(item); }); });
             menu->addAction(item);
         }
     }

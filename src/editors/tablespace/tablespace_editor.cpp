@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/list_search.h"
@@ -61,19 +62,11 @@ namespace {
 const QStringList kUnits = {QStringLiteral("TB"), QStringLiteral("GB"), QStringLiteral("MB"),
                             QStringLiteral("KB"), QStringLiteral("B")};
 
-void DefaultStatus() {
-    if (TqzMainServices* main = qzMain())
-        main->SetDefMessage();
-}
-
 void LoopStatus(int now, int max) {
-    TqzMainServices* main = qzMain();
-    if (!main)
-        return;
     const QString esc = QStringLiteral(" [ESC]キーを押すと処理を中断");
-    main->SetStatusText(now == 0 && max == 0
-                            ? esc
-                            : QString::number(now) + QStringLiteral(" / ") + QString::number(max) + esc);
+    app::SetStatus(now == 0 && max == 0
+                       ? esc
+                       : QString::number(now) + QStringLiteral(" / ") + QString::number(max) + esc);
 }
 
 // The used part of a file (thousandths) as a bar below a silver track.
@@ -269,13 +262,13 @@ void TfrmTBS::BuildPages() {
     mnuObject->insertAction(actDelete, actCoalesce);
     connect(actCoalesce, &QAction::triggered, this, [this] {
         if (actCoalesceUpdate())
-            Guard([this] { actCoalesceExecute(); });
+            platform::Guard([this] { actCoalesceExecute(); });
     });
     // The tablespace's delete asks about its data files and constraints.
     disconnect(actDelete, &QAction::triggered, nullptr, nullptr);
     connect(actDelete, &QAction::triggered, this, [this] {
         if (actDeleteUpdate())
-            Guard([this] { actTBSDeleteExecute(); });
+            platform::Guard([this] { actTBSDeleteExecute(); });
     });
 
     tabDefine = new QWidget;
@@ -349,11 +342,12 @@ void TfrmTBS::BuildPages() {
         popOpen->setIcon(main->Image(17));
         popDel->setIcon(main->Image(41));
     }
-    connect(popOpen, &QAction::triggered, this, [this] { Guard([this] { popOpenClick(); }); });
-    connect(popDel, &QAction::triggered, this, [this] { Guard([this] { popDelClick(); }); });
+    connect(popOpen, &QAction::triggered, this, [this] { platform::Guard([this] { popOpenClick(); }); });
+    connect(popDel, &QAction::triggered, this, [this] { platform::Guard([this] { popDelClick(); }); });
     connect(lstObject, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { mnuContents->popup(lstObject->viewport()->mapToGlobal(pos)); });
-    connect(lstObject, &QTreeWidget::itemDoubleClicked, this, [this] { Guard([this] { popOpenClick(); }); });
+    connect(lstObject, &QTreeWidget::itemDoubleClicked, this,
+            [this] { platform::Guard([this] { popOpenClick(); }); });
 
     lstFreeSpace = list("lstFreeSpace");
     lstFreeSpace->setHeaderLabels({QStringLiteral("データファイル"), QStringLiteral("サイズ(KB)")});
@@ -937,7 +931,7 @@ void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {
         if (!progress)
             list->setUpdatesEnabled(true);
         query->Close();
-        DefaultStatus();
+        app::DefaultStatus();
     });
     query->Close();
     query->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
@@ -1009,11 +1003,11 @@ bool TfrmTBS::eventFilter(QObject* watched, QEvent* e) {
     if (watched == lstObject && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guard([this] { popOpenClick(); });
+            platform::Guard([this] { popOpenClick(); });
             return true;
         }
         if (key == Qt::Key_Delete) {
-            Guard([this] { popDelClick(); });
+            platform::Guard([this] { popDelClick(); });
             return true;
         }
     }
@@ -1036,7 +1030,7 @@ QTreeWidgetItem* NextSelected(TqzListView* list, QTreeWidgetItem* after) {
 void TfrmTBS::popOpenClick() {
     if (lstObject->selectedItems().isEmpty())
         return;
-    const auto done = qScopeGuard([] { DefaultStatus(); });
+    const auto done = qScopeGuard([] { app::DefaultStatus(); });
     const int total = lstObject->selectedItems().size();
     int count = 0;
     QTreeWidgetItem* item = NextSelected(lstObject, nullptr);
@@ -1056,7 +1050,7 @@ void TfrmTBS::popOpenClick() {
 void TfrmTBS::popDelClick() {
     if (lstObject->selectedItems().isEmpty())
         return;
-    const auto done = qScopeGuard([] { DefaultStatus(); });
+    const auto done = qScopeGuard([] { app::DefaultStatus(); });
     bool offerCascade = false, offerPurge = false, offerIncluding = false;
     for (QTreeWidgetItem* item : lstObject->selectedItems()) {
         const int code = item->data(0, Qt::UserRole).toInt();

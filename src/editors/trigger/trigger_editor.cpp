@@ -109,7 +109,7 @@ void TfrmTrigger::BuildPages() {
     AddToolAction(actExec, "btnExec");
     connect(actExec, &QAction::triggered, this, [this] {
         if (actExecUpdate())
-            Guard([this] { actExecExecute(); });
+            platform::Guard([this] { actExecExecute(); });
     });
     const bool upper = !G_Option.UseLowerName;
     auto upperEdit = [this, upper](TqzStrEdit* edit) {
@@ -292,10 +292,10 @@ void TfrmTrigger::BuildPages() {
     btnField->setEnabled(false);
     connect(fraBodyMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
     connect(fraSourceMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
-    connect(btnField, &QToolButton::clicked, this, [this] { Guard([this] { btnFieldClick(); }); });
+    connect(btnField, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnFieldClick(); }); });
     connect(lstError, &QListWidget::itemDoubleClicked, this, [this] { lstErrorDblClick(); });
     connect(cmbTableOwner, &TDropDownCombo::dropDown, this, [this] {
-        Guard([this] {
+        platform::Guard([this] {
             const QString text = cmbTableOwner->Text();
             cmbTableOwner->clear();
             cmbTableOwner->addItems(UsersOf(OwnerForm(), false));
@@ -303,7 +303,7 @@ void TfrmTrigger::BuildPages() {
         });
     });
     connect(cmbTableName, &TDropDownCombo::dropDown, this, [this] {
-        Guard([this] {
+        platform::Guard([this] {
             const QString text = cmbTableName->Text();
             QStringList items;
             if (TfrmObject* cw = OwnerObjectWindow())

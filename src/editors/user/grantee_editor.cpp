@@ -90,7 +90,7 @@ TfrmGranteeEditor::TfrmGranteeEditor(const TObjectEditorKind& kind, const QStrin
         layout->addLayout(bar);
         lists->addWidget(panel);
         connect(button, &QToolButton::clicked, this,
-                [this, button] { Guard([&] { btnFindClick(button); }); });
+                [this, button] { platform::Guard([&] { btnFindClick(button); }); });
         find->installEventFilter(this);
         return panel;
     };
@@ -113,7 +113,8 @@ TfrmGranteeEditor::TfrmGranteeEditor(const TObjectEditorKind& kind, const QStrin
     };
     chkRole = checkList(pnlRoleBack, "chkRole");
     chkSys = checkList(pnlSysBack, "chkSys");
-    connect(chkRole, &QListWidget::itemDoubleClicked, this, [this] { Guard([this] { chkRoleDblClick(); }); });
+    connect(chkRole, &QListWidget::itemDoubleClicked, this,
+            [this] { platform::Guard([this] { chkRoleDblClick(); }); });
 
     lstObj = new TqzListBox(pnlObjBack);
     lstObj->setObjectName(QStringLiteral("lstObj"));
@@ -126,7 +127,7 @@ TfrmGranteeEditor::TfrmGranteeEditor(const TObjectEditorKind& kind, const QStrin
     popObj->setObjectName(QStringLiteral("popObj"));
     popRevoke = popObj->addAction(QStringLiteral("取消(&R)"));
     popRevoke->setObjectName(QStringLiteral("popRevoke"));
-    connect(popRevoke, &QAction::triggered, this, [this] { Guard([this] { popRevokeClick(); }); });
+    connect(popRevoke, &QAction::triggered, this, [this] { platform::Guard([this] { popRevokeClick(); }); });
     connect(lstObj, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { popObj->popup(lstObj->viewport()->mapToGlobal(pos)); });
     pnlDefine->installEventFilter(this);
@@ -157,12 +158,12 @@ bool TfrmGranteeEditor::eventFilter(QObject* watched, QEvent* e) {
     } else if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         if (watched == lstObj && key->key() == Qt::Key_Delete) {
-            Guard([this] { popRevokeClick(); });
+            platform::Guard([this] { popRevokeClick(); });
             return true;
         }
         if ((watched == txtRFind || watched == txtSFind || watched == txtOFind) &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            Guard([&] { btnFindClick(watched); });
+            platform::Guard([&] { btnFindClick(watched); });
             return true;
         }
     }

@@ -99,7 +99,7 @@ void TfrmUser::BuildTop() {
         c->setMaxVisibleItems(20);
         connect(c, &QComboBox::editTextChanged, this, [this] { OnChange(); });
         connect(c, &TDropDownCombo::dropDown, this, [this, c] {
-            Guard([this, c] {
+            platform::Guard([this, c] {
                 auto* cw = OwnerObjectWindow();
                 if (!cw)
                     return;

@@ -9,6 +9,7 @@
 #include "app/server_release.h"
 #include "app/size_text.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
@@ -145,7 +146,7 @@ void TfrmView::BuildPages() {
     mnuObject->addAction(actPrint);
     mnuObject->addAction(actSave);
     connect(actDataGenerate, &QAction::triggered, this, [this] {
-        Guard([this] {
+        platform::Guard([this] {
             if (!IsNew())
                 OpenDataGenerator(OwnerForm(), SchemaText(), NameText());
         });
@@ -158,11 +159,11 @@ void TfrmView::BuildPages() {
     });
     connect(actPrint, &QAction::triggered, this, [this] {
         if (actOutputUpdate())
-            Guard([this] { actPrintExecute(); });
+            platform::Guard([this] { actPrintExecute(); });
     });
     connect(actSave, &QAction::triggered, this, [this] {
         if (actOutputUpdate())
-            Guard([this] { actSaveExecute(); });
+            platform::Guard([this] { actSaveExecute(); });
     });
 
     tabDefine = new QWidget;
@@ -249,10 +250,11 @@ void TfrmView::BuildPages() {
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
     qzo::recovery::TrackObjectEditor(this, fraMemo->txtSQL, Kind().kindWord, Kind().objType,
                                      [this] { return std::pair(SchemaText(), NameText()); });
-    connect(txtName, &QLineEdit::editingFinished, this, [this] { Guard([this] { txtNameExit(txtName); }); });
+    connect(txtName, &QLineEdit::editingFinished, this,
+            [this] { platform::Guard([this] { txtNameExit(txtName); }); });
     if (cmbSchema && cmbSchema->lineEdit())
         connect(cmbSchema->lineEdit(), &QLineEdit::editingFinished, this,
-                [this] { Guard([this] { txtNameExit(cmbSchema); }); });
+                [this] { platform::Guard([this] { txtNameExit(cmbSchema); }); });
     connect(btnFind, &QToolButton::clicked, this, [this] { btnFindClick(); });
     txtFind->installEventFilter(this);
     grdColumn->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) {
@@ -265,7 +267,9 @@ void TfrmView::BuildPages() {
     grdColumn->OnSetEditText = [this](TqzStringGrid*, int, int, const QString&) {
         SetModified(Modified() || grdColumn->IsChanged());
     };
-    grdColumn->OnEditButtonClick = [this](TqzStringGrid*) { Guard([this] { grdColumnEditButtonClick(); }); };
+    grdColumn->OnEditButtonClick = [this](TqzStringGrid*) {
+        platform::Guard([this] { grdColumnEditButtonClick(); });
+    };
 }
 
 void TfrmView::BuildDataPage() {
@@ -782,10 +786,7 @@ qzo::connection::TReportDefinition LoadReportDefinition(const QString& reportNam
 }
 
 auto DefMessageOnExit() {
-    return qScopeGuard([] {
-        if (qzMain())
-            qzMain()->SetDefMessage();
-    });
+    return qScopeGuard([] { app::DefaultStatus(); });
 }
 
 }  // namespace
@@ -846,7 +847,7 @@ void TfrmView::SetReportList() {
             if (menu == mnuObject)
                 item->setEnabled(!IsNew());
             connect(item, &QAction::triggered, this,
-                    [this, item] { Guard([this, item] { ReportClick(item); }); });
+                    [this, item] { platform::Guard([this, item] { ReportClick(item); }); });
             menu->addAction(item);
         }
     }

@@ -88,7 +88,6 @@ public:
     void LoadPlanPage();
     // What the plan page does with its statement; set where the plan frame is built.
     static void SetPlanShower(std::function<void(TfrmView* view, QWidget* page, const QString& sql)> shower);
-    QString PlanSQL() const { return m_planSQL; }
     bool CloseQuery() override;
 
     // --- print, file save, output

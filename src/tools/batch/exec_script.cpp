@@ -27,7 +27,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -467,23 +466,19 @@ void TfrmExecScript::RenumberScriptFiles() {
 }
 
 void TfrmExecScript::actAddExecute() {
-    QFileDialog dialog(this, QStringLiteral("ファイルの選択"));
-    dialog.setObjectName(QStringLiteral("dialogSelectFile"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilters(kDialogFilters);
     // The stored index counts the filters from 1; 0 also means the first.
-    dialog.selectNameFilter(kDialogFilters.value(std::clamp(FLastDialogFilterIndex, 1, 3) - 1));
-    if (!G_Option.ScrExecDir.isEmpty() && QFileInfo(G_Option.ScrExecDir).isDir())
-        dialog.setDirectory(G_Option.ScrExecDir);
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted)
+    QString filter = kDialogFilters.value(std::clamp(FLastDialogFilterIndex, 1, 3) - 1);
+    const bool inFolder = !G_Option.ScrExecDir.isEmpty() && QFileInfo(G_Option.ScrExecDir).isDir();
+    const QStringList files = qzo::platform::AskOpenFiles(
+        this, QStringLiteral("ファイルの選択"), inFolder ? G_Option.ScrExecDir : QString(), kDialogFilters,
+        QStringLiteral("dialogSelectFile"), &filter);
+    if (files.isEmpty())
         return;
-    FLastDialogFilterIndex = int(kDialogFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    FLastDialogFilterIndex = int(kDialogFilters.indexOf(filter)) + 1;
     if (FLastDialogFilterIndex == 0)
         FLastDialogFilterIndex = 1;
     lstFile->setUpdatesEnabled(false);
-    for (const QString& path : dialog.selectedFiles())
+    for (const QString& path : files)
         AddScriptFile(path);
     lstFile->setUpdatesEnabled(true);
     RenumberScriptFiles();

@@ -128,7 +128,7 @@ TfrmComment::TfrmComment()
     mnuSource->setObjectName(QStringLiteral("mnuSource"));
     mnuSource->setStatusTip(QStringLiteral("該当のソースを表示します。"));
     mnuSource->setToolTip(QStringLiteral("該当のソースを表示します。"));
-    connect(mnuSource, &QAction::triggered, this, [this] { Guard([this] { mnuSourceClick(); }); });
+    connect(mnuSource, &QAction::triggered, this, [this] { platform::Guard([this] { mnuSourceClick(); }); });
     popComment = new QMenu(this);
     popComment->setObjectName(QStringLiteral("popComment"));
     popComment->addAction(mnuSource);
@@ -202,7 +202,7 @@ bool TfrmComment::eventFilter(QObject* watched, QEvent* e) {
                 return false;
             }
         } else if (e->type() == QEvent::MouseButtonDblClick) {
-            Guard([this] { mnuSourceClick(); });
+            platform::Guard([this] { mnuSourceClick(); });
             return true;
         }
     }

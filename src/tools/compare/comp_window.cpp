@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "connection/object_actions.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
@@ -19,7 +20,6 @@
 #include "platform/wait_cursor.h"
 #include "toolkit/connection_tie.h"
 #include "toolkit/list_output.h"
-#include "toolkit/status.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -356,7 +356,7 @@ void TfrmComp::CompareObjects() {
     run.side1 = Place(1);
     run.side2 = Place(2);
     TCompScriptOptionGuard options(G_ScriptOption, CompNamedSchemas(run.side1, run.side2));
-    const toolkit::TStatusScope status;
+    const app::TStatusScope status;
     platform::WaitCursor wait;
     if (TqzMainServices* m = qzMain()) {
         m->SetStatusText(QStringLiteral(" 比較中... [ESC]キーを押すと処理を中断"));
@@ -392,15 +392,14 @@ void TfrmComp::CompareObjects() {
 
 void TfrmComp::OpenRows(bool side1, bool side2) {
     const QList<QTreeWidgetItem*> rows = lstComp->selectedItems();
-    const toolkit::TStatusScope status;
+    const app::TStatusScope status;
     const QString s1 = cmbSchema1->Text(), s2 = cmbSchema2->Text();
     const bool named = s1 != s2 && s1 != kCompAllSchemas && s2 != kCompAllSchemas;
     int done = 0;
     for (QTreeWidgetItem* row : rows) {
         if (EscapePoll())
             break;
-        if (TqzMainServices* m = qzMain())
-            m->SetStatusText(connection::NavigatorLoopMessage(++done, int(rows.size())));
+        app::SetStatus(connection::NavigatorLoopMessage(++done, int(rows.size())));
         const QString result = row->text(3);
         const int code = row->data(0, Qt::UserRole + 1).toInt();
         const TOpenMode mode = TOpenMode(G_Option.OpenMode);
@@ -455,7 +454,7 @@ void TfrmComp::actCopyExecute() {
     QString text;
     {
         platform::WaitCursor wait;
-        const toolkit::TStatusScope status;
+        const app::TStatusScope status;
         const toolkit::TListRows rows = toolkit::ListRows(lstComp, allRows(lstComp));
         text = toolkit::ListCopyText(rows, false, comma, [this](int) { return EscapePoll(); });
     }
@@ -478,7 +477,7 @@ void TfrmComp::actExcelExecute() {
         return;
     {
         platform::WaitCursor wait;
-        const toolkit::TStatusScope status;
+        const app::TStatusScope status;
         try {
             toolkit::WriteListWorkbook(toolkit::ListRows(lstComp, allRows(lstComp)), file);
         } catch (const platform::excel::ExcelError& e) {

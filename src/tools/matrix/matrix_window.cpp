@@ -4,6 +4,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/size_text.h"
+#include "app/status_text.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
 #include "controls/list_view.h"
@@ -44,8 +45,7 @@ void prepare(db::Query& q, const QString& sql, bool binds) {
 }
 
 void showProgress(int now, int count) {
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(connection::NavigatorLoopMessage(now, count));
+    app::SetStatus(connection::NavigatorLoopMessage(now, count));
 }
 
 }  // namespace
@@ -96,7 +96,8 @@ TfrmMatrix::TfrmMatrix()
     grdMatrix->setSelectionMode(QAbstractItemView::ContiguousSelection);
     InstallMatrixDrawing(grdMatrix);
     tabObject2->layout()->addWidget(grdMatrix);
-    connect(pagMatrix, &QTabWidget::currentChanged, this, [this] { Guard([this] { pagMatrixChange(); }); });
+    connect(pagMatrix, &QTabWidget::currentChanged, this,
+            [this] { platform::Guard([this] { pagMatrixChange(); }); });
 
     qryObject = std::make_unique<TqzFormQuery>(this);
     qryIndex = std::make_unique<TqzFormQuery>(this);
@@ -173,8 +174,7 @@ void TfrmMatrix::Reload() {
         qryObject->Close();
         qryTable->Close();
         ShowTable();
-        if (TqzMainServices* m = qzMain())
-            m->SetDefMessage();
+        app::DefaultStatus();
     });
     if (view == TMatrixView::Columns)
         ReloadColumns(builder, lengthSemantics);

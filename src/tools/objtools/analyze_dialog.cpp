@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/status_text.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
@@ -130,10 +131,7 @@ void TfrmAnalyze::btnOkClick() {
     qryChain->Close();
     controls::TqzListView* list = m_owner->lstObject;
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] {
-        if (qzMain())
-            qzMain()->SetDefMessage();
-    });
+    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
     const int total = int(list->selectedItems().size());
     // Nothing to run on: saying the run completed would be a false report.
     if (total == 0) {
@@ -154,8 +152,7 @@ void TfrmAnalyze::btnOkClick() {
         for (QTreeWidgetItem* item = next(-1); item && !connection::TObjectNavigator::EscapePoll()();
              item = next(list->indexOfTopLevelItem(item))) {
             list->scrollToItem(item);
-            if (qzMain())
-                qzMain()->SetStatusText(connection::NavigatorLoopMessage(++count, total));
+            app::SetStatus(connection::NavigatorLoopMessage(++count, total));
             const int type = connection::TObjectNavigator::EntryCode(item);
             const QString sql =
                 AnalyzeStatement(action, type, item->text(1), item->text(0), sample, chkCascade->isChecked());

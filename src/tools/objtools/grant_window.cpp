@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
@@ -405,18 +406,14 @@ void TfrmGrant::Compile() {
     bool stopped = false;
     try {
         platform::WaitCursor wait;
-        const auto finally = qScopeGuard([] {
-            if (qzMain())
-                qzMain()->SetDefMessage();
-        });
+        const auto finally = qScopeGuard([] { app::DefaultStatus(); });
         int count = 0;
         for (const TItem& item : FItems) {
             if (connection::TObjectNavigator::EscapePoll()()) {
                 stopped = true;
                 break;
             }
-            if (qzMain())
-                qzMain()->SetStatusText(connection::NavigatorLoopMessage(++count, int(FItems.size())));
+            app::SetStatus(connection::NavigatorLoopMessage(++count, int(FItems.size())));
             const QString object = ObjectText(item);
             for (int k = 0; k < defs.size(); ++k) {
                 if (!defs.at(k).issuedFor.contains(item.type) || !chkGrant->IsChangedLines(k) ||

@@ -3,6 +3,7 @@
 #include "app/connection_mgr.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "grid/paste_flow.h"
@@ -55,10 +56,10 @@ TfrmGridToolWindow::TfrmGridToolWindow(const TToolTexts& texts)
     actExcel = makeAction(this, "actExcel", QStringLiteral("Excel出力(&E)"), 44, texts.excelHint);
     actCopy = makeAction(this, "actCopy", QStringLiteral("クリップボード出力(&C)"), 21, texts.copyHint);
     actExit = makeAction(this, "actExit", QStringLiteral("終了(&X)"), 42, texts.exitHint);
-    connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
+    connect(actRefresh, &QAction::triggered, this, [this] { platform::Guard([this] { Reload(); }); });
     connect(actOutput, &QAction::triggered, this, [this] { actOutputExecute(); });
-    connect(actExcel, &QAction::triggered, this, [this] { Guard([this] { actExcelExecute(); }); });
-    connect(actCopy, &QAction::triggered, this, [this] { Guard([this] { actCopyExecute(); }); });
+    connect(actExcel, &QAction::triggered, this, [this] { platform::Guard([this] { actExcelExecute(); }); });
+    connect(actCopy, &QAction::triggered, this, [this] { platform::Guard([this] { actCopyExecute(); }); });
     connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
@@ -95,7 +96,7 @@ TfrmGridToolWindow::TfrmGridToolWindow(const TToolTexts& texts)
 }
 
 bool TfrmGridToolWindow::CloseQuery() {
-    toolkit::DefaultStatus();
+    app::DefaultStatus();
     return TqzForm::CloseQuery();
 }
 

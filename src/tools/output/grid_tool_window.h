@@ -6,8 +6,8 @@
 // gives.
 
 #include "app/base_form.h"
+#include "platform/application.h"
 #include "toolkit/connection_tie.h"
-#include "toolkit/guard.h"
 #include "toolkit/list_output.h"
 
 #include <functional>
@@ -20,9 +20,6 @@ class QVBoxLayout;
 class TfrmObject;
 
 namespace qzo::tools {
-
-// The tool windows run their handlers through the toolkit's guard.
-using toolkit::Guard;
 
 // The texts that differ between the windows: hints ("short|long"), the
 // output button's caption and the title the caption starts with.

@@ -1,6 +1,7 @@
 // The generator window's runs (normal, parent-dependent, update and test) and
 // its settings file.
 
+#include "app/status_text.h"
 #include "tools/testdata/data_gen_settings.h"
 #include "tools/testdata/data_generate_window.h"
 #include "tools/testdata/value_gen.h"
@@ -44,8 +45,7 @@ const QString kEscHint = QStringLiteral(" [ESC]キーを押すと処理を中断
 // Puts the status bar back and frees the link queries on every way out.
 auto RunEnd(TDataGenerator& gen) {
     return qScopeGuard([&gen] {
-        if (TqzMainServices* main = qzMain())
-            main->SetDefMessage();
+        app::DefaultStatus();
         gen.FreeLinkQueries();
     });
 }
@@ -62,8 +62,7 @@ void BindKeyValues(db::Query& q, db::Query& keyQuery, int keyCount) {
 }
 
 void SetLoopText() {
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(kEscHint);
+    app::SetStatus(kEscHint);
 }
 
 }  // namespace

@@ -67,8 +67,6 @@ const QStringList kStrTypeNames = {
 const QStringList kDateTypeNames = {QStringLiteral("日時 ( 時刻はランダムにセット )"),
                                     QStringLiteral("日付のみ ( 時刻は 0 時固定 )")};
 
-using platform::Guard;
-
 bool IsCharacterType(const QString& t) {
     return t == QLatin1String("CHAR") || t == QLatin1String("NCHAR") || t == QLatin1String("VARCHAR2") ||
            t == QLatin1String("NVARCHAR2");
@@ -146,7 +144,7 @@ void TfrmDataGenerate::ShowWindow(TfrmObject* owner, const QString& schema, cons
     form->pagGenerate->setCurrentWidget(form->tabOption);
     form->dtpDateFrom->setDate(QDate::currentDate());
     form->dtpDateTo->setDate(QDate::currentDate());
-    Guard([&] { form->LoadColumns(); });
+    platform::Guard([&] { form->LoadColumns(); });
     form->LoadTemplateNames();
     ApplyControlOptions(form->txtVariable);
     ApplyControlOptions(form->grdIn);
@@ -240,12 +238,13 @@ void TfrmDataGenerate::BuildComponents() {
         Named(new QLabel(QStringLiteral("[ESC]キーを押すと処理を中断"), stsDatagen), "stsPanel2"));
     layout->addWidget(stsDatagen);
 
-    connect(btnExec, &QToolButton::clicked, this, [this] { Guard([this] { btnExecClick(); }); });
-    connect(btnTest, &QToolButton::clicked, this, [this] { Guard([this] { btnTestClick(); }); });
+    connect(btnExec, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnExecClick(); }); });
+    connect(btnTest, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnTestClick(); }); });
     connect(btnExit, &QToolButton::clicked, this, [this] { btnExitClick(); });
-    connect(btnReload, &QToolButton::clicked, this, [this] { Guard([this] { btnReloadClick(); }); });
+    connect(btnReload, &QToolButton::clicked, this,
+            [this] { platform::Guard([this] { btnReloadClick(); }); });
     connect(lstColumn, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        Guard([this, item] { lstColumnSelectItem(item, item != nullptr); });
+        platform::Guard([this, item] { lstColumnSelectItem(item, item != nullptr); });
     });
 }
 
@@ -310,18 +309,18 @@ QWidget* TfrmDataGenerate::BuildModePanel() {
     for (TqzRadioButton* r : {rdoNormal, rdoMaster, rdoUpdate})
         connect(r, &QAbstractButton::toggled, this, [this](bool on) {
             if (on)
-                Guard([this] { rdoNormalClick(); });
+                platform::Guard([this] { rdoNormalClick(); });
         });
     for (TqzNumEdit* box : {txtCount, txtCountFrom, txtCountTo})
         connect(box, &QLineEdit::textChanged, this, [this, box] { CountChange(box); });
     connect(cmbMasterSchema, &editors::TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbMasterSchemaDropDown(); }); });
+            [this] { platform::Guard([this] { cmbMasterSchemaDropDown(); }); });
     connect(cmbMasterTable, &editors::TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbMasterTableDropDown(); }); });
+            [this] { platform::Guard([this] { cmbMasterTableDropDown(); }); });
     connect(cmbMasterSchema, &QComboBox::activated, this,
-            [this] { Guard([this] { cmbMasterTableSelect(); }); });
+            [this] { platform::Guard([this] { cmbMasterTableSelect(); }); });
     connect(cmbMasterTable, &QComboBox::activated, this,
-            [this] { Guard([this] { cmbMasterTableSelect(); }); });
+            [this] { platform::Guard([this] { cmbMasterTableSelect(); }); });
     return group;
 }
 
@@ -503,8 +502,9 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     connect(pagSetType, &QStackedWidget::currentChanged, this, fitStack);
     fitStack();
 
-    connect(cmbSetType, &QComboBox::activated, this, [this] { Guard([this] { cmbSetTypeSelect(); }); });
-    auto change = [this] { Guard([this] { RuleControlChange(); }); };
+    connect(cmbSetType, &QComboBox::activated, this,
+            [this] { platform::Guard([this] { cmbSetTypeSelect(); }); });
+    auto change = [this] { platform::Guard([this] { RuleControlChange(); }); };
     for (TqzNumEdit* box : {txtNumFrom, txtNumTo, txtMarume})
         connect(box, &QLineEdit::textChanged, this, change);
     connect(txtPrefix, &QLineEdit::textChanged, this, change);
@@ -519,25 +519,27 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
         connect(box, &QComboBox::currentTextChanged, this, change);
     for (QDateEdit* d : {dtpDateFrom, dtpDateTo})
         connect(d, &QDateEdit::dateChanged, this, change);
-    connect(cmbDateType, &QComboBox::activated, this, [this] { Guard([this] { StoreColumnRule(); }); });
-    connect(txtNull, &QLineEdit::textChanged, this, [this] { Guard([this] { txtNullChange(); }); });
+    connect(cmbDateType, &QComboBox::activated, this,
+            [this] { platform::Guard([this] { StoreColumnRule(); }); });
+    connect(txtNull, &QLineEdit::textChanged, this, [this] { platform::Guard([this] { txtNullChange(); }); });
     connect(updNull, &QSpinBox::valueChanged, this, [this](int value) {
         {
             const QSignalBlocker block(txtNull);
             txtNull->setText(QString::number(value));
         }
-        Guard([this] { StoreColumnRule(); });
+        platform::Guard([this] { StoreColumnRule(); });
     });
-    connect(txtStrDigit, &QLineEdit::textChanged, this, [this] { Guard([this] { txtStrDigitChange(); }); });
+    connect(txtStrDigit, &QLineEdit::textChanged, this,
+            [this] { platform::Guard([this] { txtStrDigitChange(); }); });
     grdIn->OnSetEditText = [this](controls::TqzStringGrid*, int, int row, const QString&) {
-        Guard([this, row] { grdInSetEditText(row); });
+        platform::Guard([this, row] { grdInSetEditText(row); });
     };
     connect(cmbLinkOwner, &editors::TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbLinkOwnerDropDown(); }); });
+            [this] { platform::Guard([this] { cmbLinkOwnerDropDown(); }); });
     connect(cmbLinkTable, &editors::TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbLinkTableDropDown(); }); });
+            [this] { platform::Guard([this] { cmbLinkTableDropDown(); }); });
     connect(cmbLinkColumn, &editors::TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbLinkColumnDropDown(); }); });
+            [this] { platform::Guard([this] { cmbLinkColumnDropDown(); }); });
     return panel;
 }
 
@@ -744,13 +746,13 @@ void TfrmDataGenerate::showEvent(QShowEvent* e) {
     TqzForm::showEvent(e);
     if (!m_shown) {
         m_shown = true;
-        Guard([this] { FormShow(); });
+        platform::Guard([this] { FormShow(); });
     }
     if (!m_activated) {
         m_activated = true;
         // After the window is up, as its first activation.
         QMetaObject::invokeMethod(
-            this, [this] { Guard([this] { FormActivate(); }); }, Qt::QueuedConnection);
+            this, [this] { platform::Guard([this] { FormActivate(); }); }, Qt::QueuedConnection);
     }
 }
 
@@ -785,13 +787,6 @@ TGenerateMode TfrmDataGenerate::Mode() const {
 
 int TfrmDataGenerate::ItemIndex(const QTreeWidgetItem* item) {
     return item ? item->data(0, kIndexRole).toInt() : -1;
-}
-
-QTreeWidgetItem* TfrmDataGenerate::ColumnItem(int index) const {
-    for (int i = 0; i < lstColumn->ItemCount(); ++i)
-        if (ItemIndex(lstColumn->Items(i)) == index)
-            return lstColumn->Items(i);
-    return nullptr;
 }
 
 QTreeWidgetItem* TfrmDataGenerate::SelectedItem() const {
@@ -1047,7 +1042,7 @@ bool TfrmDataGenerate::event(QEvent* e) {
         TqzMemo* memo = request->memo();
         if (memo == txtVariable || memo == txtWhere)
             if (auto* cw = qobject_cast<TfrmObject*>(OwnerForm()))
-                Guard([&] {
+                platform::Guard([&] {
                     db::Query query(cw->dbsMain());
                     GetCodeAssistList(memo, this, &query, cw->UserName(), cw->DBVer, cw->DBAMODE,
                                       int(request->wParam()), int(request->lParam()));

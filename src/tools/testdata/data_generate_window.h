@@ -106,13 +106,9 @@ public:
 
     // The model the rules, the statements and the runs read.
     TDataGenRules& Rules() { return m_rules; }
-    TDataGenerator& Generator() { return *m_gen; }
     bool IsSJIS() const { return m_rules.IsSJIS; }
-    bool Changing() const { return FChanging; }
     // The list items in display order, as statements name the columns.
     QList<TListColumn> ListColumns() const;
-    // The item of a column (by its ColParams index).
-    QTreeWidgetItem* ColumnItem(int index) const;
     static int ItemIndex(const QTreeWidgetItem* item);
 
     // Components, by their program names.
