@@ -351,3 +351,7 @@ bool IsPlaceholderIcon(const QIcon& icon) {
     static const QImage plain = plainPicture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == plain;
 }
+
+bool TImageList::HasOwnPicture(int index) const {
+    return index >= 0 && !IsPlaceholderIcon(Image(index));
+}

@@ -14,6 +14,9 @@ public:
     TImageList();
     // An empty icon for an index below 0.
     QIcon Image(int index) const;
+    // Whether the index has a picture of its own, not the placeholder tile a
+    // command without one gets.
+    bool HasOwnPicture(int index) const;
     static constexpr int kCount = 180;
 
 private:
