@@ -1,4 +1,4 @@
-// Renders the DDL windows and frames offscreen into /tmp/ddl_shots, so their
+// Renders the DDL windows and frames offscreen (kept in QZO_TEST_SHOTS when set), so their
 // look (the Japanese texts above all) can be checked by eye, and checks that
 // each fits a 1280x720 screen with its frame.
 #include "app/base_form.h"
@@ -12,6 +12,7 @@
 #include "fake_db_form.h"
 #include "platform/application.h"
 #include "support/dialog_responder.h"
+#include "support/screenshot.h"
 #include "support/scripted_server.h"
 
 #include <QCoreApplication>
@@ -31,10 +32,7 @@ void Shoot(QWidget* w, const QString& name) {
     QCoreApplication::processEvents();
     EXPECT_LE(w->width() + kDialogFrameWidth, kDialogMaxWidth) << name.toStdString();
     EXPECT_LE(w->height() + kDialogFrameHeight, kDialogMaxHeight) << name.toStdString();
-    const QPixmap shot = w->grab();
-    ASSERT_FALSE(shot.isNull());
-    QDir().mkpath(QStringLiteral("/tmp/ddl_shots"));
-    EXPECT_TRUE(shot.save(QStringLiteral("/tmp/ddl_shots/") + name + QStringLiteral(".png")));
+    qzo::test::KeepShot(w->grab(), name);
 }
 
 }  // namespace

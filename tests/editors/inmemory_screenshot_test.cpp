@@ -1,5 +1,5 @@
-// Renders the in-memory frame and the storage dialogs offscreen into
-// /tmp/storage_shots, so their look can be checked by eye, and checks that each
+// Renders the in-memory frame and the storage dialogs offscreen (kept in
+// QZO_TEST_SHOTS when set), so their look can be checked by eye, and checks that each
 // dialog fits a 1280x720 screen with its frame.
 #include "inmemory_fixture.h"
 
@@ -8,6 +8,7 @@
 #include "editors/storage/hybrid_partition_dialog.h"
 #include "editors/storage/inmemory_dialog.h"
 #include "support/dialog_responder.h"
+#include "support/screenshot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,10 +23,7 @@ void Shoot(QWidget* w, const QString& name) {
     QCoreApplication::processEvents();
     EXPECT_LE(w->width() + kDialogFrameWidth, kDialogMaxWidth) << name.toStdString();
     EXPECT_LE(w->height() + kDialogFrameHeight, kDialogMaxHeight) << name.toStdString();
-    const QPixmap shot = w->grab();
-    ASSERT_FALSE(shot.isNull());
-    QDir().mkpath(QStringLiteral("/tmp/storage_shots"));
-    EXPECT_TRUE(shot.save(QStringLiteral("/tmp/storage_shots/") + name + QStringLiteral(".png")));
+    qzo::test::KeepShot(w->grab(), name);
 }
 
 std::function<int(QDialog*)> ShootBox(const QString& name) {

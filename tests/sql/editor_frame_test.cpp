@@ -12,6 +12,7 @@
 #include "frame_host.h"
 #include "platform/text_file.h"
 #include "sql/editor_frame.h"
+#include "support/screenshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -558,10 +559,7 @@ TEST_F(EditorFrameTest, Screenshot) {
     memo->setText(QStringLiteral(
         "-- 社員一覧を取得する\r\nSELECT\r\n\tEMPNO\t-- 社員番号\r\n,\tENAME\t-- 氏名\r\nFROM\r\n\tEMP"));
     QApplication::processEvents();
-    QDir().mkpath(QStringLiteral("/tmp/edframe_shots"));
-    const QPixmap shot = host->grab();
-    EXPECT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(QStringLiteral("/tmp/edframe_shots/frame.png")));
+    qzo::test::KeepShot(host->grab(), QStringLiteral("editor-frame"));
 }
 
 TEST_F(EditorFrameTest, ScopesListEveryUserWithPublicOrTheStoredSchemas) {
