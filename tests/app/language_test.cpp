@@ -1,11 +1,16 @@
 #include "app/language.h"
 #include "app/qz_registry.h"
+#include "support/english_interface.h"
 #include "support/settings_sandbox.h"
 #include "support/source_path.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
@@ -60,6 +65,35 @@ TEST(Language, QtsOwnTextsComeInJapaneseForAJapaneseInterface) {
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     EXPECT_NE(QCoreApplication::translate("QColorDialog", "&Basic colors"), QStringLiteral("&Basic colors"));
+}
+
+// A test that builds its windows in English gets the English texts while its
+// guard lives and the Japanese source texts again after it.
+TEST(Language, AnEnglishTestInterfaceEndsWithItsTest) {
+    constexpr const char* context = "qzo::shell::ProgramArguments";
+    const char* source = "qzo: %1（qzo --help でオプションの一覧を表示）\n";
+    {
+        qzo::test::EnglishInterface english;
+        EXPECT_EQ(QCoreApplication::translate(context, source),
+                  QStringLiteral("qzo: %1 (qzo --help lists the options)\n"));
+    }
+    EXPECT_EQ(QCoreApplication::translate(context, source), QString::fromUtf8(source));
+}
+
+// The check an English window test makes finds what is left in Japanese in
+// the interface, and not what the user typed.
+TEST(Language, JapaneseLeftInAnInterfaceIsFoundAndDataIsNot) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Tables"));
+    auto* label = new QLabel(QStringLiteral("表領域"), &window);
+    label->setObjectName(QStringLiteral("lblSpace"));
+    new QPushButton(QStringLiteral("OK"), &window);
+    (new QLineEdit(&window))->setText(QStringLiteral("社員"));  // typed by the user
+    auto* combo = new QComboBox(&window);
+    combo->addItems({QStringLiteral("Table"), QStringLiteral("ビュー")});
+    EXPECT_EQ(qzo::test::JapaneseTextsIn(&window),
+              QStringList({QStringLiteral("QLabel lblSpace (text): 表領域"),
+                           QStringLiteral("QComboBox  (item): ビュー")}));
 }
 
 // Every text of every translation is translated, and keeps the numbered

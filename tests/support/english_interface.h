@@ -1,0 +1,106 @@
+#pragma once
+// Lets a test build its windows in English: the program's English translation
+// is installed while the object lives and taken away when it goes, so that the
+// tests after it see the Japanese source texts again (header-only: it needs the
+// app layer).
+
+#include "app/language.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabBar>
+#include <QTranslator>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qzo::test {
+
+class EnglishInterface {
+public:
+    EnglishInterface() : translator_(app::LoadProgramTranslation(QStringLiteral("en"))) {
+        if (!translator_ || !QCoreApplication::installTranslator(translator_.get()))
+            ADD_FAILURE() << "the English translation qzo_en.qm could not be installed from "
+                          << app::TranslationsFolder().toStdString();
+    }
+    ~EnglishInterface() {
+        if (translator_)
+            QCoreApplication::removeTranslator(translator_.get());
+    }
+    EnglishInterface(const EnglishInterface&) = delete;
+    EnglishInterface& operator=(const EnglishInterface&) = delete;
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+};
+
+// True when `text` holds kana or kanji, i.e. a text left untranslated.
+inline bool HoldsJapanese(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF) ||
+            (u >= 0x3000 && u <= 0x303F))
+            return true;
+    }
+    return false;
+}
+
+// The interface texts of `window` and its children that still hold Japanese:
+// titles, labels, buttons, group boxes, tabs, actions and menus, tool tips,
+// place-holders, the items of lists the user cannot type into and the headers
+// of item views. What the user typed (an edit's or a memo's text) is data, not
+// interface, and is left out. Each entry names the widget it came from.
+inline QStringList JapaneseTextsIn(const QWidget* window) {
+    QStringList found;
+    const auto check = [&found](const QObject* where, const QString& what, const QString& text) {
+        if (HoldsJapanese(text))
+            found << QStringLiteral("%1 %2 (%3): %4")
+                         .arg(QString::fromLatin1(where->metaObject()->className()), where->objectName(),
+                              what, text);
+    };
+    QList<const QWidget*> widgets{window};
+    for (QWidget* child : window->findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* w : widgets) {
+        if (w->isWindow())
+            check(w, QStringLiteral("title"), w->windowTitle());
+        check(w, QStringLiteral("tool tip"), w->toolTip());
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            check(w, QStringLiteral("text"), label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            check(w, QStringLiteral("text"), button->text());
+        if (const auto* box = qobject_cast<const QGroupBox*>(w))
+            check(w, QStringLiteral("title"), box->title());
+        if (const auto* tabs = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                check(w, QStringLiteral("tab"), tabs->tabText(i));
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            check(w, QStringLiteral("place-holder"), edit->placeholderText());
+        if (const auto* combo = qobject_cast<const QComboBox*>(w); combo && !combo->isEditable())
+            for (int i = 0; i < combo->count(); ++i)
+                check(w, QStringLiteral("item"), combo->itemText(i));
+        if (const auto* header = qobject_cast<const QHeaderView*>(w); header && header->model())
+            for (int i = 0; i < header->count(); ++i)
+                check(w, QStringLiteral("header"),
+                      header->model()->headerData(i, header->orientation(), Qt::DisplayRole).toString());
+        for (const QAction* action : w->actions()) {
+            check(action, QStringLiteral("action"), action->text());
+            check(action, QStringLiteral("action tip"), action->toolTip());
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+}  // namespace qzo::test
