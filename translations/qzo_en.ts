@@ -2,6 +2,2564 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>qzo::admin</name>
+    <message>
+        <source>ごみ箱</source>
+        <translation>Recycle Bin</translation>
+    </message>
+    <message>
+        <source>データベース情報</source>
+        <translation>Database Information</translation>
+    </message>
+    <message>
+        <source>セッション情報</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>パフォーマンス情報</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>ロック情報</source>
+        <translation>Locks</translation>
+    </message>
+    <message>
+        <source>アラートログファイル格納フォルダの選択</source>
+        <translation>Select the Alert Log Folder</translation>
+    </message>
+    <message>
+        <source>コンテナデータベース</source>
+        <translation>Container Database</translation>
+    </message>
+    <message>
+        <source>インメモリ情報</source>
+        <translation>In-Memory</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>権限が不足している為、情報を表示する事が出来ません。</source>
+        <translation>The information cannot be shown: privileges are missing.</translation>
+    </message>
+    <message>
+        <source>ﾋｯﾄ率が低い場合(80%未満) → DB_CACHE_SIZE を拡大</source>
+        <translation>Low hit ratio (below 80%) → increase DB_CACHE_SIZE</translation>
+    </message>
+    <message>
+        <source>ﾋｯﾄ率が低い場合(80%未満) → DB_BLOCK_BUFFERS を拡大</source>
+        <translation>Low hit ratio (below 80%) → increase DB_BLOCK_BUFFERS</translation>
+    </message>
+    <message>
+        <source>可能</source>
+        <translation>Immediate</translation>
+    </message>
+    <message>
+        <source>遅延</source>
+        <translation>Deferred</translation>
+    </message>
+    <message>
+        <source>不可</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 には TRUE または FALSE を指定して下さい。</source>
+        <translation>Enter TRUE or FALSE for %1.</translation>
+    </message>
+    <message>
+        <source>%1 には整数（単位 K, M, G, T, P, E を付けられます）を指定して下さい。</source>
+        <translation>Enter a whole number for %1 (the units K, M, G, T, P and E may follow it).</translation>
+    </message>
+    <message>
+        <source>%1 はこの画面から変更できません。</source>
+        <translation>%1 cannot be changed from this window.</translation>
+    </message>
+    <message>
+        <source>%1 を変更するにはコメントを入力して下さい。</source>
+        <translation>Enter a comment to change %1.</translation>
+    </message>
+    <message>
+        <source>サイズには 0 以上の整数を指定して下さい。</source>
+        <translation>Enter a whole number of 0 or more for the size.</translation>
+    </message>
+    <message>
+        <source>設定値を変更しました。</source>
+        <translation>The settings were changed.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+変更した内容はインスタンス再起動後に有効になります。</source>
+        <translation><byte value="xd"/>
+The change takes effect after the instance restarts.</translation>
+    </message>
+    <message>
+        <source>オブジェクト名</source>
+        <translation>Object Name</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>現在の名前</source>
+        <translation>Current Name</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>タイプ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>表領域名</source>
+        <translation>Tablespace</translation>
+    </message>
+    <message>
+        <source>作成日</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>削除日</source>
+        <translation>Dropped</translation>
+    </message>
+    <message>
+        <source>パーティション名</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>復元</source>
+        <translation>Can Undrop</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Can Purge</translation>
+    </message>
+    <message>
+        <source>ブロック数</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>処理を中断します。</source>
+        <translation>The operation is stopped.</translation>
+    </message>
+    <message>
+        <source>ブロックに対して読込み一貫性が要求された回数です。<byte value="xd"/>
+この値はデータベース・バッファのヒット率の計算に使われます。<byte value="xd"/>
+【ヒット率】 1 - (physical reads / (consistent gets + db block gets))</source>
+        <translation>The number of times a consistent read was requested for a block.<byte value="xd"/>
+This value is used to compute the buffer cache hit ratio.<byte value="xd"/>
+[Hit ratio] 1 - (physical reads / (consistent gets + db block gets))</translation>
+    </message>
+    <message>
+        <source>CURRENT ブロックが要求された回数です。<byte value="xd"/>
+この値はデータベース・バッファのヒット率の計算に使われます。<byte value="xd"/>
+【ヒット率】 1 -(physical reads / (consistent gets + db block gets))</source>
+        <translation>The number of times a CURRENT block was requested.<byte value="xd"/>
+This value is used to compute the buffer cache hit ratio.<byte value="xd"/>
+[Hit ratio] 1 -(physical reads / (consistent gets + db block gets))</translation>
+    </message>
+    <message>
+        <source>ディスクから読み込まれたデータブロックの合計数です。<byte value="xd"/>
+この値はデータベース・バッファのヒット率の計算に使われます。<byte value="xd"/>
+【ヒット率】 1 -(physical reads / (consistent gets + db block gets))</source>
+        <translation>The total number of data blocks read from disk.<byte value="xd"/>
+This value is used to compute the buffer cache hit ratio.<byte value="xd"/>
+[Hit ratio] 1 -(physical reads / (consistent gets + db block gets))</translation>
+    </message>
+    <message>
+        <source>ディスクから書き込まれたデータ・ブロックの合計数です。<byte value="xd"/>
+この数は、「physical writes direct」の値に<byte value="xd"/>
+バッファ・キャッシュからすべての書込み数を加えた数になります。</source>
+        <translation>The total number of data blocks written to disk.<byte value="xd"/>
+It equals the value of &quot;physical writes direct&quot; plus<byte value="xd"/>
+all writes from the buffer cache.</translation>
+    </message>
+    <message>
+        <source>バッファ・キャッシュを（ダイレクト・ロード操作で）<byte value="xd"/>
+ディスクへ直接書き込んだ書込みの数です。</source>
+        <translation>The number of writes that bypassed the buffer cache<byte value="xd"/>
+(direct-load operations) and went straight to disk.</translation>
+    </message>
+    <message>
+        <source>REDOログバッファへの書き込み待ち（再実行回数）です。<byte value="xd"/>
+値が大きい場合は、初期化パラメータ[LOG_BUFFER]のサイズを大きくします。</source>
+        <translation>Waits (retries) for space in the redo log buffer.<byte value="xd"/>
+If the value is high, increase the initialization parameter [LOG_BUFFER].</translation>
+    </message>
+    <message>
+        <source>ディスク書き込みを伴ったソート操作の回数です。<byte value="xd"/>
+頻繁にディスク書き込みが発生する場合は、初期化パラメータ[SORT_AREA_SIZE]のサイズを大きくします。</source>
+        <translation>The number of sorts that wrote to disk.<byte value="xd"/>
+If sorts often write to disk, increase the initialization parameter [SORT_AREA_SIZE].</translation>
+    </message>
+    <message>
+        <source>ディスク書込みを必要とせず、メモリー内で実行されたソート操作の回数です。<byte value="xd"/>
+メモリソート率の計算に使われます。<byte value="xd"/>
+【メモリーソート率】sorts (memory) / (sorts (memory) + sorts (disk))</source>
+        <translation>The number of sorts done entirely in memory, without disk writes.<byte value="xd"/>
+Used to compute the in-memory sort ratio.<byte value="xd"/>
+[In-memory sort ratio] sorts (memory) / (sorts (memory) + sorts (disk))</translation>
+    </message>
+    <message>
+        <source>共有プールの空き容量サイズです。<byte value="xd"/>
+空き容量サイズが大きい場合、初期化パラメータ[SHARED_POOL_SIZE]を小さくします。</source>
+        <translation>The free memory in the shared pool.<byte value="xd"/>
+If it is large, decrease the initialization parameter [SHARED_POOL_SIZE].</translation>
+    </message>
+    <message>
+        <source>JAVAプールの空き容量サイズです。</source>
+        <translation>The free memory in the Java pool.</translation>
+    </message>
+    <message>
+        <source>JAVAプールの使用サイズです。</source>
+        <translation>The memory used in the Java pool.</translation>
+    </message>
+    <message>
+        <source>ラージプールの空き容量サイズです。</source>
+        <translation>The free memory in the large pool.</translation>
+    </message>
+    <message>
+        <source>STREAMSプールの空き容量サイズです。</source>
+        <translation>The free memory in the Streams pool.</translation>
+    </message>
+    <message>
+        <source>初期化パラメータ[PGA_AGGREGATE_TARGET]の現在の値となります。<byte value="xd"/>
+このパラメータが設定されていない場合、値は0となり、<byte value="xd"/>
+PGA メモリーの自動管理は使用禁止状態となります。</source>
+        <translation>The current value of the initialization parameter [PGA_AGGREGATE_TARGET].<byte value="xd"/>
+If the parameter is not set, the value is 0<byte value="xd"/>
+and automatic PGA memory management is disabled.</translation>
+    </message>
+    <message>
+        <source>自動管理モード実行中に実際に使用できるPGA メモリーの量です。<byte value="xd"/>
+この値は、初期化パラメータ[PGA_AGGREGATE_TARGET]の値と<byte value="xd"/>
+現行の作業領域のワークロードから動的に導出され、Oracle により継続的に調整されます。</source>
+        <translation>The amount of PGA memory actually available in automatic mode.<byte value="xd"/>
+It is derived from the initialization parameter [PGA_AGGREGATE_TARGET] and<byte value="xd"/>
+the current work area workload, and Oracle adjusts it continuously.</translation>
+    </message>
+    <message>
+        <source>自動管理モードで実行されるPGAメモリーの最大サイズです。<byte value="xd"/>
+この値が1MB を下回る場合は、<byte value="xd"/>
+初期化パラメータ[PGA_AGGREGATE_TARGET] の値を増やします。</source>
+        <translation>The largest work area size in automatic mode.<byte value="xd"/>
+If this value falls below 1 MB,<byte value="xd"/>
+increase the initialization parameter [PGA_AGGREGATE_TARGET].</translation>
+    </message>
+    <message>
+        <source>インスタンス起動後からのPGAメモリの過剰割り当ての回数です。<byte value="xd"/>
+過剰割当てが発生している場合は、[PGA_AGGREGATE_TARGET] の値を増やします。</source>
+        <translation>The number of PGA over-allocations since the instance started.<byte value="xd"/>
+If over-allocations occur, increase [PGA_AGGREGATE_TARGET].</translation>
+    </message>
+    <message>
+        <source>前回の自動保存から%1日以上が経過しています。<byte value="xd"/>
+現在のパフォーマンス情報を保存しますか？</source>
+        <translation>%1 or more days have passed since the last automatic save.<byte value="xd"/>
+Save the current performance statistics?</translation>
+    </message>
+    <message>
+        <source>パフォーマンス情報の自動保存設定が有効になっています。<byte value="xd"/>
+現在のパフォーマンス情報を保存しますか？</source>
+        <translation>Automatic saving of performance statistics is on.<byte value="xd"/>
+Save the current performance statistics?</translation>
+    </message>
+    <message>
+        <source>ファイル名を指定して下さい。</source>
+        <translation>Enter a file name.</translation>
+    </message>
+    <message>
+        <source>ファイルサイズを指定して下さい。</source>
+        <translation>Enter a file size.</translation>
+    </message>
+    <message>
+        <source>GROUP番号には1以上の整数を指定して下さい。</source>
+        <translation>Enter a whole number of 1 or more for the group number.</translation>
+    </message>
+    <message>
+        <source>THREAD番号には1以上の整数を指定して下さい。</source>
+        <translation>Enter a whole number of 1 or more for the thread number.</translation>
+    </message>
+    <message>
+        <source>ファイルサイズには1以上の整数を指定して下さい。</source>
+        <translation>Enter a whole number of 1 or more for the file size.</translation>
+    </message>
+    <message>
+        <source>指定したセッションを切断しますか？</source>
+        <translation>Disconnect the selected session?</translation>
+    </message>
+    <message>
+        <source>
+
+ログイン時の[接続先]コンボボックスの選択が「AMAZON RDS への接続」で接続されている可能性があります。</source>
+        <translation>
+
+The logon may have chosen &quot;Connect to AMAZON RDS&quot; in the [Connect to] box.</translation>
+    </message>
+    <message>
+        <source>ログインユーザーでのセッションの切断に失敗しました。
+SYSDBA接続を試行し,セッションの切断を実行しますか？</source>
+        <translation>The logon user could not disconnect the session.
+Log on AS SYSDBA and disconnect the session?</translation>
+    </message>
+    <message>
+        <source>領域名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>使用済</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>使用率</source>
+        <translation>Used %</translation>
+    </message>
+    <message>
+        <source>未使用</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>IM列ストア</source>
+        <translation>In-Memory</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>取得回数</source>
+        <translation>Gets</translation>
+    </message>
+    <message>
+        <source>待機回数</source>
+        <translation>Waits</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>ディレクトリ名</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>ディレクトリパス</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>解析処理 回数</source>
+        <translation>Parse: count</translation>
+    </message>
+    <message>
+        <source>解析処理 CPU時間</source>
+        <translation>Parse: CPU time</translation>
+    </message>
+    <message>
+        <source>解析処理 経過時間</source>
+        <translation>Parse: elapsed time</translation>
+    </message>
+    <message>
+        <source>解析処理 ﾃﾞｨｽｸｱｸｾｽ数</source>
+        <translation>Parse: disk reads</translation>
+    </message>
+    <message>
+        <source>解析処理 consistent 読込数</source>
+        <translation>Parse: consistent reads</translation>
+    </message>
+    <message>
+        <source>解析処理 current 読込数</source>
+        <translation>Parse: current reads</translation>
+    </message>
+    <message>
+        <source>解析処理 ﾗｲﾌﾞﾗﾘｷｬｯｼｭﾐｽ数</source>
+        <translation>Parse: library cache misses</translation>
+    </message>
+    <message>
+        <source>実行処理 回数</source>
+        <translation>Execute: count</translation>
+    </message>
+    <message>
+        <source>実行処理 CPU時間</source>
+        <translation>Execute: CPU time</translation>
+    </message>
+    <message>
+        <source>実行処理 経過時間</source>
+        <translation>Execute: elapsed time</translation>
+    </message>
+    <message>
+        <source>実行処理 ﾃﾞｨｽｸｱｸｾｽ数</source>
+        <translation>Execute: disk reads</translation>
+    </message>
+    <message>
+        <source>実行処理 consistent 読込数</source>
+        <translation>Execute: consistent reads</translation>
+    </message>
+    <message>
+        <source>実行処理 current 読込数</source>
+        <translation>Execute: current reads</translation>
+    </message>
+    <message>
+        <source>実行処理 処理行数</source>
+        <translation>Execute: rows processed</translation>
+    </message>
+    <message>
+        <source>実行処理 ﾗｲﾌﾞﾗﾘｷｬｯｼｭﾐｽ数</source>
+        <translation>Execute: library cache misses</translation>
+    </message>
+    <message>
+        <source>読込処理 回数</source>
+        <translation>Fetch: count</translation>
+    </message>
+    <message>
+        <source>読込処理 CPU時間</source>
+        <translation>Fetch: CPU time</translation>
+    </message>
+    <message>
+        <source>読込処理 経過時間</source>
+        <translation>Fetch: elapsed time</translation>
+    </message>
+    <message>
+        <source>読込処理 ﾃﾞｨｽｸｱｸｾｽ数</source>
+        <translation>Fetch: disk reads</translation>
+    </message>
+    <message>
+        <source>読込処理 consistent 読込数</source>
+        <translation>Fetch: consistent reads</translation>
+    </message>
+    <message>
+        <source>読込処理 current 読込数</source>
+        <translation>Fetch: current reads</translation>
+    </message>
+    <message>
+        <source>読込処理 読込行数</source>
+        <translation>Fetch: rows fetched</translation>
+    </message>
+    <message>
+        <source>ﾕｰｻﾞｰID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>トレースファイル名を入力して下さい。</source>
+        <translation>Enter the trace file name.</translation>
+    </message>
+    <message>
+        <source>指定したトレースファイルが見つかりません。<byte value="xd"/>
+トレースファイル名を入力して下さい。</source>
+        <translation>The trace file was not found.<byte value="xd"/>
+Enter the trace file name.</translation>
+    </message>
+    <message>
+        <source>ユーザーを入力して下さい。</source>
+        <translation>Enter the user.</translation>
+    </message>
+    <message>
+        <source>パスワードを入力して下さい。</source>
+        <translation>Enter the password.</translation>
+    </message>
+    <message>
+        <source>使用ツールを入力して下さい。</source>
+        <translation>Enter the tool to use.</translation>
+    </message>
+    <message>
+        <source>使用ツールで指定されたパスが見つかりません。</source>
+        <translation>The tool&apos;s path was not found.</translation>
+    </message>
+    <message>
+        <source> [ESC]キーを押すと処理を中断</source>
+        <translation> Press Esc to stop</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>省略時表領域</source>
+        <translation>Default Tablespace</translation>
+    </message>
+    <message>
+        <source>一時表領域</source>
+        <translation>Temporary Tablespace</translation>
+    </message>
+    <message>
+        <source>プロファイル</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>作成日時</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>プロファイル名</source>
+        <translation>Profile Name</translation>
+    </message>
+    <message>
+        <source>ｾｯｼｮﾝ/ﾕｰｻﾞｰ</source>
+        <translation>Sessions/User</translation>
+    </message>
+    <message>
+        <source>CPU/ｾｯｼｮﾝ</source>
+        <translation>CPU/Session</translation>
+    </message>
+    <message>
+        <source>接続時間</source>
+        <translation>Connect Time</translation>
+    </message>
+    <message>
+        <source>待機時間</source>
+        <translation>Idle Time</translation>
+    </message>
+    <message>
+        <source>読込/ｾｯｼｮﾝ</source>
+        <translation>Reads/Session</translation>
+    </message>
+    <message>
+        <source>占有SGAｻｲｽﾞ</source>
+        <translation>Private SGA</translation>
+    </message>
+    <message>
+        <source>総ﾘｿｰｽｺｽﾄ</source>
+        <translation>Composite Limit</translation>
+    </message>
+    <message>
+        <source>CPU/ｺｰﾙPGM</source>
+        <translation>CPU/Call</translation>
+    </message>
+    <message>
+        <source>読込/ｺｰﾙPGM</source>
+        <translation>Reads/Call</translation>
+    </message>
+    <message>
+        <source>ロール名</source>
+        <translation>Role Name</translation>
+    </message>
+    <message>
+        <source>パスワード要求</source>
+        <translation>Password Required</translation>
+    </message>
+    <message>
+        <source>ユーザー情報</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>表領域情報</source>
+        <translation>Tablespaces</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TAdminMember</name>
+    <message>
+        <source>ユーザー情報 - </source>
+        <translation>Users - </translation>
+    </message>
+    <message>
+        <source>表領域情報 - </source>
+        <translation>Tablespaces - </translation>
+    </message>
+    <message>
+        <source>セッション情報 - </source>
+        <translation>Sessions - </translation>
+    </message>
+    <message>
+        <source>ロック情報 - </source>
+        <translation>Locks - </translation>
+    </message>
+    <message>
+        <source>トレース - </source>
+        <translation>Trace - </translation>
+    </message>
+    <message>
+        <source>データベース情報 - </source>
+        <translation>Database Information - </translation>
+    </message>
+    <message>
+        <source>パフォーマンス情報 - </source>
+        <translation>Performance - </translation>
+    </message>
+    <message>
+        <source>ごみ箱 - </source>
+        <translation>Recycle Bin - </translation>
+    </message>
+    <message>
+        <source>コンテナDB情報 - </source>
+        <translation>Container Database - </translation>
+    </message>
+    <message>
+        <source>インメモリ情報 - </source>
+        <translation>In-Memory - </translation>
+    </message>
+    <message>
+        <source>ジョブ情報 - </source>
+        <translation>Jobs - </translation>
+    </message>
+    <message>
+        <source>ジョブ履歴 - </source>
+        <translation>Job History - </translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmAdminBase</name>
+    <message>
+        <source>最新(&amp;R)</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>出力(&amp;P)</source>
+        <translation>Out&amp;put</translation>
+    </message>
+    <message>
+        <source>Excel出力(&amp;E)</source>
+        <translation>&amp;Excel Output</translation>
+    </message>
+    <message>
+        <source>クリップボード出力(&amp;C)</source>
+        <translation>&amp;Copy to Clipboard</translation>
+    </message>
+    <message>
+        <source>権限が不足している為、情報を表示する事が出来ません。</source>
+        <translation>The information cannot be shown: privileges are missing.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmCacheAdvice</name>
+    <message>
+        <source>詳細情報 - バッファキャッシュサイズ</source>
+        <translation>Details - Buffer Cache Size</translation>
+    </message>
+    <message>
+        <source>◆現在のキャッシュヒット率</source>
+        <translation>◆ Current cache hit ratio</translation>
+    </message>
+    <message>
+        <source>アクセス要求数</source>
+        <translation>Logical reads</translation>
+    </message>
+    <message>
+        <source>ディスク読込数</source>
+        <translation>Physical reads</translation>
+    </message>
+    <message>
+        <source>※ダイレクト読込を除く</source>
+        <translation>* Direct reads excluded</translation>
+    </message>
+    <message>
+        <source>キャッシュヒット率</source>
+        <translation>Cache hit ratio</translation>
+    </message>
+    <message>
+        <source>ヒット率が低い場合は、バッファサイズが足りていない可能性があります。</source>
+        <translation>A low hit ratio may mean the buffer cache is too small.</translation>
+    </message>
+    <message>
+        <source>推定計算 </source>
+        <translation>Advisory </translation>
+    </message>
+    <message>
+        <source>◆物理読込の推定</source>
+        <translation>◆ Estimated physical reads</translation>
+    </message>
+    <message>
+        <source>キャッシュサイズ(MB)</source>
+        <translation>Cache Size (MB)</translation>
+    </message>
+    <message>
+        <source>バッファサイズ(MB)</source>
+        <translation>Buffers (MB)</translation>
+    </message>
+    <message>
+        <source>物理読込</source>
+        <translation>Physical Reads</translation>
+    </message>
+    <message>
+        <source>物理読込係数</source>
+        <translation>Read Factor</translation>
+    </message>
+    <message>
+        <source>バッファキャッシュサイズを変更した際の、物理読込推定情報が表示されます。</source>
+        <translation>The estimated physical reads for other buffer cache sizes.</translation>
+    </message>
+    <message>
+        <source>サイズ変更時にどれだけ効果があるかは、読込係数で判断します。</source>
+        <translation>The read factor shows how much a new size would help.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmContainer</name>
+    <message>
+        <source>コンテナデータベース</source>
+        <translation>Container Database</translation>
+    </message>
+    <message>
+        <source>新規(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>モード変更(&amp;M)</source>
+        <translation>Change &amp;Mode</translation>
+    </message>
+    <message>
+        <source>オープン(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>クローズ(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>プラグイン(&amp;I)</source>
+        <translation>Plug &amp;In</translation>
+    </message>
+    <message>
+        <source>アンプラグ(&amp;U)</source>
+        <translation>&amp;Unplug</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Drop</translation>
+    </message>
+    <message>
+        <source>クローン作成(&amp;L)</source>
+        <translation>C&amp;lone</translation>
+    </message>
+    <message>
+        <source>プロキシ作成(&amp;P)</source>
+        <translation>Create &amp;Proxy</translation>
+    </message>
+    <message>
+        <source>出力(&amp;O)</source>
+        <translation>&amp;Output</translation>
+    </message>
+    <message>
+        <source>外部出力を行います。</source>
+        <translation>Writes the list out.</translation>
+    </message>
+    <message>
+        <source>リストの内容を最新の状態に変更します。</source>
+        <translation>Refreshes the list.</translation>
+    </message>
+    <message>
+        <source>画面を閉じます。</source>
+        <translation>Closes the window.</translation>
+    </message>
+    <message>
+        <source>データベース情報</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>データファイル</source>
+        <translation>Data Files</translation>
+    </message>
+    <message>
+        <source>ｺﾝﾃﾅID</source>
+        <translation>Container ID</translation>
+    </message>
+    <message>
+        <source>PDB名</source>
+        <translation>PDB Name</translation>
+    </message>
+    <message>
+        <source>Openﾓｰﾄﾞ</source>
+        <translation>Open Mode</translation>
+    </message>
+    <message>
+        <source>RESTRICTED権限</source>
+        <translation>Restricted</translation>
+    </message>
+    <message>
+        <source>開始日時</source>
+        <translation>Opened</translation>
+    </message>
+    <message>
+        <source>合計ｻｲｽﾞ</source>
+        <translation>Total Size</translation>
+    </message>
+    <message>
+        <source>ﾛｸﾞ出力</source>
+        <translation>Logging</translation>
+    </message>
+    <message>
+        <source>強制ﾛｸﾞ出力</source>
+        <translation>Force Logging</translation>
+    </message>
+    <message>
+        <source>強制ﾛｸﾞ出力なし</source>
+        <translation>Force No Logging</translation>
+    </message>
+    <message>
+        <source>ｱﾌﾟﾘｹｰｼｮﾝﾙｰﾄ</source>
+        <translation>Application Root</translation>
+    </message>
+    <message>
+        <source>ｱﾌﾟﾘｹｰｼｮﾝPDB</source>
+        <translation>Application PDB</translation>
+    </message>
+    <message>
+        <source>ｱﾌﾟﾘｹｰｼｮﾝSEED</source>
+        <translation>Application Seed</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾛｷｼPDB</source>
+        <translation>Proxy PDB</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>コンテナID</source>
+        <translation>Container ID</translation>
+    </message>
+    <message>
+        <source>PDB識別子</source>
+        <translation>DBID</translation>
+    </message>
+    <message>
+        <source>PDB関連識別子</source>
+        <translation>CON_UID</translation>
+    </message>
+    <message>
+        <source>PDBグローバル識別子</source>
+        <translation>GUID</translation>
+    </message>
+    <message>
+        <source>Openモード</source>
+        <translation>Open mode</translation>
+    </message>
+    <message>
+        <source>システム変更番号</source>
+        <translation>Creation SCN</translation>
+    </message>
+    <message>
+        <source>合計サイズ</source>
+        <translation>Total size</translation>
+    </message>
+    <message>
+        <source>ブロック・サイズ</source>
+        <translation>Block size</translation>
+    </message>
+    <message>
+        <source>リカバリー状態</source>
+        <translation>Recovery status</translation>
+    </message>
+    <message>
+        <source>スナップショット・クローン</source>
+        <translation>Snapshot clone</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>表領域名</source>
+        <translation>Tablespace</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙｻｲｽﾞ</source>
+        <translation>File Size</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>ｱｸｾｽ方法</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>作成日時</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>プラガブルDBをオープンしました。</source>
+        <translation>The pluggable database was opened.</translation>
+    </message>
+    <message>
+        <source>プラガブルDBのモードを変更しました。</source>
+        <translation>The pluggable database&apos;s mode was changed.</translation>
+    </message>
+    <message>
+        <source>%1 をクローズしますか？</source>
+        <translation>Close %1?</translation>
+    </message>
+    <message>
+        <source>即時終了 オプション</source>
+        <translation>IMMEDIATE option</translation>
+    </message>
+    <message>
+        <source>プラガブルDBをクローズしました。</source>
+        <translation>The pluggable database was closed.</translation>
+    </message>
+    <message>
+        <source>ファイル名を入力して下さい。</source>
+        <translation>Enter a file name.</translation>
+    </message>
+    <message>
+        <source>プラガブルDBをアンプラグしました。</source>
+        <translation>The pluggable database was unplugged.</translation>
+    </message>
+    <message>
+        <source>%1 を削除しますか？</source>
+        <translation>Drop %1?</translation>
+    </message>
+    <message>
+        <source>データファイルも破棄</source>
+        <translation>Including data files</translation>
+    </message>
+    <message>
+        <source>%1 を削除しますか？<byte value="xd"/>
+データファイルも削除されます。</source>
+        <translation>Drop %1?<byte value="xd"/>
+Its data files are deleted too.</translation>
+    </message>
+    <message>
+        <source>プラガブルDBが削除されました。</source>
+        <translation>The pluggable database was dropped.</translation>
+    </message>
+    <message>
+        <source>PDBのモード変更 - %1</source>
+        <translation>Change PDB Mode - %1</translation>
+    </message>
+    <message>
+        <source>PDBのオープン - %1</source>
+        <translation>Open PDB - %1</translation>
+    </message>
+    <message>
+        <source>RESTRICTEDオプション</source>
+        <translation>RESTRICTED option</translation>
+    </message>
+    <message>
+        <source>PDBのアンプラグ - %1</source>
+        <translation>Unplug PDB - %1</translation>
+    </message>
+    <message>
+        <source>ファイルの出力先</source>
+        <translation>Output file</translation>
+    </message>
+    <message>
+        <source>データベースを破棄</source>
+        <translation>Drop the database</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmDB</name>
+    <message>
+        <source>選択(&amp;D)</source>
+        <translation>Select Fol&amp;der</translation>
+    </message>
+    <message>
+        <source>アラートログ格納フォルダを選択します。</source>
+        <translation>Selects the alert log folder.</translation>
+    </message>
+    <message>
+        <source>ＳＧＡ</source>
+        <translation>SGA</translation>
+    </message>
+    <message>
+        <source>メモリ</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>初期化ﾊﾟﾗﾒｰﾀ</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>ログファイル</source>
+        <translation>Redo Logs</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>アラート情報</source>
+        <translation>Alert Log</translation>
+    </message>
+    <message>
+        <source>プラガブル</source>
+        <translation>Pluggable</translation>
+    </message>
+    <message>
+        <source> 領域名・サイズ(MB)</source>
+        <translation> Area / size (MB)</translation>
+    </message>
+    <message>
+        <source>チューニング指標</source>
+        <translation>Tuning indicators</translation>
+    </message>
+    <message>
+        <source>総SGAサイズ</source>
+        <translation>Total SGA</translation>
+    </message>
+    <message>
+        <source>共有プール</source>
+        <translation>Shared pool</translation>
+    </message>
+    <message>
+        <source>ﾗｲﾌﾞﾗﾘｷｬｯｼｭ </source>
+        <translation>Library cache </translation>
+    </message>
+    <message>
+        <source>DCｷｬｯｼｭ </source>
+        <translation>Dictionary cache </translation>
+    </message>
+    <message>
+        <source>JAVAバッファ</source>
+        <translation>Java pool</translation>
+    </message>
+    <message>
+        <source>その他 </source>
+        <translation>Other </translation>
+    </message>
+    <message>
+        <source>空き </source>
+        <translation>Free </translation>
+    </message>
+    <message>
+        <source> DBバッファ</source>
+        <translation> Buffer cache</translation>
+    </message>
+    <message>
+        <source> REDOバッファ</source>
+        <translation> Redo buffer</translation>
+    </message>
+    <message>
+        <source> IM列ストア</source>
+        <translation> In-Memory area</translation>
+    </message>
+    <message>
+        <source>要求数，再読込数，ﾋｯﾄ率</source>
+        <translation>Gets, reloads, hit ratio</translation>
+    </message>
+    <message>
+        <source>ﾋｯﾄ率が低い場合(99%未満) → SHARED_POOL_SIZE を拡大</source>
+        <translation>Low hit ratio (below 99%) → increase SHARED_POOL_SIZE</translation>
+    </message>
+    <message>
+        <source>ﾋｯﾄ率が低い場合(85%未満) → SHARED_POOL_SIZE を拡大</source>
+        <translation>Low hit ratio (below 85%) → increase SHARED_POOL_SIZE</translation>
+    </message>
+    <message>
+        <source>使用, 未使用, 空き領域率</source>
+        <translation>Used, unused, free ratio</translation>
+    </message>
+    <message>
+        <source>使用状況に応じて JAVA_POOL_SIZE を拡大/縮小</source>
+        <translation>Increase or decrease JAVA_POOL_SIZE as used</translation>
+    </message>
+    <message>
+        <source>空き領域率</source>
+        <translation>Free ratio</translation>
+    </message>
+    <message>
+        <source>空き領域が大きい場合(領域の過剰確保) → SHARED_POOL_SIZE を縮小</source>
+        <translation>Much free space (oversized) → decrease SHARED_POOL_SIZE</translation>
+    </message>
+    <message>
+        <source>論理ﾘｰﾄﾞ，物理ﾘｰﾄﾞ，ﾋｯﾄ率</source>
+        <translation>Logical reads, physical reads, hit ratio</translation>
+    </message>
+    <message>
+        <source>空き待機回数</source>
+        <translation>Space waits</translation>
+    </message>
+    <message>
+        <source>回数が多い、または定期的に増える場合 → LOG_BUFFER を拡大</source>
+        <translation>High or steadily rising → increase LOG_BUFFER</translation>
+    </message>
+    <message>
+        <source>※ＯＳ側でページング・スワップが多発する場合 → 各設定値を縮小</source>
+        <translation>* Heavy paging or swapping on the OS → decrease the sizes</translation>
+    </message>
+    <message>
+        <source>パラメータ名</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>Modifiable</translation>
+    </message>
+    <message>
+        <source>グループ／ファイル名</source>
+        <translation>Group / File Name</translation>
+    </message>
+    <message>
+        <source>サイズ(KB)</source>
+        <translation>Size (KB)</translation>
+    </message>
+    <message>
+        <source>SCN番号</source>
+        <translation>SCN</translation>
+    </message>
+    <message>
+        <source>SCN時刻</source>
+        <translation>SCN Time</translation>
+    </message>
+    <message>
+        <source>LOG状態</source>
+        <translation>Log Status</translation>
+    </message>
+    <message>
+        <source>FILE状態</source>
+        <translation>File Status</translation>
+    </message>
+    <message>
+        <source>グループの追加</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>メンバーの追加</source>
+        <translation>Add Member</translation>
+    </message>
+    <message>
+        <source>グループの削除</source>
+        <translation>Drop Group</translation>
+    </message>
+    <message>
+        <source>メンバーの削除</source>
+        <translation>Drop Member</translation>
+    </message>
+    <message>
+        <source>REDOロググループの切替</source>
+        <translation>Switch Log File</translation>
+    </message>
+    <message>
+        <source>REDOロググループを削除しますか？</source>
+        <translation>Drop the redo log group?</translation>
+    </message>
+    <message>
+        <source>REDOログメンバーを削除しますか？</source>
+        <translation>Drop the redo log member?</translation>
+    </message>
+    <message>
+        <source>REDOロググループを切替ますか？</source>
+        <translation>Switch to the next redo log group?</translation>
+    </message>
+    <message>
+        <source>権限が不足している為、一部の値は正しく表示されません。</source>
+        <translation>Some values cannot be shown correctly: privileges are missing.</translation>
+    </message>
+    <message>
+        <source>%1の値を変更します。</source>
+        <translation>Change the value of %1.</translation>
+    </message>
+    <message>
+        <source>%1は隠しパラメータです。変更の理由をコメントに入力して下さい。</source>
+        <translation>%1 is a hidden parameter. Enter the reason for the change in the comment.</translation>
+    </message>
+    <message>
+        <source>詳細</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>共有プールサイズ</source>
+        <translation>Shared pool</translation>
+    </message>
+    <message>
+        <source>バッファキャッシュサイズ</source>
+        <translation>Buffer cache</translation>
+    </message>
+    <message>
+        <source>ラージプールサイズ</source>
+        <translation>Large pool</translation>
+    </message>
+    <message>
+        <source>JAVAプールサイズ</source>
+        <translation>Java pool</translation>
+    </message>
+    <message>
+        <source>SGAサイズ</source>
+        <translation>SGA</translation>
+    </message>
+    <message>
+        <source>IM列ストアサイズ</source>
+        <translation>In-Memory area</translation>
+    </message>
+    <message>
+        <source>集計PGAターゲット</source>
+        <translation>PGA aggregate target</translation>
+    </message>
+    <message>
+        <source>メモリサイズ</source>
+        <translation>Memory target</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>設定値</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>空き状態</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source> 全体 </source>
+        <translation> Whole </translation>
+    </message>
+    <message>
+        <source>SGA使用量</source>
+        <translation>SGA used</translation>
+    </message>
+    <message>
+        <source>変更範囲</source>
+        <translation>Scope of Change</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>Whole</translation>
+    </message>
+    <message>
+        <source>個別</source>
+        <translation>Each Pool</translation>
+    </message>
+    <message>
+        <source>設定値の変更</source>
+        <translation>Apply Settings</translation>
+    </message>
+    <message>
+        <source>V$SGA値</source>
+        <translation>V$SGA values</translation>
+    </message>
+    <message>
+        <source>V$SGASTAT値</source>
+        <translation>V$SGASTAT values</translation>
+    </message>
+    <message>
+        <source>指定先にアラートファイルが存在しません。</source>
+        <translation>There is no alert log in the folder.</translation>
+    </message>
+    <message>
+        <source>アラートファイルを取得できません。</source>
+        <translation>The alert log cannot be read.</translation>
+    </message>
+    <message>
+        <source>Openﾓｰﾄﾞ</source>
+        <translation>Open Mode</translation>
+    </message>
+    <message>
+        <source>ﾛｸﾞ出力</source>
+        <translation>Logging</translation>
+    </message>
+    <message>
+        <source>強制ﾛｸﾞ出力</source>
+        <translation>Force Logging</translation>
+    </message>
+    <message>
+        <source>強制ﾛｸﾞ出力なし</source>
+        <translation>Force No Logging</translation>
+    </message>
+    <message>
+        <source>ログ出力の設定を行う場合は、プラガブルDBを制限モードでOPENする必要があります。</source>
+        <translation>To change logging, open the pluggable database in restricted mode.</translation>
+    </message>
+    <message>
+        <source>変更箇所が見つかりませんでした。</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 を更新しました。</source>
+        <translation>%1 was updated.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmDustBox</name>
+    <message>
+        <source>ごみ箱</source>
+        <translation>Recycle Bin</translation>
+    </message>
+    <message>
+        <source>復元(&amp;U)</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Purge</translation>
+    </message>
+    <message>
+        <source>ごみ箱を空にする(&amp;B)</source>
+        <translation>Empty Recycle &amp;Bin</translation>
+    </message>
+    <message>
+        <source>オブジェクトを復元しますか？</source>
+        <translation>Restore the objects?</translation>
+    </message>
+    <message>
+        <source>オブジェクトが復元されました。</source>
+        <translation>The objects were restored.</translation>
+    </message>
+    <message>
+        <source>オブジェクトをごみ箱から削除しますか？</source>
+        <translation>Purge the objects from the recycle bin?</translation>
+    </message>
+    <message>
+        <source>オブジェクトが削除されました。</source>
+        <translation>The objects were purged.</translation>
+    </message>
+    <message>
+        <source>ログインユーザーのごみ箱にあるオブジェクトをすべて削除します。他のユーザーのオブジェクトは削除されません。よろしいですか？</source>
+        <translation>Every object in the logon user&apos;s recycle bin is purged; other users&apos; objects are kept. Continue?</translation>
+    </message>
+    <message>
+        <source>ごみ箱にあるオブジェクトをすべて削除します。よろしいですか？</source>
+        <translation>Every object in the recycle bin is purged. Continue?</translation>
+    </message>
+    <message>
+        <source>ログインユーザーのごみ箱のオブジェクトが削除されました。</source>
+        <translation>The objects in the logon user&apos;s recycle bin were purged.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmInMemoryMng</name>
+    <message>
+        <source>インメモリ情報</source>
+        <translation>In-Memory</translation>
+    </message>
+    <message>
+        <source>出力(&amp;O)</source>
+        <translation>&amp;Output</translation>
+    </message>
+    <message>
+        <source>外部出力を行います。</source>
+        <translation>Writes the list out.</translation>
+    </message>
+    <message>
+        <source>リストの内容を最新の状態に変更します。</source>
+        <translation>Refreshes the list.</translation>
+    </message>
+    <message>
+        <source>画面を閉じます。</source>
+        <translation>Closes the window.</translation>
+    </message>
+    <message>
+        <source>初期化パラメータを変更する</source>
+        <translation>Change Initialization Parameter</translation>
+    </message>
+    <message>
+        <source>定義情報を開く</source>
+        <translation>Open Definition</translation>
+    </message>
+    <message>
+        <source>IM列ストア設定の解除</source>
+        <translation>Remove from In-Memory</translation>
+    </message>
+    <message>
+        <source>DB内使用状況</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>インメモリ利用状況</source>
+        <translation>In-Memory area usage</translation>
+    </message>
+    <message>
+        <source>割当領域</source>
+        <translation>Allocated</translation>
+    </message>
+    <message>
+        <source>使用領域</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>空き領域</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>使用率</source>
+        <translation>Used %</translation>
+    </message>
+    <message>
+        <source>ポピュレート状態</source>
+        <translation>Populate Status</translation>
+    </message>
+    <message>
+        <source>インメモリ関連の初期化パラメータ</source>
+        <translation>In-Memory initialization parameters</translation>
+    </message>
+    <message>
+        <source>パラメータ名</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>Modifiable</translation>
+    </message>
+    <message>
+        <source>説明文</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>優先度</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>圧縮方法</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>IM列サイズ</source>
+        <translation>In-Memory Size</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄ使用状況</source>
+        <translation>Object Usage</translation>
+    </message>
+    <message>
+        <source>IM未割当サイズ</source>
+        <translation>Bytes Not Populated</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄ圧縮状況</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>圧縮前サイズ</source>
+        <translation>Size on Disk</translation>
+    </message>
+    <message>
+        <source>圧縮率</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>IMCU使用状況</source>
+        <translation>IMCUs</translation>
+    </message>
+    <message>
+        <source>表領域</source>
+        <translation>Tablespace</translation>
+    </message>
+    <message>
+        <source>IMCUサイズ</source>
+        <translation>IMCU Size</translation>
+    </message>
+    <message>
+        <source>IMCU内行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>IMCU内列数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄ設定一覧</source>
+        <translation>Object Settings</translation>
+    </message>
+    <message>
+        <source>オブジェクト名を検索</source>
+        <translation>Find an object name</translation>
+    </message>
+    <message>
+        <source>権限が不足している為、情報を表示する事が出来ません。</source>
+        <translation>The information cannot be shown: privileges are missing.</translation>
+    </message>
+    <message>
+        <source>PDB名</source>
+        <translation>PDB Name</translation>
+    </message>
+    <message>
+        <source>%1の値を変更します。</source>
+        <translation>Change the value of %1.</translation>
+    </message>
+    <message>
+        <source>再起動後に設定が反映されます。</source>
+        <translation>The setting takes effect after a restart.</translation>
+    </message>
+    <message>
+        <source>IM列ストアの設定を解除しますか？</source>
+        <translation>Remove the objects from the In-Memory column store?</translation>
+    </message>
+    <message>
+        <source>IM列ストアの設定を解除しました。</source>
+        <translation>The objects were removed from the In-Memory column store.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmLock</name>
+    <message>
+        <source>切断(&amp;D)</source>
+        <translation>&amp;Disconnect</translation>
+    </message>
+    <message>
+        <source>選択中のセッションをデータベースより切断します。</source>
+        <translation>Disconnects the selected session from the database.</translation>
+    </message>
+    <message>
+        <source>リストの内容を最新の状態に変更します。</source>
+        <translation>Refreshes the list.</translation>
+    </message>
+    <message>
+        <source>画面を閉じます。</source>
+        <translation>Closes the window.</translation>
+    </message>
+    <message>
+        <source>ユーザーセッションを表示</source>
+        <translation>Show user sessions</translation>
+    </message>
+    <message>
+        <source>バックグラウンドセッションを表示</source>
+        <translation>Show background sessions</translation>
+    </message>
+    <message>
+        <source>デッドロック履歴を表示</source>
+        <translation>Show deadlock history</translation>
+    </message>
+    <message>
+        <source>トレース表示(&amp;V)</source>
+        <translation>&amp;View Trace</translation>
+    </message>
+    <message>
+        <source>トレースの表示</source>
+        <translation>View Trace</translation>
+    </message>
+    <message>
+        <source>選択したセッションのトレース結果を表示します。</source>
+        <translation>Shows the trace of the selected session.</translation>
+    </message>
+    <message>
+        <source>アラートログフォルダ選択(&amp;Z)</source>
+        <translation>Select Alert Log &amp;Folder</translation>
+    </message>
+    <message>
+        <source>アラートログフォルダ選択</source>
+        <translation>Select Alert Log Folder</translation>
+    </message>
+    <message>
+        <source>アラートログファイルが格納されているフォルダを選択します。</source>
+        <translation>Selects the folder that holds the alert log.</translation>
+    </message>
+    <message>
+        <source>Excel出力(&amp;E)</source>
+        <translation>&amp;Excel Output</translation>
+    </message>
+    <message>
+        <source>クリップボード出力(&amp;C)</source>
+        <translation>&amp;Copy to Clipboard</translation>
+    </message>
+    <message>
+        <source>ロック情報(&amp;O)</source>
+        <translation>L&amp;ocks</translation>
+    </message>
+    <message>
+        <source>ｾｯｼｮﾝID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>ｲﾝｽﾀﾝｽ名</source>
+        <translation>Instance</translation>
+    </message>
+    <message>
+        <source>ユーザー</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>OSユーザー</source>
+        <translation>OS User</translation>
+    </message>
+    <message>
+        <source>実行プログラム</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>実行コマンド</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>オブジェクト名</source>
+        <translation>Object Name</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>タイプ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>保持ﾛｯｸ</source>
+        <translation>Held</translation>
+    </message>
+    <message>
+        <source>要求ﾛｯｸ</source>
+        <translation>Requested</translation>
+    </message>
+    <message>
+        <source>経過時間</source>
+        <translation>Elapsed</translation>
+    </message>
+    <message>
+        <source>デッドロック発生日時</source>
+        <translation>Deadlock Time</translation>
+    </message>
+    <message>
+        <source>トレースファイル</source>
+        <translation>Trace File</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmPGAAdvice</name>
+    <message>
+        <source>詳細情報 - PGAサイズ</source>
+        <translation>Details - PGA Size</translation>
+    </message>
+    <message>
+        <source>◆キャッシュヒット率の推定</source>
+        <translation>◆ Estimated cache hit ratio</translation>
+    </message>
+    <message>
+        <source>サイズ(MB)</source>
+        <translation>Size (MB)</translation>
+    </message>
+    <message>
+        <source>ヒット率</source>
+        <translation>Hit Ratio</translation>
+    </message>
+    <message>
+        <source>オーバーフロー</source>
+        <translation>Over-allocations</translation>
+    </message>
+    <message>
+        <source>PGAサイズを変更した際の、ヒット率推定情報が表示されます。</source>
+        <translation>The estimated hit ratio for other PGA target sizes.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmPerform</name>
+    <message>
+        <source>履歴(&amp;L)</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>システム状態の保存(&amp;S)</source>
+        <translation>&amp;Save System State</translation>
+    </message>
+    <message>
+        <source>履歴の削除(&amp;D)</source>
+        <translation>&amp;Delete History</translation>
+    </message>
+    <message>
+        <source>出力(&amp;O)</source>
+        <translation>&amp;Output</translation>
+    </message>
+    <message>
+        <source>Excel出力(&amp;E)</source>
+        <translation>&amp;Excel Output</translation>
+    </message>
+    <message>
+        <source>パフォーマンス情報(&amp;O)</source>
+        <translation>Perf&amp;ormance</translation>
+    </message>
+    <message>
+        <source>履歴数</source>
+        <translation>History count</translation>
+    </message>
+    <message>
+        <source>増分値表示</source>
+        <translation>Show increments</translation>
+    </message>
+    <message>
+        <source>システム統計</source>
+        <translation>System Statistics</translation>
+    </message>
+    <message>
+        <source>SGA統計</source>
+        <translation>SGA Statistics</translation>
+    </message>
+    <message>
+        <source>PGA統計</source>
+        <translation>PGA Statistics</translation>
+    </message>
+    <message>
+        <source>I/O統計</source>
+        <translation>I/O Statistics</translation>
+    </message>
+    <message>
+        <source>項目名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>現在値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>プール</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>オブジェクト名</source>
+        <translation>Object Name</translation>
+    </message>
+    <message>
+        <source>タイプ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>表領域</source>
+        <translation>Tablespace</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Statistic</translation>
+    </message>
+    <message>
+        <source> 抽出条件 </source>
+        <translation> Filter </translation>
+    </message>
+    <message>
+        <source>スキーマ</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source> 集計単位 </source>
+        <translation> Totals </translation>
+    </message>
+    <message>
+        <source>内容別に集計</source>
+        <translation>By statistic</translation>
+    </message>
+    <message>
+        <source>表領域別に集計</source>
+        <translation>By tablespace</translation>
+    </message>
+    <message>
+        <source>オブジェクト別に表示</source>
+        <translation>By object</translation>
+    </message>
+    <message>
+        <source> 表示内容 </source>
+        <translation> Statistics </translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>統計情報を収集して下さい。</source>
+        <translation>Gather the statistics first.</translation>
+    </message>
+    <message>
+        <source>現在のパフォーマンス情報を保存しますか？
+( 抽出条件を無視し、全データを退避します )</source>
+        <translation>Save the current performance statistics?
+(The filter is ignored and every row is saved.)</translation>
+    </message>
+    <message>
+        <source>フォルダを作成できませんでした。<byte value="xd"/>
+%1</source>
+        <translation>The folder could not be created.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>保存が完了しました。</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>パフォーマンス情報を保存できませんでした。<byte value="xd"/>
+%1</source>
+        <translation>The performance statistics could not be saved.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>保存しました。</source>
+        <translation>Saved.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmPerformHint</name>
+    <message>
+        <source>詳細情報 - SGAサイズ</source>
+        <translation>Details - SGA Size</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmRedoLog</name>
+    <message>
+        <source>REDOログファイル追加</source>
+        <translation>Add Redo Log File</translation>
+    </message>
+    <message>
+        <source>既存のファイルを再利用する</source>
+        <translation>Reuse an existing file</translation>
+    </message>
+    <message>
+        <source>GROUP番号</source>
+        <translation>Group number</translation>
+    </message>
+    <message>
+        <source>THREAD番号</source>
+        <translation>Thread number</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmSession</name>
+    <message>
+        <source>切断(&amp;D)</source>
+        <translation>&amp;Disconnect</translation>
+    </message>
+    <message>
+        <source>選択中のセッションをデータベースより切断します。</source>
+        <translation>Disconnects the selected session from the database.</translation>
+    </message>
+    <message>
+        <source>SQLのキャンセル(&amp;C)</source>
+        <translation>&amp;Cancel SQL</translation>
+    </message>
+    <message>
+        <source>選択中のセッションのSQLをキャンセルします。</source>
+        <translation>Cancels the SQL of the selected session.</translation>
+    </message>
+    <message>
+        <source>トレース開始(&amp;S)</source>
+        <translation>&amp;Start Trace</translation>
+    </message>
+    <message>
+        <source>トレース開始</source>
+        <translation>Start Trace</translation>
+    </message>
+    <message>
+        <source>選択中のセッションにトレースを行います。</source>
+        <translation>Starts a trace of the selected session.</translation>
+    </message>
+    <message>
+        <source>トレース終了(&amp;E)</source>
+        <translation>&amp;End Trace</translation>
+    </message>
+    <message>
+        <source>トレース終了</source>
+        <translation>End Trace</translation>
+    </message>
+    <message>
+        <source>選択したセッションのトレースを終了します。</source>
+        <translation>Ends the trace of the selected session.</translation>
+    </message>
+    <message>
+        <source>トレースの表示(&amp;V)</source>
+        <translation>&amp;View Trace</translation>
+    </message>
+    <message>
+        <source>トレースの表示</source>
+        <translation>View Trace</translation>
+    </message>
+    <message>
+        <source>選択したセッションのトレース結果を表示します。</source>
+        <translation>Shows the trace of the selected session.</translation>
+    </message>
+    <message>
+        <source>ユーザーセッションを表示</source>
+        <translation>Show user sessions</translation>
+    </message>
+    <message>
+        <source>バックグラウンドセッションを表示</source>
+        <translation>Show background sessions</translation>
+    </message>
+    <message>
+        <source>表ロック状態を表示する</source>
+        <translation>Show table locks</translation>
+    </message>
+    <message>
+        <source>使用中オブジェクトにSYSオブジェクトも表示する</source>
+        <translation>Include SYS objects among the objects in use</translation>
+    </message>
+    <message>
+        <source>使用中オブジェクトにPUBLICオブジェクトも表示する</source>
+        <translation>Include PUBLIC objects among the objects in use</translation>
+    </message>
+    <message>
+        <source>セッション情報(&amp;O)</source>
+        <translation>Sessi&amp;ons</translation>
+    </message>
+    <message>
+        <source>ｾｯｼｮﾝID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>ｲﾝｽﾀﾝｽ名</source>
+        <translation>Instance</translation>
+    </message>
+    <message>
+        <source>ユーザー</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>スキーマ</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>OSユーザー</source>
+        <translation>OS User</translation>
+    </message>
+    <message>
+        <source>マシン名</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>実行プログラム</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>ｼﾘｱﾙNo.</source>
+        <translation>Serial#</translation>
+    </message>
+    <message>
+        <source>実行コマンド</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>統計情報</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>カーソル</source>
+        <translation>Cursors</translation>
+    </message>
+    <message>
+        <source>オブジェクト</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>項目名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>現在値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>増分値</source>
+        <translation>Increment</translation>
+    </message>
+    <message>
+        <source>現在オープン中のカーソル</source>
+        <translation>Open Cursors</translation>
+    </message>
+    <message>
+        <source>現在使用中のオブジェクト</source>
+        <translation>Objects in Use</translation>
+    </message>
+    <message>
+        <source>所有者</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>指定したセッションの実行中SQLをキャンセルしますか？</source>
+        <translation>Cancel the SQL the selected session is running?</translation>
+    </message>
+    <message>
+        <source>処理が終了しました。</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>ログインユーザーでのトレースの切替に失敗しました。
+SYSDBA接続を試行し,トレースの切替を実行しますか？</source>
+        <translation>The logon user could not switch the trace.
+Log on AS SYSDBA and switch the trace?</translation>
+    </message>
+    <message>
+        <source>トレースを開始しました。</source>
+        <translation>The trace was started.</translation>
+    </message>
+    <message>
+        <source>トレースを終了しました。</source>
+        <translation>The trace was ended.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmSharedAdvice</name>
+    <message>
+        <source>詳細情報 - 共有プールサイズ</source>
+        <translation>Details - Shared Pool Size</translation>
+    </message>
+    <message>
+        <source>◆現在のキャッシュヒット率</source>
+        <translation>◆ Current cache hit ratio</translation>
+    </message>
+    <message>
+        <source>名前空間</source>
+        <translation>Namespace</translation>
+    </message>
+    <message>
+        <source>要求数</source>
+        <translation>Gets</translation>
+    </message>
+    <message>
+        <source>ヒット数</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>ヒット率</source>
+        <translation>Hit Ratio</translation>
+    </message>
+    <message>
+        <source>リロード</source>
+        <translation>Reloads</translation>
+    </message>
+    <message>
+        <source>ヒット率が低い場合は、プールサイズが足りていない可能性があります。</source>
+        <translation>A low hit ratio may mean the pool is too small.</translation>
+    </message>
+    <message>
+        <source>◆節約時間の推定</source>
+        <translation>◆ Estimated parse time saved</translation>
+    </message>
+    <message>
+        <source>サイズ(MB)</source>
+        <translation>Size (MB)</translation>
+    </message>
+    <message>
+        <source>サイズ係数</source>
+        <translation>Size Factor</translation>
+    </message>
+    <message>
+        <source>節約時間</source>
+        <translation>Time Saved</translation>
+    </message>
+    <message>
+        <source>時間係数</source>
+        <translation>Time Factor</translation>
+    </message>
+    <message>
+        <source>プールサイズを変更した際の、節約時間推定情報が表示されます。</source>
+        <translation>The estimated parse time saved for other pool sizes.</translation>
+    </message>
+    <message>
+        <source>サイズ変更時にどれだけ効果があるかは、時間係数で判断します。</source>
+        <translation>The time factor shows how much a new size would help.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmStatList</name>
+    <message>
+        <source>システム統計履歴の削除</source>
+        <translation>Delete System Statistics History</translation>
+    </message>
+    <message>
+        <source>削除したい履歴にチェックを入れ、削除ボタンを押してください。</source>
+        <translation>Tick the snapshots to delete, then press Delete.</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;X)</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmStorage</name>
+    <message>
+        <source>表領域情報</source>
+        <translation>Tablespaces</translation>
+    </message>
+    <message>
+        <source>新規(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>新しいオブジェクトを作成します。</source>
+        <translation>Creates a new object.</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>選択中のオブジェクトを開きます。</source>
+        <translation>Opens the selected objects.</translation>
+    </message>
+    <message>
+        <source>スクリプト出力(&amp;S)</source>
+        <translation>&amp;Script Output</translation>
+    </message>
+    <message>
+        <source>オンラインに構成変更</source>
+        <translation>Bring Online</translation>
+    </message>
+    <message>
+        <source>オフラインに構成変更</source>
+        <translation>Take Offline</translation>
+    </message>
+    <message>
+        <source>最適サイズに縮小</source>
+        <translation>Shrink to Optimal Size</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Drop</translation>
+    </message>
+    <message>
+        <source>選択中のオブジェクトを削除します。</source>
+        <translation>Drops the selected objects.</translation>
+    </message>
+    <message>
+        <source>データベース</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>列表示</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>表領域情報(&amp;O)</source>
+        <translation>St&amp;orage</translation>
+    </message>
+    <message>
+        <source>表領域</source>
+        <translation>Tablespaces</translation>
+    </message>
+    <message>
+        <source>ロールバックセグメント</source>
+        <translation>Rollback Segments</translation>
+    </message>
+    <message>
+        <source>データファイル</source>
+        <translation>Data Files</translation>
+    </message>
+    <message>
+        <source>ディレクトリ</source>
+        <translation>Directories</translation>
+    </message>
+    <message>
+        <source>最適サイズに縮小しますか？</source>
+        <translation>Shrink to the optimal size?</translation>
+    </message>
+    <message>
+        <source>削除時のエラーを無視する</source>
+        <translation>Ignore errors while dropping</translation>
+    </message>
+    <message>
+        <source>オブジェクトを削除しますか？</source>
+        <translation>Drop the objects?</translation>
+    </message>
+    <message>
+        <source>データファイルも削除する</source>
+        <translation>Delete the data files too</translation>
+    </message>
+    <message>
+        <source>CASCADE CONSTRAINTS オプション</source>
+        <translation>CASCADE CONSTRAINTS option</translation>
+    </message>
+    <message>
+        <source>
+格納されているオブジェクトもすべて削除されます。</source>
+        <translation>
+Every object stored in it is dropped too.</translation>
+    </message>
+    <message>
+        <source>オブジェクトが削除されました。</source>
+        <translation>The objects were dropped.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmSupport</name>
+    <message>
+        <source>サポート情報</source>
+        <translation>Support Information</translation>
+    </message>
+    <message>
+        <source>出力(&amp;P)</source>
+        <translation>Out&amp;put</translation>
+    </message>
+    <message>
+        <source>ファイル保存(&amp;S)</source>
+        <translation>&amp;Save to File</translation>
+    </message>
+    <message>
+        <source>クリップボード出力(&amp;C)</source>
+        <translation>&amp;Copy to Clipboard</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>テキストファイル(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>The file could not be written.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>ファイルに出力しました。</source>
+        <translation>Written to the file.</translation>
+    </message>
+    <message>
+        <source>クリップボードに出力しました。</source>
+        <translation>Copied to the clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmTrace</name>
+    <message>
+        <source>トレース - %1</source>
+        <translation>Trace - %1</translation>
+    </message>
+    <message>
+        <source>最新(&amp;R)</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>トレース結果</source>
+        <translation>Trace File</translation>
+    </message>
+    <message>
+        <source>整形出力</source>
+        <translation>TKPROF Report</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>TKPROF を使用する</source>
+        <translation>Use TKPROF</translation>
+    </message>
+    <message>
+        <source>実行計画を表示する</source>
+        <translation>Show execution plans</translation>
+    </message>
+    <message>
+        <source>現行ユーザーを使用</source>
+        <translation>Current user</translation>
+    </message>
+    <message>
+        <source>ユーザーを指定</source>
+        <translation>Another user</translation>
+    </message>
+    <message>
+        <source>(ユーザー)</source>
+        <translation>(User)</translation>
+    </message>
+    <message>
+        <source>(パスワード)</source>
+        <translation>(Password)</translation>
+    </message>
+    <message>
+        <source>実行計画用テーブル名(要スキーマ名)</source>
+        <translation>Plan table (with its schema)</translation>
+    </message>
+    <message>
+        <source>同一ＳＱＬ文の結果をまとめる</source>
+        <translation>Aggregate identical SQL statements</translation>
+    </message>
+    <message>
+        <source>再帰的ＳＱＬ(システム内部で発生するＳＱＬ)の結果を含める</source>
+        <translation>Include recursive SQL (issued by the system itself)</translation>
+    </message>
+    <message>
+        <source> ソート順序 ( 指定項目の降順 ) </source>
+        <translation> Sort order (descending by the chosen items) </translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>結果をソート後、上位</source>
+        <translation>After sorting, print the first</translation>
+    </message>
+    <message>
+        <source>件を出力</source>
+        <translation>statements</translation>
+    </message>
+    <message>
+        <source>使用ツール</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>トレースファイルの選択</source>
+        <translation>Select a Trace File</translation>
+    </message>
+    <message>
+        <source>トレースファイル(*.TRC *.trc)</source>
+        <translation>Trace files (*.TRC *.trc)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>使用ツールの選択</source>
+        <translation>Select the Tool</translation>
+    </message>
+    <message>
+        <source>実行ファイル(*)</source>
+        <translation>Programs (*)</translation>
+    </message>
+    <message>
+        <source>実行計画を表示するには、ログオン情報(パスワードを含む)を TKPROF のコマンドラインに渡します。<byte value="xd"/>
+実行中は、このコンピュータのプロセス一覧に表示される可能性があります。<byte value="xd"/>
+<byte value="xd"/>
+ログオン情報を渡しますか？<byte value="xd"/>
+(「いいえ」の場合は実行計画なしで整形します。)</source>
+        <translation>To show execution plans, the logon (with its password) goes on TKPROF&apos;s command line.<byte value="xd"/>
+While it runs, the process list of this computer may show it.<byte value="xd"/>
+<byte value="xd"/>
+Pass the logon?<byte value="xd"/>
+(No formats the trace without execution plans.)</translation>
+    </message>
+    <message>
+        <source>前回の出力ファイルを削除できません。<byte value="xd"/>
+%1</source>
+        <translation>The previous output file cannot be deleted.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>TKPROF の出力ファイルが作成されませんでした。</source>
+        <translation>TKPROF did not create its output file.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TfrmUserList</name>
+    <message>
+        <source>ユーザー情報</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>新規(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>新しいユーザー・プロファイル・ロールを作成します。</source>
+        <translation>Creates a new user, profile or role.</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>選択中のユーザー・プロファイル・ロールを開きます。</source>
+        <translation>Opens the selected users, profiles or roles.</translation>
+    </message>
+    <message>
+        <source>スクリプト出力(&amp;S)</source>
+        <translation>&amp;Script Output</translation>
+    </message>
+    <message>
+        <source>スクリプト出力</source>
+        <translation>Script Output</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Drop</translation>
+    </message>
+    <message>
+        <source>選択中のオブジェクトを削除します。</source>
+        <translation>Drops the selected objects.</translation>
+    </message>
+    <message>
+        <source>パスワードを期限切れにする(&amp;E)</source>
+        <translation>&amp;Expire Password</translation>
+    </message>
+    <message>
+        <source>パスワードを期限切れにする</source>
+        <translation>Expire Password</translation>
+    </message>
+    <message>
+        <source>ロック(&amp;L)</source>
+        <translation>&amp;Lock</translation>
+    </message>
+    <message>
+        <source>ロック</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>ロック解除(&amp;U)</source>
+        <translation>&amp;Unlock</translation>
+    </message>
+    <message>
+        <source>ロック解除</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>エクスポート(&amp;R)</source>
+        <translation>Expo&amp;rt</translation>
+    </message>
+    <message>
+        <source>エクスポート</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>エクスポート DataPump(&amp;F)</source>
+        <translation>Export (D&amp;ata Pump)</translation>
+    </message>
+    <message>
+        <source>エクスポート-DataPump-</source>
+        <translation>Export (Data Pump)</translation>
+    </message>
+    <message>
+        <source>リストの内容を最新の状態に変更します。</source>
+        <translation>Refreshes the list.</translation>
+    </message>
+    <message>
+        <source>画面を閉じます。</source>
+        <translation>Closes the window.</translation>
+    </message>
+    <message>
+        <source>外部出力を行います。</source>
+        <translation>Writes the list out.</translation>
+    </message>
+    <message>
+        <source>&#x3000;データベース</source>
+        <translation> Database</translation>
+    </message>
+    <message>
+        <source>ユーザー情報(&amp;O)</source>
+        <translation>Users &amp;&amp; R&amp;oles</translation>
+    </message>
+    <message>
+        <source>ユーザー</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>プロファイル</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>ロール</source>
+        <translation>Roles</translation>
+    </message>
+    <message>
+        <source>ユーザー名を検索</source>
+        <translation>Find a user name</translation>
+    </message>
+    <message>
+        <source>プロファイル名を検索</source>
+        <translation>Find a profile name</translation>
+    </message>
+    <message>
+        <source>ロール名を検索</source>
+        <translation>Find a role name</translation>
+    </message>
+    <message>
+        <source>削除時のエラーを無視する</source>
+        <translation>Ignore errors while dropping</translation>
+    </message>
+    <message>
+        <source>CASCADE オプション</source>
+        <translation>CASCADE option</translation>
+    </message>
+    <message>
+        <source>オブジェクトを削除しますか？</source>
+        <translation>Drop the objects?</translation>
+    </message>
+    <message>
+        <source>オブジェクトが削除されました。</source>
+        <translation>The objects were dropped.</translation>
+    </message>
+    <message>
+        <source>パスワードを期限切れにしますか？</source>
+        <translation>Expire the passwords?</translation>
+    </message>
+    <message>
+        <source>ユーザーアカウントをロックしますか？</source>
+        <translation>Lock the user accounts?</translation>
+    </message>
+    <message>
+        <source>ユーザーアカウントのロックを解除しますか？</source>
+        <translation>Unlock the user accounts?</translation>
+    </message>
+</context>
+<context>
     <name>qzo::shell::ProgramArguments</name>
     <message>
         <source>使い方: qzo [オプション] [スイッチ...] [file.sql...]

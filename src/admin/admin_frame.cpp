@@ -49,8 +49,8 @@ TfrmAdminBase::TfrmAdminBase(const QString& className, TqzDBForm* connection, QW
 
 TfrmAdminBase::TfrmAdminBase(const TAdminMember& member, TqzDBForm* connection, QWidget* parent)
     : TqzForm(parent), m_member(member), m_connection(connection),
-      m_tie(this, member.title, [this] { return Frame(); },
-            {.caption = [this](const TqzDBForm* form) { return m_member.title + form->ConnectionText(); },
+      m_tie(this, member.Title(), [this] { return Frame(); },
+            {.caption = [this](const TqzDBForm* form) { return m_member.Title() + form->ConnectionText(); },
              .goesWithOwner = false}) {
     setObjectName(member.className);
     auto* top = new QVBoxLayout(this);
@@ -69,11 +69,11 @@ TfrmAdminBase::TfrmAdminBase(const TAdminMember& member, TqzDBForm* connection, 
             a->setIcon(Picture(image));
         return a;
     };
-    actRefresh = action("actRefresh", QStringLiteral("最新(&R)"), 16);
-    actExit = action("actExit", QStringLiteral("終了(&X)"), 42);
-    actOutput = action("actOutput", QStringLiteral("出力(&P)"), 36);
-    actOutputExcel = action("actOutputExcel", QStringLiteral("Excel出力(&E)"), 44);
-    actOutputClipboard = action("actOutputClipboard", QStringLiteral("クリップボード出力(&C)"), 21);
+    actRefresh = action("actRefresh", tr("最新(&R)"), 16);
+    actExit = action("actExit", tr("終了(&X)"), 42);
+    actOutput = action("actOutput", tr("出力(&P)"), 36);
+    actOutputExcel = action("actOutputExcel", tr("Excel出力(&E)"), 44);
+    actOutputClipboard = action("actOutputClipboard", tr("クリップボード出力(&C)"), 21);
     connect(actRefresh, &QAction::triggered, this, [this] { Reload(); });
     connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
     connect(actOutputClipboard, &QAction::triggered, this, [this] { actOutputClipboardExecute(); });
@@ -143,14 +143,14 @@ QIcon TfrmAdminBase::Picture(int index) {
 void TfrmAdminBase::CheckOpen(const QMetaObject* cls, const TAdminMember& member, TqzDBForm* connection) {
     if (!connection)
         throw platform::EAbort();
-    const QString caption = member.title + connection->ConnectionText();
+    const QString caption = member.Title() + connection->ConnectionText();
     if (TqzMainServices* main = qzMain())
         if (main->FindWindow(cls, caption, true))
             throw platform::EAbort();
 }
 
 QString TfrmAdminBase::CaptionText() const {
-    return OwnerForm() ? m_tie.Caption(OwnerForm()) : m_member.title;
+    return OwnerForm() ? m_tie.Caption(OwnerForm()) : m_member.Title();
 }
 
 void TfrmAdminBase::UpdateCaption() {
@@ -278,8 +278,7 @@ void TfrmAdminBase::GuardPrivilege(const std::function<void()>& read) {
         // connection window says the session is lost, once.
         if (!m_member.privilegeMessage || db::isLostConnection(e) || !IsPrivilegeError(e.ErrorCode()))
             throw;
-        ShowMessageBox(QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"),
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("権限が不足している為、情報を表示する事が出来ません。"), mb::OK | mb::ICONWARNING);
     }
 }
 

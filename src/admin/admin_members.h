@@ -17,7 +17,7 @@ enum class TFindStyle { None, SavedText, Enter };
 
 struct TAdminMember {
     QString className;  // "TfrmDustBox"
-    QString title;      // caption start, ending in " - "
+    QString title;      // caption start, ending in " - " (the source text; Title() shows it)
     int imageCode = -1;
     QString layoutKey;          // subkey below GUI
     QStringList excelPrefixes;  // Excel file-name prefix of each list, in page order
@@ -26,6 +26,9 @@ struct TAdminMember {
     bool contextMenu = false;      // the list's context menu is the window's first menu
     bool listKeys = false;         // Enter opens, Delete deletes
     bool privilegeMessage = true;  // a server error while reading says the privileges are missing
+
+    // The caption start in the interface's language.
+    QString Title() const;
 };
 
 // The row of a window class; throws app::ENotRegistered for a class without one.

@@ -12,6 +12,8 @@
 #include "app/services.h"
 #include "platform/application.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Opens an administration window for a connection window; an open one with the
@@ -31,7 +33,7 @@ void AddListWindow(const char* kindName, const char* caption, int helpTopic, con
     using namespace qzo::app;
     TWindowKind kind;
     kind.name = QString::fromUtf8(kindName);
-    kind.caption = QString::fromUtf8(caption);
+    kind.caption = QCoreApplication::translate("qzo::admin", caption);
     kind.helpTopic = helpTopic;
     kind.open = [](TqzDBForm* cw, const TOpenRequest&) { return openAdmin<T>(cw); };
     catalog().AddWindowKind(std::move(kind));
@@ -51,12 +53,17 @@ void RegisterAdmin() {
     using namespace qzo::app;
     Catalog& c = catalog();
 
-    AddListWindow<qzo::admin::TfrmDustBox>("TfrmDustBox", "ごみ箱", 51500, "actAdminDustBox");
-    AddListWindow<qzo::admin::TfrmDB>("TfrmDB", "データベース情報", 41200, "actAdminDatabase");
-    AddListWindow<qzo::admin::TfrmSession>("TfrmSession", "セッション情報", 40900, "actAdminSession");
-    AddListWindow<qzo::admin::TfrmPerform>("TfrmPerform", "パフォーマンス情報", 0, "actAdminPerform");
+    AddListWindow<qzo::admin::TfrmDustBox>("TfrmDustBox", QT_TRANSLATE_NOOP("qzo::admin", "ごみ箱"), 51500,
+                                           "actAdminDustBox");
+    AddListWindow<qzo::admin::TfrmDB>("TfrmDB", QT_TRANSLATE_NOOP("qzo::admin", "データベース情報"), 41200,
+                                      "actAdminDatabase");
+    AddListWindow<qzo::admin::TfrmSession>("TfrmSession", QT_TRANSLATE_NOOP("qzo::admin", "セッション情報"),
+                                           40900, "actAdminSession");
+    AddListWindow<qzo::admin::TfrmPerform>(
+        "TfrmPerform", QT_TRANSLATE_NOOP("qzo::admin", "パフォーマンス情報"), 0, "actAdminPerform");
     c.Provide<SvcPerformAutoSave>([](TqzDBForm* cw) { qzo::admin::TfrmPerform::AutoSave(cw); });
-    AddListWindow<qzo::admin::TfrmLock>("TfrmLock", "ロック情報", 41100, "actAdminLock");
+    AddListWindow<qzo::admin::TfrmLock>("TfrmLock", QT_TRANSLATE_NOOP("qzo::admin", "ロック情報"), 41100,
+                                        "actAdminLock");
     RegisterUserListWindows();
     RegisterContainerAndInMemoryWindows();
 

@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 
 #include <QByteArrayMatcher>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -68,9 +69,9 @@ QStringList WithAlertLogFolder(const QStringList& entries, const QString& databa
 }
 
 QString AskAlertLogFolder(QWidget* parent, const QString& start) {
-    QString folder =
-        qzo::platform::AskFolder(parent, QStringLiteral("アラートログファイル格納フォルダの選択"), start,
-                                 QStringLiteral("dlgAlertLogFolder"));
+    QString folder = qzo::platform::AskFolder(
+        parent, QCoreApplication::translate("qzo::admin", "アラートログファイル格納フォルダの選択"), start,
+        QStringLiteral("dlgAlertLogFolder"));
     if (folder.isEmpty())
         return QString();
     if (!folder.endsWith(QLatin1Char('/')))

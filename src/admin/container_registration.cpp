@@ -5,6 +5,8 @@
 #include "app/catalog.h"
 #include "app/server_release.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using namespace qzo::app;
@@ -24,7 +26,7 @@ void AddWindow(const char* kindName, const char* caption, int helpTopic, const c
                std::function<bool(TqzDBForm*)> available) {
     TWindowKind kind;
     kind.name = QString::fromUtf8(kindName);
-    kind.caption = QString::fromUtf8(caption);
+    kind.caption = QCoreApplication::translate("qzo::admin", caption);
     kind.helpTopic = helpTopic;
     kind.open = [](TqzDBForm* cw, const TOpenRequest&) { return openFor<T>(cw); };
     catalog().AddWindowKind(std::move(kind));
@@ -43,11 +45,12 @@ void AddWindow(const char* kindName, const char* caption, int helpTopic, const c
 void RegisterContainerAndInMemoryWindows() {
     // Pluggable databases exist from 12c on, and only a container has them.
     AddWindow<qzo::admin::TfrmContainer>(
-        "TfrmContainer", "コンテナデータベース", 41700, "actAdminCDB", [](TqzDBForm* cw) {
+        "TfrmContainer", QT_TRANSLATE_NOOP("qzo::admin", "コンテナデータベース"), 41700, "actAdminCDB",
+        [](TqzDBForm* cw) {
             return release::AtLeast(cw->DBVer, release::kOracle12) && cw->G_wDBType == TDBType::dbtCDB;
         });
     // The In-Memory column store came with 12.1.0.2.
     AddWindow<qzo::admin::TfrmInMemoryMng>(
-        "TfrmInMemoryMng", "インメモリ情報", 41900, "actAdminInMemory",
+        "TfrmInMemoryMng", QT_TRANSLATE_NOOP("qzo::admin", "インメモリ情報"), 41900, "actAdminInMemory",
         [](TqzDBForm* cw) { return cw->DBVerEx >= release::kOracle12_1_0_2Ex; });
 }

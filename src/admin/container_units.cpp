@@ -4,6 +4,7 @@
 #include "controls/list_view.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -144,7 +145,7 @@ QStringList SizeUnitItems() {
 }
 
 void AddSizeUnitBox(QWidget* parent, QBoxLayout* row, QLabel*& lblSize, controls::TqzComboBox*& cmbSize) {
-    lblSize = new QLabel(QStringLiteral("サイズ"), parent);
+    lblSize = new QLabel(QCoreApplication::translate("qzo::admin", "サイズ"), parent);
     lblSize->setObjectName(QStringLiteral("lblSize"));
     cmbSize = new controls::TqzComboBox(controls::TqzComboBox::TStyle::csDropDownList, parent);
     cmbSize->setObjectName(QStringLiteral("cmbSize"));

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -86,7 +87,7 @@ TRunTimeDialog makeDialog(const QWidget* window, const QString& caption, int wid
     auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), dialog);
+    auto* cancel = new QPushButton(QCoreApplication::translate("qzo::admin", "キャンセル"), dialog);
     cancel->setObjectName(QStringLiteral("Cancel"));
     const int buttonWidth = (width - 50) / 2;
     const int buttonHeight = ok->sizeHint().height();
@@ -124,7 +125,7 @@ QLabel* dialogLabel(QDialog* dialog, const QString& text) {
 
 TfrmContainer::TfrmContainer(TqzDBForm* connection)
     : TfrmAdminBase(QStringLiteral("TfrmContainer"), connection) {
-    setWindowTitle(QStringLiteral("コンテナデータベース"));
+    setWindowTitle(tr("コンテナデータベース"));
     resize(924, 600);
 
     auto action = [this](QAction*& a, const char* name, const QString& caption, int image) {
@@ -133,19 +134,19 @@ TfrmContainer::TfrmContainer(TqzDBForm* connection)
         if (image >= 0)
             a->setIcon(Picture(image));
     };
-    action(actCreatePdb, "actCreatePdb", QStringLiteral("新規(&N)"), ckPdbOpen);
-    action(actChangePdbMode, "actChangePdbMode", QStringLiteral("モード変更(&M)"), -1);
-    action(actOpenPdb, "actOpenPdb", QStringLiteral("オープン(&O)"), ckPdbOpen);
-    action(actClosePdb, "actClosePdb", QStringLiteral("クローズ(&C)"), ckPdbClosed);
-    action(actPlugInPdb, "actPlugInPdb", QStringLiteral("プラグイン(&I)"), -1);
-    action(actUnPlugPdb, "actUnPlugPdb", QStringLiteral("アンプラグ(&U)"), -1);
-    action(actDeletePdb, "actDeletePdb", QStringLiteral("削除(&D)"), 41);
-    action(actClonePdb, "actClonePdb", QStringLiteral("クローン作成(&L)"), -1);
-    action(actCreateProxyPdb, "actCreateProxyPdb", QStringLiteral("プロキシ作成(&P)"), -1);
-    actOutput->setText(QStringLiteral("出力(&O)"));
-    actOutput->setToolTip(QStringLiteral("外部出力を行います。"));
-    actRefresh->setToolTip(QStringLiteral("リストの内容を最新の状態に変更します。"));
-    actExit->setToolTip(QStringLiteral("画面を閉じます。"));
+    action(actCreatePdb, "actCreatePdb", tr("新規(&N)"), ckPdbOpen);
+    action(actChangePdbMode, "actChangePdbMode", tr("モード変更(&M)"), -1);
+    action(actOpenPdb, "actOpenPdb", tr("オープン(&O)"), ckPdbOpen);
+    action(actClosePdb, "actClosePdb", tr("クローズ(&C)"), ckPdbClosed);
+    action(actPlugInPdb, "actPlugInPdb", tr("プラグイン(&I)"), -1);
+    action(actUnPlugPdb, "actUnPlugPdb", tr("アンプラグ(&U)"), -1);
+    action(actDeletePdb, "actDeletePdb", tr("削除(&D)"), 41);
+    action(actClonePdb, "actClonePdb", tr("クローン作成(&L)"), -1);
+    action(actCreateProxyPdb, "actCreateProxyPdb", tr("プロキシ作成(&P)"), -1);
+    actOutput->setText(tr("出力(&O)"));
+    actOutput->setToolTip(tr("外部出力を行います。"));
+    actRefresh->setToolTip(tr("リストの内容を最新の状態に変更します。"));
+    actExit->setToolTip(tr("画面を閉じます。"));
 
     connect(actCreatePdb, &QAction::triggered, this, [this] { OpenPdbWindow(QString(), 0); });
     connect(actClonePdb, &QAction::triggered, this, [this] { OpenPdbWindow(GetSelectedPdbName(), 1); });
@@ -219,8 +220,8 @@ TfrmContainer::TfrmContainer(TqzDBForm* connection)
     tabDB->setObjectName(QStringLiteral("tabDB"));
     tabDataFile = new QWidget(pagContainer);
     tabDataFile->setObjectName(QStringLiteral("tabDataFile"));
-    pagContainer->addTab(tabDB, QStringLiteral("データベース情報"));
-    pagContainer->addTab(tabDataFile, QStringLiteral("データファイル"));
+    pagContainer->addTab(tabDB, tr("データベース情報"));
+    pagContainer->addTab(tabDataFile, tr("データファイル"));
 
     auto makeList = [this](QWidget* page, const char* name) {
         auto* list = new TqzListView(page);
@@ -386,13 +387,13 @@ void TfrmContainer::LoadContainerList() {
     m_listIsContainer = true;
     // clang-format off
     QList<TListColumn> columns = {
-        {QStringLiteral("ｺﾝﾃﾅID"), 60},          {QStringLiteral("PDB名"), 200},
-        {QStringLiteral("Openﾓｰﾄﾞ"), 90},        {QStringLiteral("RESTRICTED権限"), 120},
-        {QStringLiteral("開始日時"), 160},       {QStringLiteral("合計ｻｲｽﾞ"), 140, Qt::AlignRight},
-        {QStringLiteral("ﾛｸﾞ出力"), 140},        {QStringLiteral("強制ﾛｸﾞ出力"), 140},
-        {QStringLiteral("強制ﾛｸﾞ出力なし"), 140}, {QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝﾙｰﾄ"), 140},
-        {QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝPDB"), 140},   {QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝSEED"), 140},
-        {QStringLiteral("ﾌﾟﾛｷｼPDB"), 140},
+        {tr("ｺﾝﾃﾅID"), 60},          {tr("PDB名"), 200},
+        {tr("Openﾓｰﾄﾞ"), 90},        {tr("RESTRICTED権限"), 120},
+        {tr("開始日時"), 160},       {tr("合計ｻｲｽﾞ"), 140, Qt::AlignRight},
+        {tr("ﾛｸﾞ出力"), 140},        {tr("強制ﾛｸﾞ出力"), 140},
+        {tr("強制ﾛｸﾞ出力なし"), 140}, {tr("ｱﾌﾟﾘｹｰｼｮﾝﾙｰﾄ"), 140},
+        {tr("ｱﾌﾟﾘｹｰｼｮﾝPDB"), 140},   {tr("ｱﾌﾟﾘｹｰｼｮﾝSEED"), 140},
+        {tr("ﾌﾟﾛｷｼPDB"), 140},
     };
     // clang-format on
     columns = columns.mid(0, ContainerListColumnCount(ver));
@@ -441,8 +442,7 @@ void TfrmContainer::LoadPdbDetail() {
     m_listIsContainer = false;
     lstDbInfo->setUpdatesEnabled(false);
     const auto end = qScopeGuard([list = lstDbInfo] { list->setUpdatesEnabled(true); });
-    ClearList(lstDbInfo,
-              {{QStringLiteral("No."), 60}, {QStringLiteral("名称"), 200}, {QStringLiteral("値"), 300}});
+    ClearList(lstDbInfo, {{QStringLiteral("No."), 60}, {tr("名称"), 200}, {tr("値"), 300}});
     QTreeWidgetItem* node = lstDbTree->currentItem();
     if (!owner || !node)
         return;
@@ -459,24 +459,23 @@ void TfrmContainer::LoadPdbDetail() {
     db::Field& guid = q.FieldByName(QStringLiteral("GUID"));
     const bool open = mode == QLatin1String("READ WRITE") || mode == QLatin1String("READ ONLY");
     QList<QStringList> rows = {
-        {QStringLiteral(" 1"), QStringLiteral("コンテナID"), text("CON_ID")},
-        {QStringLiteral(" 2"), QStringLiteral("PDB識別子"), text("DBID")},
-        {QStringLiteral(" 3"), QStringLiteral("PDB関連識別子"), text("CON_UID")},
-        {QStringLiteral(" 4"), QStringLiteral("PDBグローバル識別子"),
+        {QStringLiteral(" 1"), tr("コンテナID"), text("CON_ID")},
+        {QStringLiteral(" 2"), tr("PDB識別子"), text("DBID")},
+        {QStringLiteral(" 3"), tr("PDB関連識別子"), text("CON_UID")},
+        {QStringLiteral(" 4"), tr("PDBグローバル識別子"),
          guid.Value().kind() == db::Value::Kind::Bytes ? GuidText(guid.AsBytes()) : guid.AsString()},
-        {QStringLiteral(" 5"), QStringLiteral("PDB名"), text("NAME")},
-        {QStringLiteral(" 6"), QStringLiteral("Openモード"), mode},
-        {QStringLiteral(" 7"), QStringLiteral("RESTRICTED権限"), text("RESTRICTED")},
-        {QStringLiteral(" 8"), QStringLiteral("開始日時"),
-         programDateTime(q.FieldByName(QStringLiteral("OPEN_TIME")))},
-        {QStringLiteral(" 9"), QStringLiteral("システム変更番号"), text("CREATE_SCN")},
-        {QStringLiteral("10"), QStringLiteral("合計サイズ"), TotalSizeText(text("TOTAL_SIZE"), !open)},
+        {QStringLiteral(" 5"), tr("PDB名"), text("NAME")},
+        {QStringLiteral(" 6"), tr("Openモード"), mode},
+        {QStringLiteral(" 7"), tr("RESTRICTED権限"), text("RESTRICTED")},
+        {QStringLiteral(" 8"), tr("開始日時"), programDateTime(q.FieldByName(QStringLiteral("OPEN_TIME")))},
+        {QStringLiteral(" 9"), tr("システム変更番号"), text("CREATE_SCN")},
+        {QStringLiteral("10"), tr("合計サイズ"), TotalSizeText(text("TOTAL_SIZE"), !open)},
     };
     if (HasPdb121Columns(ver)) {
-        rows << QStringList{QStringLiteral("11"), QStringLiteral("ブロック・サイズ"),
+        rows << QStringList{QStringLiteral("11"), tr("ブロック・サイズ"),
                             text("BLOCK_SIZE") + QStringLiteral(" Byte")}
-             << QStringList{QStringLiteral("12"), QStringLiteral("リカバリー状態"), text("RECOVERY_STATUS")}
-             << QStringList{QStringLiteral("13"), QStringLiteral("スナップショット・クローン"),
+             << QStringList{QStringLiteral("12"), tr("リカバリー状態"), text("RECOVERY_STATUS")}
+             << QStringList{QStringLiteral("13"), tr("スナップショット・クローン"),
                             text("SNAPSHOT_PARENT_CON_ID")};
     }
     q.Close();
@@ -491,13 +490,13 @@ void TfrmContainer::LoadDataFiles(bool all) {
     TqzDBForm* owner = OwnerForm();
     lstDataFile->setUpdatesEnabled(false);
     const auto end = qScopeGuard([list = lstDataFile] { list->setUpdatesEnabled(true); });
-    ClearList(lstDataFile, {{QStringLiteral("ﾌｧｲﾙ名"), 680},
-                            {QStringLiteral("PDB名"), 120},
-                            {QStringLiteral("表領域名"), 120},
-                            {QStringLiteral("ﾌｧｲﾙｻｲｽﾞ"), 140, Qt::AlignRight},
-                            {QStringLiteral("状態"), 100},
-                            {QStringLiteral("ｱｸｾｽ方法"), 100},
-                            {QStringLiteral("作成日時"), 160}});
+    ClearList(lstDataFile, {{tr("ﾌｧｲﾙ名"), 680},
+                            {tr("PDB名"), 120},
+                            {tr("表領域名"), 120},
+                            {tr("ﾌｧｲﾙｻｲｽﾞ"), 140, Qt::AlignRight},
+                            {tr("状態"), 100},
+                            {tr("ｱｸｾｽ方法"), 100},
+                            {tr("作成日時"), 160}});
     QTreeWidgetItem* node = lstDbTree->currentItem();
     if (!owner || !node)
         return;
@@ -580,7 +579,7 @@ void TfrmContainer::actOpenPdbExecute() {
     if (!AskPdbOpenMode(name, option))
         return;
     RunStatement(OpenPdbStatement(name, option, false));
-    informed(QStringLiteral("プラガブルDBをオープンしました。"));
+    informed(tr("プラガブルDBをオープンしました。"));
     Reload();
 }
 
@@ -606,7 +605,7 @@ void TfrmContainer::actChangePdbModeExecute() {
     if (!AskPdbOpenMode(name, option))
         return;
     RunStatement(OpenPdbStatement(name, option, open));
-    informed(QStringLiteral("プラガブルDBのモードを変更しました。"));
+    informed(tr("プラガブルDBのモードを変更しました。"));
     Reload();
 }
 
@@ -616,11 +615,10 @@ void TfrmContainer::actClosePdbExecute() {
         return;
     const QString name = GetSelectedPdbName();
     bool immediate = false;
-    if (!confirmWithCheck(name + QStringLiteral(" をクローズしますか？"),
-                          QStringLiteral("即時終了 オプション"), immediate))
+    if (!confirmWithCheck(tr("%1 をクローズしますか？").arg(name), tr("即時終了 オプション"), immediate))
         return;
     RunStatement(ClosePdbStatement(name, immediate));
-    informed(QStringLiteral("プラガブルDBをクローズしました。"));
+    informed(tr("プラガブルDBをクローズしました。"));
     Reload();
 }
 
@@ -634,13 +632,13 @@ void TfrmContainer::actUnPlugPdbExecute() {
         return;
     // The server would refuse an empty manifest name; say so before anything runs.
     if (TrimBlank(option.sOutPutXML).isEmpty()) {
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;
     }
     // A failed UNPLUG runs no DROP.
     for (const QString& sql : UnplugPdbStatements(name, option))
         RunStatement(sql);
-    informed(QStringLiteral("プラガブルDBをアンプラグしました。"));
+    informed(tr("プラガブルDBをアンプラグしました。"));
     Reload();
 }
 
@@ -665,15 +663,14 @@ void TfrmContainer::actDeletePdbExecute() {
     bool withFiles = true;
     if (PdbMayKeepDatafiles(status, snapshotParent)) {
         withFiles = false;
-        if (!confirmWithCheck(name + QStringLiteral(" を削除しますか？"),
-                              QStringLiteral("データファイルも破棄"), withFiles))
+        if (!confirmWithCheck(tr("%1 を削除しますか？").arg(name), tr("データファイルも破棄"), withFiles))
             return;
-    } else if (ShowMessageBox(name + QStringLiteral(" を削除しますか？\r\nデータファイルも削除されます。"),
+    } else if (ShowMessageBox(tr("%1 を削除しますか？\r\nデータファイルも削除されます。").arg(name),
                               mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES) {
         return;
     }
     RunStatement(DropPdbStatement(name, withFiles));
-    informed(QStringLiteral("プラガブルDBが削除されました。"));
+    informed(tr("プラガブルDBが削除されました。"));
     Reload();
 }
 
@@ -692,11 +689,10 @@ void TfrmContainer::OpenPdbWindow(const QString& sourceName, int mode) {
 bool TfrmContainer::AskPdbOpenMode(const QString& name, TPdbOpenOption& option) {
     const bool change = !option.sOpenMode.isEmpty();
     TRunTimeDialog d = makeDialog(
-        this, (change ? QStringLiteral("PDBのモード変更 - ") : QStringLiteral("PDBのオープン - ")) + name,
-        300, 140);
+        this, (change ? tr("PDBのモード変更 - %1") : tr("PDBのオープン - %1")).arg(name), 300, 140);
     std::unique_ptr<QDialog> owner(d.dialog);
     d.dialog->setObjectName(QStringLiteral("dlgPdbOpenMode"));
-    QLabel* label = dialogLabel(d.dialog, QStringLiteral("Openモード"));
+    QLabel* label = dialogLabel(d.dialog, tr("Openモード"));
     auto* mode = new QComboBox(d.dialog);
     mode->setObjectName(QStringLiteral("cmbOpenMode"));
     mode->addItems({QStringLiteral("READ WRITE"), QStringLiteral("READ ONLY")});
@@ -705,7 +701,7 @@ bool TfrmContainer::AskPdbOpenMode(const QString& name, TPdbOpenOption& option) 
         mode->addItem(QStringLiteral("UPGRADE"));
     mode->setGeometry(8, label->geometry().bottom() + 1 + 4, d.dialog->width() - 16, 24);
     mode->setCurrentIndex(change ? std::max(0, mode->findText(option.sOpenMode)) : 0);
-    auto* restricted = new QCheckBox(QStringLiteral("RESTRICTEDオプション"), d.dialog);
+    auto* restricted = new QCheckBox(tr("RESTRICTEDオプション"), d.dialog);
     restricted->setObjectName(QStringLiteral("chkRestricted"));
     restricted->setGeometry(8, mode->geometry().bottom() + 1 + 12, d.dialog->width() - 16,
                             restricted->sizeHint().height());
@@ -718,17 +714,17 @@ bool TfrmContainer::AskPdbOpenMode(const QString& name, TPdbOpenOption& option) 
 }
 
 bool TfrmContainer::AskUnplugOption(const QString& name, TUnPlugOption& option) {
-    TRunTimeDialog d = makeDialog(this, QStringLiteral("PDBのアンプラグ - ") + name, 400, 140);
+    TRunTimeDialog d = makeDialog(this, tr("PDBのアンプラグ - %1").arg(name), 400, 140);
     std::unique_ptr<QDialog> owner(d.dialog);
     d.dialog->setObjectName(QStringLiteral("dlgUnplug"));
-    QLabel* label = dialogLabel(d.dialog, QStringLiteral("ファイルの出力先"));
+    QLabel* label = dialogLabel(d.dialog, tr("ファイルの出力先"));
     auto* file = new controls::TqzStrEdit(d.dialog);
     file->setObjectName(QStringLiteral("txtOutPutXML"));
     file->setGeometry(8, label->geometry().bottom() + 1 + 4, d.dialog->width() - 16, 24);
     file->setText(QStringLiteral("UNPLUG_") + name + QStringLiteral(".xml"));
     auto* drop = new controls::TqzCheckBox(d.dialog);
     drop->setObjectName(QStringLiteral("chkDropPdb"));
-    drop->setText(QStringLiteral("データベースを破棄"));
+    drop->setText(tr("データベースを破棄"));
     drop->setGeometry(8, file->geometry().bottom() + 1 + 8, d.dialog->width() - 16,
                       drop->sizeHint().height());
     drop->setChecked(true);

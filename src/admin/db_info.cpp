@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -51,9 +52,8 @@ namespace {
 
 constexpr int kTypeColumn = 4, kChangeColumn = 3;
 
-const QString& noPrivilege() {
-    static const QString text = QStringLiteral("権限が不足している為、情報を表示する事が出来ません。");
-    return text;
+QString noPrivilege() {
+    return QCoreApplication::translate("qzo::admin", "権限が不足している為、情報を表示する事が出来ません。");
 }
 
 void colour(QLabel* label, TRateColour c) {
@@ -72,9 +72,9 @@ TfrmDB::TfrmDB(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmDB"), 
     resize(640, 520);
     ZeroSizes();
     actRefresh->setIcon(Picture(16));
-    actSelectFolder = new QAction(Picture(17), QStringLiteral("選択(&D)"), this);
+    actSelectFolder = new QAction(Picture(17), tr("選択(&D)"), this);
     actSelectFolder->setObjectName(QStringLiteral("actSelectFolder"));
-    actSelectFolder->setToolTip(QStringLiteral("アラートログ格納フォルダを選択します。"));
+    actSelectFolder->setToolTip(tr("アラートログ格納フォルダを選択します。"));
     actSelectFolder->setEnabled(false);
     connect(actSelectFolder, &QAction::triggered, this, [this] { actSelectFolderExecute(); });
     tolCmd->addAction(actRefresh);
@@ -91,13 +91,13 @@ TfrmDB::TfrmDB(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmDB"), 
         tab->setObjectName(QString::fromLatin1(name));
         pagDB->addTab(tab, caption);
     };
-    page(tabSGA, "tabSGA", QStringLiteral("ＳＧＡ"));
-    page(tabMemory, "tabMemory", QStringLiteral("メモリ"));
-    page(tabParam, "tabParam", QStringLiteral("初期化ﾊﾟﾗﾒｰﾀ"));
-    page(tabLogFile, "tabLogFile", QStringLiteral("ログファイル"));
-    page(tabVersion, "tabVersion", QStringLiteral("バージョン情報"));
-    page(tabAlertLog, "tabAlertLog", QStringLiteral("アラート情報"));
-    page(tabPdb, "tabPdb", QStringLiteral("プラガブル"));
+    page(tabSGA, "tabSGA", tr("ＳＧＡ"));
+    page(tabMemory, "tabMemory", tr("メモリ"));
+    page(tabParam, "tabParam", tr("初期化ﾊﾟﾗﾒｰﾀ"));
+    page(tabLogFile, "tabLogFile", tr("ログファイル"));
+    page(tabVersion, "tabVersion", tr("バージョン情報"));
+    page(tabAlertLog, "tabAlertLog", tr("アラート情報"));
+    page(tabPdb, "tabPdb", tr("プラガブル"));
     // The pluggable page shows from release 12 on, outside a container's root.
     pagDB->setTabVisible(pagDB->indexOf(tabPdb), false);
     AddSgaPage();
@@ -138,23 +138,23 @@ void TfrmDB::AddSgaPage() {
     QWidget* sga = ScrollingBody(tabSGA, "pnlSGA");
     auto* grid = new QGridLayout(sga);
     int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral(" 領域名・サイズ(MB)"), sga), row, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("チューニング指標"), sga), row++, 2, 1, 4);
+    grid->addWidget(new QLabel(tr(" 領域名・サイズ(MB)"), sga), row, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("チューニング指標"), sga), row++, 2, 1, 4);
     // clang-format off
-    const std::pair<const char*, const char*> sizes[] = {
-        {"pnlTotal", "総SGAサイズ"}, {"pnlFixed", " Fixed "}, {"pnlVariable", "共有プール"},
-        {"pnlLCSize", "ﾗｲﾌﾞﾗﾘｷｬｯｼｭ "}, {"pnlDCSize", "DCｷｬｯｼｭ "}, {"pnlJVSize", "JAVAバッファ"},
-        {"pnlOther", "その他 "}, {"pnlFree", "空き "}, {"pnlDBSize", " DBバッファ"},
-        {"pnlRLSize", " REDOバッファ"}, {"pnlIMSize", " IM列ストア"},
+    const std::pair<const char*, QString> sizes[] = {
+        {"pnlTotal", tr("総SGAサイズ")}, {"pnlFixed", " Fixed "}, {"pnlVariable", tr("共有プール")},
+        {"pnlLCSize", tr("ﾗｲﾌﾞﾗﾘｷｬｯｼｭ ")}, {"pnlDCSize", tr("DCｷｬｯｼｭ ")}, {"pnlJVSize", tr("JAVAバッファ")},
+        {"pnlOther", tr("その他 ")}, {"pnlFree", tr("空き ")}, {"pnlDBSize", tr(" DBバッファ")},
+        {"pnlRLSize", tr(" REDOバッファ")}, {"pnlIMSize", tr(" IM列ストア")},
     };
-    struct Group { const char* title; std::vector<const char*> values; const char* hint; };
+    struct Group { QString title; std::vector<const char*> values; QString hint; };
     const Group groups[] = {
-        {"要求数，再読込数，ﾋｯﾄ率", {"pnlLCHit", "pnlLCMiss", "pnlLCRate"}, "ﾋｯﾄ率が低い場合(99%未満) → SHARED_POOL_SIZE を拡大"},
-        {"要求数，再読込数，ﾋｯﾄ率", {"pnlDCHit", "pnlDCMiss", "pnlDCRate"}, "ﾋｯﾄ率が低い場合(85%未満) → SHARED_POOL_SIZE を拡大"},
-        {"使用, 未使用, 空き領域率", {"pnlJVUsed", "pnlJVFree", "pnlJVRate"}, "使用状況に応じて JAVA_POOL_SIZE を拡大/縮小"},
-        {"空き領域率", {"pnlFreeRate"}, "空き領域が大きい場合(領域の過剰確保) → SHARED_POOL_SIZE を縮小"},
-        {"論理ﾘｰﾄﾞ，物理ﾘｰﾄﾞ，ﾋｯﾄ率", {"pnlDBHit", "pnlDBMiss", "pnlDBRate"}, nullptr},
-        {"空き待機回数", {"pnlRLRate"}, "回数が多い、または定期的に増える場合 → LOG_BUFFER を拡大"},
+        {tr("要求数，再読込数，ﾋｯﾄ率"), {"pnlLCHit", "pnlLCMiss", "pnlLCRate"}, tr("ﾋｯﾄ率が低い場合(99%未満) → SHARED_POOL_SIZE を拡大")},
+        {tr("要求数，再読込数，ﾋｯﾄ率"), {"pnlDCHit", "pnlDCMiss", "pnlDCRate"}, tr("ﾋｯﾄ率が低い場合(85%未満) → SHARED_POOL_SIZE を拡大")},
+        {tr("使用, 未使用, 空き領域率"), {"pnlJVUsed", "pnlJVFree", "pnlJVRate"}, tr("使用状況に応じて JAVA_POOL_SIZE を拡大/縮小")},
+        {tr("空き領域率"), {"pnlFreeRate"}, tr("空き領域が大きい場合(領域の過剰確保) → SHARED_POOL_SIZE を縮小")},
+        {tr("論理ﾘｰﾄﾞ，物理ﾘｰﾄﾞ，ﾋｯﾄ率"), {"pnlDBHit", "pnlDBMiss", "pnlDBRate"}, {}},
+        {tr("空き待機回数"), {"pnlRLRate"}, tr("回数が多い、または定期的に増える場合 → LOG_BUFFER を拡大")},
     };
     // clang-format on
     auto value = [sga](const char* name) {
@@ -167,23 +167,22 @@ void TfrmDB::AddSgaPage() {
     };
     int sizeRow = row;
     for (const auto& [name, caption] : sizes) {
-        grid->addWidget(new QLabel(QString::fromUtf8(caption), sga), sizeRow, 0);
+        grid->addWidget(new QLabel(caption, sga), sizeRow, 0);
         grid->addWidget(value(name), sizeRow++, 1);
     }
     for (const Group& g : groups) {
-        grid->addWidget(new QLabel(QString::fromUtf8(g.title), sga), row++, 2, 1, 4);
+        grid->addWidget(new QLabel(g.title, sga), row++, 2, 1, 4);
         int column = 2;
         for (const char* name : g.values)
             grid->addWidget(value(name), row, column++);
-        auto* hint = new QLabel(g.hint ? QString::fromUtf8(g.hint) : QString(), sga);
-        if (!g.hint)
+        auto* hint = new QLabel(g.hint, sga);
+        if (g.hint.isEmpty())
             hint->setObjectName(QStringLiteral("pnlDBHint"));
         grid->addWidget(hint, ++row, 2, 1, 4);
         ++row;
     }
-    grid->addWidget(
-        new QLabel(QStringLiteral("※ＯＳ側でページング・スワップが多発する場合 → 各設定値を縮小"), sga),
-        std::max(row, sizeRow), 0, 1, 6);
+    grid->addWidget(new QLabel(tr("※ＯＳ側でページング・スワップが多発する場合 → 各設定値を縮小"), sga),
+                    std::max(row, sizeRow), 0, 1, 6);
 }
 
 void TfrmDB::AddParameterPage() {
@@ -193,8 +192,7 @@ void TfrmDB::AddParameterPage() {
     layout->addWidget(pnlFind);
     lstParameter = new TqzListView(tabParam);
     lstParameter->setObjectName(QStringLiteral("lstParameter"));
-    lstParameter->setHeaderLabels({QStringLiteral("No."), QStringLiteral("パラメータ名"),
-                                   QStringLiteral("値"), QStringLiteral("変更")});
+    lstParameter->setHeaderLabels({QStringLiteral("No."), tr("パラメータ名"), tr("値"), tr("変更")});
     lstParameter->setColumnWidth(1, 250);
     lstParameter->setColumnWidth(2, 180);
     lstParameter->setColumnAlignment(0, Qt::AlignRight);
@@ -208,10 +206,8 @@ void TfrmDB::AddLogFilePage() {
     lstLogFile = new TqzTreeView(tabLogFile);
     lstLogFile->setObjectName(QStringLiteral("lstLogFile"));
     lstLogFile->setColumnCount(7);
-    lstLogFile->setHeaderLabels({QStringLiteral("グループ／ファイル名"), QStringLiteral("サイズ(KB)"),
-                                 QStringLiteral("THREAD"), QStringLiteral("SCN番号"),
-                                 QStringLiteral("SCN時刻"), QStringLiteral("LOG状態"),
-                                 QStringLiteral("FILE状態")});
+    lstLogFile->setHeaderLabels({tr("グループ／ファイル名"), tr("サイズ(KB)"), QStringLiteral("THREAD"),
+                                 tr("SCN番号"), tr("SCN時刻"), tr("LOG状態"), tr("FILE状態")});
     const int widths[] = {200, 110, 70, 70, 150, 70, 70};
     for (int i = 0; i < 7; ++i)
         lstLogFile->setColumnWidth(i, widths[i]);
@@ -226,12 +222,12 @@ void TfrmDB::AddLogFilePage() {
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
-    item(mnuAddGroup, "mnuAddGroup", QStringLiteral("グループの追加"), &TfrmDB::mnuAddGroupClick);
-    item(mnuAddMember, "mnuAddMember", QStringLiteral("メンバーの追加"), &TfrmDB::mnuAddMemberClick);
-    item(mnuDropGroup, "mnuDropGroup", QStringLiteral("グループの削除"), &TfrmDB::mnuDropGroupClick);
-    item(mnuDropMember, "mnuDropMember", QStringLiteral("メンバーの削除"), &TfrmDB::mnuDropMemberClick);
+    item(mnuAddGroup, "mnuAddGroup", tr("グループの追加"), &TfrmDB::mnuAddGroupClick);
+    item(mnuAddMember, "mnuAddMember", tr("メンバーの追加"), &TfrmDB::mnuAddMemberClick);
+    item(mnuDropGroup, "mnuDropGroup", tr("グループの削除"), &TfrmDB::mnuDropGroupClick);
+    item(mnuDropMember, "mnuDropMember", tr("メンバーの削除"), &TfrmDB::mnuDropMemberClick);
     popLogFile->addSeparator();
-    item(mnuSwitch, "mnuSwitch", QStringLiteral("REDOロググループの切替"), &TfrmDB::mnuSwitchClick);
+    item(mnuSwitch, "mnuSwitch", tr("REDOロググループの切替"), &TfrmDB::mnuSwitchClick);
     lstLogFile->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstLogFile, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         // A right click selects the node under it.
@@ -298,7 +294,7 @@ void TfrmDB::mnuDropGroupClick() {
     // The group's number comes from the server; anything else names no group.
     if (!ok || group <= 0 || !OwnerForm())
         return;
-    RunLogFileStatement(QStringLiteral("REDOロググループを削除しますか？"),
+    RunLogFileStatement(tr("REDOロググループを削除しますか？"),
                         DropLogGroupStatement(OwnerForm()->G_nAcsPoint != 0, group));
 }
 
@@ -306,14 +302,13 @@ void TfrmDB::mnuDropMemberClick() {
     QTreeWidgetItem* node = SelectedLogNode();
     if (!node || !node->parent() || !OwnerForm())
         return;
-    RunLogFileStatement(QStringLiteral("REDOログメンバーを削除しますか？"),
-                        DropLogMemberStatement(node->text(0)));
+    RunLogFileStatement(tr("REDOログメンバーを削除しますか？"), DropLogMemberStatement(node->text(0)));
 }
 
 void TfrmDB::mnuSwitchClick() {
     if (!OwnerForm())
         return;
-    RunLogFileStatement(QStringLiteral("REDOロググループを切替ますか？"),
+    RunLogFileStatement(tr("REDOロググループを切替ますか？"),
                         SwitchLogFileStatement(OwnerForm()->G_nAcsPoint != 0));
 }
 
@@ -470,7 +465,7 @@ void TfrmDB::ReloadSga() {
              [&] { eachRow([&] { FIMSize = q.Fields(0).AsFloat(); }); });
     // Any read that failed leaves some labels wrong, not only the last one.
     if (!allRead)
-        ShowMessageBox(QStringLiteral("権限が不足している為、一部の値は正しく表示されません。"),
+        ShowMessageBox(tr("権限が不足している為、一部の値は正しく表示されません。"),
                        mb::OK | mb::ICONWARNING);
 
     label("pnlTotal")->setText(MegabyteText2(FFixed + FVariable + FDBBuf + FRLBuf + FIMSize));
@@ -592,20 +587,20 @@ void TfrmDB::ReloadVersion() {
 
 void TfrmDB::lstParameterDblClick() {
     QTreeWidgetItem* item = lstParameter->currentItem();
-    if (!item || !item->isSelected() || item->text(kChangeColumn) == QStringLiteral("不可"))
+    if (!item || !item->isSelected() || item->text(kChangeColumn) == ChangeText(QStringLiteral("FALSE")))
         return;
     QString value = item->text(2);
-    if (!InputQueryEx(ApplicationTitle(), item->text(1) + QStringLiteral("の値を変更します。"), value))
+    if (!InputQueryEx(ApplicationTitle(), tr("%1の値を変更します。").arg(item->text(1)), value))
         return;
     QString comment;
     if (IsHiddenParameter(item->text(1))) {
         // Set in the parameter file too (the default scope with one), a hidden
         // parameter needs a comment holding the server's tags.
         comment = HiddenParameterCommentTemplate(OwnerForm()->UserName(), QDate::currentDate());
-        if (!InputQueryEx(ApplicationTitle(),
-                          item->text(1) +
-                              QStringLiteral("は隠しパラメータです。変更の理由をコメントに入力して下さい。"),
-                          comment))
+        if (!InputQueryEx(
+                ApplicationTitle(),
+                tr("%1は隠しパラメータです。変更の理由をコメントに入力して下さい。").arg(item->text(1)),
+                comment))
             return;
     }
     const TParameterStatement s = ParameterChangeStatement(
@@ -659,7 +654,7 @@ void TfrmDB::AddMemoryPage() {
         return new QGridLayout(box);
     };
     auto button = [memory](QPushButton*& b, const char* name) {
-        b = new QPushButton(QStringLiteral("詳細"), memory);
+        b = new QPushButton(tr("詳細"), memory);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
@@ -671,28 +666,28 @@ void TfrmDB::AddMemoryPage() {
     };
     struct Row {
         TSize size;
-        const char* caption;
+        QString caption;
         const char* edit;
         const char* unit;
     };
     // clang-format off
     const Row rows[] = {
-        {szShared, "共有プールサイズ", "txtSharedPoolSize", "cmbSharedPoolSize"},
-        {szBuffer, "バッファキャッシュサイズ", "txtBufferCacheSize", "cmbBufferCacheSize"},
-        {szLarge, "ラージプールサイズ", "txtLargePoolSize", "cmbLargePoolSize"},
-        {szJava, "JAVAプールサイズ", "txtJavaPoolSize", "cmbJavaPoolSize"},
-        {szSGA, "SGAサイズ", "txtSGASize2", "cmbSGASize2"},
-        {szIM, "IM列ストアサイズ", "txtIMSize", "cmbIMSize"},
-        {szPGA, "集計PGAターゲット", "txtPGAAggregateTarget", "cmbPGAAggregateTarget"},
-        {szMemory, "メモリサイズ", "txtMemorySize", "cmbMemorySize"},
-        {szMemoryMax, "最大値", "txtMemoryMaxSize", "cmbMemoryMaxSize"},
+        {szShared, tr("共有プールサイズ"), "txtSharedPoolSize", "cmbSharedPoolSize"},
+        {szBuffer, tr("バッファキャッシュサイズ"), "txtBufferCacheSize", "cmbBufferCacheSize"},
+        {szLarge, tr("ラージプールサイズ"), "txtLargePoolSize", "cmbLargePoolSize"},
+        {szJava, tr("JAVAプールサイズ"), "txtJavaPoolSize", "cmbJavaPoolSize"},
+        {szSGA, tr("SGAサイズ"), "txtSGASize2", "cmbSGASize2"},
+        {szIM, tr("IM列ストアサイズ"), "txtIMSize", "cmbIMSize"},
+        {szPGA, tr("集計PGAターゲット"), "txtPGAAggregateTarget", "cmbPGAAggregateTarget"},
+        {szMemory, tr("メモリサイズ"), "txtMemorySize", "cmbMemorySize"},
+        {szMemoryMax, tr("最大値"), "txtMemoryMaxSize", "cmbMemoryMaxSize"},
     };
     // clang-format on
     QGridLayout* sga = group(QStringLiteral(" SGA "));
-    sga->addWidget(new QLabel(QStringLiteral("設定値"), memory), 0, 1);
-    sga->addWidget(new QLabel(QStringLiteral("空き状態"), memory), 0, 3);
+    sga->addWidget(new QLabel(tr("設定値"), memory), 0, 1);
+    sga->addWidget(new QLabel(tr("空き状態"), memory), 0, 3);
     QGridLayout* pga = group(QStringLiteral(" PGA "));
-    QGridLayout* whole = group(QStringLiteral(" 全体 "));
+    QGridLayout* whole = group(tr(" 全体 "));
     for (const Row& r : rows) {
         QGridLayout* grid = r.size <= szIM ? sga : r.size == szPGA ? pga : whole;
         const int line = grid->rowCount();
@@ -704,7 +699,7 @@ void TfrmDB::AddMemoryPage() {
         pair.unit->addItems(
             {QStringLiteral("GB"), QStringLiteral("MB"), QStringLiteral("KB"), QStringLiteral("B")});
         pair.unit->setCurrentIndex(1);
-        grid->addWidget(new QLabel(QString::fromUtf8(r.caption), memory), line, 0);
+        grid->addWidget(new QLabel(r.caption, memory), line, 0);
         grid->addWidget(pair.edit, line, 1);
         grid->addWidget(pair.unit, line, 2);
     }
@@ -715,7 +710,7 @@ void TfrmDB::AddMemoryPage() {
     sga->addWidget(freeLabel(pnlLargePoolSize3, "pnlLargePoolSize3"), 3, 3);
     sga->addWidget(freeLabel(pnlJavaPoolSize3, "pnlJavaPoolSize3"), 4, 3);
     sga->addWidget(button(btnSGASize, "btnSGASize"), 5, 4);
-    sga->addWidget(new QLabel(QStringLiteral("SGA使用量"), memory), 7, 0);
+    sga->addWidget(new QLabel(tr("SGA使用量"), memory), 7, 0);
     sga->addWidget(freeLabel(pnlSGAUsed2, "pnlSGAUsed2"), 7, 1);
     pga->addWidget(button(btnPGAAggregateTarget, "btnPGAAggregateTarget"), 1, 4);
     connect(btnSharedPoolSize, &QPushButton::clicked, this, [this] { btnAdviceClick(szShared); });
@@ -723,20 +718,19 @@ void TfrmDB::AddMemoryPage() {
     connect(btnPGAAggregateTarget, &QPushButton::clicked, this, [this] { btnAdviceClick(szPGA); });
     connect(btnSGASize, &QPushButton::clicked, this, [this] { btnSGASizeClick(); });
 
-    auto* kind = new QGroupBox(QStringLiteral("変更範囲"), memory);
+    auto* kind = new QGroupBox(tr("変更範囲"), memory);
     auto* kinds = new QHBoxLayout(kind);
     rdoKind = new QButtonGroup(kind);
     rdoKind->setObjectName(QStringLiteral("rdoKind"));
     int id = 0;
-    for (const QString& caption :
-         {QStringLiteral("全体"), QStringLiteral("SGA/PGA"), QStringLiteral("個別")}) {
+    for (const QString& caption : {tr("全体"), QStringLiteral("SGA/PGA"), tr("個別")}) {
         auto* radio = new QRadioButton(caption, kind);
         rdoKind->addButton(radio, id++);
         kinds->addWidget(radio);
     }
     connect(rdoKind, &QButtonGroup::idClicked, this, [this] { rdoKindClick(); });
     page->addWidget(kind);
-    btnCommit = new QPushButton(QStringLiteral("設定値の変更"), memory);
+    btnCommit = new QPushButton(tr("設定値の変更"), memory);
     btnCommit->setObjectName(QStringLiteral("btnCommit"));
     connect(btnCommit, &QPushButton::clicked, this, [this] { btnCommitClick(); });
     page->addWidget(btnCommit);
@@ -779,8 +773,8 @@ void TfrmDB::btnSGASizeClick() {
             }
             q.Close();
         };
-        section(QStringLiteral("V$SGA値"), QStringLiteral("SELECT NAME, VALUE FROM V$SGA"));
-        section(QStringLiteral("V$SGASTAT値"),
+        section(tr("V$SGA値"), QStringLiteral("SELECT NAME, VALUE FROM V$SGA"));
+        section(tr("V$SGASTAT値"),
                 QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT WHERE POOL = 'shared pool' ORDER BY NAME"));
     }
     TfrmPerformHint::ShowWindow(this, names, isChild, values);
@@ -906,7 +900,7 @@ void TfrmDB::ReloadMemory() {
     }
     if (!allRead) {
         btnCommit->setEnabled(false);
-        ShowMessageBox(QStringLiteral("権限が不足している為、一部の値は正しく表示されません。"),
+        ShowMessageBox(tr("権限が不足している為、一部の値は正しく表示されません。"),
                        mb::OK | mb::ICONWARNING);
     }
     rdoKindClick();
@@ -1007,12 +1001,12 @@ void TfrmDB::GetAlertLog() {
     platform::WaitCursor wait;
     const QStringList files = folder.isEmpty() ? QStringList() : AlertLogFiles(folder);
     if (files.isEmpty()) {
-        txtLog->setText(QStringLiteral("指定先にアラートファイルが存在しません。"));
+        txtLog->setText(tr("指定先にアラートファイルが存在しません。"));
         return;
     }
     bool read = false;
     const QString text = ReadAlertLogText(files.first(), AlertLogCharset(owner), &read);
-    txtLog->setText(read ? text : QStringLiteral("アラートファイルを取得できません。"));
+    txtLog->setText(read ? text : tr("アラートファイルを取得できません。"));
 }
 
 void TfrmDB::actSelectFolderExecute() {
@@ -1046,27 +1040,26 @@ void TfrmDB::AddPdbPage() {
         button->setObjectName(QString::fromLatin1(name));
         panel->layout()->addWidget(button);
     };
-    row(pnlStatus, "pnlStatus", QStringLiteral("Openﾓｰﾄﾞ"));
+    row(pnlStatus, "pnlStatus", tr("Openﾓｰﾄﾞ"));
     lblPdbOpenModeValue = new QLabel(pnlStatus);
     lblPdbOpenModeValue->setObjectName(QStringLiteral("lblPdbOpenModeValue"));
     pnlStatus->layout()->addWidget(lblPdbOpenModeValue);
-    row(pnlLogging, "pnlLogging", QStringLiteral("ﾛｸﾞ出力"));
+    row(pnlLogging, "pnlLogging", tr("ﾛｸﾞ出力"));
     radio(rdoPdbLogging, pnlLogging, "rdoPdbLogging", QStringLiteral("LOGGING"));
     radio(rdoPdbNoLogging, pnlLogging, "rdoPdbNoLogging", QStringLiteral("NO LOGGING"));
-    row(pnlForceLogging, "pnlForceLogging", QStringLiteral("強制ﾛｸﾞ出力"));
+    row(pnlForceLogging, "pnlForceLogging", tr("強制ﾛｸﾞ出力"));
     radio(rdoPdbForceLoggingYes, pnlForceLogging, "rdoPdbForceLoggingYes", QStringLiteral("YES"));
     radio(rdoPdbForceLoggingNo, pnlForceLogging, "rdoPdbForceLoggingNo", QStringLiteral("NO"));
-    row(pnlForceNoLogging, "pnlForceNoLogging", QStringLiteral("強制ﾛｸﾞ出力なし"));
+    row(pnlForceNoLogging, "pnlForceNoLogging", tr("強制ﾛｸﾞ出力なし"));
     radio(rdoPdbForceNoLoggingYes, pnlForceNoLogging, "rdoPdbForceNoLoggingYes", QStringLiteral("YES"));
     radio(rdoPdbForceNoLoggingNo, pnlForceNoLogging, "rdoPdbForceNoLoggingNo", QStringLiteral("NO"));
     for (QWidget* panel : {pnlStatus, pnlLogging, pnlForceLogging, pnlForceNoLogging})
         static_cast<QHBoxLayout*>(panel->layout())->addStretch();
-    btnPdbCommit = new QPushButton(QStringLiteral("設定値の変更"), tabPdb);
+    btnPdbCommit = new QPushButton(tr("設定値の変更"), tabPdb);
     btnPdbCommit->setObjectName(QStringLiteral("btnPdbCommit"));
     page->addWidget(btnPdbCommit, 0, Qt::AlignLeft);
     pnlMessage = new QLabel(
-        QStringLiteral("ログ出力の設定を行う場合は、プラガブルDBを制限モードでOPENする必要があります。"),
-        tabPdb);
+        tr("ログ出力の設定を行う場合は、プラガブルDBを制限モードでOPENする必要があります。"), tabPdb);
     pnlMessage->setObjectName(QStringLiteral("pnlMessage"));
     page->addWidget(pnlMessage);
     page->addStretch();
@@ -1190,7 +1183,7 @@ void TfrmDB::prcMakePdbLoggingSQL(QStringList& list) const {
 
 void TfrmDB::btnPdbCommitClick() {
     if (!fncIsPdbLoggingChanged()) {
-        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONINFORMATION);
         SetModified(false);
         return;
     }
@@ -1215,7 +1208,7 @@ void TfrmDB::btnPdbCommitClick() {
         return;
     // Only a run without a failure changed what was asked.
     if (failed == 0) {
-        ShowMessageBox(name + QStringLiteral(" を更新しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("%1 を更新しました。").arg(name), mb::OK | mb::ICONINFORMATION);
         SetModified(false);
     }
     prcShowPdbStatus();

@@ -3,6 +3,7 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -109,8 +110,9 @@ TRateColour RedoRetryColour(double count) {
 
 QString BufferCacheHint(int dbVer) {
     return dbVer >= app::release::kOracle9
-               ? QStringLiteral("ﾋｯﾄ率が低い場合(80%未満) → DB_CACHE_SIZE を拡大")
-               : QStringLiteral("ﾋｯﾄ率が低い場合(80%未満) → DB_BLOCK_BUFFERS を拡大");
+               ? QCoreApplication::translate("qzo::admin", "ﾋｯﾄ率が低い場合(80%未満) → DB_CACHE_SIZE を拡大")
+               : QCoreApplication::translate("qzo::admin",
+                                             "ﾋｯﾄ率が低い場合(80%未満) → DB_BLOCK_BUFFERS を拡大");
 }
 
 QString CountText(double value) {
@@ -151,11 +153,11 @@ QString KilobyteText(double bytes) {
 
 QString ChangeText(const QString& issysModifiable) {
     if (issysModifiable == QLatin1String("IMMEDIATE"))
-        return QStringLiteral("可能");
+        return QCoreApplication::translate("qzo::admin", "可能");
     if (issysModifiable == QLatin1String("DEFERRED"))
-        return QStringLiteral("遅延");
+        return QCoreApplication::translate("qzo::admin", "遅延");
     if (issysModifiable == QLatin1String("FALSE"))
-        return QStringLiteral("不可");
+        return QCoreApplication::translate("qzo::admin", "不可");
     return QString();
 }
 
@@ -177,11 +179,13 @@ TParameterStatement ParameterChangeStatement(const TParameterChange& change) {
         value = typed.toUpper();
         if (value != QLatin1String("TRUE") && value != QLatin1String("FALSE"))
             return {QString(),
-                    QStringLiteral("%1 には TRUE または FALSE を指定して下さい。").arg(change.name)};
+                    QCoreApplication::translate("qzo::admin", "%1 には TRUE または FALSE を指定して下さい。")
+                        .arg(change.name)};
     } else if (change.type == QLatin1String("3") || change.type == QLatin1String("6")) {
         if (!whole.match(typed).hasMatch())
             return {QString(),
-                    QStringLiteral("%1 には整数（単位 K, M, G, T, P, E を付けられます）を指定して下さい。")
+                    QCoreApplication::translate(
+                        "qzo::admin", "%1 には整数（単位 K, M, G, T, P, E を付けられます）を指定して下さい。")
                         .arg(change.name)};
         value = typed;
     } else if (change.type == QLatin1String("2")) {
@@ -189,17 +193,21 @@ TParameterStatement ParameterChangeStatement(const TParameterChange& change) {
         // send; anything else is one text.
         value = literals.match(typed).hasMatch() ? typed : QuoteStr(change.value);
     } else {
-        return {QString(), QStringLiteral("%1 はこの画面から変更できません。").arg(change.name)};
+        return {
+            QString(),
+            QCoreApplication::translate("qzo::admin", "%1 はこの画面から変更できません。").arg(change.name)};
     }
     const bool hidden = IsHiddenParameter(change.name);
     if (hidden && change.comment.trimmed().isEmpty())
-        return {QString(), QStringLiteral("%1 を変更するにはコメントを入力して下さい。").arg(change.name)};
+        return {QString(),
+                QCoreApplication::translate("qzo::admin", "%1 を変更するにはコメントを入力して下さい。")
+                    .arg(change.name)};
     QString sql = QStringLiteral("ALTER SYSTEM SET ") +
                   (hidden ? QLatin1Char('"') + change.name + QLatin1Char('"') : change.name) +
                   QLatin1Char('=') + value;
     if (!change.comment.trimmed().isEmpty())
         sql += QStringLiteral(" COMMENT=") + QuoteStr(change.comment.trimmed());
-    if (change.changeText == QStringLiteral("遅延"))
+    if (change.changeText == ChangeText(QStringLiteral("DEFERRED")))
         sql += QStringLiteral(" DEFERRED");
     return {sql, QString()};
 }
@@ -238,7 +246,8 @@ TMemoryCommit MemoryCommitStatements(TMemoryScope scope, int dbVerEx, const TMem
         const QString text = s.value->text.trimmed();
         if (!whole.match(text).hasMatch()) {
             out.statements.clear();
-            out.refusal = QStringLiteral("サイズには 0 以上の整数を指定して下さい。");
+            out.refusal =
+                QCoreApplication::translate("qzo::admin", "サイズには 0 以上の整数を指定して下さい。");
             return out;
         }
         out.statements << QLatin1String(s.head) + text + unitLetter(s.value->unit) + QLatin1String(s.tail);
@@ -247,9 +256,10 @@ TMemoryCommit MemoryCommitStatements(TMemoryScope scope, int dbVerEx, const TMem
 }
 
 QString MemoryCommitMessage(TMemoryScope scope) {
-    QString text = QStringLiteral("設定値を変更しました。");
+    QString text = QCoreApplication::translate("qzo::admin", "設定値を変更しました。");
     if (scope == TMemoryScope::Whole)
-        text += QStringLiteral("\r\n変更した内容はインスタンス再起動後に有効になります。");
+        text += QCoreApplication::translate("qzo::admin",
+                                            "\r\n変更した内容はインスタンス再起動後に有効になります。");
     return text;
 }
 

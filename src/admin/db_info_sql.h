@@ -82,7 +82,7 @@ QString ChangeText(const QString& issysModifiable);
 struct TParameterChange {
     QString name;        // as V$PARAMETER gives it
     QString type;        // V$PARAMETER.TYPE as text
-    QString changeText;  // "可能", "遅延", "不可"
+    QString changeText;  // as ChangeText shows it
     QString value;       // as typed
     // The reason a hidden parameter is set for; a server with a parameter
     // file (the default scope then is BOTH) refuses such a change without it.

@@ -11,6 +11,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QToolBar>
@@ -26,15 +27,15 @@ namespace {
 constexpr int kCodeRole = Qt::UserRole + 1;
 constexpr int kOwnerColumn = 1, kBinNameColumn = 2;
 
-const QList<TListColumn>& dustBoxColumns() {
+QList<TListColumn> dustBoxColumns() {
     // clang-format off
-    static const QList<TListColumn> columns = {
-        {QStringLiteral("オブジェクト名"), 140},   {QStringLiteral("所有者"), 120},
-        {QStringLiteral("現在の名前"), 120},       {QStringLiteral("操作"), 80},
-        {QStringLiteral("タイプ"), 100},           {QStringLiteral("表領域名"), 120},
-        {QStringLiteral("作成日"), 160},           {QStringLiteral("削除日"), 160},
-        {QStringLiteral("パーティション名"), 120}, {QStringLiteral("復元"), 50},
-        {QStringLiteral("削除"), 50},              {QStringLiteral("ブロック数"), 80, Qt::AlignRight},
+    const QList<TListColumn> columns = {
+        {QCoreApplication::translate("qzo::admin", "オブジェクト名"), 140},   {QCoreApplication::translate("qzo::admin", "所有者"), 120},
+        {QCoreApplication::translate("qzo::admin", "現在の名前"), 120},       {QCoreApplication::translate("qzo::admin", "操作"), 80},
+        {QCoreApplication::translate("qzo::admin", "タイプ"), 100},           {QCoreApplication::translate("qzo::admin", "表領域名"), 120},
+        {QCoreApplication::translate("qzo::admin", "作成日"), 160},           {QCoreApplication::translate("qzo::admin", "削除日"), 160},
+        {QCoreApplication::translate("qzo::admin", "パーティション名"), 120}, {QCoreApplication::translate("qzo::admin", "復元"), 50},
+        {QCoreApplication::translate("qzo::admin", "削除"), 50},              {QCoreApplication::translate("qzo::admin", "ブロック数"), 80, Qt::AlignRight},
     };
     // clang-format on
     return columns;
@@ -48,15 +49,15 @@ bool confirm(const QString& text) {
 }  // namespace
 
 TfrmDustBox::TfrmDustBox(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmDustBox"), connection) {
-    setWindowTitle(QStringLiteral("ごみ箱"));
+    setWindowTitle(tr("ごみ箱"));
     resize(727, 290);
 
     actRefresh->setIcon(Picture(16));
-    actFlashBack = new QAction(Picture(19), QStringLiteral("復元(&U)"), this);
+    actFlashBack = new QAction(Picture(19), tr("復元(&U)"), this);
     actFlashBack->setObjectName(QStringLiteral("actFlashBack"));
-    actPurge = new QAction(Picture(41), QStringLiteral("削除(&D)"), this);
+    actPurge = new QAction(Picture(41), tr("削除(&D)"), this);
     actPurge->setObjectName(QStringLiteral("actPurge"));
-    actAllPurge = new QAction(QStringLiteral("ごみ箱を空にする(&B)"), this);
+    actAllPurge = new QAction(tr("ごみ箱を空にする(&B)"), this);
     actAllPurge->setObjectName(QStringLiteral("actAllPurge"));
     connect(actFlashBack, &QAction::triggered, this, [this] { actFlashBackExecute(); });
     connect(actPurge, &QAction::triggered, this, [this] { actPurgeExecute(); });
@@ -88,13 +89,14 @@ TfrmDustBox::TfrmDustBox(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     connect(lstDustBox, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popDustBox->popup(lstDustBox->viewport()->mapToGlobal(at)); });
     connect(lstDustBox, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
+    const QList<TListColumn> columns = dustBoxColumns();
     QStringList captions;
-    for (const TListColumn& c : dustBoxColumns())
+    for (const TListColumn& c : columns)
         captions << c.caption;
     lstDustBox->setHeaderLabels(captions);
-    for (int i = 0; i < dustBoxColumns().size(); ++i) {
-        lstDustBox->setColumnWidth(i, dustBoxColumns()[i].width);
-        lstDustBox->setColumnAlignment(i, dustBoxColumns()[i].align);
+    for (int i = 0; i < columns.size(); ++i) {
+        lstDustBox->setColumnWidth(i, columns[i].width);
+        lstDustBox->setColumnAlignment(i, columns[i].align);
     }
     Body()->addWidget(lstDustBox);
     UpdateActions();
@@ -146,12 +148,13 @@ void TfrmDustBox::Reload() {
         GuardPrivilege([&] {
             query.SetSQL(DustBoxQuery(DbaMode()));
             query.Open();
-            const int n = std::min(query.FieldCount(), int(dustBoxColumns().size()));
+            const QList<TListColumn> columns = dustBoxColumns();
+            const int n = std::min(query.FieldCount(), int(columns.size()));
             while (!query.Eof()) {
                 auto* item = new QTreeWidgetItem;
                 for (int c = 0; c < n; ++c) {
                     item->setText(c, query.Fields(c).AsString());
-                    item->setTextAlignment(c, dustBoxColumns()[c].align);
+                    item->setTextAlignment(c, columns[c].align);
                 }
                 if (item->text(kOwnerColumn).isEmpty())
                     item->setText(kOwnerColumn, user);
@@ -173,7 +176,7 @@ void TfrmDustBox::Reload() {
 void TfrmDustBox::actFlashBackExecute() {
     if (FirstSelectedCode() != otTable)
         return;
-    if (!confirm(QStringLiteral("オブジェクトを復元しますか？")))
+    if (!confirm(tr("オブジェクトを復元しますか？")))
         return;
     TqzDBForm* owner = OwnerForm();
     const bool open = SelectionLoop(lstDustBox, true, [owner](QTreeWidgetItem* item) {
@@ -183,14 +186,14 @@ void TfrmDustBox::actFlashBackExecute() {
     if (!open)
         return;
     Reload();
-    ShowMessageBox(QStringLiteral("オブジェクトが復元されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが復元されました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmDustBox::actPurgeExecute() {
     const int first = FirstSelectedCode();
     if (first != otTable && first != otIndex)
         return;
-    if (!confirm(QStringLiteral("オブジェクトをごみ箱から削除しますか？")))
+    if (!confirm(tr("オブジェクトをごみ箱から削除しますか？")))
         return;
     TqzDBForm* owner = OwnerForm();
     const bool open = SelectionLoop(lstDustBox, true, [owner](QTreeWidgetItem* item) {
@@ -202,7 +205,7 @@ void TfrmDustBox::actPurgeExecute() {
     if (!open)
         return;
     Reload();
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmDustBox::actAllPurgeExecute() {
@@ -213,17 +216,17 @@ void TfrmDustBox::actAllPurgeExecute() {
     // The list shows every user's objects, but without SYSDBA or SYSOPER only the
     // login user's own recycle bin can be emptied: the question says so.
     const bool ownOnly = !sys && DbaMode();
-    if (!confirm(ownOnly ? QStringLiteral("ログインユーザーのごみ箱にあるオブジェクトをすべて削除します。"
-                                          "他のユーザーのオブジェクトは削除されません。よろしいですか？")
-                         : QStringLiteral("ごみ箱にあるオブジェクトをすべて削除します。よろしいですか？")))
+    if (!confirm(ownOnly ? tr("ログインユーザーのごみ箱にあるオブジェクトをすべて削除します。"
+                              "他のユーザーのオブジェクトは削除されません。よろしいですか？")
+                         : tr("ごみ箱にあるオブジェクトをすべて削除します。よろしいですか？")))
         return;
     QPointer<TfrmDustBox> self(this);
     owner->ExecuteSQL(EmptyRecycleBinStatement(sys));
     if (!self)
         return;
     Reload();
-    ShowMessageBox(ownOnly ? QStringLiteral("ログインユーザーのごみ箱のオブジェクトが削除されました。")
-                           : QStringLiteral("オブジェクトが削除されました。"),
+    ShowMessageBox(ownOnly ? tr("ログインユーザーのごみ箱のオブジェクトが削除されました。")
+                           : tr("オブジェクトが削除されました。"),
                    mb::OK | mb::ICONINFORMATION);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -91,10 +92,10 @@ public:
 };
 
 QList<TListColumn> objectColumns(std::initializer_list<TListColumn> own) {
-    QList<TListColumn> columns = {{QStringLiteral("オブジェクト名"), 160},
-                                  {QStringLiteral("パーティション名"), 160},
-                                  {QStringLiteral("所有者"), 120},
-                                  {QStringLiteral("タイプ"), 160}};
+    QList<TListColumn> columns = {{QCoreApplication::translate("qzo::admin", "オブジェクト名"), 160},
+                                  {QCoreApplication::translate("qzo::admin", "パーティション名"), 160},
+                                  {QCoreApplication::translate("qzo::admin", "所有者"), 120},
+                                  {QCoreApplication::translate("qzo::admin", "タイプ"), 160}};
     for (const TListColumn& c : own)
         columns << c;
     return columns;
@@ -114,15 +115,15 @@ struct TfrmInMemoryMng::TPage {
 
 TfrmInMemoryMng::TfrmInMemoryMng(TqzDBForm* connection)
     : TfrmAdminBase(QStringLiteral("TfrmInMemoryMng"), connection), m_openedFor(connection) {
-    setWindowTitle(QStringLiteral("インメモリ情報"));
+    setWindowTitle(tr("インメモリ情報"));
     resize(1098, 600);
 
-    actOutput->setText(QStringLiteral("出力(&O)"));
+    actOutput->setText(tr("出力(&O)"));
     actOutput->setIcon(QIcon());
     btnOutput->setIcon(Picture(36));
-    actOutput->setToolTip(QStringLiteral("外部出力を行います。"));
-    actRefresh->setToolTip(QStringLiteral("リストの内容を最新の状態に変更します。"));
-    actExit->setToolTip(QStringLiteral("画面を閉じます。"));
+    actOutput->setToolTip(tr("外部出力を行います。"));
+    actRefresh->setToolTip(tr("リストの内容を最新の状態に変更します。"));
+    actExit->setToolTip(tr("画面を閉じます。"));
     auto button = [this](QAction* a, const char* name) {
         tolCmd->addAction(a);
         if (QWidget* w = tolCmd->widgetForAction(a))
@@ -143,9 +144,9 @@ TfrmInMemoryMng::TfrmInMemoryMng(TqzDBForm* connection)
         if (image >= 0)
             a->setIcon(Picture(image));
     };
-    action(actChangeParams, "actChangeParams", QStringLiteral("初期化パラメータを変更する"), -1);
-    action(actOpenObjects, "actOpenObjects", QStringLiteral("定義情報を開く"), 17);
-    action(actImCancellation, "actImCancellation", QStringLiteral("IM列ストア設定の解除"), 41);
+    action(actChangeParams, "actChangeParams", tr("初期化パラメータを変更する"), -1);
+    action(actOpenObjects, "actOpenObjects", tr("定義情報を開く"), 17);
+    action(actImCancellation, "actImCancellation", tr("IM列ストア設定の解除"), 41);
     connect(actChangeParams, &QAction::triggered, this, [this] {
         UpdateActions();
         if (actChangeParams->isEnabled())
@@ -187,27 +188,27 @@ TfrmInMemoryMng::TfrmInMemoryMng(TqzDBForm* connection)
         return label;
     };
 
-    QVBoxLayout* db = page(tabDB, "tabDB", QStringLiteral("DB内使用状況"));
-    db->addWidget(heading(tabDB, QStringLiteral("インメモリ利用状況")));
+    QVBoxLayout* db = page(tabDB, "tabDB", tr("DB内使用状況"));
+    db->addWidget(heading(tabDB, tr("インメモリ利用状況")));
     lstDbInfo = list(tabDB, "lstDbInfo");
     lstDbInfo->setMultiSelect(false);
     lstDbInfo->setFixedHeight(100);
     lstDbInfo->setItemDelegate(new TUsageDelegate(lstDbInfo));
     SetListColumns(lstDbInfo, {{QStringLiteral("Pool"), 100},
-                               {QStringLiteral("割当領域"), 140, Qt::AlignRight},
-                               {QStringLiteral("使用領域"), 140, Qt::AlignRight},
-                               {QStringLiteral("空き領域"), 140, Qt::AlignRight},
-                               {QStringLiteral("使用率"), 210, Qt::AlignRight},
-                               {QStringLiteral("ポピュレート状態"), 200}});
+                               {tr("割当領域"), 140, Qt::AlignRight},
+                               {tr("使用領域"), 140, Qt::AlignRight},
+                               {tr("空き領域"), 140, Qt::AlignRight},
+                               {tr("使用率"), 210, Qt::AlignRight},
+                               {tr("ポピュレート状態"), 200}});
     db->addWidget(lstDbInfo);
-    db->addWidget(heading(tabDB, QStringLiteral("インメモリ関連の初期化パラメータ")));
+    db->addWidget(heading(tabDB, tr("インメモリ関連の初期化パラメータ")));
     lstImParam = list(tabDB, "lstImParam");
     lstImParam->setMultiSelect(false);
     SetListColumns(lstImParam, {{QStringLiteral("No."), 80, Qt::AlignRight},
-                                {QStringLiteral("パラメータ名"), 320},
-                                {QStringLiteral("値"), 140, Qt::AlignRight},
-                                {QStringLiteral("変更"), 60},
-                                {QStringLiteral("説明文"), 360}});
+                                {tr("パラメータ名"), 320},
+                                {tr("値"), 140, Qt::AlignRight},
+                                {tr("変更"), 60},
+                                {tr("説明文"), 360}});
     lstImParam->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstImParam, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         UpdateActions();
@@ -236,33 +237,30 @@ TfrmInMemoryMng::TfrmInMemoryMng(TqzDBForm* connection)
         connect(l, &QTreeWidget::itemDoubleClicked, this, [this] { OpenSelectedObjects(); });
         layout->addWidget(l, 1);
     };
-    const TListColumn priority{QStringLiteral("優先度"), 80}, status{QStringLiteral("状態"), 100},
-        compression{QStringLiteral("圧縮方法"), 140},
-        imSize{QStringLiteral("IM列サイズ"), 100, Qt::AlignRight};
-    objectPage(
-        tabImSegment, pnlImSegmentHead, lstImSegment, "tabImSegment", "pnlImSegmentHead", "lstImSegment",
-        QStringLiteral("ｵﾌﾞｼﾞｪｸﾄ使用状況"),
-        objectColumns({priority, imSize, {QStringLiteral("IM未割当サイズ"), 120, Qt::AlignRight}, status}));
+    const TListColumn priority{tr("優先度"), 80}, status{tr("状態"), 100}, compression{tr("圧縮方法"), 140},
+        imSize{tr("IM列サイズ"), 100, Qt::AlignRight};
+    objectPage(tabImSegment, pnlImSegmentHead, lstImSegment, "tabImSegment", "pnlImSegmentHead",
+               "lstImSegment", tr("ｵﾌﾞｼﾞｪｸﾄ使用状況"),
+               objectColumns({priority, imSize, {tr("IM未割当サイズ"), 120, Qt::AlignRight}, status}));
     objectPage(tabObjComp, pnlObjCompHead, lstImObjComp, "tabObjComp", "pnlObjCompHead", "lstImObjComp",
-               QStringLiteral("ｵﾌﾞｼﾞｪｸﾄ圧縮状況"),
-               objectColumns({{QStringLiteral("圧縮前サイズ"), 100, Qt::AlignRight},
+               tr("ｵﾌﾞｼﾞｪｸﾄ圧縮状況"),
+               objectColumns({{tr("圧縮前サイズ"), 100, Qt::AlignRight},
                               compression,
-                              {QStringLiteral("圧縮率"), 90, Qt::AlignRight},
+                              {tr("圧縮率"), 90, Qt::AlignRight},
                               imSize,
                               status}));
-    objectPage(tabIMCU, pnlImcuHead, lstImcu, "tabIMCU", "pnlImcuHead", "lstImcu",
-               QStringLiteral("IMCU使用状況"),
-               objectColumns({{QStringLiteral("表領域"), 120},
-                              {QStringLiteral("IMCUサイズ"), 120, Qt::AlignRight},
-                              {QStringLiteral("IMCU内行数"), 120, Qt::AlignRight},
-                              {QStringLiteral("IMCU内列数"), 120, Qt::AlignRight}}));
+    objectPage(tabIMCU, pnlImcuHead, lstImcu, "tabIMCU", "pnlImcuHead", "lstImcu", tr("IMCU使用状況"),
+               objectColumns({{tr("表領域"), 120},
+                              {tr("IMCUサイズ"), 120, Qt::AlignRight},
+                              {tr("IMCU内行数"), 120, Qt::AlignRight},
+                              {tr("IMCU内列数"), 120, Qt::AlignRight}}));
     objectPage(tabImObjects, pnlImObjectHead, lstImObject, "tabImObjects", "pnlImObjectHead", "lstImObject",
-               QStringLiteral("ｵﾌﾞｼﾞｪｸﾄ設定一覧"),
+               tr("ｵﾌﾞｼﾞｪｸﾄ設定一覧"),
                objectColumns({priority,
                               compression,
                               {QStringLiteral("DISTRIBUTE"), 120},
                               {QStringLiteral("DUPLICATE"), 120}}));
-    pnlFind->setToolTip(QStringLiteral("オブジェクト名を検索"));
+    pnlFind->setToolTip(tr("オブジェクト名を検索"));
     pnlImcuHead->layout()->addWidget(pnlFind);
     // Names are found whatever their case; the edit shows what it looks for in
     // capitals, as the dictionary writes names.
@@ -352,8 +350,7 @@ bool TfrmInMemoryMng::CheckPrivilege() {
         q.Open();
     } catch (const db::EOracleError&) {
         q.Close();
-        ShowMessageBox(QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"),
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("権限が不足している為、情報を表示する事が出来ません。"), mb::OK | mb::ICONWARNING);
         return false;
     }
     q.Close();
@@ -399,7 +396,7 @@ void TfrmInMemoryMng::MoveFindPanel() {
         head->layout()->addWidget(pnlFind);
         pnlFind->show();
     }
-    pnlFind->setToolTip(QStringLiteral("オブジェクト名を検索"));
+    pnlFind->setToolTip(tr("オブジェクト名を検索"));
 }
 
 void TfrmInMemoryMng::AdjustPdbColumn(TqzListView* list) {
@@ -407,7 +404,7 @@ void TfrmInMemoryMng::AdjustPdbColumn(TqzListView* list) {
     if (Container()) {
         if (list->columnCount() <= index) {
             list->setColumnCount(index + 1);
-            list->headerItem()->setText(index, QStringLiteral("PDB名"));
+            list->headerItem()->setText(index, tr("PDB名"));
             list->setColumnWidth(index, 120);
         }
     } else if (list->columnCount() > index) {
@@ -612,7 +609,7 @@ void TfrmInMemoryMng::UpdateActions() {
 
 void TfrmInMemoryMng::ChangeParameter() {
     QTreeWidgetItem* item = SelectedParameter();
-    if (!item || item->text(kParamChange) == QStringLiteral("不可"))
+    if (!item || item->text(kParamChange) == ChangeText(QStringLiteral("FALSE")))
         return;
     // A pluggable database may not size the area or its workers from here,
     // whichever way the change is asked for.
@@ -620,7 +617,7 @@ void TfrmInMemoryMng::ChangeParameter() {
     if (Pluggable() && IsRestrictedInPdb(name))
         return;
     QString value = item->text(kParamValue);
-    if (!InputQueryEx(ApplicationTitle(), name + QStringLiteral("の値を変更します。"), value))
+    if (!InputQueryEx(ApplicationTitle(), tr("%1の値を変更します。").arg(name), value))
         return;
     const TParameterStatement s =
         ParameterChangeStatement({name, item->text(kParamType), item->text(kParamChange), value, {}});
@@ -632,7 +629,7 @@ void TfrmInMemoryMng::ChangeParameter() {
     QPointer<TfrmInMemoryMng> self(this);
     OwnerForm()->ExecuteSQL(restart ? s.sql + QStringLiteral(" SCOPE=SPFILE") : s.sql);
     if (restart)
-        ShowMessageBox(QStringLiteral("再起動後に設定が反映されます。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("再起動後に設定が反映されます。"), mb::OK | mb::ICONINFORMATION);
     if (self)
         Reload();
 }
@@ -683,8 +680,7 @@ QString TfrmInMemoryMng::GetNoInMemorySQL(QTreeWidgetItem* row) {
 }
 
 void TfrmInMemoryMng::CancelInMemory() {
-    if (ShowMessageBox(QStringLiteral("IM列ストアの設定を解除しますか？"), mb::YESNO | mb::ICONQUESTION) !=
-        mb::IDYES)
+    if (ShowMessageBox(tr("IM列ストアの設定を解除しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     platform::WaitCursor wait;
     TqzListView* list = ObjectList();
@@ -732,7 +728,7 @@ void TfrmInMemoryMng::CancelInMemory() {
         }
         break;
     }
-    ShowMessageBox(QStringLiteral("IM列ストアの設定を解除しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("IM列ストアの設定を解除しました。"), mb::OK | mb::ICONINFORMATION);
     if (self)
         Reload();
 }

@@ -17,6 +17,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -38,7 +39,7 @@ namespace {
 constexpr int kColumnCount = 13;  // "ｾｯｼｮﾝID" to "経過時間"
 
 [[noreturn]] void stopped() {
-    ShowMessageBox(QStringLiteral("処理を中断します。"), mb::OK | mb::ICONWARNING);
+    ShowMessageBox(QCoreApplication::translate("qzo::admin", "処理を中断します。"), mb::OK | mb::ICONWARNING);
     throw platform::EAbort();
 }
 
@@ -55,22 +56,19 @@ TfrmLock::TfrmLock(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmLo
             a->setToolTip(hint);
         return a;
     };
-    actKill = action("actKill", QStringLiteral("切断(&D)"), 41,
-                     QStringLiteral("選択中のセッションをデータベースより切断します。"));
-    actRefresh->setToolTip(QStringLiteral("リストの内容を最新の状態に変更します。"));
-    actExit->setToolTip(QStringLiteral("画面を閉じます。"));
-    btnUser = MakeCheckButton(this, "btnUser", "ユーザーセッションを表示", 3, true);
-    btnBG = MakeCheckButton(this, "btnBG", "バックグラウンドセッションを表示", 5, false);
-    btnDeadLock = MakeCheckButton(this, "btnDeadLock", "デッドロック履歴を表示", 114, false);
-    actTraceView =
-        action("actTraceView", QStringLiteral("トレース表示(&V)"), -1, QStringLiteral("トレースの表示"));
-    actTraceView->setStatusTip(QStringLiteral("選択したセッションのトレース結果を表示します。"));
-    actSelectFolder = action("actSelectFolder", QStringLiteral("アラートログフォルダ選択(&Z)"), -1,
-                             QStringLiteral("アラートログフォルダ選択"));
-    actSelectFolder->setStatusTip(
-        QStringLiteral("アラートログファイルが格納されているフォルダを選択します。"));
-    actExcelDeadLock = action("actExcelDeadLock", QStringLiteral("Excel出力(&E)"), 44);
-    actClipboardDeadLock = action("actClipboardDeadLock", QStringLiteral("クリップボード出力(&C)"), 21);
+    actKill = action("actKill", tr("切断(&D)"), 41, tr("選択中のセッションをデータベースより切断します。"));
+    actRefresh->setToolTip(tr("リストの内容を最新の状態に変更します。"));
+    actExit->setToolTip(tr("画面を閉じます。"));
+    btnUser = MakeCheckButton(this, "btnUser", tr("ユーザーセッションを表示"), 3, true);
+    btnBG = MakeCheckButton(this, "btnBG", tr("バックグラウンドセッションを表示"), 5, false);
+    btnDeadLock = MakeCheckButton(this, "btnDeadLock", tr("デッドロック履歴を表示"), 114, false);
+    actTraceView = action("actTraceView", tr("トレース表示(&V)"), -1, tr("トレースの表示"));
+    actTraceView->setStatusTip(tr("選択したセッションのトレース結果を表示します。"));
+    actSelectFolder =
+        action("actSelectFolder", tr("アラートログフォルダ選択(&Z)"), -1, tr("アラートログフォルダ選択"));
+    actSelectFolder->setStatusTip(tr("アラートログファイルが格納されているフォルダを選択します。"));
+    actExcelDeadLock = action("actExcelDeadLock", tr("Excel出力(&E)"), 44);
+    actClipboardDeadLock = action("actClipboardDeadLock", tr("クリップボード出力(&C)"), 21);
     connect(actKill, &QAction::triggered, this, [this] { actKillExecute(); });
     connect(btnUser, &QAction::triggered, this, [this] { btnUserClick(btnUser); });
     connect(btnBG, &QAction::triggered, this, [this] { btnUserClick(btnBG); });
@@ -89,7 +87,7 @@ TfrmLock::TfrmLock(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmLo
         tolCmd->addAction(a);
     tolCmd->addWidget(pnlName);
 
-    mnuObject->setTitle(QStringLiteral("ロック情報(&O)"));
+    mnuObject->setTitle(tr("ロック情報(&O)"));
     mnuObject->addAction(actTraceView);
     mnuObject->addSeparator();
     mnuObject->addAction(actSelectFolder);
@@ -117,21 +115,20 @@ TfrmLock::TfrmLock(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmLo
     lstLock->addAction(actKill);
     lstDeadLock->addAction(actTraceView);
     // clang-format off
-    const std::pair<const char*, int> columns[kColumnCount] = {
-        {"ｾｯｼｮﾝID", 70}, {"状態", 70}, {"ｲﾝｽﾀﾝｽ名", 90}, {"ユーザー", 85}, {"OSユーザー", 110},
-        {"実行プログラム", 120}, {"実行コマンド", 110}, {"オブジェクト名", 150}, {"所有者", 87},
-        {"タイプ", 66}, {"保持ﾛｯｸ", 72}, {"要求ﾛｯｸ", 69}, {"経過時間", 90},
+    const std::pair<QString, int> columns[kColumnCount] = {
+        {tr("ｾｯｼｮﾝID"), 70}, {tr("状態"), 70}, {tr("ｲﾝｽﾀﾝｽ名"), 90}, {tr("ユーザー"), 85}, {tr("OSユーザー"), 110},
+        {tr("実行プログラム"), 120}, {tr("実行コマンド"), 110}, {tr("オブジェクト名"), 150}, {tr("所有者"), 87},
+        {tr("タイプ"), 66}, {tr("保持ﾛｯｸ"), 72}, {tr("要求ﾛｯｸ"), 69}, {tr("経過時間"), 90},
     };
     // clang-format on
     QStringList captions;
     for (const auto& [caption, width] : columns)
-        captions << QString::fromUtf8(caption);
+        captions << caption;
     lstLock->setHeaderLabels(captions);
     for (int c = 0; c < kColumnCount; ++c)
         lstLock->setColumnWidth(c, columns[c].second);
     lstLock->setColumnAlignment(12, Qt::AlignRight);
-    lstDeadLock->setHeaderLabels(
-        {QStringLiteral("デッドロック発生日時"), QStringLiteral("トレースファイル")});
+    lstDeadLock->setHeaderLabels({tr("デッドロック発生日時"), tr("トレースファイル")});
     lstDeadLock->setColumnWidth(0, 200);
     lstDeadLock->setColumnWidth(1, 800);
     lstLock->installEventFilter(this);

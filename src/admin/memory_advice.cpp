@@ -141,21 +141,16 @@ void TfrmSharedAdvice::ShowWindow(TqzDBForm* owner, qint64 currentSize) {
 }
 
 TfrmSharedAdvice::TfrmSharedAdvice(TqzDBForm* owner, qint64 currentSize)
-    : TfrmAdviceBase(owner, currentSize, QStringLiteral("詳細情報 - 共有プールサイズ"), QSize(608, 515)) {
+    : TfrmAdviceBase(owner, currentSize, tr("詳細情報 - 共有プールサイズ"), QSize(608, 515)) {
     setObjectName(QStringLiteral("frmSharedAdvice"));
-    AddText(QStringLiteral("◆現在のキャッシュヒット率"));
+    AddText(tr("◆現在のキャッシュヒット率"));
     grdHits = MakeGrid("grdHits",
-                       {QStringLiteral("名前空間"), QStringLiteral("要求数"), QStringLiteral("ヒット数"),
-                        QStringLiteral("ヒット率"), QStringLiteral("リロード")},
-                       0);
-    AddText(QStringLiteral("ヒット率が低い場合は、プールサイズが足りていない可能性があります。"));
-    AddText(QStringLiteral("◆節約時間の推定"));
-    grdData = MakeGrid("grdData",
-                       {QStringLiteral("サイズ(MB)"), QStringLiteral("サイズ係数"),
-                        QStringLiteral("節約時間"), QStringLiteral("時間係数")},
-                       110);
-    AddText(QStringLiteral("プールサイズを変更した際の、節約時間推定情報が表示されます。"));
-    AddText(QStringLiteral("サイズ変更時にどれだけ効果があるかは、時間係数で判断します。"));
+                       {tr("名前空間"), tr("要求数"), tr("ヒット数"), tr("ヒット率"), tr("リロード")}, 0);
+    AddText(tr("ヒット率が低い場合は、プールサイズが足りていない可能性があります。"));
+    AddText(tr("◆節約時間の推定"));
+    grdData = MakeGrid("grdData", {tr("サイズ(MB)"), tr("サイズ係数"), tr("節約時間"), tr("時間係数")}, 110);
+    AddText(tr("プールサイズを変更した際の、節約時間推定情報が表示されます。"));
+    AddText(tr("サイズ変更時にどれだけ効果があるかは、時間係数で判断します。"));
     layout()->addWidget(btnOk);
 }
 
@@ -196,10 +191,9 @@ void TfrmCacheAdvice::ShowWindow(TqzDBForm* owner, qint64 currentSize) {
 }
 
 TfrmCacheAdvice::TfrmCacheAdvice(TqzDBForm* owner, qint64 currentSize)
-    : TfrmAdviceBase(owner, currentSize, QStringLiteral("詳細情報 - バッファキャッシュサイズ"),
-                     QSize(528, 515)) {
+    : TfrmAdviceBase(owner, currentSize, tr("詳細情報 - バッファキャッシュサイズ"), QSize(528, 515)) {
     setObjectName(QStringLiteral("frmCacheAdvice"));
-    AddText(QStringLiteral("◆現在のキャッシュヒット率"));
+    AddText(tr("◆現在のキャッシュヒット率"));
     auto pair = [this](const QString& caption, const char* name, const QString& note) {
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(caption, this));
@@ -214,22 +208,20 @@ TfrmCacheAdvice::TfrmCacheAdvice(TqzDBForm* owner, qint64 currentSize)
         static_cast<QVBoxLayout*>(layout())->addLayout(row);
         return value;
     };
-    pnlLogicalReads2 = pair(QStringLiteral("アクセス要求数"), "pnlLogicalReads2", QString());
-    pnlPhysicalReads2 =
-        pair(QStringLiteral("ディスク読込数"), "pnlPhysicalReads2", QStringLiteral("※ダイレクト読込を除く"));
-    pnlHitRate2 = pair(QStringLiteral("キャッシュヒット率"), "pnlHitRate2", QString());
-    AddText(QStringLiteral("ヒット率が低い場合は、バッファサイズが足りていない可能性があります。"));
-    chkCacheAdvice = new qzo::controls::TqzCheckBox(QStringLiteral("推定計算 "), this);
+    pnlLogicalReads2 = pair(tr("アクセス要求数"), "pnlLogicalReads2", QString());
+    pnlPhysicalReads2 = pair(tr("ディスク読込数"), "pnlPhysicalReads2", tr("※ダイレクト読込を除く"));
+    pnlHitRate2 = pair(tr("キャッシュヒット率"), "pnlHitRate2", QString());
+    AddText(tr("ヒット率が低い場合は、バッファサイズが足りていない可能性があります。"));
+    chkCacheAdvice = new qzo::controls::TqzCheckBox(tr("推定計算 "), this);
     chkCacheAdvice->setObjectName(QStringLiteral("chkCacheAdvice"));
     chkCacheAdvice->setEnabled(false);
     layout()->addWidget(chkCacheAdvice);
-    AddText(QStringLiteral("◆物理読込の推定"));
-    grdData = MakeGrid("grdData",
-                       {QStringLiteral("キャッシュサイズ(MB)"), QStringLiteral("バッファサイズ(MB)"),
-                        QStringLiteral("物理読込"), QStringLiteral("物理読込係数")},
-                       150);
-    AddText(QStringLiteral("バッファキャッシュサイズを変更した際の、物理読込推定情報が表示されます。"));
-    AddText(QStringLiteral("サイズ変更時にどれだけ効果があるかは、読込係数で判断します。"));
+    AddText(tr("◆物理読込の推定"));
+    grdData = MakeGrid(
+        "grdData", {tr("キャッシュサイズ(MB)"), tr("バッファサイズ(MB)"), tr("物理読込"), tr("物理読込係数")},
+        150);
+    AddText(tr("バッファキャッシュサイズを変更した際の、物理読込推定情報が表示されます。"));
+    AddText(tr("サイズ変更時にどれだけ効果があるかは、読込係数で判断します。"));
     layout()->addWidget(btnOk);
 }
 
@@ -282,13 +274,11 @@ void TfrmPGAAdvice::ShowWindow(TqzDBForm* owner, qint64 currentSize) {
 }
 
 TfrmPGAAdvice::TfrmPGAAdvice(TqzDBForm* owner, qint64 currentSize)
-    : TfrmAdviceBase(owner, currentSize, QStringLiteral("詳細情報 - PGAサイズ"), QSize(608, 515)) {
+    : TfrmAdviceBase(owner, currentSize, tr("詳細情報 - PGAサイズ"), QSize(608, 515)) {
     setObjectName(QStringLiteral("frmPGAAdvice"));
-    AddText(QStringLiteral("◆キャッシュヒット率の推定"));
-    grdData = MakeGrid(
-        "grdData",
-        {QStringLiteral("サイズ(MB)"), QStringLiteral("ヒット率"), QStringLiteral("オーバーフロー")}, 110);
-    AddText(QStringLiteral("PGAサイズを変更した際の、ヒット率推定情報が表示されます。"));
+    AddText(tr("◆キャッシュヒット率の推定"));
+    grdData = MakeGrid("grdData", {tr("サイズ(MB)"), tr("ヒット率"), tr("オーバーフロー")}, 110);
+    AddText(tr("PGAサイズを変更した際の、ヒット率推定情報が表示されます。"));
     layout()->addWidget(btnOk);
 }
 
@@ -325,14 +315,14 @@ void TfrmPerformHint::ShowWindow(QWidget* owner, const QStringList& names, const
 
 TfrmPerformHint::TfrmPerformHint(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPerformHint"));
-    setWindowTitle(QStringLiteral("詳細情報 - SGAサイズ"));
+    setWindowTitle(tr("詳細情報 - SGAサイズ"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(520, 480);
     auto* layout = new QVBoxLayout(this);
     lstValues = new qzo::controls::TqzTreeView(this);
     lstValues->setObjectName(QStringLiteral("lstValues"));
     lstValues->setColumnCount(2);
-    lstValues->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("値")});
+    lstValues->setHeaderLabels({tr("名前"), tr("値")});
     lstValues->header()->setObjectName(QStringLiteral("hedValues"));
     lstValues->header()->resizeSection(0, 240);
     lstValues->header()->setStretchLastSection(true);

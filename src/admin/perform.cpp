@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
@@ -114,11 +115,11 @@ TfrmPerform::TfrmPerform(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         return a;
     };
     actRefresh->setIcon(Picture(16));
-    actLog = action("actLog", QStringLiteral("履歴(&L)"), 18);
-    actSave = action("actSave", QStringLiteral("システム状態の保存(&S)"), 18);
-    actDelete = action("actDelete", QStringLiteral("履歴の削除(&D)"), 41);
-    actPerfOutput = action("actOutput", QStringLiteral("出力(&O)"), 36);
-    actExcel = action("actExcel", QStringLiteral("Excel出力(&E)"), 44);
+    actLog = action("actLog", tr("履歴(&L)"), 18);
+    actSave = action("actSave", tr("システム状態の保存(&S)"), 18);
+    actDelete = action("actDelete", tr("履歴の削除(&D)"), 41);
+    actPerfOutput = action("actOutput", tr("出力(&O)"), 36);
+    actExcel = action("actExcel", tr("Excel出力(&E)"), 44);
     auto* popLog = new QMenu(this);
     popLog->setObjectName(QStringLiteral("popLog"));
     popLog->addAction(actSave);
@@ -146,20 +147,20 @@ TfrmPerform::TfrmPerform(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     tolCmd->addWidget(btnPerfOutput);
     tolCmd->addAction(actExit);
     tolCmd->addWidget(pnlName);
-    mnuObject->setTitle(QStringLiteral("パフォーマンス情報(&O)"));
+    mnuObject->setTitle(tr("パフォーマンス情報(&O)"));
     for (QAction* a : {actRefresh, actSave, actDelete, actExcel})
         mnuObject->addAction(a);
 
     auto* options = new QWidget(this);
     auto* optionRow = new QHBoxLayout(options);
     optionRow->setContentsMargins(4, 2, 4, 2);
-    optionRow->addWidget(new QLabel(QStringLiteral("履歴数"), options));
+    optionRow->addWidget(new QLabel(tr("履歴数"), options));
     txtLogCount = new controls::TqzNumEdit(options);
     txtLogCount->setObjectName(QStringLiteral("txtLogCount"));
     txtLogCount->setText(QStringLiteral("10"));
     txtLogCount->setMaximumWidth(50);
     optionRow->addWidget(txtLogCount);
-    chkInc = new controls::TqzCheckBox(QStringLiteral("増分値表示"), options);
+    chkInc = new controls::TqzCheckBox(tr("増分値表示"), options);
     chkInc->setObjectName(QStringLiteral("chkInc"));
     optionRow->addWidget(chkInc);
     optionRow->addStretch(1);
@@ -185,28 +186,24 @@ TfrmPerform::TfrmPerform(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         });
         return tab;
     };
-    tabSysStat = page("tabSysStat", QStringLiteral("システム統計"), lstSysStat, "lstSysStat");
-    tabSGASTAT = page("tabSGASTAT", QStringLiteral("SGA統計"), lstSGAStat, "lstSGAStat");
-    tabPGAStat = page("tabPGAStat", QStringLiteral("PGA統計"), lstPGAStat, "lstPGAStat");
-    tabSegStat = page("tabSegStat", QStringLiteral("I/O統計"), lstSegStat, "lstSegStat");
+    tabSysStat = page("tabSysStat", tr("システム統計"), lstSysStat, "lstSysStat");
+    tabSGASTAT = page("tabSGASTAT", tr("SGA統計"), lstSGAStat, "lstSGAStat");
+    tabPGAStat = page("tabPGAStat", tr("PGA統計"), lstPGAStat, "lstPGAStat");
+    tabSegStat = page("tabSegStat", tr("I/O統計"), lstSegStat, "lstSegStat");
     SetColumns(lstSysStat, {{QStringLiteral("No."), 60},
                             {QStringLiteral("CLASS"), 100},
-                            {QStringLiteral("項目名"), 280},
-                            {QStringLiteral("現在値"), 120, Qt::AlignRight}});
-    SetColumns(lstSGAStat, {{QStringLiteral("プール"), 120},
-                            {QStringLiteral("項目名"), 280},
-                            {QStringLiteral("現在値"), 120, Qt::AlignRight}});
-    SetColumns(
-        lstPGAStat,
-        {{QString(), 20}, {QStringLiteral("項目名"), 280}, {QStringLiteral("現在値"), 120, Qt::AlignRight}});
-    SetColumns(lstSegStat, {{QStringLiteral("オブジェクト名"), 200},
-                            {QStringLiteral("タイプ"), 100},
-                            {QStringLiteral("表領域"), 120},
-                            {QStringLiteral("内容"), 260},
-                            {QStringLiteral("現在値"), 120, Qt::AlignRight}});
+                            {tr("項目名"), 280},
+                            {tr("現在値"), 120, Qt::AlignRight}});
+    SetColumns(lstSGAStat, {{tr("プール"), 120}, {tr("項目名"), 280}, {tr("現在値"), 120, Qt::AlignRight}});
+    SetColumns(lstPGAStat, {{QString(), 20}, {tr("項目名"), 280}, {tr("現在値"), 120, Qt::AlignRight}});
+    SetColumns(lstSegStat, {{tr("オブジェクト名"), 200},
+                            {tr("タイプ"), 100},
+                            {tr("表領域"), 120},
+                            {tr("内容"), 260},
+                            {tr("現在値"), 120, Qt::AlignRight}});
 
     // The I/O page's filter panel.
-    auto* pnlSegStat = new QGroupBox(QStringLiteral(" 抽出条件 "), tabSegStat);
+    auto* pnlSegStat = new QGroupBox(tr(" 抽出条件 "), tabSegStat);
     pnlSegStat->setObjectName(QStringLiteral("pnlSegStat"));
     auto* filter = new QHBoxLayout(pnlSegStat);
     auto* boxes = new QGridLayout;
@@ -222,21 +219,21 @@ TfrmPerform::TfrmPerform(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         return combo;
     };
     auto window = [this] { return qobject_cast<TfrmObject*>(OwnerForm()); };
-    cmbSchema = picker("cmbSchema", QStringLiteral("スキーマ"), 0, [window] {
+    cmbSchema = picker("cmbSchema", tr("スキーマ"), 0, [window] {
         QStringList names;
         if (TfrmObject* w = window())
             w->GetUser(names, false);
         names.sort();
         return names;
     });
-    cmbObjectName = picker("cmbObjectName", QStringLiteral("オブジェクト名"), 1, [this, window] {
+    cmbObjectName = picker("cmbObjectName", tr("オブジェクト名"), 1, [this, window] {
         QStringList names;
         if (TfrmObject* w = window())
             w->GetObject(names, cmbSchema->Text(), QStringLiteral("TABLE"));
         names.sort();
         return names;
     });
-    cmbTableSpace = picker("cmbTableSpace", QStringLiteral("表領域"), 2, [window] {
+    cmbTableSpace = picker("cmbTableSpace", tr("表領域"), 2, [window] {
         QStringList names;
         if (TfrmObject* w = window())
             w->GetTBS(names);
@@ -244,20 +241,19 @@ TfrmPerform::TfrmPerform(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         return names;
     });
     filter->addLayout(boxes);
-    auto* grouping = new QGroupBox(QStringLiteral(" 集計単位 "), pnlSegStat);
+    auto* grouping = new QGroupBox(tr(" 集計単位 "), pnlSegStat);
     auto* groupingRows = new QVBoxLayout(grouping);
     rdoGrouping = new QButtonGroup(grouping);
     rdoGrouping->setObjectName(QStringLiteral("rdoGrouping"));
     int id = 0;
-    for (const QString& caption : {QStringLiteral("内容別に集計"), QStringLiteral("表領域別に集計"),
-                                   QStringLiteral("オブジェクト別に表示")}) {
+    for (const QString& caption : {tr("内容別に集計"), tr("表領域別に集計"), tr("オブジェクト別に表示")}) {
         auto* radio = new QRadioButton(caption, grouping);
         rdoGrouping->addButton(radio, id++);
         groupingRows->addWidget(radio);
     }
     rdoGrouping->button(0)->setChecked(true);
     filter->addWidget(grouping);
-    auto* shown = new QGroupBox(QStringLiteral(" 表示内容 "), pnlSegStat);
+    auto* shown = new QGroupBox(tr(" 表示内容 "), pnlSegStat);
     auto* shownRows = new QVBoxLayout(shown);
     chkShowColumn = new QListWidget(shown);
     chkShowColumn->setObjectName(QStringLiteral("chkShowColumn"));
@@ -272,7 +268,7 @@ TfrmPerform::TfrmPerform(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     static_cast<QVBoxLayout*>(tabSegStat->layout())->insertWidget(0, pnlSegStat);
 
     Body()->addWidget(pagStat, 1);
-    btnFind->setToolTip(QStringLiteral("検索"));
+    btnFind->setToolTip(tr("検索"));
     GetItemDescTable(ItemList, DescList);
     connect(pagStat, &QTabWidget::currentChanged, this, [this] { Reload(); });
 }
@@ -436,7 +432,7 @@ void TfrmPerform::ReadPage(const TPageRead& read) {
     });
     if (page == TPerformPage::SegStat && !anyRow && !(m_autoSaving && m_noStatsShown)) {
         m_noStatsShown = m_autoSaving;
-        ShowMessageBox(QStringLiteral("統計情報を収集して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("統計情報を収集して下さい。"), mb::OK | mb::ICONWARNING);
     }
     QVector<QStringList> snapshots = SnapshotColumns(list, keys, first, files);
     const int columns = list->columnCount();
@@ -563,8 +559,7 @@ void TfrmPerform::Reload() {
 void TfrmPerform::SaveExecute(bool autoSave) {
     if (!autoSave &&
         ShowMessageBox(
-            QStringLiteral(
-                "現在のパフォーマンス情報を保存しますか？\n( 抽出条件を無視し、全データを退避します )"),
+            tr("現在のパフォーマンス情報を保存しますか？\n( 抽出条件を無視し、全データを退避します )"),
             mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     const bool inc = chkInc->isChecked();
@@ -585,7 +580,7 @@ void TfrmPerform::SaveExecute(bool autoSave) {
         }
         const QString folder = SnapshotFolder();
         if (!QDir().mkpath(folder))
-            throw platform::Exception(QStringLiteral("フォルダを作成できませんでした。\r\n") + folder);
+            throw platform::Exception(tr("フォルダを作成できませんでした。\r\n%1").arg(folder));
         const QString file = GetUniqueFileName(
             QDir(folder).filePath(SnapshotFileName(CurrentKind(), DatabasePart(), platform::now())));
         const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + SnapshotText(keys, values).toUtf8();
@@ -595,7 +590,7 @@ void TfrmPerform::SaveExecute(bool autoSave) {
     }
     Reload();
     if (!autoSave)
-        ShowMessageBox(QStringLiteral("保存が完了しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("保存が完了しました。"), mb::OK | mb::ICONINFORMATION);
     G_PerformOption.LastAutoSave = platform::toOleDateTime(platform::now());
 }
 
@@ -658,7 +653,7 @@ void TfrmPerform::AutoSave(TqzDBForm* connection) {
     }
     try {
         const QString caption =
-            AdminMember(QStringLiteral("TfrmPerform")).title + connection->ConnectionText();
+            AdminMember(QStringLiteral("TfrmPerform")).Title() + connection->ConnectionText();
         auto* perform = qzMain() ? qobject_cast<TfrmPerform*>(
                                        qzMain()->FindWindow(&TfrmPerform::staticMetaObject, caption, false))
                                  : nullptr;
@@ -686,20 +681,20 @@ void TfrmPerform::AutoSave(TqzDBForm* connection) {
         return;
     } catch (...) {
         // The save failed: say why, and let the close or logoff go on.
-        ShowMessageBox(QStringLiteral("パフォーマンス情報を保存できませんでした。\r\n") +
-                           platform::exceptionText(std::current_exception()),
+        ShowMessageBox(tr("パフォーマンス情報を保存できませんでした。\r\n%1")
+                           .arg(platform::exceptionText(std::current_exception())),
                        mb::OK | mb::ICONWARNING);
         return;
     }
     if (G_Option.PerformDialog)
-        ShowMessageBox(QStringLiteral("保存しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("保存しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 bool TfrmStatList::ShowWindow(QWidget* owner, const QStringList& names, const QString& dbPart,
                               QList<int>& ticked) {
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("frmStatList"));
-    dialog.setWindowTitle(QStringLiteral("システム統計履歴の削除"));
+    dialog.setWindowTitle(QCoreApplication::translate("qzo::admin::TfrmStatList", "システム統計履歴の削除"));
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     dialog.resize(360, 400);
     auto* layout = new QVBoxLayout(&dialog);
@@ -711,13 +706,17 @@ bool TfrmStatList::ShowWindow(QWidget* owner, const QStringList& names, const QS
         item->setCheckState(Qt::Unchecked);
     }
     layout->addWidget(lstLog, 1);
-    layout->addWidget(
-        new QLabel(QStringLiteral("削除したい履歴にチェックを入れ、削除ボタンを押してください。"), &dialog));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("qzo::admin::TfrmStatList",
+                                    "削除したい履歴にチェックを入れ、削除ボタンを押してください。"),
+        &dialog));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* btnDelete = new QPushButton(QStringLiteral("削除(&D)"), &dialog);
+    auto* btnDelete =
+        new QPushButton(QCoreApplication::translate("qzo::admin::TfrmStatList", "削除(&D)"), &dialog);
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
-    auto* btnExit = new QPushButton(QStringLiteral("閉じる(&X)"), &dialog);
+    auto* btnExit =
+        new QPushButton(QCoreApplication::translate("qzo::admin::TfrmStatList", "閉じる(&X)"), &dialog);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     QObject::connect(btnDelete, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(btnExit, &QPushButton::clicked, &dialog, &QDialog::reject);

@@ -3,6 +3,7 @@
 #include "app/text_services.h"
 #include "platform/registry.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -21,58 +22,83 @@ QString PerformClassText(qint64 bits) {
 
 void GetItemDescTable(QStringList& value, QStringList& desc) {
     static const char* const table[][2] = {
-        {"consistent gets", "ブロックに対して読込み一貫性が要求された回数です。\r\nこの値はデータベース・バッ"
-                            "ファのヒット率の計算に使われま"
-                            "す。\r\n【ヒット率】 1 - (physical reads / (consistent gets + db block gets))"},
-        {"db block gets", "CURRENT "
-                          "ブロックが要求された回数です。\r\nこの値はデータベース・バッファのヒット率の計算に"
-                          "使われます。\r\n【ヒッ"
-                          "ト率】 1 -(physical reads / (consistent gets + db block gets))"},
-        {"physical reads", "ディスクから読み込まれたデータブロックの合計数です。\r\nこの値はデータベース・バ"
+        {"consistent gets",
+         QT_TRANSLATE_NOOP("qzo::admin",
+                           "ブロックに対して読込み一貫性が要求された回数です。\r\nこの値はデータベース・バッ"
+                           "ファのヒット率の計算に使われま"
+                           "す。\r\n【ヒット率】 1 - (physical reads / (consistent gets + db block gets))")},
+        {"db block gets",
+         QT_TRANSLATE_NOOP(
+             "qzo::admin",
+             "CURRENT "
+             "ブロックが要求された回数です。\r\nこの値はデータベース・バッファのヒット率の計算に"
+             "使われます。\r\n【ヒッ"
+             "ト率】 1 -(physical reads / (consistent gets + db block gets))")},
+        {"physical reads",
+         QT_TRANSLATE_NOOP("qzo::admin",
+                           "ディスクから読み込まれたデータブロックの合計数です。\r\nこの値はデータベース・バ"
                            "ッファのヒット率の計算に使われ"
-                           "ます。\r\n【ヒット率】 1 -(physical reads / (consistent gets + db block gets))"},
-        {"physical writes", "ディスクから書き込まれたデータ・ブロックの合計数です。\r\nこの数は、「physical "
-                            "writes direct」の値に\r\nバッ"
-                            "ファ・キャッシュからすべての書込み数を加えた数になります。"},
+                           "ます。\r\n【ヒット率】 1 -(physical reads / (consistent gets + db block gets))")},
+        {"physical writes",
+         QT_TRANSLATE_NOOP("qzo::admin",
+                           "ディスクから書き込まれたデータ・ブロックの合計数です。\r\nこの数は、「physical "
+                           "writes direct」の値に\r\nバッ"
+                           "ファ・キャッシュからすべての書込み数を加えた数になります。")},
         {"physical writes direct",
-         "バッファ・キャッシュを（ダイレクト・ロード操作で）\r\nディスクへ直接書き込んだ書込みの数です。"},
-        {"redo buffer allocation retries", "REDOログバッファへの書き込み待ち（再実行回数）です。\r\n値が大き"
-                                           "い場合は、初期化パラメータ[LOG_BUFFER]のサ"
-                                           "イズを大きくします。"},
-        {"sorts (disk)", "ディスク書き込みを伴ったソート操作の回数です。\r\n頻繁にディスク書き込みが発生する"
-                         "場合は、初期化パラメータ"
-                         "[SORT_AREA_SIZE]のサイズを大きくします。"},
-        {"sorts (memory)", "ディスク書込みを必要とせず、メモリー内で実行されたソート操作の回数です。\r\nメモ"
+         QT_TRANSLATE_NOOP("qzo::admin", "バッファ・キャッシュを（ダイレクト・ロード操作で）\r\nディスクへ直"
+                                         "接書き込んだ書込みの数です。")},
+        {"redo buffer allocation retries",
+         QT_TRANSLATE_NOOP("qzo::admin", "REDOログバッファへの書き込み待ち（再実行回数）です。\r\n値が大き"
+                                         "い場合は、初期化パラメータ[LOG_BUFFER]のサ"
+                                         "イズを大きくします。")},
+        {"sorts (disk)",
+         QT_TRANSLATE_NOOP(
+             "qzo::admin",
+             "ディスク書き込みを伴ったソート操作の回数です。\r\n頻繁にディスク書き込みが発生する"
+             "場合は、初期化パラメータ"
+             "[SORT_AREA_SIZE]のサイズを大きくします。")},
+        {"sorts (memory)",
+         QT_TRANSLATE_NOOP("qzo::admin",
+                           "ディスク書込みを必要とせず、メモリー内で実行されたソート操作の回数です。\r\nメモ"
                            "リソート率の計算に使われま"
-                           "す。\r\n【メモリーソート率】sorts (memory) / (sorts (memory) + sorts (disk))"},
-        {"shared pool free memory", "共有プールの空き容量サイズです。\r\n空き容量サイズが大きい場合、初期化パ"
-                                    "ラメータ[SHARED_POOL_SIZE]を小さく"
-                                    "します。"},
-        {"java pool free memory", "JAVAプールの空き容量サイズです。"},
-        {"java pool java used memory", "JAVAプールの使用サイズです。"},
-        {"large pool free memory", "ラージプールの空き容量サイズです。"},
-        {"streams pool free memory", "STREAMSプールの空き容量サイズです。"},
+                           "す。\r\n【メモリーソート率】sorts (memory) / (sorts (memory) + sorts (disk))")},
+        {"shared pool free memory",
+         QT_TRANSLATE_NOOP("qzo::admin",
+                           "共有プールの空き容量サイズです。\r\n空き容量サイズが大きい場合、初期化パ"
+                           "ラメータ[SHARED_POOL_SIZE]を小さく"
+                           "します。")},
+        {"java pool free memory", QT_TRANSLATE_NOOP("qzo::admin", "JAVAプールの空き容量サイズです。")},
+        {"java pool java used memory", QT_TRANSLATE_NOOP("qzo::admin", "JAVAプールの使用サイズです。")},
+        {"large pool free memory", QT_TRANSLATE_NOOP("qzo::admin", "ラージプールの空き容量サイズです。")},
+        {"streams pool free memory", QT_TRANSLATE_NOOP("qzo::admin", "STREAMSプールの空き容量サイズです。")},
         {"aggregate PGA target parameter",
-         "初期化パラメータ[PGA_AGGREGATE_TARGET]"
-         "の現在の値となります。\r\nこのパラメータが設定されていない場合、値は0"
-         "となり、\r\nPGA メモリーの自動管理は使用禁止状態となります。"},
+         QT_TRANSLATE_NOOP("qzo::admin",
+                           "初期化パラメータ[PGA_AGGREGATE_TARGET]"
+                           "の現在の値となります。\r\nこのパラメータが設定されていない場合、値は0"
+                           "となり、\r\nPGA メモリーの自動管理は使用禁止状態となります。")},
         {"aggregate PGA auto target",
-         "自動管理モード実行中に実際に使用できるPGA メモリーの量です。\r\nこの値は、初期化パラメータ"
-         "[PGA_AGGREGATE_TARGET]の値と\r\n現行の作業領域のワークロードから動的に導出され、Oracle "
-         "により継続的に調整さ"
-         "れます。"},
-        {"global memory bound", "自動管理モードで実行されるPGAメモリーの最大サイズです。\r\nこの値が1MB "
-                                "を下回る場合は、\r\n初期化パラメータ"
-                                "[PGA_AGGREGATE_TARGET] の値を増やします。"},
+         QT_TRANSLATE_NOOP(
+             "qzo::admin",
+             "自動管理モード実行中に実際に使用できるPGA メモリーの量です。\r\nこの値は、初期化パラメータ"
+             "[PGA_AGGREGATE_TARGET]の値と\r\n現行の作業領域のワークロードから動的に導出され、Oracle "
+             "により継続的に調整さ"
+             "れます。")},
+        {"global memory bound",
+         QT_TRANSLATE_NOOP("qzo::admin",
+                           "自動管理モードで実行されるPGAメモリーの最大サイズです。\r\nこの値が1MB "
+                           "を下回る場合は、\r\n初期化パラメータ"
+                           "[PGA_AGGREGATE_TARGET] の値を増やします。")},
         {"over allocation count",
-         "インスタンス起動後からのPGAメモリの過剰割り当ての回数です。\r\n過剰割当てが発生している場合は、"
-         "[PGA_AGGREGATE_TARGET] の値を増やします。"},
+         QT_TRANSLATE_NOOP(
+             "qzo::admin",
+             "インスタンス起動後からのPGAメモリの過剰割り当ての回数です。\r\n過剰割当てが発生している場合は、"
+             "[PGA_AGGREGATE_TARGET] の値を増やします。")},
     };
     value.clear();
     desc.clear();
     for (const auto& row : table) {
         value << QString::fromUtf8(row[0]);
-        desc << QString::fromUtf8(row[1]);
+        desc << QCoreApplication::translate("qzo::admin", row[1]);
     }
 }
 
@@ -265,11 +291,15 @@ TAutoSaveDecision AutoSaveDecision(bool performSave, bool dbaMode, bool dialog, 
     if (!dialog)
         return d;
     if (lastAutoSave != 0 && performDay != 0)
-        d.question = QStringLiteral("前回の自動保存から") + QString::number(performDay) +
-                     QStringLiteral("日以上が経過しています。\r\n現在のパフォーマンス情報を保存しますか？");
+        d.question =
+            QCoreApplication::translate(
+                "qzo::admin",
+                "前回の自動保存から%1日以上が経過しています。\r\n現在のパフォーマンス情報を保存しますか？")
+                .arg(performDay);
     else
-        d.question = QStringLiteral("パフォーマンス情報の自動保存設定が有効になっています。\r\n現在のパフォー"
-                                    "マンス情報を保存しますか？");
+        d.question = QCoreApplication::translate(
+            "qzo::admin", "パフォーマンス情報の自動保存設定が有効になっています。\r\n現在のパフォー"
+                          "マンス情報を保存しますか？");
     return d;
 }
 

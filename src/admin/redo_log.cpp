@@ -41,7 +41,7 @@ bool TfrmRedoLog::Run(TfrmRedoLog& dialog) {
 TfrmRedoLog::TfrmRedoLog(TqzDBForm* owner, TRedoLogMode mode, QWidget* parent)
     : QDialog(parent), m_owner(owner), m_mode(mode) {
     setObjectName(QStringLiteral("TfrmRedoLog"));
-    setWindowTitle(QStringLiteral("REDOログファイル追加"));
+    setWindowTitle(tr("REDOログファイル追加"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto* form = new QFormLayout;
     auto named = [this](auto* control, const char* name) {
@@ -56,18 +56,17 @@ TfrmRedoLog::TfrmRedoLog(TqzDBForm* owner, TRedoLogMode mode, QWidget* parent)
     cmbSize->addItems({QStringLiteral("TB"), QStringLiteral("GB"), QStringLiteral("MB"), QStringLiteral("KB"),
                        QStringLiteral("B")});
     cmbSize->setCurrentIndex(3);
-    chkReuse =
-        named(new controls::TqzCheckBox(QStringLiteral("既存のファイルを再利用する"), this), "chkReuse");
-    form->addRow(QStringLiteral("GROUP番号"), txtGroup);
-    form->addRow(QStringLiteral("THREAD番号"), txtThread);
-    form->addRow(QStringLiteral("ファイル名"), txtFileName);
+    chkReuse = named(new controls::TqzCheckBox(tr("既存のファイルを再利用する"), this), "chkReuse");
+    form->addRow(tr("GROUP番号"), txtGroup);
+    form->addRow(tr("THREAD番号"), txtThread);
+    form->addRow(tr("ファイル名"), txtFileName);
     auto* size = new QHBoxLayout;
     size->addWidget(txtSize, 1);
     size->addWidget(cmbSize);
-    form->addRow(QStringLiteral("サイズ"), size);
+    form->addRow(tr("サイズ"), size);
     form->addRow(QString(), chkReuse);
     btnOk = named(new QPushButton(QStringLiteral("OK"), this), "btnOk");
-    btnCancel = named(new QPushButton(QStringLiteral("キャンセル"), this), "btnCancel");
+    btnCancel = named(new QPushButton(tr("キャンセル"), this), "btnCancel");
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

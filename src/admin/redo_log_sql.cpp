@@ -2,6 +2,7 @@
 
 #include "app/text_services.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <limits>
@@ -58,11 +59,16 @@ TRedoLogCheck CheckRedoLogInput(const TRedoLogInput& in) {
 
 QString RedoLogCheckMessage(TRedoLogCheck check) {
     switch (check) {
-    case TRedoLogCheck::NoFileName: return QStringLiteral("ファイル名を指定して下さい。");
-    case TRedoLogCheck::NoSize: return QStringLiteral("ファイルサイズを指定して下さい。");
-    case TRedoLogCheck::BadGroup: return QStringLiteral("GROUP番号には1以上の整数を指定して下さい。");
-    case TRedoLogCheck::BadThread: return QStringLiteral("THREAD番号には1以上の整数を指定して下さい。");
-    case TRedoLogCheck::BadSize: return QStringLiteral("ファイルサイズには1以上の整数を指定して下さい。");
+    case TRedoLogCheck::NoFileName:
+        return QCoreApplication::translate("qzo::admin", "ファイル名を指定して下さい。");
+    case TRedoLogCheck::NoSize:
+        return QCoreApplication::translate("qzo::admin", "ファイルサイズを指定して下さい。");
+    case TRedoLogCheck::BadGroup:
+        return QCoreApplication::translate("qzo::admin", "GROUP番号には1以上の整数を指定して下さい。");
+    case TRedoLogCheck::BadThread:
+        return QCoreApplication::translate("qzo::admin", "THREAD番号には1以上の整数を指定して下さい。");
+    case TRedoLogCheck::BadSize:
+        return QCoreApplication::translate("qzo::admin", "ファイルサイズには1以上の整数を指定して下さい。");
     case TRedoLogCheck::None: break;
     }
     return QString();

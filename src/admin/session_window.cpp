@@ -20,6 +20,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -44,7 +45,7 @@ constexpr int kLockStateImage = 6;
 const QString kListHeight = QStringLiteral("ListHeight");
 
 struct Column {
-    const char* caption;
+    QString caption;
     int width;
     Qt::Alignment align = Qt::AlignLeft;
 };
@@ -52,7 +53,7 @@ struct Column {
 void setColumns(TqzListView* list, std::initializer_list<Column> columns) {
     QStringList captions;
     for (const Column& c : columns)
-        captions << QString::fromUtf8(c.caption);
+        captions << c.caption;
     list->setHeaderLabels(captions);
     int i = 0;
     for (const Column& c : columns) {
@@ -86,10 +87,10 @@ auto HoldUpdates(TqzListView* list) {
 
 }  // namespace
 
-QAction* MakeCheckButton(QObject* parent, const char* name, const char* hint, int image, bool down) {
+QAction* MakeCheckButton(QObject* parent, const char* name, const QString& hint, int image, bool down) {
     auto* a = new QAction(MainImage(image), QString(), parent);
     a->setObjectName(QString::fromLatin1(name));
-    a->setToolTip(QString::fromUtf8(hint));
+    a->setToolTip(hint);
     a->setCheckable(true);
     a->setChecked(down);
     return a;
@@ -104,18 +105,15 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
             a->setToolTip(hint);
         return a;
     };
-    actKill = action("actKill", QStringLiteral("切断(&D)"), 41,
-                     QStringLiteral("選択中のセッションをデータベースより切断します。"));
-    actSQLCancel = action("actSQLCancel", QStringLiteral("SQLのキャンセル(&C)"), -1,
-                          QStringLiteral("選択中のセッションのSQLをキャンセルします。"));
-    actTraceOn = action("actTraceOn", QStringLiteral("トレース開始(&S)"), -1, QStringLiteral("トレース開始"));
-    actTraceOn->setStatusTip(QStringLiteral("選択中のセッションにトレースを行います。"));
-    actTraceOff =
-        action("actTraceOff", QStringLiteral("トレース終了(&E)"), -1, QStringLiteral("トレース終了"));
-    actTraceOff->setStatusTip(QStringLiteral("選択したセッションのトレースを終了します。"));
-    actTraceView =
-        action("actTraceView", QStringLiteral("トレースの表示(&V)"), -1, QStringLiteral("トレースの表示"));
-    actTraceView->setStatusTip(QStringLiteral("選択したセッションのトレース結果を表示します。"));
+    actKill = action("actKill", tr("切断(&D)"), 41, tr("選択中のセッションをデータベースより切断します。"));
+    actSQLCancel = action("actSQLCancel", tr("SQLのキャンセル(&C)"), -1,
+                          tr("選択中のセッションのSQLをキャンセルします。"));
+    actTraceOn = action("actTraceOn", tr("トレース開始(&S)"), -1, tr("トレース開始"));
+    actTraceOn->setStatusTip(tr("選択中のセッションにトレースを行います。"));
+    actTraceOff = action("actTraceOff", tr("トレース終了(&E)"), -1, tr("トレース終了"));
+    actTraceOff->setStatusTip(tr("選択したセッションのトレースを終了します。"));
+    actTraceView = action("actTraceView", tr("トレースの表示(&V)"), -1, tr("トレースの表示"));
+    actTraceView->setStatusTip(tr("選択したセッションのトレース結果を表示します。"));
     actRefresh->setIcon(Picture(16));
     connect(actKill, &QAction::triggered, this, [this] { actKillExecute(); });
     connect(actSQLCancel, &QAction::triggered, this, [this] { actSQLCancelExecute(); });
@@ -123,14 +121,14 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     connect(actTraceOff, &QAction::triggered, this, [this] { actTraceOffExecute(); });
     connect(actTraceView, &QAction::triggered, this, [this] { actTraceViewExecute(); });
 
-    auto check = [this](const char* name, const char* hint, int image, bool down) {
+    auto check = [this](const char* name, const QString& hint, int image, bool down) {
         return MakeCheckButton(this, name, hint, image, down);
     };
-    btnUser = check("btnUser", "ユーザーセッションを表示", 3, true);
-    btnBG = check("btnBG", "バックグラウンドセッションを表示", 5, false);
-    btnLock = check("btnLock", "表ロック状態を表示する", 6, false);
-    btnSys = check("btnSys", "使用中オブジェクトにSYSオブジェクトも表示する", 77, false);
-    btnPublic = check("btnPublic", "使用中オブジェクトにPUBLICオブジェクトも表示する", 78, false);
+    btnUser = check("btnUser", tr("ユーザーセッションを表示"), 3, true);
+    btnBG = check("btnBG", tr("バックグラウンドセッションを表示"), 5, false);
+    btnLock = check("btnLock", tr("表ロック状態を表示する"), 6, false);
+    btnSys = check("btnSys", tr("使用中オブジェクトにSYSオブジェクトも表示する"), 77, false);
+    btnPublic = check("btnPublic", tr("使用中オブジェクトにPUBLICオブジェクトも表示する"), 78, false);
     connect(btnUser, &QAction::triggered, this, [this] { btnUserClick(btnUser); });
     connect(btnBG, &QAction::triggered, this, [this] { btnUserClick(btnBG); });
     for (QAction* a : {btnLock, btnSys, btnPublic})
@@ -144,7 +142,7 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     tolCmd->addWidget(btnOutput);
     tolCmd->addWidget(pnlName);
 
-    mnuObject->setTitle(QStringLiteral("セッション情報(&O)"));
+    mnuObject->setTitle(tr("セッション情報(&O)"));
     popSession = new QMenu(this);
     popSession->setObjectName(QStringLiteral("popSession"));
     for (QMenu* m : {mnuObject, popSession}) {
@@ -160,16 +158,16 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     lstSession->setObjectName(QStringLiteral("lstSession"));
     AttachList(lstSession);
     lstSession->setMultiSelect(false);
-    setColumns(lstSession, {{"ｾｯｼｮﾝID", 70},
-                            {"状態", 70},
-                            {"ｲﾝｽﾀﾝｽ名", 90},
-                            {"ユーザー", 90},
-                            {"スキーマ", 90},
-                            {"OSユーザー", 90},
-                            {"マシン名", 100},
-                            {"実行プログラム", 120},
-                            {"ｼﾘｱﾙNo.", 70, Qt::AlignRight},
-                            {"実行コマンド", 200}});
+    setColumns(lstSession, {{tr("ｾｯｼｮﾝID"), 70},
+                            {tr("状態"), 70},
+                            {tr("ｲﾝｽﾀﾝｽ名"), 90},
+                            {tr("ユーザー"), 90},
+                            {tr("スキーマ"), 90},
+                            {tr("OSユーザー"), 90},
+                            {tr("マシン名"), 100},
+                            {tr("実行プログラム"), 120},
+                            {tr("ｼﾘｱﾙNo."), 70, Qt::AlignRight},
+                            {tr("実行コマンド"), 200}});
     lstSession->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstSession, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popSession->popup(lstSession->viewport()->mapToGlobal(at)); });
@@ -194,24 +192,24 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         pagSession->addTab(tab, caption);
         return tab;
     };
-    tabStat = page("tabStat", QStringLiteral("統計情報"), lstStat, "lstStat");
-    tabCursor = page("tabCursor", QStringLiteral("カーソル"), lstCursor, "lstCursor");
-    tabAccess = page("tabAccess", QStringLiteral("オブジェクト"), lstAccess, "lstAccess");
+    tabStat = page("tabStat", tr("統計情報"), lstStat, "lstStat");
+    tabCursor = page("tabCursor", tr("カーソル"), lstCursor, "lstCursor");
+    tabAccess = page("tabAccess", tr("オブジェクト"), lstAccess, "lstAccess");
     static_cast<QVBoxLayout*>(tabStat->layout())->insertWidget(0, pnlFind);
-    btnFind->setToolTip(QStringLiteral("検索"));
+    btnFind->setToolTip(tr("検索"));
     lstStat->setMultiSelect(false);
     lstAccess->setMultiSelect(false);
     setColumns(lstStat, {{"No.", 60},
                          {"CLASS", 60, Qt::AlignRight},
-                         {"項目名", 320},
-                         {"現在値", 100, Qt::AlignRight},
-                         {"増分値", 100, Qt::AlignRight}});
-    setColumns(lstCursor, {{"現在オープン中のカーソル", -1}});
-    setColumns(lstAccess, {{"現在使用中のオブジェクト", 180}, {"所有者", -1}, {"OBJECT_ID", 0}});
+                         {tr("項目名"), 320},
+                         {tr("現在値"), 100, Qt::AlignRight},
+                         {tr("増分値"), 100, Qt::AlignRight}});
+    setColumns(lstCursor, {{tr("現在オープン中のカーソル"), -1}});
+    setColumns(lstAccess, {{tr("現在使用中のオブジェクト"), 180}, {tr("所有者"), -1}, {"OBJECT_ID", 0}});
 
     popAccess = new QMenu(this);
     popAccess->setObjectName(QStringLiteral("popAccess"));
-    mnuOpen = action("mnuOpen", QStringLiteral("開く(&O)"), 17);
+    mnuOpen = action("mnuOpen", tr("開く(&O)"), 17);
     popAccess->addAction(mnuOpen);
     connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpenClick(); });
     lstAccess->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -587,7 +585,7 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
     TqzDBForm* owner = window->OwnerForm();
     if (!owner)
         return;
-    if (!ask(QStringLiteral("指定したセッションを切断しますか？")))
+    if (!ask(QCoreApplication::translate("qzo::admin", "指定したセッションを切断しますか？")))
         return;
     QPointer<TfrmAdminBase> self(window);
     const QString sql = KillStatement(key, owner->G_nAcsPoint != 0, owner->DBVer);
@@ -598,8 +596,9 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
         } catch (const Error& e) {
             QString text = e.message();
             if (text.contains(QLatin1String("ORA-06550")) && text.contains(QLatin1String("RDSADMIN")))
-                text += QStringLiteral("\n\nログイン時の[接続先]コンボボックスの選択が「AMAZON RDS "
-                                       "への接続」で接続されている可能性があります。");
+                text += QCoreApplication::translate(
+                    "qzo::admin", "\n\nログイン時の[接続先]コンボボックスの選択が「AMAZON RDS "
+                                  "への接続」で接続されている可能性があります。");
             ShowMessageBox(text, mb::OK | mb::ICONERROR);
             throw platform::EAbort();
         }
@@ -619,8 +618,9 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
             window->Reload();
         return;
     }
-    if (!ask(QStringLiteral("ログインユーザーでのセッションの切断に失敗しました。\n"
-                            "SYSDBA接続を試行し,セッションの切断を実行しますか？")))
+    if (!ask(QCoreApplication::translate("qzo::admin",
+                                         "ログインユーザーでのセッションの切断に失敗しました。\n"
+                                         "SYSDBA接続を試行し,セッションの切断を実行しますか？")))
         return;
     try {
         platform::WaitCursor wait;
@@ -644,7 +644,7 @@ void TfrmSession::actSQLCancelExecute() {
     TqzDBForm* owner = OwnerForm();
     if (!key || !owner || !CanCancelSql(owner->DBVer))
         return;
-    if (!ask(QStringLiteral("指定したセッションの実行中SQLをキャンセルしますか？")))
+    if (!ask(tr("指定したセッションの実行中SQLをキャンセルしますか？")))
         return;
     QPointer<TfrmSession> self(this);
     try {
@@ -654,7 +654,7 @@ void TfrmSession::actSQLCancelExecute() {
         ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
         throw platform::EAbort();
     }
-    ShowMessageBox(QStringLiteral("処理が終了しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("処理が終了しました。"), mb::OK | mb::ICONINFORMATION);
     if (self)
         Reload();
 }
@@ -674,14 +674,13 @@ void TfrmSession::Trace(bool on) {
     }
     if (failed) {
         // Logging on AS SYSDBA is the user's choice, as it is for ending a session.
-        if (!ask(QStringLiteral("ログインユーザーでのトレースの切替に失敗しました。\n"
-                                "SYSDBA接続を試行し,トレースの切替を実行しますか？")))
+        if (!ask(tr("ログインユーザーでのトレースの切替に失敗しました。\n"
+                    "SYSDBA接続を試行し,トレースの切替を実行しますか？")))
             return;
         platform::WaitCursor wait;
         runOnTraceConnection(owner, sql);
     }
-    ShowMessageBox(on ? QStringLiteral("トレースを開始しました。")
-                      : QStringLiteral("トレースを終了しました。"),
+    ShowMessageBox(on ? tr("トレースを開始しました。") : tr("トレースを終了しました。"),
                    mb::OK | mb::ICONINFORMATION);
 }
 

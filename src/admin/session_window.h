@@ -22,7 +22,7 @@ namespace qzo::admin {
 void KillSession(TfrmAdminBase* window, const TSessionKey& key);
 
 // A tool-bar check button of a monitor window, with its hint and picture.
-QAction* MakeCheckButton(QObject* parent, const char* name, const char* hint, int image, bool down);
+QAction* MakeCheckButton(QObject* parent, const char* name, const QString& hint, int image, bool down);
 
 class TfrmSession : public TfrmAdminBase {
     Q_OBJECT

@@ -98,7 +98,7 @@ bool confirm(const QString& text) {
 }  // namespace
 
 TfrmStorage::TfrmStorage(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmStorage"), connection) {
-    setWindowTitle(QStringLiteral("表領域情報"));
+    setWindowTitle(tr("表領域情報"));
     resize(900, 450);
     for (int p = 0; p < kStoragePageCount; ++p)
         m_columns[size_t(p)] = DefaultStorageColumns(TStoragePage(p));
@@ -107,24 +107,22 @@ TfrmStorage::TfrmStorage(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
                          void (TfrmStorage::*run)()) {
         return ListAction(this, name, caption, image, hint, [this, run] { (this->*run)(); });
     };
-    actNew = action("actNew", QStringLiteral("新規(&N)"), otTablespace,
-                    QStringLiteral("新しいオブジェクトを作成します。"), &TfrmStorage::actNewExecute);
-    actOpen = action("actOpen", QStringLiteral("開く(&O)"), 17,
-                     QStringLiteral("選択中のオブジェクトを開きます。"), &TfrmStorage::actOpenExecute);
-    actScript = action("actScript", QStringLiteral("スクリプト出力(&S)"), 18, QString(),
-                       &TfrmStorage::actScriptExecute);
-    actOnline = action("actOnline", QStringLiteral("オンラインに構成変更"), -1, QString(),
-                       &TfrmStorage::actOnlineExecute);
-    actOffline = action("actOffline", QStringLiteral("オフラインに構成変更"), -1, QString(),
-                        &TfrmStorage::actOfflineExecute);
-    actShrink = action("actShrink", QStringLiteral("最適サイズに縮小"), -1, QString(),
-                       &TfrmStorage::actShrinkExecute);
-    actDelete = action("actDelete", QStringLiteral("削除(&D)"), 41,
-                       QStringLiteral("選択中のオブジェクトを削除します。"), &TfrmStorage::actDeleteExecute);
+    actNew = action("actNew", tr("新規(&N)"), otTablespace, tr("新しいオブジェクトを作成します。"),
+                    &TfrmStorage::actNewExecute);
+    actOpen = action("actOpen", tr("開く(&O)"), 17, tr("選択中のオブジェクトを開きます。"),
+                     &TfrmStorage::actOpenExecute);
+    actScript = action("actScript", tr("スクリプト出力(&S)"), 18, QString(), &TfrmStorage::actScriptExecute);
+    actOnline =
+        action("actOnline", tr("オンラインに構成変更"), -1, QString(), &TfrmStorage::actOnlineExecute);
+    actOffline =
+        action("actOffline", tr("オフラインに構成変更"), -1, QString(), &TfrmStorage::actOfflineExecute);
+    actShrink = action("actShrink", tr("最適サイズに縮小"), -1, QString(), &TfrmStorage::actShrinkExecute);
+    actDelete = action("actDelete", tr("削除(&D)"), 41, tr("選択中のオブジェクトを削除します。"),
+                       &TfrmStorage::actDeleteExecute);
 
-    lblDB = new QLabel(QStringLiteral("データベース"), pnlName);
+    lblDB = new QLabel(tr("データベース"), pnlName);
     lblDB->setObjectName(QStringLiteral("lblDB"));
-    lblSize = new QLabel(QStringLiteral("サイズ"), pnlName);
+    lblSize = new QLabel(tr("サイズ"), pnlName);
     lblSize->setObjectName(QStringLiteral("lblSize"));
     cmbSize = new QComboBox(pnlName);
     cmbSize->setObjectName(QStringLiteral("cmbSize"));
@@ -136,10 +134,10 @@ TfrmStorage::TfrmStorage(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     }
     FillListToolBar(tolCmd, actNew, actOpen, btnOutput, actDelete, actRefresh, actExit, pnlName);
 
-    mnuColList = new QMenu(QStringLiteral("列表示"), this);
+    mnuColList = new QMenu(tr("列表示"), this);
     mnuColList->setObjectName(QStringLiteral("mnuColList"));
     connect(mnuColList, &QMenu::triggered, this, [this](QAction* item) { ColListClick(item); });
-    mnuObject->setTitle(QStringLiteral("表領域情報(&O)"));
+    mnuObject->setTitle(tr("表領域情報(&O)"));
     mnuObject->addAction(actNew);
     mnuObject->addAction(actOpen);
     mnuObject->addMenu(popOutput)->setText(actOutput->text());
@@ -162,10 +160,10 @@ TfrmStorage::TfrmStorage(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         pagStorage->addTab(tab, Picture(StoragePageCode(kind)), caption);
         return tab;
     };
-    tabTBS = page("tabTBS", QStringLiteral("表領域"), TStoragePage::Tablespace);
-    tabRBS = page("tabRBS", QStringLiteral("ロールバックセグメント"), TStoragePage::RollbackSegment);
-    tabFile = page("tabFile", QStringLiteral("データファイル"), TStoragePage::DataFile);
-    tabDir = page("tabDir", QStringLiteral("ディレクトリ"), TStoragePage::Directory);
+    tabTBS = page("tabTBS", tr("表領域"), TStoragePage::Tablespace);
+    tabRBS = page("tabRBS", tr("ロールバックセグメント"), TStoragePage::RollbackSegment);
+    tabFile = page("tabFile", tr("データファイル"), TStoragePage::DataFile);
+    tabDir = page("tabDir", tr("ディレクトリ"), TStoragePage::Directory);
     Body()->addWidget(pagStorage);
 
     lstObject = new TqzListView(tabTBS);
@@ -448,7 +446,7 @@ void TfrmStorage::actShrinkExecute() {
     TqzDBForm* owner = OwnerForm();
     if (!owner || ActivePage() != TStoragePage::RollbackSegment || lstObject->selectedItems().isEmpty())
         return;
-    if (UndoAuto() || !confirm(QStringLiteral("最適サイズに縮小しますか？")))
+    if (UndoAuto() || !confirm(tr("最適サイズに縮小しますか？")))
         return;
     bool open = false;
     {
@@ -470,13 +468,13 @@ void TfrmStorage::actDeleteExecute() {
         return;
     bool ignoreErrors = G_Option.DelErr;
     bool withDataFiles = false, cascade = false;
-    QList<MessageCheck> checks{{QStringLiteral("削除時のエラーを無視する"), &ignoreErrors}};
-    QString question = QStringLiteral("オブジェクトを削除しますか？");
+    QList<MessageCheck> checks{{tr("削除時のエラーを無視する"), &ignoreErrors}};
+    QString question = tr("オブジェクトを削除しますか？");
     if (page == TStoragePage::Tablespace) {
-        checks << MessageCheck{QStringLiteral("データファイルも削除する"), &withDataFiles}
-               << MessageCheck{QStringLiteral("CASCADE CONSTRAINTS オプション"), &cascade};
+        checks << MessageCheck{tr("データファイルも削除する"), &withDataFiles}
+               << MessageCheck{tr("CASCADE CONSTRAINTS オプション"), &cascade};
         // Every tablespace goes with what it holds: the question says so.
-        question += QStringLiteral("\n格納されているオブジェクトもすべて削除されます。");
+        question += tr("\n格納されているオブジェクトもすべて削除されます。");
     }
     const int answer = ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks);
     G_Option.DelErr = ignoreErrors;
@@ -493,7 +491,7 @@ void TfrmStorage::actDeleteExecute() {
     if (!self)
         return;
     UpdateActions();
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmStorage::actScriptExecute() {

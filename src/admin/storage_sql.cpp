@@ -4,6 +4,7 @@
 #include "app/text_services.h"
 #include "db/value.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -81,22 +82,22 @@ const std::array<QList<TStorageColumn>, kStoragePageCount>& defaults() {
     constexpr auto L = Qt::AlignLeft;
     constexpr auto R = Qt::AlignRight;
     static const std::array<QList<TStorageColumn>, kStoragePageCount> tables = {{
-        {{"領域名", 160, L, true},          {"サイズ", 90, R, true},           {"最大値", 90, R, true},
-         {"使用済", 90, R, true},           {"使用率", 200, R, true},          {"未使用", 90, R, true},
-         {"IM列ストア", 90, L, true},       {"状態", 80, L, true},             {"CONTENTS", 100, L, false},
+        {{QT_TRANSLATE_NOOP("qzo::admin", "領域名"), 160, L, true},          {QT_TRANSLATE_NOOP("qzo::admin", "サイズ"), 90, R, true},           {QT_TRANSLATE_NOOP("qzo::admin", "最大値"), 90, R, true},
+         {QT_TRANSLATE_NOOP("qzo::admin", "使用済"), 90, R, true},           {QT_TRANSLATE_NOOP("qzo::admin", "使用率"), 200, R, true},          {QT_TRANSLATE_NOOP("qzo::admin", "未使用"), 90, R, true},
+         {QT_TRANSLATE_NOOP("qzo::admin", "IM列ストア"), 90, L, true},       {QT_TRANSLATE_NOOP("qzo::admin", "状態"), 80, L, true},             {"CONTENTS", 100, L, false},
          {"BLOCK SIZE", 100, R, false},     {"INIT EXTENT", 100, R, false},    {"NEXT EXTENT", 100, R, false},
          {"MIN EXTENTS", 100, R, false},    {"MAX EXTENTS", 100, R, false},    {"PCT INCREASE", 100, R, false},
          {"MIN EXTLEN", 100, R, false},     {"LOGGING", 100, L, false},        {"EXTENT MANAGEMENT", 100, L, false},
          {"ALLOCATION TYPE", 100, L, false}, {"PLUGGED IN", 100, L, false},    {"SPACE MANAGEMENT", 100, L, false}},
-        {{"領域名", 160, L, true},          {"所有者", 100, L, true},          {"表領域名", 110, L, true},
-         {"サイズ", 90, R, true},           {"使用済", 90, R, true},           {"使用率", 100, R, true},
-         {"取得回数", 90, R, true},         {"待機回数", 90, R, true},         {"状態", 80, L, true},
+        {{QT_TRANSLATE_NOOP("qzo::admin", "領域名"), 160, L, true},          {QT_TRANSLATE_NOOP("qzo::admin", "所有者"), 100, L, true},          {QT_TRANSLATE_NOOP("qzo::admin", "表領域名"), 110, L, true},
+         {QT_TRANSLATE_NOOP("qzo::admin", "サイズ"), 90, R, true},           {QT_TRANSLATE_NOOP("qzo::admin", "使用済"), 90, R, true},           {QT_TRANSLATE_NOOP("qzo::admin", "使用率"), 100, R, true},
+         {QT_TRANSLATE_NOOP("qzo::admin", "取得回数"), 90, R, true},         {QT_TRANSLATE_NOOP("qzo::admin", "待機回数"), 90, R, true},         {QT_TRANSLATE_NOOP("qzo::admin", "状態"), 80, L, true},
          {"INIT EXTENT", 100, R, false},    {"NEXT EXTENT", 100, R, false},    {"MIN EXTENTS", 100, R, false},
          {"MAX EXTENTS", 100, R, false},    {"PCT INCREASE", 100, R, false}},
-        {{"ファイル名", 200, L, true},      {"表領域名", 110, L, true},        {"サイズ", 90, R, true},
-         {"最大値", 90, R, true},           {"使用済", 90, R, true},           {"使用率", 200, R, true},
-         {"未使用", 90, R, true},           {"状態", 80, L, true}},
-        {{"ディレクトリ名", 200, L, true},  {"ディレクトリパス", 200, L, true}},
+        {{QT_TRANSLATE_NOOP("qzo::admin", "ファイル名"), 200, L, true},      {QT_TRANSLATE_NOOP("qzo::admin", "表領域名"), 110, L, true},        {QT_TRANSLATE_NOOP("qzo::admin", "サイズ"), 90, R, true},
+         {QT_TRANSLATE_NOOP("qzo::admin", "最大値"), 90, R, true},           {QT_TRANSLATE_NOOP("qzo::admin", "使用済"), 90, R, true},           {QT_TRANSLATE_NOOP("qzo::admin", "使用率"), 200, R, true},
+         {QT_TRANSLATE_NOOP("qzo::admin", "未使用"), 90, R, true},           {QT_TRANSLATE_NOOP("qzo::admin", "状態"), 80, L, true}},
+        {{QT_TRANSLATE_NOOP("qzo::admin", "ディレクトリ名"), 200, L, true},  {QT_TRANSLATE_NOOP("qzo::admin", "ディレクトリパス"), 200, L, true}},
     }};
     return tables;
 }
@@ -128,7 +129,10 @@ int StoragePageCode(TStoragePage page) {
 }
 
 QList<TStorageColumn> DefaultStorageColumns(TStoragePage page) {
-    return defaults()[size_t(page)];
+    QList<TStorageColumn> columns = defaults()[size_t(page)];
+    for (TStorageColumn& c : columns)
+        c.name = QCoreApplication::translate("qzo::admin", c.name.toUtf8().constData());
+    return columns;
 }
 
 int UsageTag(TStoragePage page) {

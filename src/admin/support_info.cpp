@@ -218,7 +218,7 @@ QStringList BuildSupportText(const TSupportFacts& f, const QList<TSupportConnect
 
 TfrmSupport::TfrmSupport(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmSupport"));
-    setWindowTitle(QStringLiteral("サポート情報"));
+    setWindowTitle(tr("サポート情報"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(FitDialogSize(this, QSize(747, 503)));
     auto* layout = new QVBoxLayout(this);
@@ -238,11 +238,11 @@ TfrmSupport::TfrmSupport(QWidget* owner) : QDialog(owner) {
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    actOutput = action("actOutput", QStringLiteral("出力(&P)"), 36);
-    actSaveFile = action("actSaveFile", QStringLiteral("ファイル保存(&S)"), 18);
-    actCopy = action("actCopy", QStringLiteral("クリップボード出力(&C)"), 21);
-    actPrint = action("actPrint", QStringLiteral("印刷(&P)"), 98);
-    actExit = action("actExit", QStringLiteral("終了(&X)"), 42);
+    actOutput = action("actOutput", tr("出力(&P)"), 36);
+    actSaveFile = action("actSaveFile", tr("ファイル保存(&S)"), 18);
+    actCopy = action("actCopy", tr("クリップボード出力(&C)"), 21);
+    actPrint = action("actPrint", tr("印刷(&P)"), 98);
+    actExit = action("actExit", tr("終了(&X)"), 42);
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     popOutput->addAction(actSaveFile);
@@ -288,10 +288,9 @@ int TfrmSupport::ShowWindow() {
 }
 
 void TfrmSupport::actSaveFileExecute() {
-    QString file = platform::AskSaveFile(
-        this, QStringLiteral("名前を付けて保存"), G_Option.FileDir,
-        {QStringLiteral("テキストファイル(*.txt)"), QStringLiteral("すべてのファイル(*.*)")},
-        QStringLiteral("QZサポート情報.txt"), QStringLiteral("dlgSave"));
+    QString file = platform::AskSaveFile(this, tr("名前を付けて保存"), G_Option.FileDir,
+                                         {tr("テキストファイル(*.txt)"), tr("すべてのファイル(*.*)")},
+                                         QStringLiteral("QZサポート情報.txt"), QStringLiteral("dlgSave"));
     if (file.isEmpty())
         return;
     if (!HasKnownFileExt(file))
@@ -301,15 +300,15 @@ void TfrmSupport::actSaveFileExecute() {
         text += line + QStringLiteral("\r\n");
     const platform::TextWriteResult result = platform::writeTextFileAs(file, text, platform::localeCharset());
     if (!result.ok)
-        throw platform::Exception(QStringLiteral("ファイルを書き込めませんでした。\r\n") +
-                                  QDir::toNativeSeparators(file) + QStringLiteral("\r\n") + result.error);
-    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+        throw platform::Exception(tr("ファイルを書き込めませんでした。\r\n%1\r\n%2")
+                                      .arg(QDir::toNativeSeparators(file), result.error));
+    ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
     G_Option.FileDir = QFileInfo(file).absolutePath() + u'/';
 }
 
 void TfrmSupport::actCopyExecute() {
     QGuiApplication::clipboard()->setText(txtSupport->toPlainText());
-    ShowMessageBox(QStringLiteral("クリップボードに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("クリップボードに出力しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmSupport::actPrintExecute() {

@@ -5,6 +5,7 @@
 #include "platform/oracle_charset.h"
 #include "platform/text_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,8 +25,8 @@ QByteArray ansi(const QString& text) {
     return platform::encodeText(text, TextEncoding::Ansi).bytes;
 }
 
-QString entry(const char* label, const char* code) {
-    QString text = QString::fromUtf8(label);
+QString entry(const QString& label, const char* code) {
+    QString text = label;
     text += QString(std::max<qsizetype>(1, kCodeColumn - ansi(text).size()), QLatin1Char(' '));
     text += QString::fromLatin1(code);
     if (qstrlen(code) == 5)
@@ -64,26 +65,51 @@ QString bareArgument(const QString& text) {
     return out;
 }
 
+// The sort kinds in their design order: the label (its source text) and the code.
+struct TSortKind {
+    const char* label;
+    const char* code;
+};
+constexpr TSortKind kSortKinds[] = {
+    {QT_TRANSLATE_NOOP("qzo::admin", "解析処理 回数"), "PRSCNT"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "解析処理 CPU時間"), "PRSCPU"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "解析処理 経過時間"), "PRSELA"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "解析処理 ﾃﾞｨｽｸｱｸｾｽ数"), "PRSDSK"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "解析処理 consistent 読込数"), "PRSQRY"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "解析処理 current 読込数"), "PRSCU"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "解析処理 ﾗｲﾌﾞﾗﾘｷｬｯｼｭﾐｽ数"), "PRSMIS"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "実行処理 回数"), "EXECNT"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "実行処理 CPU時間"), "EXECPU"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "実行処理 経過時間"), "EXEELA"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "実行処理 ﾃﾞｨｽｸｱｸｾｽ数"), "EXEDSK"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "実行処理 consistent 読込数"), "EXEQRY"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "実行処理 current 読込数"), "EXECU"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "実行処理 処理行数"), "EXEROW"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "実行処理 ﾗｲﾌﾞﾗﾘｷｬｯｼｭﾐｽ数"), "EXEMIS"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "読込処理 回数"), "FCHCNT"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "読込処理 CPU時間"), "FCHCPU"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "読込処理 経過時間"), "FCHELA"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "読込処理 ﾃﾞｨｽｸｱｸｾｽ数"), "FCHDSK"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "読込処理 consistent 読込数"), "FCHQRY"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "読込処理 current 読込数"), "FCHCU"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "読込処理 読込行数"), "FCHROW"},
+    {QT_TRANSLATE_NOOP("qzo::admin", "ﾕｰｻﾞｰID"), "USERID"},
+};
+
 }  // namespace
 
-const QStringList& TraceSortEntries() {
-    // clang-format off
-    static const QStringList entries = {
-        entry("解析処理 回数", "PRSCNT"), entry("解析処理 CPU時間", "PRSCPU"),
-        entry("解析処理 経過時間", "PRSELA"), entry("解析処理 ﾃﾞｨｽｸｱｸｾｽ数", "PRSDSK"),
-        entry("解析処理 consistent 読込数", "PRSQRY"), entry("解析処理 current 読込数", "PRSCU"),
-        entry("解析処理 ﾗｲﾌﾞﾗﾘｷｬｯｼｭﾐｽ数", "PRSMIS"), entry("実行処理 回数", "EXECNT"),
-        entry("実行処理 CPU時間", "EXECPU"), entry("実行処理 経過時間", "EXEELA"),
-        entry("実行処理 ﾃﾞｨｽｸｱｸｾｽ数", "EXEDSK"), entry("実行処理 consistent 読込数", "EXEQRY"),
-        entry("実行処理 current 読込数", "EXECU"), entry("実行処理 処理行数", "EXEROW"),
-        entry("実行処理 ﾗｲﾌﾞﾗﾘｷｬｯｼｭﾐｽ数", "EXEMIS"), entry("読込処理 回数", "FCHCNT"),
-        entry("読込処理 CPU時間", "FCHCPU"), entry("読込処理 経過時間", "FCHELA"),
-        entry("読込処理 ﾃﾞｨｽｸｱｸｾｽ数", "FCHDSK"), entry("読込処理 consistent 読込数", "FCHQRY"),
-        entry("読込処理 current 読込数", "FCHCU"), entry("読込処理 読込行数", "FCHROW"),
-        entry("ﾕｰｻﾞｰID", "USERID"),
-    };
-    // clang-format on
+QStringList TraceSortEntries() {
+    QStringList entries;
+    for (const TSortKind& k : kSortKinds)
+        entries << entry(QCoreApplication::translate("qzo::admin", k.label), k.code);
     return entries;
+}
+
+QString StoredTraceSortEntry(const QString& code) {
+    for (const TSortKind& k : kSortKinds)
+        if (code == QLatin1String(k.code))
+            return entry(QString::fromUtf8(k.label), k.code);
+    return QString();
 }
 
 QString TraceSortCode(const QString& entry) {
@@ -148,14 +174,20 @@ TTraceCheck CheckTkprofRun(const TTraceCheckInput& in) {
 
 QString TraceCheckMessage(TTraceCheck check) {
     switch (check) {
-    case TTraceCheck::NoTraceFile: return QStringLiteral("トレースファイル名を入力して下さい。");
+    case TTraceCheck::NoTraceFile:
+        return QCoreApplication::translate("qzo::admin", "トレースファイル名を入力して下さい。");
     case TTraceCheck::TraceFileMissing:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "qzo::admin",
             "指定したトレースファイルが見つかりません。\r\nトレースファイル名を入力して下さい。");
-    case TTraceCheck::NoPlanUser: return QStringLiteral("ユーザーを入力して下さい。");
-    case TTraceCheck::NoPlanPassword: return QStringLiteral("パスワードを入力して下さい。");
-    case TTraceCheck::NoTool: return QStringLiteral("使用ツールを入力して下さい。");
-    case TTraceCheck::ToolMissing: return QStringLiteral("使用ツールで指定されたパスが見つかりません。");
+    case TTraceCheck::NoPlanUser:
+        return QCoreApplication::translate("qzo::admin", "ユーザーを入力して下さい。");
+    case TTraceCheck::NoPlanPassword:
+        return QCoreApplication::translate("qzo::admin", "パスワードを入力して下さい。");
+    case TTraceCheck::NoTool:
+        return QCoreApplication::translate("qzo::admin", "使用ツールを入力して下さい。");
+    case TTraceCheck::ToolMissing:
+        return QCoreApplication::translate("qzo::admin", "使用ツールで指定されたパスが見つかりません。");
     case TTraceCheck::None: break;
     }
     return QString();

@@ -17,8 +17,12 @@ namespace qzo::admin {
 
 // The sort entries in their design order: a label, blanks and the TKPROF code,
 // the code standing at bytes 41 to 46 of the entry in the ANSI code page (a
-// five-letter code followed by one blank).
-const QStringList& TraceSortEntries();
+// five-letter code followed by one blank). The labels are in the interface's
+// language.
+QStringList TraceSortEntries();
+// The entry of a code as the settings keep it (its label in the source text, so
+// that a settings file reads back whatever the language), or "" for no kind.
+QString StoredTraceSortEntry(const QString& code);
 // The code of an entry: the word that ends it.
 QString TraceSortCode(const QString& entry);
 // Whether entry a stands before entry b in the sorted list of chosen entries

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -49,7 +50,9 @@ namespace {
 enum class TExplainAnswer { NotAsked, Yes, No };
 TExplainAnswer g_explainAnswer = TExplainAnswer::NotAsked;
 
-const QString kLoopMessage = QStringLiteral(" [ESC]キーを押すと処理を中断");
+QString loopMessage() {
+    return QCoreApplication::translate("qzo::admin", " [ESC]キーを押すと処理を中断");
+}
 
 QString oracleHome() {
     const QString option = G_Option.OracleHome.trimmed();
@@ -85,7 +88,7 @@ TfrmTrace* TfrmTrace::ShowWindow(TqzDBForm* owner, int sid, int serial) {
     TOpening o;
     const QString key = QString::number(sid) + QLatin1Char('.') + QString::number(serial) +
                         QStringLiteral(" @ ") + owner->DatabaseName();
-    o.caption = QStringLiteral("トレース - ") + key;
+    o.caption = tr("トレース - %1").arg(key);
     o.taskCaption = key;
     o.bySession = true;
     o.sid = sid;
@@ -97,7 +100,7 @@ TfrmTrace* TfrmTrace::ShowWindow(TqzDBForm* owner, const QString& fileName) {
     if (!owner)
         throw platform::EAbort();
     TOpening o;
-    o.caption = QStringLiteral("トレース - ") + fileName;
+    o.caption = tr("トレース - %1").arg(fileName);
     o.taskCaption = owner->ConnectionText();
     o.fileName = fileName;
     return Show(owner, o);
@@ -120,9 +123,9 @@ TfrmTrace::TfrmTrace(const TOpening& opening) : m_opening(opening) {
     tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
     tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnRollback = new QAction(MainImage(16), QStringLiteral("最新(&R)"), this);
+    btnRollback = new QAction(MainImage(16), tr("最新(&R)"), this);
     btnRollback->setObjectName(QStringLiteral("btnRollback"));
-    btnExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
+    btnExit = new QAction(MainImage(42), tr("終了(&X)"), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     tolCmd->addAction(btnRollback);
     tolCmd->addAction(btnExit);
@@ -133,7 +136,7 @@ TfrmTrace::TfrmTrace(const TOpening& opening) : m_opening(opening) {
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
     auto* topRow = new QHBoxLayout(pnlTop);
     topRow->setContentsMargins(4, 0, 4, 0);
-    topRow->addWidget(new QLabel(QStringLiteral("ファイル名"), pnlTop));
+    topRow->addWidget(new QLabel(tr("ファイル名"), pnlTop));
     txtTraceFile = new controls::TqzStrEdit(pnlTop);
     txtTraceFile->setObjectName(QStringLiteral("txtTraceFile"));
     txtTraceFile->setMinimumWidth(240);
@@ -169,9 +172,9 @@ TfrmTrace::TfrmTrace(const TOpening& opening) : m_opening(opening) {
         layout->addWidget(m);
         return m;
     };
-    tabLog = page("tabLog", QStringLiteral("トレース結果"));
-    tabTKPROF = page("tabTKPROF", QStringLiteral("整形出力"));
-    tabOption = page("tabOption", QStringLiteral("オプション"));
+    tabLog = page("tabLog", tr("トレース結果"));
+    tabTKPROF = page("tabTKPROF", tr("整形出力"));
+    tabOption = page("tabOption", tr("オプション"));
     txtLog = memo(tabLog, "txtLog");
     txtTKPROF = memo(tabTKPROF, "txtTKPROF");
     top->addWidget(pagTrace, 1);
@@ -197,37 +200,35 @@ TfrmTrace::TfrmTrace(const TOpening& opening) : m_opening(opening) {
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
-    grid->addWidget(check(chkTKPROF, "chkTKPROF", QStringLiteral("TKPROF を使用する")));
+    grid->addWidget(check(chkTKPROF, "chkTKPROF", tr("TKPROF を使用する")));
 
     grpPlan = new QGroupBox(grpOption);
     grpPlan->setObjectName(QStringLiteral("grpPlan"));
     auto* plan = new QGridLayout(grpPlan);
-    chkPlan = new QCheckBox(QStringLiteral("実行計画を表示する"), grpPlan);
+    chkPlan = new QCheckBox(tr("実行計画を表示する"), grpPlan);
     chkPlan->setObjectName(QStringLiteral("chkPlan"));
     plan->addWidget(chkPlan, 0, 0, 1, 4);
-    rdoCurrentUser = new QRadioButton(QStringLiteral("現行ユーザーを使用"), grpPlan);
+    rdoCurrentUser = new QRadioButton(tr("現行ユーザーを使用"), grpPlan);
     rdoCurrentUser->setObjectName(QStringLiteral("rdoCurrentUser"));
-    rdoSelectUser = new QRadioButton(QStringLiteral("ユーザーを指定"), grpPlan);
+    rdoSelectUser = new QRadioButton(tr("ユーザーを指定"), grpPlan);
     rdoSelectUser->setObjectName(QStringLiteral("rdoSelectUser"));
     rdoCurrentUser->setChecked(true);
     plan->addWidget(rdoCurrentUser, 1, 0, 1, 2);
     plan->addWidget(rdoSelectUser, 1, 2, 1, 2);
-    plan->addWidget(label(lblUserID, grpPlan, "lblUserID", QStringLiteral("(ユーザー)")), 2, 0);
+    plan->addWidget(label(lblUserID, grpPlan, "lblUserID", tr("(ユーザー)")), 2, 0);
     plan->addWidget(edit(txtUserID, grpPlan, "txtUserID"), 2, 1);
-    plan->addWidget(label(lblPass, grpPlan, "lblPass", QStringLiteral("(パスワード)")), 2, 2);
+    plan->addWidget(label(lblPass, grpPlan, "lblPass", tr("(パスワード)")), 2, 2);
     plan->addWidget(edit(txtPass, grpPlan, "txtPass"), 2, 3);
     txtPass->setEchoMode(QLineEdit::Password);
-    plan->addWidget(
-        label(lblPlanTable, grpPlan, "lblPlanTable", QStringLiteral("実行計画用テーブル名(要スキーマ名)")), 3,
-        0, 1, 2);
+    plan->addWidget(label(lblPlanTable, grpPlan, "lblPlanTable", tr("実行計画用テーブル名(要スキーマ名)")), 3,
+                    0, 1, 2);
     plan->addWidget(edit(txtPlanTable, grpPlan, "txtPlanTable"), 3, 2, 1, 2);
     txtPlanTable->setProperty("upperCase", true);
     grid->addWidget(grpPlan);
-    grid->addWidget(check(chkAggregate, "chkAggregate", QStringLiteral("同一ＳＱＬ文の結果をまとめる")));
-    grid->addWidget(
-        check(chkSys, "chkSys", QStringLiteral("再帰的ＳＱＬ(システム内部で発生するＳＱＬ)の結果を含める")));
+    grid->addWidget(check(chkAggregate, "chkAggregate", tr("同一ＳＱＬ文の結果をまとめる")));
+    grid->addWidget(check(chkSys, "chkSys", tr("再帰的ＳＱＬ(システム内部で発生するＳＱＬ)の結果を含める")));
 
-    grpSort = new QGroupBox(QStringLiteral(" ソート順序 ( 指定項目の降順 ) "), grpOption);
+    grpSort = new QGroupBox(tr(" ソート順序 ( 指定項目の降順 ) "), grpOption);
     grpSort->setObjectName(QStringLiteral("grpSort"));
     auto* sort = new QGridLayout(grpSort);
     auto list = [this](QListWidget*& l, const char* name) {
@@ -245,18 +246,18 @@ TfrmTrace::TfrmTrace(const TOpening& opening) : m_opening(opening) {
         return b;
     };
     sort->addWidget(list(lstAll, "lstAll"), 0, 0, 2, 1);
-    sort->addWidget(button(btnIns, "btnIns", QStringLiteral("追加"), 32), 0, 1);
-    sort->addWidget(button(btnDel, "btnDel", QStringLiteral("削除"), 33), 1, 1);
+    sort->addWidget(button(btnIns, "btnIns", tr("追加"), 32), 0, 1);
+    sort->addWidget(button(btnDel, "btnDel", tr("削除"), 33), 1, 1);
     sort->addWidget(list(lstSelect, "lstSelect"), 0, 2, 2, 1);
     auto* printRow = new QHBoxLayout;
-    printRow->addWidget(label(lblPrint, grpSort, "lblPrint", QStringLiteral("結果をソート後、上位")));
+    printRow->addWidget(label(lblPrint, grpSort, "lblPrint", tr("結果をソート後、上位")));
     printRow->addWidget(edit(txtPrint, grpSort, "txtPrint"));
-    printRow->addWidget(label(lblPrint2, grpSort, "lblPrint2", QStringLiteral("件を出力")));
+    printRow->addWidget(label(lblPrint2, grpSort, "lblPrint2", tr("件を出力")));
     printRow->addStretch();
     sort->addLayout(printRow, 2, 0, 1, 3);
     grid->addWidget(grpSort);
     auto* toolRow = new QHBoxLayout;
-    toolRow->addWidget(label(lblTracePgm, grpOption, "lblTracePgm", QStringLiteral("使用ツール")));
+    toolRow->addWidget(label(lblTracePgm, grpOption, "lblTracePgm", tr("使用ツール")));
     toolRow->addWidget(edit(txtTracePgm, grpOption, "txtTracePgm"), 1);
     btnTracePgm = new QToolButton(grpOption);
     btnTracePgm->setObjectName(QStringLiteral("btnTracePgm"));
@@ -319,11 +320,18 @@ void TfrmTrace::OptionsToControls() {
     chkAggregate->setChecked(o.Aggregate);
     chkSys->setChecked(o.Sys);
     for (const QString& line : o.Sort.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QString chosen = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
-        const QList<QListWidgetItem*> found = lstAll->findItems(chosen, Qt::MatchExactly);
-        if (found.isEmpty())
+        // The settings keep an entry in its source text; one in the
+        // interface's language is taken too.
+        const QString stored = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
+        const QString code = TraceSortCode(stored);
+        QListWidgetItem* found = nullptr;
+        for (int i = 0; i < lstAll->count() && !found; ++i)
+            if (TraceSortCode(lstAll->item(i)->text()) == code)
+                found = lstAll->item(i);
+        if (!found || (stored != StoredTraceSortEntry(code) && stored != found->text()))
             continue;
-        delete found.first();
+        const QString chosen = found->text();
+        delete found;
         int at = 0;
         while (at < lstSelect->count() && TraceSortLess(lstSelect->item(at)->text(), chosen))
             ++at;
@@ -349,7 +357,7 @@ void TfrmTrace::ControlsToOptions() {
     o.Sys = chkSys->isChecked();
     QStringList sort;
     for (int i = 0; i < lstSelect->count(); ++i)
-        sort << lstSelect->item(i)->text();
+        sort << StoredTraceSortEntry(TraceSortCode(lstSelect->item(i)->text()));
     o.Sort = sort.join(QStringLiteral("\r\n"));
     o.Print = txtPrint->text();
     o.TrcPgm = txtTracePgm->text();
@@ -437,9 +445,8 @@ bool TfrmTrace::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TfrmTrace::btnTraceFileClick() {
-    const QString chosen =
-        askFile(this, "dlgTraceFile", QStringLiteral("トレースファイルの選択"), txtTraceFile->text(),
-                {QStringLiteral("トレースファイル(*.TRC *.trc)"), QStringLiteral("すべてのファイル(*)")});
+    const QString chosen = askFile(this, "dlgTraceFile", tr("トレースファイルの選択"), txtTraceFile->text(),
+                                   {tr("トレースファイル(*.TRC *.trc)"), tr("すべてのファイル(*)")});
     if (chosen.isEmpty())
         return;
     txtTraceFile->setText(chosen);
@@ -447,9 +454,8 @@ void TfrmTrace::btnTraceFileClick() {
 }
 
 void TfrmTrace::btnTracePgmClick() {
-    const QString chosen =
-        askFile(this, "dlgTracePgm", QStringLiteral("使用ツールの選択"), txtTracePgm->text(),
-                {QStringLiteral("実行ファイル(*)"), QStringLiteral("すべてのファイル(*)")});
+    const QString chosen = askFile(this, "dlgTracePgm", tr("使用ツールの選択"), txtTracePgm->text(),
+                                   {tr("実行ファイル(*)"), tr("すべてのファイル(*)")});
     if (!chosen.isEmpty())
         txtTracePgm->setText(chosen);
 }
@@ -538,11 +544,10 @@ void TfrmTrace::pagTraceChange() {
 bool TfrmTrace::AllowExplainLogon() {
     if (g_explainAnswer == TExplainAnswer::NotAsked) {
         const int answer = ShowMessageBox(
-            QStringLiteral(
-                "実行計画を表示するには、ログオン情報(パスワードを含む)を TKPROF "
-                "のコマンドラインに渡します。\r\n実行中は、このコンピュータのプロセス一覧に表示される"
-                "可能性があります。\r\n\r\nログオン情報を渡しますか？\r\n(「いいえ」の場合は実行計画なしで"
-                "整形します。)"),
+            tr("実行計画を表示するには、ログオン情報(パスワードを含む)を TKPROF "
+               "のコマンドラインに渡します。\r\n実行中は、このコンピュータのプロセス一覧に表示される"
+               "可能性があります。\r\n\r\nログオン情報を渡しますか？\r\n(「いいえ」の場合は実行計画なしで"
+               "整形します。)"),
             mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2);
         g_explainAnswer = answer == mb::IDYES ? TExplainAnswer::Yes : TExplainAnswer::No;
     }
@@ -604,11 +609,11 @@ void TfrmTrace::RunTkprof() {
     // A report left by an earlier run must not pass for this run's.
     if (QFileInfo::exists(run.outputFile) && !QFile::remove(run.outputFile)) {
         txtTKPROF->clear();
-        ShowMessageBox(QStringLiteral("前回の出力ファイルを削除できません。\r\n") + run.outputFile,
+        ShowMessageBox(tr("前回の出力ファイルを削除できません。\r\n%1").arg(run.outputFile),
                        mb::OK | mb::ICONWARNING);
         return;
     }
-    app::SetStatus(kLoopMessage);
+    app::SetStatus(loopMessage());
     QPointer<TfrmTrace> self(this);
     // What the tool says (its logon masked by the runner) explains a run without a report.
     QStringList said;
@@ -618,7 +623,7 @@ void TfrmTrace::RunTkprof() {
         return;
     if (!QFileInfo::exists(run.outputFile)) {
         txtTKPROF->clear();
-        QString text = QStringLiteral("TKPROF の出力ファイルが作成されませんでした。");
+        QString text = tr("TKPROF の出力ファイルが作成されませんでした。");
         for (const QString& line : said.mid(std::max<qsizetype>(0, said.size() - 5)))
             text += QStringLiteral("\r\n") + line;
         if (!result.error.isEmpty())

@@ -14,6 +14,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -40,17 +41,26 @@ constexpr int kPageCodes[] = {otLoginUser, otProfile, otRole};
 
 QList<TListColumn> pageColumns(int code) {
     if (code == otLoginUser)
-        return {{QStringLiteral("ユーザー名"), 160}, {QStringLiteral("省略時表領域"), 140},
-                {QStringLiteral("一時表領域"), 140}, {QStringLiteral("プロファイル"), 100},
-                {QStringLiteral("作成日時"), 160},   {QStringLiteral("状態"), 80}};
+        return {{QCoreApplication::translate("qzo::admin", "ユーザー名"), 160},
+                {QCoreApplication::translate("qzo::admin", "省略時表領域"), 140},
+                {QCoreApplication::translate("qzo::admin", "一時表領域"), 140},
+                {QCoreApplication::translate("qzo::admin", "プロファイル"), 100},
+                {QCoreApplication::translate("qzo::admin", "作成日時"), 160},
+                {QCoreApplication::translate("qzo::admin", "状態"), 80}};
     if (code == otProfile) {
-        QList<TListColumn> columns{{QStringLiteral("プロファイル名"), 160}};
-        for (const char* caption : {"ｾｯｼｮﾝ/ﾕｰｻﾞｰ", "CPU/ｾｯｼｮﾝ", "接続時間", "待機時間", "読込/ｾｯｼｮﾝ",
-                                    "占有SGAｻｲｽﾞ", "総ﾘｿｰｽｺｽﾄ", "CPU/ｺｰﾙPGM", "読込/ｺｰﾙPGM"})
-            columns << TListColumn{QString::fromUtf8(caption), 100, Qt::AlignRight};
+        QList<TListColumn> columns{{QCoreApplication::translate("qzo::admin", "プロファイル名"), 160}};
+        static const char* const captions[] = {
+            QT_TRANSLATE_NOOP("qzo::admin", "ｾｯｼｮﾝ/ﾕｰｻﾞｰ"), QT_TRANSLATE_NOOP("qzo::admin", "CPU/ｾｯｼｮﾝ"),
+            QT_TRANSLATE_NOOP("qzo::admin", "接続時間"),    QT_TRANSLATE_NOOP("qzo::admin", "待機時間"),
+            QT_TRANSLATE_NOOP("qzo::admin", "読込/ｾｯｼｮﾝ"),  QT_TRANSLATE_NOOP("qzo::admin", "占有SGAｻｲｽﾞ"),
+            QT_TRANSLATE_NOOP("qzo::admin", "総ﾘｿｰｽｺｽﾄ"),   QT_TRANSLATE_NOOP("qzo::admin", "CPU/ｺｰﾙPGM"),
+            QT_TRANSLATE_NOOP("qzo::admin", "読込/ｺｰﾙPGM")};
+        for (const char* caption : captions)
+            columns << TListColumn{QCoreApplication::translate("qzo::admin", caption), 100, Qt::AlignRight};
         return columns;
     }
-    return {{QStringLiteral("ロール名"), 160}, {QStringLiteral("パスワード要求"), 140}};
+    return {{QCoreApplication::translate("qzo::admin", "ロール名"), 160},
+            {QCoreApplication::translate("qzo::admin", "パスワード要求"), 140}};
 }
 
 bool confirm(const QString& text) {
@@ -61,42 +71,39 @@ bool confirm(const QString& text) {
 
 TfrmUserList::TfrmUserList(TqzDBForm* connection)
     : TfrmAdminBase(QStringLiteral("TfrmUserList"), connection) {
-    setWindowTitle(QStringLiteral("ユーザー情報"));
+    setWindowTitle(tr("ユーザー情報"));
     resize(800, 450);
 
     auto action = [this](const char* name, const QString& caption, int image, const QString& hint,
                          void (TfrmUserList::*run)()) {
         return ListAction(this, name, caption, image, hint, [this, run] { (this->*run)(); });
     };
-    actNew = action("actNew", QStringLiteral("新規(&N)"), otLoginUser,
-                    QStringLiteral("新しいユーザー・プロファイル・ロールを作成します。"),
-                    &TfrmUserList::actNewExecute);
-    actOpen = action("actOpen", QStringLiteral("開く(&O)"), 17,
-                     QStringLiteral("選択中のユーザー・プロファイル・ロールを開きます。"),
+    actNew = action("actNew", tr("新規(&N)"), otLoginUser,
+                    tr("新しいユーザー・プロファイル・ロールを作成します。"), &TfrmUserList::actNewExecute);
+    actOpen = action("actOpen", tr("開く(&O)"), 17, tr("選択中のユーザー・プロファイル・ロールを開きます。"),
                      &TfrmUserList::actOpenExecute);
-    actScript = action("actScript", QStringLiteral("スクリプト出力(&S)"), 18,
-                       QStringLiteral("スクリプト出力"), &TfrmUserList::actScriptExecute);
-    actDelete = action("actDelete", QStringLiteral("削除(&D)"), 41,
-                       QStringLiteral("選択中のオブジェクトを削除します。"), &TfrmUserList::actDeleteExecute);
-    actExpire = action("actExpire", QStringLiteral("パスワードを期限切れにする(&E)"), -1,
-                       QStringLiteral("パスワードを期限切れにする"), &TfrmUserList::actExpireExecute);
-    actLock = action("actLock", QStringLiteral("ロック(&L)"), -1, QStringLiteral("ロック"),
-                     &TfrmUserList::actLockExecute);
-    actUnlock = action("actUnlock", QStringLiteral("ロック解除(&U)"), -1, QStringLiteral("ロック解除"),
-                       &TfrmUserList::actUnlockExecute);
-    actExport = action("actExport", QStringLiteral("エクスポート(&R)"), 7, QStringLiteral("エクスポート"),
-                       &TfrmUserList::actExportExecute);
-    actExportdp = action("actExportdp", QStringLiteral("エクスポート DataPump(&F)"), 124,
-                         QStringLiteral("エクスポート-DataPump-"), &TfrmUserList::actExportdpExecute);
-    actRefresh->setToolTip(QStringLiteral("リストの内容を最新の状態に変更します。"));
-    actExit->setToolTip(QStringLiteral("画面を閉じます。"));
-    actOutput->setToolTip(QStringLiteral("外部出力を行います。"));
+    actScript = action("actScript", tr("スクリプト出力(&S)"), 18, tr("スクリプト出力"),
+                       &TfrmUserList::actScriptExecute);
+    actDelete = action("actDelete", tr("削除(&D)"), 41, tr("選択中のオブジェクトを削除します。"),
+                       &TfrmUserList::actDeleteExecute);
+    actExpire = action("actExpire", tr("パスワードを期限切れにする(&E)"), -1,
+                       tr("パスワードを期限切れにする"), &TfrmUserList::actExpireExecute);
+    actLock = action("actLock", tr("ロック(&L)"), -1, tr("ロック"), &TfrmUserList::actLockExecute);
+    actUnlock =
+        action("actUnlock", tr("ロック解除(&U)"), -1, tr("ロック解除"), &TfrmUserList::actUnlockExecute);
+    actExport =
+        action("actExport", tr("エクスポート(&R)"), 7, tr("エクスポート"), &TfrmUserList::actExportExecute);
+    actExportdp = action("actExportdp", tr("エクスポート DataPump(&F)"), 124, tr("エクスポート-DataPump-"),
+                         &TfrmUserList::actExportdpExecute);
+    actRefresh->setToolTip(tr("リストの内容を最新の状態に変更します。"));
+    actExit->setToolTip(tr("画面を閉じます。"));
+    actOutput->setToolTip(tr("外部出力を行います。"));
 
     if (auto* row = qobject_cast<QHBoxLayout*>(pnlName->layout()))
-        row->insertWidget(0, new QLabel(QStringLiteral("　データベース"), pnlName));
+        row->insertWidget(0, new QLabel(tr("　データベース"), pnlName));
     FillListToolBar(tolCmd, actNew, actOpen, btnOutput, actDelete, actRefresh, actExit, pnlName);
 
-    mnuObject->setTitle(QStringLiteral("ユーザー情報(&O)"));
+    mnuObject->setTitle(tr("ユーザー情報(&O)"));
     mnuObject->addAction(actNew);
     mnuObject->addAction(actOpen);
     mnuObject->addAction(actScript);
@@ -122,9 +129,9 @@ TfrmUserList::TfrmUserList(TqzDBForm* connection)
         pagUsrList->addTab(tab, Picture(code), caption);
         return tab;
     };
-    tabUser = page("tabUser", QStringLiteral("ユーザー"), otLoginUser);
-    tabProfile = page("tabProfile", QStringLiteral("プロファイル"), otProfile);
-    tabRole = page("tabRole", QStringLiteral("ロール"), otRole);
+    tabUser = page("tabUser", tr("ユーザー"), otLoginUser);
+    tabProfile = page("tabProfile", tr("プロファイル"), otProfile);
+    tabRole = page("tabRole", tr("ロール"), otRole);
     Body()->addWidget(pagUsrList);
 
     lstObject = new TqzListView(tabUser);
@@ -170,13 +177,13 @@ void TfrmUserList::Reload() {
     fill.columns = pageColumns(code);
     if (code == otLoginUser) {
         fill.sql = UserListQuery(DbVer());
-        fill.findHint = QStringLiteral("ユーザー名を検索");
+        fill.findHint = tr("ユーザー名を検索");
     } else if (code == otProfile) {
         fill.sql = ProfileListQuery();
-        fill.findHint = QStringLiteral("プロファイル名を検索");
+        fill.findHint = tr("プロファイル名を検索");
     } else {
         fill.sql = RoleListQuery();
-        fill.findHint = QStringLiteral("ロール名を検索");
+        fill.findHint = tr("ロール名を検索");
     }
     FillList(fill);
     if (!self)
@@ -255,11 +262,11 @@ void TfrmUserList::actDeleteExecute() {
     const int code = PageCode();
     bool ignoreErrors = G_Option.DelErr;
     bool cascade = false;
-    QList<MessageCheck> checks{{QStringLiteral("削除時のエラーを無視する"), &ignoreErrors}};
+    QList<MessageCheck> checks{{tr("削除時のエラーを無視する"), &ignoreErrors}};
     if (code != otRole)
-        checks << MessageCheck{QStringLiteral("CASCADE オプション"), &cascade};
+        checks << MessageCheck{tr("CASCADE オプション"), &cascade};
     // A drop (with CASCADE, everything the user owns) cannot be taken back.
-    const int answer = ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
+    const int answer = ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"),
                                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks);
     G_Option.DelErr = ignoreErrors;
     if (answer != mb::IDYES)
@@ -274,7 +281,7 @@ void TfrmUserList::actDeleteExecute() {
     if (!self)
         return;
     UpdateActions();
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     if (auto* window = qobject_cast<TfrmObject*>(owner))
         window->ShowTree();
 }
@@ -298,15 +305,15 @@ void TfrmUserList::Account(const QString& question, int action) {
 }
 
 void TfrmUserList::actExpireExecute() {
-    Account(QStringLiteral("パスワードを期限切れにしますか？"), int(TAccountAction::Expire));
+    Account(tr("パスワードを期限切れにしますか？"), int(TAccountAction::Expire));
 }
 
 void TfrmUserList::actLockExecute() {
-    Account(QStringLiteral("ユーザーアカウントをロックしますか？"), int(TAccountAction::Lock));
+    Account(tr("ユーザーアカウントをロックしますか？"), int(TAccountAction::Lock));
 }
 
 void TfrmUserList::actUnlockExecute() {
-    Account(QStringLiteral("ユーザーアカウントのロックを解除しますか？"), int(TAccountAction::Unlock));
+    Account(tr("ユーザーアカウントのロックを解除しますか？"), int(TAccountAction::Unlock));
 }
 
 void TfrmUserList::Export(bool dataPump) {

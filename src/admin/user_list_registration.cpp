@@ -8,6 +8,8 @@
 #include "grid/name_table.h"
 #include "platform/application.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 template <class T> QWidget* openList(TqzDBForm* connection) {
@@ -22,7 +24,7 @@ template <class T> void addList(const char* kindName, const char* caption, const
     using namespace qzo::app;
     TWindowKind kind;
     kind.name = QString::fromUtf8(kindName);
-    kind.caption = QString::fromUtf8(caption);
+    kind.caption = QCoreApplication::translate("qzo::admin", caption);
     kind.open = [](TqzDBForm* cw, const TOpenRequest&) { return openList<T>(cw); };
     catalog().AddWindowKind(std::move(kind));
 
@@ -41,8 +43,10 @@ template <class T> void addList(const char* kindName, const char* caption, const
 }  // namespace
 
 void RegisterUserListWindows() {
-    addList<qzo::admin::TfrmUserList>("TfrmUserList", "ユーザー情報", "actAdminUser");
-    addList<qzo::admin::TfrmStorage>("TfrmStorage", "表領域情報", "actAdminStorage");
+    addList<qzo::admin::TfrmUserList>("TfrmUserList", QT_TRANSLATE_NOOP("qzo::admin", "ユーザー情報"),
+                                      "actAdminUser");
+    addList<qzo::admin::TfrmStorage>("TfrmStorage", QT_TRANSLATE_NOOP("qzo::admin", "表領域情報"),
+                                     "actAdminStorage");
     // The grid layer has no registration of its own: its editor of the
     // script-name table is handed to the dialog from here.
     qzo::app::catalog().Provide<qzo::connection::SvcNameTableEditor>(

@@ -1,8 +1,10 @@
 #pragma once
 // What the user list and storage window tests share: answering the delete
-// question's check boxes and selecting every row.
+// question's check boxes, selecting every row, and a user list of one user.
 
+#include "admin/user_list_sql.h"
 #include "controls/list_view.h"
+#include "support/scripted_server.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -37,6 +39,19 @@ inline std::function<int(QDialog*)> checksAnswer(int result, QList<bool> states,
         }
         return result;
     };
+}
+
+// The user page's query at release dbVer answers one user, HR.
+inline void answerOneUser(qzo::test::ScriptedServer& server, int dbVer) {
+    using qzo::db::FieldType;
+    server.on(UserListQuery(dbVer))
+        .returns({{"USERNAME", FieldType::Varchar2},
+                  {"DEFAULT_TABLESPACE", FieldType::Varchar2},
+                  {"TEMPORARY_TABLESPACE", FieldType::Varchar2},
+                  {"PROFILE", FieldType::Varchar2},
+                  {"CREATED", FieldType::Varchar2},
+                  {"ACCOUNT_STATUS", FieldType::Varchar2}},
+                 {{"HR", "USERS", "TEMP", "DEFAULT", "2026/01/01 10:00:00", "OPEN"}});
 }
 
 inline void selectAll(qzo::controls::TqzListView* list) {

@@ -3,6 +3,7 @@
 // offers for a selection, and what the offered ones send or hand over.
 
 #include "admin_fixture.h"
+#include "user_list_fixture.h"
 
 #include "admin/user_list.h"
 #include "admin/user_list_sql.h"
@@ -31,14 +32,7 @@ protected:
     }
     TfrmUserList* openUsers(int dbVer) {
         cw->DBVer = dbVer;
-        server->on(UserListQuery(dbVer))
-            .returns({{"USERNAME", FieldType::Varchar2},
-                      {"DEFAULT_TABLESPACE", FieldType::Varchar2},
-                      {"TEMPORARY_TABLESPACE", FieldType::Varchar2},
-                      {"PROFILE", FieldType::Varchar2},
-                      {"CREATED", FieldType::Varchar2},
-                      {"ACCOUNT_STATUS", FieldType::Varchar2}},
-                     {{"HR", "USERS", "TEMP", "DEFAULT", "2026/01/01 10:00:00", "OPEN"}});
+        answerOneUser(*server, dbVer);
         return TfrmAdminBase::Open<TfrmUserList>(cw);
     }
     static void closeForGood(QWidget* w) {
