@@ -765,7 +765,7 @@ Enter the trace file name.</translation>
     </message>
     <message>
         <source>ｺﾝﾃﾅID</source>
-        <translation>Container ID</translation>
+        <translation>CON_ID</translation>
     </message>
     <message>
         <source>PDB名</source>
@@ -1098,7 +1098,7 @@ Its data files are deleted too.</translation>
     </message>
     <message>
         <source>変更</source>
-        <translation>Modifiable</translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>グループ／ファイル名</source>
@@ -1408,7 +1408,7 @@ Its data files are deleted too.</translation>
     </message>
     <message>
         <source>変更</source>
-        <translation>Modifiable</translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>説明文</source>

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
@@ -61,6 +62,28 @@ QStringList ownJapaneseTexts(const QWidget* window) {
             left << found;
     }
     return left;
+}
+
+// Menu entries of one menu of the window that share their accelerator letter.
+QStringList clashingAccelerators(const QWidget* window) {
+    QStringList clashes;
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        QMap<QChar, QString> seen;
+        for (const QAction* a : menu->actions()) {
+            const QString text = a->text();
+            for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size();
+                 i = text.indexOf(u'&', i + 2)) {
+                if (text[i + 1] == u'&')
+                    continue;
+                const QChar key = text[i + 1].toUpper();
+                if (seen.contains(key))
+                    clashes << QStringLiteral("%1: %2 / %3").arg(menu->objectName(), seen[key], text);
+                seen[key] = text;
+                break;
+            }
+        }
+    }
+    return clashes;
 }
 
 // The caption the MDI frame of a member window shows.
@@ -137,6 +160,7 @@ TEST_F(EnglishAdminTest, EveryListWindowShowsNoJapanese) {
         QWidget* w = k.open(cw);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(ownJapaneseTexts(w), QStringList());
+        EXPECT_EQ(clashingAccelerators(w), QStringList());
         if (!k.title.isEmpty()) {
             EXPECT_EQ(frameTitle(w), k.title);
         }
