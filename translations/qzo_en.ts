@@ -555,6 +555,34 @@ Enter the trace file name.</translation>
         <source>表領域情報</source>
         <translation>Tablespaces</translation>
     </message>
+    <message>
+        <source>行ﾛｯｸ</source>
+        <translation>Row Lock</translation>
+    </message>
+    <message>
+        <source>表ﾛｯｸ</source>
+        <translation>Table Lock</translation>
+    </message>
+    <message>
+        <source>行共有</source>
+        <translation>Row-S</translation>
+    </message>
+    <message>
+        <source>行排他</source>
+        <translation>Row-X</translation>
+    </message>
+    <message>
+        <source>共有</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>共有行排他</source>
+        <translation>S/Row-X</translation>
+    </message>
+    <message>
+        <source>排他</source>
+        <translation>Exclusive</translation>
+    </message>
 </context>
 <context>
     <name>qzo::admin::TAdminMember</name>

@@ -2,6 +2,8 @@
 
 #include "app/color_scheme.h"
 
+#include <QCoreApplication>
+
 namespace qzo::admin {
 
 QString LockListQuery(bool userSessions, bool backgroundSessions) {
@@ -18,6 +20,20 @@ QString LockListQuery(bool userSessions, bool backgroundSessions) {
     else if (backgroundSessions && !userSessions)
         sql += QStringLiteral(" AND C.TYPE = 'BACKGROUND'");
     return sql;
+}
+
+QString LockModeText(const QString& value) {
+    // The words the list query's DECODEs write.
+    static const char* const words[] = {
+        QT_TRANSLATE_NOOP("qzo::admin", "行ﾛｯｸ"),  QT_TRANSLATE_NOOP("qzo::admin", "表ﾛｯｸ"),
+        QT_TRANSLATE_NOOP("qzo::admin", "行共有"), QT_TRANSLATE_NOOP("qzo::admin", "行排他"),
+        QT_TRANSLATE_NOOP("qzo::admin", "共有"),   QT_TRANSLATE_NOOP("qzo::admin", "共有行排他"),
+        QT_TRANSLATE_NOOP("qzo::admin", "排他"),
+    };
+    for (const char* word : words)
+        if (value == QString::fromUtf8(word))
+            return QCoreApplication::translate("qzo::admin", word);
+    return value;
 }
 
 std::optional<QColor> LockCellColour(bool ownSession, int column, const QString& block,

@@ -45,6 +45,10 @@ enum TLockColumn {
     lcBlock = 13,  // the last shown one ("シリアルNo"); the serial number follows it unshown
 };
 
+// A lock type or mode as the list query words it, in the interface's language;
+// any other value (a type the query passes through, NULL) stays as it is.
+QString LockModeText(const QString& value);
+
 // The text colour of a cell of a row that is not selected; nothing means the
 // list's own colour. The own session's row is blue; the type is red when the
 // lock blocks another session (BLOCK exactly "1"), the held mode red when a

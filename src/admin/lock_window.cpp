@@ -209,9 +209,9 @@ void TfrmLock::Reload() {
                                            CommandName(int(query.Fields(llcCommand).AsInteger())),
                                            text(llcObjectName),
                                            text(llcObjectOwner),
-                                           text(llcLockType),
-                                           text(llcHeld),
-                                           requested,
+                                           LockModeText(text(llcLockType)),
+                                           LockModeText(text(llcHeld)),
+                                           LockModeText(requested),
                                            text(llcTime)};
                 for (int c = 0; c < kColumnCount; ++c) {
                     item->setText(c, cells[c]);

@@ -10,6 +10,7 @@
 #include "admin/db_info_sql.h"
 #include "admin/dust_box.h"
 #include "admin/inmemory_mng.h"
+#include "admin/lock_sql.h"
 #include "admin/lock_window.h"
 #include "admin/memory_advice.h"
 #include "admin/perform.h"
@@ -35,11 +36,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-
-// Failures name the texts rather than their code units.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace qzo::admin;
 using namespace qzo::admin::test;
@@ -273,6 +269,30 @@ TEST_F(EnglishAdminTest, TraceSortSettingsReadBackInEitherLanguage) {
                          StoredTraceSortEntry(QStringLiteral("PRSCU"))};
     expected.sort();
     EXPECT_EQ(stored, expected);
+}
+
+TEST_F(EnglishAdminTest, LockTypesAndModesInTheListAreTranslatedOtherValuesKept) {
+    const std::vector<qzo::db::ColumnInfo> columns = {
+        {"SID", FieldType::Number},      {"STATUS", FieldType::Varchar2},  {"USERNAME", FieldType::Varchar2},
+        {"OSUSER", FieldType::Varchar2}, {"PROGRAM", FieldType::Varchar2}, {"COMMAND", FieldType::Number},
+        {"OBJ", FieldType::Varchar2},    {"OWNER", FieldType::Varchar2},   {"KIND", FieldType::Varchar2},
+        {"HELD", FieldType::Varchar2},   {"REQ", FieldType::Varchar2},     {"CTIME", FieldType::Number},
+        {"BLOCK", FieldType::Number},    {"SERIAL#", FieldType::Number}};
+    server->on(LockListQuery(true, false))
+        .returns(
+            columns,
+            {{23, "ACTIVE", "SCOTT", "alice", "app", 6, "", "", "行ﾛｯｸ", "排他", "", 30, 1, 4711},
+             {55, "ACTIVE", "SCOTT", "bob", "app", 3, "EMP", "SCOTT", "表ﾛｯｸ", "NULL", "共有行排他", 5, 0, 9},
+             {7, "ACTIVE", "SYS", "oracle", "pmon", 0, "", "", "AE", "共有", "", 900, 0, 1}});
+    TfrmLock* w = TfrmAdminBase::Open<TfrmLock>(open());
+    ASSERT_EQ(w->lstLock->ItemCount(), 3);
+    QStringList cells;
+    for (int r = 0; r < 3; ++r)
+        for (int c : {int(lcType), int(lcHeld), int(lcRequested)})
+            cells << w->lstLock->Items(r)->text(c);
+    cells.sort();
+    EXPECT_EQ(cells,
+              (QStringList{"", "", "AE", "Exclusive", "NULL", "Row Lock", "S/Row-X", "Share", "Table Lock"}));
 }
 
 TEST_F(EnglishAdminTest, StorageColumnsAndTheirTagsInEnglish) {
