@@ -5,6 +5,7 @@
 #include "admin_fixture.h"
 #include "user_list_fixture.h"
 
+#include "admin/admin_registration.h"
 #include "admin/container_window.h"
 #include "admin/db_info.h"
 #include "admin/db_info_sql.h"
@@ -22,6 +23,8 @@
 #include "admin/trace_sql.h"
 #include "admin/trace_window.h"
 #include "admin/user_list.h"
+#include "app/catalog.h"
+#include "app/catalog_plan.h"
 #include "app/server_release.h"
 #include "support/english_interface.h"
 
@@ -293,6 +296,24 @@ TEST_F(EnglishAdminTest, LockTypesAndModesInTheListAreTranslatedOtherValuesKept)
     cells.sort();
     EXPECT_EQ(cells,
               (QStringList{"", "", "AE", "Exclusive", "NULL", "Row Lock", "S/Row-X", "Share", "Table Lock"}));
+}
+
+TEST_F(EnglishAdminTest, TheCatalogNamesTheWindowKindsInEnglish) {
+    qzo::app::CatalogSnapshot snapshot;
+    qzo::app::RegisterPlanned();
+    RegisterAdmin();
+    const struct {
+        const char* kind;
+        const char* caption;
+    } kinds[] = {{"TfrmDustBox", "Recycle Bin"},  {"TfrmDB", "Database Information"},
+                 {"TfrmSession", "Sessions"},     {"TfrmPerform", "Performance"},
+                 {"TfrmLock", "Locks"},           {"TfrmUserList", "Users"},
+                 {"TfrmStorage", "Tablespaces"},  {"TfrmContainer", "Container Database"},
+                 {"TfrmInMemoryMng", "In-Memory"}};
+    for (const auto& k : kinds)
+        EXPECT_EQ(qzo::app::catalog().WindowKind(QString::fromLatin1(k.kind)).caption,
+                  QString::fromUtf8(k.caption))
+            << k.kind;
 }
 
 TEST_F(EnglishAdminTest, StorageColumnsAndTheirTagsInEnglish) {
