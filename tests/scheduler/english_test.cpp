@@ -333,23 +333,7 @@ TEST_F(SchedulerWindowsInEnglish, TheJobListShowsEnglishOnlyOnEveryTab) {
 
 // The history's stop finds the job and step columns in English too.
 TEST_F(SchedulerWindowsInEnglish, TheJobHistoryStopsItsStepsInEnglish) {
-    const QStringList fields = {"OWNER",
-                                "JOB_NAME",
-                                "JOB_SUBNAME",
-                                "CHAIN_OWNER",
-                                "CHAIN_NAME",
-                                "STEP_NAME",
-                                "STEP_JOB_SUBNAME",
-                                "STATE",
-                                "ERROR_CODE",
-                                "START_DATE",
-                                "END_DATE",
-                                "DURATION",
-                                "PAUSE",
-                                "PAUSE_BEFORE",
-                                "SKIP",
-                                "RESTART_ON_RECOVERY",
-                                "RESTART_ON_FAILURE"};
+    const QStringList& fields = test::kRunningFields;
     qzo::test::Row running;
     for (const QString& f : fields)
         running.push_back(f == "OWNER"              ? "SCOTT"
