@@ -29,6 +29,7 @@
 #include "scheduler_editor_fixture.h"
 #include "support/dialog_responder.h"
 #include "support/english_interface.h"
+#include "support/screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,6 +229,7 @@ TEST_F(SchedulerEditorsInEnglish, EveryEditorKindShowsEnglishOnly) {
         QWidget* w = k.open();
         ASSERT_TRUE(w);
         EXPECT_EQ(OwnJapaneseTexts(w), QStringList());
+        qzo::test::KeepShot(w->grab(), QStringLiteral("scheduler-en-%1").arg(QLatin1String(k.kind)));
     }
 }
 
@@ -328,6 +330,8 @@ TEST_F(SchedulerWindowsInEnglish, TheJobListShowsEnglishOnlyOnEveryTab) {
         w->pagJobList->setCurrentIndex(tab);
     }
     EXPECT_EQ(OwnJapaneseTexts(w), QStringList());
+    w->pagJobList->setCurrentIndex(0);
+    qzo::test::KeepShot(w->grab(), QStringLiteral("scheduler-en-job-list"));
     delete w->parentWidget();
 }
 
@@ -345,6 +349,7 @@ TEST_F(SchedulerWindowsInEnglish, TheJobHistoryStopsItsStepsInEnglish) {
     TfrmJobHistory* w = TfrmJobHistory::Open(connect(QStringLiteral("19.3.0.0.0"), 19030000));
     ASSERT_TRUE(w);
     EXPECT_EQ(OwnJapaneseTexts(w), QStringList());
+    qzo::test::KeepShot(w->grab(), QStringLiteral("scheduler-en-job-history"));
     ASSERT_EQ(w->lstRunning->ItemCount(), 1);
     w->lstRunning->Items(0)->setSelected(true);
     qzo::test::ScriptedResponder responder;
