@@ -449,7 +449,7 @@ Choose which to recover and which to discard. Contents you do not choose are off
     </message>
     <message>
         <source>実行時期</source>
-        <translation>Schedule</translation>
+        <translation>When to Run</translation>
     </message>
     <message>
         <source>名前</source>
@@ -1135,7 +1135,7 @@ Continue?</translation>
     </message>
     <message>
         <source>検索</source>
-        <translation>&amp;Find</translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>ジョブ「%1」の属性変更を実行しました。</source>
@@ -1598,7 +1598,7 @@ Continue?</translation>
     <name>qzo::scheduler::TfrmJobSchedule</name>
     <message>
         <source>実行時期</source>
-        <translation>Schedule</translation>
+        <translation>When to Run</translation>
     </message>
     <message>
         <source>コメント</source>
