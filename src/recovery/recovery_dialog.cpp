@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,7 +41,7 @@ QString EntryObjectText(const TRecoveryWindow& w) {
         return w.schema.isEmpty() ? w.objectName : w.schema + QLatin1Char('.') + w.objectName;
     if (!w.file.isEmpty())
         return w.file;
-    return QStringLiteral("(新規)");
+    return QCoreApplication::translate("qzo::recovery", "(新規)");
 }
 
 QString EntryTimeText(const QDateTime& written) {
@@ -63,11 +64,11 @@ QString EntryFirstLine(const QByteArray& utf8) {
 TfrmRecovery::TfrmRecovery(const QList<TFoundEntry>& found, QWidget* parent)
     : QDialog(parent), m_found(found), m_decisions(found.size(), TRecoveryDecision::Undecided) {
     setObjectName(QStringLiteral("frmRecovery"));
-    setWindowTitle(QStringLiteral("内容の復元"));
+    setWindowTitle(tr("内容の復元"));
     auto* layout = new QVBoxLayout(this);
-    lblMessage = new QLabel(QStringLiteral("前回終了時に保存されていなかった内容があります。\n"
-                                           "復元する内容と破棄する内容を選んでください。"
-                                           "選ばなかった内容は次回の起動時にも表示されます。"),
+    lblMessage = new QLabel(tr("前回終了時に保存されていなかった内容があります。\n"
+                               "復元する内容と破棄する内容を選んでください。"
+                               "選ばなかった内容は次回の起動時にも表示されます。"),
                             this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
@@ -77,25 +78,23 @@ TfrmRecovery::TfrmRecovery(const QList<TFoundEntry>& found, QWidget* parent)
     lstEntry->setObjectName(QStringLiteral("lstEntry"));
     lstEntry->setRootIsDecorated(false);
     lstEntry->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstEntry->setHeaderLabels({QStringLiteral("状態"), QStringLiteral("ウィンドウ"), QStringLiteral("接続"),
-                               QStringLiteral("オブジェクト / ファイル"), QStringLiteral("日時"),
-                               QStringLiteral("先頭行")});
+    lstEntry->setHeaderLabels(
+        {tr("状態"), tr("ウィンドウ"), tr("接続"), tr("オブジェクト / ファイル"), tr("日時"), tr("先頭行")});
     for (const TFoundEntry& f : m_found) {
         auto* item = new QTreeWidgetItem(lstEntry);
         if (f.entry) {
             const TRecoveryWindow& w = f.entry->window;
             item->setText(colKind, EntryKindText(w));
-            item->setText(colConnection,
-                          w.connection.isEmpty() ? QStringLiteral("(接続なし)") : w.connection);
+            item->setText(colConnection, w.connection.isEmpty() ? tr("(接続なし)") : w.connection);
             item->setText(colObject, EntryObjectText(w));
             item->setText(colTime, EntryTimeText(f.entry->written));
             item->setText(colFirstLine, EntryFirstLine(f.entry->text));
         } else {
-            item->setText(colKind, QStringLiteral("(読めません)"));
+            item->setText(colKind, tr("(読めません)"));
             item->setText(colObject, QFileInfo(f.path).fileName());
             item->setText(colFirstLine, f.reason);
-            item->setToolTip(
-                colObject, QStringLiteral("読めなかったファイルは次のファイル名で残してあります: ") + f.path);
+            item->setToolTip(colObject,
+                             tr("読めなかったファイルは次のファイル名で残してあります: %1").arg(f.path));
         }
         ShowDecision(lstEntry->indexOfTopLevelItem(item));
     }
@@ -109,8 +108,7 @@ TfrmRecovery::TfrmRecovery(const QList<TFoundEntry>& found, QWidget* parent)
     layout->addWidget(lstEntry, 1);
 
     chkNoConnection = new QCheckBox(
-        QStringLiteral(
-            "接続していないデータベースの内容は、ログオンを待たずに接続なしの SQL 実行ウィンドウで開く"),
+        tr("接続していないデータベースの内容は、ログオンを待たずに接続なしの SQL 実行ウィンドウで開く"),
         this);
     chkNoConnection->setObjectName(QStringLiteral("chkNoConnection"));
     layout->addWidget(chkNoConnection);
@@ -123,13 +121,13 @@ TfrmRecovery::TfrmRecovery(const QList<TFoundEntry>& found, QWidget* parent)
         buttons->addWidget(b);
         return b;
     };
-    btnRestore = button("btnRestore", QStringLiteral("復元(&R)"));
-    btnDiscard = button("btnDiscard", QStringLiteral("破棄(&D)"));
+    btnRestore = button("btnRestore", tr("復元(&R)"));
+    btnDiscard = button("btnDiscard", tr("破棄(&D)"));
     buttons->addSpacing(16);
-    btnRestoreAll = button("btnRestoreAll", QStringLiteral("全て復元(&A)"));
-    btnDiscardAll = button("btnDiscardAll", QStringLiteral("全て破棄(&L)"));
+    btnRestoreAll = button("btnRestoreAll", tr("全て復元(&A)"));
+    btnDiscardAll = button("btnDiscardAll", tr("全て破棄(&L)"));
     buttons->addStretch(1);
-    btnClose = button("btnClose", QStringLiteral("閉じる(&C)"));
+    btnClose = button("btnClose", tr("閉じる(&C)"));
     layout->addLayout(buttons);
 
     connect(btnRestore, &QPushButton::clicked, this, [this] { Decide(TRecoveryDecision::Restore); });
@@ -229,11 +227,11 @@ void TfrmRecovery::DecideAll(TRecoveryDecision decision) {
 void TfrmRecovery::ShowDecision(int row) {
     QString text;
     if (!m_found[row].entry)
-        text = QStringLiteral("読めません");
+        text = tr("読めません");
     else if (m_decisions[row] == TRecoveryDecision::Restore)
-        text = QStringLiteral("復元");
+        text = tr("復元");
     else if (m_decisions[row] == TRecoveryDecision::Discard)
-        text = QStringLiteral("破棄");
+        text = tr("破棄");
     lstEntry->topLevelItem(row)->setText(colState, text);
 }
 

@@ -189,7 +189,7 @@ void TRecovery::OfferAdoption(TRecoveryTracker* tracker) {
 }
 
 QString TRecovery::WriteFailedText(const QString& error) {
-    return QStringLiteral("復元用のコピーを保存できませんでした。") + error;
+    return tr("復元用のコピーを保存できませんでした。%1").arg(error);
 }
 
 void TRecovery::ReportWrite(bool ok, const QString& error) {

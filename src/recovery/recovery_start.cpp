@@ -130,9 +130,11 @@ int TRecoveryStart::OpenWaiting() {
 }
 
 QString TRecoveryStart::PasswordsMaskedText(const QStringList& windows) {
-    return QStringLiteral("復元した内容のパスワードは保存されていないため「********」になっています。"
-                          "実行する前にパスワードを入力し直してください。\r\n\r\n") +
-           windows.join(QStringLiteral("\r\n"));
+    // The line breaks stay out of the translated text: the translation file
+    // keeps no carriage return.
+    return tr("復元した内容のパスワードは保存されていないため「********」になっています。"
+              "実行する前にパスワードを入力し直してください。") +
+           QStringLiteral("\r\n\r\n") + windows.join(QStringLiteral("\r\n"));
 }
 
 bool TRecoveryStart::Open(const TFoundEntry& found, TqzDBForm* connection) {
@@ -182,11 +184,11 @@ bool TRecoveryStart::Open(const TFoundEntry& found, TqzDBForm* connection) {
 }
 
 QString TRecoveryStart::WaitingText() {
-    return QStringLiteral("保存されていなかった内容は、そのデータベースにログオンすると開きます。");
+    return tr("保存されていなかった内容は、そのデータベースにログオンすると開きます。");
 }
 
 QString TRecoveryStart::FailedText(const TRecoveryWindow& w) {
-    return w.kind + QStringLiteral(" の内容を復元できませんでした。次回の起動時にもう一度表示します。");
+    return tr("%1 の内容を復元できませんでした。次回の起動時にもう一度表示します。").arg(w.kind);
 }
 
 }  // namespace qzo::recovery

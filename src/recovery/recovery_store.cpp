@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/regular_file.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -49,9 +50,16 @@ const QRegularExpression& EntryName() {
 // long; what follows is as long as the header says.
 constexpr qint64 kMaxHeadBytes = 64 * 1024;
 
-const QString kNotAnEntry = QStringLiteral("復元用のファイルではありません。");
-const QString kCut = QStringLiteral("ファイルが途中で切れています。");
-const QString kDamaged = QStringLiteral("ファイルが壊れています。");
+// Why a file could not be read, as the recovery dialog shows it.
+QString NotAnEntry() {
+    return QCoreApplication::translate("qzo::recovery", "復元用のファイルではありません。");
+}
+QString Cut() {
+    return QCoreApplication::translate("qzo::recovery", "ファイルが途中で切れています。");
+}
+QString Damaged() {
+    return QCoreApplication::translate("qzo::recovery", "ファイルが壊れています。");
+}
 
 // The original name of a possibly claimed entry.
 QString OriginalName(const QString& name) {
@@ -96,28 +104,28 @@ std::optional<TRecoveryEntry> DecodeEntry(const QByteArray& bytes, QString* reas
     };
     const qsizetype firstEnd = bytes.indexOf('\n');
     if (!bytes.startsWith(kMagic) || firstEnd < 0)
-        return fail(kNotAnEntry);
+        return fail(NotAnEntry());
     bool numeric = false;
     const int format = bytes.mid(kMagic.size(), firstEnd - kMagic.size()).toInt(&numeric);
     if (!numeric)
-        return fail(kNotAnEntry);
+        return fail(NotAnEntry());
     if (format > kRecoveryFormat)
-        return fail(QStringLiteral("新しい版のプログラムが書いた形式です。"));
+        return fail(QCoreApplication::translate("qzo::recovery", "新しい版のプログラムが書いた形式です。"));
     const qsizetype headEnd = bytes.indexOf('\n', firstEnd + 1);
     if (headEnd < 0)
-        return fail(kCut);
+        return fail(Cut());
     QJsonParseError error{};
     const QJsonDocument doc =
         QJsonDocument::fromJson(bytes.mid(firstEnd + 1, headEnd - firstEnd - 1), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return fail(kDamaged);
+        return fail(Damaged());
     const QJsonObject head = doc.object();
     const QByteArray body = bytes.mid(headEnd + 1);
     const qint64 length = head.value(QStringLiteral("length")).toInteger(-1);
     if (length < 0 || body.size() < length)
-        return fail(kCut);
+        return fail(Cut());
     if (body.size() > length || Digest(body) != head.value(QStringLiteral("sha256")).toString().toLatin1())
-        return fail(kDamaged);
+        return fail(Damaged());
 
     TRecoveryEntry entry;
     TRecoveryWindow& w = entry.window;
@@ -175,9 +183,9 @@ std::optional<TRecoveryEntry> ReadEntryFile(const QString& path, QString* reason
         return DecodeEntry(bytes.left(headEnd + 1), reason);
     const qint64 total = headEnd + 1 + length;
     if (file.Size() > total)
-        return fail(kDamaged);
+        return fail(Damaged());
     if (file.Size() < total)
-        return fail(kCut);
+        return fail(Cut());
     QByteArray rest;
     if (!file.Read(total - bytes.size(), &rest))
         return fail(file.Error());

@@ -137,8 +137,8 @@ void TfrmActionEditor::AfterCompile() {
 }
 
 void TfrmActionEditor::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
-                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (Modified() &&
+        ShowMessageBox(tr("全ての変更を取り消しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     L_bReadFlg = true;
     pagObjectChange();

@@ -14,6 +14,7 @@
 #include "sql/editor_frame.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -176,12 +177,12 @@ QStringList PackageProcedures(TqzDBForm* owner, const QString& schema, const QSt
 }
 
 QString ChooseFile(QWidget* parent, const QString& current) {
-    QFileDialog dialog(parent, QStringLiteral("ファイル選択"));
+    QFileDialog dialog(parent, QCoreApplication::translate("qzo::scheduler", "ファイル選択"));
     dialog.setObjectName(QStringLiteral("dlgFile"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QStringLiteral("すべてのファイル(*.*)"));
+    dialog.setNameFilter(QCoreApplication::translate("qzo::scheduler", "すべてのファイル(*.*)"));
     const QFileInfo info(current);
     if (!current.isEmpty()) {
         dialog.setDirectory(info.absolutePath());
@@ -194,7 +195,8 @@ QString ChooseFile(QWidget* parent, const QString& current) {
 
 void TActionControls::BuildActionInputs(QWidget* page, QFormLayout* rows, bool withProgram,
                                         const TAddInput& add, const TTrackInput& track) {
-    grpAction = new QGroupBox(QStringLiteral("アクション"), page);
+    grpAction =
+        new QGroupBox(QCoreApplication::translate("qzo::scheduler::TActionControls", "アクション"), page);
     grpAction->setObjectName(QStringLiteral("grpAction"));
     auto* actionLayout = new QVBoxLayout(grpAction);
     rows->addRow(grpAction);
@@ -216,31 +218,42 @@ void TActionControls::BuildActionInputs(QWidget* page, QFormLayout* rows, bool w
     grpOption = new QGroupBox(pnlObject);
     grpOption->setObjectName(QStringLiteral("grpOption"));
     auto* optionLayout = new QGridLayout(grpOption);
-    rdoProcedure = Radio(grpOption, "rdoProcedure", QStringLiteral("ストアド・プロシージャ"));
-    rdoRemote = Radio(grpOption, "rdoRemote", QStringLiteral("リモート・ストアド・プロシージャ"));
-    rdoPackage = Radio(grpOption, "rdoPackage", QStringLiteral("ストアド・プロシージャ（パッケージ）"));
+    rdoProcedure =
+        Radio(grpOption, "rdoProcedure",
+              QCoreApplication::translate("qzo::scheduler::TActionControls", "ストアド・プロシージャ"));
+    rdoRemote = Radio(
+        grpOption, "rdoRemote",
+        QCoreApplication::translate("qzo::scheduler::TActionControls", "リモート・ストアド・プロシージャ"));
+    rdoPackage = Radio(grpOption, "rdoPackage",
+                       QCoreApplication::translate("qzo::scheduler::TActionControls",
+                                                   "ストアド・プロシージャ（パッケージ）"));
     optionLayout->addWidget(rdoProcedure, 0, 0);
     optionLayout->addWidget(rdoPackage, 0, 1);
     optionLayout->addWidget(rdoRemote, 1, 0);
     if (withProgram) {
-        rdoName = Radio(grpOption, "rdoName", QStringLiteral("名前付きプログラム"));
+        rdoName = Radio(grpOption, "rdoName",
+                        QCoreApplication::translate("qzo::scheduler::TActionControls", "名前付きプログラム"));
         optionLayout->addWidget(rdoName, 1, 1);
     }
     objectLayout->addWidget(grpOption);
     pnlProcedure = NamedPanel(pnlObject, "pnlProcedure");
     auto* procedureRows = new QFormLayout(pnlProcedure);
     cmbObjSchema = MakePicker(pnlProcedure, "cmbObjSchema");
-    add(QStringLiteral("スキーマ"), cmbObjSchema, procedureRows);
+    add(QCoreApplication::translate("qzo::scheduler::TActionControls", "スキーマ"), cmbObjSchema,
+        procedureRows);
     cmbObjPackage = MakePicker(pnlProcedure, "cmbObjPackage");
-    add(QStringLiteral("パッケージ"), cmbObjPackage, procedureRows);
+    add(QCoreApplication::translate("qzo::scheduler::TActionControls", "パッケージ"), cmbObjPackage,
+        procedureRows);
     cmbObjObject = MakePicker(pnlProcedure, "cmbObjObject");
-    add(QStringLiteral("オブジェクト"), cmbObjObject, procedureRows);
+    add(QCoreApplication::translate("qzo::scheduler::TActionControls", "オブジェクト"), cmbObjObject,
+        procedureRows);
     objectLayout->addWidget(pnlProcedure);
     pnlRemoto = NamedPanel(pnlObject, "pnlRemoto");
     auto* remoteRows = new QFormLayout(pnlRemoto);
     txtRemote = new TqzStrEdit(pnlRemoto);
     txtRemote->setObjectName(QStringLiteral("txtRemote"));
-    add(QStringLiteral("プロシージャ"), txtRemote, remoteRows);
+    add(QCoreApplication::translate("qzo::scheduler::TActionControls", "プロシージャ"), txtRemote,
+        remoteRows);
     objectLayout->addWidget(pnlRemoto);
     actionLayout->addWidget(pnlObject);
 
@@ -250,7 +263,7 @@ void TActionControls::BuildActionInputs(QWidget* page, QFormLayout* rows, bool w
     fileLayout->addLayout(fileRows, 1);
     txtFile = new TqzStrEdit(pnlFile);
     txtFile->setObjectName(QStringLiteral("txtFile"));
-    add(QStringLiteral("ファイル"), txtFile, fileRows);
+    add(QCoreApplication::translate("qzo::scheduler::TActionControls", "ファイル"), txtFile, fileRows);
     btnFile = new QPushButton(QStringLiteral("..."), pnlFile);
     btnFile->setObjectName(QStringLiteral("btnFile"));
     fileLayout->addWidget(btnFile);
@@ -264,12 +277,18 @@ void TActionControls::BuildArgToolBar(QWidget* owner, QWidget* parent) {
     using qzo::editors::MakeAction;
     tolInsDel = new QToolBar(parent);
     tolInsDel->setObjectName(QStringLiteral("tolInsDel"));
-    actArgInsert =
-        MakeAction(owner, "actArgInsert", QStringLiteral("引数の追加"), QStringLiteral("引数の追加"), 39);
-    actArgDelete =
-        MakeAction(owner, "actArgDelete", QStringLiteral("引数の削除"), QStringLiteral("引数の削除"), 40);
-    actArgUp = MakeAction(owner, "actArgUp", QStringLiteral("上へ移動"), QStringLiteral("上へ移動"), 35);
-    actArgDown = MakeAction(owner, "actArgDown", QStringLiteral("下へ移動"), QStringLiteral("下へ移動"), 36);
+    actArgInsert = MakeAction(
+        owner, "actArgInsert", QCoreApplication::translate("qzo::scheduler::TActionControls", "引数の追加"),
+        QCoreApplication::translate("qzo::scheduler::TActionControls", "引数の追加"), 39);
+    actArgDelete = MakeAction(
+        owner, "actArgDelete", QCoreApplication::translate("qzo::scheduler::TActionControls", "引数の削除"),
+        QCoreApplication::translate("qzo::scheduler::TActionControls", "引数の削除"), 40);
+    actArgUp = MakeAction(owner, "actArgUp",
+                          QCoreApplication::translate("qzo::scheduler::TActionControls", "上へ移動"),
+                          QCoreApplication::translate("qzo::scheduler::TActionControls", "上へ移動"), 35);
+    actArgDown = MakeAction(owner, "actArgDown",
+                            QCoreApplication::translate("qzo::scheduler::TActionControls", "下へ移動"),
+                            QCoreApplication::translate("qzo::scheduler::TActionControls", "下へ移動"), 36);
     const std::pair<QAction*, const char*> argButtons[] = {{actArgInsert, "btnArgInsert"},
                                                            {actArgDelete, "btnArgDelete"},
                                                            {actArgUp, "btnArgUp"},

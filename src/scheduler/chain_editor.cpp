@@ -26,6 +26,7 @@
 #include "scheduler/two_list_chooser.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -50,13 +51,14 @@ namespace qzo::scheduler {
 namespace {
 
 const TSchedulerKind& ChainKind() {
-    static const TSchedulerKind kind{{QStringLiteral("CHAIN - "), otChain, QStringLiteral("JOBCHAIN"),
-                                      QString(), QStringLiteral("JOB CHAIN(&O)")},
-                                     sqlSelChain,
-                                     sqlDropChain,
-                                     QStringLiteral("チェーンを削除しますか？"),
-                                     QStringLiteral("チェーンが削除されました。"),
-                                     true};
+    static const TSchedulerKind kind{
+        {QStringLiteral("CHAIN - "), otChain, QStringLiteral("JOBCHAIN"), QString(),
+         QStringLiteral("JOB CHAIN(&O)")},
+        sqlSelChain,
+        sqlDropChain,
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "チェーンを削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "チェーンが削除されました。"),
+        true};
     return kind;
 }
 
@@ -102,28 +104,34 @@ template <class T> QList<T*> OpenEditors() {
 
 QList<TChainListColumn> ChainListColumns(bool steps, int dbVerEx) {
     if (!steps)
-        return {{QStringLiteral("名前"), 150, rlcRuleName},
-                {QStringLiteral("条件"), 150, rlcCondition},
-                {QStringLiteral("アクション"), 150, rlcAction},
-                {QStringLiteral("コメント"), 150, rlcComments}};
+        return {{QCoreApplication::translate("qzo::scheduler", "名前"), 150, rlcRuleName},
+                {QCoreApplication::translate("qzo::scheduler", "条件"), 150, rlcCondition},
+                {QCoreApplication::translate("qzo::scheduler", "アクション"), 150, rlcAction},
+                {QCoreApplication::translate("qzo::scheduler", "コメント"), 150, rlcComments}};
     // Fields of the step list query: 1 STEP_NAME, 2/3 PROGRAM_OWNER/NAME,
     // 4/5 EVENT_SCHEDULE_OWNER/NAME, 6/7 CREDENTIAL_OWNER/NAME, 8 DESTINATION,
     // 9 SKIP, 10 PAUSE, 11 PAUSE_BEFORE, 12 RESTART_ON_RECOVERY, 13 RESTART_ON_FAILURE.
     const bool v112 = dbVerEx >= app::release::kOracle11_2Ex;
     QList<TChainListColumn> columns = {
-        {QStringLiteral("名前"), 150, slcStepName},
-        {QStringLiteral("プログラム名"), 150, slcProgramOwner, slcProgramName},
-        {QStringLiteral("イベント・スケジュール名"), 200, slcEventScheduleOwner, slcEventScheduleName}};
+        {QCoreApplication::translate("qzo::scheduler", "名前"), 150, slcStepName},
+        {QCoreApplication::translate("qzo::scheduler", "プログラム名"), 150, slcProgramOwner, slcProgramName},
+        {QCoreApplication::translate("qzo::scheduler", "イベント・スケジュール名"), 200,
+         slcEventScheduleOwner, slcEventScheduleName}};
     if (v112)
-        columns << TChainListColumn{QStringLiteral("資格証明"), 100, slcCredentialOwner, slcCredentialName}
-                << TChainListColumn{QStringLiteral("宛先"), 100, slcDestination};
-    columns << TChainListColumn{QStringLiteral("スキップ"), 100, slcSkip}
-            << TChainListColumn{QStringLiteral("一時停止"), 120, slcPause};
+        columns << TChainListColumn{QCoreApplication::translate("qzo::scheduler", "資格証明"), 100,
+                                    slcCredentialOwner, slcCredentialName}
+                << TChainListColumn{QCoreApplication::translate("qzo::scheduler", "宛先"), 100,
+                                    slcDestination};
+    columns << TChainListColumn{QCoreApplication::translate("qzo::scheduler", "スキップ"), 100, slcSkip}
+            << TChainListColumn{QCoreApplication::translate("qzo::scheduler", "一時停止"), 120, slcPause};
     if (dbVerEx >= app::release::kOracle11_2_0_2Ex)
-        columns << TChainListColumn{QStringLiteral("一時停止:開始前"), 120, slcPauseBefore};
-    columns << TChainListColumn{QStringLiteral("リカバリ時に再起動"), 150, slcRestartOnRecovery};
+        columns << TChainListColumn{QCoreApplication::translate("qzo::scheduler", "一時停止:開始前"), 120,
+                                    slcPauseBefore};
+    columns << TChainListColumn{QCoreApplication::translate("qzo::scheduler", "リカバリ時に再起動"), 150,
+                                slcRestartOnRecovery};
     if (v112)
-        columns << TChainListColumn{QStringLiteral("失敗時に再起動"), 150, slcRestartOnFailure};
+        columns << TChainListColumn{QCoreApplication::translate("qzo::scheduler", "失敗時に再起動"), 150,
+                                    slcRestartOnFailure};
     return columns;
 }
 
@@ -203,24 +211,21 @@ TfrmJobChain::TfrmJobChain(const QString& schema, const QString& objectName)
 
     txtEvaluationInterval = new TqzStrEdit(tabDefine);
     txtEvaluationInterval->setObjectName(QStringLiteral("txtEvaluationInterval"));
-    AddInput(QStringLiteral("再評価間隔"), txtEvaluationInterval);
+    AddInput(tr("再評価間隔"), txtEvaluationInterval);
     txtComment = new TqzStrEdit(tabDefine);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    AddInput(QStringLiteral("コメント"), txtComment);
-    chkEnabled = new TqzCheckBox(QStringLiteral("使用可能"), tabDefine);
+    AddInput(tr("コメント"), txtComment);
+    chkEnabled = new TqzCheckBox(tr("使用可能"), tabDefine);
     chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
     AddInput(QString(), chkEnabled);
 
-    actRun = MakeAction("actRun", QStringLiteral("実行(&R)"), QStringLiteral("チェーンを実行します。"), 28);
+    actRun = MakeAction("actRun", tr("実行(&R)"), tr("チェーンを実行します。"), 28);
     AddToolAction(actRun, "btnRun");
-    actNew = MakeAction("actNew", QStringLiteral("新規(&N)"),
-                        QStringLiteral("新しいオブジェクトを作成します。"), kImageChain);
-    actlstOpen = MakeAction("actlstOpen", QStringLiteral("開く(&O)"),
-                            QStringLiteral("選択中のオブジェクトを開きます。"), 17);
-    actlstDelete = MakeAction("actlstDelete", QStringLiteral("削除(&D)"),
-                              QStringLiteral("選択中のオブジェクトを削除します。"), 41);
-    actlstChangeAttribute = MakeAction("actlstChangeAttribute", QStringLiteral("属性変更(&C)"),
-                                       QStringLiteral("選択中のステップの属性を変更します。"), -1);
+    actNew = MakeAction("actNew", tr("新規(&N)"), tr("新しいオブジェクトを作成します。"), kImageChain);
+    actlstOpen = MakeAction("actlstOpen", tr("開く(&O)"), tr("選択中のオブジェクトを開きます。"), 17);
+    actlstDelete = MakeAction("actlstDelete", tr("削除(&D)"), tr("選択中のオブジェクトを削除します。"), 41);
+    actlstChangeAttribute = MakeAction("actlstChangeAttribute", tr("属性変更(&C)"),
+                                       tr("選択中のステップの属性を変更します。"), -1);
     SetNewImage(kImageChain);
     mnuObject->clear();
     for (QAction* a : {actNew, actlstOpen, actlstDelete, actlstChangeAttribute})
@@ -237,9 +242,9 @@ TfrmJobChain::TfrmJobChain(const QString& schema, const QString& objectName)
     // The list pages stand between the definition and the (hidden) source page.
     const int source = pagObject->indexOf(tabSource);
     pagObject->removeTab(source);
-    tabRule = AddListPage("Rule", QStringLiteral("ルール"), lstRule, txtRuleFind, btnRuleFind, pnlRuleFind);
-    tabStep = AddListPage("Step", QStringLiteral("ステップ"), lstStep, txtStepFind, btnStepFind, pnlStepFind);
-    AddPage(tabSource, QStringLiteral("ソース"));
+    tabRule = AddListPage("Rule", tr("ルール"), lstRule, txtRuleFind, btnRuleFind, pnlRuleFind);
+    tabStep = AddListPage("Step", tr("ステップ"), lstStep, txtStepFind, btnStepFind, pnlStepFind);
+    AddPage(tabSource, tr("ソース"));
     pagObject->setTabVisible(pagObject->indexOf(tabSource), false);
 }
 
@@ -272,10 +277,10 @@ QWidget* TfrmJobChain::AddListPage(const char* word, const QString& caption, Tqz
             connect(b, &QToolButton::clicked, action, &QAction::trigger);
         return b;
     };
-    button("New", QStringLiteral("新規"), 39, actNew);
-    button("Delete", QStringLiteral("削除"), 40, actlstDelete);
-    button("Open", QStringLiteral("開く"), 17, actlstOpen);
-    findButton = button("Find", QStringLiteral("検索"), 23, nullptr);
+    button("New", tr("新規"), 39, actNew);
+    button("Delete", tr("削除"), 40, actlstDelete);
+    button("Open", tr("開く"), 17, actlstOpen);
+    findButton = button("Find", tr("検索"), 23, nullptr);
     connect(findButton, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnFindClick(); }); });
     row->addWidget(bar);
     layout->addWidget(panel);
@@ -412,8 +417,7 @@ void TfrmJobChain::FillList() {
         }
     } catch (const qzo::db::EOracleError&) {
         // The rows read so far stay listed.
-        ShowMessageBox(QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"),
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("権限が不足している為、情報を表示する事が出来ません。"), mb::OK | mb::ICONWARNING);
     }
 }
 
@@ -503,12 +507,12 @@ void TfrmJobChain::actRunExecute() {
             qzo::platform::WaitCursor wait;
             OwnerForm()->ExecuteSQL(BuildRunChainBlock(run, DBVerEx()));
         }
-        ShowMessageBox(
-            QStringLiteral(
-                "ジョブチェーンを実行しました。\r\n実行状況はジョブ実行履歴画面でご確認ください。"),
-            mb::OK | mb::ICONINFORMATION);
+        // The translation file keeps no carriage return: the break is made here.
+        ShowMessageBox(tr("ジョブチェーンを実行しました。\n実行状況はジョブ実行履歴画面でご確認ください。")
+                           .replace(u'\n', QStringLiteral("\r\n")),
+                       mb::OK | mb::ICONINFORMATION);
     } catch (const qzo::Error& e) {
-        ShowMessageBox(QStringLiteral("ジョブチェーンの実行に失敗しました。\r\n") + e.message(),
+        ShowMessageBox(tr("ジョブチェーンの実行に失敗しました。") + QStringLiteral("\r\n") + e.message(),
                        mb::OK | mb::ICONINFORMATION);
     }
 }
@@ -568,9 +572,10 @@ void TfrmJobChain::actlstDeleteExecute() {
     const bool steps = StepPage();
     QPointer<TfrmJobChain> self(this);
     bool force = false;
-    if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
-                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {MessageCheck{QStringLiteral("FORCE オプション"), &force}}) != mb::IDYES ||
+    if (ShowMessageDlgCheck(
+            QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "オブジェクトを削除しますか？"),
+            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+            {MessageCheck{tr("FORCE オプション"), &force}}) != mb::IDYES ||
         !self)
         return;
     const app::TStatusScope status;
@@ -593,7 +598,8 @@ void TfrmJobChain::actlstDeleteExecute() {
     }
     if (!self)
         return;
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "オブジェクトが削除されました。"),
+                   mb::OK | mb::ICONINFORMATION);
     if (self)
         Reload();
 }
@@ -626,7 +632,7 @@ void TfrmJobChain::actlstChangeAttributeExecute() {
         OwnerForm()->ExecuteSQL(block);
     }
     if (self)
-        ShowMessageBox(QStringLiteral("属性変更を実行しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("属性変更を実行しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 }  // namespace qzo::scheduler

@@ -15,13 +15,14 @@ namespace qzo::scheduler {
 namespace {
 
 const TSchedulerKind& RuleKind() {
-    static const TSchedulerKind kind{{QStringLiteral("RULE - "), otChainRule, QStringLiteral("JOBRULE"),
-                                      QString(), QStringLiteral("RULE(&O)")},
-                                     sqlSelChainRule,
-                                     sqlDropChainRule,
-                                     QStringLiteral("ルールを削除しますか？"),
-                                     QStringLiteral("ルールが削除されました。"),
-                                     true};
+    static const TSchedulerKind kind{
+        {QStringLiteral("RULE - "), otChainRule, QStringLiteral("JOBRULE"), QString(),
+         QStringLiteral("RULE(&O)")},
+        sqlSelChainRule,
+        sqlDropChainRule,
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "ルールを削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "ルールが削除されました。"),
+        true};
     return kind;
 }
 
@@ -46,9 +47,9 @@ TfrmJobRule::TfrmJobRule(const QString& chainOwner, const QString& chainName, co
         AddInput(label, e);
         return e;
     };
-    txtCondition = edit("txtCondition", QStringLiteral("条件"));
-    txtAction = edit("txtAction", QStringLiteral("アクション"));
-    txtComment = edit("txtComment", QStringLiteral("コメント"));
+    txtCondition = edit("txtCondition", tr("条件"));
+    txtAction = edit("txtAction", tr("アクション"));
+    txtComment = edit("txtComment", tr("コメント"));
 }
 
 void TfrmJobRule::ClearDefinition() {
@@ -71,9 +72,9 @@ void TfrmJobRule::LoadColumns(TqzFormQuery& query) {
 
 void TfrmJobRule::CheckCompile() {
     if (txtCondition->IsNull())
-        Refuse(QStringLiteral("条件を入力して下さい。"), txtCondition);
+        Refuse(tr("条件を入力して下さい。"), txtCondition);
     if (txtAction->IsNull())
-        Refuse(QStringLiteral("アクションを入力して下さい。"), txtAction);
+        Refuse(tr("アクションを入力して下さい。"), txtAction);
 }
 
 TChainRuleInf TfrmJobRule::ValuesOf(bool baseline) const {

@@ -51,22 +51,22 @@ bool IsErrorNumberText(const QString& text) {
 TfrmJobRunMsg::TfrmJobRunMsg(TqzForm* owner) : TChainStepDialog(owner, "frmJobRunMsg") {
     auto* layout = new QVBoxLayout(this);
 
-    lblMsg = new QLabel(QStringLiteral("チェーン「@CHAINNAME」を実行しますか？"), this);
+    lblMsg = new QLabel(tr("チェーン「@CHAINNAME」を実行しますか？"), this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     layout->addWidget(lblMsg);
 
-    rdoRunType = new QGroupBox(QStringLiteral("実行タイプ"), this);
+    rdoRunType = new QGroupBox(tr("実行タイプ"), this);
     rdoRunType->setObjectName(QStringLiteral("rdoRunType"));
     auto* types = new QVBoxLayout(rdoRunType);
-    rdoRunType0 = new QRadioButton(QStringLiteral("指定したチェーン・ステップを実行する"), rdoRunType);
+    rdoRunType0 = new QRadioButton(tr("指定したチェーン・ステップを実行する"), rdoRunType);
     rdoRunType0->setObjectName(QStringLiteral("rdoRunType0"));
-    rdoRunType1 = new QRadioButton(QStringLiteral("チェーンを途中から開始する"), rdoRunType);
+    rdoRunType1 = new QRadioButton(tr("チェーンを途中から開始する"), rdoRunType);
     rdoRunType1->setObjectName(QStringLiteral("rdoRunType1"));
     types->addWidget(rdoRunType0);
     types->addWidget(rdoRunType1);
     layout->addWidget(rdoRunType);
 
-    auto* grpJobName = new QGroupBox(QStringLiteral("作成するジョブ名"), this);
+    auto* grpJobName = new QGroupBox(tr("作成するジョブ名"), this);
     grpJobName->setObjectName(QStringLiteral("grpJobName"));
     auto* jobRow = new QHBoxLayout(grpJobName);
     txtJobName = new qzo::controls::TqzStrEdit(grpJobName);
@@ -88,28 +88,27 @@ TfrmJobRunMsg::TfrmJobRunMsg(TqzForm* owner) : TChainStepDialog(owner, "frmJobRu
     grdSelect->setFixedCols(0);
     grdSelect->setFixedRows(1);
     grdSelect->setRowCount(2);
-    grdSelect->setHeader(
-        {QStringLiteral("ステップ名"), QStringLiteral("状態"), QStringLiteral("エラー番号")});
+    grdSelect->setHeader({tr("ステップ名"), tr("状態"), tr("エラー番号")});
     grdSelect->setColumnWidth(0, 158);
     grdSelect->setColumnWidth(1, 99);
     grdSelect->setColumnWidth(2, 92);
     middle->addWidget(grdSelect, 1);
     auto* side = new QVBoxLayout;
-    auto* grpState = new QGroupBox(QStringLiteral("状態"), pnlMiddle);
+    auto* grpState = new QGroupBox(tr("状態"), pnlMiddle);
     grpState->setObjectName(QStringLiteral("grpState"));
     auto* stateRow = new QHBoxLayout(grpState);
     cmbState = new qzo::controls::TqzComboBox(qzo::controls::TqzComboBox::TStyle::csDropDownList, grpState);
     cmbState->setObjectName(QStringLiteral("cmbState"));
-    btnAllState = MakePush(grpState, "btnAllState", QStringLiteral("一括"));
+    btnAllState = MakePush(grpState, "btnAllState", tr("一括"));
     stateRow->addWidget(cmbState, 1);
     stateRow->addWidget(btnAllState);
-    auto* grpErrNo = new QGroupBox(QStringLiteral("エラー番号"), pnlMiddle);
+    auto* grpErrNo = new QGroupBox(tr("エラー番号"), pnlMiddle);
     grpErrNo->setObjectName(QStringLiteral("grpErrNo"));
     auto* errRow = new QHBoxLayout(grpErrNo);
     txtErrNo = new qzo::controls::TqzNumEdit(grpErrNo);
     txtErrNo->setObjectName(QStringLiteral("txtErrNo"));
     txtErrNo->setAllowMinus(true);
-    btnAllErrNo = MakePush(grpErrNo, "btnAllErrNo", QStringLiteral("一括"));
+    btnAllErrNo = MakePush(grpErrNo, "btnAllErrNo", tr("一括"));
     errRow->addWidget(txtErrNo, 1);
     errRow->addWidget(btnAllErrNo);
     side->addWidget(grpState);
@@ -189,8 +188,8 @@ void TfrmJobRunMsg::grdSelectSelectCell(int col) {
 }
 
 void TfrmJobRunMsg::btnAllStateClick() {
-    if (ShowMessageBox(QStringLiteral("状態の一括変更を行いますか？"),
-                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+    if (ShowMessageBox(tr("状態の一括変更を行いますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) !=
+        mb::IDYES)
         return;
     grdSelect->setEditorMode(false);
     for (int r = 1; r < grdSelect->RowCount(); ++r)
@@ -198,7 +197,7 @@ void TfrmJobRunMsg::btnAllStateClick() {
 }
 
 void TfrmJobRunMsg::btnAllErrNoClick() {
-    if (ShowMessageBox(QStringLiteral("エラー番号の一括変更を行いますか？"),
+    if (ShowMessageBox(tr("エラー番号の一括変更を行いますか？"),
                        mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
         return;
     grdSelect->setEditorMode(false);
@@ -217,13 +216,13 @@ void TfrmJobRunMsg::btnYesClick() {
         for (int r = 1; r < grdSelect->RowCount(); ++r) {
             const QString state = grdSelect->Cells(1, r);
             if (!state.isEmpty() && state != kSucceeded && state != kFailed) {
-                ShowMessageBox(QStringLiteral("異なる状態が指定されています。"), mb::OK | mb::ICONWARNING);
+                ShowMessageBox(tr("異なる状態が指定されています。"), mb::OK | mb::ICONWARNING);
                 FocusCell(1, r);
                 return;
             }
             const QString number = grdSelect->Cells(2, r);
             if (!IsErrorNumberText(number)) {
-                ShowMessageBox(QStringLiteral("エラー番号が数値ではありません。"), mb::OK | mb::ICONWARNING);
+                ShowMessageBox(tr("エラー番号が数値ではありません。"), mb::OK | mb::ICONWARNING);
                 FocusCell(2, r);
                 return;
             }
@@ -232,9 +231,9 @@ void TfrmJobRunMsg::btnYesClick() {
             bool whole = false;
             number.trimmed().toInt(&whole);
             if (state == kFailed && !whole) {
-                ShowMessageBox(QStringLiteral("ステップ「%1」のエラー番号には整数を指定してください。")
-                                   .arg(grdSelect->Cells(0, r)),
-                               mb::OK | mb::ICONWARNING);
+                ShowMessageBox(
+                    tr("ステップ「%1」のエラー番号には整数を指定してください。").arg(grdSelect->Cells(0, r)),
+                    mb::OK | mb::ICONWARNING);
                 FocusCell(2, r);
                 return;
             }

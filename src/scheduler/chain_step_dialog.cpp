@@ -37,11 +37,11 @@ QPushButton* TChainStepDialog::MakePush(QWidget* parent, const char* name, const
 
 TTwoListChooser* TChainStepDialog::MakeStepChooser() {
     TChooserSetup setup;
-    setup.allTitle = QStringLiteral("選択可能ステップ");
-    setup.selectTitle = QStringLiteral("対象ステップ");
+    setup.allTitle = tr("選択可能ステップ");
+    setup.selectTitle = tr("対象ステップ");
     auto* chooser = new TTwoListChooser(setup, this);
     for (qzo::controls::TqzListView* list : {chooser->lstAll, chooser->lstSelect}) {
-        list->setHeaderLabels({QStringLiteral("ステップ名")});
+        list->setHeaderLabels({tr("ステップ名")});
         list->setColumnWidth(0, 200);
     }
     return chooser;
@@ -50,9 +50,9 @@ TTwoListChooser* TChainStepDialog::MakeStepChooser() {
 void TChainStepDialog::AddButtons(QVBoxLayout* layout) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btnYes = MakePush(this, "btnYes", QStringLiteral("はい"));
-    btnNo = MakePush(this, "btnNo", QStringLiteral("いいえ"));
-    btnCancel = MakePush(this, "btnCancel", QStringLiteral("キャンセル"));
+    btnYes = MakePush(this, "btnYes", tr("はい"));
+    btnNo = MakePush(this, "btnNo", tr("いいえ"));
+    btnCancel = MakePush(this, "btnCancel", tr("キャンセル"));
     for (QPushButton* b : {btnYes, btnNo, btnCancel})
         buttons->addWidget(b);
     layout->addLayout(buttons);

@@ -26,13 +26,14 @@ namespace qzo::scheduler {
 namespace {
 
 const TSchedulerKind& StepKind() {
-    static const TSchedulerKind kind{{QStringLiteral("STEP - "), otChainStep, QStringLiteral("JOBSTEP"),
-                                      QString(), QStringLiteral("STEP(&O)")},
-                                     sqlSelChainStep,
-                                     sqlDropChainStep,
-                                     QStringLiteral("ステップを削除しますか？"),
-                                     QStringLiteral("ステップが削除されました。"),
-                                     true};
+    static const TSchedulerKind kind{
+        {QStringLiteral("STEP - "), otChainStep, QStringLiteral("JOBSTEP"), QString(),
+         QStringLiteral("STEP(&O)")},
+        sqlSelChainStep,
+        sqlDropChainStep,
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "ステップを削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "ステップが削除されました。"),
+        true};
     return kind;
 }
 
@@ -65,9 +66,8 @@ TfrmJobStep::TfrmJobStep(const QString& chainOwner, const QString& chainName, co
 
     cmbStepType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbStepType->setObjectName(QStringLiteral("cmbStepType"));
-    cmbStepType->addItems(
-        {QStringLiteral("プログラム"), QStringLiteral("イベント・スケジュール"), QStringLiteral("チェーン")});
-    DefineLayout()->addRow(new QLabel(QStringLiteral("タイプ"), tabDefine), cmbStepType);
+    cmbStepType->addItems({tr("プログラム"), tr("イベント・スケジュール"), tr("チェーン")});
+    DefineLayout()->addRow(new QLabel(tr("タイプ"), tabDefine), cmbStepType);
     connect(cmbStepType, &QComboBox::activated, this, [this] { cmbStepTypeChange(); });
 
     const auto group = [this](const char* name, const QString& title, TDropDownCombo*& owner,
@@ -77,21 +77,21 @@ TfrmJobStep::TfrmJobStep(const QString& chainOwner, const QString& chainName, co
         auto* rows = new QFormLayout(box);
         DefineLayout()->addRow(box);
         owner = MakePicker(box, ownerName);
-        AddInput(QStringLiteral("スキーマ"), owner, rows);
+        AddInput(tr("スキーマ"), owner, rows);
         object = MakePicker(box, objectName);
-        AddInput(QStringLiteral("オブジェクト"), object, rows);
+        AddInput(tr("オブジェクト"), object, rows);
         connect(owner, &TDropDownCombo::dropDown, this,
                 [this, owner] { platform::Guard([this, owner] { cmbSchemaDropDown(owner); }); });
         connect(object, &TDropDownCombo::dropDown, this,
                 [this, object] { platform::Guard([this, object] { cmbNameDropDown(object); }); });
         return box;
     };
-    grpProgram = group("grpProgram", QStringLiteral("プログラム"), cmbProgramSchema, cmbProgramObject,
-                       "cmbProgramSchema", "cmbProgramObject");
-    grpCredentioal = group("grpCredentioal", QStringLiteral("資格証明"), cmbCreSchema, cmbCreObject,
-                           "cmbCreSchema", "cmbCreObject");
-    grpDestination = group("grpDestination", QStringLiteral("宛先"), cmbDesSchema, cmbDesObject,
-                           "cmbDesSchema", "cmbDesObject");
+    grpProgram = group("grpProgram", tr("プログラム"), cmbProgramSchema, cmbProgramObject, "cmbProgramSchema",
+                       "cmbProgramObject");
+    grpCredentioal =
+        group("grpCredentioal", tr("資格証明"), cmbCreSchema, cmbCreObject, "cmbCreSchema", "cmbCreObject");
+    grpDestination =
+        group("grpDestination", tr("宛先"), cmbDesSchema, cmbDesObject, "cmbDesSchema", "cmbDesObject");
 
     const auto check = [this](const char* name, const QString& caption) {
         auto* box = new TqzCheckBox(caption, tabDefine);
@@ -99,12 +99,11 @@ TfrmJobStep::TfrmJobStep(const QString& chainOwner, const QString& chainName, co
         AddInput(QString(), box);
         return box;
     };
-    chkSkip = check("chkSkip", QStringLiteral("スキップ (SKIP)"));
-    chkPause = check("chkPause", QStringLiteral("一時停止 (PAUSE)"));
-    chkRestartOnRecovery =
-        check("chkRestartOnRecovery", QStringLiteral("リカバリ時に再起動 (RESTART_ON_RECOVERY)"));
-    chkRestartOnFailure = check("chkRestartOnFailure", QStringLiteral("失敗時に再起動 (RESTART_ON_FAILURE)"));
-    chkPauseBefore = check("chkPauseBefore", QStringLiteral("一時停止:開始前 (PAUSE_BEFORE)"));
+    chkSkip = check("chkSkip", tr("スキップ (SKIP)"));
+    chkPause = check("chkPause", tr("一時停止 (PAUSE)"));
+    chkRestartOnRecovery = check("chkRestartOnRecovery", tr("リカバリ時に再起動 (RESTART_ON_RECOVERY)"));
+    chkRestartOnFailure = check("chkRestartOnFailure", tr("失敗時に再起動 (RESTART_ON_FAILURE)"));
+    chkPauseBefore = check("chkPauseBefore", tr("一時停止:開始前 (PAUSE_BEFORE)"));
 }
 
 void TfrmJobStep::ChangedIsNew() {
@@ -222,9 +221,9 @@ void TfrmJobStep::LoadColumns(TqzFormQuery& query) {
 
 void TfrmJobStep::CheckCompile() {
     if (cmbProgramSchema->IsNull())
-        Refuse(grpProgram->title() + QStringLiteral(" のスキーマを入力して下さい。"), cmbProgramSchema);
+        Refuse(tr("%1 のスキーマを入力して下さい。").arg(grpProgram->title()), cmbProgramSchema);
     if (cmbProgramObject->IsNull())
-        Refuse(grpProgram->title() + QStringLiteral(" のオブジェクトを入力して下さい。"), cmbProgramObject);
+        Refuse(tr("%1 のオブジェクトを入力して下さい。").arg(grpProgram->title()), cmbProgramObject);
 }
 
 TChainStepInf TfrmJobStep::ValuesOf(bool baseline) const {

@@ -21,14 +21,14 @@ namespace {
 const QString kPasswordMask = QStringLiteral("****");
 
 const TSchedulerKind& CredentialKind() {
-    static const TSchedulerKind kind{{QStringLiteral("CREDENTIAL - "), otCredential,
-                                      QStringLiteral("JOBCREDENTIALS"), QString(),
-                                      QStringLiteral("CREDENTIALS(&O)")},
-                                     sqlSelCredentials,
-                                     sqlDropCredentials,
-                                     QStringLiteral("資格証明を削除しますか？"),
-                                     QStringLiteral("資格証明が削除されました。"),
-                                     true};
+    static const TSchedulerKind kind{
+        {QStringLiteral("CREDENTIAL - "), otCredential, QStringLiteral("JOBCREDENTIALS"), QString(),
+         QStringLiteral("CREDENTIALS(&O)")},
+        sqlSelCredentials,
+        sqlDropCredentials,
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "資格証明を削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "資格証明が削除されました。"),
+        true};
     return kind;
 }
 
@@ -45,26 +45,26 @@ TfrmJobCredentials::TfrmJobCredentials(const QString& schema, const QString& obj
     resize(520, 300);
     txtUserName = new TqzStrEdit(tabDefine);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    AddInput(QStringLiteral("ユーザー名"), txtUserName);
+    AddInput(tr("ユーザー名"), txtUserName);
     txtPassword = new TqzStrEdit(tabDefine);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    AddInput(QStringLiteral("パスワード"), txtPassword);
+    AddInput(tr("パスワード"), txtPassword);
     cmbDBRole = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbDBRole->setObjectName(QStringLiteral("cmbDBRole"));
     cmbDBRole->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     cmbDBRole->addItems({QString(), QStringLiteral("SYSDBA"), QStringLiteral("SYSOPER")});
-    AddInput(QStringLiteral("データベース・ロール"), cmbDBRole);
+    AddInput(tr("データベース・ロール"), cmbDBRole);
     txtWinDomain = new TqzStrEdit(tabDefine);
     txtWinDomain->setObjectName(QStringLiteral("txtWinDomain"));
-    AddInput(QStringLiteral("Windowsドメイン"), txtWinDomain);
+    AddInput(tr("Windowsドメイン"), txtWinDomain);
     chkEnabled = new TqzCheckBox(tabDefine);
     chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
-    chkEnabled->setText(QStringLiteral("使用可能"));
+    chkEnabled->setText(tr("使用可能"));
     AddInput(QString(), chkEnabled);
     txtComment = new TqzStrEdit(tabDefine);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    AddInput(QStringLiteral("コメント"), txtComment);
+    AddInput(tr("コメント"), txtComment);
 }
 
 void TfrmJobCredentials::ClearDefinition() {
@@ -92,9 +92,9 @@ void TfrmJobCredentials::LoadColumns(TqzFormQuery& query) {
 
 void TfrmJobCredentials::CheckCompile() {
     if (txtUserName->IsNull())
-        Refuse(QStringLiteral("ユーザー名を入力して下さい。"), txtUserName);
+        Refuse(tr("ユーザー名を入力して下さい。"), txtUserName);
     if (DBVerEx() < app::release::kOracle12_1_0_2Ex && txtPassword->text().isEmpty())
-        Refuse(QStringLiteral("パスワードを入力して下さい。"), txtPassword);
+        Refuse(tr("パスワードを入力して下さい。"), txtPassword);
 }
 
 TCredentialInf TfrmJobCredentials::ValuesOf(bool baseline) const {

@@ -21,14 +21,14 @@ namespace qzo::scheduler {
 namespace {
 
 const TSchedulerKind& DBConnectKind() {
-    static const TSchedulerKind kind{{QStringLiteral("DATABASE DESTINATION - "), otDBDestination,
-                                      QStringLiteral("JOBDBCONNECT"), QString(),
-                                      QStringLiteral("DATABASE DESTINATION(&O)")},
-                                     sqlSelDBConnect,
-                                     sqlDropDBConnect,
-                                     QStringLiteral("データベース接続先を削除しますか？"),
-                                     QStringLiteral("データベース接続先が削除されました。"),
-                                     false};
+    static const TSchedulerKind kind{
+        {QStringLiteral("DATABASE DESTINATION - "), otDBDestination, QStringLiteral("JOBDBCONNECT"),
+         QString(), QStringLiteral("DATABASE DESTINATION(&O)")},
+        sqlSelDBConnect,
+        sqlDropDBConnect,
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "データベース接続先を削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "データベース接続先が削除されました。"),
+        false};
     return kind;
 }
 
@@ -42,23 +42,23 @@ TfrmJobDBConnect::TfrmJobDBConnect(const QString& schema, const QString& objectN
     : TfrmSchedulerEditor(DBConnectKind(), schema, objectName) {
     setObjectName(QStringLiteral("frmJobDBConnect"));
     resize(520, 300);
-    grpAgent = new QGroupBox(QStringLiteral("エージェント"), tabDefine);
+    grpAgent = new QGroupBox(tr("エージェント"), tabDefine);
     grpAgent->setObjectName(QStringLiteral("grpAgent"));
     auto* agentRows = new QFormLayout(grpAgent);
     DefineLayout()->addRow(grpAgent);
     cmbAgtSchema = MakePicker(grpAgent, "cmbAgtSchema");
-    AddInput(QStringLiteral("スキーマ"), cmbAgtSchema, agentRows);
+    AddInput(tr("スキーマ"), cmbAgtSchema, agentRows);
     cmbAgtObject = MakePicker(grpAgent, "cmbAgtObject");
-    AddInput(QStringLiteral("オブジェクト"), cmbAgtObject, agentRows);
+    AddInput(tr("オブジェクト"), cmbAgtObject, agentRows);
     txtConnect = new TqzStrEdit(tabDefine);
     txtConnect->setObjectName(QStringLiteral("txtConnect"));
-    AddInput(QStringLiteral("接続情報"), txtConnect);
-    chkEnabled = new TqzCheckBox(QStringLiteral("使用可能"), tabDefine);
+    AddInput(tr("接続情報"), txtConnect);
+    chkEnabled = new TqzCheckBox(tr("使用可能"), tabDefine);
     chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
     AddInput(QString(), chkEnabled);
     txtComment = new TqzStrEdit(tabDefine);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    AddInput(QStringLiteral("コメント"), txtComment);
+    AddInput(tr("コメント"), txtComment);
     connect(cmbAgtSchema, &TDropDownCombo::dropDown, this,
             [this] { platform::Guard([this] { cmbAgtSchemaDropDown(); }); });
     connect(cmbAgtObject, &TDropDownCombo::dropDown, this,
@@ -108,9 +108,9 @@ void TfrmJobDBConnect::LoadColumns(TqzFormQuery& query) {
 
 void TfrmJobDBConnect::CheckCompile() {
     if (DBVerEx() >= app::release::kOracle12_1_0_2Ex && cmbAgtSchema->IsNull())
-        Refuse(QStringLiteral("エージェントのスキーマ名を入力して下さい。"), cmbAgtSchema);
+        Refuse(tr("エージェントのスキーマ名を入力して下さい。"), cmbAgtSchema);
     if (cmbAgtObject->IsNull())
-        Refuse(QStringLiteral("エージェントのオブジェクト名を入力して下さい。"), cmbAgtObject);
+        Refuse(tr("エージェントのオブジェクト名を入力して下さい。"), cmbAgtObject);
 }
 
 TDBConnectInf TfrmJobDBConnect::ValuesOf(bool baseline) const {

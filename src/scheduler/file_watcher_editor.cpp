@@ -30,14 +30,14 @@ namespace qzo::scheduler {
 namespace {
 
 const TSchedulerKind& FileWatcherKind() {
-    static const TSchedulerKind kind{{QStringLiteral("FILE WATCHER - "), otFileWatcher,
-                                      QStringLiteral("JOBFILEWATCHER"), QString(),
-                                      QStringLiteral("FILE WATCHER(&O)")},
-                                     sqlSelFileWatcher,
-                                     sqlDropFileWatcher,
-                                     QStringLiteral("ファイル・ウォッチャを削除しますか？"),
-                                     QStringLiteral("ファイル・ウォッチャが削除されました。"),
-                                     true};
+    static const TSchedulerKind kind{
+        {QStringLiteral("FILE WATCHER - "), otFileWatcher, QStringLiteral("JOBFILEWATCHER"), QString(),
+         QStringLiteral("FILE WATCHER(&O)")},
+        sqlSelFileWatcher,
+        sqlDropFileWatcher,
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "ファイル・ウォッチャを削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "ファイル・ウォッチャが削除されました。"),
+        true};
     return kind;
 }
 
@@ -83,30 +83,30 @@ TfrmJobFileWatcher::TfrmJobFileWatcher(const QString& schema, const QString& obj
     btnDirPath->setText(QStringLiteral("..."));
     dirRow->layout()->addWidget(txtDirPath);
     dirRow->layout()->addWidget(btnDirPath);
-    DefineLayout()->addRow(new QLabel(QStringLiteral("ディレクトリ・パス"), tabDefine), dirRow);
+    DefineLayout()->addRow(new QLabel(tr("ディレクトリ・パス"), tabDefine), dirRow);
     TrackInput(txtDirPath);
 
     txtFile = new TqzStrEdit(tabDefine);
     txtFile->setObjectName(QStringLiteral("txtFile"));
-    AddInput(QStringLiteral("ファイル名"), txtFile);
+    AddInput(tr("ファイル名"), txtFile);
 
-    auto* grpCredentials = new QGroupBox(QStringLiteral("資格証明"), tabDefine);
+    auto* grpCredentials = new QGroupBox(tr("資格証明"), tabDefine);
     grpCredentials->setObjectName(QStringLiteral("grpCredentials"));
     auto* creRows = new QFormLayout(grpCredentials);
     DefineLayout()->addRow(grpCredentials);
     cmbCreSchema = MakePicker(grpCredentials, "cmbCreSchema");
-    AddInput(QStringLiteral("スキーマ"), cmbCreSchema, creRows);
+    AddInput(tr("スキーマ"), cmbCreSchema, creRows);
     cmbCreObject = MakePicker(grpCredentials, "cmbCreObject");
-    AddInput(QStringLiteral("オブジェクト"), cmbCreObject, creRows);
+    AddInput(tr("オブジェクト"), cmbCreObject, creRows);
 
-    auto* grpDestination = new QGroupBox(QStringLiteral("宛先"), tabDefine);
+    auto* grpDestination = new QGroupBox(tr("宛先"), tabDefine);
     grpDestination->setObjectName(QStringLiteral("grpDestination"));
     auto* desRows = new QFormLayout(grpDestination);
     DefineLayout()->addRow(grpDestination);
     cmbDesSchema = MakePicker(grpDestination, "cmbDesSchema");
-    AddInput(QStringLiteral("スキーマ"), cmbDesSchema, desRows);
+    AddInput(tr("スキーマ"), cmbDesSchema, desRows);
     cmbDesObject = MakePicker(grpDestination, "cmbDesObject");
-    AddInput(QStringLiteral("オブジェクト"), cmbDesObject, desRows);
+    AddInput(tr("オブジェクト"), cmbDesObject, desRows);
 
     QWidget* sizeRow = Row(tabDefine, "pnlFileMinSize");
     txtFileMinSize = new TqzNumEdit(sizeRow);
@@ -117,7 +117,7 @@ TfrmJobFileWatcher::TfrmJobFileWatcher(const QString& schema, const QString& obj
                               QStringLiteral("KB"), QStringLiteral("B")});
     sizeRow->layout()->addWidget(txtFileMinSize);
     sizeRow->layout()->addWidget(cmbFileMinSize);
-    DefineLayout()->addRow(new QLabel(QStringLiteral("ファイル最小サイズ"), tabDefine), sizeRow);
+    DefineLayout()->addRow(new QLabel(tr("ファイル最小サイズ"), tabDefine), sizeRow);
     TrackInput(txtFileMinSize);
     TrackInput(cmbFileMinSize);
     // An emptied size is 0 at once, so the byte count never reads blank.
@@ -137,17 +137,17 @@ TfrmJobFileWatcher::TfrmJobFileWatcher(const QString& schema, const QString& obj
     periodRow->layout()->addWidget(txtFilePeriodValue);
     periodRow->layout()->addWidget(lblFilePeriodNull);
     static_cast<QHBoxLayout*>(periodRow->layout())->addStretch(1);
-    DefineLayout()->addRow(new QLabel(QStringLiteral("ファイル安定期間"), tabDefine), periodRow);
+    DefineLayout()->addRow(new QLabel(tr("ファイル安定期間"), tabDefine), periodRow);
     TrackInput(chkFilePeriod);
     TrackInput(txtFilePeriodValue);
     connect(chkFilePeriod, &QCheckBox::clicked, this, [this] { chkFilePeriodClick(); });
 
-    chkEnabled = new TqzCheckBox(QStringLiteral("使用可能"), tabDefine);
+    chkEnabled = new TqzCheckBox(tr("使用可能"), tabDefine);
     chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
     AddInput(QString(), chkEnabled);
     txtComment = new TqzStrEdit(tabDefine);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    AddInput(QStringLiteral("コメント"), txtComment);
+    AddInput(tr("コメント"), txtComment);
 
     connect(btnDirPath, &QToolButton::clicked, this,
             [this] { platform::Guard([this] { btnDirPathClick(); }); });
@@ -192,8 +192,8 @@ void TfrmJobFileWatcher::cmbDesObjectDropDown() {
 }
 
 void TfrmJobFileWatcher::btnDirPathClick() {
-    const QString folder = qzo::platform::AskFolder(this, QStringLiteral("フォルダ選択"), txtDirPath->text(),
-                                                    QStringLiteral("dlgFolder"));
+    const QString folder =
+        qzo::platform::AskFolder(this, tr("フォルダ選択"), txtDirPath->text(), QStringLiteral("dlgFolder"));
     if (!folder.isEmpty())
         txtDirPath->setText(folder);
 }
@@ -254,17 +254,16 @@ void TfrmJobFileWatcher::LoadColumns(TqzFormQuery& query) {
 
 void TfrmJobFileWatcher::CheckCompile() {
     if (txtDirPath->IsNull())
-        Refuse(QStringLiteral("ディレクトリ・パスを入力して下さい。"), txtDirPath);
+        Refuse(tr("ディレクトリ・パスを入力して下さい。"), txtDirPath);
     if (cmbCreSchema->IsNull())
-        Refuse(QStringLiteral("資格証明のスキーマ名を入力して下さい。"), cmbCreSchema);
+        Refuse(tr("資格証明のスキーマ名を入力して下さい。"), cmbCreSchema);
     if (cmbCreObject->IsNull())
-        Refuse(QStringLiteral("資格証明のオブジェクト名を入力して下さい。"), cmbCreObject);
+        Refuse(tr("資格証明のオブジェクト名を入力して下さい。"), cmbCreObject);
     // The server takes the byte count as a PLS_INTEGER; the edit takes digits
     // only, but a long run of them would overflow the count silently.
     const qint64 bytes = FileMinSizeBytes(txtFileMinSize->text(), cmbFileMinSize->Text());
     if (bytes < 0 || bytes > std::numeric_limits<qint32>::max())
-        Refuse(QStringLiteral("ファイル最小サイズは 2147483647 バイト以下で指定して下さい。"),
-               txtFileMinSize);
+        Refuse(tr("ファイル最小サイズは 2147483647 バイト以下で指定して下さい。"), txtFileMinSize);
 }
 
 TFileWatcherInf TfrmJobFileWatcher::ValuesOf(bool baseline) const {

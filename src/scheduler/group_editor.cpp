@@ -42,13 +42,14 @@ namespace qzo::scheduler {
 namespace {
 
 const TSchedulerKind& GroupKind() {
-    static const TSchedulerKind kind{{QStringLiteral("GROUP - "), otJobGroup, QStringLiteral("JOBGROUP"),
-                                      QString(), QStringLiteral("GROUP(&O)")},
-                                     sqlSelGroup,
-                                     sqlDropGroup,
-                                     QStringLiteral("グループを削除しますか？"),
-                                     QStringLiteral("グループが削除されました。"),
-                                     true};
+    static const TSchedulerKind kind{
+        {QStringLiteral("GROUP - "), otJobGroup, QStringLiteral("JOBGROUP"), QString(),
+         QStringLiteral("GROUP(&O)")},
+        sqlSelGroup,
+        sqlDropGroup,
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "グループを削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "グループが削除されました。"),
+        true};
     return kind;
 }
 
@@ -166,30 +167,30 @@ TfrmJobGroup::TfrmJobGroup(const QString& schema, const QString& objectName)
     cmbType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->addItems({QStringLiteral("DB_DEST"), QStringLiteral("EXTERNAL_DEST"), kWindow});
-    AddInput(QStringLiteral("タイプ"), cmbType);
+    AddInput(tr("タイプ"), cmbType);
     connect(cmbType, &QComboBox::currentIndexChanged, this,
             [this] { platform::Guard([this] { cmbTypeChange(); }); });
 
-    grpMemberControls = new QGroupBox(QStringLiteral("メンバー選択"), tabDefine);
+    grpMemberControls = new QGroupBox(tr("メンバー選択"), tabDefine);
     grpMemberControls->setObjectName(QStringLiteral("grpMemberControls"));
     auto* memberLayout = new QVBoxLayout(grpMemberControls);
-    grpCredentials = new QGroupBox(QStringLiteral("使用する資格証明"), grpMemberControls);
+    grpCredentials = new QGroupBox(tr("使用する資格証明"), grpMemberControls);
     grpCredentials->setObjectName(QStringLiteral("grpCredentials"));
     auto* creRow = new QHBoxLayout(grpCredentials);
     // The credential boxes are no input of the group: a member takes their
     // values when it is added.
     cmbCreSchema = MakePicker(grpCredentials, "cmbCreSchema");
     cmbCreObject = MakePicker(grpCredentials, "cmbCreObject");
-    for (auto [label, box] : {std::pair{QStringLiteral("スキーマ"), cmbCreSchema},
-                              std::pair{QStringLiteral("オブジェクト"), cmbCreObject}}) {
+    for (auto [label, box] :
+         {std::pair{tr("スキーマ"), cmbCreSchema}, std::pair{tr("オブジェクト"), cmbCreObject}}) {
         creRow->addWidget(new QLabel(label, grpCredentials));
         creRow->addWidget(box, 1);
     }
     memberLayout->addWidget(grpCredentials);
 
     TChooserSetup setup;
-    setup.allTitle = QStringLiteral("選択可能メンバー");
-    setup.selectTitle = QStringLiteral("選択済メンバー");
+    setup.allTitle = tr("選択可能メンバー");
+    setup.selectTitle = tr("選択済メンバー");
     setup.images = {34, 33, 32, 31};
     setup.allFindName = "txtAllFind";
     setup.allFindButtonName = "btnAllFind";
@@ -201,7 +202,7 @@ TfrmJobGroup::TfrmJobGroup(const QString& schema, const QString& objectName)
     // Both lists start in the order read; a header click sorts them.
     lstAll->setSortID(0);
     lstSelect->setSortID(0);
-    SetColumns(lstAll, {QStringLiteral("スキーマ"), QStringLiteral("オブジェクト名")}, {120, 160});
+    SetColumns(lstAll, {tr("スキーマ"), tr("オブジェクト名")}, {120, 160});
     pnlDetails->OnCopy = [this](QTreeWidgetItem* candidate) { AddCandidateMember(candidate); };
     connect(pnlDetails, &TTwoListChooser::changed, this, [this] { SetModified(true); });
 
@@ -219,10 +220,10 @@ TfrmJobGroup::TfrmJobGroup(const QString& schema, const QString& objectName)
         tolUpDown->addWidget(b);
         return b;
     };
-    btnUpTop = button("btnUpTop", QStringLiteral("1番上へ"), 37);
-    btnUp = button("btnUp", QStringLiteral("上へ"), 35);
-    btnDown = button("btnDown", QStringLiteral("下へ"), 36);
-    btnDownLast = button("btnDownLast", QStringLiteral("1番下へ"), 38);
+    btnUpTop = button("btnUpTop", tr("1番上へ"), 37);
+    btnUp = button("btnUp", tr("上へ"), 35);
+    btnDown = button("btnDown", tr("下へ"), 36);
+    btnDownLast = button("btnDownLast", tr("1番下へ"), 38);
     upDown->addStretch(1);
     upDown->addWidget(tolUpDown);
     upDown->addStretch(1);
@@ -240,12 +241,12 @@ TfrmJobGroup::TfrmJobGroup(const QString& schema, const QString& objectName)
     auto* lower = new QFormLayout;
     page->insertLayout(2, lower);
     page->setStretch(page->count() - 1, 0);
-    chkEnabled = new TqzCheckBox(QStringLiteral("使用可能"), tabDefine);
+    chkEnabled = new TqzCheckBox(tr("使用可能"), tabDefine);
     chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
     AddInput(QString(), chkEnabled, lower);
     txtComment = new TqzStrEdit(tabDefine);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    AddInput(QStringLiteral("コメント"), txtComment, lower);
+    AddInput(tr("コメント"), txtComment, lower);
 
     connect(cmbCreSchema, &qzo::editors::TDropDownCombo::dropDown, this,
             [this] { platform::Guard([this] { cmbCreSchemaDropDown(); }); });
@@ -282,15 +283,13 @@ void TfrmJobGroup::SetupMemberLists() {
     lstSelect->clear();
     const bool destination = IsDestinationGroup();
     if (destination) {
-        SetColumns(lstSelect,
-                   {QStringLiteral("資格証明所有者"), QStringLiteral("資格証明名"),
-                    QStringLiteral("スキーマ"), QStringLiteral("オブジェクト名")},
+        SetColumns(lstSelect, {tr("資格証明所有者"), tr("資格証明名"), tr("スキーマ"), tr("オブジェクト名")},
                    {120, 160, 120, 160});
         L_iListColSelCreName = 0;
         L_iListColSelOwner = 1;
         L_iListColSelName = 2;
     } else {
-        SetColumns(lstSelect, {QStringLiteral("スキーマ"), QStringLiteral("オブジェクト名")}, {120, 160});
+        SetColumns(lstSelect, {tr("スキーマ"), tr("オブジェクト名")}, {120, 160});
         L_iListColSelCreName = -1;
         L_iListColSelOwner = -1;
         L_iListColSelName = 0;
@@ -438,9 +437,11 @@ void TfrmJobGroup::CheckCompile() {
     m_closeAfterRun = false;
     if (!MadeInSys())
         return;
-    const QString question = QStringLiteral("ウィンドウ・グループはSYSスキーマで作成される為、\r\n"
-                                            "作成後に画面を終了します。\r\n"
-                                            "宜しいですか？");
+    // The translation file keeps no carriage return: the breaks are made here.
+    const QString question = tr("ウィンドウ・グループはSYSスキーマで作成される為、\n"
+                                "作成後に画面を終了します。\n"
+                                "宜しいですか？")
+                                 .replace(u'\n', QStringLiteral("\r\n"));
     if (ShowMessageBox(question, mb::YESNO | mb::ICONWARNING) != mb::IDYES)
         qzo::platform::Abort();
     m_closeAfterRun = true;
@@ -505,9 +506,7 @@ bool TfrmJobGroup::AfterFailedRun() {
                                             [&](const TMemberDetails& m) { return holds(now, m); });
             return removeFailed || addRan;
         },
-        lines,
-        QStringLiteral(
-            "変更後のメンバーを追加できなかったため、グループに変更前のメンバーを追加し直しました。"));
+        lines, tr("変更後のメンバーを追加できなかったため、グループに変更前のメンバーを追加し直しました。"));
     return false;
 }
 

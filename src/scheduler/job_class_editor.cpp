@@ -18,13 +18,14 @@ namespace qzo::scheduler {
 namespace {
 
 const TSchedulerKind& JobClassKind() {
-    static const TSchedulerKind kind{{QStringLiteral("JOB CLASS - "), otJobClass, QStringLiteral("JOBCLASS"),
-                                      QString(), QStringLiteral("JOB CLASS(&O)")},
-                                     sqlSelJobCls,
-                                     sqlDropJobCls,
-                                     QStringLiteral("ジョブクラスを削除しますか？"),
-                                     QStringLiteral("ジョブクラスが削除されました。"),
-                                     true};
+    static const TSchedulerKind kind{
+        {QStringLiteral("JOB CLASS - "), otJobClass, QStringLiteral("JOBCLASS"), QString(),
+         QStringLiteral("JOB CLASS(&O)")},
+        sqlSelJobCls,
+        sqlDropJobCls,
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "ジョブクラスを削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "ジョブクラスが削除されました。"),
+        true};
     return kind;
 }
 
@@ -53,21 +54,21 @@ TfrmJobClass::TfrmJobClass(const QString& schema, const QString& objectName)
     resize(560, 300);
     txtResource = new TqzStrEdit(tabDefine);
     txtResource->setObjectName(QStringLiteral("txtResource"));
-    AddInput(QStringLiteral("リソースコンシューマグループ"), txtResource);
+    AddInput(tr("リソースコンシューマグループ"), txtResource);
     txtService = new TqzStrEdit(tabDefine);
     txtService->setObjectName(QStringLiteral("txtService"));
-    AddInput(QStringLiteral("データベースサービス"), txtService);
+    AddInput(tr("データベースサービス"), txtService);
     cmbLogLevel = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbLogLevel->setObjectName(QStringLiteral("cmbLogLevel"));
     cmbLogLevel->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
-    AddInput(QStringLiteral("ログ情報量"), cmbLogLevel);
+    AddInput(tr("ログ情報量"), cmbLogLevel);
     txtLogHistory = new TqzNumEdit(tabDefine);
     txtLogHistory->setObjectName(QStringLiteral("txtLogHistory"));
     txtLogHistory->setAllowMinus(true);
-    AddInput(QStringLiteral("ログ保持日数"), txtLogHistory);
+    AddInput(tr("ログ保持日数"), txtLogHistory);
     txtComment = new TqzStrEdit(tabDefine);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    AddInput(QStringLiteral("コメント"), txtComment);
+    AddInput(tr("コメント"), txtComment);
 }
 
 void TfrmJobClass::AfterNames() {
@@ -118,7 +119,7 @@ void TfrmJobClass::CheckCompile() {
     bool ok = false;
     const qint64 days = TrimBlank(txtLogHistory->text()).toLongLong(&ok);
     if (!ok || days < 0 || days > 1000000)
-        Refuse(QStringLiteral("ログ保持日数は 0～1000000 の整数で設定してください。"), txtLogHistory);
+        Refuse(tr("ログ保持日数は 0～1000000 の整数で設定してください。"), txtLogHistory);
 }
 
 TJobClassInf TfrmJobClass::ValuesOf(bool baseline) const {

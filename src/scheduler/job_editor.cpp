@@ -20,6 +20,7 @@
 #include "sql/editor_frame.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -48,16 +49,13 @@ namespace qzo::scheduler {
 
 namespace {
 
-const QString kArgNumHead = QStringLiteral("引数の数：");
-const QString kStateHead = QStringLiteral("状態：");
-
 const TSchedulerKind& JobKind() {
     static const TSchedulerKind kind{
         {QStringLiteral("JOB - "), otJob, QStringLiteral("JOB"), QString(), QStringLiteral("JOB(&O)")},
         sqlSelJob,
         sqlDropJob,
-        QStringLiteral("ジョブを削除しますか？"),
-        QStringLiteral("ジョブが削除されました。"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "ジョブを削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "ジョブが削除されました。"),
         true,
         true};
     return kind;
@@ -104,39 +102,39 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
         DefineLayout()->addRow(l);
         return l;
     };
-    lblState = label("lblState", kStateHead);
-    lblArgNum = label("lblArgNum", kArgNumHead);
+    lblState = label("lblState", tr("状態："));
+    lblArgNum = label("lblArgNum", tr("引数の数："));
     cmbType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->addItems(JobTypeTexts());
-    AddInput(QStringLiteral("タイプ"), cmbType);
+    AddInput(tr("タイプ"), cmbType);
 
-    grpClass = new QGroupBox(QStringLiteral("クラス"), tabDefine);
+    grpClass = new QGroupBox(tr("クラス"), tabDefine);
     grpClass->setObjectName(QStringLiteral("grpClass"));
     auto* classRows = new QFormLayout(grpClass);
     DefineLayout()->addRow(grpClass);
     cmbClsSchema = MakePicker(grpClass, "cmbClsSchema");
     // Job classes belong to SYS.
     cmbClsSchema->setEnabled(false);
-    AddInput(QStringLiteral("スキーマ"), cmbClsSchema, classRows);
+    AddInput(tr("スキーマ"), cmbClsSchema, classRows);
     cmbClsObject = MakePicker(grpClass, "cmbClsObject");
-    AddInput(QStringLiteral("オブジェクト"), cmbClsObject, classRows);
+    AddInput(tr("オブジェクト"), cmbClsObject, classRows);
 
     cmbStyle = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDefine);
     cmbStyle->setObjectName(QStringLiteral("cmbStyle"));
     cmbStyle->addItems({QString(), QStringLiteral("REGULAR"), QStringLiteral("LIGHTWEIGHT")});
-    AddInput(QStringLiteral("スタイル"), cmbStyle);
-    chkEnabled = new TqzCheckBox(QStringLiteral("使用可能"), tabDefine);
+    AddInput(tr("スタイル"), cmbStyle);
+    chkEnabled = new TqzCheckBox(tr("使用可能"), tabDefine);
     chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
     AddInput(QString(), chkEnabled);
-    chkAutoDrop = new TqzCheckBox(QStringLiteral("自動削除"), tabDefine);
+    chkAutoDrop = new TqzCheckBox(tr("自動削除"), tabDefine);
     chkAutoDrop->setObjectName(QStringLiteral("chkAutoDrop"));
     AddInput(QString(), chkAutoDrop);
     txtComment = new TqzStrEdit(tabDefine);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    AddInput(QStringLiteral("コメント"), txtComment);
+    AddInput(tr("コメント"), txtComment);
 
-    grpRunTime = new QGroupBox(QStringLiteral("実行時期"), tabDefine);
+    grpRunTime = new QGroupBox(tr("実行時期"), tabDefine);
     grpRunTime->setObjectName(QStringLiteral("grpRunTime"));
     auto* runTimeRows = new QFormLayout(grpRunTime);
     DefineLayout()->addRow(grpRunTime);
@@ -151,7 +149,7 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     auto* pnlFncName = NamedPanel(tabArgument, "pnlFncName");
     auto* fncLayout = new QHBoxLayout(pnlFncName);
     fncLayout->setContentsMargins(0, 0, 0, 0);
-    auto* lblFncName = new QLabel(QStringLiteral("名前"), pnlFncName);
+    auto* lblFncName = new QLabel(tr("名前"), pnlFncName);
     lblFncName->setObjectName(QStringLiteral("lblFncName"));
     txtFncName = new TqzStrEdit(pnlFncName);
     txtFncName->setObjectName(QStringLiteral("txtFncName"));
@@ -166,10 +164,10 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     grdArgument->verticalHeader()->setDefaultSectionSize(18);
     grdArgument->horizontalHeader()->setDefaultSectionSize(100);
     argLayout->addWidget(grdArgument, 1);
-    AddPage(tabArgument, QStringLiteral("引数"));
+    AddPage(tabArgument, tr("引数"));
 
-    actRun = MakeAction("actRun", QStringLiteral("実行(&E)"), QStringLiteral("ジョブを実行します。"), 28);
-    actStop = MakeAction("actStop", QStringLiteral("停止(&S)"), QStringLiteral("ジョブを停止します。"), 175);
+    actRun = MakeAction("actRun", tr("実行(&E)"), tr("ジョブを実行します。"), 28);
+    actStop = MakeAction("actStop", tr("停止(&S)"), tr("ジョブを停止します。"), 175);
     AddToolAction(actRun, "btnRun");
     AddToolAction(actStop, "btnStop");
     mnuObject->insertAction(actDelete, actRun);
@@ -227,8 +225,9 @@ void TfrmJob::RadioClick() {
 
 void TfrmJob::ClearDefinition() {
     L_iGridColName = L_iGridColType = L_iGridColDefault = L_iGridColValue = -1;
-    lblState->setText(kStateHead);
-    lblArgNum->setText(kArgNumHead);
+    lblState->setText(tr("状態："));
+    lblArgNum->setText(tr("引数の数："));
+    m_storedArgNum.clear();
     cmbType->setText(QStringLiteral("PLSQL_BLOCK"));
     cmbClsSchema->setText(QStringLiteral("SYS"));
     cmbClsObject->setText(QString());
@@ -264,10 +263,10 @@ void TfrmJob::ShowRunTimeControls() {
 }
 
 void TfrmJob::LoadColumns(TqzFormQuery& q) {
-    lblState->setText(kStateHead + q.Fields(jcState).AsString());
-    lblArgNum->setText(kArgNumHead + (q.Fields(jcNumberOfArguments).IsNull()
-                                          ? QStringLiteral("NULL")
-                                          : q.Fields(jcNumberOfArguments).AsString()));
+    lblState->setText(tr("状態：") + q.Fields(jcState).AsString());
+    m_storedArgNum = q.Fields(jcNumberOfArguments).IsNull() ? QStringLiteral("NULL")
+                                                            : q.Fields(jcNumberOfArguments).AsString();
+    lblArgNum->setText(tr("引数の数：") + m_storedArgNum);
     const QString jobType = q.Fields(jcJobType).AsString();
     const bool program = !q.Fields(jcProgramName).AsString().isEmpty();
     if (JobTypeTexts().contains(jobType))
@@ -298,7 +297,7 @@ void TfrmJob::LoadColumns(TqzFormQuery& q) {
 
     const QString scheduleType = q.Fields(jcScheduleType).AsString();
     if (scheduleType == QLatin1String("PLSQL")) {
-        ShowMessageBox(QStringLiteral("SCHEDULE_TYPE「PLSQL」が含まれている為、画面を表示できません。"),
+        ShowMessageBox(tr("SCHEDULE_TYPE「PLSQL」が含まれている為、画面を表示できません。"),
                        mb::OK | mb::ICONWARNING);
         qzo::platform::Abort();
     }
@@ -412,54 +411,64 @@ void TfrmJob::CheckCompile() {
     };
     const auto require = [&](bool empty, const char* message, QWidget* control) {
         if (empty)
-            refuse(QString::fromUtf8(message), control);
+            refuse(tr(message), control);
     };
     switch (JobTypeOf(cmbType->Text())) {
     case typSTORED_PROCEDURE:
         switch (Option()) {
         case TJobOption::Procedure:
-            require(cmbObjSchema->IsNull(), "プロシージャのスキーマ名を入力して下さい。", cmbObjSchema);
-            require(cmbObjObject->IsNull(), "プロシージャ名を入力して下さい。", cmbObjObject);
+            require(cmbObjSchema->IsNull(), QT_TR_NOOP("プロシージャのスキーマ名を入力して下さい。"),
+                    cmbObjSchema);
+            require(cmbObjObject->IsNull(), QT_TR_NOOP("プロシージャ名を入力して下さい。"), cmbObjObject);
             break;
         case TJobOption::Package:
-            require(cmbObjSchema->IsNull(), "プロシージャのスキーマ名を入力して下さい。", cmbObjSchema);
-            require(cmbObjPackage->IsNull(), "パッケージ名を入力して下さい。", cmbObjPackage);
-            require(cmbObjObject->IsNull(), "プロシージャ名を入力して下さい。", cmbObjObject);
+            require(cmbObjSchema->IsNull(), QT_TR_NOOP("プロシージャのスキーマ名を入力して下さい。"),
+                    cmbObjSchema);
+            require(cmbObjPackage->IsNull(), QT_TR_NOOP("パッケージ名を入力して下さい。"), cmbObjPackage);
+            require(cmbObjObject->IsNull(), QT_TR_NOOP("プロシージャ名を入力して下さい。"), cmbObjObject);
             break;
         case TJobOption::Remote:
-            require(txtRemote->IsNull(), "リモート・ストアド・プロシージャ名を入力して下さい。", txtRemote);
+            require(txtRemote->IsNull(), QT_TR_NOOP("リモート・ストアド・プロシージャ名を入力して下さい。"),
+                    txtRemote);
             break;
         case TJobOption::Program:
-            require(cmbObjSchema->IsNull(), "プログラムのスキーマ名を入力して下さい。", cmbObjSchema);
-            require(cmbObjObject->IsNull(), "プログラム名を入力して下さい。", cmbObjObject);
+            require(cmbObjSchema->IsNull(), QT_TR_NOOP("プログラムのスキーマ名を入力して下さい。"),
+                    cmbObjSchema);
+            require(cmbObjObject->IsNull(), QT_TR_NOOP("プログラム名を入力して下さい。"), cmbObjObject);
             break;
         }
         break;
     case typCHAIN:
-        require(cmbObjSchema->IsNull(), "チェーンスキーマ名を入力して下さい。", cmbObjSchema);
-        require(cmbObjObject->IsNull(), "チェーンオブジェクト名を入力して下さい。", cmbObjObject);
+        require(cmbObjSchema->IsNull(), QT_TR_NOOP("チェーンスキーマ名を入力して下さい。"), cmbObjSchema);
+        require(cmbObjObject->IsNull(), QT_TR_NOOP("チェーンオブジェクト名を入力して下さい。"), cmbObjObject);
         break;
-    case typEXECUTABLE: require(txtFile->IsNull(), "ファイル名を入力して下さい。", txtFile); break;
+    case typEXECUTABLE:
+        require(txtFile->IsNull(), QT_TR_NOOP("ファイル名を入力して下さい。"), txtFile);
+        break;
     default:
-        require(TrimBlank(fraPLSQL->txtSQL->Text()).isEmpty(), "PL/SQLブロックを入力して下さい。",
+        require(TrimBlank(fraPLSQL->txtSQL->Text()).isEmpty(), QT_TR_NOOP("PL/SQLブロックを入力して下さい。"),
                 fraPLSQL->txtSQL);
         break;
     }
     // Only an empty name fails here; the server judges the rest.
     switch (RunTimeKind()) {
     case rttQUE:
-        require(cmbQueSchema->Text().isEmpty(), "キューのスキーマを入力して下さい。", cmbQueSchema);
-        require(cmbQueObject->Text().isEmpty(), "キューのオブジェクトを入力して下さい。", cmbQueObject);
+        require(cmbQueSchema->Text().isEmpty(), QT_TR_NOOP("キューのスキーマを入力して下さい。"),
+                cmbQueSchema);
+        require(cmbQueObject->Text().isEmpty(), QT_TR_NOOP("キューのオブジェクトを入力して下さい。"),
+                cmbQueObject);
         break;
     case rttFILEWATCHER:
-        require(cmbFilSchema->Text().isEmpty(), "ファイル・ウォッチャのスキーマを入力して下さい。",
-                cmbFilSchema);
-        require(cmbFilObject->Text().isEmpty(), "ファイル・ウォッチャのオブジェクトを入力して下さい。",
-                cmbFilObject);
+        require(cmbFilSchema->Text().isEmpty(),
+                QT_TR_NOOP("ファイル・ウォッチャのスキーマを入力して下さい。"), cmbFilSchema);
+        require(cmbFilObject->Text().isEmpty(),
+                QT_TR_NOOP("ファイル・ウォッチャのオブジェクトを入力して下さい。"), cmbFilObject);
         break;
     case rttSCHEDULE:
-        require(cmbSchSchema->Text().isEmpty(), "スケジュールのスキーマを入力して下さい。", cmbSchSchema);
-        require(cmbSchObject->Text().isEmpty(), "スケジュールのオブジェクトを入力して下さい。", cmbSchObject);
+        require(cmbSchSchema->Text().isEmpty(), QT_TR_NOOP("スケジュールのスキーマを入力して下さい。"),
+                cmbSchSchema);
+        require(cmbSchObject->Text().isEmpty(), QT_TR_NOOP("スケジュールのオブジェクトを入力して下さい。"),
+                cmbSchObject);
         break;
     default: break;
     }
@@ -488,7 +497,7 @@ int TfrmJob::MakeAlterSource(TJobStructure& s) const {
     n.wArgument = CountedArguments(layout, rows);
     TJobInf o = JobRecordOf(old, SchemaText(), NameText());
     bool counted = false;
-    const int stored = lblArgNum->text().mid(kArgNumHead.size()).toInt(&counted);
+    const int stored = m_storedArgNum.toInt(&counted);
     // A null stored count: the named program's arguments.
     const int oldCount = counted ? stored : CountProgramArguments(old.objSchema, old.objObject);
     o.wArgument.iArgumentNum = oldCount;
@@ -530,11 +539,11 @@ void TfrmJob::RunJobCall(const QString& question, const QString& box, int sqlTyp
 }
 
 void TfrmJob::actRunExecute() {
-    RunJobCall(QStringLiteral("実行しますか？"), QStringLiteral("USE CURRENT SESSION オプション"), sqlRunJob);
+    RunJobCall(tr("実行しますか？"), tr("USE CURRENT SESSION オプション"), sqlRunJob);
 }
 
 void TfrmJob::actStopExecute() {
-    RunJobCall(QStringLiteral("停止しますか？"), QStringLiteral("FORCE オプション"), sqlStopJob);
+    RunJobCall(tr("停止しますか？"), tr("FORCE オプション"), sqlStopJob);
 }
 
 bool TfrmJob::actRunUpdate() const {

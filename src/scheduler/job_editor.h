@@ -101,6 +101,10 @@ private:
     void grdArgumentSelectCell(int col, int row) override;
     // Runs the job action's call (run or stop) after its question.
     void RunJobCall(const QString& question, const QString& box, int sqlType);
+
+    // The loaded job's NUMBER_OF_ARGUMENTS as its label shows it ("NULL" for a
+    // null count); empty before a load.
+    QString m_storedArgNum;
 };
 
 }  // namespace qzo::scheduler

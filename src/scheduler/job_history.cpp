@@ -48,45 +48,56 @@ namespace {
 
 // One list column: caption and the query column it shows.
 struct TColumn {
-    const char16_t* caption;
+    const char* caption;  // QT_TRANSLATE_NOOP in TfrmJobHistory's context
     const char* field;
 };
 
 QList<TColumn> RunningColumns(int ver) {
     QList<TColumn> c = {
-        {u"所有者", "OWNER"},
-        {u"ジョブ名", "JOB_NAME"},
-        {u"チェーン名", "CHAIN_NAME"},
-        {u"ステップ名", "STEP_NAME"},
-        {u"ジョブステップサブ名", "STEP_JOB_SUBNAME"},
-        {u"状態", "STATE"},
-        {u"エラーコード", "ERROR_CODE"},
-        {u"開始時刻", "START_DATE"},
-        {u"終了時刻", "END_DATE"},
-        {u"実行時間", "DURATION"},
-        {u"スキップ", "SKIP"},
-        {u"一時停止", "PAUSE"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "所有者"), "OWNER"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "ジョブ名"), "JOB_NAME"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "チェーン名"), "CHAIN_NAME"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "ステップ名"), "STEP_NAME"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "ジョブステップサブ名"), "STEP_JOB_SUBNAME"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "状態"), "STATE"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "エラーコード"), "ERROR_CODE"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "開始時刻"), "START_DATE"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "終了時刻"), "END_DATE"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "実行時間"), "DURATION"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "スキップ"), "SKIP"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "一時停止"), "PAUSE"},
     };
     if (ver >= app::release::kOracle11_2_0_2Ex)
-        c.append({u"一時停止:開始前", "PAUSE_BEFORE"});
-    c.append({u"リカバリ時に再起動", "RESTART_ON_RECOVERY"});
+        c.append(
+            TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "一時停止:開始前"), "PAUSE_BEFORE"});
+    c.append(TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "リカバリ時に再起動"),
+                     "RESTART_ON_RECOVERY"});
     if (ver >= app::release::kOracle11_2Ex)
-        c.append({u"失敗時に再起動", "RESTART_ON_FAILURE"});
+        c.append(TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "失敗時に再起動"),
+                         "RESTART_ON_FAILURE"});
     return c;
 }
 
 QList<TColumn> LogColumns(int ver) {
     QList<TColumn> c = {
-        {u"所有者", "OWNER"},           {u"ジョブ名", "JOB_NAME"},        {u"ジョブサブ名", "JOB_SUBNAME"},
-        {u"ジョブクラス", "JOB_CLASS"}, {u"オペレーション", "OPERATION"}, {u"状態", "STATUS"},
-        {u"実行ユーザー", "USER_NAME"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "所有者"), "OWNER"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "ジョブ名"), "JOB_NAME"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "ジョブサブ名"), "JOB_SUBNAME"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "ジョブクラス"), "JOB_CLASS"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "オペレーション"), "OPERATION"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "状態"), "STATUS"},
+        {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "実行ユーザー"), "USER_NAME"},
     };
     if (ver >= app::release::kOracle11_2Ex)
-        c << TColumn{u"資格証明", "CREDENTIAL_NAME"} << TColumn{u"実行先", "DESTINATION"};
-    c << TColumn{u"エラー番号", "ERROR#"} << TColumn{u"ジョブ実行要求日時", "REQ_START_DATE"}
-      << TColumn{u"ジョブ実行日時", "ACTUAL_START_DATE"} << TColumn{u"実行時間", "RUN_DURATION"}
-      << TColumn{u"CPU使用時間", "CPU_USED"} << TColumn{u"インスタンス識別子", "INSTANCE_ID"}
-      << TColumn{u"セッション識別子", "SESSION_ID"};
+        c << TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "資格証明"), "CREDENTIAL_NAME"}
+          << TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "実行先"), "DESTINATION"};
+    c << TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "エラー番号"), "ERROR#"}
+      << TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "ジョブ実行要求日時"), "REQ_START_DATE"}
+      << TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "ジョブ実行日時"), "ACTUAL_START_DATE"}
+      << TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "実行時間"), "RUN_DURATION"}
+      << TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "CPU使用時間"), "CPU_USED"}
+      << TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "インスタンス識別子"), "INSTANCE_ID"}
+      << TColumn{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobHistory", "セッション識別子"), "SESSION_ID"};
     return c;
 }
 
@@ -95,17 +106,22 @@ void SetColumns(TqzListView* list, const QList<TColumn>& columns) {
     list->setColumnCount(0);
     QStringList captions;
     for (const TColumn& c : columns)
-        captions << QString::fromUtf16(c.caption);
+        captions << TfrmJobHistory::tr(c.caption);
     list->setHeaderLabels(captions);
-    for (int i = 0; i < columns.size(); ++i)
-        list->setColumnWidth(i, QString::fromLatin1(columns[i].field) == u"STEP_JOB_SUBNAME" ? 170 : 150);
+    // The query column of each list column, by which the window finds it again.
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString field = QString::fromLatin1(columns[i].field);
+        list->headerItem()->setData(i, Qt::UserRole, field);
+        list->setColumnWidth(i, field == u"STEP_JOB_SUBNAME" ? 170 : 150);
+    }
 }
 
-// The column of a caption in a list as it was last built (-1 when it is not shown).
-int ColumnOf(const TqzListView* list, const QString& caption) {
+// The column of a query column in a list as it was last built (-1 when it is
+// not shown).
+int ColumnOf(const TqzListView* list, QLatin1StringView field) {
     const QTreeWidgetItem* header = list->headerItem();
     for (int i = 0; i < header->columnCount(); ++i)
-        if (header->text(i) == caption)
+        if (header->data(i, Qt::UserRole).toString() == field)
             return i;
     return -1;
 }
@@ -118,16 +134,18 @@ QDateTime DateTimeOf(const QDateEdit* date, const QTimeEdit* time) {
 
 const admin::TAdminMember& TfrmJobHistory::Member() {
     // No outputs and no find box; the running list has a menu of its own.
-    static const admin::TAdminMember row{QStringLiteral("TfrmJobHistory"),
-                                         QStringLiteral("ジョブ履歴 - "),
-                                         172,
-                                         QStringLiteral("JOBHISTORY"),
-                                         {},
-                                         admin::TRowsOutput::None,
-                                         admin::TFindStyle::None,
-                                         false,
-                                         false,
-                                         true};
+    static admin::TAdminMember row{QStringLiteral("TfrmJobHistory"),
+                                   QString(),
+                                   172,
+                                   QStringLiteral("JOBHISTORY"),
+                                   {},
+                                   admin::TRowsOutput::None,
+                                   admin::TFindStyle::None,
+                                   false,
+                                   false,
+                                   true};
+    // In the interface's language of the moment, not of the first window.
+    row.title = tr("ジョブ履歴 - ");
     return row;
 }
 
@@ -136,7 +154,7 @@ TfrmJobHistory* TfrmJobHistory::Open(TqzDBForm* connection) {
 }
 
 TfrmJobHistory::TfrmJobHistory(TqzDBForm* connection) : TfrmAdminBase(Member(), connection) {
-    setWindowTitle(QStringLiteral("ジョブ履歴"));
+    setWindowTitle(tr("ジョブ履歴"));
     resize(800, 500);
 
     auto button = [this](QAction* a, const char* name) {
@@ -151,17 +169,17 @@ TfrmJobHistory::TfrmJobHistory(TqzDBForm* connection) : TfrmAdminBase(Member(), 
     // The window keeps the connection it was opened for.
     pnlName->setEnabled(false);
 
-    actlstChangeAttribute = new QAction(QStringLiteral("属性変更(&C)"), this);
+    actlstChangeAttribute = new QAction(tr("属性変更(&C)"), this);
     actlstChangeAttribute->setObjectName(QStringLiteral("actlstChangeAttribute"));
-    actlstChangeAttribute->setToolTip(QStringLiteral("選択中のオブジェクトの属性を変更します。"));
+    actlstChangeAttribute->setToolTip(tr("選択中のオブジェクトの属性を変更します。"));
     connect(actlstChangeAttribute, &QAction::triggered, this, [this] { actlstChangeAttributeExecute(); });
-    actStopChain = new QAction(Picture(175), QStringLiteral("チェーンを停止(&H)"), this);
+    actStopChain = new QAction(Picture(175), tr("チェーンを停止(&H)"), this);
     actStopChain->setObjectName(QStringLiteral("actStopChain"));
-    actStopStep = new QAction(Picture(175), QStringLiteral("ステップを停止(&T)"), this);
+    actStopStep = new QAction(Picture(175), tr("ステップを停止(&T)"), this);
     actStopStep->setObjectName(QStringLiteral("actStopStep"));
     connect(actStopChain, &QAction::triggered, this, [this] { actStopChainExecute(); });
     connect(actStopStep, &QAction::triggered, this, [this] { actStopStepExecute(); });
-    mnuObject->setTitle(QStringLiteral("ジョブ履歴(&O)"));
+    mnuObject->setTitle(tr("ジョブ履歴(&O)"));
     mnuObject->addAction(actlstChangeAttribute);
     mnuObject->addAction(actStopChain);
     mnuObject->addAction(actStopStep);
@@ -172,8 +190,8 @@ TfrmJobHistory::TfrmJobHistory(TqzDBForm* connection) : TfrmAdminBase(Member(), 
     tabRunning->setObjectName(QStringLiteral("tabRunning"));
     tabLog = new QWidget;
     tabLog->setObjectName(QStringLiteral("tabLog"));
-    pagObject->addTab(tabRunning, QStringLiteral("実行中"));
-    pagObject->addTab(tabLog, QStringLiteral("履歴"));
+    pagObject->addTab(tabRunning, tr("実行中"));
+    pagObject->addTab(tabLog, tr("履歴"));
 
     auto makeList = [this](QWidget* parent, const char* name) {
         auto* list = new TqzListView(parent);
@@ -220,7 +238,7 @@ TfrmJobHistory::TfrmJobHistory(TqzDBForm* connection) : TfrmAdminBase(Member(), 
 }
 
 void TfrmJobHistory::BuildLogFilter() {
-    auto* grpLogFind = new QGroupBox(QStringLiteral("検索条件"));
+    auto* grpLogFind = new QGroupBox(tr("検索条件"));
     grpLogFind->setObjectName(QStringLiteral("grpLogFind"));
     auto* pnlLogFind = new QWidget(grpLogFind);
     pnlLogFind->setObjectName(QStringLiteral("pnlLogFind"));
@@ -246,7 +264,7 @@ void TfrmJobHistory::BuildLogFilter() {
     int row = 0;
     auto label = [&](const QString& text) { grid->addWidget(new QLabel(text, pnlLogFind), row, 0); };
 
-    label(QStringLiteral("所有者"));
+    label(tr("所有者"));
     cmbFindSchema = new controls::TqzComboBox(pnlLogFind);
     named(cmbFindSchema, "cmbFindSchema");
     cmbFindSchema->setEditable(true);
@@ -254,17 +272,17 @@ void TfrmJobHistory::BuildLogFilter() {
     cmbFindSchema->setMaxVisibleItems(20);
     grid->addWidget(cmbFindSchema, row++, 1);
 
-    label(QStringLiteral("ジョブ名"));
+    label(tr("ジョブ名"));
     txtJobName = edit("txtJobName");
     grid->addWidget(txtJobName, row++, 1);
 
-    label(QStringLiteral("ジョブサブ名"));
+    label(tr("ジョブサブ名"));
     txtJobSubName = edit("txtJobSubName");
-    chkJobSubNameNull = check(QStringLiteral("NULLを指定する"), "chkJobSubNameNull");
+    chkJobSubNameNull = check(tr("NULLを指定する"), "chkJobSubNameNull");
     grid->addWidget(txtJobSubName, row, 1);
     grid->addWidget(chkJobSubNameNull, row++, 2);
 
-    label(QStringLiteral("状態"));
+    label(tr("状態"));
     chkStatusScceeded = check(QStringLiteral("SUCCEEDED"), "chkStatusScceeded");
     chkStatusFailed = check(QStringLiteral("FAILED"), "chkStatusFailed");
     chkStatusStopped = check(QStringLiteral("STOPPED"), "chkStatusStopped");
@@ -274,9 +292,9 @@ void TfrmJobHistory::BuildLogFilter() {
     statuses->addWidget(chkStatusStopped);
     grid->addLayout(statuses, row++, 1, 1, 2);
 
-    label(QStringLiteral("エラー番号"));
+    label(tr("エラー番号"));
     txtError = edit("txtError");
-    chkErrorNull = check(QStringLiteral("NULLを指定する"), "chkErrorNull");
+    chkErrorNull = check(tr("NULLを指定する"), "chkErrorNull");
     grid->addWidget(txtError, row, 1);
     grid->addWidget(chkErrorNull, row++, 2);
 
@@ -288,7 +306,7 @@ void TfrmJobHistory::BuildLogFilter() {
         auto* g = new QGridLayout(box);
         chkFrom = check(QStringLiteral("FROM"), from);
         chkTo = check(QStringLiteral("TO"), to);
-        chkNull = check(QStringLiteral("NULLを指定する"), null);
+        chkNull = check(tr("NULLを指定する"), null);
         dFrom = static_cast<QDateEdit*>(named(new QDateEdit(box), fromDate));
         tFrom = static_cast<QTimeEdit*>(named(new QTimeEdit(box), fromTime));
         dTo = static_cast<QDateEdit*>(named(new QDateEdit(box), toDate));
@@ -306,21 +324,21 @@ void TfrmJobHistory::BuildLogFilter() {
         g->addWidget(chkNull, 2, 0, 1, 3);
         grid->addWidget(box, row++, 0, 1, 3);
     };
-    dateGroup(QStringLiteral("ジョブ実行要求日時"), "chkReqFromDate", "chkReqToDate", "chkReqDateNull",
-              "dtpReqFromDate", "dtpReqFromTime", "dtpReqToDate", "dtpReqToTime", chkReqFromDate,
-              chkReqToDate, chkReqDateNull, dtpReqFromDate, dtpReqFromTime, dtpReqToDate, dtpReqToTime);
-    dateGroup(QStringLiteral("ジョブ実行日時"), "chkActualFromDate", "chkActualToDate", "chkActualDateNull",
+    dateGroup(tr("ジョブ実行要求日時"), "chkReqFromDate", "chkReqToDate", "chkReqDateNull", "dtpReqFromDate",
+              "dtpReqFromTime", "dtpReqToDate", "dtpReqToTime", chkReqFromDate, chkReqToDate, chkReqDateNull,
+              dtpReqFromDate, dtpReqFromTime, dtpReqToDate, dtpReqToTime);
+    dateGroup(tr("ジョブ実行日時"), "chkActualFromDate", "chkActualToDate", "chkActualDateNull",
               "dtpActualFromDate", "dtpActualFromTime", "dtpActualToDate", "dtpActualToTime",
               chkActualFromDate, chkActualToDate, chkActualDateNull, dtpActualFromDate, dtpActualFromTime,
               dtpActualToDate, dtpActualToTime);
 
-    label(QStringLiteral("表示件数"));
+    label(tr("表示件数"));
     txtRecord = new controls::TqzNumEdit(pnlLogFind);
     named(txtRecord, "txtRecord");
     txtRecord->setMaxLength(9);
     grid->addWidget(txtRecord, row, 1);
     auto* findBar = new QToolBar(pnlLogFind);
-    btnFindLog = findBar->addAction(QStringLiteral("検索"));
+    btnFindLog = findBar->addAction(tr("検索"));
     btnFindLog->setObjectName(QStringLiteral("btnFind"));
     connect(btnFindLog, &QAction::triggered, this, [this] { Reload(); });
     grid->addWidget(findBar, row++, 2);
@@ -492,8 +510,8 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
     QPointer<TfrmJobHistory> self(this);
     auto restore = qScopeGuard([] { app::DefaultStatus(); });
     lstRunning->Sort();
-    const int jobColumn = ColumnOf(lstRunning, QStringLiteral("ジョブ名"));
-    const int stepColumn = ColumnOf(lstRunning, QStringLiteral("ステップ名"));
+    const int jobColumn = ColumnOf(lstRunning, QLatin1StringView("JOB_NAME"));
+    const int stepColumn = ColumnOf(lstRunning, QLatin1StringView("STEP_NAME"));
     QList<TRunningStep> rows;
     for (int i = 0; i < lstRunning->ItemCount(); ++i)
         if (QTreeWidgetItem* item = lstRunning->Items(i); item->isSelected())
@@ -526,8 +544,7 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
                                                       dialog->ChosenChange(), owner->DBVerEx));
             if (!self)
                 return;
-            ShowMessageBox(QStringLiteral("ジョブ「") + job.job +
-                               QStringLiteral("」の属性変更を実行しました。"),
+            ShowMessageBox(tr("ジョブ「%1」の属性変更を実行しました。").arg(job.job),
                            mb::OK | mb::ICONINFORMATION);
         }
     } catch (...) {
@@ -542,18 +559,18 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
 void TfrmJobHistory::prcJobStop(QAction* action) {
     if (pagObject->currentWidget() != tabRunning || lstRunning->selectedItems().isEmpty())
         return;
-    const QString word = action == actStopChain ? QStringLiteral("チェーン") : QStringLiteral("ステップ");
+    const QString question =
+        action == actStopChain ? tr("チェーンを停止しますか？") : tr("ステップを停止しますか？");
     bool force = false;
-    if (ShowMessageDlgCheck(word + QStringLiteral("を停止しますか？"),
-                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {{QStringLiteral("FORCE オプション"), &force}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+                            {{tr("FORCE オプション"), &force}}) != mb::IDYES)
         return;
     QPointer<TfrmJobHistory> self(this);
     auto restore = qScopeGuard([self] { app::DefaultStatus(); });
     platform::WaitCursor wait;
-    const int jobColumn = ColumnOf(lstRunning, QStringLiteral("ジョブ名"));
-    const int stepColumn = ColumnOf(lstRunning, QStringLiteral("ステップ名"));
-    const int subColumn = ColumnOf(lstRunning, QStringLiteral("ジョブステップサブ名"));
+    const int jobColumn = ColumnOf(lstRunning, QLatin1StringView("JOB_NAME"));
+    const int stepColumn = ColumnOf(lstRunning, QLatin1StringView("STEP_NAME"));
+    const int subColumn = ColumnOf(lstRunning, QLatin1StringView("STEP_JOB_SUBNAME"));
     QList<TRunningStep> rows;
     for (int i = 0; i < lstRunning->ItemCount(); ++i) {
         QTreeWidgetItem* item = lstRunning->Items(i);

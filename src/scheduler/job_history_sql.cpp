@@ -5,6 +5,7 @@
 #include "scheduler/job_list_sql.h"
 #include "scheduler/job_sql.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 
@@ -86,7 +87,8 @@ TJobLogQuery BuildJobLogQuery(const TJobLogFilter& f, int dbVerEx) {
         bool ok = false;
         const qlonglong limit = record.toLongLong(&ok);
         if (!ok || limit < 0)
-            throw Error(QStringLiteral("表示件数には整数を入力してください。"));
+            throw Error(
+                QCoreApplication::translate("qzo::scheduler", "表示件数には整数を入力してください。"));
         // The limit cuts the ordered rows, so the newest entries are kept.
         q.sql = QStringLiteral("SELECT * FROM (") + kNewLine + q.sql + kNewLine +
                 QStringLiteral(") WHERE ROWNUM <= :RECORD_LIMIT");
@@ -114,7 +116,9 @@ int ErrorNumber(const QString& text, const QString& steps) {
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
     if (!ok)
-        throw Error(QStringLiteral("ステップ「%1」のエラー番号には整数を指定してください。").arg(steps));
+        throw Error(QCoreApplication::translate("qzo::scheduler",
+                                                "ステップ「%1」のエラー番号には整数を指定してください。")
+                        .arg(steps));
     return number;
 }
 
@@ -126,7 +130,9 @@ QString BuildStepAttributeBlock(const QString& owner, const QString& job, const 
     const bool on = change.value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
     QString state = change.value;
     if (change.attribute == TStepAttribute::State && state == QLatin1String("FAILED"))
-        state += u' ' + QString::number(ErrorNumber(change.errorCode, steps.join(QStringLiteral("」「"))));
+        state +=
+            u' ' + QString::number(ErrorNumber(
+                       change.errorCode, steps.join(QCoreApplication::translate("qzo::scheduler", "」「"))));
     for (const QString& step : steps) {
         TChainStepInf n;
         n.sJobSchema = owner;

@@ -2,6 +2,8 @@
 
 #include "scheduler/run_time_inputs.h"
 
+#include <QCoreApplication>
+
 namespace qzo::scheduler {
 
 namespace {
@@ -167,8 +169,10 @@ TArgLayout ArgLayoutOf(const QString& type, TJobOption option) {
 }
 
 TArgLayoutInfo ArgLayoutInfoOf(TArgLayout layout) {
-    const QString name = QStringLiteral("名前"), type = QStringLiteral("データ型"),
-                  def = QStringLiteral("デフォルト値"), value = QStringLiteral("値");
+    const QString name = QCoreApplication::translate("qzo::scheduler", "名前"),
+                  type = QCoreApplication::translate("qzo::scheduler", "データ型"),
+                  def = QCoreApplication::translate("qzo::scheduler", "デフォルト値"),
+                  value = QCoreApplication::translate("qzo::scheduler", "値");
     switch (layout) {
     case TArgLayout::Procedure: return {{name, type, value}, 0, 1, -1, 2, 2, false};
     case TArgLayout::Program: return {{name, type, def, value}, 0, 1, 2, 3, 3, false};

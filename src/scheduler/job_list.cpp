@@ -39,7 +39,7 @@ namespace {
 enum class TValue { Plain, Integer, Dotted, Qualified };
 
 struct TCol {
-    const char16_t* caption;
+    const char* caption;  // QT_TRANSLATE_NOOP in TfrmJobList's context
     int width;
     const char* field;
     TValue kind = TValue::Plain;
@@ -49,7 +49,7 @@ struct TCol {
 
 struct TTabDef {
     const char* word;
-    const char16_t* caption;
+    const char* caption;  // as the columns' captions
     int image;
     int listKind;
     int dropKind;
@@ -60,49 +60,49 @@ struct TTabDef {
 // clang-format off
 const std::array<TTabDef, kJobTabCount>& Tabs() {
     static const std::array<TTabDef, kJobTabCount> tabs = {{
-        {"Job", u"ジョブ", 97, sqlSelListJob, sqlDropJob, false,
-         {{u"名前", 100, "JOB_NAME"}, {u"タイプ", 70, "JOB_TYPE"}, {u"アクション", 90, "JOB_ACTION"},
-          {u"引数の数", 70, "NUMBER_OF_ARGUMENTS", TValue::Integer},
-          {u"プログラム名", 100, "PROGRAM_OWNER", TValue::Dotted, "PROGRAM_NAME"},
-          {u"スケジュール名", 110, "SCHEDULE_OWNER", TValue::Dotted, "SCHEDULE_NAME"},
-          {u"クラス名", 100, "JOB_CLASS"}, {u"開始日", 70, "START_DATE"}, {u"繰り返し間隔", 100, "REPEAT_INTERVAL"},
-          {u"期限日", 70, "END_DATE"}, {u"スタイル", 70, "JOB_STYLE", TValue::Plain, nullptr, app::release::kOracle11_1Ex},
-          {u"使用可能", 70, "ENABLED"}, {u"自動削除", 70, "AUTO_DROP"}, {u"状態", 120, "STATE"},
-          {u"コメント", 150, "COMMENTS"}}},
-        {"JobClass", u"ジョブクラス", 161, sqlSelListJobCls, sqlDropJobCls, false,
-         {{u"名前", 100, "JOB_CLASS_NAME"}, {u"リソースコンシューマグループ", 210, "RESOURCE_CONSUMER_GROUP"},
-          {u"データベースサービス", 160, "SERVICE"}, {u"ログ情報量", 90, "LOGGING_LEVEL"},
-          {u"ログ保持日数", 100, "LOG_HISTORY", TValue::Integer}, {u"コメント", 150, "COMMENTS"}}},
-        {"Program", u"プログラム", 162, sqlSelListProgram, sqlDropProgram, false,
-         {{u"名前", 100, "PROGRAM_NAME"}, {u"タイプ", 70, "PROGRAM_TYPE"}, {u"アクション", 90, "PROGRAM_ACTION"},
-          {u"引数の数", 70, "NUMBER_OF_ARGUMENTS", TValue::Integer}, {u"使用可能", 70, "ENABLED"},
-          {u"コメント", 150, "COMMENTS"}}},
-        {"Schedule", u"スケジュール", 163, sqlSelListSchedule, sqlDropSchedule, false,
-         {{u"名前", 100, "SCHEDULE_NAME"}, {u"開始日", 70, "START_DATE"}, {u"繰り返し間隔", 100, "REPEAT_INTERVAL"},
-          {u"停止日時", 70, "END_DATE"}, {u"コメント", 150, "COMMENTS"}}},
-        {"Credentials", u"資格証明", 165, sqlSelListCredentials, sqlDropCredentials, true,
-         {{u"名前", 100, "CREDENTIAL_NAME"}, {u"ユーザー名", 90, "USERNAME"},
-          {u"データベース・ロール", 160, "DATABASE_ROLE"}, {u"Windowsドメイン", 120, "WINDOWS_DOMAIN"},
-          {u"使用可能", 70, "ENABLED", TValue::Plain, nullptr, app::release::kOracle12_1_0_2Ex}, {u"コメント", 150, "COMMENTS"}}},
-        {"FileWatcher", u"ファイル・ウォッチャ", 166, sqlSelListFileWatcher, sqlDropFileWatcher, true,
-         {{u"名前", 100, "FILE_WATCHER_NAME"}, {u"ディレクトリ・パス", 140, "DIRECTORY_PATH"},
-          {u"ファイル名", 90, "FILE_NAME"}, {u"資格証明", 70, "CREDENTIAL_OWNER", TValue::Qualified, "CREDENTIAL_NAME"},
-          {u"宛先", 70, "DESTINATION_OWNER", TValue::Qualified, "DESTINATION"},
-          {u"ファイル最小サイズ", 140, "MIN_FILE_SIZE", TValue::Integer},
-          {u"ファイル安定期間", 130, "STEADY_STATE_DURATION"}, {u"使用可能", 70, "ENABLED"},
-          {u"コメント", 150, "COMMENTS"}}},
-        {"DBConnect", u"データベース接続先", 167, sqlSelListDBConnect, sqlDropDBConnect, true,
-         {{u"名前", 100, "DESTINATION_NAME"}, {u"接続情報", 70, "CONNECT_INFO"}, {u"エージェント", 100, "AGENT"},
-          {u"使用可能", 70, "ENABLED"}, {u"コメント", 150, "COMMENTS"}}},
-        {"Group", u"グループ", 168, sqlSelListGroup, sqlDropGroup, true,
-         {{u"名前", 100, "GROUP_NAME"}, {u"タイプ", 70, "GROUP_TYPE"}, {u"メンバー", 100, "MEMBER_NAME"},
-          {u"使用可能", 70, "ENABLED"}, {u"コメント", 150, "COMMENTS"}}},
-        {"Chain", u"チェーン", 169, sqlSelListChain, sqlDropChain, false,
-         {{u"名前", 100, "CHAIN_NAME"}, {u"ルール数", 90, "NUMBER_OF_RULES", TValue::Integer},
-          {u"ステップ数", 90, "NUMBER_OF_STEPS", TValue::Integer}, {u"再評価間隔", 90, "EVALUATION_INTERVAL"},
-          {u"ルール・セットの使用", 160, "USER_RULE_SET"},
-          {u"ルール・セット", 110, "RULE_SET_OWNER", TValue::Qualified, "RULE_SET_NAME"},
-          {u"使用可能", 70, "ENABLED"}, {u"コメント", 150, "COMMENTS"}}},
+        {"Job", QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ジョブ"), 97, sqlSelListJob, sqlDropJob, false,
+         {{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "名前"), 100, "JOB_NAME"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "タイプ"), 70, "JOB_TYPE"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "アクション"), 90, "JOB_ACTION"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "引数の数"), 70, "NUMBER_OF_ARGUMENTS", TValue::Integer},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "プログラム名"), 100, "PROGRAM_OWNER", TValue::Dotted, "PROGRAM_NAME"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "スケジュール名"), 110, "SCHEDULE_OWNER", TValue::Dotted, "SCHEDULE_NAME"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "クラス名"), 100, "JOB_CLASS"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "開始日"), 70, "START_DATE"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "繰り返し間隔"), 100, "REPEAT_INTERVAL"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "期限日"), 70, "END_DATE"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "スタイル"), 70, "JOB_STYLE", TValue::Plain, nullptr, app::release::kOracle11_1Ex},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "使用可能"), 70, "ENABLED"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "自動削除"), 70, "AUTO_DROP"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "状態"), 120, "STATE"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "コメント"), 150, "COMMENTS"}}},
+        {"JobClass", QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ジョブクラス"), 161, sqlSelListJobCls, sqlDropJobCls, false,
+         {{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "名前"), 100, "JOB_CLASS_NAME"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "リソースコンシューマグループ"), 210, "RESOURCE_CONSUMER_GROUP"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "データベースサービス"), 160, "SERVICE"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ログ情報量"), 90, "LOGGING_LEVEL"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ログ保持日数"), 100, "LOG_HISTORY", TValue::Integer}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "コメント"), 150, "COMMENTS"}}},
+        {"Program", QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "プログラム"), 162, sqlSelListProgram, sqlDropProgram, false,
+         {{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "名前"), 100, "PROGRAM_NAME"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "タイプ"), 70, "PROGRAM_TYPE"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "アクション"), 90, "PROGRAM_ACTION"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "引数の数"), 70, "NUMBER_OF_ARGUMENTS", TValue::Integer}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "使用可能"), 70, "ENABLED"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "コメント"), 150, "COMMENTS"}}},
+        {"Schedule", QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "スケジュール"), 163, sqlSelListSchedule, sqlDropSchedule, false,
+         {{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "名前"), 100, "SCHEDULE_NAME"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "開始日"), 70, "START_DATE"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "繰り返し間隔"), 100, "REPEAT_INTERVAL"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "停止日時"), 70, "END_DATE"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "コメント"), 150, "COMMENTS"}}},
+        {"Credentials", QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "資格証明"), 165, sqlSelListCredentials, sqlDropCredentials, true,
+         {{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "名前"), 100, "CREDENTIAL_NAME"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ユーザー名"), 90, "USERNAME"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "データベース・ロール"), 160, "DATABASE_ROLE"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "Windowsドメイン"), 120, "WINDOWS_DOMAIN"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "使用可能"), 70, "ENABLED", TValue::Plain, nullptr, app::release::kOracle12_1_0_2Ex}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "コメント"), 150, "COMMENTS"}}},
+        {"FileWatcher", QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ファイル・ウォッチャ"), 166, sqlSelListFileWatcher, sqlDropFileWatcher, true,
+         {{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "名前"), 100, "FILE_WATCHER_NAME"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ディレクトリ・パス"), 140, "DIRECTORY_PATH"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ファイル名"), 90, "FILE_NAME"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "資格証明"), 70, "CREDENTIAL_OWNER", TValue::Qualified, "CREDENTIAL_NAME"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "宛先"), 70, "DESTINATION_OWNER", TValue::Qualified, "DESTINATION"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ファイル最小サイズ"), 140, "MIN_FILE_SIZE", TValue::Integer},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ファイル安定期間"), 130, "STEADY_STATE_DURATION"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "使用可能"), 70, "ENABLED"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "コメント"), 150, "COMMENTS"}}},
+        {"DBConnect", QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "データベース接続先"), 167, sqlSelListDBConnect, sqlDropDBConnect, true,
+         {{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "名前"), 100, "DESTINATION_NAME"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "接続情報"), 70, "CONNECT_INFO"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "エージェント"), 100, "AGENT"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "使用可能"), 70, "ENABLED"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "コメント"), 150, "COMMENTS"}}},
+        {"Group", QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "グループ"), 168, sqlSelListGroup, sqlDropGroup, true,
+         {{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "名前"), 100, "GROUP_NAME"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "タイプ"), 70, "GROUP_TYPE"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "メンバー"), 100, "MEMBER_NAME"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "使用可能"), 70, "ENABLED"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "コメント"), 150, "COMMENTS"}}},
+        {"Chain", QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "チェーン"), 169, sqlSelListChain, sqlDropChain, false,
+         {{QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "名前"), 100, "CHAIN_NAME"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ルール数"), 90, "NUMBER_OF_RULES", TValue::Integer},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ステップ数"), 90, "NUMBER_OF_STEPS", TValue::Integer}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "再評価間隔"), 90, "EVALUATION_INTERVAL"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ルール・セットの使用"), 160, "USER_RULE_SET"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "ルール・セット"), 110, "RULE_SET_OWNER", TValue::Qualified, "RULE_SET_NAME"},
+          {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "使用可能"), 70, "ENABLED"}, {QT_TRANSLATE_NOOP("qzo::scheduler::TfrmJobList", "コメント"), 150, "COMMENTS"}}},
     }};
     return tabs;
 }
@@ -120,7 +120,7 @@ void SetColumns(TqzListView* list, const QList<TCol>& columns) {
     list->setColumnCount(0);
     QStringList captions;
     for (const TCol& c : columns)
-        captions << QString::fromUtf16(c.caption);
+        captions << TfrmJobList::tr(c.caption);
     list->setHeaderLabels(captions);
     for (int i = 0; i < columns.size(); ++i)
         list->setColumnWidth(i, columns[i].width);
@@ -167,7 +167,7 @@ TfrmJobList* TfrmJobList::Open(TqzDBForm* connection) {
 }
 
 TfrmJobList::TfrmJobList(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmJobList"), connection) {
-    setWindowTitle(QStringLiteral("ジョブ情報"));
+    setWindowTitle(tr("ジョブ情報"));
     resize(800, 450);
 
     auto action = [this](const char* name, const QString& caption, int image, const QString& hint,
@@ -181,22 +181,20 @@ TfrmJobList::TfrmJobList(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
         return a;
     };
-    actNew = action("actNew", QStringLiteral("新規(&N)"), 97,
-                    QStringLiteral("新しいオブジェクトを作成します。"), &TfrmJobList::actNewExecute);
-    actOpen = action("actOpen", QStringLiteral("開く(&O)"), 17,
-                     QStringLiteral("選択中のオブジェクトを開きます。"), &TfrmJobList::actOpenExecute);
-    actDelete = action("actDelete", QStringLiteral("削除(&D)"), 41,
-                       QStringLiteral("選択中のオブジェクトを削除します。"), &TfrmJobList::actDeleteExecute);
-    actRun = action("actRun", QStringLiteral("実行(&R)"), 28,
-                    QStringLiteral("選択中のオブジェクトを実行します。"), &TfrmJobList::actRunExecute);
-    actStop = action("actStop", QStringLiteral("停止(&S)"), 175,
-                     QStringLiteral("選択中のオブジェクトを停止します。"), &TfrmJobList::actStopExecute);
-    actShowHist =
-        action("actShowHist", QStringLiteral("履歴(&H)"), 172, {}, &TfrmJobList::actShowHistExecute);
-    actEnable = action("actEnable", QStringLiteral("使用可能にする"), -1, {}, &TfrmJobList::actEnableExecute);
-    actDisable =
-        action("actDisable", QStringLiteral("使用不可にする"), -1, {}, &TfrmJobList::actDisableExecute);
-    actRefresh->setToolTip(QStringLiteral("リストの内容を最新の状態に変更します。"));
+    actNew = action("actNew", tr("新規(&N)"), 97, tr("新しいオブジェクトを作成します。"),
+                    &TfrmJobList::actNewExecute);
+    actOpen = action("actOpen", tr("開く(&O)"), 17, tr("選択中のオブジェクトを開きます。"),
+                     &TfrmJobList::actOpenExecute);
+    actDelete = action("actDelete", tr("削除(&D)"), 41, tr("選択中のオブジェクトを削除します。"),
+                       &TfrmJobList::actDeleteExecute);
+    actRun = action("actRun", tr("実行(&R)"), 28, tr("選択中のオブジェクトを実行します。"),
+                    &TfrmJobList::actRunExecute);
+    actStop = action("actStop", tr("停止(&S)"), 175, tr("選択中のオブジェクトを停止します。"),
+                     &TfrmJobList::actStopExecute);
+    actShowHist = action("actShowHist", tr("履歴(&H)"), 172, {}, &TfrmJobList::actShowHistExecute);
+    actEnable = action("actEnable", tr("使用可能にする"), -1, {}, &TfrmJobList::actEnableExecute);
+    actDisable = action("actDisable", tr("使用不可にする"), -1, {}, &TfrmJobList::actDisableExecute);
+    actRefresh->setToolTip(tr("リストの内容を最新の状態に変更します。"));
 
     auto button = [this](QAction* a, const char* name) {
         tolCmd->addAction(a);
@@ -213,7 +211,7 @@ TfrmJobList::TfrmJobList(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     tolCmd->addSeparator();
     tolCmd->addWidget(pnlName);
 
-    mnuObject->setTitle(QStringLiteral("ジョブ情報(&O)"));
+    mnuObject->setTitle(tr("ジョブ情報(&O)"));
     mnuObject->addAction(actNew);
     mnuObject->addAction(actOpen);
     mnuObject->addMenu(popOutput)->setText(actOutput->text());
@@ -241,7 +239,7 @@ TfrmJobList::TfrmJobList(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { actOpenExecute(); });
         layout->addWidget(list, 1);
         SetColumns(list, ColumnsAt(TJobTab(i), 0));
-        pagJobList->addTab(page, Picture(tab.image), QString::fromUtf16(tab.caption));
+        pagJobList->addTab(page, Picture(tab.image), tr(tab.caption));
         tabs[size_t(i)] = page;
         lists[size_t(i)] = list;
     }
@@ -432,10 +430,10 @@ void TfrmJobList::actDeleteExecute() {
     bool force = false, defer = false;
     QList<MessageCheck> checks;
     if (tab != TJobTab::DBConnect)
-        checks << MessageCheck{QStringLiteral("FORCE オプション"), &force};
+        checks << MessageCheck{tr("FORCE オプション"), &force};
     if (tab == TJobTab::Job)
-        checks << MessageCheck{QStringLiteral("DEFER オプション"), &defer};
-    if (!Confirm(QStringLiteral("オブジェクトを削除しますか？"), checks))
+        checks << MessageCheck{tr("DEFER オプション"), &defer};
+    if (!Confirm(tr("オブジェクトを削除しますか？"), checks))
         return;
     const app::TStatusScope status;
     platform::WaitCursor wait;
@@ -449,7 +447,7 @@ void TfrmJobList::actDeleteExecute() {
     OwnerForm()->ExecuteSQL(JobBlock(Tabs()[size_t(tab)].dropKind, s, Version()));
     if (!self)
         return;
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     if (self)
         Reload();
 }
@@ -464,8 +462,8 @@ void TfrmJobList::actRunExecute() {
     }
     if (tab != TJobTab::Job)
         return;
-    AskAndRun(QStringLiteral("ジョブを実行しますか？"), QStringLiteral("USE CURRENT SESSION オプション"),
-              sqlRunJob, [](TJobStructure& s, bool on) { s.RunOption.bUseCurrent = on; });
+    AskAndRun(tr("ジョブを実行しますか？"), tr("USE CURRENT SESSION オプション"), sqlRunJob,
+              [](TJobStructure& s, bool on) { s.RunOption.bUseCurrent = on; });
 }
 
 void TfrmJobList::RunChains() {
@@ -505,14 +503,14 @@ void TfrmJobList::RunChains() {
 void TfrmJobList::actStopExecute() {
     if (!OwnerForm() || ActiveTab() != TJobTab::Job || ActiveList()->selectedItems().isEmpty())
         return;
-    AskAndRun(QStringLiteral("ジョブを停止しますか？"), QStringLiteral("FORCE オプション"), sqlStopJob,
+    AskAndRun(tr("ジョブを停止しますか？"), tr("FORCE オプション"), sqlStopJob,
               [](TJobStructure& s, bool on) { s.StopOption.bForce = on; });
 }
 
 void TfrmJobList::actEnableExecute() {
     if (!OwnerForm() || !actEnable->isEnabled())
         return;
-    if (!Confirm(QStringLiteral("オブジェクトを使用可能にしますか？")))
+    if (!Confirm(tr("オブジェクトを使用可能にしますか？")))
         return;
     RunOnSelected(ActiveTab() == TJobTab::Credentials ? sqlEnableCredential : sqlEnable,
                   [](TJobStructure&) {});
@@ -521,7 +519,7 @@ void TfrmJobList::actEnableExecute() {
 void TfrmJobList::actDisableExecute() {
     if (!OwnerForm() || !actDisable->isEnabled())
         return;
-    AskAndRun(QStringLiteral("オブジェクトを使用不可にしますか？"), QStringLiteral("FORCE オプション"),
+    AskAndRun(tr("オブジェクトを使用不可にしますか？"), tr("FORCE オプション"),
               ActiveTab() == TJobTab::Credentials ? sqlDisableCredential : sqlDisable,
               [](TJobStructure& s, bool on) { s.DisableOption.bForce = on; });
 }

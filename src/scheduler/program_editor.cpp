@@ -46,14 +46,15 @@ const QString kNoValue = QStringLiteral("<NO VALUE>");
 constexpr int kGridCols = 3;
 
 const TSchedulerKind& ProgramKind() {
-    static const TSchedulerKind kind{{QStringLiteral("PROGRAM - "), otProgram, QStringLiteral("PROGRAM"),
-                                      QString(), QStringLiteral("PROGRAM(&O)")},
-                                     sqlSelProgram,
-                                     sqlDropProgram,
-                                     QStringLiteral("プログラムを削除しますか？"),
-                                     QStringLiteral("プログラムが削除されました。"),
-                                     true,
-                                     false};
+    static const TSchedulerKind kind{
+        {QStringLiteral("PROGRAM - "), otProgram, QStringLiteral("PROGRAM"), QString(),
+         QStringLiteral("PROGRAM(&O)")},
+        sqlSelProgram,
+        sqlDropProgram,
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "プログラムを削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "プログラムが削除されました。"),
+        true,
+        false};
     return kind;
 }
 
@@ -220,13 +221,13 @@ TfrmJobProgram::TfrmJobProgram(const QString& schema, const QString& objectName)
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     cmbType->addItems(ProgramTypeTexts());
-    AddInput(QStringLiteral("タイプ"), cmbType);
-    chkEnabled = new TqzCheckBox(QStringLiteral("使用可能"), tabDefine);
+    AddInput(tr("タイプ"), cmbType);
+    chkEnabled = new TqzCheckBox(tr("使用可能"), tabDefine);
     chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
     AddInput(QString(), chkEnabled);
     txtComment = new TqzStrEdit(tabDefine);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    AddInput(QStringLiteral("コメント"), txtComment);
+    AddInput(tr("コメント"), txtComment);
     BuildActionInputs(tabDefine, DefineLayout(), false, add, [this](QWidget* input) { TrackInput(input); });
 
     // The argument page: a header naming the action, the row actions, the grid.
@@ -236,21 +237,20 @@ TfrmJobProgram::TfrmJobProgram(const QString& schema, const QString& objectName)
     pnlArgProcedure = NamedPanel(tabArgument, "pnlArgProcedure");
     auto* procedureRow = new QHBoxLayout(pnlArgProcedure);
     procedureRow->setContentsMargins(0, 0, 0, 0);
-    txtArgObjSchema = ShownEdit(pnlArgProcedure, procedureRow, "txtArgObjSchema", QStringLiteral("スキーマ"));
-    txtArgObjPackage = ShownEdit(pnlArgProcedure, procedureRow, "txtArgObjPackage",
-                                 QStringLiteral("パッケージ"), &lblArgObjPackage);
-    txtArgObjObject =
-        ShownEdit(pnlArgProcedure, procedureRow, "txtArgObjObject", QStringLiteral("オブジェクト"));
+    txtArgObjSchema = ShownEdit(pnlArgProcedure, procedureRow, "txtArgObjSchema", tr("スキーマ"));
+    txtArgObjPackage =
+        ShownEdit(pnlArgProcedure, procedureRow, "txtArgObjPackage", tr("パッケージ"), &lblArgObjPackage);
+    txtArgObjObject = ShownEdit(pnlArgProcedure, procedureRow, "txtArgObjObject", tr("オブジェクト"));
     argLayout->addWidget(pnlArgProcedure);
     pnlArgRemoto = NamedPanel(tabArgument, "pnlArgRemoto");
     auto* remoteRow = new QHBoxLayout(pnlArgRemoto);
     remoteRow->setContentsMargins(0, 0, 0, 0);
-    txtArgRemote = ShownEdit(pnlArgRemoto, remoteRow, "txtArgRemote", QStringLiteral("プロシージャ"));
+    txtArgRemote = ShownEdit(pnlArgRemoto, remoteRow, "txtArgRemote", tr("プロシージャ"));
     argLayout->addWidget(pnlArgRemoto);
     pnlArgExecutable = NamedPanel(tabArgument, "pnlArgExecutable");
     auto* fileRow = new QHBoxLayout(pnlArgExecutable);
     fileRow->setContentsMargins(0, 0, 0, 0);
-    txtArgFile = ShownEdit(pnlArgExecutable, fileRow, "txtArgFile", QStringLiteral("ファイル"));
+    txtArgFile = ShownEdit(pnlArgExecutable, fileRow, "txtArgFile", tr("ファイル"));
     argLayout->addWidget(pnlArgExecutable);
     BuildArgToolBar(this, tabArgument);
     tolInsDel->hide();
@@ -258,7 +258,7 @@ TfrmJobProgram::TfrmJobProgram(const QString& schema, const QString& objectName)
     grdArgument->setObjectName(QStringLiteral("grdArgument"));
     grdArgument->verticalHeader()->setDefaultSectionSize(18);
     argLayout->addWidget(grdArgument, 1);
-    AddPage(tabArgument, QStringLiteral("引数"));
+    AddPage(tabArgument, tr("引数"));
 
     WireActionInputs();
 }
@@ -381,28 +381,33 @@ void TfrmJobProgram::CheckCompile() {
             return;
         if (pagObject->currentWidget() != tabDefine)
             ShowPageQuietly(tabDefine);
-        Refuse(QString::fromUtf8(message), control);
+        Refuse(tr(message), control);
     };
     switch (Type()) {
-    case typEXECUTABLE: require(txtFile->IsNull(), "ファイル名を入力して下さい。", txtFile); break;
+    case typEXECUTABLE:
+        require(txtFile->IsNull(), QT_TR_NOOP("ファイル名を入力して下さい。"), txtFile);
+        break;
     case typSTORED_PROCEDURE:
         switch (ActionOption()) {
         case TJobOption::Remote:
-            require(txtRemote->IsNull(), "リモート・ストアド・プロシージャ名を入力して下さい。", txtRemote);
+            require(txtRemote->IsNull(), QT_TR_NOOP("リモート・ストアド・プロシージャ名を入力して下さい。"),
+                    txtRemote);
             break;
         case TJobOption::Package:
-            require(cmbObjSchema->IsNull(), "プロシージャのスキーマ名を入力して下さい。", cmbObjSchema);
-            require(cmbObjPackage->IsNull(), "パッケージ名を入力して下さい。", cmbObjPackage);
-            require(cmbObjObject->IsNull(), "プロシージャ名を入力して下さい。", cmbObjObject);
+            require(cmbObjSchema->IsNull(), QT_TR_NOOP("プロシージャのスキーマ名を入力して下さい。"),
+                    cmbObjSchema);
+            require(cmbObjPackage->IsNull(), QT_TR_NOOP("パッケージ名を入力して下さい。"), cmbObjPackage);
+            require(cmbObjObject->IsNull(), QT_TR_NOOP("プロシージャ名を入力して下さい。"), cmbObjObject);
             break;
         default:
-            require(cmbObjSchema->IsNull(), "プロシージャのスキーマ名を入力して下さい。", cmbObjSchema);
-            require(cmbObjObject->IsNull(), "プロシージャ名を入力して下さい。", cmbObjObject);
+            require(cmbObjSchema->IsNull(), QT_TR_NOOP("プロシージャのスキーマ名を入力して下さい。"),
+                    cmbObjSchema);
+            require(cmbObjObject->IsNull(), QT_TR_NOOP("プロシージャ名を入力して下さい。"), cmbObjObject);
             break;
         }
         break;
     default:
-        require(TrimBlank(fraPLSQL->txtSQL->Text()).isEmpty(), "PL/SQLブロックを入力して下さい。",
+        require(TrimBlank(fraPLSQL->txtSQL->Text()).isEmpty(), QT_TR_NOOP("PL/SQLブロックを入力して下さい。"),
                 fraPLSQL->txtSQL);
         break;
     }
@@ -525,8 +530,7 @@ void TfrmJobProgram::BuildArgumentGrid() {
     grdArgument->Clear();
     grdArgument->setColCount(kGridCols);
     grdArgument->setRowCount(2);
-    grdArgument->setHeader(
-        {QStringLiteral("名前"), QStringLiteral("データ型"), QStringLiteral("デフォルト値")});
+    grdArgument->setHeader({tr("名前"), tr("データ型"), tr("デフォルト値")});
     int found = 0;
     // A failing query still leaves a finished grid, without a new baseline.
     const auto finish = [&] {

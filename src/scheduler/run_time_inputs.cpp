@@ -13,6 +13,7 @@
 #include "scheduler/job_sql.h"
 #include "scheduler/scheduler_editor.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QSignalBlocker>
@@ -35,12 +36,12 @@ const struct {
     TRunTimeType kind;
     const char* text;
 } kKindTexts[] = {
-    {rttIMMEDIATE, "即時"},
-    {rttONETIME, "1回"},
-    {rttREPEAT, "繰返し"},
-    {rttQUE, "キュー"},
-    {rttFILEWATCHER, "ファイル・ウォッチャ"},
-    {rttSCHEDULE, "スケジュール"},
+    {rttIMMEDIATE, QT_TRANSLATE_NOOP("qzo::scheduler", "即時")},
+    {rttONETIME, QT_TRANSLATE_NOOP("qzo::scheduler", "1回")},
+    {rttREPEAT, QT_TRANSLATE_NOOP("qzo::scheduler", "繰返し")},
+    {rttQUE, QT_TRANSLATE_NOOP("qzo::scheduler", "キュー")},
+    {rttFILEWATCHER, QT_TRANSLATE_NOOP("qzo::scheduler", "ファイル・ウォッチャ")},
+    {rttSCHEDULE, QT_TRANSLATE_NOOP("qzo::scheduler", "スケジュール")},
 };
 // clang-format on
 
@@ -72,13 +73,14 @@ TqzStrEdit* Edit(QWidget* parent, const char* name) {
 QString RunTimeText(TRunTimeType kind) {
     for (const auto& k : kKindTexts)
         if (k.kind == kind)
-            return QString::fromUtf8(k.text);
+            return QCoreApplication::translate("qzo::scheduler", k.text);
     return QString();
 }
 
+// The list holds the texts in the interface's language, as RunTimeText gives them.
 TRunTimeType RunTimeTypeOf(const QString& text) {
     for (const auto& k : kKindTexts)
-        if (text == QString::fromUtf8(k.text))
+        if (text == RunTimeText(k.kind))
             return k.kind;
     return rttIMMEDIATE;
 }
@@ -174,13 +176,13 @@ void TRunTimeControls::BuildRunTimeInputs(TfrmSchedulerEditor* editor, QWidget* 
     cmbRunTimeType->setObjectName(QStringLiteral("cmbRunTimeType"));
     add(QString(), cmbRunTimeType, rows);
     txtStDate = Edit(parent, "txtStDate");
-    add(QStringLiteral("開始日"), txtStDate, rows);
+    add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "開始日"), txtStDate, rows);
     txtRepeat = Edit(parent, "txtRepeat");
-    add(QStringLiteral("繰り返し間隔"), txtRepeat, rows);
+    add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "繰り返し間隔"), txtRepeat, rows);
     txtEdDate = Edit(parent, "txtEdDate");
-    add(QStringLiteral("期限日"), txtEdDate, rows);
+    add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "期限日"), txtEdDate, rows);
     txtCond = Edit(parent, "txtCond");
-    add(QStringLiteral("条件"), txtCond, rows);
+    add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "条件"), txtCond, rows);
 
     const auto group = [&](const char* name, const QString& title) {
         auto* box = new QGroupBox(title, parent);
@@ -188,29 +190,35 @@ void TRunTimeControls::BuildRunTimeInputs(TfrmSchedulerEditor* editor, QWidget* 
         rows->addRow(box);
         return box;
     };
-    grpQue = group("grpQue", QStringLiteral("キュー"));
+    grpQue = group("grpQue", QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "キュー"));
     auto* queRows = new QFormLayout(grpQue);
     cmbQueSchema = MakePicker(grpQue, "cmbQueSchema");
-    add(QStringLiteral("スキーマ"), cmbQueSchema, queRows);
+    add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "スキーマ"), cmbQueSchema, queRows);
     cmbQueObject = MakePicker(grpQue, "cmbQueObject");
-    add(QStringLiteral("オブジェクト"), cmbQueObject, queRows);
+    add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "オブジェクト"), cmbQueObject,
+        queRows);
     cmbAgent = MakePicker(grpQue, "cmbAgent");
-    add(QStringLiteral("エージェント"), cmbAgent, queRows);
+    add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "エージェント"), cmbAgent, queRows);
 
-    grpFileWatcher = group("grpFileWatcher", QStringLiteral("ファイル・ウォッチャ"));
+    grpFileWatcher = group("grpFileWatcher", QCoreApplication::translate("qzo::scheduler::TRunTimeControls",
+                                                                         "ファイル・ウォッチャ"));
     auto* fwRows = new QFormLayout(grpFileWatcher);
     cmbFilSchema = MakePicker(grpFileWatcher, "cmbFilSchema");
-    add(QStringLiteral("スキーマ"), cmbFilSchema, fwRows);
+    add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "スキーマ"), cmbFilSchema, fwRows);
     cmbFilObject = MakePicker(grpFileWatcher, "cmbFilObject");
-    add(QStringLiteral("オブジェクト"), cmbFilObject, fwRows);
+    add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "オブジェクト"), cmbFilObject,
+        fwRows);
 
     if (withSchedule) {
-        grpSchedule = group("grpSchedule", QStringLiteral("スケジュール"));
+        grpSchedule = group("grpSchedule",
+                            QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "スケジュール"));
         auto* schRows = new QFormLayout(grpSchedule);
         cmbSchSchema = MakePicker(grpSchedule, "cmbSchSchema");
-        add(QStringLiteral("スキーマ"), cmbSchSchema, schRows);
+        add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "スキーマ"), cmbSchSchema,
+            schRows);
         cmbSchObject = MakePicker(grpSchedule, "cmbSchObject");
-        add(QStringLiteral("オブジェクト"), cmbSchObject, schRows);
+        add(QCoreApplication::translate("qzo::scheduler::TRunTimeControls", "オブジェクト"), cmbSchObject,
+            schRows);
     }
 
     const auto users = [editor] { return qzo::editors::UsersOf(editor->OwnerForm(), false); };

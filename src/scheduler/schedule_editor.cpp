@@ -20,13 +20,14 @@ namespace qzo::scheduler {
 namespace {
 
 const TSchedulerKind& ScheduleKind() {
-    static const TSchedulerKind kind{{QStringLiteral("SCHEDULE - "), otSchedule, QStringLiteral("SCHEDULE"),
-                                      QString(), QStringLiteral("SCHEDULE(&O)")},
-                                     sqlSelSchedule,
-                                     sqlDropSchedule,
-                                     QStringLiteral("スケジュールを削除しますか？"),
-                                     QStringLiteral("スケジュールが削除されました。"),
-                                     true};
+    static const TSchedulerKind kind{
+        {QStringLiteral("SCHEDULE - "), otSchedule, QStringLiteral("SCHEDULE"), QString(),
+         QStringLiteral("SCHEDULE(&O)")},
+        sqlSelSchedule,
+        sqlDropSchedule,
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "スケジュールを削除しますか？"),
+        QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "スケジュールが削除されました。"),
+        true};
     return kind;
 }
 
@@ -40,7 +41,7 @@ TfrmJobSchedule::TfrmJobSchedule(const QString& schema, const QString& objectNam
     : TfrmSchedulerEditor(ScheduleKind(), schema, objectName) {
     setObjectName(QStringLiteral("frmJobSchedule"));
     resize(560, 460);
-    grpRunTime = new QGroupBox(QStringLiteral("実行時期"), tabDefine);
+    grpRunTime = new QGroupBox(tr("実行時期"), tabDefine);
     grpRunTime->setObjectName(QStringLiteral("grpRunTime"));
     auto* rows = new QFormLayout(grpRunTime);
     DefineLayout()->addRow(grpRunTime);
@@ -50,7 +51,7 @@ TfrmJobSchedule::TfrmJobSchedule(const QString& schema, const QString& objectNam
                        });
     txtComment = new TqzStrEdit(tabDefine);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    AddInput(QStringLiteral("コメント"), txtComment);
+    AddInput(tr("コメント"), txtComment);
     // Another kind empties the inputs of the kind before.
     connect(cmbRunTimeType, &QComboBox::currentTextChanged, this,
             [this] { ShowRunTimeInputs(RunTimeKind(), DBVerEx()); });
@@ -103,25 +104,25 @@ void TfrmJobSchedule::CheckCompile() {
     switch (RunTimeKind()) {
     case rttREPEAT:
         if (IsNew() && txtRepeat->IsNull())
-            Refuse(QStringLiteral("繰り返し間隔を入力して下さい。"), txtRepeat);
+            Refuse(tr("繰り返し間隔を入力して下さい。"), txtRepeat);
         if (!IsNew() && txtRepeat->IsNull() && txtStDate->IsNull())
-            Refuse(QStringLiteral("繰り返し間隔か開始日のどちらか入力して下さい。"), txtRepeat);
+            Refuse(tr("繰り返し間隔か開始日のどちらか入力して下さい。"), txtRepeat);
         break;
     case rttQUE:
         if (cmbQueSchema->IsNull())
-            Refuse(QStringLiteral("キューのスキーマ名を入力して下さい。"), cmbQueSchema);
+            Refuse(tr("キューのスキーマ名を入力して下さい。"), cmbQueSchema);
         if (cmbQueObject->IsNull())
-            Refuse(QStringLiteral("キュー名を入力して下さい。"), cmbQueObject);
+            Refuse(tr("キュー名を入力して下さい。"), cmbQueObject);
         if (!IsNew() && txtCond->IsNull())
-            Refuse(QStringLiteral("条件を入力して下さい。"), txtCond);
+            Refuse(tr("条件を入力して下さい。"), txtCond);
         break;
     case rttFILEWATCHER:
         if (cmbFilSchema->IsNull())
-            Refuse(QStringLiteral("ファイル・ウォッチャのスキーマ名を入力して下さい。"), cmbFilSchema);
+            Refuse(tr("ファイル・ウォッチャのスキーマ名を入力して下さい。"), cmbFilSchema);
         if (cmbFilObject->IsNull())
-            Refuse(QStringLiteral("ファイル・ウォッチャ名を入力して下さい。"), cmbFilObject);
+            Refuse(tr("ファイル・ウォッチャ名を入力して下さい。"), cmbFilObject);
         if (!IsNew() && txtCond->IsNull())
-            Refuse(QStringLiteral("条件を入力して下さい。"), txtCond);
+            Refuse(tr("条件を入力して下さい。"), txtCond);
         break;
     default: break;
     }

@@ -58,12 +58,12 @@ TfrmSchedulerEditor::TfrmSchedulerEditor(const TSchedulerKind& kind, const QStri
     m_form = new QFormLayout;
     defLayout->addLayout(m_form);
     defLayout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
     // The source page exists as on every editor but is never offered: the
     // scheduler objects are edited through their attributes only.
     tabSource = new QWidget;
     tabSource->setObjectName(QStringLiteral("tabSource"));
-    AddPage(tabSource, QStringLiteral("ソース"));
+    AddPage(tabSource, tr("ソース"));
     pagObject->setTabVisible(pagObject->indexOf(tabSource), false);
     qryObject = std::make_unique<TqzFormQuery>(this);
     connect(txtName, &QLineEdit::textChanged, this, [this] { OnChange(); });
@@ -102,12 +102,12 @@ QString ChainPartCaption(const QString& kindWord, TqzDBForm* owner, const QStrin
 TqzStrEdit* TfrmSchedulerEditor::AddChainHeader(const QString& chainName) {
     cmbSchema->setObjectName(QStringLiteral("cmbChainSchema"));
     if (auto* label = pnlName->findChild<QLabel*>(QStringLiteral("lblSchema")))
-        label->setText(QStringLiteral("チェーン所有者"));
+        label->setText(tr("チェーン所有者"));
     m_chainName = new TqzStrEdit(pnlName);
     m_chainName->setObjectName(QStringLiteral("txtChainName"));
     m_chainName->setEnabled(false);
     m_chainName->setText(chainName);
-    auto* label = new QLabel(QStringLiteral("チェーン名"), pnlName);
+    auto* label = new QLabel(tr("チェーン名"), pnlName);
     label->setObjectName(QStringLiteral("lblChainName"));
     auto* header = static_cast<QHBoxLayout*>(pnlName->layout());
     header->insertWidget(2, label);
@@ -261,7 +261,7 @@ void TfrmSchedulerEditor::LoadDefinition() {
         qzo::db::QueryCloser closer{*qryObject};
         qryObject->Open();
         if (qryObject->Eof()) {
-            ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+            ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         LoadColumns(*qryObject);
@@ -307,12 +307,13 @@ void TfrmSchedulerEditor::actDeleteExecute() {
     bool force = false, defer = false;
     QList<MessageCheck> checks;
     if (m_skind.forceBox)
-        checks << MessageCheck{QStringLiteral("FORCE オプション"), &force};
+        checks << MessageCheck{tr("FORCE オプション"), &force};
     if (m_skind.deferBox)
-        checks << MessageCheck{QStringLiteral("DEFER オプション"), &defer};
+        checks << MessageCheck{tr("DEFER オプション"), &defer};
+    const QString question = tr(m_skind.deleteQuestion);
     const unsigned flags = mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2;
-    const int answer = checks.isEmpty() ? ShowMessageBox(m_skind.deleteQuestion, flags)
-                                        : ShowMessageDlgCheck(m_skind.deleteQuestion, flags, checks);
+    const int answer =
+        checks.isEmpty() ? ShowMessageBox(question, flags) : ShowMessageDlgCheck(question, flags, checks);
     if (answer != mb::IDYES)
         return;
     {
@@ -324,7 +325,7 @@ void TfrmSchedulerEditor::actDeleteExecute() {
         OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(m_skind.dropType, s, DBVerEx()) +
                                 QStringLiteral(" END;"));
     }
-    ShowMessageBox(m_skind.deletedMessage, mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr(m_skind.deletedMessage), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
 }

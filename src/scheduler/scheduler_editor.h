@@ -30,8 +30,10 @@ struct TSchedulerKind {
     qzo::editors::TObjectEditorKind frame;
     int selectType = 0;  // the kind's single-object query of BuildJobSQL
     int dropType = 0;    // the kind's drop call
-    QString deleteQuestion;
-    QString deletedMessage;
+    // Translated where shown (QT_TRANSLATE_NOOP in TfrmSchedulerEditor's context):
+    // a kind is made once, before the interface's language may change.
+    const char* deleteQuestion = nullptr;
+    const char* deletedMessage = nullptr;
     bool forceBox = true;   // the delete question carries "FORCE オプション"
     bool deferBox = false;  // and "DEFER オプション"
 };

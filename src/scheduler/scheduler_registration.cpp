@@ -16,6 +16,8 @@
 #include "scheduler/program_editor.h"
 #include "scheduler/schedule_editor.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The job list of a connection window; an open one with the same caption has
@@ -49,7 +51,7 @@ void RegisterScheduler() {
 
     TWindowKind jobList;
     jobList.name = QStringLiteral("TfrmJobList");
-    jobList.caption = QStringLiteral("ジョブ情報");
+    jobList.caption = QCoreApplication::translate("qzo::scheduler", "ジョブ情報");
     jobList.helpTopic = 51800;
     jobList.open = [](TqzDBForm* cw, const TOpenRequest&) { return openJobList(cw); };
     c.AddWindowKind(std::move(jobList));

@@ -62,19 +62,19 @@ TfrmJobAttributeMsg::TfrmJobAttributeMsg(TqzForm* owner) : TChainStepDialog(owne
     layout->addWidget(lblMsg);
 
     auto* top = new QHBoxLayout;
-    rdoChangeAttr = new QGroupBox(QStringLiteral("変更する属性"), this);
+    rdoChangeAttr = new QGroupBox(tr("変更する属性"), this);
     rdoChangeAttr->setObjectName(QStringLiteral("rdoChangeAttr"));
     auto* attrs = new QVBoxLayout(rdoChangeAttr);
-    const char* captions[kAttrCount] = {"スキップ (SKIP)",
-                                        "一時停止 (PAUSE)",
-                                        "一時停止:開始前 (PAUSE_BEFIRE)",
-                                        "リカバリ時に再起動 (RESTART_ON_RECOVERY)",
-                                        "失敗時に再起動 (RESTART_ON_FAILURE)",
-                                        "資格情報 (CREDENTIAL_NAME)",
-                                        "宛先 (DESTINATION_NAME)",
-                                        "状態 (STATE)"};
+    const char* captions[kAttrCount] = {QT_TR_NOOP("スキップ (SKIP)"),
+                                        QT_TR_NOOP("一時停止 (PAUSE)"),
+                                        QT_TR_NOOP("一時停止:開始前 (PAUSE_BEFIRE)"),
+                                        QT_TR_NOOP("リカバリ時に再起動 (RESTART_ON_RECOVERY)"),
+                                        QT_TR_NOOP("失敗時に再起動 (RESTART_ON_FAILURE)"),
+                                        QT_TR_NOOP("資格情報 (CREDENTIAL_NAME)"),
+                                        QT_TR_NOOP("宛先 (DESTINATION_NAME)"),
+                                        QT_TR_NOOP("状態 (STATE)")};
     for (int i = 0; i < kAttrCount; ++i) {
-        rdoAttr[i] = new QRadioButton(QString::fromUtf8(captions[i]), rdoChangeAttr);
+        rdoAttr[i] = new QRadioButton(tr(captions[i]), rdoChangeAttr);
         rdoAttr[i]->setObjectName(QStringLiteral("rdoChangeAttr%1").arg(i));
         attrs->addWidget(rdoAttr[i]);
         connect(rdoAttr[i], &QRadioButton::clicked, this, [this] { rdoChangeAttrClick(); });
@@ -84,19 +84,19 @@ TfrmJobAttributeMsg::TfrmJobAttributeMsg(TqzForm* owner) : TChainStepDialog(owne
     auto* values = new QGridLayout;
     cmbAttrValue = MakeList(this, "cmbAttrValue", {QStringLiteral("TRUE"), QStringLiteral("FALSE")});
     values->addWidget(cmbAttrValue, 0, 0, 1, 2);
-    lblAttrSchema = MakeLabel(this, "lblAttrSchema", QStringLiteral("スキーマ"));
+    lblAttrSchema = MakeLabel(this, "lblAttrSchema", tr("スキーマ"));
     cmbAttrSchema = MakePicker(this, "cmbAttrSchema");
-    lblAttrObject = MakeLabel(this, "lblAttrObject", QStringLiteral("オブジェクト"));
+    lblAttrObject = MakeLabel(this, "lblAttrObject", tr("オブジェクト"));
     cmbAttrObject = MakePicker(this, "cmbAttrObject");
     values->addWidget(lblAttrSchema, 1, 0);
     values->addWidget(cmbAttrSchema, 1, 1);
     values->addWidget(lblAttrObject, 2, 0);
     values->addWidget(cmbAttrObject, 2, 1);
-    lblAttrStateValue = MakeLabel(this, "lblAttrStateValue", QStringLiteral("状態"));
+    lblAttrStateValue = MakeLabel(this, "lblAttrStateValue", tr("状態"));
     cmbAttrStateValue =
         MakeList(this, "cmbAttrStateValue",
                  {QStringLiteral("NOT_STARTED"), QStringLiteral("SUCCEEDED"), QStringLiteral("FAILED")});
-    lblErrorCode = MakeLabel(this, "lblErrorCode", QStringLiteral("エラーコード"));
+    lblErrorCode = MakeLabel(this, "lblErrorCode", tr("エラーコード"));
     txtErrorCode = new qzo::controls::TqzStrEdit(this);
     txtErrorCode->setObjectName(QStringLiteral("txtErrorCode"));
     values->addWidget(lblAttrStateValue, 3, 0);
@@ -146,15 +146,13 @@ void TfrmJobAttributeMsg::ShowData(const QString& i_SelectStepList) {
     const bool running = L_sSQLType == sqlAlterRunChainStep;
     const int ver = fOwnerForm ? fOwnerForm->DBVerEx : 0;
     if (running) {
-        lblMsg->setText(QStringLiteral("ジョブ「") + L_sJobName +
-                        QStringLiteral("」の指定ステップの属性を変更しますか？"));
+        lblMsg->setText(tr("ジョブ「%1」の指定ステップの属性を変更しますか？").arg(L_sJobName));
         btnCancel->setVisible(true);
         rdoAttr[atState]->setVisible(true);
         rdoAttr[atCredential]->setVisible(false);
         rdoAttr[atDestination]->setVisible(false);
     } else {
-        lblMsg->setText(QStringLiteral("チェーン「") + L_sChainName +
-                        QStringLiteral("」の指定ステップの属性を変更しますか？"));
+        lblMsg->setText(tr("チェーン「%1」の指定ステップの属性を変更しますか？").arg(L_sChainName));
         btnCancel->setVisible(false);
         rdoAttr[atState]->setVisible(false);
         rdoAttr[atCredential]->setVisible(ver >= app::release::kOracle11_2Ex);
@@ -232,13 +230,12 @@ void TfrmJobAttributeMsg::cmbAttrObjectDropDown() {
 
 void TfrmJobAttributeMsg::btnYesClick() {
     if (pnlSelect->lstSelect->ItemCount() == 0) {
-        ShowMessageBox(QStringLiteral("対象ステップを選択してください。"), mb::OK);
+        ShowMessageBox(tr("対象ステップを選択してください。"), mb::OK);
         return;
     }
     // Looked at whatever attribute is chosen.
     if (cmbAttrStateValue->Text() == QLatin1String("FAILED") && txtErrorCode->text().isEmpty()) {
-        ShowMessageBox(QStringLiteral("状態にFAILEDを選択した場合はエラーコードを入力してください。"),
-                       mb::OK);
+        ShowMessageBox(tr("状態にFAILEDを選択した場合はエラーコードを入力してください。"), mb::OK);
         return;
     }
     done(mb::IDYES);

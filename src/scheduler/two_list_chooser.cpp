@@ -5,6 +5,7 @@
 #include "controls/list_view.h"
 #include "editors/common/editor_kit.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,7 +51,9 @@ QWidget* ListPanel(QWidget* parent, const char* name, const QString& title, QLab
         auto* findRow = new QHBoxLayout;
         find = new TqzStrEdit(panel);
         find->setObjectName(QString::fromLatin1(findName));
-        button = MakeImageButton(panel, buttonName, QStringLiteral("選択可能オブジェクトを検索"), 23);
+        button =
+            MakeImageButton(panel, buttonName,
+                            QCoreApplication::translate("qzo::scheduler", "選択可能オブジェクトを検索"), 23);
         findRow->addWidget(find, 1);
         findRow->addWidget(button);
         v->addLayout(findRow);
@@ -77,10 +80,10 @@ TTwoListChooser::TTwoListChooser(const TChooserSetup& setup, QWidget* parent)
     tolInsDel = new QToolBar(pnlInsDel);
     tolInsDel->setObjectName(QStringLiteral("tolInsDel"));
     tolInsDel->setOrientation(Qt::Vertical);
-    btnInsAll = MakeImageButton(tolInsDel, "btnInsAll", QStringLiteral("全て追加"), setup.images[0]);
-    btnIns = MakeImageButton(tolInsDel, "btnIns", QStringLiteral("追加"), setup.images[1]);
-    btnDel = MakeImageButton(tolInsDel, "btnDel", QStringLiteral("削除"), setup.images[2]);
-    btnDelAll = MakeImageButton(tolInsDel, "btnDelAll", QStringLiteral("全て削除"), setup.images[3]);
+    btnInsAll = MakeImageButton(tolInsDel, "btnInsAll", tr("全て追加"), setup.images[0]);
+    btnIns = MakeImageButton(tolInsDel, "btnIns", tr("追加"), setup.images[1]);
+    btnDel = MakeImageButton(tolInsDel, "btnDel", tr("削除"), setup.images[2]);
+    btnDelAll = MakeImageButton(tolInsDel, "btnDelAll", tr("全て削除"), setup.images[3]);
     for (QToolButton* b : {btnInsAll, btnIns, btnDel, btnDelAll})
         tolInsDel->addWidget(b);
     insDel->addStretch(1);

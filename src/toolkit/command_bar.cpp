@@ -4,6 +4,7 @@
 #include "controls/tool_button.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
@@ -50,7 +51,7 @@ TConnectionPanel MakeConnectionPanel(QToolBar* bar) {
     p.panel->setObjectName(QStringLiteral("pnlName"));
     p.layout = new QHBoxLayout(p.panel);
     p.layout->setContentsMargins(2, 0, 2, 0);
-    p.layout->addWidget(new QLabel(QStringLiteral("　データベース"), p.panel));
+    p.layout->addWidget(new QLabel(QCoreApplication::translate("qzo::toolkit", "　データベース"), p.panel));
     p.combo = new TqzDBComboBox(p.panel);
     p.combo->setObjectName(QStringLiteral("cmbDBName"));
     p.combo->setMinimumWidth(200);

@@ -15,6 +15,7 @@
 #include "platform/wait_cursor.h"
 #include "toolkit/status.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -151,8 +152,10 @@ bool AskCommaSeparator(bool& comma) {
     if (G_Option.PasteDialog) {
         bool c = comma;
         const int answer = ShowMessageDlgCheck(
-            QStringLiteral("結果をクリップボードにコピーしますか？"), mb::YESNO | mb::ICONQUESTION,
-            {{QStringLiteral("カンマ区切りにする(非チェック時はタブ区切り)"), &c}});
+            QCoreApplication::translate("qzo::toolkit", "結果をクリップボードにコピーしますか？"),
+            mb::YESNO | mb::ICONQUESTION,
+            {{QCoreApplication::translate("qzo::toolkit", "カンマ区切りにする(非チェック時はタブ区切り)"),
+              &c}});
         if (answer != mb::IDYES)
             return false;
         comma = c;
@@ -190,18 +193,20 @@ QString CompleteExcelName(const QString& chosen, const QString& ext) {
 
 QString AskExcelFile(QWidget* parent, const TExcelFileAsk& ask) {
     const QString ext = ask.ext.toLower();
-    QStringList filters{QStringLiteral("Excelファイル(*%1)")
+    QStringList filters{QCoreApplication::translate("qzo::toolkit", "Excelファイル(*%1)")
                             .arg(ext == QLatin1String(".xls") ? ext : QStringLiteral(".xlsx"))};
     if (ask.macroFilter)
-        filters << QStringLiteral("Excel ファイル マクロ有効(*.xlsm)");
-    filters << QStringLiteral("すべてのファイル(*.*)");
-    const QString chosen = platform::AskSaveFile(parent, QStringLiteral("名前を付けて保存"), ask.folder,
-                                                 filters, QFileInfo(ask.proposal).fileName(), ask.objectName);
+        filters << QCoreApplication::translate("qzo::toolkit", "Excel ファイル マクロ有効(*.xlsm)");
+    filters << QCoreApplication::translate("qzo::toolkit", "すべてのファイル(*.*)");
+    const QString chosen =
+        platform::AskSaveFile(parent, QCoreApplication::translate("qzo::toolkit", "名前を付けて保存"),
+                              ask.folder, filters, QFileInfo(ask.proposal).fileName(), ask.objectName);
     if (chosen.isEmpty())
         return QString();
     const QString file = CompleteExcelName(chosen, ask.ext);
     if (file.isEmpty())
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(QCoreApplication::translate("qzo::toolkit", "ファイル名を入力して下さい。"),
+                       mb::OK | mb::ICONWARNING);
     return file;
 }
 
@@ -232,8 +237,10 @@ void WriteListWorkbook(const TListRows& rows, const QString& file, const TRowSto
 }
 
 void ReportFileFailed(const QString& file, const QString& reason) {
-    ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + QDir::toNativeSeparators(file) +
-                       QStringLiteral("\r\n") + reason,
+    // The line breaks stay out of the translated text: the translation file
+    // keeps no carriage return.
+    ShowMessageBox(QCoreApplication::translate("qzo::toolkit", "ファイルを書き込めませんでした。") +
+                       QStringLiteral("\r\n%1\r\n%2").arg(QDir::toNativeSeparators(file), reason),
                    mb::OK | mb::ICONWARNING);
 }
 
@@ -269,7 +276,8 @@ void SaveListWorkbookAs(QWidget* parent, const std::function<TListRows()>& rowsO
             WriteListWorkbook(rows, file, progress ? progress(int(rows.rows.size())) : TRowStop());
         }))
         return;
-    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(QCoreApplication::translate("qzo::toolkit", "ファイルに出力しました。"),
+                   mb::OK | mb::ICONINFORMATION);
     app::DefaultStatus();
 }
 

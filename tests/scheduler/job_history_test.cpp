@@ -30,26 +30,10 @@ using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
 using qzo::scheduler::test::Columns;
 using qzo::scheduler::test::Headers;
+using qzo::scheduler::test::kRunningFields;
 
 namespace {
 
-const QStringList kRunningFields = {"OWNER",
-                                    "JOB_NAME",
-                                    "JOB_SUBNAME",
-                                    "CHAIN_OWNER",
-                                    "CHAIN_NAME",
-                                    "STEP_NAME",
-                                    "STEP_JOB_SUBNAME",
-                                    "STATE",
-                                    "ERROR_CODE",
-                                    "START_DATE",
-                                    "END_DATE",
-                                    "DURATION",
-                                    "PAUSE",
-                                    "PAUSE_BEFORE",
-                                    "SKIP",
-                                    "RESTART_ON_RECOVERY",
-                                    "RESTART_ON_FAILURE"};
 const QStringList kLogFields = {"OWNER",        "JOB_NAME", "JOB_SUBNAME",    "JOB_CLASS",
                                 "OPERATION",    "STATUS",   "USER_NAME",      "CREDENTIAL_NAME",
                                 "DESTINATION",  "ERROR#",   "REQ_START_DATE", "ACTUAL_START_DATE",

@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the scheduler window tests: result columns by name and the
-// captions of a list.
+// Shared pieces of the scheduler window tests: result columns by name, the
+// captions of a list and the fields of the running chains.
 
 #include "controls/list_view.h"
 #include "support/scripted_server.h"
@@ -17,6 +17,25 @@ inline std::vector<qzo::db::ColumnInfo> Columns(const QStringList& names) {
         c.push_back({n, qzo::db::FieldType::Varchar2});
     return c;
 }
+
+// The fields of the running chains' query, in its order.
+inline const QStringList kRunningFields = {"OWNER",
+                                           "JOB_NAME",
+                                           "JOB_SUBNAME",
+                                           "CHAIN_OWNER",
+                                           "CHAIN_NAME",
+                                           "STEP_NAME",
+                                           "STEP_JOB_SUBNAME",
+                                           "STATE",
+                                           "ERROR_CODE",
+                                           "START_DATE",
+                                           "END_DATE",
+                                           "DURATION",
+                                           "PAUSE",
+                                           "PAUSE_BEFORE",
+                                           "SKIP",
+                                           "RESTART_ON_RECOVERY",
+                                           "RESTART_ON_FAILURE"};
 
 inline QStringList Headers(const qzo::controls::TqzListView* list) {
     QStringList h;

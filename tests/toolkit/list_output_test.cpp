@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "controls/list_view.h"
+#include "list_output_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/excel/excel.h"
 #include "platform/excel/excel_model.h"
@@ -26,44 +27,6 @@ namespace {
 
 namespace mb = platform::mb;
 namespace xl = platform::excel;
-
-class ListOutputTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_saved = G_Option;
-        G_Option.ExcelDir = m_dir.path() + u'/';
-        G_Option.ExcelExt = QStringLiteral(".XLSX");
-        G_Option.PasteDialog = false;
-        G_Option.PasteCompDialog = false;
-        G_Option.PasteColumn = 0;
-        list.setColumnCount(3);
-        list.setHeaderLabels({QStringLiteral("SID"), QStringLiteral("COUNT"), QStringLiteral("SQL")});
-        list.AddItem(QStringLiteral("12"), {QStringLiteral("1"), QStringLiteral("SELECT A, B\r\nFROM T")});
-        list.AddItem(QStringLiteral("*"),
-                     {QStringLiteral("2"), QStringLiteral("SELECT \"X\"\r\n  FROM DUAL")});
-    }
-    void TearDown() override { G_Option = m_saved; }
-
-    static std::function<int(QDialog*)> saveAs(const QString& file, QString* proposal) {
-        return [=](QDialog* d) {
-            auto* fd = qobject_cast<QFileDialog*>(d);
-            EXPECT_NE(fd, nullptr);
-            if (!fd)
-                return int(QDialog::Rejected);
-            EXPECT_EQ(fd->windowTitle(), QStringLiteral("名前を付けて保存"));
-            *proposal =
-                fd->selectedFiles().isEmpty() ? QString() : QFileInfo(fd->selectedFiles().front()).fileName();
-            fd->selectFile(file);
-            return int(QDialog::Accepted);
-        };
-    }
-
-    QTemporaryDir m_dir;
-    controls::TqzListView list;
-
-private:
-    TqzOption m_saved;
-};
 
 TEST_F(ListOutputTest, ClipboardByCommaAndByTabWithoutTitleLine) {
     struct Case {
