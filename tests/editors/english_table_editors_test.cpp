@@ -18,7 +18,11 @@
 #include "editors/tablespace/tablespace_editor.h"
 #include "support/english_interface.h"
 
+#include <QHash>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -176,6 +180,35 @@ void ExpectEnglish(const QWidget* window, const std::string& what) {
         ADD_FAILURE() << what << " still shows Japanese:\n" << own.join(u'\n').toStdString();
 }
 
+// Fails on two items of one menu, or two buttons of one window, that the same
+// Alt key would choose.
+void ExpectUniqueAccelerators(const QWidget* window, const std::string& what) {
+    const auto check = [&what](const QString& where, const QStringList& texts) {
+        QHash<int, QString> seen;
+        for (const QString& text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                continue;
+            if (seen.contains(key[0].toCombined()))
+                ADD_FAILURE() << what << ", " << where.toStdString() << ": "
+                              << seen.value(key[0].toCombined()).toStdString() << " and "
+                              << text.toStdString() << " share their accelerator";
+            seen.insert(key[0].toCombined(), text);
+        }
+    };
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        QStringList texts;
+        for (const QAction* a : menu->actions())
+            texts << a->text();
+        check(menu->objectName(), texts);
+    }
+    QStringList buttons;
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (!qobject_cast<const QToolButton*>(b))
+            buttons << b->text();
+    check(QStringLiteral("buttons"), buttons);
+}
+
 }  // namespace
 
 TEST_F(TableEditorTest, English_TheTableEditorsPagesAndQuestions) {
@@ -195,6 +228,7 @@ TEST_F(TableEditorTest, English_TheTableEditorsPagesAndQuestions) {
     w->fraStorage->fraCluster.get();
     w->fraStorage->grpOverFlow.get();
     ExpectEnglish(w->parentWidget(), "the table editor");
+    ExpectUniqueAccelerators(w->parentWidget(), "the table editor");
     EXPECT_EQ(w->pagObject->tabText(w->pagObject->indexOf(w->tabStorage)), "Storage");
     EXPECT_EQ(w->fraStorage->grdPartition->Cells(1, 0), "Upper bound");
     // The privilege list of the grant page, made when the page first shows.
@@ -257,6 +291,7 @@ TEST_F(TableEditorTest, English_EveryOtherEditorOfTheGroupIsEnglish) {
         for (int i = 0; i < pages->count(); ++i)
             pages->setCurrentIndex(i);
         ExpectEnglish(w->parentWidget(), k.name);
+        ExpectUniqueAccelerators(w->parentWidget(), k.name);
         EXPECT_TRUE(w->windowTitle().startsWith(QLatin1String(k.title)))
             << k.name << ": " << w->windowTitle().toStdString();
         EXPECT_EQ(pages->tabText(0), "Definition") << k.name;
@@ -302,6 +337,7 @@ TEST_F(InMemoryFrameTest, English_TheStorageDialogs) {
         responder.answerDialog([&](QDialog* box) {
             title = box->windowTitle();
             ExpectEnglish(box, d.title);
+            ExpectUniqueAccelerators(box, d.title);
             return int(QDialog::Rejected);
         });
         d.show();
@@ -334,6 +370,7 @@ TEST(EnglishDDLWindows, ThePreviewAndTheRunWindow) {
         responder.answerDialogOf<TfrmDDLPreview>([&](TfrmDDLPreview* d) {
             title = d->windowTitle();
             ExpectEnglish(d, "the DDL preview");
+            ExpectUniqueAccelerators(d, "the DDL preview");
             return int(QDialog::Rejected);
         });
         EXPECT_FALSE(TfrmDDLPreview::ShowWindow(script, "HR", "EMP"));
@@ -351,6 +388,7 @@ TEST(EnglishDDLWindows, ThePreviewAndTheRunWindow) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Run Script");
     ExpectEnglish(w, "the run window");
+    ExpectUniqueAccelerators(w, "the run window");
     EXPECT_EQ(w->txtLog->text(),
               "S1\n<<Completed>>\n\nS2\n<<Error>>\nORA-00942: table or view does not exist\n");
     EXPECT_EQ(w->btnCancel->text(), "&Abort");
