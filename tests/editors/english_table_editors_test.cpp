@@ -9,13 +9,16 @@
 #include "editors/cluster/cluster_editor.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
+#include "editors/ddl/ddl_runner.h"
 #include "editors/ddl/grant_frame.h"
+#include "editors/ddl/grant_source.h"
 #include "editors/index/index_editor.h"
 #include "editors/storage/blockchain_dialog.h"
 #include "editors/storage/external_partition_dialog.h"
 #include "editors/storage/hybrid_partition_dialog.h"
 #include "editors/storage/inmemory_dialog.h"
 #include "editors/tablespace/tablespace_editor.h"
+#include "editors/tablespace/tablespace_source.h"
 #include "support/english_interface.h"
 
 #include <QHash>
@@ -227,6 +230,7 @@ TEST_F(TableEditorTest, English_TheTableEditorsPagesAndQuestions) {
     w->fraStorage->fraPartition.get();
     w->fraStorage->fraCluster.get();
     w->fraStorage->grpOverFlow.get();
+    w->fraStorage->fraExternal.get();
     ExpectEnglish(w->parentWidget(), "the table editor");
     ExpectUniqueAccelerators(w->parentWidget(), "the table editor");
     EXPECT_EQ(w->pagObject->tabText(w->pagObject->indexOf(w->tabStorage)), "Storage");
@@ -398,4 +402,25 @@ TEST(EnglishDDLWindows, ThePreviewAndTheRunWindow) {
     TfrmDDLExec::WaitProc();
     EXPECT_EQ(TfrmDDLExec::Current(), nullptr);
     EXPECT_EQ(responder.messages().at(0).text, "Stop the run?");
+}
+
+// Texts made by the pure builders, with their values, and the storage kinds
+// read back from their English captions.
+TEST(EnglishTableEditorTexts, BuiltTextsCarryTheirValues) {
+    qzo::test::EnglishInterface english;
+    EXPECT_EQ(DDLPreviewCaption("HR", "EMP"), "Compile HR.EMP");
+    EXPECT_EQ(DDLPreviewCaption(QString(), QStringLiteral("インデックスの断片化解消")),
+              "Run Index Defragmentation");
+    EXPECT_EQ(TDDLRunner::ErrorCountLine(3), "Errors: 3");
+    EXPECT_EQ(TablespaceDeleteQuestion("USERS"),
+              "Drop tablespace USERS?\nEvery object stored in it is dropped too.");
+    const QList<TGrantPrivilege> table = GrantPrivileges(otTable);
+    ASSERT_FALSE(table.isEmpty());
+    EXPECT_EQ(table.first().name, "ALTER");  // the column the statements use stays as it is
+    EXPECT_EQ(table.first().caption, "ALTER (alter the definition)");
+    for (int k = 0; k <= int(TStorageType::ptExternal); ++k) {
+        const QString caption = StorageTypeCaption(TStorageType(k));
+        EXPECT_FALSE(qzo::test::HoldsJapanese(caption)) << caption.toStdString();
+        EXPECT_EQ(StorageTypeOfCaption(caption), TStorageType(k)) << caption.toStdString();
+    }
 }
