@@ -29,9 +29,10 @@
 
 namespace {
 
-// Texts these windows show that the shared layers make (the editor frame and
-// its source editor, the controls, the application's services); they are
-// translated with those layers.
+// Texts these windows show that the shared layers make: the editor frame
+// (editors/common), the source editor (sql), the result grid (grid), the
+// controls and the application's services. They are translated with those
+// layers; an entry no window shows any more is harmless and can go then.
 const QStringList kSharedTextsNotYetTranslated = {
     QStringLiteral("(ツリー内検索)"),
     QStringLiteral("<u>詳細</u>"),
