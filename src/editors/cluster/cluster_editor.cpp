@@ -94,10 +94,10 @@ void TfrmCluster::BuildPages() {
     tolField = new QToolBar(tabDefine);
     tolField->setObjectName(QStringLiteral("tolField"));
     // The hints are the captions too: the moves also stand in the window's menu.
-    btnIns = MakeAction("btnIns", QStringLiteral("列の追加"), QStringLiteral("列の追加"), 39);
-    btnDel = MakeAction("btnDel", QStringLiteral("列の削除"), QStringLiteral("列の削除"), 40);
-    actColUp = MakeAction("actColUp", QStringLiteral("上へ移動"), QStringLiteral("上へ移動"), 35);
-    actColDown = MakeAction("actColDown", QStringLiteral("下へ移動"), QStringLiteral("下へ移動"), 36);
+    btnIns = MakeAction("btnIns", tr("列の追加"), tr("列の追加"), 39);
+    btnDel = MakeAction("btnDel", tr("列の削除"), tr("列の削除"), 40);
+    actColUp = MakeAction("actColUp", tr("上へ移動"), tr("上へ移動"), 35);
+    actColDown = MakeAction("actColDown", tr("下へ移動"), tr("下へ移動"), 36);
     for (QAction* a : {btnIns, btnDel, actColUp, actColDown})
         tolField->addAction(a);
     if (QWidget* w = tolField->widgetForAction(actColUp))
@@ -112,7 +112,7 @@ void TfrmCluster::BuildPages() {
     grdColumn->setFixedCols(0);
     grdColumn->setFixedRows(1);
     grdColumn->setRowCount(2);
-    grdColumn->setHeader({QStringLiteral("クラスタキー列名"), QStringLiteral("型"), QStringLiteral("長さ")});
+    grdColumn->setHeader({tr("クラスタキー列名"), tr("型"), tr("長さ")});
     grdColumn->setColumnWidth(0, 294);
     grdColumn->setColumnWidth(1, 100);
     grdColumn->setColumnWidth(2, 100);
@@ -131,21 +131,21 @@ void TfrmCluster::BuildPages() {
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
-    lblType = label("lblType", QStringLiteral("タイプ"));
-    rdoIndex = new TqzRadioButton(QStringLiteral("索引"), attributes);
+    lblType = label("lblType", tr("タイプ"));
+    rdoIndex = new TqzRadioButton(tr("索引"), attributes);
     rdoIndex->setObjectName(QStringLiteral("rdoIndex"));
     rdoIndex->setChecked(true);
-    rdoHash = new TqzRadioButton(QStringLiteral("ハッシュ"), attributes);
+    rdoHash = new TqzRadioButton(tr("ハッシュ"), attributes);
     rdoHash->setObjectName(QStringLiteral("rdoHash"));
-    lblHashKey = label("lblHashKey", QStringLiteral("ハッシュキー値"));
+    lblHashKey = label("lblHashKey", tr("ハッシュキー値"));
     txtHashKey = new TqzNumEdit(attributes);
     txtHashKey->setObjectName(QStringLiteral("txtHashKey"));
-    lblHashis = label("lblHashis", QStringLiteral("ハッシュ関数"));
+    lblHashis = label("lblHashis", tr("ハッシュ関数"));
     txtHashis = new TqzStrEdit(attributes);
     txtHashis->setObjectName(QStringLiteral("txtHashis"));
     for (QWidget* w : std::initializer_list<QWidget*>{lblHashKey, txtHashKey, lblHashis, txtHashis})
         w->setEnabled(false);
-    lblClusterSize = label("lblClusterSize", QStringLiteral("サイズ"));
+    lblClusterSize = label("lblClusterSize", tr("サイズ"));
     txtSize = new TqzNumEdit(attributes);
     txtSize->setObjectName(QStringLiteral("txtSize"));
     cmbSize = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, attributes);
@@ -153,7 +153,7 @@ void TfrmCluster::BuildPages() {
     cmbSize->addItems(kSizeUnits);
     cmbSize->setMaxVisibleItems(20);
     cmbSize->setCurrentIndex(-1);
-    chkCache = new TqzCheckBox(QStringLiteral("キャッシュ"), attributes);
+    chkCache = new TqzCheckBox(tr("キャッシュ"), attributes);
     chkCache->setObjectName(QStringLiteral("chkCache"));
     grid->addWidget(lblType, 0, 0);
     grid->addWidget(rdoIndex, 0, 1);
@@ -168,17 +168,16 @@ void TfrmCluster::BuildPages() {
     grid->addWidget(chkCache, 2, 3);
     grid->setColumnStretch(4, 1);
     defineLayout->addWidget(attributes);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
     fraStorage = new TfraStorage;
-    tabStorage = AddFramePage("tabStorage", QStringLiteral("領域情報"), fraStorage);
+    tabStorage = AddFramePage("tabStorage", tr("領域情報"), fraStorage);
     lstTable = new TqzListView;
     lstTable->setObjectName(QStringLiteral("lstTable"));
-    lstTable->setHeaderLabels(
-        {QStringLiteral("テーブル名"), QStringLiteral("テーブル列名"), QStringLiteral("クラスタ列名")});
+    lstTable->setHeaderLabels({tr("テーブル名"), tr("テーブル列名"), tr("クラスタ列名")});
     lstTable->setColumnWidth(0, 200);
     lstTable->setColumnWidth(1, 120);
     lstTable->setColumnWidth(2, 100);
@@ -186,7 +185,7 @@ void TfrmCluster::BuildPages() {
     lstTable->setMultiSelect(true);
     lstTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabTable = AddFramePage("tabTable", QStringLiteral("テーブル"), lstTable);
+    tabTable = AddFramePage("tabTable", tr("テーブル"), lstTable);
 
     mnuObject->addSeparator();
     mnuObject->addAction(actColUp);
@@ -307,7 +306,7 @@ void TfrmCluster::LoadDefinition() {
         qryCluster->Open();
         if (qryCluster->Eof()) {
             if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         auto text = [this](int i) { return qryCluster->Fields(i).AsString(); };
@@ -479,7 +478,7 @@ void TfrmCluster::CheckColumns() {
     // fails, after the DROP of a rebuild.
     if (rdoHash->isChecked() && txtHashKey->IsNull()) {
         SetPage(tabDefine);
-        ShowMessageBox(QStringLiteral("ハッシュキー値を指定して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("ハッシュキー値を指定して下さい。"), mb::OK | mb::ICONWARNING);
         txtHashKey->setFocus();
         qzo::platform::Abort();
     }
@@ -514,17 +513,16 @@ void TfrmCluster::actDeleteExecute() {
         return;
     bool includingTables = false;
     bool cascadeConstraints = false;
-    if (ShowMessageDlgCheck(
-            QStringLiteral("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-            {{QStringLiteral("INCLUDING TABLES オプション"), &includingTables},
-             {QStringLiteral("CASCADE CONSTRAINTS オプション"), &cascadeConstraints}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+                            {{tr("INCLUDING TABLES オプション"), &includingTables},
+                             {tr("CASCADE CONSTRAINTS オプション"), &cascadeConstraints}}) != mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(
             ClusterDeleteStatement(SchemaText(), NameText(), includingTables, cascadeConstraints));
     }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
 }

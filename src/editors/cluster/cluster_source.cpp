@@ -4,6 +4,7 @@
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 using qzo::controls::IsBlankText;
@@ -81,24 +82,33 @@ std::optional<TClusterGridProblem> CheckClusterColumns(const QList<TClusterColum
                    noLength = IsBlankText(c.length);
         if (noName) {
             if (!noType || !noLength)
-                return TClusterGridProblem{QStringLiteral("列の名前を指定して下さい。"), 0, row};
+                return TClusterGridProblem{
+                    QCoreApplication::translate("qzo::editors::TfrmCluster", "列の名前を指定して下さい。"), 0,
+                    row};
             continue;
         }
         named = true;
         if (noType)
-            return TClusterGridProblem{QStringLiteral("列の型を指定して下さい。"), 1, row};
+            return TClusterGridProblem{
+                QCoreApplication::translate("qzo::editors::TfrmCluster", "列の型を指定して下さい。"), 1, row};
         if (noLength) {
             if (ClusterLengthRequired(c.type.trimmed()))
-                return TClusterGridProblem{QStringLiteral("列の長さを指定して下さい。"), 2, row};
+                return TClusterGridProblem{
+                    QCoreApplication::translate("qzo::editors::TfrmCluster", "列の長さを指定して下さい。"), 2,
+                    row};
             continue;
         }
         if (!lengthForm.match(c.length).hasMatch())
-            return TClusterGridProblem{QStringLiteral("列の長さは「長さ」、「精度,位取り」または「長さ "
-                                                      "CHAR」「長さ BYTE」の形で指定して下さい。"),
-                                       2, row};
+            return TClusterGridProblem{
+                QCoreApplication::translate("qzo::editors::TfrmCluster",
+                                            "列の長さは「長さ」、「精度,位取り」または「長さ "
+                                            "CHAR」「長さ BYTE」の形で指定して下さい。"),
+                2, row};
     }
     if (!named)
-        return TClusterGridProblem{QStringLiteral("クラスタキー列を１つ以上指定して下さい。"), 0, 0};
+        return TClusterGridProblem{QCoreApplication::translate("qzo::editors::TfrmCluster",
+                                                               "クラスタキー列を１つ以上指定して下さい。"),
+                                   0, 0};
     return std::nullopt;
 }
 

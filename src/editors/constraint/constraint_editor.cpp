@@ -92,14 +92,14 @@ TfrmConst::~TfrmConst() = default;
 
 void TfrmConst::BuildComponents() {
     tabDefine = BuildDefinePage();
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
     tabStorage = new QWidget;
     tabStorage->setObjectName(QStringLiteral("tabStorage"));
     auto* stoLayout = new QVBoxLayout(tabStorage);
     stoLayout->setContentsMargins(0, 0, 0, 0);
     fraStorage = new TfraStorage(tabStorage);
     stoLayout->addWidget(fraStorage);
-    AddPage(tabStorage, QStringLiteral("領域情報"));
+    AddPage(tabStorage, tr("領域情報"));
 
     qryConst = std::make_unique<TqzFormQuery>(this);
     qryIndex = std::make_unique<TqzFormQuery>(this);
@@ -118,14 +118,14 @@ QWidget* TfrmConst::BuildDefinePage() {
     pnlDefine = new QWidget(page);
     pnlDefine->setObjectName(QStringLiteral("pnlDefine"));
     auto* defLayout = new QHBoxLayout(pnlDefine);
-    chkEnabled = new TqzCheckBox(QStringLiteral("有効"), pnlDefine);
+    chkEnabled = new TqzCheckBox(tr("有効"), pnlDefine);
     chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
     chkEnabled->setChecked(true);
     pnlObj = new QWidget(pnlDefine);
     pnlObj->setObjectName(QStringLiteral("pnlObj"));
     auto* objLayout = new QHBoxLayout(pnlObj);
     objLayout->setContentsMargins(0, 0, 0, 0);
-    auto* tableLabel = new QLabel(QStringLiteral("テーブル"), pnlObj);
+    auto* tableLabel = new QLabel(tr("テーブル"), pnlObj);
     tableLabel->setObjectName(QStringLiteral("lblTableName"));
     auto* tableBox = new TFillOnDropCombo(pnlObj);
     cmbTableName = tableBox;
@@ -133,7 +133,7 @@ QWidget* TfrmConst::BuildDefinePage() {
     cmbTableName->setEditable(true);
     cmbTableName->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     tableBox->onDropDown = [this] { FillTables(cmbTableName, cmbSchema->Text()); };
-    auto* typeLabel = new QLabel(QStringLiteral("タイプ"), pnlObj);
+    auto* typeLabel = new QLabel(tr("タイプ"), pnlObj);
     typeLabel->setObjectName(QStringLiteral("lblConstType"));
     cmbConstType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlObj);
     cmbConstType->setObjectName(QStringLiteral("cmbConstType"));
@@ -166,13 +166,13 @@ QWidget* TfrmConst::BuildDefinePage() {
     pnlIndexTop = new QWidget(tabPrimary);
     pnlIndexTop->setObjectName(QStringLiteral("pnlIndexTop"));
     auto* topLayout = new QHBoxLayout(pnlIndexTop);
-    auto* idxLabel = new QLabel(QStringLiteral("インデックスの列"), pnlIndexTop);
+    auto* idxLabel = new QLabel(tr("インデックスの列"), pnlIndexTop);
     idxLabel->setObjectName(QStringLiteral("lblIdxCol"));
-    auto* tabLabel = new QLabel(QStringLiteral("テーブルの列"), pnlIndexTop);
+    auto* tabLabel = new QLabel(tr("テーブルの列"), pnlIndexTop);
     tabLabel->setObjectName(QStringLiteral("lblTabCol"));
     txtTFind = new TqzStrEdit(pnlIndexTop);
     txtTFind->setObjectName(QStringLiteral("txtTFind"));
-    btnTFind = MakeButton(pnlIndexTop, "btnTFind", QStringLiteral("テーブルの列項目を検索"), 23);
+    btnTFind = MakeButton(pnlIndexTop, "btnTFind", tr("テーブルの列項目を検索"), 23);
     topLayout->addWidget(idxLabel, 1);
     topLayout->addWidget(tabLabel);
     topLayout->addWidget(txtTFind, 1);
@@ -189,10 +189,10 @@ QWidget* TfrmConst::BuildDefinePage() {
     auto* bar = new QWidget(pnlIndex);
     bar->setObjectName(QStringLiteral("tolColumn"));
     auto* barLayout = new QVBoxLayout(bar);
-    btnInsAll = MakeButton(bar, "btnInsAll", QStringLiteral("全て追加"), 31);
-    btnIns = MakeButton(bar, "btnIns", QStringLiteral("追加"), 32);
-    btnDel = MakeButton(bar, "btnDel", QStringLiteral("削除"), 33);
-    btnDelAll = MakeButton(bar, "btnDelAll", QStringLiteral("全て削除"), 34);
+    btnInsAll = MakeButton(bar, "btnInsAll", tr("全て追加"), 31);
+    btnIns = MakeButton(bar, "btnIns", tr("追加"), 32);
+    btnDel = MakeButton(bar, "btnDel", tr("削除"), 33);
+    btnDelAll = MakeButton(bar, "btnDelAll", tr("全て削除"), 34);
     barLayout->addStretch(1);
     for (QToolButton* b : {btnInsAll, btnIns, btnDel, btnDelAll})
         barLayout->addWidget(b);
@@ -221,16 +221,15 @@ QWidget* TfrmConst::BuildDefinePage() {
         connect(b, &QComboBox::activated, this, [this] { platform::Guard([this] { RefBoxExit(); }); });
         connect(b, &QComboBox::editTextChanged, this, [this] { OnChange(); });
     };
-    addRefBox(cmbRefSchema, "cmbRefSchema", QStringLiteral("スキーマ"), 0,
-              [this] { FillUsers(cmbRefSchema); });
-    addRefBox(cmbRefTable, "cmbRefTable", QStringLiteral("テーブル"), 1,
+    addRefBox(cmbRefSchema, "cmbRefSchema", tr("スキーマ"), 0, [this] { FillUsers(cmbRefSchema); });
+    addRefBox(cmbRefTable, "cmbRefTable", tr("テーブル"), 1,
               [this] { FillTables(cmbRefTable, cmbRefSchema->Text()); });
-    addRefBox(cmbRefIndex, "cmbRefIndex", QStringLiteral("インデックス"), 2, [this] { FillRefIndexes(); });
-    rdoDeleteAction = new QGroupBox(QStringLiteral("親の削除時のアクション"), tabForeign);
+    addRefBox(cmbRefIndex, "cmbRefIndex", tr("インデックス"), 2, [this] { FillRefIndexes(); });
+    rdoDeleteAction = new QGroupBox(tr("親の削除時のアクション"), tabForeign);
     rdoDeleteAction->setObjectName(QStringLiteral("rdoDeleteAction"));
     auto* ruleLayout = new QVBoxLayout(rdoDeleteAction);
-    for (const QString& text : {QStringLiteral("連鎖(CASCADE)"), QStringLiteral("NULL(SET NULL)"),
-                                QStringLiteral("何もしない(NO ACTION)")}) {
+    for (const QString& text :
+         {tr("連鎖(CASCADE)"), QStringLiteral("NULL(SET NULL)"), tr("何もしない(NO ACTION)")}) {
         auto* r = new QRadioButton(text, rdoDeleteAction);
         r->setObjectName(QStringLiteral("rdoDeleteAction%1").arg(m_deleteRules.size()));
         ruleLayout->addWidget(r);
@@ -245,7 +244,7 @@ QWidget* TfrmConst::BuildDefinePage() {
     grdForeign->setFixedCols(0);
     grdForeign->setFixedRows(1);
     grdForeign->setRowCount(2);
-    grdForeign->setHeader({QStringLiteral("参照先項目名"), QStringLiteral("テーブル項目名")});
+    grdForeign->setHeader({tr("参照先項目名"), tr("テーブル項目名")});
     grdForeign->setColumnWidth(0, 200);
     grdForeign->setColumnWidth(1, 200);
     grdForeign->OnGetPickListitems = [this](int col, int, QStringList& items) {
@@ -451,7 +450,7 @@ void TfrmConst::LoadDefinition() {
         OpenConstRow();
         if (qryConst->Eof()) {
             if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         auto col = [&](int i) { return qryConst->Fields(i).AsString(); };
@@ -745,14 +744,14 @@ void TfrmConst::CheckInputs() {
         qzo::platform::Abort();
     };
     if (cmbTableName->IsNull())
-        refuse(QStringLiteral("テーブルを設定して下さい。"), cmbTableName);
+        refuse(tr("テーブルを設定して下さい。"), cmbTableName);
     if (ConstType() == ctForeign) {
         if (cmbRefSchema->IsNull())
-            refuse(QStringLiteral("スキーマを設定して下さい。"), cmbRefSchema);
+            refuse(tr("スキーマを設定して下さい。"), cmbRefSchema);
         if (cmbRefTable->IsNull())
-            refuse(QStringLiteral("親テーブルを設定して下さい。"), cmbRefTable);
+            refuse(tr("親テーブルを設定して下さい。"), cmbRefTable);
         if (cmbRefIndex->IsNull())
-            refuse(QStringLiteral("インデックスを設定して下さい。"), cmbRefIndex);
+            refuse(tr("インデックスを設定して下さい。"), cmbRefIndex);
         // Every referenced column needs its column of this table: the statement
         // would otherwise fail after the old constraint was dropped.
         bool any = false;
@@ -763,19 +762,17 @@ void TfrmConst::CheckInputs() {
                 any = true;
             if (!ref.isEmpty() && IsBlankText(own)) {
                 grdForeign->setCurrentCell(1, r);
-                refuse(QStringLiteral("参照先項目 ") + ref +
-                           QStringLiteral(" に対応するテーブル項目名を設定して下さい。"),
-                       grdForeign);
+                refuse(tr("参照先項目 %1 に対応するテーブル項目名を設定して下さい。").arg(ref), grdForeign);
             }
         }
         if (!any)
-            refuse(QStringLiteral("参照先項目がありません。インデックスを確認して下さい。"), cmbRefIndex);
+            refuse(tr("参照先項目がありません。インデックスを確認して下さい。"), cmbRefIndex);
     }
     CheckNames();
     QWidget* page = pagType->currentWidget();
     if (page == tabPrimary || page == tabUnique) {
         if (lstIdxCol->count() == 0)
-            refuse(QStringLiteral("列を指定して下さい。"), lstIdxCol);
+            refuse(tr("列を指定して下さい。"), lstIdxCol);
         fraStorage->Check();
     }
 }
@@ -797,7 +794,7 @@ bool TfrmConst::AfterFailedRun() {
     if (!IsNew())
         RestoreLoadedDefinition(
             OwnerForm(), [this] { return ConstraintExists(); }, m_loadedSource,
-            QStringLiteral("変更後の定義で追加できなかったため、制約を変更前の定義で追加し直しました。"));
+            tr("変更後の定義で追加できなかったため、制約を変更前の定義で追加し直しました。"));
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "editors/ddl/ddl_connection.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +74,7 @@ TfraCross::TfraCross(QWidget* parent) : QWidget(parent) {
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(4, 4, 4, 4);
-    grpShowObject = new QGroupBox(QStringLiteral(" 表示対象オブジェクト "), pnlTop);
+    grpShowObject = new QGroupBox(tr(" 表示対象オブジェクト "), pnlTop);
     grpShowObject->setObjectName(QStringLiteral("grpShowObject"));
     auto* grp = new QHBoxLayout(grpShowObject);
     pnlTree1Obj = new QWidget(grpShowObject);
@@ -86,8 +87,10 @@ TfraCross::TfraCross(QWidget* parent) : QWidget(parent) {
         b->setObjectName(f.name);
         b->setCheckable(true);
         b->setChecked(true);
-        b->setToolTip(f.hint);
-        b->setText(f.hint.left(1));
+        const QString hint =
+            QCoreApplication::translate("qzo::editors::TfraCross", f.hint.toUtf8().constData());
+        b->setToolTip(hint);
+        b->setText(hint.left(1));
         const QIcon icon = MainImage(f.image);
         if (!icon.isNull()) {
             b->setIcon(icon);
@@ -99,7 +102,7 @@ TfraCross::TfraCross(QWidget* parent) : QWidget(parent) {
     }
     grp->addWidget(pnlTree1Obj);
     grp->addStretch(1);
-    btnReload = new QPushButton(QStringLiteral("再表示"), grpShowObject);
+    btnReload = new QPushButton(tr("再表示"), grpShowObject);
     btnReload->setObjectName(QStringLiteral("btnReload"));
     grp->addWidget(btnReload);
     top->addWidget(grpShowObject, 1);
@@ -127,10 +130,10 @@ TfraCross::TfraCross(QWidget* parent) : QWidget(parent) {
         v->addWidget(tree, 1);
         return panel;
     };
-    pnlTree1 = makeSide(QStringLiteral("pnlTree1"), QStringLiteral(" 【 参　照 】"), pnlTree1Top, lstTree1);
+    pnlTree1 = makeSide(QStringLiteral("pnlTree1"), tr(" 【 参　照 】"), pnlTree1Top, lstTree1);
     pnlTree1->setMinimumWidth(30);
     lstTree1->setObjectName(QStringLiteral("lstTree1"));
-    pnlTree2 = makeSide(QStringLiteral("pnlTree2"), QStringLiteral(" 【 被参照 】"), pnlTree2Top, lstTree2);
+    pnlTree2 = makeSide(QStringLiteral("pnlTree2"), tr(" 【 被参照 】"), pnlTree2Top, lstTree2);
     lstTree2->setObjectName(QStringLiteral("lstTree2"));
     splTree->addWidget(pnlTree1);
     splTree->addWidget(pnlTree2);
@@ -138,16 +141,16 @@ TfraCross::TfraCross(QWidget* parent) : QWidget(parent) {
 
     popTree = new QMenu(this);
     popTree->setObjectName(QStringLiteral("popTree"));
-    popOpen = popTree->addAction(MainImage(17), QStringLiteral("オブジェクト情報を表示"));
+    popOpen = popTree->addAction(MainImage(17), tr("オブジェクト情報を表示"));
     popOpen->setObjectName(QStringLiteral("popOpen"));
     popTree->addSeparator();
-    popExpand = popTree->addAction(QStringLiteral("開く"));
+    popExpand = popTree->addAction(tr("開く"));
     popExpand->setObjectName(QStringLiteral("popExpand"));
-    popCollapse = popTree->addAction(QStringLiteral("閉じる"));
+    popCollapse = popTree->addAction(tr("閉じる"));
     popCollapse->setObjectName(QStringLiteral("popCollapse"));
-    popExpandAll = popTree->addAction(QStringLiteral("全て開く"));
+    popExpandAll = popTree->addAction(tr("全て開く"));
     popExpandAll->setObjectName(QStringLiteral("popExpandAll"));
-    popCollapseAll = popTree->addAction(QStringLiteral("全て閉じる"));
+    popCollapseAll = popTree->addAction(tr("全て閉じる"));
     popCollapseAll->setObjectName(QStringLiteral("popCollapseAll"));
     connect(popOpen, &QAction::triggered, this, &TfraCross::popOpenClick);
     connect(popExpand, &QAction::triggered, this, &TfraCross::popExpandClick);

@@ -2,6 +2,8 @@
 
 #include "app/object_types.h"
 
+#include <QCoreApplication>
+
 namespace qzo::editors {
 
 namespace {
@@ -67,18 +69,54 @@ QString CrossPackageBodySQL() {
 
 const QList<TCrossFilter>& CrossFilters() {
     static const QList<TCrossFilter> filters = {
-        {QStringLiteral("btnTree1Table"), QStringLiteral("テーブル"), 45, {45}},
-        {QStringLiteral("btnTree1Index"), QStringLiteral("インデックス"), 46, {46}},
-        {QStringLiteral("btnTree1View"), QStringLiteral("ビュー"), 47, {47}},
-        {QStringLiteral("btnTree1Proc"), QStringLiteral("プロシージャ"), 51, {51}},
-        {QStringLiteral("btnTree1Func"), QStringLiteral("ファンクション"), 52, {52}},
-        {QStringLiteral("btnTree1Pack"), QStringLiteral("パッケージ"), 53, {53, 54}},
-        {QStringLiteral("btnTree1Type"), QStringLiteral("タイプ"), 55, {55, 56}},
-        {QStringLiteral("btnTree1Trigger"), QStringLiteral("トリガー"), 57, {57}},
-        {QStringLiteral("btnTree1Seq"), QStringLiteral("シーケンス"), 58, {58}},
-        {QStringLiteral("btnTree1Cluster"), QStringLiteral("クラスタ"), 59, {59}},
-        {QStringLiteral("btnTree1Synonym"), QStringLiteral("シノニム"), 60, {60}},
-        {QStringLiteral("btnTree1Mview"), QStringLiteral("マテリアライズドビュー"), 61, {61}},
+        {QStringLiteral("btnTree1Table"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "テーブル")),
+         45,
+         {45}},
+        {QStringLiteral("btnTree1Index"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "インデックス")),
+         46,
+         {46}},
+        {QStringLiteral("btnTree1View"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "ビュー")),
+         47,
+         {47}},
+        {QStringLiteral("btnTree1Proc"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "プロシージャ")),
+         51,
+         {51}},
+        {QStringLiteral("btnTree1Func"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "ファンクション")),
+         52,
+         {52}},
+        {QStringLiteral("btnTree1Pack"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "パッケージ")),
+         53,
+         {53, 54}},
+        {QStringLiteral("btnTree1Type"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "タイプ")),
+         55,
+         {55, 56}},
+        {QStringLiteral("btnTree1Trigger"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "トリガー")),
+         57,
+         {57}},
+        {QStringLiteral("btnTree1Seq"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "シーケンス")),
+         58,
+         {58}},
+        {QStringLiteral("btnTree1Cluster"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "クラスタ")),
+         59,
+         {59}},
+        {QStringLiteral("btnTree1Synonym"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "シノニム")),
+         60,
+         {60}},
+        {QStringLiteral("btnTree1Mview"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("qzo::editors::TfraCross", "マテリアライズドビュー")),
+         61,
+         {61}},
     };
     return filters;
 }

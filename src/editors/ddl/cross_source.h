@@ -22,7 +22,7 @@ QString CrossPackageBodySQL();
 // A filter button of the tool bar: its name, hint and the kinds it governs.
 struct TCrossFilter {
     QString name;
-    QString hint;
+    QString hint;  // the source text; shown through the translation
     int image;
     QList<int> kinds;
 };

@@ -72,7 +72,7 @@ TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)
       m_runner(sql, qzo::editors::TDDLRunHooks{
                         [this](const QString& text) {
                             if (!FOwner)
-                                throw qzo::platform::Exception(QStringLiteral("接続がありません。"));
+                                throw qzo::platform::Exception(tr("接続がありません。"));
                             qzo::platform::WaitCursor wait;
                             FOwner->ExecuteSQL(text);
                         },
@@ -81,13 +81,13 @@ TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)
                         [this] { return chkErrorStop->isChecked(); }, [this] { return m_closeConfirmed; },
                         [this](const QString& text, const QStringList& binds) {
                             if (!FOwner)
-                                throw qzo::platform::Exception(QStringLiteral("接続がありません。"));
+                                throw qzo::platform::Exception(tr("接続がありません。"));
                             qzo::platform::WaitCursor wait;
                             std::vector<qzo::db::Value> values(binds.begin(), binds.end());
                             FOwner->dbsMain()->ExecSQL(text, values);
                         }}) {
     setObjectName(QStringLiteral("frmDDLExec"));
-    setWindowTitle(QStringLiteral("スクリプト実行"));
+    setWindowTitle(tr("スクリプト実行"));
     setProperty("HelpContext", 50700);
     // Not a child of the main window: disabling that would disable this one too.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -102,7 +102,7 @@ TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     auto* bottom = new QHBoxLayout(pnlBottom);
     bottom->setContentsMargins(0, 4, 0, 0);
-    chkErrorStop = new qzo::controls::TqzCheckBox(QStringLiteral("エラー発生時に処理を中断する"), pnlBottom);
+    chkErrorStop = new qzo::controls::TqzCheckBox(tr("エラー発生時に処理を中断する"), pnlBottom);
     chkErrorStop->setObjectName(QStringLiteral("chkErrorStop"));
     chkErrorStop->setChecked(true);
     bottom->addWidget(chkErrorStop);
@@ -111,10 +111,10 @@ TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
     auto* buttons = new QHBoxLayout(pnlButtons);
     buttons->setContentsMargins(0, 0, 0, 0);
-    btnOK = new QPushButton(QStringLiteral("継続(&U)"), pnlButtons);
+    btnOK = new QPushButton(tr("継続(&U)"), pnlButtons);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setEnabled(false);
-    btnCancel = new QPushButton(QStringLiteral("中止(&A)"), pnlButtons);
+    btnCancel = new QPushButton(tr("中止(&A)"), pnlButtons);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
@@ -245,12 +245,12 @@ void TfrmDDLExec::RunScript() {
     case TDDLRunEnd::Halted:
     case TDDLRunEnd::Stopped:
         // Nothing more can run: the window only reports what happened.
-        btnCancel->setText(QStringLiteral("終了(&X)"));
+        btnCancel->setText(tr("終了(&X)"));
         btnCancel->setFocus();
         FEndProc = true;
         qzo::platform::Abort();
     case TDDLRunEnd::Ended:
-        btnCancel->setText(QStringLiteral("終了(&X)"));
+        btnCancel->setText(tr("終了(&X)"));
         btnCancel->setFocus();
         FEndProc = true;
         if (s_errorCount == 0 && G_Option.CloseDDL)
@@ -270,8 +270,8 @@ void TfrmDDLExec::btnCancelClick() {
 bool TfrmDDLExec::FormCloseQuery() {
     if (FEndProc)
         return true;
-    if (ShowMessageBox(QStringLiteral("処理を中断しますか？"),
-                       mb::ICONQUESTION | mb::YESNO | mb::DEFBUTTON2) != mb::IDYES)
+    if (ShowMessageBox(tr("処理を中断しますか？"), mb::ICONQUESTION | mb::YESNO | mb::DEFBUTTON2) !=
+        mb::IDYES)
         return false;
     FEndProc = true;
     return true;

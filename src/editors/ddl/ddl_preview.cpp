@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,11 +29,13 @@ const QString kDefragName = QStringLiteral("インデックスの断片化解消
 }  // namespace
 
 QString DDLPreviewCaption(const QString& schema, const QString& objName) {
+    // The defragmentation run is named by its Japanese text, which stays its key.
     if (objName == kDefragName)
-        return objName + QStringLiteral("を実行");
+        return QCoreApplication::translate("qzo::editors::TfrmDDLPreview", "インデックスの断片化解消を実行");
     if (!schema.isEmpty())
-        return schema + QStringLiteral(".") + objName + QStringLiteral(" のコンパイル");
-    return objName + QStringLiteral(" のコンパイル");
+        return QCoreApplication::translate("qzo::editors::TfrmDDLPreview", "%1.%2 のコンパイル")
+            .arg(schema, objName);
+    return QCoreApplication::translate("qzo::editors::TfrmDDLPreview", "%1 のコンパイル").arg(objName);
 }
 
 QString DDLSaveFileName(const QString& typed) {
@@ -60,11 +63,11 @@ TfrmDDLPreview::TfrmDDLPreview(const QString& schema, const QString& objName, QW
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     auto* bottom = new QHBoxLayout(pnlBottom);
     bottom->setContentsMargins(0, 4, 0, 0);
-    chkModifySource = new qzo::controls::TqzCheckBox(QStringLiteral("ソースを変更可能にする"), pnlBottom);
+    chkModifySource = new qzo::controls::TqzCheckBox(tr("ソースを変更可能にする"), pnlBottom);
     chkModifySource->setObjectName(QStringLiteral("chkModifySource"));
     chkModifySource->hide();  // the text stays read-only
     bottom->addWidget(chkModifySource);
-    btnSave = new QPushButton(QStringLiteral("&SQL出力"), pnlBottom);
+    btnSave = new QPushButton(tr("&SQL出力"), pnlBottom);
     btnSave->setObjectName(QStringLiteral("btnSave"));
     bottom->addWidget(btnSave);
     bottom->addStretch(1);
@@ -72,10 +75,10 @@ TfrmDDLPreview::TfrmDDLPreview(const QString& schema, const QString& objName, QW
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
     auto* buttons = new QHBoxLayout(pnlButtons);
     buttons->setContentsMargins(0, 0, 0, 0);
-    btnOK = new QPushButton(QStringLiteral("開始(&E)"), pnlButtons);
+    btnOK = new QPushButton(tr("開始(&E)"), pnlButtons);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), pnlButtons);
+    btnCancel = new QPushButton(tr("キャンセル"), pnlButtons);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
@@ -123,23 +126,23 @@ void TfrmDDLPreview::btnCancelClick() {
 }
 
 void TfrmDDLPreview::btnSaveClick() {
-    const QString chosen = qzo::platform::AskSaveFile(
-        this, QStringLiteral("名前を付けて保存"), QString(),
-        {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")}, DefaultFileName(),
-        QStringLiteral("dlgSave"));
+    const QString chosen = qzo::platform::AskSaveFile(this, tr("名前を付けて保存"), QString(),
+                                                      {tr("SQLファイル(*.sql)"), tr("すべてのファイル(*.*)")},
+                                                      DefaultFileName(), QStringLiteral("dlgSave"));
     if (chosen.isEmpty())
         return;
     const QString path = DDLSaveFileName(chosen);
     const auto result = qzo::platform::writeTextFile(path, txtLog->text(), GetFileEncoding());
     if (!result.ok) {
-        QString text = QStringLiteral("ファイルを書き込めませんでした。\r\n") + path + QStringLiteral("\r\n");
+        QString text =
+            tr("ファイルを書き込めませんでした。") + QStringLiteral("\r\n") + path + QStringLiteral("\r\n");
         text += result.unencodable.isEmpty()
                     ? result.error
-                    : QStringLiteral("文字コードで表せない文字があります: ") + result.unencodable;
+                    : tr("文字コードで表せない文字があります: %1").arg(result.unencodable);
         ShowMessageBox(text, mb::ICONERROR | mb::OK);
         return;
     }
-    ShowMessageBox(QStringLiteral("SQL文の保存が完了しました。"), mb::ICONINFORMATION | mb::OK);
+    ShowMessageBox(tr("SQL文の保存が完了しました。"), mb::ICONINFORMATION | mb::OK);
 }
 
 void TfrmDDLPreview::LoadLayout() {

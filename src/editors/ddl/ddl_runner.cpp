@@ -3,12 +3,13 @@
 #include "db/errors.h"
 #include "platform/application.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace qzo::editors {
 
 QString TDDLRunner::ErrorCountLine(int count) {
-    return QStringLiteral("エラー: %1 件").arg(count);
+    return QCoreApplication::translate("qzo::editors::TfrmDDLExec", "エラー: %1 件").arg(count);
 }
 
 TDDLRunEnd TDDLRunner::Run() {
@@ -28,7 +29,8 @@ TDDLRunEnd TDDLRunner::Run() {
             else if (m_hooks.executeBound)
                 m_hooks.executeBound(statement.run, statement.binds);
             else
-                throw qzo::platform::Exception(QStringLiteral("バインド変数の値を渡せません。"));
+                throw qzo::platform::Exception(QCoreApplication::translate("qzo::editors::TfrmDDLExec",
+                                                                           "バインド変数の値を渡せません。"));
         } catch (const qzo::platform::EAbort&) {
             throw;
         } catch (const qzo::db::DbError& e) {
@@ -39,11 +41,11 @@ TDDLRunEnd TDDLRunner::Run() {
             error = e.message();
         }
         if (!failed) {
-            m_hooks.addLog(QStringLiteral("《正常終了》"));
+            m_hooks.addLog(QCoreApplication::translate("qzo::editors::TfrmDDLExec", "《正常終了》"));
             m_hooks.addLog(QString());
         } else {
             ++m_errorCount;
-            m_hooks.addLog(QStringLiteral("《エラー》"));
+            m_hooks.addLog(QCoreApplication::translate("qzo::editors::TfrmDDLExec", "《エラー》"));
             // A server text may hold the statement itself; with a masked
             // statement the secret must not reach the log through it.
             if (statement.run != statement.shown && !statement.run.isEmpty())
@@ -62,7 +64,8 @@ TDDLRunEnd TDDLRunner::Run() {
     }
     // Every statement has run: a close confirmed during the last one's log
     // lines stopped nothing, so the run counts as ended.
-    m_hooks.addLog(QStringLiteral("スクリプト実行が完了しました。"));
+    m_hooks.addLog(
+        QCoreApplication::translate("qzo::editors::TfrmDDLExec", "スクリプト実行が完了しました。"));
     m_hooks.addLog(ErrorCountLine(m_errorCount));
     return TDDLRunEnd::Ended;
 }

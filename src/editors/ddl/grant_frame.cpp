@@ -40,7 +40,7 @@ TfraGrant::TfraGrant(QWidget* parent) : QWidget(parent) {
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(4, 4, 4, 4);
-    grpGrantOption = new QGroupBox(QStringLiteral(" 選択したユーザーの権限 / GRANT OPTION "), pnlTop);
+    grpGrantOption = new QGroupBox(tr(" 選択したユーザーの権限 / GRANT OPTION "), pnlTop);
     grpGrantOption->setObjectName(QStringLiteral("grpGrantOption"));
     auto* grpLayout = new QVBoxLayout(grpGrantOption);
     chkGrant = new TqzCheckListBox(grpGrantOption);
@@ -52,19 +52,19 @@ TfraGrant::TfraGrant(QWidget* parent) : QWidget(parent) {
     top->addWidget(grpGrantOption, 1);
 
     auto* right = new QVBoxLayout;
-    rdoShowMode = new QGroupBox(QStringLiteral(" 表示対象 "), pnlTop);
+    rdoShowMode = new QGroupBox(tr(" 表示対象 "), pnlTop);
     rdoShowMode->setObjectName(QStringLiteral("rdoShowMode"));
     auto* rdoLayout = new QVBoxLayout(rdoShowMode);
-    rdoShowGranted = new QRadioButton(QStringLiteral("権限付与済みのユーザーのみ表示"), rdoShowMode);
+    rdoShowGranted = new QRadioButton(tr("権限付与済みのユーザーのみ表示"), rdoShowMode);
     rdoShowGranted->setObjectName(QStringLiteral("rdoShowGranted"));
-    rdoShowAll = new QRadioButton(QStringLiteral("全てのユーザーを表示"), rdoShowMode);
+    rdoShowAll = new QRadioButton(tr("全てのユーザーを表示"), rdoShowMode);
     rdoShowAll->setObjectName(QStringLiteral("rdoShowAll"));
     rdoShowGranted->setChecked(true);
     rdoLayout->addWidget(rdoShowGranted);
     rdoLayout->addWidget(rdoShowAll);
     right->addWidget(rdoShowMode);
     right->addStretch(1);
-    lblComment = new QLabel(QStringLiteral("　* : 権限付与済　G : GRANT OPTION　"), pnlTop);
+    lblComment = new QLabel(tr("　* : 権限付与済　G : GRANT OPTION　"), pnlTop);
     lblComment->setObjectName(QStringLiteral("lblComment"));
     lblComment->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     right->addWidget(lblComment);
@@ -79,7 +79,7 @@ TfraGrant::TfraGrant(QWidget* parent) : QWidget(parent) {
     lstGrant->setRootIsDecorated(false);
     lstGrant->setSortingEnabled(false);
     lstGrant->setSortID(0);
-    lstGrant->setHeaderLabels({QStringLiteral("ユーザー名")});
+    lstGrant->setHeaderLabels({tr("ユーザー名")});
     lstGrant->setColumnWidth(0, 200);
     layout->addWidget(lstGrant, 1);
 
@@ -101,7 +101,7 @@ TqzForm* TfraGrant::OwnerEditor() const {
 
 void TfraGrant::BuildColumns() {
     m_privileges = qzo::editors::GrantPrivileges(FObjType);
-    QStringList labels{QStringLiteral("ユーザー名")};
+    QStringList labels{tr("ユーザー名")};
     for (const auto& p : m_privileges)
         labels << p.name;
     lstGrant->setColumnCount(int(labels.size()));

@@ -2,20 +2,45 @@
 
 #include "app/text_services.h"
 
+#include <QCoreApplication>
+
 namespace qzo::editors {
 
 namespace {
 
-const TGrantPrivilege kAlter{QStringLiteral("ALTER"), QStringLiteral("ALTER(定義変更権)")};
-const TGrantPrivilege kDelete{QStringLiteral("DELETE"), QStringLiteral("DELETE(データ削除権)")};
-const TGrantPrivilege kIndex{QStringLiteral("INDEX"), QStringLiteral("INDEX(索引作成権)")};
-const TGrantPrivilege kInsert{QStringLiteral("INSERT"), QStringLiteral("INSERT(データ追加権)")};
-const TGrantPrivilege kReferences{QStringLiteral("REFERENCES"), QStringLiteral("REFERENCES(制約作成権)")};
-const TGrantPrivilege kSelect{QStringLiteral("SELECT"), QStringLiteral("SELECT(データ問合せ権)")};
-const TGrantPrivilege kUpdate{QStringLiteral("UPDATE"), QStringLiteral("UPDATE(データ更新権)")};
-const TGrantPrivilege kExecute{QStringLiteral("EXECUTE"), QStringLiteral("EXECUTE(プログラム実行権)")};
-const TGrantPrivilege kRead{QStringLiteral("READ"), QStringLiteral("READ(ディレクトリ参照権)")};
-const TGrantPrivilege kWrite{QStringLiteral("WRITE"), QStringLiteral("WRITE(ディレクトリ書込権)")};
+// A privilege column: its name and the source text of its check-list item,
+// translated when the list is asked for (the translation is installed only
+// after statics are made).
+struct TPrivilegeText {
+    const char* name;
+    const char* caption;
+};
+constexpr TPrivilegeText kAlter{"ALTER", QT_TRANSLATE_NOOP("qzo::editors::TfraGrant", "ALTER(定義変更権)")};
+constexpr TPrivilegeText kDelete{"DELETE",
+                                 QT_TRANSLATE_NOOP("qzo::editors::TfraGrant", "DELETE(データ削除権)")};
+constexpr TPrivilegeText kIndex{"INDEX", QT_TRANSLATE_NOOP("qzo::editors::TfraGrant", "INDEX(索引作成権)")};
+constexpr TPrivilegeText kInsert{"INSERT",
+                                 QT_TRANSLATE_NOOP("qzo::editors::TfraGrant", "INSERT(データ追加権)")};
+constexpr TPrivilegeText kReferences{"REFERENCES",
+                                     QT_TRANSLATE_NOOP("qzo::editors::TfraGrant", "REFERENCES(制約作成権)")};
+constexpr TPrivilegeText kSelect{"SELECT",
+                                 QT_TRANSLATE_NOOP("qzo::editors::TfraGrant", "SELECT(データ問合せ権)")};
+constexpr TPrivilegeText kUpdate{"UPDATE",
+                                 QT_TRANSLATE_NOOP("qzo::editors::TfraGrant", "UPDATE(データ更新権)")};
+constexpr TPrivilegeText kExecute{"EXECUTE",
+                                  QT_TRANSLATE_NOOP("qzo::editors::TfraGrant", "EXECUTE(プログラム実行権)")};
+constexpr TPrivilegeText kRead{"READ",
+                               QT_TRANSLATE_NOOP("qzo::editors::TfraGrant", "READ(ディレクトリ参照権)")};
+constexpr TPrivilegeText kWrite{"WRITE",
+                                QT_TRANSLATE_NOOP("qzo::editors::TfraGrant", "WRITE(ディレクトリ書込権)")};
+
+QList<TGrantPrivilege> Privileges(std::initializer_list<TPrivilegeText> texts) {
+    QList<TGrantPrivilege> out;
+    for (const TPrivilegeText& t : texts)
+        out << TGrantPrivilege{QString::fromLatin1(t.name),
+                               QCoreApplication::translate("qzo::editors::TfraGrant", t.caption)};
+    return out;
+}
 
 constexpr int kTable = 45, kView = 47, kJavaSource = 48, kJavaResource = 50, kMView = 61, kSequence = 58,
               kLibrary = 65, kDirectory = 72;
@@ -28,15 +53,15 @@ bool Held(const QString& mark) {
 
 QList<TGrantPrivilege> GrantPrivileges(int objType) {
     if (objType == kTable)
-        return {kAlter, kDelete, kIndex, kInsert, kReferences, kSelect, kUpdate};
+        return Privileges({kAlter, kDelete, kIndex, kInsert, kReferences, kSelect, kUpdate});
     if (objType == kView || objType == kMView)
-        return {kDelete, kInsert, kSelect, kUpdate};
+        return Privileges({kDelete, kInsert, kSelect, kUpdate});
     if ((objType >= 48 && objType <= 56) || objType == kLibrary)
-        return {kExecute};
+        return Privileges({kExecute});
     if (objType == kSequence)
-        return {kAlter, kSelect};
+        return Privileges({kAlter, kSelect});
     if (objType == kDirectory)
-        return {kRead, kWrite};
+        return Privileges({kRead, kWrite});
     return {};
 }
 

@@ -43,14 +43,14 @@ TfraExternal::TfraExternal(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
 
-    lblDefDir = MakeLabel(this, "lblDefDir", QStringLiteral("デフォルト・ディレクトリ"));
+    lblDefDir = MakeLabel(this, "lblDefDir", tr("デフォルト・ディレクトリ"));
     cmbDefDir = MakeList(this, "cmbDefDir");
     cmbDefDir->setMaxVisibleItems(20);
     grid->addWidget(lblDefDir, 0, 0);
     grid->addWidget(cmbDefDir, 0, 1, 1, 2);
 
-    lblLimit = MakeLabel(this, "lblLimit", QStringLiteral("制限の拒否"));
-    chkUnlimited = new TqzCheckBox(QStringLiteral("無制限"), this);
+    lblLimit = MakeLabel(this, "lblLimit", tr("制限の拒否"));
+    chkUnlimited = new TqzCheckBox(tr("無制限"), this);
     chkUnlimited->setObjectName(QStringLiteral("chkUnlimited"));
     txtLimit = new TqzNumEdit(this);
     txtLimit->setObjectName(QStringLiteral("txtLimit"));
@@ -61,13 +61,13 @@ TfraExternal::TfraExternal(QWidget* parent) : QWidget(parent) {
     grid->addWidget(chkUnlimited, 1, 1);
     grid->addWidget(txtLimit, 1, 2);
 
-    lblDriverType = MakeLabel(this, "lblDriverType", QStringLiteral("アクセス・ドライバ・タイプ"));
+    lblDriverType = MakeLabel(this, "lblDriverType", tr("アクセス・ドライバ・タイプ"));
     cmbDriverType = MakeList(this, "cmbDriverType");
     grid->addWidget(lblDriverType, 2, 0);
     grid->addWidget(cmbDriverType, 2, 1, 1, 2);
 
-    lblParam = MakeLabel(this, "lblParam", QStringLiteral("アクセス・パラメータ"));
-    chkUsedCLOB = new TqzCheckBox(QStringLiteral("CLOBを使用する"), this);
+    lblParam = MakeLabel(this, "lblParam", tr("アクセス・パラメータ"));
+    chkUsedCLOB = new TqzCheckBox(tr("CLOBを使用する"), this);
     chkUsedCLOB->setObjectName(QStringLiteral("chkUsedCLOB"));
     txtParam = new TqzMemo(this);
     txtParam->setObjectName(QStringLiteral("txtParam"));
@@ -83,7 +83,7 @@ TfraExternal::TfraExternal(QWidget* parent) : QWidget(parent) {
     locLayout->addWidget(fraLocation);
     grid->addWidget(pnlLocation, 5, 0, 1, 3);
 
-    lblPJCol = MakeLabel(this, "lblPJCol", QStringLiteral("プロジェクト列"));
+    lblPJCol = MakeLabel(this, "lblPJCol", tr("プロジェクト列"));
     cmbPJCol = MakeList(this, "cmbPJCol");
     grid->addWidget(lblPJCol, 6, 0);
     grid->addWidget(cmbPJCol, 6, 1, 1, 2);

@@ -48,7 +48,7 @@ TfraLocation::TfraLocation(QWidget* parent) : QWidget(parent) {
     auto* top = new QVBoxLayout(pnlTop);
     top->setContentsMargins(0, 0, 0, 0);
     auto* defRow = new QHBoxLayout;
-    lblDefDir = new QLabel(QStringLiteral("デフォルト・ディレクトリ"), pnlTop);
+    lblDefDir = new QLabel(tr("デフォルト・ディレクトリ"), pnlTop);
     lblDefDir->setObjectName(QStringLiteral("lblDefDir"));
     cmbDefDir = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlTop);
     cmbDefDir->setObjectName(QStringLiteral("cmbDefDir"));
@@ -58,14 +58,14 @@ TfraLocation::TfraLocation(QWidget* parent) : QWidget(parent) {
     defRow->addWidget(cmbDefDir, 1);
     top->addLayout(defRow);
     auto* locRow = new QHBoxLayout;
-    lblLocation = new QLabel(QStringLiteral("場所指定子"), pnlTop);
+    lblLocation = new QLabel(tr("場所指定子"), pnlTop);
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
     tlbLocation = new QToolBar(pnlTop);
     tlbLocation->setObjectName(QStringLiteral("tlbLocation"));
-    actRowInsert = MakeAction(this, "actRowInsert", QStringLiteral("行の追加"), 39);
-    actRowDelete = MakeAction(this, "actRowDelete", QStringLiteral("行の削除"), 40);
-    actRowUp = MakeAction(this, "actRowUp", QStringLiteral("上へ移動"), 35);
-    actRowDown = MakeAction(this, "actRowDown", QStringLiteral("下へ移動"), 36);
+    actRowInsert = MakeAction(this, "actRowInsert", tr("行の追加"), 39);
+    actRowDelete = MakeAction(this, "actRowDelete", tr("行の削除"), 40);
+    actRowUp = MakeAction(this, "actRowUp", tr("上へ移動"), 35);
+    actRowDown = MakeAction(this, "actRowDown", tr("下へ移動"), 36);
     const struct {
         QAction* action;
         const char* button;
@@ -90,7 +90,7 @@ TfraLocation::TfraLocation(QWidget* parent) : QWidget(parent) {
     grdLocation->setRowCount(2);
     grdLocation->setFixedCols(0);
     grdLocation->setFixedRows(1);
-    grdLocation->setHeader({QStringLiteral("ディレクトリ"), QStringLiteral("指定子")});
+    grdLocation->setHeader({tr("ディレクトリ"), tr("指定子")});
     grdLocation->setColumnWidth(0, 139);
     grdLocation->setColumnWidth(1, 144);
     grdLocation->verticalHeader()->setDefaultSectionSize(18);
@@ -192,7 +192,7 @@ void TfraLocation::GetSource(QStringList& source) const {
     const int bad = qzo::editors::IncompleteLocation(rows);
     if (bad >= 0) {
         // A directory alone names no file; the server would get ''.
-        ShowMessageBox(QStringLiteral("場所指定子を入力して下さい。"),
+        ShowMessageBox(tr("場所指定子を入力して下さい。"),
                        qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
         grdLocation->setCurrentCell(1, bad + 1);
         grdLocation->setFocus();

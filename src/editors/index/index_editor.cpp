@@ -90,9 +90,9 @@ TfrmIndex::TfrmIndex(const QString& schema, const QString& objectName, TOpenMode
 TfrmIndex::~TfrmIndex() = default;
 
 void TfrmIndex::BuildComponents() {
-    actOutput = MakeAction("actOutput", QStringLiteral("出力(&P)"), QString(), 36);
-    actPrint = MakeAction("actPrint", QStringLiteral("印刷(&P)"), QString(), 98);
-    actSave = MakeAction("actSave", QStringLiteral("ファイル保存(&S)"), QString(), 18);
+    actOutput = MakeAction("actOutput", tr("出力(&P)"), QString(), 36);
+    actPrint = MakeAction("actPrint", tr("印刷(&P)"), QString(), 98);
+    actSave = MakeAction("actSave", tr("ファイル保存(&S)"), QString(), 18);
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     popOutput->addAction(actPrint);
@@ -105,7 +105,7 @@ void TfrmIndex::BuildComponents() {
     mnuObject->insertAction(actDelete, actSave);
 
     tabDefine = BuildDefinePage();
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
     tabSource = new QWidget;
     tabSource->setObjectName(QStringLiteral("tabSource"));
     auto* srcLayout = new QVBoxLayout(tabSource);
@@ -113,14 +113,14 @@ void TfrmIndex::BuildComponents() {
     fraSourceMemo = new qzo::sql::TfraMemo(tabSource);
     fraSourceMemo->setObjectName(QStringLiteral("fraSourceMemo"));
     srcLayout->addWidget(fraSourceMemo);
-    AddPage(tabSource, QStringLiteral("ソース"));
+    AddPage(tabSource, tr("ソース"));
     tabStorage = new QWidget;
     tabStorage->setObjectName(QStringLiteral("tabStorage"));
     auto* stoLayout = new QVBoxLayout(tabStorage);
     stoLayout->setContentsMargins(0, 0, 0, 0);
     fraStorage = new TfraStorage(tabStorage);
     stoLayout->addWidget(fraStorage);
-    AddPage(tabStorage, QStringLiteral("領域情報"));
+    AddPage(tabStorage, tr("領域情報"));
 
     qryIndex = std::make_unique<TqzFormQuery>(this);
     qryTabCol = std::make_unique<TqzFormQuery>(this);
@@ -148,17 +148,17 @@ QWidget* TfrmIndex::BuildDefinePage() {
     auto* top = new QWidget(page);
     top->setObjectName(QStringLiteral("pnlTop"));
     auto* grid = new QGridLayout(top);
-    auto* typeLabel = new QLabel(QStringLiteral("タイプ"), top);
+    auto* typeLabel = new QLabel(tr("タイプ"), top);
     typeLabel->setObjectName(QStringLiteral("lblIndexType"));
     cmbIndexType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, top);
     cmbIndexType->setObjectName(QStringLiteral("cmbIndexType"));
-    chkUnique = new TqzCheckBox(QStringLiteral("重複不可"), top);
+    chkUnique = new TqzCheckBox(tr("重複不可"), top);
     chkUnique->setObjectName(QStringLiteral("chkUnique"));
-    chkBitmap = new TqzCheckBox(QStringLiteral("ビットマップ"), top);
+    chkBitmap = new TqzCheckBox(tr("ビットマップ"), top);
     chkBitmap->setObjectName(QStringLiteral("chkBitmap"));
-    chkReverse = new TqzCheckBox(QStringLiteral("逆キー"), top);
+    chkReverse = new TqzCheckBox(tr("逆キー"), top);
     chkReverse->setObjectName(QStringLiteral("chkReverse"));
-    chkVisibility = new TqzCheckBox(QStringLiteral("可視"), top);
+    chkVisibility = new TqzCheckBox(tr("可視"), top);
     chkVisibility->setObjectName(QStringLiteral("chkVisibility"));
     chkVisibility->setChecked(true);
     chkVisibility->setVisible(false);
@@ -174,7 +174,7 @@ QWidget* TfrmIndex::BuildDefinePage() {
     cmbTableName->setEditable(true);
     cmbTableName->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     tableBox->onDropDown = [this] { FillTables(); };
-    lblTableName = new QLabel(QStringLiteral("テーブル"), top);
+    lblTableName = new QLabel(tr("テーブル"), top);
     lblTableName->setObjectName(QStringLiteral("lblTableName"));
     grid->addWidget(typeLabel, 0, 0);
     grid->addWidget(cmbIndexType, 0, 1);
@@ -192,13 +192,13 @@ QWidget* TfrmIndex::BuildDefinePage() {
     tabNormal = new QWidget;
     tabNormal->setObjectName(QStringLiteral("tabNormal"));
     auto* normal = new QGridLayout(tabNormal);
-    auto* idxLabel = new QLabel(QStringLiteral("インデックスの列"), tabNormal);
+    auto* idxLabel = new QLabel(tr("インデックスの列"), tabNormal);
     idxLabel->setObjectName(QStringLiteral("lblIdxCol"));
-    auto* tabLabel = new QLabel(QStringLiteral("テーブルの列"), tabNormal);
+    auto* tabLabel = new QLabel(tr("テーブルの列"), tabNormal);
     tabLabel->setObjectName(QStringLiteral("lblTabCol"));
     txtTFind = new TqzStrEdit(tabNormal);
     txtTFind->setObjectName(QStringLiteral("txtTFind"));
-    btnTFind = MakeButton(tabNormal, "btnTFind", QStringLiteral("テーブルの列項目を検索"), 23);
+    btnTFind = MakeButton(tabNormal, "btnTFind", tr("テーブルの列項目を検索"), 23);
     lstIdxCol = new TqzListBox(tabNormal);
     lstIdxCol->setObjectName(QStringLiteral("lstIdxCol"));
     lstIdxCol->setMultiSelect(true);
@@ -208,8 +208,8 @@ QWidget* TfrmIndex::BuildDefinePage() {
     auto* bar = new QWidget(tabNormal);
     bar->setObjectName(QStringLiteral("tolColumn"));
     auto* barLayout = new QVBoxLayout(bar);
-    btnIns = MakeButton(bar, "btnIns", QStringLiteral("追加"), 32);
-    btnDel = MakeButton(bar, "btnDel", QStringLiteral("削除"), 33);
+    btnIns = MakeButton(bar, "btnIns", tr("追加"), 32);
+    btnDel = MakeButton(bar, "btnDel", tr("削除"), 33);
     barLayout->addStretch(1);
     barLayout->addWidget(btnIns);
     barLayout->addWidget(btnDel);
@@ -418,7 +418,7 @@ void TfrmIndex::LoadDefinition() {
         qryIndex->Open();
         if (qryIndex->Eof()) {
             if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         auto col = [&](int i) { return qryIndex->Fields(i).AsString(); };
@@ -545,7 +545,7 @@ void TfrmIndex::ApplyKind() {
     setUpdatesEnabled(false);
     const auto thaw = qScopeGuard([this] { setUpdatesEnabled(true); });
     const int kind = GetIndexKind();
-    lblTableName->setText(kind == ikCluster ? QStringLiteral("クラスタ") : QStringLiteral("テーブル"));
+    lblTableName->setText(kind == ikCluster ? tr("クラスタ") : tr("テーブル"));
     pagIndexType->setCurrentWidget(kind == ikCluster ? tabCluster : kind == ikFunction ? tabFunc : tabNormal);
     if (kind == ikFunction)
         fraFuncMemo->ShowData();
@@ -678,11 +678,11 @@ void TfrmIndex::CheckCompile() {
     const int kind = GetIndexKind();
     if (page == tabDefine) {
         if (cmbTableName->IsNull())
-            refuse(lblTableName->text() + QStringLiteral("名を入力して下さい。"), cmbTableName);
+            refuse(tr("%1名を入力して下さい。").arg(lblTableName->text()), cmbTableName);
         if (kind == ikTable && lstIdxCol->count() == 0)
-            refuse(QStringLiteral("インデックス列を指定して下さい。"), lstIdxCol);
+            refuse(tr("インデックス列を指定して下さい。"), lstIdxCol);
         if (kind == ikFunction && TrimBlank(fraFuncMemo->txtSQL->Text()).isEmpty())
-            refuse(QStringLiteral("式列を指定して下さい。"), fraFuncMemo->txtSQL);
+            refuse(tr("式列を指定して下さい。"), fraFuncMemo->txtSQL);
     }
     if (page == tabStorage)
         fraStorage->Check();
@@ -726,7 +726,7 @@ bool TfrmIndex::AfterFailedRun() {
     if (m_dropped)
         RestoreLoadedDefinition(
             OwnerForm(), [this] { return IndexExists(); }, m_loadedSource,
-            QStringLiteral("変更後の定義で作成できなかったため、索引を変更前の定義で作成し直しました。"));
+            tr("変更後の定義で作成できなかったため、索引を変更前の定義で作成し直しました。"));
     return false;
 }
 
@@ -765,13 +765,13 @@ void TfrmIndex::actSaveExecute() {
     const auto result = qzo::platform::writeTextFile(path, text, GetFileEncoding());
     if (!result.ok) {
         QString message =
-            QStringLiteral("ファイルを書き込めませんでした。\r\n") + path + QStringLiteral("\r\n");
+            tr("ファイルを書き込めませんでした。") + QStringLiteral("\r\n") + path + QStringLiteral("\r\n");
         message += result.unencodable.isEmpty()
                        ? result.error
-                       : QStringLiteral("文字コードで表せない文字があります: ") + result.unencodable;
+                       : tr("文字コードで表せない文字があります: %1").arg(result.unencodable);
         throw qzo::platform::Exception(message);
     }
-    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
     G_Option.FileDir = QFileInfo(path).absolutePath();
 }
 

@@ -3,6 +3,8 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+#include <QCoreApplication>
+
 namespace qzo::editors {
 
 namespace {
@@ -14,8 +16,9 @@ QString Ver(int dbVer, int version, const char* s1, const char* s2) {
 }  // namespace
 
 QStringList IndexKindTexts() {
-    return {QStringLiteral("テーブル索引"), QStringLiteral("クラスタ索引"),
-            QStringLiteral("ファンクション索引")};
+    return {QCoreApplication::translate("qzo::editors::TfrmIndex", "テーブル索引"),
+            QCoreApplication::translate("qzo::editors::TfrmIndex", "クラスタ索引"),
+            QCoreApplication::translate("qzo::editors::TfrmIndex", "ファンクション索引")};
 }
 
 QString IndexRowQuery(int dbVer, bool dbaMode, bool ownSchema) {

@@ -159,11 +159,11 @@ void SelectText(TqzComboBox* combo, const QString& text) {
 }  // namespace
 
 TfrmBlockChain::TfrmBlockChain()
-    : TStorageDialog(QStringLiteral("ブロックチェーン・テーブルの設定"), QSize(439, 191),
+    : TStorageDialog(tr("ブロックチェーン・テーブルの設定"), QSize(439, 191),
                      QStringLiteral("BLOCKCHAINTABLE"), 10200) {
     setObjectName(QStringLiteral("frmBlockChain"));
     auto* layout = new QVBoxLayout(this);
-    chkBlockChainUsed = new TqzCheckBox(QStringLiteral("ブロックチェーン・テーブルを使用する"), this);
+    chkBlockChainUsed = new TqzCheckBox(tr("ブロックチェーン・テーブルを使用する"), this);
     chkBlockChainUsed->setObjectName(QStringLiteral("chkBlockChainUsed"));
     layout->addWidget(chkBlockChainUsed);
 
@@ -171,11 +171,11 @@ TfrmBlockChain::TfrmBlockChain()
     gboxBlockChain->setObjectName(QStringLiteral("gboxBlockChain"));
     auto* grid = new QGridLayout(gboxBlockChain);
     QGroupBox* g = gboxBlockChain;
-    grid->addWidget(MakeLabel(g, lblNoDrop, "lblNoDrop", QStringLiteral("テーブル削除 ： NO DROP")), 0, 0);
+    grid->addWidget(MakeLabel(g, lblNoDrop, "lblNoDrop", tr("テーブル削除 ： NO DROP")), 0, 0);
     grid->addWidget(MakeLabel(g, lbluntil1, "lbluntil1", QStringLiteral("UNTIL")), 0, 1);
     grid->addWidget(txtBlockChainDrop = DaysEdit(g, "txtBlockChainDrop"), 0, 2);
     grid->addWidget(MakeLabel(g, lblDaysIdle, "lblDaysIdle", QStringLiteral("DAYS IDLE")), 0, 3);
-    grid->addWidget(MakeLabel(g, lblNoDelete, "lblNoDelete", QStringLiteral("行削除 ： NO DELETE")), 1, 0);
+    grid->addWidget(MakeLabel(g, lblNoDelete, "lblNoDelete", tr("行削除 ： NO DELETE")), 1, 0);
     grid->addWidget(MakeLabel(g, Label1, "Label1", QStringLiteral("UNTIL")), 1, 1);
     grid->addWidget(txtBlockChainDelete = DaysEdit(g, "txtBlockChainDelete"), 1, 2);
     grid->addWidget(MakeLabel(g, lblDaysAftIns, "lblDaysAftIns", QStringLiteral("DAYS AFTER INSERT")), 1, 3);
@@ -259,8 +259,8 @@ void TfrmBlockChain::GetSourceAlter(QStringList& source, const QString& schema,
 
 void TfrmBlockChain::btnOkClick() {
     if (IsBlankText(txtBlockChainDrop->text()) && chkBlockChainUsed->isChecked()) {
-        const int answer = ShowMessageBox(QStringLiteral("テーブルのDROPに対する制約がnullです.\n"
-                                                         "作成後テーブルのDROPができなくなります."),
+        const int answer = ShowMessageBox(tr("テーブルのDROPに対する制約がnullです.\n"
+                                             "作成後テーブルのDROPができなくなります."),
                                           mb::YESNO | mb::ICONQUESTION);
         if (answer != mb::IDYES)
             return;
@@ -278,8 +278,8 @@ void TfrmBlockChain::chkBlockChainUsedClick() {
     if (chkBlockChainUsed->isChecked() && !HostIsNew() && !BlockChainStorageAllowed(HostStorageCaption())) {
         L_bBCTEdit = true;
         chkBlockChainUsed->setChecked(false);
-        ShowMessageBox(QStringLiteral("ブロックチェーン・テーブルが使用できない格納方法が選択されている為、"
-                                      "チェックの変更はできません。"),
+        ShowMessageBox(tr("ブロックチェーン・テーブルが使用できない格納方法が選択されている為、"
+                          "チェックの変更はできません。"),
                        mb::OK | mb::ICONWARNING);
     }
     L_bBCTEdit = false;

@@ -146,8 +146,8 @@ void prcLoadHybrid(qzo::db::Query& query, const QString& schema, const QString& 
 }
 
 TfrmExternalPartition::TfrmExternalPartition()
-    : TStorageDialog(QStringLiteral("外部パーティションの設定"), QSize(584, 161),
-                     QStringLiteral("EXTERNALPARTITION"), 10200) {
+    : TStorageDialog(tr("外部パーティションの設定"), QSize(584, 161), QStringLiteral("EXTERNALPARTITION"),
+                     10200) {
     setObjectName(QStringLiteral("frmExternalPartition"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -213,7 +213,7 @@ void TfrmExternalPartition::ScriptLines(const ::GTEXPTInf& exInf, const QStringL
     const int bad = IncompleteLocation(ToExternalInf(exInf).wLocationInf);
     if (bad >= 0) {
         // A directory alone names no file; the server would get ''.
-        ShowMessageBox(QStringLiteral("場所指定子を入力して下さい。"),
+        ShowMessageBox(tr("場所指定子を入力して下さい。"),
                        qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
         qzo::platform::Abort();
     }

@@ -47,7 +47,7 @@ QStringList HybridCreateLines(const ::GTEXPTInf& inf, const QStringList& dirList
 }
 
 TfrmHybridPartition::TfrmHybridPartition()
-    : TStorageDialog(QStringLiteral("ハイブリッド・パーティションの設定"), QSize(412, 507),
+    : TStorageDialog(tr("ハイブリッド・パーティションの設定"), QSize(412, 507),
                      QStringLiteral("HYBRIDPARTITION"), 10200) {
     setObjectName(QStringLiteral("frmHybridPartition"));
     auto* layout = new QVBoxLayout(this);
@@ -55,8 +55,7 @@ TfrmHybridPartition::TfrmHybridPartition()
     pnlHybridPartition = new QWidget(this);
     pnlHybridPartition->setObjectName(QStringLiteral("pnlHybridPartition"));
     auto* top = new QHBoxLayout(pnlHybridPartition);
-    chkHybridUsed =
-        new TqzCheckBox(QStringLiteral("ハイブリッド・パーティションを使用する"), pnlHybridPartition);
+    chkHybridUsed = new TqzCheckBox(tr("ハイブリッド・パーティションを使用する"), pnlHybridPartition);
     chkHybridUsed->setObjectName(QStringLiteral("chkHybridUsed"));
     top->addWidget(chkHybridUsed);
     layout->addWidget(pnlHybridPartition);
@@ -93,16 +92,14 @@ void TfrmHybridPartition::chkHybridUsedClick() {
         if (!HostIsNew() && !HybridStorageAllowed(HostStorageCaption())) {
             L_bEventPass = true;
             chkHybridUsed->setChecked(false);
-            ShowMessageBox(
-                QStringLiteral("ハイブリッド・パーティションが使用できない格納方法が選択されている為、"
-                               "チェックの変更はできません。"),
-                mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("ハイブリッド・パーティションが使用できない格納方法が選択されている為、"
+                              "チェックの変更はできません。"),
+                           mb::OK | mb::ICONWARNING);
         }
     } else if (L_bExternalPartitions) {
-        const int answer =
-            ShowMessageBox(QStringLiteral("領域情報タブの外部パーティションの設定はクリアされます。\n"
-                                          "チェックを変更しますか？"),
-                           mb::YESNO | mb::ICONQUESTION);
+        const int answer = ShowMessageBox(tr("領域情報タブの外部パーティションの設定はクリアされます。\n"
+                                             "チェックを変更しますか？"),
+                                          mb::YESNO | mb::ICONQUESTION);
         if (answer != mb::IDYES) {
             L_bEventPass = true;
             chkHybridUsed->setChecked(true);

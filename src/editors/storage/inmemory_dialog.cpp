@@ -9,7 +9,7 @@
 namespace qzo::editors {
 
 TfrmInmemory::TfrmInmemory()
-    : TStorageDialog(QStringLiteral("IM列ストアの設定"), QSize(499, 356), QStringLiteral("INMEMORY"), 50900) {
+    : TStorageDialog(tr("IM列ストアの設定"), QSize(499, 356), QStringLiteral("INMEMORY"), 50900) {
     setObjectName(QStringLiteral("frmInmemory"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

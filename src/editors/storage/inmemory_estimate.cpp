@@ -1,5 +1,7 @@
 #include "editors/storage/inmemory_estimate.h"
 
+#include "editors/storage/inmemory_sql.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -189,7 +191,7 @@ qint64 EstimateColumnBytes(const TAryCompInfo& table, const QList<TEstimateColum
             len = ToIntOrZero(column.length);
         }
         QString comp = colUse ? column.comp : tableComp;
-        if (comp == QStringLiteral("未指定") || comp == QLatin1String("DEFAULT"))
+        if (comp == kNotSpecified || comp == QLatin1String("DEFAULT"))
             comp = kQueryLow;
         const double p = dataRatio;
         auto rate = [&](const char* lookup) {

@@ -54,7 +54,7 @@ struct TEstimateColumn {
 
 // The byte estimate of one row. With column settings on only used columns count
 // and each its own compression, otherwise every column at the table's compression;
-// "未指定" and "DEFAULT" count as FOR QUERY LOW.
+// kNotSpecified and "DEFAULT" count as FOR QUERY LOW.
 qint64 EstimateColumnBytes(const TAryCompInfo& table, const QList<TEstimateColumn>& columns, bool colUse,
                            const QString& tableComp, qint64 recCount, int dataRatio);
 

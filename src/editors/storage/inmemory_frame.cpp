@@ -175,63 +175,60 @@ void TfraInMemory::BuildComponents() {
         c = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, parent);
         c->setObjectName(QString::fromLatin1(name));
         c->setMaxVisibleItems(20);
-        c->addItems({QStringLiteral("指定なし"), QStringLiteral("DML"), QStringLiteral("QUERY LOW"),
+        c->addItems({tr("指定なし"), QStringLiteral("DML"), QStringLiteral("QUERY LOW"),
                      QStringLiteral("QUERY HIGH"), QStringLiteral("CAPACITY LOW"),
                      QStringLiteral("CAPACITY HIGH")});
         return c;
     };
 
-    chkTBLUse = new TqzCheckBox(QStringLiteral("【IM列ストア】表単位"), this);
+    chkTBLUse = new TqzCheckBox(tr("【IM列ストア】表単位"), this);
     chkTBLUse->setObjectName(QStringLiteral("chkTBLUse"));
     layout->addWidget(chkTBLUse);
 
-    grpTable = new QGroupBox(QStringLiteral("　"), this);
+    grpTable = new QGroupBox(tr("　"), this);
     grpTable->setObjectName(QStringLiteral("grpTable"));
     auto* tableLayout = new QHBoxLayout(grpTable);
     auto* boxes = new QGridLayout;
-    boxes->addWidget(label(grpTable, lblTBLComp, "lblTBLComp", QStringLiteral("圧縮方法")), 0, 0);
+    boxes->addWidget(label(grpTable, lblTBLComp, "lblTBLComp", tr("圧縮方法")), 0, 0);
     boxes->addWidget(combo(grpTable, cmbTBLComp, "cmbTBLComp"), 0, 1);
-    boxes->addWidget(label(grpTable, lblTBLPriority, "lblTBLPriority", QStringLiteral("優先度")), 1, 0);
+    boxes->addWidget(label(grpTable, lblTBLPriority, "lblTBLPriority", tr("優先度")), 1, 0);
     boxes->addWidget(combo(grpTable, cmbTBLPriority, "cmbTBLPriority"), 1, 1);
-    boxes->addWidget(label(grpTable, lblTBLDistribute, "lblTBLDistribute", QStringLiteral("DISTRIBUTE句")), 2,
-                     0);
+    boxes->addWidget(label(grpTable, lblTBLDistribute, "lblTBLDistribute", tr("DISTRIBUTE句")), 2, 0);
     boxes->addWidget(combo(grpTable, cmbTBLDistribute, "cmbTBLDistribute"), 2, 1);
-    boxes->addWidget(label(grpTable, lblTBLDuplicate, "lblTBLDuplicate", QStringLiteral("DUPLICATE句")), 3,
-                     0);
+    boxes->addWidget(label(grpTable, lblTBLDuplicate, "lblTBLDuplicate", tr("DUPLICATE句")), 3, 0);
     boxes->addWidget(combo(grpTable, cmbTBLDuplicate, "cmbTBLDuplicate"), 3, 1);
     boxes->setRowStretch(4, 1);
     tableLayout->addLayout(boxes);
 
-    grpSize = new QGroupBox(QStringLiteral("ステータス"), grpTable);
+    grpSize = new QGroupBox(tr("ステータス"), grpTable);
     grpSize->setObjectName(QStringLiteral("grpSize"));
     auto* sizeLayout = new QGridLayout(grpSize);
-    sizeLayout->addWidget(label(grpSize, Label2, "Label2", QStringLiteral("実サイズ")), 0, 0);
+    sizeLayout->addWidget(label(grpSize, Label2, "Label2", tr("実サイズ")), 0, 0);
     sizeLayout->addWidget(label(grpSize, lblSize, "lblSize", QStringLiteral(" - MB")), 0, 1);
-    sizeLayout->addWidget(label(grpSize, Label1, "Label1", QStringLiteral("見積サイズ")), 1, 0);
+    sizeLayout->addWidget(label(grpSize, Label1, "Label1", tr("見積サイズ")), 1, 0);
     sizeLayout->addWidget(label(grpSize, lblRefSize, "lblRefSize", QStringLiteral(" - MB")), 1, 1);
-    sizeLayout->addWidget(label(grpSize, Label5, "Label5", QStringLiteral("想定レコード数")), 2, 0);
+    sizeLayout->addWidget(label(grpSize, Label5, "Label5", tr("想定レコード数")), 2, 0);
     txtRecCnt = new TqzNumEdit(grpSize);
     txtRecCnt->setObjectName(QStringLiteral("txtRecCnt"));
     txtRecCnt->setMaxLength(16);
     txtRecCnt->setAlignment(Qt::AlignRight);
     txtRecCnt->setText(QStringLiteral("10000"));
     sizeLayout->addWidget(txtRecCnt, 2, 1);
-    sizeLayout->addWidget(
-        button(grpSize, btnGetRecCnt, "btnGetRecCnt", QStringLiteral("現在の件数をセット"), {}), 2, 2);
-    sizeLayout->addWidget(label(grpSize, Label3, "Label3", QStringLiteral("文字型データ比率")), 3, 0);
+    sizeLayout->addWidget(button(grpSize, btnGetRecCnt, "btnGetRecCnt", tr("現在の件数をセット"), {}), 2, 2);
+    sizeLayout->addWidget(label(grpSize, Label3, "Label3", tr("文字型データ比率")), 3, 0);
     txtDataLen = new TqzNumEdit(grpSize);
     txtDataLen->setObjectName(QStringLiteral("txtDataLen"));
     txtDataLen->setMaxLength(3);
     txtDataLen->setText(QStringLiteral("40"));
     sizeLayout->addWidget(txtDataLen, 3, 1);
-    sizeLayout->addWidget(label(grpSize, Label4, "Label4", QStringLiteral("％")), 3, 2);
-    sizeLayout->addWidget(button(grpSize, btnCalcSize, "btnCalcSize", QStringLiteral("見積"), {}), 4, 2);
-    sizeLayout->addWidget(label(grpSize, lblImArea, "lblImArea", QStringLiteral("使用率")), 5, 0);
+    sizeLayout->addWidget(label(grpSize, Label4, "Label4", tr("％")), 3, 2);
+    sizeLayout->addWidget(button(grpSize, btnCalcSize, "btnCalcSize", tr("見積"), {}), 4, 2);
+    sizeLayout->addWidget(label(grpSize, lblImArea, "lblImArea", tr("使用率")), 5, 0);
     sizeLayout->addWidget(label(grpSize, lblImAreaSize, "lblImAreaSize", QStringLiteral("- / - MB")), 5, 1);
     prgImSize = new QProgressBar(grpSize);
     prgImSize->setObjectName(QStringLiteral("prgImSize"));
     sizeLayout->addWidget(prgImSize, 6, 0, 1, 2);
-    sizeLayout->addWidget(button(grpSize, btnImRefresh, "btnImRefresh", QStringLiteral("更新"), {}), 6, 2);
+    sizeLayout->addWidget(button(grpSize, btnImRefresh, "btnImRefresh", tr("更新"), {}), 6, 2);
     lblImArea->hide();
     lblImAreaSize->hide();
     prgImSize->hide();
@@ -239,28 +236,27 @@ void TfraInMemory::BuildComponents() {
     tableLayout->addWidget(grpSize, 1);
     layout->addWidget(grpTable);
 
-    chkCOLUse = new TqzCheckBox(QStringLiteral("【IM列ストア】列単位"), this);
+    chkCOLUse = new TqzCheckBox(tr("【IM列ストア】列単位"), this);
     chkCOLUse->setObjectName(QStringLiteral("chkCOLUse"));
     layout->addWidget(chkCOLUse);
 
-    grpColumn = new QGroupBox(QStringLiteral("　"), this);
+    grpColumn = new QGroupBox(tr("　"), this);
     grpColumn->setObjectName(QStringLiteral("grpColumn"));
     auto* columnTools = new QHBoxLayout(grpColumn);
-    columnTools->addWidget(label(grpColumn, lblAllComp, "lblAllComp", QStringLiteral("圧縮方法")));
+    columnTools->addWidget(label(grpColumn, lblAllComp, "lblAllComp", tr("圧縮方法")));
     columnTools->addWidget(combo(grpColumn, cmbAllComp, "cmbAllComp"));
-    columnTools->addWidget(button(grpColumn, btnAllSelect, "btnAllSelect", QStringLiteral("全選択"),
-                                  QStringLiteral("[使用]列を全て選択")));
-    columnTools->addWidget(button(grpColumn, btnAllRelease, "btnAllRelease", QStringLiteral("全解除"),
-                                  QStringLiteral("[使用]列を全て解除")));
-    columnTools->addWidget(button(grpColumn, btnAllComp, "btnAllComp", QStringLiteral("一括適用"),
-                                  QStringLiteral("全[圧縮]列に適用")));
+    columnTools->addWidget(
+        button(grpColumn, btnAllSelect, "btnAllSelect", tr("全選択"), tr("[使用]列を全て選択")));
+    columnTools->addWidget(
+        button(grpColumn, btnAllRelease, "btnAllRelease", tr("全解除"), tr("[使用]列を全て解除")));
+    columnTools->addWidget(
+        button(grpColumn, btnAllComp, "btnAllComp", tr("一括適用"), tr("全[圧縮]列に適用")));
     columnTools->addStretch(1);
-    columnTools->addWidget(button(grpColumn, BtnDebug, "BtnDebug", QStringLiteral("デ"),
-                                  QStringLiteral("【デバッグ用】SQL文を確認します")));
+    columnTools->addWidget(
+        button(grpColumn, BtnDebug, "BtnDebug", tr("デ"), tr("【デバッグ用】SQL文を確認します")));
     layout->addWidget(grpColumn);
 
-    lblGrant = new QLabel(
-        QStringLiteral("※【IM列ストア】列単位 は権限が不足している為、表示する事が出来ません。"), this);
+    lblGrant = new QLabel(tr("※【IM列ストア】列単位 は権限が不足している為、表示する事が出来ません。"), this);
     lblGrant->setObjectName(QStringLiteral("lblGrant"));
     lblGrant->hide();
     layout->addWidget(lblGrant);
@@ -303,10 +299,8 @@ void TfraInMemory::BuildGrid() {
         return;
     m_grid = new QTableWidget(0, kColumns, pnlColumn);
     m_grid->setObjectName(QStringLiteral("grdColumn"));
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("使用"), QStringLiteral("項目名"),
-                                       QStringLiteral("圧縮方法（個別）"), QStringLiteral("型"),
-                                       QStringLiteral("長さ"), QStringLiteral("必須"),
-                                       QStringLiteral("省略時値"), QStringLiteral("コメント")});
+    m_grid->setHorizontalHeaderLabels({tr("使用"), tr("項目名"), tr("圧縮方法（個別）"), tr("型"), tr("長さ"),
+                                       tr("必須"), tr("省略時値"), tr("コメント")});
     m_grid->verticalHeader()->hide();
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -835,7 +829,7 @@ void TfraInMemory::prcShowInMemoryStatus() {
         chk.ParamByName(QStringLiteral("NAME")).SetAsString(FObjName);
         chk.Open();
         if (!chk.Eof())
-            lblSize->setText(QStringLiteral(" ポピュレート中"));
+            lblSize->setText(tr(" ポピュレート中"));
     } catch (const qzo::Error&) {
     }
     Close(chk);
@@ -905,13 +899,12 @@ void TfraInMemory::GetSource(QStringList& lines) {
         const QTabWidget* pages = owner ? owner->PageControl() : nullptr;
         const bool sourcePage = pages && pages->currentWidget() &&
                                 pages->currentWidget()->objectName() == QLatin1String("tabSource");
-        ShowMessageBox(
-            sourcePage ? QStringLiteral("MATERIALIZED VIEW の Create 構文により、IM列設定の列情報は表示して"
-                                        "いません。\nこのまま再作成する場合、再作成完了後にIM列設定の列情報"
-                                        "を再設定して下さい。")
-                       : QStringLiteral("MATERIALIZED VIEW の Drop → Create 処理により、IM列設定の列情報が"
-                                        "初期化されます。\n処理完了後、IM列設定の列情報を再設定して下さい。"),
-            mb::OK | mb::ICONWARNING);
+        ShowMessageBox(sourcePage ? tr("MATERIALIZED VIEW の Create 構文により、IM列設定の列情報は表示して"
+                                       "いません。\nこのまま再作成する場合、再作成完了後にIM列設定の列情報"
+                                       "を再設定して下さい。")
+                                  : tr("MATERIALIZED VIEW の Drop → Create 処理により、IM列設定の列情報が"
+                                       "初期化されます。\n処理完了後、IM列設定の列情報を再設定して下さい。"),
+                       mb::OK | mb::ICONWARNING);
     }
     if (FIsNewObj) {
         if (const IInMemoryHost* host = Host()) {
@@ -1064,8 +1057,7 @@ void TfraInMemory::BtnDebugClick() {
 
 void TfraInMemory::btnCalcSizeClick() {
     if (txtDataLen->ValueInt() > 100) {
-        ShowMessageBox(QStringLiteral("文字型データ比率は100以下の整数を入力して下さい。"),
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("文字型データ比率は100以下の整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtDataLen->setFocus();
         qzo::platform::Abort();
     }
@@ -1099,7 +1091,7 @@ void TfraInMemory::CalcInMemorySize() {
     bool ok = false;
     const qint64 recCount = txtRecCnt->text().trimmed().toLongLong(&ok);
     if (!ok) {
-        ShowMessageBox(QStringLiteral("想定レコード数は整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("想定レコード数は整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtRecCnt->setFocus();
         qzo::platform::Abort();
     }
@@ -1121,8 +1113,8 @@ void TfraInMemory::CalcInMemorySize() {
     }
     const std::optional<double> size = InMemorySizeBytes(in);
     if (!size) {
-        ShowMessageBox(QStringLiteral("PCTFREE と INITRANS の値ではブロックに行を格納する領域が残らない為、"
-                                      "見積サイズを計算できません。"),
+        ShowMessageBox(tr("PCTFREE と INITRANS の値ではブロックに行を格納する領域が残らない為、"
+                          "見積サイズを計算できません。"),
                        mb::OK | mb::ICONWARNING);
         qzo::platform::Abort();
     }

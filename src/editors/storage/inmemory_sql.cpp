@@ -230,12 +230,18 @@ std::optional<TInMemoryFault> CheckInMemoryColumns(const QList<TInMemoryColumn>&
     for (int r = 0; r < columns.size(); ++r) {
         const QString& name = columns[r].name;
         if (!knownNames.contains(name))
-            return TInMemoryFault{r, 1, QStringLiteral("未定義の項目名が使用されています。")};
+            return TInMemoryFault{r, 1,
+                                  QCoreApplication::translate("qzo::editors::TfraInMemory",
+                                                              "未定義の項目名が使用されています。")};
         for (int later = r + 1; later < columns.size(); ++later)
             if (columns[later].name == name)
-                return TInMemoryFault{r, 1, QStringLiteral("項目名が重複しています。")};
+                return TInMemoryFault{
+                    r, 1,
+                    QCoreApplication::translate("qzo::editors::TfraInMemory", "項目名が重複しています。")};
         if (!name.isEmpty() && columns[r].comp.isEmpty())
-            return TInMemoryFault{r, 2, QStringLiteral("列情報の圧縮方法を指定して下さい。")};
+            return TInMemoryFault{r, 2,
+                                  QCoreApplication::translate("qzo::editors::TfraInMemory",
+                                                              "列情報の圧縮方法を指定して下さい。")};
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 // partition and the checks of the column grid. Pure functions of the values the
 // frame gathers from its controls; every name goes through QuoteName.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,13 @@ namespace qzo::editors {
 // given by no host.
 enum class TInMemoryObjectType { TABLE, MVIEW, TABLESPACE, PARTITION, SUBPARTITION, NONE, COLUMN };
 
-// "未指定": no clause is written for the attribute.
-inline const QString kNotSpecified = QStringLiteral("未指定");
+// "未指定": no clause is written for the attribute. The text is an item of the
+// boxes, so it is read in the interface's language whenever it is used (the
+// translation is installed only after statics are made).
+struct TNotSpecifiedText {
+    operator QString() const { return QCoreApplication::translate("qzo::editors::TfraInMemory", "未指定"); }
+};
+inline constexpr TNotSpecifiedText kNotSpecified{};
 inline const QString kNoInMemory = QStringLiteral("NO INMEMORY");
 
 // The items of the table-level boxes and of the column compressions, in order.

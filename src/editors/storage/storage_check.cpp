@@ -81,7 +81,7 @@ void TfraStorage::Check() {
         !txtPctThreshold->IsNull()) {
         const int value = txtPctThreshold->text().trimmed().toInt();
         if (value < 1 || value > 50)
-            FailCheck(QStringLiteral("しきい値は1～50%の範囲で指定して下さい。"), txtPctThreshold);
+            FailCheck(tr("しきい値は1～50%の範囲で指定して下さい。"), txtPctThreshold);
     }
 }
 

@@ -30,8 +30,7 @@ TfraStorageCluster::TfraStorageCluster(IStoragePageHost& host, QWidget* parent)
     static_cast<DropDownCombo*>(cmbCluster)->onDropDown = [this] { cmbClusterDropDown(); };
     lstColumn = new TqzListView(this);
     lstColumn->setObjectName(QStringLiteral("lstColumn"));
-    lstColumn->setHeaderLabels(
-        {QStringLiteral("項目名"), QStringLiteral("型"), QStringLiteral("長さ"), QString()});
+    lstColumn->setHeaderLabels({tr("項目名"), tr("型"), tr("長さ"), QString()});
     lstColumn->setColumnWidth(0, 200);
     lstColumn->setColumnWidth(1, 100);
     lstColumn->setColumnWidth(2, 91);
@@ -102,7 +101,7 @@ void TfraStorageCluster::Save() {
 
 void TfraStorageCluster::Check() {
     if (cmbCluster->IsNull())
-        FailCheck(QStringLiteral("クラスタを指定して下さい。"), cmbCluster);
+        FailCheck(tr("クラスタを指定して下さい。"), cmbCluster);
 }
 
 void TfraStorageCluster::ReadInto(TStorageModel& m) const {

@@ -99,7 +99,7 @@ QWidget* TStorageDialog::MakeButtonRow(QPushButton*& ok, QPushButton*& cancel) {
     ok = new QPushButton(QStringLiteral("OK"), pnlButton);
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("キャンセル"), pnlButton);
+    cancel = new QPushButton(tr("キャンセル"), pnlButton);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QToolButton>
 
@@ -25,11 +26,11 @@ const QStringList& BufPools() {
 }
 
 QString Used() {
-    return QStringLiteral("使用");
+    return QCoreApplication::translate("qzo::editors::storage_parts", "使用");
 }
 
 QString Unused() {
-    return QStringLiteral("未使用");
+    return QCoreApplication::translate("qzo::editors::storage_parts", "未使用");
 }
 
 void FailCheck(const QString& text, QWidget* focus) {

@@ -86,7 +86,7 @@ void TfraStorage::ShowKindPage(TStorageType kind) {
         BuildLazyPage(TStorageLazyPage::Partition);
         pagStorage->setCurrentWidget(tabPartition);
         if (kind == T::ptList)
-            grdPartition->setCells(1, 0, QStringLiteral("値リスト"));
+            grdPartition->setCells(1, 0, tr("値リスト"));
         break;
     case T::ptRangeRange:
     case T::ptRangeList:
@@ -97,7 +97,7 @@ void TfraStorage::ShowKindPage(TStorageType kind) {
         BuildLazyPage(TStorageLazyPage::Partition);
         pagStorage->setCurrentWidget(tabPartition);
         if (IsListBoundedKind(kind))
-            grdPartition->setCells(1, 0, QStringLiteral("値リスト"));
+            grdPartition->setCells(1, 0, tr("値リスト"));
         fraPartition->OpenSubPartitionSide();
         break;
     case T::ptLocal: {

@@ -5,6 +5,7 @@
 #include "editors/storage/storage_frame.h"
 #include "editors/storage/storage_frame_parts.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,47 +51,47 @@ SegmentLabels BuildSegmentBlock(QWidget* parent, QGridLayout* g, const QString& 
         return MakeCombo(parent, name("cmb", rest).constData(), items, dropDown);
     };
     SegmentLabels l{};
-    l.pct = label("Pct", QStringLiteral("領域用途"));
-    l.pctFree = label("PctFree", QStringLiteral("空き"));
+    l.pct = label("Pct", QCoreApplication::translate("qzo::editors::TfraStorage", "領域用途"));
+    l.pctFree = label("PctFree", QCoreApplication::translate("qzo::editors::TfraStorage", "空き"));
     b.pctFree = num("PctFree");
     l.pctFree2 = label("PctFree2", QStringLiteral("%"));
-    l.pctUsed = label("PctUsed", QStringLiteral("使用"));
+    l.pctUsed = label("PctUsed", QCoreApplication::translate("qzo::editors::TfraStorage", "使用"));
     b.pctUsed = num("PctUsed");
     l.pctUsed2 = label("PctUsed2", QStringLiteral("%"));
-    l.trnInit = label("TrnInit", QStringLiteral("トラン数　初期"));
+    l.trnInit = label("TrnInit", QCoreApplication::translate("qzo::editors::TfraStorage", "トラン数　初期"));
     b.trnInit = num("TrnInit");
-    l.trnMax = label("TrnMax", QStringLiteral("最大"));
+    l.trnMax = label("TrnMax", QCoreApplication::translate("qzo::editors::TfraStorage", "最大"));
     b.trnMax = num("TrnMax");
     AddRow(g, 0,
            {l.pct, l.pctFree, b.pctFree, l.pctFree2, l.pctUsed, b.pctUsed, l.pctUsed2, l.trnInit, b.trnInit,
             l.trnMax, b.trnMax});
-    l.tbs = label("TBS", QStringLiteral("表領域"));
+    l.tbs = label("TBS", QCoreApplication::translate("qzo::editors::TfraStorage", "表領域"));
     b.tbs = combo("TBS", {}, true);
     g->addWidget(l.tbs, 1, 0);
     g->addWidget(b.tbs, 1, 1, 1, 4);
-    l.size = label("Size", QStringLiteral("エクステントサイズ"));
-    l.init = label("Init", QStringLiteral("初期"));
+    l.size = label("Size", QCoreApplication::translate("qzo::editors::TfraStorage", "エクステントサイズ"));
+    l.init = label("Init", QCoreApplication::translate("qzo::editors::TfraStorage", "初期"));
     b.init = num("Init");
     b.initUnit = combo("Init", Units(), false);
-    l.next = label("Next", QStringLiteral("　追加"));
+    l.next = label("Next", QCoreApplication::translate("qzo::editors::TfraStorage", "　追加"));
     b.next = num("Next");
     b.nextUnit = combo("Next", Units(), false);
-    l.pctInc = label("PctInc", QStringLiteral("増加率"));
+    l.pctInc = label("PctInc", QCoreApplication::translate("qzo::editors::TfraStorage", "増加率"));
     b.pctInc = num("PctInc");
     l.pctInc2 = label("PctInc2", QStringLiteral("%"));
     AddRow(g, 2,
            {l.size, l.init, b.init, b.initUnit, l.next, b.next, b.nextUnit, l.pctInc, b.pctInc, l.pctInc2});
-    l.suu = label("Suu", QStringLiteral("エクステント数"));
-    l.min = label("Min", QStringLiteral("初期"));
+    l.suu = label("Suu", QCoreApplication::translate("qzo::editors::TfraStorage", "エクステント数"));
+    l.min = label("Min", QCoreApplication::translate("qzo::editors::TfraStorage", "初期"));
     b.min = num("Min");
-    l.max = label("Max", QStringLiteral("　最大"));
+    l.max = label("Max", QCoreApplication::translate("qzo::editors::TfraStorage", "　最大"));
     b.max = num("Max");
     AddRow(g, 3, {l.suu, l.min, b.min, l.max, b.max});
-    l.list = label("List", QStringLiteral("空きリスト数"));
+    l.list = label("List", QCoreApplication::translate("qzo::editors::TfraStorage", "空きリスト数"));
     b.list = num("List");
-    l.listG = label("ListG", QStringLiteral("グループ"));
+    l.listG = label("ListG", QCoreApplication::translate("qzo::editors::TfraStorage", "グループ"));
     b.listG = num("ListG");
-    l.bufPool = label("BufPool", QStringLiteral("バッファプール"));
+    l.bufPool = label("BufPool", QCoreApplication::translate("qzo::editors::TfraStorage", "バッファプール"));
     b.bufPool = combo("BufPool", BufPools(), false);
     AddRow(g, 4, {l.list, b.list, l.listG, b.listG, l.bufPool, b.bufPool});
     return l;
@@ -207,20 +208,20 @@ void TfraStorage::BuildTypePanel() {
     pnlStorageType = new QWidget(this);
     pnlStorageType->setObjectName(QStringLiteral("pnlStorageType"));
     auto* typeRow = new QHBoxLayout(pnlStorageType);
-    QLabel* lblStorageType = MakeLabel(pnlStorageType, "lblStorageType", QStringLiteral("格納方法"));
+    QLabel* lblStorageType = MakeLabel(pnlStorageType, "lblStorageType", tr("格納方法"));
     cmbStorageType = MakeCombo(pnlStorageType, "cmbStorageType",
-                               {StorageTypeCaption(T::ptNormal), QStringLiteral("パーティション"),
+                               {StorageTypeCaption(T::ptNormal), tr("パーティション"),
                                 StorageTypeCaption(T::ptLocal), StorageTypeCaption(T::ptCluster)},
                                false);
     cmbStorageType->setCurrentIndex(0);
-    chkCache = MakeCheck(pnlStorageType, "chkCache", QStringLiteral("キャッシュ"));
-    chkLogging = MakeCheck(pnlStorageType, "chkLogging", QStringLiteral("REDOに記録"));
+    chkCache = MakeCheck(pnlStorageType, "chkCache", tr("キャッシュ"));
+    chkLogging = MakeCheck(pnlStorageType, "chkLogging", tr("REDOに記録"));
     chkLogging->setChecked(true);
-    chkRowMovement = MakeCheck(pnlStorageType, "chkRowMovement", QStringLiteral("行移動"));
-    chkCompress = MakeCheck(pnlStorageType, "chkCompress", QStringLiteral("圧縮"));
+    chkRowMovement = MakeCheck(pnlStorageType, "chkRowMovement", tr("行移動"));
+    chkCompress = MakeCheck(pnlStorageType, "chkCompress", tr("圧縮"));
     chkCompress->hide();
-    btnHybrid = MakeButton(pnlStorageType, "btnHybrid", QStringLiteral("ハイブリッド"));
-    btnBlockChain = MakeButton(pnlStorageType, "btnBlockChain", QStringLiteral("ブロックチェーン"));
+    btnHybrid = MakeButton(pnlStorageType, "btnHybrid", tr("ハイブリッド"));
+    btnBlockChain = MakeButton(pnlStorageType, "btnBlockChain", tr("ブロックチェーン"));
     btnHybrid->hide();
     btnBlockChain->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{lblStorageType, cmbStorageType, chkCache, chkLogging,
@@ -239,11 +240,11 @@ void TfraStorage::BuildPages() {
         tab->setObjectName(QString::fromLatin1(name));
         pagStorage->addTab(tab, caption);
     };
-    page(tabDefault, "tabDefault", QStringLiteral("格納領域"));
-    page(tabPartition, "tabPartition", QStringLiteral("パーティション"));
-    page(tabCluster, "tabCluster", QStringLiteral("クラスタ"));
+    page(tabDefault, "tabDefault", tr("格納領域"));
+    page(tabPartition, "tabPartition", tr("パーティション"));
+    page(tabCluster, "tabCluster", tr("クラスタ"));
     page(tabTemporary, "tabTemporary", QString());
-    page(tabExternal, "tabExternal", QStringLiteral("外部表"));
+    page(tabExternal, "tabExternal", tr("外部表"));
 }
 
 void TfraStorage::BuildDefaultPage() {
@@ -279,10 +280,10 @@ void TfraStorage::BuildDefaultPage() {
 // Only an index-organized table shows the group, which costs as much as the
 // frame's own segment values: it is built when first needed.
 void TfraStorage::BuildOverflowGroup(QGridLayout* def) {
-    chkMapping = MakeCheck(tabDefault, "chkMapping", QStringLiteral("マッピング表"));
+    chkMapping = MakeCheck(tabDefault, "chkMapping", tr("マッピング表"));
     def->addWidget(chkMapping, 5, 0, 1, 4);
-    chkOverFlow = MakeCheck(tabDefault, "chkOverFlow", QStringLiteral("オーバーフロー記憶域あり"));
-    lblPctThreshold = MakeLabel(tabDefault, "lblPctThreshold", QStringLiteral("しきい値"));
+    chkOverFlow = MakeCheck(tabDefault, "chkOverFlow", tr("オーバーフロー記憶域あり"));
+    lblPctThreshold = MakeLabel(tabDefault, "lblPctThreshold", tr("しきい値"));
     txtPctThreshold = MakeNum(tabDefault, "txtPctThreshold");
     txtPctThreshold->setMaxLength(2);
     lblPctThreshold2 = MakeLabel(tabDefault, "lblPctThreshold2", QStringLiteral("%"));
@@ -298,7 +299,7 @@ void TfraStorage::BuildOverflowGroup(QGridLayout* def) {
 }
 
 void TfraStorage::BuildOverflowSegment() {
-    auto* group = new QGroupBox(QStringLiteral("オーバフロー記憶域"), tabDefault);
+    auto* group = new QGroupBox(tr("オーバフロー記憶域"), tabDefault);
     group->setObjectName(QStringLiteral("grpOverFlow"));
     // Shown with the overflow mark, as the kind's page shows them together.
     group->setVisible(!chkOverFlow->isHidden());
@@ -333,12 +334,12 @@ void TfraStorage::BuildOverflowSegment() {
 
 void TfraStorage::BuildTemporaryPage() {
     auto* tempLayout = new QVBoxLayout(tabTemporary);
-    grpOnCommit = new QGroupBox(QStringLiteral("データ保持期間"), tabTemporary);
+    grpOnCommit = new QGroupBox(tr("データ保持期間"), tabTemporary);
     grpOnCommit->setObjectName(QStringLiteral("grpOnCommit"));
     auto* commitLayout = new QVBoxLayout(grpOnCommit);
-    rdoTransaction = new TqzRadioButton(QStringLiteral("コミット後にデータ削除"), grpOnCommit);
+    rdoTransaction = new TqzRadioButton(tr("コミット後にデータ削除"), grpOnCommit);
     rdoTransaction->setObjectName(QStringLiteral("rdoTransaction"));
-    rdoSession = new TqzRadioButton(QStringLiteral("セッション終了後にデータ削除"), grpOnCommit);
+    rdoSession = new TqzRadioButton(tr("セッション終了後にデータ削除"), grpOnCommit);
     rdoSession->setObjectName(QStringLiteral("rdoSession"));
     commitLayout->addWidget(rdoTransaction);
     commitLayout->addWidget(rdoSession);

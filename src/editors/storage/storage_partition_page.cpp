@@ -15,6 +15,7 @@
 #include "editors/storage/storage_frame_parts.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHash>
@@ -74,14 +75,18 @@ void BuildPartitionSide(QSplitter* splitter, bool sub, QWidget*& panel, QWidget*
     header->setObjectName(named("pnlPartitionHeader", "pnlSubPartitionHeader"));
     auto* h = new QHBoxLayout(header);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(MakeLabel(header, sub ? "lblSubPartItem" : "lblPartItem", QStringLiteral(" 項目名")));
+    h->addWidget(MakeLabel(header, sub ? "lblSubPartItem" : "lblPartItem",
+                           QCoreApplication::translate("qzo::editors::TfraStoragePartition", " 項目名")));
     keys = new TqzStrEdit(header);
     keys->setObjectName(named("txtPartItem", "txtSubPartItem"));
-    field = MakeButton(header, sub ? "btnSubField" : "btnField", QStringLiteral("項目一覧"), 12);
-    ins =
-        MakeButton(header, sub ? "btnSubPartIns" : "btnPartIns", QStringLiteral("パーティションの追加"), 39);
-    del =
-        MakeButton(header, sub ? "btnSubPartDel" : "btnPartDel", QStringLiteral("パーティションの削除"), 40);
+    field = MakeButton(header, sub ? "btnSubField" : "btnField",
+                       QCoreApplication::translate("qzo::editors::TfraStoragePartition", "項目一覧"), 12);
+    ins = MakeButton(
+        header, sub ? "btnSubPartIns" : "btnPartIns",
+        QCoreApplication::translate("qzo::editors::TfraStoragePartition", "パーティションの追加"), 39);
+    del = MakeButton(
+        header, sub ? "btnSubPartDel" : "btnPartDel",
+        QCoreApplication::translate("qzo::editors::TfraStoragePartition", "パーティションの削除"), 40);
     h->addWidget(keys, 1);
     h->addWidget(field);
     h->addWidget(ins);
@@ -147,19 +152,22 @@ TfraStoragePartition::TfraStoragePartition(IStoragePageHost& host, QWidget* pare
     SetSplitterEnabled(false);
 
     SetupGrid(grdPartition,
-              {"パーティション名", "上限値", "PCTFREE", "PCTUSED", "INITRANS", "MAXTRANS",
-               "外部パーティション", "IM列ストア", "表領域", "初期ｻｲｽﾞ", "追加ｻｲｽﾞ", "初期数", "最大数",
-               "増加率", "空きﾘｽﾄ", "空きｸﾞﾙｰﾌﾟ", "ﾊﾞｯﾌｧﾌﾟｰﾙ"},
+              {tr("パーティション名"), tr("上限値"), QStringLiteral("PCTFREE"), QStringLiteral("PCTUSED"),
+               QStringLiteral("INITRANS"), QStringLiteral("MAXTRANS"), tr("外部パーティション"),
+               tr("IM列ストア"), tr("表領域"), tr("初期ｻｲｽﾞ"), tr("追加ｻｲｽﾞ"), tr("初期数"), tr("最大数"),
+               tr("増加率"), tr("空きﾘｽﾄ"), tr("空きｸﾞﾙｰﾌﾟ"), tr("ﾊﾞｯﾌｧﾌﾟｰﾙ")},
               {303, 194, 64, 64, 64, 64, 131, 77, 149, 64, 64, 64, 64, 72, 75, 73, 73},
               {{6, TqzGridEditStyle::geEllipsis},
                {7, TqzGridEditStyle::geEllipsis},
                {8, TqzGridEditStyle::gePickList},
                {16, TqzGridEditStyle::geDropList}});
-    SetupGrid(grdSubPartition, {"パーティション名", "サブパーティション名", "上限値", "IM列ストア", "表領域"},
-              {140, 167, 114, 76, 153},
-              {{0, TqzGridEditStyle::gePickList},
-               {3, TqzGridEditStyle::geEllipsis},
-               {4, TqzGridEditStyle::gePickList}});
+    SetupGrid(
+        grdSubPartition,
+        {tr("パーティション名"), tr("サブパーティション名"), tr("上限値"), tr("IM列ストア"), tr("表領域")},
+        {140, 167, 114, 76, 153},
+        {{0, TqzGridEditStyle::gePickList},
+         {3, TqzGridEditStyle::geEllipsis},
+         {4, TqzGridEditStyle::gePickList}});
 
     OnExternalPartitionDialog = [this](qzo::editors::GTEXPTInf& inf) {
         ::GTEXPTInf work = FromExternalInf(inf);
@@ -235,7 +243,7 @@ void TfraStoragePartition::OpenSubPartitionSide() {
 }
 
 void TfraStoragePartition::ResetForKind() {
-    grdPartition->setCells(1, 0, QStringLiteral("上限値"));
+    grdPartition->setCells(1, 0, tr("上限値"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{txtPartItem, btnPartIns, btnPartDel, btnField, btnSubField})
         w->setEnabled(true);
@@ -245,9 +253,8 @@ void TfraStoragePartition::ResetForKind() {
 }
 
 void TfraStoragePartition::KindShown(TStorageType kind) {
-    grdSubPartition->setCells(2, 0,
-                              kind == T::ptRangeList || kind == T::ptListList ? QStringLiteral("値リスト")
-                                                                              : QStringLiteral("上限値"));
+    grdSubPartition->setCells(
+        2, 0, kind == T::ptRangeList || kind == T::ptListList ? tr("値リスト") : tr("上限値"));
 }
 
 void TfraStoragePartition::Clear() {
@@ -411,7 +418,7 @@ void TfraStoragePartition::grdEditButtonClick(TqzStringGrid* sender) {
         if (owner && !owner->IsNew() && m_host.StorageTypeAsSaved() && obj.isValid()) {
             const QString savedTbs = row < sender->SaveRowCount() ? sender->SaveCells(8, row) : QString();
             if (!savedTbs.isEmpty()) {
-                ShowMessageBox(QStringLiteral("既存のパーティションは外部パーティションに変更できません。"),
+                ShowMessageBox(tr("既存のパーティションは外部パーティションに変更できません。"),
                                mb::OK | mb::ICONWARNING);
                 return;
             }
@@ -545,52 +552,50 @@ void TfraStoragePartition::Check(TStorageType kind) {
         return false;
     };
     if (txtPartItem->IsNull())
-        FailCheck(QStringLiteral("パーティション列名を指定して下さい。"), txtPartItem);
+        FailCheck(tr("パーティション列名を指定して下さい。"), txtPartItem);
     int partitions = 0;
     for (int r = 1; r < grdPartition->RowCount(); ++r) {
         if (grdPartition->IsNull(0, r)) {
             if (rowHasAny(grdPartition, r, 1, 16))
-                failCell(QStringLiteral("パーティション名を指定して下さい。"), grdPartition, 0, r);
+                failCell(tr("パーティション名を指定して下さい。"), grdPartition, 0, r);
             continue;
         }
         ++partitions;
         if (IsPartitionedKind(kind) && kind != T::ptHash && grdPartition->IsNull(1, r))
-            failCell(IsRangeBoundedKind(kind) ? QStringLiteral("上限値を指定して下さい。")
-                                              : QStringLiteral("値リストを指定して下さい。"),
+            failCell(IsRangeBoundedKind(kind) ? tr("上限値を指定して下さい。")
+                                              : tr("値リストを指定して下さい。"),
                      grdPartition, 1, r);
     }
     if (partitions == 0)
-        FailCheck(QStringLiteral("パーティションを１つ以上指定して下さい。"), grdPartition);
+        FailCheck(tr("パーティションを１つ以上指定して下さい。"), grdPartition);
     if (!IsCompositeKind(kind))
         return;
     if (txtSubPartItem->IsNull())
-        FailCheck(QStringLiteral("サブパーティション列名を指定して下さい。"), txtSubPartItem);
+        FailCheck(tr("サブパーティション列名を指定して下さい。"), txtSubPartItem);
     QStringList partitionNames;
     for (int r = 1; r < grdPartition->RowCount(); ++r)
         partitionNames << grdPartition->Cells(0, r);
     for (int r = 1; r < grdSubPartition->RowCount(); ++r) {
         if (grdSubPartition->IsNull(0, r)) {
             if (rowHasAny(grdSubPartition, r, 1, 4))
-                failCell(QStringLiteral("パーティション名を指定して下さい。"), grdSubPartition, 0, r);
+                failCell(tr("パーティション名を指定して下さい。"), grdSubPartition, 0, r);
             continue;
         }
         // A row whose parent is no partition would drop out of every
         // statement unseen.
         if (!partitionNames.contains(grdSubPartition->Cells(0, r)))
-            failCell(QStringLiteral("パーティション ") + grdSubPartition->Cells(0, r) +
-                         QStringLiteral(" は存在しません。"),
+            failCell(tr("パーティション %1 は存在しません。").arg(grdSubPartition->Cells(0, r)),
                      grdSubPartition, 0, r);
         if (grdSubPartition->IsNull(1, r)) {
             if (rowHasAny(grdSubPartition, r, 1, 4))
-                failCell(QStringLiteral("サブパーティション名を指定して下さい。"), grdSubPartition, 1, r);
+                failCell(tr("サブパーティション名を指定して下さい。"), grdSubPartition, 1, r);
             continue;
         }
         const bool bounded = kind == T::ptRangeRange || kind == T::ptRangeList || kind == T::ptListRange ||
                              kind == T::ptListList;
         if (bounded && grdSubPartition->IsNull(2, r))
-            failCell(kind == T::ptRangeRange || kind == T::ptListRange
-                         ? QStringLiteral("上限値を指定して下さい。")
-                         : QStringLiteral("値リストを指定して下さい。"),
+            failCell(kind == T::ptRangeRange || kind == T::ptListRange ? tr("上限値を指定して下さい。")
+                                                                       : tr("値リストを指定して下さい。"),
                      grdSubPartition, 2, r);
     }
 }

@@ -2,7 +2,9 @@
 
 #include "app/object_types.h"
 #include "app/server_release.h"
+#include "editors/storage/inmemory_sql.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -10,21 +12,32 @@ namespace qzo::editors {
 
 QString StorageTypeCaption(TStorageType type) {
     switch (type) {
-    case TStorageType::ptNormal: return QStringLiteral("標準");
-    case TStorageType::ptRange: return QStringLiteral("レンジパーティション");
-    case TStorageType::ptList: return QStringLiteral("リストパーティション");
-    case TStorageType::ptHash: return QStringLiteral("ハッシュパーティション");
-    case TStorageType::ptRangeRange: return QStringLiteral("レンジ・レンジパーティション");
-    case TStorageType::ptRangeList: return QStringLiteral("レンジ・リストパーティション");
-    case TStorageType::ptRangeHash: return QStringLiteral("レンジ・ハッシュパーティション");
-    case TStorageType::ptListRange: return QStringLiteral("リスト・レンジパーティション");
-    case TStorageType::ptListList: return QStringLiteral("リスト・リストパーティション");
-    case TStorageType::ptListHash: return QStringLiteral("リスト・ハッシュパーティション");
-    case TStorageType::ptLocal: return QStringLiteral("ローカルパーティション");
-    case TStorageType::ptCluster: return QStringLiteral("クラスタ");
-    case TStorageType::ptTemp: return QStringLiteral("一時表");
-    case TStorageType::ptIndexOrganized: return QStringLiteral("索引構成表");
-    case TStorageType::ptExternal: return QStringLiteral("外部表");
+    case TStorageType::ptNormal: return QCoreApplication::translate("qzo::editors::TfraStorage", "標準");
+    case TStorageType::ptRange:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "レンジパーティション");
+    case TStorageType::ptList:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "リストパーティション");
+    case TStorageType::ptHash:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "ハッシュパーティション");
+    case TStorageType::ptRangeRange:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "レンジ・レンジパーティション");
+    case TStorageType::ptRangeList:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "レンジ・リストパーティション");
+    case TStorageType::ptRangeHash:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "レンジ・ハッシュパーティション");
+    case TStorageType::ptListRange:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "リスト・レンジパーティション");
+    case TStorageType::ptListList:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "リスト・リストパーティション");
+    case TStorageType::ptListHash:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "リスト・ハッシュパーティション");
+    case TStorageType::ptLocal:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "ローカルパーティション");
+    case TStorageType::ptCluster: return QCoreApplication::translate("qzo::editors::TfraStorage", "クラスタ");
+    case TStorageType::ptTemp: return QCoreApplication::translate("qzo::editors::TfraStorage", "一時表");
+    case TStorageType::ptIndexOrganized:
+        return QCoreApplication::translate("qzo::editors::TfraStorage", "索引構成表");
+    case TStorageType::ptExternal: return QCoreApplication::translate("qzo::editors::TfraStorage", "外部表");
     }
     return {};
 }
@@ -379,7 +392,7 @@ QString LocalSubPartitionSQL() {
 
 QString InMemoryClauseText(const QString& comp, const QString& pri, const QString& dis, const QString& dup) {
     const QString crlf = QStringLiteral("\r\n");
-    const QString unset = QStringLiteral("未指定");
+    const QString unset = kNotSpecified;
     QString text = QStringLiteral("INMEMORY") + crlf;
     text += comp == QLatin1String("NO MEMCOMPRESS") ? comp : QStringLiteral("MEMCOMPRESS ") + comp;
     if (pri != unset)

@@ -46,11 +46,11 @@ void TfrmTable::BuildConstMenu() {
         popConst->addAction(a);
         return a;
     };
-    mnuConstOpen = make("mnuConstOpen", QStringLiteral("開く(&O)"), 17);
-    mnuConstDelete = make("mnuConstDelete", QStringLiteral("削除(&D)"), 41);
-    mnuConstNew = make("mnuConstNew", QStringLiteral("新規作成(&N)"), -1);
-    mnuConstEnable = make("mnuConstEnable", QStringLiteral("有効にする(&E)"), -1);
-    mnuConstDisable = make("mnuConstDisable", QStringLiteral("無効にする(&S)"), -1);
+    mnuConstOpen = make("mnuConstOpen", tr("開く(&O)"), 17);
+    mnuConstDelete = make("mnuConstDelete", tr("削除(&D)"), 41);
+    mnuConstNew = make("mnuConstNew", tr("新規作成(&N)"), -1);
+    mnuConstEnable = make("mnuConstEnable", tr("有効にする(&E)"), -1);
+    mnuConstDisable = make("mnuConstDisable", tr("無効にする(&S)"), -1);
     connect(mnuConstOpen, &QAction::triggered, this,
             [this] { platform::Guard([this] { mnuConstOpenClick(); }); });
     connect(mnuConstNew, &QAction::triggered, this,
@@ -140,17 +140,17 @@ void TfrmTable::actDeleteExecute() {
     if (IsNew())
         return;
     bool cascade = false, purge = false;
-    QList<MessageCheck> checks{{QStringLiteral("CASCADE CONSTRAINTS オプション"), &cascade}};
+    QList<MessageCheck> checks{{tr("CASCADE CONSTRAINTS オプション"), &cascade}};
     if (DBVer() >= qzo::app::release::kOracle10)
-        checks << MessageCheck{QStringLiteral("PURGE オプション"), &purge};
-    if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
-                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks) != mb::IDYES)
+        checks << MessageCheck{tr("PURGE オプション"), &purge};
+    if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+                            checks) != mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(DropTableStatement(cmbSchema->Text(), txtName->text(), cascade, purge));
     }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
 }
@@ -176,16 +176,16 @@ void TfrmTable::actMoveExecute() {
     dialog.setObjectName(QStringLiteral("dlgMove"));
     dialog.setWindowTitle(QStringLiteral("Zentrove for Oracle"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("移動オプションを選択してください"), &dialog));
-    auto* online = new QCheckBox(QStringLiteral("オンラインで移動する"), &dialog);
+    layout->addWidget(new QLabel(tr("移動オプションを選択してください"), &dialog));
+    auto* online = new QCheckBox(tr("オンラインで移動する"), &dialog);
     online->setObjectName(QStringLiteral("chkMoveOnline"));
-    online->setVisible(fraStorage->cmbStorageType->Text() == QStringLiteral("索引構成表"));
+    online->setVisible(fraStorage->cmbStorageType->Text() ==
+                       StorageTypeCaption(TStorageType::ptIndexOrganized));
     layout->addWidget(online);
-    auto* label = new QLabel(QStringLiteral("インデックスの再構築"), &dialog);
+    auto* label = new QLabel(tr("インデックスの再構築"), &dialog);
     label->setObjectName(QStringLiteral("lblIndexMove"));
     layout->addWidget(label);
-    const QStringList captions = {QStringLiteral("移動する(非オンライン)"),
-                                  QStringLiteral("移動する(オンライン)"), QStringLiteral("移動しない")};
+    const QStringList captions = {tr("移動する(非オンライン)"), tr("移動する(オンライン)"), tr("移動しない")};
     QList<QRadioButton*> choices;
     for (int i = 0; i < captions.size(); ++i) {
         auto* r = new QRadioButton(captions.at(i), &dialog);
@@ -203,7 +203,7 @@ void TfrmTable::actMoveExecute() {
     QStringList lines;
     fraStorage->GetSourceAlterM(lines, online->isVisible() && online->isChecked());
     if (lines.isEmpty()) {
-        ShowMessageBox(QStringLiteral("移動と同時に変更できる箇所が見つかりませんでした。"),
+        ShowMessageBox(tr("移動と同時に変更できる箇所が見つかりませんでした。"),
                        mb::OK | mb::ICONINFORMATION);
         return;
     }
@@ -241,13 +241,13 @@ void TfrmTable::actSaveExecute() {
     const auto result = qzo::platform::writeTextFile(
         path, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), GetFileEncoding());
     if (!result.ok) {
-        ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path +
-                           QStringLiteral("\r\n") +
-                           (result.unencodable.isEmpty() ? result.error : result.unencodable),
+        ShowMessageBox(QStringLiteral("%1\r\n%2\r\n%3")
+                           .arg(tr("ファイルを書き込めませんでした。"), path,
+                                result.unencodable.isEmpty() ? result.error : result.unencodable),
                        mb::OK | mb::ICONERROR);
         return;
     }
-    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
     G_Option.FileDir = QFileInfo(path).absolutePath();
 }
 

@@ -4,6 +4,7 @@
 #include "app/text_services.h"
 #include "editors/table/table_sql.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -233,19 +234,23 @@ TColumnProblem CheckColumnRows(const QVector<TGridRow>& rows) {
         if (c.value(tcName).isEmpty()) {
             if (!c.value(tcType).isEmpty() || !c.value(tcSize).isEmpty() || !c.value(tcNotNull).isEmpty() ||
                 !c.value(tcDefault).isEmpty())
-                return {QStringLiteral("列の名前を指定して下さい。"), tcName, row};
+                return {QCoreApplication::translate("qzo::editors::table", "列の名前を指定して下さい。"),
+                        tcName, row};
             continue;
         }
         any = true;
         const QString type = c.value(tcType);
         if (type.isEmpty())
-            return {QStringLiteral("列の型を指定して下さい。"), tcType, row};
+            return {QCoreApplication::translate("qzo::editors::table", "列の型を指定して下さい。"), tcType,
+                    row};
         if (c.value(tcSize).isEmpty() && (type == QLatin1String("VARCHAR2") ||
                                           type == QLatin1String("NVARCHAR2") || type == QLatin1String("RAW")))
-            return {QStringLiteral("列の長さを指定して下さい。"), tcSize, row};
+            return {QCoreApplication::translate("qzo::editors::table", "列の長さを指定して下さい。"), tcSize,
+                    row};
     }
     if (!any)
-        return {QStringLiteral("項目列を１つ以上指定して下さい。"), -1, -1};
+        return {QCoreApplication::translate("qzo::editors::table", "項目列を１つ以上指定して下さい。"), -1,
+                -1};
     return {};
 }
 

@@ -135,7 +135,7 @@ QString TfrmTable::DependentScript(int objectType, const QString& owner, const Q
     // written again would be lost, so nothing runs.
     if (TrimBlank(text).isEmpty() ||
         (objectType == 66 && !text.contains(QLatin1String("REFERENCES"), Qt::CaseInsensitive))) {
-        ShowMessageBox(QStringLiteral("再作成に必要なDDLを取得できませんでした。処理を中止します。\n") + what,
+        ShowMessageBox(tr("再作成に必要なDDLを取得できませんでした。処理を中止します。\n%1").arg(what),
                        mb::OK | mb::ICONWARNING);
         qzo::platform::Abort();
     }
@@ -240,7 +240,8 @@ void TfrmTable::BuildStatements(QStringList& lines) {
     const QString name = txtName->text();
     const bool rebuild = NeedsRebuild();
     const QString storageType = fraStorage->cmbStorageType->Text();
-    const QString temporary = QStringLiteral("一時表"), external = QStringLiteral("外部表");
+    const QString temporary = StorageTypeCaption(TStorageType::ptTemp),
+                  external = StorageTypeCaption(TStorageType::ptExternal);
     m_plan = TCompilePlan{};
     m_plan.keepsNoRows = storageType == temporary || storageType == external ||
                          fraStorage->cmbStorageType->SaveValue() == external;
@@ -313,13 +314,12 @@ void TfrmTable::BuildStatements(QStringList& lines) {
 bool TfrmTable::ConfirmStatements(const QStringList& lines) {
     const TCompilePlan& p = m_plan;
     const bool lossQuestion = p.rebuildRun && ((!p.backup && !p.hasLong && !p.keepsNoRows) || p.hasLong);
-    const QString loss = QStringLiteral("テーブルを再作成する為、既存のデータは全て失われます。");
+    const QString loss = tr("テーブルを再作成する為、既存のデータは全て失われます。");
     if (lossQuestion && ShowMessageBox(loss, mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
         return false;
     if (p.rebuildRun && p.backup && !p.hasLong && pagObject->currentWidget() == tabSource &&
         ShowMessageBox(
-            QStringLiteral(
-                "ソース修正時には、既存のデータは別テーブルに退避され、再作成後のテーブルは空になります。"),
+            tr("ソース修正時には、既存のデータは別テーブルに退避され、再作成後のテーブルは空になります。"),
             mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
         return false;
     if (!G_Option.ShowDDL) {
@@ -330,9 +330,10 @@ bool TfrmTable::ConfirmStatements(const QStringList& lines) {
             if (at > 0 && line.startsWith(QLatin1String("ALTER TABLE ")))
                 dropped << line.mid(at + 13);
         }
-        if (!dropped.isEmpty() && ShowMessageBox(QStringLiteral("次の列を削除します。よろしいですか？\n") +
-                                                     dropped.join(QStringLiteral(", ")),
-                                                 mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+        if (!dropped.isEmpty() &&
+            ShowMessageBox(
+                tr("次の列を削除します。よろしいですか？\n%1").arg(dropped.join(QStringLiteral(", "))),
+                mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
             return false;
     }
     return true;
@@ -345,9 +346,9 @@ void TfrmTable::FillScript(qzo::app::TDDLScript& script, const QStringList& line
 }
 
 void TfrmTable::ShowBackupLeft(const QString& copy) {
-    ShowMessageBox(QStringLiteral("退避テーブルが残っています。\n") + QuoteName(cmbSchema->Text()) +
-                       QLatin1Char('.') + QuoteName(copy),
-                   mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(
+        tr("退避テーブルが残っています。\n%1.%2").arg(QuoteName(cmbSchema->Text()), QuoteName(copy)),
+        mb::OK | mb::ICONINFORMATION);
 }
 
 bool TfrmTable::AfterFailedRun() {

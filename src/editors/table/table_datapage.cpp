@@ -29,7 +29,7 @@ namespace qzo::editors {
 
 QString TfrmTable::MakeDataSelect() {
     if (!IsValidRowLimit(txtRecord->text())) {
-        ShowMessageBox(QStringLiteral("表示件数には1以上の整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("表示件数には1以上の整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtRecord->setFocus();
         qzo::platform::Abort();
     }
@@ -117,13 +117,13 @@ void TfrmTable::btnExecSQLClick() {
     IsClipboardCopy = true;
     const auto reset = qScopeGuard([&flag = IsClipboardCopy] { flag = false; });
     QApplication::clipboard()->setText(MakeDataSelect());
-    ShowMessageBox(QStringLiteral("指定した条件のSELECT文を、\r\nクリップボードに出力しました。"),
+    ShowMessageBox(tr("指定した条件のSELECT文を、\nクリップボードに出力しました。")
+                       .replace(u'\n', QStringLiteral("\r\n")),
                    mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmTable::btnGrdWhereClearClick() {
-    if (ShowMessageBox(QStringLiteral("抽出条件・ソート順をクリアしますか？"),
-                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(tr("抽出条件・ソート順をクリアしますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     for (int r = 1; r < grdWhere->RowCount(); ++r)
         for (int c = 2; c < 8; ++c)

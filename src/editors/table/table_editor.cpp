@@ -129,16 +129,13 @@ TfrmTable::TfrmTable(const QString& schema, const QString& objectName, int openM
 TfrmTable::~TfrmTable() = default;
 
 void TfrmTable::BuildComponents() {
-    actMove = qzo::editors::MakeAction(this, "actMove", QStringLiteral("移動(&M)"),
-                                       QStringLiteral("表を移動します。"), 174);
-    actDataGenerate = qzo::editors::MakeAction(this, "actDataGenerate", QStringLiteral("生成(&W)"),
-                                               QStringLiteral("テストデータを生成します。"), 103);
-    actOutput = qzo::editors::MakeAction(this, "actOutput", QStringLiteral("出力(&P)"),
-                                         QStringLiteral("ソースを出力します。"), 36);
-    actPrint = qzo::editors::MakeAction(this, "actPrint", QStringLiteral("印刷(&P)"),
-                                        QStringLiteral("ソースを印刷します。"), 98);
-    actSave = qzo::editors::MakeAction(this, "actSave", QStringLiteral("ファイル保存(&S)"),
-                                       QStringLiteral("ソースをファイルに保存します。"), 18);
+    actMove = qzo::editors::MakeAction(this, "actMove", tr("移動(&M)"), tr("表を移動します。"), 174);
+    actDataGenerate = qzo::editors::MakeAction(this, "actDataGenerate", tr("生成(&W)"),
+                                               tr("テストデータを生成します。"), 103);
+    actOutput = qzo::editors::MakeAction(this, "actOutput", tr("出力(&P)"), tr("ソースを出力します。"), 36);
+    actPrint = qzo::editors::MakeAction(this, "actPrint", tr("印刷(&P)"), tr("ソースを印刷します。"), 98);
+    actSave = qzo::editors::MakeAction(this, "actSave", tr("ファイル保存(&S)"),
+                                       tr("ソースをファイルに保存します。"), 18);
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     popOutput->addAction(actPrint);
@@ -156,7 +153,7 @@ void TfrmTable::BuildComponents() {
 
     BuildDefinePage();
 
-    tabSource = Page(pagObject, "tabSource", QStringLiteral("ソース"));
+    tabSource = Page(pagObject, "tabSource", tr("ソース"));
     // A script's hidden editor is never shown: it keeps the CREATE text as a
     // string, and builds neither the source page's editor nor the data page's
     // result grid, which are a good part of an editor's making.
@@ -167,11 +164,11 @@ void TfrmTable::BuildComponents() {
 
     BuildDataPage();
 
-    tabStorage = Page(pagObject, "tabStorage", QStringLiteral("領域情報"));
+    tabStorage = Page(pagObject, "tabStorage", tr("領域情報"));
     fraStorage = new TfraStorage(tabStorage);
     Column(tabStorage)->addWidget(fraStorage);
 
-    tabGrant = Page(pagObject, "tabGrant", QStringLiteral("権限"));
+    tabGrant = Page(pagObject, "tabGrant", tr("権限"));
     if (!ScriptMode()) {  // the privileges are never part of the script
         fraGrant = new TfraGrant(tabGrant);
         Column(tabGrant)->addWidget(fraGrant);
@@ -179,9 +176,9 @@ void TfrmTable::BuildComponents() {
 
     // The cross references are read and shown only on their page (or by a
     // report): the frame is made when the page first loads.
-    tabCross = Page(pagObject, "tabCross", QStringLiteral("相関"));
+    tabCross = Page(pagObject, "tabCross", tr("相関"));
 
-    tabInMemory = Page(pagObject, "tabInMemory", QStringLiteral("IM列ストア"));
+    tabInMemory = Page(pagObject, "tabInMemory", tr("IM列ストア"));
     fraInMemory = new TfraInMemory(tabInMemory);
     Column(tabInMemory)->addWidget(fraInMemory);
 
@@ -226,26 +223,21 @@ void TfrmTable::BuildComponents() {
 }
 
 void TfrmTable::BuildDefinePage() {
-    tabDefine = Page(pagObject, "tabDefine", QStringLiteral("定義情報"));
+    tabDefine = Page(pagObject, "tabDefine", tr("定義情報"));
     auto* page = Column(tabDefine);
     auto* top = new QWidget(tabDefine);
     top->setObjectName(QStringLiteral("pnlComment"));
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(2, 2, 2, 2);
-    auto* commentLabel = new QLabel(QStringLiteral("コメント"), top);
+    auto* commentLabel = new QLabel(tr("コメント"), top);
     commentLabel->setObjectName(QStringLiteral("lblComment"));
     txtComment = new TqzStrEdit(top);
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    btnColInsert = qzo::editors::MakeAction(this, "btnColInsert", QStringLiteral("列の追加"),
-                                            QStringLiteral("列の追加"), 39);
-    btnColDelete = qzo::editors::MakeAction(this, "btnColDelete", QStringLiteral("列の削除"),
-                                            QStringLiteral("列の削除"), 40);
-    actColUp = qzo::editors::MakeAction(this, "actColUp", QStringLiteral("上へ移動"),
-                                        QStringLiteral("上へ移動"), 35);
-    actColDown = qzo::editors::MakeAction(this, "actColDown", QStringLiteral("下へ移動"),
-                                          QStringLiteral("下へ移動"), 36);
-    btnFind = qzo::editors::MakeAction(this, "btnFind", QStringLiteral("項目名を検索"),
-                                       QStringLiteral("項目名を検索"), 23);
+    btnColInsert = qzo::editors::MakeAction(this, "btnColInsert", tr("列の追加"), tr("列の追加"), 39);
+    btnColDelete = qzo::editors::MakeAction(this, "btnColDelete", tr("列の削除"), tr("列の削除"), 40);
+    actColUp = qzo::editors::MakeAction(this, "actColUp", tr("上へ移動"), tr("上へ移動"), 35);
+    actColDown = qzo::editors::MakeAction(this, "actColDown", tr("下へ移動"), tr("下へ移動"), 36);
+    btnFind = qzo::editors::MakeAction(this, "btnFind", tr("項目名を検索"), tr("項目名を検索"), 23);
     topLayout->addWidget(commentLabel);
     topLayout->addWidget(txtComment, 1);
     // A script's hidden editor is never used by hand: the grid's tool bar and
@@ -278,9 +270,8 @@ void TfrmTable::BuildDefinePage() {
     grdColumn->setColCount(7);
     grdColumn->setFixedCols(0);
     grdColumn->setRowCount(2);
-    grdColumn->setHeader({QStringLiteral("主キー"), QStringLiteral("項目名"), QStringLiteral("型"),
-                          QStringLiteral("長さ"), QStringLiteral("必須"), QStringLiteral("省略時値"),
-                          QStringLiteral("コメント")});
+    grdColumn->setHeader(
+        {tr("主キー"), tr("項目名"), tr("型"), tr("長さ"), tr("必須"), tr("省略時値"), tr("コメント")});
     pnlConst = new QWidget(spl1);
     pnlConst->setObjectName(QStringLiteral("pnlConst"));
     // A script's hidden editor reads the constraints from ConstTree(): it makes
@@ -289,8 +280,7 @@ void TfrmTable::BuildDefinePage() {
         lstConst = new TqzTreeView(pnlConst);
         lstConst->setObjectName(QStringLiteral("lstConst"));
         lstConst->setColumnCount(4);
-        lstConst->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("タイプ"),
-                                   QStringLiteral("パラメータ"), QStringLiteral("状態")});
+        lstConst->setHeaderLabels({tr("名前"), tr("タイプ"), tr("パラメータ"), tr("状態")});
         lstConst->HeaderControl()->setObjectName(QStringLiteral("hedConst"));
         lstConst->setContextMenuPolicy(Qt::CustomContextMenu);
         popConst = new QMenu(this);
@@ -386,7 +376,7 @@ void TfrmTable::BuildCrossFrame() {
 }
 
 void TfrmTable::BuildDataPage() {
-    tabData = Page(pagObject, "tabData", QStringLiteral("データ"));
+    tabData = Page(pagObject, "tabData", tr("データ"));
     // A script's hidden editor shows no data: the page stays empty.
     if (ScriptMode())
         return;
@@ -397,29 +387,26 @@ void TfrmTable::BuildDataPage() {
     topLayout->setContentsMargins(2, 2, 2, 2);
     auto* bar = new QToolBar(top);
     bar->setObjectName(QStringLiteral("tolData"));
-    btnExec = qzo::editors::MakeAction(this, "btnExec", QStringLiteral("データを表示"),
-                                       QStringLiteral("データを表示"), 28);
-    btnField = qzo::editors::MakeAction(this, "btnField", QStringLiteral("表示項目の指定"),
-                                        QStringLiteral("表示項目の指定"), 12);
-    btnWhere = qzo::editors::MakeAction(this, "btnWhere", QStringLiteral("抽出条件・ソート順設定"),
-                                        QStringLiteral("抽出条件・ソート順設定"), 96);
+    btnExec = qzo::editors::MakeAction(this, "btnExec", tr("データを表示"), tr("データを表示"), 28);
+    btnField = qzo::editors::MakeAction(this, "btnField", tr("表示項目の指定"), tr("表示項目の指定"), 12);
+    btnWhere = qzo::editors::MakeAction(this, "btnWhere", tr("抽出条件・ソート順設定"),
+                                        tr("抽出条件・ソート順設定"), 96);
     btnWhere->setCheckable(true);
-    btnGrdWhereClear =
-        qzo::editors::MakeAction(this, "btnGrdWhereClear", QStringLiteral("抽出条件・ソート順設定クリア"),
-                                 QStringLiteral("抽出条件・ソート順設定クリア"), 117);
-    btnExecSQL = qzo::editors::MakeAction(this, "btnExecSQL",
-                                          QStringLiteral("指定した条件のSELECT文をクリップボードに出力"),
-                                          QStringLiteral("指定した条件のSELECT文をクリップボードに出力"), 10);
+    btnGrdWhereClear = qzo::editors::MakeAction(this, "btnGrdWhereClear", tr("抽出条件・ソート順設定クリア"),
+                                                tr("抽出条件・ソート順設定クリア"), 117);
+    btnExecSQL =
+        qzo::editors::MakeAction(this, "btnExecSQL", tr("指定した条件のSELECT文をクリップボードに出力"),
+                                 tr("指定した条件のSELECT文をクリップボードに出力"), 10);
     for (QAction* a : {btnExec, btnField, btnWhere, btnGrdWhereClear, btnExecSQL})
         bar->addAction(a);
     topLayout->addWidget(bar);
-    auto* whereLabel = new QLabel(QStringLiteral(" 条件"), top);
+    auto* whereLabel = new QLabel(tr(" 条件"), top);
     whereLabel->setObjectName(QStringLiteral("lblWhere"));
     topLayout->addWidget(whereLabel);
     cmbWhere = new TqzComboBox(top);
     cmbWhere->setObjectName(QStringLiteral("cmbWhere"));
     cmbWhere->setEditable(true);
-    auto* recordLabel = new QLabel(QStringLiteral("表示件数"), top);
+    auto* recordLabel = new QLabel(tr("表示件数"), top);
     recordLabel->setObjectName(QStringLiteral("lblRecord"));
     txtRecord = new TqzStrEdit(top);
     txtRecord->setObjectName(QStringLiteral("txtRecord"));
@@ -435,10 +422,8 @@ void TfrmTable::BuildDataPage() {
     grdWhere->setColCount(8);
     grdWhere->setFixedCols(0);
     grdWhere->setRowCount(2);
-    grdWhere->setHeader({QStringLiteral("項目名"), QStringLiteral("コメント"), QStringLiteral("＝(一致)"),
-                         QStringLiteral("＜＞(不一致)"), QStringLiteral("≦(下限値)"),
-                         QStringLiteral("≧(上限値)"), QStringLiteral("LIKE(部分一致)"),
-                         QStringLiteral("ソート順序")});
+    grdWhere->setHeader({tr("項目名"), tr("コメント"), tr("＝(一致)"), tr("＜＞(不一致)"), tr("≦(下限値)"),
+                         tr("≧(上限値)"), tr("LIKE(部分一致)"), tr("ソート順序")});
     grdParam = new TqzStringGrid(split);
     grdParam->setObjectName(QStringLiteral("grdParam"));
     grdParam->setColCount(2);

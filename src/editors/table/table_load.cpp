@@ -123,7 +123,7 @@ void TfrmTable::LoadDefinition() {
         qzo::db::QueryCloser tableCloser{*qryTable};
         if (!found) {
             if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         auto text = [&](int i) { return qryTable->Fields(i).AsString(); };

@@ -2,7 +2,9 @@
 
 #include "app/server_release.h"
 #include "app/text_services.h"
+
 #include "editors/table/table_ddl.h"
+#include <QCoreApplication>
 
 namespace qzo::editors::table {
 
@@ -21,43 +23,43 @@ TConstStatement ConstMenuStatement(TConstAction action, int image, const QString
     switch (action) {
     case TConstAction::Drop:
         if (index)
-            return {QStringLiteral("インデックスを削除しますか？"),
+            return {QCoreApplication::translate("qzo::editors::table", "インデックスを削除しますか？"),
                     QStringLiteral("DROP INDEX ") + Q2(owner, name),
-                    QStringLiteral("インデックスが削除されました。")};
+                    QCoreApplication::translate("qzo::editors::table", "インデックスが削除されました。")};
         if (image == kImgTrigger)
-            return {QStringLiteral("トリガーを削除しますか？"),
+            return {QCoreApplication::translate("qzo::editors::table", "トリガーを削除しますか？"),
                     QStringLiteral("DROP TRIGGER ") + Q2(owner, name),
-                    QStringLiteral("トリガーが削除されました。")};
+                    QCoreApplication::translate("qzo::editors::table", "トリガーが削除されました。")};
         if (image == kImgConstraint)
-            return {QStringLiteral("制約を削除しますか？"),
+            return {QCoreApplication::translate("qzo::editors::table", "制約を削除しますか？"),
                     alterTable + QStringLiteral(" DROP CONSTRAINT ") + QuoteName(name),
-                    QStringLiteral("制約が削除されました。")};
+                    QCoreApplication::translate("qzo::editors::table", "制約が削除されました。")};
         break;
     case TConstAction::Enable:
         if (image == kImgTrigger)
-            return {QStringLiteral("トリガーを有効にしますか？"),
+            return {QCoreApplication::translate("qzo::editors::table", "トリガーを有効にしますか？"),
                     QStringLiteral("ALTER TRIGGER ") + Q2(owner, name) + QStringLiteral(" ENABLE"),
                     {}};
         if (image == kImgConstraint)
-            return {QStringLiteral("制約を有効にしますか？"),
+            return {QCoreApplication::translate("qzo::editors::table", "制約を有効にしますか？"),
                     alterTable + QStringLiteral(" ENABLE CONSTRAINT ") + QuoteName(name),
                     {}};
         if (image == kImgInvisibleIndex)
-            return {QStringLiteral("インデックスを有効にしますか？"),
+            return {QCoreApplication::translate("qzo::editors::table", "インデックスを有効にしますか？"),
                     QStringLiteral("ALTER INDEX ") + Q2(owner, name) + QStringLiteral(" VISIBLE"),
                     {}};
         break;
     case TConstAction::Disable:
         if (image == kImgIndex)
-            return {QStringLiteral("インデックスを無効にしますか？"),
+            return {QCoreApplication::translate("qzo::editors::table", "インデックスを無効にしますか？"),
                     QStringLiteral("ALTER INDEX ") + Q2(owner, name) + QStringLiteral(" INVISIBLE"),
                     {}};
         if (image == kImgTrigger)
-            return {QStringLiteral("トリガーを無効にしますか？"),
+            return {QCoreApplication::translate("qzo::editors::table", "トリガーを無効にしますか？"),
                     QStringLiteral("ALTER TRIGGER ") + Q2(owner, name) + QStringLiteral(" DISABLE"),
                     {}};
         if (image == kImgConstraint)
-            return {QStringLiteral("制約を無効にしますか？"),
+            return {QCoreApplication::translate("qzo::editors::table", "制約を無効にしますか？"),
                     alterTable + QStringLiteral(" DISABLE CONSTRAINT ") + QuoteName(name),
                     {}};
         break;

@@ -29,6 +29,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -76,7 +77,8 @@ TTableReportDef ReadTableReportDef(const QString& dataDir, const QString& report
     def.BodyCount = x->Int(QStringLiteral("BODYCOUNT"), 0);
     if (def.BodyTop < 1 || def.BodyCount < 1)
         throw qzo::platform::Exception(
-            QStringLiteral("レポート定義 %1 の BODYTOP または BODYCOUNT が正しくありません。")
+            QCoreApplication::translate("qzo::editors::table",
+                                        "レポート定義 %1 の BODYTOP または BODYCOUNT が正しくありません。")
                 .arg(reportName));
     for (const TQzDocElement& child : x->Children) {
         QVector<TRepItem>* list = child.Name == QLatin1String("HEADER")  ? &def.Header
@@ -341,11 +343,10 @@ void TfrmTable::ReportClick(QAction* item) {
         return;
     const QString ext = ExcelExtLower();
     const QString dir = G_Option.ExcelDir;
-    const QString filter =
-        G_sExcelFilter.isEmpty() ? QStringLiteral("Excelファイル(*.xlsx)|*.xlsx") : G_sExcelFilter;
+    const QString filter = G_sExcelFilter.isEmpty() ? tr("Excelファイル(*.xlsx)|*.xlsx") : G_sExcelFilter;
     QString target = qzo::platform::AskSaveFile(
-        this, QStringLiteral("名前を付けて保存"), dir,
-        NameFilters(filter + QStringLiteral("|すべてのファイル(*.*)|*.*")),
+        this, tr("名前を付けて保存"), dir,
+        NameFilters(filter + QLatin1Char('|') + tr("すべてのファイル(*.*)|*.*")),
         QFileInfo(GetUniqueFileName(WithSlash(dir) + SanitizeFileName(txtName->text()) + ext)).fileName(),
         QStringLiteral("dlgReportSave"));
     if (target.isEmpty())
@@ -353,12 +354,12 @@ void TfrmTable::ReportClick(QAction* item) {
     if (!HasKnownFileExt(target))
         target += ext;
     if (QFileInfo(target).completeBaseName().trimmed().isEmpty()) {
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;
     }
     if (!SaveExcelReport(reportName, target))
         return;
-    ShowMessageBox(QStringLiteral("ファイルが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("ファイルが出力されました。"), mb::OK | mb::ICONINFORMATION);
     G_Option.ExcelDir = WithSlash(QFileInfo(target).absolutePath());
 }
 
@@ -372,7 +373,7 @@ bool TfrmTable::SaveExcelReport(const QString& reportName, const QString& fileNa
     } catch (const xl::ExcelError& e) {
         // What the spreadsheet model refused (a template it cannot open, the
         // file): said once, and the report ends without its completion.
-        ShowMessageBox(QStringLiteral("Excelファイルを作成できませんでした。\r\n") + e.message(),
+        ShowMessageBox(tr("Excelファイルを作成できませんでした。") + QStringLiteral("\r\n") + e.message(),
                        mb::OK | mb::ICONWARNING);
         return false;
     }
@@ -389,7 +390,7 @@ void TfrmTable::WriteExcelReport(const QString& reportName, const QString& fileN
     FillExcelSheet(reportName, sheet);
     const QString dir = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(dir))
-        throw xl::ExcelError(QStringLiteral("フォルダ %1 を作成できません。").arg(dir));
+        throw xl::ExcelError(tr("フォルダ %1 を作成できません。").arg(dir));
     // The workbook replaces an existing file only once it is complete, so the
     // old report stays when this one cannot be written.
     const QStringList notices = book.SaveAs(fileName);

@@ -19,6 +19,7 @@
 #include "sql/editor_frame.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -35,8 +36,9 @@ namespace {
 void WriteText(QIODevice* device, const QString& text, qzo::platform::TextEncoding encoding) {
     const QByteArray bytes = qzo::platform::encodeText(text, encoding).bytes;
     if (device->write(bytes) != bytes.size())
-        throw qzo::platform::Exception(QStringLiteral("スクリプトを書き込めませんでした。") +
-                                       device->errorString());
+        throw qzo::platform::Exception(
+            QCoreApplication::translate("qzo::editors::TfrmTable", "スクリプトを書き込めませんでした。%1")
+                .arg(device->errorString()));
 }
 
 }  // namespace
@@ -181,8 +183,8 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
         if (utf8) {
             const QByteArrayView bytes = utf8Row.bytes();
             if (out->write(bytes.data(), bytes.size()) != bytes.size())
-                throw qzo::platform::Exception(QStringLiteral("スクリプトを書き込めませんでした。") +
-                                               out->errorString());
+                throw qzo::platform::Exception(
+                    tr("スクリプトを書き込めませんでした。%1").arg(out->errorString()));
             utf8Row.clear();
         } else {
             WriteText(out, pending, encoding);
@@ -241,9 +243,8 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
     if (dataFile && !dataFile->commit())
         throw qzo::platform::Exception(dataFile->fileName() + QStringLiteral(": ") + dataFile->errorString());
     if (!lostBlobs.isEmpty())
-        ShowMessageBox(QStringLiteral("BLOB列の値は出力できないため null として出力しました。\n") + schema +
-                           QLatin1Char('.') + name + QStringLiteral(": ") +
-                           lostBlobs.join(QStringLiteral(", ")),
+        ShowMessageBox(tr("BLOB列の値は出力できないため null として出力しました。\n%1.%2: %3")
+                           .arg(schema, name, lostBlobs.join(QStringLiteral(", "))),
                        mb::OK | mb::ICONWARNING);
 }
 

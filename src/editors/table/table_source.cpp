@@ -81,9 +81,9 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
     in.typePrefix = GetSchemaPrefixEx(FTypeSchema, schema);
     in.typeName = FTypeName;
     const QString storageType = fraStorage->cmbStorageType->Text();
-    in.temporary = storageType == QStringLiteral("一時表");
+    in.temporary = storageType == StorageTypeCaption(TStorageType::ptTemp);
     in.blockchain = fraStorage->L_bBlockChain;
-    in.indexOrganized = storageType == QStringLiteral("索引構成表");
+    in.indexOrganized = storageType == StorageTypeCaption(TStorageType::ptIndexOrganized);
     in.tablespaceGiven = !fraStorage->cmbTBS->IsNull();
     in.columns = GridColumns();
     in.nodes = TreeNodes();

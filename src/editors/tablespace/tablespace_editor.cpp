@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCollator>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -63,7 +64,7 @@ const QStringList kUnits = {QStringLiteral("TB"), QStringLiteral("GB"), QStringL
                             QStringLiteral("KB"), QStringLiteral("B")};
 
 void LoopStatus(int now, int max) {
-    const QString esc = QStringLiteral(" [ESC]キーを押すと処理を中断");
+    const QString esc = QCoreApplication::translate("qzo::editors::TfrmTBS", " [ESC]キーを押すと処理を中断");
     app::SetStatus(now == 0 && max == 0
                        ? esc
                        : QString::number(now) + QStringLiteral(" / ") + QString::number(max) + esc);
@@ -181,12 +182,11 @@ void TfrmTBS::BuildStoragePanel() {
         c->setChecked(on);
         return c;
     };
-    lblType = label("lblType", QStringLiteral("領域タイプ"));
-    cmbType = combo("cmbType", {QStringLiteral("永続管理表領域"), QStringLiteral("一時表領域"),
-                                QStringLiteral("UNDO表領域")});
-    chkOnline = check("chkOnline", QStringLiteral("オンライン"), true);
-    chkLogging = check("chkLogging", QStringLiteral("REDOに記録"), true);
-    chkReadOnly = check("chkReadOnly", QStringLiteral("読込専用"), false);
+    lblType = label("lblType", tr("領域タイプ"));
+    cmbType = combo("cmbType", {tr("永続管理表領域"), tr("一時表領域"), tr("UNDO表領域")});
+    chkOnline = check("chkOnline", tr("オンライン"), true);
+    chkLogging = check("chkLogging", tr("REDOに記録"), true);
+    chkReadOnly = check("chkReadOnly", tr("読込専用"), false);
     txtInit = num("txtInit");
     cmbInit = combo("cmbInit", kUnits);
     txtNext = num("txtNext");
@@ -194,19 +194,18 @@ void TfrmTBS::BuildStoragePanel() {
     txtPctInc = num("txtPctInc");
     txtMin = num("txtMin");
     txtMax = num("txtMax");
-    lblMinimum = label("lblMinimum", QStringLiteral("最小エクステントサイズ"));
+    lblMinimum = label("lblMinimum", tr("最小エクステントサイズ"));
     txtMinimum = num("txtMinimum");
     cmbMinimum = combo("cmbMinimum", kUnits);
-    lblBlockSize = label("lblBlockSize", QStringLiteral("ブロックサイズ"));
+    lblBlockSize = label("lblBlockSize", tr("ブロックサイズ"));
     txtBlockSize = num("txtBlockSize");
     cmbBlockSize = combo("cmbBlockSize", {QStringLiteral("GB"), QStringLiteral("MB"), QStringLiteral("KB")});
-    lblExtManagement = label("lblExtManagement", QStringLiteral("エクステント管理方法"));
-    cmbExtManagement =
-        combo("cmbExtManagement", {QStringLiteral("ディクショナリ管理"), QStringLiteral("ローカル管理")});
-    lblLocalSize = label("lblLocalSize", QStringLiteral("管理サイズ"));
+    lblExtManagement = label("lblExtManagement", tr("エクステント管理方法"));
+    cmbExtManagement = combo("cmbExtManagement", {tr("ディクショナリ管理"), tr("ローカル管理")});
+    lblLocalSize = label("lblLocalSize", tr("管理サイズ"));
     txtLocalSize = num("txtLocalSize");
     cmbLocalSize = combo("cmbLocalSize", kUnits);
-    lblSegManagement = label("lblSegManagement", QStringLiteral("空き領域管理方法"));
+    lblSegManagement = label("lblSegManagement", tr("空き領域管理方法"));
     cmbSegManagement = combo("cmbSegManagement", {QStringLiteral("AUTO"), QStringLiteral("MANUAL")});
 
     grid->addWidget(lblType, 0, 0);
@@ -214,20 +213,20 @@ void TfrmTBS::BuildStoragePanel() {
     grid->addWidget(chkOnline, 0, 3);
     grid->addWidget(chkLogging, 0, 4);
     grid->addWidget(chkReadOnly, 0, 5);
-    grid->addWidget(label("lblExtent", QStringLiteral("エクステントサイズ")), 1, 0);
-    grid->addWidget(label("lblInit", QStringLiteral("初期")), 1, 1);
+    grid->addWidget(label("lblExtent", tr("エクステントサイズ")), 1, 0);
+    grid->addWidget(label("lblInit", tr("初期")), 1, 1);
     grid->addWidget(txtInit, 1, 2);
     grid->addWidget(cmbInit, 1, 3);
-    grid->addWidget(label("lblNext", QStringLiteral("追加")), 1, 4);
+    grid->addWidget(label("lblNext", tr("追加")), 1, 4);
     grid->addWidget(txtNext, 1, 5);
     grid->addWidget(cmbNext, 1, 6);
-    grid->addWidget(label("lblPctInc", QStringLiteral("増加率")), 1, 7);
+    grid->addWidget(label("lblPctInc", tr("増加率")), 1, 7);
     grid->addWidget(txtPctInc, 1, 8);
     grid->addWidget(label("lblPercent", QStringLiteral("%")), 1, 9);
-    grid->addWidget(label("lblExtents", QStringLiteral("エクステント数")), 2, 0);
-    grid->addWidget(label("lblMin", QStringLiteral("初期")), 2, 1);
+    grid->addWidget(label("lblExtents", tr("エクステント数")), 2, 0);
+    grid->addWidget(label("lblMin", tr("初期")), 2, 1);
     grid->addWidget(txtMin, 2, 2);
-    grid->addWidget(label("lblMax", QStringLiteral("最大")), 2, 4);
+    grid->addWidget(label("lblMax", tr("最大")), 2, 4);
     grid->addWidget(txtMax, 2, 5);
     grid->addWidget(lblMinimum, 3, 0);
     grid->addWidget(txtMinimum, 3, 2);
@@ -256,8 +255,7 @@ void TfrmTBS::BuildStoragePanel() {
 }
 
 void TfrmTBS::BuildPages() {
-    actCoalesce = MakeAction("actCoalesce", QStringLiteral("結合(&L)"),
-                             QStringLiteral("分断された空き領域を再結合します。"), 39);
+    actCoalesce = MakeAction("actCoalesce", tr("結合(&L)"), tr("分断された空き領域を再結合します。"), 39);
     AddToolAction(actCoalesce, "btnCoalesce");
     mnuObject->insertAction(actDelete, actCoalesce);
     connect(actCoalesce, &QAction::triggered, this, [this] {
@@ -281,9 +279,8 @@ void TfrmTBS::BuildPages() {
     grdFile->setFixedCols(0);
     grdFile->setFixedRows(1);
     grdFile->setRowCount(2);
-    grdFile->setHeader({QStringLiteral("名　　前"), QStringLiteral("サイズ(M)"), QStringLiteral("自動拡張"),
-                        QStringLiteral("増分(M)"), QStringLiteral("最大(M)"), QStringLiteral("使用済(M)"),
-                        QStringLiteral("使用率"), QStringLiteral("未使用(M)"), QStringLiteral("状態")});
+    grdFile->setHeader({tr("名　　前"), tr("サイズ(M)"), tr("自動拡張"), tr("増分(M)"), tr("最大(M)"),
+                        tr("使用済(M)"), tr("使用率"), tr("未使用(M)"), tr("状態")});
     const int widths[] = {140, 60, 60, 60, 60, 60, 60, 70, 64};
     for (int i = 0; i < 9; ++i)
         grdFile->setColumnWidth(i, widths[i]);
@@ -307,11 +304,11 @@ void TfrmTBS::BuildPages() {
     defLayout->addWidget(grdFile, 1);
     BuildStoragePanel();
     defLayout->addWidget(pnlStorage);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
 
     auto list = [](const char* name) {
         auto* l = new TqzListView;
@@ -323,20 +320,19 @@ void TfrmTBS::BuildPages() {
         return l;
     };
     lstObject = list("lstObject");
-    lstObject->setHeaderLabels({QStringLiteral("オブジェクト名"), QStringLiteral("所有者"),
-                                QStringLiteral("タイプ"), QStringLiteral("サイズ(KB)")});
+    lstObject->setHeaderLabels({tr("オブジェクト名"), tr("所有者"), tr("タイプ"), tr("サイズ(KB)")});
     lstObject->setColumnAlignment(3, Qt::AlignRight);
     const int objectWidths[] = {200, 100, 120, 120};
     for (int i = 0; i < 4; ++i)
         lstObject->setColumnWidth(i, objectWidths[i]);
     lstObject->installEventFilter(this);
     lstObject->setContextMenuPolicy(Qt::CustomContextMenu);
-    tabContents = AddFramePage("tabContents", QStringLiteral("格納オブジェクト"), lstObject);
+    tabContents = AddFramePage("tabContents", tr("格納オブジェクト"), lstObject);
     mnuContents = new QMenu(this);
     mnuContents->setObjectName(QStringLiteral("mnuContents"));
-    popOpen = mnuContents->addAction(QStringLiteral("開く(&O)"));
+    popOpen = mnuContents->addAction(tr("開く(&O)"));
     popOpen->setObjectName(QStringLiteral("popOpen"));
-    popDel = mnuContents->addAction(QStringLiteral("削除(&D)"));
+    popDel = mnuContents->addAction(tr("削除(&D)"));
     popDel->setObjectName(QStringLiteral("popDel"));
     if (TqzMainServices* main = qzMain()) {
         popOpen->setIcon(main->Image(17));
@@ -350,14 +346,14 @@ void TfrmTBS::BuildPages() {
             [this] { platform::Guard([this] { popOpenClick(); }); });
 
     lstFreeSpace = list("lstFreeSpace");
-    lstFreeSpace->setHeaderLabels({QStringLiteral("データファイル"), QStringLiteral("サイズ(KB)")});
+    lstFreeSpace->setHeaderLabels({tr("データファイル"), tr("サイズ(KB)")});
     lstFreeSpace->setColumnAlignment(1, Qt::AlignRight);
     lstFreeSpace->setColumnWidth(0, 300);
     lstFreeSpace->setColumnWidth(1, 120);
-    tabFreeSpace = AddFramePage("tabFreeSpace", QStringLiteral("空き容量"), lstFreeSpace);
+    tabFreeSpace = AddFramePage("tabFreeSpace", tr("空き容量"), lstFreeSpace);
 
     fraInMemory = new TfraInMemory;
-    tabInMemory = AddFramePage("tabInMemory", QStringLiteral("IM列ストア"), fraInMemory);
+    tabInMemory = AddFramePage("tabInMemory", tr("IM列ストア"), fraInMemory);
 
     qryTBS = std::make_unique<TqzFormQuery>(this);
     qryFile = std::make_unique<TqzFormQuery>(this);
@@ -559,8 +555,7 @@ void TfrmTBS::LoadDefinition() {
             qryTBS->Open();
             if (qryTBS->Eof()) {
                 if (SourceMode != TSourceMode::smText)
-                    ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"),
-                                   mb::OK | mb::ICONERROR);
+                    ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
                 qzo::platform::Abort();
             }
             auto text = [this](int i) { return qryTBS->Fields(i).AsString(); };
@@ -771,7 +766,7 @@ void TfrmTBS::CheckNumberCells() {
     for (int row = 1; row < grdFile->RowCount(); ++row)
         for (int col : {1, 3, 4})
             if (!WholeNumber(grdFile->Cells(col, row), col == 4)) {
-                ShowMessageBox(QStringLiteral("整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
+                ShowMessageBox(tr("整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
                 grdFile->setFocus();
                 grdFile->setCurrentCell(col, row);
                 qzo::platform::Abort();
@@ -825,7 +820,7 @@ void TfrmTBS::CheckNoSegments() {
     if (m_loadedKind != 0)
         return;
     if (CountByName(kTablespaceSegmentCountQuery) > 0) {
-        ShowMessageBox(QStringLiteral("表領域にオブジェクトが格納されているため再作成できません。"),
+        ShowMessageBox(tr("表領域にオブジェクトが格納されているため再作成できません。"),
                        mb::OK | mb::ICONWARNING);
         qzo::platform::Abort();
     }
@@ -837,7 +832,7 @@ void TfrmTBS::BuildStatements(QStringList& list) {
     m_rebuilding = !IsNew() && !m_dropped && rebuild;
     if (m_rebuilding) {
         CheckNoSegments();
-        if (ShowMessageBox(QStringLiteral("表領域が再作成されます。\n一度削除されますがよろしいでしょうか。"),
+        if (ShowMessageBox(tr("表領域が再作成されます。\n一度削除されますがよろしいでしょうか。"),
                            mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
             qzo::platform::Abort();
         MakeDropSource(list);
@@ -867,10 +862,10 @@ bool TfrmTBS::AfterFailedRun() {
     // The DROP ran and the CREATE did not: reloading would find nothing and
     // throw the user's definition away with it.
     m_dropped = true;
-    ShowMessageBox(QStringLiteral("表領域 ") + NameText() +
-                       QStringLiteral(" は削除されましたが、作成に失敗しました。\n"
-                                      "表領域は存在しません。編集内容は残っていますので、"
-                                      "修正して再度コンパイルして下さい。"),
+    ShowMessageBox(tr("表領域 %1 は削除されましたが、作成に失敗しました。\n"
+                      "表領域は存在しません。編集内容は残っていますので、"
+                      "修正して再度コンパイルして下さい。")
+                       .arg(NameText()),
                    mb::OK | mb::ICONWARNING);
     return false;
 }
@@ -1064,15 +1059,15 @@ void TfrmTBS::popDelClick() {
         }
     }
     TSegmentDropOptions options;
-    QList<MessageCheck> checks{{QStringLiteral("削除時のエラーを無視する"), &G_Option.DelErr}};
+    QList<MessageCheck> checks{{tr("削除時のエラーを無視する"), &G_Option.DelErr}};
     if (offerIncluding)
-        checks.append({QStringLiteral("INCLUDING TABLES オプション"), &options.includingTables});
+        checks.append({tr("INCLUDING TABLES オプション"), &options.includingTables});
     if (offerCascade)
-        checks.append({QStringLiteral("CASCADE CONSTRAINTS オプション"), &options.cascade});
+        checks.append({tr("CASCADE CONSTRAINTS オプション"), &options.cascade});
     if (offerPurge)
-        checks.append({QStringLiteral("PURGE オプション"), &options.purge});
-    if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
-                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks) != mb::IDYES)
+        checks.append({tr("PURGE オプション"), &options.purge});
+    if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+                            checks) != mb::IDYES)
         return;
     int dropped = 0;
     bool escaped = false;
@@ -1121,17 +1116,17 @@ void TfrmTBS::popDelClick() {
     }
     const int undropped = lstObject->selectedItems().size();
     if (escaped || skipped || undropped > 0)
-        ShowMessageBox(QStringLiteral("%1 個のオブジェクトが削除されました。").arg(dropped),
+        ShowMessageBox(tr("%1 個のオブジェクトが削除されました。").arg(dropped),
                        mb::OK | mb::ICONINFORMATION);
     else
-        ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmTBS::actCoalesceExecute() {
     if (!actCoalesceUpdate())
         return;
-    if (ShowMessageBox(QStringLiteral("未使用領域を結合しますか？"),
-                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+    if (ShowMessageBox(tr("未使用領域を結合しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) !=
+        mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;
@@ -1146,14 +1141,14 @@ void TfrmTBS::actTBSDeleteExecute() {
     bool datafiles = false, cascade = false;
     if (ShowMessageDlgCheck(TablespaceDeleteQuestion(NameText()),
                             mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {{QStringLiteral("データファイルも削除する"), &datafiles},
-                             {QStringLiteral("CASCADE CONSTRAINTS オプション"), &cascade}}) != mb::IDYES)
+                            {{tr("データファイルも削除する"), &datafiles},
+                             {tr("CASCADE CONSTRAINTS オプション"), &cascade}}) != mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(TablespaceDeleteStatement(NameText(), datafiles, cascade));
     }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
 }

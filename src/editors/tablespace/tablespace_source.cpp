@@ -3,6 +3,8 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace qzo::editors {
@@ -208,8 +210,10 @@ QString TablespaceDeleteStatement(const QString& name, bool withDatafiles, bool 
 }
 
 QString TablespaceDeleteQuestion(const QString& name) {
-    return QStringLiteral("表領域 ") + name +
-           QStringLiteral(" を削除しますか？\n格納されているオブジェクトもすべて削除されます。");
+    return QCoreApplication::translate(
+               "qzo::editors::TfrmTBS",
+               "表領域 %1 を削除しますか？\n格納されているオブジェクトもすべて削除されます。")
+        .arg(name);
 }
 
 QString TablespaceCoalesceStatement(const QString& name) {
@@ -219,9 +223,11 @@ QString TablespaceCoalesceStatement(const QString& name) {
 TTablespaceGridProblem CheckTablespaceFiles(const QList<TTablespaceFile>& rows, bool rds) {
     if (rds) {
         if (rows.isEmpty())
-            return {QStringLiteral("データファイルを１つ以上指定して下さい。"), -1, 0};
+            return {QCoreApplication::translate("qzo::editors::TfrmTBS",
+                                                "データファイルを１つ以上指定して下さい。"),
+                    -1, 0};
         if (Blank(rows.first().size))
-            return {QStringLiteral("サイズを指定して下さい。"), 0, 1};
+            return {QCoreApplication::translate("qzo::editors::TfrmTBS", "サイズを指定して下さい。"), 0, 1};
         return {};
     }
     bool any = false;
@@ -229,15 +235,19 @@ TTablespaceGridProblem CheckTablespaceFiles(const QList<TTablespaceFile>& rows, 
         const TTablespaceFile& f = rows.at(i);
         if (Blank(f.name)) {
             if (!Blank(f.size) || !Blank(f.increment) || !Blank(f.maximum))
-                return {QStringLiteral("データファイル名を指定して下さい。"), i, 0};
+                return {QCoreApplication::translate("qzo::editors::TfrmTBS",
+                                                    "データファイル名を指定して下さい。"),
+                        i, 0};
             continue;
         }
         if (Blank(f.size))
-            return {QStringLiteral("サイズを指定して下さい。"), i, 1};
+            return {QCoreApplication::translate("qzo::editors::TfrmTBS", "サイズを指定して下さい。"), i, 1};
         any = true;
     }
     if (!any)
-        return {QStringLiteral("データファイルを１つ以上指定して下さい。"), -1, 0};
+        return {
+            QCoreApplication::translate("qzo::editors::TfrmTBS", "データファイルを１つ以上指定して下さい。"),
+            -1, 0};
     return {};
 }
 
