@@ -44,6 +44,8 @@
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
+#include <QHash>
+#include <QMenu>
 #include <QPointer>
 #include <QTabWidget>
 #include <QWidget>
@@ -84,6 +86,37 @@ std::string OwnJapanese(const QWidget* window) {
             left << entry;
     }
     return left.join(QLatin1Char('\n')).toStdString();
+}
+
+bool InsideAnotherFoldersFrame(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (MadeByAnotherFolder(w))
+            return true;
+    return false;
+}
+
+// The items of one menu of the window that share an accelerator, one clash a
+// line.
+std::string SharedAccelerators(const QWidget* window) {
+    QStringList clashes;
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        if (InsideAnotherFoldersFrame(menu))
+            continue;
+        QHash<QChar, QString> seen;
+        for (const QAction* action : menu->actions()) {
+            const QString text = action->text();
+            int at = text.indexOf(QLatin1Char('&'));
+            while (at >= 0 && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('&'))
+                at = text.indexOf(QLatin1Char('&'), at + 2);
+            if (at < 0 || at + 1 >= text.size())
+                continue;
+            const QChar key = text.at(at + 1).toLower();
+            if (seen.contains(key))
+                clashes << QStringLiteral("%1: %2 / %3").arg(menu->title(), seen.value(key), text);
+            seen.insert(key, text);
+        }
+    }
+    return clashes.join(QLatin1Char('\n')).toStdString();
 }
 
 class EnglishObjectEditorsTest : public ::testing::Test {
@@ -166,6 +199,7 @@ TEST_F(EnglishObjectEditorsTest, EveryNewEditorShowsItsOwnTextsInEnglish) {
         QWidget* w = kind.open(form.get());
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(OwnJapanese(w), "");
+        EXPECT_EQ(SharedAccelerators(w), "");
         EXPECT_EQ(w->windowTitle(), kind.title);
     }
 }
