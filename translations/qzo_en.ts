@@ -1293,15 +1293,15 @@ Note: opening the pluggable database may need the initialization parameter<byte 
     </message>
     <message>
         <source>パスワード認証</source>
-        <translation>Password</translation>
+        <translation>By password</translation>
     </message>
     <message>
         <source>外部認証</source>
-        <translation>External</translation>
+        <translation>Externally</translation>
     </message>
     <message>
         <source>グローバル認証</source>
-        <translation>Global</translation>
+        <translation>Globally</translation>
     </message>
     <message>
         <source>認証方法</source>
@@ -1727,15 +1727,15 @@ cannot be opened.</translation>
     <name>qzo::editors::TfrmUser</name>
     <message>
         <source>パスワード認証</source>
-        <translation>Password</translation>
+        <translation>By password</translation>
     </message>
     <message>
         <source>OS認証</source>
-        <translation>OS authentication</translation>
+        <translation>Externally (OS)</translation>
     </message>
     <message>
         <source>グローバル認証</source>
-        <translation>Global</translation>
+        <translation>Globally</translation>
     </message>
     <message>
         <source>パスワード</source>
