@@ -631,7 +631,7 @@ Execute?</translation>
     </message>
     <message>
         <source>キー記録</source>
-        <translation>Record</translation>
+        <translation>Record keys</translation>
     </message>
     <message>
         <source>記録列</source>
