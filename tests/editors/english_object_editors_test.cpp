@@ -23,6 +23,7 @@
 #include "editors/refresh/refresh_editor.h"
 #include "editors/sample/sample_viewer.h"
 #include "editors/sequence/sequence_editor.h"
+#include "editors/sequence/sequence_source.h"
 #include "editors/source/source_editor.h"
 #include "editors/source/source_text.h"
 #include "editors/storage/inmemory_frame.h"
@@ -289,4 +290,21 @@ TEST_F(EnglishObjectEditorsTest, PluggableDatabaseChoicesWorkWhateverTheirCaptio
     lines.clear();
     w->MakeCreateSource(lines);
     EXPECT_FALSE(lines.join("\n").contains("FILE_NAME_CONVERT")) << lines.join("\n").toStdString();
+}
+
+TEST_F(EnglishObjectEditorsTest, ALoadedSequenceNamesItsNumbersInEnglish) {
+    std::vector<qzo::db::ColumnInfo> columns;
+    for (const char* n : {"LAST_NUMBER", "MIN_VALUE", "MAX_VALUE", "INCREMENT_BY", "CYCLE_FLAG", "ORDER_FLAG",
+                          "CACHE_SIZE", "SCALE_FLAG", "EXTEND_FLAG"})
+        columns.push_back({n, FieldType::Varchar2});
+    server.on(SequenceLoadQuery(form->DBVer))
+        .returns(columns, {{"41", "1", "9999999999999999999999999999", "1", "N", "N", "20", "N", "N"}});
+    server.onRegex("\\.CURRVAL FROM DUAL$")
+        .fails(8002, "ORA-08002: sequence EMP_SEQ.CURRVAL is not yet defined");
+    qzo::test::EnglishInterface english;
+    TfrmSeq* w = TfrmSeq::Open(form.get(), "SCOTT", "EMP_SEQ", omDefine);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lblLastNo->text(), "Last number");
+    EXPECT_EQ(w->pnlCurrent->text(), "(unknown)");
+    EXPECT_EQ(OwnJapanese(w), "");
 }
