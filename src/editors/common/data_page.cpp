@@ -66,23 +66,23 @@ TDataPage::TDataPage(TqzForm* host, QWidget* tabData, bool commentColumn, THooks
         tolField->addWidget(b);
         return b;
     };
-    btnExec = tool("btnExec", QStringLiteral("データを表示"), 28);
+    btnExec = tool("btnExec", tr("データを表示"), 28);
     if (m_comment) {
-        btnExec->setText(QStringLiteral("データを表示"));
+        btnExec->setText(tr("データを表示"));
         btnExec->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
-    btnField = tool("btnField", QStringLiteral("表示項目の指定"), 12);
-    btnWhere = tool("btnWhere", QStringLiteral("抽出条件・ソート順設定"), 96);
+    btnField = tool("btnField", tr("表示項目の指定"), 12);
+    btnWhere = tool("btnWhere", tr("抽出条件・ソート順設定"), 96);
     btnWhere->setCheckable(true);
-    btnGrdWhereClear = tool("btnGrdWhereClear", QStringLiteral("抽出条件・ソート順設定クリア"), 117);
-    btnExecSQL = tool("btnExecSQL", QStringLiteral("指定した条件のSELECT文をクリップボードに出力"), 10);
+    btnGrdWhereClear = tool("btnGrdWhereClear", tr("抽出条件・ソート順設定クリア"), 117);
+    btnExecSQL = tool("btnExecSQL", tr("指定した条件のSELECT文をクリップボードに出力"), 10);
     barLayout->addWidget(tolField);
-    auto* whereLabel = new QLabel(QStringLiteral(" 条件"), bar);
+    auto* whereLabel = new QLabel(tr(" 条件"), bar);
     whereLabel->setObjectName(QStringLiteral("lblWhere"));
     cmbWhere = new qzo::controls::TqzComboBox(bar);
     cmbWhere->setObjectName(QStringLiteral("cmbWhere"));
     cmbWhere->setEditable(true);
-    auto* lblRecord = new QLabel(QStringLiteral("表示件数"), bar);
+    auto* lblRecord = new QLabel(tr("表示件数"), bar);
     lblRecord->setObjectName(QStringLiteral("lblRecord"));
     txtRecord = new qzo::controls::TqzNumEdit(bar);
     txtRecord->setObjectName(QStringLiteral("txtRecord"));
@@ -98,11 +98,11 @@ TDataPage::TDataPage(TqzForm* host, QWidget* tabData, bool commentColumn, THooks
     splWhere->setObjectName(QStringLiteral("splWhere"));
     grdWhere = new TqzStringGrid(splWhere);
     grdWhere->setObjectName(QStringLiteral("grdWhere"));
-    QStringList header = {QStringLiteral("項目名")};
+    QStringList header = {tr("項目名")};
     if (m_comment)
-        header << QStringLiteral("コメント");
-    header << QStringLiteral("＝(一致)") << QStringLiteral("＜＞(不一致)") << QStringLiteral("≦(下限値)")
-           << QStringLiteral("≧(上限値)") << QStringLiteral("LIKE(部分一致)") << QStringLiteral("ソート順序");
+        header << tr("コメント");
+    header << tr("＝(一致)") << tr("＜＞(不一致)") << tr("≦(下限値)") << tr("≧(上限値)")
+           << tr("LIKE(部分一致)") << tr("ソート順序");
     grdWhere->setColCount(int(header.size()));
     grdWhere->setRowCount(2);
     grdWhere->setFixedRows(1);
@@ -117,7 +117,7 @@ TDataPage::TDataPage(TqzForm* host, QWidget* tabData, bool commentColumn, THooks
     grdParam->setColCount(2);
     grdParam->setRowCount(2);
     grdParam->setFixedRows(1);
-    grdParam->setHeader({QStringLiteral("バインド変数名"), QStringLiteral("値")});
+    grdParam->setHeader({tr("バインド変数名"), tr("値")});
     grdParam->setColumnWidth(0, 120);
     grdParam->setColumnWidth(1, 134);
     grdParam->setGridMode(TqzGridEditorMode::geAccess);
@@ -217,7 +217,7 @@ void TDataPage::Rebuild(const QList<TDataPageColumn>& columns) {
 
 QString TDataPage::MakeDataSelect() {
     if (!RowCountAcceptable(txtRecord->text())) {
-        ShowMessageBox(QStringLiteral("表示件数には1以上の整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("表示件数には1以上の整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtRecord->setFocus();
         qzo::platform::Abort();
     }
@@ -312,8 +312,7 @@ void TDataPage::btnWhereClick() {
 }
 
 void TDataPage::btnGrdWhereClearClick() {
-    if (ShowMessageBox(QStringLiteral("抽出条件・ソート順をクリアしますか？"),
-                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(tr("抽出条件・ソート順をクリアしますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     for (int row = 1; row < grdWhere->RowCount(); ++row)
         for (int c = m_first; c < m_first + 6; ++c)
@@ -324,7 +323,7 @@ void TDataPage::btnExecSQLClick() {
     IsClipboardCopy = true;
     const auto reset = qScopeGuard([&flag = IsClipboardCopy] { flag = false; });
     QApplication::clipboard()->setText(MakeDataSelect());
-    ShowMessageBox(QStringLiteral("指定した条件のSELECT文を、\nクリップボードに出力しました。"),
+    ShowMessageBox(tr("指定した条件のSELECT文を、\nクリップボードに出力しました。"),
                    mb::OK | mb::ICONINFORMATION);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -55,9 +56,10 @@ QString ScriptInMemory(const std::function<void(QIODevice*)>& write) {
 
 QString AskScriptFileName(QWidget* parent, const QString& proposed) {
     return qzo::platform::AskSaveFile(
-        parent, QStringLiteral("名前を付けて保存"), G_Option.FileDir,
-        {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")}, proposed,
-        QStringLiteral("dlgSave"));
+        parent, QCoreApplication::translate("qzo::editors::EditorKit", "名前を付けて保存"), G_Option.FileDir,
+        {QCoreApplication::translate("qzo::editors::EditorKit", "SQLファイル(*.sql)"),
+         QCoreApplication::translate("qzo::editors::EditorKit", "すべてのファイル(*.*)")},
+        proposed, QStringLiteral("dlgSave"));
 }
 
 QStringList ListItems(const QListWidget* list) {
@@ -73,8 +75,10 @@ bool LeaveModifiedPage(TqzForm* form, QTabWidget* pages, int from, int to, bool&
     switching = true;
     pages->setCurrentIndex(from);
     switching = false;
-    const int answer = ShowMessageBox(QStringLiteral("情報が変更されています。コンパイルしますか？"),
-                                      qzo::platform::mb::YESNOCANCEL | qzo::platform::mb::ICONQUESTION);
+    const int answer =
+        ShowMessageBox(QCoreApplication::translate("qzo::editors::EditorKit",
+                                                   "情報が変更されています。コンパイルしますか？"),
+                       qzo::platform::mb::YESNOCANCEL | qzo::platform::mb::ICONQUESTION);
     if (answer == qzo::platform::mb::IDCANCEL)
         return false;
     if (answer == qzo::platform::mb::IDYES) {
@@ -114,7 +118,8 @@ TNamePanel AddNamePanel(QToolBar* tolCmd, QHBoxLayout* header, QWidget* headerPa
     auto* nameLayout = new QHBoxLayout(p.pnlName);
     nameLayout->setContentsMargins(4, 0, 4, 0);
     if (withSchema) {
-        auto* schemaLabel = new QLabel(QStringLiteral("スキーマ"), p.pnlName);
+        auto* schemaLabel =
+            new QLabel(QCoreApplication::translate("qzo::editors::EditorKit", "スキーマ"), p.pnlName);
         schemaLabel->setObjectName(QStringLiteral("lblSchema"));
         p.cmbSchema = new TFillOnDropCombo(p.pnlName);
         p.cmbSchema->setObjectName(QStringLiteral("cmbSchema"));
@@ -124,7 +129,9 @@ TNamePanel AddNamePanel(QToolBar* tolCmd, QHBoxLayout* header, QWidget* headerPa
         nameLayout->addWidget(schemaLabel);
         nameLayout->addWidget(p.cmbSchema);
     }
-    auto* nameLabel = new QLabel(nameCaption, p.pnlName);
+    auto* nameLabel = new QLabel(
+        nameCaption.isEmpty() ? QCoreApplication::translate("qzo::editors::EditorKit", "名前") : nameCaption,
+        p.pnlName);
     nameLabel->setObjectName(QStringLiteral("lblName"));
     p.txtName = new qzo::controls::TqzStrEdit(p.pnlName);
     p.txtName->setObjectName(QStringLiteral("txtName"));

@@ -68,7 +68,8 @@ void RestoreLoadedDefinition(TqzDBForm* owner, const std::function<bool()>& exis
 
 // The editors' header: the schema box (when the kind has schemas) and the name
 // edit at the end of the tool bar, the tool bar stretched across the header, and
-// the connection's colour strip after it.
+// the connection's colour strip after it. An empty caption names the edit
+// with the usual word for a name.
 struct TNamePanel {
     QWidget* pnlName = nullptr;
     TFillOnDropCombo* cmbSchema = nullptr;  // none without a schema
@@ -76,6 +77,6 @@ struct TNamePanel {
     QWidget* pnlPersonalColor = nullptr;
 };
 TNamePanel AddNamePanel(QToolBar* tolCmd, QHBoxLayout* header, QWidget* headerParent, bool withSchema,
-                        const QString& nameCaption = QStringLiteral("名前"));
+                        const QString& nameCaption = QString());
 
 }  // namespace qzo::editors

@@ -74,7 +74,7 @@ bool IsEnter(const QKeyEvent* k) {
 
 TfrmFieldList::TfrmFieldList(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFieldList"));
-    setWindowTitle(QStringLiteral("項目一覧"));
+    setWindowTitle(tr("項目一覧"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(484, 395);
     auto* layout = new QVBoxLayout(this);
@@ -84,10 +84,10 @@ TfrmFieldList::TfrmFieldList(QWidget* parent) : QDialog(parent) {
     pnlTop = new QWidget(this);
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
     pnlTop->setFixedHeight(28);
-    auto* heading = new QLabel(QStringLiteral(" 表示する項目"), pnlTop);
+    auto* heading = new QLabel(tr(" 表示する項目"), pnlTop);
     heading->setObjectName(QStringLiteral("lblSelect"));
     heading->move(2, 6);
-    lblAll = new QLabel(QStringLiteral("選択可能な項目"), pnlTop);
+    lblAll = new QLabel(tr("選択可能な項目"), pnlTop);
     lblAll->setObjectName(QStringLiteral("lblAll"));
     auto makeFind = [this](const char* panel, const char* edit, const char* bar, const char* button,
                            const QString& hint, QWidget** pnl, TqzStrEdit** txt, QToolBar** tol,
@@ -106,10 +106,10 @@ TfrmFieldList::TfrmFieldList(QWidget* parent) : QDialog(parent) {
         h->addWidget(*tol);
         (*txt)->installEventFilter(this);
     };
-    makeFind("pnlSFind", "txtSFind", "tolSFind", "btnSFind", QStringLiteral("表示する項目を検索"), &pnlSFind,
-             &txtSFind, &tolSFind, &btnSFind);
-    makeFind("pnlAFind", "txtAFind", "tolAFind", "btnAFind", QStringLiteral("選択可能な項目を検索"),
-             &pnlAFind, &txtAFind, &tolAFind, &btnAFind);
+    makeFind("pnlSFind", "txtSFind", "tolSFind", "btnSFind", tr("表示する項目を検索"), &pnlSFind, &txtSFind,
+             &tolSFind, &btnSFind);
+    makeFind("pnlAFind", "txtAFind", "tolAFind", "btnAFind", tr("選択可能な項目を検索"), &pnlAFind, &txtAFind,
+             &tolAFind, &btnAFind);
     layout->addWidget(pnlTop);
 
     pnlSelectAll = new QWidget(this);
@@ -123,10 +123,10 @@ TfrmFieldList::TfrmFieldList(QWidget* parent) : QDialog(parent) {
     tolInsDel = new QToolBar(pnlSelectAll);
     tolInsDel->setObjectName(QStringLiteral("tolInsDel"));
     tolInsDel->setOrientation(Qt::Vertical);
-    btnInsAll = MakeToolButton(tolInsDel, "btnInsAll", QStringLiteral("全て追加"), 31);
-    btnIns = MakeToolButton(tolInsDel, "btnIns", QStringLiteral("追加"), 32);
-    btnDel = MakeToolButton(tolInsDel, "btnDel", QStringLiteral("削除"), 33);
-    btnDelAll = MakeToolButton(tolInsDel, "btnDelAll", QStringLiteral("全て削除"), 34);
+    btnInsAll = MakeToolButton(tolInsDel, "btnInsAll", tr("全て追加"), 31);
+    btnIns = MakeToolButton(tolInsDel, "btnIns", tr("追加"), 32);
+    btnDel = MakeToolButton(tolInsDel, "btnDel", tr("削除"), 33);
+    btnDelAll = MakeToolButton(tolInsDel, "btnDelAll", tr("全て削除"), 34);
     tolInsDel->adjustSize();
     layout->addWidget(pnlSelectAll, 1);
     pnlSelectAll->installEventFilter(this);
@@ -136,9 +136,9 @@ TfrmFieldList::TfrmFieldList(QWidget* parent) : QDialog(parent) {
     pnlBottom = new QWidget(this);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     pnlBottom->setFixedHeight(34);
-    btnSelect = new QPushButton(QStringLiteral("選択(&S)"), pnlBottom);
+    btnSelect = new QPushButton(tr("選択(&S)"), pnlBottom);
     btnSelect->setObjectName(QStringLiteral("btnSelect"));
-    btnExit = new QPushButton(QStringLiteral("閉じる(&X)"), pnlBottom);
+    btnExit = new QPushButton(tr("閉じる(&X)"), pnlBottom);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     btnSelect->setAutoDefault(false);
     btnExit->setAutoDefault(false);
@@ -296,8 +296,7 @@ void TfrmFieldList::ShowWindow(TqzDBForm* owner, const QString& schema, const QS
     TfrmFieldList dialog(owner);
     dialog.setWindowFlag(Qt::Window, true);
     const QString database = owner && owner->dbsMain() ? owner->dbsMain()->Params().Database() : QString();
-    dialog.setWindowTitle(QStringLiteral("項目一覧 - ") + schema + QLatin1Char('.') + tableName +
-                          QStringLiteral(" @ ") + database);
+    dialog.setWindowTitle(tr("項目一覧 - %1.%2 @ %3").arg(schema, tableName, database));
     dialog.setWindowIcon(MainImage(12));
     if (owner) {
         const QPoint topLeft = owner->mapToGlobal(QPoint(0, 0));

@@ -60,7 +60,7 @@ TfrmObjectEditor::TfrmObjectEditor(const TObjectEditorKind& kind, const QString&
                                    const QString& objectName, int openMode, bool scriptMode)
     : m_schema(schema), m_objectName(objectName), m_openMode(openMode), m_scriptMode(scriptMode),
       m_kind(kind) {
-    setWindowTitle(kind.kindWord + QStringLiteral("新規"));
+    setWindowTitle(kind.kindWord + tr("新規"));
     BuildFrame();
 }
 
@@ -76,14 +76,14 @@ void TfrmObjectEditor::BuildFrame() {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
 
-    const QString compileHint = QStringLiteral("現在の設定値を元にオブジェクトを作成・修正します。");
-    const QString refreshHint = QStringLiteral("表示中の情報を変更前の状態に戻します。");
-    const QString deleteHint = QStringLiteral("オブジェクトを削除します。");
-    const QString exitHint = QStringLiteral("画面を閉じます。");
-    actCompile = MakeAction("actCompile", QStringLiteral("作成(&C)"), compileHint, 15);
-    actRefresh = MakeAction("actRefresh", QStringLiteral("戻す(&R)"), refreshHint, 16);
-    actDelete = MakeAction("actDelete", QStringLiteral("削除(&D)"), deleteHint, 41);
-    actExit = MakeAction("actExit", QStringLiteral("終了(&X)"), exitHint, 42);
+    const QString compileHint = tr("現在の設定値を元にオブジェクトを作成・修正します。");
+    const QString refreshHint = tr("表示中の情報を変更前の状態に戻します。");
+    const QString deleteHint = tr("オブジェクトを削除します。");
+    const QString exitHint = tr("画面を閉じます。");
+    actCompile = MakeAction("actCompile", tr("作成(&C)"), compileHint, 15);
+    actRefresh = MakeAction("actRefresh", tr("戻す(&R)"), refreshHint, 16);
+    actDelete = MakeAction("actDelete", tr("削除(&D)"), deleteHint, 41);
+    actExit = MakeAction("actExit", tr("終了(&X)"), exitHint, 42);
 
     pnlToolbarPersonalizeHeader = new QWidget(this);
     pnlToolbarPersonalizeHeader->setObjectName(QStringLiteral("pnlToolbarPersonalizeHeader"));
@@ -109,7 +109,7 @@ void TfrmObjectEditor::BuildFrame() {
     nameLayout->setContentsMargins(4, 0, 4, 0);
     const bool upper = !G_Option.UseLowerName;
     if (m_kind.hasSchema) {
-        auto* schemaLabel = new QLabel(QStringLiteral("スキーマ"), pnlName);
+        auto* schemaLabel = new QLabel(tr("スキーマ"), pnlName);
         schemaLabel->setObjectName(QStringLiteral("lblSchema"));
         cmbSchema = new TDropDownCombo(pnlName);
         cmbSchema->setObjectName(QStringLiteral("cmbSchema"));
@@ -123,7 +123,7 @@ void TfrmObjectEditor::BuildFrame() {
         connect(cmbSchema, &TDropDownCombo::dropDown, this,
                 [this] { platform::Guard([this] { cmbSchemaDropDown(); }); });
     }
-    auto* nameLabel = new QLabel(QStringLiteral("名前"), pnlName);
+    auto* nameLabel = new QLabel(tr("名前"), pnlName);
     nameLabel->setObjectName(QStringLiteral("lblName"));
     txtName = new TqzStrEdit(pnlName);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -281,8 +281,8 @@ void TfrmObjectEditor::AfterCreate() {
 
 void TfrmObjectEditor::ChangedIsNew() {
     if (IsNew()) {
-        setWindowTitle(m_kind.kindWord + QStringLiteral("新規"));
-        SetTaskCaption(QStringLiteral("新規"));
+        setWindowTitle(m_kind.kindWord + tr("新規"));
+        SetTaskCaption(tr("新規"));
     } else {
         setWindowTitle(CaptionOf(m_kind, OwnerForm(), SchemaText(), NameText()));
         SetTaskCaption(NameText());
@@ -330,8 +330,8 @@ bool TfrmObjectEditor::actDeleteUpdate() const {
 }
 
 void TfrmObjectEditor::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
-                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (Modified() &&
+        ShowMessageBox(tr("全ての変更を取り消しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     pagObjectChange();
 }
@@ -367,12 +367,12 @@ TqzMemo* TfrmObjectEditor::CurrentSourceMemo() const {
 
 void TfrmObjectEditor::CheckNames() {
     if (txtName->IsNull()) {
-        ShowMessageBox(QStringLiteral("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtName->setFocus();
         qzo::platform::Abort();
     }
     if (cmbSchema && cmbSchema->IsNull()) {
-        ShowMessageBox(QStringLiteral("スキーマ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("スキーマ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         cmbSchema->setFocus();
         qzo::platform::Abort();
     }
@@ -391,7 +391,7 @@ void TfrmObjectEditor::Compile() {
     const QString schema = SchemaText();
     const QString name = NameText();
     if (TrimBlank(list.join(QLatin1Char('\n'))).isEmpty()) {
-        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"),
+        ShowMessageBox(tr("変更箇所が見つかりませんでした。"),
                        mb::OK | (m_kind.nothingChangedIsInformation ? mb::ICONINFORMATION : mb::ICONWARNING));
         SetIsNew(false);
         AfterCompile();
@@ -505,18 +505,16 @@ void TfrmObjectEditor::RecoverDroppedObject(const QStringList& drops, int dropsD
         }
         if (ObjectExists()) {
             m_heldGrants.clear();
-            ShowMessageBox(
-                QStringLiteral("作成できなかったため、変更前の定義でオブジェクトを作成し直しました。\n"
-                               "入力した内容はそのまま残っています。"),
-                mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("作成できなかったため、変更前の定義でオブジェクトを作成し直しました。\n"
+                              "入力した内容はそのまま残っています。"),
+                           mb::OK | mb::ICONWARNING);
             return;
         }
     }
-    ShowMessageBox(
-        QStringLiteral("オブジェクトは削除されたままです。変更前の定義でも作成し直せませんでした。\n"
-                       "入力した内容を新規のオブジェクトとして残します。"
-                       "元の権限は次に作成するときに付与します。"),
-        mb::OK | mb::ICONERROR);
+    ShowMessageBox(tr("オブジェクトは削除されたままです。変更前の定義でも作成し直せませんでした。\n"
+                      "入力した内容を新規のオブジェクトとして残します。"
+                      "元の権限は次に作成するときに付与します。"),
+                   mb::OK | mb::ICONERROR);
     m_keepPageWhenNew = true;
     SetIsNew(true);
     SetModified(true);
@@ -531,18 +529,20 @@ void TfrmObjectEditor::ReportLostRebuild(const QStringList& drops, int dropsDone
     const QString reason = OwnerForm()->dbsMain()->LostReason();
     QString text;
     if (dropsDone >= int(drops.size())) {
-        text = name + QStringLiteral(" は削除されました。作成は接続が切れたため行われていません。\n"
-                                     "入力した内容を新規のオブジェクトとして残します。"
-                                     "接続し直してから作成して下さい。");
+        text = tr("%1 は削除されました。作成は接続が切れたため行われていません。\n"
+                  "入力した内容を新規のオブジェクトとして残します。"
+                  "接続し直してから作成して下さい。")
+                   .arg(name);
         // The next compile must not begin with a drop of what is gone.
         m_keepPageWhenNew = true;
         SetIsNew(true);
         SetModified(true);
     } else {
-        text = name + QStringLiteral(" を削除する途中で接続が切れました。削除されたかどうかは、"
-                                     "接続し直してから確かめて下さい。");
+        text = tr("%1 を削除する途中で接続が切れました。削除されたかどうかは、"
+                  "接続し直してから確かめて下さい。")
+                   .arg(name);
         if (dropsDone > 0)
-            text += QStringLiteral("\n実行された文: ") + drops.mid(0, dropsDone).join(QStringLiteral(" / "));
+            text += tr("\n実行された文: %1").arg(drops.mid(0, dropsDone).join(QStringLiteral(" / ")));
     }
     if (!reason.isEmpty())
         text = reason + QStringLiteral("\n\n") + text;
@@ -563,14 +563,14 @@ bool TfrmObjectEditor::HasRow(const QString& sql, const QList<QPair<QString, QSt
 void TfrmObjectEditor::actDeleteExecute() {
     if (!actDeleteUpdate())
         return;
-    if (ShowMessageBox(QStringLiteral("オブジェクトを削除しますか？"),
-                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+    if (ShowMessageBox(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) !=
+        mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(DropStatement());
     }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
 }
@@ -663,7 +663,7 @@ void TfrmObjectEditor::WriteScript(const QStringList& source, QIODevice* stream)
     const auto encoding = memory ? qzo::platform::TextEncoding::Utf16LE : GetFileEncoding();
     const QByteArray bytes = qzo::platform::encodeText(text, encoding).bytes;
     if (stream->write(bytes) != bytes.size())
-        throw qzo::platform::Exception(QStringLiteral("スクリプトを書き込めませんでした。"));
+        throw qzo::platform::Exception(tr("スクリプトを書き込めませんでした。"));
 }
 
 }  // namespace qzo::editors

@@ -81,7 +81,7 @@ void TfrmDir::BuildComponents() {
     pnlDefine = new QWidget(tabDefine);
     pnlDefine->setObjectName(QStringLiteral("pnlDefine"));
     auto* dirLayout = new QHBoxLayout(pnlDefine);
-    libDir = new QLabel(QStringLiteral("ディレクトリ名"), pnlDefine);
+    libDir = new QLabel(tr("ディレクトリ名"), pnlDefine);
     libDir->setObjectName(QStringLiteral("libDir"));
     txtDir = new TqzStrEdit(pnlDefine);
     txtDir->setObjectName(QStringLiteral("txtDir"));
@@ -89,7 +89,7 @@ void TfrmDir::BuildComponents() {
     dirLayout->addWidget(txtDir, 1);
     defLayout->addWidget(pnlDefine);
     defLayout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     tabSource = new QWidget;
     tabSource->setObjectName(QStringLiteral("tabSource"));
@@ -97,7 +97,7 @@ void TfrmDir::BuildComponents() {
     srcLayout->setContentsMargins(0, 0, 0, 0);
     fraMemo = new qzo::sql::TfraMemo(tabSource);
     srcLayout->addWidget(fraMemo);
-    AddPage(tabSource, QStringLiteral("ソース"));
+    AddPage(tabSource, tr("ソース"));
 
     tabGrant = new QWidget;
     tabGrant->setObjectName(QStringLiteral("tabGrant"));
@@ -105,7 +105,7 @@ void TfrmDir::BuildComponents() {
     grantLayout->setContentsMargins(0, 0, 0, 0);
     fraGrant = new TfraGrant(tabGrant);
     grantLayout->addWidget(fraGrant);
-    AddPage(tabGrant, QStringLiteral("権限"));
+    AddPage(tabGrant, tr("権限"));
 
     qryDir = std::make_unique<TqzFormQuery>(this);
 
@@ -150,7 +150,7 @@ void TfrmDir::LoadDefinition() {
         qryDir->Open();
         if (qryDir->Eof()) {
             if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         txtDir->setText(qryDir->FieldByName(QStringLiteral("DIRECTORY_PATH")).AsString());
@@ -175,7 +175,7 @@ void TfrmDir::MakeCreateSource(QStringList& s) const {
 
 void TfrmDir::CheckCompile() {
     if (pagObject->currentWidget() == tabDefine && txtDir->IsNull() && !ManagedCloud()) {
-        ShowMessageBox(QStringLiteral("外部ディレクトリ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("外部ディレクトリ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtDir->setFocus();
         qzo::platform::Abort();
     }
@@ -216,8 +216,7 @@ bool TfrmDir::AfterFailedRun() {
     if (m_dropFirst)
         qzo::editors::RestoreLoadedDefinition(
             OwnerForm(), [this] { return DirectoryExists(); }, m_loadedSource,
-            QStringLiteral(
-                "変更したソースの実行に失敗したため、ディレクトリを変更前の定義で作成し直しました。"));
+            tr("変更したソースの実行に失敗したため、ディレクトリを変更前の定義で作成し直しました。"));
     return false;
 }
 

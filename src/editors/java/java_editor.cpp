@@ -51,14 +51,14 @@ void TfrmJavaFile::BuildPages() {
     pnlDefine = new QWidget(tabDefine);
     pnlDefine->setObjectName(QStringLiteral("pnlDefine"));
     auto* grid = new QGridLayout(pnlDefine);
-    auto* lblDirectory = new QLabel(QStringLiteral("ディレクトリ"), pnlDefine);
+    auto* lblDirectory = new QLabel(tr("ディレクトリ"), pnlDefine);
     lblDirectory->setObjectName(QStringLiteral("lblDirectory"));
     cmbDirectory = new TDropDownCombo(pnlDefine);
     cmbDirectory->setObjectName(QStringLiteral("cmbDirectory"));
     cmbDirectory->setEditable(true);
     cmbDirectory->setMaxVisibleItems(20);
     cmbDirectory->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
-    auto* libFileName = new QLabel(QStringLiteral("ファイル名"), pnlDefine);
+    auto* libFileName = new QLabel(tr("ファイル名"), pnlDefine);
     libFileName->setObjectName(QStringLiteral("libFileName"));
     txtFileName = new TqzStrEdit(pnlDefine);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
@@ -68,19 +68,19 @@ void TfrmJavaFile::BuildPages() {
     grid->addWidget(txtFileName, 1, 1);
     grid->setColumnStretch(1, 1);
     if (Kind().objType == otJavaClass) {
-        chkCompile = new TqzCheckBox(QStringLiteral("ロードと同時にコンパイルする"), pnlDefine);
+        chkCompile = new TqzCheckBox(tr("ロードと同時にコンパイルする"), pnlDefine);
         chkCompile->setObjectName(QStringLiteral("chkCompile"));
         grid->addWidget(chkCompile, 2, 1);
         connect(chkCompile, &QCheckBox::clicked, this, [this] { OnChange(); });
     }
     defineLayout->addWidget(pnlDefine);
     defineLayout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
     fraGrant = new TfraGrant;
-    tabGrant = AddFramePage("tabGrant", QStringLiteral("権限"), fraGrant);
+    tabGrant = AddFramePage("tabGrant", tr("権限"), fraGrant);
 
     qryJava = std::make_unique<TqzFormQuery>(this);
 
@@ -146,7 +146,7 @@ void TfrmJavaFile::LoadDefinition() {
         qryJava->Open();
         if (qryJava->Eof()) {
             if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         txtFileName->setText(qryJava->Fields(0).AsString());
@@ -183,19 +183,19 @@ void TfrmJavaFile::MakeCreateSource(QStringList& lines) const {
 void TfrmJavaFile::CheckInputs() {
     // The schema may stay empty: the object goes to the logon user.
     if (txtName->IsNull()) {
-        ShowMessageBox(QStringLiteral("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtName->setFocus();
         qzo::platform::Abort();
     }
     if (pagObject->currentWidget() != tabDefine)
         return;
     if (cmbDirectory->IsNull()) {
-        ShowMessageBox(QStringLiteral("ディレクトリ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("ディレクトリ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         cmbDirectory->setFocus();
         qzo::platform::Abort();
     }
     if (txtFileName->IsNull()) {
-        ShowMessageBox(QStringLiteral("外部ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("外部ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtFileName->setFocus();
         qzo::platform::Abort();
     }
@@ -212,7 +212,7 @@ void TfrmJavaFile::BuildStatements(QStringList& list) {
 }
 
 bool TfrmJavaFile::ContinueAfterRun() {
-    ShowMessageBox(QStringLiteral("作成しました。画面を終了します。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("作成しました。画面を終了します。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
     return false;

@@ -19,6 +19,7 @@
 #include "sql/editor_frame.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -38,8 +39,11 @@ constexpr int kDBLinkObjType = 64;  // otDatabaseLink
 const QString kPublic = QStringLiteral("PUBLIC");
 
 // Said wherever an existing link's password is asked for again.
-const QString kPasswordNotReadable = QStringLiteral(
-    "データベースリンクのパスワードはサーバーから読み出せないため、作り直す時は毎回入力が必要です。");
+QString PasswordNotReadable() {
+    return QCoreApplication::translate(
+        "qzo::editors::TfrmDBLink",
+        "データベースリンクのパスワードはサーバーから読み出せないため、作り直す時は毎回入力が必要です。");
+}
 
 [[noreturn]] void Refuse(const QString& message, QWidget* focus) {
     ShowMessageBox(message, mb::OK | mb::ICONWARNING);
@@ -82,8 +86,7 @@ TfrmDBLink::TfrmDBLink(const QString& schema, const QString& objectName, int ope
 TfrmDBLink::~TfrmDBLink() = default;
 
 void TfrmDBLink::BuildPages() {
-    actOpen = MakeAction("actOpen", QStringLiteral("接続(&O)"),
-                         QStringLiteral("データベースリンクの接続チェックを行います。"), 64);
+    actOpen = MakeAction("actOpen", tr("接続(&O)"), tr("データベースリンクの接続チェックを行います。"), 64);
     AddToolAction(actOpen, "btnConnect");
     mnuObject->insertAction(actDelete, actOpen);
 
@@ -94,7 +97,7 @@ void TfrmDBLink::BuildPages() {
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
-    chkPublic = new TqzCheckBox(QStringLiteral("パブリック"), pnlDefine);
+    chkPublic = new TqzCheckBox(tr("パブリック"), pnlDefine);
     chkPublic->setObjectName(QStringLiteral("chkPublic"));
     cmbUser = new TFillOnDropCombo(pnlDefine);
     cmbUser->setObjectName(QStringLiteral("cmbUser"));
@@ -109,17 +112,16 @@ void TfrmDBLink::BuildPages() {
     txtUsing = new TqzStrEdit(pnlDefine);
     txtUsing->setObjectName(QStringLiteral("txtUsing"));
     grid->addWidget(chkPublic, 0, 1);
-    grid->addWidget(label("lblUser", QStringLiteral("ユーザー")), 1, 0);
+    grid->addWidget(label("lblUser", tr("ユーザー")), 1, 0);
     grid->addWidget(cmbUser, 1, 1);
-    grid->addWidget(label("lblPassword", QStringLiteral("パスワード")), 2, 0);
+    grid->addWidget(label("lblPassword", tr("パスワード")), 2, 0);
     grid->addWidget(txtPassword, 2, 1);
     // Two short lines of their own, which the layout always keeps room for.
-    lblPasswordNote =
-        label("lblPasswordNote", QStringLiteral("リンクのパスワードはサーバーから読み出せません。\n"
-                                                "作り直す時は毎回入力して下さい。"));
+    lblPasswordNote = label("lblPasswordNote", tr("リンクのパスワードはサーバーから読み出せません。\n"
+                                                  "作り直す時は毎回入力して下さい。"));
     lblPasswordNote->hide();
     grid->addWidget(lblPasswordNote, 3, 1);
-    grid->addWidget(label("lblTableName", QStringLiteral("データベース")), 4, 0);
+    grid->addWidget(label("lblTableName", tr("データベース")), 4, 0);
     grid->addWidget(txtUsing, 4, 1);
     grid->setColumnStretch(1, 1);
     AddSourcePage();
@@ -258,8 +260,7 @@ bool TfrmDBLink::CheckOwner() const {
     const QString schema = SchemaText().trimmed();
     if (schema == kPublic || schema == LogonUser())
         return true;
-    ShowMessageBox(QStringLiteral("他ユーザー所有のデータベースリンクは変更できません。"),
-                   mb::OK | mb::ICONWARNING);
+    ShowMessageBox(tr("他ユーザー所有のデータベースリンクは変更できません。"), mb::OK | mb::ICONWARNING);
     return false;
 }
 
@@ -267,17 +268,17 @@ void TfrmDBLink::CheckInputs() {
     if (!CheckOwner())
         qzo::platform::Abort();
     if (txtName->IsNull())
-        Refuse(QStringLiteral("名前を入力して下さい。"), txtName);
+        Refuse(tr("名前を入力して下さい。"), txtName);
     if (pagObject->currentWidget() == tabSource)
         return;
     const bool namedUser = NamedUser();
     if (namedUser && txtPassword->IsNull())
-        Refuse(IsNew() ? QStringLiteral("パスワードを入力して下さい。")
-                       : QStringLiteral("パスワードを入力して下さい。\r\n\r\n") + kPasswordNotReadable,
+        Refuse(IsNew() ? tr("パスワードを入力して下さい。")
+                       : tr("パスワードを入力して下さい。\r\n\r\n%1").arg(PasswordNotReadable()),
                txtPassword);
     // The password is written in double quotes, which it cannot hold itself.
     if (namedUser && txtPassword->text().contains(u'"'))
-        Refuse(QStringLiteral("パスワードに「\"」は使用できません。"), txtPassword);
+        Refuse(tr("パスワードに「\"」は使用できません。"), txtPassword);
 }
 
 void TfrmDBLink::BuildStatements(QStringList& list) {
@@ -289,9 +290,9 @@ void TfrmDBLink::BuildStatements(QStringList& list) {
 
 bool TfrmDBLink::ConfirmStatements(const QStringList&) {
     if (pagObject->currentWidget() == tabSource && DBLinkSourceLacksPassword(MemoLines(fraMemo->txtSQL))) {
-        ShowMessageBox(QStringLiteral("パスワード（IDENTIFIED BY句）を入力してください。\r\n\r\n") +
-                           kPasswordNotReadable,
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(
+            tr("パスワード（IDENTIFIED BY句）を入力してください。\r\n\r\n%1").arg(PasswordNotReadable()),
+            mb::OK | mb::ICONWARNING);
         SetIsNew(false);
         pagObjectChange();
         return false;
@@ -328,16 +329,14 @@ bool TfrmDBLink::CompleteName() {
         }
         const TDBLinkCompletedName completed = CompleteDBLinkName(NameText(), domain);
         if (completed.lowerCase)
-            ShowMessageBox(QStringLiteral("名前に小文字が含まれた為、大文字に変換しました。"),
-                           mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("名前に小文字が含まれた為、大文字に変換しました。"), mb::OK | mb::ICONWARNING);
         txtName->setText(completed.name);
         return true;
     } catch (const qzo::platform::EAbort&) {
         throw;
     } catch (...) {
         // The server gave the link a name this window cannot know.
-        ShowMessageBox(QStringLiteral("ドメイン名が追加された為、一度終了します。"),
-                       mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("ドメイン名が追加された為、一度終了します。"), mb::OK | mb::ICONINFORMATION);
         return false;
     }
 }
@@ -375,11 +374,11 @@ void TfrmDBLink::actOpenExecute() {
     } catch (const qzo::platform::EAbort&) {
         throw;
     } catch (const qzo::Error& e) {
-        ShowMessageBox(QStringLiteral("下記エラーにより接続できません。\r\n\r\n") + e.message(),
+        ShowMessageBox(tr("下記エラーにより接続できません。\r\n\r\n%1").arg(e.message()),
                        mb::OK | mb::ICONWARNING);
         return;
     }
-    ShowMessageBox(QStringLiteral("接続可能です。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("接続可能です。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmDBLink::actDeleteExecute() {

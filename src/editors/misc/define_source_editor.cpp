@@ -18,13 +18,13 @@ void TDefineSourceEditor::AddDefinePage() {
     pnlDefine->setObjectName(QStringLiteral("pnlDefine"));
     layout->addWidget(pnlDefine);
     layout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 }
 
 void TDefineSourceEditor::AddSourcePage() {
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { Edited(); });
     qzo::recovery::TrackObjectEditor(this, fraMemo->txtSQL, Kind().kindWord, Kind().objType,
                                      [this] { return std::pair(SchemaText(), NameText()); });

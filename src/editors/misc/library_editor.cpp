@@ -65,7 +65,7 @@ TfrmLibrary::~TfrmLibrary() = default;
 void TfrmLibrary::BuildPages() {
     AddDefinePage();
     auto* row = new QHBoxLayout(pnlDefine);
-    auto* label = new QLabel(QStringLiteral("外部ファイル名"), pnlDefine);
+    auto* label = new QLabel(tr("外部ファイル名"), pnlDefine);
     label->setObjectName(QStringLiteral("lblFileName"));
     txtFileName = new TqzStrEdit(pnlDefine);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
@@ -74,7 +74,7 @@ void TfrmLibrary::BuildPages() {
     AddSourcePage();
     fraGrant = new TfraGrant;
     fraGrant->setObjectName(QStringLiteral("fraGrant"));
-    tabGrant = AddFramePage("tabGrant", QStringLiteral("権限"), fraGrant);
+    tabGrant = AddFramePage("tabGrant", tr("権限"), fraGrant);
 
     qryLibrary = std::make_unique<TqzFormQuery>(this);
 
@@ -123,12 +123,12 @@ void TfrmLibrary::MakeCreateSource(QStringList& lines) const {
 void TfrmLibrary::CheckInputs() {
     // The schema may stay empty: the library is then the logon user's.
     if (txtName->IsNull()) {
-        ShowMessageBox(QStringLiteral("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtName->setFocus();
         qzo::platform::Abort();
     }
     if (pagObject->currentWidget() == tabDefine && txtFileName->IsNull()) {
-        ShowMessageBox(QStringLiteral("外部ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("外部ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtFileName->setFocus();
         qzo::platform::Abort();
     }

@@ -39,28 +39,48 @@ struct TLimitBox {
 
 // clang-format off
 const TLimitBox kLimitBoxes[] = {
-    {0, "セッション数",             "cmbSessionsPerUser",        "SESSIONS_PER_USER"},
-    {1, "CPU時間(秒)",              "cmbCPUPerSession",          "CPU_PER_SESSION"},
-    {1, "接続時間(分)",             "cmbConnectTime",            "CONNECT_TIME"},
-    {1, "待機時間(分)",             "cmbIdleTime",               "IDLE_TIME"},
-    {1, "読込ブロック数",           "cmbLogicalReadsPerSession", "LOGICAL_READS_PER_SESSION"},
-    {1, "占有SGAサイズ(KB)",        "cmbPrivateSGA",             "PRIVATE_SGA"},
-    {1, "総リソースコスト",         "cmbCompositeLimit",         "COMPOSITE_LIMIT"},
-    {2, "ＣＰＵ時間(秒)",           "cmbCPUPerCall",             "CPU_PER_CALL"},
-    {2, "読込ブロック数",           "cmbLogicalReadsPerCall",    "LOGICAL_READS_PER_CALL"},
-    {3, "LOGIN失敗可能数",          "cmbFailedLoginAttempts",    "FAILED_LOGIN_ATTEMPTS"},
-    {3, "使用可能期間(日)",         "cmbPasswordLifeTime",       "PASSWORD_LIFE_TIME"},
-    {3, "アカウントロック期間(日)", "cmbPasswordLockTime",       "PASSWORD_LOCK_TIME"},
-    {3, "再使用可能期間(日)",       "cmbPasswordReuseTime",      "PASSWORD_REUSE_TIME"},
-    {3, "変更回数",                 "cmbPasswordReuseMax",       "PASSWORD_REUSE_MAX"},
-    {3, "変更猶予期間(日)",         "cmbPasswordGraceTime",      "PASSWORD_GRACE_TIME"},
-    {3, "認証用関数",               "cmbPasswordVerifyFunction", "PASSWORD_VERIFY_FUNCTION"},
-    {3, "ROLLOVER TIME",            "cmbPasswordRolloverTime",   "PASSWORD_ROLLOVER_TIME"},
+    {0, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "セッション数"),
+     "cmbSessionsPerUser",        "SESSIONS_PER_USER"},
+    {1, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "CPU時間(秒)"),
+     "cmbCPUPerSession",          "CPU_PER_SESSION"},
+    {1, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "接続時間(分)"),
+     "cmbConnectTime",            "CONNECT_TIME"},
+    {1, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "待機時間(分)"),
+     "cmbIdleTime",               "IDLE_TIME"},
+    {1, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "読込ブロック数"),
+     "cmbLogicalReadsPerSession", "LOGICAL_READS_PER_SESSION"},
+    {1, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "占有SGAサイズ(KB)"),
+     "cmbPrivateSGA",             "PRIVATE_SGA"},
+    {1, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "総リソースコスト"),
+     "cmbCompositeLimit",         "COMPOSITE_LIMIT"},
+    {2, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "ＣＰＵ時間(秒)"),
+     "cmbCPUPerCall",             "CPU_PER_CALL"},
+    {2, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "読込ブロック数"),
+     "cmbLogicalReadsPerCall",    "LOGICAL_READS_PER_CALL"},
+    {3, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "LOGIN失敗可能数"),
+     "cmbFailedLoginAttempts",    "FAILED_LOGIN_ATTEMPTS"},
+    {3, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "使用可能期間(日)"),
+     "cmbPasswordLifeTime",       "PASSWORD_LIFE_TIME"},
+    {3, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "アカウントロック期間(日)"),
+     "cmbPasswordLockTime",       "PASSWORD_LOCK_TIME"},
+    {3, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "再使用可能期間(日)"),
+     "cmbPasswordReuseTime",      "PASSWORD_REUSE_TIME"},
+    {3, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "変更回数"),
+     "cmbPasswordReuseMax",       "PASSWORD_REUSE_MAX"},
+    {3, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "変更猶予期間(日)"),
+     "cmbPasswordGraceTime",      "PASSWORD_GRACE_TIME"},
+    {3, QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", "認証用関数"),
+     "cmbPasswordVerifyFunction", "PASSWORD_VERIFY_FUNCTION"},
+    {3, "ROLLOVER TIME",
+     "cmbPasswordRolloverTime",   "PASSWORD_ROLLOVER_TIME"},
 };
 // clang-format on
 
-const char* const kGroupCaptions[] = {" １ユーザーあたりの制限 ", " １セッションあたりの制限 ",
-                                      " １コール・プログラムあたりの制限 ", " 認証に関する制限 "};
+const char* const kGroupCaptions[] = {
+    QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", " １ユーザーあたりの制限 "),
+    QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", " １セッションあたりの制限 "),
+    QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", " １コール・プログラムあたりの制限 "),
+    QT_TRANSLATE_NOOP("qzo::editors::TfrmProfile", " 認証に関する制限 ")};
 
 QStringList ItemsOf(const QString& resource) {
     if (resource == QLatin1String("PASSWORD_VERIFY_FUNCTION"))
@@ -108,7 +128,7 @@ void TfrmProfile::BuildPages() {
     auto* panel = new QGridLayout(pnlDefine);
     QGridLayout* groups[4] = {};
     for (int g = 0; g < 4; ++g) {
-        auto* box = new QGroupBox(QString::fromUtf8(kGroupCaptions[g]), pnlDefine);
+        auto* box = new QGroupBox(tr(kGroupCaptions[g]), pnlDefine);
         box->setObjectName(QStringLiteral("grpLimit%1").arg(g + 1));
         groups[g] = new QGridLayout(box);
         // Per user and per call on the left, per session beneath; the password
@@ -118,7 +138,7 @@ void TfrmProfile::BuildPages() {
         if (g == 3) {
             grpPassword = box;
             grpPassword->setObjectName(QStringLiteral("grpPassword"));
-            auto* caption = new QLabel(QStringLiteral("[パスワードに関する制限]"), box);
+            auto* caption = new QLabel(tr("[パスワードに関する制限]"), box);
             caption->setObjectName(QStringLiteral("lblPasswordGroup"));
             groups[g]->addWidget(caption, 0, 0, 1, 2);
         }
@@ -126,7 +146,7 @@ void TfrmProfile::BuildPages() {
     for (const TLimitBox& limit : kLimitBoxes) {
         QGridLayout* grid = groups[limit.group];
         const int row = grid->rowCount();
-        auto* label = new QLabel(QString::fromUtf8(limit.label), grid->parentWidget());
+        auto* label = new QLabel(tr(limit.label), grid->parentWidget());
         auto* box = new TqzComboBox(grid->parentWidget());
         const QString resource = QString::fromLatin1(limit.resource);
         box->setObjectName(QString::fromLatin1(limit.box));
@@ -240,15 +260,14 @@ void TfrmProfile::actDeleteExecute() {
     if (!actDeleteUpdate())
         return;
     bool cascade = false;
-    if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
-                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {MessageCheck{QStringLiteral("CASCADE オプション"), &cascade}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+                            {MessageCheck{tr("CASCADE オプション"), &cascade}}) != mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(ProfileDropStatement(NameText(), cascade));
     }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
 }

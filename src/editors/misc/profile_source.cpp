@@ -3,6 +3,7 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -135,12 +136,15 @@ QString ProfileLimitError(const QString& resource, const QString& text) {
             return QString();
         } catch (const EInvalidName&) {
         }
-        return QStringLiteral("%1 には NULL、DEFAULT または関数名を入力して下さい。").arg(resource);
+        return QCoreApplication::translate("qzo::editors::ProfileSource",
+                                           "%1 には NULL、DEFAULT または関数名を入力して下さい。")
+            .arg(resource);
     }
     if (resource == kRolloverTime)
         return IsDays(t)
                    ? QString()
-                   : QStringLiteral(
+                   : QCoreApplication::translate(
+                         "qzo::editors::ProfileSource",
                          "%1 には DEFAULT、日数（2147483647 以下）または 1/24 のような分数を入力して下さい。")
                          .arg(resource);
     if (IsWord(t, "UNLIMITED"))
@@ -148,18 +152,21 @@ QString ProfileLimitError(const QString& resource, const QString& text) {
     if (resource == kPrivateSga)
         return (IsNumber(t) && t.toDouble() <= double(kLimitMax)) || IsSizeWithUnit(t)
                    ? QString()
-                   : QStringLiteral(
+                   : QCoreApplication::translate(
+                         "qzo::editors::ProfileSource",
                          "%1 には UNLIMITED、DEFAULT または数値（K、M を付けた値も可）を入力して下さい。")
                          .arg(resource);
     if (IsTimeLimit(resource))
-        return IsDays(t)
-                   ? QString()
-                   : QStringLiteral("%1 には UNLIMITED、DEFAULT、日数（2147483647 以下）または 1/24 のような"
-                                    "分数を入力して下さい。")
-                         .arg(resource);
+        return IsDays(t) ? QString()
+                         : QCoreApplication::translate(
+                               "qzo::editors::ProfileSource",
+                               "%1 には UNLIMITED、DEFAULT、日数（2147483647 以下）または 1/24 のような"
+                               "分数を入力して下さい。")
+                               .arg(resource);
     return IsCount(t)
                ? QString()
-               : QStringLiteral(
+               : QCoreApplication::translate(
+                     "qzo::editors::ProfileSource",
                      "%1 には UNLIMITED、DEFAULT または 0 から 2147483647 までの整数を入力して下さい。")
                      .arg(resource);
 }

@@ -69,8 +69,7 @@ TfrmRBS::TfrmRBS(const QString& objectName, int openMode, bool scriptMode)
 TfrmRBS::~TfrmRBS() = default;
 
 void TfrmRBS::BuildPages() {
-    actShrink = MakeAction("actShrink", QStringLiteral("縮小(&S)"),
-                           QStringLiteral("ロールバックセグメントを縮小します。"), 36);
+    actShrink = MakeAction("actShrink", tr("縮小(&S)"), tr("ロールバックセグメントを縮小します。"), 36);
     AddToolAction(actShrink, "btnShrink");
     mnuObject->insertAction(actDelete, actShrink);
 
@@ -115,24 +114,24 @@ void TfrmRBS::BuildPages() {
     txtMax = number("txtMax");
     txtOptimal = number("txtOptimal");
     cmbOptimal = unit("cmbOptimal");
-    chkPublic = check("chkPublic", QStringLiteral("パブリック"));
-    chkOnline = check("chkOnline", QStringLiteral("オンライン"));
+    chkPublic = check("chkPublic", tr("パブリック"));
+    chkOnline = check("chkOnline", tr("オンライン"));
 
-    grid->addWidget(label("lblTBS", QStringLiteral("表領域")), 0, 0);
+    grid->addWidget(label("lblTBS", tr("表領域")), 0, 0);
     grid->addWidget(cmbTBS, 0, 1, 1, 3);
-    grid->addWidget(label("lblExtentSize", QStringLiteral("エクステントサイズ")), 1, 0);
-    grid->addWidget(label("lblInit", QStringLiteral("初期")), 1, 1);
+    grid->addWidget(label("lblExtentSize", tr("エクステントサイズ")), 1, 0);
+    grid->addWidget(label("lblInit", tr("初期")), 1, 1);
     grid->addWidget(txtInit, 1, 2);
     grid->addWidget(cmbInit, 1, 3);
-    grid->addWidget(label("lblNext", QStringLiteral("追加")), 2, 1);
+    grid->addWidget(label("lblNext", tr("追加")), 2, 1);
     grid->addWidget(txtNext, 2, 2);
     grid->addWidget(cmbNext, 2, 3);
-    grid->addWidget(label("lblExtents", QStringLiteral("エクステント数")), 3, 0);
-    grid->addWidget(label("lblMin", QStringLiteral("初期")), 3, 1);
+    grid->addWidget(label("lblExtents", tr("エクステント数")), 3, 0);
+    grid->addWidget(label("lblMin", tr("初期")), 3, 1);
     grid->addWidget(txtMin, 3, 2);
-    grid->addWidget(label("lblMax", QStringLiteral("最大")), 4, 1);
+    grid->addWidget(label("lblMax", tr("最大")), 4, 1);
     grid->addWidget(txtMax, 4, 2);
-    grid->addWidget(label("lblOptimal", QStringLiteral("最適サイズ")), 5, 0);
+    grid->addWidget(label("lblOptimal", tr("最適サイズ")), 5, 0);
     grid->addWidget(txtOptimal, 5, 2);
     grid->addWidget(cmbOptimal, 5, 3);
     grid->addWidget(chkPublic, 6, 1);
@@ -281,9 +280,9 @@ void TfrmRBS::KeptAfterFailedRebuild() {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(RBSOnlineStatement(NameText()));
     }
-    ShowMessageBox(QStringLiteral("削除できなかったため、ロールバックセグメント ") + NameText() +
-                       QStringLiteral(" をオンラインに戻しました。"),
-                   mb::OK | mb::ICONWARNING);
+    ShowMessageBox(
+        tr("削除できなかったため、ロールバックセグメント %1 をオンラインに戻しました。").arg(NameText()),
+        mb::OK | mb::ICONWARNING);
 }
 
 QString TfrmRBS::DropStatement() const {
@@ -319,8 +318,7 @@ void TfrmRBS::UpdateActions() {
 }
 
 void TfrmRBS::actShrinkExecute() {
-    if (ShowMessageBox(QStringLiteral("最適サイズに縮小しますか？"), mb::YESNO | mb::ICONQUESTION) !=
-        mb::IDYES)
+    if (ShowMessageBox(tr("最適サイズに縮小しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     qzo::platform::WaitCursor wait;
     OwnerForm()->ExecuteSQL(RBSShrinkStatement(NameText()));

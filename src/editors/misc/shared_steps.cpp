@@ -6,6 +6,8 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
+
 namespace qzo::editors {
 
 void OpenDefinition(const TqzForm* form, qzo::db::Query& query) {
@@ -13,16 +15,18 @@ void OpenDefinition(const TqzForm* form, qzo::db::Query& query) {
     if (!query.Eof())
         return;
     if (form->SourceMode == TSourceMode::smShow)
-        ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"),
-                       qzo::platform::mb::OK | qzo::platform::mb::ICONERROR);
+        ShowMessageBox(
+            QCoreApplication::translate("qzo::editors::SharedSteps", "定義情報を読み込めませんでした。"),
+            qzo::platform::mb::OK | qzo::platform::mb::ICONERROR);
     qzo::platform::Abort();
 }
 
 void StopWhenNothingChanged(const QStringList& list) {
     if (!TrimBlank(list.join(QLatin1Char('\n'))).isEmpty())
         return;
-    ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"),
-                   qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
+    ShowMessageBox(
+        QCoreApplication::translate("qzo::editors::SharedSteps", "変更箇所が見つかりませんでした。"),
+        qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
     qzo::platform::Abort();
 }
 

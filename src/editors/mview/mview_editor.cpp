@@ -86,8 +86,7 @@ QString TfrmMView::InMemoryObjectName() const {
 }
 
 void TfrmMView::BuildPages() {
-    actMVRefresh = MakeAction("actMVRefresh", QStringLiteral("更新(&F)"),
-                              QStringLiteral("MATERIALIZED VIEWを更新します。"), 16);
+    actMVRefresh = MakeAction("actMVRefresh", tr("更新(&F)"), tr("MATERIALIZED VIEWを更新します。"), 16);
     connect(actMVRefresh, &QAction::triggered, this, [this] {
         if (actMVRefreshUpdate())
             platform::Guard([this] { actMVRefreshExecute(); });
@@ -102,26 +101,25 @@ void TfrmMView::BuildPages() {
     auto* grid = new QGridLayout(pnlRefresh);
     cmbType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlRefresh);
     cmbType->setObjectName(QStringLiteral("cmbType"));
-    cmbType->addItems(
-        {QStringLiteral("完全(COMPLETE)"), QStringLiteral("高速(FAST)"), QStringLiteral("強制(FORCE)")});
+    cmbType->addItems({tr("完全(COMPLETE)"), tr("高速(FAST)"), tr("強制(FORCE)")});
     cmbType->setCurrentIndex(0);
     chkUpdate = new TqzCheckBox(pnlRefresh);
     chkUpdate->setObjectName(QStringLiteral("chkUpdate"));
-    chkUpdate->setText(QStringLiteral("変更可能"));
+    chkUpdate->setText(tr("変更可能"));
     auto radio = [this](const char* name, const QString& text) {
         auto* r = new TqzRadioButton(pnlRefresh);
         r->setObjectName(QString::fromLatin1(name));
         r->setText(text);
         return r;
     };
-    rdoCommit = radio("rdoCommit", QStringLiteral("自動"));
-    rdoDemand = radio("rdoDemand", QStringLiteral("手動"));
-    rdoStatement = radio("rdoStatement", QStringLiteral("文レベル"));
+    rdoCommit = radio("rdoCommit", tr("自動"));
+    rdoDemand = radio("rdoDemand", tr("手動"));
+    rdoStatement = radio("rdoStatement", tr("文レベル"));
     rdoCommit->setChecked(true);
     rdoStatement->setEnabled(false);
     chkQueryComputation = new TqzCheckBox(pnlRefresh);
     chkQueryComputation->setObjectName(QStringLiteral("chkQueryComputation"));
-    chkQueryComputation->setText(QStringLiteral("リアルタイム"));
+    chkQueryComputation->setText(tr("リアルタイム"));
     txtStartDate = new TqzStrEdit(pnlRefresh);
     txtStartDate->setObjectName(QStringLiteral("txtStartDate"));
     txtNextDate = new TqzStrEdit(pnlRefresh);
@@ -132,18 +130,18 @@ void TfrmMView::BuildPages() {
     btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
     btnRefresh->setDefaultAction(actMVRefresh);
     btnRefresh->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    grid->addWidget(new QLabel(QStringLiteral("更新方法"), pnlRefresh), 0, 0);
+    grid->addWidget(new QLabel(tr("更新方法"), pnlRefresh), 0, 0);
     grid->addWidget(cmbType, 0, 1);
     grid->addWidget(chkUpdate, 0, 2);
     grid->addWidget(btnRefresh, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("更新属性"), pnlRefresh), 1, 0);
+    grid->addWidget(new QLabel(tr("更新属性"), pnlRefresh), 1, 0);
     grid->addWidget(rdoCommit, 1, 1);
     grid->addWidget(rdoDemand, 1, 2);
     grid->addWidget(rdoStatement, 1, 3);
     grid->addWidget(chkQueryComputation, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("開始日時"), pnlRefresh), 2, 0);
+    grid->addWidget(new QLabel(tr("開始日時"), pnlRefresh), 2, 0);
     grid->addWidget(txtStartDate, 2, 1, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("次回日時"), pnlRefresh), 3, 0);
+    grid->addWidget(new QLabel(tr("次回日時"), pnlRefresh), 3, 0);
     grid->addWidget(txtNextDate, 3, 1, 1, 4);
     defLayout->addWidget(pnlRefresh);
     fraQueryMemo = new qzo::sql::TfraMemo(tabDefine);
@@ -151,11 +149,11 @@ void TfrmMView::BuildPages() {
     defLayout->addWidget(fraQueryMemo, 1);
     qzo::recovery::TrackObjectEditor(this, fraQueryMemo->txtSQL, Kind().kindWord, Kind().objType,
                                      [this] { return std::pair(SchemaText(), NameText()); });
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     fraSourceMemo = new qzo::sql::TfraMemo;
     fraSourceMemo->setObjectName(QStringLiteral("fraSourceMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraSourceMemo);
+    tabSource = AddFramePage("tabSource", tr("ソース"), fraSourceMemo);
     tabData = new QWidget;
     tabData->setObjectName(QStringLiteral("tabData"));
     dataPage = new TDataPage(this, tabData, false,
@@ -164,15 +162,15 @@ void TfrmMView::BuildPages() {
     // The rows of a materialized view are not edited here.
     dataPage->fraData->btnUpdate->setChecked(false);
     dataPage->fraData->btnUpdate->setEnabled(false);
-    AddPage(tabData, QStringLiteral("データ"));
+    AddPage(tabData, tr("データ"));
     fraStorage = new TfraStorage;
-    tabStorage = AddFramePage("tabStorage", QStringLiteral("領域情報"), fraStorage);
+    tabStorage = AddFramePage("tabStorage", tr("領域情報"), fraStorage);
     fraGrant = new TfraGrant;
-    tabGrant = AddFramePage("tabGrant", QStringLiteral("権限"), fraGrant);
+    tabGrant = AddFramePage("tabGrant", tr("権限"), fraGrant);
     fraCross = new TfraCross;
-    tabCross = AddFramePage("tabCross", QStringLiteral("相関"), fraCross);
+    tabCross = AddFramePage("tabCross", tr("相関"), fraCross);
     fraInMemory = new TfraInMemory;
-    tabInMemory = AddFramePage("tabInMemory", QStringLiteral("IM列ストア"), fraInMemory);
+    tabInMemory = AddFramePage("tabInMemory", tr("IM列ストア"), fraInMemory);
 
     qryMView = std::make_unique<TqzFormQuery>(this);
 
@@ -290,7 +288,7 @@ void TfrmMView::LoadDefinition() {
         qryMView->Open();
         if (qryMView->Eof()) {
             if (SourceMode != TSourceMode::smText)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         auto text = [this](int i) { return qryMView->Fields(i).AsString(); };
@@ -459,7 +457,7 @@ void TfrmMView::MakeAlterSource(QStringList& lines) {
 
 void TfrmMView::CheckQuery() {
     if (TrimBlank(fraQueryMemo->txtSQL->Text()).isEmpty()) {
-        ShowMessageBox(QStringLiteral("問合せを入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("問合せを入力して下さい。"), mb::OK | mb::ICONWARNING);
         fraQueryMemo->txtSQL->setFocus();
         qzo::platform::Abort();
     }
@@ -492,7 +490,7 @@ void TfrmMView::CheckCompile() {
         }
     };
     if (page == tabStorage)
-        told(QStringLiteral("ストレージ情報を確認できませんでした。"), [this] { fraStorage->Check(); });
+        told(tr("ストレージ情報を確認できませんでした。"), [this] { fraStorage->Check(); });
     if (!fraInMemory->IsChange() && IsNew())
         return;
     // The in-memory settings are checked on their own page, so a failure
@@ -501,7 +499,7 @@ void TfrmMView::CheckCompile() {
     setUpdatesEnabled(false);
     const auto thaw = qScopeGuard([this] { setUpdatesEnabled(true); });
     SetPage(tabInMemory);
-    told(QStringLiteral("インメモリ設定を確認できませんでした。"), [&] {
+    told(tr("インメモリ設定を確認できませんでした。"), [&] {
         if (page != tabInMemory)
             ShowInMemory();
         fraInMemory->Check();
@@ -515,10 +513,10 @@ void TfrmMView::BuildStatements(QStringList& list) {
     if (!IsNew() && rebuild && page != tabGrant && page != tabCross) {
         // Dropping loses what a CREATE does not bring back; the user decides.
         QString question =
-            QStringLiteral("マテリアライズド・ビューを削除して作成し直します。索引とコメントは失われます。");
+            tr("マテリアライズド・ビューを削除して作成し直します。索引とコメントは失われます。");
         if (!DBAModeOf(OwnerForm()) && SchemaText() != OwnerForm()->UserName())
-            question += QStringLiteral("\n他のユーザーが付与した権限は元に戻せません。");
-        question += QStringLiteral("\n実行しますか？");
+            question += tr("\n他のユーザーが付与した権限は元に戻せません。");
+        question += tr("\n実行しますか？");
         if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
             qzo::platform::Abort();
         // The privileges are read before the drop and given back after the
@@ -564,7 +562,7 @@ void TfrmMView::actMVRefreshExecute() {
         qrySQL->SetSQL(MViewRefreshBlock(SchemaText(), NameText()));
         qrySQL->ExecSQL();
     }
-    ShowMessageBox(QStringLiteral("更新しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("更新しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 }  // namespace qzo::editors

@@ -119,11 +119,11 @@ void TfrmMViewlog::BuildPages() {
         c->setMaxVisibleItems(20);
         return c;
     };
-    lblTableOwner = label("lblTableOwner", QStringLiteral("スキーマ"));
+    lblTableOwner = label("lblTableOwner", tr("スキーマ"));
     cmbTableOwner = combo("cmbTableOwner");
-    lblTableName = label("lblTableName", QStringLiteral("テーブル"));
+    lblTableName = label("lblTableName", tr("テーブル"));
     cmbTableName = combo("cmbTableName");
-    lblKey = label("lblKey", QStringLiteral("キー記録"));
+    lblKey = label("lblKey", tr("キー記録"));
     cmbKey = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlTable);
     cmbKey->setObjectName(QStringLiteral("cmbKey"));
     cmbKey->addItems(
@@ -137,10 +137,10 @@ void TfrmMViewlog::BuildPages() {
         item->setCheckState(Qt::Unchecked);
     }
     chkKey->setMaximumHeight(chkKey->sizeHintForRow(0) * 5 + 2 * chkKey->frameWidth() + 4);
-    lblKeyColumn = label("lblKeyColumn", QStringLiteral("記録列"));
+    lblKeyColumn = label("lblKeyColumn", tr("記録列"));
     txtKeyColumn = new TqzStrEdit(pnlTable);
     txtKeyColumn->setObjectName(QStringLiteral("txtKeyColumn"));
-    chkNewValues = new TqzCheckBox(QStringLiteral("新しい値を保存する"), pnlTable);
+    chkNewValues = new TqzCheckBox(tr("新しい値を保存する"), pnlTable);
     chkNewValues->setObjectName(QStringLiteral("chkNewValues"));
     grid->addWidget(lblTableOwner, 0, 0);
     grid->addWidget(cmbTableOwner, 0, 1);
@@ -155,11 +155,11 @@ void TfrmMViewlog::BuildPages() {
     grid->setColumnStretch(1, 1);
     defineLayout->addWidget(pnlTable);
     defineLayout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
     grdLog = new TqzDBGridV;
     grdLog->setObjectName(QStringLiteral("grdLog"));
     grdLog->SetOptions(qzo::grid::dgEditing | qzo::grid::dgAlwaysShowEditor | qzo::grid::dgTitles |
@@ -169,9 +169,9 @@ void TfrmMViewlog::BuildPages() {
     grdLog->OnDrawColumnCell = [this](QPainter* p, const QRect& r, int dc, qzo::grid::TColumn* c, bool hl) {
         grdLogDrawColumnCell(p, r, dc, c, hl);
     };
-    tabLog = AddFramePage("tabLog", QStringLiteral("ログ"), grdLog);
+    tabLog = AddFramePage("tabLog", tr("ログ"), grdLog);
     fraStorage = new TfraStorage;
-    tabStorage = AddFramePage("tabStorage", QStringLiteral("領域情報"), fraStorage);
+    tabStorage = AddFramePage("tabStorage", tr("領域情報"), fraStorage);
 
     qryMViewlog = std::make_unique<TqzFormQuery>(this);
     qryLog = std::make_unique<TqzFormQuery>(this);
@@ -291,7 +291,7 @@ void TfrmMViewlog::LoadDefinition() {
         qryMViewlog->Open();
         if (qryMViewlog->Eof()) {
             if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         auto text = [this](int i) { return qryMViewlog->Fields(i).AsString(); };
@@ -477,12 +477,12 @@ QString TfrmMViewlog::DropStatement() const {
 
 void TfrmMViewlog::CheckInputs() {
     if (cmbTableOwner->IsNull()) {
-        ShowMessageBox(QStringLiteral("スキーマ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("スキーマ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         cmbTableOwner->setFocus();
         qzo::platform::Abort();
     }
     if (cmbTableName->IsNull()) {
-        ShowMessageBox(QStringLiteral("テーブル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("テーブル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         cmbTableName->setFocus();
         qzo::platform::Abort();
     }
@@ -511,11 +511,10 @@ bool TfrmMViewlog::ConfirmStatements(const QStringList&) {
         return true;
     // Dropping the log loses its rows: the materialized views that read it can
     // only be refreshed completely afterwards.
-    return ShowMessageBox(
-               QStringLiteral("マテリアライズド・ビュー・ログを削除して作成し直します。\r\nログの行は失われ、"
-                              "このログを使うマテリアライズド・ビューは完全リフレッシュが必要になります。"
-                              "\r\n実行しますか？"),
-               mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
+    return ShowMessageBox(tr("マテリアライズド・ビュー・ログを削除して作成し直します。\r\nログの行は失われ、"
+                             "このログを使うマテリアライズド・ビューは完全リフレッシュが必要になります。"
+                             "\r\n実行しますか？"),
+                          mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
 }
 
 void TfrmMViewlog::AfterCompile() {

@@ -3,6 +3,8 @@
 #include "app/catalog.h"
 #include "editors/pdb/pdb_window.h"
 
+#include <QCoreApplication>
+
 namespace qzo::editors {
 
 void RegisterPdbEditors() {
@@ -11,7 +13,7 @@ void RegisterPdbEditors() {
     // the source to preselect and its open mode the TPdbProcMode.
     TWindowKind pdb;
     pdb.name = QStringLiteral("TfrmPdb");
-    pdb.caption = QStringLiteral("プラガブルDB");
+    pdb.caption = QCoreApplication::translate("qzo::editors::PdbRegistration", "プラガブルDB");
     pdb.helpTopic = 41800;
     pdb.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
         const int mode = r.openMode >= 0 && r.openMode <= 3 ? r.openMode : 0;

@@ -46,8 +46,6 @@ namespace qzo::editors {
 namespace {
 
 constexpr int kPdbObjType = 127;
-const QString kNone = QStringLiteral("なし");
-const QString kNoLink = QStringLiteral("(未使用)");
 
 // What is typed into an upper-case edit is shown in upper case.
 void MakeUpperCase(QLineEdit* edit) {
@@ -106,9 +104,9 @@ void TfrmPdb::BuildForm() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    actCompile = MakeAction(this, "actCompile", QStringLiteral("作成(&C)"),
-                            QStringLiteral("現在の設定値を元にオブジェクトを作成・修正します。"), 15);
-    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を閉じます。"), 42);
+    actCompile = MakeAction(this, "actCompile", tr("作成(&C)"),
+                            tr("現在の設定値を元にオブジェクトを作成・修正します。"), 15);
+    actExit = MakeAction(this, "actExit", tr("終了(&X)"), tr("画面を閉じます。"), 42);
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("pnlToolbarPersonalizeHeader"));
     auto* headerLayout = new QHBoxLayout(header);
@@ -168,12 +166,12 @@ void TfrmPdb::BuildForm() {
     txtPassword1->setEchoMode(QLineEdit::Password);
     txtPassword2->setEchoMode(QLineEdit::Password);
     txtDefTbsName = edit(tabNomal, "txtDefTbsName", true);
-    row(nomal, 0, QStringLiteral("管理者ユーザー名"), txtUser);
-    row(nomal, 1, QStringLiteral("パスワード"), txtPassword1);
-    row(nomal, 2, QStringLiteral("(確認入力)"), txtPassword2);
-    row(nomal, 3, QStringLiteral("デフォルト表領域"), txtDefTbsName);
+    row(nomal, 0, tr("管理者ユーザー名"), txtUser);
+    row(nomal, 1, tr("パスワード"), txtPassword1);
+    row(nomal, 2, tr("(確認入力)"), txtPassword2);
+    row(nomal, 3, tr("デフォルト表領域"), txtDefTbsName);
     nomal->setRowStretch(4, 1);
-    pagPdb->addTab(tabNomal, QStringLiteral("新規作成"));
+    pagPdb->addTab(tabNomal, tr("新規作成"));
 
     tabClone = page("tabClone");
     auto* clone = new QGridLayout(tabClone);
@@ -181,23 +179,22 @@ void TfrmPdb::BuildForm() {
     cmbDbLink = new TFillOnDropCombo(TqzComboBox::TStyle::csDropDownList, tabClone);
     combo(cmbDbLink, "cmbDbLink", {});
     cmbDbLink->onDropDown = [this] { LoadDbLinkList(); };
-    row(clone, 0, QStringLiteral("ソースPDB"), cmbSourcePdb);
-    row(clone, 1, QStringLiteral("DBリンク"), cmbDbLink);
+    row(clone, 0, tr("ソースPDB"), cmbSourcePdb);
+    row(clone, 1, tr("DBリンク"), cmbDbLink);
     clone->setRowStretch(2, 1);
-    pagPdb->addTab(tabClone, QStringLiteral("クローン"));
+    pagPdb->addTab(tabClone, tr("クローン"));
 
     tabPlugIn = page("tabPlugIn");
     auto* plugin = new QGridLayout(tabPlugIn);
     txtXmlFile = edit(tabPlugIn, "txtXmlFile", false);
     cmbDefChangePath = combo(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabPlugIn),
-                             "cmbDefChangePath", {kNone, QStringLiteral("変更")});
-    grdDefChangePath =
-        MakePairGrid(tabPlugIn, "grdDefChangePath", QStringLiteral("定義パス"), QStringLiteral("移動後パス"));
-    row(plugin, 0, QStringLiteral("XMLファイル"), txtXmlFile);
-    row(plugin, 1, QStringLiteral("DBFファイルの定義パス変換"), cmbDefChangePath);
+                             "cmbDefChangePath", {tr("なし"), tr("変更")});
+    grdDefChangePath = MakePairGrid(tabPlugIn, "grdDefChangePath", tr("定義パス"), tr("移動後パス"));
+    row(plugin, 0, tr("XMLファイル"), txtXmlFile);
+    row(plugin, 1, tr("DBFファイルの定義パス変換"), cmbDefChangePath);
     plugin->addWidget(grdDefChangePath, 2, 0, 1, 2);
     plugin->setRowStretch(2, 1);
-    pagPdb->addTab(tabPlugIn, QStringLiteral("プラグイン"));
+    pagPdb->addTab(tabPlugIn, tr("プラグイン"));
 
     tabProxy = page("tabProxy");
     auto* proxy = new QGridLayout(tabProxy);
@@ -212,22 +209,22 @@ void TfrmPdb::BuildForm() {
     txtPortProxy->setObjectName(QStringLiteral("txtPortProxy"));
     txtPortProxy->setMaxLength(6);
     connect(txtPortProxy, &QLineEdit::textChanged, this, [this] { OnChange(); });
-    row(proxy, 0, QStringLiteral("DBリンク"), cmbDbLinkProxy);
-    row(proxy, 1, QStringLiteral("参照先DB名"), txtRefDbName);
-    row(proxy, 2, QStringLiteral("ポート番号"), txtPortProxy);
+    row(proxy, 0, tr("DBリンク"), cmbDbLinkProxy);
+    row(proxy, 1, tr("参照先DB名"), txtRefDbName);
+    row(proxy, 2, tr("ポート番号"), txtPortProxy);
     proxy->setRowStretch(3, 1);
-    pagPdb->addTab(tabProxy, QStringLiteral("プロキシ"));
+    pagPdb->addTab(tabProxy, tr("プロキシ"));
 
     tabStorage = page("tabStorage");
     auto* storage = new QGridLayout(tabStorage);
     txtCreateDir = edit(tabStorage, "txtCreateDir", false);
-    row(storage, 0, QStringLiteral("PDB作成場所"), txtCreateDir);
-    auto* grpSize = new QGroupBox(QStringLiteral("サイズの制限"), tabStorage);
+    row(storage, 0, tr("PDB作成場所"), txtCreateDir);
+    auto* grpSize = new QGroupBox(tr("サイズの制限"), tabStorage);
     grpSize->setObjectName(QStringLiteral("grpSizeLimit"));
     auto* size = new QGridLayout(grpSize);
     auto limit = [&](int r, const char* checkName, const char* editName, const char* unitName,
                      const QString& label, TqzCheckBox*& check, TqzNumEdit*& value, TqzComboBox*& unit) {
-        check = new TqzCheckBox(QStringLiteral("制限を指定"), grpSize);
+        check = new TqzCheckBox(tr("制限を指定"), grpSize);
         check->setObjectName(QString::fromLatin1(checkName));
         connect(check, &QCheckBox::clicked, this, [this] { OnChange(); });
         value = new TqzNumEdit(grpSize);
@@ -245,19 +242,19 @@ void TfrmPdb::BuildForm() {
         size->addWidget(value, r, 2);
         size->addWidget(unit, r, 3);
     };
-    limit(0, "chkSizeLimitTotal", "txtSizeLimitTotal", "cmbSizeLimitTotalUnit", QStringLiteral("合計サイズ"),
+    limit(0, "chkSizeLimitTotal", "txtSizeLimitTotal", "cmbSizeLimitTotalUnit", tr("合計サイズ"),
           chkSizeLimitTotal, txtSizeLimitTotal, cmbSizeLimitTotalUnit);
-    limit(1, "chkSizeLimitTemp", "txtSizeLimitTemp", "cmbSizeLimitTempUnit",
-          QStringLiteral("一時表領域サイズ"), chkSizeLimitTemp, txtSizeLimitTemp, cmbSizeLimitTempUnit);
+    limit(1, "chkSizeLimitTemp", "txtSizeLimitTemp", "cmbSizeLimitTempUnit", tr("一時表領域サイズ"),
+          chkSizeLimitTemp, txtSizeLimitTemp, cmbSizeLimitTempUnit);
     storage->addWidget(grpSize, 1, 0, 1, 2);
     cmbFileConv = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabStorage);
     cmbFileConv->setObjectName(QStringLiteral("cmbFileConv"));
-    cmbFileConv->addItems({kNone, QStringLiteral("直接変更")});
-    row(storage, 2, QStringLiteral("ファイル名の変更"), cmbFileConv);
-    grdFiles = MakePairGrid(tabStorage, "grdFiles", QStringLiteral("変換前"), QStringLiteral("変換後"));
+    cmbFileConv->addItems({tr("なし"), tr("直接変更")});
+    row(storage, 2, tr("ファイル名の変更"), cmbFileConv);
+    grdFiles = MakePairGrid(tabStorage, "grdFiles", tr("変換前"), tr("変換後"));
     storage->addWidget(grdFiles, 3, 0, 1, 2);
     storage->setRowStretch(3, 1);
-    pagPdb->addTab(tabStorage, QStringLiteral("領域情報"));
+    pagPdb->addTab(tabStorage, tr("領域情報"));
 
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
@@ -266,7 +263,7 @@ void TfrmPdb::BuildForm() {
     source->setContentsMargins(0, 0, 0, 0);
     fraMemo->setParent(tabSource);
     source->addWidget(fraMemo);
-    pagPdb->addTab(tabSource, QStringLiteral("ソース"));
+    pagPdb->addTab(tabSource, tr("ソース"));
 
     qrySub = std::make_unique<TqzFormQuery>(this);
 
@@ -309,10 +306,10 @@ void TfrmPdb::OnChange() {
 
 void TfrmPdb::AfterCreate() {
     CreateTaskButton();
-    setWindowTitle(QStringLiteral("プラガブルDB - 新規"));
+    setWindowTitle(tr("プラガブルDB - 新規"));
     if (Frame() != this)
         Frame()->setWindowTitle(windowTitle());
-    SetTaskCaption(QStringLiteral("新規"));
+    SetTaskCaption(tr("新規"));
     SetObjType(kPdbObjType);
     txtName->clear();
 
@@ -335,7 +332,7 @@ void TfrmPdb::AfterCreate() {
     try {
         LoadDbLinkList();
     } catch (const qzo::Error& e) {
-        ShowMessageBox(QStringLiteral("一度セッションを閉じて下さい。\r\n\r\n") + e.message(),
+        ShowMessageBox(tr("一度セッションを閉じて下さい。\r\n\r\n%1").arg(e.message()),
                        mb::OK | mb::ICONERROR);
         qzo::platform::Abort();
     }
@@ -344,13 +341,12 @@ void TfrmPdb::AfterCreate() {
         txtPortProxy->setText(QStringLiteral("1521"));
     }
     if (L_wPdbProcMode == TPdbProcMode::ppClone && cmbSourcePdb->count() == 0) {
-        QString text = m_hotClone
-                           ? QStringLiteral("OPENしているプラガブルDBが存在しません。")
-                           : QStringLiteral("READ ONLYモードでOPENしているプラガブルDBが存在しません。");
+        QString text = m_hotClone ? tr("OPENしているプラガブルDBが存在しません。")
+                                  : tr("READ ONLYモードでOPENしているプラガブルDBが存在しません。");
         // Why an open READ WRITE PDB is not offered.
         if (!m_hotClone && OwnerForm()->DBVerEx >= app::release::kOracle12_2_0_1Ex)
-            text += QStringLiteral("\r\n（READ WRITEでOPENしているプラガブルDBは、CDBがローカルUNDOモードかつ"
-                                   "ARCHIVELOGモードのときだけ複製できます。）");
+            text += tr("\r\n（READ WRITEでOPENしているプラガブルDBは、CDBがローカルUNDOモードかつ"
+                       "ARCHIVELOGモードのときだけ複製できます。）");
         ShowMessageBox(text, mb::OK | mb::ICONWARNING);
         SetModified(false);
         // Leaves before the window is shown: the caller gets none.
@@ -419,7 +415,7 @@ void TfrmPdb::LoadDbLinkList() {
     const QStringList links = ReadColumn(QString::fromLatin1(kPdbDbLinkQuery));
     const QSignalBlocker block(cmbDbLink);
     cmbDbLink->clear();
-    cmbDbLink->addItem(kNoLink);
+    cmbDbLink->addItem(tr("(未使用)"));
     cmbDbLink->addItems(links);
     cmbDbLink->setCurrentIndex(0);
 }
@@ -443,7 +439,7 @@ TPdbValues TfrmPdb::Values() const {
     if (cmbDbLink->currentIndex() > 0)
         v.dbLink = cmbDbLink->Text();
     v.xmlFile = txtXmlFile->text();
-    v.sourceFileNameConvert = cmbDefChangePath->Text() != kNone;
+    v.sourceFileNameConvert = cmbDefChangePath->currentIndex() > 0;
     for (int r = 1; r < grdDefChangePath->RowCount() - 1; ++r)
         if (Filled(grdDefChangePath, 0, r) && Filled(grdDefChangePath, 1, r))
             v.pathPairs << RowPair(grdDefChangePath, r);
@@ -456,7 +452,7 @@ TPdbValues TfrmPdb::Values() const {
     v.limitTemp = chkSizeLimitTemp->isChecked();
     v.tempSize = txtSizeLimitTemp->text();
     v.tempUnit = cmbSizeLimitTempUnit->Text();
-    v.fileNameConvert = cmbFileConv->Text() != kNone;
+    v.fileNameConvert = cmbFileConv->currentIndex() > 0;
     for (int r = 1; r < grdFiles->RowCount(); ++r)
         v.files << RowPair(grdFiles, r);
     v.indent = G_FormatOption.Indent;
@@ -498,54 +494,53 @@ bool TfrmPdb::CheckInput() {
     };
     const TPdbProcMode mode = L_wPdbProcMode;
     if (txtName->IsNull())
-        return refuse(QStringLiteral("名前を入力して下さい。"), nullptr, txtName);
+        return refuse(tr("名前を入力して下さい。"), nullptr, txtName);
     if (mode == TPdbProcMode::ppNomal) {
         if (txtUser->IsNull())
-            return refuse(QStringLiteral("管理者ユーザー名を入力して下さい。"), tabNomal, txtUser);
+            return refuse(tr("管理者ユーザー名を入力して下さい。"), tabNomal, txtUser);
         if (txtPassword1->IsNull())
-            return refuse(QStringLiteral("パスワードを入力して下さい。"), tabNomal, txtPassword1);
+            return refuse(tr("パスワードを入力して下さい。"), tabNomal, txtPassword1);
         if (txtPassword2->IsNull())
-            return refuse(QStringLiteral("パスワードを入力して下さい。"), tabNomal, txtPassword2);
+            return refuse(tr("パスワードを入力して下さい。"), tabNomal, txtPassword2);
         if (txtPassword1->text() != txtPassword2->text())
-            return refuse(QStringLiteral("パスワードが一致しません。"), tabNomal, txtPassword2);
+            return refuse(tr("パスワードが一致しません。"), tabNomal, txtPassword2);
         // A quoted password ends at its next double quote: one inside it would
         // let the rest of the text be read as SQL.
         if (txtPassword1->text().contains(QLatin1Char('"')))
-            return refuse(QStringLiteral("パスワードに「\"」は使用できません。"), tabNomal, txtPassword1);
+            return refuse(tr("パスワードに「\"」は使用できません。"), tabNomal, txtPassword1);
     }
     if (mode == TPdbProcMode::ppClone && cmbSourcePdb->currentIndex() < 0)
-        return refuse(QStringLiteral("ソースPDBを入力して下さい。"), tabClone, cmbSourcePdb);
+        return refuse(tr("ソースPDBを入力して下さい。"), tabClone, cmbSourcePdb);
     if (mode == TPdbProcMode::ppPlugin) {
         if (txtXmlFile->IsNull())
-            return refuse(QStringLiteral("XMLファイルを入力して下さい。"), tabPlugIn, txtXmlFile);
+            return refuse(tr("XMLファイルを入力して下さい。"), tabPlugIn, txtXmlFile);
         if (cmbDefChangePath->currentIndex() > 0) {
             const int last = grdDefChangePath->RowCount() - 1;
             bool bad = last <= 1;
             for (int r = 1; r < last && !bad; ++r)
                 bad = Filled(grdDefChangePath, 0, r) != Filled(grdDefChangePath, 1, r);
             if (bad)
-                return refuse(QStringLiteral("DBFファイルの定義パス変換を入力して下さい。"), tabPlugIn,
-                              grdDefChangePath);
+                return refuse(tr("DBFファイルの定義パス変換を入力して下さい。"), tabPlugIn, grdDefChangePath);
         }
     }
     if (mode == TPdbProcMode::ppProxy) {
         if (cmbDbLinkProxy->IsNull())
-            return refuse(QStringLiteral("DBリンクを選択してください。"), tabProxy, cmbDbLinkProxy);
+            return refuse(tr("DBリンクを選択してください。"), tabProxy, cmbDbLinkProxy);
         if (txtRefDbName->IsNull())
-            return refuse(QStringLiteral("参照先DB名を選択してください。"), tabProxy, txtRefDbName);
+            return refuse(tr("参照先DB名を選択してください。"), tabProxy, txtRefDbName);
     }
     if (txtCreateDir->text().isEmpty())
-        return refuse(QStringLiteral("PDB作成場所を入力して下さい。"), tabStorage, txtCreateDir);
+        return refuse(tr("PDB作成場所を入力して下さい。"), tabStorage, txtCreateDir);
     if (chkSizeLimitTotal->isChecked() && txtSizeLimitTotal->ValueInt() <= 0)
-        return refuse(QStringLiteral("合計サイズを入力して下さい。"), tabStorage, txtSizeLimitTotal);
+        return refuse(tr("合計サイズを入力して下さい。"), tabStorage, txtSizeLimitTotal);
     if (chkSizeLimitTemp->isChecked() && txtSizeLimitTemp->ValueInt() <= 0)
-        return refuse(QStringLiteral("一時表領域サイズを入力して下さい。"), tabStorage, txtSizeLimitTemp);
-    if (cmbFileConv->Text() != kNone) {
+        return refuse(tr("一時表領域サイズを入力して下さい。"), tabStorage, txtSizeLimitTemp);
+    if (cmbFileConv->currentIndex() > 0) {
         bool bad = grdFiles->RowCount() < 2 || !Filled(grdFiles, 0, 1) || !Filled(grdFiles, 1, 1);
         for (int r = 2; r < grdFiles->RowCount() && !bad; ++r)
             bad = Filled(grdFiles, 0, r) && !Filled(grdFiles, 1, r);
         if (bad)
-            return refuse(QStringLiteral("ファイル名変換を入力して下さい。"), tabStorage, grdFiles);
+            return refuse(tr("ファイル名変換を入力して下さい。"), tabStorage, grdFiles);
     }
     return false;
 }
@@ -563,9 +558,9 @@ void TfrmPdb::Compile() {
         qzo::platform::Abort();
     const QString name = txtName->text();
     bool open = false;
-    if (ShowMessageDlgCheck(name + QStringLiteral(" を作成します。よろしいですか？"),
+    if (ShowMessageDlgCheck(tr("%1 を作成します。よろしいですか？").arg(name),
                             mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {{QStringLiteral("作成後にプラガブルDBをオープンする"), &open}}) != mb::IDYES)
+                            {{tr("作成後にプラガブルDBをオープンする"), &open}}) != mb::IDYES)
         qzo::platform::Abort();
     QStringList lines;
     if (pagPdb->currentWidget() == tabSource)
@@ -597,8 +592,7 @@ void TfrmPdb::Compile() {
     try {
         SetCreateDir(txtCreateDir->text().trimmed());
     } catch (const qzo::db::DbError& e) {
-        ShowMessageBox(e.message() +
-                           QStringLiteral("\r\n\r\nサーバー上に存在するフォルダを指定してください。"),
+        ShowMessageBox(tr("%1\r\n\r\nサーバー上に存在するフォルダを指定してください。").arg(e.message()),
                        mb::OK | mb::ICONERROR);
         FocusOn(tabStorage, txtCreateDir);
         qzo::platform::Abort();
@@ -620,11 +614,10 @@ void TfrmPdb::Compile() {
     // The input stays for another try unless every statement went through.
     if (errors > 0)
         return;
-    QString message = name + QStringLiteral(" を作成しました。");
+    QString message = tr("%1 を作成しました。").arg(name);
     if (L_wBeforeCreateDir.isEmpty() && !open)
-        message += QStringLiteral(
-            "\r\n\r\n※プラガブルDBをオープンする際、初期化パラメータ「DB_CREATE_FILE_DEST」の\r\n"
-            "　設定が必要となる場合がありますのでご注意ください。");
+        message += tr("\r\n\r\n※プラガブルDBをオープンする際、初期化パラメータ「DB_CREATE_FILE_DEST」の\r\n"
+                      "　設定が必要となる場合がありますのでご注意ください。");
     ShowMessageBox(message, mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
@@ -632,12 +625,12 @@ void TfrmPdb::Compile() {
 
 void TfrmPdb::cmbFileConvSelect() {
     OnChange();
-    if (cmbFileConv->Text() != QStringLiteral("直接変更") || grdFiles->RowCount() != 2)
+    if (cmbFileConv->currentIndex() != 1 || grdFiles->RowCount() != 2)
         return;
     QString source = QStringLiteral("PDB$SEED");
     if (L_wPdbProcMode == TPdbProcMode::ppClone) {
         if (cmbSourcePdb->currentIndex() < 0) {
-            ShowMessageBox(QStringLiteral("ソースPDBを指定してください。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("ソースPDBを指定してください。"), mb::OK | mb::ICONWARNING);
             cmbFileConv->setCurrentIndex(0);
             return;
         }

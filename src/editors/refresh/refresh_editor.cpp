@@ -21,6 +21,7 @@
 #include "sql/editor_frame.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -60,7 +61,8 @@ TqzListView* MakeList(QWidget* parent, const char* name) {
     auto* list = new TqzListView(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setColumnCount(2);
-    list->setHeaderLabels({QStringLiteral("所有者"), QStringLiteral("オブジェクト名")});
+    list->setHeaderLabels({QCoreApplication::translate("qzo::editors::TfrmRefresh", "所有者"),
+                           QCoreApplication::translate("qzo::editors::TfrmRefresh", "オブジェクト名")});
     list->setColumnWidth(0, 120);
     list->setColumnWidth(1, 160);
     list->setMultiSelect(true);
@@ -156,8 +158,8 @@ TfrmRefresh::TfrmRefresh(const QString& schema, const QString& objectName, int o
 TfrmRefresh::~TfrmRefresh() = default;
 
 void TfrmRefresh::BuildPages() {
-    actUpdate = MakeAction("actUpdate", QStringLiteral("更新(&U)"),
-                           QStringLiteral("リフレッシュグループ中のスナップショットを更新します。"), 63);
+    actUpdate = MakeAction("actUpdate", tr("更新(&U)"),
+                           tr("リフレッシュグループ中のスナップショットを更新します。"), 63);
     AddToolAction(actUpdate, "btnUpdate");
     mnuObject->insertAction(actDelete, actUpdate);
 
@@ -165,7 +167,7 @@ void TfrmRefresh::BuildPages() {
     tabDefine->setObjectName(QStringLiteral("tabDefine"));
     auto* defineLayout = new QVBoxLayout(tabDefine);
 
-    auto* grpMethod = new QGroupBox(QStringLiteral("更新方法"), tabDefine);
+    auto* grpMethod = new QGroupBox(tr("更新方法"), tabDefine);
     grpMethod->setObjectName(QStringLiteral("grpMethod"));
     auto* methodGrid = new QGridLayout(grpMethod);
     auto edit = [this, grpMethod](const char* name) {
@@ -176,36 +178,36 @@ void TfrmRefresh::BuildPages() {
     };
     txtStartDate = edit("txtStartDate");
     txtNextDate = edit("txtNextDate");
-    chk1 = new TqzCheckBox(QStringLiteral("更新前にマスタ側へ変更を反映させる"), grpMethod);
+    chk1 = new TqzCheckBox(tr("更新前にマスタ側へ変更を反映させる"), grpMethod);
     chk1->setObjectName(QStringLiteral("chk1"));
     chk1->setChecked(true);
-    chk2 = new TqzCheckBox(QStringLiteral("更新時にコンフリクトを無視する"), grpMethod);
+    chk2 = new TqzCheckBox(tr("更新時にコンフリクトを無視する"), grpMethod);
     chk2->setObjectName(QStringLiteral("chk2"));
-    methodGrid->addWidget(new QLabel(QStringLiteral("開始日時"), grpMethod), 0, 0);
+    methodGrid->addWidget(new QLabel(tr("開始日時"), grpMethod), 0, 0);
     methodGrid->addWidget(txtStartDate, 0, 1);
-    methodGrid->addWidget(new QLabel(QStringLiteral("次回日時"), grpMethod), 1, 0);
+    methodGrid->addWidget(new QLabel(tr("次回日時"), grpMethod), 1, 0);
     methodGrid->addWidget(txtNextDate, 1, 1);
     methodGrid->addWidget(chk1, 2, 1);
     methodGrid->addWidget(chk2, 3, 1);
 
-    auto* grpRBS = new QGroupBox(QStringLiteral("ロールバックセグメント情報"), tabDefine);
+    auto* grpRBS = new QGroupBox(tr("ロールバックセグメント情報"), tabDefine);
     grpRBS->setObjectName(QStringLiteral("grpRBS"));
     auto* rbsLayout = new QHBoxLayout(grpRBS);
     cmbRBS = new TDropDownCombo(grpRBS);
     cmbRBS->setObjectName(QStringLiteral("cmbRBS"));
     cmbRBS->setEditable(true);
     cmbRBS->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
-    rbsLayout->addWidget(new QLabel(QStringLiteral("領域名"), grpRBS));
+    rbsLayout->addWidget(new QLabel(tr("領域名"), grpRBS));
     rbsLayout->addWidget(cmbRBS, 1);
 
     pnlBody = new QWidget(tabDefine);
     pnlBody->setObjectName(QStringLiteral("pnlBody"));
     pnlBody->setMinimumHeight(160);
-    lblChild = new QLabel(QStringLiteral("従属マテリアライズドビュー"), pnlBody);
+    lblChild = new QLabel(tr("従属マテリアライズドビュー"), pnlBody);
     lblChild->setObjectName(QStringLiteral("lblChild"));
     lstChild = MakeList(pnlBody, "lstChild");
     lstSnap = MakeList(pnlBody, "lstSnap");
-    lblSnap = new QLabel(QStringLiteral("利用可能マテリアライズドビュー"), pnlBody);
+    lblSnap = new QLabel(tr("利用可能マテリアライズドビュー"), pnlBody);
     lblSnap->setObjectName(QStringLiteral("lblSnap"));
     pnlFind = new QWidget(pnlBody);
     pnlFind->setObjectName(QStringLiteral("pnlFind"));
@@ -213,7 +215,7 @@ void TfrmRefresh::BuildPages() {
     findLayout->setContentsMargins(0, 0, 0, 0);
     txtFind = new QLineEdit(pnlFind);
     txtFind->setObjectName(QStringLiteral("txtFind"));
-    btnFind = MakeButton(pnlFind, "btnFind", QStringLiteral("利用可能マテリアライズドビューを検索"), 23);
+    btnFind = MakeButton(pnlFind, "btnFind", tr("利用可能マテリアライズドビューを検索"), 23);
     findLayout->addWidget(txtFind, 1);
     findLayout->addWidget(btnFind);
     tolInsDel = new QWidget(pnlBody);
@@ -221,10 +223,10 @@ void TfrmRefresh::BuildPages() {
     auto* moveLayout = new QVBoxLayout(tolInsDel);
     moveLayout->setContentsMargins(0, 0, 0, 0);
     moveLayout->setSpacing(0);
-    btnInsAll = MakeButton(tolInsDel, "btnInsAll", QStringLiteral("全て追加"), 31);
-    btnIns = MakeButton(tolInsDel, "btnIns", QStringLiteral("追加"), 32);
-    btnDel = MakeButton(tolInsDel, "btnDel", QStringLiteral("削除"), 33);
-    btnDelAll = MakeButton(tolInsDel, "btnDelAll", QStringLiteral("全て削除"), 34);
+    btnInsAll = MakeButton(tolInsDel, "btnInsAll", tr("全て追加"), 31);
+    btnIns = MakeButton(tolInsDel, "btnIns", tr("追加"), 32);
+    btnDel = MakeButton(tolInsDel, "btnDel", tr("削除"), 33);
+    btnDelAll = MakeButton(tolInsDel, "btnDelAll", tr("全て削除"), 34);
     for (QToolButton* b : {btnInsAll, btnIns, btnDel, btnDelAll}) {
         b->setFixedSize(24, 24);
         moveLayout->addWidget(b);
@@ -237,11 +239,11 @@ void TfrmRefresh::BuildPages() {
     defineLayout->addWidget(grpMethod);
     defineLayout->addWidget(grpRBS);
     defineLayout->addWidget(pnlBody, 1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
 
     qryRefresh = std::make_unique<TqzFormQuery>(this);
     qryChild = std::make_unique<TqzFormQuery>(this);
@@ -305,7 +307,7 @@ void TfrmRefresh::LoadDefinition() {
         OpenGroup(qryRefresh.get());
         if (qryRefresh->Eof()) {
             if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         qryRefresh->RequireFields(rgcCount);
@@ -448,8 +450,8 @@ bool TfrmRefresh::ConfirmStatements(const QStringList&) {
         return true;
     // Only a destroyed group takes this MAKE: should the server refuse it, the
     // group as loaded is made again.
-    return ShowMessageBox(QStringLiteral("リフレッシュグループ ") + SchemaText() + QLatin1Char('.') +
-                              NameText() + QStringLiteral(" を削除してから作成し直します。よろしいですか？"),
+    return ShowMessageBox(tr("リフレッシュグループ %1.%2 を削除してから作成し直します。よろしいですか？")
+                              .arg(SchemaText(), NameText()),
                           mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
 }
 
@@ -486,7 +488,7 @@ void TfrmRefresh::actUpdateExecute() {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(RefreshRefreshStatement(SchemaText(), NameText()));
     }
-    ShowMessageBox(QStringLiteral("最新の情報に更新しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("最新の情報に更新しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmRefresh::cmbRBSDropDown() {

@@ -97,7 +97,7 @@ TfrmSample::TfrmSample(QWidget* owner) : TqzForm(owner) {
     tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnExit = new QToolButton(tolCmd);
     btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setText(QStringLiteral("終了(&X)"));
+    btnExit->setText(tr("終了(&X)"));
     btnExit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnExit->setMinimumWidth(70);
     tolCmd->addWidget(btnExit);
@@ -184,7 +184,7 @@ TfrmSample* TfrmSample::ShowWindow(QWidget* owner, int objectType) {
     TfrmSample* viewer = MakeViewer(owner, field);
     if (made) {
         viewer->SetTaskImage(kSampleImage);
-        viewer->setWindowTitle(GetObjectTypeName(objectType) + QStringLiteral(" - サンプル"));
+        viewer->setWindowTitle(tr("%1 - サンプル").arg(GetObjectTypeName(objectType)));
         viewer->btnExit->setIcon(MainImage(kExitImage));
         viewer->RestoreLayout();
     }
@@ -198,7 +198,7 @@ TfrmSample* TfrmSample::ShowWindow(QWidget* owner, int objectType) {
             return viewer;
         }
     }
-    ShowMessageBox(QStringLiteral("ファイルが見つかりません。"), mb::OK | mb::ICONWARNING);
+    ShowMessageBox(tr("ファイルが見つかりません。"), mb::OK | mb::ICONWARNING);
     // Closing frees the viewer, which empties the owner's field.
     viewer->close();
     return nullptr;
@@ -208,8 +208,8 @@ TfrmSample* TfrmSample::ShowHelp(QWidget* owner, const QStringList& help) {
     IHelpWindowOwner* holder = OwnerAs<IHelpWindowOwner>(owner);
     TfrmSample* viewer = MakeViewer(owner, holder->HelpWindow());
     viewer->SetTaskImage(kSampleImage);
-    viewer->setWindowTitle(holder->IsDataPumpExport() ? QStringLiteral("エクスポート DataPump -ヘルプ-")
-                                                      : QStringLiteral("インポート DataPump -ヘルプ-"));
+    viewer->setWindowTitle(holder->IsDataPumpExport() ? tr("エクスポート DataPump -ヘルプ-")
+                                                      : tr("インポート DataPump -ヘルプ-"));
     viewer->btnExit->setIcon(MainImage(kExitImage));
     viewer->RestoreLayout();
     viewer->SetText(help.join(QLatin1Char('\n')));

@@ -74,9 +74,8 @@ TfrmSeq::TfrmSeq(const QString& schema, const QString& objectName, int openMode,
 TfrmSeq::~TfrmSeq() = default;
 
 void TfrmSeq::BuildPages() {
-    actInc = MakeAction("actInc", QStringLiteral("加算(&I)"),
-                        QStringLiteral("SEQUENCEの現在値に増分値を加算します。"), 32);
-    actReset = MakeAction("actReset", QStringLiteral("リセット(&S)"), QString(), 16);
+    actInc = MakeAction("actInc", tr("加算(&I)"), tr("SEQUENCEの現在値に増分値を加算します。"), 32);
+    actReset = MakeAction("actReset", tr("リセット(&S)"), QString(), 16);
     mnuObject->addSeparator();
     mnuObject->addAction(actInc);
 
@@ -107,21 +106,21 @@ void TfrmSeq::BuildPages() {
         c->setChecked(on);
         return c;
     };
-    lblLastNo = label("lblLastNo", QStringLiteral("初 期 値"));
+    lblLastNo = label("lblLastNo", tr("初 期 値"));
     txtLastNo = number("txtLastNo", true, 0, QStringLiteral("1"));
     txtMin = number("txtMin", true, 28, QStringLiteral("1"));
     chkNoMin = check("chkNoMin", QStringLiteral("NoMinValue"), true);
     txtMax = number("txtMax", true, 28, QString::fromLatin1(kSequenceNoMax));
     chkNomax = check("chkNomax", QStringLiteral("NoMaxValue"), true);
     txtInc = number("txtInc", true, 28, QStringLiteral("1"));
-    chkCycle = check("chkCycle", QStringLiteral("繰り返し"), false);
-    chkOrder = check("chkOrder", QStringLiteral("順序保証"), false);
+    chkCycle = check("chkCycle", tr("繰り返し"), false);
+    chkOrder = check("chkOrder", tr("順序保証"), false);
     txtCache = number("txtCache", false, 0, QStringLiteral("20"));
-    lblCurrent = label("lblCurrent", QStringLiteral("現 在 値"));
+    lblCurrent = label("lblCurrent", tr("現 在 値"));
     pnlCurrent = label("pnlCurrent", QString());
     pnlCurrent->setFrameShape(QFrame::Panel);
     pnlCurrent->setFrameShadow(QFrame::Sunken);
-    chkScalable = check("chkScalable", QStringLiteral("スケーラブル"), false);
+    chkScalable = check("chkScalable", tr("スケーラブル"), false);
     chkExtend = check("chkExtend", QStringLiteral("EXTEND"), false);
     chkExtend->setEnabled(false);
     auto button = [this](QAction* action, const char* name) {
@@ -138,17 +137,17 @@ void TfrmSeq::BuildPages() {
 
     grid->addWidget(lblLastNo, 0, 0);
     grid->addWidget(txtLastNo, 0, 1, 1, 2);
-    grid->addWidget(label("lblRange", QStringLiteral("範囲(最小)")), 1, 0);
+    grid->addWidget(label("lblRange", tr("範囲(最小)")), 1, 0);
     grid->addWidget(txtMin, 1, 1);
     grid->addWidget(chkNoMin, 1, 2);
-    grid->addWidget(label("Label1", QStringLiteral("(最大)")), 2, 0);
+    grid->addWidget(label("Label1", tr("(最大)")), 2, 0);
     grid->addWidget(txtMax, 2, 1);
     grid->addWidget(chkNomax, 2, 2);
-    grid->addWidget(label("lblInc", QStringLiteral("増 分 値")), 3, 0);
+    grid->addWidget(label("lblInc", tr("増 分 値")), 3, 0);
     grid->addWidget(txtInc, 3, 1, 1, 2);
     grid->addWidget(chkCycle, 4, 1);
     grid->addWidget(chkOrder, 4, 2);
-    grid->addWidget(label("lblCache", QStringLiteral("キャッシュサイズ")), 5, 0);
+    grid->addWidget(label("lblCache", tr("キャッシュサイズ")), 5, 0);
     grid->addWidget(txtCache, 5, 1, 1, 2);
     grid->addWidget(chkScalable, 6, 1);
     grid->addWidget(chkExtend, 6, 2);
@@ -158,15 +157,15 @@ void TfrmSeq::BuildPages() {
     grid->addWidget(btnReset, 8, 2);
     defineLayout->addWidget(pnlDefine);
     defineLayout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
     fraGrant = new TfraGrant;
-    tabGrant = AddFramePage("tabGrant", QStringLiteral("権限"), fraGrant);
+    tabGrant = AddFramePage("tabGrant", tr("権限"), fraGrant);
     fraCross = new TfraCross;
-    tabCross = AddFramePage("tabCross", QStringLiteral("相関"), fraCross);
+    tabCross = AddFramePage("tabCross", tr("相関"), fraCross);
 
     qrySeq = std::make_unique<TqzFormQuery>(this);
 
@@ -208,7 +207,7 @@ QWidget* TfrmSeq::FirstPage(int openMode) const {
 
 void TfrmSeq::ChangedIsNew() {
     TfrmObjectEditor::ChangedIsNew();
-    lblLastNo->setText(IsNew() ? QStringLiteral("初 期 値") : QStringLiteral("最終番号"));
+    lblLastNo->setText(IsNew() ? tr("初 期 値") : tr("最終番号"));
     for (QWidget* w : {static_cast<QWidget*>(lblCurrent), static_cast<QWidget*>(pnlCurrent), btnInc})
         w->setVisible(!IsNew());
     btnReset->setVisible(!IsNew() && ScaleKnown());
@@ -233,7 +232,7 @@ void TfrmSeq::LoadDefinition() {
         qrySeq->Open();
         if (qrySeq->Eof()) {
             if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         txtLastNo->setText(Trimmed(*qrySeq, sqcLastNumber));
@@ -281,7 +280,7 @@ void TfrmSeq::LoadDefinition() {
 }
 
 void TfrmSeq::ShowCurrentValue() {
-    pnlCurrent->setText(QStringLiteral("(不明)"));
+    pnlCurrent->setText(tr("(不明)"));
     // The server knows a current value only after NEXTVAL in this session: an
     // error here is the usual answer, not a fault.
     try {
@@ -397,10 +396,10 @@ void TfrmSeq::BuildStatements(QStringList& list) {
 bool TfrmSeq::ConfirmStatements(const QStringList&) {
     if (!m_drops)
         return true;
-    return ShowMessageBox(QStringLiteral("シーケンス %1 を削除してから作成し直します。\n"
-                                         "作成し直すまでの間、他のセッションはこのシーケンスを使えず、"
-                                         "これを使うPL/SQLは無効になり、キャッシュされた番号は失われます。\n"
-                                         "実行しますか？")
+    return ShowMessageBox(tr("シーケンス %1 を削除してから作成し直します。\n"
+                             "作成し直すまでの間、他のセッションはこのシーケンスを使えず、"
+                             "これを使うPL/SQLは無効になり、キャッシュされた番号は失われます。\n"
+                             "実行しますか？")
                               .arg(NameText()),
                           mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) == mb::IDYES;
 }
@@ -447,15 +446,14 @@ void TfrmSeq::actIncExecute() {
 
 void TfrmSeq::actResetExecute() {
     QString value = txtInc->ValueInt() < 1 ? txtMax->text() : txtMin->text();
-    if (!InputQueryEx(QStringLiteral("シーケンスのリセット"), QStringLiteral("再開値"), value, {}, true,
-                      true))
+    if (!InputQueryEx(tr("シーケンスのリセット"), tr("再開値"), value, {}, true, true))
         return;
     value = value.trimmed();
     if (!value.isEmpty()) {
         bool ok = false;
         value.toLongLong(&ok);
         if (!ok) {
-            ShowMessageBox(QStringLiteral("再開値は整数で入力して下さい。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("再開値は整数で入力して下さい。"), mb::OK | mb::ICONWARNING);
             qzo::platform::Abort();
         }
     }
@@ -464,9 +462,8 @@ void TfrmSeq::actResetExecute() {
         OwnerForm()->ExecuteSQL(SequenceResetStatement(SchemaText(), NameText(), value));
         LoadDefinition();
     }
-    ShowMessageBox(
-        QStringLiteral("シーケンスをリセットしました。\r\n※「現在値」は、次に加算されるまで更新されません。"),
-        mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("シーケンスをリセットしました。\r\n※「現在値」は、次に加算されるまで更新されません。"),
+                   mb::OK | mb::ICONINFORMATION);
 }
 
 }  // namespace qzo::editors

@@ -96,18 +96,14 @@ TfrmSource::TfrmSource(const QString& schema, const QString& objectName, int obj
 TfrmSource::~TfrmSource() = default;
 
 void TfrmSource::BuildPages() {
-    actExec =
-        MakeAction("actExec", QStringLiteral("実行(&E)"), QStringLiteral("プログラムを実行します。"), 28);
-    actOutput = MakeAction("actOutput", QStringLiteral("出力(&P)"),
-                           QStringLiteral("プログラムの内容を外部に出力します。"), 36);
-    actPrint = MakeAction("actPrint", QStringLiteral("印刷(&P)"),
-                          QStringLiteral("オブジェクトの情報を印刷します。"), 98);
-    actPrint->setToolTip(QStringLiteral("印刷"));
-    actSave = MakeAction("actSave", QStringLiteral("ファイル保存(&S)"),
-                         QStringLiteral("プログラムソースをファイルに保存します。"), 18);
-    actSave->setToolTip(QStringLiteral("ファイル保存"));
-    actSample = MakeAction("actSample", QStringLiteral("サンプル"),
-                           QStringLiteral("サンプルコードを表示します。"), 99);
+    actExec = MakeAction("actExec", tr("実行(&E)"), tr("プログラムを実行します。"), 28);
+    actOutput = MakeAction("actOutput", tr("出力(&P)"), tr("プログラムの内容を外部に出力します。"), 36);
+    actPrint = MakeAction("actPrint", tr("印刷(&P)"), tr("オブジェクトの情報を印刷します。"), 98);
+    actPrint->setToolTip(tr("印刷"));
+    actSave =
+        MakeAction("actSave", tr("ファイル保存(&S)"), tr("プログラムソースをファイルに保存します。"), 18);
+    actSave->setToolTip(tr("ファイル保存"));
+    actSample = MakeAction("actSample", tr("サンプル"), tr("サンプルコードを表示します。"), 99);
     AddToolAction(actExec, "btnExec");
     AddToolAction(actOutput, "btnOutput");
     popOutput = new QMenu(this);
@@ -147,11 +143,11 @@ void TfrmSource::BuildPages() {
     spl1->setCollapsible(0, false);
     spl1->setStretchFactor(0, 1);
     sourceLayout->addWidget(spl1);
-    AddPage(tabSource, QStringLiteral("ソース"));
+    AddPage(tabSource, tr("ソース"));
     fraGrant = new TfraGrant;
-    tabGrant = AddFramePage("tabGrant", QStringLiteral("権限"), fraGrant);
+    tabGrant = AddFramePage("tabGrant", tr("権限"), fraGrant);
     fraCross = new TfraCross;
-    tabCross = AddFramePage("tabCross", QStringLiteral("相関"), fraCross);
+    tabCross = AddFramePage("tabCross", tr("相関"), fraCross);
     SetErrorListHeight(0);
 
     qrySource = std::make_unique<TqzFormQuery>(this);
@@ -259,7 +255,7 @@ void TfrmSource::LoadSource(QStringList& lines) {
     qrySource->Open();
     if (qrySource->Eof()) {
         if (SourceMode == TSourceMode::smShow)
-            ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+            ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
         qzo::platform::Abort();
     }
     QStringList stored;
@@ -331,12 +327,12 @@ void TfrmSource::Compile() {
     if (const int height = ErrorListHeight(); height > 0)
         SaveHeight = height;
     if (txtName->IsNull()) {
-        ShowMessageBox(QStringLiteral("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtName->setFocus();
         return;
     }
     if (cmbSchema->IsNull()) {
-        ShowMessageBox(QStringLiteral("スキーマ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("スキーマ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         cmbSchema->setFocus();
         return;
     }
@@ -365,9 +361,9 @@ void TfrmSource::Compile() {
         // server lists them in the dictionary.
         if (LoadErrors()) {
             SetErrorListHeight(SaveHeight != 0 ? SaveHeight : HalfPageHeight());
-            ShowMessageBox(QStringLiteral("コンパイルエラーが発生しました。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("コンパイルエラーが発生しました。"), mb::OK | mb::ICONWARNING);
         } else {
-            ShowMessageBox(QStringLiteral("コンパイルは正常に終了しました。"), mb::OK | mb::ICONINFORMATION);
+            ShowMessageBox(tr("コンパイルは正常に終了しました。"), mb::OK | mb::ICONINFORMATION);
             if (cw)
                 cw->SaveAfterSource(schema, name, ObjType());
             SetModified(false);
@@ -389,17 +385,17 @@ bool TfrmSource::CheckDeclaredSchema() {
     if (declared.state == TDeclaredName::Qualified)
         return true;
     if (declared.state == TDeclaredName::Unqualified) {
-        ShowMessageBox(QStringLiteral("宣言にスキーマ名がないため、このまま実行するとログオンユーザー ") +
-                           user + QStringLiteral(" のスキーマに作成されます。\n") + schema +
-                           QStringLiteral(" に作成するには、名前の前に ") + QuoteName(schema) +
-                           QStringLiteral(". を付けて下さい。"),
+        ShowMessageBox(tr("宣言にスキーマ名がないため、このまま実行するとログオンユーザー %1 "
+                          "のスキーマに作成されます。\n"
+                          "%2 に作成するには、名前の前に %3. を付けて下さい。")
+                           .arg(user, schema, QuoteName(schema)),
                        mb::OK | mb::ICONWARNING);
         fraMemo->txtSQL->setFocus();
         return false;
     }
-    return ShowMessageBox(QStringLiteral("宣言からスキーマ名を読み取れませんでした。スキーマ名がなければ、"
-                                         "ログオンユーザー ") +
-                              user + QStringLiteral(" のスキーマに作成されます。\n実行しますか？"),
+    return ShowMessageBox(tr("宣言からスキーマ名を読み取れませんでした。スキーマ名がなければ、"
+                             "ログオンユーザー %1 のスキーマに作成されます。\n実行しますか？")
+                              .arg(user),
                           mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
 }
 
@@ -507,9 +503,8 @@ bool TfrmSource::SaveSource(QString path) {
     const qzo::platform::EncodedText encoded = qzo::platform::encodeText(text, GetFileEncoding());
     if (!encoded.ok()) {
         ShowMessageBox(
-            QStringLiteral(
-                "次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n") +
-                encoded.unencodable + QStringLiteral("\r\n") + path,
+            tr("次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n%1\r\n%2")
+                .arg(encoded.unencodable, path),
             mb::OK | mb::ICONWARNING);
         return false;
     }
@@ -522,7 +517,7 @@ bool TfrmSource::SaveSource(QString path) {
         ShowMessageBox(result.error, mb::OK | mb::ICONWARNING);
         return false;
     }
-    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
     G_Option.FileDir = QFileInfo(path).absolutePath();
     return true;
 }
@@ -543,15 +538,15 @@ void TfrmSource::actDeleteExecute() {
     bool force = false;
     QList<MessageCheck> checks;
     if (m_source.dropForce)
-        checks << MessageCheck{QStringLiteral("FORCE オプション"), &force};
-    if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
-                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks) != mb::IDYES)
+        checks << MessageCheck{tr("FORCE オプション"), &force};
+    if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+                            checks) != mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(SourceDropStatement(m_source, SchemaText(), NameText(), force));
     }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
 }

@@ -8,6 +8,7 @@
 #include "editors/sample/sample_viewer.h"
 #include "editors/source/source_editor.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 namespace qzo::editors {
@@ -25,7 +26,7 @@ void RegisterSourceEditors() {
     source.name = QStringLiteral("TfrmSource");
     source.objectTypes = {otJavaSource,  otProcedure, otFunction, otPackage,
                           otPackageBody, otType,      otTypeBody};
-    source.caption = QStringLiteral("ソース");
+    source.caption = QCoreApplication::translate("qzo::editors::SourceRegistration", "ソース");
     source.helpTopic = 10800;
     source.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
         return TfrmSource::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.objectType,

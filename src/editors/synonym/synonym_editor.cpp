@@ -76,8 +76,7 @@ TfrmSynonym::TfrmSynonym(const QString& schema, const QString& objectName, int o
 TfrmSynonym::~TfrmSynonym() = default;
 
 void TfrmSynonym::BuildPages() {
-    actOpen =
-        MakeAction("actOpen", QStringLiteral("参照(&O)"), QStringLiteral("シノニムの実態を表示します。"), 60);
+    actOpen = MakeAction("actOpen", tr("参照(&O)"), tr("シノニムの実態を表示します。"), 60);
     AddToolAction(actOpen, "btnOpen");
     mnuObject->insertAction(actDelete, actOpen);
 
@@ -101,7 +100,7 @@ void TfrmSynonym::BuildPages() {
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
-    chkPublic = new TqzCheckBox(QStringLiteral("パブリック"), pnlDefine);
+    chkPublic = new TqzCheckBox(tr("パブリック"), pnlDefine);
     chkPublic->setObjectName(QStringLiteral("chkPublic"));
     cmbTableOwner = combo("cmbTableOwner");
     cmbType = new TqzComboBox(pnlDefine);
@@ -113,21 +112,21 @@ void TfrmSynonym::BuildPages() {
     cmbTableName = combo("cmbTableName");
     cmbDBLink = combo("cmbDBLink");
     grid->addWidget(chkPublic, 0, 1);
-    grid->addWidget(label("lblTableOwner", QStringLiteral("スキーマ")), 1, 0);
+    grid->addWidget(label("lblTableOwner", tr("スキーマ")), 1, 0);
     grid->addWidget(cmbTableOwner, 1, 1);
-    grid->addWidget(label("lblType", QStringLiteral("タイプ")), 2, 0);
+    grid->addWidget(label("lblType", tr("タイプ")), 2, 0);
     grid->addWidget(cmbType, 2, 1);
-    grid->addWidget(label("lblTableName", QStringLiteral("オブジェクト")), 3, 0);
+    grid->addWidget(label("lblTableName", tr("オブジェクト")), 3, 0);
     grid->addWidget(cmbTableName, 3, 1);
-    grid->addWidget(label("lblDBLink", QStringLiteral("ＤＢリンク")), 4, 0);
+    grid->addWidget(label("lblDBLink", tr("ＤＢリンク")), 4, 0);
     grid->addWidget(cmbDBLink, 4, 1);
     defineLayout->addWidget(pnlDefine);
     defineLayout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
 
     qrySynonym = std::make_unique<TqzFormQuery>(this);
     qryObj = std::make_unique<TqzFormQuery>(this);
@@ -249,8 +248,7 @@ void TfrmSynonym::LoadDefinition() {
             qrySynonym->Open();
             if (qrySynonym->Eof()) {
                 if (SourceMode == TSourceMode::smShow)
-                    ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"),
-                                   mb::OK | mb::ICONERROR);
+                    ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
                 qzo::platform::Abort();
             }
             cmbTableOwner->setText(qrySynonym->Fields(sycTableOwner).AsString());
@@ -296,7 +294,7 @@ QString TfrmSynonym::DropStatement() const {
 
 void TfrmSynonym::CheckCompile() {
     if (pagObject->currentWidget() == tabDefine && cmbTableName->IsNull()) {
-        ShowMessageBox(QStringLiteral("オブジェクト名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("オブジェクト名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         cmbTableName->setFocus();
         qzo::platform::Abort();
     }
@@ -331,8 +329,8 @@ bool TfrmSynonym::actOpenUpdate() const {
 
 void TfrmSynonym::actOpenExecute() {
     if (!cmbDBLink->Text().isEmpty()) {
-        ShowMessageBox(QStringLiteral("データベースリンクを使用したシノニムについては、\r\n参照オブジェクトを"
-                                      "開くことは出来ません。"),
+        ShowMessageBox(tr("データベースリンクを使用したシノニムについては、\r\n参照オブジェクトを"
+                          "開くことは出来ません。"),
                        mb::OK | mb::ICONWARNING);
         return;
     }

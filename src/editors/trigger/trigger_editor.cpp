@@ -105,7 +105,7 @@ TfrmTrigger::TfrmTrigger(const QString& schema, const QString& objectName, int o
 TfrmTrigger::~TfrmTrigger() = default;
 
 void TfrmTrigger::BuildPages() {
-    actExec = MakeAction("actExec", QStringLiteral("実行(&E)"), QStringLiteral("トリガーを実行します。"), 28);
+    actExec = MakeAction("actExec", tr("実行(&E)"), tr("トリガーを実行します。"), 28);
     AddToolAction(actExec, "btnExec");
     connect(actExec, &QAction::triggered, this, [this] {
         if (actExecUpdate())
@@ -127,7 +127,7 @@ void TfrmTrigger::BuildPages() {
     tabDefine->setObjectName(QStringLiteral("tabDefine"));
     auto* defLayout = new QVBoxLayout(tabDefine);
     defLayout->setContentsMargins(0, 0, 0, 0);
-    grpHead = new QGroupBox(QStringLiteral("起動条件"), tabDefine);
+    grpHead = new QGroupBox(tr("起動条件"), tabDefine);
     grpHead->setObjectName(QStringLiteral("grpHead"));
     auto* head = new QGridLayout(grpHead);
     auto label = [this](const QString& text, const char* name) {
@@ -147,9 +147,9 @@ void TfrmTrigger::BuildPages() {
     };
     cmbTableOwner = combo("cmbTableOwner");
     cmbTableName = combo("cmbTableName");
-    head->addWidget(label(QStringLiteral("スキーマ"), "lblTableOwner"), 0, 0);
+    head->addWidget(label(tr("スキーマ"), "lblTableOwner"), 0, 0);
     head->addWidget(cmbTableOwner, 0, 1);
-    head->addWidget(label(QStringLiteral("テーブル"), "lblTableName"), 0, 2);
+    head->addWidget(label(tr("テーブル"), "lblTableName"), 0, 2);
     head->addWidget(cmbTableName, 0, 3);
 
     auto* timing = new QWidget(grpHead);
@@ -164,16 +164,16 @@ void TfrmTrigger::BuildPages() {
         connect(r, &QRadioButton::toggled, this, [this] { OnChange(); });
         return r;
     };
-    rdoBefore = radio(QStringLiteral("前"), "rdoBefore");
-    rdoAfter = radio(QStringLiteral("後"), "rdoAfter");
-    rdoInstead = radio(QStringLiteral("代替"), "rdoInstead");
+    rdoBefore = radio(tr("前"), "rdoBefore");
+    rdoAfter = radio(tr("後"), "rdoAfter");
+    rdoInstead = radio(tr("代替"), "rdoInstead");
     // One timing at a time, as a radio group; a load may leave none.
     for (TqzRadioButton* r : {rdoBefore, rdoAfter, rdoInstead})
         connect(r, &QRadioButton::clicked, this, [this, r] {
             for (TqzRadioButton* other : {rdoBefore, rdoAfter, rdoInstead})
                 other->setChecked(other == r);
         });
-    head->addWidget(label(QStringLiteral("タイミング"), "lblTiming"), 1, 0);
+    head->addWidget(label(tr("タイミング"), "lblTiming"), 1, 0);
     head->addWidget(timing, 1, 1);
 
     auto* events = new QWidget(grpHead);
@@ -193,7 +193,7 @@ void TfrmTrigger::BuildPages() {
     eventLayout->addWidget(chkUpdate);
     head->addWidget(events, 1, 2, 1, 2);
 
-    lblUpdCol = label(QStringLiteral("変更列"), "lblUpdCol");
+    lblUpdCol = label(tr("変更列"), "lblUpdCol");
     txtUpdCol = new TqzStrEdit(grpHead);
     txtUpdCol->setObjectName(QStringLiteral("txtUpdCol"));
     upperEdit(txtUpdCol);
@@ -201,7 +201,7 @@ void TfrmTrigger::BuildPages() {
     fieldBar->setObjectName(QStringLiteral("tolField"));
     btnField = new QToolButton(fieldBar);
     btnField->setObjectName(QStringLiteral("btnField"));
-    btnField->setToolTip(QStringLiteral("項目一覧"));
+    btnField->setToolTip(tr("項目一覧"));
     btnField->setIcon(MainImage(12));
     fieldBar->addWidget(btnField);
     head->addWidget(lblUpdCol, 2, 0);
@@ -217,16 +217,16 @@ void TfrmTrigger::BuildPages() {
     txtNew = new TqzStrEdit(corr);
     txtNew->setObjectName(QStringLiteral("txtNew"));
     upperEdit(txtNew);
-    chkRow = check(corr, QStringLiteral("行トリガー"), "chkRow");
-    corrLayout->addWidget(new QLabel(QStringLiteral("旧"), corr));
+    chkRow = check(corr, tr("行トリガー"), "chkRow");
+    corrLayout->addWidget(new QLabel(tr("旧"), corr));
     corrLayout->addWidget(txtOld);
-    corrLayout->addWidget(new QLabel(QStringLiteral("新"), corr));
+    corrLayout->addWidget(new QLabel(tr("新"), corr));
     corrLayout->addWidget(txtNew);
     corrLayout->addWidget(chkRow);
-    head->addWidget(label(QStringLiteral("\u3000相関名"), "lblCorrelation"), 3, 0);
+    head->addWidget(label(tr("\u3000相関名"), "lblCorrelation"), 3, 0);
     head->addWidget(corr, 3, 1, 1, 3);
 
-    lblWhen = label(QStringLiteral("\u3000制限"), "lblWhen");
+    lblWhen = label(tr("\u3000制限"), "lblWhen");
     txtWhen = new TqzStrEdit(grpHead);
     txtWhen->setObjectName(QStringLiteral("txtWhen"));
     upperEdit(txtWhen);
@@ -239,7 +239,7 @@ void TfrmTrigger::BuildPages() {
     defLayout->addWidget(fraBodyMemo, 1);
     qzo::recovery::TrackObjectEditor(this, fraBodyMemo->txtSQL, Kind().kindWord, Kind().objType,
                                      [this] { return std::pair(SchemaText(), NameText()); });
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     tabSource = new QWidget;
     tabSource->setObjectName(QStringLiteral("tabSource"));
@@ -248,7 +248,7 @@ void TfrmTrigger::BuildPages() {
     fraSourceMemo = new qzo::sql::TfraMemo(tabSource);
     fraSourceMemo->setObjectName(QStringLiteral("fraSourceMemo"));
     srcLayout->addWidget(fraSourceMemo, 1);
-    AddPage(tabSource, QStringLiteral("ソース"));
+    AddPage(tabSource, tr("ソース"));
 
     tabCross = new QWidget;
     tabCross->setObjectName(QStringLiteral("tabCross"));
@@ -256,7 +256,7 @@ void TfrmTrigger::BuildPages() {
     crossLayout->setContentsMargins(0, 0, 0, 0);
     fraCross = new TfraCross(tabCross);
     crossLayout->addWidget(fraCross);
-    AddPage(tabCross, QStringLiteral("相関"));
+    AddPage(tabCross, tr("相関"));
 
     lstError = new QListWidget(tabDefine);
     lstError->setObjectName(QStringLiteral("lstError"));
@@ -389,7 +389,7 @@ void TfrmTrigger::GetDefine() {
         qryTrigger->Open();
         if (qryTrigger->Eof()) {
             if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         auto text = [this](int i) { return qryTrigger->Fields(i).AsString(); };
@@ -604,13 +604,12 @@ void TfrmTrigger::Compile() {
     QWidget* page = pagObject->currentWidget();
     if (page == tabDefine && !IsSystemTrigger()) {
         if (cmbTableName->IsNull()) {
-            ShowMessageBox(QStringLiteral("テーブル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("テーブル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
             cmbTableName->setFocus();
             qzo::platform::Abort();
         }
         if (!chkInsert->isChecked() && !chkUpdate->isChecked() && !chkDelete->isChecked()) {
-            ShowMessageBox(QStringLiteral("トリガーの起動タイミングを指定して下さい。"),
-                           mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("トリガーの起動タイミングを指定して下さい。"), mb::OK | mb::ICONWARNING);
             chkInsert->setFocus();
             qzo::platform::Abort();
         }
@@ -623,7 +622,7 @@ void TfrmTrigger::Compile() {
     const QString schema = SchemaText();
     const QString name = NameText();
     if (TrimBlank(list.join(QLatin1Char('\n'))).isEmpty()) {
-        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONWARNING);
         SetIsNew(false);
         pagObjectChange();
         return;
@@ -644,13 +643,13 @@ void TfrmTrigger::Compile() {
                 OwnerForm()->ExecuteSQL(statement);
         }
         if (ShowErrorList()) {
-            ShowMessageBox(QStringLiteral("コンパイルエラーが発生しました。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("コンパイルエラーが発生しました。"), mb::OK | mb::ICONWARNING);
             if (IsNew() && TriggerExists()) {
                 SetIsNew(false);
                 pagObjectChange();
             }
         } else {
-            ShowMessageBox(QStringLiteral("コンパイルは正常に終了しました。"), mb::OK | mb::ICONINFORMATION);
+            ShowMessageBox(tr("コンパイルは正常に終了しました。"), mb::OK | mb::ICONINFORMATION);
             if (cw)
                 cw->SaveAfterSource(schema, name, ObjType());
             SetIsNew(false);

@@ -94,12 +94,12 @@ TfrmGranteeEditor::TfrmGranteeEditor(const TObjectEditorKind& kind, const QStrin
         find->installEventFilter(this);
         return panel;
     };
-    pnlRoleBack = back("pnlRoleBack", QStringLiteral("ロール / Admin Option"), "txtRFind", "btnRFind",
-                       QStringLiteral("ロールを検索"), txtRFind, btnRFind);
-    pnlSysBack = back("pnlSysBack", QStringLiteral("システム権限 / Admin Option"), "txtSFind", "btnSFind",
-                      QStringLiteral("システム権限を検索"), txtSFind, btnSFind);
-    pnlObjBack = back("pnlObjBack", QStringLiteral("オブジェクト権限"), "txtOFind", "btnOFind",
-                      QStringLiteral("オブジェクト権限を検索"), txtOFind, btnOFind);
+    pnlRoleBack = back("pnlRoleBack", tr("ロール / Admin Option"), "txtRFind", "btnRFind", tr("ロールを検索"),
+                       txtRFind, btnRFind);
+    pnlSysBack = back("pnlSysBack", tr("システム権限 / Admin Option"), "txtSFind", "btnSFind",
+                      tr("システム権限を検索"), txtSFind, btnSFind);
+    pnlObjBack = back("pnlObjBack", tr("オブジェクト権限"), "txtOFind", "btnOFind",
+                      tr("オブジェクト権限を検索"), txtOFind, btnOFind);
     auto checkList = [this](QWidget* panel, const char* name) {
         auto* list = new TqzCheckListBox(panel);
         list->setObjectName(QString::fromLatin1(name));
@@ -125,17 +125,17 @@ TfrmGranteeEditor::TfrmGranteeEditor(const TObjectEditorKind& kind, const QStrin
     pnlObjBack->layout()->addWidget(lstObj);
     popObj = new QMenu(this);
     popObj->setObjectName(QStringLiteral("popObj"));
-    popRevoke = popObj->addAction(QStringLiteral("取消(&R)"));
+    popRevoke = popObj->addAction(tr("取消(&R)"));
     popRevoke->setObjectName(QStringLiteral("popRevoke"));
     connect(popRevoke, &QAction::triggered, this, [this] { platform::Guard([this] { popRevokeClick(); }); });
     connect(lstObj, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { popObj->popup(lstObj->viewport()->mapToGlobal(pos)); });
     pnlDefine->installEventFilter(this);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
     qzo::recovery::TrackObjectEditor(this, fraMemo->txtSQL, Kind().kindWord, Kind().objType,
                                      [this] { return std::pair(SchemaText(), NameText()); });
@@ -305,10 +305,9 @@ void TfrmGranteeEditor::popRevokeClick() {
         return;
     bool cascade = false;
     bool force = false;
-    if (ShowMessageDlgCheck(QStringLiteral("オブジェクト権限を取り消しますか？"),
-                            mb::YESNO | mb::ICONQUESTION,
-                            {{QStringLiteral("CASCADE CONSTRAINTS オプション"), &cascade},
-                             {QStringLiteral("FORCE オプション"), &force}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(tr("オブジェクト権限を取り消しますか？"), mb::YESNO | mb::ICONQUESTION,
+                            {{tr("CASCADE CONSTRAINTS オプション"), &cascade},
+                             {tr("FORCE オプション"), &force}}) != mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;
@@ -323,7 +322,7 @@ void TfrmGranteeEditor::popRevokeClick() {
             }
         }
     }
-    ShowMessageBox(QStringLiteral("権限を取り消しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("権限を取り消しました。"), mb::OK | mb::ICONINFORMATION);
     LoadObjectPrivileges();
 }
 
@@ -375,7 +374,7 @@ QStringList TfrmGranteeEditor::ReadDefinitionRow(const QString& sql, int columns
     });
     if (!found) {
         if (SourceMode == TSourceMode::smShow)
-            ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+            ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
         qzo::platform::Abort();
     }
     while (row.size() < columns)
@@ -452,22 +451,20 @@ bool TfrmGranteeEditor::ConfirmStatements(const QStringList& list) {
         if (!LacksPassword(line, emptyRefused))
             continue;
         // The placeholder stands for "unchanged": it must never become the password.
-        ShowMessageBox(QStringLiteral("パスワード（IDENTIFIED BY句）を入力してください。"),
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("パスワード（IDENTIFIED BY句）を入力してください。"), mb::OK | mb::ICONWARNING);
         SetIsNew(false);
         pagObjectChange();
         return false;
     }
     if (!m_dropsGrantee)
         return true;
-    const QString question =
-        ObjectWord() == QLatin1String("ROLE")
-            ? QStringLiteral("ロール %1 を削除してから作成し直します。\n"
-                             "このロールを付与されているユーザーとロールは、このロールを失います。\n"
-                             "実行しますか？")
-            : QStringLiteral("ユーザー %1 を削除してから作成し直します。\n"
-                             "このユーザーが他のユーザーとロールに付与した権限は失われます。\n"
-                             "実行しますか？");
+    const QString question = ObjectWord() == QLatin1String("ROLE")
+                                 ? tr("ロール %1 を削除してから作成し直します。\n"
+                                      "このロールを付与されているユーザーとロールは、このロールを失います。\n"
+                                      "実行しますか？")
+                                 : tr("ユーザー %1 を削除してから作成し直します。\n"
+                                      "このユーザーが他のユーザーとロールに付与した権限は失われます。\n"
+                                      "実行しますか？");
     return ShowMessageBox(question.arg(NameText()), mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) ==
            mb::IDYES;
 }
@@ -488,9 +485,9 @@ void TfrmGranteeEditor::Refuse(const QString& message, QWidget* focus) {
 
 void TfrmGranteeEditor::CheckPasswordsMatch(TqzStrEdit* first, TqzStrEdit* second) {
     if (first->text() != second->text())
-        Refuse(QStringLiteral("パスワードが一致しません。"), second);
+        Refuse(tr("パスワードが一致しません。"), second);
     if (first->text().contains(QLatin1Char('"')))
-        Refuse(QStringLiteral("パスワードに二重引用符（\"）は使用できません。"), first);
+        Refuse(tr("パスワードに二重引用符（\"）は使用できません。"), first);
 }
 
 }  // namespace qzo::editors

@@ -55,23 +55,23 @@ TfrmRole::~TfrmRole() = default;
 void TfrmRole::BuildTop() {
     auto* grid = new QGridLayout(pnlTop);
     grid->setContentsMargins(0, 0, 0, 0);
-    rdoPassNo = AddRadio("rdoPassNo", QStringLiteral("無し"));
+    rdoPassNo = AddRadio("rdoPassNo", tr("無し"));
     rdoPassNo->setChecked(true);
-    rdoPassYes = AddRadio("rdoPassYes", QStringLiteral("パスワード認証"));
-    rdoExternally = AddRadio("rdoExternally", QStringLiteral("外部認証"));
-    rdoGlobally = AddRadio("rdoGlobally", QStringLiteral("グローバル認証"));
+    rdoPassYes = AddRadio("rdoPassYes", tr("パスワード認証"));
+    rdoExternally = AddRadio("rdoExternally", tr("外部認証"));
+    rdoGlobally = AddRadio("rdoGlobally", tr("グローバル認証"));
     txtPassword1 = AddEdit("txtPassword1", true);
     txtPassword2 = AddEdit("txtPassword2", true);
     txtPassword1->setEnabled(false);
     txtPassword2->setEnabled(false);
-    grid->addWidget(AddLabel("lblAuth", QStringLiteral("認証方法")), 0, 0);
+    grid->addWidget(AddLabel("lblAuth", tr("認証方法")), 0, 0);
     grid->addWidget(rdoPassNo, 0, 1);
     grid->addWidget(rdoPassYes, 0, 2);
     grid->addWidget(rdoExternally, 0, 3);
     grid->addWidget(rdoGlobally, 0, 4);
-    grid->addWidget(AddLabel("lblPassword1", QStringLiteral("パスワード")), 1, 1);
+    grid->addWidget(AddLabel("lblPassword1", tr("パスワード")), 1, 1);
     grid->addWidget(txtPassword1, 1, 2, 1, 2);
-    grid->addWidget(AddLabel("lblPassword2", QStringLiteral("(確認入力)")), 2, 1);
+    grid->addWidget(AddLabel("lblPassword2", tr("(確認入力)")), 2, 1);
     grid->addWidget(txtPassword2, 2, 2, 1, 2);
     grid->setColumnStretch(5, 1);
 }
@@ -142,7 +142,7 @@ void TfrmRole::CheckInputs() {
     if (pagObject->currentWidget() != tabDefine || !rdoPassYes->isChecked())
         return;
     // The placeholder counts as blank: a password role is compiled with its password typed.
-    const QString missing = QStringLiteral("パスワードを入力して下さい。");
+    const QString missing = tr("パスワードを入力して下さい。");
     if (txtPassword1->IsNull())
         Refuse(missing, txtPassword1);
     if (txtPassword2->IsNull())

@@ -124,23 +124,23 @@ void TfrmUser::BuildTop() {
         connect(c, &QCheckBox::clicked, this, [this] { OnChange(); });
         return c;
     };
-    rdoPassYes = AddRadio("rdoPassYes", QStringLiteral("パスワード認証"));
+    rdoPassYes = AddRadio("rdoPassYes", tr("パスワード認証"));
     rdoPassYes->setChecked(true);
-    rdoExternally = AddRadio("rdoExternally", QStringLiteral("OS認証"));
-    rdoGlobally = AddRadio("rdoGlobally", QStringLiteral("グローバル認証"));
-    lblPassword1 = AddLabel("lblPassword1", QStringLiteral("パスワード"));
+    rdoExternally = AddRadio("rdoExternally", tr("OS認証"));
+    rdoGlobally = AddRadio("rdoGlobally", tr("グローバル認証"));
+    lblPassword1 = AddLabel("lblPassword1", tr("パスワード"));
     txtPassword1 = AddEdit("txtPassword1", true);
-    lblPassword2 = AddLabel("lblPassword2", QStringLiteral("(確認入力)"));
+    lblPassword2 = AddLabel("lblPassword2", tr("(確認入力)"));
     txtPassword2 = AddEdit("txtPassword2", true);
-    lblExternalName = AddLabel("lblExternalName", QStringLiteral("外部名"));
+    lblExternalName = AddLabel("lblExternalName", tr("外部名"));
     txtExternalName = AddEdit("txtExternalName", false);
     UpperCaseEntry(txtExternalName);
     cmbDefault = combo("cmbDefault");
     cmbTemporary = combo("cmbTemporary");
     cmbProfile = combo("cmbProfile");
-    chkSchemaLimited = check("chkSchemaLimited", QStringLiteral("スキーマ限定アカウント"));
-    chkLock = check("chkLock", QStringLiteral("アカウントをロックする"));
-    chkPass = check("chkPass", QStringLiteral("パスワードを期限切れにする"));
+    chkSchemaLimited = check("chkSchemaLimited", tr("スキーマ限定アカウント"));
+    chkLock = check("chkLock", tr("アカウントをロックする"));
+    chkPass = check("chkPass", tr("パスワードを期限切れにする"));
 
     grdTBS = new TqzStringGrid(pnlTop);
     grdTBS->setObjectName(QStringLiteral("grdTBS"));
@@ -148,8 +148,7 @@ void TfrmUser::BuildTop() {
     grdTBS->setFixedCols(0);
     grdTBS->setFixedRows(1);
     grdTBS->setRowCount(2);
-    grdTBS->setHeader(
-        {QStringLiteral("表領域名"), QStringLiteral("サイズ(KB)"), QStringLiteral("使用量(KB)")});
+    grdTBS->setHeader({tr("表領域名"), tr("サイズ(KB)"), tr("使用量(KB)")});
     grdTBS->setColumnWidth(0, 150);
     grdTBS->setGridMode(TqzGridEditorMode::geAccess);
     grdTBS->setEditStyles(1, TqzGridEditStyle::gePickList);
@@ -173,11 +172,11 @@ void TfrmUser::BuildTop() {
     grid->addWidget(txtPassword2, 2, 1, 1, 2);
     grid->addWidget(lblExternalName, 1, 0);
     grid->addWidget(txtExternalName, 1, 1, 1, 2);
-    grid->addWidget(AddLabel("lblDefault", QStringLiteral("デフォルト表領域")), 3, 0);
+    grid->addWidget(AddLabel("lblDefault", tr("デフォルト表領域")), 3, 0);
     grid->addWidget(cmbDefault, 3, 1, 1, 2);
-    grid->addWidget(AddLabel("lblTemporary", QStringLiteral("テンポラリ表領域")), 4, 0);
+    grid->addWidget(AddLabel("lblTemporary", tr("テンポラリ表領域")), 4, 0);
     grid->addWidget(cmbTemporary, 4, 1, 1, 2);
-    grid->addWidget(AddLabel("lblProfile", QStringLiteral("プロファイル")), 5, 0);
+    grid->addWidget(AddLabel("lblProfile", tr("プロファイル")), 5, 0);
     grid->addWidget(cmbProfile, 5, 1, 1, 2);
     grid->addWidget(chkSchemaLimited, 6, 0);
     grid->addWidget(chkLock, 6, 1);
@@ -189,11 +188,11 @@ void TfrmUser::BuildTop() {
 
     // Below the role list: which of the ticked roles are enabled at logon.
     auto* roleLayout = qobject_cast<QVBoxLayout*>(pnlRoleBack->layout());
-    lblDefaultRole = new QLabel(QStringLiteral("デフォルトロール"), pnlRoleBack);
+    lblDefaultRole = new QLabel(tr("デフォルトロール"), pnlRoleBack);
     lblDefaultRole->setObjectName(QStringLiteral("lblDefaultRole"));
     chkDefaultRole = new QListWidget(pnlRoleBack);
     chkDefaultRole->setObjectName(QStringLiteral("chkDefaultRole"));
-    chkDefaultRole->setToolTip(QStringLiteral("チェックしたロールはログオン時に有効になります。"));
+    chkDefaultRole->setToolTip(tr("チェックしたロールはログオン時に有効になります。"));
     roleLayout->addWidget(lblDefaultRole);
     roleLayout->addWidget(chkDefaultRole);
     roleLayout->setStretchFactor(chkRole, 2);
@@ -454,7 +453,7 @@ void TfrmUser::CheckInputs() {
     CheckNames();
     if (pagObject->currentWidget() != tabDefine)
         return;
-    const QString missing = QStringLiteral("パスワードを入力して下さい。");
+    const QString missing = tr("パスワードを入力して下さい。");
     const bool schemaOnly = chkSchemaLimited->isChecked();
     if (rdoPassYes->isChecked() && !schemaOnly) {
         const bool switched = rdoPassYes->IsChanged();
@@ -469,19 +468,18 @@ void TfrmUser::CheckInputs() {
             Refuse(missing, txtPassword2);
     }
     if (schemaOnly && chkPass->isChecked())
-        Refuse(QStringLiteral("スキーマ限定アカウントの場合パスワード期限切れの設定はできません。"),
-               chkSchemaLimited);
+        Refuse(tr("スキーマ限定アカウントの場合パスワード期限切れの設定はできません。"), chkSchemaLimited);
     if (rdoGlobally->isChecked() && !schemaOnly && txtExternalName->IsNull())
-        Refuse(QStringLiteral("外部名を入力して下さい。"), txtExternalName);
+        Refuse(tr("外部名を入力して下さい。"), txtExternalName);
     if (FQuota)
         for (int r = 1; r < grdTBS->RowCount(); ++r) {
             const QString quota = grdTBS->Cells(1, r);
             if (quota.trimmed().isEmpty() || !grdTBS->IsChangedCell(1, r) || IsValidQuota(quota))
                 continue;
             grdTBS->setCurrentCell(1, r);
-            Refuse(QStringLiteral("表領域 ") + grdTBS->Cells(0, r) +
-                       QStringLiteral(" のクォータが正しくありません。UNLIMITED、整数（KB）、またはK、M、G、T"
-                                      "を付けた整数（2147483647 以下）を入力して下さい。"),
+            Refuse(tr("表領域 %1 のクォータが正しくありません。UNLIMITED、整数（KB）、またはK、M、G、T"
+                      "を付けた整数（2147483647 以下）を入力して下さい。")
+                       .arg(grdTBS->Cells(0, r)),
                    grdTBS);
         }
     if (rdoExternally->isChecked() && !schemaOnly)
@@ -504,8 +502,7 @@ void TfrmUser::CheckOSPrefix() {
         prefix = prefix.toUpper();
     if (NameText().startsWith(prefix))
         return;
-    if (ShowMessageBox(QStringLiteral("名前の先頭に\"") + prefix +
-                           QStringLiteral("\"がありません。このまま作成しますか？"),
+    if (ShowMessageBox(tr("名前の先頭に\"%1\"がありません。このまま作成しますか？").arg(prefix),
                        mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) == mb::IDYES)
         return;
     if (IsNew())
@@ -517,15 +514,14 @@ void TfrmUser::actDeleteExecute() {
     if (!actDeleteUpdate())
         return;
     bool cascade = false;
-    if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
-                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {{QStringLiteral("CASCADE オプション"), &cascade}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+                            {{tr("CASCADE オプション"), &cascade}}) != mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(UserDropStatement(NameText(), cascade));
     }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
 }

@@ -126,14 +126,12 @@ TfrmView::TfrmView(const QString& schema, const QString& objectName, int openMod
 TfrmView::~TfrmView() = default;
 
 void TfrmView::BuildPages() {
-    actDataGenerate = MakeAction("actDataGenerate", QStringLiteral("生成(&W)"),
-                                 QStringLiteral("テーブルデータを自動生成します。"), 103);
-    actOutput = MakeAction("actOutput", QStringLiteral("出力(&P)"),
-                           QStringLiteral("オブジェクトの情報を外部に出力します。"), 36);
-    actPrint = MakeAction("actPrint", QStringLiteral("印刷(&P)"),
-                          QStringLiteral("オブジェクトの情報を印刷します。"), 98);
-    actSave = MakeAction("actSave", QStringLiteral("ファイル保存(&S)"),
-                         QStringLiteral("オブジェクトの情報をファイルに保存します。"), 18);
+    actDataGenerate =
+        MakeAction("actDataGenerate", tr("生成(&W)"), tr("テーブルデータを自動生成します。"), 103);
+    actOutput = MakeAction("actOutput", tr("出力(&P)"), tr("オブジェクトの情報を外部に出力します。"), 36);
+    actPrint = MakeAction("actPrint", tr("印刷(&P)"), tr("オブジェクトの情報を印刷します。"), 98);
+    actSave =
+        MakeAction("actSave", tr("ファイル保存(&S)"), tr("オブジェクトの情報をファイルに保存します。"), 18);
     AddToolAction(actDataGenerate, "btnDataGenerate");
     AddToolAction(actOutput, "btnOutput");
     popOutput = new QMenu(this);
@@ -174,7 +172,7 @@ void TfrmView::BuildPages() {
     pnlFieldTop->setObjectName(QStringLiteral("pnlFieldTop"));
     auto* top = new QHBoxLayout(pnlFieldTop);
     top->setContentsMargins(4, 2, 4, 2);
-    lblComment = new QLabel(QStringLiteral("コメント"), pnlFieldTop);
+    lblComment = new QLabel(tr("コメント"), pnlFieldTop);
     lblComment->setObjectName(QStringLiteral("lblComment"));
     txtComment = new TqzStrEdit(pnlFieldTop);
     txtComment->setObjectName(QStringLiteral("txtComment"));
@@ -188,7 +186,7 @@ void TfrmView::BuildPages() {
     findBar->setObjectName(QStringLiteral("tolFind"));
     btnFind = new QToolButton(findBar);
     btnFind->setObjectName(QStringLiteral("btnFind"));
-    btnFind->setToolTip(QStringLiteral("項目名を検索"));
+    btnFind->setToolTip(tr("項目名を検索"));
     btnFind->setIcon(MainImage(23));
     findBar->addWidget(btnFind);
     find->addWidget(txtFind, 1);
@@ -203,8 +201,7 @@ void TfrmView::BuildPages() {
     grdColumn->setRowCount(2);
     grdColumn->setFixedRows(1);
     grdColumn->setFixedCols(0);
-    grdColumn->setHeader({QStringLiteral("項目名"), QStringLiteral("型"), QStringLiteral("長さ"),
-                          QStringLiteral("必須"), QStringLiteral("省略時値"), QStringLiteral("コメント")});
+    grdColumn->setHeader({tr("項目名"), tr("型"), tr("長さ"), tr("必須"), tr("省略時値"), tr("コメント")});
     for (int c = 0; c < 5; ++c)
         grdColumn->setColumnWidth(c, kDesignWidths[c]);
     grdColumn->verticalHeader()->setDefaultSectionSize(17);
@@ -213,7 +210,7 @@ void TfrmView::BuildPages() {
     grdColumn->setEditStyles(5, TqzGridEditStyle::geEllipsis);
     grdColumn->viewport()->installEventFilter(this);
     defLayout->addWidget(grdColumn, 1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, tr("定義情報"));
 
     tabSource = new QWidget;
     tabSource->setObjectName(QStringLiteral("tabSource"));
@@ -221,7 +218,7 @@ void TfrmView::BuildPages() {
     srcLayout->setContentsMargins(0, 0, 0, 0);
     fraMemo = new qzo::sql::TfraMemo(tabSource);
     srcLayout->addWidget(fraMemo);
-    AddPage(tabSource, QStringLiteral("ソース"));
+    AddPage(tabSource, tr("ソース"));
 
     BuildDataPage();
 
@@ -231,7 +228,7 @@ void TfrmView::BuildPages() {
     grantLayout->setContentsMargins(0, 0, 0, 0);
     fraGrant = new TfraGrant(tabGrant);
     grantLayout->addWidget(fraGrant);
-    AddPage(tabGrant, QStringLiteral("権限"));
+    AddPage(tabGrant, tr("権限"));
 
     tabCross = new QWidget;
     tabCross->setObjectName(QStringLiteral("tabCross"));
@@ -239,7 +236,7 @@ void TfrmView::BuildPages() {
     crossLayout->setContentsMargins(0, 0, 0, 0);
     fraCross = new TfraCross(tabCross);
     crossLayout->addWidget(fraCross);
-    AddPage(tabCross, QStringLiteral("相関"));
+    AddPage(tabCross, tr("相関"));
 
     qryView = std::make_unique<TqzFormQuery>(this);
     qryComment = std::make_unique<TqzFormQuery>(this);
@@ -283,14 +280,14 @@ void TfrmView::BuildDataPage() {
     cmbWhere = dataPage->cmbWhere;
     grdWhere = dataPage->grdWhere;
     fraData = dataPage->fraData;
-    AddPage(tabData, QStringLiteral("データ"));
+    AddPage(tabData, tr("データ"));
 
     tabExplan = new QWidget;
     tabExplan->setObjectName(QStringLiteral("tabExplan"));
     auto* planLayout = new QVBoxLayout(tabExplan);
     planLayout->setContentsMargins(0, 0, 0, 0);
     planLayout->setSpacing(0);
-    AddPage(tabExplan, QStringLiteral("実行計画"));
+    AddPage(tabExplan, tr("実行計画"));
 }
 
 void TfrmView::SetQueryTexts() {
@@ -378,16 +375,14 @@ bool TfrmView::SaveScript(QString path) {
         result = qzo::platform::writeTextFile(path, text, GetFileEncoding(), {});
     }
     if (!result.ok) {
-        ShowMessageBox(
-            result.unencodable.isEmpty()
-                ? result.error
-                : QStringLiteral(
-                      "次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n") +
-                      result.unencodable + QStringLiteral("\r\n") + path,
-            mb::OK | mb::ICONWARNING);
+        const QString unsaved =
+            tr("次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n"
+               "%1\r\n%2")
+                .arg(result.unencodable, path);
+        ShowMessageBox(result.unencodable.isEmpty() ? result.error : unsaved, mb::OK | mb::ICONWARNING);
         return false;
     }
-    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
     G_Option.FileDir = QFileInfo(path).absolutePath();
     return true;
 }
@@ -539,7 +534,7 @@ void TfrmView::MakeSource(QStringList& lines) {
         qryView->Open();
         if (qryView->Eof()) {
             if (SourceMode != TSourceMode::smText)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+                ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
         v.text = TextLines(qryView->Fields(0).AsString());
@@ -585,7 +580,7 @@ QStringList TfrmView::AppendedScripts() {
         QString text;
         try {
             if (!kind || !kind->getScript)
-                throw qzo::platform::Exception(QStringLiteral("トリガーのスクリプトを作成できません。"));
+                throw qzo::platform::Exception(tr("トリガーのスクリプトを作成できません。"));
             qzo::app::TScriptRequest request;
             request.objectType = 57;
             request.schema = owner;
@@ -598,9 +593,8 @@ QStringList TfrmView::AppendedScripts() {
             // Running without it would lose the trigger with the view's re-creation.
             const auto* error = dynamic_cast<const qzo::Error*>(&e);
             ShowMessageBox(
-                QStringLiteral("トリガー ") + owner + QLatin1Char('.') + trigger +
-                    QStringLiteral(" のスクリプトを作成できなかったため、コンパイルを中止しました。\n") +
-                    (error ? error->message() : QString::fromUtf8(e.what())),
+                tr("トリガー %1.%2 のスクリプトを作成できなかったため、コンパイルを中止しました。\n%3")
+                    .arg(owner, trigger, error ? error->message() : QString::fromUtf8(e.what())),
                 mb::OK | mb::ICONWARNING);
             qzo::platform::Abort();
         }
@@ -858,11 +852,10 @@ void TfrmView::ReportClick(QAction* item) {
         return;
     const QString reportName = ReportNameOf(item);
     const QString ext = G_Option.ExcelExt.toLower();
-    const QString filter =
-        G_sExcelFilter.isEmpty() ? QStringLiteral("Excelファイル(*.xlsx)|*.xlsx") : G_sExcelFilter;
+    const QString filter = G_sExcelFilter.isEmpty() ? tr("Excelファイル(*.xlsx)|*.xlsx") : G_sExcelFilter;
     QString fileName = qzo::platform::AskSaveFile(
-        this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir,
-        NameFilters(filter + QStringLiteral("|すべてのファイル(*.*)|*.*")),
+        this, tr("名前を付けて保存"), G_Option.ExcelDir,
+        NameFilters(filter + tr("|すべてのファイル(*.*)|*.*")),
         QFileInfo(GetUniqueFileName(WithSlash(G_Option.ExcelDir) + SanitizeFileName(NameText()) + ext))
             .fileName(),
         QStringLiteral("dlgSave"));
@@ -871,11 +864,11 @@ void TfrmView::ReportClick(QAction* item) {
     if (!HasKnownFileExt(fileName))
         fileName += ext;
     if (QFileInfo(fileName).completeBaseName().trimmed().isEmpty()) {
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;
     }
     const QStringList notices = WriteExcelFile(reportName, fileName);
-    QString text = QStringLiteral("ファイルが出力されました。");
+    QString text = tr("ファイルが出力されました。");
     if (!notices.isEmpty())
         text += QStringLiteral("\r\n\r\n") + notices.join(QStringLiteral("\r\n"));
     ShowMessageBox(text, mb::OK | mb::ICONINFORMATION);
@@ -905,11 +898,11 @@ QStringList TfrmView::WriteExcelFile(const QString& reportName, const QString& f
         WriteExcelSheet(reportName, sheet);
         const QString dir = QFileInfo(fileName).absolutePath();
         if (!QDir().mkpath(dir))
-            throw xl::ExcelError(QStringLiteral("フォルダ %1 を作成できません。").arg(dir));
+            throw xl::ExcelError(tr("フォルダ %1 を作成できません。").arg(dir));
         // An existing report is replaced only once the new one is complete.
         notices = book.SaveAs(fileName);
     } catch (const xl::ExcelError& e) {
-        ShowMessageBox(QStringLiteral("Excelファイルを作成できませんでした。\r\n") + e.message(),
+        ShowMessageBox(tr("Excelファイルを作成できませんでした。\r\n%1").arg(e.message()),
                        mb::OK | mb::ICONWARNING);
         qzo::platform::Abort();
     }
