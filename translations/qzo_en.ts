@@ -667,4 +667,940 @@ See qzo(1).
 </translation>
     </message>
 </context>
+<context>
+    <name>qzo::transfer</name>
+    <message>
+        <source>フォルダ %1 が見つかりません。</source>
+        <translation>The folder %1 was not found.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目の名前を %3 として読めません。
+%4</source>
+        <translation>The name on line %2 of %1 cannot be read as %3.
+%4</translation>
+    </message>
+    <message>
+        <source>%1 を読み込めません。
+%2</source>
+        <translation>Cannot read %1.
+%2</translation>
+    </message>
+    <message>
+        <source>作業フォルダ %1 を作成できません。%2 を保存できませんでした。</source>
+        <translation>Cannot create the work folder %1. %2 was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 に NLS_LANG の文字セット %3 で表せない文字があります: %4</source>
+        <translation>%2 in %1 holds characters that the NLS_LANG character set %3 cannot represent: %4</translation>
+    </message>
+    <message>
+        <source>権限不足により機能を利用できません。</source>
+        <translation>You lack the privileges to use this function.</translation>
+    </message>
+    <message>
+        <source>%1 は保存先の外を指しています。</source>
+        <translation>%1 points outside the destination folder.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めない文字があります: %2</source>
+        <translation>%1 cannot hold these characters: %2</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めませんでした。%2</source>
+        <translation>Could not write to %1. %2</translation>
+    </message>
+    <message>
+        <source>%1.%2 の列を読み込めませんでした。表が存在しないか、参照する権限がありません。</source>
+        <translation>Could not read the columns of %1.%2. The table does not exist or you lack the privilege to see it.</translation>
+    </message>
+    <message>
+        <source>%1 を作成できませんでした。%2</source>
+        <translation>Could not create %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 に NLS_LANG の文字セット %2 で表せない文字があります: %3</source>
+        <translation>%1 holds characters that the NLS_LANG character set %2 cannot represent: %3</translation>
+    </message>
+    <message>
+        <source>処理を完了しました。
+ただし次の列の値は改行 (CR LF) を含むため、SQL*Loader では1行が2つのレコードに分かれ、読み込まれません。</source>
+        <translation>Finished.
+However, values of the following columns contain line breaks (CR LF), so SQL*Loader splits each such row into two records and does not load it.</translation>
+    </message>
+    <message>
+        <source>
+%1 の列 %2: %3 行</source>
+        <translation>
+%1, column %2: %3 rows</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TExportWindow</name>
+    <message>
+        <source> エクスポート方法 </source>
+        <translation> Export Mode </translation>
+    </message>
+    <message>
+        <source>全データベース</source>
+        <translation>Full database</translation>
+    </message>
+    <message>
+        <source>ユーザー指定</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>テーブル指定</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>表領域指定</source>
+        <translation>Tablespaces</translation>
+    </message>
+    <message>
+        <source>エクスポート方法を選択して下さい。</source>
+        <translation>Choose an export mode.</translation>
+    </message>
+    <message>
+        <source>対象オブジェクトを選択して下さい。</source>
+        <translation>Choose the objects.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TImportWindow</name>
+    <message>
+        <source> インポート方法 </source>
+        <translation> Import Mode </translation>
+    </message>
+    <message>
+        <source>全データベース</source>
+        <translation>Full database</translation>
+    </message>
+    <message>
+        <source>ユーザー指定</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>テーブル指定</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source> 対象ユーザー指定 </source>
+        <translation> Users </translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source> 対象テーブル指定 </source>
+        <translation> Tables </translation>
+    </message>
+    <message>
+        <source>インポート方法を選択して下さい。</source>
+        <translation>Choose an import mode.</translation>
+    </message>
+    <message>
+        <source>入力ファイル名を入力して下さい。</source>
+        <translation>Enter the input file name.</translation>
+    </message>
+    <message>
+        <source>対象ユーザーを選択して下さい。</source>
+        <translation>Choose the users.</translation>
+    </message>
+    <message>
+        <source>対象テーブルを選択して下さい。</source>
+        <translation>Choose the tables.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TToolKind</name>
+    <message>
+        <source>エクスポート</source>
+        <translation>the export</translation>
+    </message>
+    <message>
+        <source>インポート</source>
+        <translation>the import</translation>
+    </message>
+    <message>
+        <source>ロード</source>
+        <translation>the load</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TfraSelect</name>
+    <message>
+        <source>所有者</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>オブジェクト名</source>
+        <translation>Object Name</translation>
+    </message>
+    <message>
+        <source>選択可能オブジェクト</source>
+        <translation>Available objects</translation>
+    </message>
+    <message>
+        <source>対象オブジェクト</source>
+        <translation>Chosen objects</translation>
+    </message>
+    <message>
+        <source>選択可能オブジェクトを検索</source>
+        <translation>Find available objects</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>全て追加</source>
+        <translation>Add All</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>全て削除</source>
+        <translation>Remove All</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TfrmClassicRun</name>
+    <message>
+        <source>バッググラウンド実行</source>
+        <translation>Run in background</translation>
+    </message>
+    <message>
+        <source>ログ出力</source>
+        <translation>Write log</translation>
+    </message>
+    <message>
+        <source>バッファ長(バイト)</source>
+        <translation>Buffer size (bytes)</translation>
+    </message>
+    <message>
+        <source>レコード長(バイト)</source>
+        <translation>Record length (bytes)</translation>
+    </message>
+    <message>
+        <source>ログ出力の設定</source>
+        <translation>Log File</translation>
+    </message>
+    <message>
+        <source>ログファイル(*.LOG)</source>
+        <translation>Log Files (*.LOG)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*.*)</source>
+        <translation>All Files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TfrmExp</name>
+    <message>
+        <source>エクスポート - %1</source>
+        <translation>Export - %1</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source> 同時にエクスポートするオブジェクト </source>
+        <translation> Export Together With </translation>
+    </message>
+    <message>
+        <source>エクステント圧縮</source>
+        <translation>Compress extents</translation>
+    </message>
+    <message>
+        <source> 増分エクスポートの種類 </source>
+        <translation> Incremental Export Type </translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>完全</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>累積</source>
+        <translation>Cumulative</translation>
+    </message>
+    <message>
+        <source>増分</source>
+        <translation>Incremental</translation>
+    </message>
+    <message>
+        <source>表相互の一貫性</source>
+        <translation>Consistent across tables</translation>
+    </message>
+    <message>
+        <source> オブジェクトの分析 </source>
+        <translation> Statistics </translation>
+    </message>
+    <message>
+        <source>見積</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>結果をDB表に記録</source>
+        <translation>Record in the database</translation>
+    </message>
+    <message>
+        <source>エクスポートするファイル名の設定</source>
+        <translation>Export File</translation>
+    </message>
+    <message>
+        <source>エクスポートファイル(*.DMP)</source>
+        <translation>Export Files (*.DMP)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*.*)</source>
+        <translation>All Files (*.*)</translation>
+    </message>
+    <message>
+        <source>出力ファイル名を入力して下さい。</source>
+        <translation>Enter the output file name.</translation>
+    </message>
+    <message>
+        <source>指定したファイルは既に存在しています。上書きしますか？</source>
+        <translation>The file already exists. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>完全</source>
+        <comment>statistics</comment>
+        <translation>Compute</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TfrmExpdp</name>
+    <message>
+        <source>エクスポート DataPump - %1</source>
+        <translation>Data Pump Export - %1</translation>
+    </message>
+    <message>
+        <source>ディレクトリオブジェクト</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>ダンプファイルを上書きする</source>
+        <translation>Overwrite the dump file</translation>
+    </message>
+    <message>
+        <source> 同時にエクスポートするオブジェクト </source>
+        <translation> Export Together With </translation>
+    </message>
+    <message>
+        <source>圧縮設定</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>対象</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>圧縮レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>ディレクトリオブジェクトを入力して下さい。</source>
+        <translation>Enter the directory object.</translation>
+    </message>
+    <message>
+        <source>出力ファイル名を入力して下さい。</source>
+        <translation>Enter the output file name.</translation>
+    </message>
+    <message>
+        <source>ログのディレクトリオブジェクトを入力して下さい。</source>
+        <translation>Enter the directory object of the log.</translation>
+    </message>
+    <message>
+        <source>指定したファイルは既に存在しています。別名で保存してください。</source>
+        <translation>The file already exists. Save under another name.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TfrmImp</name>
+    <message>
+        <source>インポート - %1</source>
+        <translation>Import - %1</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>一覧</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source> 同時にインポートするオブジェクト </source>
+        <translation> Import Together With </translation>
+    </message>
+    <message>
+        <source> 増分インポートの種類 </source>
+        <translation> Incremental Import Type </translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>復元</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>システム</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>表/索引情報</source>
+        <translation>Table/index DDL file</translation>
+    </message>
+    <message>
+        <source>作成時エラー無視</source>
+        <translation>Ignore create errors</translation>
+    </message>
+    <message>
+        <source>配列挿入後にコミット</source>
+        <translation>Commit after each array insert</translation>
+    </message>
+    <message>
+        <source>表領域データ・ファイルの上書き</source>
+        <translation>Reuse tablespace data files</translation>
+    </message>
+    <message>
+        <source>インポートするファイルの選択</source>
+        <translation>Choose the File to Import</translation>
+    </message>
+    <message>
+        <source>エクスポートファイル(*.DMP)</source>
+        <translation>Export Files (*.DMP)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*.*)</source>
+        <translation>All Files (*.*)</translation>
+    </message>
+    <message>
+        <source>ユーザー名を指定して下さい。</source>
+        <translation>Enter a user name.</translation>
+    </message>
+    <message>
+        <source>テーブル名を指定して下さい。</source>
+        <translation>Enter a table name.</translation>
+    </message>
+    <message>
+        <source>表/索引情報の設定</source>
+        <translation>Table/Index DDL File</translation>
+    </message>
+    <message>
+        <source>SQLファイル(*.sql)</source>
+        <translation>SQL Files (*.sql)</translation>
+    </message>
+    <message>
+        <source>%1 を開けません。
+%2</source>
+        <translation>Cannot open %1.
+%2</translation>
+    </message>
+    <message>
+        <source> [ESC]キーを押すと処理を中断</source>
+        <translation> Press [ESC] to stop</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TfrmImpdp</name>
+    <message>
+        <source>インポート DataPump - %1</source>
+        <translation>Data Pump Import - %1</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>一覧</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>ディレクトリオブジェクト</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source> 同時にインポートするオブジェクト </source>
+        <translation> Import Together With </translation>
+    </message>
+    <message>
+        <source>表領域データ・ファイルの上書き</source>
+        <translation>Reuse tablespace data files</translation>
+    </message>
+    <message>
+        <source>ログ出力</source>
+        <translation>Write log</translation>
+    </message>
+    <message>
+        <source>表が存在する場合に実行する処理</source>
+        <translation>When the table exists</translation>
+    </message>
+    <message>
+        <source>スキップ</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Append</translation>
+    </message>
+    <message>
+        <source>切捨て</source>
+        <translation>Truncate</translation>
+    </message>
+    <message>
+        <source>置換</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>表/索引情報</source>
+        <translation>Table/index DDL file</translation>
+    </message>
+    <message>
+        <source>実行時のエラーをスキップする(CONTINUE_LOAD_ON_FORMAT_ERRORオプション)</source>
+        <translation>Skip errors while loading (CONTINUE_LOAD_ON_FORMAT_ERROR)</translation>
+    </message>
+    <message>
+        <source>インポートするファイルの選択</source>
+        <translation>Choose the File to Import</translation>
+    </message>
+    <message>
+        <source>エクスポートファイル(*.DMP *.dmp)</source>
+        <translation>Export Files (*.DMP *.dmp)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>ユーザー名を指定して下さい。</source>
+        <translation>Enter a user name.</translation>
+    </message>
+    <message>
+        <source>テーブル名を指定して下さい。</source>
+        <translation>Enter a table name.</translation>
+    </message>
+    <message>
+        <source>全DBを出力した場合など、Dumpファイルのサイズにより、
+一覧表示まで数分～数十分かかる場合があります。よろしいですか？</source>
+        <translation>Depending on the size of the dump file (a full database export, for example),
+the list may take several minutes to tens of minutes. Continue?</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を削除できませんでした。</source>
+        <translation>Could not delete the file %1.</translation>
+    </message>
+    <message>
+        <source>%1 は終了コード %2 で終了しました。結果ログを確認して下さい。</source>
+        <translation>%1 ended with exit code %2. Check the log.</translation>
+    </message>
+    <message>
+        <source>%1 の実行に失敗しました。
+%2</source>
+        <translation>Could not run %1.
+%2</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は開けません。指定されたファイルが見つかりません。 </source>
+        <translation>Cannot open the file %1. The file was not found. </translation>
+    </message>
+    <message>
+        <source> [ESC]キーを押すと処理を中断</source>
+        <translation> Press [ESC] to stop</translation>
+    </message>
+    <message>
+        <source>%1 を読み込めません。
+%2</source>
+        <translation>Cannot read %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TfrmLoader</name>
+    <message>
+        <source>ロード - %1</source>
+        <translation>Load - %1</translation>
+    </message>
+    <message>
+        <source>(パスワードﾞ)</source>
+        <translation>(Password)</translation>
+    </message>
+    <message>
+        <source>DB→ファイル</source>
+        <translation>DB to File</translation>
+    </message>
+    <message>
+        <source>ファイル→DB</source>
+        <translation>File to DB</translation>
+    </message>
+    <message>
+        <source>結果ログ</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>保存先</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>制御ファイルを出力する(*.CTL)</source>
+        <translation>Write control files (*.CTL)</translation>
+    </message>
+    <message>
+        <source>データファイルを出力する(*.DAT)</source>
+        <translation>Write data files (*.DAT)</translation>
+    </message>
+    <message>
+        <source>制御ファイル</source>
+        <translation>Control file</translation>
+    </message>
+    <message>
+        <source>データファイル</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>ログファイル</source>
+        <translation>Log file</translation>
+    </message>
+    <message>
+        <source>不良ファイル</source>
+        <translation>Bad file</translation>
+    </message>
+    <message>
+        <source>廃棄ファイル</source>
+        <translation>Discard file</translation>
+    </message>
+    <message>
+        <source>読み飛ばすレコード数</source>
+        <translation>Records to skip</translation>
+    </message>
+    <message>
+        <source>許容廃棄レコード数</source>
+        <translation>Discards allowed</translation>
+    </message>
+    <message>
+        <source>ロードするレコード数</source>
+        <translation>Records to load</translation>
+    </message>
+    <message>
+        <source>許容エラー数</source>
+        <translation>Errors allowed</translation>
+    </message>
+    <message>
+        <source>コミットあたり行数</source>
+        <translation>Rows per commit</translation>
+    </message>
+    <message>
+        <source>バインド配列数(バイト)</source>
+        <translation>Bind array size (bytes)</translation>
+    </message>
+    <message>
+        <source>ダイレクトロード</source>
+        <translation>Direct path load</translation>
+    </message>
+    <message>
+        <source>使用ツール</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>制御ファイルの選択</source>
+        <translation>Choose Control File</translation>
+    </message>
+    <message>
+        <source>制御ファイル(*.CTL)</source>
+        <translation>Control Files (*.CTL)</translation>
+    </message>
+    <message>
+        <source>データファイルの選択</source>
+        <translation>Choose Data File</translation>
+    </message>
+    <message>
+        <source>データファイル(*.DAT)</source>
+        <translation>Data Files (*.DAT)</translation>
+    </message>
+    <message>
+        <source>出力先を選択して下さい。</source>
+        <translation>Choose the destination folder.</translation>
+    </message>
+    <message>
+        <source>制御ファイル名を入力して下さい。</source>
+        <translation>Enter the control file name.</translation>
+    </message>
+    <message>
+        <source>制御ファイルが見つかりません。</source>
+        <translation>The control file was not found.</translation>
+    </message>
+    <message>
+        <source>データファイルが見つかりません。</source>
+        <translation>The data file was not found.</translation>
+    </message>
+    <message>
+        <source>使用ツールを指定してください。</source>
+        <translation>Choose the tool.</translation>
+    </message>
+    <message>
+        <source>ファイルの内容をデータベースに読み込みます。よろしいですか？</source>
+        <translation>Load the file into the database?</translation>
+    </message>
+    <message>
+        <source>保存先ディレクトリ名を入力して下さい。</source>
+        <translation>Enter the destination folder name.</translation>
+    </message>
+    <message>
+        <source>オプション設定がUTF-7に設定されている為、出力できません。</source>
+        <translation>Cannot write the files because the encoding option is set to UTF-7.</translation>
+    </message>
+    <message>
+        <source>データベースの内容をファイルに書き込みます。よろしいですか？</source>
+        <translation>Write the database contents to files?</translation>
+    </message>
+    <message>
+        <source>保存先ディレクトリ %1 を作成できませんでした。</source>
+        <translation>Could not create the destination folder %1.</translation>
+    </message>
+    <message>
+        <source>%1.%2 (%3 行) %4</source>
+        <translation>%1.%2 (%3 rows) %4</translation>
+    </message>
+    <message>
+        <source>処理を中断しました。</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>%1 を出力できませんでした。
+%2</source>
+        <translation>Could not write %1.
+%2</translation>
+    </message>
+    <message>
+        <source>処理を完了しました。</source>
+        <translation>Finished.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TfrmPickList</name>
+    <message>
+        <source>インポート可能オブジェクト一覧</source>
+        <translation>Importable Objects</translation>
+    </message>
+    <message>
+        <source>選択(&amp;S)</source>
+        <translation>&amp;Select</translation>
+    </message>
+    <message>
+        <source>最新(&amp;R)</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::transfer::TfrmToolRun</name>
+    <message>
+        <source>実行(&amp;E)</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&#x3000;データベース</source>
+        <translation> Database</translation>
+    </message>
+    <message>
+        <source> 接続ユーザー </source>
+        <translation> Connect As </translation>
+    </message>
+    <message>
+        <source>現行ユーザーを使用</source>
+        <translation>Current user</translation>
+    </message>
+    <message>
+        <source>ユーザーを指定</source>
+        <translation>Another user</translation>
+    </message>
+    <message>
+        <source>(ユーザー)</source>
+        <translation>(User)</translation>
+    </message>
+    <message>
+        <source>(パスワード)</source>
+        <translation>(Password)</translation>
+    </message>
+    <message>
+        <source>バックグラウンド実行</source>
+        <translation>Run in background</translation>
+    </message>
+    <message>
+        <source>ログファイルの生成</source>
+        <translation>Write a log file</translation>
+    </message>
+    <message>
+        <source>設定可能なオプション</source>
+        <translation>Available Options</translation>
+    </message>
+    <message>
+        <source>その他オプション：上記以外のオプションについても以下に記述することで指定が可能です。</source>
+        <translation>Other options: options not listed above can be given by writing them below.</translation>
+    </message>
+    <message>
+        <source>選択</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>結果ログ</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>使用ツール</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>権限</source>
+        <translation>Grants</translation>
+    </message>
+    <message>
+        <source>索引</source>
+        <translation>Indexes</translation>
+    </message>
+    <message>
+        <source>データ行</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>制約</source>
+        <translation>Constraints</translation>
+    </message>
+    <message>
+        <source>ログファイル名</source>
+        <translation>Log file name</translation>
+    </message>
+    <message>
+        <source>ディレクトリオブジェクト</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>並列化設定</source>
+        <translation>Parallelism</translation>
+    </message>
+    <message>
+        <source>プロセス最大数</source>
+        <translation>Maximum processes</translation>
+    </message>
+    <message>
+        <source>ユーザーを入力して下さい。</source>
+        <translation>Enter the user.</translation>
+    </message>
+    <message>
+        <source>パスワードを入力して下さい。</source>
+        <translation>Enter the password.</translation>
+    </message>
+    <message>
+        <source>ログ出力ファイルを入力して下さい。</source>
+        <translation>Enter the log file.</translation>
+    </message>
+    <message>
+        <source>使用ツールを指定してください。</source>
+        <translation>Choose the tool.</translation>
+    </message>
+    <message>
+        <source>使用ツールを入力して下さい。</source>
+        <translation>Enter the tool.</translation>
+    </message>
+    <message>
+        <source>使用ツールで指定されたパスが見つかりません。
+%1</source>
+        <translation>The tool&apos;s path was not found.
+%1</translation>
+    </message>
+    <message>
+        <source>並列化設定のプロセス最大数を入力して下さい。</source>
+        <translation>Enter the maximum number of processes for parallelism.</translation>
+    </message>
+    <message>
+        <source>並列化設定のプロセス最大数は1以上の整数値を入力して下さい。</source>
+        <translation>Enter a whole number of 1 or more as the maximum number of processes.</translation>
+    </message>
+    <message>
+        <source>%1を開始します。よろしいですか？</source>
+        <translation>Start %1?</translation>
+    </message>
+    <message>
+        <source>%1 の実行に失敗しました。
+%2</source>
+        <translation>Could not run %1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1を開始しました。
+終了確認はセッション情報画面で行って下さい。</source>
+        <translation>Started %1.
+Check in the Sessions window when it has ended.</translation>
+    </message>
+    <message>
+        <source>%1 の実行に失敗しました。</source>
+        <translation>Could not run %1.</translation>
+    </message>
+    <message>
+        <source>%1を完了しました。</source>
+        <translation>Finished %1.</translation>
+    </message>
+    <message>
+        <source>%1 は終了コード %2 で終了しました。結果ログを確認して下さい。</source>
+        <translation>%1 ended with exit code %2. Check the log.</translation>
+    </message>
+    <message>
+        <source>%1 は正常に終了しませんでした。結果ログを確認して下さい。</source>
+        <translation>%1 did not end normally. Check the log.</translation>
+    </message>
+    <message>
+        <source>ログファイル %1 を読み込めませんでした。%2</source>
+        <translation>Could not read the log file %1. %2</translation>
+    </message>
+    <message>
+        <source>使用ツールの選択</source>
+        <translation>Choose Tool</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>ヘルプを表示できませんでした。</source>
+        <translation>Could not show the help.</translation>
+    </message>
+</context>
 </TS>
