@@ -596,6 +596,388 @@ Overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>qzo::plsql</name>
+    <message>
+        <source>デバッグ実行がエラーで終了したため、データベースとの接続を切断します。<byte value="xd"/>
+COMMIT/ROLLBACKされていない変更があります。COMMITしますか？<byte value="xd"/>
+（「いいえ」を選ぶとROLLBACKします）</source>
+        <translation>The debug run ended with an error, so the database connection will be closed.<byte value="xd"/>
+There are changes not yet committed or rolled back. Commit them?<byte value="xd"/>
+(No rolls them back.)</translation>
+    </message>
+    <message>
+        <source>デバッグ実行がエラーで終了したため、データベースとの接続を切断しました。<byte value="xd"/>
+同じ接続情報で接続し直します。</source>
+        <translation>The debug run ended with an error, so the database connection was closed.<byte value="xd"/>
+Connecting again with the same connection details.</translation>
+    </message>
+    <message>
+        <source>データベースに接続し直せませんでした。接続ウィンドウを閉じて、ログオンし直して下さい。</source>
+        <translation>Could not connect to the database again. Close the connection window and log on again.</translation>
+    </message>
+    <message>
+        <source>デバッグ実行に必要なパッケージが見つかりません。</source>
+        <translation>The packages the debugger needs were not found.</translation>
+    </message>
+    <message>
+        <source>デバッグ実行を開始できませんでした。<byte value="xd"/>
+%1</source>
+        <translation>Could not start the debug run.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>パラメータ「%1」の値「%2」は%3。</source>
+        <translation>The value &quot;%2&quot; of parameter &quot;%1&quot; %3.</translation>
+    </message>
+    <message>
+        <source>数値ではありません</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>32 ビット整数ではありません</source>
+        <translation>is not a 32-bit integer</translation>
+    </message>
+    <message>
+        <source>日付として認識できません</source>
+        <translation>is not a valid date</translation>
+    </message>
+    <message>
+        <source>16 進数ではありません</source>
+        <translation>is not a hexadecimal number</translation>
+    </message>
+    <message>
+        <source>数値型を入力して下さい。</source>
+        <translation>Enter a number.</translation>
+    </message>
+    <message>
+        <source>小数型を入力して下さい。</source>
+        <translation>Enter a decimal number.</translation>
+    </message>
+    <message>
+        <source>日付型を入力して下さい。</source>
+        <translation>Enter a date.</translation>
+    </message>
+    <message>
+        <source>対象外</source>
+        <translation>(Not used)</translation>
+    </message>
+    <message>
+        <source>実行(&amp;E)</source>
+        <translation>&amp;Execute</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>処理時間(HH:MM:SS.Ms)：%1</source>
+        <translation>Elapsed (HH:MM:SS.Ms): %1</translation>
+    </message>
+    <message>
+        <source>【 DBMS_OUTPUT 値 】</source>
+        <translation>[ DBMS_OUTPUT ]</translation>
+    </message>
+    <message>
+        <source>【 デバッグ実行エラー 】</source>
+        <translation>[ Debug Run Errors ]</translation>
+    </message>
+    <message>
+        <source>プログラムを実行しました。</source>
+        <translation>The program has been executed.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::plsql::TDebugRun</name>
+    <message>
+        <source>デバッグ実行時にエラーが発生しました。<byte value="xd"/>
+デバッグ実行画面を終了します。</source>
+        <translation>An error occurred during the debug run.<byte value="xd"/>
+The debug window will close.</translation>
+    </message>
+    <message>
+        <source>デバッグを終了しました。</source>
+        <translation>Debugging has ended.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::plsql::TDebugSession</name>
+    <message>
+        <source>指定した値を設定できません。</source>
+        <translation>The value cannot be set.</translation>
+    </message>
+    <message>
+        <source>変数はNOT NULLで指定されているため、NULLは設定できません。</source>
+        <translation>The variable is declared NOT NULL, so it cannot be set to NULL.</translation>
+    </message>
+    <message>
+        <source>値が正しくありません。 </source>
+        <translation>The value is not valid. </translation>
+    </message>
+    <message>
+        <source>エラーが発生しました。 </source>
+        <translation>An error occurred. </translation>
+    </message>
+    <message>
+        <source>代入文をスカラーに変換できません。</source>
+        <translation>The assignment cannot be converted to a scalar.</translation>
+    </message>
+    <message>
+        <source>その変数に値を書き込むことはできません。</source>
+        <translation>That variable cannot be written to.</translation>
+    </message>
+    <message>
+        <source>その変数には値を設定できません。</source>
+        <translation>That variable cannot be set.</translation>
+    </message>
+    <message>
+        <source>&lt;プログラム実行情報&gt;</source>
+        <translation>&lt;Program Run Information&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;コールスタック情報&gt;</source>
+        <translation>&lt;Call Stack&gt;</translation>
+    </message>
+    <message>
+        <source>指定した行には既にブレークポイントが設定されています。</source>
+        <translation>The line already has a breakpoint.</translation>
+    </message>
+    <message>
+        <source>この行にブレークポイントは設定できません。</source>
+        <translation>A breakpoint cannot be set on this line.</translation>
+    </message>
+    <message>
+        <source>該当するプログラムユニットが存在しません。</source>
+        <translation>The program unit does not exist.</translation>
+    </message>
+    <message>
+        <source>指定した行にはブレークポイントが設定されていません。</source>
+        <translation>The line has no breakpoint.</translation>
+    </message>
+    <message>
+        <source>デバッグを終了しますか？</source>
+        <translation>End debugging?</translation>
+    </message>
+    <message>
+        <source>&lt;不明&gt;</source>
+        <translation>&lt;Unknown&gt;</translation>
+    </message>
+    <message>
+        <source>(変数名が正しくないか、現フレームから参照できません)</source>
+        <translation>(The variable name is wrong or cannot be seen from the current frame)</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::plsql::TDepthList</name>
+    <message>
+        <source>リストのインデックスが範囲を超えています (%1)</source>
+        <translation>List index out of range (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::plsql::TfrmDebug</name>
+    <message>
+        <source>デバッグセッションの接続に失敗しました。</source>
+        <translation>Could not connect the debug session.</translation>
+    </message>
+    <message>
+        <source>デバッグ実行</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>フレーム</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>変数名</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>実行(&amp;E)</source>
+        <translation>&amp;Continue</translation>
+    </message>
+    <message>
+        <source>継続して実行</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>ステップ(&amp;S)</source>
+        <translation>&amp;Step</translation>
+    </message>
+    <message>
+        <source>ステップ実行</source>
+        <translation>Step into the next line</translation>
+    </message>
+    <message>
+        <source>トレース(&amp;T)</source>
+        <translation>&amp;Trace</translation>
+    </message>
+    <message>
+        <source>トレース実行</source>
+        <translation>Run to the next call</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;R)</source>
+        <translation>&amp;Return</translation>
+    </message>
+    <message>
+        <source>呼び出し元に戻るまで実行</source>
+        <translation>Run until the caller is reached</translation>
+    </message>
+    <message>
+        <source>中断(&amp;A)</source>
+        <translation>&amp;Abort</translation>
+    </message>
+    <message>
+        <source>処理を中断</source>
+        <translation>Abort the run</translation>
+    </message>
+    <message>
+        <source>ブレークポイントを追加</source>
+        <translation>Add Breakpoint</translation>
+    </message>
+    <message>
+        <source>ブレークポイントを解除</source>
+        <translation>Remove Breakpoint</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::plsql::TfrmExecProc</name>
+    <message>
+        <source>ストアドプログラム実行 - %1.%2 @ %3</source>
+        <translation>Execute Stored Program - %1.%2 @ %3</translation>
+    </message>
+    <message>
+        <source> サブプログラム</source>
+        <translation> Subprogram</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>【 デバッグ情報 】
+
+DBMS_OUTPUT.PUT_LINE 関数を利用したデバッグ情報を表示します。</source>
+        <translation>[ Debug Information ]
+
+Shows the debug information written with DBMS_OUTPUT.PUT_LINE.</translation>
+    </message>
+    <message>
+        <source>ストアドプログラム実行中...</source>
+        <translation>Executing stored program...</translation>
+    </message>
+    <message>
+        <source>デバッグ実行を行いますか？</source>
+        <translation>Start a debug run?</translation>
+    </message>
+    <message>
+        <source>再コンパイルを行いデバッグ情報を生成する</source>
+        <translation>Recompile with debug information</translation>
+    </message>
+    <message>
+        <source>サブプログラムを一括コンパイル</source>
+        <translation>Compile all subprograms</translation>
+    </message>
+    <message>
+        <source>【 実行後パラメータ値 】</source>
+        <translation>[ Parameter Values After the Run ]</translation>
+    </message>
+    <message>
+        <source>(レコードが見つかりませんでした)</source>
+        <translation>(No rows found)</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::plsql::TfrmExecTrigger</name>
+    <message>
+        <source>トリガー実行を行いますか？</source>
+        <translation>Run the trigger?</translation>
+    </message>
+    <message>
+        <source>実行後にROLLBACKする</source>
+        <translation>ROLLBACK after the run</translation>
+    </message>
+    <message>
+        <source>トリガー実行 - %1.%2 @ %3</source>
+        <translation>Run Trigger - %1.%2 @ %3</translation>
+    </message>
+    <message>
+        <source>DML種別</source>
+        <translation>DML type</translation>
+    </message>
+    <message>
+        <source>列名</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>WHERE条件(UPDATE/DELETE)</source>
+        <translation>WHERE Condition (UPDATE/DELETE)</translation>
+    </message>
+    <message>
+        <source>【 デバッグ情報 】
+
+DBMS_OUTPUT.PUT_LINE 関数を利用したデバッグ情報を表示します。</source>
+        <translation>[ Debug Information ]
+
+Shows the debug information written with DBMS_OUTPUT.PUT_LINE.</translation>
+    </message>
+    <message>
+        <source>更新する列がありません。対象外以外の値を1つ以上入力して下さい。</source>
+        <translation>No column to change. Enter at least one value other than (Not used).</translation>
+    </message>
+    <message>
+        <source>COMMIT/ROLLBACKされていない変更があります。トリガー実行の最後にCOMMITを実行するため、その変更も確定されます。続行しますか？</source>
+        <translation>There are changes not yet committed or rolled back. The trigger run ends with a COMMIT, which commits them too. Continue?</translation>
+    </message>
+    <message>
+        <source>トリガー実行中...</source>
+        <translation>Running trigger...</translation>
+    </message>
+    <message>
+        <source>デバッグ実行を行いますか？</source>
+        <translation>Start a debug run?</translation>
+    </message>
+    <message>
+        <source>DEBUG実行後にROLLBACKする</source>
+        <translation>ROLLBACK after the debug run</translation>
+    </message>
+    <message>
+        <source>再コンパイルを行いデバッグ情報を生成する</source>
+        <translation>Recompile with debug information</translation>
+    </message>
+    <message>
+        <source>サブプログラムを一括コンパイル</source>
+        <translation>Compile all subprograms</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::plsql::TfrmRunner</name>
+    <message>
+        <source>接続ウィンドウがありません。</source>
+        <translation>There is no connection window.</translation>
+    </message>
+</context>
+<context>
     <name>qzo::shell::ProgramArguments</name>
     <message>
         <source>使い方: qzo [オプション] [スイッチ...] [file.sql...]
