@@ -42,19 +42,8 @@ namespace {
 // with those folders; the check leaves out exactly these.
 const QStringList kSharedTextsNotYetTranslated = {};
 
-QStringList leftovers(const QWidget* window) {
-    QStringList found = JapaneseTextsIn(window);
-    found.removeIf([](const QString& entry) {
-        for (const QString& shared : kSharedTextsNotYetTranslated)
-            if (entry.endsWith(QStringLiteral(": ") + shared))
-                return true;
-        return false;
-    });
-    return found;
-}
-
-std::string joined(const QStringList& list) {
-    return list.join(u'\n').toStdString();
+std::string leftovers(const QWidget* window) {
+    return qzo::test::JapaneseTextsLeftIn(window, kSharedTextsNotYetTranslated);
 }
 
 }  // namespace
@@ -75,7 +64,7 @@ TEST(GridEnglish, DialogsShowNoJapanese) {
     };
     for (const Case& c : cases) {
         const std::unique_ptr<QWidget> window = c.make();
-        EXPECT_EQ(joined(leftovers(window.get())), "") << c.kind;
+        EXPECT_EQ(leftovers(window.get()), "") << c.kind;
         EXPECT_EQ(window->windowTitle().toStdString(), c.title) << c.kind;
     }
 }
@@ -134,7 +123,7 @@ TEST(GridEnglish, ResultFrameAndItsMenusShowNoJapanese) {
         frame->SetSQL(kSql);
         frame->Prepare();
         frame->Open();
-        EXPECT_EQ(joined(leftovers(frame)), "");
+        EXPECT_EQ(leftovers(frame), "");
         EXPECT_EQ(frame->btnCSV->toolTip(), QStringLiteral("Export Result to CSV File"));
         QStringList record;
         for (const QAction* a : frame->popRecord->actions())
@@ -152,7 +141,7 @@ TEST_F(GridEnglishNameTable, EditorShowsNoJapanese) {
     ASSERT_NE(cw, nullptr);
     ScriptedResponder responder;
     EnglishInterface english;
-    QStringList found{QStringLiteral("not shown")};
+    std::string found = "not shown";
     QString title;
     responder.answerDialog([&](QDialog* d) {
         auto* form = d->findChild<TfrmNameTable*>();
@@ -164,6 +153,6 @@ TEST_F(GridEnglishNameTable, EditorShowsNoJapanese) {
         return int(QDialog::Rejected);
     });
     TfrmNameTable::ShowWindow(cw);
-    EXPECT_EQ(joined(found), "");
+    EXPECT_EQ(found, "");
     EXPECT_EQ(title.toStdString(), "Edit Script Name Table - SCOTT. @ ORCL");
 }

@@ -27,14 +27,7 @@ namespace {
 const QStringList kSharedTextsNotYetTranslated = {QStringLiteral("スキーマ"), QStringLiteral("名前")};
 
 std::string leftovers(const QWidget* window) {
-    QStringList found = qzo::test::JapaneseTextsIn(window);
-    found.removeIf([](const QString& entry) {
-        for (const QString& shared : kSharedTextsNotYetTranslated)
-            if (entry.endsWith(QStringLiteral(": ") + shared))
-                return true;
-        return false;
-    });
-    return found.join(u'\n').toStdString();
+    return qzo::test::JapaneseTextsLeftIn(window, kSharedTextsNotYetTranslated);
 }
 
 struct DebugOwner : IDebugRunOwner {

@@ -32,15 +32,8 @@ namespace {
 // with those folders; the check leaves out exactly these.
 const QStringList kSharedTextsNotYetTranslated = {};
 
-QString leftovers(const QWidget* window) {
-    QStringList found = qzo::test::JapaneseTextsIn(window);
-    found.removeIf([](const QString& entry) {
-        for (const QString& shared : kSharedTextsNotYetTranslated)
-            if (entry.endsWith(QStringLiteral(": ") + shared))
-                return true;
-        return false;
-    });
-    return found.join(u'\n');
+std::string leftovers(const QWidget* window) {
+    return qzo::test::JapaneseTextsLeftIn(window, kSharedTextsNotYetTranslated);
 }
 
 class TransferEnglishTest : public qzo::transfer::test::TransferTest {
@@ -112,16 +105,16 @@ TEST_F(TransferEnglishTest, WindowsAndPickListsShowNoJapanese) {
         QWidget* window = c.open();
         ASSERT_NE(window, nullptr) << c.kind;
         window->show();
-        EXPECT_EQ(leftovers(window).toStdString(), "") << c.kind;
+        EXPECT_EQ(leftovers(window), "") << c.kind;
         EXPECT_EQ(window->windowTitle().toStdString(), c.title) << c.kind;
         if (auto* imp = qobject_cast<TfrmImp*>(window)) {
             TfrmImpList list(imp);
-            EXPECT_EQ(leftovers(&list).toStdString(), "") << "imp list";
+            EXPECT_EQ(leftovers(&list), "") << "imp list";
             EXPECT_EQ(list.windowTitle().toStdString(), "Importable Objects");
         }
         if (auto* impdp = qobject_cast<TfrmImpdp*>(window)) {
             TfrmImpdpList list(impdp);
-            EXPECT_EQ(leftovers(&list).toStdString(), "") << "impdp list";
+            EXPECT_EQ(leftovers(&list), "") << "impdp list";
         }
     }
 }
