@@ -2,6 +2,246 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>qzo::db::Connection</name>
+    <message>
+        <source>接続 %1 は、中止した処理をサーバーが終えるのを待っています。しばらくしてから実行し直すか、切断して下さい。</source>
+        <translation>Connection %1 is waiting for the server to finish the cancelled call. Try again in a moment, or disconnect.</translation>
+    </message>
+    <message>
+        <source>接続 %1 は別の処理を実行中です。</source>
+        <translation>Connection %1 is busy with another call.</translation>
+    </message>
+    <message>
+        <source>データベースドライバ &quot;%1&quot; を使用できません。</source>
+        <translation>The database driver &quot;%1&quot; is not available.</translation>
+    </message>
+    <message>
+        <source>接続 %1 は開かれていません。</source>
+        <translation>Connection %1 is not open.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::db::DataSet</name>
+    <message>
+        <source>編集できるのは1つの表に対する単純なSELECT文だけです</source>
+        <translation>only a simple SELECT on one table can be edited</translation>
+    </message>
+    <message>
+        <source>問合せが複数の結果を組み合わせています（%1）</source>
+        <translation>the query combines several results (%1)</translation>
+    </message>
+    <message>
+        <source>問合せが表を参照していません</source>
+        <translation>the query reads no table</translation>
+    </message>
+    <message>
+        <source>問合せが副問合せまたは表式から読み込んでいます</source>
+        <translation>the query reads from a subquery or table expression</translation>
+    </message>
+    <message>
+        <source>問合せが複数の表を参照しています</source>
+        <translation>the query reads several tables</translation>
+    </message>
+    <message>
+        <source>問合せが開かれていません。</source>
+        <translation>The query is not open.</translation>
+    </message>
+    <message>
+        <source>編集中の行を先に確定するか取り消して下さい。</source>
+        <translation>Post or cancel the row being edited first.</translation>
+    </message>
+    <message>
+        <source>フィールド &apos;%1&apos; が見つかりません。</source>
+        <translation>Field &apos;%1&apos; was not found.</translation>
+    </message>
+    <message>
+        <source>結果は読み取り専用です</source>
+        <translation>the result is read-only</translation>
+    </message>
+    <message>
+        <source>結果を編集できません：%1。</source>
+        <translation>The result cannot be edited: %1.</translation>
+    </message>
+    <message>
+        <source>データセットが編集中でも挿入中でもありません。</source>
+        <translation>The data set is not in edit or insert mode.</translation>
+    </message>
+    <message>
+        <source>フィールド &apos;%1&apos; は変更できません。</source>
+        <translation>Field &apos;%1&apos; cannot be changed.</translation>
+    </message>
+    <message>
+        <source>挿入した行は、結果を読み直すまで変更できません（問合せが行を特定するROWIDを選択していません）。</source>
+        <translation>An inserted row cannot be changed until the result is fetched again (the query does not select the ROWID that identifies the row).</translation>
+    </message>
+    <message>
+        <source>編集する行がありません。</source>
+        <translation>There is no row to edit.</translation>
+    </message>
+    <message>
+        <source>行を特定できる列がありません。</source>
+        <translation>No column identifies the row.</translation>
+    </message>
+    <message>
+        <source>挿入できる列がありません。</source>
+        <translation>There is no column to insert.</translation>
+    </message>
+    <message>
+        <source>問合せに接続が設定されていません。</source>
+        <translation>The query has no connection.</translation>
+    </message>
+    <message>
+        <source>行が見つかりません。他のユーザーが変更または削除しました。データを再表示してから実行し直して下さい。</source>
+        <translation>The row was not found: another user changed or deleted it. Refresh the data and try again.</translation>
+    </message>
+    <message>
+        <source>元の値に一致した行が1行ではなく %1 行ありました。変更は取り消しました。</source>
+        <translation>%1 rows, not one, matched the original values. The change was undone.</translation>
+    </message>
+    <message>
+        <source>元の値に一致した行が1行ではなく %1 行あり、変更を取り消せませんでした（%2）。トランザクションのロールバックにも失敗しました（%3）。コミットせずに、ロールバックするか切断して下さい。</source>
+        <translation>%1 rows, not one, matched the original values, and the change could not be undone (%2). Rolling back the transaction failed too (%3). Do not commit: roll back or disconnect.</translation>
+    </message>
+    <message>
+        <source>元の値に一致した行が1行ではなく %1 行あり、変更を取り消せませんでした（%2）。コミットしていない変更を含め、トランザクション全体をロールバックしました。</source>
+        <translation>%1 rows, not one, matched the original values, and the change could not be undone (%2). The whole transaction, with its uncommitted changes, was rolled back.</translation>
+    </message>
+    <message>
+        <source>削除する行がありません。</source>
+        <translation>There is no row to delete.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::db::Query</name>
+    <message>
+        <source>パラメータ &apos;%1&apos; が見つかりません。</source>
+        <translation>Parameter &apos;%1&apos; was not found.</translation>
+    </message>
+    <message>
+        <source>問合せに接続が設定されていません。</source>
+        <translation>The query has no connection.</translation>
+    </message>
+    <message>
+        <source>問合せにSQL文がありません。</source>
+        <translation>The query has no SQL statement.</translation>
+    </message>
+    <message>
+        <source>結果セットを返さない文は開けません。</source>
+        <translation>A statement that returns no result set cannot be opened.</translation>
+    </message>
+    <message>
+        <source>パラメータ &apos;%1&apos; に開いているカーソルがありません。</source>
+        <translation>Parameter &apos;%1&apos; holds no open cursor.</translation>
+    </message>
+    <message>
+        <source>結果セットを返す文は実行できません。問合せとして開いて下さい。</source>
+        <translation>A statement that returns a result set cannot be executed. Open it as a query.</translation>
+    </message>
+    <message>
+        <source>問合せの列が足りません（%1 列、%2 列必要）: %3</source>
+        <translation>The query has too few columns (%1, %2 needed): %3</translation>
+    </message>
+    <message>
+        <source>フィールド &apos;%1&apos; が見つかりません。</source>
+        <translation>Field &apos;%1&apos; was not found.</translation>
+    </message>
+    <message>
+        <source>問合せの行は読み取り専用です。データセットを通して編集して下さい。</source>
+        <translation>The query&apos;s rows are read-only. Edit them through a data set.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::db::oci</name>
+    <message>
+        <source>&quot;%1&quot; は正しい数値ではありません。</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; はNUMBERに収まらない桁数です。</source>
+        <translation>&quot;%1&quot; has more digits than a NUMBER holds.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; はNUMBERの範囲外です。</source>
+        <translation>&quot;%1&quot; is outside the range of NUMBER.</translation>
+    </message>
+    <message>
+        <source>Oracle クライアントが無効なハンドルを報告しました。</source>
+        <translation>The Oracle client reported an invalid handle.</translation>
+    </message>
+    <message>
+        <source>Oracle クライアントが、ドライバーの渡さないデータを要求しました。</source>
+        <translation>The Oracle client asked for data the driver does not supply.</translation>
+    </message>
+    <message>
+        <source>Oracle クライアントの呼び出しがエラー情報なしに失敗しました。</source>
+        <translation>An Oracle client call failed without error information.</translation>
+    </message>
+    <message>
+        <source>セッションは別の処理を実行中です。処理を重ねて実行することはできません。</source>
+        <translation>The session is busy with another call. Calls cannot overlap.</translation>
+    </message>
+    <message>
+        <source>このLOB値のセッションは閉じられています。</source>
+        <translation>The session of this LOB value is closed.</translation>
+    </message>
+    <message>
+        <source>LOB値が大きすぎるため、メモリーに読み込めません。</source>
+        <translation>The LOB value is too large to read into memory.</translation>
+    </message>
+    <message>
+        <source>セッションが接続されていません。</source>
+        <translation>The session is not connected.</translation>
+    </message>
+    <message>
+        <source>文が閉じられています。</source>
+        <translation>The statement is closed.</translation>
+    </message>
+    <message>
+        <source>REF CURSOR :%1 はOUTとして1回だけバインドできます。</source>
+        <translation>REF CURSOR :%1 can only be bound once, as OUT.</translation>
+    </message>
+    <message>
+        <source>Oracle クライアントがハンドルを割り当てられませんでした。</source>
+        <translation>The Oracle client could not allocate a handle.</translation>
+    </message>
+    <message>
+        <source>:%1 の値が %2 バイトを超えています。</source>
+        <translation>The value of :%1 is longer than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>:%1 の値が数値ではありません。</source>
+        <translation>The value of :%1 is not a number.</translation>
+    </message>
+    <message>
+        <source>列 %1 の値が、ドライバーが一度に読み込む %2 バイトを超えています。</source>
+        <translation>The value of column %1 is longer than the %2 bytes the driver reads at once.</translation>
+    </message>
+    <message>
+        <source>Oracle クライアントライブラリ &quot;%1&quot; は %2 ビットの共有ライブラリではありません。この %2 ビットのプログラムには %2 ビットの Oracle クライアントが必要です。</source>
+        <translation>The Oracle client library &quot;%1&quot; is not a %2-bit shared library. This %2-bit program needs a %2-bit Oracle client.</translation>
+    </message>
+    <message>
+        <source>Oracle クライアントライブラリ &quot;%1&quot; は %2 ビットのライブラリです。この %3 ビットのプログラムには %3 ビットの Oracle クライアントが必要です。</source>
+        <translation>The Oracle client library &quot;%1&quot; is a %2-bit library. This %3-bit program needs a %3-bit Oracle client.</translation>
+    </message>
+    <message>
+        <source>Oracle クライアントライブラリ &quot;%1&quot; は %2 ビットのライブラリではありません。この %2 ビットのプログラムには %2 ビットの Oracle クライアントが必要です（%3）。</source>
+        <translation>The Oracle client library &quot;%1&quot; is not a %2-bit library. This %2-bit program needs a %2-bit Oracle client (%3).</translation>
+    </message>
+    <message>
+        <source>Oracle クライアントライブラリ &quot;%1&quot; を読み込めませんでした：%2</source>
+        <translation>Could not load the Oracle client library &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Oracle クライアントライブラリ &quot;%1&quot; にエントリポイント %2 がありません。</source>
+        <translation>The Oracle client library &quot;%1&quot; has no entry point %2.</translation>
+    </message>
+    <message>
+        <source>Oracle クライアントライブラリ &quot;%1&quot; が環境を作成できませんでした。</source>
+        <translation>The Oracle client library &quot;%1&quot; could not create an environment.</translation>
+    </message>
+</context>
+<context>
     <name>qzo::grid</name>
     <message>
         <source>結果をクリップボードにコピーしますか？</source>
