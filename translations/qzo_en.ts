@@ -836,6 +836,349 @@ Overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>qzo::platform</name>
+    <message>
+        <source>キー入力</source>
+        <translation>the key press</translation>
+    </message>
+    <message>
+        <source>マウス操作</source>
+        <translation>the mouse action</translation>
+    </message>
+    <message>
+        <source>画面の表示</source>
+        <translation>drawing the window</translation>
+    </message>
+    <message>
+        <source>ウィンドウを閉じる処理</source>
+        <translation>closing the window</translation>
+    </message>
+    <message>
+        <source>ドロップ</source>
+        <translation>the drop</translation>
+    </message>
+    <message>
+        <source>処理</source>
+        <translation>the operation</translation>
+    </message>
+    <message>
+        <source>メモリが不足したため、%1を完了できませんでした。</source>
+        <translation>There was not enough memory to complete %1.</translation>
+    </message>
+    <message>
+        <source>内部エラーのため、%1を完了できませんでした。<byte value="xd"/>
+詳細はログに記録されています。</source>
+        <translation>An internal error prevented completing %1.<byte value="xd"/>
+The details are in the log.</translation>
+    </message>
+    <message>
+        <source>「%1」での%2</source>
+        <translation>%2 in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Could not write the file.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1のモジュール（%2）が見つかりません。<byte value="xd"/>
+プログラムをインストールし直してください。</source>
+        <translation>The %1 module (%2) was not found.<byte value="xd"/>
+Reinstall the program.</translation>
+    </message>
+    <message>
+        <source>%1のモジュール（%2）を読み込めません。<byte value="xd"/>
+%3</source>
+        <translation>Cannot load the %1 module (%2).<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>%1のモジュール（%2）はこのプログラムの版のものではありません。<byte value="xd"/>
+プログラムをインストールし直してください。</source>
+        <translation>The %1 module (%2) belongs to another version of the program.<byte value="xd"/>
+Reinstall the program.</translation>
+    </message>
+    <message>
+        <source>ネットワーク機能</source>
+        <translation>network</translation>
+    </message>
+    <message>
+        <source>%1 で表せない文字が含まれています: %2</source>
+        <translation>The text holds characters that %1 cannot represent: %2</translation>
+    </message>
+    <message>
+        <source>設定ファイルを読み込めなかったため、既定の設定で起動します。
+元のファイルは %1 に保存しました。</source>
+        <translation>The settings file could not be read, so the program starts with the default settings.
+The original file was kept as %1.</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+フォルダ %2 を作成できません。</source>
+        <translation>Could not write the file.<byte value="xd"/>
+%1<byte value="xd"/>
+Cannot create the folder %2.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（リンク、デバイスなど）。</source>
+        <translation>Not a regular file (a link, a device or the like).</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（上限 %1 バイト）。</source>
+        <translation>The file is too large (limit %1 bytes).</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::platform::MessageBox</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>中止(&amp;A)</source>
+        <translation>&amp;Abort</translation>
+    </message>
+    <message>
+        <source>再試行(&amp;R)</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>無視(&amp;I)</source>
+        <translation>&amp;Ignore</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::platform::excel</name>
+    <message>
+        <source>ブックは既に閉じられています。</source>
+        <translation>The workbook is already closed.</translation>
+    </message>
+    <message>
+        <source>シートは既に削除されています。</source>
+        <translation>The sheet has already been deleted.</translation>
+    </message>
+    <message>
+        <source>Excel オブジェクトは既に終了しています。</source>
+        <translation>The Excel object has already ended.</translation>
+    </message>
+    <message>
+        <source>セル (%1, %2) はシートの範囲 (%3 行 × %4 列) の外です。</source>
+        <translation>Cell (%1, %2) is outside the sheet (%3 rows × %4 columns).</translation>
+    </message>
+    <message>
+        <source>シートが指定されていません。</source>
+        <translation>No sheet is given.</translation>
+    </message>
+    <message>
+        <source>列の幅 %1 は 0 ～ 255 の範囲で指定して下さい。</source>
+        <translation>Give a column width from 0 to 255, not %1.</translation>
+    </message>
+    <message>
+        <source>別のブックへはセルをコピーできません。</source>
+        <translation>Cells cannot be copied to another workbook.</translation>
+    </message>
+    <message>
+        <source>シート名が空です。</source>
+        <translation>The sheet name is empty.</translation>
+    </message>
+    <message>
+        <source>シート名は 31 文字以内で指定して下さい。</source>
+        <translation>A sheet name can have at most 31 characters.</translation>
+    </message>
+    <message>
+        <source>シート名に次の文字は使用できません: : \ / ? * [ ]</source>
+        <translation>A sheet name cannot contain these characters: : \ / ? * [ ]</translation>
+    </message>
+    <message>
+        <source>シート名の先頭と末尾に &apos; は使用できません。</source>
+        <translation>A sheet name cannot begin or end with &apos;.</translation>
+    </message>
+    <message>
+        <source>同じ名前のシートが既にあります。</source>
+        <translation>A sheet of that name already exists.</translation>
+    </message>
+    <message>
+        <source>シート名「%1」を設定できません。%2</source>
+        <translation>Cannot name the sheet &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>シート「%1」は削除できません。ブックには表示されたシートが少なくとも 1 枚必要です。</source>
+        <translation>The sheet &quot;%1&quot; cannot be deleted. A workbook needs at least one visible sheet.</translation>
+    </message>
+    <message>
+        <source>別のブックへはシートをコピーできません。</source>
+        <translation>Sheets cannot be copied to another workbook.</translation>
+    </message>
+    <message>
+        <source>セル範囲「%1」を認識できません。</source>
+        <translation>The cell range &quot;%1&quot; is not recognised.</translation>
+    </message>
+    <message>
+        <source>別のシートのセルで範囲は作れません。</source>
+        <translation>A range cannot be made of cells on another sheet.</translation>
+    </message>
+    <message>
+        <source>シート %1 はありません（%2 枚）。</source>
+        <translation>There is no sheet %1 (%2 sheets).</translation>
+    </message>
+    <message>
+        <source>シート「%1」はありません。</source>
+        <translation>There is no sheet &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ブック「%1」は保存先が決まっていません。</source>
+        <translation>The workbook &quot;%1&quot; has no file to save to.</translation>
+    </message>
+    <message>
+        <source>ブック %1 はありません。</source>
+        <translation>There is no workbook %1.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は古い形式 (.xls) のブックです。この形式は開けません。.xlsx または .xlsm で保存したものを指定して下さい。</source>
+        <translation>The file &quot;%1&quot; is a workbook in the old format (.xls), which cannot be opened. Give one saved as .xlsx or .xlsm.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」が見つかりません。</source>
+        <translation>The file &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>開いているブックがありません。</source>
+        <translation>No workbook is open.</translation>
+    </message>
+    <message>
+        <source>新しいブックのシート数は 1 ～ 255 で指定して下さい。</source>
+        <translation>A new workbook can have from 1 to 255 sheets.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は Excel ブックとして読み込めません。
+%2</source>
+        <translation>The file &quot;%1&quot; cannot be read as an Excel workbook.
+%2</translation>
+    </message>
+    <message>
+        <source>%1: XML が壊れています。</source>
+        <translation>%1: the XML is damaged.</translation>
+    </message>
+    <message>
+        <source>zip 形式のファイルではないか、壊れています。</source>
+        <translation>The file is not a zip file, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>%1: 大きすぎる部品です。</source>
+        <translation>%1: the part is too large.</translation>
+    </message>
+    <message>
+        <source>展開後の大きさが %1 MB を超えます。</source>
+        <translation>Unpacked, it would exceed %1 MB.</translation>
+    </message>
+    <message>
+        <source>%1: 圧縮率が異常です（%2 バイトが %3 バイトに圧縮されています）。</source>
+        <translation>%1: implausible compression (%2 bytes packed into %3 bytes).</translation>
+    </message>
+    <message>
+        <source>%1: 読み込みに失敗しました。</source>
+        <translation>%1: could not be read.</translation>
+    </message>
+    <message>
+        <source>[Content_Types].xml がありません。</source>
+        <translation>[Content_Types].xml is missing.</translation>
+    </message>
+    <message>
+        <source>zip を作成できませんでした。</source>
+        <translation>Could not create the zip file.</translation>
+    </message>
+    <message>
+        <source>styles.xml: セルの書式がありません。</source>
+        <translation>styles.xml: there are no cell formats.</translation>
+    </message>
+    <message>
+        <source>%1: ワークシートの形式を認識できません。</source>
+        <translation>%1: the worksheet format is not recognised.</translation>
+    </message>
+    <message>
+        <source>%1: 行番号が不正です。</source>
+        <translation>%1: a row number is not valid.</translation>
+    </message>
+    <message>
+        <source>%1: セル参照 %2 が不正です。</source>
+        <translation>%1: the cell reference %2 is not valid.</translation>
+    </message>
+    <message>
+        <source>%1: 共有文字列の番号 %2 が不正です。</source>
+        <translation>%1: the shared string number %2 is not valid.</translation>
+    </message>
+    <message>
+        <source>%1: XML が壊れています (%2)。</source>
+        <translation>%1: the XML is damaged (%2).</translation>
+    </message>
+    <message>
+        <source>sharedStrings.xml: XML が壊れています。</source>
+        <translation>sharedStrings.xml: the XML is damaged.</translation>
+    </message>
+    <message>
+        <source>ブックの本体がありません。</source>
+        <translation>The workbook part is missing.</translation>
+    </message>
+    <message>
+        <source>Excel ブックではありません。</source>
+        <translation>Not an Excel workbook.</translation>
+    </message>
+    <message>
+        <source>%1: ブックの形式を認識できません。</source>
+        <translation>%1: the workbook format is not recognised.</translation>
+    </message>
+    <message>
+        <source>シート「%1」の本体がありません。</source>
+        <translation>The part of sheet &quot;%1&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>シートがありません。</source>
+        <translation>There are no sheets.</translation>
+    </message>
+    <message>
+        <source>ワークシートがありません。</source>
+        <translation>There are no worksheets.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」: 古い形式 (.xls) のブックは保存できません。.xlsx または .xlsm を指定して下さい。</source>
+        <translation>File &quot;%1&quot;: a workbook cannot be saved in the old format (.xls). Give .xlsx or .xlsm.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」: Excel ブックの拡張子 (.xlsx または .xlsm) を指定して下さい。</source>
+        <translation>File &quot;%1&quot;: give an Excel workbook extension (.xlsx or .xlsm).</translation>
+    </message>
+    <message>
+        <source>%1 個のセルの文字列が %2 文字を超えていたため切り詰めました（最初のセル: %3）。</source>
+        <translation>Texts of %1 cells were longer than %2 characters and were cut (first cell: %3).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を書き込めません。
+%2</source>
+        <translation>Cannot write the file &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>zip ライブラリ（%1）を読み込めません。%2</source>
+        <translation>Cannot load the zip library (%1). %2</translation>
+    </message>
+    <message>
+        <source>zip ライブラリ（%1）に %2 がありません。</source>
+        <translation>The zip library (%1) has no %2.</translation>
+    </message>
+</context>
+<context>
     <name>qzo::plsql</name>
     <message>
         <source>デバッグ実行がエラーで終了したため、データベースとの接続を切断します。<byte value="xd"/>
