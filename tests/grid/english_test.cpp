@@ -15,6 +15,7 @@
 #include "grid/result_frame.h"
 #include "support/dialog_responder.h"
 #include "support/english_interface.h"
+#include "support/screenshot.h"
 #include "support/scripted_server.h"
 #include "support/stand_ins.h"
 
@@ -66,6 +67,8 @@ TEST(GridEnglish, DialogsShowNoJapanese) {
         const std::unique_ptr<QWidget> window = c.make();
         EXPECT_EQ(leftovers(window.get()), "") << c.kind;
         EXPECT_EQ(window->windowTitle().toStdString(), c.title) << c.kind;
+        window->adjustSize();
+        qzo::test::KeepShot(window->grab(), QStringLiteral("grid_english_") + QLatin1String(c.kind));
     }
 }
 

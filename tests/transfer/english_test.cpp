@@ -6,6 +6,7 @@
 
 #include "app/server_release.h"
 #include "support/english_interface.h"
+#include "support/screenshot.h"
 #include "transfer/datapump_params.h"
 #include "transfer/exp_list.h"
 #include "transfer/exp_window.h"
@@ -16,7 +17,9 @@
 #include "transfer/impdp_window.h"
 #include "transfer/loader_params.h"
 #include "transfer/loader_window.h"
+#include "transfer/tool_run_window.h"
 
+#include <QTabWidget>
 #include <QWidget>
 
 #include <functional>
@@ -107,6 +110,13 @@ TEST_F(TransferEnglishTest, WindowsAndPickListsShowNoJapanese) {
         window->show();
         EXPECT_EQ(leftovers(window), "") << c.kind;
         EXPECT_EQ(window->windowTitle().toStdString(), c.title) << c.kind;
+        if (auto* run = qobject_cast<TfrmToolRun*>(window))
+            for (int page = 0; page < run->pagMain->count(); ++page) {
+                run->pagMain->setCurrentIndex(page);
+                qzo::test::KeepShot(
+                    window->window()->grab(),
+                    QStringLiteral("transfer_english_%1_%2").arg(QLatin1String(c.kind)).arg(page));
+            }
         if (auto* imp = qobject_cast<TfrmImp*>(window)) {
             TfrmImpList list(imp);
             EXPECT_EQ(leftovers(&list), "") << "imp list";
