@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>出力方向変更</source>
-        <translation>Switch Layout</translation>
+        <translation>Transpose Result</translation>
     </message>
     <message>
         <source>コメントを列名として表示</source>
@@ -670,7 +670,7 @@ Fetch the data again.</translation>
     </message>
     <message>
         <source>登録(&amp;C)</source>
-        <translation>&amp;Commit</translation>
+        <translation>&amp;Register</translation>
     </message>
     <message>
         <source>終了(&amp;X)</source>
@@ -1031,7 +1031,7 @@ Cannot create the folder %2.</translation>
     </message>
     <message>
         <source>シート %1 はありません（%2 枚）。</source>
-        <translation>There is no sheet %1 (%2 sheets).</translation>
+        <translation>There is no sheet %1 (sheets: %2).</translation>
     </message>
     <message>
         <source>シート「%1」はありません。</source>
@@ -1161,7 +1161,7 @@ Cannot create the folder %2.</translation>
     </message>
     <message>
         <source>%1 個のセルの文字列が %2 文字を超えていたため切り詰めました（最初のセル: %3）。</source>
-        <translation>Texts of %1 cells were longer than %2 characters and were cut (first cell: %3).</translation>
+        <translation>Cells whose text was longer than %2 characters were cut: %1 (first cell: %3).</translation>
     </message>
     <message>
         <source>ファイル「%1」を書き込めません。
@@ -1696,7 +1696,7 @@ However, values of the following columns contain line breaks (CR LF), so SQL*Loa
         <source>
 %1 の列 %2: %3 行</source>
         <translation>
-%1, column %2: %3 rows</translation>
+%1, column %2 (rows: %3)</translation>
     </message>
 </context>
 <context>
@@ -2351,7 +2351,7 @@ the list may take several minutes to tens of minutes. Continue?</translation>
     </message>
     <message>
         <source>%1.%2 (%3 行) %4</source>
-        <translation>%1.%2 (%3 rows) %4</translation>
+        <translation>%1.%2 (rows: %3) %4</translation>
     </message>
     <message>
         <source>処理を中断しました。</source>
