@@ -12,6 +12,7 @@
 #include "plsql/exec_trigger_sql.h"
 #include "plsql/runner_kit.h"
 #include "support/english_interface.h"
+#include "support/screenshot.h"
 
 #include <QPointer>
 
@@ -46,6 +47,7 @@ TEST_F(PlsqlEnglishTest, StoredProgramRunnerShowsNoJapanese) {
     ASSERT_NE(runner, nullptr);
     EXPECT_EQ(leftovers(runner), "");
     EXPECT_EQ(runner->windowTitle().toStdString(), "Execute Stored Program - SCOTT.P @ ORCL");
+    qzo::test::KeepShot(runner->window()->grab(), QStringLiteral("plsql_english_runner"));
     EXPECT_EQ(ElapsedStatus(61001).toStdString(), "Elapsed (HH:MM:SS.Ms): 00:01:01.001");
 }
 
@@ -72,6 +74,7 @@ TEST_F(PlsqlEnglishTest, TriggerRunnerShowsNoJapaneseAndAsksInEnglish) {
         ASSERT_NE(trigger, nullptr);
         EXPECT_EQ(leftovers(trigger), "");
         EXPECT_EQ(trigger->windowTitle().toStdString(), "Run Trigger - SCOTT.TRG @ ORCL");
+        qzo::test::KeepShot(trigger->window()->grab(), QStringLiteral("plsql_english_trigger"));
 
         // The column left out in English is left out of the statement as in Japanese.
         EXPECT_EQ(NotTargetText(), QStringLiteral("(Not used)"));
@@ -110,6 +113,7 @@ TEST_F(PlsqlEnglishDebugTest, DebugWindowShowsNoJapanese) {
     QTest::qWait(20);
     EXPECT_EQ(leftovers(form), "");
     EXPECT_EQ(form->windowTitle().toStdString(), "Debug");
+    qzo::test::KeepShot(form->grab(), QStringLiteral("plsql_english_debug"));
     {
         qzo::test::ScriptedResponder responder;
         responder.answer(mb::IDNO);
