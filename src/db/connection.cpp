@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace qzo::db {
@@ -367,9 +368,11 @@ void Connection::runCall(const std::function<void()>& call) {
     }
     requireIdle();
     if (stuck())
-        throw EDatabaseError(QStringLiteral("接続 %1 は、中止した処理をサーバーが終えるのを待っています。"
-                                            "しばらくしてから実行し直すか、切断して下さい。")
-                                 .arg(m_name));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::Connection",
+                                        "接続 %1 は、中止した処理をサーバーが終えるのを待っています。"
+                                        "しばらくしてから実行し直すか、切断して下さい。")
+                .arg(m_name));
     if (!m_worker)
         m_worker = std::make_unique<SessionWorker>();
     await(m_worker->post(call));
@@ -379,7 +382,9 @@ void Connection::requireIdle() const {
     // A session runs one call at a time; a timer or network handler that runs
     // while a long call waits must not start another one on it.
     if (m_calling)
-        throw EDatabaseError(QStringLiteral("接続 %1 は別の処理を実行中です。").arg(m_name));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::Connection", "接続 %1 は別の処理を実行中です。")
+                .arg(m_name));
 }
 
 void Connection::await(const std::shared_ptr<SessionTask>& task) {
@@ -461,8 +466,9 @@ void Connection::Open() {
     QString driverName = m_params.DriverID().isEmpty() ? DriverRegistry::defaultName() : m_params.DriverID();
     std::shared_ptr<Driver> driver = DriverRegistry::find(driverName);
     if (!driver)
-        throw EDatabaseError(
-            QStringLiteral("データベースドライバ \"%1\" を使用できません。").arg(driverName));
+        throw EDatabaseError(QCoreApplication::translate("qzo::db::Connection",
+                                                         "データベースドライバ \"%1\" を使用できません。")
+                                 .arg(driverName));
     ConnectParams p = m_params.connectParams();
     p.name = m_name;
     if (!p.password.isEmpty())
@@ -485,7 +491,9 @@ void Connection::Close() {
     if (!m_session)
         return;
     if (m_calling)
-        throw EDatabaseError(QStringLiteral("接続 %1 は別の処理を実行中です。").arg(m_name));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::Connection", "接続 %1 は別の処理を実行中です。")
+                .arg(m_name));
     for (Query* q : std::vector<Query*>(m_queries))
         q->Unprepare();
     std::shared_ptr<DriverSession> s;
@@ -552,7 +560,8 @@ void Connection::requireOpen() const {
     if (m_lost)
         throw notConnected();
     if (!m_session)
-        throw EDatabaseError(QStringLiteral("接続 %1 は開かれていません。").arg(m_name));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::Connection", "接続 %1 は開かれていません。").arg(m_name));
 }
 
 DriverSession& Connection::session() {

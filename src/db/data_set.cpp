@@ -3,6 +3,7 @@
 #include "db/errors.h"
 #include "db/sql_text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -109,7 +110,8 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
     while (!t.empty() && isSym(t.back(), ";"))
         t.pop_back();
     if (t.empty() || !isWord(t[0], "SELECT")) {
-        r.refusal = QStringLiteral("編集できるのは1つの表に対する単純なSELECT文だけです");
+        r.refusal = QCoreApplication::translate("qzo::db::DataSet",
+                                                "編集できるのは1つの表に対する単純なSELECT文だけです");
         return r;
     }
     size_t from = 0;
@@ -118,20 +120,23 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
             continue;
         if (t[i].text == QLatin1String("UNION") || t[i].text == QLatin1String("INTERSECT") ||
             t[i].text == QLatin1String("MINUS") || t[i].text == QLatin1String("EXCEPT")) {
-            r.refusal = QStringLiteral("問合せが複数の結果を組み合わせています（%1）").arg(t[i].text);
+            r.refusal = QCoreApplication::translate("qzo::db::DataSet",
+                                                    "問合せが複数の結果を組み合わせています（%1）")
+                            .arg(t[i].text);
             return r;
         }
         if (!from && t[i].text == QLatin1String("FROM"))
             from = i;
     }
     if (!from) {
-        r.refusal = QStringLiteral("問合せが表を参照していません");
+        r.refusal = QCoreApplication::translate("qzo::db::DataSet", "問合せが表を参照していません");
         return r;
     }
     // FROM name(.name)*[@name(.name)*] [alias] then a clause or the end
     size_t i = from + 1;
     if (i >= t.size() || !isName(t[i])) {
-        r.refusal = QStringLiteral("問合せが副問合せまたは表式から読み込んでいます");
+        r.refusal =
+            QCoreApplication::translate("qzo::db::DataSet", "問合せが副問合せまたは表式から読み込んでいます");
         return r;
     }
     size_t start = i;
@@ -142,7 +147,7 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
     if (i < t.size() && isName(t[i]) && !(t[i].type == T::Word && clauseWords().contains(t[i].text)))
         ++i;  // alias
     if (i < t.size() && !(t[i].depth == 0 && t[i].type == T::Word && clauseWords().contains(t[i].text))) {
-        r.refusal = QStringLiteral("問合せが複数の表を参照しています");
+        r.refusal = QCoreApplication::translate("qzo::db::DataSet", "問合せが複数の表を参照しています");
         r.table.clear();
         return r;
     }
@@ -212,7 +217,7 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
 
 DataSet::DataSet(Query& query) : m_query(&query) {
     if (!query.Active())
-        throw EDatabaseError(QStringLiteral("問合せが開かれていません。"));
+        throw EDatabaseError(QCoreApplication::translate("qzo::db::DataSet", "問合せが開かれていません。"));
     m_columns = query.columns();
     for (size_t i = 0; i < m_columns.size(); ++i)
         m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
@@ -304,7 +309,8 @@ bool DataSet::ensureRow(int row) {
 
 void DataSet::requireBrowse() const {
     if (m_state != DataSetState::Browse)
-        throw EDatabaseError(QStringLiteral("編集中の行を先に確定するか取り消して下さい。"));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::DataSet", "編集中の行を先に確定するか取り消して下さい。"));
 }
 
 bool DataSet::MoveTo(int row) {
@@ -362,7 +368,8 @@ Field* DataSet::FindField(const QString& name) {
 Field& DataSet::FieldByName(const QString& name) {
     if (Field* f = FindField(name))
         return *f;
-    throw EDatabaseError(QStringLiteral("フィールド '%1' が見つかりません。").arg(name));
+    throw EDatabaseError(
+        QCoreApplication::translate("qzo::db::DataSet", "フィールド '%1' が見つかりません。").arg(name));
 }
 
 Value DataSet::value(int row, int col) const {
@@ -401,30 +408,34 @@ const UpdateTarget& DataSet::updateTarget() {
 
 QString DataSet::whyNotEditable() {
     if (m_readOnly)
-        return QStringLiteral("結果は読み取り専用です");
+        return QCoreApplication::translate("qzo::db::DataSet", "結果は読み取り専用です");
     return updateTarget().refusal;
 }
 
 void DataSet::requireEditable() {
     QString why = whyNotEditable();
     if (!why.isEmpty())
-        throw EDatabaseError(QStringLiteral("結果を編集できません：%1。").arg(why));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::DataSet", "結果を編集できません：%1。").arg(why));
 }
 
 void DataSet::setFieldValue(int col, const Value& v) {
     if (m_state == DataSetState::Browse)
-        throw EDatabaseError(QStringLiteral("データセットが編集中でも挿入中でもありません。"));
+        throw EDatabaseError(QCoreApplication::translate("qzo::db::DataSet",
+                                                         "データセットが編集中でも挿入中でもありません。"));
     if (updateTarget().columns[size_t(col)].isEmpty())
         throw EDatabaseError(
-            QStringLiteral("フィールド '%1' は変更できません。").arg(m_columns[size_t(col)].name));
+            QCoreApplication::translate("qzo::db::DataSet", "フィールド '%1' は変更できません。")
+                .arg(m_columns[size_t(col)].name));
     m_buffer[size_t(col)] = v;
     m_assigned[size_t(col)] = true;
 }
 
 void DataSet::requireFindable() const {
     if (isUnread(m_unread, m_current))
-        throw EDatabaseError(QStringLiteral("挿入した行は、結果を読み直すまで変更できません"
-                                            "（問合せが行を特定するROWIDを選択していません）。"));
+        throw EDatabaseError(QCoreApplication::translate(
+            "qzo::db::DataSet", "挿入した行は、結果を読み直すまで変更できません"
+                                "（問合せが行を特定するROWIDを選択していません）。"));
 }
 
 void DataSet::Edit() {
@@ -433,7 +444,7 @@ void DataSet::Edit() {
     requireBrowse();
     requireEditable();
     if (m_current < 0 || m_current >= int(m_rows.size()))
-        throw EDatabaseError(QStringLiteral("編集する行がありません。"));
+        throw EDatabaseError(QCoreApplication::translate("qzo::db::DataSet", "編集する行がありません。"));
     requireFindable();
     m_buffer = rowValues(m_current);
     m_assigned.assign(m_columns.size(), false);
@@ -495,7 +506,8 @@ bool DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& 
         }
     }
     if (conds.isEmpty())
-        throw EDatabaseError(QStringLiteral("行を特定できる列がありません。"));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::DataSet", "行を特定できる列がありません。"));
     sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
     return false;
 }
@@ -514,7 +526,7 @@ DmlStatement DataSet::insertStatement() {
         st.binds.emplace_back(b, m_buffer[c]);
     }
     if (cols.isEmpty())
-        throw EDatabaseError(QStringLiteral("挿入できる列がありません。"));
+        throw EDatabaseError(QCoreApplication::translate("qzo::db::DataSet", "挿入できる列がありません。"));
     st.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                  .arg(t.table, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")));
     if (t.rowIdField >= 0) {
@@ -553,7 +565,8 @@ DmlStatement DataSet::deleteStatement() {
 qint64 DataSet::run(const DmlStatement& st, Value* rowIdOut) {
     Connection* conn = m_query->GetConnection();
     if (!conn)
-        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::DataSet", "問合せに接続が設定されていません。"));
     Query q(conn);
     q.SetSQL(st.sql);
     for (const auto& [name, v] : st.binds) {
@@ -585,11 +598,13 @@ void DataSet::storeRow(int row, std::vector<Value> values) {
 
 static void requireOneRow(qint64 affected) {
     if (affected == 0)
-        throw EDatabaseError(QStringLiteral("行が見つかりません。他のユーザーが変更または削除しました。"
-                                            "データを再表示してから実行し直して下さい。"));
+        throw EDatabaseError(QCoreApplication::translate(
+            "qzo::db::DataSet", "行が見つかりません。他のユーザーが変更または削除しました。"
+                                "データを再表示してから実行し直して下さい。"));
     if (affected > 1)
-        throw EDatabaseError(QStringLiteral("元の値に一致した行が1行ではなく %1 行ありました。"
-                                            "変更は取り消しました。")
+        throw EDatabaseError(QCoreApplication::translate("qzo::db::DataSet",
+                                                         "元の値に一致した行が1行ではなく %1 行ありました。"
+                                                         "変更は取り消しました。")
                                  .arg(affected));
 }
 
@@ -604,7 +619,8 @@ void DataSet::runOnOneRow(const DmlStatement& st) {
     }
     Connection* conn = m_query->GetConnection();
     if (!conn)
-        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::DataSet", "問合せに接続が設定されていません。"));
     // The connection's own check first: a change it refuses (a read-only
     // connection) must not leave a savepoint, which a read-only transaction
     // refuses with the server's words before the program could give its own.
@@ -636,17 +652,20 @@ void DataSet::runOnOneRow(const DmlStatement& st) {
             conn->SetAutoCommit(autoCommit);
             if (!rollbackError.isEmpty())
                 throw EDatabaseError(
-                    QStringLiteral("元の値に一致した行が1行ではなく %1 行あり、変更を取り消せませんでした"
-                                   "（%2）。トランザクションのロールバックにも失敗しました（%3）。"
-                                   "コミットせずに、ロールバックするか切断して下さい。")
+                    QCoreApplication::translate(
+                        "qzo::db::DataSet",
+                        "元の値に一致した行が1行ではなく %1 行あり、変更を取り消せませんでした"
+                        "（%2）。トランザクションのロールバックにも失敗しました（%3）。"
+                        "コミットせずに、ロールバックするか切断して下さい。")
                         .arg(affected)
                         .arg(why, rollbackError));
-            throw EDatabaseError(
-                QStringLiteral("元の値に一致した行が1行ではなく %1 行あり、変更を取り消せませんでした"
-                               "（%2）。コミットしていない変更を含め、トランザクション全体を"
-                               "ロールバックしました。")
-                    .arg(affected)
-                    .arg(why));
+            throw EDatabaseError(QCoreApplication::translate(
+                                     "qzo::db::DataSet",
+                                     "元の値に一致した行が1行ではなく %1 行あり、変更を取り消せませんでした"
+                                     "（%2）。コミットしていない変更を含め、トランザクション全体を"
+                                     "ロールバックしました。")
+                                     .arg(affected)
+                                     .arg(why));
         }
     }
     conn->SetAutoCommit(autoCommit);
@@ -726,7 +745,7 @@ void DataSet::Delete() {
     requireBrowse();
     requireEditable();
     if (m_current < 0 || m_current >= int(m_rows.size()))
-        throw EDatabaseError(QStringLiteral("削除する行がありません。"));
+        throw EDatabaseError(QCoreApplication::translate("qzo::db::DataSet", "削除する行がありません。"));
     requireFindable();
     runOnOneRow(deleteStatement());
     m_rows.erase(m_rows.begin() + m_current);

@@ -4,6 +4,8 @@
 #include "db/log.h"
 #include "db/sql_log.h"
 
+#include <QCoreApplication>
+
 namespace qzo::db {
 
 namespace {
@@ -102,7 +104,8 @@ Param* Query::FindParam(const QString& name) {
 Param& Query::ParamByName(const QString& name) {
     if (Param* p = FindParam(name))
         return *p;
-    throw EDatabaseError(QStringLiteral("パラメータ '%1' が見つかりません。").arg(name));
+    throw EDatabaseError(
+        QCoreApplication::translate("qzo::db::Query", "パラメータ '%1' が見つかりません。").arg(name));
 }
 
 void Query::SetArraySize(int n) {
@@ -115,9 +118,10 @@ void Query::Prepare() {
     if (m_stmt)
         return;
     if (!m_connection)
-        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::Query", "問合せに接続が設定されていません。"));
     if (m_sql.trimmed().isEmpty())
-        throw EDatabaseError(QStringLiteral("問合せにSQL文がありません。"));
+        throw EDatabaseError(QCoreApplication::translate("qzo::db::Query", "問合せにSQL文がありません。"));
     m_connection->checkStatement(m_sql);
     auto prepared = std::make_shared<std::shared_ptr<DriverStatement>>();
     m_connection->runCall(
@@ -184,7 +188,8 @@ void Query::Open() {
         return;
     if (!returnsRows(GetCommandKind()) && GetCommandKind() != CommandKind::Unknown &&
         GetCommandKind() != CommandKind::Other)
-        throw EDatabaseError(QStringLiteral("結果セットを返さない文は開けません。"));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::Query", "結果セットを返さない文は開けません。"));
     m_infoCode = 0;
     m_infoMessage.clear();
     // The statement, its description and the first rows in one call of the driver.
@@ -217,11 +222,13 @@ void Query::takeFirstRows(std::vector<ColumnInfo> columns, std::shared_ptr<RowBl
 
 void Query::OpenCursor(Param& cursor) {
     if (!m_connection)
-        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::Query", "問合せに接続が設定されていません。"));
     std::shared_ptr<DriverStatement> stmt = std::exchange(cursor.m_cursor, nullptr);
     if (!stmt)
-        throw EDatabaseError(
-            QStringLiteral("パラメータ '%1' に開いているカーソルがありません。").arg(cursor.Name()));
+        throw EDatabaseError(QCoreApplication::translate("qzo::db::Query",
+                                                         "パラメータ '%1' に開いているカーソルがありません。")
+                                 .arg(cursor.Name()));
     Close();
     Unprepare();
     m_sql.clear();
@@ -256,8 +263,8 @@ void Query::Execute(int times) {
         times = m_arraySize;
     Close();
     if (returnsRows(GetCommandKind()))
-        throw EDatabaseError(
-            QStringLiteral("結果セットを返す文は実行できません。問合せとして開いて下さい。"));
+        throw EDatabaseError(QCoreApplication::translate(
+            "qzo::db::Query", "結果セットを返す文は実行できません。問合せとして開いて下さい。"));
     m_infoCode = 0;
     m_infoMessage.clear();
     ExecResult r = run(times);
@@ -295,16 +302,18 @@ Field* Query::FindField(const QString& name) {
 }
 
 void Query::throwTooFewFields(int needed) const {
-    throw EDatabaseError(QStringLiteral("問合せの列が足りません（%1 列、%2 列必要）: %3")
-                             .arg(FieldCount())
-                             .arg(needed)
-                             .arg(m_sql));
+    throw EDatabaseError(
+        QCoreApplication::translate("qzo::db::Query", "問合せの列が足りません（%1 列、%2 列必要）: %3")
+            .arg(FieldCount())
+            .arg(needed)
+            .arg(m_sql));
 }
 
 Field& Query::FieldByName(const QString& name) {
     if (Field* f = FindField(name))
         return *f;
-    throw EDatabaseError(QStringLiteral("フィールド '%1' が見つかりません。").arg(name));
+    throw EDatabaseError(
+        QCoreApplication::translate("qzo::db::Query", "フィールド '%1' が見つかりません。").arg(name));
 }
 
 std::shared_ptr<RowBlock> Query::takeCurrentBlock() {
@@ -347,7 +356,8 @@ std::shared_ptr<RowBlock> Query::readBlock() {
     }
     const std::shared_ptr<Ahead> ahead = m_ahead;
     if (!m_connection)
-        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::Query", "問合せに接続が設定されていません。"));
     // Waited for once: whatever it threw, the next read fetches afresh.
     m_connection->requireIdle();
     m_ahead.reset();
@@ -371,7 +381,8 @@ std::shared_ptr<RowBlock> Query::fetchBlock() {
 
 bool Query::fetchInto(const std::shared_ptr<RowBlock>& block) {
     if (!m_connection)
-        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::Query", "問合せに接続が設定されていません。"));
     auto more = std::make_shared<bool>(false);
     m_connection->runCall(
         [stmt = m_stmt, block, more, rowsetSize = m_rowsetSize] { *more = stmt->fetch(*block, rowsetSize); });
@@ -379,8 +390,8 @@ bool Query::fetchInto(const std::shared_ptr<RowBlock>& block) {
 }
 
 void Query::setFieldValue(int, const Value&) {
-    throw EDatabaseError(
-        QStringLiteral("問合せの行は読み取り専用です。データセットを通して編集して下さい。"));
+    throw EDatabaseError(QCoreApplication::translate(
+        "qzo::db::Query", "問合せの行は読み取り専用です。データセットを通して編集して下さい。"));
 }
 
 }  // namespace qzo::db

@@ -1,5 +1,7 @@
 #include "grid/bookmark_list.h"
 
+#include <QCoreApplication>
+
 namespace qzo::grid {
 
 TBookmarkList::TBookmarkList(TGridDataLink* link) : m_link(link) {
@@ -10,7 +12,8 @@ TBookmarkList::TBookmarkList(TGridDataLink* link) : m_link(link) {
 
 int TBookmarkList::currentBookmark() const {
     if (!m_linkActive || !m_link->Active())
-        throw EInvalidGridOperation(QStringLiteral("データセットは閉じているため, この操作は実行できません"));
+        throw EInvalidGridOperation(QCoreApplication::translate(
+            "qzo::grid::TBookmarkList", "データセットは閉じているため, この操作は実行できません"));
     return m_link->CurrentBookmark();
 }
 

@@ -25,46 +25,45 @@ namespace mb = platform::mb;
 
 TfrmCSVSQL::TfrmCSVSQL(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmCSVSQL"));
-    setWindowTitle(QStringLiteral("CSV出力"));
+    setWindowTitle(tr("CSV出力"));
     auto* layout = new QVBoxLayout(this);
     auto named = [](QWidget* w, const char* name) {
         w->setObjectName(QLatin1String(name));
         return w;
     };
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(named(new QLabel(QStringLiteral("保存ファイル名")), "lblSaveFile"));
+    fileRow->addWidget(named(new QLabel(tr("保存ファイル名")), "lblSaveFile"));
     txtSaveFile = new QLineEdit(G_Option.CSVDir);
     fileRow->addWidget(named(txtSaveFile, "txtSaveFile"));
     btnSaveFile = new QPushButton(QStringLiteral("..."));
     fileRow->addWidget(named(btnSaveFile, "btnSaveFile"));
     layout->addLayout(fileRow);
 
-    auto* grp1 = new QGroupBox(QStringLiteral("ファイル形式"));
+    auto* grp1 = new QGroupBox(tr("ファイル形式"));
     named(grp1, "grp1");
     auto* g = new QGridLayout(grp1);
-    g->addWidget(named(new QLabel(QStringLiteral("文字コード")), "lblEncoding"), 0, 0);
+    g->addWidget(named(new QLabel(tr("文字コード")), "lblEncoding"), 0, 0);
     cmbEncoding = new QComboBox;
     cmbEncoding->addItems({QStringLiteral("SHIFT-JIS"), QStringLiteral("UTF-7"), QStringLiteral("UTF-8"),
                            QStringLiteral("UTF-16 (LE)"), QStringLiteral("UTF-16 (BE)")});
     cmbEncoding->setCurrentIndex(int(platform::textEncodingFromOption(G_Option.Encoding)));
     g->addWidget(named(cmbEncoding, "cmbEncoding"), 0, 1);
-    g->addWidget(named(new QLabel(QStringLiteral("改行コード")), "lblBreakLine"), 1, 0);
+    g->addWidget(named(new QLabel(tr("改行コード")), "lblBreakLine"), 1, 0);
     cmbLineBreak = new QComboBox;
     cmbLineBreak->addItems({QStringLiteral("CR+LF (Windows)"), QStringLiteral("LF (UNIX)")});
     cmbLineBreak->setCurrentIndex(G_Option.CSVLineBreak == 1 ? 1 : 0);
     g->addWidget(named(cmbLineBreak, "cmbLineBreak"), 1, 1);
     layout->addWidget(grp1);
 
-    chkCSVHeader = new QCheckBox(QStringLiteral("列タイトルを出力する"));
+    chkCSVHeader = new QCheckBox(tr("列タイトルを出力する"));
     chkCSVHeader->setChecked(G_Option.CSVHeader);
     layout->addWidget(named(chkCSVHeader, "chkCSVHeader"));
 
-    auto* quoteBox = new QGroupBox(QStringLiteral("二重引用符 (\") で値を囲う条件"));
+    auto* quoteBox = new QGroupBox(tr("二重引用符 (\") で値を囲う条件"));
     named(quoteBox, "rdoQuotation");
     auto* q = new QHBoxLayout(quoteBox);
     rdoQuotation = new QButtonGroup(this);
-    const QStringList items = {QStringLiteral("すべて囲う"), QStringLiteral("文字列型のみ囲う"),
-                               QStringLiteral("必要なときのみ囲う")};
+    const QStringList items = {tr("すべて囲う"), tr("文字列型のみ囲う"), tr("必要なときのみ囲う")};
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i]);
         b->setObjectName(QStringLiteral("rdoQuotation%1").arg(i));
@@ -75,14 +74,14 @@ TfrmCSVSQL::TfrmCSVSQL(QWidget* owner) : QDialog(owner) {
     rdoQuotation->button(quoting)->setChecked(true);
     layout->addWidget(quoteBox);
 
-    chkRefresh = new QCheckBox(QStringLiteral("最新のデータを読み直してから出力する"));
+    chkRefresh = new QCheckBox(tr("最新のデータを読み直してから出力する"));
     chkRefresh->setChecked(G_Option.CSVRefresh);
     layout->addWidget(named(chkRefresh, "chkRefresh"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    btnOk = new QPushButton(QStringLiteral("開始"));
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"));
+    btnOk = new QPushButton(tr("開始"));
+    btnCancel = new QPushButton(tr("キャンセル"));
     buttons->addWidget(named(btnOk, "btnOk"));
     buttons->addWidget(named(btnCancel, "btnCancel"));
     layout->addLayout(buttons);
@@ -96,10 +95,9 @@ void TfrmCSVSQL::btnSaveFileClick() {
     if (text.endsWith(u'\\') || text.endsWith(u'/'))
         text.chop(1);
     const QFileInfo info(text);
-    QString name =
-        platform::AskSaveFile(this, QStringLiteral("名前を付けて保存"), info.path(),
-                              {QStringLiteral("CSVファイル(*.csv)"), QStringLiteral("すべてのファイル(*.*)")},
-                              info.fileName(), QStringLiteral("dlgSave"));
+    QString name = platform::AskSaveFile(this, tr("名前を付けて保存"), info.path(),
+                                         {tr("CSVファイル(*.csv)"), tr("すべてのファイル(*.*)")},
+                                         info.fileName(), QStringLiteral("dlgSave"));
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty())
@@ -111,17 +109,16 @@ void TfrmCSVSQL::btnOkClick() {
     const QString path = txtSaveFile->text();
     const QFileInfo info(path);
     if (info.completeBaseName().trimmed().isEmpty() || info.fileName().startsWith(u'.')) {
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONERROR);
+        ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONERROR);
         txtSaveFile->setFocus();
         return;
     }
     if (!info.absoluteDir().exists()) {
-        ShowMessageBox(QStringLiteral("指定されたフォルダは存在しないか、無効です。"),
-                       mb::OK | mb::ICONERROR);
+        ShowMessageBox(tr("指定されたフォルダは存在しないか、無効です。"), mb::OK | mb::ICONERROR);
         txtSaveFile->setFocus();
         return;
     }
-    if (info.exists() && ShowMessageBox(path + QStringLiteral(" はすでに存在します。\r\n上書きしますか？"),
+    if (info.exists() && ShowMessageBox(tr("%1 はすでに存在します。\r\n上書きしますか？").arg(path),
                                         mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
         return;
     G_Option.CSVHeader = chkCSVHeader->isChecked();

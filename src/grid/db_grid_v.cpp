@@ -10,6 +10,7 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -1630,9 +1631,11 @@ void TqzDBGridV::selectAll() {
 bool TqzDBGridV::ConfirmDelete() {
     if (!(m_options & dgConfirmDelete))
         return true;
-    const QString text = m_bookmarks.Count() > 1
-                             ? QStringLiteral("選択されたレコードをすべて削除してよいですか？")
-                             : QStringLiteral("レコードを削除しますか？");
+    const QString text =
+        m_bookmarks.Count() > 1
+            ? QCoreApplication::translate("qzo::grid::TqzDBGridV",
+                                          "選択されたレコードをすべて削除してよいですか？")
+            : QCoreApplication::translate("qzo::grid::TqzDBGridV", "レコードを削除しますか？");
     return ShowMessageBox(text, platform::mb::OKCANCEL | platform::mb::ICONQUESTION) !=
            platform::mb::IDCANCEL;
 }
@@ -1723,8 +1726,10 @@ void TqzDBGridV::PasteRecords(const QString& text) {
             for (auto it = stored.rbegin(); it != stored.rend(); ++it)
                 m_link.DiscardRecord(*it);
         }
-        throw db::EDatabaseError(
-            QStringLiteral("貼り付けの %1 行目でエラーが発生しました。\n%2").arg(line + 1).arg(why));
+        throw db::EDatabaseError(QCoreApplication::translate("qzo::grid::TqzDBGridV",
+                                                             "貼り付けの %1 行目でエラーが発生しました。\n%2")
+                                     .arg(line + 1)
+                                     .arg(why));
     }
 }
 

@@ -211,7 +211,7 @@ bool TGridDataLink::Edit() {
 
 void TGridDataLink::SetFieldValue(int field, const db::Value& value) {
     if (!m_ds)
-        throw EInvalidGridOperation(QStringLiteral("データセットは閉じているため, この操作は実行できません"));
+        throw EInvalidGridOperation(tr("データセットは閉じているため, この操作は実行できません"));
     if (FieldAttrs(field).readOnly)
         throw db::EDatabaseError(QStringLiteral("Field '%1' cannot be modified.").arg(FieldInfo(field).name));
     m_ds->Fields(field).SetValue(value);

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,15 +31,17 @@ namespace {
 const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\MEMO");
 
 QStringList lobFilters() {
-    return {QStringLiteral("BMPファイル(*.bmp)"), QStringLiteral("JPEGファイル(*.jpg)"),
-            QStringLiteral("テキストファイル(*.txt)"), QStringLiteral("すべてのファイル(*.*)")};
+    return {QCoreApplication::translate("qzo::grid::TfrmLob", "BMPファイル(*.bmp)"),
+            QCoreApplication::translate("qzo::grid::TfrmLob", "JPEGファイル(*.jpg)"),
+            QCoreApplication::translate("qzo::grid::TfrmLob", "テキストファイル(*.txt)"),
+            QCoreApplication::translate("qzo::grid::TfrmLob", "すべてのファイル(*.*)")};
 }
 }  // namespace
 
 TfrmLob::TfrmLob(QByteArray& stream, platform::TextEncoding encoding, QWidget* parent)
     : QDialog(parent), m_stream(stream), m_encoding(encoding) {
     setObjectName(QStringLiteral("frmLob"));
-    setWindowTitle(QStringLiteral("値の入力"));
+    setWindowTitle(tr("値の入力"));
     resize(520, 400);
     auto* layout = new QVBoxLayout(this);
     pagData = new QTabWidget(this);
@@ -49,11 +52,11 @@ TfrmLob::TfrmLob(QByteArray& stream, platform::TextEncoding encoding, QWidget* p
         pagData->addTab(w, caption);
         return w;
     };
-    tabText = page("tabText", QStringLiteral("文字列"));
-    tabBinary = page("tabBinary", QStringLiteral("バイナリ値"));
-    tabBMPImage = page("tabBMPImage", QStringLiteral("BMPイメージ"));
-    tabJpegImage = page("tabJpegImage", QStringLiteral("JPEGイメージ"));
-    tabOther = page("tabOther", QStringLiteral("その他"));
+    tabText = page("tabText", tr("文字列"));
+    tabBinary = page("tabBinary", tr("バイナリ値"));
+    tabBMPImage = page("tabBMPImage", tr("BMPイメージ"));
+    tabJpegImage = page("tabJpegImage", tr("JPEGイメージ"));
+    tabOther = page("tabOther", tr("その他"));
     txtData = new TqzMemo(tabText);
     txtData->setObjectName(QStringLiteral("txtData"));
     (new QVBoxLayout(tabText))->addWidget(txtData);
@@ -69,25 +72,23 @@ TfrmLob::TfrmLob(QByteArray& stream, platform::TextEncoding encoding, QWidget* p
     imgJpeg->setObjectName(QStringLiteral("imgJpeg"));
     (new QVBoxLayout(tabJpegImage))->addWidget(imgJpeg);
     auto* other = new QVBoxLayout(tabOther);
-    other->addWidget(
-        new QLabel(QStringLiteral("特殊な形式のデータにつきましては、ファイルを中継し、"), tabOther));
-    other->addWidget(
-        new QLabel(QStringLiteral("他のアプリケーションにて内容の確認・修正を行ってください。"), tabOther));
-    btnSaveToFile = new QPushButton(QStringLiteral("内容をファイルに保存"), tabOther);
+    other->addWidget(new QLabel(tr("特殊な形式のデータにつきましては、ファイルを中継し、"), tabOther));
+    other->addWidget(new QLabel(tr("他のアプリケーションにて内容の確認・修正を行ってください。"), tabOther));
+    btnSaveToFile = new QPushButton(tr("内容をファイルに保存"), tabOther);
     btnSaveToFile->setObjectName(QStringLiteral("btnSaveToFile"));
-    btnLoadFromFile = new QPushButton(QStringLiteral("ファイルの内容をセット"), tabOther);
+    btnLoadFromFile = new QPushButton(tr("ファイルの内容をセット"), tabOther);
     btnLoadFromFile->setObjectName(QStringLiteral("btnLoadFromFile"));
     other->addWidget(btnSaveToFile);
     other->addWidget(btnLoadFromFile);
     other->addStretch();
     layout->addWidget(pagData, 1);
     auto* bottom = new QHBoxLayout;
-    lblComment = new QLabel(QStringLiteral("CLOB 項目の値は、OK ボタン押下時に即時 COMMIT されます。"), this);
+    lblComment = new QLabel(tr("CLOB 項目の値は、OK ボタン押下時に即時 COMMIT されます。"), this);
     lblComment->setObjectName(QStringLiteral("lblComment"));
     bottom->addWidget(lblComment, 1);
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    btnCancel = new QPushButton(tr("キャンセル"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     bottom->addWidget(btnOk);
     bottom->addWidget(btnCancel);
@@ -104,7 +105,7 @@ void TfrmLob::FillPage(QWidget* page) {
         txtData->SetText(platform::decodeText(m_stream, m_encoding).text);
     } else if (page == tabBinary) {
         if (m_stream.size() >= kHexDumpQuestionBytes &&
-            ShowMessageBox(QStringLiteral("5000バイト以上ありますが表示しますか？"),
+            ShowMessageBox(tr("5000バイト以上ありますが表示しますか？"),
                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
             return;
         txtBinary->setPlainText(HexDump(m_stream));
@@ -127,7 +128,7 @@ bool TfrmLob::SaveToFile(const QString& path) {
         ShowMessageBox(r.error, mb::OK | mb::ICONWARNING);
         return false;
     }
-    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
     return true;
 }
 
@@ -142,21 +143,20 @@ bool TfrmLob::LoadFromFile(const QString& path) {
     const QByteArray data = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         m_stream = old;
-        ShowMessageBox(QStringLiteral("ファイルからデータの読込みに失敗しました。"),
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("ファイルからデータの読込みに失敗しました。"), mb::OK | mb::ICONWARNING);
         done(QDialog::Rejected);
         return false;
     }
     m_stream = data;
-    ShowMessageBox(QStringLiteral("ファイルからデータを読込みました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("ファイルからデータを読込みました。"), mb::OK | mb::ICONINFORMATION);
     done(QDialog::Accepted);
     return true;
 }
 
 void TfrmLob::btnSaveToFileClick() {
     QString chosenFilter;
-    QString name = platform::AskSaveFile(this, QStringLiteral("名前を付けて保存"), QString(), lobFilters(),
-                                         QString(), QStringLiteral("dlgSave"), &chosenFilter);
+    QString name = platform::AskSaveFile(this, tr("名前を付けて保存"), QString(), lobFilters(), QString(),
+                                         QStringLiteral("dlgSave"), &chosenFilter);
     if (name.isEmpty())
         return;
     if (!HasKnownFileExt(name)) {
@@ -169,8 +169,8 @@ void TfrmLob::btnSaveToFileClick() {
 }
 
 void TfrmLob::btnLoadFromFileClick() {
-    const QString file = qzo::platform::AskOpenFile(this, QStringLiteral("ファイルを開く"), QString(),
-                                                    lobFilters(), QString(), QStringLiteral("dlgOpen"));
+    const QString file = qzo::platform::AskOpenFile(this, tr("ファイルを開く"), QString(), lobFilters(),
+                                                    QString(), QStringLiteral("dlgOpen"));
     if (file.isEmpty())
         return;
     LoadFromFile(file);
@@ -194,8 +194,7 @@ bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QB
             AStream = platform::encodeText(value.toString(), encoding).bytes;
         }
     } catch (const std::exception&) {
-        ShowMessageBox(QStringLiteral("LOB情報を取得出来ませんでした。") + QLatin1Char('\n') +
-                           QStringLiteral("データを再取得して下さい。"),
+        ShowMessageBox(tr("LOB情報を取得出来ませんでした。\nデータを再取得して下さい。"),
                        mb::OK | mb::ICONWARNING);
         platform::Abort();
     }

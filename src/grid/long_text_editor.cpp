@@ -23,7 +23,7 @@ const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\COMMENT");
 
 TfrmMemo::TfrmMemo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMemo"));
-    setWindowTitle(QStringLiteral("文字列の編集"));
+    setWindowTitle(tr("文字列の編集"));
     resize(392, 266);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 0);
@@ -49,8 +49,8 @@ TfrmMemo::TfrmMemo(QWidget* parent) : QDialog(parent) {
     row->addStretch();
     btnIdentity = button("btnIdentity", QStringLiteral("IDENTITY"));
     btnOk = button("btnOk", QStringLiteral("OK"));
-    btnCancel = button("btnCancel", QStringLiteral("キャンセル"));
-    btnJsonShaping = button("btnJsonShaping", QStringLiteral("JSON整形"));
+    btnCancel = button("btnCancel", tr("キャンセル"));
+    btnJsonShaping = button("btnJsonShaping", tr("JSON整形"));
     row->addStretch();
     layout->addWidget(pnlButtom);
     connect(btnOk, &QPushButton::clicked, this, [this] { done(1); });

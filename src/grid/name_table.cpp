@@ -23,6 +23,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,9 +41,12 @@ namespace qzo::grid {
 
 namespace {
 
-const QString kUnusableTable =
-    QStringLiteral("名前TBLで設定されたテーブルが利用できる形式のテーブルではありません。\r\n"
-                   "※名前TBLの詳細についてはヘルプ→「名称変換テーブル」をご覧ください。");
+QString UnusableTableText() {
+    return QCoreApplication::translate(
+        "qzo::grid::TfrmNameTable",
+        "名前TBLで設定されたテーブルが利用できる形式のテーブルではありません。\r\n"
+        "※名前TBLの詳細についてはヘルプ→「名称変換テーブル」をご覧ください。");
+}
 const QString kPublic = QStringLiteral("PUBLIC");
 
 // A combo box that asks its owner to fill it each time its list drops down.
@@ -147,7 +151,7 @@ void TfrmNameTable::ShowWindow(TfrmObject* owner) {
     QWidget* mainWidget = qzMain() ? qzMain()->MainWidget() : nullptr;
     QDialog dialog(mainWidget ? mainWidget : owner);
     dialog.setObjectName(QStringLiteral("dlgNameTable"));
-    dialog.setWindowTitle(QStringLiteral("スクリプト名テーブル"));
+    dialog.setWindowTitle(tr("スクリプト名テーブル"));
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     // Made for the main window, so it starts on the connection in front; the
@@ -172,7 +176,7 @@ void TfrmNameTable::ShowWindow(TfrmObject* owner) {
 
 TfrmNameTable::TfrmNameTable(QWidget* parent) : TqzForm(parent) {
     setObjectName(QStringLiteral("frmNameTable"));
-    setWindowTitle(QStringLiteral("スクリプト名テーブル"));
+    setWindowTitle(tr("スクリプト名テーブル"));
     resize(640, 420);
     BuildComponents();
 }
@@ -189,14 +193,14 @@ void TfrmNameTable::BuildComponents() {
     tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     popDataGenerate = new QMenu(this);
     popDataGenerate->setObjectName(QStringLiteral("popDataGenerate"));
-    mnuInstData = popDataGenerate->addAction(MainImage(39), QStringLiteral("初期データ登録"));
+    mnuInstData = popDataGenerate->addAction(MainImage(39), tr("初期データ登録"));
     mnuInstData->setObjectName(QStringLiteral("mnuInstData"));
-    mnuInstData->setToolTip(QStringLiteral("初期データ登録"));
-    mnuInstData->setStatusTip(QStringLiteral("初期データを登録します。"));
+    mnuInstData->setToolTip(tr("初期データ登録"));
+    mnuInstData->setStatusTip(tr("初期データを登録します。"));
     mnuInstData->setEnabled(false);
     btnCommit = new QToolButton(tolCmd);
     btnCommit->setObjectName(QStringLiteral("btnCommit"));
-    btnCommit->setText(QStringLiteral("登録(&C)"));
+    btnCommit->setText(tr("登録(&C)"));
     btnCommit->setIcon(MainImage(15));
     btnCommit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnCommit->setPopupMode(QToolButton::MenuButtonPopup);
@@ -204,7 +208,7 @@ void TfrmNameTable::BuildComponents() {
     tolCmd->addWidget(btnCommit);
     btnExit = new QToolButton(tolCmd);
     btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setText(QStringLiteral("終了(&X)"));
+    btnExit->setText(tr("終了(&X)"));
     btnExit->setIcon(MainImage(42));
     btnExit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tolCmd->addWidget(btnExit);
@@ -220,7 +224,7 @@ void TfrmNameTable::BuildComponents() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* dbLayout = new QHBoxLayout(Panel1);
     dbLayout->setContentsMargins(0, 0, 0, 0);
-    auto* dbLabel = new QLabel(QStringLiteral("\u3000データベース"), Panel1);
+    auto* dbLabel = new QLabel(tr("\u3000データベース"), Panel1);
     dbLabel->setObjectName(QStringLiteral("lblDBName"));
     cmbDBName = new TqzDBComboBox(Panel1);
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
@@ -233,13 +237,13 @@ void TfrmNameTable::BuildComponents() {
     pnlName->setObjectName(QStringLiteral("pnlName"));
     auto* nameLayout = new QHBoxLayout(pnlName);
     nameLayout->setContentsMargins(0, 0, 0, 0);
-    lblOwner = new QLabel(QStringLiteral("スキーマ"), pnlName);
+    lblOwner = new QLabel(tr("スキーマ"), pnlName);
     lblOwner->setObjectName(QStringLiteral("lblOwner"));
     auto* schema = new TDropDownCombo(pnlName);
     schema->onDropDown = [this] { cmbSchemaDropDown(); };
     cmbSchema = schema;
     cmbSchema->setObjectName(QStringLiteral("cmbSchema"));
-    lblName = new QLabel(QStringLiteral("名前"), pnlName);
+    lblName = new QLabel(tr("名前"), pnlName);
     lblName->setObjectName(QStringLiteral("lblName"));
     auto* name = new TDropDownCombo(pnlName);
     name->onDropDown = [this] { cmbNameDropDown(); };
@@ -373,8 +377,8 @@ void TfrmNameTable::cmbDBNameSelect() {
     const TNameTableRef ref =
         SplitNameTableRef(qzo::connection::NameTableFor(G_ScriptOption.NameTable, cw->DatabaseName()));
     SetBoxes(ref.schema.isEmpty() ? cw->UserName() : ref.schema, ref.name);
-    const QString caption = QStringLiteral("スクリプト名テーブル編集 - ") + cmbSchema->Text() + u'.' +
-                            cmbName->Text() + QStringLiteral(" @ ") + cw->DatabaseName();
+    const QString caption = tr("スクリプト名テーブル編集 - %1.%2 @ %3")
+                                .arg(cmbSchema->Text(), cmbName->Text(), cw->DatabaseName());
     setWindowTitle(caption);
     if (window() != this)
         window()->setWindowTitle(caption);
@@ -430,19 +434,19 @@ void TfrmNameTable::Reload() {
         fraData->SetTableName(table.schema + u'.' + table.name);
         m_shown = table;
     } catch (...) {
-        ShowMessageBox(kUnusableTable, mb::OK | mb::ICONWARNING);
+        ShowMessageBox(UnusableTableText(), mb::OK | mb::ICONWARNING);
     }
 }
 
 void TfrmNameTable::btnCommitClick() {
     qzo::controls::CommitActiveControl();
     if (cmbName->IsNull()) {
-        ShowMessageBox(QStringLiteral("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
         cmbName->setFocus();
         qzo::platform::Abort();
     }
     if (cmbSchema->IsNull()) {
-        ShowMessageBox(QStringLiteral("スキーマ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("スキーマ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         cmbSchema->setFocus();
         qzo::platform::Abort();
     }
@@ -458,10 +462,10 @@ void TfrmNameTable::btnCommitClick() {
         }
         if (!exists) {
             if (schema == kPublic) {
-                ShowMessageBox(QStringLiteral("テーブルが見つかりません。"), mb::OK | mb::ICONWARNING);
+                ShowMessageBox(tr("テーブルが見つかりません。"), mb::OK | mb::ICONWARNING);
                 return;
             }
-            if (ShowMessageBox(QStringLiteral("テーブルが見つかりません。新規作成しますか？"),
+            if (ShowMessageBox(tr("テーブルが見つかりません。新規作成しますか？"),
                                mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
                 return;
             // A table that could not be made is told, and no setting names it.
@@ -485,8 +489,7 @@ void TfrmNameTable::btnCommitClick() {
             qryTblChk->Open();
         } catch (const qzo::db::DbError& e) {
             if (e.message().contains(QLatin1String("ORA-00904"))) {
-                ShowMessageBox(QStringLiteral("テーブルレイアウトが一致しません。"),
-                               mb::OK | mb::ICONWARNING);
+                ShowMessageBox(tr("テーブルレイアウトが一致しません。"), mb::OK | mb::ICONWARNING);
                 return;
             }
             throw;
@@ -507,9 +510,9 @@ void TfrmNameTable::mnuInstDataClick() {
     if (!fraData->qryData.Active() || m_shown.name.isEmpty())
         return;
     bool all = false;
-    if (ShowMessageDlgCheck(QStringLiteral("初期データを登録しますか？"), mb::YESNO | mb::ICONQUESTION,
-                            {{QStringLiteral("全オブジェクトを登録する(非チェック時は所有オブジェクトのみ)"),
-                              &all}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(tr("初期データを登録しますか？"), mb::YESNO | mb::ICONQUESTION,
+                            {{tr("全オブジェクトを登録する(非チェック時は所有オブジェクトのみ)"), &all}}) !=
+        mb::IDYES)
         return;
     TfrmObject* cw = Owner();
     cw->ExecuteSQL(NameTableFillBlock(all, cw->UserName(), m_shown.schema, m_shown.name), false);

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace qzo::grid {
@@ -20,9 +21,10 @@ bool AskPasteChoices(bool& header, bool& comma) {
     if (G_Option.PasteDialog) {
         bool h = header, c = comma;
         const int answer = ShowMessageDlgCheck(
-            QStringLiteral("結果をクリップボードにコピーしますか？"), mb::YESNO | mb::ICONQUESTION,
-            {{QStringLiteral("列タイトルを出力する"), &h},
-             {QStringLiteral("カンマ区切りにする(非チェック時はタブ区切り)"), &c}});
+            QCoreApplication::translate("qzo::grid", "結果をクリップボードにコピーしますか？"),
+            mb::YESNO | mb::ICONQUESTION,
+            {{QCoreApplication::translate("qzo::grid", "列タイトルを出力する"), &h},
+             {QCoreApplication::translate("qzo::grid", "カンマ区切りにする(非チェック時はタブ区切り)"), &c}});
         if (answer != mb::IDYES)
             return false;
         header = h;
@@ -34,7 +36,7 @@ bool AskPasteChoices(bool& header, bool& comma) {
 
 void FinishPaste(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    const QString done = QStringLiteral("クリップボードに出力しました。");
+    const QString done = QCoreApplication::translate("qzo::grid", "クリップボードに出力しました。");
     if (G_Option.PasteCompDialog) {
         ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
         app::DefaultStatus();

@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 #include "platform/excel/excel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
@@ -119,22 +120,25 @@ QString unencodableMessage(const std::vector<ExportField>& fields, CsvQuoting qu
                            const ExportValueFn& value, const QString& characters) {
     const QString what = characters.left(characters.size() > 1 && characters[0].isHighSurrogate() ? 2 : 1);
     const char32_t code = what.size() == 2 ? QChar::surrogateToUcs4(what[0], what[1]) : what[0].unicode();
-    const QString character = QStringLiteral("「%1」(U+%2)")
+    const QString character = QCoreApplication::translate("qzo::grid", "「%1」(U+%2)")
                                   .arg(what)
                                   .arg(QString::number(quint32(code), 16).toUpper().rightJustified(4, u'0'));
     auto holds = [&](const QString& text) { return !platform::encodeText(text, encoding).ok(); };
     if (header && first == 0)
         for (const ExportField& f : fields)
             if (holds(f.title))
-                return QStringLiteral("列タイトル「%1」の文字%2は選択した文字コードで表せません。")
+                return QCoreApplication::translate(
+                           "qzo::grid", "列タイトル「%1」の文字%2は選択した文字コードで表せません。")
                     .arg(titleText(f.title), character);
     for (int r = first; r < last; ++r)
         for (const ExportField& f : fields)
             if (holds(CsvValue(ExportValueText(f.type, value(r, f.field)), quoting, f)))
-                return QStringLiteral("%1 行目の列「%2」の文字%3は選択した文字コードで表せません。")
+                return QCoreApplication::translate(
+                           "qzo::grid", "%1 行目の列「%2」の文字%3は選択した文字コードで表せません。")
                     .arg(r + 1)
                     .arg(titleText(f.title), character);
-    return QStringLiteral("文字%1は選択した文字コードで表せません。").arg(character);
+    return QCoreApplication::translate("qzo::grid", "文字%1は選択した文字コードで表せません。")
+        .arg(character);
 }
 
 }  // namespace
@@ -203,14 +207,14 @@ QString AggregateSql(const QString& function, const QString& fieldName, const QS
 
 QString AggregateLabel(const QString& function) {
     if (function == QLatin1String("COUNT"))
-        return QStringLiteral("列の件数 = ");
+        return QCoreApplication::translate("qzo::grid", "列の件数 = ");
     if (function == QLatin1String("SUM"))
-        return QStringLiteral("列の合計 = ");
+        return QCoreApplication::translate("qzo::grid", "列の合計 = ");
     if (function == QLatin1String("AVG"))
-        return QStringLiteral("列の平均 = ");
+        return QCoreApplication::translate("qzo::grid", "列の平均 = ");
     if (function == QLatin1String("MAX"))
-        return QStringLiteral("列の最大 = ");
-    return QStringLiteral("列の最小 = ");
+        return QCoreApplication::translate("qzo::grid", "列の最大 = ");
+    return QCoreApplication::translate("qzo::grid", "列の最小 = ");
 }
 
 QString AggregateMessage(const QString& function, const QString& title, const QString& value) {
@@ -246,9 +250,9 @@ QString ExcelLimitError(int fields, int records, const ExcelExportOptions& o) {
     const qint64 columns = o.mode == 0 ? qint64(o.left) + fields : qint64(o.left) + 1 + records;
     const qint64 rows = o.mode == 0 ? qint64(o.top) + head + records : qint64(o.top) + fields;
     if (columns > xl::kMaxColumns)
-        return QStringLiteral("Excelの最大列数を超えているため、出力できません。");
+        return QCoreApplication::translate("qzo::grid", "Excelの最大列数を超えているため、出力できません。");
     if (rows > xl::kMaxRows)
-        return QStringLiteral("Excelの最大行数を超えているため、出力できません。");
+        return QCoreApplication::translate("qzo::grid", "Excelの最大行数を超えているため、出力できません。");
     return {};
 }
 

@@ -118,16 +118,16 @@ void TfraData::buildUi() {
         bar->addWidget(b);
         return b;
     };
-    btnUpdate = button("btnUpdate", QStringLiteral("結果を編集可能にする"));
+    btnUpdate = button("btnUpdate", tr("結果を編集可能にする"));
     btnUpdate->setCheckable(true);
-    btnGridType = button("btnGridType", QStringLiteral("出力方向変更"));
-    btnComHeader = button("btnComHeader", QStringLiteral("コメントを列名として表示"));
+    btnGridType = button("btnGridType", tr("出力方向変更"));
+    btnComHeader = button("btnComHeader", tr("コメントを列名として表示"));
     btnComHeader->setCheckable(true);
-    btnExcel = button("btnExcel", QStringLiteral("結果をExcelファイルに出力する"), 44);
-    btnCopy = button("btnCopy", QStringLiteral("結果をクリップボードに出力する"), 21);
-    btnCSV = button("btnCSV", QStringLiteral("結果をCSVファイルに出力する"), 173);
-    btnIns = button("btnIns", QStringLiteral("レコードの挿入"), 39);
-    btnDel = button("btnDel", QStringLiteral("レコードの削除"), 40);
+    btnExcel = button("btnExcel", tr("結果をExcelファイルに出力する"), 44);
+    btnCopy = button("btnCopy", tr("結果をクリップボードに出力する"), 21);
+    btnCSV = button("btnCSV", tr("結果をCSVファイルに出力する"), 173);
+    btnIns = button("btnIns", tr("レコードの挿入"), 39);
+    btnDel = button("btnDel", tr("レコードの削除"), 40);
     btnFirst = button("btnFirst", QString(), 37);
     btnPrev = button("btnPrev", QString(), 35);
     btnNext = button("btnNext", QString(), 36);
@@ -161,14 +161,13 @@ void TfraData::buildUi() {
 
     popRecord = new QMenu(this);
     popRecord->setObjectName(QStringLiteral("popRecord"));
-    mnuIns = popRecord->addAction(QStringLiteral("レコードの挿入(&I)"), this, &TfraData::btnInsClick);
-    mnuCopy =
-        popRecord->addAction(QStringLiteral("レコードのコピー(&C)"), this, [this] { visibleGrid()->copy(); });
-    mnuPaste = popRecord->addAction(QStringLiteral("レコードの貼り付け(&V)"), this, [this] {
+    mnuIns = popRecord->addAction(tr("レコードの挿入(&I)"), this, &TfraData::btnInsClick);
+    mnuCopy = popRecord->addAction(tr("レコードのコピー(&C)"), this, [this] { visibleGrid()->copy(); });
+    mnuPaste = popRecord->addAction(tr("レコードの貼り付け(&V)"), this, [this] {
         grdData1->ShowEditor();
         visibleGrid()->paste();
     });
-    mnuDel = popRecord->addAction(QStringLiteral("レコードの削除(&D)"), this, &TfraData::btnDelClick);
+    mnuDel = popRecord->addAction(tr("レコードの削除(&D)"), this, &TfraData::btnDelClick);
     mnuIns->setObjectName(QStringLiteral("mnuIns"));
     mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
     mnuPaste->setObjectName(QStringLiteral("mnuPaste"));
@@ -176,15 +175,14 @@ void TfraData::buildUi() {
     popColumn = new QMenu(this);
     popColumn->setObjectName(QStringLiteral("popColumn"));
     connect(popColumn, &QMenu::aboutToShow, this, &TfraData::popColumnPopup);
-    mnuEditCopy = popColumn->addAction(QStringLiteral("項目名をコピー(&C)"));
+    mnuEditCopy = popColumn->addAction(tr("項目名をコピー(&C)"));
     mnuEditCopy->setObjectName(QStringLiteral("mnuEditCopy"));
-    mnuSortAscending =
-        popColumn->addAction(QStringLiteral("昇順で並び替え(&A)"), this, &TfraData::mnuSortAscendingClick);
+    mnuSortAscending = popColumn->addAction(tr("昇順で並び替え(&A)"), this, &TfraData::mnuSortAscendingClick);
     mnuSortAscending->setObjectName(QStringLiteral("mnuSortAscending"));
     mnuSortDescending =
-        popColumn->addAction(QStringLiteral("降順で並び替え(&D)"), this, &TfraData::mnuSortDescendingClick);
+        popColumn->addAction(tr("降順で並び替え(&D)"), this, &TfraData::mnuSortDescendingClick);
     mnuSortDescending->setObjectName(QStringLiteral("mnuSortDescending"));
-    mnugroup = popColumn->addMenu(QStringLiteral("集計情報を表示(&T)"));
+    mnugroup = popColumn->addMenu(tr("集計情報を表示(&T)"));
     mnugroup->setObjectName(QStringLiteral("mnugroup"));
     auto aggregate = [this](const char* name, const QString& caption, const char* function) {
         QAction* a = mnugroup->addAction(caption);
@@ -193,11 +191,11 @@ void TfraData::buildUi() {
         connect(a, &QAction::triggered, this, [this, f] { ShowAggregate(f); });
         return a;
     };
-    mnuCount = aggregate("mnuCount", QStringLiteral("件数(&C)"), "COUNT");
-    mnuSum = aggregate("mnuSum", QStringLiteral("合計(&S)"), "SUM");
-    mnuAverage = aggregate("mnuAverage", QStringLiteral("平均(&A)"), "AVG");
-    mnuMax = aggregate("mnuMax", QStringLiteral("最大(&X)"), "MAX");
-    mnuMin = aggregate("mnuMin", QStringLiteral("最小(&N)"), "MIN");
+    mnuCount = aggregate("mnuCount", tr("件数(&C)"), "COUNT");
+    mnuSum = aggregate("mnuSum", tr("合計(&S)"), "SUM");
+    mnuAverage = aggregate("mnuAverage", tr("平均(&A)"), "AVG");
+    mnuMax = aggregate("mnuMax", tr("最大(&X)"), "MAX");
+    mnuMin = aggregate("mnuMin", tr("最小(&N)"), "MIN");
     connect(mnuEditCopy, &QAction::triggered, this, &TfraData::mnuEditCopyClick);
 
     // The record menu on the indicators, the column menu on the titles; hosts
@@ -617,7 +615,7 @@ void TfraData::btnUpdateClick() {
     copyParams(qryTemp, qryData);
     Open();
     if (btnUpdate->isChecked() && m_ds && !m_ds->whyNotEditable().isEmpty()) {
-        ShowMessageBox(QStringLiteral("この結果セットには書き込み出来ません。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("この結果セットには書き込み出来ません。"), mb::OK | mb::ICONWARNING);
         btnUpdate->setChecked(false);
         applyReadOnlyState(true);
         qryDataAfterOpenClose();
@@ -635,8 +633,7 @@ void TfraData::btnInsClick() {
 void TfraData::btnDelClick() {
     if (!m_ds)
         return;
-    if (ShowMessageBox(QStringLiteral("レコードを削除しますか？"), mb::OKCANCEL | mb::ICONQUESTION) !=
-        mb::IDOK)
+    if (ShowMessageBox(tr("レコードを削除しますか？"), mb::OKCANCEL | mb::ICONQUESTION) != mb::IDOK)
         return;
     TqzDBGridV* g = visibleGrid();
     TGridDataLink* link = g->DataLink();

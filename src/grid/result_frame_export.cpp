@@ -124,11 +124,11 @@ void TfraData::ShowAggregate(const QString& function) {
         query.Close();
     } catch (const qzo::Error&) {
         query.Close();
-        ShowMessageBox(QStringLiteral("集計情報を求めることができません。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("集計情報を求めることができません。"), mb::OK | mb::ICONWARNING);
         return;
     }
     if (isNull) {
-        ShowMessageBox(QStringLiteral("レコードがありません"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("レコードがありません"), mb::OK | mb::ICONWARNING);
         return;
     }
     ShowMessageBox(AggregateMessage(function, selectedTitle(), value), mb::OK);
@@ -164,7 +164,7 @@ void TfraData::btnCSVClick() {
         Open();
     }
     if (!m_ds) {
-        ShowMessageBox(QStringLiteral("SQL が結果を返しませんでした。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("SQL が結果を返しませんでした。"), mb::OK | mb::ICONWARNING);
         return;
     }
     platform::WaitCursor wait;
@@ -187,11 +187,11 @@ void TfraData::btnCSVClick() {
     if (!result.ok) {
         // The reason is known (the system's, or the character the encoding
         // cannot hold with its row and column): say it instead of guessing.
-        ShowMessageBox(QDir::toNativeSeparators(path) + QStringLiteral(" の保存に失敗しました。\r\n") +
-                           result.error,
-                       mb::OK | mb::ICONERROR);
+        ShowMessageBox(
+            tr("%1 の保存に失敗しました。\r\n%2").arg(QDir::toNativeSeparators(path), result.error),
+            mb::OK | mb::ICONERROR);
     } else {
-        ShowMessageBox(QStringLiteral("CSVを出力しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("CSVを出力しました。"), mb::OK | mb::ICONINFORMATION);
     }
     app::DefaultStatus();
 }
@@ -206,17 +206,16 @@ void TfraData::btnExcelClick() {
         const QString name = FTableName.isEmpty() ? QStringLiteral("result") : SanitizeFileName(FTableName);
         const QString proposed =
             GetUniqueFileName(QDir(G_Option.ExcelDir).filePath(name + QStringLiteral(".xlsx")));
-        o.file = platform::AskSaveFile(
-            this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir,
-            {QStringLiteral("Excelファイル(*.xlsx)"), QStringLiteral("すべてのファイル(*.*)")},
-            QFileInfo(proposed).fileName(), QStringLiteral("dlgSave"));
+        o.file = platform::AskSaveFile(this, tr("名前を付けて保存"), G_Option.ExcelDir,
+                                       {tr("Excelファイル(*.xlsx)"), tr("すべてのファイル(*.*)")},
+                                       QFileInfo(proposed).fileName(), QStringLiteral("dlgSave"));
         if (o.file.isEmpty())
             return;
         if (QFileInfo(o.file).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
             o.file += QStringLiteral(".xlsx");
         const QFileInfo info(o.file);
         if (info.completeBaseName().trimmed().isEmpty() || info.fileName().startsWith(u'.')) {
-            ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
             return;
         }
         o.mode = G_Option.ExcelMode;
@@ -249,7 +248,7 @@ void TfraData::btnExcelClick() {
         Open();
     }
     if (!m_ds) {
-        ShowMessageBox(QStringLiteral("SQL が結果を返しませんでした。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("SQL が結果を返しませんでした。"), mb::OK | mb::ICONWARNING);
         return;
     }
     platform::WaitCursor wait;
@@ -276,7 +275,7 @@ void TfraData::btnExcelClick() {
         return;
     }
     app::DefaultStatus();
-    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 }  // namespace qzo::grid

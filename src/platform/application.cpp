@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMutex>
 #include <QThread>
@@ -31,16 +32,16 @@ QString actionOf(const QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
-    case QEvent::InputMethod: return QStringLiteral("キー入力");
+    case QEvent::InputMethod: return QCoreApplication::translate("qzo::platform", "キー入力");
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::Wheel: return QStringLiteral("マウス操作");
-    case QEvent::Paint: return QStringLiteral("画面の表示");
-    case QEvent::Close: return QStringLiteral("ウィンドウを閉じる処理");
-    case QEvent::Drop: return QStringLiteral("ドロップ");
-    default: return QStringLiteral("処理");
+    case QEvent::Wheel: return QCoreApplication::translate("qzo::platform", "マウス操作");
+    case QEvent::Paint: return QCoreApplication::translate("qzo::platform", "画面の表示");
+    case QEvent::Close: return QCoreApplication::translate("qzo::platform", "ウィンドウを閉じる処理");
+    case QEvent::Drop: return QCoreApplication::translate("qzo::platform", "ドロップ");
+    default: return QCoreApplication::translate("qzo::platform", "処理");
     }
 }
 
@@ -135,10 +136,15 @@ QString exceptionText(const std::exception_ptr& error) {
     // box says what failed, the log keeps the detail.
     qCWarning(lc).noquote() << "internal error" << (t_failedAction.isEmpty() ? QString() : t_failedAction)
                             << foreignDetail(error);
-    const QString what = t_failedAction.isEmpty() ? QStringLiteral("処理") : t_failedAction;
+    const QString what =
+        t_failedAction.isEmpty() ? QCoreApplication::translate("qzo::platform", "処理") : t_failedAction;
     if (isOutOfMemory(error))
-        return QStringLiteral("メモリが不足したため、%1を完了できませんでした。").arg(what);
-    return QStringLiteral("内部エラーのため、%1を完了できませんでした。\r\n詳細はログに記録されています。")
+        return QCoreApplication::translate("qzo::platform",
+                                           "メモリが不足したため、%1を完了できませんでした。")
+            .arg(what);
+    return QCoreApplication::translate(
+               "qzo::platform",
+               "内部エラーのため、%1を完了できませんでした。\r\n詳細はログに記録されています。")
         .arg(what);
 }
 
@@ -194,9 +200,11 @@ bool Application::notify(QObject* receiver, QEvent* event) {
             // The box names what the user was doing, and where.
             const QString window = windowOf(receiver);
             const QString action = actionOf(event);
-            const QString saved =
-                std::exchange(t_failedAction,
-                              window.isEmpty() ? action : QStringLiteral("「%1」での%2").arg(window, action));
+            const QString saved = std::exchange(
+                t_failedAction,
+                window.isEmpty()
+                    ? action
+                    : QCoreApplication::translate("qzo::platform", "「%1」での%2").arg(window, action));
             handleException(error);
             t_failedAction = saved;
         } else {

@@ -2,6 +2,7 @@
 
 #include "platform/process_mark.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -155,7 +156,9 @@ namespace {
 AtomicWriteResult failedWrite(const QString& path, int code) {
     AtomicWriteResult result;
     result.reason = systemErrorText(code);
-    result.error = QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, result.reason);
+    result.error =
+        QCoreApplication::translate("qzo::platform", "ファイルを書き込めませんでした。\r\n%1\r\n%2")
+            .arg(path, result.reason);
     return result;
 }
 

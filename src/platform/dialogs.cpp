@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -24,10 +25,13 @@ struct ButtonDef {
 // The buttons of each group, left to right, with the captions the user knows
 // from the desktop's own message boxes.
 QList<ButtonDef> buttonsFor(unsigned flags) {
-    static const ButtonDef ok{mb::IDOK, "OK", "OK"}, cancel{mb::IDCANCEL, "Cancel", "キャンセル"},
-        abort{mb::IDABORT, "Abort", "中止(&A)"}, retry{mb::IDRETRY, "Retry", "再試行(&R)"},
-        ignore{mb::IDIGNORE, "Ignore", "無視(&I)"}, yes{mb::IDYES, "Yes", "はい(&Y)"},
-        no{mb::IDNO, "No", "いいえ(&N)"};
+    static const ButtonDef ok{mb::IDOK, "OK", "OK"},
+        cancel{mb::IDCANCEL, "Cancel", QT_TRANSLATE_NOOP("qzo::platform::MessageBox", "キャンセル")},
+        abort{mb::IDABORT, "Abort", QT_TRANSLATE_NOOP("qzo::platform::MessageBox", "中止(&A)")},
+        retry{mb::IDRETRY, "Retry", QT_TRANSLATE_NOOP("qzo::platform::MessageBox", "再試行(&R)")},
+        ignore{mb::IDIGNORE, "Ignore", QT_TRANSLATE_NOOP("qzo::platform::MessageBox", "無視(&I)")},
+        yes{mb::IDYES, "Yes", QT_TRANSLATE_NOOP("qzo::platform::MessageBox", "はい(&Y)")},
+        no{mb::IDNO, "No", QT_TRANSLATE_NOOP("qzo::platform::MessageBox", "いいえ(&N)")};
     switch (flags & 0xF) {
     case mb::OKCANCEL: return {ok, cancel};
     case mb::ABORTRETRYIGNORE: return {abort, retry, ignore};
@@ -93,9 +97,11 @@ public:
         m_defs = buttonsFor(request.flags);
         for (int i = 0; i < m_defs.size(); ++i) {
             const ButtonDef& def = m_defs[i];
-            auto* button = new QPushButton(i < request.buttonCaptions.size() ? request.buttonCaptions[i]
-                                                                             : QString::fromUtf8(def.caption),
-                                           this);
+            auto* button =
+                new QPushButton(i < request.buttonCaptions.size()
+                                    ? request.buttonCaptions[i]
+                                    : QCoreApplication::translate("qzo::platform::MessageBox", def.caption),
+                                this);
             button->setObjectName(QString::fromLatin1(def.name));
             const int id = def.id;
             connect(button, &QPushButton::clicked, this, [this, id] { finish(id); });

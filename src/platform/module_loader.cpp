@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -50,22 +51,26 @@ QObject* loadModuleObject(const QString& name, const QString& feature, const cha
     QObject* root = g_loaded.value(path);
     if (!root) {
         if (!QFileInfo(path).isFile())
-            throw Exception(QStringLiteral("%1のモジュール（%2）が見つかりません。\r\n"
-                                           "プログラムをインストールし直してください。")
+            throw Exception(QCoreApplication::translate("qzo::platform",
+                                                        "%1のモジュール（%2）が見つかりません。\r\n"
+                                                        "プログラムをインストールし直してください。")
                                 .arg(feature, path));
         QPluginLoader loader(path);
         root = loader.instance();
         if (!root)
-            throw Exception(QStringLiteral("%1のモジュール（%2）を読み込めません。\r\n%3")
-                                .arg(feature, path, loader.errorString()));
+            throw Exception(
+                QCoreApplication::translate("qzo::platform", "%1のモジュール（%2）を読み込めません。\r\n%3")
+                    .arg(feature, path, loader.errorString()));
         g_loaded.insert(path, root);
     }
     // A module left from another version of the program implements another
     // version of the interface, whose IID differs.
     if (!root->qt_metacast(iid))
-        throw Exception(QStringLiteral("%1のモジュール（%2）はこのプログラムの版のものではありません。\r\n"
-                                       "プログラムをインストールし直してください。")
-                            .arg(feature, path));
+        throw Exception(
+            QCoreApplication::translate("qzo::platform",
+                                        "%1のモジュール（%2）はこのプログラムの版のものではありません。\r\n"
+                                        "プログラムをインストールし直してください。")
+                .arg(feature, path));
     return root;
 }
 

@@ -2,10 +2,13 @@
 
 #include "platform/module_loader.h"
 
+#include <QCoreApplication>
+
 namespace qzo::platform::net {
 
 NetworkModule& network() {
-    return loadModule<NetworkModule>(QStringLiteral("network"), QStringLiteral("ネットワーク機能"));
+    return loadModule<NetworkModule>(QStringLiteral("network"),
+                                     QCoreApplication::translate("qzo::platform", "ネットワーク機能"));
 }
 
 }  // namespace qzo::platform::net

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -441,7 +442,7 @@ TextWriteResult writeTextFileAs(const QString& path, const QString& text, const 
     const EncodedText encoded = encodeTextAs(text, charset);
     result.unencodable = encoded.unencodable;
     if (!encoded.ok()) {
-        result.error = QStringLiteral("%1 で表せない文字が含まれています: %2")
+        result.error = QCoreApplication::translate("qzo::platform", "%1 で表せない文字が含まれています: %2")
                            .arg(charsetLabel(charset), encoded.unencodable);
         return result;
     }

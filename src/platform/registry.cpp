@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 #include "platform/utf8_sequence.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1209,9 +1210,11 @@ struct RegistryStore::Impl {
         if (QFile::rename(path, aside))
             QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (recoveryNotice.isEmpty())
-            recoveryNotice = QStringLiteral("設定ファイルを読み込めなかったため、既定の設定で起動します。\n"
+            recoveryNotice =
+                QCoreApplication::translate("qzo::platform",
+                                            "設定ファイルを読み込めなかったため、既定の設定で起動します。\n"
                                             "元のファイルは %1 に保存しました。")
-                                 .arg(QDir::toNativeSeparators(aside));
+                    .arg(QDir::toNativeSeparators(aside));
     }
 
     void load(RegRoot r, RootState& s) {
@@ -1340,9 +1343,10 @@ struct RegistryStore::Impl {
 
     bool prepareFolder(RegRoot r) {
         if (!QDir().mkpath(location)) {
-            lastError =
-                QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\nフォルダ %2 を作成できません。")
-                    .arg(file(r), location);
+            lastError = QCoreApplication::translate(
+                            "qzo::platform",
+                            "ファイルを書き込めませんでした。\r\n%1\r\nフォルダ %2 を作成できません。")
+                            .arg(file(r), location);
             return false;
         }
         // The folder and the files hold the scrambled passwords: the owner's alone.
@@ -1354,7 +1358,9 @@ struct RegistryStore::Impl {
     QString lockPath(RegRoot r) const { return file(r) + QStringLiteral(".lock"); }
 
     bool lockFailed(RegRoot r, const FileLock& lock) {
-        lastError = QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(file(r), lock.error());
+        lastError =
+            QCoreApplication::translate("qzo::platform", "ファイルを書き込めませんでした。\r\n%1\r\n%2")
+                .arg(file(r), lock.error());
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -13,11 +14,13 @@
 namespace qzo::platform {
 
 QString notRegularFileText() {
-    return QStringLiteral("通常のファイルではありません（リンク、デバイスなど）。");
+    return QCoreApplication::translate("qzo::platform",
+                                       "通常のファイルではありません（リンク、デバイスなど）。");
 }
 
 QString fileTooLargeText(qint64 maxBytes) {
-    return QStringLiteral("ファイルが大きすぎます（上限 %1 バイト）。").arg(maxBytes);
+    return QCoreApplication::translate("qzo::platform", "ファイルが大きすぎます（上限 %1 バイト）。")
+        .arg(maxBytes);
 }
 
 RegularFile::~RegularFile() {

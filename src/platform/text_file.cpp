@@ -4,6 +4,7 @@
 
 #include "platform/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
@@ -432,7 +433,7 @@ TextWriteResult writeTextFile(const QString& path, const QString& text, TextEnco
     EncodedText encoded = encodeText(text, encoding);
     result.unencodable = encoded.unencodable;
     if (!encoded.ok() && options.unencodable == UnencodableCharacters::Refuse) {
-        result.error = QStringLiteral("%1 で表せない文字が含まれています: %2")
+        result.error = QCoreApplication::translate("qzo::platform", "%1 で表せない文字が含まれています: %2")
                            .arg(textEncodingLabel(encoding), encoded.unencodable);
         return result;
     }

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::plsql {
@@ -92,9 +94,10 @@ void RenewMainSession(TfrmObject* cw) {
         return;  // a lost session is told and offered again by the connection window itself
     if (HasOpenTransaction(cw)) {
         const int answer = ShowMessageBox(
-            QStringLiteral("デバッグ実行がエラーで終了したため、データベースとの接続を切断します。\r\n"
-                           "COMMIT/ROLLBACKされていない変更があります。COMMITしますか？\r\n"
-                           "（「いいえ」を選ぶとROLLBACKします）"),
+            QCoreApplication::translate(
+                "qzo::plsql", "デバッグ実行がエラーで終了したため、データベースとの接続を切断します。\r\n"
+                              "COMMIT/ROLLBACKされていない変更があります。COMMITしますか？\r\n"
+                              "（「いいえ」を選ぶとROLLBACKします）"),
             mb::YESNO | mb::ICONQUESTION);
         try {
             cw->ExecuteSQL(answer == mb::IDYES ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
@@ -105,19 +108,19 @@ void RenewMainSession(TfrmObject* cw) {
     if (!main->Connected())
         return;  // lost while ending the transaction: told as a loss
     main->Close();
-    ShowMessageBox(QString::fromUtf8(kSessionRenewedText), mb::ICONWARNING);
+    ShowMessageBox(QCoreApplication::translate("qzo::plsql", kSessionRenewedText), mb::ICONWARNING);
     const QPointer<TfrmObject> window(cw);
     if (!cw->Reconnect() && window && qzMain())
-        app::SetStatus(QString::fromUtf8(kSessionNotRenewedText));
+        app::SetStatus(QCoreApplication::translate("qzo::plsql", kSessionNotRenewedText));
 }
 
 }  // namespace
 
-const char* const kSessionRenewedText =
-    "デバッグ実行がエラーで終了したため、データベースとの接続を切断しました。\r\n"
-    "同じ接続情報で接続し直します。";
-const char* const kSessionNotRenewedText =
-    "データベースに接続し直せませんでした。接続ウィンドウを閉じて、ログオンし直して下さい。";
+const char* const kSessionRenewedText = QT_TRANSLATE_NOOP(
+    "qzo::plsql", "デバッグ実行がエラーで終了したため、データベースとの接続を切断しました。\r\n"
+                  "同じ接続情報で接続し直します。");
+const char* const kSessionNotRenewedText = QT_TRANSLATE_NOOP(
+    "qzo::plsql", "データベースに接続し直せませんでした。接続ウィンドウを閉じて、ログオンし直して下さい。");
 
 bool DebugPackageMissing(const QString& serverMessage) {
     // An identifier that cannot be resolved (the package is not installed, or
@@ -131,8 +134,9 @@ bool DebugPackageMissing(const QString& serverMessage) {
 
 QString DebugStartFailureText(const QString& serverMessage) {
     if (DebugPackageMissing(serverMessage))
-        return QStringLiteral("デバッグ実行に必要なパッケージが見つかりません。");
-    return QStringLiteral("デバッグ実行を開始できませんでした。\r\n") + serverMessage;
+        return QCoreApplication::translate("qzo::plsql", "デバッグ実行に必要なパッケージが見つかりません。");
+    return QCoreApplication::translate("qzo::plsql", "デバッグ実行を開始できませんでした。\r\n%1")
+        .arg(serverMessage);
 }
 
 QStringList DebugCompileStatements(const TCompileObject& item, int dbVer, bool useLowerName) {
@@ -399,8 +403,7 @@ void TDebugRun::WorkerDone() {
     if (!outcome.debugError.isEmpty()) {
         m_debugErrors = ErrorLines(outcome.debugError);
         if (!outcome.cancelled) {
-            QString text =
-                QStringLiteral("デバッグ実行時にエラーが発生しました。\r\nデバッグ実行画面を終了します。");
+            QString text = tr("デバッグ実行時にエラーが発生しました。\r\nデバッグ実行画面を終了します。");
             for (const QString& line : m_debugErrors)
                 text += QStringLiteral("\r\n") + line;
             ShowMessageBox(text, mb::ICONWARNING);
@@ -409,7 +412,7 @@ void TDebugRun::WorkerDone() {
     // A call the run cancelled itself was already explained by the debugger's message.
     if (outcome.error && !outcome.cancelled) {
         if (outcome.errorText.contains(QLatin1String("ORA-06543")))
-            ShowMessageBox(QStringLiteral("デバッグを終了しました。"), mb::ICONWARNING);
+            ShowMessageBox(tr("デバッグを終了しました。"), mb::ICONWARNING);
         else
             qzo::platform::handleException(outcome.exception);
     }

@@ -6,6 +6,7 @@
 #include "plsql/debug_sql.h"
 #include "plsql/exec_proc.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace qzo::plsql {
@@ -38,21 +39,32 @@ QString valueOf(int result, const QString& pvar) {
         return pvar;
     if (result == kErrorNullValue)
         return QStringLiteral("(null)");
-    return kNoVariable;
+    return QCoreApplication::translate("qzo::plsql::TDebugSession", kNoVariableText);
 }
 
 void showSetValueResult(int result, bool byFrame) {
     switch (result) {
-    case kErrorIllegalValue: warn(QStringLiteral("指定した値を設定できません。")); break;
-    case kErrorIllegalNull:
-        warn(QStringLiteral("変数はNOT NULLで指定されているため、NULLは設定できません。"));
+    case kErrorIllegalValue:
+        warn(QCoreApplication::translate("qzo::plsql::TDebugSession", "指定した値を設定できません。"));
         break;
-    case kErrorValueMalformed: warn(QStringLiteral("値が正しくありません。 ")); break;
-    case kErrorOther: warn(QStringLiteral("エラーが発生しました。 ")); break;
-    case kErrorNameIncomplete: warn(QStringLiteral("代入文をスカラーに変換できません。")); break;
+    case kErrorIllegalNull:
+        warn(QCoreApplication::translate("qzo::plsql::TDebugSession",
+                                         "変数はNOT NULLで指定されているため、NULLは設定できません。"));
+        break;
+    case kErrorValueMalformed:
+        warn(QCoreApplication::translate("qzo::plsql::TDebugSession", "値が正しくありません。 "));
+        break;
+    case kErrorOther:
+        warn(QCoreApplication::translate("qzo::plsql::TDebugSession", "エラーが発生しました。 "));
+        break;
+    case kErrorNameIncomplete:
+        warn(QCoreApplication::translate("qzo::plsql::TDebugSession", "代入文をスカラーに変換できません。"));
+        break;
     case kErrorUnimplemented:
-        warn(byFrame ? QStringLiteral("その変数に値を書き込むことはできません。")
-                     : QStringLiteral("その変数には値を設定できません。"));
+        warn(byFrame ? QCoreApplication::translate("qzo::plsql::TDebugSession",
+                                                   "その変数に値を書き込むことはできません。")
+                     : QCoreApplication::translate("qzo::plsql::TDebugSession",
+                                                   "その変数には値を設定できません。"));
         break;
     default: break;
     }
@@ -148,8 +160,9 @@ void TDebugSession::ContinueProgram(int breakFlag) {
         }
         reloadUnit();
     } else if (n < d) {
+        const QString unknown = QCoreApplication::translate("qzo::plsql::TDebugSession", kUnknownUnitText);
         for (int i = 0; i < d - n - 1; ++i)
-            FDepth.Add(1, kUnknownUnit, kUnknownUnit);
+            FDepth.Add(1, unknown, unknown);
         FDepth.Add(FRInfo.PRG_Namespace, FRInfo.PRG_Owner, FRInfo.PRG_Name);
         reloadUnit();
     } else if (d > 0) {
@@ -180,7 +193,7 @@ void TDebugSession::reloadUnit() {
 
 void TDebugSession::writeLog() {
     QStringList lines;
-    lines << QStringLiteral("<プログラム実行情報>")
+    lines << QCoreApplication::translate("qzo::plsql::TDebugSession", "<プログラム実行情報>")
           << QStringLiteral("Namespace  : ") + QString::number(FRInfo.PRG_Namespace)
           << QStringLiteral("Program    : ") + FRInfo.PRG_Name
           << QStringLiteral("Owner      : ") + FRInfo.PRG_Owner
@@ -190,7 +203,7 @@ void TDebugSession::writeLog() {
           << QStringLiteral("Breakpoint : ") + QString::number(FRInfo.Breakpoint)
           << QStringLiteral("StackDepth : ") + QString::number(FRInfo.StackDepth)
           << QStringLiteral("Reason     : ") + QString::number(FRInfo.Reason)
-          << QStringLiteral("<コールスタック情報>");
+          << QCoreApplication::translate("qzo::plsql::TDebugSession", "<コールスタック情報>");
     for (int k = 1; k < FDepth.Count(); ++k)
         lines << QString(2 * k, QLatin1Char(' ')) + FDepth.Schema(k) + QLatin1Char('.') +
                      FDepth.ObjectName(k);
@@ -242,7 +255,8 @@ int TDebugSession::findBreak(const QString& key) const {
 void TDebugSession::SetBreakpoint(int row) {
     const QString key = keyOf(row);
     if (findBreak(key) >= 0) {
-        warn(QStringLiteral("指定した行には既にブレークポイントが設定されています。"));
+        warn(QCoreApplication::translate("qzo::plsql::TDebugSession",
+                                         "指定した行には既にブレークポイントが設定されています。"));
         return;
     }
     int number = 0;
@@ -251,16 +265,19 @@ void TDebugSession::SetBreakpoint(int row) {
         FBreak.emplace_back(key, number);
         m_pane.SetMark(row, kMarkBreakpoint, true);
     } else if (result == kErrorIllegalLine) {
-        warn(QStringLiteral("この行にブレークポイントは設定できません。"));
+        warn(QCoreApplication::translate("qzo::plsql::TDebugSession",
+                                         "この行にブレークポイントは設定できません。"));
     } else if (result == kErrorNoSuchBreakpt) {
-        warn(QStringLiteral("該当するプログラムユニットが存在しません。"));
+        warn(QCoreApplication::translate("qzo::plsql::TDebugSession",
+                                         "該当するプログラムユニットが存在しません。"));
     }
 }
 
 void TDebugSession::DeleteBreakpoint(int row) {
     const int index = findBreak(keyOf(row));
     if (index < 0) {
-        warn(QStringLiteral("指定した行にはブレークポイントが設定されていません。"));
+        warn(QCoreApplication::translate("qzo::plsql::TDebugSession",
+                                         "指定した行にはブレークポイントが設定されていません。"));
         return;
     }
     m_service.DeleteBreakpoint(FBreak[size_t(index)].second);
@@ -276,7 +293,7 @@ void TDebugSession::ToggleBreakpoint(int row) {
 }
 
 bool TDebugSession::Abort() {
-    if (ShowMessageBox(QStringLiteral("デバッグを終了しますか？"),
+    if (ShowMessageBox(QCoreApplication::translate("qzo::plsql::TDebugSession", "デバッグを終了しますか？"),
                        mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
         return false;
     if (m_owner)
@@ -311,7 +328,7 @@ bool TDebugSession::gatePasses() const {
 }
 
 int TDebugSession::GetVariableValue(const QString& frame, const QString& varName, QString& value) {
-    value = kNoVariable;
+    value = QCoreApplication::translate("qzo::plsql::TDebugSession", kNoVariableText);
     int result = -1;
     bool isFrame = false;
     const int f = frame.trimmed().toInt(&isFrame);

@@ -7,6 +7,7 @@
 #include "plsql/debug_service.h"
 #include "plsql/depth_list.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -47,8 +48,11 @@ public:
 constexpr int kMarkCurrentLine = 1;
 constexpr int kMarkBreakpoint = 2;
 
-inline const QString kUnknownUnit = QStringLiteral("<不明>");
-inline const QString kNoVariable = QStringLiteral("(変数名が正しくないか、現フレームから参照できません)");
+inline const char* const kUnknownUnitText = QT_TRANSLATE_NOOP("qzo::plsql::TDebugSession", "<不明>");
+inline const QString kUnknownUnit = QString::fromUtf8(kUnknownUnitText);
+inline const char* const kNoVariableText =
+    QT_TRANSLATE_NOOP("qzo::plsql::TDebugSession", "(変数名が正しくないか、現フレームから参照できません)");
+inline const QString kNoVariable = QString::fromUtf8(kNoVariableText);
 
 struct TDebugSessionSetup {
     QString serial;      // the debug session id of the target

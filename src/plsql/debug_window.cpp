@@ -118,7 +118,7 @@ TfrmDebug* TfrmDebug::Create(IDebugRunOwner* owner, TfrmObject* ownerForm, const
         }
     }
     if (!bg->Connected()) {
-        ShowMessageBox(QStringLiteral("デバッグセッションの接続に失敗しました。"), mb::ICONWARNING);
+        ShowMessageBox(tr("デバッグセッションの接続に失敗しました。"), mb::ICONWARNING);
         platform::Abort();
     }
     auto* form = new TfrmDebug(owner, ownerForm, serial, subProgram);
@@ -134,7 +134,7 @@ TfrmDebug::TfrmDebug(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), FOwner(ownerForm) {
     setObjectName(QStringLiteral("frmDebug"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("デバッグ実行"));
+    setWindowTitle(tr("デバッグ実行"));
     resize(743, 480);
 
     tolCmd = new QToolBar(this);
@@ -149,8 +149,7 @@ TfrmDebug::TfrmDebug(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString
     txtLog->setReadOnly(true);
     grdVariable = new QTableWidget(1, 3, this);
     grdVariable->setObjectName(QStringLiteral("grdVariable"));
-    grdVariable->setHorizontalHeaderLabels(
-        {QStringLiteral("フレーム"), QStringLiteral("変数名"), QStringLiteral("値")});
+    grdVariable->setHorizontalHeaderLabels({tr("フレーム"), tr("変数名"), tr("値")});
     grdVariable->setColumnWidth(0, 80);
     grdVariable->setColumnWidth(1, 100);
     grdVariable->horizontalHeader()->setStretchLastSection(true);
@@ -179,23 +178,19 @@ TfrmDebug::TfrmDebug(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString
         connect(a, &QAction::triggered, this, [this, fn] { guarded(fn); });
         return a;
     };
-    tolCmd->addAction(addAction("actExec", QStringLiteral("実行(&E)"), QStringLiteral("継続して実行"),
+    tolCmd->addAction(addAction("actExec", tr("実行(&E)"), tr("継続して実行"),
                                 [this] { ContinueProgram(kBreakException); }));
-    tolCmd->addAction(addAction("actNextLine", QStringLiteral("ステップ(&S)"), QStringLiteral("ステップ実行"),
+    tolCmd->addAction(addAction("actNextLine", tr("ステップ(&S)"), tr("ステップ実行"),
                                 [this] { ContinueProgram(kBreakNextLine); }));
-    tolCmd->addAction(addAction("actAnyCall", QStringLiteral("トレース(&T)"), QStringLiteral("トレース実行"),
+    tolCmd->addAction(addAction("actAnyCall", tr("トレース(&T)"), tr("トレース実行"),
                                 [this] { ContinueProgram(kBreakAnyCall); }));
-    tolCmd->addAction(addAction("actAnyReturn", QStringLiteral("戻る(&R)"),
-                                QStringLiteral("呼び出し元に戻るまで実行"),
+    tolCmd->addAction(addAction("actAnyReturn", tr("戻る(&R)"), tr("呼び出し元に戻るまで実行"),
                                 [this] { ContinueProgram(kBreakAnyReturn); }));
-    tolCmd->addAction(addAction("actAbort", QStringLiteral("中断(&A)"), QStringLiteral("処理を中断"),
-                                [this] { actAbortExecute(); }));
-    QAction* setBp =
-        addAction("actSetBreakPoint", QStringLiteral("ブレークポイントを追加"),
-                  QStringLiteral("ブレークポイントを追加"), [this] { actSetBreakPointExecute(); });
-    QAction* delBp =
-        addAction("actDeleteBreakPoint", QStringLiteral("ブレークポイントを解除"),
-                  QStringLiteral("ブレークポイントを解除"), [this] { actDeleteBreakPointExecute(); });
+    tolCmd->addAction(addAction("actAbort", tr("中断(&A)"), tr("処理を中断"), [this] { actAbortExecute(); }));
+    QAction* setBp = addAction("actSetBreakPoint", tr("ブレークポイントを追加"), tr("ブレークポイントを追加"),
+                               [this] { actSetBreakPointExecute(); });
+    QAction* delBp = addAction("actDeleteBreakPoint", tr("ブレークポイントを解除"),
+                               tr("ブレークポイントを解除"), [this] { actDeleteBreakPointExecute(); });
     tolCmd->addAction(setBp);
     tolCmd->addAction(delBp);
     txtSource->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -2,12 +2,15 @@
 
 #include "platform/application.h"
 
+#include <QCoreApplication>
+
 namespace qzo::plsql {
 
 namespace {
 [[noreturn]] void indexError(int index) {
     throw qzo::platform::Exception(
-        QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(index));
+        QCoreApplication::translate("qzo::plsql::TDepthList", "リストのインデックスが範囲を超えています (%1)")
+            .arg(index));
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "grid/grid_text.h"
 #include "platform/application.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <limits>
@@ -60,7 +61,8 @@ private:
 
 [[noreturn]] void refuse(const QString& what, const QString& parameter, const QString& value) {
     throw qzo::platform::Exception(
-        QStringLiteral("パラメータ「%1」の値「%2」は%3。").arg(parameter, value, what));
+        QCoreApplication::translate("qzo::plsql", "パラメータ「%1」の値「%2」は%3。")
+            .arg(parameter, value, what));
 }
 
 // A typed number as the server reads it ('.' as decimal separator); refused when
@@ -69,7 +71,8 @@ db::Value numberValue(const Tree& tree, int i) {
     try {
         return grid::FieldValueFromText(db::ColumnInfo{tree.display(i), FieldType::Number}, tree.at(i).value);
     } catch (const qzo::Error&) {
-        refuse(QStringLiteral("数値ではありません"), tree.display(i), tree.at(i).value);
+        refuse(QCoreApplication::translate("qzo::plsql", "数値ではありません"), tree.display(i),
+               tree.at(i).value);
     }
 }
 
@@ -77,7 +80,8 @@ db::Value integerValue(const Tree& tree, int i) {
     bool ok = false;
     const qint64 v = tree.at(i).value.trimmed().toLongLong(&ok);
     if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
-        refuse(QStringLiteral("32 ビット整数ではありません"), tree.display(i), tree.at(i).value);
+        refuse(QCoreApplication::translate("qzo::plsql", "32 ビット整数ではありません"), tree.display(i),
+               tree.at(i).value);
     return db::Value(v);
 }
 
@@ -99,7 +103,7 @@ db::Value dateValue(const Tree& tree, int i, FieldType type, const TEvaluateExpr
     if (!ok && evaluate && *evaluate)
         value = parseDate(tree.display(i), type, (*evaluate)(v), &ok);
     if (!ok)
-        refuse(QStringLiteral("日付として認識できません"), tree.display(i), v);
+        refuse(QCoreApplication::translate("qzo::plsql", "日付として認識できません"), tree.display(i), v);
     return value;
 }
 
@@ -141,7 +145,8 @@ TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpress
             try {
                 b.value = grid::FieldValueFromText(db::ColumnInfo{tree.display(i), FieldType::Raw}, n.value);
             } catch (const qzo::Error&) {
-                refuse(QStringLiteral("16 進数ではありません"), tree.display(i), n.value);
+                refuse(QCoreApplication::translate("qzo::plsql", "16 進数ではありません"), tree.display(i),
+                       n.value);
             }
         }
     } else {

@@ -72,8 +72,8 @@ QString OutputText(const TExecNode& node, const db::Param& p) {
 }  // namespace
 
 QString TfrmExecProc::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
-    return QStringLiteral("ストアドプログラム実行 - ") + schema + QLatin1Char('.') + objectName +
-           QStringLiteral(" @ ") + (owner ? owner->DatabaseName() : QString());
+    return tr("ストアドプログラム実行 - %1.%2 @ %3")
+        .arg(schema, objectName, owner ? owner->DatabaseName() : QString());
 }
 
 TfrmExecProc* TfrmExecProc::Create(TqzDBForm* owner, const QString& schema, const QString& objectName,
@@ -110,7 +110,7 @@ void TfrmExecProc::BuildComponents() {
     pnlObj->setObjectName(QStringLiteral("pnlObj"));
     auto* objLayout = new QHBoxLayout(pnlObj);
     objLayout->setContentsMargins(4, 2, 4, 2);
-    objLayout->addWidget(new QLabel(QStringLiteral(" サブプログラム"), pnlObj));
+    objLayout->addWidget(new QLabel(tr(" サブプログラム"), pnlObj));
     cmbObj = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlObj);
     cmbObj->setObjectName(QStringLiteral("cmbObj"));
     // An overload's argument list can be long: the combo takes the panel's
@@ -131,8 +131,7 @@ void TfrmExecProc::BuildComponents() {
     lstParam = new TqzTreeView(pnlParam);
     lstParam->setObjectName(QStringLiteral("lstParam"));
     lstParam->setColumnCount(4);
-    lstParam->setHeaderLabels(
-        {QStringLiteral("名前"), QStringLiteral("型"), QStringLiteral("値"), QString()});
+    lstParam->setHeaderLabels({tr("名前"), tr("型"), tr("値"), QString()});
     lstParam->setColumnHidden(kColDecl, true);
     lstParam->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstParam->setFrameShape(QFrame::NoFrame);
@@ -164,8 +163,8 @@ void TfrmExecProc::BuildComponents() {
     txtParam->hide();
     txtOutput = new TqzMemo(spl1);
     txtOutput->setObjectName(QStringLiteral("txtOutput"));
-    txtOutput->SetText(QStringLiteral(
-        "【 デバッグ情報 】\n\nDBMS_OUTPUT.PUT_LINE 関数を利用したデバッグ情報を表示します。"));
+    txtOutput->SetText(
+        tr("【 デバッグ情報 】\n\nDBMS_OUTPUT.PUT_LINE 関数を利用したデバッグ情報を表示します。"));
     spl1->addWidget(pnlParam);
     spl1->addWidget(txtOutput);
     qzo::app::KeepPanesOpen(spl1, 0);
@@ -458,7 +457,7 @@ void TfrmExecProc::btnExecClick() {
     // before anything reaches the server.
     const bool canOpen = BuildExecBlock(false);
     cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(%1); END;").arg(G_Option.OutputBuf));
-    app::SetStatus(QStringLiteral("ストアドプログラム実行中..."));
+    app::SetStatus(tr("ストアドプログラム実行中..."));
     try {
         QElapsedTimer timer;
         timer.start();
@@ -485,10 +484,9 @@ void TfrmExecProc::btnDebugClick() {
     bool recompile = false;
     bool compileAll = false;
     if (G_Option.DebugDialog) {
-        if (ShowMessageDlgCheck(QStringLiteral("デバッグ実行を行いますか？"), mb::YESNO | mb::ICONQUESTION,
-                                {{QStringLiteral("再コンパイルを行いデバッグ情報を生成する"), &recompile},
-                                 {QStringLiteral("サブプログラムを一括コンパイル"), &compileAll}}) !=
-            mb::IDYES)
+        if (ShowMessageDlgCheck(tr("デバッグ実行を行いますか？"), mb::YESNO | mb::ICONQUESTION,
+                                {{tr("再コンパイルを行いデバッグ情報を生成する"), &recompile},
+                                 {tr("サブプログラムを一括コンパイル"), &compileAll}}) != mb::IDYES)
             return;
     } else {
         recompile = G_Option.DebugCompile;
@@ -501,7 +499,7 @@ void TfrmExecProc::btnDebugClick() {
     program.sName = txtName->text();
     program.sTypeName = GetObjectTypeName(FObjType);
     RecompileForDebug(cw, program, recompile, compileAll, false, UseLowerName());
-    m_debugRun->Start(cw, qryInitialize, qryExec, canOpen, QStringLiteral("ストアドプログラム実行中..."),
+    m_debugRun->Start(cw, qryInitialize, qryExec, canOpen, tr("ストアドプログラム実行中..."),
                       SubprogramName());
 }
 
@@ -509,7 +507,7 @@ void TfrmExecProc::ShowExecResult() {
     TfrmObject* cw = ConnectionWindow();
     m_debugRun->EndOfRun(cw, ExecStatus == TExecStatus::esEndError);
 
-    QStringList out{QStringLiteral("【 実行後パラメータ値 】")};
+    QStringList out{tr("【 実行後パラメータ値 】")};
     const std::vector<TExecNode> nodes = ParameterNodes();
     for (int i = 0; i < int(nodes.size()); ++i) {
         const TExecNode& n = nodes[size_t(i)];
@@ -521,7 +519,7 @@ void TfrmExecProc::ShowExecResult() {
         if (n.parent < 0 && n.type == QLatin1String("TABLE")) {
             out << path + QStringLiteral(" :");
             if (!qryExec.Active() || qryExec.Eof()) {
-                out << QStringLiteral("(レコードが見つかりませんでした)");
+                out << tr("(レコードが見つかりませんでした)");
             } else {
                 QStringList names;
                 for (int f = 0; f < qryExec.FieldCount(); ++f)

@@ -37,8 +37,10 @@ using qzo::controls::TqzStringGrid;
 
 namespace qzo::plsql {
 
-const char* const kRunQuestion = "トリガー実行を行いますか？";
-const char* const kRunRollbackCheck = "実行後にROLLBACKする";
+const char* const kRunQuestion =
+    QT_TRANSLATE_NOOP("qzo::plsql::TfrmExecTrigger", "トリガー実行を行いますか？");
+const char* const kRunRollbackCheck =
+    QT_TRANSLATE_NOOP("qzo::plsql::TfrmExecTrigger", "実行後にROLLBACKする");
 
 namespace {
 constexpr int kColName = 0;
@@ -47,8 +49,7 @@ constexpr int kColValue = 2;
 }  // namespace
 
 QString TfrmExecTrigger::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
-    return QStringLiteral("トリガー実行 - ") + schema + QLatin1Char('.') + objectName +
-           QStringLiteral(" @ ") + (owner ? owner->DatabaseName() : QString());
+    return tr("トリガー実行 - %1.%2 @ %3").arg(schema, objectName, owner ? owner->DatabaseName() : QString());
 }
 
 TfrmExecTrigger* TfrmExecTrigger::Create(TqzDBForm* owner, const QString& schema, const QString& objectName,
@@ -86,7 +87,7 @@ void TfrmExecTrigger::BuildComponents() {
     pnlSetting->setObjectName(QStringLiteral("pnlSetting"));
     auto* setting = new QHBoxLayout(pnlSetting);
     setting->setContentsMargins(4, 2, 4, 2);
-    lblDMLType = new QLabel(QStringLiteral("DML種別"), pnlSetting);
+    lblDMLType = new QLabel(tr("DML種別"), pnlSetting);
     lblDMLType->setObjectName(QStringLiteral("lblDMLType"));
     cmbDMLType = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, pnlSetting);
     cmbDMLType->setObjectName(QStringLiteral("cmbDMLType"));
@@ -106,13 +107,13 @@ void TfrmExecTrigger::BuildComponents() {
     grdColumn->setRowCount(2);
     grdColumn->setFixedRows(1);
     grdColumn->setFixedCols(0);
-    grdColumn->setHeader({QStringLiteral("列名"), QStringLiteral("型"), QStringLiteral("値")});
+    grdColumn->setHeader({tr("列名"), tr("型"), tr("値")});
     grdColumn->setColumnWidth(kColName, 169);
     grdColumn->setColumnWidth(kColType, 183);
     grdColumn->setColumnWidth(kColValue, 419);
     grdColumn->verticalHeader()->setDefaultSectionSize(18);
     grdColumn->setEditing(true);
-    grpWhere = new QGroupBox(QStringLiteral("WHERE条件(UPDATE/DELETE)"), splInner);
+    grpWhere = new QGroupBox(tr("WHERE条件(UPDATE/DELETE)"), splInner);
     grpWhere->setObjectName(QStringLiteral("grpWhere"));
     auto* whereLayout = new QVBoxLayout(grpWhere);
     whereLayout->setContentsMargins(2, 2, 2, 2);
@@ -123,8 +124,8 @@ void TfrmExecTrigger::BuildComponents() {
     splInner->addWidget(grpWhere);
     txtOutput = new TqzMemo(splOuter);
     txtOutput->setObjectName(QStringLiteral("txtOutput"));
-    txtOutput->SetText(QStringLiteral(
-        "【 デバッグ情報 】\n\nDBMS_OUTPUT.PUT_LINE 関数を利用したデバッグ情報を表示します。"));
+    txtOutput->SetText(
+        tr("【 デバッグ情報 】\n\nDBMS_OUTPUT.PUT_LINE 関数を利用したデバッグ情報を表示します。"));
     splOuter->addWidget(splInner);
     splOuter->addWidget(txtOutput);
     // the grid takes what the window gains or loses; the panels below keep
@@ -142,7 +143,7 @@ void TfrmExecTrigger::BuildComponents() {
     grdColumn->OnGetPickListitems = [](int col, int, QStringList& items) {
         items.clear();
         if (col == kColValue)
-            items << kNotTarget;
+            items << NotTargetText();
     };
 }
 
@@ -244,7 +245,7 @@ bool TfrmExecTrigger::ValidateValues() {
     if (grdColumn->EditorMode() && grdColumn->InplaceEditor())
         grdColumn->InplaceEditor()->InputComplite();
     if (TriggerUpdateHasNoColumn(Dml())) {
-        ShowMessageBox(QStringLiteral("更新する列がありません。対象外以外の値を1つ以上入力して下さい。"),
+        ShowMessageBox(tr("更新する列がありません。対象外以外の値を1つ以上入力して下さい。"),
                        mb::ICONWARNING);
         grdColumn->setFocus();
         return false;
@@ -276,10 +277,9 @@ std::optional<TTriggerRunEnd> TfrmExecTrigger::RunEnd(bool rollback) {
     // Undone to a savepoint, the test row goes alone and the open changes stay.
     if (rollback)
         return TTriggerRunEnd::RollbackToSavepoint;
-    if (ShowMessageBox(
-            QStringLiteral("COMMIT/ROLLBACKされていない変更があります。トリガー実行の最後にCOMMITを"
-                           "実行するため、その変更も確定されます。続行しますか？"),
-            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+    if (ShowMessageBox(tr("COMMIT/ROLLBACKされていない変更があります。トリガー実行の最後にCOMMITを"
+                          "実行するため、その変更も確定されます。続行しますか？"),
+                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
         return std::nullopt;
     return TTriggerRunEnd::Commit;
 }
@@ -294,8 +294,8 @@ void TfrmExecTrigger::btnExecClick() {
     // The row is only there to fire the trigger: it goes again unless the user
     // keeps it.
     bool rollback = true;
-    if (ShowMessageDlgCheck(QString::fromUtf8(kRunQuestion), mb::YESNO | mb::ICONQUESTION,
-                            {{QString::fromUtf8(kRunRollbackCheck), &rollback}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(tr(kRunQuestion), mb::YESNO | mb::ICONQUESTION,
+                            {{tr(kRunRollbackCheck), &rollback}}) != mb::IDYES)
         return;
     const std::optional<TTriggerRunEnd> end = RunEnd(rollback);
     if (!end)
@@ -303,7 +303,7 @@ void TfrmExecTrigger::btnExecClick() {
     qzo::platform::WaitCursor wait;
     BuildExecBlock(false, *end);
     cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(%1); END;").arg(G_Option.OutputBuf));
-    app::SetStatus(QStringLiteral("トリガー実行中..."));
+    app::SetStatus(tr("トリガー実行中..."));
     try {
         QElapsedTimer timer;
         timer.start();
@@ -329,11 +329,10 @@ void TfrmExecTrigger::btnDebugClick() {
     bool recompile = false;
     bool compileAll = false;
     if (G_Option.DebugDialog) {
-        if (ShowMessageDlgCheck(QStringLiteral("デバッグ実行を行いますか？"), mb::YESNO | mb::ICONQUESTION,
-                                {{QStringLiteral("DEBUG実行後にROLLBACKする"), &rollback},
-                                 {QStringLiteral("再コンパイルを行いデバッグ情報を生成する"), &recompile},
-                                 {QStringLiteral("サブプログラムを一括コンパイル"), &compileAll}}) !=
-            mb::IDYES)
+        if (ShowMessageDlgCheck(tr("デバッグ実行を行いますか？"), mb::YESNO | mb::ICONQUESTION,
+                                {{tr("DEBUG実行後にROLLBACKする"), &rollback},
+                                 {tr("再コンパイルを行いデバッグ情報を生成する"), &recompile},
+                                 {tr("サブプログラムを一括コンパイル"), &compileAll}}) != mb::IDYES)
             return;
     } else {
         recompile = G_Option.DebugCompile;
@@ -347,7 +346,7 @@ void TfrmExecTrigger::btnDebugClick() {
     trigger.sName = txtName->text();
     trigger.sTypeName = QStringLiteral("TRIGGER");
     RecompileForDebug(cw, trigger, recompile, compileAll, true, UseLowerName());
-    m_debugRun->Start(cw, qryInitialize, qryExec, false, QStringLiteral("トリガー実行中..."), QString());
+    m_debugRun->Start(cw, qryInitialize, qryExec, false, tr("トリガー実行中..."), QString());
 }
 
 void TfrmExecTrigger::ShowExecResult() {

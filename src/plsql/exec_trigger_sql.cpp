@@ -8,7 +8,17 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace qzo::plsql {
+
+QString NotTargetText() {
+    return QCoreApplication::translate("qzo::plsql", kNotTargetText);
+}
+
+bool IsNotTarget(const QString& value) {
+    return value == kNotTarget || value == NotTargetText();
+}
 
 const char* const kSqlTriggerEvent =
     "SELECT TRIGGERING_EVENT FROM ALL_TRIGGERS WHERE OWNER = :OWNER AND TRIGGER_NAME = :NAME";
@@ -118,14 +128,14 @@ bool IsSqlExpression(const QString& value) {
 std::optional<TValueProblem> ValidateValues(const std::vector<TTriggerColumn>& columns) {
     for (int row = 0; row < int(columns.size()); ++row) {
         const TTriggerColumn& c = columns[size_t(row)];
-        if (c.value.isEmpty() || c.value == kNotTarget || IsSqlExpression(c.value))
+        if (c.value.isEmpty() || IsNotTarget(c.value) || IsSqlExpression(c.value))
             continue;
         if (c.type == QLatin1String("NUMBER") && !IsNumber(c.value))
-            return TValueProblem{row, QStringLiteral("数値型を入力して下さい。")};
+            return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "数値型を入力して下さい。")};
         if (c.type == QLatin1String("FLOAT") && !IsNumber(c.value))
-            return TValueProblem{row, QStringLiteral("小数型を入力して下さい。")};
+            return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "小数型を入力して下さい。")};
         if (IsDateType(c.type) && !DateOf(c.type, c.value))
-            return TValueProblem{row, QStringLiteral("日付型を入力して下さい。")};
+            return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "日付型を入力して下さい。")};
     }
     return std::nullopt;
 }
@@ -174,7 +184,7 @@ qsizetype CodeEnd(const QString& line) {
 bool TriggerUpdateHasNoColumn(const TTriggerDml& dml) {
     return dml.dmlType == QLatin1String("UPDATE") &&
            std::all_of(dml.columns.begin(), dml.columns.end(),
-                       [](const TTriggerColumn& c) { return c.value == kNotTarget; });
+                       [](const TTriggerColumn& c) { return IsNotTarget(c.value); });
 }
 
 QStringList BuildTriggerDML(const TTriggerDml& dml, TTriggerRunEnd end) {
@@ -185,7 +195,7 @@ QStringList BuildTriggerDML(const TTriggerDml& dml, TTriggerRunEnd end) {
     QStringList names;
     QStringList values;
     for (const TTriggerColumn& c : dml.columns) {
-        if (c.value == kNotTarget)
+        if (IsNotTarget(c.value))
             continue;
         names << QuoteName(c.name, dml.useLowerName);
         values << GetValueText(c.type, c.value);

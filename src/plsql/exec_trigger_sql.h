@@ -4,6 +4,7 @@
 // block that ends with COMMIT or ROLLBACK. Pure functions over plain values, so
 // the window only gathers them.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,12 @@
 namespace qzo::plsql {
 
 // The pick-list entry that leaves a column out of the statement.
-inline const QString kNotTarget = QStringLiteral("対象外");
+inline const char* const kNotTargetText = QT_TRANSLATE_NOOP("qzo::plsql", "対象外");
+inline const QString kNotTarget = QString::fromUtf8(kNotTargetText);
+// The mark in the interface's language; a value holding the mark in either
+// language leaves its column out.
+QString NotTargetText();
+bool IsNotTarget(const QString& value);
 
 extern const char* const kSqlTriggerEvent;
 extern const char* const kSqlTableColumns;

@@ -64,7 +64,7 @@ void TfrmRunner::btnExitClick() {
 TfrmObject* TfrmRunner::ConnectionWindow() const {
     auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
     if (!cw)
-        throw qzo::platform::Exception(QStringLiteral("接続ウィンドウがありません。"));
+        throw qzo::platform::Exception(tr("接続ウィンドウがありません。"));
     return cw;
 }
 

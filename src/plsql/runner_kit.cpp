@@ -17,6 +17,7 @@
 #include "sql/dbms_output.h"
 #include "toolkit/command_bar.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTime>
@@ -48,9 +49,9 @@ TRunnerHeader AddRunnerHeader(QWidget* form, QVBoxLayout* layout) {
         h.tolCmd->addWidget(b);
         return b;
     };
-    h.btnExec = button("btnExec", QStringLiteral("実行(&E)"), kImageExec);
+    h.btnExec = button("btnExec", QCoreApplication::translate("qzo::plsql", "実行(&E)"), kImageExec);
     h.btnDebug = button("btnDebug", QStringLiteral("&DEBUG"), kImageDebug);
-    h.btnExit = button("btnExit", QStringLiteral("終了(&X)"), kImageExit);
+    h.btnExit = button("btnExit", QCoreApplication::translate("qzo::plsql", "終了(&X)"), kImageExit);
     const qzo::editors::TNamePanel names = qzo::editors::AddNamePanel(h.tolCmd, header, form, true);
     h.pnlName = names.pnlName;
     h.cmbSchema = names.cmbSchema;
@@ -98,22 +99,24 @@ bool DebugButtonEnabled(double debugVersion, int dbVer) {
 }
 
 QString ElapsedStatus(qint64 milliseconds) {
-    return QStringLiteral("処理時間(HH:MM:SS.Ms)：") +
-           QTime(0, 0).addMSecs(int(milliseconds)).toString(QStringLiteral("hh:mm:ss.zzz"));
+    return QCoreApplication::translate("qzo::plsql", "処理時間(HH:MM:SS.Ms)：%1")
+        .arg(QTime(0, 0).addMSecs(int(milliseconds)).toString(QStringLiteral("hh:mm:ss.zzz")));
 }
 
 QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors) {
-    QStringList out{QStringLiteral("【 DBMS_OUTPUT 値 】")};
+    QStringList out{QCoreApplication::translate("qzo::plsql", "【 DBMS_OUTPUT 値 】")};
     bool failed = false;
     out << qzo::sql::ReadDbmsOutput(output, &failed);
     if (!failed && !debugErrors.isEmpty())
-        out << QString() << QStringLiteral("【 デバッグ実行エラー 】") << debugErrors;
+        out << QString() << QCoreApplication::translate("qzo::plsql", "【 デバッグ実行エラー 】")
+            << debugErrors;
     return out;
 }
 
 void ConfirmRunComplete(TfrmObject* cw) {
     cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;"));
-    ShowMessageBox(QStringLiteral("プログラムを実行しました。"), mb::ICONINFORMATION);
+    ShowMessageBox(QCoreApplication::translate("qzo::plsql", "プログラムを実行しました。"),
+                   mb::ICONINFORMATION);
 }
 
 const char* const kSqlTransactionId = "SELECT DBMS_TRANSACTION.LOCAL_TRANSACTION_ID FROM DUAL";

@@ -7,6 +7,7 @@
 #include "transfer/classic_params.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,12 +32,12 @@ QString ChooseSaveFile(QWidget* parent, const QString& title, const QStringList&
 }
 
 QString MissingFolderMessage(const QString& folder) {
-    return QStringLiteral("フォルダ %1 が見つかりません。").arg(folder);
+    return QCoreApplication::translate("qzo::transfer", "フォルダ %1 が見つかりません。").arg(folder);
 }
 
 TfrmClassicRun::TfrmClassicRun(TTransferTool tool, TqzDBForm* connection) : TfrmToolRun(tool, connection) {
-    chkBackground->setText(QStringLiteral("バッググラウンド実行"));
-    chkLog->setText(QStringLiteral("ログ出力"));
+    chkBackground->setText(tr("バッググラウンド実行"));
+    chkLog->setText(tr("ログ出力"));
     chkLog->setChecked(true);
     connect(chkLog, &QCheckBox::clicked, this, [this] { chkLogClick(); });
     connect(pagMain, &QTabWidget::currentChanged, this, [this] { LogPageShown(); });
@@ -55,9 +56,9 @@ QGridLayout* TfrmClassicRun::BeginClassicPage(int designWidth, int designHeight)
     txtBufSize->setObjectName(QStringLiteral("txtBufSize"));
     txtRecSize = new TqzNumEdit(sizes);
     txtRecSize->setObjectName(QStringLiteral("txtRecSize"));
-    row->addWidget(new QLabel(QStringLiteral("バッファ長(バイト)"), sizes));
+    row->addWidget(new QLabel(tr("バッファ長(バイト)"), sizes));
     row->addWidget(txtBufSize);
-    row->addWidget(new QLabel(QStringLiteral("レコード長(バイト)"), sizes));
+    row->addWidget(new QLabel(tr("レコード長(バイト)"), sizes));
     row->addWidget(txtRecSize);
     grid->addWidget(sizes, 2, 0, 1, 4);
     return grid;
@@ -93,8 +94,7 @@ void TfrmClassicRun::chkLogClick() {
 
 void TfrmClassicRun::btnLogFileClick() {
     const QString name =
-        ChooseSaveFile(this, QStringLiteral("ログ出力の設定"),
-                       {QStringLiteral("ログファイル(*.LOG)"), QStringLiteral("すべてのファイル(*.*)")},
+        ChooseSaveFile(this, tr("ログ出力の設定"), {tr("ログファイル(*.LOG)"), tr("すべてのファイル(*.*)")},
                        QStringLiteral(".LOG"), txtLogFile->text());
     if (!name.isEmpty())
         txtLogFile->setText(name);

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/text_file.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QSet>
 
@@ -54,10 +55,11 @@ private:
             shown += c.unicode() >= 0xDC00 && c.unicode() <= 0xDCFF
                          ? QStringLiteral("\\x%1").arg(c.unicode() - 0xDC00, 2, 16, QLatin1Char('0'))
                          : QString(c);
-        throw platform::Exception(QStringLiteral("%1 の %2 行目の名前を %3 として読めません。\n%4")
-                                      .arg(m_fileName)
-                                      .arg(number)
-                                      .arg(platform::charsetLabel(m_result.charset), shown));
+        throw platform::Exception(
+            QCoreApplication::translate("qzo::transfer", "%1 の %2 行目の名前を %3 として読めません。\n%4")
+                .arg(m_fileName)
+                .arg(number)
+                .arg(platform::charsetLabel(m_result.charset), shown));
     }
     // Oracle's quoted names differ by case: "Emp" and "EMP" are two tables.
     static void Add(QStringList& list, QSet<QString>& seen, const QString& name) {
@@ -109,7 +111,8 @@ void ScanExportFile(QIODevice& file, const QString& fileName, TExpFileScan& resu
         const qint64 got = file.read(block.data(), size);
         if (got < 0)
             throw platform::Exception(
-                QStringLiteral("%1 を読み込めません。\n%2").arg(fileName, file.errorString()));
+                QCoreApplication::translate("qzo::transfer", "%1 を読み込めません。\n%2")
+                    .arg(fileName, file.errorString()));
         block.resize(got);
         if (offset == 0) {
             const platform::OracleCharset named = platform::oracleCharsetOfId(ExportFileCharsetId(block));

@@ -34,14 +34,13 @@ namespace mb = platform::mb;
 
 namespace {
 
-const QString kCaption = QStringLiteral("エクスポート - ");
 constexpr int kOptionWidth = 699;
 constexpr int kOptionHeight = 420;
 
 }  // namespace
 
 QString TfrmExp::CaptionOf(const TqzDBForm* connection) {
-    return kCaption + (connection ? connection->ConnectionText() : QString());
+    return tr("エクスポート - %1").arg(connection ? connection->ConnectionText() : QString());
 }
 
 TfrmExp* TfrmExp::ShowWindow(TqzDBForm* owner, int mode, const QString& items) {
@@ -64,7 +63,7 @@ TfrmExp::~TfrmExp() = default;
 void TfrmExp::BuildSelectPage() {
     QVBoxLayout* page = BeginExportPage();
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(new QLabel(QStringLiteral("ファイル名"), tabSelect));
+    fileRow->addWidget(new QLabel(tr("ファイル名"), tabSelect));
     txtExpFile = new TqzStrEdit(tabSelect);
     txtExpFile->setObjectName(QStringLiteral("txtExpFile"));
     fileRow->addWidget(txtExpFile, 1);
@@ -76,26 +75,23 @@ void TfrmExp::BuildSelectPage() {
 
 void TfrmExp::BuildOptionPage() {
     QGridLayout* grid = BeginClassicPage(kOptionWidth, kOptionHeight);
-    grid->addWidget(MakeObjectGroup(QStringLiteral(" 同時にエクスポートするオブジェクト ")), 3, 0, 1, 2);
-    chkCompress = NamedCheck(tabOption, "chkCompress", QStringLiteral("エクステント圧縮"));
+    grid->addWidget(MakeObjectGroup(tr(" 同時にエクスポートするオブジェクト ")), 3, 0, 1, 2);
+    chkCompress = NamedCheck(tabOption, "chkCompress", tr("エクステント圧縮"));
     chkCompress->setChecked(true);
     grid->addWidget(chkCompress, 3, 2, 1, 2);
-    rdoIncType = new TRadioGroup(
-        QStringLiteral(" 増分エクスポートの種類 "),
-        {QStringLiteral("なし"), QStringLiteral("完全"), QStringLiteral("累積"), QStringLiteral("増分")}, 4,
-        tabOption);
+    rdoIncType = new TRadioGroup(tr(" 増分エクスポートの種類 "),
+                                 {tr("なし"), tr("完全"), tr("累積"), tr("増分")}, 4, tabOption);
     rdoIncType->setObjectName(QStringLiteral("rdoIncType"));
     rdoIncType->SetItemIndex(0);
     grid->addWidget(rdoIncType, 4, 0, 1, 2);
-    chkConsistent = NamedCheck(tabOption, "chkConsistent", QStringLiteral("表相互の一貫性"));
+    chkConsistent = NamedCheck(tabOption, "chkConsistent", tr("表相互の一貫性"));
     grid->addWidget(chkConsistent, 4, 2, 1, 2);
-    rdoStatics = new TRadioGroup(QStringLiteral(" オブジェクトの分析 "),
-                                 {QStringLiteral("なし"), QStringLiteral("見積"), QStringLiteral("完全")}, 3,
-                                 tabOption);
+    rdoStatics = new TRadioGroup(tr(" オブジェクトの分析 "),
+                                 {tr("なし"), tr("見積"), tr("完全", "statistics")}, 3, tabOption);
     rdoStatics->setObjectName(QStringLiteral("rdoStatics"));
     rdoStatics->SetItemIndex(0);
     grid->addWidget(rdoStatics, 5, 0, 1, 2);
-    chkRecord = NamedCheck(tabOption, "chkRecord", QStringLiteral("結果をDB表に記録"));
+    chkRecord = NamedCheck(tabOption, "chkRecord", tr("結果をDB表に記録"));
     chkRecord->setChecked(true);
     grid->addWidget(chkRecord, 5, 2, 1, 2);
 
@@ -155,10 +151,9 @@ void TfrmExp::Preselect(const QString& items) {
 }
 
 void TfrmExp::btnExpFileClick() {
-    const QString name = ChooseSaveFile(
-        this, QStringLiteral("エクスポートするファイル名の設定"),
-        {QStringLiteral("エクスポートファイル(*.DMP)"), QStringLiteral("すべてのファイル(*.*)")},
-        QStringLiteral(".DMP"), txtExpFile->text());
+    const QString name = ChooseSaveFile(this, tr("エクスポートするファイル名の設定"),
+                                        {tr("エクスポートファイル(*.DMP)"), tr("すべてのファイル(*.*)")},
+                                        QStringLiteral(".DMP"), txtExpFile->text());
     if (!name.isEmpty())
         txtExpFile->setText(name);
 }
@@ -171,7 +166,7 @@ bool TfrmExp::Check() {
     if (!CheckMode())
         return false;
     if (txtExpFile->text().trimmed().isEmpty())
-        return Fail(QStringLiteral("出力ファイル名を入力して下さい。"), tabSelect, txtExpFile);
+        return Fail(tr("出力ファイル名を入力して下さい。"), tabSelect, txtExpFile);
     // Without its folder the tool would write the bare name into its own folder,
     // past the overwrite question that looked at the typed path.
     if (const QString folder = MissingFolder(txtExpFile->text(), G_sDocDir); !folder.isEmpty())
@@ -182,7 +177,7 @@ bool TfrmExp::Check() {
 bool TfrmExp::MayOverwrite() {
     if (!QFileInfo::exists(txtExpFile->text()))
         return true;
-    if (ShowMessageBox(QStringLiteral("指定したファイルは既に存在しています。上書きしますか？"),
+    if (ShowMessageBox(tr("指定したファイルは既に存在しています。上書きしますか？"),
                        mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES)
         return true;
     pagMain->setCurrentWidget(tabSelect);

@@ -37,7 +37,6 @@ using controls::TqzStrEdit;
 
 namespace {
 
-const QString kCaption = QStringLiteral("エクスポート DataPump - ");
 // The option page's design size: its scroll ranges never shrink below it.
 constexpr int kOptionWidth = 699;
 constexpr int kOptionHeight = 600;
@@ -54,7 +53,7 @@ QWidget* labelled(const QString& caption, QWidget* control, QWidget* parent) {
 }  // namespace
 
 QString TfrmExpdp::CaptionOf(const TqzDBForm* connection) {
-    return kCaption + (connection ? connection->ConnectionText() : QString());
+    return tr("エクスポート DataPump - %1").arg(connection ? connection->ConnectionText() : QString());
 }
 
 TfrmExpdp* TfrmExpdp::ShowWindow(TqzDBForm* owner, int mode, const QString& items) {
@@ -79,11 +78,11 @@ void TfrmExpdp::BuildSelectPage() {
     QVBoxLayout* page = BeginExportPage();
     auto* fileRow = new QHBoxLayout;
     cmbExpdpDirObj = ListCombo(tabSelect, "cmbExpdpDirObj");
-    fileRow->addWidget(labelled(QStringLiteral("ディレクトリオブジェクト"), cmbExpdpDirObj, tabSelect), 1);
+    fileRow->addWidget(labelled(tr("ディレクトリオブジェクト"), cmbExpdpDirObj, tabSelect), 1);
     txtExpdpFile = new TqzStrEdit(tabSelect);
     txtExpdpFile->setObjectName(QStringLiteral("txtExpdpFile"));
-    fileRow->addWidget(labelled(QStringLiteral("ファイル名"), txtExpdpFile, tabSelect), 1);
-    chkReuseDump = new QCheckBox(QStringLiteral("ダンプファイルを上書きする"), tabSelect);
+    fileRow->addWidget(labelled(tr("ファイル名"), txtExpdpFile, tabSelect), 1);
+    chkReuseDump = new QCheckBox(tr("ダンプファイルを上書きする"), tabSelect);
     chkReuseDump->setObjectName(QStringLiteral("chkReuseDump"));
     fileRow->addWidget(chkReuseDump);
     page->addLayout(fileRow);
@@ -95,10 +94,10 @@ void TfrmExpdp::BuildOptionPage() {
 
     grid->addWidget(MakeLogGroup("cmbExpdpLogDirObj", cmbExpdpLogDirObj), 2, 0, 1, 2);
     grid->addWidget(chkBackground, 3, 0, 1, 2);
-    grid->addWidget(MakeObjectGroup(QStringLiteral(" 同時にエクスポートするオブジェクト ")), 4, 0, 1, 2);
+    grid->addWidget(MakeObjectGroup(tr(" 同時にエクスポートするオブジェクト ")), 4, 0, 1, 2);
     grid->addWidget(MakeLogonPanel(), 2, 2, 3, 2);
 
-    auto* compression = new QGroupBox(QStringLiteral("圧縮設定"), tabOption);
+    auto* compression = new QGroupBox(tr("圧縮設定"), tabOption);
     compression->setObjectName(QStringLiteral("grpCompression"));
     auto* compLayout = new QHBoxLayout(compression);
     cmbCompTarget = ListCombo(compression, "cmbCompTarget",
@@ -109,8 +108,8 @@ void TfrmExpdp::BuildOptionPage() {
         compression, "cmbCompLevel",
         {QStringLiteral("BASIC"), QStringLiteral("HIGH"), QStringLiteral("LOW"), QStringLiteral("MEDIUM")},
         QStringLiteral("BASIC"));
-    compLayout->addWidget(labelled(QStringLiteral("対象"), cmbCompTarget, compression));
-    compLayout->addWidget(labelled(QStringLiteral("圧縮レベル"), cmbCompLevel, compression));
+    compLayout->addWidget(labelled(tr("対象"), cmbCompTarget, compression));
+    compLayout->addWidget(labelled(tr("圧縮レベル"), cmbCompLevel, compression));
     grid->addWidget(compression, 5, 0, 1, 2);
     grid->addWidget(MakeParallelGroup(), 5, 2, 1, 2);
     FinishOptionPage(grid, 6);
@@ -207,14 +206,13 @@ bool TfrmExpdp::Check() {
     if (!CheckMode())
         return false;
     if (cmbExpdpDirObj->currentText().trimmed().isEmpty())
-        return Fail(QStringLiteral("ディレクトリオブジェクトを入力して下さい。"), tabSelect, cmbExpdpDirObj);
+        return Fail(tr("ディレクトリオブジェクトを入力して下さい。"), tabSelect, cmbExpdpDirObj);
     if (txtExpdpFile->text().trimmed().isEmpty())
-        return Fail(QStringLiteral("出力ファイル名を入力して下さい。"), tabSelect, txtExpdpFile);
+        return Fail(tr("出力ファイル名を入力して下さい。"), tabSelect, txtExpdpFile);
     if (!CheckChosen(txtExpdpFile))
         return false;
     if (chkLog->isChecked() && cmbExpdpLogDirObj->currentText().trimmed().isEmpty())
-        return Fail(QStringLiteral("ログのディレクトリオブジェクトを入力して下さい。"), sbxOption,
-                    cmbExpdpLogDirObj);
+        return Fail(tr("ログのディレクトリオブジェクトを入力して下さい。"), sbxOption, cmbExpdpLogDirObj);
     if (!CheckUser())
         return false;
     if (!CheckParallel(txtProcessMax))
@@ -241,8 +239,7 @@ bool TfrmExpdp::DumpExists() {
         return false;
     }
     if (exists)
-        Fail(QStringLiteral("指定したファイルは既に存在しています。別名で保存してください。"), tabSelect,
-             txtExpdpFile);
+        Fail(tr("指定したファイルは既に存在しています。別名で保存してください。"), tabSelect, txtExpdpFile);
     return exists;
 }
 

@@ -4,14 +4,18 @@
 #include "db/connection.h"
 #include "transfer/select_panel.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace qzo::transfer {
 
 template <class Base> QVBoxLayout* TExportWindow<Base>::BeginExportPage() {
-    return this->BeginSelectPage(QStringLiteral(" エクスポート方法 "),
-                                 {QStringLiteral("全データベース"), QStringLiteral("ユーザー指定"),
-                                  QStringLiteral("テーブル指定"), QStringLiteral("表領域指定")});
+    return this->BeginSelectPage(
+        QCoreApplication::translate("qzo::transfer::TExportWindow", " エクスポート方法 "),
+        {QCoreApplication::translate("qzo::transfer::TExportWindow", "全データベース"),
+         QCoreApplication::translate("qzo::transfer::TExportWindow", "ユーザー指定"),
+         QCoreApplication::translate("qzo::transfer::TExportWindow", "テーブル指定"),
+         QCoreApplication::translate("qzo::transfer::TExportWindow", "表領域指定")});
 }
 
 template <class Base> void TExportWindow<Base>::FinishExportPage(QVBoxLayout* page) {
@@ -38,14 +42,17 @@ template <class Base> void TExportWindow<Base>::OpenInMode() {
 
 template <class Base> bool TExportWindow<Base>::CheckMode() {
     if (this->rdoMode->ItemIndex() < 0)
-        return this->Fail(QStringLiteral("エクスポート方法を選択して下さい。"), this->tabSelect,
-                          this->rdoMode);
+        return this->Fail(
+            QCoreApplication::translate("qzo::transfer::TExportWindow", "エクスポート方法を選択して下さい。"),
+            this->tabSelect, this->rdoMode);
     return true;
 }
 
 template <class Base> bool TExportWindow<Base>::CheckChosen(QWidget* focus) {
     if (this->rdoMode->ItemIndex() != emFull && pnlSelect2->lstSelect->ItemCount() == 0)
-        return this->Fail(QStringLiteral("対象オブジェクトを選択して下さい。"), this->tabSelect, focus);
+        return this->Fail(
+            QCoreApplication::translate("qzo::transfer::TExportWindow", "対象オブジェクトを選択して下さい。"),
+            this->tabSelect, focus);
     return true;
 }
 

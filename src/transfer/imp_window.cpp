@@ -38,14 +38,13 @@ namespace mb = platform::mb;
 
 namespace {
 
-const QString kCaption = QStringLiteral("インポート - ");
 constexpr int kOptionWidth = 683;
 constexpr int kOptionHeight = 460;
 
 }  // namespace
 
 QString TfrmImp::CaptionOf(const TqzDBForm* connection) {
-    return kCaption + (connection ? connection->ConnectionText() : QString());
+    return tr("インポート - %1").arg(connection ? connection->ConnectionText() : QString());
 }
 
 TfrmImp* TfrmImp::ShowWindow(TqzDBForm* owner) {
@@ -74,13 +73,13 @@ TfrmImp::~TfrmImp() = default;
 void TfrmImp::BuildSelectPage() {
     QVBoxLayout* page = BeginImportPage();
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(new QLabel(QStringLiteral("ファイル名"), tabSelect));
+    fileRow->addWidget(new QLabel(tr("ファイル名"), tabSelect));
     txtImpFile = new TqzStrEdit(tabSelect);
     txtImpFile->setObjectName(QStringLiteral("txtImpFile"));
     fileRow->addWidget(txtImpFile, 1);
     btnImpFile = NamedButton(tabSelect, "btnImpFile", QStringLiteral("..."));
     fileRow->addWidget(btnImpFile);
-    btnList = NamedButton(tabSelect, "btnList", QStringLiteral("一覧"));
+    btnList = NamedButton(tabSelect, "btnList", tr("一覧"));
     fileRow->addWidget(btnList);
     page->addLayout(fileRow);
 
@@ -94,16 +93,15 @@ void TfrmImp::BuildSelectPage() {
 
 void TfrmImp::BuildOptionPage() {
     QGridLayout* grid = BeginClassicPage(kOptionWidth, kOptionHeight);
-    grid->addWidget(MakeObjectGroup(QStringLiteral(" 同時にインポートするオブジェクト ")), 3, 0, 1, 2);
-    rdoIncType = new TRadioGroup(QStringLiteral(" 増分インポートの種類 "),
-                                 {QStringLiteral("なし"), QStringLiteral("復元"), QStringLiteral("システム")},
-                                 3, tabOption);
+    grid->addWidget(MakeObjectGroup(tr(" 同時にインポートするオブジェクト ")), 3, 0, 1, 2);
+    rdoIncType =
+        new TRadioGroup(tr(" 増分インポートの種類 "), {tr("なし"), tr("復元"), tr("システム")}, 3, tabOption);
     rdoIncType->setObjectName(QStringLiteral("rdoIncType"));
     rdoIncType->SetItemIndex(0);
     grid->addWidget(rdoIncType, 3, 2, 1, 2);
 
     auto* indexRow = new QHBoxLayout;
-    indexRow->addWidget(new QLabel(QStringLiteral("表/索引情報"), tabOption));
+    indexRow->addWidget(new QLabel(tr("表/索引情報"), tabOption));
     txtIndexFile = new TqzStrEdit(tabOption);
     txtIndexFile->setObjectName(QStringLiteral("txtIndexFile"));
     indexRow->addWidget(txtIndexFile, 1);
@@ -111,9 +109,9 @@ void TfrmImp::BuildOptionPage() {
     indexRow->addWidget(btnIndexFile);
     grid->addLayout(indexRow, 4, 0, 1, 4);
 
-    chkIgnore = NamedCheck(tabOption, "chkIgnore", QStringLiteral("作成時エラー無視"));
-    chkCommit = NamedCheck(tabOption, "chkCommit", QStringLiteral("配列挿入後にコミット"));
-    chkDestroy = NamedCheck(tabOption, "chkDestroy", QStringLiteral("表領域データ・ファイルの上書き"));
+    chkIgnore = NamedCheck(tabOption, "chkIgnore", tr("作成時エラー無視"));
+    chkCommit = NamedCheck(tabOption, "chkCommit", tr("配列挿入後にコミット"));
+    chkDestroy = NamedCheck(tabOption, "chkDestroy", tr("表領域データ・ファイルの上書き"));
     grid->addWidget(chkIgnore, 5, 0);
     grid->addWidget(chkCommit, 5, 1);
     grid->addWidget(chkDestroy, 5, 2, 1, 2);
@@ -167,9 +165,9 @@ void TfrmImp::btnImpFileClick() {
     const QFileInfo info(txtImpFile->text());
     const bool none = txtImpFile->text().isEmpty();
     const QString file = qzo::platform::AskOpenFile(
-        this, QStringLiteral("インポートするファイルの選択"), none ? QString() : info.absolutePath(),
-        {QStringLiteral("エクスポートファイル(*.DMP)"), QStringLiteral("すべてのファイル(*.*)")},
-        none ? QString() : info.fileName(), QStringLiteral("dlgOpen"));
+        this, tr("インポートするファイルの選択"), none ? QString() : info.absolutePath(),
+        {tr("エクスポートファイル(*.DMP)"), tr("すべてのファイル(*.*)")}, none ? QString() : info.fileName(),
+        QStringLiteral("dlgOpen"));
     if (file.isEmpty())
         return;
     txtImpFile->setText(file);
@@ -181,7 +179,7 @@ void TfrmImp::lstUserClick() {
 }
 
 void TfrmImp::btnAddUserClick() {
-    if (Require(txtFromUser->text().trimmed(), QStringLiteral("ユーザー名を指定して下さい。"), txtFromUser))
+    if (Require(txtFromUser->text().trimmed(), tr("ユーザー名を指定して下さい。"), txtFromUser))
         PutMapping(true, false);
 }
 
@@ -191,7 +189,7 @@ void TfrmImp::cmbToUserChange() {
 
 void TfrmImp::btnAddTableClick() {
     const QString text = txtFromTable->toPlainText().trimmed();
-    if (!Require(text, QStringLiteral("テーブル名を指定して下さい。"), txtFromTable))
+    if (!Require(text, tr("テーブル名を指定して下さい。"), txtFromTable))
         return;
     for (int i = 0; i < lstTable->count(); ++i)
         if (lstTable->item(i)->text().trimmed() == text)
@@ -202,8 +200,7 @@ void TfrmImp::btnAddTableClick() {
 
 void TfrmImp::btnIndexFileClick() {
     const QString name =
-        ChooseSaveFile(this, QStringLiteral("表/索引情報の設定"),
-                       {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")},
+        ChooseSaveFile(this, tr("表/索引情報の設定"), {tr("SQLファイル(*.sql)"), tr("すべてのファイル(*.*)")},
                        QStringLiteral(".sql"), txtIndexFile->text());
     if (!name.isEmpty())
         txtIndexFile->setText(name);
@@ -219,11 +216,11 @@ void TfrmImp::ReadData() {
     const QString name = txtImpFile->text();
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::Exception(QStringLiteral("%1 を開けません。\n%2").arg(name, file.errorString()));
+        throw platform::Exception(tr("%1 を開けません。\n%2").arg(name, file.errorString()));
     platform::WaitCursor wait;
     TqzMainServices* main = qzMain();
     if (main)
-        main->SetStatusText(QStringLiteral(" [ESC]キーを押すと処理を中断"));
+        main->SetStatusText(tr(" [ESC]キーを押すと処理を中断"));
     const auto done = qScopeGuard([&] {
         if (main)
             main->SetDefMessage();

@@ -45,7 +45,6 @@ using controls::TqzStrEdit;
 
 namespace {
 
-const QString kCaption = QStringLiteral("インポート DataPump - ");
 // The option page's design size: its scroll ranges never shrink below it.
 constexpr int kOptionWidth = 683;
 constexpr int kOptionHeight = 680;
@@ -53,7 +52,7 @@ constexpr int kOptionHeight = 680;
 }  // namespace
 
 QString TfrmImpdp::CaptionOf(const TqzDBForm* connection) {
-    return kCaption + (connection ? connection->ConnectionText() : QString());
+    return tr("インポート DataPump - %1").arg(connection ? connection->ConnectionText() : QString());
 }
 
 TfrmImpdp* TfrmImpdp::ShowWindow(TqzDBForm* owner) {
@@ -85,15 +84,15 @@ TfrmImpdp::~TfrmImpdp() = default;
 void TfrmImpdp::BuildSelectPage() {
     QVBoxLayout* page = BeginImportPage();
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(new QLabel(QStringLiteral("ファイル名"), tabSelect));
+    fileRow->addWidget(new QLabel(tr("ファイル名"), tabSelect));
     txtImpdpFile = new TqzStrEdit(tabSelect);
     txtImpdpFile->setObjectName(QStringLiteral("txtImpdpFile"));
     fileRow->addWidget(txtImpdpFile, 1);
     btnImpdpFile = NamedButton(tabSelect, "btnImpdpFile", QStringLiteral("..."));
     fileRow->addWidget(btnImpdpFile);
-    btnList = NamedButton(tabSelect, "btnList", QStringLiteral("一覧"));
+    btnList = NamedButton(tabSelect, "btnList", tr("一覧"));
     fileRow->addWidget(btnList);
-    fileRow->addWidget(new QLabel(QStringLiteral("ディレクトリオブジェクト"), tabSelect));
+    fileRow->addWidget(new QLabel(tr("ディレクトリオブジェクト"), tabSelect));
     cmbImpdpDirObj = ListCombo(tabSelect, "cmbImpdpDirObj");
     fileRow->addWidget(cmbImpdpDirObj, 1);
     page->addLayout(fileRow);
@@ -107,23 +106,21 @@ void TfrmImpdp::BuildSelectPage() {
 
 void TfrmImpdp::BuildOptionPage() {
     QGridLayout* grid = BeginOptionPage(kOptionWidth, kOptionHeight);
-    grid->addWidget(MakeObjectGroup(QStringLiteral(" 同時にインポートするオブジェクト ")), 2, 0, 1, 2);
+    grid->addWidget(MakeObjectGroup(tr(" 同時にインポートするオブジェクト ")), 2, 0, 1, 2);
     grid->addWidget(MakeLogonPanel(), 2, 2, 3, 2);
     grid->addWidget(chkBackground, 3, 0);
-    chkDestroy = NamedCheck(tabOption, "chkDestroy", QStringLiteral("表領域データ・ファイルの上書き"));
+    chkDestroy = NamedCheck(tabOption, "chkDestroy", tr("表領域データ・ファイルの上書き"));
     grid->addWidget(chkDestroy, 3, 1);
 
-    chkLog->setText(QStringLiteral("ログ出力"));
+    chkLog->setText(tr("ログ出力"));
     chkLog->setChecked(true);
     grid->addWidget(MakeLogGroup("cmbImpdpLogDirObj", cmbImpdpLogDirObj), 4, 0, 1, 2);
 
     auto* ignoreGroup = new QGroupBox(tabOption);
     auto* ignoreLayout = new QVBoxLayout(ignoreGroup);
-    chkIgnore = NamedCheck(ignoreGroup, "chkIgnore", QStringLiteral("表が存在する場合に実行する処理"));
-    rdoIgnore = new TRadioGroup(QString(),
-                                {QStringLiteral("スキップ"), QStringLiteral("追加"), QStringLiteral("切捨て"),
-                                 QStringLiteral("置換")},
-                                4, ignoreGroup);
+    chkIgnore = NamedCheck(ignoreGroup, "chkIgnore", tr("表が存在する場合に実行する処理"));
+    rdoIgnore =
+        new TRadioGroup(QString(), {tr("スキップ"), tr("追加"), tr("切捨て"), tr("置換")}, 4, ignoreGroup);
     rdoIgnore->setObjectName(QStringLiteral("rdoIgnore"));
     rdoIgnore->SetItemIndex(0);
     ignoreLayout->addWidget(chkIgnore);
@@ -132,22 +129,21 @@ void TfrmImpdp::BuildOptionPage() {
 
     auto* infoGroup = new QGroupBox(tabOption);
     auto* infoLayout = new QGridLayout(infoGroup);
-    chkInfo = NamedCheck(infoGroup, "chkInfo", QStringLiteral("表/索引情報"));
+    chkInfo = NamedCheck(infoGroup, "chkInfo", tr("表/索引情報"));
     cmbImpdpInfoDirObj = ListCombo(infoGroup, "cmbImpdpInfoDirObj");
     cmbImpdpInfoDirObj->setEnabled(false);
     txtIndexFile = new TqzStrEdit(infoGroup);
     txtIndexFile->setObjectName(QStringLiteral("txtIndexFile"));
     txtIndexFile->setEnabled(false);
     infoLayout->addWidget(chkInfo, 0, 0, 1, 2);
-    infoLayout->addWidget(new QLabel(QStringLiteral("ディレクトリオブジェクト"), infoGroup), 1, 0);
+    infoLayout->addWidget(new QLabel(tr("ディレクトリオブジェクト"), infoGroup), 1, 0);
     infoLayout->addWidget(cmbImpdpInfoDirObj, 1, 1);
-    infoLayout->addWidget(new QLabel(QStringLiteral("ファイル名"), infoGroup), 2, 0);
+    infoLayout->addWidget(new QLabel(tr("ファイル名"), infoGroup), 2, 0);
     infoLayout->addWidget(txtIndexFile, 2, 1);
     grid->addWidget(infoGroup, 5, 2, 1, 2);
 
-    chkSkipError =
-        NamedCheck(tabOption, "chkSkipError",
-                   QStringLiteral("実行時のエラーをスキップする(CONTINUE_LOAD_ON_FORMAT_ERRORオプション)"));
+    chkSkipError = NamedCheck(tabOption, "chkSkipError",
+                              tr("実行時のエラーをスキップする(CONTINUE_LOAD_ON_FORMAT_ERRORオプション)"));
     grid->addWidget(chkSkipError, 6, 0, 1, 4);
     grid->addWidget(MakeParallelGroup(), 7, 0, 1, 2);
     FinishOptionPage(grid, 7);
@@ -249,10 +245,10 @@ void TfrmImpdp::txtImpdpFileChange() {
 }
 
 void TfrmImpdp::btnImpdpFileClick() {
-    QString name = qzo::platform::AskOpenFile(
-        this, QStringLiteral("インポートするファイルの選択"), QString(),
-        {QStringLiteral("エクスポートファイル(*.DMP *.dmp)"), QStringLiteral("すべてのファイル(*)")},
-        txtImpdpFile->text(), QStringLiteral("dlgOpenDump"));
+    QString name =
+        qzo::platform::AskOpenFile(this, tr("インポートするファイルの選択"), QString(),
+                                   {tr("エクスポートファイル(*.DMP *.dmp)"), tr("すべてのファイル(*)")},
+                                   txtImpdpFile->text(), QStringLiteral("dlgOpenDump"));
     if (name.isEmpty())
         return;
     // The dump lies in the server's directory object: only its name counts.
@@ -266,7 +262,7 @@ void TfrmImpdp::lstUserClick() {
 }
 
 void TfrmImpdp::btnAddUserClick() {
-    if (Require(txtFromUser->text().trimmed(), QStringLiteral("ユーザー名を指定して下さい。"), txtFromUser))
+    if (Require(txtFromUser->text().trimmed(), tr("ユーザー名を指定して下さい。"), txtFromUser))
         PutMapping(true, true);
 }
 
@@ -276,8 +272,7 @@ void TfrmImpdp::cmbToUserChange() {
 }
 
 void TfrmImpdp::btnAddTableClick() {
-    if (!Require(txtFromTable->toPlainText().trimmed(), QStringLiteral("テーブル名を指定して下さい。"),
-                 txtFromTable))
+    if (!Require(txtFromTable->toPlainText().trimmed(), tr("テーブル名を指定して下さい。"), txtFromTable))
         return;
     // A table listed twice would be imported twice: each line joins the list
     // only when it is not there yet.
@@ -345,8 +340,8 @@ TImpdpRun TfrmImpdp::RunValues() const {
 }
 
 bool TfrmImpdp::AskForListing() {
-    return ShowMessageBox(QStringLiteral("全DBを出力した場合など、Dumpファイルのサイズにより、\n"
-                                         "一覧表示まで数分～数十分かかる場合があります。よろしいですか？"),
+    return ShowMessageBox(tr("全DBを出力した場合など、Dumpファイルのサイズにより、\n"
+                             "一覧表示まで数分～数十分かかる場合があります。よろしいですか？"),
                           platform::mb::YESNO | platform::mb::ICONQUESTION | platform::mb::DEFBUTTON2) ==
            platform::mb::IDYES;
 }
@@ -394,7 +389,7 @@ void TfrmImpdp::ReadData() {
     // The tool's SQL file of an earlier listing must not stand in for this one.
     const QString path = ImpdpFilePath + sqlFile;
     if (owner->G_nAcsPoint == 0 && QFileInfo::exists(path) && !QFile::remove(path)) {
-        ShowMessageBox(QStringLiteral("ファイル ") + path + QStringLiteral(" を削除できませんでした。"),
+        ShowMessageBox(tr("ファイル %1 を削除できませんでした。").arg(path),
                        platform::mb::OK | platform::mb::ICONERROR);
         throw platform::EAbort();
     }
@@ -405,18 +400,16 @@ void TfrmImpdp::ReadData() {
         // What the tool said stays in the log page for the user to read.
         pagMain->setCurrentWidget(tabLog);
         ShowMessageBox(listed.finished
-                           ? QStringLiteral("%1 は終了コード %2 で終了しました。結果ログを確認して下さい。")
-                                 .arg(txtPgm->text())
-                                 .arg(listed.exitCode)
-                           : txtPgm->text() + QStringLiteral(" の実行に失敗しました。\n") + listed.error,
+                           ? tr("%1 は終了コード %2 で終了しました。結果ログを確認して下さい。")
+                                 .arg(txtPgm->text(), QString::number(listed.exitCode))
+                           : tr("%1 の実行に失敗しました。\n%2").arg(txtPgm->text(), listed.error),
                        platform::mb::OK | platform::mb::ICONWARNING);
         throw platform::EAbort();
     }
     txtLog->clear();
 
     const auto missing = [&] {
-        ShowMessageBox(QStringLiteral("ファイル ") + path +
-                           QStringLiteral(" は開けません。指定されたファイルが見つかりません。 "),
+        ShowMessageBox(tr("ファイル %1 は開けません。指定されたファイルが見つかりません。 ").arg(path),
                        platform::mb::OK | platform::mb::ICONERROR);
         throw platform::EAbort();
     };
@@ -437,7 +430,7 @@ void TfrmImpdp::ReadData() {
     }
 
     platform::WaitCursor wait;
-    app::SetStatus(QStringLiteral(" [ESC]キーを押すと処理を中断"));
+    app::SetStatus(tr(" [ESC]キーを押すと処理を中断"));
     m_listing = TDumpListing();
     const auto done = qScopeGuard([this, dump] {
         m_listing.Sort();
@@ -461,13 +454,13 @@ void TfrmImpdp::ReadData() {
     encoding.database = app::DatabaseCharset(owner->dbsMain());
     app::ServerTextReader reader(encoding);
     if (!reader.open(path))
-        throw platform::Exception(QStringLiteral("%1 を読み込めません。\n%2").arg(path, reader.error()));
+        throw platform::Exception(tr("%1 を読み込めません。\n%2").arg(path, reader.error()));
     reader.setStop([] { return IsEscapePressed(); });
     QByteArrayView line;
     for (;;) {
         const app::ServerTextReader::Next got = reader.next(line);
         if (got == app::ServerTextReader::Next::Unreadable)
-            throw platform::Exception(QStringLiteral("%1 を読み込めません。\n%2").arg(path, reader.error()));
+            throw platform::Exception(tr("%1 を読み込めません。\n%2").arg(path, reader.error()));
         if (got != app::ServerTextReader::Next::Line)
             break;
         scanner.FeedFileLine(reader.decode(line));

@@ -7,6 +7,7 @@
 #include "transfer/impdp_params.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,15 +35,18 @@ QListWidget* pickList(QWidget* parent, const char* name) {
 }  // namespace
 
 template <class Base> QVBoxLayout* TImportWindow<Base>::BeginImportPage() {
-    QVBoxLayout* page = this->BeginSelectPage(
-        QStringLiteral(" インポート方法 "),
-        {QStringLiteral("全データベース"), QStringLiteral("ユーザー指定"), QStringLiteral("テーブル指定")});
+    QVBoxLayout* page =
+        this->BeginSelectPage(QCoreApplication::translate("qzo::transfer::TImportWindow", " インポート方法 "),
+                              {QCoreApplication::translate("qzo::transfer::TImportWindow", "全データベース"),
+                               QCoreApplication::translate("qzo::transfer::TImportWindow", "ユーザー指定"),
+                               QCoreApplication::translate("qzo::transfer::TImportWindow", "テーブル指定")});
     this->rdoMode->SetItemIndex(imTables);
     return page;
 }
 
 template <class Base> QGroupBox* TImportWindow<Base>::MakeUserGroup(bool listOnTop) {
-    grpUser = new QGroupBox(QStringLiteral(" 対象ユーザー指定 "), this->tabSelect);
+    grpUser = new QGroupBox(QCoreApplication::translate("qzo::transfer::TImportWindow", " 対象ユーザー指定 "),
+                            this->tabSelect);
     grpUser->setObjectName(QStringLiteral("grpUser"));
     auto* grid = new QGridLayout(grpUser);
     if (listOnTop)
@@ -55,8 +59,10 @@ template <class Base> QGroupBox* TImportWindow<Base>::MakeUserGroup(bool listOnT
         txtFromUser->setCursorPosition(at);
     });
     cmbToUser = Base::ListCombo(grpUser, "cmbToUser");
-    btnAddUser = Base::NamedButton(grpUser, "btnAddUser", QStringLiteral("追加"));
-    btnDelUser = Base::NamedButton(grpUser, "btnDelUser", QStringLiteral("取消"));
+    btnAddUser = Base::NamedButton(grpUser, "btnAddUser",
+                                   QCoreApplication::translate("qzo::transfer::TImportWindow", "追加"));
+    btnDelUser = Base::NamedButton(grpUser, "btnDelUser",
+                                   QCoreApplication::translate("qzo::transfer::TImportWindow", "取消"));
     if (!listOnTop)
         lstUser = pickList(grpUser, "lstUser");
     // The padded source users line up only in a fixed-pitch font.
@@ -76,15 +82,18 @@ template <class Base> QGroupBox* TImportWindow<Base>::MakeUserGroup(bool listOnT
 }
 
 template <class Base> QGroupBox* TImportWindow<Base>::MakeTableGroup(bool listOnTop) {
-    grpTable = new QGroupBox(QStringLiteral(" 対象テーブル指定 "), this->tabSelect);
+    grpTable = new QGroupBox(
+        QCoreApplication::translate("qzo::transfer::TImportWindow", " 対象テーブル指定 "), this->tabSelect);
     grpTable->setObjectName(QStringLiteral("grpTable"));
     auto* grid = new QGridLayout(grpTable);
     if (listOnTop)
         lstTable = pickList(grpTable, "lstTable");
     txtFromTable = new QPlainTextEdit(grpTable);
     txtFromTable->setObjectName(QStringLiteral("txtFromTable"));
-    btnAddTable = Base::NamedButton(grpTable, "btnAddTable", QStringLiteral("追加"));
-    btnDelTable = Base::NamedButton(grpTable, "btnDelTable", QStringLiteral("取消"));
+    btnAddTable = Base::NamedButton(grpTable, "btnAddTable",
+                                    QCoreApplication::translate("qzo::transfer::TImportWindow", "追加"));
+    btnDelTable = Base::NamedButton(grpTable, "btnDelTable",
+                                    QCoreApplication::translate("qzo::transfer::TImportWindow", "取消"));
     if (!listOnTop)
         lstTable = pickList(grpTable, "lstTable");
     const int fields = listOnTop ? 1 : 0;
@@ -163,13 +172,21 @@ template <class Base> void TImportWindow<Base>::btnDelTableClick() {
 template <class Base> bool TImportWindow<Base>::CheckPicks(QWidget* fileField, const QString& file) {
     const int mode = this->rdoMode->ItemIndex();
     if (mode < 0)
-        return this->Fail(QStringLiteral("インポート方法を選択して下さい。"), this->tabSelect, this->rdoMode);
+        return this->Fail(
+            QCoreApplication::translate("qzo::transfer::TImportWindow", "インポート方法を選択して下さい。"),
+            this->tabSelect, this->rdoMode);
     if (file.trimmed().isEmpty())
-        return this->Fail(QStringLiteral("入力ファイル名を入力して下さい。"), this->tabSelect, fileField);
+        return this->Fail(
+            QCoreApplication::translate("qzo::transfer::TImportWindow", "入力ファイル名を入力して下さい。"),
+            this->tabSelect, fileField);
     if ((mode == imSchemas || mode == imTables) && lstUser->count() == 0)
-        return this->Fail(QStringLiteral("対象ユーザーを選択して下さい。"), this->tabSelect, lstUser);
+        return this->Fail(
+            QCoreApplication::translate("qzo::transfer::TImportWindow", "対象ユーザーを選択して下さい。"),
+            this->tabSelect, lstUser);
     if (mode == imTables && lstTable->count() == 0)
-        return this->Fail(QStringLiteral("対象テーブルを選択して下さい。"), this->tabSelect, lstTable);
+        return this->Fail(
+            QCoreApplication::translate("qzo::transfer::TImportWindow", "対象テーブルを選択して下さい。"),
+            this->tabSelect, lstTable);
     return true;
 }
 

@@ -46,7 +46,6 @@ namespace mb = platform::mb;
 
 namespace {
 
-const QString kCaption = QStringLiteral("ロード - ");
 // The "..." buttons beside the file fields.
 constexpr int kBrowseWidth = 28;
 const QString kTableListSql =
@@ -63,7 +62,7 @@ QString NumberText(int value) {
 }  // namespace
 
 QString TfrmLoader::CaptionOf(const TqzDBForm* connection) {
-    return kCaption + (connection ? connection->ConnectionText() : QString());
+    return tr("ロード - %1").arg(connection ? connection->ConnectionText() : QString());
 }
 
 TfrmLoader* TfrmLoader::ShowWindow(TqzDBForm* owner, const QString& items) {
@@ -76,7 +75,7 @@ TfrmLoader::TfrmLoader(TqzDBForm* connection, const QString& items)
     pagMain->setObjectName(QStringLiteral("pagLoader"));
     txtPgm->setObjectName(QStringLiteral("txtLoader"));
     btnPgm->setObjectName(QStringLiteral("btnLoaderPgm"));
-    lblPass->setText(QStringLiteral("(パスワードﾞ)"));
+    lblPass->setText(tr("(パスワードﾞ)"));
     // The loader takes neither NLS_LANG, free option lines, a log switch nor
     // the tool's help.
     for (QWidget* unused : std::initializer_list<QWidget*>{txtNLSLANG, chkLog, lblOption, txtOption, btnHelp})
@@ -85,9 +84,9 @@ TfrmLoader::TfrmLoader(TqzDBForm* connection, const QString& items)
     tabLoad->setObjectName(QStringLiteral("tabLoad"));
     BuildUnloadPage();
     BuildLoadPage();
-    pagMain->addTab(tabUnload, QStringLiteral("DB→ファイル"));
-    pagMain->addTab(tabLoad, QStringLiteral("ファイル→DB"));
-    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+    pagMain->addTab(tabUnload, tr("DB→ファイル"));
+    pagMain->addTab(tabLoad, tr("ファイル→DB"));
+    pagMain->addTab(tabLog, tr("結果ログ"));
     txtLog->setReadOnly(true);
     connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
     connect(pagMain, &QTabWidget::currentChanged, this, [this] { pagLoaderChange(); });
@@ -104,7 +103,7 @@ void TfrmLoader::BuildUnloadPage() {
     tabUnload->setObjectName(QStringLiteral("tabUnload"));
     auto* page = new QVBoxLayout(tabUnload);
     auto* dirRow = new QHBoxLayout;
-    dirRow->addWidget(new QLabel(QStringLiteral("保存先"), tabUnload));
+    dirRow->addWidget(new QLabel(tr("保存先"), tabUnload));
     txtSaveDir = new TqzStrEdit(tabUnload);
     txtSaveDir->setObjectName(QStringLiteral("txtSaveDir"));
     dirRow->addWidget(txtSaveDir, 1);
@@ -113,8 +112,8 @@ void TfrmLoader::BuildUnloadPage() {
     dirRow->addWidget(btnExpFile);
     page->addLayout(dirRow);
     auto* checks = new QHBoxLayout;
-    chkCtlFile = NamedCheck(tabUnload, "chkCtlFile", QStringLiteral("制御ファイルを出力する(*.CTL)"));
-    chkDataFile = NamedCheck(tabUnload, "chkDataFile", QStringLiteral("データファイルを出力する(*.DAT)"));
+    chkCtlFile = NamedCheck(tabUnload, "chkCtlFile", tr("制御ファイルを出力する(*.CTL)"));
+    chkDataFile = NamedCheck(tabUnload, "chkDataFile", tr("データファイルを出力する(*.DAT)"));
     checks->addWidget(chkCtlFile);
     checks->addWidget(chkDataFile);
     checks->addStretch(1);
@@ -147,12 +146,11 @@ void TfrmLoader::BuildLoadPage() {
         return std::make_pair(edit, browse);
     };
     std::tie(txtControlFile, btnLoadFile) =
-        fileRow(QStringLiteral("制御ファイル"), nullptr, "txtControlFile", "btnLoadFile");
-    std::tie(txtDataFile, btnDataFile) =
-        fileRow(QStringLiteral("データファイル"), nullptr, "txtDataFile", "btnDataFile");
-    fileRow(QStringLiteral("ログファイル"), txtLogFile, nullptr, nullptr);
-    txtBadFile = fileRow(QStringLiteral("不良ファイル"), nullptr, "txtBadFile", nullptr).first;
-    txtDiscardFile = fileRow(QStringLiteral("廃棄ファイル"), nullptr, "txtDiscardFile", nullptr).first;
+        fileRow(tr("制御ファイル"), nullptr, "txtControlFile", "btnLoadFile");
+    std::tie(txtDataFile, btnDataFile) = fileRow(tr("データファイル"), nullptr, "txtDataFile", "btnDataFile");
+    fileRow(tr("ログファイル"), txtLogFile, nullptr, nullptr);
+    txtBadFile = fileRow(tr("不良ファイル"), nullptr, "txtBadFile", nullptr).first;
+    txtDiscardFile = fileRow(tr("廃棄ファイル"), nullptr, "txtDiscardFile", nullptr).first;
 
     grid->addWidget(MakeLogonPanel(), row, 0, 3, 2);
     auto* numbers = new QGridLayout;
@@ -163,14 +161,14 @@ void TfrmLoader::BuildLoadPage() {
         numbers->addWidget(edit, at / 2, (at % 2) * 2 + 1);
         return edit;
     };
-    txtSkip = number(QStringLiteral("読み飛ばすレコード数"), "txtSkip", 0);
-    txtDiscard = number(QStringLiteral("許容廃棄レコード数"), "txtDiscard", 1);
-    txtLoad = number(QStringLiteral("ロードするレコード数"), "txtLoad", 2);
-    txtErrors = number(QStringLiteral("許容エラー数"), "txtErrors", 3);
-    txtRows = number(QStringLiteral("コミットあたり行数"), "txtRows", 4);
-    txtBindSize = number(QStringLiteral("バインド配列数(バイト)"), "txtBindSize", 5);
+    txtSkip = number(tr("読み飛ばすレコード数"), "txtSkip", 0);
+    txtDiscard = number(tr("許容廃棄レコード数"), "txtDiscard", 1);
+    txtLoad = number(tr("ロードするレコード数"), "txtLoad", 2);
+    txtErrors = number(tr("許容エラー数"), "txtErrors", 3);
+    txtRows = number(tr("コミットあたり行数"), "txtRows", 4);
+    txtBindSize = number(tr("バインド配列数(バイト)"), "txtBindSize", 5);
     grid->addLayout(numbers, row, 2, 1, 2);
-    chkDirect = NamedCheck(tabLoad, "chkDirect", QStringLiteral("ダイレクトロード"));
+    chkDirect = NamedCheck(tabLoad, "chkDirect", tr("ダイレクトロード"));
     grid->addWidget(chkDirect, row + 1, 2);
     grid->addWidget(chkBackground, row + 1, 3);
     row += 3;
@@ -178,7 +176,7 @@ void TfrmLoader::BuildLoadPage() {
     pgmRow->addWidget(txtPgm, 1);
     btnPgm->setFixedWidth(kBrowseWidth);
     pgmRow->addWidget(btnPgm);
-    grid->addWidget(new QLabel(QStringLiteral("使用ツール"), tabLoad), row, 0);
+    grid->addWidget(new QLabel(tr("使用ツール"), tabLoad), row, 0);
     grid->addLayout(pgmRow, row, 1, 1, 3);
     grid->setRowStretch(row + 1, 1);
 }
@@ -277,7 +275,7 @@ bool TfrmLoader::ChooseFile(TqzStrEdit* field, const QString& title, const QStri
     const QFileInfo info(field->text());
     const bool none = field->text().isEmpty();
     const QString file = qzo::platform::AskOpenFile(
-        this, title, none ? QString() : info.absolutePath(), {filter, QStringLiteral("すべてのファイル(*)")},
+        this, title, none ? QString() : info.absolutePath(), {filter, tr("すべてのファイル(*)")},
         none ? QString() : info.fileName(), QString::fromLatin1(name));
     if (file.isEmpty())
         return false;
@@ -286,19 +284,17 @@ bool TfrmLoader::ChooseFile(TqzStrEdit* field, const QString& title, const QStri
 }
 
 void TfrmLoader::btnLoadFileClick() {
-    ChooseFile(txtControlFile, QStringLiteral("制御ファイルの選択"), QStringLiteral("制御ファイル(*.CTL)"),
-               "dlgControlFile");
+    ChooseFile(txtControlFile, tr("制御ファイルの選択"), tr("制御ファイル(*.CTL)"), "dlgControlFile");
     txtControlFileExit();
 }
 
 void TfrmLoader::btnDataFileClick() {
-    ChooseFile(txtDataFile, QStringLiteral("データファイルの選択"), QStringLiteral("データファイル(*.DAT)"),
-               "dlgDataFile");
+    ChooseFile(txtDataFile, tr("データファイルの選択"), tr("データファイル(*.DAT)"), "dlgDataFile");
 }
 
 void TfrmLoader::btnExpFileClick() {
-    const QString folder = qzo::platform::AskFolder(this, QStringLiteral("出力先を選択して下さい。"),
-                                                    QString(), QStringLiteral("dlgSaveDir"));
+    const QString folder = qzo::platform::AskFolder(this, tr("出力先を選択して下さい。"), QString(),
+                                                    QStringLiteral("dlgSaveDir"));
     if (folder.isEmpty())
         return;
     txtSaveDir->setText(folder);
@@ -333,18 +329,18 @@ TLoaderRun TfrmLoader::RunValues() const {
 
 bool TfrmLoader::CheckLoad() {
     if (Blank(txtControlFile->text()))
-        return Fail(QStringLiteral("制御ファイル名を入力して下さい。"), tabLoad, txtControlFile);
+        return Fail(tr("制御ファイル名を入力して下さい。"), tabLoad, txtControlFile);
     if (!QFileInfo(txtControlFile->text()).isFile())
-        return Fail(QStringLiteral("制御ファイルが見つかりません。"), tabLoad, txtControlFile);
+        return Fail(tr("制御ファイルが見つかりません。"), tabLoad, txtControlFile);
     if (!Blank(txtDataFile->text()) && !QFileInfo(txtDataFile->text()).isFile())
-        return Fail(QStringLiteral("データファイルが見つかりません。"), tabLoad, txtDataFile);
+        return Fail(tr("データファイルが見つかりません。"), tabLoad, txtDataFile);
     // On the log page the button only checks the files.
     if (pagMain->currentWidget() == tabLog)
         return false;
     if (!CheckUser())
         return false;
     if (Blank(txtPgm->text()))
-        return Fail(QStringLiteral("使用ツールを指定してください。"), tabLoad, txtPgm);
+        return Fail(tr("使用ツールを指定してください。"), tabLoad, txtPgm);
     return CheckTool();
 }
 
@@ -375,7 +371,7 @@ void TfrmLoader::btnExecClick() {
     }
     if (!CheckLoad())
         return;
-    if (ShowMessageBox(QStringLiteral("ファイルの内容をデータベースに読み込みます。よろしいですか？"),
+    if (ShowMessageBox(tr("ファイルの内容をデータベースに読み込みます。よろしいですか？"),
                        mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
         return;
     StoreLoadOptions();
@@ -399,11 +395,11 @@ void TfrmLoader::btnExecClick() {
 
 void TfrmLoader::Unload() {
     if (Blank(txtSaveDir->text())) {
-        Fail(QStringLiteral("保存先ディレクトリ名を入力して下さい。"), tabUnload, txtSaveDir);
+        Fail(tr("保存先ディレクトリ名を入力して下さい。"), tabUnload, txtSaveDir);
         return;
     }
     if (G_Option.Encoding == int(platform::TextEncoding::Utf7)) {
-        ShowMessageBox(QStringLiteral("オプション設定がUTF-7に設定されている為、出力できません。"),
+        ShowMessageBox(tr("オプション設定がUTF-7に設定されている為、出力できません。"),
                        mb::OK | mb::ICONWARNING);
         return;
     }
@@ -413,7 +409,7 @@ void TfrmLoader::Unload() {
         Fail(problem, tabUnload, nullptr);
         return;
     }
-    if (ShowMessageBox(QStringLiteral("データベースの内容をファイルに書き込みます。よろしいですか？"),
+    if (ShowMessageBox(tr("データベースの内容をファイルに書き込みます。よろしいですか？"),
                        mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
         return;
     if (!txtSaveDir->text().endsWith(QLatin1Char('/')))
@@ -426,8 +422,7 @@ void TfrmLoader::Unload() {
     // it yet.
     if (const QString folder = QDir::cleanPath(o.SaveDir);
         folder == QDir::cleanPath(G_sDocDir) && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        Fail(QStringLiteral("保存先ディレクトリ %1 を作成できませんでした。")
-                 .arg(QDir::toNativeSeparators(folder)),
+        Fail(tr("保存先ディレクトリ %1 を作成できませんでした。").arg(QDir::toNativeSeparators(folder)),
              tabUnload, txtSaveDir);
         return;
     }
@@ -447,24 +442,23 @@ void TfrmLoader::Unload() {
         platform::WaitCursor wait;
         TUnloadHooks hooks;
         hooks.progress = [&tables](int table, int count, qint64 rows) {
-            app::SetStatus(tables[table].owner + QLatin1Char('.') + tables[table].table +
-                           QStringLiteral(" (%1 行) ").arg(rows) +
-                           connection::NavigatorLoopMessage(table + 1, count));
+            app::SetStatus(tr("%1.%2 (%3 行) %4")
+                               .arg(tables[table].owner, tables[table].table, QString::number(rows),
+                                    connection::NavigatorLoopMessage(table + 1, count)));
         };
         hooks.stopRequested = [] { return IsEscapePressed(); };
         result = UnloadTables(*owner->dbsMain(), tables, settings, hooks);
     }
     app::DefaultStatus();
     if (result.stopped)
-        ShowMessageBox(QStringLiteral("処理を中断しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("処理を中断しました。"), mb::OK | mb::ICONINFORMATION);
     else if (!result.ok())
-        ShowMessageBox(
-            QStringLiteral("%1 を出力できませんでした。\n%2").arg(result.failedTable, result.error),
-            mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("%1 を出力できませんでした。\n%2").arg(result.failedTable, result.error),
+                       mb::OK | mb::ICONWARNING);
     else if (!result.splitRows.isEmpty())
         ShowMessageBox(UnloadSplitRowsMessage(result.splitRows), mb::OK | mb::ICONWARNING);
     else
-        ShowMessageBox(QStringLiteral("処理を完了しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("処理を完了しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void RegisterLoader(app::Catalog& c) {

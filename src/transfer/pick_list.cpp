@@ -18,7 +18,7 @@ namespace qzo::transfer {
 TfrmPickList::TfrmPickList(QWidget* owner, const QString& name, const QString& layoutKey)
     : QDialog(owner), m_layoutKey(layoutKey) {
     setObjectName(name);
-    setWindowTitle(QStringLiteral("インポート可能オブジェクト一覧"));
+    setWindowTitle(tr("インポート可能オブジェクト一覧"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowIcon(owner->windowIcon());
     auto* layout = new QVBoxLayout(this);
@@ -32,9 +32,9 @@ TfrmPickList::TfrmPickList(QWidget* owner, const QString& name, const QString& l
         tolCmd->addAction(a);
         return a;
     };
-    actSelect = tool("actSelect", QStringLiteral("選択(&S)"), 178);
-    actRefresh = tool("actRefresh", QStringLiteral("最新(&R)"), 16);
-    actExit = tool("actExit", QStringLiteral("終了(&X)"), 42);
+    actSelect = tool("actSelect", tr("選択(&S)"), 178);
+    actRefresh = tool("actRefresh", tr("最新(&R)"), 16);
+    actExit = tool("actExit", tr("終了(&X)"), 42);
     for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
         b->setMinimumWidth(controls::kToolButtonWidth);
     layout->addWidget(tolCmd);

@@ -32,23 +32,23 @@ TfraSelect::TfraSelect(QWidget* parent) : QWidget(parent) {
         l->setSelectionBehavior(QAbstractItemView::SelectRows);
         l->setRootIsDecorated(false);
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        l->setHeaderLabels({QStringLiteral("所有者"), QStringLiteral("オブジェクト名")});
+        l->setHeaderLabels({tr("所有者"), tr("オブジェクト名")});
         l->installEventFilter(this);
         return l;
     };
     lstAll = list("lstAll");
     lstSelect = list("lstSelect");
-    lblAll = new QLabel(QStringLiteral("選択可能オブジェクト"), this);
+    lblAll = new QLabel(tr("選択可能オブジェクト"), this);
     lblAll->setObjectName(QStringLiteral("lblAll"));
-    lblSelect = new QLabel(QStringLiteral("対象オブジェクト"), this);
+    lblSelect = new QLabel(tr("対象オブジェクト"), this);
     lblSelect->setObjectName(QStringLiteral("lblSelect"));
     txtFind = new controls::TqzStrEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->installEventFilter(this);
     btnFind = new QToolButton(this);
     btnFind->setObjectName(QStringLiteral("btnFind"));
-    btnFind->setToolTip(QStringLiteral("選択可能オブジェクトを検索"));
-    btnFind->setText(QStringLiteral("検索"));
+    btnFind->setToolTip(tr("選択可能オブジェクトを検索"));
+    btnFind->setText(tr("検索"));
 
     // Square buttons between the lists: the main image list's arrows, the
     // caption as the hint (the text itself does not fit).
@@ -64,10 +64,10 @@ TfraSelect::TfraSelect(QWidget* parent) : QWidget(parent) {
             b->setIcon(icon);
         return b;
     };
-    btnAddAll = button("btnAddAll", QStringLiteral("全て追加"), 31);
-    btnAdd = button("btnAdd", QStringLiteral("追加"), 32);
-    btnDel = button("btnDel", QStringLiteral("削除"), 33);
-    btnDelAll = button("btnDelAll", QStringLiteral("全て削除"), 34);
+    btnAddAll = button("btnAddAll", tr("全て追加"), 31);
+    btnAdd = button("btnAdd", tr("追加"), 32);
+    btnDel = button("btnDel", tr("削除"), 33);
+    btnDelAll = button("btnDelAll", tr("全て削除"), 34);
     connect(btnAddAll, &QToolButton::clicked, this, [this] { btnAddAllClick(); });
     connect(btnAdd, &QToolButton::clicked, this, [this] { btnAddClick(); });
     connect(btnDel, &QToolButton::clicked, this, [this] { btnDelClick(); });

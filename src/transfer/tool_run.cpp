@@ -9,6 +9,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,20 +18,24 @@ namespace qzo::transfer {
 const TToolKind& ToolKind(TTransferTool tool) {
     // clang-format off
     static const TToolKind kinds[] = {
-        {QStringLiteral("EXPDP.PRM"), {QStringLiteral("expdp")}, QStringLiteral("エクスポート"), true,
+        {QStringLiteral("EXPDP.PRM"), {QStringLiteral("expdp")}, QT_TRANSLATE_NOOP("qzo::transfer::TToolKind", "エクスポート"), true,
          false, true, true, QStringLiteral("Export:")},
-        {QStringLiteral("IMPDP.PRM"), {QStringLiteral("impdp")}, QStringLiteral("インポート"), true,
+        {QStringLiteral("IMPDP.PRM"), {QStringLiteral("impdp")}, QT_TRANSLATE_NOOP("qzo::transfer::TToolKind", "インポート"), true,
          true, true, false, QStringLiteral("Import:")},
         {QStringLiteral("EXP.PRM"), {QStringLiteral("exp"), QStringLiteral("exp80"), QStringLiteral("exp73")},
-         QStringLiteral("エクスポート"), true, false, true, true, QString()},
+         QT_TRANSLATE_NOOP("qzo::transfer::TToolKind", "エクスポート"), true, false, true, true, QString()},
         {QStringLiteral("Imp.PRM"), {QStringLiteral("imp"), QStringLiteral("imp80"), QStringLiteral("imp73")},
-         QStringLiteral("インポート"), true, true, true, false, QString()},
+         QT_TRANSLATE_NOOP("qzo::transfer::TToolKind", "インポート"), true, true, true, false, QString()},
         {QStringLiteral("LOAD.PRM"),
          {QStringLiteral("sqlldr"), QStringLiteral("sqlldr80"), QStringLiteral("sqlldr73")},
-         QStringLiteral("ロード"), false, true, true, true, QString()},
+         QT_TRANSLATE_NOOP("qzo::transfer::TToolKind", "ロード"), false, true, true, true, QString()},
     };
     // clang-format on
     return kinds[int(tool)];
+}
+
+QString ActionWord(const TToolKind& kind) {
+    return QCoreApplication::translate("qzo::transfer::TToolKind", kind.actionWord);
 }
 
 QString QuoteLogon(const QString& logon) {
@@ -90,7 +95,8 @@ void WriteParameterFile(const QString& workFolder, const QString& parFile, const
     const QString path = QDir(workFolder).filePath(parFile);
     if (!QDir().mkpath(workFolder))
         throw qzo::platform::Exception(
-            QStringLiteral("作業フォルダ %1 を作成できません。%2 を保存できませんでした。")
+            QCoreApplication::translate("qzo::transfer",
+                                        "作業フォルダ %1 を作成できません。%2 を保存できませんでした。")
                 .arg(workFolder, path));
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -100,7 +106,8 @@ void WriteParameterFile(const QString& workFolder, const QString& parFile, const
             const qsizetype eq = line.indexOf(QLatin1Char('='));
             const QString parameter = (eq > 0 ? line.left(eq) : line).trimmed();
             throw qzo::platform::Exception(
-                QStringLiteral("%1 の %2 に NLS_LANG の文字セット %3 で表せない文字があります: %4")
+                QCoreApplication::translate(
+                    "qzo::transfer", "%1 の %2 に NLS_LANG の文字セット %3 で表せない文字があります: %4")
                     .arg(path, parameter, qzo::platform::charsetLabel(charset), encoded.unencodable));
         }
         bytes += encoded.bytes;

@@ -22,7 +22,7 @@ enum class TTransferTool { Expdp, Impdp, Exp, Imp, Loader };
 struct TToolKind {
     QString parFile;          // the parameter file's name in the work folder
     QStringList executables;  // looked for in the Oracle home's bin folder, in order
-    QString actionWord;  // "エクスポート": "...を開始しました。", "...を完了しました。"
+    const char* actionWord;  // "エクスポート": "...を開始しました。", "...を完了しました。" (see ActionWord)
     bool nlsLang = true;    // the window has an NLS_LANG field
     bool trimUser = false;  // blanks removed from the typed logon's parts
     bool trimPassword = false;
@@ -31,6 +31,8 @@ struct TToolKind {
 };
 
 const TToolKind& ToolKind(TTransferTool tool);
+// The kind's action word in the interface's language.
+QString ActionWord(const TToolKind& kind);
 
 // The connect argument of a run: the logon in single quotes (inner ones doubled),
 // "@<LOCAL>" taken out so that a local connection passes user and password alone.

@@ -113,13 +113,13 @@ TfrmToolRun::TfrmToolRun(TTransferTool tool, TqzDBForm* connection, QWidget* par
     tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
     tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnExec = new QAction(MainImage(28), QStringLiteral("実行(&E)"), this);
+    btnExec = new QAction(MainImage(28), tr("実行(&E)"), this);
     btnExec->setObjectName(QStringLiteral("btnExec"));
-    btnExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
+    btnExit = new QAction(MainImage(42), tr("終了(&X)"), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     tolCmd->addAction(btnExec);
     tolCmd->addAction(btnExit);
-    lblDBName = new QLabel(QStringLiteral("\u3000データベース"), this);
+    lblDBName = new QLabel(tr("\u3000データベース"), this);
     lblDBName->setObjectName(QStringLiteral("lblDBName"));
     tolCmd->addWidget(lblDBName);
     cmbDBName = new TqzDBComboBox(this);
@@ -158,32 +158,29 @@ TfrmToolRun::TfrmToolRun(TTransferTool tool, TqzDBForm* connection, QWidget* par
     txtNLSLANG = new TqzStrEdit(this);
     txtNLSLANG->setObjectName(QStringLiteral("txtNLSLANG"));
     rdoUserID =
-        new TRadioGroup(QStringLiteral(" 接続ユーザー "),
-                        {QStringLiteral("現行ユーザーを使用"), QStringLiteral("ユーザーを指定")}, 1, this);
+        new TRadioGroup(tr(" 接続ユーザー "), {tr("現行ユーザーを使用"), tr("ユーザーを指定")}, 1, this);
     rdoUserID->setObjectName(QStringLiteral("rdoUserID"));
-    lblUserID = new QLabel(QStringLiteral("(ユーザー)"), this);
+    lblUserID = new QLabel(tr("(ユーザー)"), this);
     lblUserID->setObjectName(QStringLiteral("lblUserID"));
-    lblPass = new QLabel(QStringLiteral("(パスワード)"), this);
+    lblPass = new QLabel(tr("(パスワード)"), this);
     lblPass->setObjectName(QStringLiteral("lblPass"));
     txtUserID = new TqzStrEdit(this);
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
     txtPass = new TqzStrEdit(this);
     txtPass->setObjectName(QStringLiteral("txtPass"));
     txtPass->setEchoMode(QLineEdit::Password);
-    chkBackground = new QCheckBox(QStringLiteral("バックグラウンド実行"), this);
+    chkBackground = new QCheckBox(tr("バックグラウンド実行"), this);
     chkBackground->setObjectName(QStringLiteral("chkBackground"));
-    chkLog = new QCheckBox(QStringLiteral("ログファイルの生成"), this);
+    chkLog = new QCheckBox(tr("ログファイルの生成"), this);
     chkLog->setObjectName(QStringLiteral("chkLog"));
     txtLogFile = new TqzStrEdit(this);
     txtLogFile->setObjectName(QStringLiteral("txtLogFile"));
-    actHelp = new QAction(QStringLiteral("設定可能なオプション"), this);
+    actHelp = new QAction(tr("設定可能なオプション"), this);
     actHelp->setObjectName(QStringLiteral("actHelp"));
     btnHelp = new QPushButton(actHelp->text(), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     lblOption = new QLabel(
-        QStringLiteral(
-            "その他オプション：上記以外のオプションについても以下に記述することで指定が可能です。"),
-        this);
+        tr("その他オプション：上記以外のオプションについても以下に記述することで指定が可能です。"), this);
     lblOption->setObjectName(QStringLiteral("lblOption"));
     txtOption = new TqzMemo(this);
     txtOption->setObjectName(QStringLiteral("txtOption"));
@@ -251,9 +248,9 @@ QVBoxLayout* TfrmToolRun::BeginSelectPage(const QString& title, const QStringLis
 }
 
 void TfrmToolRun::AddSelectOptionLogPages() {
-    pagMain->addTab(tabSelect, QStringLiteral("選択"));
-    pagMain->addTab(sbxOption, QStringLiteral("オプション"));
-    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+    pagMain->addTab(tabSelect, tr("選択"));
+    pagMain->addTab(sbxOption, tr("オプション"));
+    pagMain->addTab(tabLog, tr("結果ログ"));
 }
 
 void TfrmToolRun::LogPageShown() {
@@ -296,7 +293,7 @@ QGridLayout* TfrmToolRun::BeginOptionPage(int designWidth, int designHeight) {
     auto* pgmRow = new QHBoxLayout;
     pgmRow->addWidget(txtPgm, 1);
     pgmRow->addWidget(btnPgm);
-    grid->addWidget(new QLabel(QStringLiteral("使用ツール"), tabOption), 0, 0);
+    grid->addWidget(new QLabel(tr("使用ツール"), tabOption), 0, 0);
     grid->addLayout(pgmRow, 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("NLS_LANG"), tabOption), 1, 0);
     grid->addWidget(txtNLSLANG, 1, 1, 1, 3);
@@ -315,10 +312,10 @@ QGroupBox* TfrmToolRun::MakeObjectGroup(const QString& title) {
     auto* group = new QGroupBox(title, tabOption);
     group->setObjectName(QStringLiteral("grpObjects"));
     auto* row = new QHBoxLayout(group);
-    chkGrants = NamedCheck(group, "chkGrants", QStringLiteral("権限"));
-    chkIndexes = NamedCheck(group, "chkIndexes", QStringLiteral("索引"));
-    chkRows = NamedCheck(group, "chkRows", QStringLiteral("データ行"));
-    chkConstraints = NamedCheck(group, "chkConstraints", QStringLiteral("制約"));
+    chkGrants = NamedCheck(group, "chkGrants", tr("権限"));
+    chkIndexes = NamedCheck(group, "chkIndexes", tr("索引"));
+    chkRows = NamedCheck(group, "chkRows", tr("データ行"));
+    chkConstraints = NamedCheck(group, "chkConstraints", tr("制約"));
     for (QCheckBox* box : {chkGrants, chkIndexes, chkRows, chkConstraints}) {
         box->setChecked(true);
         row->addWidget(box);
@@ -331,16 +328,16 @@ QGroupBox* TfrmToolRun::MakeLogGroup(const char* comboName, QComboBox*& director
     group->setObjectName(QStringLiteral("grpLog"));
     auto* grid = new QGridLayout(group);
     grid->addWidget(chkLog, 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("ログファイル名"), group), 1, 0);
+    grid->addWidget(new QLabel(tr("ログファイル名"), group), 1, 0);
     grid->addWidget(txtLogFile, 1, 1);
     directoryCombo = ListCombo(group, comboName);
-    grid->addWidget(new QLabel(QStringLiteral("ディレクトリオブジェクト"), group), 2, 0);
+    grid->addWidget(new QLabel(tr("ディレクトリオブジェクト"), group), 2, 0);
     grid->addWidget(directoryCombo, 2, 1);
     return group;
 }
 
 QGroupBox* TfrmToolRun::MakeParallelGroup() {
-    auto* group = new QGroupBox(QStringLiteral("並列化設定"), tabOption);
+    auto* group = new QGroupBox(tr("並列化設定"), tabOption);
     group->setObjectName(QStringLiteral("grpParallel"));
     auto* row = new QHBoxLayout(group);
     const auto digits = [group](const char* name, const QString& value) {
@@ -354,7 +351,7 @@ QGroupBox* TfrmToolRun::MakeParallelGroup() {
     txtProcessMax = digits("txtProcessMax", QStringLiteral("1"));
     // No Data Pump release has a parameter for a parallel threshold: the page
     // offers the process count alone.
-    row->addWidget(new QLabel(QStringLiteral("プロセス最大数"), group));
+    row->addWidget(new QLabel(tr("プロセス最大数"), group));
     row->addWidget(txtProcessMax);
     row->addStretch(1);
     return group;
@@ -391,25 +388,25 @@ bool TfrmToolRun::CheckUser() {
     if (rdoUserID->ItemIndex() != 1)
         return true;
     if (txtUserID->text().isEmpty())
-        return Fail(QStringLiteral("ユーザーを入力して下さい。"), tabOption, txtUserID);
+        return Fail(tr("ユーザーを入力して下さい。"), tabOption, txtUserID);
     if (txtPass->text().isEmpty())
-        return Fail(QStringLiteral("パスワードを入力して下さい。"), tabOption, txtPass);
+        return Fail(tr("パスワードを入力して下さい。"), tabOption, txtPass);
     return true;
 }
 
 bool TfrmToolRun::CheckLogFile() {
     if (chkLog->isChecked() && txtLogFile->text().isEmpty())
-        return Fail(QStringLiteral("ログ出力ファイルを入力して下さい。"), tabOption, txtLogFile);
+        return Fail(tr("ログ出力ファイルを入力して下さい。"), tabOption, txtLogFile);
     return true;
 }
 
 bool TfrmToolRun::CheckTool() {
     if (txtPgm->text().isEmpty())
-        return Fail(m_tool == TTransferTool::Loader ? QStringLiteral("使用ツールを指定してください。")
-                                                    : QStringLiteral("使用ツールを入力して下さい。"),
+        return Fail(m_tool == TTransferTool::Loader ? tr("使用ツールを指定してください。")
+                                                    : tr("使用ツールを入力して下さい。"),
                     tabOption, txtPgm);
     if (!QFileInfo(txtPgm->text()).isFile())
-        return Fail(QStringLiteral("使用ツールで指定されたパスが見つかりません。\n%1")
+        return Fail(tr("使用ツールで指定されたパスが見つかりません。\n%1")
                         .arg(QDir::toNativeSeparators(QFileInfo(txtPgm->text()).absoluteFilePath())),
                     tabOption, txtPgm);
     return CheckNlsLang();
@@ -424,10 +421,9 @@ bool TfrmToolRun::CheckNlsLang() {
 
 bool TfrmToolRun::CheckParallel(TqzStrEdit* processMax) {
     if (processMax->text().isEmpty())
-        return Fail(QStringLiteral("並列化設定のプロセス最大数を入力して下さい。"), tabOption, processMax);
+        return Fail(tr("並列化設定のプロセス最大数を入力して下さい。"), tabOption, processMax);
     if (ParallelValue(processMax->text()) < 1)
-        return Fail(QStringLiteral("並列化設定のプロセス最大数は1以上の整数値を入力して下さい。"), tabOption,
-                    processMax);
+        return Fail(tr("並列化設定のプロセス最大数は1以上の整数値を入力して下さい。"), tabOption, processMax);
     return true;
 }
 
@@ -460,7 +456,7 @@ void TfrmToolRun::FillDirectoryCombo(QComboBox* combo, const QStringList& names,
 }
 
 bool TfrmToolRun::Confirm() {
-    return ShowMessageBox(Kind().actionWord + QStringLiteral("を開始します。よろしいですか？"),
+    return ShowMessageBox(tr("%1を開始します。よろしいですか？").arg(ActionWord(Kind())),
                           mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
 }
 
@@ -486,12 +482,12 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
         const ConsoleToolResult started =
             StartConsoleTool(commandLine, nls, ConsoleToolKind::ParameterFile, workingDirectory);
         if (!started.started) {
-            warn(txtPgm->text() + QStringLiteral(" の実行に失敗しました。\n") + started.error);
+            warn(tr("%1 の実行に失敗しました。\n%2").arg(txtPgm->text(), started.error));
             return;
         }
-        ShowMessageBox(kind.actionWord +
-                           QStringLiteral("を開始しました。\n終了確認はセッション情報画面で行って下さい。"),
-                       mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(
+            tr("%1を開始しました。\n終了確認はセッション情報画面で行って下さい。").arg(ActionWord(kind)),
+            mb::OK | mb::ICONINFORMATION);
         return;
     }
 
@@ -508,17 +504,16 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
         return;
     m_running = false;
     if (!run.started) {
-        warn(txtPgm->text() + QStringLiteral(" の実行に失敗しました。"));
+        warn(tr("%1 の実行に失敗しました。").arg(txtPgm->text()));
     } else if (run.finished && run.exitCode == 0) {
-        ShowMessageBox(kind.actionWord + QStringLiteral("を完了しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("%1を完了しました。").arg(ActionWord(kind)), mb::OK | mb::ICONINFORMATION);
     } else if (run.finished) {
         // The tools end with a code other than 0 on errors and warnings alike:
         // the user reads the log before trusting the dump.
-        warn(QStringLiteral("%1 は終了コード %2 で終了しました。結果ログを確認して下さい。")
-                 .arg(txtPgm->text())
-                 .arg(run.exitCode));
+        warn(tr("%1 は終了コード %2 で終了しました。結果ログを確認して下さい。")
+                 .arg(txtPgm->text(), QString::number(run.exitCode)));
     } else {
-        warn(QStringLiteral("%1 は正常に終了しませんでした。結果ログを確認して下さい。").arg(txtPgm->text()));
+        warn(tr("%1 は正常に終了しませんでした。結果ログを確認して下さい。").arg(txtPgm->text()));
     }
     if (self && txtLog->text().trimmed().isEmpty() && !txtLogFile->text().trimmed().isEmpty())
         LoadLogFile(false);
@@ -533,8 +528,7 @@ void TfrmToolRun::LoadLogFile(bool quiet) {
     if (!content.ok) {
         if (quiet)
             return;
-        throw platform::Exception(
-            QStringLiteral("ログファイル %1 を読み込めませんでした。%2").arg(path, content.error));
+        throw platform::Exception(tr("ログファイル %1 を読み込めませんでした。%2").arg(path, content.error));
     }
     txtLog->setText(content.text);
 }
@@ -555,9 +549,8 @@ void TfrmToolRun::btnPgmClick() {
     const bool none = txtPgm->text().isEmpty();
     // The tools have no file extension here: every file may be one.
     const QString file = qzo::platform::AskOpenFile(
-        this, QStringLiteral("使用ツールの選択"), none ? QString() : info.absolutePath(),
-        {QStringLiteral("すべてのファイル(*)")}, none ? QString() : info.fileName(),
-        QStringLiteral("dlgOpenPgm"));
+        this, tr("使用ツールの選択"), none ? QString() : info.absolutePath(), {tr("すべてのファイル(*)")},
+        none ? QString() : info.fileName(), QStringLiteral("dlgOpenPgm"));
     if (file.isEmpty())
         return;
     txtPgm->setText(file);
@@ -586,7 +579,7 @@ void TfrmToolRun::actHelpExecute() {
         return;
     const QStringList lines = splitLines(txtLog->text());
     if (!started || !IsToolHelp(lines, Kind().helpMark)) {
-        warn(QStringLiteral("ヘルプを表示できませんでした。"));
+        warn(tr("ヘルプを表示できませんでした。"));
         return;
     }
     const app::Catalog& catalog = app::catalog();

@@ -13,6 +13,8 @@
 #include "transfer/impdp_window.h"
 #include "transfer/loader_window.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Data Pump works through directory objects: without the right to read them
@@ -20,7 +22,7 @@ namespace {
 bool directoryRights(TfrmObject* form) {
     if (form->chkDirObjGrant())
         return true;
-    ShowMessageBox(QStringLiteral("権限不足により機能を利用できません。"),
+    ShowMessageBox(QCoreApplication::translate("qzo::transfer", "権限不足により機能を利用できません。"),
                    qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
     return false;
 }

@@ -13,6 +13,7 @@
 #include "platform/text_file.h"
 #include "transfer/loader_params.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -66,17 +67,19 @@ QString FileIn(const QString& folder, const QString& name) {
     // The name is made from the server's text: it must stay one file name in the
     // folder, whatever the owner and table are called.
     if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
-        throw UnloadFailure(QStringLiteral("%1 は保存先の外を指しています。").arg(name));
+        throw UnloadFailure(
+            QCoreApplication::translate("qzo::transfer", "%1 は保存先の外を指しています。").arg(name));
     return QDir(folder).filePath(name);
 }
 
 void WriteEncoded(QSaveFile& file, const QString& text, TextEncoding encoding) {
     const platform::EncodedText encoded = platform::encodeText(text, encoding);
     if (!encoded.ok())
-        throw UnloadFailure(QStringLiteral("%1 に書き込めない文字があります: %2")
-                                .arg(QDir::toNativeSeparators(file.fileName()), encoded.unencodable));
+        throw UnloadFailure(
+            QCoreApplication::translate("qzo::transfer", "%1 に書き込めない文字があります: %2")
+                .arg(QDir::toNativeSeparators(file.fileName()), encoded.unencodable));
     if (file.write(encoded.bytes) != encoded.bytes.size())
-        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+        throw UnloadFailure(QCoreApplication::translate("qzo::transfer", "%1 に書き込めませんでした。%2")
                                 .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
@@ -95,7 +98,9 @@ QList<TUnloadColumn> ReadColumns(db::Connection& connection, const TUnloadTable&
     // would be a control file loading nothing and a query the server refuses.
     if (columns.isEmpty())
         throw UnloadFailure(
-            QStringLiteral("%1.%2 の列を読み込めませんでした。表が存在しないか、参照する権限がありません。")
+            QCoreApplication::translate(
+                "qzo::transfer",
+                "%1.%2 の列を読み込めませんでした。表が存在しないか、参照する権限がありません。")
                 .arg(table.owner, table.table));
     return columns;
 }
@@ -107,11 +112,11 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
                    int count, QSaveFile& file, QList<qint64>& fieldLengths, QList<qint64>& splitRows) {
     const TextEncoding encoding = platform::textEncodingFromOption(settings.encoding);
     if (!file.open(QIODevice::WriteOnly))
-        throw UnloadFailure(QStringLiteral("%1 を作成できませんでした。%2")
+        throw UnloadFailure(QCoreApplication::translate("qzo::transfer", "%1 を作成できませんでした。%2")
                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
     const QByteArray bom = UnloadByteOrderMark(settings.encoding);
     if (file.write(bom) != bom.size())
-        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+        throw UnloadFailure(QCoreApplication::translate("qzo::transfer", "%1 に書き込めませんでした。%2")
                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
 
     db::Query q(&connection);
@@ -184,7 +189,8 @@ QByteArray ControlFileBytes(const QString& path, const QStringList& lines,
     const platform::EncodedText encoded = platform::encodeTextAs(text, charset);
     if (!encoded.ok())
         throw UnloadFailure(
-            QStringLiteral("%1 に NLS_LANG の文字セット %2 で表せない文字があります: %3")
+            QCoreApplication::translate("qzo::transfer",
+                                        "%1 に NLS_LANG の文字セット %2 で表せない文字があります: %3")
                 .arg(QDir::toNativeSeparators(path), platform::charsetLabel(charset), encoded.unencodable));
     return encoded.bytes;
 }
@@ -211,7 +217,7 @@ struct DataCommitFailed {};
 void PutPairInPlace(QSaveFile* data, const QString& controlPath, const QByteArray* control) {
     if (!control) {
         if (data && !data->commit())
-            throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+            throw UnloadFailure(QCoreApplication::translate("qzo::transfer", "%1 に書き込めませんでした。%2")
                                     .arg(QDir::toNativeSeparators(data->fileName()), data->errorString()));
         return;
     }
@@ -228,7 +234,7 @@ void PutPairInPlace(QSaveFile* data, const QString& controlPath, const QByteArra
     } catch (const DataCommitFailed&) {
         // The control file's temporary stays behind the throw: it goes here.
         platform::removeOwnTemporaries(controlPath);
-        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+        throw UnloadFailure(QCoreApplication::translate("qzo::transfer", "%1 に書き込めませんでした。%2")
                                 .arg(QDir::toNativeSeparators(data->fileName()), data->errorString()));
     }
 }
@@ -237,7 +243,7 @@ void PutPairInPlace(QSaveFile* data, const QString& controlPath, const QByteArra
 // refuses shows here, before any file of the table replaces an old one.
 void Flush(QSaveFile& file) {
     if (!file.flush() || ::fsync(file.handle()) != 0)
-        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+        throw UnloadFailure(QCoreApplication::translate("qzo::transfer", "%1 に書き込めませんでした。%2")
                                 .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
@@ -432,12 +438,14 @@ QString FreshUnloadDataName(const QString& folder, const QString& base) {
 }
 
 QString UnloadSplitRowsMessage(const QList<TUnloadSplitRows>& splitRows) {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate(
+        "qzo::transfer",
         "処理を完了しました。\n"
         "ただし次の列の値は改行 (CR LF) を含むため、SQL*Loader では1行が2つのレコードに分かれ、"
         "読み込まれません。");
     for (const TUnloadSplitRows& s : splitRows)
-        text += QStringLiteral("\n%1 の列 %2: %3 行").arg(s.table, s.column).arg(s.rows);
+        text += QCoreApplication::translate("qzo::transfer", "\n%1 の列 %2: %3 行")
+                    .arg(s.table, s.column, QString::number(s.rows));
     return text;
 }
 

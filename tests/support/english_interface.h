@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace qzo::test {
 
@@ -101,6 +102,20 @@ inline QStringList JapaneseTextsIn(const QWidget* window) {
     }
     found.removeDuplicates();
     return found;
+}
+
+// JapaneseTextsIn without the entries whose whole text is one of `shared` (texts
+// of layers translated later, kept in one list by each test), one a line: empty
+// when nothing is left.
+inline std::string JapaneseTextsLeftIn(const QWidget* window, const QStringList& shared) {
+    QStringList found = JapaneseTextsIn(window);
+    found.removeIf([&shared](const QString& entry) {
+        for (const QString& text : shared)
+            if (entry.endsWith(QStringLiteral(": ") + text))
+                return true;
+        return false;
+    });
+    return found.join(u'\n').toStdString();
 }
 
 }  // namespace qzo::test

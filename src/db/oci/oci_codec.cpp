@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <QCoreApplication>
+
 namespace qzo::db::oci {
 
 int numberToText(const std::uint8_t* bytes, int len, char16_t* out) {
@@ -72,7 +74,9 @@ QString numberToText(const QByteArray& bytes) {
 
 QByteArray numberFromText(QStringView text) {
     auto bad = [&] {
-        return EDatabaseError(QStringLiteral("\"%1\" は正しい数値ではありません。").arg(text.toString()));
+        return EDatabaseError(
+            QCoreApplication::translate("qzo::db::oci", "\"%1\" は正しい数値ではありません。")
+                .arg(text.toString()));
     };
     QStringView t = text.trimmed();
     int i = 0;
@@ -122,10 +126,13 @@ QByteArray numberFromText(QStringView text) {
         digits.push_back('0');
     const int pairs = int(digits.size() / 2);
     if (pairs > 20)
-        throw EDatabaseError(QStringLiteral("\"%1\" はNUMBERに収まらない桁数です。").arg(text.toString()));
+        throw EDatabaseError(
+            QCoreApplication::translate("qzo::db::oci", "\"%1\" はNUMBERに収まらない桁数です。")
+                .arg(text.toString()));
     const int exp = point / 2 - 1;
     if (exp > 62 || exp < -65)
-        throw EDatabaseError(QStringLiteral("\"%1\" はNUMBERの範囲外です。").arg(text.toString()));
+        throw EDatabaseError(QCoreApplication::translate("qzo::db::oci", "\"%1\" はNUMBERの範囲外です。")
+                                 .arg(text.toString()));
     QByteArray out;
     out.reserve(pairs + 2);
     out.append(char(negative ? 62 - exp : 193 + exp));

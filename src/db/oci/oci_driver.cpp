@@ -85,10 +85,11 @@ struct Core {
         if (rc == SUCCESS || rc == SUCCESS_WITH_INFO || rc == NO_DATA)
             return;
         if (rc == INVALID_HANDLE)
-            throw EDatabaseError(QStringLiteral("Oracle クライアントが無効なハンドルを報告しました。"));
+            throw EDatabaseError(QCoreApplication::translate(
+                "qzo::db::oci", "Oracle クライアントが無効なハンドルを報告しました。"));
         if (rc == NEED_DATA || rc == STILL_EXECUTING)
-            throw EDatabaseError(
-                QStringLiteral("Oracle クライアントが、ドライバーの渡さないデータを要求しました。"));
+            throw EDatabaseError(QCoreApplication::translate(
+                "qzo::db::oci", "Oracle クライアントが、ドライバーの渡さないデータを要求しました。"));
         QString message;
         int code = errorRecord(*lib, err, HTYPE_ERROR, &message);
         int offset = -1;
@@ -100,8 +101,8 @@ struct Core {
         }
         message = MaskPasswords(message, user);
         if (code == 0)
-            throw EDatabaseError(
-                QStringLiteral("Oracle クライアントの呼び出しがエラー情報なしに失敗しました。"));
+            throw EDatabaseError(QCoreApplication::translate(
+                "qzo::db::oci", "Oracle クライアントの呼び出しがエラー情報なしに失敗しました。"));
         throw EOracleError(code, message, offset);
     }
 };
@@ -112,8 +113,8 @@ class CallScope {
 public:
     explicit CallScope(Core& core) : m_core(core), m_lock(core.callMutex, std::try_to_lock) {
         if (!m_lock.owns_lock())
-            throw EDatabaseError(
-                QStringLiteral("セッションは別の処理を実行中です。処理を重ねて実行することはできません。"));
+            throw EDatabaseError(QCoreApplication::translate(
+                "qzo::db::oci", "セッションは別の処理を実行中です。処理を重ねて実行することはできません。"));
         std::lock_guard lock(core.stateMutex);
         core.inCall = true;
         core.breakSent = false;
@@ -159,7 +160,8 @@ private:
     bool isFile() const { return m_type == FieldType::BFile; }
     void requireConnected() {
         if (!m_core->sessionBegun)
-            throw EDatabaseError(QStringLiteral("このLOB値のセッションは閉じられています。"));
+            throw EDatabaseError(
+                QCoreApplication::translate("qzo::db::oci", "このLOB値のセッションは閉じられています。"));
     }
     oraub8 lengthInCall() {
         requireConnected();
@@ -185,7 +187,8 @@ private:
         // Characters of a CLOB take up to four bytes in UTF-8.
         const oraub8 capacity = isBinary() ? n : n * 4;
         if (capacity > oraub8(std::numeric_limits<int>::max()))
-            throw EDatabaseError(QStringLiteral("LOB値が大きすぎるため、メモリーに読み込めません。"));
+            throw EDatabaseError(QCoreApplication::translate(
+                "qzo::db::oci", "LOB値が大きすぎるため、メモリーに読み込めません。"));
         QByteArray buf(qsizetype(capacity), Qt::Uninitialized);
         oraub8 bytes = isBinary() ? n : 0;
         oraub8 chars = isBinary() ? 0 : n;
@@ -316,7 +319,8 @@ public:
 
     void requireConnected() const {
         if (!m_core->sessionBegun)
-            throw EDatabaseError(QStringLiteral("セッションが接続されていません。"));
+            throw EDatabaseError(
+                QCoreApplication::translate("qzo::db::oci", "セッションが接続されていません。"));
     }
 
 private:
@@ -450,9 +454,10 @@ private:
     }
     void requireOpen() {
         if (!m_stmt)
-            throw EDatabaseError(QStringLiteral("文が閉じられています。"));
+            throw EDatabaseError(QCoreApplication::translate("qzo::db::oci", "文が閉じられています。"));
         if (!m_core->sessionBegun)
-            throw EDatabaseError(QStringLiteral("セッションが接続されていません。"));
+            throw EDatabaseError(
+                QCoreApplication::translate("qzo::db::oci", "セッションが接続されていません。"));
     }
 
     void bindOne(Bind& bind, BindBuffer& buf, int count);
@@ -589,10 +594,12 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
         buf.descriptorType = DTYPE_LOB;
     } else if (t == FieldType::Cursor) {
         if (count != 1 || bind.direction == ParamDirection::In)
-            throw EDatabaseError(
-                QStringLiteral("REF CURSOR :%1 はOUTとして1回だけバインドできます。").arg(bind.name));
+            throw EDatabaseError(QCoreApplication::translate(
+                                     "qzo::db::oci", "REF CURSOR :%1 はOUTとして1回だけバインドできます。")
+                                     .arg(bind.name));
         if (lib().HandleAlloc(m_core->env, &buf.cursor, HTYPE_STMT, 0, nullptr) != SUCCESS)
-            throw EDatabaseError(QStringLiteral("Oracle クライアントがハンドルを割り当てられませんでした。"));
+            throw EDatabaseError(QCoreApplication::translate(
+                "qzo::db::oci", "Oracle クライアントがハンドルを割り当てられませんでした。"));
         buf.dty = SQLT_RSET;
         buf.size = 0;
         buf.ind.assign(1, 0);
@@ -625,7 +632,8 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
             widest = std::max(widest, bind.size > 0 ? bind.size * (binary ? 1 : 4) : kOutTextSize);
         if (widest > kLongSize)
             throw EDatabaseError(
-                QStringLiteral(":%1 の値が %2 バイトを超えています。").arg(bind.name).arg(kLongSize));
+                QCoreApplication::translate("qzo::db::oci", ":%1 の値が %2 バイトを超えています。")
+                    .arg(bind.name, QString::number(kLongSize)));
         buf.size = widest;
     }
     buf.data.assign(size_t(buf.size) * size_t(count), 0);
@@ -662,7 +670,9 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
             bool ok = false;
             double d = v.toDouble(&ok);
             if (!ok)
-                throw EDatabaseError(QStringLiteral(":%1 の値が数値ではありません。").arg(bind.name));
+                throw EDatabaseError(
+                    QCoreApplication::translate("qzo::db::oci", ":%1 の値が数値ではありません。")
+                        .arg(bind.name));
             std::memcpy(p, &d, sizeof d);
             buf.len[size_t(i)] = sizeof d;
             break;
@@ -1123,9 +1133,9 @@ void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
     if (col.ind[size_t(row)] != 0 || col.rcode[size_t(row)] == 1406)
         // A value cut to the buffer must not pass for the whole value.
         throw EDatabaseError(
-            QStringLiteral("列 %1 の値が、ドライバーが一度に読み込む %2 バイトを超えています。")
-                .arg(col.info.name)
-                .arg(col.size));
+            QCoreApplication::translate("qzo::db::oci",
+                                        "列 %1 の値が、ドライバーが一度に読み込む %2 バイトを超えています。")
+                .arg(col.info.name, QString::number(col.size)));
     const char* p = col.data.data() + size_t(row) * size_t(col.size);
     const int n = col.len[size_t(row)];
     switch (col.dty) {
@@ -1362,7 +1372,8 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
     core->env = lib.environment();
     auto alloc = [&](void** h, ub4 type) {
         if (lib.HandleAlloc(core->env, h, type, 0, nullptr) != SUCCESS)
-            throw EDatabaseError(QStringLiteral("Oracle クライアントがハンドルを割り当てられませんでした。"));
+            throw EDatabaseError(QCoreApplication::translate(
+                "qzo::db::oci", "Oracle クライアントがハンドルを割り当てられませんでした。"));
     };
     alloc(&core->err, HTYPE_ERROR);
     alloc(&core->cancelErr, HTYPE_ERROR);

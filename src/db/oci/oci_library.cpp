@@ -2,6 +2,7 @@
 
 #include "db/errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -24,18 +25,18 @@ void checkElf(const QString& path) {
     if (head.size() < 5 || !head.startsWith("\x7f"
                                             "ELF"))
         throw EDatabaseError(
-            QStringLiteral("Oracle クライアントライブラリ \"%1\" は %2 ビットの共有ライブラリではありません。"
-                           "この %2 ビットのプログラムには %2 ビットの Oracle クライアントが必要です。")
-                .arg(path)
-                .arg(bits));
+            QCoreApplication::translate(
+                "qzo::db::oci",
+                "Oracle クライアントライブラリ \"%1\" は %2 ビットの共有ライブラリではありません。"
+                "この %2 ビットのプログラムには %2 ビットの Oracle クライアントが必要です。")
+                .arg(path, QString::number(bits)));
     const int wanted = sizeof(void*) == 8 ? 2 : 1;  // ELF class: 1 = 32-bit, 2 = 64-bit
     if (head[4] != wanted)
-        throw EDatabaseError(
-            QStringLiteral("Oracle クライアントライブラリ \"%1\" は %2 ビットのライブラリです。"
-                           "この %3 ビットのプログラムには %3 ビットの Oracle クライアントが必要です。")
-                .arg(path)
-                .arg(head[4] == 1 ? 32 : 64)
-                .arg(bits));
+        throw EDatabaseError(QCoreApplication::translate(
+                                 "qzo::db::oci",
+                                 "Oracle クライアントライブラリ \"%1\" は %2 ビットのライブラリです。"
+                                 "この %3 ビットのプログラムには %3 ビットの Oracle クライアントが必要です。")
+                                 .arg(path, QString::number(head[4] == 1 ? 32 : 64), QString::number(bits)));
 }
 
 // The libraries loaded so far, by path.
@@ -63,14 +64,15 @@ std::shared_ptr<Library> Library::load(const QString& path) {
         const QString why = QString::fromLocal8Bit(dlerror());
         if (why.contains(QLatin1String("wrong ELF class")))
             throw EDatabaseError(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "qzo::db::oci",
                     "Oracle クライアントライブラリ \"%1\" は %2 ビットのライブラリではありません。"
                     "この %2 ビットのプログラムには %2 ビットの Oracle クライアントが必要です（%3）。")
-                    .arg(path)
-                    .arg(sizeof(void*) * 8)
-                    .arg(why));
+                    .arg(path, QString::number(sizeof(void*) * 8), why));
         throw EDatabaseError(
-            QStringLiteral("Oracle クライアントライブラリ \"%1\" を読み込めませんでした：%2").arg(path, why));
+            QCoreApplication::translate("qzo::db::oci",
+                                        "Oracle クライアントライブラリ \"%1\" を読み込めませんでした：%2")
+                .arg(path, why));
     }
     std::shared_ptr<Library> lib(new Library);
     lib->m_path = path;
@@ -80,7 +82,9 @@ std::shared_ptr<Library> Library::load(const QString& path) {
         if (!p) {
             dlclose(handle);
             throw EDatabaseError(
-                QStringLiteral("Oracle クライアントライブラリ \"%1\" にエントリポイント %2 がありません。")
+                QCoreApplication::translate(
+                    "qzo::db::oci",
+                    "Oracle クライアントライブラリ \"%1\" にエントリポイント %2 がありません。")
                     .arg(path, QLatin1String(name)));
         }
         fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(p);
@@ -164,7 +168,8 @@ void* Library::environment() {
         if (code)
             throw EOracleError(code, message);
         throw EDatabaseError(
-            QStringLiteral("Oracle クライアントライブラリ \"%1\" が環境を作成できませんでした。")
+            QCoreApplication::translate("qzo::db::oci",
+                                        "Oracle クライアントライブラリ \"%1\" が環境を作成できませんでした。")
                 .arg(m_path));
     }
     m_env = env;

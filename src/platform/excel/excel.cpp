@@ -1,6 +1,7 @@
 // The object model over the package: application, workbooks, sheets, ranges.
 #include "platform/excel/excel_model.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -82,9 +83,11 @@ void ColRange::setAttr(const QString& name, const QString& value) {
 std::shared_ptr<WorkbookData> SheetData::lockBook() const {
     auto b = book.lock();
     if (!b || b->closed)
-        throw ExcelError(QStringLiteral("ブックは既に閉じられています。"));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "ブックは既に閉じられています。"));
     if (deleted)
-        throw ExcelError(QStringLiteral("シートは既に削除されています。"));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "シートは既に削除されています。"));
     b->checkOpen();
     return b;
 }
@@ -193,7 +196,8 @@ Rect SheetData::usedRect(bool* empty) const {
 
 void WorkbookData::checkOpen() const {
     if (closed)
-        throw ExcelError(QStringLiteral("ブックは既に閉じられています。"));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "ブックは既に閉じられています。"));
     if (app)
         app->checkRunning();
 }
@@ -247,7 +251,8 @@ void WorkbookData::noteCut(const SheetData& sheet, int row, int col) {
 
 void AppData::checkRunning() const {
     if (quit)
-        throw ExcelError(QStringLiteral("Excel オブジェクトは既に終了しています。"));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "Excel オブジェクトは既に終了しています。"));
 }
 
 }  // namespace detail
@@ -377,11 +382,13 @@ void setPastedValue(WorkbookData& book, const SheetData& sheet, int row, Cell& c
 
 void checkCell(int row, int col) {
     if (row < 1 || col < 1 || row > kMaxRows || col > kMaxColumns)
-        throw ExcelError(QStringLiteral("セル (%1, %2) はシートの範囲 (%3 行 × %4 列) の外です。")
-                             .arg(row)
-                             .arg(col)
-                             .arg(kMaxRows)
-                             .arg(kMaxColumns));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel",
+                                        "セル (%1, %2) はシートの範囲 (%3 行 × %4 列) の外です。")
+                .arg(row)
+                .arg(col)
+                .arg(kMaxRows)
+                .arg(kMaxColumns));
 }
 
 double widthToChars(double width) {
@@ -395,7 +402,7 @@ double charsToWidth(double chars) {
 
 std::shared_ptr<SheetData> alive(const std::shared_ptr<SheetData>& s) {
     if (!s)
-        throw ExcelError(QStringLiteral("シートが指定されていません。"));
+        throw ExcelError(QCoreApplication::translate("qzo::platform::excel", "シートが指定されていません。"));
     s->lockBook();
     return s;
 }
@@ -584,7 +591,9 @@ double Range::ColumnWidth() const {
 void Range::SetColumnWidth(double width) {
     m_sheet->lockBook();
     if (!(width >= 0 && width <= 255))
-        throw ExcelError(QStringLiteral("列の幅 %1 は 0 ～ 255 の範囲で指定して下さい。").arg(width));
+        throw ExcelError(QCoreApplication::translate("qzo::platform::excel",
+                                                     "列の幅 %1 は 0 ～ 255 の範囲で指定して下さい。")
+                             .arg(width));
     for (size_t i : m_sheet->isolateColumns(m_left, m_right)) {
         ColRange& c = m_sheet->cols[i];
         if (width == 0) {
@@ -618,7 +627,8 @@ void Range::Copy(const Range& destination) const {
     auto book = m_sheet->lockBook();
     auto destBook = destination.m_sheet->lockBook();
     if (book != destBook)
-        throw ExcelError(QStringLiteral("別のブックへはセルをコピーできません。"));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "別のブックへはセルをコピーできません。"));
     SheetData& src = *m_sheet;
     SheetData& dst = *destination.m_sheet;
     const int dr = destination.m_top - m_top;
@@ -781,18 +791,22 @@ void Worksheet::SetName(const QString& name) {
     static const QString forbidden = QStringLiteral(":\\/?*[]");
     QString why;
     if (name.isEmpty())
-        why = QStringLiteral("シート名が空です。");
+        why = QCoreApplication::translate("qzo::platform::excel", "シート名が空です。");
     else if (name.size() > 31)
-        why = QStringLiteral("シート名は 31 文字以内で指定して下さい。");
+        why = QCoreApplication::translate("qzo::platform::excel", "シート名は 31 文字以内で指定して下さい。");
     else if (std::any_of(name.begin(), name.end(),
                          [](QChar c) { return forbidden.contains(c) || c.unicode() < 0x20; }))
-        why = QStringLiteral("シート名に次の文字は使用できません: : \\ / ? * [ ]");
+        why = QCoreApplication::translate("qzo::platform::excel",
+                                          "シート名に次の文字は使用できません: : \\ / ? * [ ]");
     else if (name.startsWith(u'\'') || name.endsWith(u'\''))
-        why = QStringLiteral("シート名の先頭と末尾に ' は使用できません。");
+        why = QCoreApplication::translate("qzo::platform::excel",
+                                          "シート名の先頭と末尾に ' は使用できません。");
     else if (book->nameTaken(name, m_sheet.get()))
-        why = QStringLiteral("同じ名前のシートが既にあります。");
+        why = QCoreApplication::translate("qzo::platform::excel", "同じ名前のシートが既にあります。");
     if (!why.isEmpty())
-        throw ExcelError(QStringLiteral("シート名「%1」を設定できません。%2").arg(name, why));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "シート名「%1」を設定できません。%2")
+                .arg(name, why));
     const QString old = m_sheet->name;
     m_sheet->name = name;
     if (old != name)
@@ -827,7 +841,8 @@ void Worksheet::Delete() {
             ++visibleCount;
     if (visible(*m_sheet) && visibleCount <= 1)
         throw ExcelError(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "qzo::platform::excel",
                 "シート「%1」は削除できません。ブックには表示されたシートが少なくとも 1 枚必要です。")
                 .arg(m_sheet->name));
     const int index = book->sheetIndex(m_sheet.get());
@@ -922,7 +937,8 @@ Worksheet Worksheet::Copy(const Worksheet& before) {
     auto book = alive(m_sheet)->lockBook();
     auto beforeBook = alive(before.m_sheet)->lockBook();
     if (book != beforeBook)
-        throw ExcelError(QStringLiteral("別のブックへはシートをコピーできません。"));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "別のブックへはシートをコピーできません。"));
     auto copy = std::make_shared<SheetData>(*m_sheet);
     copy->name = book->uniqueSheetName(m_sheet->name);
     // A macro module belongs to one sheet: the copy does not take its code name.
@@ -992,14 +1008,17 @@ Range Worksheet::Range(const QString& address) const {
                               : parseCellRef(QStringView(a).left(colon), &r1, &c1) &&
                                     parseCellRef(QStringView(a).mid(colon + 1), &r2, &c2);
     if (!ok)
-        throw ExcelError(QStringLiteral("セル範囲「%1」を認識できません。").arg(address));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "セル範囲「%1」を認識できません。")
+                .arg(address));
     return excel::Range(m_sheet, std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2));
 }
 
 Range Worksheet::Range(const excel::Range& from, const excel::Range& to) const {
     alive(m_sheet);
     if (from.m_sheet != m_sheet || to.m_sheet != m_sheet)
-        throw ExcelError(QStringLiteral("別のシートのセルで範囲は作れません。"));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "別のシートのセルで範囲は作れません。"));
     return excel::Range(m_sheet, std::min(from.m_top, to.m_top), std::min(from.m_left, to.m_left),
                         std::max(from.m_bottom, to.m_bottom), std::max(from.m_right, to.m_right));
 }
@@ -1037,7 +1056,9 @@ Worksheet Worksheets::Item(int index) const {
     for (const auto& s : m_book->sheets)
         if (s->worksheet && ++n == index)
             return Worksheet(s);
-    throw ExcelError(QStringLiteral("シート %1 はありません（%2 枚）。").arg(index).arg(Count()));
+    throw ExcelError(QCoreApplication::translate("qzo::platform::excel", "シート %1 はありません（%2 枚）。")
+                         .arg(index)
+                         .arg(Count()));
 }
 
 Worksheet Worksheets::Item(const QString& name) const {
@@ -1045,7 +1066,8 @@ Worksheet Worksheets::Item(const QString& name) const {
     for (const auto& s : m_book->sheets)
         if (s->worksheet && s->name.compare(name, Qt::CaseInsensitive) == 0)
             return Worksheet(s);
-    throw ExcelError(QStringLiteral("シート「%1」はありません。").arg(name));
+    throw ExcelError(
+        QCoreApplication::translate("qzo::platform::excel", "シート「%1」はありません。").arg(name));
 }
 
 Worksheet Worksheets::Add() {
@@ -1104,7 +1126,9 @@ void Workbook::Close(bool saveChanges) {
     m_book->checkOpen();
     if (saveChanges) {
         if (m_book->fullName.isEmpty())
-            throw ExcelError(QStringLiteral("ブック「%1」は保存先が決まっていません。").arg(m_book->name));
+            throw ExcelError(QCoreApplication::translate("qzo::platform::excel",
+                                                         "ブック「%1」は保存先が決まっていません。")
+                                 .arg(m_book->name));
         m_book->save(m_book->fullName);
     }
     m_book->closed = true;
@@ -1125,7 +1149,8 @@ int Workbooks::Count() const {
 Workbook Workbooks::Item(int index) const {
     m_app->checkRunning();
     if (index < 1 || index > int(m_app->books.size()))
-        throw ExcelError(QStringLiteral("ブック %1 はありません。").arg(index));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "ブック %1 はありません。").arg(index));
     return Workbook(m_app->books[size_t(index - 1)]);
 }
 
@@ -1144,11 +1169,15 @@ Workbook Workbooks::Open(const QString& fileName) {
     const QString ext = info.suffix().toLower();
     if (ext == QLatin1String("xls"))
         throw ExcelError(
-            QStringLiteral("ファイル「%1」は古い形式 (.xls) のブックです。この形式は開けません。.xlsx または "
-                           ".xlsm で保存したものを指定して下さい。")
+            QCoreApplication::translate(
+                "qzo::platform::excel",
+                "ファイル「%1」は古い形式 (.xls) のブックです。この形式は開けません。.xlsx または "
+                ".xlsm で保存したものを指定して下さい。")
                 .arg(fileName));
     if (!info.isFile())
-        throw ExcelError(QStringLiteral("ファイル「%1」が見つかりません。").arg(fileName));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "ファイル「%1」が見つかりません。")
+                .arg(fileName));
     auto book = loadWorkbook(fileName);
     book->app = m_app.get();
     m_app->books.push_back(book);
@@ -1172,7 +1201,8 @@ Workbooks Application::WorkBooks() {
 Workbook Application::ActiveWorkbook() const {
     m_app->checkRunning();
     if (!m_app->activeBook)
-        throw ExcelError(QStringLiteral("開いているブックがありません。"));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "開いているブックがありません。"));
     return Workbook(m_app->activeBook);
 }
 
@@ -1183,7 +1213,8 @@ int Application::SheetsInNewWorkbook() const {
 void Application::SetSheetsInNewWorkbook(int count) {
     m_app->checkRunning();
     if (count < 1 || count > 255)
-        throw ExcelError(QStringLiteral("新しいブックのシート数は 1 ～ 255 で指定して下さい。"));
+        throw ExcelError(QCoreApplication::translate("qzo::platform::excel",
+                                                     "新しいブックのシート数は 1 ～ 255 で指定して下さい。"));
     m_app->sheetsInNewWorkbook = count;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringDecoder>
@@ -48,8 +49,9 @@ const qint64 kMaxCompressionRatio = 250;
 const qint64 kRatioCheckedFrom = qint64(1) << 20;
 
 [[noreturn]] void damaged(const QString& fileName, const QString& why) {
-    throw ExcelError(
-        QStringLiteral("ファイル「%1」は Excel ブックとして読み込めません。\n%2").arg(fileName, why));
+    throw ExcelError(QCoreApplication::translate("qzo::platform::excel",
+                                                 "ファイル「%1」は Excel ブックとして読み込めません。\n%2")
+                         .arg(fileName, why));
 }
 
 QString decodeXml(const QByteArray& bytes) {
@@ -67,7 +69,8 @@ QDomDocument parseDom(const QByteArray& xml, const QString& fileName, const QStr
     QDomDocument doc;
     const auto result = doc.setContent(xml, false);
     if (!result)
-        damaged(fileName, QStringLiteral("%1: XML が壊れています。").arg(part));
+        damaged(fileName,
+                QCoreApplication::translate("qzo::platform::excel", "%1: XML が壊れています。").arg(part));
     return doc;
 }
 
@@ -296,7 +299,8 @@ Package readPackage(const QString& fileName) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, error);
         const QString why = error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS
-                                ? QStringLiteral("zip 形式のファイルではないか、壊れています。")
+                                ? QCoreApplication::translate("qzo::platform::excel",
+                                                              "zip 形式のファイルではないか、壊れています。")
                                 : QString::fromLocal8Bit(zip_error_strerror(&ze));
         zip_error_fini(&ze);
         damaged(fileName, why);
@@ -325,21 +329,24 @@ Package readPackage(const QString& fileName) {
         if (name.startsWith(u'/'))
             name.remove(0, 1);
         if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE) || qint64(st.size) > kMaxPartSize)
-            damaged(fileName, QStringLiteral("%1: 大きすぎる部品です。").arg(name));
+            damaged(
+                fileName,
+                QCoreApplication::translate("qzo::platform::excel", "%1: 大きすぎる部品です。").arg(name));
         total += qint64(st.size);
         if (!entries.count(name))
             order.push_back(name);
         entries[name] = {zip_uint64_t(i), qint64(st.size), qint64(st.comp_size)};
     }
     if (total > kMaxPackageSize)
-        damaged(fileName, QStringLiteral("展開後の大きさが %1 MB を超えます。").arg(kMaxPackageSize >> 20));
+        damaged(fileName,
+                QCoreApplication::translate("qzo::platform::excel", "展開後の大きさが %1 MB を超えます。")
+                    .arg(kMaxPackageSize >> 20));
     for (const auto& [name, e] : entries)
         if (e.size > kRatioCheckedFrom && e.size / std::max<qint64>(e.packed, 1) > kMaxCompressionRatio)
-            damaged(fileName,
-                    QStringLiteral("%1: 圧縮率が異常です（%2 バイトが %3 バイトに圧縮されています）。")
-                        .arg(name)
-                        .arg(e.size)
-                        .arg(e.packed));
+            damaged(fileName, QCoreApplication::translate(
+                                  "qzo::platform::excel",
+                                  "%1: 圧縮率が異常です（%2 バイトが %3 バイトに圧縮されています）。")
+                                  .arg(name, QString::number(e.size), QString::number(e.packed)));
 
     Package pkg;
     auto load = [&](const QString& name) {
@@ -356,13 +363,16 @@ Package readPackage(const QString& fileName) {
         const bool longer = got == zip_int64_t(e->second.size) && zip_fread(f, &extra, 1) > 0;
         zip_fclose(f);
         if (got != zip_int64_t(e->second.size) || longer)
-            damaged(fileName, QStringLiteral("%1: 読み込みに失敗しました。").arg(name));
+            damaged(fileName,
+                    QCoreApplication::translate("qzo::platform::excel", "%1: 読み込みに失敗しました。")
+                        .arg(name));
         pkg.parts[name] = std::move(data);
     };
     load(QStringLiteral("[Content_Types].xml"));
     const auto ct = pkg.parts.find(QStringLiteral("[Content_Types].xml"));
     if (ct == pkg.parts.end())
-        damaged(fileName, QStringLiteral("[Content_Types].xml がありません。"));
+        damaged(fileName,
+                QCoreApplication::translate("qzo::platform::excel", "[Content_Types].xml がありません。"));
     const QDomDocument doc = parseDom(ct->second, fileName, QStringLiteral("[Content_Types].xml"));
     for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == QLatin1String("Default"))
@@ -467,7 +477,7 @@ QByteArray zipPackage(const Package& pkg) {
     QByteArray out;
     if (zip_source_open(src) != 0) {
         zip_source_free(src);
-        throw ExcelError(QStringLiteral("zip を作成できませんでした。"));
+        throw ExcelError(QCoreApplication::translate("qzo::platform::excel", "zip を作成できませんでした。"));
     }
     char buf[65536];
     zip_int64_t got;
@@ -476,7 +486,7 @@ QByteArray zipPackage(const Package& pkg) {
     zip_source_close(src);
     zip_source_free(src);
     if (got < 0)
-        throw ExcelError(QStringLiteral("zip を作成できませんでした。"));
+        throw ExcelError(QCoreApplication::translate("qzo::platform::excel", "zip を作成できませんでした。"));
     return out;
 }
 
@@ -560,7 +570,8 @@ void Styles::load(const QByteArray& xml, const QString& fileName) {
          x = x.nextSiblingElement(QStringLiteral("xf")))
         xfNumFmt.push_back(x.attribute(QStringLiteral("numFmtId")).toInt());
     if (xfNumFmt.empty())
-        damaged(fileName, QStringLiteral("styles.xml: セルの書式がありません。"));
+        damaged(fileName,
+                QCoreApplication::translate("qzo::platform::excel", "styles.xml: セルの書式がありません。"));
 }
 
 int Styles::numFmtOf(int xf) const {
@@ -816,7 +827,9 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
     while (!r.atEnd() && rd.next() != QXmlStreamReader::StartElement) {
     }
     if (r.hasError() || r.qualifiedName() != QLatin1String("worksheet"))
-        damaged(where, QStringLiteral("%1: ワークシートの形式を認識できません。").arg(sheet.partName));
+        damaged(where, QCoreApplication::translate("qzo::platform::excel",
+                                                   "%1: ワークシートの形式を認識できません。")
+                           .arg(sheet.partName));
     sheet.rootTag = text.mid(rd.before, r.characterOffset() - rd.before).trimmed();
     if (sheet.rootTag.endsWith(QLatin1String("/>")))
         sheet.rootTag.chop(2), sheet.rootTag += u'>';
@@ -881,7 +894,9 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
                 const QString rAttr = rd.attr(QLatin1String("r"));
                 rowNo = rAttr.isEmpty() ? rowNo + 1 : rAttr.toInt();
                 if (rowNo < 1 || rowNo > kMaxRows)
-                    damaged(where, QStringLiteral("%1: 行番号が不正です。").arg(sheet.partName));
+                    damaged(where,
+                            QCoreApplication::translate("qzo::platform::excel", "%1: 行番号が不正です。")
+                                .arg(sheet.partName));
                 Row& row = sheet.rows[rowNo];
                 row.attrs = attrsExcept(r.attributes(), {"r", "spans"});
                 int colNo = 0;
@@ -895,7 +910,8 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
                     const QStringView ref = cellAttrs.value(QLatin1String("r"));
                     int cr = rowNo, cc = colNo + 1;
                     if (!ref.isEmpty() && !parseCellRef(ref, &cr, &cc))
-                        damaged(where, QStringLiteral("%1: セル参照 %2 が不正です。")
+                        damaged(where, QCoreApplication::translate("qzo::platform::excel",
+                                                                   "%1: セル参照 %2 が不正です。")
                                            .arg(sheet.partName, ref.toString()));
                     colNo = cc;
                     const QString type = cellAttrs.value(QLatin1String("t")).toString();
@@ -955,7 +971,8 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
                     } else if (type == QLatin1String("s")) {
                         const int idx = v.toInt();
                         if (!hasV || idx < 0 || size_t(idx) >= sst.text.size())
-                            damaged(where, QStringLiteral("%1: 共有文字列の番号 %2 が不正です。")
+                            damaged(where, QCoreApplication::translate("qzo::platform::excel",
+                                                                       "%1: 共有文字列の番号 %2 が不正です。")
                                                .arg(sheet.partName, v));
                         cell.type = CellType::Text;
                         cell.text = sst.text[size_t(idx)];
@@ -995,7 +1012,8 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
         }
     }
     if (r.hasError())
-        damaged(where, QStringLiteral("%1: XML が壊れています (%2)。").arg(sheet.partName, r.errorString()));
+        damaged(where, QCoreApplication::translate("qzo::platform::excel", "%1: XML が壊れています (%2)。")
+                           .arg(sheet.partName, r.errorString()));
     if (sheet.defaultColWidth <= 0) {
         // The default width: base characters plus padding, rounded up to 8 pixels.
         const double px = std::ceil((baseColWidth * 7 + 5) / 8) * 8;
@@ -1316,7 +1334,8 @@ SharedStrings readSharedStrings(WorkbookData& book, const QByteArray& xml, const
         }
     }
     if (r.hasError())
-        damaged(where, QStringLiteral("sharedStrings.xml: XML が壊れています。"));
+        damaged(where, QCoreApplication::translate("qzo::platform::excel",
+                                                   "sharedStrings.xml: XML が壊れています。"));
     return sst;
 }
 
@@ -1346,14 +1365,16 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
         if (relTypeEnd(r.type) == QLatin1String("officeDocument"))
             book->workbookPart = Package::resolve(QString(), r.target);
     if (book->workbookPart.isEmpty() || !p.has(book->workbookPart))
-        damaged(where, QStringLiteral("ブックの本体がありません。"));
+        damaged(where, QCoreApplication::translate("qzo::platform::excel", "ブックの本体がありません。"));
     const QString ct = p.contentType(book->workbookPart);
     if (!ct.contains(QLatin1String("spreadsheetml")) && !ct.contains(QLatin1String("ms-excel")))
-        damaged(where, QStringLiteral("Excel ブックではありません。"));
+        damaged(where, QCoreApplication::translate("qzo::platform::excel", "Excel ブックではありません。"));
     book->workbookXml = parseDom(p.parts[book->workbookPart], where, book->workbookPart);
     QDomElement root = book->workbookXml.documentElement();
     if (root.tagName() != QLatin1String("workbook"))
-        damaged(where, QStringLiteral("%1: ブックの形式を認識できません。").arg(book->workbookPart));
+        damaged(where,
+                QCoreApplication::translate("qzo::platform::excel", "%1: ブックの形式を認識できません。")
+                    .arg(book->workbookPart));
     std::map<QString, Rel> rels;
     for (const Rel& r : p.rels(book->workbookPart))
         rels[r.id] = r;
@@ -1405,10 +1426,14 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
         }
         const auto rel = rels.find(rid);
         if (rel == rels.end())
-            damaged(where, QStringLiteral("シート「%1」の本体がありません。").arg(sheet->name));
+            damaged(where,
+                    QCoreApplication::translate("qzo::platform::excel", "シート「%1」の本体がありません。")
+                        .arg(sheet->name));
         sheet->partName = Package::resolve(book->workbookPart, rel->second.target);
         if (!p.has(sheet->partName))
-            damaged(where, QStringLiteral("シート「%1」の本体がありません。").arg(sheet->name));
+            damaged(where,
+                    QCoreApplication::translate("qzo::platform::excel", "シート「%1」の本体がありません。")
+                        .arg(sheet->name));
         sheet->worksheet = relTypeEnd(rel->second.type) == QLatin1String("worksheet");
         if (sheet->worksheet) {
             parseSheet(*sheet, *book, p.parts[sheet->partName], sst);
@@ -1419,7 +1444,7 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
         book->sheets.push_back(sheet);
     }
     if (book->sheets.empty())
-        damaged(where, QStringLiteral("シートがありません。"));
+        damaged(where, QCoreApplication::translate("qzo::platform::excel", "シートがありません。"));
     const QDomElement view =
         root.firstChildElement(QStringLiteral("bookViews")).firstChildElement(QStringLiteral("workbookView"));
     book->active =
@@ -1430,7 +1455,7 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
                 book->active = int(i);
     }
     if (!book->sheets[size_t(book->active)]->worksheet)
-        damaged(where, QStringLiteral("ワークシートがありません。"));
+        damaged(where, QCoreApplication::translate("qzo::platform::excel", "ワークシートがありません。"));
 
     QDomElement names = root.firstChildElement(QStringLiteral("definedNames"));
     for (QDomElement n = names.firstChildElement(QStringLiteral("definedName")); !n.isNull();
@@ -1498,13 +1523,16 @@ std::shared_ptr<WorkbookData> loadWorkbook(const QString& fileName) {
 QStringList WorkbookData::save(const QString& fileName) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     if (ext == QLatin1String("xls"))
-        throw ExcelError(QStringLiteral("ファイル「%1」: 古い形式 (.xls) のブックは保存できません。.xlsx "
-                                        "または .xlsm を指定して下さい。")
-                             .arg(fileName));
-    if (ext != QLatin1String("xlsx") && ext != QLatin1String("xlsm"))
         throw ExcelError(
-            QStringLiteral("ファイル「%1」: Excel ブックの拡張子 (.xlsx または .xlsm) を指定して下さい。")
+            QCoreApplication::translate("qzo::platform::excel",
+                                        "ファイル「%1」: 古い形式 (.xls) のブックは保存できません。.xlsx "
+                                        "または .xlsm を指定して下さい。")
                 .arg(fileName));
+    if (ext != QLatin1String("xlsx") && ext != QLatin1String("xlsm"))
+        throw ExcelError(QCoreApplication::translate(
+                             "qzo::platform::excel",
+                             "ファイル「%1」: Excel ブックの拡張子 (.xlsx または .xlsm) を指定して下さい。")
+                             .arg(fileName));
     const bool macro = ext == QLatin1String("xlsm");
 
     Package out = pkg;
@@ -1631,7 +1659,8 @@ QStringList WorkbookData::save(const QString& fileName) {
 
     QStringList notices;
     if (cutTexts > 0)
-        notices << QStringLiteral(
+        notices << QCoreApplication::translate(
+                       "qzo::platform::excel",
                        "%1 個のセルの文字列が %2 文字を超えていたため切り詰めました（最初のセル: %3）。")
                        .arg(cutTexts)
                        .arg(kMaxCellText)
@@ -1643,7 +1672,8 @@ QStringList WorkbookData::save(const QString& fileName) {
     const AtomicWriteResult written = writeFileAtomically(fileName, bytes);
     if (!written.ok)
         throw ExcelError(
-            QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(fileName, written.reason));
+            QCoreApplication::translate("qzo::platform::excel", "ファイル「%1」を書き込めません。\n%2")
+                .arg(fileName, written.reason));
     return notices;
 }
 

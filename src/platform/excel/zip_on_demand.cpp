@@ -9,6 +9,7 @@
 
 #include "platform/excel/excel.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <dlfcn.h>
@@ -24,8 +25,9 @@ void* OpenZipLibrary(const char* soname) {
     void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
-        throw ExcelError(QStringLiteral("zip ライブラリ（%1）を読み込めません。%2")
-                             .arg(QString::fromLocal8Bit(soname), QString::fromLocal8Bit(why ? why : "")));
+        throw ExcelError(
+            QCoreApplication::translate("qzo::platform::excel", "zip ライブラリ（%1）を読み込めません。%2")
+                .arg(QString::fromLocal8Bit(soname), QString::fromLocal8Bit(why ? why : "")));
     }
     return handle;
 }
@@ -46,7 +48,8 @@ template <auto F, class... Args> auto Forward(const char* name, Args... args) {
         void* symbol = dlsym(Library(), name);
         if (!symbol)
             throw qzo::platform::excel::ExcelError(
-                QStringLiteral("zip ライブラリ（%1）に %2 がありません。")
+                QCoreApplication::translate("qzo::platform::excel",
+                                            "zip ライブラリ（%1）に %2 がありません。")
                     .arg(QStringLiteral(QZO_LIBZIP_SONAME), QString::fromLatin1(name)));
         return reinterpret_cast<decltype(F)>(symbol);
     }();
