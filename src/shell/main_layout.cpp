@@ -86,7 +86,7 @@ QList<QRect> FlowBarRows(const QList<QList<QRect>>& rows, int width) {
 }
 
 namespace {
-QString kEsc() {
+QString escapeHint() {
     return QCoreApplication::translate("qzo::shell::MainLayout", " [ESC]キーを押すと処理を中断");
 }
 }  // namespace
@@ -101,15 +101,16 @@ QString DefMessageText(int itemCount, int selectedCount) {
 }
 
 QString EscapeHintText() {
-    return kEsc().trimmed();
+    return escapeHint().trimmed();
 }
 
 QString LoopMessageText(int nowCount, int maxCount) {
     if (nowCount == 0 && maxCount == 0)
-        return kEsc();
+        return escapeHint();
     if (maxCount <= 0)
-        return QCoreApplication::translate("qzo::shell::MainLayout", "%1件処理中...").arg(nowCount) + kEsc();
-    return QString::number(nowCount) + QStringLiteral(" / ") + QString::number(maxCount) + kEsc();
+        return QCoreApplication::translate("qzo::shell::MainLayout", "%1件処理中...").arg(nowCount) +
+               escapeHint();
+    return QString::number(nowCount) + QStringLiteral(" / ") + QString::number(maxCount) + escapeHint();
 }
 
 QString CommitMessageText(const QString& user, const QString& database) {

@@ -10,6 +10,7 @@
 #include "print_fixture.h"
 #include "support/dialog_responder.h"
 #include "support/english_interface.h"
+#include "support/screenshot.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -72,6 +73,7 @@ TEST_F(EnglishControlsTest, CommonDialogsShowNoJapaneseAndKeepAcceleratorsUnique
         EXPECT_EQ(JapaneseTextsIn(dialog.get()), QStringList());
         EXPECT_EQ(SharedAccelerators(dialog.get()), QStringList());
         EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.title));
+        test::KeepShot(dialog->grab(), QStringLiteral("english_") + QString::fromLatin1(c.name));
     }
     TfrmEditReplace replace;
     EXPECT_EQ(replace.findChild<QPushButton*>(QStringLiteral("btnAllReplace"))->text(),
