@@ -482,6 +482,26 @@ Help page: %1</translation>
         <source>予約語に空白が含まれているため登録できません。(%1)</source>
         <translation>A keyword cannot contain spaces. (%1)</translation>
     </message>
+    <message>
+        <source>文字列<byte value="xd"/>
+検索一致文字<byte value="xd"/>
+	/* 表示サンプル */<byte value="xd"/>
+	SELECT COL01, &apos;ABC&apos; FROM SAMPLE01<byte value="xd"/>
+		ORDER BY 1; -- COL01&#x3000;でソート</source>
+        <translation>String<byte value="xd"/>
+Search match<byte value="xd"/>
+	/* Display sample */<byte value="xd"/>
+	SELECT COL01, &apos;ABC&apos; FROM SAMPLE01<byte value="xd"/>
+		ORDER BY 1; -- sort by COL01</translation>
+    </message>
+    <message>
+        <source>検索一致文字</source>
+        <translation>Search match</translation>
+    </message>
+    <message>
+        <source>/* 表示サンプル */</source>
+        <translation>/* Display sample */</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -1751,6 +1771,10 @@ Help page: %1</translation>
     <message>
         <source>;;すべてのファイル (*)</source>
         <translation>;;All Files (*)</translation>
+    </message>
+    <message>
+        <source>/* 表示サンプル */</source>
+        <translation>/* Display sample */</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,8 @@ const std::vector<ColorKind>& colorKinds() {
     return kinds;
 }
 
-const QString kSampleSQL = QStringLiteral("/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
+// The statement the format page shows formatted, after its translated comment.
+const QString kSampleSQL = QStringLiteral("\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
                                           "SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
                                           "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 "
                                           "AND COL2 IS NOT NULL ORDER BY COL1, COL2 "
@@ -163,9 +164,8 @@ TfrmEditorOption::TfrmEditorOption(QWidget* owner) : QDialog(owner) {
     txtSample->SetReadOnly(true);
     txtSample->setFocusPolicy(Qt::NoFocus);
     txtSample->setAttribute(Qt::WA_TransparentForMouseEvents);
-    txtSample->SetText(
-        QStringLiteral("文字列\r\n検索一致文字\r\n\t/* 表示サンプル */\r\n\tSELECT COL01, 'ABC' FROM "
-                       "SAMPLE01\r\n\t\tORDER BY 1; -- COL01　でソート"));
+    txtSample->SetText(tr("文字列\r\n検索一致文字\r\n\t/* 表示サンプル */\r\n\tSELECT COL01, 'ABC' FROM "
+                          "SAMPLE01\r\n\t\tORDER BY 1; -- COL01　でソート"));
 
     pagEditor->addTab(buildBasicPage(), tr("表示"));
     pagEditor->addTab(buildColorPage(), tr("フォントスタイル"));
@@ -543,7 +543,8 @@ void TfrmEditorOption::ApplyToSample() {
     // the first three characters stay selected and the hit text marked, so the
     // selection and hit colours show
     txtSample->setSelection(0, 0, 0, 3);
-    txtSample->SetHitText(QStringLiteral("検索一致文字"));
+    // the sample's second line, in the interface's language
+    txtSample->SetHitText(tr("検索一致文字"));
     txtSample->EndUpdate();
 }
 
@@ -572,7 +573,7 @@ void TfrmEditorOption::DoFormatChange() {
     const bool perLine = shown.ItemReturn == 0;
     find<TRadioGroup>("rdoCommaPos")->setEnabled(perLine);
     find<TRadioGroup>("rdoAndPos")->setEnabled(perLine);
-    txtFormat->SetText(FormatSQLText(kSampleSQL, SqlFormatOptionsOf(shown)));
+    txtFormat->SetText(FormatSQLText(tr("/* 表示サンプル */") + kSampleSQL, SqlFormatOptionsOf(shown)));
 }
 
 void TfrmEditorOption::pnlColorClick(QPushButton* panel) {

@@ -1559,7 +1559,8 @@ bool TfrmOption::ShowWindow(int TabIndex, QWidget* owner) {
     dialog->pagOption->setCurrentIndex(opObjectList);
     dialog->LoadControls();
     dialog->m_savedFormat = G_FormatOption;
-    dialog->SampleSQL = QStringLiteral("/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
+    dialog->SampleSQL = tr("/* 表示サンプル */") +
+                        QStringLiteral("\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
                                        "SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
                                        "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 AND "
                                        "COL2 IS NOT NULL ORDER BY COL1, COL2 "

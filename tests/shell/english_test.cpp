@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "app/services.h"
 #include "controls/input_controls.h"
+#include "controls/memo.h"
 #include "controls/tree_view.h"
 
 #include "shell/fake_db_form.h"
@@ -169,7 +170,7 @@ TEST_F(EnglishDialogTest, OptionsShowNoJapaneseAndRefuseAWrongValueInEnglish) {
 TEST_F(EnglishDialogTest, EditorOptionsShowNoJapaneseAndAskInEnglish) {
     qzo::test::ScriptedResponder responder;
     QStringList leftovers;
-    QString title;
+    QString title, sampleText, hit;
     responder.answerDialogOf<TfrmEditorOption>([&](TfrmEditorOption* dialog) {
         dialog->show();
         leftovers = JapaneseTextsIn(dialog);
@@ -178,6 +179,10 @@ TEST_F(EnglishDialogTest, EditorOptionsShowNoJapaneseAndAskInEnglish) {
             if (qzo::test::HoldsJapanese(colors->item(i)->text()))
                 leftovers << colors->item(i)->text();
         title = dialog->windowTitle();
+        // the colour sample marks its own search match, in English too
+        auto* sample = dialog->findChild<TqzMemo*>(QStringLiteral("txtSample"));
+        sampleText = sample->text();
+        hit = sample->HitText();
         dialog->findChild<QPushButton*>(QStringLiteral("btnInitReserveword"))->click();
         return int(QDialog::Rejected);
     });
@@ -186,6 +191,9 @@ TEST_F(EnglishDialogTest, EditorOptionsShowNoJapaneseAndAskInEnglish) {
     EXPECT_FALSE(TfrmEditorOption::ShowWindow(settings));
     EXPECT_EQ(leftovers, QStringList());
     EXPECT_EQ(title, QStringLiteral("Editor Options"));
+    EXPECT_EQ(hit, QStringLiteral("Search match"));
+    EXPECT_TRUE(sampleText.contains(hit)) << sampleText.toStdString();
+    EXPECT_FALSE(qzo::test::HoldsJapanese(sampleText)) << sampleText.toStdString();
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("Put the keywords back to their defaults?"));
 }
