@@ -2217,6 +2217,169 @@ was not found.</translation>
     </message>
 </context>
 <context>
+    <name>qzo::app::ReportItems</name>
+    <message>
+        <source>オブジェクト一覧</source>
+        <translation>Object List</translation>
+    </message>
+    <message>
+        <source>テーブル定義</source>
+        <translation>Table Definition</translation>
+    </message>
+    <message>
+        <source>ビュー定義</source>
+        <translation>View Definition</translation>
+    </message>
+    <message>
+        <source>インデックス定義</source>
+        <translation>Index Definition</translation>
+    </message>
+    <message>
+        <source>オブジェクトタイプ</source>
+        <translation>Object Type</translation>
+    </message>
+    <message>
+        <source>連番</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>オブジェクト名</source>
+        <translation>Object Name</translation>
+    </message>
+    <message>
+        <source>スキーマ</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>作成日</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>更新日</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>コメント</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>テーブル名</source>
+        <translation>Table Name</translation>
+    </message>
+    <message>
+        <source>格納タイプ</source>
+        <translation>Storage Type</translation>
+    </message>
+    <message>
+        <source>表領域名</source>
+        <translation>Tablespace</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>References</translation>
+    </message>
+    <message>
+        <source>被参照</source>
+        <translation>Referenced By</translation>
+    </message>
+    <message>
+        <source>ビュー名</source>
+        <translation>View Name</translation>
+    </message>
+    <message>
+        <source>DDL文</source>
+        <translation>DDL</translation>
+    </message>
+    <message>
+        <source>インデックス名</source>
+        <translation>Index Name</translation>
+    </message>
+    <message>
+        <source>インデックスタイプ</source>
+        <translation>Index Type</translation>
+    </message>
+    <message>
+        <source>カラム名</source>
+        <translation>Column Name</translation>
+    </message>
+    <message>
+        <source>データ型</source>
+        <translation>Data Type</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>精度</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>必須</source>
+        <translation>Not Null</translation>
+    </message>
+    <message>
+        <source>デフォルト値</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>主キー</source>
+        <translation>Primary Key</translation>
+    </message>
+    <message>
+        <source>制約・索引名</source>
+        <translation>Constraint/Index Name</translation>
+    </message>
+    <message>
+        <source>制約・索引情報</source>
+        <translation>Constraint/Index Details</translation>
+    </message>
+    <message>
+        <source>索引監視ステータス</source>
+        <translation>Index Monitoring</translation>
+    </message>
+    <message>
+        <source>索引監視開始日</source>
+        <translation>Monitoring Start</translation>
+    </message>
+    <message>
+        <source>索引監視終了日</source>
+        <translation>Monitoring End</translation>
+    </message>
+    <message>
+        <source>索引の使用有無</source>
+        <translation>Index Used</translation>
+    </message>
+    <message>
+        <source>IM列ストア（表）</source>
+        <translation>In-Memory Column Store (Table)</translation>
+    </message>
+    <message>
+        <source>圧縮方法（表）</source>
+        <translation>In-Memory Compression (Table)</translation>
+    </message>
+    <message>
+        <source>優先度</source>
+        <translation>In-Memory Priority</translation>
+    </message>
+    <message>
+        <source>DISTRIBUTE句</source>
+        <translation>DISTRIBUTE Clause</translation>
+    </message>
+    <message>
+        <source>DUPLICATE句</source>
+        <translation>DUPLICATE Clause</translation>
+    </message>
+    <message>
+        <source>IM列ストア（列）</source>
+        <translation>In-Memory Column Store (Column)</translation>
+    </message>
+    <message>
+        <source>圧縮方法（列）</source>
+        <translation>In-Memory Compression (Column)</translation>
+    </message>
+</context>
+<context>
     <name>qzo::app::ServerText</name>
     <message>
         <source>通常のファイルではありません。</source>

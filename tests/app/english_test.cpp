@@ -3,6 +3,7 @@
 
 #include "app/catalog.h"
 #include "app/message_boxes.h"
+#include "app/report_items.h"
 #include "app/text_services.h"
 
 #include "platform/dialogs.h"
@@ -84,6 +85,26 @@ TEST_F(EnglishAppTest, MessagesKeepTheirValues) {
     EXPECT_EQ(EInvalidName(QStringLiteral("A\"B")).message(),
               QStringLiteral("The name \"A\"B\" contains a double quotation mark (\"). Oracle names cannot "
                              "contain double quotation marks."));
+}
+
+// The report items are shown by their English captions and read back from
+// them, and from the Japanese ones the definitions were written with.
+TEST_F(EnglishAppTest, ReportItemsAreShownInEnglishAndReadBackFromEitherCaption) {
+    QStringList leftovers, ambiguous;
+    for (int i = 0; i < kRepDataCount; ++i) {
+        const auto item = TqzRepData(i);
+        const QString caption = RepDataText(item, 0);
+        if (qzo::test::HoldsJapanese(caption))
+            leftovers << caption;
+        if (GetRepData(caption, 0) != item)
+            ambiguous << caption;
+    }
+    EXPECT_EQ(leftovers, QStringList());
+    EXPECT_EQ(ambiguous, QStringList());
+    EXPECT_EQ(RepDataText(rtTable, 0), QStringLiteral("Table Definition"));
+    EXPECT_EQ(RepDataText(rtTable, 1), QStringLiteral("TABLE"));
+    EXPECT_EQ(GetRepData(QStringLiteral("テーブル定義"), 0), rtTable);
+    EXPECT_EQ(GetRepData(QStringLiteral("TABLE"), 1), rtTable);
 }
 
 }  // namespace
