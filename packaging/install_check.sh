@@ -27,7 +27,7 @@ app=io.github.qzo
 # The program carries its sample texts; a copy below the prefix would be read by nobody.
 [ ! -e "$prefix/share/qzo/sample" ] || fail "share/qzo/sample was installed, but the program never reads it"
 for f in bin/qzo lib/qzo/modules/libqzo_network.so lib/qzo/modules/libqzo_charts.so \
-  share/qzo/help/index.html share/man/man1/qzo.1.gz share/qzo/Oracle19c.tpl share/qzo/translations/qzo_en.qm \
+  share/qzo/help/index.html share/qzo/help/en/index.html share/man/man1/qzo.1.gz share/qzo/Oracle19c.tpl share/qzo/translations/qzo_en.qm \
   "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
   share/icons/hicolor/48x48/apps/qzo.png share/icons/hicolor/256x256/apps/qzo.png; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"

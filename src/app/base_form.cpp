@@ -516,7 +516,7 @@ void TqzForm::ChangeOwnerSession() {
             }
         }
     } catch (...) {
-        ShowMessageBox(QStringLiteral("Databaseコネクション表示の切り替えに失敗しました。"),
+        ShowMessageBox(tr("Databaseコネクション表示の切り替えに失敗しました。"),
                        qzo::platform::mb::ICONWARNING);
     }
 }
@@ -785,7 +785,7 @@ bool TqzForm::CloseQuery() {
         if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
             if (qzMain() && qzMain()->MdiArea() && qzMain()->MdiArea()->activeSubWindow() != child)
                 qzMain()->MdiArea()->setActiveSubWindow(child);
-        const int answer = ShowMessageBox(QStringLiteral("情報が変更されています。コンパイルしますか？"),
+        const int answer = ShowMessageBox(tr("情報が変更されています。コンパイルしますか？"),
                                           qzo::platform::mb::YESNOCANCEL | qzo::platform::mb::ICONQUESTION);
         if (answer == qzo::platform::mb::IDCANCEL)
             return false;

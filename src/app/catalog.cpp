@@ -1,5 +1,6 @@
 #include "app/catalog.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <utility>
@@ -11,20 +12,22 @@ namespace {
 QString entryWord(const QString& what) {
     // clang-format off
     static const std::pair<const char*, const char*> kWords[] = {
-        {"window kind", "画面"},           {"editor for object type", "オブジェクト種別の編集画面"},
-        {"command", "コマンド"},           {"service", "サービス"},
-        {"menu", "メニュー"},              {"tool bar", "ツールバー"},
+        {"window kind", QT_TRANSLATE_NOOP("qzo::app::Catalog", "画面")},           {"editor for object type", QT_TRANSLATE_NOOP("qzo::app::Catalog", "オブジェクト種別の編集画面")},
+        {"command", QT_TRANSLATE_NOOP("qzo::app::Catalog", "コマンド")},           {"service", QT_TRANSLATE_NOOP("qzo::app::Catalog", "サービス")},
+        {"menu", QT_TRANSLATE_NOOP("qzo::app::Catalog", "メニュー")},              {"tool bar", QT_TRANSLATE_NOOP("qzo::app::Catalog", "ツールバー")},
     };
     // clang-format on
     for (const auto& [english, japanese] : kWords)
         if (what == QLatin1String(english))
-            return QString::fromUtf8(japanese);
+            return QCoreApplication::translate("qzo::app::Catalog", japanese);
     return what;
 }
 }  // namespace
 
 ENotRegistered::ENotRegistered(const QString& what, const QString& name)
-    : qzo::Error(QStringLiteral("%1「%2」は登録されていません。").arg(entryWord(what), name)), m_name(name) {}
+    : qzo::Error(QCoreApplication::translate("qzo::app::Catalog", "%1「%2」は登録されていません。")
+                     .arg(entryWord(what), name)),
+      m_name(name) {}
 
 namespace {
 // What the user knows the window by: the caption of its kind or command, else its name.
@@ -41,15 +44,18 @@ QString shownName(const QString& name) {
 // The program's own name of it follows for a support question.
 QString notBuiltText(const QString& name) {
     const QString shown = shownName(name);
-    return shown == name ? QStringLiteral("「%1」は、まだ作成されていません。").arg(name)
-                         : QStringLiteral("「%1」は、まだ作成されていません。(%2)").arg(shown, name);
+    return shown == name
+               ? QCoreApplication::translate("qzo::app::Catalog", "「%1」は、まだ作成されていません。")
+                     .arg(name)
+               : QCoreApplication::translate("qzo::app::Catalog", "「%1」は、まだ作成されていません。(%2)")
+                     .arg(shown, name);
 }
 }  // namespace
 
 ENotBuilt::ENotBuilt(const QString& name) : qzo::Error(notBuiltText(name)), m_name(name) {}
 
 QString NotBuiltTip() {
-    return QStringLiteral("この機能は、まだ作成されていません。");
+    return QCoreApplication::translate("qzo::app::Catalog", "この機能は、まだ作成されていません。");
 }
 
 Catalog& Catalog::instance() {

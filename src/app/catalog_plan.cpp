@@ -3,6 +3,8 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 
+#include <QCoreApplication>
+
 namespace qzo::app {
 
 namespace {
@@ -44,10 +46,16 @@ const struct {
     const char* name;
     const char* caption;
 } kToolKinds[] = {
-    {"TfrmUserList", "ユーザー情報"}, {"TfrmStorage", "表領域情報"}, {"TfrmSession", "セッション情報"},
-    {"TfrmLock", "ロック情報"},       {"TfrmJobList", "ジョブ情報"}, {"TfrmDB", "データベース情報"},
-    {"TfrmMatrix", "マトリックス表"}, {"TfrmGrant", "権限"},         {"TfrmComment", "コメントチェック"},
-    {"TfrmAnalyze", "統計情報"},
+    {"TfrmUserList", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ユーザー情報")},
+    {"TfrmStorage", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "表領域情報")},
+    {"TfrmSession", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "セッション情報")},
+    {"TfrmLock", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ロック情報")},
+    {"TfrmJobList", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ジョブ情報")},
+    {"TfrmDB", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "データベース情報")},
+    {"TfrmMatrix", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "マトリックス表")},
+    {"TfrmGrant", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "権限")},
+    {"TfrmComment", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "コメントチェック")},
+    {"TfrmAnalyze", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "統計情報")},
 };
 
 struct PlannedCommand {
@@ -62,59 +70,98 @@ struct PlannedCommand {
 
 // The commands of the main window's menus whose windows come later.
 const PlannedCommand kCommands[] = {
-    {"actViewSQL", "SQL実行(&S)", "Ctrl+S", "SQL実行|SQL実行画面を開きます。", 10, "mnuDisplay", "pnlTool"},
-    {"actViewScript", "スクリプト実行", "", "スクリプト実行|スクリプト実行画面を開きます。", 11, "mnuDisplay",
+    {"actViewSQL", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "SQL実行(&S)"), "Ctrl+S",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "SQL実行|SQL実行画面を開きます。"), 10, "mnuDisplay",
      "pnlTool"},
-    {"actViewField", "表・列", "Ctrl+T", "表・列|表・列選択画面を開きます。", 12, "mnuDisplay,popEditor",
-     "pnlTool"},
-    {"actViewTemplate", "SQLテンプレート", "Ctrl+J", "SQLテンプレート|SQLテンプレートを開きます。", 157,
+    {"actViewScript", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "スクリプト実行"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "スクリプト実行|スクリプト実行画面を開きます。"), 11,
+     "mnuDisplay", "pnlTool"},
+    {"actViewField", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "表・列"), "Ctrl+T",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "表・列|表・列選択画面を開きます。"), 12,
+     "mnuDisplay,popEditor", "pnlTool"},
+    {"actViewTemplate", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "SQLテンプレート"), "Ctrl+J",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "SQLテンプレート|SQLテンプレートを開きます。"), 157,
      "mnuDisplay,popEditor", ""},
-    {"actAdminUser", "ユーザー情報(&U)", "", "ユーザー情報|ユーザー情報を表示します。", 3, "mnuAdmin",
+    {"actAdminUser", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ユーザー情報(&U)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ユーザー情報|ユーザー情報を表示します。"), 3, "mnuAdmin",
      "pnlAdmin"},
-    {"actAdminStorage", "表領域情報(&T)", "", "表領域情報|表領域情報を表示します。", 69, "mnuAdmin",
+    {"actAdminStorage", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "表領域情報(&T)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "表領域情報|表領域情報を表示します。"), 69, "mnuAdmin",
      "pnlAdmin"},
-    {"actAdminSession", "セッション情報(&S)", "", "セッション情報|セッション情報を表示します。", 5,
+    {"actAdminSession", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "セッション情報(&S)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "セッション情報|セッション情報を表示します。"), 5, "mnuAdmin",
+     "pnlAdmin"},
+    {"actAdminLock", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ロック情報(&L)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ロック情報|ロック情報を表示します。"), 6, "mnuAdmin",
+     "pnlAdmin"},
+    {"actAdminJob", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ジョブ情報(&J)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ジョブ情報|ジョブ情報を表示します。"), 160, "mnuAdmin",
+     "pnlAdmin"},
+    {"actAdminDatabase", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "データベース情報(&D)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "データベース情報|データベースの設定情報を表示します。"), 1,
      "mnuAdmin", "pnlAdmin"},
-    {"actAdminLock", "ロック情報(&L)", "", "ロック情報|ロック情報を表示します。", 6, "mnuAdmin", "pnlAdmin"},
-    {"actAdminJob", "ジョブ情報(&J)", "", "ジョブ情報|ジョブ情報を表示します。", 160, "mnuAdmin", "pnlAdmin"},
-    {"actAdminDatabase", "データベース情報(&D)", "", "データベース情報|データベースの設定情報を表示します。",
-     1, "mnuAdmin", "pnlAdmin"},
-    {"actAdminCDB", "コンテナDB情報(&C)", "",
-     "コンテナデータベース情報|コンテナデータベース操作画面を開きます。", 126, "mnuAdmin", "pnlAdmin"},
-    {"actAdminInMemory", "インメモリ情報(&M)", "", "インメモリ情報|インメモリ情報画面を開きます。", 131,
+    {"actAdminCDB", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "コンテナDB情報(&C)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan",
+                       "コンテナデータベース情報|コンテナデータベース操作画面を開きます。"),
+     126, "mnuAdmin", "pnlAdmin"},
+    {"actAdminInMemory", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "インメモリ情報(&M)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "インメモリ情報|インメモリ情報画面を開きます。"), 131,
      "mnuAdmin", "pnlAdmin"},
-    {"actAdminPerform", "パフォーマンス情報(&Q)", "", "パフォーマンス情報|データベースの状態を表示します。",
-     107, "mnuAdmin", "pnlAdmin"},
-    {"actAdminDustBox", "ごみ箱(&R)", "", "ごみ箱|データベースにあるごみ箱の管理を行います。", 111,
+    {"actAdminPerform", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "パフォーマンス情報(&Q)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "パフォーマンス情報|データベースの状態を表示します。"), 107,
      "mnuAdmin", "pnlAdmin"},
-    {"actAdminExport", "エクスポート(&E)", "", "エクスポート|エクスポート操作画面を開きます。", 7, "mnuAdmin",
+    {"actAdminDustBox", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ごみ箱(&R)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ごみ箱|データベースにあるごみ箱の管理を行います。"), 111,
+     "mnuAdmin", "pnlAdmin"},
+    {"actAdminExport", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "エクスポート(&E)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "エクスポート|エクスポート操作画面を開きます。"), 7,
+     "mnuAdmin", ""},
+    {"actAdminExportdp", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "エクスポート DataPump(&F)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "エクスポート|エクスポート DataPump操作画面を開きます。"),
+     124, "mnuAdmin", ""},
+    {"actAdminImport", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "インポート(&I)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "インポート|インポート操作画面を開きます。"), 8, "mnuAdmin",
      ""},
-    {"actAdminExportdp", "エクスポート DataPump(&F)", "",
-     "エクスポート|エクスポート DataPump操作画面を開きます。", 124, "mnuAdmin", ""},
-    {"actAdminImport", "インポート(&I)", "", "インポート|インポート操作画面を開きます。", 8, "mnuAdmin", ""},
-    {"actAdminImportdp", "インポート DataPump(&J)", "", "インポート|インポート DataPump操作画面を開きます。",
-     125, "mnuAdmin", ""},
-    {"actAdminLoad", "ロード(&O)", "", "ロード|SQL*Loader操作画面を開きます。", 9, "mnuAdmin", ""},
-    {"actAdminStatsPack", "STATSPACK(&P)", "", "", 116, "mnuAdmin", ""},
-    {"actToolCommandSetup", "ユーザー定義コマンドの登録(&M)", "",
-     "ユーザー定義コマンドの登録|ユーザー定義コマンドの登録画面を開きます。", -1, "mnuCommandMenu", ""},
-    {"actToolReportSetup", "レポート定義の登録(&R)", "",
-     "レポート定義の登録|レポート定義の登録画面を開きます。", -1, "mnuReportMenu", ""},
-    {"actViewComp", "オブジェクト比較(&C)", "", "オブジェクト比較|オブジェクト比較画面を開きます。", 119,
+    {"actAdminImportdp", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "インポート DataPump(&J)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "インポート|インポート DataPump操作画面を開きます。"), 125,
+     "mnuAdmin", ""},
+    {"actAdminLoad", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ロード(&O)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ロード|SQL*Loader操作画面を開きます。"), 9, "mnuAdmin", ""},
+    {"actAdminStatsPack", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "STATSPACK(&P)"), "", "", 116,
+     "mnuAdmin", ""},
+    {"actToolCommandSetup", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "ユーザー定義コマンドの登録(&M)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan",
+                       "ユーザー定義コマンドの登録|ユーザー定義コマンドの登録画面を開きます。"),
+     -1, "mnuCommandMenu", ""},
+    {"actToolReportSetup", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "レポート定義の登録(&R)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "レポート定義の登録|レポート定義の登録画面を開きます。"), -1,
+     "mnuReportMenu", ""},
+    {"actViewComp", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "オブジェクト比較(&C)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "オブジェクト比較|オブジェクト比較画面を開きます。"), 119,
      "mnuTool", "pnlTool2"},
-    {"actToolIndexAdviser", "インデックスアドバイザ(&I)", "",
-     "インデックスアドバイザ|インデックスアドバイザ画面を開きます。", 120, "mnuTool", "pnlTool2"},
-    {"actViewSQLCatch", "SQLキャッチ(&T)", "", "SQLキャッチ|データベースで実行されているSQL文を監視します。",
+    {"actToolIndexAdviser", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "インデックスアドバイザ(&I)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan",
+                       "インデックスアドバイザ|インデックスアドバイザ画面を開きます。"),
+     120, "mnuTool", "pnlTool2"},
+    {"actViewSQLCatch", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "SQLキャッチ(&T)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan",
+                       "SQLキャッチ|データベースで実行されているSQL文を監視します。"),
      105, "mnuTool", "pnlTool2"},
-    {"actViewSQLMonitor", "リアルタイムSQLモニタ(&R)", "",
-     "リアルタイムSQLモニタ|データベースで実行されているSQL文をリアルタイム監視します。", 176, "mnuTool",
-     "pnlTool2"},
-    {"actViewSQLCRUD", "テーブルアクセス表(&A)", "", "テーブルアクセス表", 106, "mnuTool", "pnlTool2"},
-    {"actToolDBTest", "DB負荷テスト(&D)", "", "", -1, "mnuTool", ""},
-    {"actToolScriptOption", "スクリプト出力オプション(&S)...", "",
-     "スクリプト出力オプション|スクリプト出力の設定を行います。", -1, "mnuTool", ""},
-    {"actToolOptionMigration", "設定移行(&O)", "", "", -1, "mnuTool", ""},
-    {"actHelpSupport", "サポート情報(&S)...", "", "サポート情報|サポートに必要な情報を表示します。", -1,
+    {"actViewSQLMonitor", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "リアルタイムSQLモニタ(&R)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan",
+                       "リアルタイムSQLモニタ|データベースで実行されているSQL文をリアルタイム監視します。"),
+     176, "mnuTool", "pnlTool2"},
+    {"actViewSQLCRUD", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "テーブルアクセス表(&A)"), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "テーブルアクセス表"), 106, "mnuTool", "pnlTool2"},
+    {"actToolDBTest", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "DB負荷テスト(&D)"), "", "", -1, "mnuTool",
+     ""},
+    {"actToolScriptOption", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "スクリプト出力オプション(&S)..."), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "スクリプト出力オプション|スクリプト出力の設定を行います。"),
+     -1, "mnuTool", ""},
+    {"actToolOptionMigration", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "設定移行(&O)"), "", "", -1,
+     "mnuTool", ""},
+    {"actHelpSupport", QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "サポート情報(&S)..."), "",
+     QT_TRANSLATE_NOOP("qzo::app::CatalogPlan", "サポート情報|サポートに必要な情報を表示します。"), -1,
      "mnuHelp", ""},
 };
 
@@ -130,13 +177,14 @@ void RegisterPlanned() {
         c.AddPlannedWindowKind(QString::fromLatin1(k.name), k.codes, caption);
     }
     for (const auto& k : kToolKinds)
-        c.AddPlannedWindowKind(QString::fromLatin1(k.name), {}, QString::fromUtf8(k.caption));
+        c.AddPlannedWindowKind(QString::fromLatin1(k.name), {},
+                               QCoreApplication::translate("qzo::app::CatalogPlan", k.caption));
     for (const PlannedCommand& p : kCommands) {
         TCommand command;
         command.name = QString::fromLatin1(p.name);
-        command.caption = QString::fromUtf8(p.caption);
+        command.caption = QCoreApplication::translate("qzo::app::CatalogPlan", p.caption);
         command.shortcut = QKeySequence(QString::fromLatin1(p.shortcut));
-        command.hint = QString::fromUtf8(p.hint);
+        command.hint = QCoreApplication::translate("qzo::app::CatalogPlan", p.hint);
         command.imageIndex = p.image;
         command.menus = QString::fromLatin1(p.menus).split(QLatin1Char(','));
         command.toolBar = QString::fromLatin1(p.toolBar);

@@ -1,5 +1,6 @@
 #include "app/db_form.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 
@@ -20,8 +21,8 @@ bool ApplyAssumedDBVersion(TqzDBForm* form) {
 
 namespace {
 
-const QString kProductionCaption = QStringLiteral("【本番】");
-const QString kReadOnlyCaption = QStringLiteral("【本番・読み取り専用】");
+const char* const kProductionCaption = QT_TRANSLATE_NOOP("qzo::app::TqzDBForm", "【本番】");
+const char* const kReadOnlyCaption = QT_TRANSLATE_NOOP("qzo::app::TqzDBForm", "【本番・読み取り専用】");
 
 // Sets its frame's title, the content's title with the marks, each time either
 // changes: a frame that was given a title of its own no longer follows its
@@ -68,7 +69,8 @@ private:
 QString TqzDBForm::MarkCaption() const {
     if (!ProductionMark)
         return {};
-    return ReadOnlyMark ? kReadOnlyCaption : kProductionCaption;
+    return QCoreApplication::translate("qzo::app::TqzDBForm",
+                                       ReadOnlyMark ? kReadOnlyCaption : kProductionCaption);
 }
 
 QString MarkedCaption(const QString& title, const TqzDBForm* form) {

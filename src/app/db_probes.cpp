@@ -8,6 +8,8 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kNlsLengthSemanticsSql =
@@ -22,7 +24,8 @@ const QString kDirectoriesSql = QStringLiteral(" SELECT DIRECTORY_NAME"
                                                " ORDER"
                                                " BY     DIRECTORY_NAME");
 
-const QString kUndoAutoMessage = QStringLiteral(
+const char* const kUndoAutoMessage = QT_TRANSLATE_NOOP(
+    "qzo::app::DbProbes",
     "初期化パラメータ「UNDO_"
     "MANAGEMENT」の設定値が「AUTO」となっている為、ロールバック・セグメントは使用できません。");
 
@@ -70,7 +73,8 @@ bool IsUndoAuto(qzo::db::Query& query, bool showMessage) {
             isAuto = query.FieldByName(QStringLiteral("VALUE")).AsString() == QLatin1String("AUTO");
     }
     if (isAuto && showMessage)
-        ShowMessageBox(kUndoAutoMessage, qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
+        ShowMessageBox(QCoreApplication::translate("qzo::app::DbProbes", kUndoAutoMessage),
+                       qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
     return isAuto;
 }
 

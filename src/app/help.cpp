@@ -1,11 +1,13 @@
 #include "app/help.h"
 
 #include "app/catalog.h"
+#include "app/language.h"
 #include "app/message_boxes.h"
 #include "app/services.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +18,7 @@ namespace {
 THTMLHelp* g_application = nullptr;
 }
 
-THTMLHelp::THTMLHelp(QObject* owner) : QObject(owner) {
+THTMLHelp::THTMLHelp(QObject* owner) : QObject(owner), m_language(qzo::app::StartLanguage()) {
     g_application = this;
     ShowPopup = [](const QPoint& pos, const QString& text) { QToolTip::showText(pos, text); };
 }
@@ -38,16 +40,27 @@ QString THTMLHelp::HelpFolder() const {
     return folder;
 }
 
+QString THTMLHelp::PageFile(const QString& name) const {
+    // The pages of another language stand in a folder of that language's
+    // name; a page not written in it yet is shown in Japanese.
+    if (m_language != QLatin1String("ja") && !m_language.isEmpty()) {
+        const QString own = HelpFolder() + m_language + QLatin1Char('/') + name;
+        if (QFileInfo(own).isFile())
+            return own;
+    }
+    return HelpFolder() + name;
+}
+
 QString THTMLHelp::TopicFile(std::intptr_t context) const {
-    return HelpFolder() + QStringLiteral("topic%1.html").arg(qint64(context));
+    return PageFile(QStringLiteral("topic%1.html").arg(qint64(context)));
 }
 
 QString THTMLHelp::ContentsFile() const {
-    return HelpFolder() + QStringLiteral("index.html");
+    return PageFile(QStringLiteral("index.html"));
 }
 
 QString THTMLHelp::PopupText(std::intptr_t id) const {
-    QFile file(HelpFolder() + QStringLiteral("cshelp.txt"));
+    QFile file(PageFile(QStringLiteral("cshelp.txt")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString prefix = QString::number(qint64(id)) + QLatin1Char('=');
@@ -107,14 +120,12 @@ bool THTMLHelp::OnApplicationHelp(unsigned command, std::intptr_t data, bool& ca
         // browser: say so rather than blame the page.
         if (QFileInfo(failed).isFile() &&
             QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-            ShowMessageBox(
-                QStringLiteral(
-                    "このデスクトップにはページをブラウザで開くプログラム（xdg-open）がありません。"
-                    "xdg-utils をインストールしてください。\nヘルプのページ: %1")
-                    .arg(page),
-                qzo::platform::mb::ICONERROR);
+            ShowMessageBox(tr("このデスクトップにはページをブラウザで開くプログラム（xdg-open）がありません。"
+                              "xdg-utils をインストールしてください。\nヘルプのページ: %1")
+                               .arg(page),
+                           qzo::platform::mb::ICONERROR);
         else
-            ShowMessageBox(QStringLiteral("ヘルプのページを開けませんでした。\n%1").arg(page),
+            ShowMessageBox(tr("ヘルプのページを開けませんでした。\n%1").arg(page),
                            qzo::platform::mb::ICONERROR);
     }
     return false;

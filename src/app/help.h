@@ -3,7 +3,8 @@
 // from the HTML pages of the help folder beside the program, opened in the
 // desktop's browser. Topic n is the page "topic<n>.html" (the contents when
 // there is no such page), the contents the page "index.html"; the pop-up texts of dialog controls are the
-// lines "<id>=<text>" of "cshelp.txt" in the same folder.
+// lines "<id>=<text>" of "cshelp.txt" in the same folder. An English interface
+// takes each page from the folder "en" below it, where there is one.
 
 #include <QObject>
 #include <QPoint>
@@ -36,6 +37,9 @@ public:
     // The help folder (default: the program's help folder).
     QString HelpFolder() const;
     void SetHelpFolder(const QString& folder) { m_folder = folder; }
+    // The language whose pages are shown ("ja", "en"): the interface's of this run.
+    QString Language() const { return m_language; }
+    void SetLanguage(const QString& language) { m_language = language; }
 
     // -1 until the first request has set the help system up.
     std::int32_t Cookie() const { return FCookie; }
@@ -46,6 +50,8 @@ public:
     // catalog's SvcOpenUrl.
     std::function<void(const QPoint&, const QString&)> ShowPopup;
 
+    // The file of a page: the language's own, else the Japanese one.
+    QString PageFile(const QString& name) const;
     // The page of a context id and of the contents.
     QString TopicFile(std::intptr_t context) const;
     QString ContentsFile() const;
@@ -57,5 +63,6 @@ private:
     std::int32_t FCookie = -1;
     QPoint FPopupPos;
     QString m_folder;
+    QString m_language;
     int m_initCount = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 
 #include <QComboBox>
 #include <QDialog>
@@ -181,12 +182,12 @@ struct ButtonText {
 
 constexpr ButtonText kButtons[] = {
     {mb::IDOK, "OK", "OK"},
-    {mb::IDCANCEL, "Cancel", "キャンセル"},
-    {mb::IDABORT, "Abort", "中止(&A)"},
-    {mb::IDRETRY, "Retry", "再試行(&R)"},
-    {mb::IDIGNORE, "Ignore", "無視(&I)"},
-    {mb::IDYES, "Yes", "はい(&Y)"},
-    {mb::IDNO, "No", "いいえ(&N)"},
+    {mb::IDCANCEL, "Cancel", QT_TRANSLATE_NOOP("qzo::app::MessageBoxes", "キャンセル")},
+    {mb::IDABORT, "Abort", QT_TRANSLATE_NOOP("qzo::app::MessageBoxes", "中止(&A)")},
+    {mb::IDRETRY, "Retry", QT_TRANSLATE_NOOP("qzo::app::MessageBoxes", "再試行(&R)")},
+    {mb::IDIGNORE, "Ignore", QT_TRANSLATE_NOOP("qzo::app::MessageBoxes", "無視(&I)")},
+    {mb::IDYES, "Yes", QT_TRANSLATE_NOOP("qzo::app::MessageBoxes", "はい(&Y)")},
+    {mb::IDNO, "No", QT_TRANSLATE_NOOP("qzo::app::MessageBoxes", "いいえ(&N)")},
 };
 
 const ButtonText& buttonText(int id) {
@@ -293,8 +294,9 @@ int ShowMessageDlgCheck(const QString& text, unsigned flags, const QList<Message
 
     QList<QPushButton*> buttons;
     for (int k = 0; k < ids.size(); ++k) {
-        const QString caption =
-            k < captions.size() ? captions[k] : QString::fromUtf8(buttonText(ids[k]).caption);
+        const QString caption = k < captions.size() ? captions[k]
+                                                    : QCoreApplication::translate("qzo::app::MessageBoxes",
+                                                                                  buttonText(ids[k]).caption);
         buttons << makeButton(dialog.get(), ids[k], caption, buttonWidth, buttonHeight);
     }
     const int groupWidth = int(ids.size()) * buttonWidth + (int(ids.size()) - 1) * buttonSpacing;
@@ -387,7 +389,8 @@ struct PromptLayout {
         ok = makeButton(dialog.get(), mb::IDOK, QStringLiteral("OK"), w, h);
         ok->move(MulDiv(38, avg.width(), 4), top);
         ok->setDefault(true);
-        cancel = makeButton(dialog.get(), mb::IDCANCEL, QStringLiteral("キャンセル"), w, h);
+        cancel = makeButton(dialog.get(), mb::IDCANCEL,
+                            QCoreApplication::translate("qzo::app::MessageBoxes", "キャンセル"), w, h);
         cancel->move(MulDiv(92, avg.width(), 4), top);
         dialog->setFixedSize(clientWidth(), cancel->geometry().bottom() + 1 + 13);
         centerOnScreen(dialog.get());

@@ -4,6 +4,7 @@
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -96,7 +97,9 @@ void checkXmlText(const QString& text, const QString& where) {
         if (fits && isXmlChar(code))
             continue;
         throw qzo::platform::Exception(
-            QStringLiteral("XML ファイルに保存できない文字 U+%1 が %2 の %3 行目にあるため、保存できません。")
+            QCoreApplication::translate(
+                "qzo::app::QzDoc",
+                "XML ファイルに保存できない文字 U+%1 が %2 の %3 行目にあるため、保存できません。")
                 .arg(QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0')), where)
                 .arg(line));
     }
@@ -159,7 +162,8 @@ void WriteQzDoc(const QString& path, const TQzDocElement& payload) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         throw qzo::platform::Exception(
-            QStringLiteral("フォルダを作成できませんでした。\r\n%1").arg(info.absolutePath()));
+            QCoreApplication::translate("qzo::app::QzDoc", "フォルダを作成できませんでした。\r\n%1")
+                .arg(info.absolutePath()));
     const QByteArray bytes = QzDocBytes(payload);
     const qzo::platform::AtomicWriteResult written = qzo::platform::writeFileAtomically(path, bytes);
     if (!written.ok)

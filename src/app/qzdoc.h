@@ -11,6 +11,7 @@
 
 #include "platform/application.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -26,13 +27,17 @@ constexpr double kQzDocUnknownVersion = 99.9;
 // The file is not an XML document at all (not well-formed, empty, unreadable).
 class EQzDocFormat : public qzo::platform::Exception {
 public:
-    EQzDocFormat() : Exception(QStringLiteral("指定されたファイルの形式を認識できません。")) {}
+    EQzDocFormat()
+        : Exception(
+              QCoreApplication::translate("qzo::app::QzDoc", "指定されたファイルの形式を認識できません。")) {}
 };
 
 // The root is not QZDOC, or its version is newer than this program reads.
 class EQzDocVersion : public qzo::platform::Exception {
 public:
-    EQzDocVersion() : Exception(QStringLiteral("このバージョンのファイルには対応していません。")) {}
+    EQzDocVersion()
+        : Exception(QCoreApplication::translate("qzo::app::QzDoc",
+                                                "このバージョンのファイルには対応していません。")) {}
 };
 
 // One element with its attributes (in the order they were set or read) and its

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/query.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 
@@ -120,7 +121,7 @@ bool OpenServerFile(QFile& file, const QString& path, QString* error) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return fail(QStringLiteral("通常のファイルではありません。"));
+        return fail(QCoreApplication::translate("qzo::app::ServerText", "通常のファイルではありません。"));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

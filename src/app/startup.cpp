@@ -162,8 +162,10 @@ TAIEntry& AIEntry() {
 TAIResult ShowAIWindow(TqzApiType apiType, const QString& sql, const QString& prompt) {
     TAIEntry& entry = AIEntry();
     if (!(entry.IsConnected ? entry.IsConnected() : IsInternetConnected())) {
-        ShowMessageBox(QStringLiteral("インターネットに接続できないため、実行することができません。"),
-                       qzo::platform::mb::ICONERROR);
+        ShowMessageBox(
+            QCoreApplication::translate("qzo::app::Startup",
+                                        "インターネットに接続できないため、実行することができません。"),
+            qzo::platform::mb::ICONERROR);
         return {};
     }
     const qzo::app::Catalog& c = qzo::app::catalog();

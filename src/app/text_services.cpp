@@ -76,7 +76,8 @@ bool isBuiltInReservedWord(const QString& name) {
 
 EInvalidName::EInvalidName(const QString& name)
     : qzo::platform::Exception(
-          QStringLiteral(
+          QCoreApplication::translate(
+              "qzo::app::TextServices",
               "名前「%1」には二重引用符（\"）が含まれています。Oracleの名前に二重引用符は使えません。")
               .arg(name)),
       m_name(name) {}

@@ -205,8 +205,12 @@ bool toolBytes(PreparedRun& run, const QString& text, QByteArray& bytes) {
                     [&](QChar c) { return !run.password.isEmpty() && run.password.contains(c); });
     run.error =
         inPassword
-            ? QStringLiteral("パスワードに NLS_LANG の文字セット %1 で表せない文字があります。").arg(set)
-            : QStringLiteral("ログオン情報に NLS_LANG の文字セット %1 で表せない文字があります: %2")
+            ? QCoreApplication::translate("qzo::app::ToolRunner",
+                                          "パスワードに NLS_LANG の文字セット %1 で表せない文字があります。")
+                  .arg(set)
+            : QCoreApplication::translate(
+                  "qzo::app::ToolRunner",
+                  "ログオン情報に NLS_LANG の文字セット %1 で表せない文字があります: %2")
                   .arg(set, encoded.unencodable);
     return false;
 }
@@ -447,8 +451,9 @@ QString ToolNlsLangProblem(const QString& windowField) {
     const qzo::platform::OracleCharset charset = ToolCharset(windowField);
     if (charset.known)
         return QString();
-    return QStringLiteral("NLS_LANG「%1」の文字セット %2 には対応していません。\n"
-                          "AL32UTF8、JA16SJISTILDE など、対応する文字セットを指定して下さい。")
+    return QCoreApplication::translate("qzo::app::ToolRunner",
+                                       "NLS_LANG「%1」の文字セット %2 には対応していません。\n"
+                                       "AL32UTF8、JA16SJISTILDE など、対応する文字セットを指定して下さい。")
         .arg(nlsLang, qzo::platform::charsetLabel(charset));
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace qzo::controls {
 
 bool FillBindNames(TqzStringGrid& grid, db::Query& query) {
@@ -16,8 +18,8 @@ bool FillBindNames(TqzStringGrid& grid, db::Query& query) {
         grid.setRowCount(count + 1);
         changed = true;
     }
-    grid.setCells(0, 0, QStringLiteral("バインド変数名"));
-    grid.setCells(1, 0, QStringLiteral("値"));
+    grid.setCells(0, 0, QCoreApplication::translate("qzo::controls::BindGrid", "バインド変数名"));
+    grid.setCells(1, 0, QCoreApplication::translate("qzo::controls::BindGrid", "値"));
     for (int r = 1; r <= count; ++r) {
         const QString name = query.Params(r - 1).Name();
         if (grid.Cells(0, r) != name) {
@@ -30,7 +32,8 @@ bool FillBindNames(TqzStringGrid& grid, db::Query& query) {
 }
 
 void AskForBindValues() {
-    app::SetStatus(QStringLiteral("バインド変数値を入力して下さい。"));
+    app::SetStatus(
+        QCoreApplication::translate("qzo::controls::BindGrid", "バインド変数値を入力して下さい。"));
     platform::Abort();
 }
 

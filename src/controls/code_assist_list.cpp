@@ -314,13 +314,18 @@ public:
         list->setColumnCount(2);
         switch (ctx.ListKind) {
         case TCodeAssistListKind::lkSchemaObjects:
-            list->setHeaderLabels({QStringLiteral("オブジェクト名"), QStringLiteral("タイプ")});
+            list->setHeaderLabels(
+                {QCoreApplication::translate("qzo::controls::CodeAssistList", "オブジェクト名"),
+                 QCoreApplication::translate("qzo::controls::CodeAssistList", "タイプ")});
             break;
         case TCodeAssistListKind::lkTableColumns:
-            list->setHeaderLabels({QStringLiteral("列名"), QStringLiteral("データ型")});
+            list->setHeaderLabels({QCoreApplication::translate("qzo::controls::CodeAssistList", "列名"),
+                                   QCoreApplication::translate("qzo::controls::CodeAssistList", "データ型")});
             break;
         case TCodeAssistListKind::lkProgramMembers:
-            list->setHeaderLabels({QStringLiteral("プログラム名"), QStringLiteral("タイプ")});
+            list->setHeaderLabels(
+                {QCoreApplication::translate("qzo::controls::CodeAssistList", "プログラム名"),
+                 QCoreApplication::translate("qzo::controls::CodeAssistList", "タイプ")});
             break;
         }
         list->setColumnWidth(0, edit->CASize.ColumnWidth.value(0, 250));
@@ -530,8 +535,9 @@ void GetCodeAssistList(TqzMemo* AEdit, QWidget* AOwner, Query* AQuery, const QSt
         }
         const auto* error = dynamic_cast<const qzo::Error*>(&e);
         const QString why = error ? error->message() : QString::fromLocal8Bit(e.what());
-        qzo::app::SetStatus(QStringLiteral("コード補完の候補を取得できませんでした。") +
-                            why.section(QLatin1Char('\n'), 0, 0).trimmed());
+        qzo::app::SetStatus(QCoreApplication::translate("qzo::controls::CodeAssistList",
+                                                        "コード補完の候補を取得できませんでした。%1")
+                                .arg(why.section(QLatin1Char('\n'), 0, 0).trimmed()));
     }
 }
 

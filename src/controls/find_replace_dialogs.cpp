@@ -162,25 +162,23 @@ void TfrmEditSearchBase::storePosition(const QString& key) {
 
 TfrmEditSearch::TfrmEditSearch(QWidget* parent) : TfrmEditSearchBase(parent) {
     setObjectName(QStringLiteral("frmEditSearch"));
-    setWindowTitle(QStringLiteral("検索"));
-    auto* label = new QLabel(QStringLiteral("検索する文字列(&T):"), this);
+    setWindowTitle(tr("検索"));
+    auto* label = new QLabel(tr("検索する文字列(&T):"), this);
     cmbSearch = makeCombo(this, QStringLiteral("cmbSearch"));
     label->setBuddy(cmbSearch);
-    auto* group = new QGroupBox(QStringLiteral("オプション"), this);
-    chkMatchCase = makeCheck(group, QStringLiteral("chkMatchCase"), QStringLiteral("大/小文字の区別(&C)"));
-    chkWholeWord = makeCheck(group, QStringLiteral("chkWholeWord"), QStringLiteral("単語単位で探す(&W)"));
-    chkIncludeCRLF =
-        makeCheck(group, QStringLiteral("chkIncludeCRLF"), QStringLiteral("改行・スペースを無視(&L)"));
-    chkNotFindMsg = makeCheck(group, QStringLiteral("chkNotFindMsg"),
-                              QStringLiteral("見つからない時にメッセージを表示する"));
-    chkResearch =
-        makeCheck(group, QStringLiteral("chkResearch"), QStringLiteral("先頭（末尾）から再検索する"));
+    auto* group = new QGroupBox(tr("オプション"), this);
+    chkMatchCase = makeCheck(group, QStringLiteral("chkMatchCase"), tr("大/小文字の区別(&C)"));
+    chkWholeWord = makeCheck(group, QStringLiteral("chkWholeWord"), tr("単語単位で探す(&W)"));
+    chkIncludeCRLF = makeCheck(group, QStringLiteral("chkIncludeCRLF"), tr("改行・スペースを無視(&L)"));
+    chkNotFindMsg =
+        makeCheck(group, QStringLiteral("chkNotFindMsg"), tr("見つからない時にメッセージを表示する"));
+    chkResearch = makeCheck(group, QStringLiteral("chkResearch"), tr("先頭（末尾）から再検索する"));
     auto* gl = new QVBoxLayout(group);
     for (QCheckBox* c : {chkMatchCase, chkWholeWord, chkIncludeCRLF, chkNotFindMsg, chkResearch})
         gl->addWidget(c);
-    btnFindPrev = makeButton(this, QStringLiteral("btnFindPrev"), QStringLiteral("前を検索(&U)　　"));
-    btnFindNext = makeButton(this, QStringLiteral("btnFindNext"), QStringLiteral("次を検索(&N)　　"));
-    btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("キャンセル"));
+    btnFindPrev = makeButton(this, QStringLiteral("btnFindPrev"), tr("前を検索(&U)　　"));
+    btnFindNext = makeButton(this, QStringLiteral("btnFindNext"), tr("次を検索(&N)　　"));
+    btnCancel = makeButton(this, QStringLiteral("btnCancel"), tr("キャンセル"));
     btnFindNext->setDefault(true);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(btnFindNext);
@@ -268,30 +266,28 @@ bool TfrmEditSearch::Execute(QString& io_sSearchText, TSearchOptions& io_wSearch
 
 TfrmEditReplace::TfrmEditReplace(QWidget* parent) : TfrmEditSearchBase(parent) {
     setObjectName(QStringLiteral("frmEditReplace"));
-    setWindowTitle(QStringLiteral("置換"));
-    auto* lblSearch = new QLabel(QStringLiteral("検索する文字列(&T):"), this);
-    auto* lblReplace = new QLabel(QStringLiteral("置換える文字列(&R):"), this);
+    setWindowTitle(tr("置換"));
+    auto* lblSearch = new QLabel(tr("検索する文字列(&T):"), this);
+    auto* lblReplace = new QLabel(tr("置換える文字列(&R):"), this);
     cmbSearch = makeCombo(this, QStringLiteral("cmbSearch"));
     cmbReplace = makeCombo(this, QStringLiteral("cmbReplace"));
     lblSearch->setBuddy(cmbSearch);
     lblReplace->setBuddy(cmbReplace);
-    auto* group = new QGroupBox(QStringLiteral("オプション"), this);
-    chkWholeWord = makeCheck(group, QStringLiteral("chkWholeWord"), QStringLiteral("単語単位で探す(&W)"));
-    chkMatchCase = makeCheck(group, QStringLiteral("chkMatchCase"), QStringLiteral("大/小文字の区別(&C)"));
-    chkIncludeCRLF =
-        makeCheck(group, QStringLiteral("chkIncludeCRLF"), QStringLiteral("改行・スペースを無視(&L)"));
-    chkNotFindMsg = makeCheck(group, QStringLiteral("chkNotFindMsg"),
-                              QStringLiteral("見つからない時にメッセージを表示する"));
-    chkResearch =
-        makeCheck(group, QStringLiteral("chkResearch"), QStringLiteral("先頭（末尾）から再検索する"));
+    auto* group = new QGroupBox(tr("オプション"), this);
+    chkWholeWord = makeCheck(group, QStringLiteral("chkWholeWord"), tr("単語単位で探す(&W)"));
+    chkMatchCase = makeCheck(group, QStringLiteral("chkMatchCase"), tr("大/小文字の区別(&C)"));
+    chkIncludeCRLF = makeCheck(group, QStringLiteral("chkIncludeCRLF"), tr("改行・スペースを無視(&L)"));
+    chkNotFindMsg =
+        makeCheck(group, QStringLiteral("chkNotFindMsg"), tr("見つからない時にメッセージを表示する"));
+    chkResearch = makeCheck(group, QStringLiteral("chkResearch"), tr("先頭（末尾）から再検索する"));
     auto* gl = new QVBoxLayout(group);
     for (QCheckBox* c : {chkWholeWord, chkMatchCase, chkIncludeCRLF, chkNotFindMsg, chkResearch})
         gl->addWidget(c);
-    btnFindPrev = makeButton(this, QStringLiteral("btnFindPrev"), QStringLiteral("上検索(&U)　　"));
-    btnFindNext = makeButton(this, QStringLiteral("btnFindNext"), QStringLiteral("下検索(&N)　　"));
-    btnReplace = makeButton(this, QStringLiteral("btnReplace"), QStringLiteral("置換(&R)　　　"));
-    btnAllReplace = makeButton(this, QStringLiteral("btnAllReplace"), QStringLiteral("すべて置換(&A)"));
-    btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("キャンセル"));
+    btnFindPrev = makeButton(this, QStringLiteral("btnFindPrev"), tr("上検索(&U)　　"));
+    btnFindNext = makeButton(this, QStringLiteral("btnFindNext"), tr("下検索(&N)　　"));
+    btnReplace = makeButton(this, QStringLiteral("btnReplace"), tr("置換(&R)　　　"));
+    btnAllReplace = makeButton(this, QStringLiteral("btnAllReplace"), tr("すべて置換(&A)"));
+    btnCancel = makeButton(this, QStringLiteral("btnCancel"), tr("キャンセル"));
     btnReplace->setDefault(true);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {btnFindNext, btnFindPrev, btnReplace, btnAllReplace, btnCancel})

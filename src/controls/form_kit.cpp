@@ -81,12 +81,12 @@ TDialogButtonRow::TDialogButtonRow(QDialog* dialog, int helpTopic)
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    btnCancel = new QPushButton(tr("キャンセル"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     row->addWidget(btnOk);
     row->addWidget(btnCancel);
     if (helpTopic != 0) {
-        btnHelp = new QPushButton(QStringLiteral("ヘルプ"), this);
+        btnHelp = new QPushButton(tr("ヘルプ"), this);
         btnHelp->setObjectName(QStringLiteral("btnHelp"));
         row->addWidget(btnHelp);
         connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(); });

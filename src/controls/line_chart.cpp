@@ -18,9 +18,8 @@ TLineChart::TLineChart(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     try {
-        m_view =
-            qzo::platform::loadModule<ChartModule>(QStringLiteral("charts"), QStringLiteral("グラフ表示機能"))
-                .NewLineChart(this);
+        m_view = qzo::platform::loadModule<ChartModule>(QStringLiteral("charts"), tr("グラフ表示機能"))
+                     .NewLineChart(this);
         layout->addWidget(m_view->Widget());
     } catch (const qzo::Error& e) {
         m_loadError = e.message();

@@ -27,8 +27,9 @@ namespace qzo::controls {
 namespace {
 
 void showNotFound() {
-    ::ShowMessageBox(QStringLiteral("検索対象が見つかりませんでした。"),
-                     platform::mb::OK | platform::mb::ICONWARNING);
+    ::ShowMessageBox(
+        QCoreApplication::translate("qzo::controls::ListSearch", "検索対象が見つかりませんでした。"),
+        platform::mb::OK | platform::mb::ICONWARNING);
 }
 
 bool contains(const QString& entry, const QString& upperNeedle) {

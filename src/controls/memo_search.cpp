@@ -107,8 +107,7 @@ void TqzMemo::showNotFound() {
         return;
     qzo::platform::MessageRequest request;
     request.caption = QGuiApplication::applicationDisplayName();
-    request.text =
-        QStringLiteral("検索文字列  「") + SearchValue + QStringLiteral("」\r\nは見つかりませんでした。");
+    request.text = tr("検索文字列  「%1」\r\nは見つかりませんでした。").arg(SearchValue);
     request.flags = qzo::platform::mb::OK;
     qzo::platform::showMessage(request);
 }

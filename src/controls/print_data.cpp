@@ -14,9 +14,11 @@ namespace qzo::controls {
 
 namespace {
 
-const char* const kAlreadyPrinting = "既に印刷が開始されています。";
-const char* const kNotPrinting = "印刷が開始されていません。";
-const char* const kNotFinished = "印刷が完了していません。";
+const char* const kAlreadyPrinting =
+    QT_TRANSLATE_NOOP("qzo::controls::TqzPrintdata", "既に印刷が開始されています。");
+const char* const kNotPrinting =
+    QT_TRANSLATE_NOOP("qzo::controls::TqzPrintdata", "印刷が開始されていません。");
+const char* const kNotFinished = QT_TRANSLATE_NOOP("qzo::controls::TqzPrintdata", "印刷が完了していません。");
 
 TqzPrintdata* g_prtData = nullptr;
 
@@ -70,7 +72,7 @@ TqzPrintdata::~TqzPrintdata() {
 
 void TqzPrintdata::BeginDoc() {
     if (FPrinting)
-        throw TqzPrintdataError(QString::fromUtf8(kAlreadyPrinting));
+        throw TqzPrintdataError(tr(kAlreadyPrinting));
     while (!FPages.empty())
         FPages.pop_back();
     FPrinting = true;
@@ -79,7 +81,7 @@ void TqzPrintdata::BeginDoc() {
 
 void TqzPrintdata::NewPage() {
     if (!FPrinting)
-        throw TqzPrintdataError(QString::fromUtf8(kNotPrinting));
+        throw TqzPrintdataError(tr(kNotPrinting));
     QPrinter& printer = platformPrinter();
     FPages.push_back(std::make_unique<TMetafileEx>(printer.logicalDpiX(), printer.logicalDpiY()));
     auto canvas = std::make_unique<QPainter>(FPages.back().get());
@@ -102,7 +104,7 @@ void TqzPrintdata::NewPage() {
 
 void TqzPrintdata::EndDoc() {
     if (!FPrinting)
-        throw TqzPrintdataError(QString::fromUtf8(kNotPrinting));
+        throw TqzPrintdataError(tr(kNotPrinting));
     if (FCanvas)
         FCanvas->end();
     FCanvas.reset();
@@ -111,13 +113,13 @@ void TqzPrintdata::EndDoc() {
 
 QPainter* TqzPrintdata::Canvas() const {
     if (!FPrinting)
-        throw TqzPrintdataError(QString::fromUtf8(kNotPrinting));
+        throw TqzPrintdataError(tr(kNotPrinting));
     return FCanvas.get();
 }
 
 const TMetafileEx& TqzPrintdata::Pages(int index) const {
     if (FPrinting)
-        throw TqzPrintdataError(QString::fromUtf8(kNotFinished));
+        throw TqzPrintdataError(tr(kNotFinished));
     if (index < 0 || index >= PageCount())
         throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
     return *FPages[size_t(index)];

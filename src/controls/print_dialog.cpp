@@ -45,7 +45,7 @@ namespace qzo::controls {
 
 namespace {
 // The printer list's entry for a PDF file.
-const QString kPdfPrinter = QStringLiteral("PDFファイル");
+const char* const kPdfPrinter = QT_TRANSLATE_NOOP("qzo::controls::TfrmPrint", "PDFファイル");
 constexpr int kPdfEntry = -1;
 }  // namespace
 
@@ -147,18 +147,18 @@ void TqzUpDown::StepBy(int steps) {
 TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPrint"));
     setProperty("HelpContext", kHelpContext);
-    setWindowTitle(QStringLiteral("印刷"));
+    setWindowTitle(tr("印刷"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
     // Printer
-    grpPrinter = named(new QGroupBox(QStringLiteral(" プリンタ "), this), "grpPrinter");
-    lblPrinterName = named(new QLabel(QStringLiteral("プリンタ名(&N)"), grpPrinter), "lblPrinterName");
+    grpPrinter = named(new QGroupBox(tr(" プリンタ "), this), "grpPrinter");
+    lblPrinterName = named(new QLabel(tr("プリンタ名(&N)"), grpPrinter), "lblPrinterName");
     cmbPrinterName =
         named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, grpPrinter), "cmbPrinterName");
     cmbPrinterName->setMinimumWidth(240);
     lblPrinterName->setBuddy(cmbPrinterName);
-    btnProperty = named(new QPushButton(QStringLiteral("プロパティ(&P)..."), grpPrinter), "btnProperty");
+    btnProperty = named(new QPushButton(tr("プロパティ(&P)..."), grpPrinter), "btnProperty");
     btnProperty->setAutoDefault(false);
     auto* printerLayout = new QHBoxLayout(grpPrinter);
     printerLayout->addWidget(lblPrinterName);
@@ -166,13 +166,13 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     printerLayout->addWidget(btnProperty);
 
     // Copies
-    grpCopies = named(new QGroupBox(QStringLiteral(" 部数 "), this), "grpCopies");
-    lblCopies = named(new QLabel(QStringLiteral("部数(&C)"), grpCopies), "lblCopies");
+    grpCopies = named(new QGroupBox(tr(" 部数 "), this), "grpCopies");
+    lblCopies = named(new QLabel(tr("部数(&C)"), grpCopies), "lblCopies");
     txtCopies = numericEdit(grpCopies, "txtCopies", QStringLiteral("1"), false);
     lblCopies->setBuddy(txtCopies);
     btnCopies = named(new TqzUpDown(txtCopies, 1, 999, grpCopies), "btnCopies");
     btnCopies->SetPosition(1);
-    chkCollate = named(new QCheckBox(QStringLiteral("部単位で印刷"), grpCopies), "chkCollate");
+    chkCollate = named(new QCheckBox(tr("部単位で印刷"), grpCopies), "chkCollate");
     chkCollate->setEnabled(false);
     auto* copiesLayout = new QGridLayout(grpCopies);
     copiesLayout->addWidget(lblCopies, 0, 0);
@@ -181,20 +181,20 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     copiesLayout->addWidget(chkCollate, 1, 0, 1, 3);
 
     // Orientation
-    grpOrientation = named(new QGroupBox(QStringLiteral(" 用紙方向 "), this), "grpOrientation");
-    rdoPortrait = named(new QRadioButton(QStringLiteral("縦"), grpOrientation), "rdoPortrait");
-    rdoLandscape = named(new QRadioButton(QStringLiteral("横"), grpOrientation), "rdoLandscape");
+    grpOrientation = named(new QGroupBox(tr(" 用紙方向 "), this), "grpOrientation");
+    rdoPortrait = named(new QRadioButton(tr("縦"), grpOrientation), "rdoPortrait");
+    rdoLandscape = named(new QRadioButton(tr("横"), grpOrientation), "rdoLandscape");
     rdoPortrait->setChecked(true);
     auto* orientationLayout = new QVBoxLayout(grpOrientation);
     orientationLayout->addWidget(rdoPortrait);
     orientationLayout->addWidget(rdoLandscape);
 
     // Margins
-    grpMargin = named(new QGroupBox(QStringLiteral(" 余白(mm) "), this), "grpMargin");
-    lblTopMargin = named(new QLabel(QStringLiteral("上"), grpMargin), "lblTopMargin");
-    lblBottomMargin = named(new QLabel(QStringLiteral("下"), grpMargin), "lblBottomMargin");
-    lblLeftMargin = named(new QLabel(QStringLiteral("左"), grpMargin), "lblLeftMargin");
-    lblRightMargin = named(new QLabel(QStringLiteral("右"), grpMargin), "lblRightMargin");
+    grpMargin = named(new QGroupBox(tr(" 余白(mm) "), this), "grpMargin");
+    lblTopMargin = named(new QLabel(tr("上"), grpMargin), "lblTopMargin");
+    lblBottomMargin = named(new QLabel(tr("下"), grpMargin), "lblBottomMargin");
+    lblLeftMargin = named(new QLabel(tr("左"), grpMargin), "lblLeftMargin");
+    lblRightMargin = named(new QLabel(tr("右"), grpMargin), "lblRightMargin");
     txtTopMargin = numericEdit(grpMargin, "txtTopMargin", QStringLiteral("10"), true);
     txtBottomMargin = numericEdit(grpMargin, "txtBottomMargin", QStringLiteral("10"), true);
     txtLeftMargin = numericEdit(grpMargin, "txtLeftMargin", QStringLiteral("10"), true);
@@ -217,12 +217,12 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     }
 
     // Range
-    grpRange = named(new QGroupBox(QStringLiteral(" 印刷範囲 "), this), "grpRange");
-    rdoRangeAll = named(new TqzRadioButton(QStringLiteral("すべて(&A)"), grpRange), "rdoRangeAll");
-    rdoRangeSelect = named(new TqzRadioButton(QStringLiteral("ページ指定(&G)"), grpRange), "rdoRangeSelect");
+    grpRange = named(new QGroupBox(tr(" 印刷範囲 "), this), "grpRange");
+    rdoRangeAll = named(new TqzRadioButton(tr("すべて(&A)"), grpRange), "rdoRangeAll");
+    rdoRangeSelect = named(new TqzRadioButton(tr("ページ指定(&G)"), grpRange), "rdoRangeSelect");
     rdoRangeAll->setChecked(true);
     txtRangeFrom = numericEdit(grpRange, "txtRangeFrom", QString(), false);
-    lblRange = named(new QLabel(QStringLiteral("～"), grpRange), "lblRange");
+    lblRange = named(new QLabel(tr("～"), grpRange), "lblRange");
     txtRangeTo = numericEdit(grpRange, "txtRangeTo", QString(), false);
     txtRangeFrom->setEnabled(false);
     lblRange->setEnabled(false);
@@ -235,10 +235,10 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     rangeLayout->addWidget(txtRangeTo, 1, 3);
 
     // Font
-    grpFont = named(new QGroupBox(QStringLiteral(" フォント "), this), "grpFont");
+    grpFont = named(new QGroupBox(tr(" フォント "), this), "grpFont");
     lstFontName = named(new QListWidget(grpFont), "lstFontName");
     lstFontName->setSortingEnabled(true);
-    lblFontSize1 = named(new QLabel(QStringLiteral("サイズ"), grpFont), "lblFontSize1");
+    lblFontSize1 = named(new QLabel(tr("サイズ"), grpFont), "lblFontSize1");
     txtFontSize = numericEdit(grpFont, "txtFontSize", QString(), false);
     txtFontSize->setMaxLength(3);
     lblFontSize2 = named(new QLabel(QStringLiteral("pt."), grpFont), "lblFontSize2");
@@ -250,11 +250,11 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     fontLayout->setColumnStretch(3, 1);
 
     // Buttons
-    btnOk = named(new QPushButton(QStringLiteral("印刷"), this), "btnOk");
+    btnOk = named(new QPushButton(tr("印刷"), this), "btnOk");
     btnOk->setDefault(true);
-    btnCancel = named(new QPushButton(QStringLiteral("キャンセル"), this), "btnCancel");
-    btnPreview = named(new QPushButton(QStringLiteral("プレビュー"), this), "btnPreview");
-    btnHelp = named(new QPushButton(QStringLiteral("ヘルプ"), this), "btnHelp");
+    btnCancel = named(new QPushButton(tr("キャンセル"), this), "btnCancel");
+    btnPreview = named(new QPushButton(tr("プレビュー"), this), "btnPreview");
+    btnHelp = named(new QPushButton(tr("ヘルプ"), this), "btnHelp");
     for (QPushButton* button : {btnCancel, btnPreview, btnHelp})
         button->setAutoDefault(false);
     auto* buttons = new QVBoxLayout;
@@ -312,7 +312,7 @@ void TfrmPrint::FillPrinters() {
     // to print at all. Its file is named when printing starts.
     TqzPrinter& printer = qzPrinter();
     const bool named = printer.IsPdf() && printer.HasPrinter();
-    cmbPrinterName->addItem(named ? QFileInfo(printer.CurrentPrinterName()).fileName() : kPdfPrinter,
+    cmbPrinterName->addItem(named ? QFileInfo(printer.CurrentPrinterName()).fileName() : tr(kPdfPrinter),
                             kPdfEntry);
 }
 
@@ -401,7 +401,7 @@ void TfrmPrint::btnOkClick() {
     if (copies > qzPrinter().MaxCopies()) {
         txtCopies->setFocus();
         platform::MessageRequest request;
-        request.text = QStringLiteral("印刷部数の値を小さくして下さい。");
+        request.text = tr("印刷部数の値を小さくして下さい。");
         request.flags = platform::mb::OK | platform::mb::ICONWARNING;
         platform::showMessage(request);
         return;
@@ -414,7 +414,7 @@ void TfrmPrint::btnOkClick() {
     if (!qzPrinter().HasPrinter()) {
         cmbPrinterName->setFocus();
         platform::MessageRequest request;
-        request.text = QStringLiteral("プリンタがインストールされていません。");
+        request.text = tr("プリンタがインストールされていません。");
         request.flags = platform::mb::OK | platform::mb::ICONWARNING;
         platform::showMessage(request);
         return;
@@ -427,9 +427,8 @@ bool TfrmPrint::AskPdfFile() {
     TqzPrinter& printer = qzPrinter();
     const QString previous = printer.Printer().outputFileName();
     QString file = platform::AskSaveFile(
-        this, QStringLiteral("名前を付けて保存"),
-        previous.isEmpty() ? QString() : QFileInfo(previous).absolutePath(),
-        {QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral("すべてのファイル(*.*)")},
+        this, tr("名前を付けて保存"), previous.isEmpty() ? QString() : QFileInfo(previous).absolutePath(),
+        {tr("PDFファイル(*.pdf)"), tr("すべてのファイル(*.*)")},
         previous.isEmpty() ? QStringLiteral("print.pdf") : QFileInfo(previous).fileName(),
         QStringLiteral("dlgPdfFile"));
     if (file.isEmpty())

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -41,12 +42,14 @@ void printRecordedPages(QPrinter& printer, const TqzPrintdata& pages, const Prin
     printer.setDocName(QStringLiteral("QZO24 - ") + job.Title);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw TqzPrinterError(QStringLiteral("印刷を開始できません。"));
+        throw TqzPrinterError(
+            QCoreApplication::translate("qzo::controls::PrintJob", "印刷を開始できません。"));
     try {
         bool first = true;
         for (const int page : sequence) {
             if (!first && !printer.newPage())
-                throw TqzPrinterError(QStringLiteral("印刷に失敗しました。"));
+                throw TqzPrinterError(
+                    QCoreApplication::translate("qzo::controls::PrintJob", "印刷に失敗しました。"));
             first = false;
             // The user may stop a long job; the printer drops what it has.
             if (platform::escapePressed())
@@ -59,7 +62,7 @@ void printRecordedPages(QPrinter& printer, const TqzPrintdata& pages, const Prin
         throw;
     }
     if (!painter.end())
-        throw TqzPrinterError(QStringLiteral("印刷に失敗しました。"));
+        throw TqzPrinterError(QCoreApplication::translate("qzo::controls::PrintJob", "印刷に失敗しました。"));
 }
 
 }  // namespace qzo::controls

@@ -44,23 +44,17 @@ QAction* makeAction(QWidget* owner, const char* name, const QString& caption, co
 TfrmPreview::TfrmPreview(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPreview"));
     setProperty("HelpContext", kHelpContext);
-    setWindowTitle(QStringLiteral("印刷プレビュー"));
+    setWindowTitle(tr("印刷プレビュー"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
-    actPrint = makeAction(this, "actPrint", QStringLiteral("印刷(&P)"),
-                          QStringLiteral("印刷|ダイアグラムを印刷します。"));
-    actPrevPage = makeAction(this, "actPrevPage", QStringLiteral("前頁(&R)"),
-                             QStringLiteral("前頁|前のページを表示します。"));
-    actNextPage = makeAction(this, "actNextPage", QStringLiteral("次頁(&N)"),
-                             QStringLiteral("次頁|次のページを表示します。"));
-    actZoomUp = makeAction(this, "actZoomUp", QStringLiteral("拡大(&U)"),
-                           QStringLiteral("拡大|印刷イメージを拡大します。"));
-    actZoomDown = makeAction(this, "actZoomDown", QStringLiteral("縮小(&D)"),
-                             QStringLiteral("縮小|印刷イメージを縮小します。"));
-    actExit = makeAction(this, "actExit", QStringLiteral("終了(&X)"),
-                         QStringLiteral("終了|プレビュー画面を閉じます。"));
+    actPrint = makeAction(this, "actPrint", tr("印刷(&P)"), tr("印刷|ダイアグラムを印刷します。"));
+    actPrevPage = makeAction(this, "actPrevPage", tr("前頁(&R)"), tr("前頁|前のページを表示します。"));
+    actNextPage = makeAction(this, "actNextPage", tr("次頁(&N)"), tr("次頁|次のページを表示します。"));
+    actZoomUp = makeAction(this, "actZoomUp", tr("拡大(&U)"), tr("拡大|印刷イメージを拡大します。"));
+    actZoomDown = makeAction(this, "actZoomDown", tr("縮小(&D)"), tr("縮小|印刷イメージを縮小します。"));
+    actExit = makeAction(this, "actExit", tr("終了(&X)"), tr("終了|プレビュー画面を閉じます。"));
 
     // The pictures of the main window's image list.
     if (TqzMainServices* main = qzMain()) {

@@ -178,7 +178,9 @@ void TqzPrinter::EndSetting() {
     FSettingOpen = false;
     // A file needs no device; an installed printer must still be there.
     if (FPrinter.outputFormat() != QPrinter::PdfFormat && !FPrinter.isValid())
-        throw TqzPrinterError(QStringLiteral("プリンタ \"%1\" を開けません。").arg(FPrinter.printerName()));
+        throw TqzPrinterError(
+            QCoreApplication::translate("qzo::controls::TqzPrinter", "プリンタ \"%1\" を開けません。")
+                .arg(FPrinter.printerName()));
     FPrinter.setCopyCount(qMax(1, FPDev.Copies));
     FPrinter.setCollateCopies(FPDev.Collate);
 }

@@ -48,44 +48,98 @@ struct EditAction {
 };
 
 const EditAction kActions[] = {
-    {"actEditUndo", "元に戻す(&U)", "元に戻す", Qt::CTRL | Qt::Key_Z, true},
-    {"actEditRedo", "やり直し(&R)", "やり直し", Qt::CTRL | Qt::Key_Y, false},
-    {"actEditCut", "切り取り(&T)", "切り取り", Qt::CTRL | Qt::Key_X, true},
-    {"actEditCopy", "コピー(&C)", "コピー", Qt::CTRL | Qt::Key_C, true},
-    {"actEditPaste", "貼り付け(&P)", "貼り付け", Qt::CTRL | Qt::Key_V, true},
-    {"actEditDelete", "削除(&D)", "削除", {}, false},
-    {"actEditSelectAll", "すべて選択(&L)", "すべて選択", Qt::CTRL | Qt::Key_A, false},
+    {"actEditUndo", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "元に戻す(&U)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "元に戻す"), Qt::CTRL | Qt::Key_Z, true},
+    {"actEditRedo", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "やり直し(&R)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "やり直し"), Qt::CTRL | Qt::Key_Y, false},
+    {"actEditCut", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "切り取り(&T)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "切り取り"), Qt::CTRL | Qt::Key_X, true},
+    {"actEditCopy", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "コピー(&C)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "コピー"), Qt::CTRL | Qt::Key_C, true},
+    {"actEditPaste", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "貼り付け(&P)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "貼り付け"), Qt::CTRL | Qt::Key_V, true},
+    {"actEditDelete",
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "削除(&D)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "削除"),
+     {},
+     false},
+    {"actEditSelectAll", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "すべて選択(&L)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "すべて選択"), Qt::CTRL | Qt::Key_A, false},
     {"actEditSelectMode",
-     "矩形選択モード(&B)",
-     "矩形選択モード|エディタの文字列選択方式を、通常の方式または矩形選択方式に切り替えます。",
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "矩形選択モード(&B)"),
+     QT_TRANSLATE_NOOP(
+         "qzo::shell::TEditCommands",
+         "矩形選択モード|エディタの文字列選択方式を、通常の方式または矩形選択方式に切り替えます。"),
      {},
      false},
-    {"actEditFind", "検索(&F)", "検索", Qt::CTRL | Qt::Key_F, false},
-    {"actEditFindNext", "次を検索(&S)", "次を検索", Qt::Key_F3, false},
-    {"actEditFindPrev", "前を検索(&P)", "前を検索", Qt::SHIFT | Qt::Key_F3, false},
-    {"actEditReplace", "置換(&E)...", "置換", Qt::CTRL | Qt::Key_R, false},
-    {"actEditFindClear", "検索クリア", "検索クリア", {}, false},
-    {"actEditJump", "行ジャンプ(&J)...", "行ジャンプ", Qt::CTRL | Qt::Key_G, false},
-    {"actEditUpperCase", "大文字に変更", "大文字に変更", {}, false},
-    {"actEditLowerCase", "小文字に変更", "小文字に変更", {}, false},
-    {"actEditHanToZen", "全角に変換", "全角に変換", {}, false},
-    {"actEditZenToHan", "半角に変換", "半角に変換", {}, false},
-    {"actEditIndentF", "インデント", "インデント", Qt::SHIFT | Qt::CTRL | Qt::Key_I, false},
-    {"actEditIndentR", "逆インデント", "逆インデント", Qt::SHIFT | Qt::CTRL | Qt::Key_U, false},
-    {"actEditComment", "コメント挿入/削除", "コメント挿入/削除", Qt::CTRL | Qt::Key_Minus, false},
-    {"actEditFormat", "SQL整形(&O)", "SQL整形を実行します。", {}, false},
-    {"actEditMacroRec", "キーマクロ記録開始", "キーマクロ記録開始|キーボードマクロの記録を開始します。",
+    {"actEditFind", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "検索(&F)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "検索"), Qt::CTRL | Qt::Key_F, false},
+    {"actEditFindNext", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "次を検索(&S)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "次を検索"), Qt::Key_F3, false},
+    {"actEditFindPrev", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "前を検索(&P)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "前を検索"), Qt::SHIFT | Qt::Key_F3, false},
+    {"actEditReplace", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "置換(&E)..."),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "置換"), Qt::CTRL | Qt::Key_R, false},
+    {"actEditFindClear",
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "検索クリア"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "検索クリア"),
+     {},
+     false},
+    {"actEditJump", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "行ジャンプ(&J)..."),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "行ジャンプ"), Qt::CTRL | Qt::Key_G, false},
+    {"actEditUpperCase",
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "大文字に変更"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "大文字に変更"),
+     {},
+     false},
+    {"actEditLowerCase",
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "小文字に変更"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "小文字に変更"),
+     {},
+     false},
+    {"actEditHanToZen",
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "全角に変換"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "全角に変換"),
+     {},
+     false},
+    {"actEditZenToHan",
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "半角に変換"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "半角に変換"),
+     {},
+     false},
+    {"actEditIndentF", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "インデント"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "インデント"), Qt::SHIFT | Qt::CTRL | Qt::Key_I, false},
+    {"actEditIndentR", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "逆インデント"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "逆インデント"), Qt::SHIFT | Qt::CTRL | Qt::Key_U, false},
+    {"actEditComment", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "コメント挿入/削除"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "コメント挿入/削除"), Qt::CTRL | Qt::Key_Minus, false},
+    {"actEditFormat",
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "SQL整形(&O)"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "SQL整形を実行します。"),
+     {},
+     false},
+    {"actEditMacroRec", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "キーマクロ記録開始"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands",
+                       "キーマクロ記録開始|キーボードマクロの記録を開始します。"),
      Qt::SHIFT | Qt::CTRL | Qt::Key_M, false},
-    {"actEditMacroExec", "キーマクロ実行", "キーマクロ実行|キーボードマクロを実行します。",
+    {"actEditMacroExec", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "キーマクロ実行"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "キーマクロ実行|キーボードマクロを実行します。"),
      Qt::SHIFT | Qt::CTRL | Qt::Key_L, false},
-    {"actEditMacroSave", "キーマクロの保存", "キーマクロの保存|キーボードマクロを保存します。", {}, false},
-    {"actEditMacroLoad",
-     "キーマクロを開く",
-     "キーマクロを開く|キーボードマクロをファイルから開きます。",
+    {"actEditMacroSave",
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "キーマクロの保存"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "キーマクロの保存|キーボードマクロを保存します。"),
      {},
      false},
-    {"actEditJumpDefine", "定義情報ジャンプ",
-     "定義情報ジャンプ|選択中の文字列を元にオブジェクト定義画面を開きます。", Qt::CTRL | Qt::Key_O, false},
+    {"actEditMacroLoad",
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "キーマクロを開く"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands",
+                       "キーマクロを開く|キーボードマクロをファイルから開きます。"),
+     {},
+     false},
+    {"actEditJumpDefine", QT_TRANSLATE_NOOP("qzo::shell::TEditCommands", "定義情報ジャンプ"),
+     QT_TRANSLATE_NOOP("qzo::shell::TEditCommands",
+                       "定義情報ジャンプ|選択中の文字列を元にオブジェクト定義画面を開きます。"),
+     Qt::CTRL | Qt::Key_O, false},
 };
 
 void setHint(QAction* action, const QString& hint) {
@@ -168,7 +222,7 @@ int lineLength(TqzMemo* memo, int line) {
 QString EditActionCaption(const QString& action) {
     for (const EditAction& e : kActions)
         if (action == QLatin1String(e.name))
-            return QString::fromUtf8(e.caption);
+            return QCoreApplication::translate("qzo::shell::TEditCommands", e.caption);
     return QString();
 }
 
@@ -176,9 +230,9 @@ TEditCommands::TEditCommands(QMainWindow* main) : QObject(main), m_main(main) {
     setObjectName(QStringLiteral("EditCommands"));
     FocusedControl = [] { return QApplication::focusWidget(); };
     for (const EditAction& e : kActions) {
-        auto* a = new QAction(QString::fromUtf8(e.caption), main);
+        auto* a = new QAction(QCoreApplication::translate("qzo::shell::TEditCommands", e.caption), main);
         a->setObjectName(QString::fromLatin1(e.name));
-        setHint(a, QString::fromUtf8(e.hint));
+        setHint(a, QCoreApplication::translate("qzo::shell::TEditCommands", e.hint));
         // An entry without a key holds QKeyCombination's default, Qt::Key_unknown,
         // which as a shortcut would answer the key events that carry only text.
         if (e.key.key() != Qt::Key_unknown)
@@ -333,9 +387,9 @@ void TEditCommands::UpdateActions() {
     set("actEditMacroRec", editorWritable && macros);
     const bool recording = macros && macros->Status() == TqzMacroStatus::msRecording;
     QAction* rec = Action("actEditMacroRec");
-    rec->setText(recording ? QStringLiteral("マクロ記録終了") : QStringLiteral("マクロ記録開始"));
-    setHint(rec, recording ? QStringLiteral("マクロ記録終了|キーボードマクロの記録を終了します。")
-                           : QStringLiteral("マクロ記録開始|キーボードマクロの記録を開始します。"));
+    rec->setText(recording ? tr("マクロ記録終了") : tr("マクロ記録開始"));
+    setHint(rec, recording ? tr("マクロ記録終了|キーボードマクロの記録を終了します。")
+                           : tr("マクロ記録開始|キーボードマクロの記録を開始します。"));
     if (TqzMainServices* main = qzMain())
         rec->setIcon(main->Image(recording ? 149 : 148));
     const bool play =
@@ -419,7 +473,7 @@ void TEditCommands::Jump() {
     if (!memo)
         return;
     QString value;
-    if (!InputQueryEx(QStringLiteral("行ジャンプ"), QStringLiteral("指定行"), value, {}, true))
+    if (!InputQueryEx(tr("行ジャンプ"), tr("指定行"), value, {}, true))
         return;
     const QString input = value.trimmed();
     bool ok = false;
@@ -429,8 +483,7 @@ void TEditCommands::Jump() {
         memo->Jump(line);
         return;
     }
-    ShowMessageBox(QStringLiteral("指定行 ") + input + QStringLiteral(" は見つかりませんでした。"),
-                   mb::ICONWARNING | mb::OK);
+    ShowMessageBox(tr("指定行 %1 は見つかりませんでした。").arg(input), mb::ICONWARNING | mb::OK);
 }
 
 QString TEditCommands::JumpDefineSQL(bool withOwner) {
@@ -494,7 +547,7 @@ void TEditCommands::Format() {
         return;
     for (int line = 0; line < memo->lines(); ++line)
         if (lineLength(memo, line) > 10000) {
-            ShowMessageBox(QStringLiteral("1行の文字数が10000文字を超えているため、整形できません。"),
+            ShowMessageBox(tr("1行の文字数が10000文字を超えているため、整形できません。"),
                            mb::ICONWARNING | mb::OK);
             return;
         }
@@ -552,8 +605,7 @@ void TEditCommands::Convert(const std::function<QString(const QString&)>& conver
         return;
     const QString selected = memo->selectedText();
     if (selected.size() > 100000) {
-        ShowMessageBox(QStringLiteral("変換する文字列は100000文字以内にしてください。"),
-                       mb::ICONWARNING | mb::OK);
+        ShowMessageBox(tr("変換する文字列は100000文字以内にしてください。"), mb::ICONWARNING | mb::OK);
         return;
     }
     try {
@@ -565,7 +617,7 @@ void TEditCommands::Convert(const std::function<QString(const QString&)>& conver
             end = memo->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
         memo->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
     } catch (...) {
-        ShowMessageBox(QStringLiteral("文字列の変換に失敗しました。"), mb::ICONERROR | mb::OK);
+        ShowMessageBox(tr("文字列の変換に失敗しました。"), mb::ICONERROR | mb::OK);
     }
     UpdateActions();
 }
@@ -616,14 +668,14 @@ void TEditCommands::MacroSave() {
     if (!memo || !memo->MacroList())
         return;
     if (memo->MacroList()->Status() == TqzMacroStatus::msRecording &&
-        ShowMessageBox(QStringLiteral("マクロを記録中ですがマクロファイルを保存してよろしいですか？"),
+        ShowMessageBox(tr("マクロを記録中ですがマクロファイルを保存してよろしいですか？"),
                        mb::ICONWARNING | mb::YESNO) != mb::IDYES)
         return;
-    const QString first = QStringLiteral("QZマクロファイル(*.qzmcr)");
-    const QString all = QStringLiteral("すべてのファイル(*.*)");
+    const QString first = tr("QZマクロファイル(*.qzmcr)");
+    const QString all = tr("すべてのファイル(*.*)");
     QString chosenFilter;
-    QString path = qzo::platform::AskSaveFile(m_main, QStringLiteral("名前を付けて保存"), QString(),
-                                              {first, all}, QStringLiteral("QZマクロ.qzmcr"),
+    QString path = qzo::platform::AskSaveFile(m_main, tr("名前を付けて保存"), QString(), {first, all},
+                                              QStringLiteral("QZマクロ.qzmcr"),
                                               QStringLiteral("dlgMacroSave"), &chosenFilter);
     if (path.isEmpty() || !memo)
         return;
@@ -631,12 +683,11 @@ void TEditCommands::MacroSave() {
         path += chosenFilter == all ? QStringLiteral(".txt") : QStringLiteral(".qzmcr");
     QString error;
     if (!memo->SaveMacroFile(path, &error)) {
-        ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path +
-                           QStringLiteral("\r\n") + error,
+        ShowMessageBox(tr("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, error),
                        mb::ICONERROR | mb::OK);
         return;
     }
-    ShowMessageBox(QStringLiteral("ファイルを出力しました。"), mb::ICONINFORMATION | mb::OK);
+    ShowMessageBox(tr("ファイルを出力しました。"), mb::ICONINFORMATION | mb::OK);
 }
 
 void TEditCommands::MacroLoad() {
@@ -644,18 +695,16 @@ void TEditCommands::MacroLoad() {
     if (!memo || memo->isReadOnly())
         return;
     if (memo->MacroList() && memo->MacroList()->Status() == TqzMacroStatus::msRecording &&
-        ShowMessageBox(QStringLiteral("マクロを記録中ですがマクロファイルを開いてよろしいですか？"),
+        ShowMessageBox(tr("マクロを記録中ですがマクロファイルを開いてよろしいですか？"),
                        mb::ICONWARNING | mb::YESNO) != mb::IDYES)
         return;
     const QString file = qzo::platform::AskOpenFile(
-        m_main, QStringLiteral("マクロを開く"), QString(),
-        {QStringLiteral("QZマクロファイル(*.qzmcr)"), QStringLiteral("すべてのファイル(*.*)")}, QString(),
-        QStringLiteral("dlgMacroOpen"));
+        m_main, tr("マクロを開く"), QString(), {tr("QZマクロファイル(*.qzmcr)"), tr("すべてのファイル(*.*)")},
+        QString(), QStringLiteral("dlgMacroOpen"));
     if (file.isEmpty() || !memo)
         return;
     if (!memo->LoadMacroFile(file))
-        ShowMessageBox(QStringLiteral("キーマクロファイルを読み込めませんでした。"),
-                       mb::ICONWARNING | mb::OK);
+        ShowMessageBox(tr("キーマクロファイルを読み込めませんでした。"), mb::ICONWARNING | mb::OK);
 }
 
 // ---------------------------------------------------------------------------
@@ -669,14 +718,12 @@ void TEditCommands::Replace(const QString& findText, const QString& replaceText,
     options.set(sfrMatchCase, matchCase);
     if (all) {
         const int count = memo->ReplaceAll(findText, replaceText, options);
-        ShowMessageBox(QString::number(count) + QStringLiteral("個の置換を行いました。"),
-                       mb::ICONINFORMATION | mb::OK);
+        ShowMessageBox(tr("%1個の置換を行いました。").arg(count), mb::ICONINFORMATION | mb::OK);
         return;
     }
     if (memo->hasSelectedText() &&
         memo->selectedText().compare(findText, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0)
         memo->replaceSelectedText(replaceText);
     if (!memo->Search(findText, options))
-        ShowMessageBox(QStringLiteral("検索文字列") + findText + QStringLiteral("は見つかりませんでした。"),
-                       mb::ICONWARNING | mb::OK);
+        ShowMessageBox(tr("検索文字列%1は見つかりませんでした。").arg(findText), mb::ICONWARNING | mb::OK);
 }

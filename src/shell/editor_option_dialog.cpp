@@ -15,6 +15,7 @@
 #include "sqltext/sql_formatter.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,27 +58,34 @@ struct ColorKind {
 const std::vector<ColorKind>& colorKinds() {
     using S = TEditorSettings;
     static const std::vector<ColorKind> kinds = {
-        {"基本色", KindType::Base},
-        {"コメント", KindType::ItemStyle, &S::Comment},
-        {"検索一致文字", KindType::Item, &S::Hit},
-        {"数値", KindType::ItemStyle, &S::Int},
-        {"予約語", KindType::ItemStyle, &S::Reserve},
-        {"選択色", KindType::Item, &S::Select},
-        {"文字列", KindType::ItemStyle, &S::Str},
-        {"記号", KindType::ItemStyle, &S::Symbol},
-        {"EOF記号", KindType::Mark, nullptr, &S::EOFColor, &S::EOFVisible},
-        {"改行記号", KindType::Mark, nullptr, &S::CRColor, &S::CRVisible},
-        {"半角スペース記号", KindType::Mark, nullptr, &S::SemiSpaceColor, &S::SemiSpaceVisible},
-        {"全角スペース記号", KindType::Mark, nullptr, &S::SpaceColor, &S::SpaceVisible},
-        {"TAB文字記号", KindType::Mark, nullptr, &S::TABColor, &S::TABVisible},
-        {"カーソル行の下線", KindType::Mark, nullptr, &S::ULColor, &S::ULVisible},
-        {"ルーラー", KindType::Ruler},
-        {"ルーラーマーカー", KindType::RulerMarker},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "基本色"), KindType::Base},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "コメント"), KindType::ItemStyle, &S::Comment},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "検索一致文字"), KindType::Item, &S::Hit},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "数値"), KindType::ItemStyle, &S::Int},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "予約語"), KindType::ItemStyle, &S::Reserve},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "選択色"), KindType::Item, &S::Select},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "文字列"), KindType::ItemStyle, &S::Str},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "記号"), KindType::ItemStyle, &S::Symbol},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "EOF記号"), KindType::Mark, nullptr, &S::EOFColor,
+         &S::EOFVisible},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "改行記号"), KindType::Mark, nullptr, &S::CRColor,
+         &S::CRVisible},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "半角スペース記号"), KindType::Mark, nullptr,
+         &S::SemiSpaceColor, &S::SemiSpaceVisible},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "全角スペース記号"), KindType::Mark, nullptr,
+         &S::SpaceColor, &S::SpaceVisible},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "TAB文字記号"), KindType::Mark, nullptr,
+         &S::TABColor, &S::TABVisible},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "カーソル行の下線"), KindType::Mark, nullptr,
+         &S::ULColor, &S::ULVisible},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "ルーラー"), KindType::Ruler},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmEditorOption", "ルーラーマーカー"), KindType::RulerMarker},
     };
     return kinds;
 }
 
-const QString kSampleSQL = QStringLiteral("/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
+// The statement the format page shows formatted, after its translated comment.
+const QString kSampleSQL = QStringLiteral("\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
                                           "SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
                                           "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 "
                                           "AND COL2 IS NOT NULL ORDER BY COL1, COL2 "
@@ -143,7 +151,7 @@ QStringList TfrmEditorOption::ReserveWordLines(const QString& text) {
 
 TfrmEditorOption::TfrmEditorOption(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmEditorOption"));
-    setWindowTitle(QStringLiteral("エディタオプション"));
+    setWindowTitle(tr("エディタオプション"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
     pagEditor = new QTabWidget(this);
@@ -156,18 +164,17 @@ TfrmEditorOption::TfrmEditorOption(QWidget* owner) : QDialog(owner) {
     txtSample->SetReadOnly(true);
     txtSample->setFocusPolicy(Qt::NoFocus);
     txtSample->setAttribute(Qt::WA_TransparentForMouseEvents);
-    txtSample->SetText(
-        QStringLiteral("文字列\r\n検索一致文字\r\n\t/* 表示サンプル */\r\n\tSELECT COL01, 'ABC' FROM "
-                       "SAMPLE01\r\n\t\tORDER BY 1; -- COL01　でソート"));
+    txtSample->SetText(tr("文字列\r\n検索一致文字\r\n\t/* 表示サンプル */\r\n\tSELECT COL01, 'ABC' FROM "
+                          "SAMPLE01\r\n\t\tORDER BY 1; -- COL01　でソート"));
 
-    pagEditor->addTab(buildBasicPage(), QStringLiteral("表示"));
-    pagEditor->addTab(buildColorPage(), QStringLiteral("フォントスタイル"));
-    pagEditor->addTab(buildGeneralPage(), QStringLiteral("編集動作"));
-    pagEditor->addTab(buildReservePage(), QStringLiteral("予約語"));
-    pagEditor->addTab(buildFormatPage(), QStringLiteral("SQL整形"));
+    pagEditor->addTab(buildBasicPage(), tr("表示"));
+    pagEditor->addTab(buildColorPage(), tr("フォントスタイル"));
+    pagEditor->addTab(buildGeneralPage(), tr("編集動作"));
+    pagEditor->addTab(buildReservePage(), tr("予約語"));
+    pagEditor->addTab(buildFormatPage(), tr("SQL整形"));
     auto* other = new QWidget(this);
     other->setObjectName(QStringLiteral("tabOther"));
-    pagEditor->addTab(other, QStringLiteral("その他"));
+    pagEditor->addTab(other, tr("その他"));
     pagEditor->setTabVisible(5, false);
 
     auto* buttons = new TDialogButtonRow(this, kHelpContext, m_form, pagEditor);
@@ -196,7 +203,7 @@ QSpinBox* spin(QWidget* parent, const char* name, int min, int max, int step = 1
     return box;
 }
 TqzCheckBox* checkBox(QWidget* parent, const char* name, const char* caption) {
-    auto* box = new TqzCheckBox(QString::fromUtf8(caption), parent);
+    auto* box = new TqzCheckBox(TfrmEditorOption::tr(caption), parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
@@ -216,38 +223,38 @@ QWidget* TfrmEditorOption::buildBasicPage() {
     auto* grid = new QGridLayout(page);
     auto* lstFontName = new TqzListBox(page);
     lstFontName->setObjectName(QStringLiteral("lstFontName"));
-    grid->addWidget(new QLabel(QStringLiteral("フォント"), page), 0, 0);
+    grid->addWidget(new QLabel(tr("フォント"), page), 0, 0);
     grid->addWidget(lstFontName, 1, 0, 6, 1);
     auto* form = new QGridLayout;
     int r = 0;
     auto add = [&](const char* caption, QWidget* w, const char* suffix = nullptr) {
-        form->addWidget(new QLabel(QString::fromUtf8(caption), page), r, 0);
+        form->addWidget(new QLabel(tr(caption), page), r, 0);
         form->addWidget(w, r, 1);
         if (suffix)
-            form->addWidget(new QLabel(QString::fromUtf8(suffix), page), r, 2);
+            form->addWidget(new QLabel(tr(suffix), page), r, 2);
         ++r;
     };
-    add("サイズ", spin(page, "spnFontSize", 6, 50));
+    add(QT_TR_NOOP("サイズ"), spin(page, "spnFontSize", 6, 50));
     auto* tab = spin(page, "spnTabSize", 2, 8, 2);
     tab->findChild<QLineEdit*>()->setReadOnly(true);  // arrows only
-    add("タブ文字幅", tab);
-    add("行の間隔", spin(page, "spnMarginLine", 0, 20), "ピクセル");
-    add("文字の間隔", spin(page, "spnMarginChar", 0, 20), "ピクセル");
-    add("開始位置(縦)", spin(page, "spnMarginTop", 0, 20), "ピクセル");
-    add("開始位置(横)", spin(page, "spnMarginLeft", 0, 20), "ピクセル");
+    add(QT_TR_NOOP("タブ文字幅"), tab);
+    add(QT_TR_NOOP("行の間隔"), spin(page, "spnMarginLine", 0, 20), QT_TR_NOOP("ピクセル"));
+    add(QT_TR_NOOP("文字の間隔"), spin(page, "spnMarginChar", 0, 20), QT_TR_NOOP("ピクセル"));
+    add(QT_TR_NOOP("開始位置(縦)"), spin(page, "spnMarginTop", 0, 20), QT_TR_NOOP("ピクセル"));
+    add(QT_TR_NOOP("開始位置(横)"), spin(page, "spnMarginLeft", 0, 20), QT_TR_NOOP("ピクセル"));
     grid->addLayout(form, 1, 1);
     auto* checks = new QVBoxLayout;
-    for (auto [name, caption] : {std::pair{"chkLeftBarVisible", "行番号を表示する"},
-                                 {"chkZeroBase", "0番を表示する"},
-                                 {"chkZeroLead", "0埋めで表示"},
-                                 {"chkRulerVisible", "ルーラーを表示する"}})
+    for (auto [name, caption] : {std::pair{"chkLeftBarVisible", QT_TR_NOOP("行番号を表示する")},
+                                 {"chkZeroBase", QT_TR_NOOP("0番を表示する")},
+                                 {"chkZeroLead", QT_TR_NOOP("0埋めで表示")},
+                                 {"chkRulerVisible", QT_TR_NOOP("ルーラーを表示する")}})
         checks->addWidget(checkBox(page, name, caption));
-    auto* wrap = checkBox(page, "chkWordWrap", "折り返して表示する");
+    auto* wrap = checkBox(page, "chkWordWrap", QT_TR_NOOP("折り返して表示する"));
     wrap->setVisible(false);
     auto* wrapLength = spin(page, "spnWarpLength", 20, 2000, 2);
     wrapLength->setVisible(false);
     grid->addLayout(checks, 1, 2);
-    grid->addWidget(new TRadioGroup(QStringLiteral("rdoRulerRange"), QStringLiteral(" ルーラー区切り "),
+    grid->addWidget(new TRadioGroup(QStringLiteral("rdoRulerRange"), tr(" ルーラー区切り "),
                                     {QStringLiteral("10"), QStringLiteral("8")}, page, 2),
                     2, 2);
     grid->addWidget(sampleHolder(page, "pnlSampleBasic"), 7, 0, 1, 3);
@@ -268,7 +275,7 @@ QWidget* TfrmEditorOption::buildColorPage() {
     auto* lstColors = new QListWidget(page);
     lstColors->setObjectName(QStringLiteral("lstColors"));
     for (const ColorKind& kind : colorKinds())
-        lstColors->addItem(QString::fromUtf8(kind.text));
+        lstColors->addItem(QCoreApplication::translate("qzo::shell::TfrmEditorOption", kind.text));
     lstColors->setMaximumWidth(180);
     grid->addWidget(lstColors, 0, 0);
     auto* grpColor = new QGroupBox(page);
@@ -283,24 +290,24 @@ QWidget* TfrmEditorOption::buildColorPage() {
         return p;
     };
     auto addLabel = [&](const char* name, const char* text, int row) {
-        auto* l = new QLabel(QString::fromUtf8(text), grpColor);
+        auto* l = new QLabel(tr(text), grpColor);
         l->setObjectName(QString::fromLatin1(name));
         g->addWidget(l, row, 0);
     };
-    addLabel("lblForeColor", "文字色", 0);
+    addLabel("lblForeColor", QT_TR_NOOP("文字色"), 0);
     g->addWidget(panel("pnlForeColor"), 0, 1);
-    g->addWidget(checkBox(grpColor, "chkSameColorFC", "未指定"), 0, 2);
-    addLabel("lblBackColor", "文字の背景色", 1);
+    g->addWidget(checkBox(grpColor, "chkSameColorFC", QT_TR_NOOP("未指定")), 0, 2);
+    addLabel("lblBackColor", QT_TR_NOOP("文字の背景色"), 1);
     g->addWidget(panel("pnlBackColor"), 1, 1);
-    g->addWidget(checkBox(grpColor, "chkSameColorBC", "未指定"), 1, 2);
-    addLabel("lblFontStyle", "文字のスタイル", 2);
+    g->addWidget(checkBox(grpColor, "chkSameColorBC", QT_TR_NOOP("未指定")), 1, 2);
+    addLabel("lblFontStyle", QT_TR_NOOP("文字のスタイル"), 2);
     auto* grpStyle = new QGroupBox(grpColor);
     grpStyle->setObjectName(QStringLiteral("grpStyle"));
     auto* sl = new QHBoxLayout(grpStyle);
-    sl->addWidget(checkBox(grpStyle, "chkBold", "太字"));
-    sl->addWidget(checkBox(grpStyle, "chkUL", "下線"));
+    sl->addWidget(checkBox(grpStyle, "chkBold", QT_TR_NOOP("太字")));
+    sl->addWidget(checkBox(grpStyle, "chkUL", QT_TR_NOOP("下線")));
     g->addWidget(grpStyle, 2, 1, 1, 2);
-    g->addWidget(checkBox(grpColor, "chkColorEnable", "表示する"), 3, 0, 1, 3);
+    g->addWidget(checkBox(grpColor, "chkColorEnable", QT_TR_NOOP("表示する")), 3, 0, 1, 3);
     g->setRowStretch(4, 1);
     grid->addWidget(grpColor, 0, 1);
     grid->addWidget(sampleHolder(page, "pnlSampleColor"), 1, 0, 1, 2);
@@ -315,19 +322,19 @@ QWidget* TfrmEditorOption::buildGeneralPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tabGeneral"));
     auto* v = new QVBoxLayout(page);
-    auto* box = new QGroupBox(QStringLiteral("　編集時の動作 "), page);
+    auto* box = new QGroupBox(tr("　編集時の動作 "), page);
     auto* b = new QVBoxLayout(box);
     const std::pair<const char*, const char*> checks[] = {
-        {"chkFreeCaret", "フリーカーソル ( 改行コードを超えてカーソルを移動できる )"},
-        {"chkAutoIndent", "オートインデント"},
-        {"chkBackSpaceUnIndent", "バックスペース アンインデント"},
-        {"chkInTab", "タブ文字上を移動可能にする"},
-        {"chkNextLine", "行末から次行の先頭にカーソルを移動する"},
-        {"chkTabIndent", "タブ文字を使ってインデントする"},
-        {"chkSoftTab", "タブ文字を空白に置き換える"},
-        {"chkSelMove", "選択領域のマウス・ドラッグを許可"},
-        {"chkCodeAssistCallOfDot", "ドットを入力した際にコード補完機能を呼び出す"},
-        {"chkCodeAssistDelayShow", "ドットを入力した際にコード補完の遅延表示を行う"},
+        {"chkFreeCaret", QT_TR_NOOP("フリーカーソル ( 改行コードを超えてカーソルを移動できる )")},
+        {"chkAutoIndent", QT_TR_NOOP("オートインデント")},
+        {"chkBackSpaceUnIndent", QT_TR_NOOP("バックスペース アンインデント")},
+        {"chkInTab", QT_TR_NOOP("タブ文字上を移動可能にする")},
+        {"chkNextLine", QT_TR_NOOP("行末から次行の先頭にカーソルを移動する")},
+        {"chkTabIndent", QT_TR_NOOP("タブ文字を使ってインデントする")},
+        {"chkSoftTab", QT_TR_NOOP("タブ文字を空白に置き換える")},
+        {"chkSelMove", QT_TR_NOOP("選択領域のマウス・ドラッグを許可")},
+        {"chkCodeAssistCallOfDot", QT_TR_NOOP("ドットを入力した際にコード補完機能を呼び出す")},
+        {"chkCodeAssistDelayShow", QT_TR_NOOP("ドットを入力した際にコード補完の遅延表示を行う")},
     };
     for (auto [name, caption] : checks) {
         auto* c = checkBox(box, name, caption);
@@ -338,7 +345,7 @@ QWidget* TfrmEditorOption::buildGeneralPage() {
     auto* row = new QHBoxLayout;
     row->addSpacing(20);
     row->addWidget(delay);
-    row->addWidget(new QLabel(QStringLiteral("ミリ秒"), box));
+    row->addWidget(new QLabel(tr("ミリ秒"), box));
     row->addStretch();
     b->addLayout(row);
     v->addWidget(box);
@@ -354,7 +361,7 @@ QWidget* TfrmEditorOption::buildReservePage() {
     txtReserve->setObjectName(QStringLiteral("txtReserve"));
     txtReserve->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     v->addWidget(txtReserve);
-    auto* btn = new QPushButton(QStringLiteral("初期値"), page);
+    auto* btn = new QPushButton(tr("初期値"), page);
     btn->setObjectName(QStringLiteral("btnInitReserveword"));
     connect(btn, &QPushButton::clicked, this, [this] { btnInitReservewordClick(); });
     auto* row = new QHBoxLayout;
@@ -373,28 +380,27 @@ QWidget* TfrmEditorOption::buildFormatPage() {
     txtIndent->setMaxLength(2);
     txtIndent->setMaximumWidth(50);
     auto* indentRow = new QHBoxLayout;
-    indentRow->addWidget(new QLabel(QStringLiteral("インデント"), page));
+    indentRow->addWidget(new QLabel(tr("インデント"), page));
     indentRow->addWidget(txtIndent);
     indentRow->addStretch();
     grid->addLayout(indentRow, 0, 0);
-    const QStringList conv{QStringLiteral("大文字"), QStringLiteral("小文字"), QStringLiteral("変更しない")};
-    const QStringList headTail{QStringLiteral("行頭"), QStringLiteral("行末")};
+    const QStringList conv{tr("大文字"), tr("小文字"), tr("変更しない")};
+    const QStringList headTail{tr("行頭"), tr("行末")};
     const struct {
         const char* name;
         const char* caption;
         QStringList items;
     } groups[] = {
-        {"rdoItemReturn", "項目の改行", {QStringLiteral("1行ずつ"), QStringLiteral("なし")}},
-        {"rdoCommaPos", "カンマの位置", headTail},
-        {"rdoAndPos", "AND(OR)の位置", headTail},
-        {"rdoReserveTran", "予約語の変換", conv},
-        {"rdoItemTran", "項目の変換", conv},
-        {"rdoReservePos", "予約語の位置", {QStringLiteral("右揃え"), QStringLiteral("左揃え")}},
+        {"rdoItemReturn", QT_TR_NOOP("項目の改行"), {tr("1行ずつ"), tr("なし")}},
+        {"rdoCommaPos", QT_TR_NOOP("カンマの位置"), headTail},
+        {"rdoAndPos", QT_TR_NOOP("AND(OR)の位置"), headTail},
+        {"rdoReserveTran", QT_TR_NOOP("予約語の変換"), conv},
+        {"rdoItemTran", QT_TR_NOOP("項目の変換"), conv},
+        {"rdoReservePos", QT_TR_NOOP("予約語の位置"), {tr("右揃え"), tr("左揃え")}},
     };
     int i = 0;
     for (const auto& g : groups) {
-        auto* group =
-            new TRadioGroup(QString::fromLatin1(g.name), QString::fromUtf8(g.caption), g.items, page);
+        auto* group = new TRadioGroup(QString::fromLatin1(g.name), tr(g.caption), g.items, page);
         grid->addWidget(group, 1 + i / 2, i % 2);
         connect(group, &TRadioGroup::Click, this, [this] { DoFormatChange(); });
         ++i;
@@ -443,7 +449,8 @@ void TfrmEditorOption::ShowColorItem() {
     const bool enabled = L_wEnableEvent;
     L_wEnableEvent = false;
     const ColorKind& kind = colorKinds()[size_t(row)];
-    find<QGroupBox>("grpColor")->setTitle(QString::fromUtf8(kind.text));
+    find<QGroupBox>("grpColor")
+        ->setTitle(QCoreApplication::translate("qzo::shell::TfrmEditorOption", kind.text));
     const bool hasBack = kind.type == KindType::Base || kind.type == KindType::Item ||
                          kind.type == KindType::ItemStyle || kind.type == KindType::Ruler;
     const bool hasNone = kind.type != KindType::Base;
@@ -536,7 +543,8 @@ void TfrmEditorOption::ApplyToSample() {
     // the first three characters stay selected and the hit text marked, so the
     // selection and hit colours show
     txtSample->setSelection(0, 0, 0, 3);
-    txtSample->SetHitText(QStringLiteral("検索一致文字"));
+    // the sample's second line, in the interface's language
+    txtSample->SetHitText(tr("検索一致文字"));
     txtSample->EndUpdate();
 }
 
@@ -565,7 +573,7 @@ void TfrmEditorOption::DoFormatChange() {
     const bool perLine = shown.ItemReturn == 0;
     find<TRadioGroup>("rdoCommaPos")->setEnabled(perLine);
     find<TRadioGroup>("rdoAndPos")->setEnabled(perLine);
-    txtFormat->SetText(FormatSQLText(kSampleSQL, SqlFormatOptionsOf(shown)));
+    txtFormat->SetText(FormatSQLText(tr("/* 表示サンプル */") + kSampleSQL, SqlFormatOptionsOf(shown)));
 }
 
 void TfrmEditorOption::pnlColorClick(QPushButton* panel) {
@@ -579,8 +587,7 @@ void TfrmEditorOption::pnlColorClick(QPushButton* panel) {
 }
 
 void TfrmEditorOption::btnInitReservewordClick() {
-    if (ShowMessageBox(QStringLiteral("予約語を初期値に戻しますか？"), mb::YESNO | mb::ICONQUESTION) !=
-        mb::IDYES)
+    if (ShowMessageBox(tr("予約語を初期値に戻しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     QStringList words = BuiltInReservedWords();
     words.sort(Qt::CaseInsensitive);
@@ -662,7 +669,7 @@ void TfrmEditorOption::addChecks() {
     auto* delay = find<QSpinBox>("spnCodeAssistDelayTime");
     m_form.AddCheck(delay, [delay]() -> QString {
         return delay->value() < 200 || delay->value() > 5000
-                   ? QStringLiteral("コード補完遅延(ミリ秒)は200以上5000以下の整数で入力して下さい。")
+                   ? tr("コード補完遅延(ミリ秒)は200以上5000以下の整数で入力して下さい。")
                    : QString();
     });
     m_form.AddCheck(
@@ -671,8 +678,7 @@ void TfrmEditorOption::addChecks() {
             for (const QString& line : txtReserve->toPlainText().split(QLatin1Char('\n'))) {
                 const QString word = line.trimmed();
                 if (word.contains(QRegularExpression(QStringLiteral("\\s"))))
-                    return QStringLiteral("予約語に空白が含まれているため登録できません。(") + word +
-                           QLatin1Char(')');
+                    return tr("予約語に空白が含まれているため登録できません。(%1)").arg(word);
             }
             return QString();
         },

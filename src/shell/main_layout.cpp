@@ -1,5 +1,6 @@
 #include "shell/main_layout.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -85,34 +86,42 @@ QList<QRect> FlowBarRows(const QList<QList<QRect>>& rows, int width) {
 }
 
 namespace {
-const QString kEsc = QStringLiteral(" [ESC]キーを押すと処理を中断");
+QString escapeHint() {
+    return QCoreApplication::translate("qzo::shell::MainLayout", " [ESC]キーを押すと処理を中断");
 }
+}  // namespace
 
 QString DefMessageText(int itemCount, int selectedCount) {
     if (selectedCount == 0)
-        return QString::number(itemCount) + QStringLiteral("個のオブジェクトがあります。");
-    return QString::number(itemCount) + QStringLiteral("個中 ") + QString::number(selectedCount) +
-           QStringLiteral("個のオブジェクトを選択中。");
+        return QCoreApplication::translate("qzo::shell::MainLayout", "%1個のオブジェクトがあります。")
+            .arg(itemCount);
+    return QCoreApplication::translate("qzo::shell::MainLayout", "%1個中 %2個のオブジェクトを選択中。")
+        .arg(itemCount)
+        .arg(selectedCount);
 }
 
 QString EscapeHintText() {
-    return kEsc.trimmed();
+    return escapeHint().trimmed();
 }
 
 QString LoopMessageText(int nowCount, int maxCount) {
     if (nowCount == 0 && maxCount == 0)
-        return kEsc;
+        return escapeHint();
     if (maxCount <= 0)
-        return QString::number(nowCount) + QStringLiteral("件処理中...") + kEsc;
-    return QString::number(nowCount) + QStringLiteral(" / ") + QString::number(maxCount) + kEsc;
+        return QCoreApplication::translate("qzo::shell::MainLayout", "%1件処理中...").arg(nowCount) +
+               escapeHint();
+    return QString::number(nowCount) + QStringLiteral(" / ") + QString::number(maxCount) + escapeHint();
 }
 
 QString CommitMessageText(const QString& user, const QString& database) {
-    return QStringLiteral("現行データベース [ ") + user + QStringLiteral(" @ ") + database +
-           QStringLiteral(" ] のトランザクションを COMMIT しました。");
+    return QCoreApplication::translate("qzo::shell::MainLayout",
+                                       "現行データベース [ %1 @ %2 ] のトランザクションを COMMIT しました。")
+        .arg(user, database);
 }
 
 QString RollbackMessageText(const QString& user, const QString& database) {
-    return QStringLiteral("現行データベース [ ") + user + QStringLiteral(" @ ") + database +
-           QStringLiteral(" ] のトランザクションを ROLLBACK しました。");
+    return QCoreApplication::translate(
+               "qzo::shell::MainLayout",
+               "現行データベース [ %1 @ %2 ] のトランザクションを ROLLBACK しました。")
+        .arg(user, database);
 }

@@ -66,27 +66,27 @@ QList<TqzDBForm*> TfrmMain::ConnectionWindows() const {
 }
 
 void TfrmMain::BuildToolActions() {
-    QAction* a = MakeAction("actToolOption", QStringLiteral("オプション(&P)..."),
-                            QStringLiteral("オプション|アプリケーションの環境設定を行います。"));
+    QAction* a = MakeAction("actToolOption", tr("オプション(&P)..."),
+                            tr("オプション|アプリケーションの環境設定を行います。"));
     connect(a, &QAction::triggered, this, &TfrmMain::actToolOptionExecute);
-    a = MakeAction("actToolEditorOption", QStringLiteral("エディタオプション(&E)..."),
-                   QStringLiteral("エディタオプション|エディタの環境設定を行います。"));
+    a = MakeAction("actToolEditorOption", tr("エディタオプション(&E)..."),
+                   tr("エディタオプション|エディタの環境設定を行います。"));
     connect(a, &QAction::triggered, this, &TfrmMain::actToolEditorOptionExecute);
 
-    a = MakeAction("actHelpHomePageTop", QStringLiteral("Zentrove ホームページ(&P)"),
-                   QStringLiteral("Zentrove ホームページ|Zentrove ホームページを開きます。"));
+    a = MakeAction("actHelpHomePageTop", tr("Zentrove ホームページ(&P)"),
+                   tr("Zentrove ホームページ|Zentrove ホームページを開きます。"));
     connect(a, &QAction::triggered, this, [this] {
         if (!MainWebAddresses().HomePageTop.isEmpty())
             qzo::app::catalog().Get<qzo::app::SvcOpenUrl>()(QUrl(MainWebAddresses().HomePageTop));
     });
-    a = MakeAction("actHelpHomePageFAQ", QStringLiteral("Zentrove FAQ(&F)"),
-                   QStringLiteral("Zentrove FAQ|Zentrove FAQページを開きます。"));
+    a = MakeAction("actHelpHomePageFAQ", tr("Zentrove FAQ(&F)"),
+                   tr("Zentrove FAQ|Zentrove FAQページを開きます。"));
     connect(a, &QAction::triggered, this, [this] {
         if (!MainWebAddresses().HomePageFAQ.isEmpty())
             qzo::app::catalog().Get<qzo::app::SvcOpenUrl>()(QUrl(MainWebAddresses().HomePageFAQ));
     });
-    a = MakeAction("actHelpAbout", QStringLiteral("バージョン情報(&A)..."),
-                   QStringLiteral("バージョン情報|バージョン情報を表示します。"));
+    a = MakeAction("actHelpAbout", tr("バージョン情報(&A)..."),
+                   tr("バージョン情報|バージョン情報を表示します。"));
     connect(a, &QAction::triggered, this, [] {
         QString version = QCoreApplication::applicationVersion();
         if (version.isEmpty())
@@ -153,7 +153,7 @@ void TfrmMain::ShowUnreadableFiles() {
     const QString text =
         files.isEmpty()
             ? QString()
-            : QStringLiteral("読み込めないファイルはメニューに表示していません：") + files.join(u'、');
+            : tr("読み込めないファイルはメニューに表示していません：%1").arg(files.join(tr("、")));
     if (!text.isEmpty())
         SetStatusText(text);
     else if (!m_unreadableText.isEmpty() && StatusText() == m_unreadableText)

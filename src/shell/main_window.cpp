@@ -77,28 +77,28 @@ struct NewButton {
     const char* hint;
 };
 const NewButton kNewButtons[] = {
-    {"btnNewTable", 45, "新規テーブル"},
-    {"btnNewIndex", 46, "新規インデックス"},
-    {"btnNewView", 47, "新規ビュー"},
-    {"btnNewJavaS", 48, "新規Javaソース"},
-    {"btnNewJavaC", 49, "新規Javaクラス"},
-    {"btnNewJavaR", 50, "新規Javaリソース"},
-    {"btnNewProc", 51, "新規プロシージャ"},
-    {"btnNewFunc", 52, "新規ファンクション"},
-    {"btnNewPackage", 53, "新規パッケージ"},
-    {"btnNewPackBody", 54, "新規パッケージ本体"},
-    {"btnNewType", 55, "新規タイプ"},
-    {"btnNewTypeBody", 56, "新規タイプ本体"},
-    {"btnNewTrigger", 57, "新規トリガー"},
-    {"btnNewSeq", 58, "新規シーケンス"},
-    {"btnNewCluster", 59, "新規クラスタ"},
-    {"btnNewSynonym", 60, "新規シノニム"},
-    {"btnNewMView", 61, "新規マテリアライズド・ビュー"},
-    {"btnNewMViewLog", 62, "新規マテリアライズド・ビュー・ログ"},
-    {"btnNewRefresh", 63, "新規リフレッシュ・グループ"},
-    {"btnNewDBLink", 64, "新規データベース・リンク"},
-    {"btnNewLibrary", 65, "新規ライブラリ"},
-    {"btnNewConst", 66, "新規制約"},
+    {"btnNewTable", 45, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規テーブル")},
+    {"btnNewIndex", 46, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規インデックス")},
+    {"btnNewView", 47, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規ビュー")},
+    {"btnNewJavaS", 48, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規Javaソース")},
+    {"btnNewJavaC", 49, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規Javaクラス")},
+    {"btnNewJavaR", 50, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規Javaリソース")},
+    {"btnNewProc", 51, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規プロシージャ")},
+    {"btnNewFunc", 52, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規ファンクション")},
+    {"btnNewPackage", 53, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規パッケージ")},
+    {"btnNewPackBody", 54, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規パッケージ本体")},
+    {"btnNewType", 55, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規タイプ")},
+    {"btnNewTypeBody", 56, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規タイプ本体")},
+    {"btnNewTrigger", 57, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規トリガー")},
+    {"btnNewSeq", 58, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規シーケンス")},
+    {"btnNewCluster", 59, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規クラスタ")},
+    {"btnNewSynonym", 60, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規シノニム")},
+    {"btnNewMView", 61, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規マテリアライズド・ビュー")},
+    {"btnNewMViewLog", 62, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規マテリアライズド・ビュー・ログ")},
+    {"btnNewRefresh", 63, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規リフレッシュ・グループ")},
+    {"btnNewDBLink", 64, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規データベース・リンク")},
+    {"btnNewLibrary", 65, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規ライブラリ")},
+    {"btnNewConst", 66, QT_TRANSLATE_NOOP("qzo::shell::TfrmMain", "新規制約")},
 };
 
 // Image index of every command shown with a picture. Commands that are not made
@@ -263,12 +263,12 @@ void TfrmMain::BuildActions() {
     m_edit = new TEditCommands(this);
     m_edit->CurrentForm = [this] { return CurrentForm(); };
 
-    QAction* a = MakeAction("actDBLogon", QStringLiteral("データベース接続(&L)"),
-                            QStringLiteral("データベース接続|データベースに接続します。"));
+    QAction* a = MakeAction("actDBLogon", tr("データベース接続(&L)"),
+                            tr("データベース接続|データベースに接続します。"));
     connect(a, &QAction::triggered, this, &TfrmMain::actDBLogonExecute);
 
-    a = MakeAction("actDBLogoff", QStringLiteral("データベース切断(&D)"),
-                   QStringLiteral("データベース切断|データベースから切断します。"));
+    a = MakeAction("actDBLogoff", tr("データベース切断(&D)"),
+                   tr("データベース切断|データベースから切断します。"));
     connect(a, &QAction::triggered, this, [this] {
         TqzDBForm* cw = CurrentForm();
         if (!cw)
@@ -293,55 +293,51 @@ void TfrmMain::BuildActions() {
         }
     });
 
-    a = MakeAction("actDBReconnect", QStringLiteral("再接続(&E)"),
-                   QStringLiteral("再接続|切断されたデータベースに同じ接続情報で接続し直します。"));
+    a = MakeAction("actDBReconnect", tr("再接続(&E)"),
+                   tr("再接続|切断されたデータベースに同じ接続情報で接続し直します。"));
     a->setEnabled(false);
     connect(a, &QAction::triggered, this, &TfrmMain::actDBReconnectExecute);
-    a = MakeAction("actDBCommit", QStringLiteral("コミット(&C)"),
-                   QStringLiteral("COMMIT|現在継続中のトランザクション操作を確定します。"));
+    a = MakeAction("actDBCommit", tr("コミット(&C)"),
+                   tr("COMMIT|現在継続中のトランザクション操作を確定します。"));
     connect(a, &QAction::triggered, this, [this] {
         if (TqzDBForm* cw = CurrentForm()) {
             cw->ExecuteSQL(QStringLiteral("COMMIT"));
             SetStatusText(CommitMessageText(cw->UserName(), cw->DatabaseName()));
         }
     });
-    a = MakeAction("actDBRollback", QStringLiteral("ロールバック(&R)"),
-                   QStringLiteral("ROLLBACK|現在継続中のトランザクション操作を取り消します。"));
+    a = MakeAction("actDBRollback", tr("ロールバック(&R)"),
+                   tr("ROLLBACK|現在継続中のトランザクション操作を取り消します。"));
     connect(a, &QAction::triggered, this, [this] {
         if (TqzDBForm* cw = CurrentForm()) {
             cw->ExecuteSQL(QStringLiteral("ROLLBACK"));
             SetStatusText(RollbackMessageText(cw->UserName(), cw->DatabaseName()));
         }
     });
-    a = MakeAction("actFileExit", QStringLiteral("終了(&X)"),
-                   QStringLiteral("終了|アプリケーションを終了します。"));
+    a = MakeAction("actFileExit", tr("終了(&X)"), tr("終了|アプリケーションを終了します。"));
     connect(a, &QAction::triggered, this, &QWidget::close);
 
-    a = MakeAction("actWindowCascade", QStringLiteral("重ねて表示(&C)"),
-                   QStringLiteral("重ねて表示|ウィンドウを重ねて表示します。"));
+    a = MakeAction("actWindowCascade", tr("重ねて表示(&C)"), tr("重ねて表示|ウィンドウを重ねて表示します。"));
     connect(a, &QAction::triggered, this, [this] { mdiArea->cascadeSubWindows(); });
     // One above the other, and side by side.
-    a = MakeAction("actWindowTileH", QStringLiteral("上下に並べて表示(&H)"),
-                   QStringLiteral("上下に並べる|ウィンドウを垂直方向に並べます。"));
+    a = MakeAction("actWindowTileH", tr("上下に並べて表示(&H)"),
+                   tr("上下に並べる|ウィンドウを垂直方向に並べます。"));
     connect(a, &QAction::triggered, this, [this] { TileChildren(Qt::Vertical); });
-    a = MakeAction("actWindowTileV", QStringLiteral("左右に並べて表示(&V)"),
-                   QStringLiteral("左右に並べる|ウィンドウを水平方向に並べます。"));
+    a = MakeAction("actWindowTileV", tr("左右に並べて表示(&V)"),
+                   tr("左右に並べる|ウィンドウを水平方向に並べます。"));
     connect(a, &QAction::triggered, this, [this] { TileChildren(Qt::Horizontal); });
-    a = MakeAction("actWindowMinimizeAll", QStringLiteral("全てを最小化(&M)"),
-                   QStringLiteral("最小化|ウィンドウを最小化します。"));
+    a = MakeAction("actWindowMinimizeAll", tr("全てを最小化(&M)"), tr("最小化|ウィンドウを最小化します。"));
     connect(a, &QAction::triggered, this, [this] {
         const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
         for (QMdiSubWindow* c : children)
             c->showMinimized();
     });
-    a = MakeAction("actWindowClose", QStringLiteral("閉じる(&L)"),
-                   QStringLiteral("閉じる|ウィンドウを閉じます。"));
+    a = MakeAction("actWindowClose", tr("閉じる(&L)"), tr("閉じる|ウィンドウを閉じます。"));
     connect(a, &QAction::triggered, this, [this] {
         if (QMdiSubWindow* c = mdiArea->activeSubWindow())
             c->close();
     });
-    a = MakeAction("actHelp", QStringLiteral("Zentrove ヘルプ(&C)"),
-                   QStringLiteral("Zentrove ヘルプ(&C)|ヘルプファイルを開きます。"));
+    a = MakeAction("actHelp", tr("Zentrove ヘルプ(&C)"),
+                   tr("Zentrove ヘルプ(&C)|ヘルプファイルを開きます。"));
     connect(a, &QAction::triggered, this, [this] { ShowHelp(HELP_CONTENTS, 0); });
     BuildToolActions();
     // The pictures go on before the commands join any bar or menu, where each
@@ -409,7 +405,7 @@ void TfrmMain::BuildClient() {
 
     popTask = new QMenu(this);
     popTask->setObjectName(QStringLiteral("popTask"));
-    QAction* close = popTask->addAction(QStringLiteral("閉じる"));
+    QAction* close = popTask->addAction(tr("閉じる"));
     close->setObjectName(QStringLiteral("mnuCloseWindow"));
     connect(close, &QAction::triggered, this, &TfrmMain::mnuCloseWindowClick);
     pagTaskBar->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -485,12 +481,9 @@ void TfrmMain::YieldShortcutsTo(QMdiSubWindow* child) {
 
 void TfrmMain::BuildBars() {
     const QMap<QString, QString> captions = {
-        {QStringLiteral("pnlDB"), QStringLiteral("データベース")},
-        {QStringLiteral("pnlEdit"), QStringLiteral("編集")},
-        {QStringLiteral("pnlTool"), QStringLiteral("ツール")},
-        {QStringLiteral("pnlAdmin"), QStringLiteral("管理")},
-        {QStringLiteral("pnlTool2"), QStringLiteral("ツール")},
-        {QStringLiteral("pnlNewObj"), QStringLiteral("新規オブジェクト")},
+        {QStringLiteral("pnlDB"), tr("データベース")}, {QStringLiteral("pnlEdit"), tr("編集")},
+        {QStringLiteral("pnlTool"), tr("ツール")},     {QStringLiteral("pnlAdmin"), tr("管理")},
+        {QStringLiteral("pnlTool2"), tr("ツール")},    {QStringLiteral("pnlNewObj"), tr("新規オブジェクト")},
     };
     // One style for every bar, made after the client so that it outlives the bars.
     auto* style = new TBarStyle();
@@ -518,7 +511,7 @@ void TfrmMain::BuildBars() {
     db->addAction(comboAction);
     cmbDBName = static_cast<TqzDBComboBox*>(db->widgetForAction(comboAction));
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
-    cmbDBName->setToolTip(QStringLiteral("現行データベース"));
+    cmbDBName->setToolTip(tr("現行データベース"));
     cmbDBName->setMinimumContentsLength(18);
     connect(cmbDBName, &QComboBox::activated, this, [this](int) { cmbDBNameChange(); });
     db->addAction(findChild<QAction*>(QStringLiteral("actDBCommit")));
@@ -532,7 +525,7 @@ void TfrmMain::BuildBars() {
         newObj->addAction(new TWidgetOnBar(newObj, [this, &b](QWidget* bar) {
             auto* button = new QToolButton(bar);
             button->setObjectName(QString::fromLatin1(b.name));
-            button->setToolTip(QString::fromUtf8(b.hint));
+            button->setToolTip(QCoreApplication::translate("qzo::shell::TfrmMain", b.hint));
             button->setAutoRaise(true);
             button->setIcon(imgMain.Image(b.code));
             const int code = b.code;
@@ -555,14 +548,14 @@ void TfrmMain::BuildMenus() {
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     setMenuBar(mnuMain);
 
-    mnuFile = mnuMain->addMenu(QStringLiteral("ファイル(&F)"));
+    mnuFile = mnuMain->addMenu(tr("ファイル(&F)"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     for (const char* name : {"actDBLogon", "actDBLogoff", "actDBReconnect", "actDBCommit", "actDBRollback"})
         mnuFile->addAction(findChild<QAction*>(QString::fromLatin1(name)));
     mnuFile->addSeparator();
     mnuFile->addAction(findChild<QAction*>(QStringLiteral("actFileExit")));
 
-    mnuEdit = mnuMain->addMenu(QStringLiteral("編集(&E)"));
+    mnuEdit = mnuMain->addMenu(tr("編集(&E)"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     m_edit->AddToMenu(mnuEdit);
     // The pop-up menu of every editor control.
@@ -572,16 +565,16 @@ void TfrmMain::BuildMenus() {
     SetMemoPopupMenu(popEditor);
     SetMemoMacroList(m_edit->MacroList());
 
-    mnuDisplay = mnuMain->addMenu(QStringLiteral("表示(&V)"));
+    mnuDisplay = mnuMain->addMenu(tr("表示(&V)"));
     mnuDisplay->setObjectName(QStringLiteral("mnuDisplay"));
     connect(mnuDisplay, &QMenu::aboutToShow, this, &TfrmMain::mnuDisplayClick);
     auto* styleGroup = new QActionGroup(this);
-    QAction* list = mnuDisplay->addAction(QStringLiteral("一覧(&L)"));
+    QAction* list = mnuDisplay->addAction(tr("一覧(&L)"));
     list->setObjectName(QStringLiteral("mnuDispList"));
     list->setCheckable(true);
     list->setActionGroup(styleGroup);
     connect(list, &QAction::triggered, this, [this] { SetObjectViewStyle(TObjectViewStyle::vsList); });
-    QAction* report = mnuDisplay->addAction(QStringLiteral("詳細(&D)"));
+    QAction* report = mnuDisplay->addAction(tr("詳細(&D)"));
     report->setObjectName(QStringLiteral("mnuDispReport"));
     report->setCheckable(true);
     report->setChecked(true);
@@ -589,12 +582,11 @@ void TfrmMain::BuildMenus() {
     connect(report, &QAction::triggered, this, [this] { SetObjectViewStyle(TObjectViewStyle::vsReport); });
     mnuDisplay->addSeparator();
 
-    mnuToolbar = mnuDisplay->addMenu(QStringLiteral("ツールバー"));
+    mnuToolbar = mnuDisplay->addMenu(tr("ツールバー"));
     mnuToolbar->setObjectName(QStringLiteral("mnuToolbar"));
     const std::pair<int, QString> tools[] = {
-        {1, QStringLiteral("データベース")}, {2, QStringLiteral("編集")},
-        {3, QStringLiteral("ツール")},       {7, QStringLiteral("ツール2")},
-        {4, QStringLiteral("管理")},         {5, QStringLiteral("新規オブジェクト")},
+        {1, tr("データベース")}, {2, tr("編集")}, {3, tr("ツール")},
+        {7, tr("ツール2")},      {4, tr("管理")}, {5, tr("新規オブジェクト")},
     };
     for (const auto& [tag, caption] : tools) {
         QAction* item = mnuToolbar->addAction(caption);
@@ -604,26 +596,26 @@ void TfrmMain::BuildMenus() {
         connect(item, &QAction::triggered, this, [this, tag] { mnuToolClick(tag); });
     }
     mnuToolbar->addSeparator();
-    QAction* reset = mnuToolbar->addAction(QStringLiteral("位置の初期化"));
+    QAction* reset = mnuToolbar->addAction(tr("位置の初期化"));
     reset->setObjectName(QStringLiteral("mnuTool6"));
     reset->setCheckable(true);
     reset->setData(6);
     connect(reset, &QAction::triggered, this, [this] { mnuToolClick(6); });
 
-    QAction* ws = mnuDisplay->addAction(QStringLiteral("ワークスペース"));
+    QAction* ws = mnuDisplay->addAction(tr("ワークスペース"));
     ws->setObjectName(QStringLiteral("mnuWorkSpace"));
     ws->setCheckable(true);
     connect(ws, &QAction::triggered, this, &TfrmMain::mnuWorkSpaceClick);
-    QAction* tb = mnuDisplay->addAction(QStringLiteral("タスクバー"));
+    QAction* tb = mnuDisplay->addAction(tr("タスクバー"));
     tb->setObjectName(QStringLiteral("mnuTaskBar"));
     tb->setCheckable(true);
     connect(tb, &QAction::triggered, this, &TfrmMain::mnuTaskBarClick);
-    QAction* sb = mnuDisplay->addAction(QStringLiteral("ステータスバー"));
+    QAction* sb = mnuDisplay->addAction(tr("ステータスバー"));
     sb->setObjectName(QStringLiteral("mnuStsbar"));
     sb->setCheckable(true);
     connect(sb, &QAction::triggered, this, &TfrmMain::mnuStsbarClick);
     mnuDisplay->addSeparator();
-    QAction* reload = mnuDisplay->addAction(QStringLiteral("最新の情報に更新(&R)"));
+    QAction* reload = mnuDisplay->addAction(tr("最新の情報に更新(&R)"));
     reload->setObjectName(QStringLiteral("mnuReload"));
     reload->setShortcut(QKeySequence(Qt::Key_F5));
     connect(reload, &QAction::triggered, this, &TfrmMain::mnuReloadClick);
@@ -632,12 +624,12 @@ void TfrmMain::BuildMenus() {
     // its separator, below which the setup command of the list goes.
     // Administration: its commands come with the administration windows; until one
     // has added its command the menu stays out of the bar.
-    mnuAdmin = mnuMain->addMenu(QStringLiteral("管理(&A)"));
+    mnuAdmin = mnuMain->addMenu(tr("管理(&A)"));
     mnuAdmin->setObjectName(QStringLiteral("mnuAdmin"));
     mnuAdmin->menuAction()->setVisible(false);
     mnuAdmin->installEventFilter(this);
 
-    mnuTool = mnuMain->addMenu(QStringLiteral("ツール(&T)"));
+    mnuTool = mnuMain->addMenu(tr("ツール(&T)"));
     mnuTool->setObjectName(QStringLiteral("mnuTool"));
     // A submenu with nothing but its separator is not offered.
     connect(mnuTool, &QMenu::aboutToShow, this, [this] {
@@ -649,11 +641,11 @@ void TfrmMain::BuildMenus() {
             sub->menuAction()->setEnabled(any);
         }
     });
-    mnuCommandMenu = mnuTool->addMenu(QStringLiteral("ユーザー定義コマンド"));
+    mnuCommandMenu = mnuTool->addMenu(tr("ユーザー定義コマンド"));
     mnuCommandMenu->setObjectName(QStringLiteral("mnuCommandMenu"));
     mnuTB1 = mnuCommandMenu->addSeparator();
     mnuTB1->setObjectName(QStringLiteral("mnuTB1"));
-    mnuReportMenu = mnuTool->addMenu(QStringLiteral("レポート出力"));
+    mnuReportMenu = mnuTool->addMenu(tr("レポート出力"));
     mnuReportMenu->setObjectName(QStringLiteral("mnuReportMenu"));
     mnuTB2 = mnuReportMenu->addSeparator();
     mnuTB2->setObjectName(QStringLiteral("mnuTB2"));
@@ -662,7 +654,7 @@ void TfrmMain::BuildMenus() {
     mnuTool->addAction(findChild<QAction*>(QStringLiteral("actToolOption")));
     mnuTool->addAction(findChild<QAction*>(QStringLiteral("actToolEditorOption")));
 
-    mnuWindow = mnuMain->addMenu(QStringLiteral("ウィンドウ(&W)"));
+    mnuWindow = mnuMain->addMenu(tr("ウィンドウ(&W)"));
     mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
     connect(mnuWindow, &QMenu::aboutToShow, this, [this] {
         mnuWindow->clear();
@@ -686,15 +678,15 @@ void TfrmMain::BuildMenus() {
          {"actWindowCascade", "actWindowTileH", "actWindowTileV", "actWindowMinimizeAll", "actWindowClose"})
         mnuWindow->addAction(findChild<QAction*>(QString::fromLatin1(name)));
 
-    mnuHelp = mnuMain->addMenu(QStringLiteral("ヘルプ(&H)"));
+    mnuHelp = mnuMain->addMenu(tr("ヘルプ(&H)"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelp->addAction(findChild<QAction*>(QStringLiteral("actHelp")));
-    mnuHelpHomePage = mnuHelp->addMenu(QStringLiteral("ホームページを開く"));
+    mnuHelpHomePage = mnuHelp->addMenu(tr("ホームページを開く"));
     mnuHelpHomePage->setObjectName(QStringLiteral("mnuHelpHomePage"));
     mnuHelp->addSeparator();
     mnuHelp->addAction(findChild<QAction*>(QStringLiteral("actHelpAbout")));
 
-    QAction* features = mnuMain->addAction(QStringLiteral("新機能(&N)"));
+    QAction* features = mnuMain->addAction(tr("新機能(&N)"));
     features->setObjectName(QStringLiteral("mnuNewFeatures"));
     connect(features, &QAction::triggered, this, [this] {
         // The topic of the new features, with the window's own topic kept.
@@ -707,7 +699,7 @@ void TfrmMain::BuildMenus() {
         }
         setProperty("HelpContext", context);
     });
-    mnuQzInfo = mnuMain->addAction(QStringLiteral("活用のヒント(&I)"));
+    mnuQzInfo = mnuMain->addAction(tr("活用のヒント(&I)"));
     mnuQzInfo->setObjectName(QStringLiteral("mnuQzInfo"));
     connect(mnuQzInfo, &QAction::triggered, this, &TfrmMain::mnuQzInfoClick);
 
@@ -797,9 +789,9 @@ void TfrmMain::FormCreate(const std::function<void()>& beforeText) {
 
     // 13. Excel filters
     G_sExcelFilter = G_Option.ExcelExt == QLatin1String(".xlsx") || G_Option.ExcelExt.isEmpty()
-                         ? QStringLiteral("Excelファイル(*.xlsx)|*.xlsx")
-                         : QStringLiteral("Excelファイル(*.xls)|*.xls");
-    G_sExcelMacroFilter = QStringLiteral("Excel ファイル マクロ有効(*.xlsm)|*.xlsm");
+                         ? tr("Excelファイル(*.xlsx)|*.xlsx")
+                         : tr("Excelファイル(*.xls)|*.xls");
+    G_sExcelMacroFilter = tr("Excel ファイル マクロ有効(*.xlsm)|*.xlsm");
 
     // 15. no connection yet: everything that needs one is disabled
     cmbDBNameChange();
@@ -897,8 +889,7 @@ void TfrmMain::FormClose() {
     const QString optionsFailed = QStringLiteral("options: ");
     for (const QString& failure : failures)
         if (failure.startsWith(optionsFailed))
-            ShowMessageBox(QStringLiteral("オプションを保存できませんでした。\r\n") +
-                               failure.mid(optionsFailed.size()),
+            ShowMessageBox(tr("オプションを保存できませんでした。\r\n") + failure.mid(optionsFailed.size()),
                            qzo::platform::mb::ICONERROR | qzo::platform::mb::OK);
 }
 
@@ -1528,7 +1519,7 @@ void TfrmMain::mnuDisplayClick() {
 void TfrmMain::mnuToolClick(int tag) {
     QAction* item = findChild<QAction*>(QStringLiteral("mnuTool%1").arg(tag));
     if (tag == 6) {
-        if (ShowMessageBox(QStringLiteral("ツールバーの位置を初期化します。よろしいですか？"),
+        if (ShowMessageBox(tr("ツールバーの位置を初期化します。よろしいですか？"),
                            qzo::platform::mb::ICONINFORMATION | qzo::platform::mb::YESNO) ==
             qzo::platform::mb::IDYES)
             ResetToolBars();

@@ -69,42 +69,42 @@ void TfrmMain::BuildWorkSpace() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add(popWorkSpace, "mnuWorkSpaceOpenDefine", QStringLiteral("定義情報を開く(&O)"),
+    add(popWorkSpace, "mnuWorkSpaceOpenDefine", tr("定義情報を開く(&O)"),
         [this] { WorkSpaceOpen(omDefine, false); });
-    add(popWorkSpace, "mnuWorkSpaceOpenSource", QStringLiteral("ソースを開く(&S)"),
+    add(popWorkSpace, "mnuWorkSpaceOpenSource", tr("ソースを開く(&S)"),
         [this] { WorkSpaceOpen(omSource, false); });
-    add(popWorkSpace, "mnuWorkSpaceOpenData", QStringLiteral("データを開く(&T)"),
+    add(popWorkSpace, "mnuWorkSpaceOpenData", tr("データを開く(&T)"),
         [this] { WorkSpaceOpen(omData, false); });
-    add(popWorkSpace, "mnuWorkSpaceOpenDataTop", QStringLiteral("データを開く(件数指定)(&M)"),
+    add(popWorkSpace, "mnuWorkSpaceOpenDataTop", tr("データを開く(件数指定)(&M)"),
         [this] { WorkSpaceOpen(omData, true); });
-    add(popWorkSpace, "mnuWorkSpaceExec", QStringLiteral("実行(&E)"), [this] { WorkSpaceExec(); });
+    add(popWorkSpace, "mnuWorkSpaceExec", tr("実行(&E)"), [this] { WorkSpaceExec(); });
     popWorkSpace->addSeparator();
-    add(popWorkSpace, "mnuWorkSpaceRename", QStringLiteral("名前の変更(&R)"), [this] { WorkSpaceRename(); });
-    add(popWorkSpace, "mnuWorkSpaceDelete", QStringLiteral("ワークスペースからオブジェクトを削除する(&D)"),
+    add(popWorkSpace, "mnuWorkSpaceRename", tr("名前の変更(&R)"), [this] { WorkSpaceRename(); });
+    add(popWorkSpace, "mnuWorkSpaceDelete", tr("ワークスペースからオブジェクトを削除する(&D)"),
         [this] { WorkSpaceDelete(); });
     popWorkSpace->addSeparator();
-    QMenu* align = popWorkSpace->addMenu(QStringLiteral("表示位置(&A)"));
+    QMenu* align = popWorkSpace->addMenu(tr("表示位置(&A)"));
     align->setObjectName(QStringLiteral("mnuWorkSpaceAlign"));
     const std::tuple<const char*, QString, int> sides[] = {
-        {"mnuWorkSpaceAlignTop", QStringLiteral("上(&T)"), 1},
-        {"mnuWorkSpaceAlignBottom", QStringLiteral("下(&B)"), 2},
-        {"mnuWorkSpaceAlignLeft", QStringLiteral("左(&L)"), 3},
-        {"mnuWorkSpaceAlignRight", QStringLiteral("右(&R)"), 4},
+        {"mnuWorkSpaceAlignTop", tr("上(&T)"), 1},
+        {"mnuWorkSpaceAlignBottom", tr("下(&B)"), 2},
+        {"mnuWorkSpaceAlignLeft", tr("左(&L)"), 3},
+        {"mnuWorkSpaceAlignRight", tr("右(&R)"), 4},
     };
     for (const auto& [name, caption, side] : sides)
         add(align, name, caption, [this, side = side] { WorkSpaceDock(side); })->setCheckable(true);
     const std::tuple<const char*, QString, int> styles[] = {
-        {"mnuWorkSpaceSmallIcon", QStringLiteral("表示 - 小アイコン(&U)"), 1},
-        {"mnuWorkSpaceIcon", QStringLiteral("表示 - アイコン(&I)"), 0},
-        {"mnuWorkSpaceList", QStringLiteral("表示 - 一覧(&L)"), 2},
-        {"mnuWorkSpaceReport", QStringLiteral("表示 - 詳細(&V)"), 3},
+        {"mnuWorkSpaceSmallIcon", tr("表示 - 小アイコン(&U)"), 1},
+        {"mnuWorkSpaceIcon", tr("表示 - アイコン(&I)"), 0},
+        {"mnuWorkSpaceList", tr("表示 - 一覧(&L)"), 2},
+        {"mnuWorkSpaceReport", tr("表示 - 詳細(&V)"), 3},
     };
     for (const auto& [name, caption, style] : styles)
         add(popWorkSpace, name, caption, [this, style = style] {
             SetWorkSpaceViewStyle(style);
         })->setCheckable(true);
     popWorkSpace->addSeparator();
-    add(popWorkSpace, "mnuWorkSpaceHide", QStringLiteral("ワークスペースを非表示にする(&H)"),
+    add(popWorkSpace, "mnuWorkSpaceHide", tr("ワークスペースを非表示にする(&H)"),
         [this] { lstWorkSpace->hide(); });
     connect(popWorkSpace, &QMenu::aboutToShow, this, &TfrmMain::popWorkSpacePopup);
     lstWorkSpace->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -177,8 +177,8 @@ void TfrmMain::WorkSpaceOpen(int mode, bool askTop) {
         if (askTop) {
             QString value = QString::number(G_Option.DefTopRecord);
             bool makeDefault = false;
-            if (!InputQueryEx(ApplicationTitle(), QStringLiteral("レコード件数"), value,
-                              {MessageCheck{QStringLiteral("既定値にする"), &makeDefault}}, true, false))
+            if (!InputQueryEx(ApplicationTitle(), tr("レコード件数"), value,
+                              {MessageCheck{tr("既定値にする"), &makeDefault}}, true, false))
                 return;
             top = value.trimmed().isEmpty() ? 0 : value.trimmed().toInt();
             if (makeDefault && top > 0)

@@ -91,7 +91,7 @@ void TRadioGroup::setItemIndex(int index) {
 namespace {
 
 const QString kSampleFontText = QStringLiteral("ABCxzy\nあいう亜井宇");
-const QString kFolderPrompt = QStringLiteral("出力先を選択して下さい。");
+const char* const kFolderPrompt = QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "出力先を選択して下さい。");
 
 QString columnLetters(int index) {
     // 0 = "A", 25 = "Z", 26 = "AA", ... 255 = "IV"
@@ -109,25 +109,27 @@ struct ShortcutRoot {
 
 const std::vector<ShortcutRoot>& shortcutRoots() {
     static const std::vector<ShortcutRoot> roots = {
-        {"ファイルメニュー", {"actDBCommit", "actDBRollback", "actDBLogon", "actDBLogoff", "actFileExit"}},
-        {"編集メニュー",
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "ファイルメニュー"),
+         {"actDBCommit", "actDBRollback", "actDBLogon", "actDBLogoff", "actFileExit"}},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "編集メニュー"),
          {"actEditUndo",      "actEditRedo",      "actEditCut",        "actEditCopy",      "actEditPaste",
           "actEditDelete",    "actEditSelectAll", "actEditSelectMode", "actEditFind",      "actEditFindNext",
           "actEditFindPrev",  "actEditFindClear", "actEditReplace",    "actEditJump",      "actEditUpperCase",
           "actEditLowerCase", "actEditHanToZen",  "actEditZenToHan",   "actEditIndentF",   "actEditIndentR",
           "actEditComment",   "actEditFormat",    "actEditMacroRec",   "actEditMacroExec", "actEditMacroSave",
           "actEditMacroLoad", "actEditJumpDefine"}},
-        {"オブジェクトリストメニュー",
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "オブジェクトリストメニュー"),
          {"actNew",         "actOpen",   "actRename",   "actOpenDefine", "actOpenSource", "actOpenData",
           "actOpenDataTop", "actExec",   "actCompile",  "actScript",     "actPrint",      "actSynonym",
           "actCross",       "actMatrix", "actGrant",    "actAnalyze",    "actComment",    "actDelete",
           "actGrep",        "actExport", "actExportdp", "actLoad"}},
-        {"表示メニュー", {"actViewSQL", "actViewScript", "actViewField", "actViewTemplate"}},
-        {"管理メニュー",
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "表示メニュー"),
+         {"actViewSQL", "actViewScript", "actViewField", "actViewTemplate"}},
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "管理メニュー"),
          {"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminDatabase",
           "actAdminCDB", "actAdminInMemory", "actAdminPerform", "actAdminDustBox", "actAdminExport",
           "actAdminExportdp", "actAdminImport", "actAdminImportdp", "actAdminLoad", "actAdminStatsPack"}},
-        {"ツールメニュー",
+        {QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "ツールメニュー"),
          {"actToolCommandSetup", "actToolReportSetup", "actViewComp", "actToolIndexAdviser",
           "actViewSQLCatch", "actViewSQLCRUD", "actToolDBTest", "actToolOption", "actToolEditorOption",
           "actToolScriptOption"}},
@@ -138,66 +140,81 @@ const std::vector<ShortcutRoot>& shortcutRoots() {
 // Captions of the commands whose windows this build does not make yet: the tree
 // lists them under their own names, greyed, instead of their program names.
 QString plannedActionCaption(const QString& action) {
-    static const QHash<QString, QString> captions = {
-        {QStringLiteral("actDBCommit"), QStringLiteral("コミット(&C)")},
-        {QStringLiteral("actDBRollback"), QStringLiteral("ロールバック(&R)")},
-        {QStringLiteral("actDBLogon"), QStringLiteral("データベース接続(&L)")},
-        {QStringLiteral("actDBLogoff"), QStringLiteral("データベース切断(&D)")},
-        {QStringLiteral("actFileExit"), QStringLiteral("終了(&X)")},
-        {QStringLiteral("actNew"), QStringLiteral("新規作成(&N)")},
-        {QStringLiteral("actOpen"), QStringLiteral("開く(&O)")},
-        {QStringLiteral("actRename"), QStringLiteral("名前の変更(&M)")},
-        {QStringLiteral("actOpenDefine"), QStringLiteral("定義情報を開く")},
-        {QStringLiteral("actOpenSource"), QStringLiteral("ソースを開く")},
-        {QStringLiteral("actOpenData"), QStringLiteral("データを開く")},
-        {QStringLiteral("actOpenDataTop"), QStringLiteral("データを開く(件数指定)")},
-        {QStringLiteral("actExec"), QStringLiteral("実行(&E)")},
-        {QStringLiteral("actCompile"), QStringLiteral("再コンパイル(&C)")},
-        {QStringLiteral("actScript"), QStringLiteral("スクリプト出力(&S)")},
-        {QStringLiteral("actPrint"), QStringLiteral("印刷(&P)")},
-        {QStringLiteral("actSynonym"), QStringLiteral("シノニム作成(&Y)")},
-        {QStringLiteral("actCross"), QStringLiteral("相関 - クロスリファレンス(&F)")},
-        {QStringLiteral("actMatrix"), QStringLiteral("マトリックス表(&M)")},
-        {QStringLiteral("actGrant"), QStringLiteral("権限(&G)")},
-        {QStringLiteral("actAnalyze"), QStringLiteral("統計情報(&A)")},
-        {QStringLiteral("actComment"), QStringLiteral("コメントチェック(&O)")},
-        {QStringLiteral("actDelete"), QStringLiteral("削除(&D)")},
-        {QStringLiteral("actGrep"), QStringLiteral("全文検索")},
-        {QStringLiteral("actExport"), QStringLiteral("エクスポート(&R)")},
-        {QStringLiteral("actExportdp"), QStringLiteral("エクスポート DataPump(&F)")},
-        {QStringLiteral("actLoad"), QStringLiteral("ロード(&L)")},
-        {QStringLiteral("actViewSQL"), QStringLiteral("SQL実行(&S)")},
-        {QStringLiteral("actViewScript"), QStringLiteral("スクリプト実行")},
-        {QStringLiteral("actViewField"), QStringLiteral("表・列")},
-        {QStringLiteral("actViewTemplate"), QStringLiteral("SQLテンプレート")},
-        {QStringLiteral("actAdminUser"), QStringLiteral("ユーザー情報(&U)")},
-        {QStringLiteral("actAdminStorage"), QStringLiteral("表領域情報(&T)")},
-        {QStringLiteral("actAdminSession"), QStringLiteral("セッション情報(&S)")},
-        {QStringLiteral("actAdminLock"), QStringLiteral("ロック情報(&L)")},
-        {QStringLiteral("actAdminDatabase"), QStringLiteral("データベース情報(&D)")},
-        {QStringLiteral("actAdminCDB"), QStringLiteral("コンテナDB情報(&C)")},
-        {QStringLiteral("actAdminInMemory"), QStringLiteral("インメモリ情報(&M)")},
-        {QStringLiteral("actAdminPerform"), QStringLiteral("パフォーマンス情報(&Q)")},
-        {QStringLiteral("actAdminDustBox"), QStringLiteral("ごみ箱(&R)")},
-        {QStringLiteral("actAdminExport"), QStringLiteral("エクスポート(&E)")},
-        {QStringLiteral("actAdminExportdp"), QStringLiteral("エクスポート DataPump(&F)")},
-        {QStringLiteral("actAdminImport"), QStringLiteral("インポート(&I)")},
-        {QStringLiteral("actAdminImportdp"), QStringLiteral("インポート DataPump(&J)")},
-        {QStringLiteral("actAdminLoad"), QStringLiteral("ロード(&O)")},
-        {QStringLiteral("actAdminStatsPack"), QStringLiteral("STATSPACK(&P)")},
-        {QStringLiteral("actToolCommandSetup"), QStringLiteral("ユーザー定義コマンドの登録(&M)")},
-        {QStringLiteral("actToolReportSetup"), QStringLiteral("レポート定義の登録(&R)")},
-        {QStringLiteral("actViewComp"), QStringLiteral("オブジェクト比較(&C)")},
-        {QStringLiteral("actToolIndexAdviser"), QStringLiteral("インデックスアドバイザ(&I)")},
-        {QStringLiteral("actViewSQLCatch"), QStringLiteral("SQLキャッチ(&T)")},
-        {QStringLiteral("actViewSQLCRUD"), QStringLiteral("テーブルアクセス表(&A)")},
-        {QStringLiteral("actToolDBTest"), QStringLiteral("DB負荷テスト(&D)")},
-        {QStringLiteral("actToolOption"), QStringLiteral("オプション(&P)...")},
-        {QStringLiteral("actToolEditorOption"), QStringLiteral("エディタオプション(&E)...")},
-        {QStringLiteral("actToolScriptOption"), QStringLiteral("スクリプト出力オプション(&S)...")},
+    static const QHash<QString, const char*> captions = {
+        {QStringLiteral("actDBCommit"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "コミット(&C)")},
+        {QStringLiteral("actDBRollback"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "ロールバック(&R)")},
+        {QStringLiteral("actDBLogon"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "データベース接続(&L)")},
+        {QStringLiteral("actDBLogoff"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "データベース切断(&D)")},
+        {QStringLiteral("actFileExit"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "終了(&X)")},
+        {QStringLiteral("actNew"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "新規作成(&N)")},
+        {QStringLiteral("actOpen"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "開く(&O)")},
+        {QStringLiteral("actRename"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "名前の変更(&M)")},
+        {QStringLiteral("actOpenDefine"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "定義情報を開く")},
+        {QStringLiteral("actOpenSource"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "ソースを開く")},
+        {QStringLiteral("actOpenData"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "データを開く")},
+        {QStringLiteral("actOpenDataTop"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "データを開く(件数指定)")},
+        {QStringLiteral("actExec"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "実行(&E)")},
+        {QStringLiteral("actCompile"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "再コンパイル(&C)")},
+        {QStringLiteral("actScript"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "スクリプト出力(&S)")},
+        {QStringLiteral("actPrint"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "印刷(&P)")},
+        {QStringLiteral("actSynonym"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "シノニム作成(&Y)")},
+        {QStringLiteral("actCross"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "相関 - クロスリファレンス(&F)")},
+        {QStringLiteral("actMatrix"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "マトリックス表(&M)")},
+        {QStringLiteral("actGrant"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "権限(&G)")},
+        {QStringLiteral("actAnalyze"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "統計情報(&A)")},
+        {QStringLiteral("actComment"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "コメントチェック(&O)")},
+        {QStringLiteral("actDelete"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "削除(&D)")},
+        {QStringLiteral("actGrep"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "全文検索")},
+        {QStringLiteral("actExport"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "エクスポート(&R)")},
+        {QStringLiteral("actExportdp"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "エクスポート DataPump(&F)")},
+        {QStringLiteral("actLoad"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "ロード(&L)")},
+        {QStringLiteral("actViewSQL"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "SQL実行(&S)")},
+        {QStringLiteral("actViewScript"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "スクリプト実行")},
+        {QStringLiteral("actViewField"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "表・列")},
+        {QStringLiteral("actViewTemplate"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "SQLテンプレート")},
+        {QStringLiteral("actAdminUser"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "ユーザー情報(&U)")},
+        {QStringLiteral("actAdminStorage"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "表領域情報(&T)")},
+        {QStringLiteral("actAdminSession"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "セッション情報(&S)")},
+        {QStringLiteral("actAdminLock"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "ロック情報(&L)")},
+        {QStringLiteral("actAdminDatabase"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "データベース情報(&D)")},
+        {QStringLiteral("actAdminCDB"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "コンテナDB情報(&C)")},
+        {QStringLiteral("actAdminInMemory"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "インメモリ情報(&M)")},
+        {QStringLiteral("actAdminPerform"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "パフォーマンス情報(&Q)")},
+        {QStringLiteral("actAdminDustBox"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "ごみ箱(&R)")},
+        {QStringLiteral("actAdminExport"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "エクスポート(&E)")},
+        {QStringLiteral("actAdminExportdp"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "エクスポート DataPump(&F)")},
+        {QStringLiteral("actAdminImport"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "インポート(&I)")},
+        {QStringLiteral("actAdminImportdp"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "インポート DataPump(&J)")},
+        {QStringLiteral("actAdminLoad"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "ロード(&O)")},
+        {QStringLiteral("actAdminStatsPack"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "STATSPACK(&P)")},
+        {QStringLiteral("actToolCommandSetup"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "ユーザー定義コマンドの登録(&M)")},
+        {QStringLiteral("actToolReportSetup"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "レポート定義の登録(&R)")},
+        {QStringLiteral("actViewComp"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "オブジェクト比較(&C)")},
+        {QStringLiteral("actToolIndexAdviser"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "インデックスアドバイザ(&I)")},
+        {QStringLiteral("actViewSQLCatch"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "SQLキャッチ(&T)")},
+        {QStringLiteral("actViewSQLCRUD"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "テーブルアクセス表(&A)")},
+        {QStringLiteral("actToolDBTest"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "DB負荷テスト(&D)")},
+        {QStringLiteral("actToolOption"), QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "オプション(&P)...")},
+        {QStringLiteral("actToolEditorOption"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "エディタオプション(&E)...")},
+        {QStringLiteral("actToolScriptOption"),
+         QT_TRANSLATE_NOOP("qzo::shell::TfrmOption", "スクリプト出力オプション(&S)...")},
     };
     if (const auto it = captions.constFind(action); it != captions.constEnd())
-        return *it;
+        return QCoreApplication::translate("qzo::shell::TfrmOption", *it);
     const QString edit = EditActionCaption(action);
     return edit.isEmpty() ? action.mid(3) : edit;
 }
@@ -283,7 +300,7 @@ QString TfrmOption::GetProgramPath() {
 
 TfrmOption::TfrmOption(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmOption"));
-    setWindowTitle(QStringLiteral("オプション"));
+    setWindowTitle(tr("オプション"));
     // Left through OK or Cancel (Esc is Cancel): no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
@@ -309,7 +326,7 @@ TfrmOption::TfrmOption(QWidget* owner) : QDialog(owner) {
 TqzCheckBox* TfrmOption::check(QLayout* layout, const char* name, const char* caption,
                                bool TqzOption::*field) {
     auto* box = make<TqzCheckBox>(name);
-    box->setText(QString::fromUtf8(caption));
+    box->setText(tr(caption));
     if (layout)
         layout->addWidget(box);
     m_form.Bool(box, G_Option, field);
@@ -340,8 +357,7 @@ TRadioGroup* TfrmOption::radio(const char* name, const char* caption, const QStr
 
 TRadioGroup* TfrmOption::radio(const char* name, const char* caption, const QStringList& items,
                                std::function<int()> get, std::function<void(int)> set, int columns) {
-    auto* group =
-        new TRadioGroup(QString::fromLatin1(name), QString::fromUtf8(caption), items, this, columns);
+    auto* group = new TRadioGroup(QString::fromLatin1(name), tr(caption), items, this, columns);
     m_form.Add([group, get] { group->setItemIndex(get()); }, [group, set] { set(group->ItemIndex()); });
     return group;
 }
@@ -380,7 +396,7 @@ TqzStrEdit* TfrmOption::folder(const char* name, QString TqzOption::*field, cons
 
 namespace {
 QLabel* label(const char* text, QWidget* parent) {
-    return new QLabel(QString::fromUtf8(text), parent);
+    return new QLabel(TfrmOption::tr(text), parent);
 }
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretch = true) {
     auto* layout = new QHBoxLayout;
@@ -391,7 +407,7 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretch = true) {
     return layout;
 }
 QGroupBox* group(const char* name, const char* caption, QWidget* parent) {
-    auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto* box = new QGroupBox(TfrmOption::tr(caption), parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
@@ -430,16 +446,16 @@ void TfrmOption::buildPages() {
         const char* caption;
         QWidget* (TfrmOption::*build)();
     } pages[] = {
-        {"tabObjectList", "オブジェクトリスト", &TfrmOption::buildObjectListPage},
-        {"tabDefine", "定義情報", &TfrmOption::buildDefinePage},
-        {"tabSQL", "SQL実行", &TfrmOption::buildSqlPage},
-        {"tabQuery", "データ", &TfrmOption::buildQueryPage},
-        {"TabFormat", "整形出力", &TfrmOption::buildFormatPage},
-        {"tabKey", "キー操作", &TfrmOption::buildKeyPage},
-        {"tabOutput", "外部出力", &TfrmOption::buildOutputPage},
-        {"tabOutput2", "外部出力2", &TfrmOption::buildOutput2Page},
-        {"tabOther", "詳細設定", &TfrmOption::buildOtherPage},
-        {"tabOther2", "詳細設定2", &TfrmOption::buildOther2Page},
+        {"tabObjectList", QT_TR_NOOP("オブジェクトリスト"), &TfrmOption::buildObjectListPage},
+        {"tabDefine", QT_TR_NOOP("定義情報"), &TfrmOption::buildDefinePage},
+        {"tabSQL", QT_TR_NOOP("SQL実行"), &TfrmOption::buildSqlPage},
+        {"tabQuery", QT_TR_NOOP("データ"), &TfrmOption::buildQueryPage},
+        {"TabFormat", QT_TR_NOOP("整形出力"), &TfrmOption::buildFormatPage},
+        {"tabKey", QT_TR_NOOP("キー操作"), &TfrmOption::buildKeyPage},
+        {"tabOutput", QT_TR_NOOP("外部出力"), &TfrmOption::buildOutputPage},
+        {"tabOutput2", QT_TR_NOOP("外部出力2"), &TfrmOption::buildOutput2Page},
+        {"tabOther", QT_TR_NOOP("詳細設定"), &TfrmOption::buildOtherPage},
+        {"tabOther2", QT_TR_NOOP("詳細設定2"), &TfrmOption::buildOther2Page},
     };
     int index = 0;
     for (const auto& page : pages) {
@@ -447,7 +463,7 @@ void TfrmOption::buildPages() {
         body->setObjectName(QString::fromLatin1(page.name));
         // Each page scrolls when the screen is too small for it.
         QWidget* widget = MakeScrollingPage(body, pagOption);
-        pagOption->addTab(widget, QString::fromUtf8(page.caption));
+        pagOption->addTab(widget, tr(page.caption));
         m_pages[index++] = widget;
     }
     // The format settings are edited in the editor options; the page stays in step
@@ -458,46 +474,45 @@ void TfrmOption::buildPages() {
 QWidget* TfrmOption::buildObjectListPage() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    v->addWidget(radio("rdoSort", "ツリー順序",
-                       {QStringLiteral("ユーザー → オブジェクトタイプ 順"),
-                        QStringLiteral("オブジェクトタイプ → ユーザー 順")},
+    v->addWidget(radio("rdoSort", QT_TR_NOOP("ツリー順序"),
+                       {tr("ユーザー → オブジェクトタイプ 順"), tr("オブジェクトタイプ → ユーザー 順")},
                        &TqzOption::TreeSort, 2));
 
-    auto* grpObjType = group("grpObjType", "表示するオブジェクトタイプ", page);
+    auto* grpObjType = group("grpObjType", QT_TR_NOOP("表示するオブジェクトタイプ"), page);
     auto* grid = new QGridLayout(grpObjType);
     const struct {
         const char* hint;
         bool TqzOption::*field;
     } types[] = {
-        {"テーブル", &TqzOption::ShowTable},
-        {"インデックス", &TqzOption::ShowIndex},
-        {"ビュー", &TqzOption::ShowView},
-        {"JAVAソース", &TqzOption::ShowJavaS},
-        {"JAVAクラス", &TqzOption::ShowJavaC},
-        {"JAVAリソース", &TqzOption::ShowJavaR},
-        {"プロシージャ", &TqzOption::ShowProc},
-        {"ファンクション", &TqzOption::ShowFunc},
-        {"パッケージ", &TqzOption::ShowPack},
-        {"パッケージボディ", &TqzOption::ShowPackB},
-        {"タイプ", &TqzOption::ShowType},
-        {"タイプボディ", &TqzOption::ShowTypeB},
-        {"トリガー", &TqzOption::ShowTrigger},
-        {"シーケンス", &TqzOption::ShowSeq},
-        {"クラスタ", &TqzOption::ShowCluster},
-        {"シノニム", &TqzOption::ShowSynonym},
-        {"マテリアライズドビュー", &TqzOption::ShowMView},
-        {"マテリアライズドビューログ", &TqzOption::ShowMViewlog},
-        {"リフレッシュグループ", &TqzOption::ShowRefresh},
-        {"データベースリンク", &TqzOption::ShowDBLink},
-        {"ライブラリ", &TqzOption::ShowLibrary},
-        {"制約", &TqzOption::ShowConst},
+        {QT_TR_NOOP("テーブル"), &TqzOption::ShowTable},
+        {QT_TR_NOOP("インデックス"), &TqzOption::ShowIndex},
+        {QT_TR_NOOP("ビュー"), &TqzOption::ShowView},
+        {QT_TR_NOOP("JAVAソース"), &TqzOption::ShowJavaS},
+        {QT_TR_NOOP("JAVAクラス"), &TqzOption::ShowJavaC},
+        {QT_TR_NOOP("JAVAリソース"), &TqzOption::ShowJavaR},
+        {QT_TR_NOOP("プロシージャ"), &TqzOption::ShowProc},
+        {QT_TR_NOOP("ファンクション"), &TqzOption::ShowFunc},
+        {QT_TR_NOOP("パッケージ"), &TqzOption::ShowPack},
+        {QT_TR_NOOP("パッケージボディ"), &TqzOption::ShowPackB},
+        {QT_TR_NOOP("タイプ"), &TqzOption::ShowType},
+        {QT_TR_NOOP("タイプボディ"), &TqzOption::ShowTypeB},
+        {QT_TR_NOOP("トリガー"), &TqzOption::ShowTrigger},
+        {QT_TR_NOOP("シーケンス"), &TqzOption::ShowSeq},
+        {QT_TR_NOOP("クラスタ"), &TqzOption::ShowCluster},
+        {QT_TR_NOOP("シノニム"), &TqzOption::ShowSynonym},
+        {QT_TR_NOOP("マテリアライズドビュー"), &TqzOption::ShowMView},
+        {QT_TR_NOOP("マテリアライズドビューログ"), &TqzOption::ShowMViewlog},
+        {QT_TR_NOOP("リフレッシュグループ"), &TqzOption::ShowRefresh},
+        {QT_TR_NOOP("データベースリンク"), &TqzOption::ShowDBLink},
+        {QT_TR_NOOP("ライブラリ"), &TqzOption::ShowLibrary},
+        {QT_TR_NOOP("制約"), &TqzOption::ShowConst},
     };
     int i = 0;
     for (const auto& type : types) {
         auto* button = new QToolButton(grpObjType);
         button->setObjectName(QStringLiteral("btnObjType%1").arg(i + 1));
         button->setCheckable(true);
-        button->setToolTip(QString::fromUtf8(type.hint));
+        button->setToolTip(tr(type.hint));
         // The object-type pictures 45 to 66, in the order of the types.
         button->setIcon(ObjectKindIcon(45 + i));
         button->setIconSize(QSize(16, 16));
@@ -512,19 +527,20 @@ QWidget* TfrmOption::buildObjectListPage() {
     grid->setColumnStretch(int(std::size(types)), 1);
     v->addWidget(grpObjType);
 
-    check(v, "chkUserFirst", "接続ユーザーを一番最初に表示する", &TqzOption::UserFirst);
-    check(v, "chkData", "オブジェクト固有の詳細情報を表示する", &TqzOption::TreeData);
-    check(v, "chkProgress", "一覧表示中の途中経過を表示する", &TqzOption::Progress);
-    check(v, "chkRowSelect", "オブジェクト選択時、行全体を反転する", &TqzOption::RowSelect);
-    check(v, "chkDelErr", "オブジェクト一括削除時のエラーを無視する", &TqzOption::DelErr);
-    auto* chkFind = check(v, "chkFind", "絞り込み検索機能を表示する", &TqzOption::Find);
+    check(v, "chkUserFirst", QT_TR_NOOP("接続ユーザーを一番最初に表示する"), &TqzOption::UserFirst);
+    check(v, "chkData", QT_TR_NOOP("オブジェクト固有の詳細情報を表示する"), &TqzOption::TreeData);
+    check(v, "chkProgress", QT_TR_NOOP("一覧表示中の途中経過を表示する"), &TqzOption::Progress);
+    check(v, "chkRowSelect", QT_TR_NOOP("オブジェクト選択時、行全体を反転する"), &TqzOption::RowSelect);
+    check(v, "chkDelErr", QT_TR_NOOP("オブジェクト一括削除時のエラーを無視する"), &TqzOption::DelErr);
+    auto* chkFind = check(v, "chkFind", QT_TR_NOOP("絞り込み検索機能を表示する"), &TqzOption::Find);
     auto* chkFindAuto =
-        check(nullptr, "chkFindAuto", "総称検索を行う ( LIKE '%検索値%' )", &TqzOption::FindAuto);
+        check(nullptr, "chkFindAuto", QT_TR_NOOP("総称検索を行う ( LIKE '%検索値%' )"), &TqzOption::FindAuto);
     auto* indent = new QHBoxLayout;
     indent->addSpacing(20);
     indent->addWidget(chkFindAuto);
     v->addLayout(indent);
-    check(v, "chkShowFragment", "断片化の割合を初期表示 (インデックス一覧)", &TqzOption::ShowFragment);
+    check(v, "chkShowFragment", QT_TR_NOOP("断片化の割合を初期表示 (インデックス一覧)"),
+          &TqzOption::ShowFragment);
     v->addStretch();
     connect(chkFind, &QCheckBox::toggled, this, [this] { chkFindClick(); });
     return page;
@@ -533,24 +549,24 @@ QWidget* TfrmOption::buildObjectListPage() {
 QWidget* TfrmOption::buildDefinePage() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    v->addWidget(label("各種オブジェクト定義画面の、共通設定を入力します。", page));
+    v->addWidget(label(QT_TR_NOOP("各種オブジェクト定義画面の、共通設定を入力します。"), page));
     auto* cmbOpenMode = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, this);
     cmbOpenMode->setObjectName(QStringLiteral("cmbOpenMode"));
-    cmbOpenMode->addItems(
-        {QStringLiteral("定義情報"), QStringLiteral("ソース情報"), QStringLiteral("データ")});
+    cmbOpenMode->addItems({tr("定義情報"), tr("ソース情報"), tr("データ")});
     m_form.Add([cmbOpenMode] { cmbOpenMode->setCurrentIndex(int(G_Option.OpenMode)); },
                [cmbOpenMode] { G_Option.OpenMode = TOpenMode(cmbOpenMode->currentIndex()); });
-    v->addLayout(row({label("初期表示タブ", page), cmbOpenMode}));
-    check(v, "chkShowDDL", "定義変更時に実行される DDL 文を表示する", &TqzOption::ShowDDL);
-    check(v, "chkShowStorageSource", "SQL文に領域情報を含める", &TqzOption::ShowStorageSource);
-    check(v, "chkShowColumnSource", "SQL文に項目名を含める(VIEW)", &TqzOption::ShowColumnSource);
-    check(v, "chkCloseDDL", "定義変更時にエラーが発生しなかった場合、自動で DDL 実行画面を閉じる",
+    v->addLayout(row({label(QT_TR_NOOP("初期表示タブ"), page), cmbOpenMode}));
+    check(v, "chkShowDDL", QT_TR_NOOP("定義変更時に実行される DDL 文を表示する"), &TqzOption::ShowDDL);
+    check(v, "chkShowStorageSource", QT_TR_NOOP("SQL文に領域情報を含める"), &TqzOption::ShowStorageSource);
+    check(v, "chkShowColumnSource", QT_TR_NOOP("SQL文に項目名を含める(VIEW)"), &TqzOption::ShowColumnSource);
+    check(v, "chkCloseDDL", QT_TR_NOOP("定義変更時にエラーが発生しなかった場合、自動で DDL 実行画面を閉じる"),
           &TqzOption::CloseDDL);
-    check(v, "chkBackupData", "テーブル再作成時に、データ退避テーブルを作成する", &TqzOption::BackupData);
+    check(v, "chkBackupData", QT_TR_NOOP("テーブル再作成時に、データ退避テーブルを作成する"),
+          &TqzOption::BackupData);
     check(v, "chkDefaultAutoQuote",
-          "省略時値に文字列を指定した際、シングルクォーテーションを自動付加する(TABLE)",
+          QT_TR_NOOP("省略時値に文字列を指定した際、シングルクォーテーションを自動付加する(TABLE)"),
           &TqzOption::DefaultAutoQuote);
-    check(v, "chkPurgeTable", "テーブル再作成時の DROP TABLE 文に PURGE オプションを付加する",
+    check(v, "chkPurgeTable", QT_TR_NOOP("テーブル再作成時の DROP TABLE 文に PURGE オプションを付加する"),
           &TqzOption::PurgeTable);
 
     // The two source-backup groups differ only in their names and fields.
@@ -565,11 +581,11 @@ QWidget* TfrmOption::buildDefinePage() {
     };
     const SourceGroup groups[] = {
         {"grpBeforeSource", "chkBeforeSource", "chkBeforeSrcDialog", "chkBeforeSrcRenum", "chkBeforeSrcHead",
-         "txtBeforeSource", "SaveBeforeSrcDir", "txtBeforeRenumMax", "変更前のソースを保存する",
+         "txtBeforeSource", "SaveBeforeSrcDir", "txtBeforeRenumMax", QT_TR_NOOP("変更前のソースを保存する"),
          &TqzOption::SaveBeforeSrc, &TqzOption::SaveBeforeSrcDialog, &TqzOption::SaveBeforeSrcRenum,
          &TqzOption::SaveBeforeSrcHead, &TqzOption::SaveBeforeSrcDir, &TqzOption::SaveBeforeSrcRenumMax},
         {"grpAfterSource", "chkAfterSource", "chkAfterSrcDialog", "chkAfterSrcRenum", "chkAfterSrcHead",
-         "txtAfterSource", "SaveAfterSrcDir", "txtAfterRenumMax", "変更後のソースを保存する",
+         "txtAfterSource", "SaveAfterSrcDir", "txtAfterRenumMax", QT_TR_NOOP("変更後のソースを保存する"),
          &TqzOption::SaveAfterSrc, &TqzOption::SaveAfterSrcDialog, &TqzOption::SaveAfterSrcRenum,
          &TqzOption::SaveAfterSrcHead, &TqzOption::SaveAfterSrcDir, &TqzOption::SaveAfterSrcRenumMax},
     };
@@ -578,17 +594,18 @@ QWidget* TfrmOption::buildDefinePage() {
         auto* gv = new QVBoxLayout(box);
         auto* chk = check(gv, g.chk, g.caption, g.on);
         auto* flags = new QHBoxLayout;
-        check(flags, g.dialog, "ダイアログ表示", g.fDialog);
-        check(flags, g.renum, "自動採番", g.fRenum);
-        check(flags, g.head, "修正履歴", g.fHead);
+        check(flags, g.dialog, QT_TR_NOOP("ダイアログ表示"), g.fDialog);
+        check(flags, g.renum, QT_TR_NOOP("自動採番"), g.fRenum);
+        check(flags, g.head, QT_TR_NOOP("修正履歴"), g.fHead);
         flags->addStretch();
         gv->addLayout(flags);
         QHBoxLayout* dirRow = nullptr;
-        folder(g.dir, g.fDir, g.dirValue, &dirRow, kFolderPrompt);
-        dirRow->insertWidget(0, label("出力先", box));
+        folder(g.dir, g.fDir, g.dirValue, &dirRow,
+               QCoreApplication::translate("qzo::shell::TfrmOption", kFolderPrompt));
+        dirRow->insertWidget(0, label(QT_TR_NOOP("出力先"), box));
         gv->addLayout(dirRow);
         auto* max = number(g.max, g.fMax, 3);
-        gv->addLayout(row({label("履歴数", box), max}));
+        gv->addLayout(row({label(QT_TR_NOOP("履歴数"), box), max}));
         v->addWidget(box);
         const bool before = QByteArray(g.chk) == "chkBeforeSource";
         connect(chk, &QCheckBox::toggled, this,
@@ -601,7 +618,7 @@ QWidget* TfrmOption::buildDefinePage() {
 QWidget* TfrmOption::buildSqlPage() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    auto* grpSqlBuilder = group("grpSqlBuilder", "SQLビルダ", page);
+    auto* grpSqlBuilder = group("grpSqlBuilder", QT_TR_NOOP("SQLビルダ"), page);
     auto* bh = new QHBoxLayout(grpSqlBuilder);
     const struct {
         const char *grp, *caption, *list, *size, *sample;
@@ -611,10 +628,10 @@ QWidget* TfrmOption::buildSqlPage() {
         TqzNumEdit** sizeOut;
         QPlainTextEdit** sampleOut;
     } fonts[] = {
-        {"grpDiagram", " ダイアグラム部 ", "lstDiagramFontName", "txtDiagramFontSize", "txtDiagramFontSample",
-         &TqzOption::DiagramFontName, &TqzOption::DiagramFontSize, &m_lstDiagramFontName,
-         &m_txtDiagramFontSize, &m_txtDiagramFontSample},
-        {"grpGrid", " グリッド部 ", "lstGridFontName", "txtGridFontSize", "txtGridFontSample",
+        {"grpDiagram", QT_TR_NOOP(" ダイアグラム部 "), "lstDiagramFontName", "txtDiagramFontSize",
+         "txtDiagramFontSample", &TqzOption::DiagramFontName, &TqzOption::DiagramFontSize,
+         &m_lstDiagramFontName, &m_txtDiagramFontSize, &m_txtDiagramFontSample},
+        {"grpGrid", QT_TR_NOOP(" グリッド部 "), "lstGridFontName", "txtGridFontSize", "txtGridFontSample",
          &TqzOption::GridFontName, &TqzOption::GridFontSize, &m_lstGridFontName, &m_txtGridFontSize,
          &m_txtGridFontSample},
     };
@@ -626,8 +643,8 @@ QWidget* TfrmOption::buildSqlPage() {
         auto* size = number(f.size, f.fSize, 3);
         auto* sample = fontSample(f.sample, box);
         gv->addWidget(list);
-        gv->addLayout(row({label("サイズ(pt)", box), size}));
-        gv->addWidget(label("サンプル", box));
+        gv->addLayout(row({label(QT_TR_NOOP("サイズ(pt)"), box), size}));
+        gv->addWidget(label(QT_TR_NOOP("サンプル"), box));
         gv->addWidget(sample);
         bh->addWidget(box);
         *f.listOut = list;
@@ -638,11 +655,11 @@ QWidget* TfrmOption::buildSqlPage() {
                    [list, name] { storeFontName(list, G_Option.*name); });
     }
     v->addWidget(grpSqlBuilder);
-    v->addLayout(row({label("SQL履歴数", page), number("txtSQLBuf", &TqzOption::SQLBuf, 3)}));
-    check(v, "chkUsePartial", "文字選択された範囲のSQLのみを実行する", &TqzOption::UsePartial);
-    check(v, "chkSQLCloseConfirm", "保存していないSQL文があるとき、画面を閉じる前に確認する",
+    v->addLayout(row({label(QT_TR_NOOP("SQL履歴数"), page), number("txtSQLBuf", &TqzOption::SQLBuf, 3)}));
+    check(v, "chkUsePartial", QT_TR_NOOP("文字選択された範囲のSQLのみを実行する"), &TqzOption::UsePartial);
+    check(v, "chkSQLCloseConfirm", QT_TR_NOOP("保存していないSQL文があるとき、画面を閉じる前に確認する"),
           &TqzOption::SQLCloseConfirm);
-    auto* grpSqlPlusCommand = group("grpSqlPlusCommand", "SQL*Plusコマンド", page);
+    auto* grpSqlPlusCommand = group("grpSqlPlusCommand", QT_TR_NOOP("SQL*Plusコマンド"), page);
     auto* gv = new QVBoxLayout(grpSqlPlusCommand);
     m_txtSQLPlusOP = make<TqzMemo>("txtSQLPlusOP", grpSqlPlusCommand);
     ApplyControlOptions(m_txtSQLPlusOP);
@@ -668,36 +685,39 @@ QWidget* TfrmOption::buildQueryPage() {
     grid->addLayout(left, 0, 0);
     grid->addLayout(right, 0, 1);
 
-    auto* grpDataFont = group("grpDataFont", " 結果表示 ", page);
+    auto* grpDataFont = group("grpDataFont", QT_TR_NOOP(" 結果表示 "), page);
     auto* fv = new QVBoxLayout(grpDataFont);
     m_lstDataFontName = make<TqzListBox>("lstDataFontName", grpDataFont);
     m_lstDataFontName->setFixedHeight(110);
     m_txtDataFontSize = number("txtDataFontSize", &TqzOption::DataFontSize, 3);
     m_txtDataFontSample = fontSample("txtDataFontSample", grpDataFont);
     fv->addWidget(m_lstDataFontName);
-    fv->addLayout(row({label("サイズ(pt)", grpDataFont), m_txtDataFontSize}));
-    fv->addWidget(label("サンプル", grpDataFont));
+    fv->addLayout(row({label(QT_TR_NOOP("サイズ(pt)"), grpDataFont), m_txtDataFontSize}));
+    fv->addWidget(label(QT_TR_NOOP("サンプル"), grpDataFont));
     fv->addWidget(m_txtDataFontSample);
     left->addWidget(grpDataFont);
     auto* dataList = m_lstDataFontName;
     m_form.Add([dataList] { selectFontName(dataList, G_Option.DataFontName); },
                [dataList] { storeFontName(dataList, G_Option.DataFontName); });
-    left->addWidget(radio("rdoDataShowMode", "横方向出力時の表示方法",
-                          {QStringLiteral("標準"), QStringLiteral("左寄せ"), QStringLiteral("右寄せ")},
-                          &TqzOption::DataShowMode, 3));
-    left->addLayout(row(
-        {label("横方向出力時の列幅(字数)", page), number("txtDataColWidthH", &TqzOption::DataColWidthH, 3)}));
-    left->addLayout(row({label("縦方向出力時の最大列幅(字数)", page),
+    left->addWidget(radio("rdoDataShowMode", QT_TR_NOOP("横方向出力時の表示方法"),
+                          {tr("標準"), tr("左寄せ"), tr("右寄せ")}, &TqzOption::DataShowMode, 3));
+    left->addLayout(row({label(QT_TR_NOOP("横方向出力時の列幅(字数)"), page),
+                         number("txtDataColWidthH", &TqzOption::DataColWidthH, 3)}));
+    left->addLayout(row({label(QT_TR_NOOP("縦方向出力時の最大列幅(字数)"), page),
                          number("txtDataColWidthV", &TqzOption::DataColWidthV, 3)}));
     left->addStretch();
 
-    check(right, "chkDraw100ColOver", "100列以上表示する際に列幅調整を行う", &TqzOption::Draw100ColOver);
-    check(right, "chkShowWhereGrid", "抽出条件・ソート順設定画面を予め開いておく", &TqzOption::ShowWhereGrid);
-    check(right, "chkWhereAutoQuote", "抽出条件に文字列を指定した際、シングルクォーテーションを自動付加する",
+    check(right, "chkDraw100ColOver", QT_TR_NOOP("100列以上表示する際に列幅調整を行う"),
+          &TqzOption::Draw100ColOver);
+    check(right, "chkShowWhereGrid", QT_TR_NOOP("抽出条件・ソート順設定画面を予め開いておく"),
+          &TqzOption::ShowWhereGrid);
+    check(right, "chkWhereAutoQuote",
+          QT_TR_NOOP("抽出条件に文字列を指定した際、シングルクォーテーションを自動付加する"),
           &TqzOption::WhereAutoQuote);
-    check(right, "chkUpdateToCommit", "データ編集時に自動的に COMMIT する", &TqzOption::UpdateToCommit);
-    check(right, "chkUpdateMode", "初期状態をデータ編集可能にする", &TqzOption::UpdateMode);
-    check(right, "chkShowNull", "NULL値を表示する", &TqzOption::ShowNull);
+    check(right, "chkUpdateToCommit", QT_TR_NOOP("データ編集時に自動的に COMMIT する"),
+          &TqzOption::UpdateToCommit);
+    check(right, "chkUpdateMode", QT_TR_NOOP("初期状態をデータ編集可能にする"), &TqzOption::UpdateMode);
+    check(right, "chkShowNull", QT_TR_NOOP("NULL値を表示する"), &TqzOption::ShowNull);
     auto* cmbDateFormat = make<TqzComboBox>("cmbDateFormat");
     cmbDateFormat->setDropDownList(false);
     cmbDateFormat->addItems({QStringLiteral("yy/MM/dd"), QStringLiteral("yyyy/MM/dd"),
@@ -716,21 +736,23 @@ QWidget* TfrmOption::buildQueryPage() {
             G_Option.TimeFormat = cmbTimeFormat->Text();
             G_Option.TimeOracle = MakeOracleTimeFormat(G_Option.TimeFormat);
         });
-    right->addLayout(row({label("日付", page), cmbDateFormat, label("時刻", page), cmbTimeFormat}));
-    right->addWidget(label("NLS_DATE_FORMAT 設定", page));
-    right->addWidget(
-        combo("cmbNLSDateFormat",
-              {QStringLiteral("設定しない"), QStringLiteral("前項で指定した日付と時刻両方の書式をセット"),
-               QStringLiteral("前項で指定した日付書式のみをセット")},
-              &TqzOption::NLSDateFormat));
-    right->addLayout(row({label("件数を指定して開く場合の既定レコード件数", page),
+    right->addLayout(row(
+        {label(QT_TR_NOOP("日付"), page), cmbDateFormat, label(QT_TR_NOOP("時刻"), page), cmbTimeFormat}));
+    right->addWidget(label(QT_TR_NOOP("NLS_DATE_FORMAT 設定"), page));
+    right->addWidget(combo("cmbNLSDateFormat",
+                           {tr("設定しない"), tr("前項で指定した日付と時刻両方の書式をセット"),
+                            tr("前項で指定した日付書式のみをセット")},
+                           &TqzOption::NLSDateFormat));
+    right->addLayout(row({label(QT_TR_NOOP("件数を指定して開く場合の既定レコード件数"), page),
                           number("txtDefTopRecord", &TqzOption::DefTopRecord, 9)}));
-    right->addLayout(row({label("データ生成テストで表示する既定レコード件数", page),
+    right->addLayout(row({label(QT_TR_NOOP("データ生成テストで表示する既定レコード件数"), page),
                           number("txtTestRecord", &TqzOption::TestRecord, 9)}));
-    check(right, "chkAddStripe", "グリッドを一行ごとに色分けする", &TqzOption::AddStripe);
-    check(right, "chkExecSQLFormat", "指定した条件のSQL文をクリップボードに出力する際、整形して出力する",
+    check(right, "chkAddStripe", QT_TR_NOOP("グリッドを一行ごとに色分けする"), &TqzOption::AddStripe);
+    check(right, "chkExecSQLFormat",
+          QT_TR_NOOP("指定した条件のSQL文をクリップボードに出力する際、整形して出力する"),
           &TqzOption::ExecSQLFormat);
-    check(right, "chkInitShowDataGrid", "初期状態はデータを表示する", &TqzOption::InitShowDataGrid);
+    check(right, "chkInitShowDataGrid", QT_TR_NOOP("初期状態はデータを表示する"),
+          &TqzOption::InitShowDataGrid);
     right->addStretch();
     return page;
 }
@@ -740,21 +762,17 @@ QWidget* TfrmOption::buildFormatPage() {
     auto* v = new QVBoxLayout(page);
     auto* txtIndent = make<TqzNumEdit>("txtIndent");
     txtIndent->setMaxLength(2);
-    v->addLayout(row({label("インデント", page), txtIndent}));
-    const QStringList conv{QStringLiteral("大文字"), QStringLiteral("小文字"), QStringLiteral("変更しない")};
-    const QStringList headTail{QStringLiteral("行頭"), QStringLiteral("行末")};
-    auto* rdoItemReturn = new TRadioGroup(QStringLiteral("rdoItemReturn"), QStringLiteral("項目の改行"),
-                                          {QStringLiteral("1行ずつ"), QStringLiteral("なし")}, page);
-    auto* rdoReserveTran =
-        new TRadioGroup(QStringLiteral("rdoReserveTran"), QStringLiteral("予約語の変換"), conv, page);
-    auto* rdoItemTran =
-        new TRadioGroup(QStringLiteral("rdoItemTran"), QStringLiteral("項目の変換"), conv, page);
-    auto* rdoCommaPos =
-        new TRadioGroup(QStringLiteral("rdoCommaPos"), QStringLiteral("カンマの位置"), headTail, page);
-    auto* rdoAndPos =
-        new TRadioGroup(QStringLiteral("rdoAndPos"), QStringLiteral("AND(OR)の位置"), headTail, page);
-    auto* rdoReservePos = new TRadioGroup(QStringLiteral("rdoReservePos"), QStringLiteral("予約語の位置"),
-                                          {QStringLiteral("右揃え"), QStringLiteral("左揃え")}, page);
+    v->addLayout(row({label(QT_TR_NOOP("インデント"), page), txtIndent}));
+    const QStringList conv{tr("大文字"), tr("小文字"), tr("変更しない")};
+    const QStringList headTail{tr("行頭"), tr("行末")};
+    auto* rdoItemReturn =
+        new TRadioGroup(QStringLiteral("rdoItemReturn"), tr("項目の改行"), {tr("1行ずつ"), tr("なし")}, page);
+    auto* rdoReserveTran = new TRadioGroup(QStringLiteral("rdoReserveTran"), tr("予約語の変換"), conv, page);
+    auto* rdoItemTran = new TRadioGroup(QStringLiteral("rdoItemTran"), tr("項目の変換"), conv, page);
+    auto* rdoCommaPos = new TRadioGroup(QStringLiteral("rdoCommaPos"), tr("カンマの位置"), headTail, page);
+    auto* rdoAndPos = new TRadioGroup(QStringLiteral("rdoAndPos"), tr("AND(OR)の位置"), headTail, page);
+    auto* rdoReservePos = new TRadioGroup(QStringLiteral("rdoReservePos"), tr("予約語の位置"),
+                                          {tr("右揃え"), tr("左揃え")}, page);
     for (TRadioGroup* g :
          {rdoItemReturn, rdoReserveTran, rdoItemTran, rdoCommaPos, rdoAndPos, rdoReservePos}) {
         v->addWidget(g);
@@ -794,10 +812,12 @@ QWidget* TfrmOption::buildKeyPage() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
     v->addWidget(label(
-        "項目を選択し、割り当てたいショートカットキーを入力して下さい。(削除したい場合はSPACEキー)", page));
+        QT_TR_NOOP(
+            "項目を選択し、割り当てたいショートカットキーを入力して下さい。(削除したい場合はSPACEキー)"),
+        page));
     m_lstShortCut = make<TqzTreeView>("lstShortCut", page);
     m_lstShortCut->setColumnCount(2);
-    m_lstShortCut->setHeaderLabels({QStringLiteral("メニュー"), QStringLiteral("ショートカット")});
+    m_lstShortCut->setHeaderLabels({tr("メニュー"), tr("ショートカット")});
     m_lstShortCut->header()->setObjectName(QStringLiteral("hedShortCut"));
     m_lstShortCut->header()->resizeSection(0, 320);
     m_lstShortCut->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -834,7 +854,8 @@ void TfrmOption::buildShortCutTree() {
     m_lstShortCut->setUpdatesEnabled(false);
     m_lstShortCut->clear();
     for (const ShortcutRoot& root : shortcutRoots()) {
-        auto* rootNode = m_lstShortCut->AddChild(nullptr, QString::fromUtf8(root.caption));
+        auto* rootNode = m_lstShortCut->AddChild(
+            nullptr, QCoreApplication::translate("qzo::shell::TfrmOption", root.caption));
         for (const char* name : root.actions) {
             const QString actionName = QString::fromLatin1(name);
             QAction* action = hostAction(actionName);
@@ -860,20 +881,21 @@ QWidget* TfrmOption::buildOutputPage() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
 
-    auto* grpExcel = group("grpExcel", " EXCEL出力 ", page);
+    auto* grpExcel = group("grpExcel", QT_TR_NOOP(" EXCEL出力 "), page);
     auto* ev = new QGridLayout(grpExcel);
     QHBoxLayout* dirRow = nullptr;
-    folder("txtExcelDir", &TqzOption::ExcelDir, "ExcelDir", &dirRow, kFolderPrompt);
-    ev->addWidget(label("デフォルトの出力先", grpExcel), 0, 0);
+    folder("txtExcelDir", &TqzOption::ExcelDir, "ExcelDir", &dirRow,
+           QCoreApplication::translate("qzo::shell::TfrmOption", kFolderPrompt));
+    ev->addWidget(label(QT_TR_NOOP("デフォルトの出力先"), grpExcel), 0, 0);
     ev->addLayout(dirRow, 0, 1, 1, 3);
-    ev->addWidget(radio("rdoExcel", " 出力方向 ", {QStringLiteral("縦方向"), QStringLiteral("横方向")},
-                        &TqzOption::ExcelMode, 2),
-                  1, 0, 1, 2);
+    ev->addWidget(
+        radio("rdoExcel", QT_TR_NOOP(" 出力方向 "), {tr("縦方向"), tr("横方向")}, &TqzOption::ExcelMode, 2),
+        1, 0, 1, 2);
     auto* chkExcelDialog =
-        check(nullptr, "chkExcelDialog", "標準ダイアログを使用する", &TqzOption::ExcelDialog);
+        check(nullptr, "chkExcelDialog", QT_TR_NOOP("標準ダイアログを使用する"), &TqzOption::ExcelDialog);
     ev->addWidget(chkExcelDialog, 1, 2, 1, 2);
 
-    auto* grpForm = group("grpForm", " フォームファイル名 ", grpExcel);
+    auto* grpForm = group("grpForm", QT_TR_NOOP(" フォームファイル名 "), grpExcel);
     auto* fg = new QGridLayout(grpForm);
     auto addFile = [&](const char* name, QString TqzOption::*field, const char* caption, int r) {
         auto* edit = text(name, field);
@@ -885,12 +907,13 @@ QWidget* TfrmOption::buildOutputPage() {
         fg->addWidget(edit, r, 1, 1, 4);
         fg->addWidget(button, r, 5);
     };
-    addFile("txtFormMatrix", &TqzOption::ExcelFormMatrix, "マトリックス表", 0);
+    addFile("txtFormMatrix", &TqzOption::ExcelFormMatrix, QT_TR_NOOP("マトリックス表"), 0);
     auto* txtMatrixRow = number("txtMatrixRow", &TqzOption::ExcelMatrixRow, 5);
     auto* txtMatrixCol = number("txtMatrixCol", &TqzOption::ExcelMatrixCol, 3);
-    fg->addLayout(row({label("頁行数", grpForm), txtMatrixRow, label("桁数", grpForm), txtMatrixCol}), 1, 1,
-                  1, 4);
-    addFile("txtFormSQL", &TqzOption::ExcelForm, "ＳＱＬ結果", 2);
+    fg->addLayout(row({label(QT_TR_NOOP("頁行数"), grpForm), txtMatrixRow, label(QT_TR_NOOP("桁数"), grpForm),
+                       txtMatrixCol}),
+                  1, 1, 1, 4);
+    addFile("txtFormSQL", &TqzOption::ExcelForm, QT_TR_NOOP("ＳＱＬ結果"), 2);
     auto* txtSQLTop = make<TqzNumEdit>("txtSQLTop");
     txtSQLTop->setMaxLength(5);
     txtSQLTop->setMaximumWidth(80);
@@ -901,36 +924,41 @@ QWidget* TfrmOption::buildOutputPage() {
     for (int i = 0; i < 256; ++i)
         letters << columnLetters(i);
     auto* cmbSQLLeft = combo("cmbSQLLeft", letters, &TqzOption::ExcelLeft);
-    fg->addLayout(row({label("開始行", grpForm), txtSQLTop, label("桁", grpForm), cmbSQLLeft}), 3, 1, 1, 4);
+    fg->addLayout(
+        row({label(QT_TR_NOOP("開始行"), grpForm), txtSQLTop, label(QT_TR_NOOP("桁"), grpForm), cmbSQLLeft}),
+        3, 1, 1, 4);
     ev->addWidget(grpForm, 2, 0, 1, 4);
+    ev->addWidget(check(nullptr, "chkExcelRefresh", QT_TR_NOOP("最新のデータを読み直してから出力する"),
+                        &TqzOption::ExcelRefresh),
+                  3, 0, 1, 4);
     ev->addWidget(
-        check(nullptr, "chkExcelRefresh", "最新のデータを読み直してから出力する", &TqzOption::ExcelRefresh),
-        3, 0, 1, 4);
-    ev->addWidget(check(nullptr, "chkExcelExportAsString",
-                        "数値データを文字列として出力する（16桁以上の数値を出力する場合などに使用）",
-                        &TqzOption::ExcelExportAsString),
-                  4, 0, 1, 4);
-    ev->addWidget(check(nullptr, "chkExcelHeader", "列タイトルを出力する", &TqzOption::ExcelHeader), 5, 0, 1,
-                  4);
+        check(nullptr, "chkExcelExportAsString",
+              QT_TR_NOOP("数値データを文字列として出力する（16桁以上の数値を出力する場合などに使用）"),
+              &TqzOption::ExcelExportAsString),
+        4, 0, 1, 4);
+    ev->addWidget(
+        check(nullptr, "chkExcelHeader", QT_TR_NOOP("列タイトルを出力する"), &TqzOption::ExcelHeader), 5, 0,
+        1, 4);
     v->addWidget(grpExcel);
 
     auto* bottom = new QHBoxLayout;
-    auto* grpPaste = group("grpPaste", " クリップボード出力 ", page);
+    auto* grpPaste = group("grpPaste", QT_TR_NOOP(" クリップボード出力 "), page);
     auto* pv = new QVBoxLayout(grpPaste);
-    pv->addWidget(radio("rdoPasteColumn", "項目区切り文字",
-                        {QStringLiteral("タブ"), QStringLiteral("カンマ")}, &TqzOption::PasteColumn, 2));
-    check(pv, "chkPasteDialog", "出力時に確認ダイアログを表示する", &TqzOption::PasteDialog);
-    check(pv, "chkPasteCompDialog", "完了時にダイアログを表示する", &TqzOption::PasteCompDialog);
-    check(pv, "chkPasteHeader", "列タイトルを出力する", &TqzOption::PasteHeader);
+    pv->addWidget(radio("rdoPasteColumn", QT_TR_NOOP("項目区切り文字"), {tr("タブ"), tr("カンマ")},
+                        &TqzOption::PasteColumn, 2));
+    check(pv, "chkPasteDialog", QT_TR_NOOP("出力時に確認ダイアログを表示する"), &TqzOption::PasteDialog);
+    check(pv, "chkPasteCompDialog", QT_TR_NOOP("完了時にダイアログを表示する"), &TqzOption::PasteCompDialog);
+    check(pv, "chkPasteHeader", QT_TR_NOOP("列タイトルを出力する"), &TqzOption::PasteHeader);
     bottom->addWidget(grpPaste);
 
-    auto* grpFile = group("grpFile", " ファイル入出力 ", page);
+    auto* grpFile = group("grpFile", QT_TR_NOOP(" ファイル入出力 "), page);
     auto* fv = new QVBoxLayout(grpFile);
-    fv->addWidget(label("デフォルトの出力先", grpFile));
+    fv->addWidget(label(QT_TR_NOOP("デフォルトの出力先"), grpFile));
     QHBoxLayout* fileRow = nullptr;
-    folder("txtFileDir", &TqzOption::FileDir, "FileDir", &fileRow, kFolderPrompt);
+    folder("txtFileDir", &TqzOption::FileDir, "FileDir", &fileRow,
+           QCoreApplication::translate("qzo::shell::TfrmOption", kFolderPrompt));
     fv->addLayout(fileRow);
-    fv->addWidget(label("テキストファイルの形式", grpFile));
+    fv->addWidget(label(QT_TR_NOOP("テキストファイルの形式"), grpFile));
     fv->addWidget(combo("cmbEncoding",
                         {QStringLiteral("SHIFT-JIS"), QStringLiteral("UTF-7"), QStringLiteral("UTF-8"),
                          QStringLiteral("UTF-16 (LE)"), QStringLiteral("UTF-16 (BE)")},
@@ -945,21 +973,21 @@ QWidget* TfrmOption::buildOutputPage() {
 QWidget* TfrmOption::buildOutput2Page() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    auto* grpCSV = group("grpCSV", "CSV出力", page);
+    auto* grpCSV = group("grpCSV", QT_TR_NOOP("CSV出力"), page);
     auto* cv = new QVBoxLayout(grpCSV);
-    cv->addWidget(radio("rdoCSVQuotation", "二重引用符 (\") で値を囲う条件",
-                        {QStringLiteral("すべて囲う"), QStringLiteral("文字列型のみ囲う"),
-                         QStringLiteral("必要なときのみ囲う")},
+    cv->addWidget(radio("rdoCSVQuotation", QT_TR_NOOP("二重引用符 (\") で値を囲う条件"),
+                        {tr("すべて囲う"), tr("文字列型のみ囲う"), tr("必要なときのみ囲う")},
                         &TqzOption::CSVQuotation));
-    check(cv, "chkCSVRefresh", "最新のデータを読み直してから出力する", &TqzOption::CSVRefresh);
+    check(cv, "chkCSVRefresh", QT_TR_NOOP("最新のデータを読み直してから出力する"), &TqzOption::CSVRefresh);
     cv->addLayout(row(
-        {label("改行コード", grpCSV),
+        {label(QT_TR_NOOP("改行コード"), grpCSV),
          combo("cmbLineBreak", {QStringLiteral("CR+LF"), QStringLiteral("LF")}, &TqzOption::CSVLineBreak)}));
     QHBoxLayout* dirRow = nullptr;
-    folder("txtCSVDir", &TqzOption::CSVDir, "CSVDir", &dirRow, kFolderPrompt);
-    dirRow->insertWidget(0, label("デフォルトの出力先", grpCSV));
+    folder("txtCSVDir", &TqzOption::CSVDir, "CSVDir", &dirRow,
+           QCoreApplication::translate("qzo::shell::TfrmOption", kFolderPrompt));
+    dirRow->insertWidget(0, label(QT_TR_NOOP("デフォルトの出力先"), grpCSV));
     cv->addLayout(dirRow);
-    check(cv, "chkCSVHeader", "列タイトルを出力する", &TqzOption::CSVHeader);
+    check(cv, "chkCSVHeader", QT_TR_NOOP("列タイトルを出力する"), &TqzOption::CSVHeader);
     v->addWidget(grpCSV);
     v->addStretch();
     return page;
@@ -968,7 +996,7 @@ QWidget* TfrmOption::buildOutput2Page() {
 QWidget* TfrmOption::buildOtherPage() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    auto* grpOther = group("grpOther", " その他設定 ", page);
+    auto* grpOther = group("grpOther", QT_TR_NOOP(" その他設定 "), page);
     auto* g = new QGridLayout(grpOther);
     int r = 0;
     auto addRow = [&](const char* caption, QLayout* content) {
@@ -976,38 +1004,39 @@ QWidget* TfrmOption::buildOtherPage() {
         g->addLayout(content, r, 1);
         ++r;
     };
-    addRow("DBMS_OUTPUT バッファ",
-           row({number("txtOutputBuf", &TqzOption::OutputBuf, 7), label("バイト", grpOther)}));
+    addRow(QT_TR_NOOP("DBMS_OUTPUT バッファ"),
+           row({number("txtOutputBuf", &TqzOption::OutputBuf, 7), label(QT_TR_NOOP("バイト"), grpOther)}));
     auto* txtPlanTable = text("txtPlanTable", &TqzOption::PlanTable);
     connect(txtPlanTable, &QLineEdit::textEdited, txtPlanTable, [txtPlanTable](const QString& t) {
         const int pos = txtPlanTable->cursorPosition();
         txtPlanTable->setText(t.toUpper());
         txtPlanTable->setCursorPosition(pos);
     });
-    addRow("実行計画用テーブル名", row({txtPlanTable}));
-    addRow("実行計画用ステートメントID", row({text("txtPlanTableID", &TqzOption::PlanTableID)}));
-    addRow("クロスリファレンス 最大階層", row({number("txtCrossLevel", &TqzOption::CrossLevel, 3)}));
+    addRow(QT_TR_NOOP("実行計画用テーブル名"), row({txtPlanTable}));
+    addRow(QT_TR_NOOP("実行計画用ステートメントID"), row({text("txtPlanTableID", &TqzOption::PlanTableID)}));
+    addRow(QT_TR_NOOP("クロスリファレンス 最大階層"),
+           row({number("txtCrossLevel", &TqzOption::CrossLevel, 3)}));
     QHBoxLayout* tempRow = nullptr;
     folder("txtTempDir", &TqzOption::TempDir, "TempDir", &tempRow,
-           QStringLiteral("作業ファイル作成先を選択して下さい。"));
-    addRow("作業ファイル作成先", tempRow);
+           tr("作業ファイル作成先を選択して下さい。"));
+    addRow(QT_TR_NOOP("作業ファイル作成先"), tempRow);
 
     auto* txtOracleHome = text("txtOracleHome", &TqzOption::OracleHome);
     auto* btnOracleHome = new QToolButton(grpOther);
     btnOracleHome->setObjectName(QStringLiteral("btnOracleHome"));
     btnOracleHome->setText(QStringLiteral("..."));
-    connect(btnOracleHome, &QToolButton::clicked, this, [this, txtOracleHome] {
-        chooseFolder(txtOracleHome, QStringLiteral("ORACLE_HOME を選択して下さい。"));
-    });
+    connect(btnOracleHome, &QToolButton::clicked, this,
+            [this, txtOracleHome] { chooseFolder(txtOracleHome, tr("ORACLE_HOME を選択して下さい。")); });
     auto* homeRow = new QHBoxLayout;
     homeRow->addWidget(txtOracleHome, 1);
     homeRow->addWidget(btnOracleHome);
     addRow("ORACLE_HOME", homeRow);
-    auto* note =
-        label("※次回起動時から有効になります。空白の場合、ORACLE_HOMEは自動検出されます。", grpOther);
+    auto* note = label(
+        QT_TR_NOOP("※次回起動時から有効になります。空白の場合、ORACLE_HOMEは自動検出されます。"), grpOther);
     g->addWidget(note, r++, 1);
-    addRow("データ生成ツール コミット件数",
-           row({number("txtDataGenCommit", &TqzOption::DataGenCommit, 7), label("件ごと", grpOther)}));
+    addRow(QT_TR_NOOP("データ生成ツール コミット件数"),
+           row({number("txtDataGenCommit", &TqzOption::DataGenCommit, 7),
+                label(QT_TR_NOOP("件ごと"), grpOther)}));
 
     auto* txtSQLPlus = make<TqzStrEdit>("txtSQLPlus");
     // The stored path is repaired on display only: Cancel keeps the record as it was.
@@ -1021,33 +1050,35 @@ QWidget* TfrmOption::buildOtherPage() {
     plusRow->addWidget(txtSQLPlus, 1);
     plusRow->addWidget(btnSQLPlus);
     addRow("SQL*Plus", plusRow);
-    addRow("INDEXの断片化解消閾値設定",
-           row({number("txtIdxReBuild", &TqzOption::IdxRebuild, 3), label("％", grpOther)}));
+    addRow(QT_TR_NOOP("INDEXの断片化解消閾値設定"),
+           row({number("txtIdxReBuild", &TqzOption::IdxRebuild, 3), label(QT_TR_NOOP("％"), grpOther)}));
     auto* checks = new QVBoxLayout;
-    check(checks, "chkUseLowerName", "英小文字のオブジェクト名を使用可能にする", &TqzOption::UseLowerName);
-    check(checks, "chkUseLowerLogin", "小文字を含むユーザー名のログインを可能にする　",
+    check(checks, "chkUseLowerName", QT_TR_NOOP("英小文字のオブジェクト名を使用可能にする"),
+          &TqzOption::UseLowerName);
+    check(checks, "chkUseLowerLogin", QT_TR_NOOP("小文字を含むユーザー名のログインを可能にする　"),
           &TqzOption::UseLowerLogin);
-    check(checks, "chkDebugDialog", "デバッグ実行時に再コンパイルの確認ダイアログを表示する",
+    check(checks, "chkDebugDialog", QT_TR_NOOP("デバッグ実行時に再コンパイルの確認ダイアログを表示する"),
           &TqzOption::DebugDialog);
-    check(checks, "chkDebugCompile", "デバッグ実行時に再コンパイルを行いデバッグ情報を生成する",
+    check(checks, "chkDebugCompile", QT_TR_NOOP("デバッグ実行時に再コンパイルを行いデバッグ情報を生成する"),
           &TqzOption::DebugCompile);
-    check(checks, "chkCodeAssist", "各種エディット時にコード補完を行う", &TqzOption::CodeAssist)
+    check(checks, "chkCodeAssist", QT_TR_NOOP("各種エディット時にコード補完を行う"), &TqzOption::CodeAssist)
         ->setVisible(false);
     g->addLayout(checks, r++, 0, 1, 2);
     v->addWidget(grpOther);
 
-    auto* grpPerform = group("grpPerform", "パフォーマンス情報の自動保存設定", page);
+    auto* grpPerform = group("grpPerform", QT_TR_NOOP("パフォーマンス情報の自動保存設定"), page);
     auto* pv = new QVBoxLayout(grpPerform);
     auto* rdoPerformMode = radio(
-        "rdoPerformMode", "自動保存",
-        {QStringLiteral("DB接続終了時に自動保存を行う"), QStringLiteral("自動保存を行わない")},
+        "rdoPerformMode", QT_TR_NOOP("自動保存"),
+        {tr("DB接続終了時に自動保存を行う"), tr("自動保存を行わない")},
         [] { return int(G_Option.PerformMode); }, [](int v) { G_Option.PerformMode = TPerformMode(v); }, 2);
     pv->addWidget(rdoPerformMode);
     auto* spnPerformDay = make<QSpinBox>("spnPerformDay", grpPerform);
     spnPerformDay->setRange(0, 999);
     m_form.Spin(spnPerformDay, G_Option, &TqzOption::PerformDay);
-    pv->addLayout(row({label("自動保存間隔", grpPerform), spnPerformDay, label("日以上経過", grpPerform)}));
-    check(pv, "chkPerformDialog", "保存時に確認ダイアログを表示する", &TqzOption::PerformDialog);
+    pv->addLayout(row({label(QT_TR_NOOP("自動保存間隔"), grpPerform), spnPerformDay,
+                       label(QT_TR_NOOP("日以上経過"), grpPerform)}));
+    check(pv, "chkPerformDialog", QT_TR_NOOP("保存時に確認ダイアログを表示する"), &TqzOption::PerformDialog);
     v->addWidget(grpPerform);
     v->addStretch();
     for (int i = 0; i < rdoPerformMode->Count(); ++i)
@@ -1059,7 +1090,7 @@ QWidget* TfrmOption::buildOtherPage() {
 QWidget* TfrmOption::buildOther2Page() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    auto* chkKAEnabled = check(v, "chkKAEnabled", "キープアライブ", &TqzOption::KeepAliveEnabled);
+    auto* chkKAEnabled = check(v, "chkKAEnabled", QT_TR_NOOP("キープアライブ"), &TqzOption::KeepAliveEnabled);
     auto* txtKAInterval = make<TqzNumEdit>("txtKAInterval");
     txtKAInterval->setMaxLength(3);
     txtKAInterval->setMaximumWidth(60);
@@ -1070,19 +1101,21 @@ QWidget* TfrmOption::buildOther2Page() {
                    if (txtKAInterval->ValueInt() > 0)
                        G_Option.KeepAliveInterval = txtKAInterval->ValueInt();
                });
-    auto* lblKAInterval = label("秒に1回キープアライブを実行してセッションが切断されないようにする。", page);
+    auto* lblKAInterval =
+        label(QT_TR_NOOP("秒に1回キープアライブを実行してセッションが切断されないようにする。"), page);
     lblKAInterval->setObjectName(QStringLiteral("lblKAInterval"));
     auto* kaRow = row({txtKAInterval, lblKAInterval});
     kaRow->insertSpacing(0, 20);
     v->addLayout(kaRow);
-    auto* chkKAStandby =
-        check(nullptr, "chkKAStandby", "スタンバイモードを無効にする", &TqzOption::KeepAliveInvalidStandby);
+    auto* chkKAStandby = check(nullptr, "chkKAStandby", QT_TR_NOOP("スタンバイモードを無効にする"),
+                               &TqzOption::KeepAliveInvalidStandby);
     auto* standbyRow = row({chkKAStandby});
     standbyRow->insertSpacing(0, 20);
     v->addLayout(standbyRow);
-    auto* lblKAStandby1 = label("※スタンバイ中はキープアライブが実行できません。", page);
+    auto* lblKAStandby1 = label(QT_TR_NOOP("※スタンバイ中はキープアライブが実行できません。"), page);
     lblKAStandby1->setObjectName(QStringLiteral("lblKAStandby1"));
-    auto* lblKAStandby2 = label("　スタンバイによる接続切断を防止する場合はONにしてください。", page);
+    auto* lblKAStandby2 =
+        label(QT_TR_NOOP("　スタンバイによる接続切断を防止する場合はONにしてください。"), page);
     lblKAStandby2->setObjectName(QStringLiteral("lblKAStandby2"));
     for (QLabel* l : {lblKAStandby1, lblKAStandby2}) {
         auto* r = row({l});
@@ -1091,46 +1124,48 @@ QWidget* TfrmOption::buildOther2Page() {
     }
     connect(chkKAEnabled, &QCheckBox::toggled, this, [this] { chkKAEnabledClick(); });
 
-    check(v, "chkCheckInternet", "Zentrove起動時にインターネットが利用可能かどうかをチェックする",
+    check(v, "chkCheckInternet", QT_TR_NOOP("Zentrove起動時にインターネットが利用可能かどうかをチェックする"),
           &TqzOption::CheckInternet);
 
     v->addWidget(radio(
-        "rdoColorScheme", "配色",
-        {QStringLiteral("自動"), QStringLiteral("ライト"), QStringLiteral("ダーク")},
+        "rdoColorScheme", QT_TR_NOOP("配色"), {tr("自動"), tr("ライト"), tr("ダーク")},
         [] { return G_Option.ColorScheme; }, [](int v) { G_Option.ColorScheme = v; }, 3));
     // The texts of windows already made stay as they were: the language is the
     // next start's.
     v->addWidget(radio(
-        "rdoLanguage", "言語（次回の起動から有効）",
-        {QStringLiteral("自動"), QStringLiteral("日本語"), QStringLiteral("English")},
-        [] { return G_Option.Language; }, [](int v) { G_Option.Language = v; }, 3));
+        "rdoLanguage", QT_TR_NOOP("言語（次回の起動から有効）"),
+        {tr("自動"), tr("日本語"), QStringLiteral("English")}, [] { return G_Option.Language; },
+        [](int v) { G_Option.Language = v; }, 3));
 
-    auto* grpJobHistry = group("grpJobHistry", "ジョブ履歴の初期検索条件", page);
+    auto* grpJobHistry = group("grpJobHistry", QT_TR_NOOP("ジョブ履歴の初期検索条件"), page);
     auto* jv = new QVBoxLayout(grpJobHistry);
     auto* spnJobHistoryDay = make<QSpinBox>("spnJobHistoryDay", grpJobHistry);
     spnJobHistoryDay->setRange(0, 999);
     m_form.Spin(spnJobHistoryDay, G_Option, &TqzOption::JobHistoryDay);
-    jv->addLayout(row({label("ジョブ要求日時", grpJobHistry), spnJobHistoryDay,
-                       label("日前まで表示", grpJobHistry), label("表示件数", grpJobHistry),
-                       number("txtJobHistoryRecord", &TqzOption::JobHistoryRecord, 9)}));
-    check(jv, "chkJobHistorySchema", "所有者にログインユーザーを指定する", &TqzOption::JobHistorySchema);
+    jv->addLayout(
+        row({label(QT_TR_NOOP("ジョブ要求日時"), grpJobHistry), spnJobHistoryDay,
+             label(QT_TR_NOOP("日前まで表示"), grpJobHistry), label(QT_TR_NOOP("表示件数"), grpJobHistry),
+             number("txtJobHistoryRecord", &TqzOption::JobHistoryRecord, 9)}));
+    check(jv, "chkJobHistorySchema", QT_TR_NOOP("所有者にログインユーザーを指定する"),
+          &TqzOption::JobHistorySchema);
     v->addWidget(grpJobHistry);
 
-    auto* grpUpdateMode = group("grpUpdateMode", "データグリッドの更新方法", page);
+    auto* grpUpdateMode = group("grpUpdateMode", QT_TR_NOOP("データグリッドの更新方法"), page);
     auto* uv = new QVBoxLayout(grpUpdateMode);
     auto* rdoKeyOnly = make<TqzRadioButton>("rdoKeyOnly", grpUpdateMode);
     rdoKeyOnly->setText(QStringLiteral("Where Key Only"));
     auto* rdoAll = make<TqzRadioButton>("rdoAll", grpUpdateMode);
     rdoAll->setText(QStringLiteral("Where All"));
     uv->addWidget(rdoKeyOnly);
-    uv->addWidget(label("　※更新レコードの検索にキーフィールドを使用します。通常はこちらを選択してください。",
-                        grpUpdateMode));
+    uv->addWidget(label(
+        QT_TR_NOOP("　※更新レコードの検索にキーフィールドを使用します。通常はこちらを選択してください。"),
+        grpUpdateMode));
     uv->addWidget(rdoAll);
-    uv->addWidget(
-        label("　※更新レコードの検索にすべてのフィールドを使用します。更新レコードにCHAR型フィールドが\n"
-              "　含まれていると、連続更新ができないためデータの再読込が必要となる場合があります。\n"
-              "　更新処理が極端に遅延する場合のみこちらを選択してください。",
-              grpUpdateMode));
+    uv->addWidget(label(
+        QT_TR_NOOP("　※更新レコードの検索にすべてのフィールドを使用します。更新レコードにCHAR型フィールドが\n"
+                   "　含まれていると、連続更新ができないためデータの再読込が必要となる場合があります。\n"
+                   "　更新処理が極端に遅延する場合のみこちらを選択してください。"),
+        grpUpdateMode));
     m_form.Add(
         [rdoKeyOnly, rdoAll] {
             if (G_Option.GridUpdateMode == QLatin1String("All"))
@@ -1144,13 +1179,13 @@ QWidget* TfrmOption::buildOther2Page() {
     v->addWidget(grpUpdateMode);
 
     v->addWidget(radio(
-        "rdoSessionKilledMode", "トランザクション実行中にセッションを切断した場合の動作",
-        {QStringLiteral("COMMITする"), QStringLiteral("ROLLBACKする"), QStringLiteral("ダイアログを表示")},
+        "rdoSessionKilledMode", QT_TR_NOOP("トランザクション実行中にセッションを切断した場合の動作"),
+        {tr("COMMITする"), tr("ROLLBACKする"), tr("ダイアログを表示")},
         [] { return int(G_Option.SessionKilledMode); },
         [](int v) { G_Option.SessionKilledMode = TSessionKilledMode(v); }, 3));
 
     auto* chkUseAI = make<TqzCheckBox>("chkUseAI");
-    chkUseAI->setText(QStringLiteral("AIの利用を許可する"));
+    chkUseAI->setText(tr("AIの利用を許可する"));
     v->addWidget(chkUseAI);
     // Loading must not ask the question: the box is disabled while it is set.
     m_form.Add(
@@ -1164,10 +1199,10 @@ QWidget* TfrmOption::buildOther2Page() {
     // How long an AI request waits for the service to take it before it is
     // given up as unreachable.
     auto* aiWait = new QHBoxLayout;
-    aiWait->addWidget(new QLabel(QStringLiteral("AIサービス接続の待ち時間"), page));
+    aiWait->addWidget(new QLabel(tr("AIサービス接続の待ち時間"), page));
     auto* spnAIConnectTimeout = make<QSpinBox>("spnAIConnectTimeout", page);
     spnAIConnectTimeout->setRange(1, 600);
-    spnAIConnectTimeout->setSuffix(QStringLiteral(" 秒"));
+    spnAIConnectTimeout->setSuffix(tr(" 秒"));
     aiWait->addWidget(spnAIConnectTimeout);
     aiWait->addStretch();
     v->addLayout(aiWait);
@@ -1225,46 +1260,48 @@ void TfrmOption::addChecks() {
         int min, max;
         const char* message;
     } ranges[] = {
-        {"txtDataFontSize", 1, INT_MAX, "サイズ(pt)は1以上の整数で入力して下さい。"},
-        {"txtDiagramFontSize", 1, INT_MAX, "ダイアグラム部 サイズ(pt)は1以上の整数で入力して下さい。"},
-        {"txtGridFontSize", 1, INT_MAX, "グリッド部 サイズ(pt)は1以上の整数で入力して下さい。"},
+        {"txtDataFontSize", 1, INT_MAX, QT_TR_NOOP("サイズ(pt)は1以上の整数で入力して下さい。")},
+        {"txtDiagramFontSize", 1, INT_MAX,
+         QT_TR_NOOP("ダイアグラム部 サイズ(pt)は1以上の整数で入力して下さい。")},
+        {"txtGridFontSize", 1, INT_MAX, QT_TR_NOOP("グリッド部 サイズ(pt)は1以上の整数で入力して下さい。")},
         {"txtDefTopRecord", 1, INT_MAX,
-         "件数を指定して開く場合の既定レコード件数は1以上の整数で入力して下さい。"},
-        {"txtSQLTop", 1, 65535, "開始行は1から65535までの整数で入力して下さい。"},
-        {"txtMatrixRow", 1, 65535, "頁行数は1から65535までの整数で入力して下さい。"},
-        {"txtMatrixCol", 1, 255, "桁数は1から255までの整数で入力して下さい。"},
-        {"txtCrossLevel", 1, INT_MAX, "クロスリファレンスの最大階層には1以上の整数を入力して下さい。"},
-        {"txtOutputBuf", 1, INT_MAX, "DBMS_OUTPUT バッファは1以上の整数で入力して下さい。"},
+         QT_TR_NOOP("件数を指定して開く場合の既定レコード件数は1以上の整数で入力して下さい。")},
+        {"txtSQLTop", 1, 65535, QT_TR_NOOP("開始行は1から65535までの整数で入力して下さい。")},
+        {"txtMatrixRow", 1, 65535, QT_TR_NOOP("頁行数は1から65535までの整数で入力して下さい。")},
+        {"txtMatrixCol", 1, 255, QT_TR_NOOP("桁数は1から255までの整数で入力して下さい。")},
+        {"txtCrossLevel", 1, INT_MAX,
+         QT_TR_NOOP("クロスリファレンスの最大階層には1以上の整数を入力して下さい。")},
+        {"txtOutputBuf", 1, INT_MAX, QT_TR_NOOP("DBMS_OUTPUT バッファは1以上の整数で入力して下さい。")},
     };
     for (const auto& r : ranges)
-        m_form.AddRange(find<TqzNumEdit>(r.field), r.min, r.max, QString::fromUtf8(r.message));
+        m_form.AddRange(find<TqzNumEdit>(r.field), r.min, r.max, tr(r.message));
     auto* txtOracleHome = find<TqzStrEdit>("txtOracleHome");
     m_form.AddCheck(txtOracleHome, [txtOracleHome]() -> QString {
         const QString home = txtOracleHome->text();
         if (home.isEmpty())
             return QString();
         if (!QFileInfo(home).isDir())
-            return QStringLiteral("指定されたフォルダが見つかりません。");
+            return tr("指定されたフォルダが見つかりません。");
         // An instant client keeps the library in the home folder itself.
         const QString lib = OciLibraryPath(home);
         if (!QFileInfo::exists(lib) &&
             !QFileInfo::exists(QDir(home).filePath(QStringLiteral("libclntsh.so"))))
-            return QStringLiteral("OCI_DLLが見つかりません\n") + lib;
+            return tr("OCI_DLLが見つかりません\n%1").arg(lib);
         return QString();
     });
     auto* txtSQLPlus = find<TqzStrEdit>("txtSQLPlus");
     m_form.AddCheck(txtSQLPlus, [txtSQLPlus]() -> QString {
         return !txtSQLPlus->text().isEmpty() && !QFileInfo(txtSQLPlus->text()).isFile()
-                   ? QStringLiteral("指定したSQL*Plusが存在していません。")
+                   ? tr("指定したSQL*Plusが存在していません。")
                    : QString();
     });
     m_form.AddRange(find<TqzNumEdit>("txtIdxReBuild"), 1, 100,
-                    QStringLiteral("INDEXの断片化解消の閾値は1以上、100以下の整数を入力して下さい。"));
+                    tr("INDEXの断片化解消の閾値は1以上、100以下の整数を入力して下さい。"));
     auto* interval = find<TqzNumEdit>("txtKAInterval");
     auto* chkKAEnabled = find<TqzCheckBox>("chkKAEnabled");
     m_form.AddCheck(interval, [interval, chkKAEnabled]() -> QString {
         return chkKAEnabled->isChecked() && interval->ValueInt() < 1
-                   ? QStringLiteral("キープアライブの間隔は1以上の整数で入力して下さい。")
+                   ? tr("キープアライブの間隔は1以上の整数で入力して下さい。")
                    : QString();
     });
 }
@@ -1310,16 +1347,16 @@ void TfrmOption::chkUseAIClick() {
         return;
     const QString text =
         QStringList{
-            QStringLiteral("SQL実行画面等の各エディタ画面にて、AI機能を利用可能にします。"),
-            QStringLiteral("以下にご了承の上、ご利用ください。"),
+            tr("SQL実行画面等の各エディタ画面にて、AI機能を利用可能にします。"),
+            tr("以下にご了承の上、ご利用ください。"),
             QString(),
-            QStringLiteral("※インターネットを通じてSQLやテーブルの定義情報を送信します。"),
-            QStringLiteral("　送信した情報が学習データとして使用されることはありません。"),
+            tr("※インターネットを通じてSQLやテーブルの定義情報を送信します。"),
+            tr("　送信した情報が学習データとして使用されることはありません。"),
             QString(),
-            QStringLiteral("※正しくない結果を返す場合もあります。"),
-            QStringLiteral("　また、実行ごとに異なる結果を返す場合があります。"),
+            tr("※正しくない結果を返す場合もあります。"),
+            tr("　また、実行ごとに異なる結果を返す場合があります。"),
             QString(),
-            QStringLiteral("※文字数などのリクエスト制限等によりエラーとなる場合があります。"),
+            tr("※文字数などのリクエスト制限等によりエラーとなる場合があります。"),
         }
             .join(QLatin1Char('\n'));
     if (ShowMessageBox(text, mb::OKCANCEL | mb::ICONINFORMATION) == mb::IDCANCEL)
@@ -1365,9 +1402,9 @@ void TfrmOption::chooseFolder(TqzStrEdit* field, const QString& prompt) {
 namespace {
 QString excelFilter() {
     const QString excel = G_Option.ExcelExt == QLatin1String(".xls")
-                              ? QStringLiteral("Excelファイル (*.xls)")
-                              : QStringLiteral("Excelファイル (*.xlsx)");
-    return excel + QStringLiteral(";;すべてのファイル (*)");
+                              ? TfrmOption::tr("Excelファイル (*.xls)")
+                              : TfrmOption::tr("Excelファイル (*.xlsx)");
+    return excel + TfrmOption::tr(";;すべてのファイル (*)");
 }
 }  // namespace
 
@@ -1375,7 +1412,7 @@ void TfrmOption::chooseFormFile(TqzStrEdit* field) {
     QString current = field->text();
     if (current.endsWith(QLatin1Char('/')) || current.endsWith(QLatin1Char('\\')))
         current.chop(1);
-    const QString file = qzo::platform::AskOpenFile(this, QStringLiteral("フォームファイルの選択"), current,
+    const QString file = qzo::platform::AskOpenFile(this, tr("フォームファイルの選択"), current,
                                                     excelFilter().split(QStringLiteral(";;")), QString(),
                                                     QStringLiteral("dlgFormFile"));
     if (!file.isEmpty())
@@ -1385,9 +1422,8 @@ void TfrmOption::chooseFormFile(TqzStrEdit* field) {
 void TfrmOption::btnSQLPlusClick() {
     auto* field = find<TqzStrEdit>("txtSQLPlus");
     const QString file = qzo::platform::AskOpenFile(
-        this, QStringLiteral("SQL*Plusの選択"), field->text(),
-        {QStringLiteral("実行ファイル (sqlplus*)"), QStringLiteral("すべてのファイル (*)")}, QString(),
-        QStringLiteral("dlgSQLPlus"));
+        this, tr("SQL*Plusの選択"), field->text(),
+        {tr("実行ファイル (sqlplus*)"), tr("すべてのファイル (*)")}, QString(), QStringLiteral("dlgSQLPlus"));
     if (!file.isEmpty())
         field->setText(file);
 }
@@ -1435,8 +1471,7 @@ bool TfrmOption::ShortCutKey(int key, Qt::KeyboardModifiers modifiers) {
     for (QTreeWidgetItemIterator it(m_lstShortCut); *it; ++it) {
         auto* other = static_cast<TqzTreeNode*>(*it);
         if (other != node && other->Data && other->text(1) == shortcut) {
-            ShowMessageBoxFmt(QStringLiteral("同じ%sが既に存在しています。"),
-                              {QStringLiteral("ショートカット")}, mb::ICONWARNING);
+            ShowMessageBoxFmt(tr("同じ%sが既に存在しています。"), {tr("ショートカット")}, mb::ICONWARNING);
             return false;
         }
     }
@@ -1524,7 +1559,8 @@ bool TfrmOption::ShowWindow(int TabIndex, QWidget* owner) {
     dialog->pagOption->setCurrentIndex(opObjectList);
     dialog->LoadControls();
     dialog->m_savedFormat = G_FormatOption;
-    dialog->SampleSQL = QStringLiteral("/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
+    dialog->SampleSQL = tr("/* 表示サンプル */") +
+                        QStringLiteral("\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
                                        "SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
                                        "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 AND "
                                        "COL2 IS NOT NULL ORDER BY COL1, COL2 "

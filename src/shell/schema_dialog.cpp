@@ -22,11 +22,11 @@ QString schemaKey(const QString& database) {
 
 TfrmProject::TfrmProject(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmProject"));
-    setWindowTitle(QStringLiteral("表示ユーザー設定"));
+    setWindowTitle(tr("表示ユーザー設定"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
-    lblUserList = new QLabel(QStringLiteral("表示するユーザー"), this);
+    lblUserList = new QLabel(tr("表示するユーザー"), this);
     lblUserList->setObjectName(QStringLiteral("lblUserList"));
     chkUserList = new QListWidget(this);
     chkUserList->setObjectName(QStringLiteral("chkUserList"));
@@ -38,7 +38,7 @@ TfrmProject::TfrmProject(QWidget* owner) : QDialog(owner) {
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    btnCancel = new QPushButton(tr("キャンセル"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
@@ -58,7 +58,7 @@ QStringList TfrmProject::CheckedUsers() const {
 
 void TfrmProject::btnOkClick() {
     if (CheckedUsers().isEmpty()) {
-        ShowMessageBox(QStringLiteral("所属するユーザーを最低一つは選択して下さい。"), mb::ICONWARNING);
+        ShowMessageBox(tr("所属するユーザーを最低一つは選択して下さい。"), mb::ICONWARNING);
         chkUserList->setFocus();
         return;
     }

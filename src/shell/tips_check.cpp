@@ -133,12 +133,11 @@ void TQzInfoCheck::Start() {
                 // Said once: a later check of this run does not start again.
                 emit Finished(false);
                 ShowMessageBox(
-                    QStringList{
-                        QStringLiteral("インターネットに繋がりませんでした。"),
-                        QStringLiteral("現在、インターネットに接続できない環境でご利用の場合は"),
-                        QStringLiteral("オプション画面 - 詳細設定2 にて"),
-                        QStringLiteral("[Zentrove起動時にインターネットが利用可能かどうかをチェックする]の"),
-                        QStringLiteral("チェックをOFFにしてください。")}
+                    QStringList{tr("インターネットに繋がりませんでした。"),
+                                tr("現在、インターネットに接続できない環境でご利用の場合は"),
+                                tr("オプション画面 - 詳細設定2 にて"),
+                                tr("[Zentrove起動時にインターネットが利用可能かどうかをチェックする]の"),
+                                tr("チェックをOFFにしてください。")}
                         .join(QStringLiteral("\r\n")),
                     qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
                 return;
@@ -174,7 +173,7 @@ void TQzInfoCheck::OpenTips() {
     Request([this, stored](const Answer& answer) {
         L_bInternetConnected = answer.connected;
         if (!answer.connected) {
-            ShowMessageBox(QStringLiteral("インターネットに接続できませんでした。"),
+            ShowMessageBox(tr("インターネットに接続できませんでした。"),
                            qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
             return;
         }

@@ -13,11 +13,9 @@ constexpr int kSavedTitleRole = Qt::UserRole + 2;
 
 TqzWorkSpaceList::TqzWorkSpaceList(QWidget* parent) : TqzListView(parent) {
     setObjectName(QStringLiteral("lstWorkSpace"));
-    setToolTip(
-        QStringLiteral("頻繁に利用するオブジェクトを登録する事で、すばやくオブジェクト情報を参照できます。"));
+    setToolTip(tr("頻繁に利用するオブジェクトを登録する事で、すばやくオブジェクト情報を参照できます。"));
     setColumnCount(4);
-    setHeaderLabels({QStringLiteral("タイトル"), QStringLiteral("オブジェクト名"), QStringLiteral("スキーマ"),
-                     QStringLiteral("データベース")});
+    setHeaderLabels({tr("タイトル"), tr("オブジェクト名"), tr("スキーマ"), tr("データベース")});
     setColumnWidth(0, 200);
     setColumnWidth(1, 160);
     setColumnWidth(2, 160);

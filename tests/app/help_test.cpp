@@ -3,11 +3,14 @@
 #include "app/catalog.h"
 #include "app/services.h"
 #include "support/dialog_responder.h"
+#include "support/english_interface.h"
 #include "support/environment.h"
 #include "support/source_path.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -111,6 +114,67 @@ TEST_F(HelpTest, ContextPopupFallsBackToTheTextAtTheSetPosition) {
     request(HELP_CONTEXTPOPUP, 99);
     EXPECT_EQ(popups.size(), 1);
     EXPECT_EQ(opened, QStringList({m_dir.path() + "/topic100.html"}));
+}
+
+// Each language opens its own page; a page not written in English yet, and a
+// topic without any page, fall back the way the Japanese pages do.
+TEST_F(HelpTest, EachLanguageOpensItsOwnPageElseTheJapaneseOne) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("en")));
+    write("topic200.html", "<html></html>");
+    write("en/index.html", "<html></html>");
+    write("en/topic100.html", "<html></html>");
+    const QString j = m_dir.path() + "/", e = m_dir.path() + "/en/";
+    const struct {
+        const char* language;
+        unsigned command;
+        int context;
+        QString page;
+    } cases[] = {
+        {"ja", HELP_CONTEXT, 100, j + "topic100.html"}, {"ja", HELP_CONTENTS, 0, j + "index.html"},
+        {"ja", HELP_CONTEXT, 555, j + "index.html"},    {"en", HELP_CONTEXT, 100, e + "topic100.html"},
+        {"en", HELP_CONTENTS, 0, e + "index.html"},     {"en", HELP_CONTEXT, 200, j + "topic200.html"},
+        {"en", HELP_CONTEXT, 555, e + "index.html"},    {"en", HELP_CONTEXTPOPUP, 100, e + "topic100.html"},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        help.SetLanguage(QString::fromLatin1(c.language));
+        request(c.command, c.context);
+        EXPECT_EQ(opened, QStringList({c.page})) << c.language << " " << c.context;
+    }
+    // without an English page the Japanese one opens, even for the contents
+    QFile::remove(e + "index.html");
+    opened.clear();
+    request(HELP_CONTENTS, 0);
+    EXPECT_EQ(opened, QStringList({j + "index.html"}));
+    // the pop-up texts have no English file: the Japanese texts stand in
+    request(HELP_CONTEXTPOPUP, 12);
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_EQ(popups[0].second, QStringLiteral("十二番の説明"));
+}
+
+// Every page the program ships in Japanese has its English page of the same
+// name, written in English and linking to the same pages.
+TEST(HelpPages, EveryPageHasItsEnglishPage) {
+    const QDir help(qzo::test::SourceFolderOf(__FILE__) + QStringLiteral("/../../help"));
+    const QStringList pages = help.entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_GE(pages.size(), 8);
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+    const auto links = [](const QString& text) {
+        QStringList found;
+        for (const auto& m : link.globalMatch(text))
+            found << m.captured(1);
+        return found;
+    };
+    for (const QString& page : pages) {
+        QFile japanese(help.filePath(page)), english(help.filePath(QStringLiteral("en/") + page));
+        ASSERT_TRUE(japanese.open(QIODevice::ReadOnly)) << page.toStdString();
+        ASSERT_TRUE(english.open(QIODevice::ReadOnly)) << "en/" << page.toStdString();
+        const QString jText = QString::fromUtf8(japanese.readAll()),
+                      eText = QString::fromUtf8(english.readAll());
+        EXPECT_FALSE(qzo::test::HoldsJapanese(eText)) << "en/" << page.toStdString();
+        EXPECT_TRUE(eText.contains(QStringLiteral("lang=\"en\""))) << "en/" << page.toStdString();
+        EXPECT_EQ(links(eText), links(jText)) << page.toStdString();
+    }
 }
 
 TEST(HelpPages, TheProgramShipsItsIndexPage) {

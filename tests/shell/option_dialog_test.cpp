@@ -12,6 +12,7 @@
 #include "controls/memo_settings.h"
 #include "controls/tree_view.h"
 #include "platform/registry.h"
+#include "shell/option_services.h"
 #include "sqltext/sql_formatter.h"
 #include "support/dialog_responder.h"
 #include "support/settings_location.h"
@@ -48,14 +49,7 @@ protected:
         m_shortcuts = G_Shortcuts;
         LoadOptions();
         // The main window's services, doing nothing unless a test watches one.
-        qzo::app::Catalog& c = qzo::app::catalog();
-        c.Withdraw<SvcOracleHomeInUse>();
-        c.Withdraw<SvcSetDateTimeFormats>();
-        c.Provide<SvcApplyShortCuts>([] {});
-        c.Provide<SvcApplyToConnectionWindows>([](bool) {});
-        c.Provide<SvcKeepAliveAll>([] {});
-        c.Provide<SvcSetHelpKey>([](bool) {});
-        c.Provide<qzo::app::SvcShowHelp>([](int) {});
+        ProvideIdleOptionServices();
     }
     void TearDown() override {
         G_Shortcuts = m_shortcuts;

@@ -57,6 +57,21 @@ inline bool HoldsJapanese(const QString& text) {
     return false;
 }
 
+// The accelerator of a caption: the letter after its single '&', upper-cased
+// ("&&" is a plain ampersand); none for a caption without one.
+inline QChar AcceleratorOf(const QString& caption) {
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toUpper();
+    }
+    return QChar();
+}
+
 // The interface texts of `window` and its children that still hold Japanese:
 // titles, labels, buttons, group boxes, tabs, actions and menus, tool tips,
 // place-holders, the items of lists the user cannot type into and the headers

@@ -1,0 +1,18 @@
+#pragma once
+// The main window's services the option dialog calls, doing nothing: a test
+// of the dialog alone has no main window to apply the options to.
+
+#include "app/catalog.h"
+#include "app/services.h"
+#include "shell/option_dialog.h"
+
+inline void ProvideIdleOptionServices() {
+    qzo::app::Catalog& c = qzo::app::catalog();
+    c.Withdraw<SvcOracleHomeInUse>();
+    c.Withdraw<SvcSetDateTimeFormats>();
+    c.Provide<SvcApplyShortCuts>([] {});
+    c.Provide<SvcApplyToConnectionWindows>([](bool) {});
+    c.Provide<SvcKeepAliveAll>([] {});
+    c.Provide<SvcSetHelpKey>([](bool) {});
+    c.Provide<qzo::app::SvcShowHelp>([](int) {});
+}
