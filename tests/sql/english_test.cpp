@@ -12,12 +12,12 @@
 #include "sql/builder/sql_designer.h"
 #include "sql/builder/table_list.h"
 #include "sql/editor_frame.h"
+#include "sql/english_checks.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_history_dialog.h"
 #include "sql/sql_window.h"
 #include "sql/sql_window_exec.h"
 #include "sql/syntax_check_dialog.h"
-#include "support/english_interface.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -72,17 +72,11 @@ const QStringList kSharedTextsNotYetTranslated = {
     QStringLiteral("最小(N)"),
 };
 
-// Passes when the window shows no Japanese text of its own; names each one left.
-::testing::AssertionResult NoOwnJapanese(const QWidget* window) {
-    QStringList left;
-    for (const QString& found : qzo::test::JapaneseTextsIn(window)) {
-        const QString text = found.section(QStringLiteral(": "), 1);
-        if (!kSharedTextsNotYetTranslated.contains(text))
-            left << found;
-    }
-    if (left.isEmpty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "still Japanese:\n" << left.join(QLatin1Char('\n')).toStdString();
+// Passes when the window shows no Japanese text of its own and gives no
+// accelerator twice in a menu or dialog.
+::testing::AssertionResult InEnglishOnly(const QWidget* window) {
+    const ::testing::AssertionResult texts = qzo::test::NoOwnJapanese(window, kSharedTextsNotYetTranslated);
+    return texts ? qzo::test::UniqueAccelerators(window) : texts;
 }
 
 class SqlEnglishTest : public ConnectionTest {
@@ -115,7 +109,7 @@ TEST_F(SqlEnglishTest, TheSqlWindowWithItsBuilderPlanAndPaletteShowsNoJapanese) 
     window = TfrmSQL::Open(cw);
     ASSERT_NE(window, nullptr);
     window->btnShowDesignClick();  // the builder's grid and tool bar
-    EXPECT_TRUE(NoOwnJapanese(window));
+    EXPECT_TRUE(InEnglishOnly(window));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Execute SQL - SCOTT @ ORCL"));
     EXPECT_EQ(window->pagData->tabText(0), QStringLiteral("Result"));
     EXPECT_EQ(window->actExec->text(), QStringLiteral("&Execute"));
@@ -132,7 +126,7 @@ TEST_F(SqlEnglishTest, ARunTellsTheAffectedRowsAndTheElapsedTimeInEnglish) {
     responder.answerDialog([&shown](QDialog* d) {
         if (auto* label = d->findChild<QLabel*>(QStringLiteral("Message")))
             shown = label->text();
-        EXPECT_TRUE(NoOwnJapanese(d));
+        EXPECT_TRUE(InEnglishOnly(d));
         return int(mb::IDOK);
     });
     window->fraMemo->txtSQL->SetText(QStringLiteral("UPDATE T SET A = 1"));
@@ -185,7 +179,7 @@ TEST_F(SqlEnglishTest, EveryDialogOfTheSqlWindowShowsNoJapanese) {
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         std::unique_ptr<QDialog> d(k.make(window));
-        EXPECT_TRUE(NoOwnJapanese(d.get()));
+        EXPECT_TRUE(InEnglishOnly(d.get()));
         EXPECT_EQ(d->windowTitle(), k.title);
     }
 }

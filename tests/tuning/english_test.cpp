@@ -10,7 +10,7 @@
 #include "admin/session_sql.h"
 #include "app/color_scheme.h"
 #include "connection/object_tools_sql.h"
-#include "support/english_interface.h"
+#include "sql/english_checks.h"
 #include "tuning/index_advice.h"
 #include "tuning/sql_catch.h"
 #include "tuning/sql_crud.h"
@@ -37,17 +37,11 @@ const QStringList kSharedTextsNotYetTranslated = {
     QStringLiteral("　データベース"),
 };
 
-// Passes when the window shows no Japanese text of its own; names each one left.
-::testing::AssertionResult NoOwnJapanese(const QWidget* window) {
-    QStringList left;
-    for (const QString& found : qzo::test::JapaneseTextsIn(window)) {
-        const QString text = found.section(QStringLiteral(": "), 1);
-        if (!kSharedTextsNotYetTranslated.contains(text))
-            left << found;
-    }
-    if (left.isEmpty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "still Japanese:\n" << left.join(QLatin1Char('\n')).toStdString();
+// Passes when the window shows no Japanese text of its own and gives no
+// accelerator twice in a menu or dialog.
+::testing::AssertionResult InEnglishOnly(const QWidget* window) {
+    const ::testing::AssertionResult texts = qzo::test::NoOwnJapanese(window, kSharedTextsNotYetTranslated);
+    return texts ? qzo::test::UniqueAccelerators(window) : texts;
 }
 
 // A fixture of the folder, in English from before its SetUp to after its
@@ -107,7 +101,7 @@ private:
 
 TEST_F(EnglishLoadTest, TheLoadTestWindowAndItsStatusLinesShowNoJapanese) {
     openWindow();
-    EXPECT_TRUE(NoOwnJapanese(window));
+    EXPECT_TRUE(InEnglishOnly(window));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("DB Load Test - SCOTT @ ORCL"));
     TDBTestStatus s;
     s.finished = true;
@@ -132,7 +126,7 @@ TEST_F(EnglishIndexAdviser, TheAdviserShowsItsRowStatesInEnglishAndStillTellsThe
               {"PK_EMP", "UNIQUE", "NORMAL", "VISIBLE", {"EMPNO"}}});
     window->txtColCount->setText("1");
     analyse("SELECT * FROM EMP WHERE DEPTNO = 2 AND SAL > 3 OR EMPNO = 1");
-    EXPECT_TRUE(NoOwnJapanese(window));
+    EXPECT_TRUE(InEnglishOnly(window));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Index Advisor - SCOTT @ ORCL"));
     EXPECT_EQ(dump(window->lstNewIndex), (QStringList{
                                              "EMP [45]",
@@ -160,10 +154,10 @@ TEST_F(EnglishIndexAdviser, TheAdviserShowsItsRowStatesInEnglishAndStillTellsThe
 
 TEST_F(EnglishSqlMonitor, TheMonitorAndItsFilterShowNoJapanese) {
     ASSERT_NE(openMonitor(), nullptr);
-    EXPECT_TRUE(NoOwnJapanese(window));
+    EXPECT_TRUE(InEnglishOnly(window));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Real-Time SQL Monitor - SCOTT @ ORCL"));
     TfrmSQLMonitorDlg filter(window, loginFilter(), {QStringLiteral("SCOTT")}, QStringLiteral("SCOTT"));
-    EXPECT_TRUE(NoOwnJapanese(&filter));
+    EXPECT_TRUE(InEnglishOnly(&filter));
     EXPECT_EQ(filter.windowTitle(), QStringLiteral("Filter"));
 }
 
@@ -187,7 +181,7 @@ TEST_F(EnglishTuningWindows, EveryOtherTuningWindowShowsNoJapanese) {
         QWidget* w = k.open();
         ASSERT_NE(w, nullptr);
         opened << w;
-        EXPECT_TRUE(NoOwnJapanese(w));
+        EXPECT_TRUE(InEnglishOnly(w));
         EXPECT_EQ(w->windowTitle(), k.title);
     }
 }
