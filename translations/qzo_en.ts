@@ -1059,6 +1059,10 @@ Expand all nodes?</translation>
         <translation> The SQL was executed.<byte value="xd"/>
 (Rows affected: %1)</translation>
     </message>
+    <message>
+        <source>ORACLE SQL*Plus(&amp;R)</source>
+        <translation>Oracle SQL*P&amp;lus</translation>
+    </message>
 </context>
 <context>
     <name>qzo::sql::TfrmSQLBldConnect</name>

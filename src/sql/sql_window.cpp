@@ -222,7 +222,7 @@ void TfrmSQL::BuildComponents() {
     actSave->setObjectName(QStringLiteral("actSave"));
     actSave->setToolTip(tr("保存"));
     actSave->setStatusTip(tr("入力したSQL文をスクリプトファイルとして保存します。"));
-    actSQLPlus = new QAction(MainImage(102), QStringLiteral("ORACLE SQL*Plus(&R)"), this);
+    actSQLPlus = new QAction(MainImage(102), tr("ORACLE SQL*Plus(&R)"), this);
     actSQLPlus->setObjectName(QStringLiteral("actSQLPlus"));
     actSQLPlus->setToolTip(tr("ORACLE SQL*Plusを呼び出します。"));
     actHideResult =

@@ -113,6 +113,7 @@ TEST_F(SqlEnglishTest, TheSqlWindowWithItsBuilderPlanAndPaletteShowsNoJapanese) 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Execute SQL - SCOTT @ ORCL"));
     EXPECT_EQ(window->pagData->tabText(0), QStringLiteral("Result"));
     EXPECT_EQ(window->actExec->text(), QStringLiteral("&Execute"));
+    EXPECT_EQ(window->actSQLPlus->text(), QStringLiteral("Oracle SQL*P&lus"));
     EXPECT_EQ(window->fraMemo->findChild<QToolButton*>(QStringLiteral("btnReplace"))->text(),
               QStringLiteral("R&eplace..."));
 }
