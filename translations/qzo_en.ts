@@ -973,7 +973,7 @@ Expand all nodes?</translation>
     </message>
     <message>
         <source>結果%1</source>
-        <translation>Result%1</translation>
+        <translation>Result %1</translation>
     </message>
     <message>
         <source>SQLタイプ選択</source>
@@ -1752,7 +1752,7 @@ the lower the cost, the shorter the run.)</translation>
     </message>
     <message>
         <source>未作成/作成済</source>
-        <translation>Not Created/Created</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>開く(&amp;O)</source>
@@ -1889,7 +1889,7 @@ Continue?</translation>
     </message>
     <message>
         <source>( セッションの初回トレース開始またはセッション切断時刻 )</source>
-        <translation>( the session&apos;s first trace start or its disconnect time )</translation>
+        <translation>( first trace start or disconnect )</translation>
     </message>
     <message>
         <source>固定の数値・文字列情報を無視する</source>
@@ -1990,7 +1990,7 @@ Continue?</translation>
     </message>
     <message>
         <source>( セッションの初回トレース開始またはセッション切断時刻 )</source>
-        <translation>( the session&apos;s first trace start or its disconnect time )</translation>
+        <translation>( first trace start or disconnect )</translation>
     </message>
     <message>
         <source>同一SQLの結果をまとめる</source>
