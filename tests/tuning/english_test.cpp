@@ -11,6 +11,7 @@
 #include "app/color_scheme.h"
 #include "connection/object_tools_sql.h"
 #include "sql/english_checks.h"
+#include "support/dialog_responder.h"
 #include "tuning/index_advice.h"
 #include "tuning/sql_catch.h"
 #include "tuning/sql_crud.h"
@@ -19,7 +20,9 @@
 #include "tuning/statspack_window.h"
 #include "tuning/trace_exec.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 
 #include <memory>
 
@@ -31,10 +34,12 @@ using qzo::test::Row;
 namespace {
 
 // Texts these windows show that come from other folders (the tool windows'
-// connection panel), translated there, not here: to be emptied once those are
-// done.
+// connection panel, the program's message boxes), translated there, not here:
+// to be emptied once those are done.
 const QStringList kSharedTextsNotYetTranslated = {
     QStringLiteral("　データベース"),
+    QStringLiteral("はい(&Y)"),
+    QStringLiteral("いいえ(&N)"),
 };
 
 // Passes when the window shows no Japanese text of its own and gives no
@@ -145,6 +150,25 @@ TEST_F(EnglishIndexAdviser, TheAdviserShowsItsRowStatesInEnglishAndStillTellsThe
     select(window->lstNewIndex, "IDX_EMP2");
     window->popNewIndexPopup();
     EXPECT_TRUE(window->mnuIndexCreate->isEnabled());
+
+    // The create question, declined, with its values filled in.
+    QString question, online;
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialog([&](QDialog* d) {
+            EXPECT_TRUE(InEnglishOnly(d));
+            question = d->findChild<QLabel*>(QStringLiteral("Message"))->text().trimmed();
+            online = d->findChild<QCheckBox*>(QStringLiteral("Check0"))->text();
+            return int(qzo::platform::mb::IDNO);
+        });
+        window->actCreateExecute();
+    }
+    EXPECT_EQ(question.toStdString(),
+              "The index SCOTT.IDX_EMP2 will be created on EMP.\r\n"
+              "Without ONLINE, changes to the table wait until the index is built.\r\n"
+              "Continue?");
+    EXPECT_EQ(online, QStringLiteral("Create ONLINE (the table can be changed meanwhile)"));
+    EXPECT_FALSE(server->lastStatement("CREATE INDEX"));
     EXPECT_EQ(CostTestReport(QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("-9")),
               QStringLiteral(
                   "           [Test Result]           \r\n\r\n[Before the index]  12\r\n"
@@ -184,6 +208,8 @@ TEST_F(EnglishTuningWindows, EveryOtherTuningWindowShowsNoJapanese) {
         EXPECT_TRUE(InEnglishOnly(w));
         EXPECT_EQ(w->windowTitle(), k.title);
     }
+    EXPECT_EQ(TfrmSQLCatch::NothingNewerMessage(QDateTime(QDate(2026, 12, 18), QTime(12, 0, 0))),
+              QStringLiteral("The trace files hold no SQL newer than 2026/12/18 12:00:00."));
 }
 
 }  // namespace
