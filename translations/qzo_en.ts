@@ -1535,7 +1535,7 @@ Expand all nodes?</translation>
     </message>
     <message>
         <source>(ログオンに失敗したセッション: %1)</source>
-        <translation>(sessions that failed to log on: %1)</translation>
+        <translation> (sessions that failed to log on: %1)</translation>
     </message>
     <message>
         <source>負荷テストを中断しました。</source>

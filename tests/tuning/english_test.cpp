@@ -118,7 +118,7 @@ TEST_F(EnglishLoadTest, TheLoadTestWindowAndItsStatusLinesShowNoJapanese) {
     s.elapsedMs = 4200;
     EXPECT_EQ(
         DBTestStatusLines(s),
-        (QStringList{"The load test is complete.(sessions that failed to log on: 1)",
+        (QStringList{"The load test is complete. (sessions that failed to log on: 1)",
                      "----------------------------", "Elapsed time       : 4 s", "Sessions           : 3",
                      "  completed        : 2", "  failed to log on : 1", "----------------------------"}));
 }
