@@ -166,7 +166,7 @@ TAIResult ParseAIResponse(int httpStatus, const QByteArray& body, const QString&
     }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(utf8, &error);
-    const TAIResult generic{QString(), kAIErrorText};
+    const TAIResult generic{QString(), AIErrorText()};
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return generic;
     const QJsonObject obj = doc.object();
@@ -352,17 +352,17 @@ void TAIClient::Completed(const qzo::platform::net::Answer& answer) {
         return;
     }
     if (m_unreachable || answer.failure == Failure::NoRoute) {
-        Finish({QString(), kAIUnreachableText});
+        Finish({QString(), AIUnreachableText()});
         return;
     }
     if (m_timedOut || answer.failure == Failure::Timeout ||
         (answer.failure == Failure::Canceled && !answer.status)) {
-        Finish({QString(), kAITimeoutText});
+        Finish({QString(), AITimeoutText()});
         return;
     }
     if (!answer.status) {
         // No answer from a server at all (refused, name, TLS).
-        Finish({QString(), kAIErrorText});
+        Finish({QString(), AIErrorText()});
         return;
     }
     TAIResult result = ParseAIResponse(*answer.status, answer.body, answer.contentType);
@@ -371,7 +371,7 @@ void TAIClient::Completed(const qzo::platform::net::Answer& answer) {
         try {
             definitions = m_tableDefinitions ? m_tableDefinitions(result.Message) : QString();
         } catch (...) {
-            Finish({QString(), kAIErrorText});
+            Finish({QString(), AIErrorText()});
             return;
         }
         m_apiType = atSqlGenerate;
@@ -395,7 +395,7 @@ TfrmAI::TfrmAI(QWidget* owner, TqzApiType apiType, const QString& sql, const QSt
     : QDialog(owner ? owner->window() : nullptr, Qt::FramelessWindowHint | Qt::Dialog), m_owner(owner),
       m_apiType(apiType), m_sql(sql), m_prompt(prompt) {
     setObjectName(QStringLiteral("frmAI"));
-    setWindowTitle(QStringLiteral("ChatGPTの実行"));
+    setWindowTitle(tr("ChatGPTの実行"));
     setFixedSize(203, 151);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -406,13 +406,13 @@ TfrmAI::TfrmAI(QWidget* owner, TqzApiType apiType, const QString& sql, const QSt
     indExec->setObjectName(QStringLiteral("indExec"));
     indExec->setRange(0, 0);  // moves while it waits
     indExec->setTextVisible(false);
-    lblGPT = new QLabel(QStringLiteral("AI実行中です。しばらくお待ちください。"), this);
+    lblGPT = new QLabel(tr("AI実行中です。しばらくお待ちください。"), this);
     lblGPT->setObjectName(QStringLiteral("lblGPT"));
     lblGPT->setWordWrap(true);
     lblGPT->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
                               .arg(qzo::app::SchemeColor(qzo::app::TSchemeRole::AIWaitBannerText).name(),
                                    qzo::app::SchemeColor(qzo::app::TSchemeRole::AIWaitBanner).name()));
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    btnCancel = new QPushButton(tr("キャンセル"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAutoDefault(false);
     connect(btnCancel, &QPushButton::clicked, this, [this] { m_client->Cancel(); });

@@ -12,6 +12,7 @@
 #include "app/startup.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
@@ -37,11 +38,18 @@ struct Answer;
 namespace qzo::sql {
 
 // The texts of a failed call.
-inline const QString kAIErrorText = QStringLiteral("APIの実行中にエラーが発生しました。");
-inline const QString kAITimeoutText =
-    QStringLiteral("APIがタイムアウトとなりました。\r\nしばらく待ってからもう一度実行してください。");
-inline const QString kAIUnreachableText =
-    QStringLiteral("インターネットに接続できないため、実行することができません。");
+inline QString AIErrorText() {
+    return QCoreApplication::translate("qzo::sql::TAIClient", "APIの実行中にエラーが発生しました。");
+}
+inline QString AITimeoutText() {
+    return QCoreApplication::translate(
+        "qzo::sql::TAIClient",
+        "APIがタイムアウトとなりました。\r\nしばらく待ってからもう一度実行してください。");
+}
+inline QString AIUnreachableText() {
+    return QCoreApplication::translate("qzo::sql::TAIClient",
+                                       "インターネットに接続できないため、実行することができません。");
+}
 
 // How long a request may wait for the service to take it (a machine without a
 // route out waits here), in seconds: the value "AIConnectTimeout" under the

@@ -85,8 +85,8 @@ TAIPanel::TAIPanel(TfraMemo* frame, QWidget* content) : QObject(frame), m_frame(
     scbAI->setWidget(body);
 
     auto* head = new QHBoxLayout();
-    lblAI = MakeLabel(QStringLiteral("AIを使用してSQLを編集/生成します。"), "lblAI", body);
-    lblAIHomepage = MakeLabel(QStringLiteral("<u>詳細</u>"), "lblAIHomepage", body);
+    lblAI = MakeLabel(tr("AIを使用してSQLを編集/生成します。"), "lblAI", body);
+    lblAIHomepage = MakeLabel(tr("<u>詳細</u>"), "lblAIHomepage", body);
     lblAIHomepage->setWordWrap(false);
     lblAIHomepage->setCursor(Qt::PointingHandCursor);
     lblAIHomepage->installEventFilter(this);
@@ -94,16 +94,14 @@ TAIPanel::TAIPanel(TfraMemo* frame, QWidget* content) : QObject(frame), m_frame(
     head->addWidget(lblAIHomepage, 0, Qt::AlignTop | Qt::AlignRight);
     layout->addLayout(head);
     auto* status = new QHBoxLayout();
-    lblAIStatusTitle = MakeLabel(QStringLiteral("AIの使用許可："), "lblAIStatusTitle", body);
+    lblAIStatusTitle = MakeLabel(tr("AIの使用許可："), "lblAIStatusTitle", body);
     lblAIStatusTitle->setWordWrap(false);
     lblAIStatus = MakeLabel(QStringLiteral("OFF"), "lblAIStatus", body);
     status->addWidget(lblAIStatusTitle);
     status->addWidget(lblAIStatus, 1);
     layout->addLayout(status);
-    lblAIStatus2 =
-        MakeLabel(QStringLiteral("※オプション画面でON/OFFが切り替えできます。"), "lblAIStatus2", body);
-    lblAICaution =
-        MakeLabel(QStringLiteral("※送信情報が学習に利用されることはありません。"), "lblAICaution", body);
+    lblAIStatus2 = MakeLabel(tr("※オプション画面でON/OFFが切り替えできます。"), "lblAIStatus2", body);
+    lblAICaution = MakeLabel(tr("※送信情報が学習に利用されることはありません。"), "lblAICaution", body);
     layout->addWidget(lblAIStatus2);
     layout->addWidget(lblAICaution);
 
@@ -112,10 +110,10 @@ TAIPanel::TAIPanel(TfraMemo* frame, QWidget* content) : QObject(frame), m_frame(
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    actSyntaxCheck = action("actSyntaxCheck", QStringLiteral("構文エラーチェック"));
-    actSQLFormatAI = action("actSQLFormatAI", QStringLiteral("SQL整形"));
-    actAnyPrompt = action("actAnyPrompt", QStringLiteral("実行"));
-    actSQLGenerate = action("actSQLGenerate", QStringLiteral("生成"));
+    actSyntaxCheck = action("actSyntaxCheck", tr("構文エラーチェック"));
+    actSQLFormatAI = action("actSQLFormatAI", tr("SQL整形"));
+    actAnyPrompt = action("actAnyPrompt", tr("実行"));
+    actSQLGenerate = action("actSQLGenerate", tr("生成"));
     auto button = [](QAction* a, const char* name, QWidget* parent) {
         auto* b = new QPushButton(a->text(), parent);
         b->setObjectName(QString::fromLatin1(name));
@@ -123,13 +121,13 @@ TAIPanel::TAIPanel(TfraMemo* frame, QWidget* content) : QObject(frame), m_frame(
         return b;
     };
 
-    grpSQLEdit = new QGroupBox(QStringLiteral("SQLの編集"), body);
+    grpSQLEdit = new QGroupBox(tr("SQLの編集"), body);
     grpSQLEdit->setObjectName(QStringLiteral("grpSQLEdit"));
     auto* edit = new QVBoxLayout(grpSQLEdit);
     btnSyntaxCheck = button(actSyntaxCheck, "btnSyntaxCheck", grpSQLEdit);
     btnSQLFormatAI = button(actSQLFormatAI, "btnSQLFormatAI", grpSQLEdit);
-    lblAnyPrompt = MakeLabel(QStringLiteral("その他（以下に指示内容を記載）"), "lblAnyPrompt", grpSQLEdit);
-    txtAnyPrompt = MakePromptBox("txtAnyPrompt", QStringLiteral("例:結合文をINNER JOINに変換"), grpSQLEdit);
+    lblAnyPrompt = MakeLabel(tr("その他（以下に指示内容を記載）"), "lblAnyPrompt", grpSQLEdit);
+    txtAnyPrompt = MakePromptBox("txtAnyPrompt", tr("例:結合文をINNER JOINに変換"), grpSQLEdit);
     btnAnyPrompt = button(actAnyPrompt, "btnAnyPrompt", grpSQLEdit);
     edit->addWidget(btnSyntaxCheck);
     edit->addSpacing(4);
@@ -139,20 +137,19 @@ TAIPanel::TAIPanel(TfraMemo* frame, QWidget* content) : QObject(frame), m_frame(
     edit->addWidget(btnAnyPrompt, 0, Qt::AlignRight);
     layout->addWidget(grpSQLEdit);
 
-    grpSQLGenerate = new QGroupBox(QStringLiteral("SQLの自動生成"), body);
+    grpSQLGenerate = new QGroupBox(tr("SQLの自動生成"), body);
     grpSQLGenerate->setObjectName(QStringLiteral("grpSQLGenerate"));
     auto* gen = new QVBoxLayout(grpSQLGenerate);
-    lblSQLGenerate =
-        MakeLabel(QStringLiteral("以下のSQLを自動生成します。"), "lblSQLGenerate", grpSQLGenerate);
-    txtSQLGenerate = MakePromptBox("txtSQLGenerate", QStringLiteral("例:今年の売上が高い順に商品一覧表示"),
-                                   grpSQLGenerate);
+    lblSQLGenerate = MakeLabel(tr("以下のSQLを自動生成します。"), "lblSQLGenerate", grpSQLGenerate);
+    txtSQLGenerate =
+        MakePromptBox("txtSQLGenerate", tr("例:今年の売上が高い順に商品一覧表示"), grpSQLGenerate);
     btnSQLGenerate = button(actSQLGenerate, "btnSQLGenerate", grpSQLGenerate);
     gen->addWidget(lblSQLGenerate);
     gen->addWidget(txtSQLGenerate);
     gen->addWidget(btnSQLGenerate, 0, Qt::AlignRight);
     layout->addWidget(grpSQLGenerate);
 
-    btnOption = new QPushButton(QStringLiteral("オプション"), body);
+    btnOption = new QPushButton(tr("オプション"), body);
     btnOption->setObjectName(QStringLiteral("btnOption"));
     layout->addWidget(btnOption, 0, Qt::AlignLeft);
     layout->addStretch(1);
@@ -240,15 +237,13 @@ QString TAIPanel::GetSQLforAI() {
     TqzMemo* memo = m_frame->txtSQL;
     const TAIEntry& entry = AIEntry();
     if (entry.IsConnected && !entry.IsConnected()) {
-        ShowMessageBox(QStringLiteral("インターネットに接続できないため、実行することができません。"),
-                       mb::ICONERROR);
+        ShowMessageBox(tr("インターネットに接続できないため、実行することができません。"), mb::ICONERROR);
         return {};
     }
     const QStringList lines = memo->Text().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     for (const QString& line : lines)
         if (line.size() > 10000) {
-            ShowMessageBox(QStringLiteral("1行の文字数が10000文字を超えているため、実行できません。"),
-                           mb::ICONWARNING);
+            ShowMessageBox(tr("1行の文字数が10000文字を超えているため、実行できません。"), mb::ICONWARNING);
             return {};
         }
     if (memo->hasSelectedText()) {
@@ -309,13 +304,13 @@ void TAIPanel::actSyntaxCheckExecute() {
         !obj.value(QStringLiteral("Description")).isString() ||
         !obj.value(QStringLiteral("Sql")).isString()) {
         // An answer of another form changes nothing.
-        ShowMessageBox(QStringLiteral("APIの実行中にエラーが発生しました。"), mb::ICONERROR);
+        ShowMessageBox(tr("APIの実行中にエラーが発生しました。"), mb::ICONERROR);
         return;
     }
     QString description = obj.value(QStringLiteral("Description")).toString();
     const QString fixed = obj.value(QStringLiteral("Sql")).toString();
     if (!obj.value(QStringLiteral("IsError")).toBool())
-        description = QStringLiteral("構文エラーは見つかりませんでした。");
+        description = tr("構文エラーは見つかりませんでした。");
     if (TfrmSyntaxCheck::ShowWindow(m_frame->window(), description, fixed) == 1 && !fixed.isEmpty())
         ReplaceSelection(fixed);
     m_frame->txtSQL->setCursorPosition(0, 0);

@@ -38,7 +38,7 @@ TConvertPanel::TConvertPanel(TfraMemo* frame, QWidget* content) : QObject(frame)
     auto* layout = new QVBoxLayout(body);
 
     auto* ruleRow = new QHBoxLayout();
-    auto* lblRule = new QLabel(QStringLiteral("ルール"), body);
+    auto* lblRule = new QLabel(tr("ルール"), body);
     lblRule->setObjectName(QStringLiteral("lblRule"));
     cmbRule = new QComboBox(body);
     cmbRule->setObjectName(QStringLiteral("cmbRule"));
@@ -46,15 +46,15 @@ TConvertPanel::TConvertPanel(TfraMemo* frame, QWidget* content) : QObject(frame)
     ruleRow->addWidget(cmbRule, 1);
     layout->addLayout(ruleRow);
     auto* buttons = new QHBoxLayout();
-    btnSource = new QPushButton(QStringLiteral("ソースの出力"), body);
+    btnSource = new QPushButton(tr("ソースの出力"), body);
     btnSource->setObjectName(QStringLiteral("btnSource"));
-    btnSQL = new QPushButton(QStringLiteral("SQLに戻す"), body);
+    btnSQL = new QPushButton(tr("SQLに戻す"), body);
     btnSQL->setObjectName(QStringLiteral("btnSQL"));
     buttons->addWidget(btnSource);
     buttons->addWidget(btnSQL);
     layout->addLayout(buttons);
 
-    grpRule = new QGroupBox(QStringLiteral("ルール指定"), body);
+    grpRule = new QGroupBox(tr("ルール指定"), body);
     grpRule->setObjectName(QStringLiteral("grpRule"));
     auto* grid = new QGridLayout(grpRule);
     auto edit = [](const char* name, QWidget* parent) {
@@ -65,17 +65,17 @@ TConvertPanel::TConvertPanel(TfraMemo* frame, QWidget* content) : QObject(frame)
     txtRowSt = edit("txtRowSt", grpRule);
     txtRowEd = edit("txtRowEd", grpRule);
     txtStrChar = edit("txtStrChar", grpRule);
-    grid->addWidget(new QLabel(QStringLiteral("行頭テキスト"), grpRule), 0, 0);
+    grid->addWidget(new QLabel(tr("行頭テキスト"), grpRule), 0, 0);
     grid->addWidget(txtRowSt, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("行末テキスト"), grpRule), 1, 0);
+    grid->addWidget(new QLabel(tr("行末テキスト"), grpRule), 1, 0);
     grid->addWidget(txtRowEd, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("文字列記号"), grpRule), 2, 0);
+    grid->addWidget(new QLabel(tr("文字列記号"), grpRule), 2, 0);
     grid->addWidget(txtStrChar, 2, 1);
-    grpEscape = new QGroupBox(QStringLiteral("文字列のエスケープ"), grpRule);
+    grpEscape = new QGroupBox(tr("文字列のエスケープ"), grpRule);
     grpEscape->setObjectName(QStringLiteral("grpEscape"));
     auto* esc = new QGridLayout(grpEscape);
-    esc->addWidget(new QLabel(QStringLiteral("変換前"), grpEscape), 0, 0);
-    esc->addWidget(new QLabel(QStringLiteral("変換後"), grpEscape), 0, 2);
+    esc->addWidget(new QLabel(tr("変換前"), grpEscape), 0, 0);
+    esc->addWidget(new QLabel(tr("変換後"), grpEscape), 0, 2);
     for (int i = 0; i < 3; ++i) {
         txtBefore[i] = edit(QStringLiteral("txtBefore%1").arg(i + 1).toLatin1().constData(), grpEscape);
         txtAfter[i] = edit(QStringLiteral("txtAfter%1").arg(i + 1).toLatin1().constData(), grpEscape);
@@ -84,7 +84,7 @@ TConvertPanel::TConvertPanel(TfraMemo* frame, QWidget* content) : QObject(frame)
         esc->addWidget(txtAfter[i], i + 1, 2);
     }
     grid->addWidget(grpEscape, 3, 0, 1, 2);
-    chkHdSpaceOn = new QCheckBox(QStringLiteral("ソース出力時に先頭空白を付加する"), grpRule);
+    chkHdSpaceOn = new QCheckBox(tr("ソース出力時に先頭空白を付加する"), grpRule);
     chkHdSpaceOn->setObjectName(QStringLiteral("chkHdSpaceOn"));
     grid->addWidget(chkHdSpaceOn, 4, 0, 1, 2);
     layout->addWidget(grpRule);
@@ -99,14 +99,14 @@ TConvertPanel::TConvertPanel(TfraMemo* frame, QWidget* content) : QObject(frame)
         tlbRuleBtn->addWidget(b);
         return b;
     };
-    btnRuleAdd = tool("btnRuleAdd", QStringLiteral("ルールの追加"));
-    btnRuleDel = tool("btnRuleDel", QStringLiteral("ルールの削除"));
-    btnRuleUpd = tool("btnRuleUpd", QStringLiteral("ルールの更新"));
+    btnRuleAdd = tool("btnRuleAdd", tr("ルールの追加"));
+    btnRuleDel = tool("btnRuleDel", tr("ルールの削除"));
+    btnRuleUpd = tool("btnRuleUpd", tr("ルールの更新"));
     layout->addWidget(tlbRuleBtn);
     layout->addStretch(1);
 
     for (const TRuleDetails& r : BuiltinRules())
-        cmbRule->addItem(r.sRuleNm);
+        cmbRule->addItem(tr(r.sRuleNm.toUtf8().constData()));
     connect(cmbRule, &QComboBox::activated, this, [this](int) { cmbRuleChange(); });
     connect(btnSource, &QPushButton::clicked, this, &TConvertPanel::L_prcSQLToSource);
     connect(btnSQL, &QPushButton::clicked, this, &TConvertPanel::L_prcSourceToSQL);
@@ -204,8 +204,7 @@ void TConvertPanel::L_prcSQLToSource() {
     bool endsWithBreak = false;
     const QStringList lines = L_prcGetTargetLines(&endsWithBreak);
     QApplication::clipboard()->setText(SqlToSource(lines, CurrentRule(), endsWithBreak));
-    ShowMessageBox(QStringLiteral("エディタの文字列をソース化してクリップボードへ転送しました。"),
-                   mb::ICONINFORMATION);
+    ShowMessageBox(tr("エディタの文字列をソース化してクリップボードへ転送しました。"), mb::ICONINFORMATION);
 }
 
 void TConvertPanel::L_prcSourceToSQL() {
@@ -225,20 +224,19 @@ void TConvertPanel::L_prcSourceToSQL() {
 
 void TConvertPanel::btnRuleAddClick() {
     if (cmbRule->count() >= kBuiltinRuleCount + kUserRuleCount) {
-        ShowMessageBox(QStringLiteral("ルールの追加は最大30件です。"), mb::ICONWARNING);
+        ShowMessageBox(tr("ルールの追加は最大30件です。"), mb::ICONWARNING);
         return;
     }
     QString name;
-    if (!InputQueryEx(QStringLiteral("ルール名の入力"), QStringLiteral("ルール名を入力して下さい。"), name))
+    if (!InputQueryEx(tr("ルール名の入力"), tr("ルール名を入力して下さい。"), name))
         return;
     if (name.trimmed().isEmpty()) {
-        ShowMessageBox(QStringLiteral("ルール名の空白は指定できません。"), mb::ICONWARNING);
+        ShowMessageBox(tr("ルール名の空白は指定できません。"), mb::ICONWARNING);
         return;
     }
     for (const TRuleDetails& d : L_wRuleInf.wRuleDtl)
         if (!d.sRuleNm.trimmed().isEmpty() && d.sRuleNm.trimmed() == name.trimmed()) {
-            ShowMessageBox(QStringLiteral("ルール名【") + name + QStringLiteral("】は既に登録されています。"),
-                           mb::ICONWARNING);
+            ShowMessageBox(tr("ルール名【%1】は既に登録されています。").arg(name), mb::ICONWARNING);
             return;
         }
     TRuleDetails* slot = nullptr;
@@ -248,7 +246,7 @@ void TConvertPanel::btnRuleAddClick() {
             break;
         }
     if (!slot) {
-        ShowMessageBox(QStringLiteral("ルールの追加は最大30件です。"), mb::ICONWARNING);
+        ShowMessageBox(tr("ルールの追加は最大30件です。"), mb::ICONWARNING);
         return;
     }
     cmbRule->addItem(name);
@@ -257,7 +255,7 @@ void TConvertPanel::btnRuleAddClick() {
     SaveUserRules(L_wRuleInf);
     cmbRule->setCurrentIndex(cmbRule->count() - 1);
     cmbRuleChange();
-    ShowMessageBox(QStringLiteral("ルールを追加しました。"), mb::ICONINFORMATION);
+    ShowMessageBox(tr("ルールを追加しました。"), mb::ICONINFORMATION);
 }
 
 void TConvertPanel::btnRuleDelClick() {
@@ -265,8 +263,8 @@ void TConvertPanel::btnRuleDelClick() {
     if (index < kBuiltinRuleCount)
         return;
     const QString name = cmbRule->currentText();
-    if (ShowMessageBox(QStringLiteral("ルール【") + name + QStringLiteral("】を削除しますか？"),
-                       mb::ICONQUESTION | mb::YESNO) != mb::IDYES)
+    if (ShowMessageBox(tr("ルール【%1】を削除しますか？").arg(name), mb::ICONQUESTION | mb::YESNO) !=
+        mb::IDYES)
         return;
     for (TRuleDetails& d : L_wRuleInf.wRuleDtl)
         if (d.sRuleNm.trimmed() == name.trimmed()) {
@@ -276,7 +274,7 @@ void TConvertPanel::btnRuleDelClick() {
     SaveUserRules(L_wRuleInf);
     cmbRule->removeItem(index);
     cmbRule->setCurrentIndex(-1);
-    ShowMessageBox(QStringLiteral("ルールを削除しました。"), mb::ICONINFORMATION);
+    ShowMessageBox(tr("ルールを削除しました。"), mb::ICONINFORMATION);
     SaveRuleIndex(0);
     cmbRule->setCurrentIndex(0);
     cmbRuleChange();
@@ -286,8 +284,8 @@ void TConvertPanel::btnRuleUpdClick() {
     if (cmbRule->currentIndex() < kBuiltinRuleCount)
         return;
     const QString name = cmbRule->currentText();
-    if (ShowMessageBox(QStringLiteral("ルール【") + name + QStringLiteral("】を更新しますか？"),
-                       mb::ICONQUESTION | mb::YESNO) != mb::IDYES)
+    if (ShowMessageBox(tr("ルール【%1】を更新しますか？").arg(name), mb::ICONQUESTION | mb::YESNO) !=
+        mb::IDYES)
         return;
     for (TRuleDetails& d : L_wRuleInf.wRuleDtl)
         if (d.sRuleNm.trimmed() == name.trimmed()) {
@@ -296,7 +294,7 @@ void TConvertPanel::btnRuleUpdClick() {
             break;
         }
     SaveUserRules(L_wRuleInf);
-    ShowMessageBox(QStringLiteral("ルールを更新しました。"), mb::ICONINFORMATION);
+    ShowMessageBox(tr("ルールを更新しました。"), mb::ICONINFORMATION);
 }
 
 }  // namespace qzo::sql

@@ -2,6 +2,7 @@
 
 #include "app/qz_registry.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace qzo::sql {
@@ -50,16 +51,17 @@ QString SlotKey(int n) {
 }  // namespace
 
 const std::array<TRuleDetails, kBuiltinRuleCount>& BuiltinRules() {
+    // The names are shown through the translation (the list is read by index).
     // clang-format off
     static const std::array<TRuleDetails, kBuiltinRuleCount> rules{
-        CRule("Java、C++",               "sql = sql + ", ";",  true),
-        CRule("Java（StringBuilder）",   "sb.Append(",   ");", false),
+        CRule(QT_TRANSLATE_NOOP("qzo::sql::TConvertPanel", "Java、C++"),               "sql = sql + ", ";",  true),
+        CRule(QT_TRANSLATE_NOOP("qzo::sql::TConvertPanel", "Java（StringBuilder）"),   "sb.Append(",   ");", false),
         Rule ("VB.net",                  "sql = sql & ", "",   "\"", true,  "\"", "\"\""),
-        Rule ("VB.net（StringBuilder）", "sb.Append(",   ")",  "\"", false, "\"", "\"\""),
+        Rule (QT_TRANSLATE_NOOP("qzo::sql::TConvertPanel", "VB.net（StringBuilder）"), "sb.Append(",   ")",  "\"", false, "\"", "\"\""),
         CRule("C#",                      "sql = sql + ", ";",  true),
-        CRule("C#（StringBuilder）",     "sb.Append(",   ");", false),
-        Rule ("Delphi、Pascal",          "sql := sql + ", ";", "'",  true,  "'", "''"),
-        Rule ("Delphi（TString）",       "sb.Add(",      ");", "'",  false, "'", "''"),
+        CRule(QT_TRANSLATE_NOOP("qzo::sql::TConvertPanel", "C#（StringBuilder）"),     "sb.Append(",   ");", false),
+        Rule (QT_TRANSLATE_NOOP("qzo::sql::TConvertPanel", "Delphi、Pascal"),          "sql := sql + ", ";", "'",  true,  "'", "''"),
+        Rule (QT_TRANSLATE_NOOP("qzo::sql::TConvertPanel", "Delphi（TString）"),       "sb.Add(",      ");", "'",  false, "'", "''"),
         CRule("Ruby",                    "sql = sql + ", "",   true),
         CRule("Perl",                    "$sql = $sql . ", ";", true),
         CRule("PHP",                     "$sql = $sql . ", ";", true),

@@ -61,7 +61,6 @@ const QString kEditorKey = kQzRegKey + QStringLiteral("\\EDITOR");
 const QString kObjectTreeKey = kQzRegKey + QStringLiteral("\\OBJECTTREE\\");
 constexpr int kImageRole = Qt::UserRole + 1;
 const QString kDummy = QStringLiteral("dummy");
-const QString kListPlaceholder = QStringLiteral("(検索)");
 
 // A tree or list whose drags carry the program's private format naming it.
 template <class Base> class TDragSource : public Base {
@@ -320,31 +319,34 @@ struct HeaderButton {
 };
 
 const HeaderButton kHeaderButtons[] = {
-    {"btnSaveNewFile", "actSaveNewFile", "名前を付けて保存", true},
-    {"btnUndo", "actEditUndo", "元に戻す(&U)", false},
-    {"btnRedo", "actEditRedo", "やり直し(&R)", false},
-    {"btnFind", "actEditFind", "検索(&F)", true},
-    {"btnFindNext", "actEditFindNext", "次を検索(&S)", false},
-    {"btnFindPrev", "actEditFindPrev", "前を検索(&P)", false},
-    {"btnReplace", "actEditReplace", "置換(&E)...", false},
-    {"btnFindClear", "actEditFindClear", "検索クリア", false},
-    {"btnRowJump", "actEditJump", "行ジャンプ(&J)...", true},
-    {"btnUpperCase", "actEditUpperCase", "大文字に変更", false},
-    {"btnLowerCase", "actEditLowerCase", "小文字に変更", false},
-    {"btnHanToZen", "actEditHanToZen", "全角に変換", false},
-    {"btnZenToHan", "actEditZenToHan", "半角に変換", true},
-    {"btnIndent", "actEditIndentF", "インデント", false},
-    {"btnUnIndent", "actEditIndentR", "逆インデント", false},
-    {"btnEditComment", "actEditComment", "コメント挿入/削除", false},
-    {"btnSqlFormat", "actEditFormat", "SQL整形(&O)", true},
-    {"btnMacroRec", "actEditMacroRec", "キーマクロ記録開始", false},
-    {"btnMacroExec", "actEditMacroExec", "キーマクロ実行", false},
-    {"btnMacroSave", "actEditMacroSave", "キーマクロの保存", false},
-    {"btnMacroLoad", "actEditMacroLoad", "キーマクロを開く", true},
-    {"btnOpenObjDefine", "actEditJumpDefine", "定義情報ジャンプ", false},
-    {"btnOpenField", "actViewField", "表・列", false},
-    {"btnOpenSqlTemplate", "actViewTemplate", "SQLテンプレート", true},
-    {"btnOpenEditOption", "actOpenEditOption", "エディタオプション", false},
+    {"btnSaveNewFile", "actSaveNewFile", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "名前を付けて保存"), true},
+    {"btnUndo", "actEditUndo", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "元に戻す(&U)"), false},
+    {"btnRedo", "actEditRedo", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "やり直し(&R)"), false},
+    {"btnFind", "actEditFind", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "検索(&F)"), true},
+    {"btnFindNext", "actEditFindNext", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "次を検索(&S)"), false},
+    {"btnFindPrev", "actEditFindPrev", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "前を検索(&P)"), false},
+    {"btnReplace", "actEditReplace", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "置換(&E)..."), false},
+    {"btnFindClear", "actEditFindClear", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "検索クリア"), false},
+    {"btnRowJump", "actEditJump", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "行ジャンプ(&J)..."), true},
+    {"btnUpperCase", "actEditUpperCase", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "大文字に変更"), false},
+    {"btnLowerCase", "actEditLowerCase", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "小文字に変更"), false},
+    {"btnHanToZen", "actEditHanToZen", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "全角に変換"), false},
+    {"btnZenToHan", "actEditZenToHan", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "半角に変換"), true},
+    {"btnIndent", "actEditIndentF", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "インデント"), false},
+    {"btnUnIndent", "actEditIndentR", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "逆インデント"), false},
+    {"btnEditComment", "actEditComment", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "コメント挿入/削除"), false},
+    {"btnSqlFormat", "actEditFormat", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "SQL整形(&O)"), true},
+    {"btnMacroRec", "actEditMacroRec", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "キーマクロ記録開始"), false},
+    {"btnMacroExec", "actEditMacroExec", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "キーマクロ実行"), false},
+    {"btnMacroSave", "actEditMacroSave", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "キーマクロの保存"), false},
+    {"btnMacroLoad", "actEditMacroLoad", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "キーマクロを開く"), true},
+    {"btnOpenObjDefine", "actEditJumpDefine", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "定義情報ジャンプ"),
+     false},
+    {"btnOpenField", "actViewField", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "表・列"), false},
+    {"btnOpenSqlTemplate", "actViewTemplate", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "SQLテンプレート"),
+     true},
+    {"btnOpenEditOption", "actOpenEditOption", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "エディタオプション"),
+     false},
 };
 
 }  // namespace
@@ -355,27 +357,27 @@ void TfraMemo::BuildActions() {
         const char* caption;
     };
     const Def defs[] = {
-        {"actSaveNewFile", "名前を付けて保存"},
-        {"actSaveFile", "上書き保存"},
-        {"actOpenFile", "ファイルを開く"},
-        {"actOpenEditOption", "エディタオプション"},
-        {"actOpenSqlTemplate", "SQLテンプレート"},
-        {"actSetRowMark", "しおりをセットする"},
-        {"actRowMarkNext", "次のしおりへ移動"},
-        {"actRowMarkPrev", "前のしおりへ移動"},
+        {"actSaveNewFile", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "名前を付けて保存")},
+        {"actSaveFile", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "上書き保存")},
+        {"actOpenFile", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "ファイルを開く")},
+        {"actOpenEditOption", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "エディタオプション")},
+        {"actOpenSqlTemplate", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "SQLテンプレート")},
+        {"actSetRowMark", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "しおりをセットする")},
+        {"actRowMarkNext", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "次のしおりへ移動")},
+        {"actRowMarkPrev", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "前のしおりへ移動")},
         {"actShowPalette", ""},
         {"actHidePalette", ""},
-        {"actInsertNodeText", "エディタへ挿入する(&A)"},
-        {"actTreeSelectAllCol", "列をすべて選択"},
-        {"actTreeExpandAllNode", "ノードをすべて開く"},
-        {"actTreeCollapseAllNode", "ノードをすべて閉じる"},
-        {"actRefreshObjectTree", "ツリーを最新の状態にする(&R)"},
-        {"actOpenDefineForTree", "定義情報を開く(&O)"},
-        {"actInsertListText", "エディタへ挿入する(&A)"},
-        {"actOpenDefineforList", "定義情報を開く(&O)"},
+        {"actInsertNodeText", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "エディタへ挿入する(&A)")},
+        {"actTreeSelectAllCol", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "列をすべて選択")},
+        {"actTreeExpandAllNode", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "ノードをすべて開く")},
+        {"actTreeCollapseAllNode", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "ノードをすべて閉じる")},
+        {"actRefreshObjectTree", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "ツリーを最新の状態にする(&R)")},
+        {"actOpenDefineForTree", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "定義情報を開く(&O)")},
+        {"actInsertListText", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "エディタへ挿入する(&A)")},
+        {"actOpenDefineforList", QT_TRANSLATE_NOOP("qzo::sql::TfraMemo", "定義情報を開く(&O)")},
     };
     for (const Def& d : defs) {
-        auto* a = new QAction(QString::fromUtf8(d.caption), this);
+        auto* a = new QAction(tr(d.caption), this);
         a->setObjectName(QString::fromLatin1(d.name));
     }
     Action(QStringLiteral("actSaveNewFile"))->setIcon(ImageOf(18));
@@ -421,8 +423,8 @@ void TfraMemo::BuildActions() {
     for (const HeaderButton& b : kHeaderButtons) {
         auto* button = new QToolButton(tlbHeader);
         button->setObjectName(QString::fromLatin1(b.button));
-        button->setText(QString::fromUtf8(b.caption));
-        button->setToolTip(QString::fromUtf8(b.caption).remove(QLatin1Char('&')));
+        button->setText(tr(b.caption));
+        button->setToolTip(tr(b.caption).remove(QLatin1Char('&')));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setProperty("MainAction", QString::fromLatin1(b.action));
@@ -484,14 +486,12 @@ void TfraMemo::BuildPalette() {
     auto* group = new QVBoxLayout(ctgToolPalette);
     group->setContentsMargins(0, 0, 0, 0);
     group->setSpacing(0);
-    cpnlObjTree = new TCategoryPanel(QStringLiteral("cpnlObjTree"), QStringLiteral("オブジェクトツリー"),
-                                     ctgToolPalette);
-    cpnlEditFunc = new TCategoryPanel(QStringLiteral("cpnlEditFunc"),
-                                      QStringLiteral("ショートカット登録済み機能"), ctgToolPalette);
-    cpnlRefSearch =
-        new TCategoryPanel(QStringLiteral("cpnlRefSearch"), QStringLiteral("逆引き検索"), ctgToolPalette);
-    cpnlConvert = new TCategoryPanel(QStringLiteral("cpnlConvert"), QStringLiteral("SQLのプログラムソース化"),
-                                     ctgToolPalette);
+    cpnlObjTree = new TCategoryPanel(QStringLiteral("cpnlObjTree"), tr("オブジェクトツリー"), ctgToolPalette);
+    cpnlEditFunc =
+        new TCategoryPanel(QStringLiteral("cpnlEditFunc"), tr("ショートカット登録済み機能"), ctgToolPalette);
+    cpnlRefSearch = new TCategoryPanel(QStringLiteral("cpnlRefSearch"), tr("逆引き検索"), ctgToolPalette);
+    cpnlConvert =
+        new TCategoryPanel(QStringLiteral("cpnlConvert"), tr("SQLのプログラムソース化"), ctgToolPalette);
     cpnlAI = new TCategoryPanel(QStringLiteral("cpnlAI"), QStringLiteral("AI"), ctgToolPalette);
     for (TCategoryPanel* p : {cpnlObjTree, cpnlEditFunc, cpnlRefSearch, cpnlConvert, cpnlAI}) {
         group->addWidget(p);
@@ -505,8 +505,7 @@ void TfraMemo::BuildPalette() {
     auto* editFunc = new QVBoxLayout(cpnlEditFunc->Content());
     lstEditFunc = new QListWidget(cpnlEditFunc->Content());
     lstEditFunc->setObjectName(QStringLiteral("lstEditFunc"));
-    btnEditShortcut =
-        new QPushButton(QStringLiteral("ショートカットキーを編集する"), cpnlEditFunc->Content());
+    btnEditShortcut = new QPushButton(tr("ショートカットキーを編集する"), cpnlEditFunc->Content());
     btnEditShortcut->setObjectName(QStringLiteral("btnEditShortcut"));
     editFunc->addWidget(lstEditFunc, 1);
     editFunc->addWidget(btnEditShortcut);
@@ -520,13 +519,13 @@ void TfraMemo::BuildPalette() {
     pnlToolPaletteFooter->setObjectName(QStringLiteral("pnlToolPaletteFooter"));
     auto* footer = new QHBoxLayout(pnlToolPaletteFooter);
     footer->setContentsMargins(2, 2, 2, 2);
-    lblFontSize = new QLabel(QStringLiteral("フォントサイズ"), pnlToolPaletteFooter);
+    lblFontSize = new QLabel(tr("フォントサイズ"), pnlToolPaletteFooter);
     lblFontSize->setObjectName(QStringLiteral("lblFontSize"));
     spnFontSize = new QSpinBox(pnlToolPaletteFooter);
     spnFontSize->setObjectName(QStringLiteral("spnFontSize"));
     spnFontSize->setRange(6, 50);
     spnFontSize->setValue(10);
-    btnToolPaletteClose = new QPushButton(QStringLiteral("パレットを閉じる"), pnlToolPaletteFooter);
+    btnToolPaletteClose = new QPushButton(tr("パレットを閉じる"), pnlToolPaletteFooter);
     btnToolPaletteClose->setObjectName(QStringLiteral("btnToolPaletteClose"));
     connect(btnToolPaletteClose, &QPushButton::clicked, this, &TfraMemo::actHidePaletteExecute);
     footer->addWidget(lblFontSize);
@@ -547,13 +546,12 @@ void TfraMemo::BuildObjTreePanel() {
     head->setContentsMargins(0, 0, 0, 0);
     cmbTree = new qzo::controls::TqzComboBox(pnlObjTreeHead);
     cmbTree->setObjectName(QStringLiteral("cmbTree"));
-    cmbTree->addItems(
-        {QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
+    cmbTree->addItems({tr("すべてのユーザー"), tr("ログインユーザー"), tr("設定")});
     cmbTree->setMaxVisibleItems(20);
     cmbTree->setCurrentIndex(1);
     txtTreeSearch = new QLineEdit(pnlObjTreeHead);
     txtTreeSearch->setObjectName(QStringLiteral("txtTreeSearch"));
-    txtTreeSearch->setPlaceholderText(QStringLiteral("(ツリー内検索)"));
+    txtTreeSearch->setPlaceholderText(tr("(ツリー内検索)"));
     txtTreeSearch->setVisible(false);
     head->addWidget(cmbTree);
     head->addWidget(txtTreeSearch, 1);
@@ -590,8 +588,7 @@ void TfraMemo::BuildRefSearchPanel() {
     head->setContentsMargins(0, 0, 0, 0);
     cmbList = new qzo::controls::TqzComboBox(pnlObjListHead);
     cmbList->setObjectName(QStringLiteral("cmbList"));
-    cmbList->addItems(
-        {QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
+    cmbList->addItems({tr("すべてのユーザー"), tr("ログインユーザー"), tr("設定")});
     cmbList->setMaxVisibleItems(20);
     cmbList->setCurrentIndex(1);
     pnlFind = new QWidget(pnlObjListHead);
@@ -604,8 +601,8 @@ void TfraMemo::BuildRefSearchPanel() {
     txtListSearch->installEventFilter(this);
     btnListSearch = new QToolButton(pnlFind);
     btnListSearch->setObjectName(QStringLiteral("btnListSearch"));
-    btnListSearch->setText(QStringLiteral("検索"));
-    btnListSearch->setToolTip(QStringLiteral("項目名を検索"));
+    btnListSearch->setText(tr("検索"));
+    btnListSearch->setToolTip(tr("項目名を検索"));
     find->addWidget(txtListSearch, 1);
     find->addWidget(btnListSearch);
     head->addWidget(cmbList);
@@ -613,8 +610,7 @@ void TfraMemo::BuildRefSearchPanel() {
     lstObject = new TObjectList(content);
     lstObject->setObjectName(QStringLiteral("lstObject"));
     lstObject->setColumnCount(4);
-    lstObject->setHeaderLabels(
-        {QStringLiteral("親オブジェクト"), QStringLiteral("検索対象"), QString(), QString()});
+    lstObject->setHeaderLabels({tr("親オブジェクト"), tr("検索対象"), QString(), QString()});
     for (int c = 0; c < 4; ++c)
         lstObject->setColumnWidth(c, 120);
     lstObject->setColumnHidden(2, true);
@@ -1016,12 +1012,11 @@ int TfraMemo::StrByteLength(const QString& text) const {
 }
 
 void TfraMemo::actOpenFileExecute() {
-    if (txtSQL->isModified() && ShowMessageBox(QStringLiteral("ファイルが保存されていませんが開きますか？"),
+    if (txtSQL->isModified() && ShowMessageBox(tr("ファイルが保存されていませんが開きますか？"),
                                                mb::ICONWARNING | mb::YESNO) != mb::IDYES)
         return;
-    const QStringList chosen =
-        qzo::platform::AskOpenFiles(this, QStringLiteral("ファイルを開く"), QString(), FileDialogFilters(),
-                                    QStringLiteral("dlgOpenFile"));
+    const QStringList chosen = qzo::platform::AskOpenFiles(
+        this, tr("ファイルを開く"), QString(), FileDialogFilters(), QStringLiteral("dlgOpenFile"));
     if (chosen.isEmpty())
         return;
     QStringList sorted = chosen;
@@ -1035,8 +1030,7 @@ void TfraMemo::actOpenFileExecute() {
             const qzo::platform::TextFileContent content =
                 qzo::platform::readTextFile(path, GetFileEncoding());
             if (!content.ok) {
-                ShowMessageBox(QStringLiteral("ファイルを読み込めませんでした。\r\n") + path +
-                                   QStringLiteral("\r\n") + content.error,
+                ShowMessageBox(tr("ファイルを読み込めませんでした。\r\n%1\r\n%2").arg(path, content.error),
                                mb::ICONERROR | mb::OK);
                 return;
             }
@@ -1068,20 +1062,17 @@ bool TfraMemo::WriteFile(const QString& path, bool overwriteSave) {
     }
     if (!result.unencodable.isEmpty()) {
         ShowMessageBox(
-            QStringLiteral(
-                "次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n") +
-                result.unencodable + QStringLiteral("\r\n") + path,
+            tr("次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n%1\r\n%2")
+                .arg(result.unencodable, path),
             mb::ICONWARNING | mb::OK);
         return false;
     }
     if (!result.ok) {
         if (overwriteSave)
-            ShowMessageBox(QStringLiteral("ファイルが使用中です。\r\n") + path + QStringLiteral("\r\n") +
-                               result.error,
+            ShowMessageBox(tr("ファイルが使用中です。\r\n%1\r\n%2").arg(path, result.error),
                            mb::ICONWARNING | mb::OK);
         else
-            ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path +
-                               QStringLiteral("\r\n") + result.error,
+            ShowMessageBox(tr("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, result.error),
                            mb::ICONERROR | mb::OK);
         return false;
     }
@@ -1109,14 +1100,14 @@ QString TfraMemo::L_fncGetDefaultFileName() const {
 void TfraMemo::actSaveNewFileExecute() {
     QString chosenFilter;
     const QString chosen =
-        qzo::platform::AskSaveFile(this, QStringLiteral("名前を付けて保存"), QString(), FileDialogFilters(),
+        qzo::platform::AskSaveFile(this, tr("名前を付けて保存"), QString(), FileDialogFilters(),
                                    L_fncGetDefaultFileName(), QStringLiteral("dlgSaveFile"), &chosenFilter);
     if (chosen.isEmpty())
         return;
     const int filter = int(FileDialogFilters().indexOf(chosenFilter));
     const QString path = SaveAsFileName(chosen, filter);
     if (WriteFile(path, false))
-        ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::ICONINFORMATION | mb::OK);
+        ShowMessageBox(tr("ファイルに出力しました。"), mb::ICONINFORMATION | mb::OK);
 }
 
 // ---------------------------------------------------------------------------
@@ -1459,9 +1450,8 @@ void TfraMemo::actTreeExpandAllNodeExecute() {
     const QList<QTreeWidgetItem*> nodes = trvObject->selectedItems();
     if (nodes.size() != 1)
         return;
-    if (ShowMessageBox(
-            QStringLiteral("情報を取得するのに時間がかかる可能性があります。\r\nノードをすべて開きますか？"),
-            mb::ICONWARNING | mb::YESNO) != mb::IDYES)
+    if (ShowMessageBox(tr("情報を取得するのに時間がかかる可能性があります。\r\nノードをすべて開きますか？"),
+                       mb::ICONWARNING | mb::YESNO) != mb::IDYES)
         return;
     qzo::platform::WaitCursor wait;
     trvObject->setUpdatesEnabled(false);
@@ -1541,7 +1531,7 @@ void TfraMemo::SetListPlaceholder(bool on) {
     if (on)
         p.setColor(QPalette::Text, qzo::app::SchemeColor(qzo::app::TSchemeRole::PlaceholderText));
     txtListSearch->setPalette(p);
-    txtListSearch->setText(on ? kListPlaceholder : QString());
+    txtListSearch->setText(on ? tr("(検索)") : QString());
 }
 
 void TfraMemo::SearchClicked() {

@@ -4,6 +4,7 @@
 #include "app/system_info.h"
 #include "app/text_services.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -204,8 +205,9 @@ QString DefaultFileName(int objType, const QString& schema, const QString& name)
 }
 
 QStringList FileDialogFilters() {
-    return {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
-            QStringLiteral("すべてのファイル(*.*)")};
+    return {QCoreApplication::translate("qzo::sql::TfraMemo", "SQLファイル(*.sql)"),
+            QCoreApplication::translate("qzo::sql::TfraMemo", "テキストファイル(*.txt)"),
+            QCoreApplication::translate("qzo::sql::TfraMemo", "すべてのファイル(*.*)")};
 }
 
 QString SaveAsFileName(const QString& chosen, int filterIndex) {

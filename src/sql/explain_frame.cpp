@@ -45,7 +45,7 @@ namespace qzo::sql {
 namespace {
 
 QString LoopText(int now, int max) {
-    const QString esc = QStringLiteral(" [ESC]キーを押すと処理を中断");
+    const QString esc = QCoreApplication::translate("qzo::sql::TfraExplan", " [ESC]キーを押すと処理を中断");
     if (now == 0 && max == 0)
         return esc;
     return QString::number(now) + QStringLiteral(" / ") + QString::number(max) + esc;
@@ -81,18 +81,26 @@ public:
     }
 };
 
+// The descriptions are shown in the statistics list; the names are the server's own.
 const char* const kStatRows[][2] = {
-    {"recursive calls", "SQL文の解析等の為に内部的に発生するSQL文の回数"},
-    {"db block gets", "INSERT, UPDATE, DELETE, SELECT(FOR UPDATE句有り)文 実行時のデータ要求数"},
-    {"consistent gets", "SELECT(FOR UPDATE句無し)文 実行時のデータ要求数"},
-    {"physical reads", "ディスクへのデータ要求数"},
-    {"redo size", "REDOバイト数"},
-    {"bytes sent via SQL*Net to client", "クライアントへの送信バイト数"},
-    {"bytes received via SQL*Net from client", "クライアントからの受信バイト数"},
-    {"SQL*Net roundtrips to/from client", "クライアントへ送受信した SQL*Netメッセージ数"},
-    {"sorts (memory)", "メモリを使用したソート回数"},
-    {"sorts (disk)", "ディスクを使用したソート回数"},
-    {"Rows processed", "処理対象となった行数"},
+    {"recursive calls",
+     QT_TRANSLATE_NOOP("qzo::sql::TfraExplan", "SQL文の解析等の為に内部的に発生するSQL文の回数")},
+    {"db block gets",
+     QT_TRANSLATE_NOOP("qzo::sql::TfraExplan",
+                       "INSERT, UPDATE, DELETE, SELECT(FOR UPDATE句有り)文 実行時のデータ要求数")},
+    {"consistent gets",
+     QT_TRANSLATE_NOOP("qzo::sql::TfraExplan", "SELECT(FOR UPDATE句無し)文 実行時のデータ要求数")},
+    {"physical reads", QT_TRANSLATE_NOOP("qzo::sql::TfraExplan", "ディスクへのデータ要求数")},
+    {"redo size", QT_TRANSLATE_NOOP("qzo::sql::TfraExplan", "REDOバイト数")},
+    {"bytes sent via SQL*Net to client",
+     QT_TRANSLATE_NOOP("qzo::sql::TfraExplan", "クライアントへの送信バイト数")},
+    {"bytes received via SQL*Net from client",
+     QT_TRANSLATE_NOOP("qzo::sql::TfraExplan", "クライアントからの受信バイト数")},
+    {"SQL*Net roundtrips to/from client",
+     QT_TRANSLATE_NOOP("qzo::sql::TfraExplan", "クライアントへ送受信した SQL*Netメッセージ数")},
+    {"sorts (memory)", QT_TRANSLATE_NOOP("qzo::sql::TfraExplan", "メモリを使用したソート回数")},
+    {"sorts (disk)", QT_TRANSLATE_NOOP("qzo::sql::TfraExplan", "ディスクを使用したソート回数")},
+    {"Rows processed", QT_TRANSLATE_NOOP("qzo::sql::TfraExplan", "処理対象となった行数")},
 };
 
 }  // namespace
@@ -158,9 +166,11 @@ QString PlanObjectLookupSQL(bool hasOwner) {
 }
 
 QString PlanTableMissingText(const QString& planTable) {
-    return planTable + QStringLiteral("を使用できません。\r\n") +
-           QStringLiteral("添付のスクリプトを実行して PLAN_TABLE を新規作成するか、\r\n") +
-           QStringLiteral("既存の PLAN_TABLE 名をオプション画面で設定してください。");
+    return QCoreApplication::translate("qzo::sql::TfraExplan",
+                                       "%1を使用できません。\r\n"
+                                       "添付のスクリプトを実行して PLAN_TABLE を新規作成するか、\r\n"
+                                       "既存の PLAN_TABLE 名をオプション画面で設定してください。")
+        .arg(planTable);
 }
 
 QStringList StatisticNames() {
@@ -173,7 +183,7 @@ QStringList StatisticNames() {
 QStringList StatisticDescriptions() {
     QStringList texts;
     for (const auto& row : kStatRows)
-        texts << QString::fromUtf8(row[1]);
+        texts << QCoreApplication::translate("qzo::sql::TfraExplan", row[1]);
     return texts;
 }
 
@@ -190,9 +200,12 @@ bool TakesStatistics(qzo::db::CommandKind kind) {
     }
 }
 
-const QString kNoStatisticsText =
-    QStringLiteral("統計情報は問い合わせとDML(INSERT, UPDATE, DELETE, MERGE)についてのみ取得します。\r\n"
-                   "この文は実行しませんでした。");
+QString NoStatisticsText() {
+    return QCoreApplication::translate(
+        "qzo::sql::TfraExplan",
+        "統計情報は問い合わせとDML(INSERT, UPDATE, DELETE, MERGE)についてのみ取得します。\r\n"
+        "この文は実行しませんでした。");
+}
 
 // ---------------------------------------------------------------------------
 // The tree
@@ -328,10 +341,10 @@ void TfraExplan::BuildComponents() {
         tolLeft->addWidget(b);
         return b;
     };
-    btnStat = button("btnStat", QStringLiteral("統計情報を表示する"), 90, true);
-    btnPlan = button("btnPlan", QStringLiteral("実行計画を表示する"), 89, true);
-    btnExcel = button("btnExcel", QStringLiteral("結果をExcelファイルに出力する"), 44, false);
-    btnCopy = button("btnCopy", QStringLiteral("結果をクリップボードにコピーする"), 21, false);
+    btnStat = button("btnStat", tr("統計情報を表示する"), 90, true);
+    btnPlan = button("btnPlan", tr("実行計画を表示する"), 89, true);
+    btnExcel = button("btnExcel", tr("結果をExcelファイルに出力する"), 44, false);
+    btnCopy = button("btnCopy", tr("結果をクリップボードにコピーする"), 21, false);
     layout->addWidget(tolLeft);
 
     pnlBody = new QWidget(this);
@@ -345,7 +358,7 @@ void TfraExplan::BuildComponents() {
     lstStat->setRootIsDecorated(false);
     lstStat->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstStat->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstStat->setHeaderLabels({QStringLiteral("統計情報"), QStringLiteral("値"), QStringLiteral("説明")});
+    lstStat->setHeaderLabels({tr("統計情報"), tr("値"), tr("説明")});
     lstStat->setColumnWidth(0, 240);
     lstStat->setColumnWidth(1, 100);
     lstStat->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -356,8 +369,8 @@ void TfraExplan::BuildComponents() {
     lstPlan = new TqzTreeView(pnlPlan);
     lstPlan->setObjectName(QStringLiteral("lstPlan"));
     lstPlan->setColumnCount(4);
-    lstPlan->setHeaderLabels({QStringLiteral("操作"), QStringLiteral("オブジェクト"), QStringLiteral("COST"),
-                              QStringLiteral("BYTE")});
+    lstPlan->setHeaderLabels(
+        {tr("操作"), tr("オブジェクト"), QStringLiteral("COST"), QStringLiteral("BYTE")});
     lstPlan->setIndentation(19);
     lstPlan->setFrameShape(QFrame::NoFrame);
     lstPlan->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -548,7 +561,7 @@ void TfraExplan::ShowStat() {
     if (!TakesStatistics(qzo::db::commandKind(FSQL))) {
         for (int i = 0; i < lstStat->topLevelItemCount(); ++i)
             lstStat->topLevelItem(i)->setText(1, QString());
-        ShowMessageBox(kNoStatisticsText, mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(NoStatisticsText(), mb::OK | mb::ICONINFORMATION);
         return;
     }
     qzo::platform::WaitCursor wait;
@@ -570,8 +583,7 @@ void TfraExplan::ShowStat() {
             }
         }
         if (!bg || !bg->Connected()) {
-            ShowMessageBox(QStringLiteral("統計用セッションの接続に失敗しました。"),
-                           mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("統計用セッションの接続に失敗しました。"), mb::OK | mb::ICONWARNING);
             back();
             return;
         }
@@ -579,7 +591,7 @@ void TfraExplan::ShowStat() {
         try {
             ReadSessionStats(before);
         } catch (const qzo::db::EOracleError&) {
-            ShowMessageBox(QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"),
+            ShowMessageBox(tr("権限が不足している為、情報を表示する事が出来ません。"),
                            mb::OK | mb::ICONWARNING);
             back();
             return;
@@ -613,9 +625,8 @@ void TfraExplan::btnStatClick() {
 void TfraExplan::btnCopyClick() {
     bool comma = G_Option.PasteColumn == 1;
     if (G_Option.PasteDialog) {
-        if (ShowMessageDlgCheck(
-                QStringLiteral("結果をクリップボードにコピーしますか？"), mb::YESNO | mb::ICONQUESTION,
-                {{QStringLiteral("カンマ区切りにする(非チェック時はタブ区切り)"), &comma}}) != mb::IDYES)
+        if (ShowMessageDlgCheck(tr("結果をクリップボードにコピーしますか？"), mb::YESNO | mb::ICONQUESTION,
+                                {{tr("カンマ区切りにする(非チェック時はタブ区切り)"), &comma}}) != mb::IDYES)
             return;
     }
     G_Option.PasteColumn = comma ? 1 : 0;
@@ -629,10 +640,10 @@ void TfraExplan::btnCopyClick() {
     }
     QApplication::clipboard()->setText(text);
     if (G_Option.PasteCompDialog) {
-        ShowMessageBox(QStringLiteral("クリップボードに出力しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("クリップボードに出力しました。"), mb::OK | mb::ICONINFORMATION);
         app::DefaultStatus();
     } else {
-        app::SetStatus(QStringLiteral("クリップボードに出力しました。"));
+        app::SetStatus(tr("クリップボードに出力しました。"));
     }
 }
 
@@ -640,10 +651,9 @@ void TfraExplan::btnExcelClick() {
     const QString ext = G_Option.ExcelExt.isEmpty() ? QStringLiteral(".xlsx") : G_Option.ExcelExt.toLower();
     const QString dir = G_Option.ExcelDir;
     QString path = qzo::platform::AskSaveFile(
-        this, QStringLiteral("名前を付けて保存"), dir,
-        {ext == QLatin1String(".xlsx") ? QStringLiteral("Excelファイル(*.xlsx)")
-                                       : QStringLiteral("Excelファイル(*.xls)"),
-         QStringLiteral("すべてのファイル(*.*)")},
+        this, tr("名前を付けて保存"), dir,
+        {ext == QLatin1String(".xlsx") ? tr("Excelファイル(*.xlsx)") : tr("Excelファイル(*.xls)"),
+         tr("すべてのファイル(*.*)")},
         QFileInfo(GetUniqueFileName(QDir(dir).filePath(QStringLiteral("EXECUTEPLAN") + ext))).fileName(),
         QStringLiteral("dlgSaveExcel"));
     if (path.isEmpty())
@@ -651,7 +661,7 @@ void TfraExplan::btnExcelClick() {
     if (!HasKnownFileExt(path))
         path += ext;
     if (QFileInfo(path).completeBaseName().trimmed().isEmpty()) {
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;
     }
     const auto end = qScopeGuard([] { app::DefaultStatus(); });
@@ -679,11 +689,11 @@ void TfraExplan::btnExcelClick() {
         QDir().mkpath(QFileInfo(path).absolutePath());
         book.SaveAs(path);
     } catch (const qzo::platform::excel::ExcelError& e) {
-        ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + e.message(),
+        ShowMessageBox(tr("ファイルを書き込めませんでした。\r\n%1").arg(e.message()),
                        mb::OK | mb::ICONWARNING);
         return;
     }
-    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
     G_Option.ExcelDir = QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + QDir::separator();
 }
 

@@ -70,7 +70,7 @@ QStringList StatisticDescriptions();
 // Anything else (DDL, COMMIT, ROLLBACK, PL/SQL, ...) could end or change the
 // session's transaction in a way the savepoint cannot undo.
 bool TakesStatistics(qzo::db::CommandKind kind);
-extern const QString kNoStatisticsText;
+QString NoStatisticsText();
 
 // One row of the plan query.
 struct TPlanRow {

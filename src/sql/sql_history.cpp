@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -36,8 +37,10 @@ class HistoryLock {
 public:
     explicit HistoryLock(const QString& folder) : m_lock(lockPath(folder)) {
         if (!m_lock.locked())
-            throw qzo::platform::Exception(QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2")
-                                               .arg(lockPath(folder), m_lock.error()));
+            throw qzo::platform::Exception(
+                QCoreApplication::translate("qzo::sql::SqlHistory",
+                                            "ファイルを書き込めませんでした。\r\n%1\r\n%2")
+                    .arg(lockPath(folder), m_lock.error()));
     }
 
 private:
@@ -223,8 +226,9 @@ void RegisterFavorite(QStringList& favorites, const QString& folder, const QStri
     const HistoryLock lock(folder);
     QFile source(folder + historyFile);
     if (!source.open(QIODevice::ReadOnly))
-        throw qzo::platform::Exception(QStringLiteral("ファイルを読み込めませんでした。\r\n") +
-                                       source.fileName());
+        throw qzo::platform::Exception(
+            QCoreApplication::translate("qzo::sql::SqlHistory", "ファイルを読み込めませんでした。\r\n%1")
+                .arg(source.fileName()));
     const QByteArray bytes = source.readAll();
     QStringList onDisk;  // another instance's favourites keep their numbers
     if (ReadIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), &onDisk))

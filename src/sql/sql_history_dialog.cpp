@@ -83,7 +83,7 @@ QString TfrmSQLLog::ShowWindow(QWidget* owner) {
 
 TfrmSQLLog::TfrmSQLLog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmSQLLog"));
-    setWindowTitle(QStringLiteral("SQL 一覧"));
+    setWindowTitle(tr("SQL 一覧"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     resize(640, 480);
     BuildComponents();
@@ -105,16 +105,16 @@ void TfrmSQLLog::BuildComponents() {
         bar->addWidget(b);
         return b;
     };
-    btnSelect = button(tolCmd, "btnSelect", QStringLiteral("選択(&S)"));
-    btnRegist = button(tolCmd, "btnRegist", QStringLiteral("登録(&R)"));
-    btnDel = button(tolCmd, "btnDel", QStringLiteral("削除(&D)"));
-    btnExit = button(tolCmd, "btnExit", QStringLiteral("終了(&X)"));
+    btnSelect = button(tolCmd, "btnSelect", tr("選択(&S)"));
+    btnRegist = button(tolCmd, "btnRegist", tr("登録(&R)"));
+    btnDel = button(tolCmd, "btnDel", tr("削除(&D)"));
+    btnExit = button(tolCmd, "btnExit", tr("終了(&X)"));
     tolOption = new QToolBar(tolCmd);
     tolOption->setObjectName(QStringLiteral("tolOption"));
-    btnUp = button(tolOption, "btnUp", QStringLiteral("上に移動"));
-    btnDown = button(tolOption, "btnDown", QStringLiteral("下に移動"));
+    btnUp = button(tolOption, "btnUp", tr("上に移動"));
+    btnDown = button(tolOption, "btnDown", tr("下に移動"));
     tolOption->addSeparator();
-    btnFind = button(tolOption, "btnFind", QStringLiteral("検索"));
+    btnFind = button(tolOption, "btnFind", tr("検索"));
     tolCmd->addWidget(tolOption);
     pnlFind = new QWidget(tolCmd);
     pnlFind->setObjectName(QStringLiteral("pnlFind"));
@@ -134,8 +134,8 @@ void TfrmSQLLog::BuildComponents() {
     tabFavoriteSQL = new QWidget;
     tabFavoriteSQL->setObjectName(QStringLiteral("tabFavoriteSQL"));
     new QVBoxLayout(tabFavoriteSQL);
-    pagSQLList->addTab(tabSQLHistory, QStringLiteral("SQL履歴"));
-    pagSQLList->addTab(tabFavoriteSQL, QStringLiteral("お気に入りSQL"));
+    pagSQLList->addTab(tabSQLHistory, tr("SQL履歴"));
+    pagSQLList->addTab(tabFavoriteSQL, tr("お気に入りSQL"));
     layout->addWidget(pagSQLList, 1);
 
     spl1 = new QSplitter(Qt::Vertical, tabSQLHistory);
@@ -157,7 +157,7 @@ void TfrmSQLLog::BuildComponents() {
 
     popSqlLogMenu = new QMenu(this);
     popSqlLogMenu->setObjectName(QStringLiteral("popSqlLogMenu"));
-    mnuRename = popSqlLogMenu->addAction(QStringLiteral("名前の変更(&M)"));
+    mnuRename = popSqlLogMenu->addAction(tr("名前の変更(&M)"));
     mnuRename->setObjectName(QStringLiteral("mnuRename"));
 
     txtFind->installEventFilter(this);
@@ -233,8 +233,7 @@ void TfrmSQLLog::pagSQLListChange() {
     txtSQL->SetText(QString());
     const bool history = HistoryPage();
     lstSQL->setEditTriggers(history ? QAbstractItemView::NoEditTriggers : QAbstractItemView::EditKeyPressed);
-    lstSQL->setHeaderLabels(
-        {history ? QStringLiteral("発行日時") : QStringLiteral("SQL名"), QStringLiteral("SQL文")});
+    lstSQL->setHeaderLabels({history ? tr("発行日時") : tr("SQL名"), tr("SQL文")});
     lstSQL->setColumnWidth(0, FirstColumnWidth(history));
     m_filling = false;
     SizeColumns();
@@ -356,7 +355,7 @@ void TfrmSQLLog::btnDelClick() {
 void TfrmSQLLog::MoveLine(int delta) {
     const QList<QTreeWidgetItem*> selected = lstSQL->selectedItems();
     if (selected.size() > 1) {
-        ShowMessageBox(QStringLiteral("同時に複数行を移動する事は出来ません。１行だけ選択して下さい。"),
+        ShowMessageBox(tr("同時に複数行を移動する事は出来ません。１行だけ選択して下さい。"),
                        mb::OK | mb::ICONWARNING);
         return;
     }
@@ -396,10 +395,10 @@ void TfrmSQLLog::btnRegistClick() {
             if (lstSQL->topLevelItem(i)->isSelected() && i < G_SQLLogIndex.size())
                 RegisterFavorite(G_SQLLogFIndex, HistoryFolder(), G_SQLLogIndex.at(i));
     } catch (const std::exception&) {
-        ShowMessageBox(QStringLiteral("ファイルの書き込みに失敗しました。"), mb::OK | mb::ICONERROR);
+        ShowMessageBox(tr("ファイルの書き込みに失敗しました。"), mb::OK | mb::ICONERROR);
         return;
     }
-    ShowMessageBox(QStringLiteral("お気に入りSQLに登録しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("お気に入りSQLに登録しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmSQLLog::btnFindClick() {
@@ -427,7 +426,7 @@ void TfrmSQLLog::btnFindClick() {
             return;
         }
     }
-    ShowMessageBox(QStringLiteral("検索対象が見つかりませんでした。"), mb::OK | mb::ICONWARNING);
+    ShowMessageBox(tr("検索対象が見つかりませんでした。"), mb::OK | mb::ICONWARNING);
 }
 
 bool TfrmSQLLog::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,8 @@
 #include "sql/ai_client.h"
 #include "sql/sql_window.h"
 
+#include <QCoreApplication>
+
 void RegisterSql() {
     using namespace qzo::app;
     qzo::sql::RegisterAIWindow();
@@ -16,7 +18,7 @@ void RegisterSql() {
         view = *planned;
     view.name = QStringLiteral("actViewSQL");
     if (view.caption.isEmpty())
-        view.caption = QStringLiteral("SQL実行(&S)");
+        view.caption = QCoreApplication::translate("qzo::sql::TfrmSQL", "SQL実行(&S)");
     view.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
     view.run = [](TqzDBForm* cw) {
         if (cw)

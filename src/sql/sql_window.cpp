@@ -115,12 +115,12 @@ void OfferOverflowMenu(QToolBar* bar) {
     });
 }
 
-const QString kNoSQLPlusText =
-    QStringLiteral("SQL*Plusが見つからないため使用できません。オプション画面 - 詳細設定 の「SQL*Plus」で"
-                   "SQL*Plusのパスを設定してください。");
-
-const QString kUnsavedQuestion = QStringLiteral("SQL文が保存されていません。保存しますか？");
-const QString kCancelledText = QStringLiteral("処理を中断しました。");
+QString NoSQLPlusText() {
+    return QCoreApplication::translate(
+        "qzo::sql::TfrmSQL",
+        "SQL*Plusが見つからないため使用できません。オプション画面 - 詳細設定 の「SQL*Plus」で"
+        "SQL*Plusのパスを設定してください。");
+}
 
 const QString kExecSqlKey = kQzRegKey + QStringLiteral("\\EXECSQL");
 
@@ -166,13 +166,13 @@ TfrmSQL* TfrmSQL::OpenAndRun(TqzDBForm* connection, const QString& sql) {
 }
 
 TfrmSQL::TfrmSQL()
-    : m_tie(this, QStringLiteral("SQL 実行"), [this] { return Frame(); },
-            {.ownerGoing = [this] { ReleaseResults(); }}) {
+    : m_tie(this, tr("SQL 実行"), [this] { return Frame(); }, {.ownerGoing = [this] { ReleaseResults(); }}) {
     setObjectName(QStringLiteral("frmSQL"));
-    setWindowTitle(QStringLiteral("SQL 実行"));
+    setWindowTitle(tr("SQL 実行"));
     resize(800, 600);
     BuildComponents();
     qzo::recovery::TTrackedWindow what;
+    // The kind is stored in the recovery file and matched when it is read back.
     what.kind = QStringLiteral("SQL 実行");
     what.command = QStringLiteral("actViewSQL");
     what.describe = [this](qzo::recovery::TRecoveryWindow& w) {
@@ -201,54 +201,54 @@ void TfrmSQL::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actExec = new QAction(MainImage(10), QStringLiteral("実行(&E)"), this);
+    actExec = new QAction(MainImage(10), tr("実行(&E)"), this);
     actExec->setObjectName(QStringLiteral("actExec"));
     actExec->setShortcut(QKeySequence(Qt::Key_F5));
     // Several SQL windows may be open: F5 runs the one the user types in.
     actExec->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    actExec->setToolTip(QStringLiteral("入力したSQL文を実行します。"));
+    actExec->setToolTip(tr("入力したSQL文を実行します。"));
     actExec->setStatusTip(
-        QStringLiteral("入力したSQL文を実行します。複数のSQLを実行する場合は/(スラッシュ)行で区切ります。"));
-    actExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
+        tr("入力したSQL文を実行します。複数のSQLを実行する場合は/(スラッシュ)行で区切ります。"));
+    actExit = new QAction(MainImage(42), tr("終了(&X)"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
-    actExit->setToolTip(QStringLiteral("画面を閉じます。"));
-    actExit->setStatusTip(QStringLiteral("画面を閉じます。"));
+    actExit->setToolTip(tr("画面を閉じます。"));
+    actExit->setStatusTip(tr("画面を閉じます。"));
     addAction(actExec);
-    actOpen = new QAction(MainImage(7), QStringLiteral("開く(&O)"), this);
+    actOpen = new QAction(MainImage(7), tr("開く(&O)"), this);
     actOpen->setObjectName(QStringLiteral("actOpen"));
-    actOpen->setToolTip(QStringLiteral("開く"));
-    actOpen->setStatusTip(QStringLiteral("SQLスクリプトファイルを開きます。"));
-    actSave = new QAction(MainImage(8), QStringLiteral("保存(&S)"), this);
+    actOpen->setToolTip(tr("開く"));
+    actOpen->setStatusTip(tr("SQLスクリプトファイルを開きます。"));
+    actSave = new QAction(MainImage(8), tr("保存(&S)"), this);
     actSave->setObjectName(QStringLiteral("actSave"));
-    actSave->setToolTip(QStringLiteral("保存"));
-    actSave->setStatusTip(QStringLiteral("入力したSQL文をスクリプトファイルとして保存します。"));
-    actSQLPlus = new QAction(MainImage(102), QStringLiteral("ORACLE SQL*Plus(&R)"), this);
+    actSave->setToolTip(tr("保存"));
+    actSave->setStatusTip(tr("入力したSQL文をスクリプトファイルとして保存します。"));
+    actSQLPlus = new QAction(MainImage(102), tr("ORACLE SQL*Plus(&R)"), this);
     actSQLPlus->setObjectName(QStringLiteral("actSQLPlus"));
-    actSQLPlus->setToolTip(QStringLiteral("ORACLE SQL*Plusを呼び出します。"));
-    actHideResult = new QAction(style()->standardIcon(QStyle::SP_TitleBarMinButton),
-                                QStringLiteral("結果を閉じる"), this);
+    actSQLPlus->setToolTip(tr("ORACLE SQL*Plusを呼び出します。"));
+    actHideResult =
+        new QAction(style()->standardIcon(QStyle::SP_TitleBarMinButton), tr("結果を閉じる"), this);
     actHideResult->setObjectName(QStringLiteral("actHideResult"));
-    actHideResult->setToolTip(QStringLiteral("結果表示"));
-    actLog = new QAction(MainImage(99), QStringLiteral("履歴(&L)"), this);
+    actHideResult->setToolTip(tr("結果表示"));
+    actLog = new QAction(MainImage(99), tr("履歴(&L)"), this);
     actLog->setObjectName(QStringLiteral("actLog"));
-    actLog->setToolTip(QStringLiteral("過去に実行したSQL文を一覧表示します。"));
-    actLog->setStatusTip(QStringLiteral("過去に実行したSQL文を一覧表示します。"));
-    actPrev = new QAction(MainImage(100), QStringLiteral("前(&P)"), this);
+    actLog->setToolTip(tr("過去に実行したSQL文を一覧表示します。"));
+    actLog->setStatusTip(tr("過去に実行したSQL文を一覧表示します。"));
+    actPrev = new QAction(MainImage(100), tr("前(&P)"), this);
     actPrev->setObjectName(QStringLiteral("actPrev"));
-    actPrev->setToolTip(QStringLiteral("前の履歴を表示します。"));
-    actPrev->setStatusTip(QStringLiteral("前の履歴を表示します。"));
-    actNext = new QAction(MainImage(101), QStringLiteral("次(&N)"), this);
+    actPrev->setToolTip(tr("前の履歴を表示します。"));
+    actPrev->setStatusTip(tr("前の履歴を表示します。"));
+    actNext = new QAction(MainImage(101), tr("次(&N)"), this);
     actNext->setObjectName(QStringLiteral("actNext"));
-    actNext->setToolTip(QStringLiteral("次の履歴を表示します。"));
-    actNext->setStatusTip(QStringLiteral("次の履歴を表示します。"));
-    actOutput = new QAction(MainImage(43), QStringLiteral("出力(&P)"), this);
+    actNext->setToolTip(tr("次の履歴を表示します。"));
+    actNext->setStatusTip(tr("次の履歴を表示します。"));
+    actOutput = new QAction(MainImage(43), tr("出力(&P)"), this);
     actOutput->setObjectName(QStringLiteral("actOutput"));
-    actOutput->setToolTip(QStringLiteral("オブジェクトの情報を外部に出力します。"));
-    actOutput->setStatusTip(QStringLiteral("オブジェクトの情報を外部に出力します。"));
-    actPrint = new QAction(MainImage(20), QStringLiteral("印刷(&P)"), this);
+    actOutput->setToolTip(tr("オブジェクトの情報を外部に出力します。"));
+    actOutput->setStatusTip(tr("オブジェクトの情報を外部に出力します。"));
+    actPrint = new QAction(MainImage(20), tr("印刷(&P)"), this);
     actPrint->setObjectName(QStringLiteral("actPrint"));
-    actPrint->setToolTip(QStringLiteral("印刷"));
-    actPrint->setStatusTip(QStringLiteral("オブジェクトの情報を印刷します。"));
+    actPrint->setToolTip(tr("印刷"));
+    actPrint->setStatusTip(tr("オブジェクトの情報を印刷します。"));
 
     tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
@@ -258,12 +258,12 @@ void TfrmSQL::BuildComponents() {
         w->setObjectName(QStringLiteral("btnExec"));
     btnExplan = new QToolButton(tolCmd);
     btnExplan->setObjectName(QStringLiteral("btnExplan"));
-    btnExplan->setText(QStringLiteral("実行計画"));
+    btnExplan->setText(tr("実行計画"));
     btnExplan->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     btnExplan->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnExplan->setCheckable(true);
-    btnExplan->setToolTip(QStringLiteral("実行計画"));
-    btnExplan->setStatusTip(QStringLiteral("実行計画を表示します。"));
+    btnExplan->setToolTip(tr("実行計画"));
+    btnExplan->setStatusTip(tr("実行計画を表示します。"));
     tolCmd->addWidget(btnExplan);
     btnDbmsOutput = new QToolButton(tolCmd);
     btnDbmsOutput->setObjectName(QStringLiteral("btnDbmsOutput"));
@@ -271,9 +271,8 @@ void TfrmSQL::BuildComponents() {
     btnDbmsOutput->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     btnDbmsOutput->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnDbmsOutput->setCheckable(true);
-    btnDbmsOutput->setToolTip(QStringLiteral("DBMS_OUTPUT の出力を表示"));
-    btnDbmsOutput->setStatusTip(
-        QStringLiteral("実行したSQL文やブロックが DBMS_OUTPUT に書いた行を表示します。"));
+    btnDbmsOutput->setToolTip(tr("DBMS_OUTPUT の出力を表示"));
+    btnDbmsOutput->setStatusTip(tr("実行したSQL文やブロックが DBMS_OUTPUT に書いた行を表示します。"));
     tolCmd->addWidget(btnDbmsOutput);
     for (QAction* a : {actLog, actPrev, actNext}) {
         tolCmd->addAction(a);
@@ -288,7 +287,7 @@ void TfrmSQL::BuildComponents() {
     popOutput->addAction(actPrint);
     popOutput->addAction(actSave);
     actOutput->setMenu(popOutput);
-    mnuTool = new QMenu(QStringLiteral("SQL実行(&O)"), this);
+    mnuTool = new QMenu(tr("SQL実行(&O)"), this);
     mnuTool->setObjectName(QStringLiteral("mnuTool"));
     SetMergedMenu(this, mnuTool);
     mnuTool->addAction(actExec);
@@ -305,7 +304,7 @@ void TfrmSQL::BuildComponents() {
             w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
     }
     tolCmd->addSeparator();
-    chkSemikoron = new QCheckBox(QStringLiteral("SQLの区切り文字にセミコロンも使用可能にする"), tolCmd);
+    chkSemikoron = new QCheckBox(tr("SQLの区切り文字にセミコロンも使用可能にする"), tolCmd);
     chkSemikoron->setObjectName(QStringLiteral("chkSemikoron"));
     tolCmd->addWidget(chkSemikoron);
     cmbDBName = new TqzDBComboBox(tolCmd);
@@ -342,7 +341,7 @@ void TfrmSQL::BuildComponents() {
     fraData->setParent(tabData);
     fraData->ReportOpenErrors = false;
     dataLayout->addWidget(fraData);
-    pagData->addTab(tabData, QStringLiteral("結果"));
+    pagData->addTab(tabData, tr("結果"));
 
     pagExplan = new QTabWidget(splMain);
     pagExplan->setObjectName(QStringLiteral("pagExplan"));
@@ -352,7 +351,7 @@ void TfrmSQL::BuildComponents() {
     explanLayout->setContentsMargins(0, 0, 0, 0);
     fraExplan = new TfraExplan(tabExplan);
     explanLayout->addWidget(fraExplan);
-    pagExplan->addTab(tabExplan, QStringLiteral("実行計画"));
+    pagExplan->addTab(tabExplan, tr("実行計画"));
     pagExplan->setVisible(false);
     pagData->setVisible(false);
 
@@ -459,8 +458,8 @@ void TfrmSQL::AfterCreate() {
     actSQLPlus->setEnabled(SQLPlusAvailable());
     if (!SQLPlusAvailable()) {
         // a greyed button says why, and where the user sets the path
-        actSQLPlus->setToolTip(kNoSQLPlusText);
-        actSQLPlus->setStatusTip(kNoSQLPlusText);
+        actSQLPlus->setToolTip(NoSQLPlusText());
+        actSQLPlus->setStatusTip(NoSQLPlusText());
     }
     fraMemo->ShowData();
     ShowResult(false);
@@ -530,9 +529,9 @@ bool TfrmSQL::TextKept() const {
 bool TfrmSQL::AskToKeepText() {
     if (!G_Option.SQLCloseConfirm || m_tie.OwnerLeft() || TextKept())
         return true;
-    const int answer =
-        ShowMessageDlgCheck(kUnsavedQuestion, mb::YESNOCANCEL | mb::ICONQUESTION, {},
-                            {QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")});
+    const int answer = ShowMessageDlgCheck(tr("SQL文が保存されていません。保存しますか？"),
+                                           mb::YESNOCANCEL | mb::ICONQUESTION, {},
+                                           {tr("保存"), tr("破棄"), tr("キャンセル")});
     if (answer == mb::IDNO) {
         // 破棄: no copy of the text is kept for a next start either.
         qzo::recovery::TRecovery::instance().LetGo(this);
@@ -671,8 +670,7 @@ bool TfrmSQL::LoadFiles(QStringList paths) {
         for (const QString& path : paths) {
             const qzo::platform::TextFileContent content = qzo::platform::readTextFile(path, encoding);
             if (!content.ok) {
-                ShowMessageBox(QStringLiteral("ファイルを読み込めませんでした。\r\n") + path +
-                                   QStringLiteral("\r\n") + content.error,
+                ShowMessageBox(tr("ファイルを読み込めませんでした。\r\n%1\r\n%2").arg(path, content.error),
                                mb::OK | mb::ICONERROR);
                 return false;
             }
@@ -717,14 +715,15 @@ void TfrmSQL::dropEvent(QDropEvent* e) {
 namespace {
 
 QStringList FileFilters() {
-    return {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
-            QStringLiteral("すべてのファイル(*.*)")};
+    return {QCoreApplication::translate("qzo::sql::TfrmSQL", "SQLファイル(*.sql)"),
+            QCoreApplication::translate("qzo::sql::TfrmSQL", "テキストファイル(*.txt)"),
+            QCoreApplication::translate("qzo::sql::TfrmSQL", "すべてのファイル(*.*)")};
 }
 
 }  // namespace
 
 void TfrmSQL::actOpenExecute() {
-    const QStringList files = qzo::platform::AskOpenFiles(this, QStringLiteral("ファイルを開く"), QString(),
+    const QStringList files = qzo::platform::AskOpenFiles(this, tr("ファイルを開く"), QString(),
                                                           FileFilters(), QStringLiteral("dlgOpenFile"));
     if (files.isEmpty())
         return;
@@ -756,7 +755,7 @@ bool TfrmSQL::actSaveExecute() {
     const bool loaded = !m_loadedFile.isEmpty();
     QString chosenFilter;
     QString path = qzo::platform::AskSaveFile(
-        this, QStringLiteral("名前を付けて保存"), loaded ? QFileInfo(m_loadedFile).absolutePath() : QString(),
+        this, tr("名前を付けて保存"), loaded ? QFileInfo(m_loadedFile).absolutePath() : QString(),
         FileFilters(), loaded ? QFileInfo(m_loadedFile).fileName() : QStringLiteral("Script.sql"),
         QStringLiteral("dlgSaveFile"), &chosenFilter);
     if (path.isEmpty())
@@ -765,7 +764,7 @@ bool TfrmSQL::actSaveExecute() {
         path += FileFilters().indexOf(chosenFilter) == 1 ? QStringLiteral(".txt") : QStringLiteral(".sql");
     if (!SaveToFile(path))
         return false;
-    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
     return true;
 }
 
@@ -787,8 +786,8 @@ void TfrmSQL::actSQLPlusExecute() {
             lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), ToolCharset(QString()));
         if (!encoded.ok())
             throw qzo::platform::Exception(
-                QStringLiteral("SQL*Plus に渡す SQL に NLS_LANG の文字セットで表せない文字があります: ") +
-                encoded.unencodable);
+                tr("SQL*Plus に渡す SQL に NLS_LANG の文字セットで表せない文字があります: %1")
+                    .arg(encoded.unencodable));
         qzo::platform::AtomicWriteOptions options;
         options.privateFile = true;  // the script may hold passwords
         const qzo::platform::AtomicWriteResult written =
@@ -807,8 +806,7 @@ void TfrmSQL::actSQLPlusExecute() {
                       qEnvironmentVariable("TERMINAL"), ToolNlsLang(QString()));
     QString error;
     if (!SQLPlusStarterHook()(launch, &error))
-        ShowMessageBox(QStringLiteral("SQL*Plusを起動できませんでした。\r\n") + error,
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("SQL*Plusを起動できませんでした。\r\n%1").arg(error), mb::OK | mb::ICONWARNING);
 }
 
 // ---------------------------------------------------------------------------
@@ -897,7 +895,7 @@ void TfrmSQL::actExecExecute() {
 
     if (FAllowSemikoron && !btnExplan->isChecked() &&
         NeedsSizeQuestion(run.text, G_Option.QueryAnalysisAlertSizeKB) &&
-        ShowMessageBox(kSizeQuestionText, mb::OKCANCEL | mb::ICONQUESTION) != mb::IDOK)
+        ShowMessageBox(SizeQuestionText(), mb::OKCANCEL | mb::ICONQUESTION) != mb::IDOK)
         return;
 
     if (memo->isModified() && G_Option.SQLBuf > 0) {
@@ -1051,7 +1049,7 @@ void TfrmSQL::AskBindValues(qzo::db::Query& query) {
         changed = true;
     }
     changed |= controls::FillBindNames(*grdParam, query);
-    grdParam->setCells(2, 0, QStringLiteral("型"));
+    grdParam->setCells(2, 0, tr("型"));
     grdParam->setFixedRows(1);
     grdParam->setCurrentCell(1, 1);
     ShowBindGrid(true);
@@ -1130,7 +1128,7 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
         if (!isQuery && !run.skipDialogs) {
             QList<MessageCheck> checks;
             if (run.endLine < EditorLineCount() - 1)
-                checks << MessageCheck{QStringLiteral("以降の結果ダイアログを表示しない"), &run.skipDialogs};
+                checks << MessageCheck{tr("以降の結果ダイアログを表示しない"), &run.skipDialogs};
             ShowMessageDlgCheck(AffectedRowsText(rows), mb::OK | mb::ICONINFORMATION, checks);
         }
     } catch (const qzo::platform::EAbort&) {
@@ -1138,7 +1136,7 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
     } catch (const std::exception& e) {
         if (qzo::db::isOraError(e, qzo::db::ora::UserCancel)) {
             // the user's own Esc: the run ends here, without an error box
-            app::SetStatus(kCancelledText);
+            app::SetStatus(tr("処理を中断しました。"));
             stop = true;
         } else {
             ReportError(run, ErrorText(e));
@@ -1201,7 +1199,7 @@ void TfrmSQL::ReportError(TRun& run, const QString& message) {
     }
     QList<MessageCheck> checks;
     if (run.endLine < EditorLineCount() - 1)
-        checks << MessageCheck{QStringLiteral("処理を続行する"), &run.continueOnError};
+        checks << MessageCheck{tr("処理を続行する"), &run.continueOnError};
     ShowMessageDlgCheck(message, mb::OK | mb::ICONWARNING, checks);
 }
 
@@ -1215,7 +1213,7 @@ void TfrmSQL::QueryBranch(TRun& run, TfraData* frame, const QString& sql) {
         frame->setParent(page);
         layout->addWidget(frame);
         frame->show();
-        pagData->addTab(page, QStringLiteral("結果") + QString::number(FTab + 1));
+        pagData->addTab(page, tr("結果%1").arg(FTab + 1));
     }
     ++FTab;
     frame->SetSQL(sql);
@@ -1251,7 +1249,8 @@ qint64 TfrmSQL::CommandBranch(qzo::db::Query& query, TfraData* frame, const QStr
         } catch (const qzo::db::DbError& e) {
             const QString text = e.message();
             if (!text.contains(QLatin1String("ORA-24374")) &&
-                !text.contains(QStringLiteral("結果セットを返す文は実行できません。")))
+                !text.contains(
+                    QStringLiteral("結果セットを返す文は実行できません。")))  // the driver's own message
                 throw;
             query.Open();
             query.Close();

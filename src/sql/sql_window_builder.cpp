@@ -136,8 +136,8 @@ void TfrmSQL::BuildBuilder() {
     tolDesign->setOrientation(Qt::Vertical);
     btnSQLType = new QToolButton(tolDesign);
     btnSQLType->setObjectName(QStringLiteral("btnSQLType"));
-    btnSQLType->setText(QStringLiteral("SQLタイプ選択"));
-    btnSQLType->setToolTip(QStringLiteral("SQLタイプ選択"));
+    btnSQLType->setText(tr("SQLタイプ選択"));
+    btnSQLType->setToolTip(tr("SQLタイプ選択"));
     popSQLType = new QMenu(this);
     popSQLType->setObjectName(QStringLiteral("popSQLType"));
     auto* group = new QActionGroup(popSQLType);
@@ -169,12 +169,12 @@ void TfrmSQL::BuildBuilder() {
     connect(btnSQLType, &QToolButton::clicked, this,
             [this] { popSQLType->popup(btnSQLType->mapToGlobal(QPoint(0, btnSQLType->height()))); });
     tolDesign->addWidget(btnSQLType);
-    actInsTable = new QAction(QStringLiteral("テーブル追加(&I)"), this);
+    actInsTable = new QAction(tr("テーブル追加(&I)"), this);
     actInsTable->setObjectName(QStringLiteral("actInsTable"));
-    actInsTable->setToolTip(QStringLiteral("テーブル追加"));
-    actDelTable = new QAction(QStringLiteral("テーブル削除(&D)"), this);
+    actInsTable->setToolTip(tr("テーブル追加"));
+    actDelTable = new QAction(tr("テーブル削除(&D)"), this);
     actDelTable->setObjectName(QStringLiteral("actDelTable"));
-    actDelTable->setToolTip(QStringLiteral("テーブル削除"));
+    actDelTable->setToolTip(tr("テーブル削除"));
     tolDesign->addAction(actInsTable);
     tolDesign->addAction(actDelTable);
     designLayout->addWidget(tolDesign);
@@ -196,15 +196,16 @@ void TfrmSQL::BuildBuilder() {
         const char* name;
         const char* hint;
         void (TfrmSQL::*fn)();
-    } columnButtons[] = {{"btnInsColumn", "列の追加", &TfrmSQL::btnInsColumnClick},
-                         {"btnDelColumn", "列の削除", &TfrmSQL::btnDelColumnClick},
-                         {"btnUpColumn", "上に移動", &TfrmSQL::btnUpColumnClick},
-                         {"btnDownColumn", "下に移動", &TfrmSQL::btnDownColumnClick}};
+    } columnButtons[] = {
+        {"btnInsColumn", QT_TRANSLATE_NOOP("qzo::sql::TfrmSQL", "列の追加"), &TfrmSQL::btnInsColumnClick},
+        {"btnDelColumn", QT_TRANSLATE_NOOP("qzo::sql::TfrmSQL", "列の削除"), &TfrmSQL::btnDelColumnClick},
+        {"btnUpColumn", QT_TRANSLATE_NOOP("qzo::sql::TfrmSQL", "上に移動"), &TfrmSQL::btnUpColumnClick},
+        {"btnDownColumn", QT_TRANSLATE_NOOP("qzo::sql::TfrmSQL", "下に移動"), &TfrmSQL::btnDownColumnClick}};
     for (const auto& b : columnButtons) {
         auto* button = new QToolButton(tolColumn);
         button->setObjectName(QLatin1String(b.name));
-        button->setText(QString::fromUtf8(b.hint));
-        button->setToolTip(QString::fromUtf8(b.hint));
+        button->setText(tr(b.hint));
+        button->setToolTip(tr(b.hint));
         tolColumn->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, fn = b.fn] {
             try {
@@ -243,16 +244,16 @@ void TfrmSQL::BuildBuilder() {
 
     btnShowDesign = new QToolButton(tolCmd);
     btnShowDesign->setObjectName(QStringLiteral("btnShowDesign"));
-    btnShowDesign->setText(QStringLiteral("SQLビルダ"));
-    btnShowDesign->setToolTip(QStringLiteral("SQLビルダ"));
-    btnShowDesign->setStatusTip(QStringLiteral("SQLビルダを表示します。"));
+    btnShowDesign->setText(tr("SQLビルダ"));
+    btnShowDesign->setToolTip(tr("SQLビルダ"));
+    btnShowDesign->setStatusTip(tr("SQLビルダを表示します。"));
     btnShowDesign->setCheckable(true);
     btnShowDesign->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     btnShowDesign->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tolCmd->addWidget(btnShowDesign);
     // The builder from the window's menu too: the button may sit beyond the
     // width of a narrow window.
-    actShowDesign = new QAction(btnShowDesign->icon(), QStringLiteral("SQLビルダ(&B)"), this);
+    actShowDesign = new QAction(btnShowDesign->icon(), tr("SQLビルダ(&B)"), this);
     actShowDesign->setObjectName(QStringLiteral("actShowDesign"));
     actShowDesign->setCheckable(true);
     actShowDesign->setStatusTip(btnShowDesign->statusTip());
@@ -418,7 +419,7 @@ void TfrmSQL::SelectSQLType(int kind) {
         m_designer->DesignToSQL();
     } else if (type == TqzSQLType::sqltCreateView) {
         QString view = m_designer->ViewName;
-        if (!InputQueryEx(ApplicationTitle(), QStringLiteral("ビュー名"), view))
+        if (!InputQueryEx(ApplicationTitle(), tr("ビュー名"), view))
             return;
         m_designer->ViewName = view;
         m_designer->SQLDesign = current == TqzSQLType::sqltSelect;

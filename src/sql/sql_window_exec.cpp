@@ -4,6 +4,7 @@
 #include "sqltext/sql_parser.h"
 #include "sqltext/sqlplus_commands.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QTime>
 
@@ -630,8 +631,6 @@ bool StartsStatement(const QStringList& lines) {
     return StatementWords().contains(c.word());
 }
 
-const QString kUnknownCommandNotice = QStringLiteral("文の始まりではないため実行しません：");
-
 // SQL*Plus joins a command's first line with the next while it ends in "-",
 // dropping each such hyphen, before it tells a SQL statement from its own
 // commands: a statement whose first lines end in "-" reaches the server
@@ -677,7 +676,9 @@ QStringList TakeSqlPlusCommands(QStringList& lines) {
                                                        : std::min(e.y + (e.x > 0 ? 1 : 0), int(lines.size()));
             const QStringList code = FromFirstCode(lines.mid(0, taken));
             if (!code.isEmpty())
-                notices << kUnknownCommandNotice + code.first().trimmed();
+                notices << QCoreApplication::translate("qzo::sql::TfrmSQL",
+                                                       "文の始まりではないため実行しません：%1")
+                               .arg(code.first().trimmed());
             lines.erase(lines.begin(), lines.begin() + taken);
             TrimEnds(lines);
             continue;
@@ -712,8 +713,9 @@ QStringList TakeSqlPlusCommands(QStringList& lines) {
                 entry.removeLast();
             const QStringList code = FromFirstCode(entry);
             if (!code.isEmpty())
-                notices << QStringLiteral("「/」なしで入力を終えた文は実行しません：") +
-                               code.first().trimmed();
+                notices << QCoreApplication::translate("qzo::sql::TfrmSQL",
+                                                       "「/」なしで入力を終えた文は実行しません：%1")
+                               .arg(code.first().trimmed());
             afterUnrun = true;
         }
         lines.erase(lines.begin(), lines.begin() + taken);
@@ -743,13 +745,15 @@ QString SqlPlusCommandNotice(const QStringList& lines) {
         }
         return parts.join(QLatin1Char(' ')).trimmed().mid(end).trimmed();
     }
-    return QStringLiteral("SQL*Plusのコマンドは実行しません：") + text;
+    return QCoreApplication::translate("qzo::sql::TfrmSQL", "SQL*Plusのコマンドは実行しません：%1").arg(text);
 }
 
-const QString kSizeQuestionText =
-    QStringLiteral("実行に時間がかかる可能性があります。よろしいですか？\r\n"
-                   "※「SQLの区切り文字に、セミコロンも使用可能にする」をOFFにすると\r\n"
-                   "　高速に実行できますが区切り文字にセミコロンは使用できません。\r\n");
+QString SizeQuestionText() {
+    return QCoreApplication::translate("qzo::sql::TfrmSQL",
+                                       "実行に時間がかかる可能性があります。よろしいですか？\r\n"
+                                       "※「SQLの区切り文字に、セミコロンも使用可能にする」をOFFにすると\r\n"
+                                       "　高速に実行できますが区切り文字にセミコロンは使用できません。\r\n");
+}
 
 bool NeedsSizeQuestion(const QStringList& lines, int alertKB) {
     if (alertKB <= 0)
@@ -764,11 +768,12 @@ QString ElapsedTimeText(qint64 ms) {
     if (ms < 0)
         ms = 0;
     const qint64 h = ms / 3600000, m = ms / 60000 % 60, s = ms / 1000 % 60, z = ms % 1000;
-    return QStringLiteral("処理時間(HH:MM:SS.Ms)：") + QStringLiteral("%1:%2:%3.%4")
-                                                           .arg(h, 2, 10, QLatin1Char('0'))
-                                                           .arg(m, 2, 10, QLatin1Char('0'))
-                                                           .arg(s, 2, 10, QLatin1Char('0'))
-                                                           .arg(z, 3, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("qzo::sql::TfrmSQL", "処理時間(HH:MM:SS.Ms)：%1")
+        .arg(QStringLiteral("%1:%2:%3.%4")
+                 .arg(h, 2, 10, QLatin1Char('0'))
+                 .arg(m, 2, 10, QLatin1Char('0'))
+                 .arg(s, 2, 10, QLatin1Char('0'))
+                 .arg(z, 3, 10, QLatin1Char('0')));
 }
 
 QStringList BindTypeNames() {
@@ -806,8 +811,8 @@ bool StartsWithCreate(const QString& sql) {
 }
 
 QString AffectedRowsText(qint64 rows) {
-    return QStringLiteral(" SQLを実行しました。\r\n(対象：") + QString::number(rows) +
-           QStringLiteral(" レコード )");
+    return QCoreApplication::translate("qzo::sql::TfrmSQL", " SQLを実行しました。\r\n(対象：%1 レコード )")
+        .arg(rows);
 }
 
 }  // namespace qzo::sql

@@ -130,7 +130,7 @@ QStringList RunTextLines(const QString& text);
 // The size question of semicolon mode: the run text (lines joined by CR LF,
 // with a final line break) in UTF-8 is at least alertKB KiB. Never for alertKB <= 0.
 bool NeedsSizeQuestion(const QStringList& lines, int alertKB);
-extern const QString kSizeQuestionText;
+QString SizeQuestionText();
 
 // Status panel text of an elapsed time: "処理時間(HH:MM:SS.Ms)：" and
 // hh:mm:ss.zzz (hours beyond 23 keep counting).

@@ -1,5 +1,6 @@
 #include "sql/sql_window_plus.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -93,7 +94,8 @@ SQLPlusStarter& SQLPlusStarterHook() {
         if (QStandardPaths::findExecutable(launch.program).isEmpty() &&
             !(launch.program.contains(u'/') && QFileInfo(launch.program).isExecutable())) {
             if (error)
-                *error = QStringLiteral(
+                *error = QCoreApplication::translate(
+                             "qzo::sql::TSQLPlusLaunch",
                              "端末エミュレータ（%1）が見つかりません。x-terminal-emulator を"
                              "インストールするか、環境変数 TERMINAL に端末のプログラムを指定してください。")
                              .arg(launch.program);

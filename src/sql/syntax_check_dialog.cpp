@@ -28,7 +28,7 @@ TqzMemo* ReadOnlyMemo(QWidget* parent, const char* name) {
 TfrmSyntaxCheck::TfrmSyntaxCheck(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmSyntaxCheck"));
-    setWindowTitle(QStringLiteral("構文エラーチェック結果"));
+    setWindowTitle(tr("構文エラーチェック結果"));
     resize(723, 493);
     QFont f = font();
     f.setPixelSize(13);
@@ -52,7 +52,7 @@ TfrmSyntaxCheck::TfrmSyntaxCheck(QWidget* owner)
     txtDescription->setFont(fixed);
     desc->addWidget(txtDescription);
     top->addWidget(pnlDescription);
-    lblSQL = new QLabel(QStringLiteral("修正案"), pnlTop);
+    lblSQL = new QLabel(tr("修正案"), pnlTop);
     lblSQL->setObjectName(QStringLiteral("lblSQL"));
     top->addWidget(lblSQL);
     pnlSQL = new QWidget(pnlTop);
@@ -73,12 +73,12 @@ TfrmSyntaxCheck::TfrmSyntaxCheck(QWidget* owner)
     pnlButtons = new QWidget(pnlButton);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
     auto* buttons = new QHBoxLayout(pnlButtons);
-    lblConfirm = new QLabel(QStringLiteral("修正案のSQLを適用しますか？"), pnlButtons);
+    lblConfirm = new QLabel(tr("修正案のSQLを適用しますか？"), pnlButtons);
     lblConfirm->setObjectName(QStringLiteral("lblConfirm"));
-    btnOk = new QPushButton(QStringLiteral("はい"), pnlButtons);
+    btnOk = new QPushButton(tr("はい"), pnlButtons);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("いいえ"), pnlButtons);
+    btnCancel = new QPushButton(tr("いいえ"), pnlButtons);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(lblConfirm);
     buttons->addWidget(btnOk);
@@ -110,7 +110,7 @@ void TfrmSyntaxCheck::SetContent(const QString& description, const QString& sql)
     pnlButton->setFixedHeight(40);
     txtDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    btnOk->setText(QStringLiteral("閉じる"));
+    btnOk->setText(tr("閉じる"));
     resize(400, 300);
 }
 

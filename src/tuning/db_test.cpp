@@ -62,7 +62,9 @@ namespace qzo::tuning {
 
 namespace {
 
-const QString kCaption = QStringLiteral("DB負荷テスト");
+QString Caption() {
+    return QCoreApplication::translate("qzo::tuning::TfrmDBTest", "DB負荷テスト");
+}
 constexpr int kWindowImage = 43;
 constexpr int kSamplingMs = 1000;
 
@@ -98,7 +100,7 @@ TfrmDBTest* TfrmDBTest::Open(TqzDBForm* connection) {
     if (!connection && main)
         connection = main->CurrentForm();
     if (connection && main) {
-        const QString caption = kCaption + QStringLiteral(" - ") + connection->ConnectionText();
+        const QString caption = Caption() + QStringLiteral(" - ") + connection->ConnectionText();
         if (auto* open = qobject_cast<TfrmDBTest*>(main->FindWindow(&staticMetaObject, caption, true)))
             return open;
     }
@@ -110,9 +112,9 @@ TfrmDBTest* TfrmDBTest::Open(TqzDBForm* connection) {
     return form;
 }
 
-TfrmDBTest::TfrmDBTest() : m_tie(this, kCaption, [this] { return Frame(); }) {
+TfrmDBTest::TfrmDBTest() : m_tie(this, Caption(), [this] { return Frame(); }) {
     setObjectName(QStringLiteral("frmDBTest"));
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
     resize(760, 600);
     BuildComponents();
 }
@@ -135,23 +137,23 @@ void TfrmDBTest::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actExec = new QAction(QStringLiteral("実行(&E)"), this);
+    actExec = new QAction(tr("実行(&E)"), this);
     actExec->setObjectName(QStringLiteral("actExec"));
     actExec->setIcon(MainImage(28));
-    actExit = new QAction(QStringLiteral("終了(&X)"), this);
+    actExit = new QAction(tr("終了(&X)"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
     actExit->setIcon(MainImage(42));
 
     tolCmd = toolkit::MakeCommandBar(this, {actExec});
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
-    mnuOutputScript = popOutput->addAction(QStringLiteral("実行コマンドのスクリプト出力(&S)"));
+    mnuOutputScript = popOutput->addAction(tr("実行コマンドのスクリプト出力(&S)"));
     mnuOutputScript->setObjectName(QStringLiteral("mnuOutputScript"));
-    mnuOutputExcel = popOutput->addAction(QStringLiteral("実行結果のEXCEL出力(&R)"));
+    mnuOutputExcel = popOutput->addAction(tr("実行結果のEXCEL出力(&R)"));
     mnuOutputExcel->setObjectName(QStringLiteral("mnuOutputExcel"));
     btnOutput = new QToolButton(tolCmd);
     btnOutput->setObjectName(QStringLiteral("btnOutput"));
-    btnOutput->setText(QStringLiteral("出力(&O)"));
+    btnOutput->setText(tr("出力(&O)"));
     btnOutput->setMenu(popOutput);
     btnOutput->setPopupMode(QToolButton::InstantPopup);
     btnOutput->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -217,7 +219,7 @@ void TfrmDBTest::BuildComponents() {
 void TfrmDBTest::BuildSettingPage() {
     tabSetting = new QWidget(pagDBTest);
     tabSetting->setObjectName(QStringLiteral("tabSetting"));
-    pagDBTest->addTab(tabSetting, QStringLiteral("設定"));
+    pagDBTest->addTab(tabSetting, tr("設定"));
     auto* layout = new QVBoxLayout(tabSetting);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -227,7 +229,7 @@ void TfrmDBTest::BuildSettingPage() {
     settingLayout->setContentsMargins(0, 0, 0, 0);
     auto* counts = new QVBoxLayout();
     auto* countRow = new QHBoxLayout();
-    countRow->addWidget(MakeLabel(pnlSetting, QStringLiteral("同時接続数")));
+    countRow->addWidget(MakeLabel(pnlSetting, tr("同時接続数")));
     txtSesCount = new TqzNumEdit(pnlSetting);
     txtSesCount->setObjectName(QStringLiteral("txtSesCount"));
     txtSesCount->setMaximumWidth(60);
@@ -235,30 +237,30 @@ void TfrmDBTest::BuildSettingPage() {
     countRow->addStretch(1);
     counts->addLayout(countRow);
     auto* timeRow = new QHBoxLayout();
-    timeRow->addWidget(MakeLabel(pnlSetting, QStringLiteral("接続間隔")));
+    timeRow->addWidget(MakeLabel(pnlSetting, tr("接続間隔")));
     spnTime = new QSpinBox(pnlSetting);
     spnTime->setObjectName(QStringLiteral("spnTime"));
     spnTime->setRange(0, 1000);
     timeRow->addWidget(spnTime);
-    timeRow->addWidget(MakeLabel(pnlSetting, QStringLiteral("秒")));
+    timeRow->addWidget(MakeLabel(pnlSetting, tr("秒")));
     timeRow->addStretch(1);
     counts->addLayout(timeRow);
     settingLayout->addLayout(counts);
 
-    rdoUserID = new QGroupBox(QStringLiteral(" 接続ユーザー "), pnlSetting);
+    rdoUserID = new QGroupBox(tr(" 接続ユーザー "), pnlSetting);
     rdoUserID->setObjectName(QStringLiteral("rdoUserID"));
     auto* userLayout = new QGridLayout(rdoUserID);
-    rdoUserCurrent = new QRadioButton(QStringLiteral("現行ユーザーを使用"), rdoUserID);
+    rdoUserCurrent = new QRadioButton(tr("現行ユーザーを使用"), rdoUserID);
     rdoUserCurrent->setObjectName(QStringLiteral("rdoUserCurrent"));
-    rdoUserSpecify = new QRadioButton(QStringLiteral("ユーザーを指定"), rdoUserID);
+    rdoUserSpecify = new QRadioButton(tr("ユーザーを指定"), rdoUserID);
     rdoUserSpecify->setObjectName(QStringLiteral("rdoUserSpecify"));
     txtUserID = new TqzStrEdit(rdoUserID);
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
     txtPassword = new TqzStrEdit(rdoUserID);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    lblUserID = MakeLabel(rdoUserID, QStringLiteral("(ユーザー)"), "lblUserID");
-    lblPassword = MakeLabel(rdoUserID, QStringLiteral("(パスワード)"), "lblPassword");
+    lblUserID = MakeLabel(rdoUserID, tr("(ユーザー)"), "lblUserID");
+    lblPassword = MakeLabel(rdoUserID, tr("(パスワード)"), "lblPassword");
     userLayout->addWidget(rdoUserCurrent, 0, 0, 1, 3);
     userLayout->addWidget(rdoUserSpecify, 1, 0);
     userLayout->addWidget(txtUserID, 1, 1);
@@ -278,14 +280,14 @@ void TfrmDBTest::BuildSettingPage() {
     pnlCommand->setObjectName(QStringLiteral("pnlCommand"));
     auto* commandLayout = new QHBoxLayout(pnlCommand);
     commandLayout->setContentsMargins(0, 0, 5, 0);
-    btnInsert = MakeButton(pnlCommand, "btnInsert", QStringLiteral("行の追加"));
-    btnDelete = MakeButton(pnlCommand, "btnDelete", QStringLiteral("行の削除"));
-    btnTrace = MakeButton(pnlCommand, "btnTrace", QStringLiteral("スクリプト読み込み"));
-    btnClear = MakeButton(pnlCommand, "btnClear", QStringLiteral("すべての行を削除"));
+    btnInsert = MakeButton(pnlCommand, "btnInsert", tr("行の追加"));
+    btnDelete = MakeButton(pnlCommand, "btnDelete", tr("行の削除"));
+    btnTrace = MakeButton(pnlCommand, "btnTrace", tr("スクリプト読み込み"));
+    btnClear = MakeButton(pnlCommand, "btnClear", tr("すべての行を削除"));
     for (QToolButton* b : {btnInsert, btnDelete, btnTrace, btnClear})
         commandLayout->addWidget(b);
     commandLayout->addStretch(1);
-    chkError = new QCheckBox(QStringLiteral("エラーを無視する"), pnlCommand);
+    chkError = new QCheckBox(tr("エラーを無視する"), pnlCommand);
     chkError->setObjectName(QStringLiteral("chkError"));
     commandLayout->addWidget(chkError);
     gridLayout->addWidget(pnlCommand);
@@ -296,7 +298,7 @@ void TfrmDBTest::BuildSettingPage() {
     grdCommand->setFixedCols(1);
     grdCommand->setFixedRows(1);
     grdCommand->setRowCount(2);
-    grdCommand->setHeader({QStringLiteral("NO"), QStringLiteral("コマンド")});
+    grdCommand->setHeader({QStringLiteral("NO"), tr("コマンド")});
     grdCommand->setGridMode(qzo::controls::TqzGridEditorMode::geAccess);
     grdCommand->setEditStyles(1, qzo::controls::TqzGridEditStyle::geEllipsis);
     grdCommand->setEditing(true);
@@ -319,7 +321,7 @@ void TfrmDBTest::BuildSettingPage() {
     pnlCancel->setObjectName(QStringLiteral("pnlCancel"));
     auto* cancelLayout = new QHBoxLayout(pnlCancel);
     cancelLayout->setContentsMargins(0, 0, 0, 0);
-    btnCancel = MakeButton(pnlCancel, "btnCancel", QStringLiteral("中止(&A)"));
+    btnCancel = MakeButton(pnlCancel, "btnCancel", tr("中止(&A)"));
     pgsProc = new QProgressBar(pnlCancel);
     pgsProc->setObjectName(QStringLiteral("pgsProc"));
     pgsProc->setRange(0, 100);
@@ -335,21 +337,20 @@ void TfrmDBTest::BuildSettingPage() {
 void TfrmDBTest::BuildResultPage() {
     tabResult = new QWidget(pagDBTest);
     tabResult->setObjectName(QStringLiteral("tabResult"));
-    pagDBTest->addTab(tabResult, QStringLiteral("結果"));
+    pagDBTest->addTab(tabResult, tr("結果"));
     auto* layout = new QVBoxLayout(tabResult);
     layout->setContentsMargins(0, 0, 0, 0);
     spl2 = new QSplitter(Qt::Vertical, tabResult);
     spl2->setObjectName(QStringLiteral("spl2"));
 
     chtPerform = new qzo::controls::TLineChart(spl2);
-    chtPerform->SetAxis(Qt::Horizontal, QStringLiteral("axisX"), QStringLiteral("経過時間"),
-                        QStringLiteral("%d"));
+    chtPerform->SetAxis(Qt::Horizontal, QStringLiteral("axisX"), tr("経過時間"), QStringLiteral("%d"));
     chtPerform->SetAxis(Qt::Vertical, QStringLiteral("axisY"), QString(), QStringLiteral("%d"));
     for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
         chtPerform->SetAxisRange(o, 0, 1, IntegerAxis(1).ticks);
-    serDone = chtPerform->AddSeries(QStringLiteral("serDone"), QStringLiteral("処理完了数"),
-                                    qzo::app::TSchemeRole::ChartInk);
-    serLock = chtPerform->AddSeries(QStringLiteral("serLock"), QStringLiteral("ロック発生"));
+    serDone =
+        chtPerform->AddSeries(QStringLiteral("serDone"), tr("処理完了数"), qzo::app::TSchemeRole::ChartInk);
+    serLock = chtPerform->AddSeries(QStringLiteral("serLock"), tr("ロック発生"));
     chtPerform->setObjectName(QStringLiteral("chtPerform"));
     // Room for the axes' labels: below this the chart shows only ellipses.
     chtPerform->setMinimumHeight(200);
@@ -360,7 +361,7 @@ void TfrmDBTest::BuildResultPage() {
     statLayout->setContentsMargins(0, 0, 0, 0);
     lstStat = new TqzListView(pnlStat);
     lstStat->setObjectName(QStringLiteral("lstStat"));
-    lstStat->setHeaderLabels({QStringLiteral("統計情報"), QStringLiteral("値"), QStringLiteral("説明")});
+    lstStat->setHeaderLabels({tr("統計情報"), tr("値"), tr("説明")});
     lstStat->setColumnAlignment(1, Qt::AlignRight);
     lstStat->header()->resizeSection(0, 240);
     lstStat->header()->resizeSection(1, 100);
@@ -524,8 +525,8 @@ void TfrmDBTest::btnDeleteClick() {
 }
 
 void TfrmDBTest::btnClearClick() {
-    if (ShowMessageBox(QStringLiteral("コマンドをすべて削除します。よろしいですか？"),
-                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(tr("コマンドをすべて削除します。よろしいですか？"), mb::YESNO | mb::ICONQUESTION) !=
+        mb::IDYES)
         return;
     grdCommand->Clear();
     Renumber();
@@ -535,11 +536,10 @@ void TfrmDBTest::btnClearClick() {
 void TfrmDBTest::btnTraceClick() {
     const qzo::platform::WaitCursor wait;
     const app::TStatusScope status(qzo::connection::NavigatorLoopMessage(0, 0));
-    const QString file = qzo::platform::AskOpenFile(this, QStringLiteral("ファイルを開く"), QString(),
-                                                    {QStringLiteral("SQLファイル(*.sql)"),
-                                                     QStringLiteral("トレースファイル(*.TRC)"),
-                                                     QStringLiteral("すべてのファイル(*.*)")},
-                                                    QString(), QStringLiteral("dlgOpen"));
+    const QString file = qzo::platform::AskOpenFile(
+        this, tr("ファイルを開く"), QString(),
+        {tr("SQLファイル(*.sql)"), tr("トレースファイル(*.TRC)"), tr("すべてのファイル(*.*)")}, QString(),
+        QStringLiteral("dlgOpen"));
     if (file.isEmpty())
         return;
     if (IsTraceFileName(file))
@@ -555,8 +555,9 @@ namespace {
 QString ReadImportFile(const QString& fileName, qzo::platform::TextEncoding encoding) {
     const qzo::platform::TextFileContent content = qzo::platform::readTextFile(fileName, encoding);
     if (!content.ok) {
-        ShowMessageBox(QStringLiteral("ファイルを読み込めませんでした。\r\n") +
-                           QDir::toNativeSeparators(fileName) + QStringLiteral("\r\n") + content.error,
+        ShowMessageBox(QCoreApplication::translate("qzo::tuning::TfrmDBTest",
+                                                   "ファイルを読み込めませんでした。\r\n%1\r\n%2")
+                           .arg(QDir::toNativeSeparators(fileName), content.error),
                        mb::OK | mb::ICONWARNING);
         qzo::platform::Abort();
     }
@@ -581,8 +582,8 @@ void TfrmDBTest::ImportTraceCommands(const QString& fileName) {
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        ShowMessageBox(QStringLiteral("ファイルを読み込めませんでした。\r\n") +
-                           QDir::toNativeSeparators(fileName) + QStringLiteral("\r\n") + file.errorString(),
+        ShowMessageBox(tr("ファイルを読み込めませんでした。\r\n%1\r\n%2")
+                           .arg(QDir::toNativeSeparators(fileName), file.errorString()),
                        mb::OK | mb::ICONWARNING);
         qzo::platform::Abort();
     }
@@ -610,10 +611,9 @@ void TfrmDBTest::mnuOutputScriptClick() {
     if (!mnuOutputScript->isEnabled())
         return;
     const QString proposal = GetUniqueFileName(G_Option.FileDir + QStringLiteral("DBTEST.sql"));
-    QString file = qzo::platform::AskSaveFile(
-        this, QStringLiteral("名前を付けて保存"), G_Option.FileDir,
-        {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")},
-        QFileInfo(proposal).fileName(), QStringLiteral("dlgSave"));
+    QString file = qzo::platform::AskSaveFile(this, tr("名前を付けて保存"), G_Option.FileDir,
+                                              {tr("SQLファイル(*.sql)"), tr("すべてのファイル(*.*)")},
+                                              QFileInfo(proposal).fileName(), QStringLiteral("dlgSave"));
     if (file.isEmpty())
         return;
     if (!HasKnownFileExt(file))
@@ -623,11 +623,10 @@ void TfrmDBTest::mnuOutputScriptClick() {
         const qzo::platform::TextWriteResult result =
             qzo::platform::writeTextFile(file, ExportScriptText(Commands()), GetFileEncoding());
         if (!result.ok)
-            throw qzo::platform::Exception(QStringLiteral("ファイルを書き込めませんでした。\r\n") +
-                                           QDir::toNativeSeparators(file) + QStringLiteral("\r\n") +
-                                           result.error);
+            throw qzo::platform::Exception(tr("ファイルを書き込めませんでした。\r\n%1\r\n%2")
+                                               .arg(QDir::toNativeSeparators(file), result.error));
     }
-    ShowMessageBox(QStringLiteral("スクリプトに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("スクリプトに出力しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmDBTest::mnuOutputExcelClick() {
@@ -653,7 +652,7 @@ void TfrmDBTest::mnuOutputExcelClick() {
         qzo::toolkit::ReportFileFailed(file, e.message());
         return;
     }
-    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
     G_Option.ExcelDir = QFileInfo(file).absolutePath() + QLatin1Char('/');
 }
 
@@ -666,6 +665,7 @@ void TfrmDBTest::WriteWorkbook(const QString& file) {
     sheet.Activate();
     sheet.Columns(4).SetColumnWidth(100);
     const bool dba = DbaMode();
+    // The workbook's headings stay as other copies of the program write them.
     sheet.Cells(1, 1).SetValue(QStringLiteral("時間"));
     sheet.Cells(1, 2).SetValue(QStringLiteral("処理数"));
     if (dba)

@@ -2,6 +2,7 @@
 
 #include "db/sql_text.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -136,35 +137,45 @@ QString SessionStatementText(const QString& command) {
 }
 
 QStringList DBTestStatusLines(const TDBTestStatus& s) {
+    const auto shown = [](const char* text) {
+        return QCoreApplication::translate("qzo::tuning::TfrmDBTest", text);
+    };
     QStringList lines;
     const bool allFailed = s.sessionCount > 0 && s.logonFailures >= s.sessionCount;
-    const QString failures = s.logonFailures > 0
-                                 ? QStringLiteral("(ログオンに失敗したセッション: %1)").arg(s.logonFailures)
-                                 : QString();
+    const QString failures =
+        s.logonFailures > 0
+            ? shown(QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "(ログオンに失敗したセッション: %1)"))
+                  .arg(s.logonFailures)
+            : QString();
     if (s.finished) {
         if (s.aborted)
-            lines << QStringLiteral("負荷テストを中断しました。") + failures;
+            lines << shown(QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "負荷テストを中断しました。")) +
+                         failures;
         else if (allFailed)
-            lines << QStringLiteral("負荷テストを実行できませんでした。") + failures;
+            lines << shown(
+                         QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "負荷テストを実行できませんでした。")) +
+                         failures;
         else
-            lines << QStringLiteral("負荷テストが完了しました。") + failures;
+            lines << shown(QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "負荷テストが完了しました。")) +
+                         failures;
     } else if (!s.sampling) {
-        return {QStringLiteral("セッション作成中…")};
+        return {shown(QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "セッション作成中…"))};
     } else {
-        lines << QStringLiteral("負荷テスト実行中...");
+        lines << shown(QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "負荷テスト実行中..."));
     }
     const QString rule = QStringLiteral("----------------------------");
     lines << rule;
-    lines << QStringLiteral("経過時間         : ") +
-                 (s.elapsedMs ? QString::number(*s.elapsedMs / 1000) + QStringLiteral("秒")
-                              : QStringLiteral("0秒"));
-    lines << QStringLiteral("接続セッション数 : ") + s.sessionCountText;
-    lines << QStringLiteral("  うち処理完了数 : ") + QString::number(s.doneCount);
+    lines << shown(QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "経過時間         : %1秒"))
+                 .arg(s.elapsedMs ? *s.elapsedMs / 1000 : 0);
+    lines << shown(QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "接続セッション数 : %1"))
+                 .arg(s.sessionCountText);
+    lines << shown(QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "  うち処理完了数 : %1")).arg(s.doneCount);
     if (s.logonFailures > 0)
-        lines << QStringLiteral("  うちログオン失敗数 : ") + QString::number(s.logonFailures);
+        lines << shown(QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "  うちログオン失敗数 : %1"))
+                     .arg(s.logonFailures);
     if (s.dbaMode)
-        lines << QStringLiteral("ロック待ち時間 : ") + QString::number(s.lockWaits) +
-                     QStringLiteral("ミリ秒");
+        lines << shown(QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "ロック待ち時間 : %1ミリ秒"))
+                     .arg(s.lockWaits);
     lines << rule;
     return lines;
 }
@@ -173,12 +184,12 @@ std::optional<TSystemStatItem> SystemStatItem(const QString& pname, const QStrin
                                               const QString& pval2) {
     // clang-format off
     static const std::pair<const char*, const char*> kDescriptions[] = {
-        {"CPUSPEED",   "作業負荷がない場合の1秒当たりのCPU平均サイクル数"},
-        {"CPUSPEEDNW", "作業負荷がある場合の1秒当たりのCPU平均サイクル数"},
-        {"IOSEEKTIM",  "シーク時間、待機時間およびOS オーバーヘッド時間"},
-        {"IOTFRSPEED", "1要求あたりの読込み速度"},
-        {"MAXTHR",     "最大I/Oスループット"},
-        {"SREADTIM",   "単一ブロック平均読込み時間"},
+        {"CPUSPEED",   QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "作業負荷がない場合の1秒当たりのCPU平均サイクル数")},
+        {"CPUSPEEDNW", QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "作業負荷がある場合の1秒当たりのCPU平均サイクル数")},
+        {"IOSEEKTIM",  QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "シーク時間、待機時間およびOS オーバーヘッド時間")},
+        {"IOTFRSPEED", QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "1要求あたりの読込み速度")},
+        {"MAXTHR",     QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "最大I/Oスループット")},
+        {"SREADTIM",   QT_TRANSLATE_NOOP("qzo::tuning::TfrmDBTest", "単一ブロック平均読込み時間")},
     };
     // clang-format on
     for (const auto& [name, description] : kDescriptions) {
@@ -193,7 +204,8 @@ std::optional<TSystemStatItem> SystemStatItem(const QString& pname, const QStrin
             if (ok)
                 value = QString::number(std::llround(number));
         }
-        return TSystemStatItem{pname, value, QString::fromUtf8(description)};
+        return TSystemStatItem{pname, value,
+                               QCoreApplication::translate("qzo::tuning::TfrmDBTest", description)};
     }
     return std::nullopt;
 }

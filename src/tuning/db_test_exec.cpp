@@ -19,6 +19,7 @@
 #include "tuning/db_test_commands.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -45,10 +46,13 @@ qint64 NowTick() {
     return qzo::platform::now().toMSecsSinceEpoch();
 }
 
-const QString kGatherQuestion =
-    QStringLiteral("負荷テストの間、サーバーのシステム統計を収集します。\r\n"
-                   "インスタンスのオプティマイザが使うシステム統計が書き換えられます。収集しますか？\r\n"
-                   "(「いいえ」では統計を収集せずに実行します。)");
+QString GatherQuestion() {
+    return QCoreApplication::translate(
+        "qzo::tuning::TfrmDBTest",
+        "負荷テストの間、サーバーのシステム統計を収集します。\r\n"
+        "インスタンスのオプティマイザが使うシステム統計が書き換えられます。収集しますか？\r\n"
+        "(「いいえ」では統計を収集せずに実行します。)");
+}
 
 // Warns, brings the settings page up with the field focused, and ends the start.
 [[noreturn]] void Refuse(QTabWidget* pages, QWidget* page, QWidget* field, const QString& message) {
@@ -76,12 +80,12 @@ void TfrmDBTest::actExecExecute() {
     if (!actExecUpdate())
         return;
     if (txtSesCount->ValueInt() < 1)
-        Refuse(pagDBTest, tabSetting, txtSesCount, QStringLiteral("接続数は0以上の整数で入力してください。"));
+        Refuse(pagDBTest, tabSetting, txtSesCount, tr("接続数は0以上の整数で入力してください。"));
     const bool specify = rdoUserSpecify->isChecked();
     if (specify && txtUserID->text().trimmed().isEmpty())
-        Refuse(pagDBTest, tabSetting, txtUserID, QStringLiteral("ユーザーを入力して下さい。"));
+        Refuse(pagDBTest, tabSetting, txtUserID, tr("ユーザーを入力して下さい。"));
     if (specify && txtPassword->text().isEmpty())
-        Refuse(pagDBTest, tabSetting, txtPassword, QStringLiteral("パスワードを入力して下さい。"));
+        Refuse(pagDBTest, tabSetting, txtPassword, tr("パスワードを入力して下さい。"));
     TfrmObject* cw = Connection();
     if (!cw || !cw->dbsMain())
         return;
@@ -104,7 +108,7 @@ void TfrmDBTest::actExecExecute() {
     // instance works with, so the user decides; without it the run lists none.
     bool gathers = false;
     if (StatsAvailable() &&
-        ShowMessageBox(kGatherQuestion, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES) {
+        ShowMessageBox(GatherQuestion(), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES) {
         try {
             cw->ExecuteSQL(kDBTestGatherStartSQL);
             gathers = true;
@@ -299,10 +303,9 @@ void TfrmDBTest::StopGathering(TDBTestRun& run) {
 void TfrmDBTest::ReportGatheringStillRunning(const std::exception& e) {
     // The statistics gathering goes on until its time limit: the user may stop
     // it with GATHER_SYSTEM_STATS('STOP') once the server takes it.
-    ShowMessageBox(
-        QStringLiteral("システム統計の収集を停止できませんでした。収集はサーバーで続いています。") +
-            QStringLiteral("\r\n") + MessageOf(e),
-        mb::OK | mb::ICONWARNING);
+    ShowMessageBox(tr("システム統計の収集を停止できませんでした。収集はサーバーで続いています。\r\n%1")
+                       .arg(MessageOf(e)),
+                   mb::OK | mb::ICONWARNING);
 }
 
 void TfrmDBTest::ShowSystemStats() {

@@ -3,6 +3,8 @@
 #include "app/catalog.h"
 #include "tuning/db_test.h"
 
+#include <QCoreApplication>
+
 void RegisterDBTest() {
     using namespace qzo::app;
     using qzo::tuning::TfrmDBTest;
@@ -10,7 +12,7 @@ void RegisterDBTest() {
     // One load test per connection window: opening it again brings it up.
     TWindowKind kind;
     kind.name = QStringLiteral("TfrmDBTest");
-    kind.caption = QStringLiteral("DB負荷テスト");
+    kind.caption = QCoreApplication::translate("qzo::tuning::TfrmDBTest", "DB負荷テスト");
     kind.open = [](TqzDBForm* cw, const TOpenRequest&) -> QWidget* { return TfrmDBTest::Open(cw); };
     catalog().AddWindowKind(std::move(kind));
 

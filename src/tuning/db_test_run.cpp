@@ -33,8 +33,6 @@ void ReleaseSessionNumber(int n) {
     g_namesInUse.erase(n);
 }
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -272,7 +270,8 @@ void TDBTestRun::CommandFailed(int row, const QString& message) {
     // A statement broken by the stop is no failure of the run.
     if (StopRequested.load())
         return;
-    RecordFirstError(QStringLiteral("コマンドNO:") + QString::number(row) + kCrLf + message);
+    RecordFirstError(QCoreApplication::translate("qzo::tuning::TfrmDBTest", "コマンドNO:%1\r\n%2")
+                         .arg(QString::number(row), message));
 }
 
 void TDBTestRun::LogonFailed(const QString& message) {
@@ -280,7 +279,8 @@ void TDBTestRun::LogonFailed(const QString& message) {
     if (StopRequested.load())
         return;
     ++LogonFailures;
-    RecordFirstError(QStringLiteral("ログオンに失敗しました。") + kCrLf + message);
+    RecordFirstError(QCoreApplication::translate("qzo::tuning::TfrmDBTest", "ログオンに失敗しました。\r\n%1")
+                         .arg(message));
 }
 
 void TDBTestRun::WorkerEnded(TqzThread& worker) {

@@ -2,6 +2,7 @@
 
 #include "db/sql_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -152,11 +153,15 @@ QString CostDifferenceText(qint64 before, qint64 after) {
 }
 
 QString CostTestReport(const QString& before, const QString& after, const QString& difference) {
-    return QStringLiteral("              【テスト結果】              \r\n\r\n[インデックス作成前]　　") +
-           before + QStringLiteral("\r\n[インデックス作成後]　　") + after +
-           QStringLiteral("\r\n-------------------------\r\n[　 　 　結果      　] 　") + difference +
-           QStringLiteral("\r\n\r\n※単位：コスト　(実行計画より算出します。\r\n"
-                          "コストが少ないほど処理時間は早くなります。)");
+    return QCoreApplication::translate("qzo::tuning::TfrmIndexAdviser",
+                                       "              【テスト結果】              \r\n\r\n"
+                                       "[インデックス作成前]　　%1\r\n"
+                                       "[インデックス作成後]　　%2\r\n"
+                                       "-------------------------\r\n"
+                                       "[　 　 　結果      　] 　%3\r\n\r\n"
+                                       "※単位：コスト　(実行計画より算出します。\r\n"
+                                       "コストが少ないほど処理時間は早くなります。)")
+        .arg(before, after, difference);
 }
 
 }  // namespace qzo::tuning

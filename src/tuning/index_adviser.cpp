@@ -18,6 +18,7 @@
 #include "sql/sql_history.h"
 #include "sql/sql_history_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,7 +41,9 @@ namespace qzo::tuning {
 
 namespace {
 
-const QString kCaption = QStringLiteral("インデックスアドバイザ");
+QString Caption() {
+    return QCoreApplication::translate("qzo::tuning::TfrmIndexAdviser", "インデックスアドバイザ");
+}
 const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\INDEXADVISER");
 
 // The names of the bind grid's first column, drawn as the fixed cells are.
@@ -94,9 +97,9 @@ TfrmIndexAdviser* TfrmIndexAdviser::OpenAndAnalyze(TqzDBForm* connection, const 
     return form;
 }
 
-TfrmIndexAdviser::TfrmIndexAdviser() : m_tie(this, kCaption, [this] { return Frame(); }) {
+TfrmIndexAdviser::TfrmIndexAdviser() : m_tie(this, Caption(), [this] { return Frame(); }) {
     setObjectName(QStringLiteral("frmIndexAdviser"));
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
     resize(800, 640);
     BuildComponents();
 }
@@ -108,30 +111,27 @@ void TfrmIndexAdviser::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actExec = toolkit::MakeToolAction(this, "actExec", QStringLiteral("解析(&E)"),
-                                      QStringLiteral("入力したSQL文を解析します。"), 28);
-    actPrev = toolkit::MakeToolAction(this, "actPrev", QStringLiteral("前(&P)"),
-                                      QStringLiteral("過去に実行したSQL文を呼び出します。"), 29);
-    actNext = toolkit::MakeToolAction(this, "actNext", QStringLiteral("次(&N)"),
-                                      QStringLiteral("過去に実行したSQL文を呼び出します。"), 30);
-    actLog = toolkit::MakeToolAction(this, "actLog", QStringLiteral("履歴(&L)"),
-                                     QStringLiteral("過去に実行したSQL文を一覧表示します。"), 86);
-    actExit = toolkit::MakeToolAction(this, "actExit", QStringLiteral("終了(&X)"),
-                                      QStringLiteral("画面を閉じます。"), 42);
-    actCreate = toolkit::MakeToolAction(this, "actCreate", QStringLiteral("作成"),
-                                        QStringLiteral("インデックスを作成します。"), 15);
-    actTest = toolkit::MakeToolAction(
-        this, "actTest", QStringLiteral("テスト"),
-        QStringLiteral("インデックス作成前と作成後の、それぞれの実行コストを計測します。"), 43);
-    actNameChange = toolkit::MakeToolAction(this, "actNameChange", QStringLiteral("名前の変更"),
-                                            QStringLiteral("インデックス名を変更します。"), -1);
+    actExec = toolkit::MakeToolAction(this, "actExec", tr("解析(&E)"), tr("入力したSQL文を解析します。"), 28);
+    actPrev =
+        toolkit::MakeToolAction(this, "actPrev", tr("前(&P)"), tr("過去に実行したSQL文を呼び出します。"), 29);
+    actNext =
+        toolkit::MakeToolAction(this, "actNext", tr("次(&N)"), tr("過去に実行したSQL文を呼び出します。"), 30);
+    actLog = toolkit::MakeToolAction(this, "actLog", tr("履歴(&L)"),
+                                     tr("過去に実行したSQL文を一覧表示します。"), 86);
+    actExit = toolkit::MakeToolAction(this, "actExit", tr("終了(&X)"), tr("画面を閉じます。"), 42);
+    actCreate = toolkit::MakeToolAction(this, "actCreate", tr("作成"), tr("インデックスを作成します。"), 15);
+    actTest =
+        toolkit::MakeToolAction(this, "actTest", tr("テスト"),
+                                tr("インデックス作成前と作成後の、それぞれの実行コストを計測します。"), 43);
+    actNameChange = toolkit::MakeToolAction(this, "actNameChange", tr("名前の変更"),
+                                            tr("インデックス名を変更します。"), -1);
 
     tolCmd = toolkit::MakeCommandBar(this, {actExec, actPrev, actNext, actLog, actExit});
     const toolkit::TConnectionPanel name = toolkit::MakeConnectionPanel(tolCmd);
     pnlName = name.panel;
     cmbDBName = name.combo;
     QHBoxLayout* nameLayout = name.layout;
-    nameLayout->addWidget(new QLabel(QStringLiteral("作成するインデックス列の上限数"), pnlName));
+    nameLayout->addWidget(new QLabel(tr("作成するインデックス列の上限数"), pnlName));
     txtColCount = new TqzNumEdit(pnlName);
     txtColCount->setObjectName(QStringLiteral("txtColCount"));
     txtColCount->setText(QStringLiteral("2"));
@@ -165,8 +165,7 @@ void TfrmIndexAdviser::BuildComponents() {
     auto* indexLayout = new QVBoxLayout(pnlIndex);
     indexLayout->setContentsMargins(0, 0, 0, 0);
     lstIndex = MakeTree(pnlIndex, "lstIndex",
-                        {QStringLiteral("現在のインデックス"), QStringLiteral("タイプ"),
-                         QStringLiteral("パラメータ"), QStringLiteral("使用 / 未使用")});
+                        {tr("現在のインデックス"), tr("タイプ"), tr("パラメータ"), tr("使用 / 未使用")});
     indexLayout->addWidget(lstIndex);
 
     pnlNewIndex = new QWidget(pnlMain);
@@ -174,8 +173,7 @@ void TfrmIndexAdviser::BuildComponents() {
     auto* newLayout = new QVBoxLayout(pnlNewIndex);
     newLayout->setContentsMargins(0, 0, 0, 0);
     lstNewIndex = MakeTree(pnlNewIndex, "lstNewIndex",
-                           {QStringLiteral("作成するインデックス"), QStringLiteral("タイプ"),
-                            QStringLiteral("パラメータ"), QStringLiteral("未作成/作成済")});
+                           {tr("作成するインデックス"), tr("タイプ"), tr("パラメータ"), tr("未作成/作成済")});
     newLayout->addWidget(lstNewIndex);
     pnlButton = new QWidget(pnlNewIndex);
     pnlButton->setObjectName(QStringLiteral("pnlButton"));
@@ -201,13 +199,13 @@ void TfrmIndexAdviser::BuildComponents() {
 
     popIndex = new QMenu(this);
     popIndex->setObjectName(QStringLiteral("popIndex"));
-    mnuIndexOpen = popIndex->addAction(MainImage(17), QStringLiteral("開く(&O)"));
+    mnuIndexOpen = popIndex->addAction(MainImage(17), tr("開く(&O)"));
     mnuIndexOpen->setObjectName(QStringLiteral("mnuIndexOpen"));
-    mnuIndexDelete = popIndex->addAction(MainImage(41), QStringLiteral("削除(&D)"));
+    mnuIndexDelete = popIndex->addAction(MainImage(41), tr("削除(&D)"));
     mnuIndexDelete->setObjectName(QStringLiteral("mnuIndexDelete"));
-    mnuIndexVisible = popIndex->addAction(QStringLiteral("有効にする(&V)"));
+    mnuIndexVisible = popIndex->addAction(tr("有効にする(&V)"));
     mnuIndexVisible->setObjectName(QStringLiteral("mnuIndexVisible"));
-    mnuIndexInvisible = popIndex->addAction(QStringLiteral("無効にする(&I)"));
+    mnuIndexInvisible = popIndex->addAction(tr("無効にする(&I)"));
     mnuIndexInvisible->setObjectName(QStringLiteral("mnuIndexInvisible"));
 
     popNewIndex = new QMenu(this);
@@ -381,7 +379,7 @@ bool TfrmIndexAdviser::actExecUpdate() const {
 void TfrmIndexAdviser::txtColCountChange() {
     if (txtColCount->text() != QLatin1String("0"))
         return;
-    ShowMessageBox(QStringLiteral("作成するインデックス列の上限数は1以上の整数で入力して下さい。"),
+    ShowMessageBox(tr("作成するインデックス列の上限数は1以上の整数で入力して下さい。"),
                    mb::OK | mb::ICONWARNING);
     txtColCount->setFocus();
     txtColCount->selectAll();
@@ -460,16 +458,44 @@ TqzTreeNode* TfrmIndexAdviser::SelectedProposal() const {
     TqzTreeNode* node = lstNewIndex->Selected();
     if (!node || !node->Parent() || node->SubItems().size() < 3)
         return nullptr;
-    return node->SubItems().at(2) == QStringLiteral("未作成") ? node : nullptr;
+    return HasState(node, TIndexState::NotCreated) ? node : nullptr;
+}
+
+namespace {
+constexpr int kStateColumn = 3;  // the third sub-item
+constexpr int kStateRole = Qt::UserRole;
+}  // namespace
+
+QString TfrmIndexAdviser::StateText(TIndexState state) {
+    switch (state) {
+    case TIndexState::Used: return tr("使用");
+    case TIndexState::Unused: return tr("未使用");
+    case TIndexState::NotCreated: return tr("未作成");
+    case TIndexState::Created: return tr("作成済");
+    }
+    return QString();
+}
+
+void TfrmIndexAdviser::SetState(TqzTreeNode* node, TIndexState state) {
+    QStringList sub = node->SubItems();
+    while (sub.size() < kStateColumn)
+        sub << QString();
+    sub[kStateColumn - 1] = StateText(state);
+    node->setSubItems(sub);
+    node->setData(kStateColumn, kStateRole, int(state));
+}
+
+bool TfrmIndexAdviser::HasState(const TqzTreeNode* node, TIndexState state) {
+    return node->data(kStateColumn, kStateRole).toInt() == int(state);
 }
 
 void TfrmIndexAdviser::Recolor(TqzTreeNode* node) {
     const QStringList sub = node->SubItems();
     bool red = false, grey = false;
     if (node->treeWidget() == lstIndex)
-        red = node->Parent() && (sub.isEmpty() || (sub.size() > 2 && sub.at(2) == QStringLiteral("未使用")));
+        red = node->Parent() && (sub.isEmpty() || HasState(node, TIndexState::Unused));
     else
-        grey = node->Parent() && sub.size() > 2 && sub.at(2) == QStringLiteral("作成済");
+        grey = node->Parent() && HasState(node, TIndexState::Created);
     const QBrush brush = red    ? QBrush(qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText))
                          : grey ? QBrush(qzo::app::SchemeColor(qzo::app::TSchemeRole::DimText))
                                 : QBrush();

@@ -52,6 +52,13 @@ inline constexpr int kInvisibleIndexImage = 115;
 class TfrmIndexAdviser : public TqzForm {
     Q_OBJECT
 public:
+    // The state an index row shows in its third sub-item; the row keeps it as
+    // data, so that the shown word may follow the interface language.
+    enum class TIndexState { Used = 1, Unused, NotCreated, Created };
+    static QString StateText(TIndexState state);
+    static void SetState(qzo::controls::TqzTreeNode* node, TIndexState state);
+    static bool HasState(const qzo::controls::TqzTreeNode* node, TIndexState state);
+
     // A new adviser for the connection window (the current one when null).
     static TfrmIndexAdviser* Open(TqzDBForm* connection);
     // A new adviser with the statement in its editor, analysed at once (the SQL
@@ -161,7 +168,7 @@ private:
     void Recolor(qzo::controls::TqzTreeNode* node);
     // The selected existing index (not the placeholder); none otherwise.
     qzo::controls::TqzTreeNode* SelectedIndex() const;
-    // The selected proposal marked "未作成"; none otherwise.
+    // The selected proposal not created yet; none otherwise.
     qzo::controls::TqzTreeNode* SelectedProposal() const;
     QString ProposalTable(const qzo::controls::TqzTreeNode* proposal) const;
     QString ProposalColumns(const qzo::controls::TqzTreeNode* proposal) const;

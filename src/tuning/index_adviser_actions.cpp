@@ -17,6 +17,8 @@
 #include "tuning/adviser_savepoint.h"
 #include "tuning/index_adviser_sql.h"
 
+#include <QCoreApplication>
+
 using qzo::controls::TqzTreeNode;
 namespace mb = qzo::platform::mb;
 
@@ -24,7 +26,9 @@ namespace qzo::tuning {
 
 namespace {
 
-const QString kNoCostText = QStringLiteral("コストを計算できません。");
+QString NoCostText() {
+    return QCoreApplication::translate("qzo::tuning::TfrmIndexAdviser", "コストを計算できません。");
+}
 
 // The highest cost of the plan just explained; empty when there is none.
 QString ReadCost(qzo::db::Query& query) {
@@ -62,15 +66,14 @@ void TfrmIndexAdviser::mnuIndexDeleteClick() {
         return;
     const QStringList sub = node->SubItems();
     const QString question =
-        sub.value(2) == QStringLiteral("使用")
-            ? QStringLiteral("インデックスを削除しますか？")
-            : QStringLiteral(
-                  "このインデックスが他のSQLで使用される場合もありますが、\r\nインデックスを削除しますか？");
+        HasState(node, TIndexState::Used)
+            ? tr("インデックスを削除しますか？")
+            : tr("このインデックスが他のSQLで使用される場合もありますが、\r\nインデックスを削除しますか？");
     if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
         return;
     cw->ExecuteSQL(DropIndexSQL(sub.value(3), node->Text()));
     actExecExecute();
-    ShowMessageBox(QStringLiteral("インデックスが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("インデックスが削除されました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmIndexAdviser::mnuIndexVisibleClick() {
@@ -86,8 +89,8 @@ void TfrmIndexAdviser::SetIndexVisibility(bool visible) {
     TfrmObject* cw = Connection();
     if (!node || !cw)
         return;
-    const QString question = visible ? QStringLiteral("インデックスを有効にしますか？")
-                                     : QStringLiteral("インデックスを無効にしますか？");
+    const QString question =
+        visible ? tr("インデックスを有効にしますか？") : tr("インデックスを無効にしますか？");
     if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     cw->ExecuteSQL(IndexVisibilitySQL(node->SubItems().value(3), node->Text(), visible));
@@ -115,13 +118,12 @@ void TfrmIndexAdviser::actCreateExecute() {
     // A plain CREATE INDEX holds every change of the table until the index is
     // built: asked first, ONLINE unless the user clears it.
     bool online = true;
-    if (ShowMessageDlgCheck(
-            QStringLiteral("インデックス %1 を %2 に作成します。\r\n"
-                           "ONLINEで作成しないと、作成が終わるまで表の更新は待たされます。\r\n"
-                           "よろしいですか？")
-                .arg(QualifyName(EraseStr(LoginUser()), name, 1), ProposalTable(node)),
-            mb::YESNO | mb::ICONQUESTION,
-            {{QStringLiteral("ONLINEで作成する（作成中も表を更新できます）"), &online}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(tr("インデックス %1 を %2 に作成します。\r\n"
+                               "ONLINEで作成しないと、作成が終わるまで表の更新は待たされます。\r\n"
+                               "よろしいですか？")
+                                .arg(QualifyName(EraseStr(LoginUser()), name, 1), ProposalTable(node)),
+                            mb::YESNO | mb::ICONQUESTION,
+                            {{tr("ONLINEで作成する（作成中も表を更新できます）"), &online}}) != mb::IDYES)
         return;
     qzo::app::TDDLScript script;
     script.AppendLines(
@@ -138,8 +140,7 @@ void TfrmIndexAdviser::actNameChangeExecute() {
         return;
     for (;;) {
         QString value = node->Text();
-        if (!InputQueryEx(QStringLiteral("インデックス名の変更"),
-                          QStringLiteral("新しいインデックス名を入力して下さい。"), value))
+        if (!InputQueryEx(tr("インデックス名の変更"), tr("新しいインデックス名を入力して下さい。"), value))
             return;
         if (!value.trimmed().isEmpty()) {
             node->setText(value);
@@ -155,14 +156,14 @@ void TfrmIndexAdviser::actTestExecute() {
         return;
     // CREATE INDEX and DROP INDEX commit: the user's open work must not go with them.
     if (cw->dbsMain()->InTransaction()) {
-        ShowMessageBox(QStringLiteral("トランザクションが実行中のため、テストできません。\r\n"
-                                      "コミットまたはロールバックしてから実行して下さい。"),
+        ShowMessageBox(tr("トランザクションが実行中のため、テストできません。\r\n"
+                          "コミットまたはロールバックしてから実行して下さい。"),
                        mb::OK | mb::ICONWARNING);
         return;
     }
-    if (ShowMessageBox(QStringLiteral("作成前と作成後でコストを比較します。\r\n"
-                                      "(インデックスを作成し、比較後にインデックスを削除します。)\r\n"
-                                      "よろしいですか？"),
+    if (ShowMessageBox(tr("作成前と作成後でコストを比較します。\r\n"
+                          "(インデックスを作成し、比較後にインデックスを削除します。)\r\n"
+                          "よろしいですか？"),
                        mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
 
@@ -179,7 +180,7 @@ void TfrmIndexAdviser::actTestExecute() {
     if (!explainCost(before))
         return;
     if (before.isEmpty()) {
-        ShowMessageBox(kNoCostText, mb::OK | mb::ICONERROR);
+        ShowMessageBox(NoCostText(), mb::OK | mb::ICONERROR);
         return;
     }
 
@@ -212,7 +213,7 @@ void TfrmIndexAdviser::actTestExecute() {
     const qint64 b = before.toLongLong(&beforeOk);
     const qint64 a = after.toLongLong(&afterOk);
     if (!beforeOk || !afterOk) {
-        ShowMessageBox(kNoCostText, mb::OK | mb::ICONERROR);
+        ShowMessageBox(NoCostText(), mb::OK | mb::ICONERROR);
         return;
     }
     ShowMessageBox(CostTestReport(before, after, CostDifferenceText(b, a)), mb::OK);

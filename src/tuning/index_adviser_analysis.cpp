@@ -28,6 +28,7 @@
 #include "tuning/adviser_savepoint.h"
 #include "tuning/index_adviser_sql.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScopeGuard>
@@ -42,10 +43,21 @@ namespace qzo::tuning {
 
 namespace {
 
-const QString kNoIndexText = QStringLiteral("(インデックスがありません)");
-const QString kCannotAnalyse = QStringLiteral("この SQL を解析することが出来ません。");
-const QString kParserRefusal = QStringLiteral("この SQL を解析することは出来ません。");
-const QString kColCountText = QStringLiteral("作成するインデックス列の上限数は1以上の整数で入力して下さい。");
+QString NoIndexText() {
+    return QCoreApplication::translate("qzo::tuning::TfrmIndexAdviser", "(インデックスがありません)");
+}
+QString CannotAnalyse() {
+    return QCoreApplication::translate("qzo::tuning::TfrmIndexAdviser",
+                                       "この SQL を解析することが出来ません。");
+}
+QString ParserRefusal() {
+    return QCoreApplication::translate("qzo::tuning::TfrmIndexAdviser",
+                                       "この SQL を解析することは出来ません。");
+}
+QString ColCountText() {
+    return QCoreApplication::translate("qzo::tuning::TfrmIndexAdviser",
+                                       "作成するインデックス列の上限数は1以上の整数で入力して下さい。");
+}
 
 QString ErrorText(const std::exception& e) {
     if (const auto* q = dynamic_cast<const qzo::Error*>(&e))
@@ -107,7 +119,7 @@ auto HoldUpdates(TqzTreeView* a, TqzTreeView* b) {
 
 void TfrmIndexAdviser::actExecExecute() {
     if (txtColCount->ValueInt() < 1) {
-        ShowMessageBox(kColCountText, mb::OK | mb::ICONWARNING);
+        ShowMessageBox(ColCountText(), mb::OK | mb::ICONWARNING);
         txtColCount->setFocus();
         qzo::platform::Abort();
     }
@@ -147,7 +159,7 @@ void TfrmIndexAdviser::actExecExecute() {
         QString viewName;
         try {
             kind = ParseSQL(lines.join(QStringLiteral("\r\n")), selectList, tables, orderList, conditions,
-                            groupList, havingList, kParserRefusal, viewName);
+                            groupList, havingList, ParserRefusal(), viewName);
         } catch (const ESQLParseError& e) {
             ShowMessageBox(e.message(), mb::OK | mb::ICONWARNING);
             qzo::platform::Abort();
@@ -155,7 +167,7 @@ void TfrmIndexAdviser::actExecExecute() {
     }
     if (lines.isEmpty() || (kind != TqzSQLType::sqltSelect && kind != TqzSQLType::sqltUpdate &&
                             kind != TqzSQLType::sqltDelete)) {
-        ShowMessageBox(kCannotAnalyse, mb::OK | mb::ICONWARNING);
+        ShowMessageBox(CannotAnalyse(), mb::OK | mb::ICONWARNING);
         return;
     }
 
@@ -181,10 +193,9 @@ void TfrmIndexAdviser::actExecExecute() {
         }
         lstIndex->expandAll();
         if (lstIndex->topLevelItemCount() == 0)
-            ShowMessageBox(
-                dual ? QStringLiteral("対象のテーブルが見つかりません。\r\n(DUALは対象となりません。)")
-                     : QStringLiteral("対象のテーブルが見つかりません。"),
-                mb::OK | mb::ICONERROR);
+            ShowMessageBox(dual ? tr("対象のテーブルが見つかりません。\r\n(DUALは対象となりません。)")
+                                : tr("対象のテーブルが見つかりません。"),
+                           mb::OK | mb::ICONERROR);
 
         analysis.BuildCandidates(conditions);
         const int limit = txtColCount->ValueInt();
@@ -310,7 +321,7 @@ void TfrmIndexAdviser::ListExistingIndexes(const TTableEntry& table, const TInde
                         qrySQL->Fields(ilcVisibility).AsString()});
     qrySQL->Close();
     if (rows.empty()) {
-        auto* none = lstIndex->AddChild(tableNode, kNoIndexText);
+        auto* none = lstIndex->AddChild(tableNode, NoIndexText());
         SetNodeImage(none, kIndexImage);
         Recolor(none);
         return;
@@ -319,9 +330,8 @@ void TfrmIndexAdviser::ListExistingIndexes(const TTableEntry& table, const TInde
         const QString columns =
             IndexColumnList(r.owner, r.name, r.type.contains(QLatin1String("FUNCTION-BASED")));
         auto* node = lstIndex->AddChild(tableNode, r.name);
-        node->setSubItems(
-            {r.uniqueness + QStringLiteral(" INDEX"), columns,
-             analysis.IsUsed(r.owner, r.name) ? QStringLiteral("使用") : QStringLiteral("未使用"), r.owner});
+        node->setSubItems({r.uniqueness + QStringLiteral(" INDEX"), columns, QString(), r.owner});
+        SetState(node, analysis.IsUsed(r.owner, r.name) ? TIndexState::Used : TIndexState::Unused);
         SetNodeImage(node, r.visibility == QLatin1String("INVISIBLE") ? kInvisibleIndexImage : kIndexImage);
         Recolor(node);
     }
@@ -413,7 +423,7 @@ void TfrmIndexAdviser::MarkCreated(TqzTreeNode* proposal, const QString& written
     SetNodeImage(proposal, kIndexImage);
     const QString key = QString(writtenName).remove(u'"').toUpper();
     QStringList sub = proposal->SubItems();
-    QString state = QStringLiteral("未作成");
+    TIndexState state = TIndexState::NotCreated;
     for (int i = 0; i < lstIndex->topLevelItemCount(); ++i) {
         QTreeWidgetItem* table = lstIndex->topLevelItem(i);
         if (table->text(0).toUpper() != key)
@@ -421,7 +431,7 @@ void TfrmIndexAdviser::MarkCreated(TqzTreeNode* proposal, const QString& written
         std::vector<TExistingIndex> indexes;
         for (int j = 0; j < table->childCount(); ++j) {
             auto* node = dynamic_cast<TqzTreeNode*>(table->child(j));
-            if (!node || node->Text() == kNoIndexText || node->SubItems().size() < 2)
+            if (!node || node->Text() == NoIndexText() || node->SubItems().size() < 2)
                 continue;
             indexes.push_back({node->Text(), node->SubItems().at(0), node->SubItems().at(1)});
         }
@@ -429,12 +439,12 @@ void TfrmIndexAdviser::MarkCreated(TqzTreeNode* proposal, const QString& written
         if (found >= 0) {
             proposal->setText(indexes[size_t(found)].name);
             sub[0] = indexes[size_t(found)].typeText;
-            state = QStringLiteral("作成済");
+            state = TIndexState::Created;
         }
         break;
     }
-    sub = QStringList{sub.at(0), sub.at(1), state};
-    proposal->setSubItems(sub);
+    proposal->setSubItems(QStringList{sub.at(0), sub.at(1)});
+    SetState(proposal, state);
     Recolor(proposal);
 }
 

@@ -31,6 +31,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -58,10 +59,10 @@ namespace mb = platform::mb;
 
 namespace {
 
-const QString kTitle = QStringLiteral("SQLキャッチ");
-const QString kCaption = kTitle + QStringLiteral(" - ");
+QString Title() {
+    return QCoreApplication::translate("qzo::tuning::TfrmSQLCatch", "SQLキャッチ");
+}
 const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\SQLCATCH");
-const QString kFolderTitle = QStringLiteral("トレースファイル格納フォルダの選択");
 constexpr int kWindowImage = 105;
 constexpr int kTracedImage = 104;
 constexpr int kTraceFileRole = Qt::UserRole + 1;
@@ -111,21 +112,21 @@ int TraceHintColumn(const QList<int>& widths, int x) {
 
 QString TraceColumnHint(int column) {
     // clang-format off
-    static const char16_t* const hints[] = {
-        u"SID|SQLを発行したセッションのIDを表示します。複数のセッションから実行されたSQLは、* が表示されます。",
-        u"実行回数|SQL を実行した回数を表示します。",
-        u"CPU時間(秒)|SQLの解析、実行、フェッチに費やした CPU時間の平均を秒数で表示します。",
-        u"経過時間(秒)|SQLの解析、実行、フェッチに費やした 経過時間の平均を秒数で表示します。",
-        u"物理読込数|物理読込みを行ったデータブロック総の平均を表示します。",
-        u"一貫モード読込数|一貫モードで取り出されたバッファ数の平均を表示します。",
-        u"現行モード読込数|現行モードで取り出されたバッファ数の平均を表示します。",
-        u"行数|SQLによって処理されたデータ行数の平均を表示します。",
-        u"SQL文|SQL文を表示します。",
+    static const char* const hints[] = {
+        QT_TRANSLATE_NOOP("qzo::tuning::TfrmSQLCatch", "SID|SQLを発行したセッションのIDを表示します。複数のセッションから実行されたSQLは、* が表示されます。"),
+        QT_TRANSLATE_NOOP("qzo::tuning::TfrmSQLCatch", "実行回数|SQL を実行した回数を表示します。"),
+        QT_TRANSLATE_NOOP("qzo::tuning::TfrmSQLCatch", "CPU時間(秒)|SQLの解析、実行、フェッチに費やした CPU時間の平均を秒数で表示します。"),
+        QT_TRANSLATE_NOOP("qzo::tuning::TfrmSQLCatch", "経過時間(秒)|SQLの解析、実行、フェッチに費やした 経過時間の平均を秒数で表示します。"),
+        QT_TRANSLATE_NOOP("qzo::tuning::TfrmSQLCatch", "物理読込数|物理読込みを行ったデータブロック総の平均を表示します。"),
+        QT_TRANSLATE_NOOP("qzo::tuning::TfrmSQLCatch", "一貫モード読込数|一貫モードで取り出されたバッファ数の平均を表示します。"),
+        QT_TRANSLATE_NOOP("qzo::tuning::TfrmSQLCatch", "現行モード読込数|現行モードで取り出されたバッファ数の平均を表示します。"),
+        QT_TRANSLATE_NOOP("qzo::tuning::TfrmSQLCatch", "行数|SQLによって処理されたデータ行数の平均を表示します。"),
+        QT_TRANSLATE_NOOP("qzo::tuning::TfrmSQLCatch", "SQL文|SQL文を表示します。"),
     };
     // clang-format on
     if (column < 0 || column >= int(std::size(hints)))
         return {};
-    return QString::fromUtf16(hints[column]);
+    return QCoreApplication::translate("qzo::tuning::TfrmSQLCatch", hints[column]);
 }
 
 QStringList TraceFilesOf(const QString& folder) {
@@ -161,7 +162,8 @@ TfrmSQLCatch* TfrmSQLCatch::Open(TqzDBForm* connection) {
     if (!connection)
         throw platform::EAbort();
     if (TqzMainServices* main = qzMain())
-        if (main->FindWindow(&staticMetaObject, kCaption + connection->ConnectionText(), true))
+        if (main->FindWindow(&staticMetaObject,
+                             Title() + QStringLiteral(" - ") + connection->ConnectionText(), true))
             throw platform::EAbort();
     QObject* owner =
         qzMain() ? static_cast<QObject*>(qzMain()->MainWidget()) : static_cast<QObject*>(connection);
@@ -169,7 +171,7 @@ TfrmSQLCatch* TfrmSQLCatch::Open(TqzDBForm* connection) {
 }
 
 TfrmSQLCatch::TfrmSQLCatch(TqzDBForm* connection)
-    : m_connection(connection), m_tie(this, kTitle, [this] { return Frame(); }, {.goesWithOwner = false}) {
+    : m_connection(connection), m_tie(this, Title(), [this] { return Frame(); }, {.goesWithOwner = false}) {
     setObjectName(QStringLiteral("frmSQLCatch"));
     setWindowTitle(m_tie.Caption(connection));
     resize(900, 640);
@@ -183,8 +185,8 @@ void TfrmSQLCatch::BuildComponents() {
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
     MakeTraceCommands(this);
-    actIndexAdviser = toolkit::MakeToolAction(this, "actIndexAdviser",
-                                              QStringLiteral("インデックスアドバイザ(&I)"), QString(), -1);
+    actIndexAdviser =
+        toolkit::MakeToolAction(this, "actIndexAdviser", tr("インデックスアドバイザ(&I)"), QString(), -1);
     connect(actStartTrace, &QAction::triggered, this, [this] { actStartTraceExecute(); });
     connect(actEndTrace, &QAction::triggered, this, [this] { actEndTraceExecute(); });
     connect(actRefresh, &QAction::triggered, this, [this] { Reload(); });
@@ -218,7 +220,7 @@ void TfrmSQLCatch::BuildComponents() {
     pnlName->setObjectName(QStringLiteral("pnlName"));
     auto* nameRow = new QHBoxLayout(pnlName);
     nameRow->setContentsMargins(4, 0, 4, 0);
-    nameRow->addWidget(new QLabel(QStringLiteral("　データベース"), pnlName));
+    nameRow->addWidget(new QLabel(tr("　データベース"), pnlName));
     cmbDBName = new TqzDBComboBox(pnlName);
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
     cmbDBName->setMinimumWidth(200);
@@ -240,12 +242,12 @@ void TfrmSQLCatch::BuildComponents() {
     auto* pnlSessionListTop = new QWidget(pnlSession);
     pnlSessionListTop->setObjectName(QStringLiteral("pnlSessionListTop"));
     auto* topRow = new QHBoxLayout(pnlSessionListTop);
-    rdoTraceMode = new QGroupBox(QStringLiteral(" 表示対象 "), pnlSessionListTop);
+    rdoTraceMode = new QGroupBox(tr(" 表示対象 "), pnlSessionListTop);
     rdoTraceMode->setObjectName(QStringLiteral("rdoTraceMode"));
     auto* modes = new QVBoxLayout(rdoTraceMode);
     m_modeGroup = new QButtonGroup(this);
-    const QString modeCaptions[] = {QStringLiteral("全セッション"),
-                                    QStringLiteral("指定セッション ( アクティブなセッションのみ指定可能 )")};
+    const QString modeCaptions[] = {tr("全セッション"),
+                                    tr("指定セッション ( アクティブなセッションのみ指定可能 )")};
     for (int i = 0; i < 2; ++i) {
         auto* r = new QRadioButton(modeCaptions[i], rdoTraceMode);
         r->setObjectName(QStringLiteral("rdoTraceMode%1").arg(i));
@@ -256,16 +258,16 @@ void TfrmSQLCatch::BuildComponents() {
     connect(m_modeGroup, &QButtonGroup::idClicked, this, [this] { rdoTraceModeClick(); });
     topRow->addWidget(rdoTraceMode);
     auto* timeBox = new QVBoxLayout;
-    timeBox->addWidget(new QLabel(QStringLiteral("対象トレースファイル更新日時"), pnlSessionListTop));
+    timeBox->addWidget(new QLabel(tr("対象トレースファイル更新日時"), pnlSessionListTop));
     auto* pickers = new QHBoxLayout;
     MakeFromPickers(pnlSessionListTop, pickers);
     pickers->addStretch(1);
     timeBox->addLayout(pickers);
-    timeBox->addWidget(new QLabel(QStringLiteral("( セッションの初回トレース開始またはセッション切断時刻 )"),
-                                  pnlSessionListTop));
+    timeBox->addWidget(
+        new QLabel(tr("( セッションの初回トレース開始またはセッション切断時刻 )"), pnlSessionListTop));
     // The check box stands below the times, so the row fits a window of the
     // workspace's width.
-    chkSummary = new QCheckBox(QStringLiteral("同一SQLの結果をまとめる"), pnlSessionListTop);
+    chkSummary = new QCheckBox(tr("同一SQLの結果をまとめる"), pnlSessionListTop);
     chkSummary->setObjectName(QStringLiteral("chkSummary"));
     chkSummary->setChecked(true);
     timeBox->addWidget(chkSummary);
@@ -324,7 +326,7 @@ void TfrmSQLCatch::BuildComponents() {
     connect(lstTrace, &QTreeWidget::itemDoubleClicked, this, [this] { actExplanExecute(); });
     connect(lstTrace, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
 
-    mnuObject = new QMenu(QStringLiteral("SQLキャッチ(&O)"), this);
+    mnuObject = new QMenu(tr("SQLキャッチ(&O)"), this);
     mnuObject->setObjectName(QStringLiteral("mnuObject"));
     mnuObject->addAction(actStartTrace);
     mnuObject->addAction(actEndTrace);
@@ -451,7 +453,8 @@ QString TfrmSQLCatch::SelectedSQL() const {
 }
 
 QString TfrmSQLCatch::BrowseFolder(const QString& start) {
-    return qzo::platform::AskFolder(this, kFolderTitle, QFileInfo(start).isDir() ? start : QString(),
+    return qzo::platform::AskFolder(this, tr("トレースファイル格納フォルダの選択"),
+                                    QFileInfo(start).isDir() ? start : QString(),
                                     QStringLiteral("dlgFolder"));
 }
 
@@ -484,13 +487,12 @@ void TfrmSQLCatch::LoadSessionList() {
             ticked << lstSession->Items(i)->text(0);
     db::Query query(owner->dbsMain());
     const bool ticks = TraceMode() == 1;
-    LoadTraceSessions(lstSession, query, btnUser->isChecked(), btnBG->isChecked(), owner->MYSID,
-                      QStringLiteral("権限が不足している為、セッション情報を表示する事が出来ません。"),
-                      [&](QTreeWidgetItem* item) {
-                          if (ticks)
-                              item->setCheckState(0, ticked.contains(item->text(0)) ? Qt::Checked
-                                                                                    : Qt::Unchecked);
-                      });
+    LoadTraceSessions(
+        lstSession, query, btnUser->isChecked(), btnBG->isChecked(), owner->MYSID,
+        tr("権限が不足している為、セッション情報を表示する事が出来ません。"), [&](QTreeWidgetItem* item) {
+            if (ticks)
+                item->setCheckState(0, ticked.contains(item->text(0)) ? Qt::Checked : Qt::Unchecked);
+        });
 }
 
 void TfrmSQLCatch::rdoTraceModeClick() {
@@ -599,7 +601,7 @@ void TfrmSQLCatch::ShowTraceResult() {
 
     for (int i = 0; i < list.Count(); ++i) {
         if (Escape()) {
-            ShowMessageBox(QStringLiteral("処理を中断します。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("処理を中断します。"), mb::OK | mb::ICONWARNING);
             UpdateActions();
             throw platform::EAbort();
         }
@@ -610,9 +612,9 @@ void TfrmSQLCatch::ShowTraceResult() {
     }
     UpdateActions();
     if (!unread.isEmpty())
-        ShowMessageBox(QStringLiteral("次のトレースファイルを読み込めませんでした。\r\n") +
-                           unread.join(QStringLiteral("\r\n")),
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(
+            tr("次のトレースファイルを読み込めませんでした。\r\n%1").arg(unread.join(QStringLiteral("\r\n"))),
+            mb::OK | mb::ICONWARNING);
     // An empty list must not pass for a quiet database when the folder holds
     // nothing the reader understands.
     if ((TraceMode() == 0 && folderFiles.isEmpty()) || (readCount > 0 && !anyTrace))
@@ -623,8 +625,8 @@ void TfrmSQLCatch::ShowTraceResult() {
 }
 
 QString TfrmSQLCatch::NothingNewerMessage(const QDateTime& from) {
-    return from.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) +
-           QStringLiteral(" より新しいSQL文はトレースファイルにありません。");
+    return tr("%1 より新しいSQL文はトレースファイルにありません。")
+        .arg(from.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "platform/application.h"
 #include "tuning/sql_catch.h"
 
+#include <QCoreApplication>
+
 void RegisterSQLCatch() {
     using namespace qzo::app;
     using qzo::tuning::TfrmSQLCatch;
@@ -11,7 +13,7 @@ void RegisterSQLCatch() {
     // One window per connection: an open one is brought up instead.
     TWindowKind kind;
     kind.name = QStringLiteral("TfrmSQLCatch");
-    kind.caption = QStringLiteral("SQLキャッチ");
+    kind.caption = QCoreApplication::translate("qzo::tuning::TfrmSQLCatch", "SQLキャッチ");
     kind.open = [](TqzDBForm* cw, const TOpenRequest&) -> QWidget* { return TfrmSQLCatch::Open(cw); };
     catalog().AddWindowKind(std::move(kind));
 

@@ -51,14 +51,17 @@ namespace qzo::tuning {
 
 namespace {
 
-const QString kCaption = QStringLiteral("テーブルアクセス表");
+QString Caption() {
+    return QCoreApplication::translate("qzo::tuning::TfrmSQLCRUD", "テーブルアクセス表");
+}
 constexpr int kCrudImage = 106;
 
 }  // namespace
 
 QString AskTraceFolder(QWidget* parent, const QString& start) {
-    QString folder = qzo::platform::AskFolder(parent, QStringLiteral("トレースファイル格納フォルダの選択"),
-                                              start, QStringLiteral("dlgTraceFolder"));
+    QString folder = qzo::platform::AskFolder(
+        parent, QCoreApplication::translate("qzo::tuning::TfrmSQLCRUD", "トレースファイル格納フォルダの選択"),
+        start, QStringLiteral("dlgTraceFolder"));
     if (folder.isEmpty())
         return QString();
     if (!folder.endsWith(QLatin1Char('/')))
@@ -78,10 +81,10 @@ QStringList TraceFilesSince(const QString& folder, const QDateTime& from) {
 }
 
 TfrmSQLCRUD* TfrmSQLCRUD::Open(TqzDBForm* connection) {
-    return OpenTool<TfrmSQLCRUD>(connection, kCaption);
+    return OpenTool<TfrmSQLCRUD>(connection, Caption());
 }
 
-TfrmSQLCRUD::TfrmSQLCRUD() : TSQLToolForm(kCaption, kCrudImage) {
+TfrmSQLCRUD::TfrmSQLCRUD() : TSQLToolForm(Caption(), kCrudImage) {
     setObjectName(QStringLiteral("frmSQLCRUD"));
     resize(900, 600);
     BuildComponents();
@@ -122,11 +125,11 @@ void TfrmSQLCRUD::BuildComponents() {
     pnlSessionListTop = new QWidget(this);
     pnlSessionListTop->setObjectName(QStringLiteral("pnlSessionListTop"));
     auto* top = new QHBoxLayout(pnlSessionListTop);
-    top->addWidget(new QLabel(QStringLiteral("対象トレースファイル更新日時"), pnlSessionListTop));
+    top->addWidget(new QLabel(tr("対象トレースファイル更新日時"), pnlSessionListTop));
     MakeFromPickers(pnlSessionListTop, top);
-    top->addWidget(new QLabel(QStringLiteral("( セッションの初回トレース開始またはセッション切断時刻 )"),
-                              pnlSessionListTop));
-    chkPerseSQL = new QCheckBox(QStringLiteral("固定の数値・文字列情報を無視する"), pnlSessionListTop);
+    top->addWidget(
+        new QLabel(tr("( セッションの初回トレース開始またはセッション切断時刻 )"), pnlSessionListTop));
+    chkPerseSQL = new QCheckBox(tr("固定の数値・文字列情報を無視する"), pnlSessionListTop);
     chkPerseSQL->setObjectName(QStringLiteral("chkPerseSQL"));
     chkPerseSQL->setChecked(true);
     top->addWidget(chkPerseSQL);
@@ -143,7 +146,7 @@ void TfrmSQLCRUD::BuildComponents() {
     schema->setObjectName(QStringLiteral("pnlSchema"));
     auto* schemaLayout = new QHBoxLayout(schema);
     schemaLayout->setContentsMargins(2, 2, 2, 2);
-    schemaLayout->addWidget(new QLabel(QStringLiteral("所有者"), schema));
+    schemaLayout->addWidget(new QLabel(tr("所有者"), schema));
     cmbOwner = new TqzComboBox(TqzComboBox::TStyle::csDropDownList, schema);
     cmbOwner->setObjectName(QStringLiteral("cmbOwner"));
     cmbOwner->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
@@ -156,8 +159,8 @@ void TfrmSQLCRUD::BuildComponents() {
 
     lstCRUD = new TqzListView(spl1);
     lstCRUD->setObjectName(QStringLiteral("lstCRUD"));
-    lstCRUD->setHeaderLabels({QStringLiteral("テーブル名"), QStringLiteral("C"), QStringLiteral("R"),
-                              QStringLiteral("U"), QStringLiteral("D"), QStringLiteral("SQL")});
+    lstCRUD->setHeaderLabels({tr("テーブル名"), QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("U"),
+                              QStringLiteral("D"), QStringLiteral("SQL")});
     lstCRUD->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstCRUD->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstCRUD->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -171,7 +174,7 @@ void TfrmSQLCRUD::BuildComponents() {
     spl1->setStretchFactor(1, 1);
     layout->addWidget(spl1, 1);
 
-    mnuObject = new QMenu(QStringLiteral("テーブルアクセス表(&O)"), this);
+    mnuObject = new QMenu(tr("テーブルアクセス表(&O)"), this);
     mnuObject->setObjectName(QStringLiteral("mnuObject"));
     mnuObject->addAction(actStartTrace);
     mnuObject->addAction(actEndTrace);
@@ -273,7 +276,7 @@ void TfrmSQLCRUD::Reload() {
     for (int i = 0; i < lstTable->count() && !ticked; ++i)
         ticked = lstTable->item(i)->checkState() == Qt::Checked;
     if (!ticked) {
-        ShowMessageBox(QStringLiteral("対象テーブルを選択して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("対象テーブルを選択して下さい。"), mb::OK | mb::ICONWARNING);
         qzo::platform::Abort();
     }
     qzo::platform::WaitCursor wait;
@@ -345,7 +348,7 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
 
     for (const QString& statement : statements.Statements()) {
         if (IsEscapePressed()) {
-            ShowMessageBox(QStringLiteral("処理を中断します。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("処理を中断します。"), mb::OK | mb::ICONWARNING);
             qzo::platform::Abort();
         }
         std::vector<TCrudRow> rows;
@@ -360,9 +363,9 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
     }
     lstCRUD->Sort();
     if (!unread.isEmpty())
-        ShowMessageBox(QStringLiteral("次のトレースファイルを読み込めませんでした。\r\n") +
-                           unread.join(QStringLiteral("\r\n")),
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(
+            tr("次のトレースファイルを読み込めませんでした。\r\n%1").arg(unread.join(QStringLiteral("\r\n"))),
+            mb::OK | mb::ICONWARNING);
     // An empty matrix must not pass for one of a quiet database when the
     // folder holds nothing the reader understands.
     if (noTrace)

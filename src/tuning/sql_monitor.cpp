@@ -58,7 +58,9 @@ namespace qzo::tuning {
 
 namespace {
 
-const QString kCaption = QStringLiteral("リアルタイムSQLモニタ");
+QString Caption() {
+    return QCoreApplication::translate("qzo::tuning::TfrmSQLMonitor", "リアルタイムSQLモニタ");
+}
 const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\SQLMONITOR");
 constexpr int kMonitorImage = 176;
 constexpr int kPlanRowsToAsk = 9999;
@@ -104,10 +106,10 @@ TfrmSQLMonitor* TfrmSQLMonitor::Open(TqzDBForm* connection) {
     TqzDBForm* cw = connection ? connection : (main ? main->CurrentForm() : nullptr);
     if (!SQLMonitorSupports(cw))
         return nullptr;
-    return OpenTool<TfrmSQLMonitor>(cw, kCaption);
+    return OpenTool<TfrmSQLMonitor>(cw, Caption());
 }
 
-TfrmSQLMonitor::TfrmSQLMonitor() : TSQLToolForm(kCaption, kMonitorImage) {
+TfrmSQLMonitor::TfrmSQLMonitor() : TSQLToolForm(Caption(), kMonitorImage) {
     setObjectName(QStringLiteral("frmSQLMonitor"));
     resize(900, 640);
     m_explainTimeout = G_Option.SQLMonitorExplainTimeout > 0 ? G_Option.SQLMonitorExplainTimeout : 60000;
@@ -121,37 +123,37 @@ void TfrmSQLMonitor::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actToolRefresh = MakeAction(this, "actToolRefresh", QStringLiteral("更新(&R)"), 16);
-    actToolExit = MakeAction(this, "actToolExit", QStringLiteral("終了(&X)"), 42);
+    actToolRefresh = MakeAction(this, "actToolRefresh", tr("更新(&R)"), 16);
+    actToolExit = MakeAction(this, "actToolExit", tr("終了(&X)"), 42);
     BuildToolBar({actToolRefresh, actToolExit});
     AddConnectionPanel();
     layout->addWidget(tolCmd);
 
-    mnuSQLMonitor = new QMenu(QStringLiteral("リアルタイムSQLモニタ(&R)"), this);
+    mnuSQLMonitor = new QMenu(tr("リアルタイムSQLモニタ(&R)"), this);
     mnuSQLMonitor->setObjectName(QStringLiteral("mnuSQLMonitor"));
     mnuSQLMonitor->addAction(actToolRefresh);
     mnuSQLMonitor->addAction(actToolExit);
     SetMergedMenu(this, mnuSQLMonitor);
 
-    grpSetting = new QGroupBox(QStringLiteral(" 表示設定 "), this);
+    grpSetting = new QGroupBox(tr(" 表示設定 "), this);
     grpSetting->setObjectName(QStringLiteral("grpSetting"));
     auto* setting = new QHBoxLayout(grpSetting);
-    chkAutoRefresh = new QCheckBox(QStringLiteral("自動更新"), grpSetting);
+    chkAutoRefresh = new QCheckBox(tr("自動更新"), grpSetting);
     chkAutoRefresh->setObjectName(QStringLiteral("chkAutoRefresh"));
     auto* interval = new TIntervalCombo(grpSetting);
     cmbInterval = interval;
     cmbInterval->setObjectName(QStringLiteral("cmbInterval"));
-    cmbInterval->addItem(QStringLiteral("15秒"), 15000);
-    cmbInterval->addItem(QStringLiteral("30秒"), 30000);
-    cmbInterval->addItem(QStringLiteral("60秒"), 60000);
+    cmbInterval->addItem(tr("15秒"), 15000);
+    cmbInterval->addItem(tr("30秒"), 30000);
+    cmbInterval->addItem(tr("60秒"), 60000);
     cmbInterval->setCurrentIndex(0);
     cmbInterval->setEnabled(false);
-    chkExplain = new QCheckBox(QStringLiteral("選択したSQLの実行計画を表示"), grpSetting);
+    chkExplain = new QCheckBox(tr("選択したSQLの実行計画を表示"), grpSetting);
     chkExplain->setObjectName(QStringLiteral("chkExplain"));
-    btnFilter = new QPushButton(QStringLiteral("フィルタ"), grpSetting);
+    btnFilter = new QPushButton(tr("フィルタ"), grpSetting);
     btnFilter->setObjectName(QStringLiteral("btnFilter"));
     setting->addWidget(chkAutoRefresh);
-    setting->addWidget(new QLabel(QStringLiteral("更新間隔"), grpSetting));
+    setting->addWidget(new QLabel(tr("更新間隔"), grpSetting));
     setting->addWidget(cmbInterval);
     setting->addSpacing(16);
     setting->addWidget(chkExplain);
@@ -167,8 +169,8 @@ void TfrmSQLMonitor::BuildComponents() {
         bar->setObjectName(QString::fromLatin1(name));
         bar->setOrientation(Qt::Vertical);
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        excel = MakeAction(parent, excelName, QStringLiteral("Excel出力"), 44);
-        copy = MakeAction(parent, copyName, QStringLiteral("クリップボード出力"), 21);
+        excel = MakeAction(parent, excelName, tr("Excel出力"), 44);
+        copy = MakeAction(parent, copyName, tr("クリップボード出力"), 21);
         bar->addAction(excel);
         bar->addAction(copy);
         return bar;
@@ -207,8 +209,8 @@ void TfrmSQLMonitor::BuildComponents() {
     lstPlan = new TqzTreeView(pnlPlan);
     lstPlan->setObjectName(QStringLiteral("lstPlan"));
     lstPlan->setColumnCount(4);
-    lstPlan->setHeaderLabels({QStringLiteral("操作"), QStringLiteral("オブジェクト"), QStringLiteral("COST"),
-                              QStringLiteral("BYTE")});
+    lstPlan->setHeaderLabels(
+        {tr("操作"), tr("オブジェクト"), QStringLiteral("COST"), QStringLiteral("BYTE")});
     lstPlan->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstPlan->setSelectionBehavior(QAbstractItemView::SelectRows);
     QPalette pal = lstPlan->palette();
@@ -230,10 +232,10 @@ void TfrmSQLMonitor::BuildComponents() {
 
     popSQLList = new QMenu(this);
     popSQLList->setObjectName(QStringLiteral("popSQLList"));
-    actSQLListCopySQL = MakeAction(this, "actSQLListCopySQL", QStringLiteral("SQL文のコピー"), -1);
+    actSQLListCopySQL = MakeAction(this, "actSQLListCopySQL", tr("SQL文のコピー"), -1);
     actSQLListIndexAdviser =
-        MakeAction(this, "actSQLListIndexAdviser", QStringLiteral("インデックスアドバイザを開く"), -1);
-    actSQLListReport = MakeAction(this, "actSQLListReport", QStringLiteral("レポート出力(HTML)"), -1);
+        MakeAction(this, "actSQLListIndexAdviser", tr("インデックスアドバイザを開く"), -1);
+    actSQLListReport = MakeAction(this, "actSQLListReport", tr("レポート出力(HTML)"), -1);
     popSQLList->addAction(actSQLListCopySQL);
     popSQLList->addAction(actSQLListIndexAdviser);
     popSQLList->addAction(actSQLListReport);
@@ -527,9 +529,8 @@ void TfrmSQLMonitor::ShowPlan(const TPlanID& id) {
             limit.stop();
         }
         if (int(rows.size()) > kPlanRowsToAsk &&
-            ShowMessageBox(
-                QStringLiteral("表示件数が多いため処理に時間がかかる場合があります。\r\n続行しますか？"),
-                mb::OKCANCEL | mb::ICONQUESTION) != mb::IDOK)
+            ShowMessageBox(tr("表示件数が多いため処理に時間がかかる場合があります。\r\n続行しますか？"),
+                           mb::OKCANCEL | mb::ICONQUESTION) != mb::IDOK)
             return;
         lstPlan->setUpdatesEnabled(false);
         qzo::sql::BuildPlanTree(lstPlan, rows);
@@ -602,10 +603,10 @@ void TfrmSQLMonitor::actSQLListReportExecute() {
     WithTimerStopped([&] {
         const QString folder = G_Option.FileDir;
         const QString proposal = GetUniqueFileName(QDir(folder).filePath(QStringLiteral("report.html")));
-        const QString file = qzo::platform::AskSaveFile(
-            this, QStringLiteral("レポート出力の設定"), folder,
-            {QStringLiteral("レポートファイル(*.html)"), QStringLiteral("すべてのファイル(*.*)")},
-            QFileInfo(proposal).fileName(), QStringLiteral("dlgSaveReport"));
+        const QString file =
+            qzo::platform::AskSaveFile(this, tr("レポート出力の設定"), folder,
+                                       {tr("レポートファイル(*.html)"), tr("すべてのファイル(*.*)")},
+                                       QFileInfo(proposal).fileName(), QStringLiteral("dlgSaveReport"));
         if (file.isEmpty())
             return;
         QString report;
@@ -627,20 +628,20 @@ void TfrmSQLMonitor::actSQLListReportExecute() {
         if (!found) {
             // The execution left the monitor since the list was read: there is
             // nothing to write, and saying the report was written would be false.
-            ShowMessageBox(QStringLiteral("レポートを取得できませんでした。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("レポートを取得できませんでした。"), mb::OK | mb::ICONWARNING);
             return;
         }
         const qzo::platform::TextWriteResult written =
             qzo::platform::writeTextFile(file, report, GetFileEncoding());
         if (!written.ok) {
-            ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + written.error,
+            ShowMessageBox(tr("ファイルを書き込めませんでした。\r\n%1").arg(written.error),
                            mb::OK | mb::ICONWARNING);
             return;
         }
         G_Option.FileDir = QFileInfo(file).absolutePath() + QLatin1Char('/');
         bool openIt = false;
-        ShowMessageDlgCheck(QStringLiteral("レポートを出力しました。"), mb::OK | mb::ICONINFORMATION,
-                            {{QStringLiteral("出力したレポートを開く"), &openIt}});
+        ShowMessageDlgCheck(tr("レポートを出力しました。"), mb::OK | mb::ICONINFORMATION,
+                            {{tr("出力したレポートを開く"), &openIt}});
         if (openIt)
             qzo::app::catalog().Get<qzo::app::SvcOpenUrl>()(QUrl::fromLocalFile(file));
     });
@@ -713,11 +714,11 @@ void TfrmSQLMonitor::SaveWorkbook(const QString& base,
             fill(titles, rows);
             WriteMonitorWorkbook(titles, rows, file);
         } catch (const qzo::platform::excel::ExcelError& e) {
-            ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + e.message(),
+            ShowMessageBox(tr("ファイルを書き込めませんでした。\r\n%1").arg(e.message()),
                            mb::OK | mb::ICONWARNING);
             return;
         }
-        ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
         G_Option.ExcelDir = QFileInfo(file).absolutePath() + QLatin1Char('/');
     });
 }

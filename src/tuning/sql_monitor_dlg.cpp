@@ -28,13 +28,13 @@ TfrmSQLMonitorDlg::TfrmSQLMonitorDlg(QWidget* parent, const TSQLMonitorFilter& f
                                      const QStringList& users, const QString& loginUser)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmSQLMonitorDlg"));
-    setWindowTitle(QStringLiteral("フィルタ"));
+    setWindowTitle(tr("フィルタ"));
     auto* layout = new QVBoxLayout(this);
 
-    grpPlan = new QGroupBox(QStringLiteral(" 実行計画情報を元にフィルタ "), this);
+    grpPlan = new QGroupBox(tr(" 実行計画情報を元にフィルタ "), this);
     grpPlan->setObjectName(QStringLiteral("grpPlan"));
     auto* plan = new QVBoxLayout(grpPlan);
-    chkTop10 = new QCheckBox(QStringLiteral("COST/BYTEの多いTOP10を表示"), grpPlan);
+    chkTop10 = new QCheckBox(tr("COST/BYTEの多いTOP10を表示"), grpPlan);
     chkTop10->setObjectName(QStringLiteral("chkTop10"));
     rdoTop10Cost = new QRadioButton(QStringLiteral("COST"), grpPlan);
     rdoTop10Cost->setObjectName(QStringLiteral("rdoTop10Cost"));
@@ -46,17 +46,16 @@ TfrmSQLMonitorDlg::TfrmSQLMonitorDlg(QWidget* parent, const TSQLMonitorFilter& f
     top->addWidget(rdoTop10Byte);
     top->addStretch(1);
     plan->addLayout(top);
-    chkAccessFull =
-        new QCheckBox(QStringLiteral("実行計画に「TABLE ACCESS FULL」が含まれるもののみ表示"), grpPlan);
+    chkAccessFull = new QCheckBox(tr("実行計画に「TABLE ACCESS FULL」が含まれるもののみ表示"), grpPlan);
     chkAccessFull->setObjectName(QStringLiteral("chkAccessFull"));
     plan->addWidget(chkAccessFull);
     layout->addWidget(grpPlan);
 
-    grpList = new QGroupBox(QStringLiteral(" SQL一覧を元にフィルタ "), this);
+    grpList = new QGroupBox(tr(" SQL一覧を元にフィルタ "), this);
     grpList->setObjectName(QStringLiteral("grpList"));
     auto* list = new QVBoxLayout(grpList);
     auto* elapsed = new QHBoxLayout;
-    chkElapsed = new QCheckBox(QStringLiteral("実行時間が"), grpList);
+    chkElapsed = new QCheckBox(tr("実行時間が"), grpList);
     chkElapsed->setObjectName(QStringLiteral("chkElapsed"));
     txtElapsed = new QLineEdit(QStringLiteral("1"), grpList);
     txtElapsed->setObjectName(QStringLiteral("txtElapsed"));
@@ -67,16 +66,14 @@ TfrmSQLMonitorDlg::TfrmSQLMonitorDlg(QWidget* parent, const TSQLMonitorFilter& f
     txtElapsed->setMaximumWidth(90);
     elapsed->addWidget(chkElapsed);
     elapsed->addWidget(txtElapsed);
-    elapsed->addWidget(new QLabel(QStringLiteral("秒以上のもののみ表示"), grpList));
+    elapsed->addWidget(new QLabel(tr("秒以上のもののみ表示"), grpList));
     elapsed->addStretch(1);
     list->addLayout(elapsed);
-    list->addWidget(
-        new QLabel(QStringLiteral("ユーザー検索(他ユーザーの参照はSELECT_CATALOG_ROLEが必要)"), grpList));
+    list->addWidget(new QLabel(tr("ユーザー検索(他ユーザーの参照はSELECT_CATALOG_ROLEが必要)"), grpList));
     chkUsers = new QListWidget(grpList);
     chkUsers->setObjectName(QStringLiteral("chkUsers"));
     list->addWidget(chkUsers, 1);
-    list->addWidget(
-        new QLabel(QStringLiteral("SQLキーワード検索(複数のキーワードは改行区切りで入力)"), grpList));
+    list->addWidget(new QLabel(tr("SQLキーワード検索(複数のキーワードは改行区切りで入力)"), grpList));
     txtSearchWords = new QPlainTextEdit(grpList);
     txtSearchWords->setObjectName(QStringLiteral("txtSearchWords"));
     list->addWidget(txtSearchWords, 1);
@@ -87,7 +84,7 @@ TfrmSQLMonitorDlg::TfrmSQLMonitorDlg(QWidget* parent, const TSQLMonitorFilter& f
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    btnCancel = new QPushButton(tr("キャンセル"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);

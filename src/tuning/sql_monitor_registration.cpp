@@ -4,6 +4,8 @@
 #include "tuning/sql_crud.h"
 #include "tuning/sql_monitor.h"
 
+#include <QCoreApplication>
+
 void RegisterSQLMonitorTools() {
     using namespace qzo::app;
     using qzo::tuning::TfrmSQLCRUD;
@@ -11,7 +13,7 @@ void RegisterSQLMonitorTools() {
 
     TWindowKind monitor;
     monitor.name = QStringLiteral("TfrmSQLMonitor");
-    monitor.caption = QStringLiteral("リアルタイムSQLモニタ");
+    monitor.caption = QCoreApplication::translate("qzo::tuning::TfrmSQLMonitor", "リアルタイムSQLモニタ");
     monitor.open = [](TqzDBForm* cw, const TOpenRequest&) -> QWidget* { return TfrmSQLMonitor::Open(cw); };
     catalog().AddWindowKind(std::move(monitor));
 
@@ -23,7 +25,7 @@ void RegisterSQLMonitorTools() {
 
     TWindowKind matrix;
     matrix.name = QStringLiteral("TfrmSQLCRUD");
-    matrix.caption = QStringLiteral("テーブルアクセス表");
+    matrix.caption = QCoreApplication::translate("qzo::tuning::TfrmSQLCRUD", "テーブルアクセス表");
     matrix.open = [](TqzDBForm* cw, const TOpenRequest&) -> QWidget* { return TfrmSQLCRUD::Open(cw); };
     catalog().AddWindowKind(std::move(matrix));
 

@@ -1,5 +1,7 @@
 #include "tuning/sql_monitor_sql.h"
 
+#include <QCoreApplication>
+
 namespace qzo::tuning {
 
 namespace {
@@ -101,12 +103,12 @@ QString MonitorSeconds(const QString& microseconds) {
 QStringList SQLMonitorListColumns() {
     return {QStringLiteral("SID"),
             QStringLiteral("FETCHES"),
-            QStringLiteral("CPU(秒)"),
-            QStringLiteral("ELAPSED(秒)"),
+            QCoreApplication::translate("qzo::tuning::TfrmSQLMonitor", "CPU(秒)"),
+            QCoreApplication::translate("qzo::tuning::TfrmSQLMonitor", "ELAPSED(秒)"),
             QStringLiteral("DISK"),
-            QStringLiteral("実行開始日時"),
-            QStringLiteral("プログラム"),
-            QStringLiteral("ユーザー"),
+            QCoreApplication::translate("qzo::tuning::TfrmSQLMonitor", "実行開始日時"),
+            QCoreApplication::translate("qzo::tuning::TfrmSQLMonitor", "プログラム"),
+            QCoreApplication::translate("qzo::tuning::TfrmSQLMonitor", "ユーザー"),
             QStringLiteral("SQL"),
             QStringLiteral("SQL_EXEC_ID"),
             QStringLiteral("SQL_ID"),

@@ -3,6 +3,7 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,7 +30,8 @@ bool IsStatsPackUserRow(const QString& first, const QString& second) {
 }
 
 QStringList StatsPackLevelItems(int dbVer) {
-    QStringList items{QStringLiteral("LEVEL0"), QStringLiteral("LEVEL5 (既定値)")};
+    QStringList items{QStringLiteral("LEVEL0"),
+                      QCoreApplication::translate("qzo::tuning::TfrmStatsPack", "LEVEL5 (既定値)")};
     if (release::AtLeast(dbVer, release::kOracle9_0_1))
         items << QStringLiteral("LEVEL6");
     if (release::AtLeast(dbVer, release::kOracle9_2))

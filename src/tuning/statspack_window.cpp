@@ -67,7 +67,9 @@ constexpr int kButtonWidth = 22;
 constexpr int kRowTop = 20, kRowStep = 34, kRowHeight = 22;
 
 QString scriptQuestion(const QString& kind) {
-    return kind + QStringLiteral("のSQLファイルでない可能性があります。\r\n\r\n続行しますか？");
+    return QCoreApplication::translate("qzo::tuning::TfrmStatsPack",
+                                       "%1のSQLファイルでない可能性があります。\r\n\r\n続行しますか？")
+        .arg(kind);
 }
 
 [[noreturn]] void abortWith(const QString& text, unsigned flags, QWidget* focus) {
@@ -108,18 +110,17 @@ void TfrmStatsPack::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actExec = toolkit::MakeToolAction(this, "actExec", QStringLiteral("取得(&G)"),
-                                      QStringLiteral("スナップショットを取得します。"), 179);
-    actView = toolkit::MakeToolAction(this, "actView", QStringLiteral("表示(&V)"),
-                                      QStringLiteral("STATSPACKを実行し、結果を表示します。"), 43);
-    actDelete = toolkit::MakeToolAction(this, "actDelete", QStringLiteral("削除(&D)"),
-                                        QStringLiteral("スナップショットを削除します。"), 41);
-    actExit = toolkit::MakeToolAction(this, "actExit", QStringLiteral("終了(&X)"),
-                                      QStringLiteral("画面を終了します。"), 42);
-    actPurge = toolkit::MakeToolAction(this, "actPurge", QStringLiteral("選択したスナップショットを削除(&P)"),
-                                       QString(), -1);
-    actTruncate = toolkit::MakeToolAction(
-        this, "actTruncate", QStringLiteral("すべてのスナップショットを削除(&T)"), QString(), -1);
+    actExec =
+        toolkit::MakeToolAction(this, "actExec", tr("取得(&G)"), tr("スナップショットを取得します。"), 179);
+    actView = toolkit::MakeToolAction(this, "actView", tr("表示(&V)"),
+                                      tr("STATSPACKを実行し、結果を表示します。"), 43);
+    actDelete =
+        toolkit::MakeToolAction(this, "actDelete", tr("削除(&D)"), tr("スナップショットを削除します。"), 41);
+    actExit = toolkit::MakeToolAction(this, "actExit", tr("終了(&X)"), tr("画面を終了します。"), 42);
+    actPurge =
+        toolkit::MakeToolAction(this, "actPurge", tr("選択したスナップショットを削除(&P)"), QString(), -1);
+    actTruncate =
+        toolkit::MakeToolAction(this, "actTruncate", tr("すべてのスナップショットを削除(&T)"), QString(), -1);
 
     tolCmd = toolkit::MakeCommandBar(this, {actExec, actView, actDelete, actExit});
     const toolkit::TConnectionPanel name = toolkit::MakeConnectionPanel(tolCmd);
@@ -134,7 +135,7 @@ void TfrmStatsPack::BuildComponents() {
     pnlTop->setMinimumHeight(2 + 196 + 2);
     pnlTop->installEventFilter(this);
 
-    grpSnapshot = new QGroupBox(QStringLiteral(" スナップショットの選択 "), pnlTop);
+    grpSnapshot = new QGroupBox(tr(" スナップショットの選択 "), pnlTop);
     grpSnapshot->setObjectName(QStringLiteral("grpSnapshot"));
     grpSnapshot->setGeometry(2, 2, 290, 196);
     auto* snapLayout = new QVBoxLayout(grpSnapshot);
@@ -143,8 +144,7 @@ void TfrmStatsPack::BuildComponents() {
     lstSnapshot->setObjectName(QStringLiteral("lstSnapshot"));
     lstSnapshot->setMultiSelect(true);
     lstSnapshot->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstSnapshot->setHeaderLabels(
-        {QStringLiteral("ID"), QStringLiteral("取得日"), QStringLiteral("取得レベル")});
+    lstSnapshot->setHeaderLabels({QStringLiteral("ID"), tr("取得日"), tr("取得レベル")});
     lstSnapshot->setColumnAlignment(1, Qt::AlignRight);
     lstSnapshot->setColumnAlignment(2, Qt::AlignRight);
     lstSnapshot->header()->resizeSection(0, 36);
@@ -153,9 +153,8 @@ void TfrmStatsPack::BuildComponents() {
     lstSnapshot->setContextMenuPolicy(Qt::CustomContextMenu);
     snapLayout->addWidget(lstSnapshot);
 
-    const QStringList captions = {QStringLiteral("レポート出力実行ファイル"),
-                                  QStringLiteral("レポート出力場所"), QStringLiteral("指定削除実行ファイル"),
-                                  QStringLiteral("全件削除実行ファイル")};
+    const QStringList captions = {tr("レポート出力実行ファイル"), tr("レポート出力場所"),
+                                  tr("指定削除実行ファイル"), tr("全件削除実行ファイル")};
     auto pathRow = [this](QGroupBox* group, const char* labelName, const char* editName,
                           const char* buttonName, const QString& caption, QLineEdit*& edit,
                           QToolButton*& button) {
@@ -168,14 +167,14 @@ void TfrmStatsPack::BuildComponents() {
         button->setObjectName(QString::fromLatin1(buttonName));
         button->setText(QStringLiteral("..."));
     };
-    grpReport = new QGroupBox(QStringLiteral(" レポート表示設定 "), pnlTop);
+    grpReport = new QGroupBox(tr(" レポート表示設定 "), pnlTop);
     grpReport->setObjectName(QStringLiteral("grpReport"));
     grpReport->setGeometry(296, 2, 400, 96);
     pathRow(grpReport, "lblStatsPack", "txtStatsPack", "btnStatsPack", captions[0], txtStatsPack,
             btnStatsPack);
     pathRow(grpReport, "lblReportFile", "txtReportFile", "btnReportFile", captions[1], txtReportFile,
             btnReportFile);
-    grpDelete = new QGroupBox(QStringLiteral(" スナップショット削除設定 "), pnlTop);
+    grpDelete = new QGroupBox(tr(" スナップショット削除設定 "), pnlTop);
     grpDelete->setObjectName(QStringLiteral("grpDelete"));
     grpDelete->setGeometry(296, 102, 400, 96);
     pathRow(grpDelete, "lblPurge", "txtPurge", "btnPurge", captions[2], txtPurge, btnPurge);
@@ -253,15 +252,13 @@ void TfrmStatsPack::AfterCreate() {
         // Without a main window's list the window still works for its owner.
         ApplyEntry(owner);
         if (!IsStatsPackUser()) {
-            ShowMessageBox(QStringLiteral("STATSPACK専用のユーザーで接続してください。"),
-                           mb::OK | mb::ICONINFORMATION);
+            ShowMessageBox(tr("STATSPACK専用のユーザーで接続してください。"), mb::OK | mb::ICONINFORMATION);
             throw qzo::platform::EAbort();
         }
     }
 
     if (!TryLoadSnapshots()) {
-        ShowMessageBox(QStringLiteral("情報を取得できませんでした。\r\n画面を終了します。"),
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("情報を取得できませんでした。\r\n画面を終了します。"), mb::OK | mb::ICONWARNING);
         throw qzo::platform::EAbort();
     }
     FIsCreate = true;
@@ -328,11 +325,10 @@ void TfrmStatsPack::cmbDBNameChange(int index) {
     ApplyEntry(form);
     if (!IsStatsPackUser()) {
         if (!FIsCreate) {
-            ShowMessageBox(QStringLiteral("STATSPACK専用のユーザーで接続してください。"),
-                           mb::OK | mb::ICONINFORMATION);
+            ShowMessageBox(tr("STATSPACK専用のユーザーで接続してください。"), mb::OK | mb::ICONINFORMATION);
             throw qzo::platform::EAbort();
         }
-        ShowMessageBox(QStringLiteral("STATSPACK専用のユーザーで接続している必要があります。"),
+        ShowMessageBox(tr("STATSPACK専用のユーザーで接続している必要があります。"),
                        mb::OK | mb::ICONINFORMATION);
         ReturnToEntry(previous);
         return;
@@ -343,7 +339,7 @@ void TfrmStatsPack::cmbDBNameChange(int index) {
     // own load reports the failure.
     if (TryLoadSnapshots() || TryLoadSnapshots() || !FIsCreate)
         return;
-    ShowMessageBox(QStringLiteral("情報を取得できませんでした。"), mb::OK | mb::ICONWARNING);
+    ShowMessageBox(tr("情報を取得できませんでした。"), mb::OK | mb::ICONWARNING);
     ReturnToEntry(previous);
     TryLoadSnapshots();
 }
@@ -423,10 +419,9 @@ void TfrmStatsPack::UpdateActions() {
 
 void TfrmStatsPack::actExecExecute() {
     const int dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
-    const int position =
-        InputComboQuery(ApplicationTitle(),
-                        QStringLiteral("スナップショットを取得します。\r\n取得レベルを選択してください。"),
-                        kDefaultLevelIndex, StatsPackLevelItems(dbVer));
+    const int position = InputComboQuery(
+        ApplicationTitle(), tr("スナップショットを取得します。\r\n取得レベルを選択してください。"),
+        kDefaultLevelIndex, StatsPackLevelItems(dbVer));
     if (position < 0)
         return;
     try {
@@ -436,11 +431,10 @@ void TfrmStatsPack::actExecExecute() {
         throw;
     } catch (const std::exception& e) {
         qCWarning(lc) << "STATSPACK snapshot failed:" << e.what();
-        abortWith(QStringLiteral("スナップショットの取得に失敗しました。"), mb::OK | mb::ICONWARNING,
-                  nullptr);
+        abortWith(tr("スナップショットの取得に失敗しました。"), mb::OK | mb::ICONWARNING, nullptr);
     }
     LoadSnapshots();
-    ShowMessageBox(QStringLiteral("スナップショットを取得しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("スナップショットを取得しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 // ---------------------------------------------------------------------------
@@ -501,9 +495,9 @@ void TfrmStatsPack::ShowRunFailure(const QString& text, unsigned flags) {
 void TfrmStatsPack::CheckScript(QLineEdit* edit, const QStringList& expectedNames, const QString& question) {
     const QString path = edit->text().trimmed();
     if (path.isEmpty())
-        abortWith(QStringLiteral("使用するSQLファイルを指定してください。"), mb::OK | mb::ICONWARNING, edit);
+        abortWith(tr("使用するSQLファイルを指定してください。"), mb::OK | mb::ICONWARNING, edit);
     if (!QFileInfo(path).isFile())
-        abortWith(QStringLiteral("指定したSQLファイルが存在していません。"), mb::OK | mb::ICONWARNING, edit);
+        abortWith(tr("指定したSQLファイルが存在していません。"), mb::OK | mb::ICONWARNING, edit);
     if (!IsExpectedScript(path, expectedNames) &&
         ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION) != mb::IDYES) {
         edit->setFocus();
@@ -514,32 +508,28 @@ void TfrmStatsPack::CheckScript(QLineEdit* edit, const QStringList& expectedName
 void TfrmStatsPack::actViewExecute() {
     const QList<QTreeWidgetItem*> selected = lstSnapshot->selectedItems();
     if (selected.size() != 2)
-        abortWith(QStringLiteral("スナップショットを2つ選択する必要があります。"), mb::OK | mb::ICONWARNING,
-                  lstSnapshot);
+        abortWith(tr("スナップショットを2つ選択する必要があります。"), mb::OK | mb::ICONWARNING, lstSnapshot);
     if (txtStatsPack->text().trimmed().isEmpty())
-        abortWith(QStringLiteral("使用するSQLファイルを指定してください。"), mb::OK | mb::ICONWARNING,
-                  txtStatsPack);
+        abortWith(tr("使用するSQLファイルを指定してください。"), mb::OK | mb::ICONWARNING, txtStatsPack);
     if (txtReportFile->text().trimmed().isEmpty())
-        abortWith(QStringLiteral("レポートの出力場所を指定してください。"), mb::OK | mb::ICONWARNING,
-                  txtReportFile);
+        abortWith(tr("レポートの出力場所を指定してください。"), mb::OK | mb::ICONWARNING, txtReportFile);
     CheckScript(txtStatsPack, {QStringLiteral("SPREPORT.SQL"), QStringLiteral("STATSREP.SQL")},
-                scriptQuestion(QStringLiteral("レポート出力用")));
-    if (ShowMessageBox(QStringLiteral("STATSPACKのレポート出力を実行しますか？"),
-                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+                scriptQuestion(tr("レポート出力用")));
+    if (ShowMessageBox(tr("STATSPACKのレポート出力を実行しますか？"), mb::YESNO | mb::ICONQUESTION) !=
+        mb::IDYES)
         return;
 
     const QString script = txtStatsPack->text().trimmed();
     const QString report = txtReportFile->text().trimmed();
     // The name goes to SQL*Plus inside a quoted DEFINE, which has no escape for the quote.
     if (report.contains(u'\''))
-        abortWith(QStringLiteral("レポートの出力場所に「'」は使用できません。"), mb::OK | mb::ICONWARNING,
-                  txtReportFile);
+        abortWith(tr("レポートの出力場所に「'」は使用できません。"), mb::OK | mb::ICONWARNING, txtReportFile);
     bool done = false;
     QString folderError;
     {
         qzo::platform::WaitCursor wait;
         txtLog->clear();
-        txtLog->SetText(QStringLiteral("レポートファイルの生成中..."));
+        txtLog->SetText(tr("レポートファイルの生成中..."));
         txtLog->repaint();
         try {
             // An old report must not pass for the new one.
@@ -567,7 +557,7 @@ void TfrmStatsPack::actViewExecute() {
         }
     }
     if (!folderError.isEmpty()) {
-        ShowMessageBox(QStringLiteral("レポートの出力先フォルダを作成できませんでした。\r\n") + folderError,
+        ShowMessageBox(tr("レポートの出力先フォルダを作成できませんでした。\r\n%1").arg(folderError),
                        mb::OK | mb::ICONERROR);
         throw qzo::platform::EAbort();
     }
@@ -575,16 +565,16 @@ void TfrmStatsPack::actViewExecute() {
         // The whole of what SQL*Plus printed stays in the log for the user to read.
         if (!m_lastRun.output.isEmpty())
             txtLog->SetText(m_lastRun.output.join(QLatin1Char('\n')));
-        ShowRunFailure(QStringLiteral("STATSPACKの実行に失敗しました。"), mb::OK | mb::ICONERROR);
+        ShowRunFailure(tr("STATSPACKの実行に失敗しました。"), mb::OK | mb::ICONERROR);
         throw qzo::platform::EAbort();
     }
-    ShowMessageBox(QStringLiteral("STATSPACKの実行が完了しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("STATSPACKの実行が完了しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmStatsPack::actPurgeExecute() {
-    CheckScript(txtPurge, {QStringLiteral("SPPURGE.SQL")}, scriptQuestion(QStringLiteral("指定削除用")));
-    if (ShowMessageBox(QStringLiteral("選択したスナップショットを削除しますか？"),
-                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    CheckScript(txtPurge, {QStringLiteral("SPPURGE.SQL")}, scriptQuestion(tr("指定削除用")));
+    if (ShowMessageBox(tr("選択したスナップショットを削除しますか？"), mb::YESNO | mb::ICONQUESTION) !=
+        mb::IDYES)
         return;
     QStringList failed;
     TStatsPackRunResult failure;  // the last failed run's
@@ -602,25 +592,24 @@ void TfrmStatsPack::actPurgeExecute() {
         throw;
     } catch (const std::exception& e) {
         qCWarning(lc) << "STATSPACK purge failed:" << e.what();
-        ShowMessageBox(QStringLiteral("スナップショットの削除に失敗しました。"),
-                       mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("スナップショットの削除に失敗しました。"), mb::OK | mb::ICONINFORMATION);
         return;
     }
     // The snapshots whose run failed are still there: say which.
     if (!failed.isEmpty()) {
         m_lastRun = failure;
-        ShowRunFailure(QStringLiteral("スナップショットの削除に失敗しました。\r\nID: ") +
-                           failed.join(QStringLiteral(", ")),
-                       mb::OK | mb::ICONINFORMATION);
+        ShowRunFailure(
+            tr("スナップショットの削除に失敗しました。\r\nID: %1").arg(failed.join(QStringLiteral(", "))),
+            mb::OK | mb::ICONINFORMATION);
         return;
     }
-    ShowMessageBox(QStringLiteral("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmStatsPack::actTruncateExecute() {
-    CheckScript(txtTruncate, {QStringLiteral("SPTRUNC.SQL")}, scriptQuestion(QStringLiteral("全件削除用")));
-    if (ShowMessageBox(QStringLiteral("すべてのスナップショットを削除しますか？"),
-                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    CheckScript(txtTruncate, {QStringLiteral("SPTRUNC.SQL")}, scriptQuestion(tr("全件削除用")));
+    if (ShowMessageBox(tr("すべてのスナップショットを削除しますか？"), mb::YESNO | mb::ICONQUESTION) !=
+        mb::IDYES)
         return;
     G_StatsOption.Truncate = txtTruncate->text();
     bool done = false;
@@ -629,9 +618,9 @@ void TfrmStatsPack::actTruncateExecute() {
         done = RunBatch(txtTruncate->text().trimmed(), TruncateInput(), QString(), nullptr);
     }
     if (done)
-        ShowMessageBox(QStringLiteral("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
+        ShowMessageBox(tr("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
     else
-        ShowRunFailure(QStringLiteral("スナップショットの削除に失敗しました。"), mb::OK | mb::ICONWARNING);
+        ShowRunFailure(tr("スナップショットの削除に失敗しました。"), mb::OK | mb::ICONWARNING);
     LoadSnapshots();
 }
 
@@ -641,34 +630,34 @@ void TfrmStatsPack::actTruncateExecute() {
 void TfrmStatsPack::PickScript(QLineEdit* edit, const char* name, const QString& title) {
     const QFileInfo current(edit->text().trimmed());
     const bool none = edit->text().trimmed().isEmpty();
-    const QString file = qzo::platform::AskOpenFile(
-        this, title, none ? QString() : current.absolutePath(),
-        {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*)")},
-        none ? QString() : current.fileName(), QString::fromLatin1(name));
+    const QString file =
+        qzo::platform::AskOpenFile(this, title, none ? QString() : current.absolutePath(),
+                                   {tr("SQLファイル(*.sql)"), tr("すべてのファイル(*)")},
+                                   none ? QString() : current.fileName(), QString::fromLatin1(name));
     if (file.isEmpty())
         return;
     edit->setText(file);
 }
 
 void TfrmStatsPack::btnStatsPackClick() {
-    PickScript(txtStatsPack, "dlgStatsPack", QStringLiteral("レポート出力実行ファイルの選択"));
+    PickScript(txtStatsPack, "dlgStatsPack", tr("レポート出力実行ファイルの選択"));
 }
 
 void TfrmStatsPack::btnPurgeClick() {
-    PickScript(txtPurge, "dlgPurge", QStringLiteral("指定削除実行ファイルの選択"));
+    PickScript(txtPurge, "dlgPurge", tr("指定削除実行ファイルの選択"));
 }
 
 void TfrmStatsPack::btnTruncateClick() {
-    PickScript(txtTruncate, "dlgTruncate", QStringLiteral("全件削除実行ファイルの選択"));
+    PickScript(txtTruncate, "dlgTruncate", tr("全件削除実行ファイルの選択"));
 }
 
 void TfrmStatsPack::btnReportFileClick() {
     const QFileInfo current(txtReportFile->text().trimmed());
     const bool given = !txtReportFile->text().trimmed().isEmpty();
-    QString path = qzo::platform::AskSaveFile(
-        this, QStringLiteral("レポート出力の設定"), given ? current.absolutePath() : QString(),
-        {QStringLiteral("レポートファイル(*.LST)"), QStringLiteral("すべてのファイル(*)")},
-        given ? current.fileName() : QString(), QStringLiteral("dlgReportFile"));
+    QString path =
+        qzo::platform::AskSaveFile(this, tr("レポート出力の設定"), given ? current.absolutePath() : QString(),
+                                   {tr("レポートファイル(*.LST)"), tr("すべてのファイル(*)")},
+                                   given ? current.fileName() : QString(), QStringLiteral("dlgReportFile"));
     if (path.isEmpty())
         return;
     if (!HasKnownFileExt(path))

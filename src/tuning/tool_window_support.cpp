@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QMenu>
 #include <QTimeEdit>
@@ -17,16 +18,26 @@ void TTraceCommands::MakeTraceCommands(QWidget* parent) {
     const auto action = [parent](const char* name, const QString& caption, int image) {
         return toolkit::MakeToolAction(parent, name, caption, QString(), image);
     };
-    actStartTrace = action("actStartTrace", QStringLiteral("開始(&S)"), 108);
-    actEndTrace = action("actEndTrace", QStringLiteral("停止(&E)"), 109);
-    actRefresh = action("actRefresh", QStringLiteral("表示(&V)"), 86);
-    actSelectFolder = action("actSelectFolder", QStringLiteral("トレースフォルダ選択"), 17);
-    actExplan = action("actExplan", QStringLiteral("実行計画(&P)"), 89);
-    actSQLCopy = action("actSQLCopy", QStringLiteral("SQL文をコピー(&C)"), 21);
-    actOutput = action("actOutput", QStringLiteral("出力(&P)"), 36);
-    actExcel = action("actExcel", QStringLiteral("Excel出力"), 44);
-    actCopy = action("actCopy", QStringLiteral("クリップボード出力"), 21);
-    actExit = action("actExit", QStringLiteral("終了(&X)"), 42);
+    actStartTrace =
+        action("actStartTrace", QCoreApplication::translate("qzo::tuning::TTraceCommands", "開始(&S)"), 108);
+    actEndTrace =
+        action("actEndTrace", QCoreApplication::translate("qzo::tuning::TTraceCommands", "停止(&E)"), 109);
+    actRefresh =
+        action("actRefresh", QCoreApplication::translate("qzo::tuning::TTraceCommands", "表示(&V)"), 86);
+    actSelectFolder =
+        action("actSelectFolder",
+               QCoreApplication::translate("qzo::tuning::TTraceCommands", "トレースフォルダ選択"), 17);
+    actExplan =
+        action("actExplan", QCoreApplication::translate("qzo::tuning::TTraceCommands", "実行計画(&P)"), 89);
+    actSQLCopy = action("actSQLCopy",
+                        QCoreApplication::translate("qzo::tuning::TTraceCommands", "SQL文をコピー(&C)"), 21);
+    actOutput =
+        action("actOutput", QCoreApplication::translate("qzo::tuning::TTraceCommands", "出力(&P)"), 36);
+    actExcel =
+        action("actExcel", QCoreApplication::translate("qzo::tuning::TTraceCommands", "Excel出力"), 44);
+    actCopy = action("actCopy",
+                     QCoreApplication::translate("qzo::tuning::TTraceCommands", "クリップボード出力"), 21);
+    actExit = action("actExit", QCoreApplication::translate("qzo::tuning::TTraceCommands", "終了(&X)"), 42);
     popOutput = new QMenu(parent);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     popOutput->addAction(actExcel);
@@ -47,7 +58,7 @@ void TTraceCommands::MakeFromPickers(QWidget* parent, QBoxLayout* row) {
 void TTraceCommands::NameFolderButton(QToolBar* bar) const {
     if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(actSelectFolder))) {
         b->setObjectName(QStringLiteral("btnSelectfolder"));
-        b->setText(QStringLiteral("選択(&D)"));
+        b->setText(QCoreApplication::translate("qzo::tuning::TTraceCommands", "選択(&D)"));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "tuning/trace_sessions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -56,7 +57,7 @@ void TfrmTraceExec::ShowWindow(TfrmObject* owner, int execMode) {
     if (!trace->Connected()) {
         const bool sysdba = trace->Params().GetAuthMode() == db::AuthMode::SysDba;
         if (!sysdba)
-            ShowMessageBox(QStringLiteral("トレース操作を行うには、SYSDBA で接続する必要があります。"),
+            ShowMessageBox(tr("トレース操作を行うには、SYSDBA で接続する必要があります。"),
                            mb::OK | mb::ICONWARNING);
         if (!connection::TfrmLogon::ShowWindow(*trace, sysdba, owner->G_nAcsPoint, parent))
             throw platform::EAbort();
@@ -76,7 +77,7 @@ void TfrmTraceExec::ShowWindow(TfrmObject* owner, int execMode) {
 TfrmTraceExec::TfrmTraceExec(TfrmObject* owner, int execMode, QWidget* parent)
     : QDialog(parent), FOwner(owner), FExecMode(execMode) {
     setObjectName(QStringLiteral("frmTraceExec"));
-    setWindowTitle(QStringLiteral("トレース実行"));
+    setWindowTitle(tr("トレース実行"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(700, 420);
     auto* top = new QVBoxLayout(this);
@@ -85,9 +86,9 @@ TfrmTraceExec::TfrmTraceExec(TfrmObject* owner, int execMode, QWidget* parent)
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
     auto* topRow = new QHBoxLayout(pnlTop);
     topRow->setContentsMargins(0, 0, 0, 0);
-    rdoTraceAll = new controls::TqzRadioButton(QStringLiteral("データベース全体に対してトレース"), pnlTop);
+    rdoTraceAll = new controls::TqzRadioButton(tr("データベース全体に対してトレース"), pnlTop);
     rdoTraceAll->setObjectName(QStringLiteral("rdoTraceAll"));
-    rdoTraceSession = new controls::TqzRadioButton(QStringLiteral("個別のセッション毎にトレース"), pnlTop);
+    rdoTraceSession = new controls::TqzRadioButton(tr("個別のセッション毎にトレース"), pnlTop);
     rdoTraceSession->setObjectName(QStringLiteral("rdoTraceSession"));
     rdoTraceSession->setChecked(true);
     tolSession = new QToolBar(pnlTop);
@@ -112,12 +113,11 @@ TfrmTraceExec::TfrmTraceExec(TfrmObject* owner, int execMode, QWidget* parent)
     auto* buttons = new QHBoxLayout(pnlButtom);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
-    btnOk = new QPushButton(FExecMode == emStart ? QStringLiteral("開始(&S)") : QStringLiteral("停止(&E)"),
-                            pnlButtom);
+    btnOk = new QPushButton(FExecMode == emStart ? tr("開始(&S)") : tr("停止(&E)"), pnlButtom);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), pnlButtom);
+    btnCancel = new QPushButton(tr("キャンセル"), pnlButtom);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnHelp = new QPushButton(QStringLiteral("ヘルプ"), pnlButtom);
+    btnHelp = new QPushButton(tr("ヘルプ"), pnlButtom);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
@@ -152,7 +152,7 @@ void TfrmTraceExec::LoadSessionList() {
         rdoTraceSession->setChecked(true);
 
     LoadTraceSessions(lstSession, qrySession, btnUser->isChecked(), btnBG->isChecked(), FOwner->MYSID,
-                      QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"));
+                      tr("権限が不足している為、情報を表示する事が出来ません。"));
 }
 
 void TfrmTraceExec::btnOkClick() {
@@ -162,8 +162,7 @@ void TfrmTraceExec::btnOkClick() {
         if (FOwner->DBVer < kSystemTraceVersion) {
             // Nothing is run for an older server; saying it started would be wrong.
             ShowMessageBox(
-                QStringLiteral(
-                    "サーバーのバージョンが 10 未満の為、データベース全体のトレースは実行されませんでした。"),
+                tr("サーバーのバージョンが 10 未満の為、データベース全体のトレースは実行されませんでした。"),
                 mb::OK | mb::ICONWARNING);
             return;
         }
@@ -178,8 +177,7 @@ void TfrmTraceExec::btnOkClick() {
             if (lstSession->Items(i)->isSelected())
                 chosen << lstSession->Items(i);
         if (chosen.isEmpty()) {
-            ShowMessageBox(QStringLiteral("トレース操作を行うセッションを選択して下さい。"),
-                           mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("トレース操作を行うセッションを選択して下さい。"), mb::OK | mb::ICONWARNING);
             throw platform::EAbort();
         }
         platform::WaitCursor wait;
@@ -194,8 +192,7 @@ void TfrmTraceExec::btnOkClick() {
         }
         exec.Close();
     }
-    ShowMessageBox(start ? QStringLiteral("トレースを開始しました。")
-                         : QStringLiteral("トレースを停止しました。"),
+    ShowMessageBox(start ? tr("トレースを開始しました。") : tr("トレースを停止しました。"),
                    mb::OK | mb::ICONINFORMATION);
     accept();
 }

@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
@@ -14,7 +15,9 @@ namespace qzo::tuning {
 namespace {
 
 [[noreturn]] void indexError(int index) {
-    throw platform::Exception(QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(index));
+    throw platform::Exception(QCoreApplication::translate("qzo::tuning::TTraceList",
+                                                          "リストのインデックスが範囲を超えています (%1)")
+                                  .arg(index));
 }
 
 }  // namespace
@@ -245,7 +248,8 @@ void checkEscape(const TTraceReadContext& context) {
     const bool pressed = context.escapePressed ? context.escapePressed() : IsEscapePressed();
     if (!pressed)
         return;
-    ShowMessageBox(QStringLiteral("処理を中断します。"), platform::mb::OK | platform::mb::ICONWARNING);
+    ShowMessageBox(QCoreApplication::translate("qzo::tuning::TTraceList", "処理を中断します。"),
+                   platform::mb::OK | platform::mb::ICONWARNING);
     throw platform::EAbort();
 }
 
@@ -409,7 +413,7 @@ TTraceReadResult walkFile(const QString& fileName, TraceWalk& walk, const TTrace
         if (next == app::ServerTextReader::Next::Unreadable) {
             result.error = reader.error();
             if (result.error.isEmpty())
-                result.error = QStringLiteral("読み込みエラー");
+                result.error = QCoreApplication::translate("qzo::tuning::TTraceList", "読み込みエラー");
             return result;
         }
         if (next != app::ServerTextReader::Next::Line)
@@ -449,8 +453,10 @@ QString TraceFolderToRead(const QString& folder) {
 }
 
 QString NoTraceFilesMessage(const QString& folder) {
-    return QStringLiteral("次のフォルダにはトレースファイルとして読めるファイルがありませんでした。\r\n") +
-           QDir::toNativeSeparators(folder);
+    return QCoreApplication::translate(
+               "qzo::tuning::TTraceList",
+               "次のフォルダにはトレースファイルとして読めるファイルがありませんでした。\r\n%1")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 TTraceStat ParseTraceStatLine(QStringView line) {

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QBrush>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QToolBar>
@@ -26,14 +27,14 @@ QString ProgramFileName(const QString& program) {
 
 void SetUpTraceSessionList(controls::TqzListView* list) {
     // clang-format off
-    const struct { const char16_t* caption; int width; } columns[] = {
-        {u"ｾｯｼｮﾝID", 100}, {u"ユーザー", 90}, {u"スキーマ", 90}, {u"OSユーザー", 90},
-        {u"マシン名", 100}, {u"実行プログラム", 120}, {u"ｼﾘｱﾙNo.", 70},
+    const struct { const char* caption; int width; } columns[] = {
+        {QT_TRANSLATE_NOOP("qzo::tuning::TraceSessions", "ｾｯｼｮﾝID"), 100}, {QT_TRANSLATE_NOOP("qzo::tuning::TraceSessions", "ユーザー"), 90}, {QT_TRANSLATE_NOOP("qzo::tuning::TraceSessions", "スキーマ"), 90}, {QT_TRANSLATE_NOOP("qzo::tuning::TraceSessions", "OSユーザー"), 90},
+        {QT_TRANSLATE_NOOP("qzo::tuning::TraceSessions", "マシン名"), 100}, {QT_TRANSLATE_NOOP("qzo::tuning::TraceSessions", "実行プログラム"), 120}, {QT_TRANSLATE_NOOP("qzo::tuning::TraceSessions", "ｼﾘｱﾙNo."), 70},
     };
     // clang-format on
     QStringList captions;
     for (const auto& c : columns)
-        captions << QString::fromUtf16(c.caption);
+        captions << QCoreApplication::translate("qzo::tuning::TraceSessions", c.caption);
     list->setColumnCount(int(captions.size()));
     list->setHeaderLabels(captions);
     for (int i = 0; i < int(std::size(columns)); ++i)
@@ -49,12 +50,13 @@ void SetUpTraceSessionList(controls::TqzListView* list) {
 void AddSessionButtons(QToolBar* bar, QAction*& user, QAction*& background) {
     user = bar->addAction(MainImage(3), QString());
     user->setObjectName(QStringLiteral("btnUser"));
-    user->setToolTip(QStringLiteral("ユーザーセッションを表示."));
+    user->setToolTip(QCoreApplication::translate("qzo::tuning::TraceSessions", "ユーザーセッションを表示."));
     user->setCheckable(true);
     user->setChecked(true);
     background = bar->addAction(MainImage(5), QString());
     background->setObjectName(QStringLiteral("btnBG"));
-    background->setToolTip(QStringLiteral("バックグラウンドセッションを表示"));
+    background->setToolTip(
+        QCoreApplication::translate("qzo::tuning::TraceSessions", "バックグラウンドセッションを表示"));
     background->setCheckable(true);
 }
 

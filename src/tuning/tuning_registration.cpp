@@ -7,6 +7,8 @@
 #include "tuning/sql_monitor_registration.h"
 #include "tuning/statspack_registration.h"
 
+#include <QCoreApplication>
+
 void RegisterTuning() {
     using namespace qzo::app;
     using qzo::tuning::TfrmIndexAdviser;
@@ -14,7 +16,7 @@ void RegisterTuning() {
     // Each use opens a new adviser: several may be open at once.
     TWindowKind adviser;
     adviser.name = QStringLiteral("TfrmIndexAdviser");
-    adviser.caption = QStringLiteral("インデックスアドバイザ");
+    adviser.caption = QCoreApplication::translate("qzo::tuning::TfrmIndexAdviser", "インデックスアドバイザ");
     adviser.open = [](TqzDBForm* cw, const TOpenRequest&) -> QWidget* { return TfrmIndexAdviser::Open(cw); };
     catalog().AddWindowKind(std::move(adviser));
 

@@ -91,11 +91,11 @@ TEST(AIClient, AnswersAreReadByStatusAndForm) {
          QStringLiteral("SELECT 1 FROM DUAL")},
         {200, R"({"MessageID":"E001","Message":"上限"})", {}, QStringLiteral("E001"), QStringLiteral("上限")},
         {200, R"({"MessageID":7,"Message":"x"})", {}, QStringLiteral("7"), QStringLiteral("x")},
-        {200, R"({"MessageID":"OK"})", {}, {}, kAIErrorText},
-        {200, R"(["OK"])", {}, {}, kAIErrorText},
-        {502, "<html><body>Bad Gateway</body></html>", QStringLiteral("text/html"), {}, kAIErrorText},
+        {200, R"({"MessageID":"OK"})", {}, {}, AIErrorText()},
+        {200, R"(["OK"])", {}, {}, AIErrorText()},
+        {502, "<html><body>Bad Gateway</body></html>", QStringLiteral("text/html"), {}, AIErrorText()},
         // an error status never counts as success, even with "OK" in the body
-        {500, R"({"MessageID":"OK","Message":"SELECT 1 FROM DUAL"})", {}, {}, kAIErrorText},
+        {500, R"({"MessageID":"OK","Message":"SELECT 1 FROM DUAL"})", {}, {}, AIErrorText()},
         {429, R"({"MessageID":"E429","Message":"混雑"})", {}, QStringLiteral("E429"), QStringLiteral("混雑")},
         {200, QByteArray("{\"MessageID\":\"OK\",\"Message\":\"\xE9\"}"),
          QStringLiteral("application/json; charset=ISO-8859-1"), okJson, QStringLiteral("é")},
@@ -228,7 +228,7 @@ TEST_F(AIClientHttp, HtmlGatewayPageGivesTheGenericError) {
     TAIClient client;
     const TAIResult r = RunClient(client, atSyntaxCheck, QStringLiteral("SELECT 1 FROM DUAL"), QString());
     EXPECT_TRUE(r.MessageID.isEmpty());
-    EXPECT_EQ(r.Message, kAIErrorText);
+    EXPECT_EQ(r.Message, AIErrorText());
 }
 
 TEST_F(AIClientHttp, ASilentServerTimesOut) {
@@ -240,7 +240,7 @@ TEST_F(AIClientHttp, ASilentServerTimesOut) {
     const TAIResult r = RunClient(client, atSyntaxCheck, QStringLiteral("SELECT 1 FROM DUAL"), QString());
     EXPECT_TRUE(client.IsFinished());
     EXPECT_TRUE(r.MessageID.isEmpty());
-    EXPECT_EQ(r.Message, kAITimeoutText);
+    EXPECT_EQ(r.Message, AITimeoutText());
 }
 
 TEST_F(AIClientHttp, NoServerGivesTheGenericError) {
@@ -248,7 +248,7 @@ TEST_F(AIClientHttp, NoServerGivesTheGenericError) {
     client.SetBaseUrl(QStringLiteral("http://127.0.0.1:1/api/"));
     const TAIResult r = RunClient(client, atSyntaxCheck, QStringLiteral("SELECT 1 FROM DUAL"), QString());
     EXPECT_TRUE(r.MessageID.isEmpty());
-    EXPECT_EQ(r.Message, kAIErrorText);
+    EXPECT_EQ(r.Message, AIErrorText());
 }
 
 TEST_F(AIClientHttp, TheWaitingWindowIgnoresCloseUntilTheAnswerAndThenGivesIt) {
@@ -339,8 +339,8 @@ TEST_F(AIClientHttp, AServiceNobodyReachesSaysTheInternetCannotBeReached) {
         RunClient(client, atSyntaxCheck, QStringLiteral("SELECT 1 FROM DUAL"), QString(), 5000);
     ASSERT_TRUE(client.IsFinished());
     EXPECT_TRUE(r.MessageID.isEmpty());
-    EXPECT_EQ(r.Message, kAIUnreachableText);
-    EXPECT_EQ(kAIUnreachableText,
+    EXPECT_EQ(r.Message, AIUnreachableText());
+    EXPECT_EQ(AIUnreachableText(),
               QStringLiteral("インターネットに接続できないため、実行することができません。"));
 }
 
@@ -362,7 +362,7 @@ TEST_F(AIClientHttp, ARouteThatNeverConnectsEndsAtTheConnectTimeOut) {
         RunClient(client, atSyntaxCheck, QStringLiteral("SELECT 1 FROM DUAL"), QString(), 5000);
     ASSERT_TRUE(client.IsFinished());
     EXPECT_LT(took.elapsed(), 3000);
-    EXPECT_EQ(r.Message, kAIUnreachableText);
+    EXPECT_EQ(r.Message, AIUnreachableText());
 }
 
 TEST_F(AIClientHttp, TheConnectTimeOutIsTheUsersSettingInSeconds) {

@@ -85,7 +85,7 @@ TEST_F(BuilderCanvas, FocusTakesOverAnEditedTextAndShowsARefusal) {
     QApplication::sendEvent(canvas.get(), &focus);
     EXPECT_TRUE(d.Tables().empty());
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages()[0].text, kRefuseText);
+    EXPECT_EQ(responder.messages()[0].text, RefuseText());
 }
 
 TEST_F(BuilderCanvas, DraggingAColumnOntoTheGridAddsARow) {

@@ -169,8 +169,8 @@ TEST_F(BuilderModel, SortKeysOrderTheRowsAndAreRewritten) {
     EXPECT_EQ(d.Cell(gcSortNo, 2), QStringLiteral("1"));
     EXPECT_EQ(d.Cell(gcSortNo, 3), QStringLiteral("4"));
     EXPECT_EQ(d.Cell(gcSortNo, 4), QStringLiteral("2"));
-    EXPECT_EQ(d.Cell(gcSort, 1), kSortAsc);
-    EXPECT_EQ(d.Cell(gcSort, 3), kSortDesc);
+    EXPECT_EQ(d.Cell(gcSort, 1), SortAscText());
+    EXPECT_EQ(d.Cell(gcSort, 3), SortDescText());
     EXPECT_EQ(d.Cell(gcSort, 5), QString());
 }
 
@@ -265,7 +265,7 @@ TEST_F(BuilderModel, GridEditsAliasRenamesAndBoxRemoval) {
     EXPECT_EQ(d.RowCount(), 3);
     EXPECT_EQ(d.Cell(gcShow, 1), S);
     d.SetCell(gcWhere, 1, QStringLiteral("= a.Y"));
-    d.SetCell(gcSort, 1, kSortAsc);
+    d.SetCell(gcSort, 1, SortAscText());
     d.SetCell(gcSortNo, 1, QStringLiteral("1"));
     d.GridCellEdited(gcWhere, 1);
     d.SetCell(gcSort, 1, QString());

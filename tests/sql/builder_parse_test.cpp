@@ -140,7 +140,7 @@ TEST_F(BuilderParse, RefusedStatementsLeaveTheBuilderEmpty) {
             d.SQLToDesign();
             ADD_FAILURE() << "not refused";
         } catch (const ESQLParseError& e) {
-            EXPECT_EQ(e.message(), kRefuseText);
+            EXPECT_EQ(e.message(), RefuseText());
         }
         EXPECT_TRUE(d.Tables().empty());
         EXPECT_EQ(d.RowCount(), 2);

@@ -237,7 +237,7 @@ TEST_F(ExplainFrameTest, StatisticsAreNotTakenForStatementsOutsideQueriesAndDML)
         frame->ShowData();
         EXPECT_TRUE(server->statements().isEmpty()) << sql;
         ASSERT_EQ(responder.messages().size(), 1) << sql;
-        EXPECT_EQ(responder.messages().first().text, qzo::sql::kNoStatisticsText);
+        EXPECT_EQ(responder.messages().first().text, qzo::sql::NoStatisticsText());
     }
 }
 

@@ -491,7 +491,7 @@ TEST_F(SqlWindowTest, SizeQuestionCancelRunsAndSavesNothing) {
     run(QStringLiteral("INSERT INTO T VALUES ('") + QString(1100, u'x') + QStringLiteral("');"));
     EXPECT_TRUE(ran().isEmpty());
     EXPECT_TRUE(G_SQLLogIndex.isEmpty());
-    EXPECT_EQ(responder.messages().first().text, qzo::sql::kSizeQuestionText);
+    EXPECT_EQ(responder.messages().first().text, qzo::sql::SizeQuestionText());
 }
 
 TEST_F(SqlWindowTest, ModifiedTextBecomesTheNewestHistoryEntry) {

@@ -90,7 +90,7 @@ TEST_F(IndexActionsTest, ProposalMenuOffersItsActionsOnlyForProposalsNotCreated)
     select(window->lstNewIndex, "IDX_EMP");
     window->popNewIndexPopup();
     EXPECT_EQ(enabled(items).size(), 3);
-    node(window->lstNewIndex, "IDX_EMP")->setSubItems({"NONUNIQUE INDEX", "DEPTNO", "作成済"});
+    TfrmIndexAdviser::SetState(node(window->lstNewIndex, "IDX_EMP"), TfrmIndexAdviser::TIndexState::Created);
     window->popNewIndexPopup();
     EXPECT_TRUE(enabled(items).isEmpty());
 }

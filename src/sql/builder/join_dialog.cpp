@@ -19,7 +19,7 @@ namespace qzo::sql {
 TfrmSQLBldConnect::TfrmSQLBldConnect(TqzSQLDesigner* designer, TqzSQLBuildConnect* join, QWidget* owner)
     : QDialog(owner), m_designer(designer), FConnect(join) {
     setObjectName(QStringLiteral("frmSQLBldConnect"));
-    setWindowTitle(QStringLiteral("結合"));
+    setWindowTitle(tr("結合"));
     auto named = [](QWidget* w, const char* name) {
         w->setObjectName(QString::fromLatin1(name));
         return w;
@@ -29,19 +29,19 @@ TfrmSQLBldConnect::TfrmSQLBldConnect(TqzSQLDesigner* designer, TqzSQLBuildConnec
     cmbColumn1 = new QComboBox(grpTable1);
     named(cmbColumn1, "cmbColumn1");
     cmbColumn1->setMaxVisibleItems(20);
-    chkLeftFull = new QCheckBox(QStringLiteral("全行表示"), grpTable1);
+    chkLeftFull = new QCheckBox(tr("全行表示"), grpTable1);
     named(chkLeftFull, "chkLeftFull");
     auto* l1 = new QVBoxLayout(grpTable1);
     l1->addWidget(cmbColumn1);
     l1->addWidget(chkLeftFull);
 
-    rdoConnectType = new QGroupBox(QStringLiteral(" 結合条件 "), this);
+    rdoConnectType = new QGroupBox(tr(" 結合条件 "), this);
     named(rdoConnectType, "rdoConnectType");
     connectTypes = new QButtonGroup(this);
     auto* lr = new QVBoxLayout(rdoConnectType);
-    const char* items[] = {"＝", "＞", ">=", "＜", "<=", "!="};
+    const char* items[] = {QT_TR_NOOP("＝"), QT_TR_NOOP("＞"), ">=", QT_TR_NOOP("＜"), "<=", "!="};
     for (int i = 0; i < 6; ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(items[i]), rdoConnectType);
+        auto* radio = new QRadioButton(tr(items[i]), rdoConnectType);
         radio->setObjectName(QStringLiteral("rdoConnectType%1").arg(i));
         connectTypes->addButton(radio, i);
         lr->addWidget(radio);
@@ -52,7 +52,7 @@ TfrmSQLBldConnect::TfrmSQLBldConnect(TqzSQLDesigner* designer, TqzSQLBuildConnec
     cmbColumn2 = new QComboBox(grpTable2);
     named(cmbColumn2, "cmbColumn2");
     cmbColumn2->setMaxVisibleItems(20);
-    chkRightFull = new QCheckBox(QStringLiteral("全行表示"), grpTable2);
+    chkRightFull = new QCheckBox(tr("全行表示"), grpTable2);
     named(chkRightFull, "chkRightFull");
     auto* l2 = new QVBoxLayout(grpTable2);
     l2->addWidget(cmbColumn2);
@@ -60,11 +60,11 @@ TfrmSQLBldConnect::TfrmSQLBldConnect(TqzSQLDesigner* designer, TqzSQLBuildConnec
 
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     named(btnOk, "btnOk");
-    btnDelete = new QPushButton(QStringLiteral("削除"), this);
+    btnDelete = new QPushButton(tr("削除"), this);
     named(btnDelete, "btnDelete");
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    btnCancel = new QPushButton(tr("キャンセル"), this);
     named(btnCancel, "btnCancel");
-    btnHelp = new QPushButton(QStringLiteral("ヘルプ"), this);
+    btnHelp = new QPushButton(tr("ヘルプ"), this);
     named(btnHelp, "btnHelp");
 
     auto* top = new QHBoxLayout;
@@ -106,7 +106,7 @@ TfrmSQLBldConnect::TfrmSQLBldConnect(TqzSQLDesigner* designer, TqzSQLBuildConnec
 void TfrmSQLBldConnect::fill() {
     auto fillSide = [](QGroupBox* group, QComboBox* combo, const TqzSQLBuildTable* box,
                        const QString& column) {
-        group->setTitle(QStringLiteral(" ") + box->TableName + QStringLiteral(" の列選択 "));
+        group->setTitle(tr(" %1 の列選択 ").arg(box->TableName));
         for (const TqzSQLBuildColumn& item : box->Items)
             if (item.name != QLatin1String("*"))
                 combo->addItem(item.name);

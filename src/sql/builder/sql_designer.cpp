@@ -131,9 +131,8 @@ const QStringList& PickGroupType() {
     return list;
 }
 
-const QStringList& PickSortType() {
-    static const QStringList list = {QString(), kSortAsc, kSortDesc};
-    return list;
+QStringList PickSortType() {
+    return {QString(), SortAscText(), SortDescText()};
 }
 
 bool IsSelecting(TqzSQLType kind) {
@@ -141,10 +140,14 @@ bool IsSelecting(TqzSQLType kind) {
 }
 
 QStringList GridCaptions(TqzSQLType kind) {
-    return {QStringLiteral("項目名/式"),  IsSelecting(kind) ? QStringLiteral("別名") : QStringLiteral("値"),
-            QStringLiteral("表示"),       QStringLiteral("ソート"),
-            QStringLiteral("ソート順序"), QStringLiteral("グルーピング"),
-            QStringLiteral("抽出条件")};
+    return {QCoreApplication::translate("qzo::sql::TqzSQLDesigner", "項目名/式"),
+            IsSelecting(kind) ? QCoreApplication::translate("qzo::sql::TqzSQLDesigner", "別名")
+                              : QCoreApplication::translate("qzo::sql::TqzSQLDesigner", "値"),
+            QCoreApplication::translate("qzo::sql::TqzSQLDesigner", "表示"),
+            QCoreApplication::translate("qzo::sql::TqzSQLDesigner", "ソート"),
+            QCoreApplication::translate("qzo::sql::TqzSQLDesigner", "ソート順序"),
+            QCoreApplication::translate("qzo::sql::TqzSQLDesigner", "グルーピング"),
+            QCoreApplication::translate("qzo::sql::TqzSQLDesigner", "抽出条件")};
 }
 
 bool CellApplies(TqzSQLType kind, int col) {
@@ -656,10 +659,10 @@ QStringList TqzSQLDesigner::BuildSQLLines() {
             int n = 0;
             for (const auto& [key, row] : keys) {
                 QString item = CellEmpty(gcAlias, row) ? Cell(gcExpr, row) : Cell(gcAlias, row);
-                if (Cell(gcSort, row) == kSortDesc)
+                if (Cell(gcSort, row) == SortDescText())
                     item += QStringLiteral(" DESC");
                 if (CellEmpty(gcSort, row))
-                    SetCell(gcSort, row, kSortAsc);
+                    SetCell(gcSort, row, SortAscText());
                 SetCell(gcSortNo, row, QString::number(++n));
                 items << item;
             }
@@ -855,7 +858,7 @@ void TqzSQLDesigner::SQLToDesign() {
     QStringList where, groups, having;
     TqzSQLType kind;
     try {
-        kind = ParseSQL(sql, items, tables, orders, where, groups, having, kRefuseText, ViewName);
+        kind = ParseSQL(sql, items, tables, orders, where, groups, having, RefuseText(), ViewName);
     } catch (const ESQLParseError&) {
         Clear();
         ClearGrid();
@@ -915,8 +918,8 @@ void TqzSQLDesigner::SQLToDesign() {
     for (int i = 0; i < orders.Count(); ++i) {
         const QString expr = orders.GetObjectName(i);
         const QString direction = orders.GetAlias(i).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0
-                                      ? kSortDesc
-                                      : kSortAsc;
+                                      ? SortDescText()
+                                      : SortAscText();
         const int row = findRow(expr);
         if (row >= 1) {
             SetCell(gcSort, row, direction);

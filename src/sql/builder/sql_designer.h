@@ -8,6 +8,7 @@
 #include "sqltext/sql_formatter.h"
 #include "sqltext/sql_parser.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QRegularExpression>
@@ -51,16 +52,25 @@ enum TBuildGridCol {
     kGridCols = 7
 };
 
-inline const QString kSortAsc = QStringLiteral("昇順");
-inline const QString kSortDesc = QStringLiteral("降順");
+// The sort cell holds the shown word; the grid and the SQL it builds read it
+// back in the same run, so both sides are in the interface language.
+inline QString SortAscText() {
+    return QCoreApplication::translate("qzo::sql::TqzSQLDesigner", "昇順");
+}
+inline QString SortDescText() {
+    return QCoreApplication::translate("qzo::sql::TqzSQLDesigner", "降順");
+}
 inline const QString kGroupBy = QStringLiteral("GROUP BY");
 inline const QString kHaving = QStringLiteral("HAVING");
-inline const QString kRefuseText = QStringLiteral("この SQL は、SQLビルダ上に表示する事は出来ません。");
+inline QString RefuseText() {
+    return QCoreApplication::translate("qzo::sql::TqzSQLDesigner",
+                                       "この SQL は、SQLビルダ上に表示する事は出来ません。");
+}
 
 // The grouping choices of grid column 5, in the order they are offered and read.
 const QStringList& PickGroupType();
 // The sort choices of grid column 3.
-const QStringList& PickSortType();
+QStringList PickSortType();
 // The captions of the grid for a statement kind.
 QStringList GridCaptions(TqzSQLType kind);
 // SELECT and CREATE VIEW.

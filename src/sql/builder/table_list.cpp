@@ -38,8 +38,9 @@ const QString kTableListKey = kQzRegKey + QStringLiteral("\\GUI\\TABLELIST");
 TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) {
     setObjectName(QStringLiteral("frmTableList"));
     qzo::db::Connection* conn = owner->dbsMain();
-    setWindowTitle(QStringLiteral("表の選択 - ") + conn->Params().Values(QStringLiteral("User_Name")) +
-                   QStringLiteral(" @ ") + conn->Params().Values(QStringLiteral("Database")));
+    setWindowTitle(tr("表の選択 - %1 @ %2")
+                       .arg(conn->Params().Values(QStringLiteral("User_Name")),
+                            conn->Params().Values(QStringLiteral("Database"))));
     auto tool = [this](const char* name, const QString& text, const QString& hint, bool check) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
@@ -49,17 +50,17 @@ TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) 
         b->setChecked(check);
         return b;
     };
-    btnOk = tool("btnOk", QStringLiteral("選択(&O)"), QStringLiteral("選択"), false);
-    btnExit = tool("btnExit", QStringLiteral("終了(&X)"), QString(), false);
-    btnTable = tool("btnTable", QString(), QStringLiteral("テーブル表示"), true);
-    btnView = tool("btnView", QString(), QStringLiteral("ビュー表示"), true);
-    btnMview = tool("btnMview", QString(), QStringLiteral("マテリアライズドビュー表示"), true);
-    btnSynonym = tool("btnSynonym", QString(), QStringLiteral("シノニム表示"), true);
-    auto* lblOwner = new QLabel(QStringLiteral("所有者"), this);
+    btnOk = tool("btnOk", tr("選択(&O)"), tr("選択"), false);
+    btnExit = tool("btnExit", tr("終了(&X)"), QString(), false);
+    btnTable = tool("btnTable", QString(), tr("テーブル表示"), true);
+    btnView = tool("btnView", QString(), tr("ビュー表示"), true);
+    btnMview = tool("btnMview", QString(), tr("マテリアライズドビュー表示"), true);
+    btnSynonym = tool("btnSynonym", QString(), tr("シノニム表示"), true);
+    auto* lblOwner = new QLabel(tr("所有者"), this);
     lblOwner->setObjectName(QStringLiteral("lblOwner"));
     cmbOwner = new QComboBox(this);
     cmbOwner->setObjectName(QStringLiteral("cmbOwner"));
-    auto* lblFind = new QLabel(QStringLiteral("検　索"), this);
+    auto* lblFind = new QLabel(tr("検　索"), this);
     lblFind->setObjectName(QStringLiteral("lblFind"));
     txtFindTable = new QLineEdit(this);
     txtFindTable->setObjectName(QStringLiteral("txtFindTable"));
