@@ -30,20 +30,6 @@ inline ::testing::AssertionResult NoOwnJapanese(const QWidget* window, const QSt
     return ::testing::AssertionFailure() << "still Japanese:\n" << left.join(QLatin1Char('\n')).toStdString();
 }
 
-// The letter after the single "&" of a caption, in lower case; none without one.
-inline QChar AcceleratorOf(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != u'&')
-            continue;
-        if (caption.at(i + 1) == u'&') {
-            ++i;
-            continue;
-        }
-        return caption.at(i + 1).toLower();
-    }
-    return QChar();
-}
-
 // Passes when no two entries of a menu of the window, nor two buttons of a
 // dialog, share an accelerator letter; names each clash.
 inline ::testing::AssertionResult UniqueAccelerators(const QWidget* window) {
