@@ -121,11 +121,11 @@ TEST(Language, EveryTranslationIsFinishedAndKeepsItsArguments) {
             if (xml.name() == QLatin1String("name")) {
                 context = xml.readElementText();
             } else if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
+                source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             } else if (xml.name() == QLatin1String("translation")) {
                 ++messages;
                 const QString type = xml.attributes().value(QLatin1String("type")).toString();
-                const QString text = xml.readElementText();
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 const std::string where =
                     name.toStdString() + " " + context.toStdString() + ": " + source.left(60).toStdString();
                 EXPECT_NE(type, QStringLiteral("unfinished")) << where;
