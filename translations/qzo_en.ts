@@ -634,7 +634,7 @@ See qzo(1).
     </message>
     <message>
         <source>(全て)</source>
-        <translation>(All)</translation>
+        <translation>(ALL)</translation>
     </message>
     <message>
         <source>オブジェクト比較</source>

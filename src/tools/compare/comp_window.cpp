@@ -76,10 +76,11 @@ QString AllSchemasText() {
     return QCoreApplication::translate("qzo::tools::TfrmComp", "(全て)");
 }
 
-// A schema combo's text as the comparison takes it.
+// A schema combo's text as the comparison takes it (the combo may show the
+// entry in capitals).
 QString EngineSchema(const controls::TqzComboBox* box) {
     const QString text = box->Text();
-    return text == AllSchemasText() ? kCompAllSchemas : text;
+    return text.compare(AllSchemasText(), Qt::CaseInsensitive) == 0 ? kCompAllSchemas : text;
 }
 
 QString ConnectionText(const TfrmObject* form) {
