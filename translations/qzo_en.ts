@@ -2,6 +2,1512 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>TfrmObject</name>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>Ne&amp;w Object</translation>
+    </message>
+    <message>
+        <source>テーブル(&amp;T)</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>インデックス(&amp;I)</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>ビュー(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>JAVAソース(&amp;J)</source>
+        <translation>&amp;Java Source</translation>
+    </message>
+    <message>
+        <source>JAVAクラス(&amp;C)</source>
+        <translation>Java &amp;Class</translation>
+    </message>
+    <message>
+        <source>JAVAリソース(&amp;R)</source>
+        <translation>Java &amp;Resource</translation>
+    </message>
+    <message>
+        <source>プロシージャ(&amp;P)</source>
+        <translation>&amp;Procedure</translation>
+    </message>
+    <message>
+        <source>ファンクション(&amp;F)</source>
+        <translation>&amp;Function</translation>
+    </message>
+    <message>
+        <source>パッケージ(&amp;K)</source>
+        <translation>Pac&amp;kage</translation>
+    </message>
+    <message>
+        <source>パッケージボディ(&amp;B)</source>
+        <translation>Package &amp;Body</translation>
+    </message>
+    <message>
+        <source>タイプ(&amp;O)</source>
+        <translation>T&amp;ype</translation>
+    </message>
+    <message>
+        <source>タイプボディ(&amp;Y)</source>
+        <translation>Type B&amp;ody</translation>
+    </message>
+    <message>
+        <source>トリガー(&amp;G)</source>
+        <translation>Tri&amp;gger</translation>
+    </message>
+    <message>
+        <source>シーケンス(&amp;Q)</source>
+        <translation>Se&amp;quence</translation>
+    </message>
+    <message>
+        <source>クラスタ(&amp;U)</source>
+        <translation>Cl&amp;uster</translation>
+    </message>
+    <message>
+        <source>シノニム(&amp;S)</source>
+        <translation>&amp;Synonym</translation>
+    </message>
+    <message>
+        <source>マテリアライズドビュー(&amp;M)</source>
+        <translation>&amp;Materialized View</translation>
+    </message>
+    <message>
+        <source>マテリアライズドビューログ(&amp;L)</source>
+        <translation>Materialized View &amp;Log</translation>
+    </message>
+    <message>
+        <source>リフレッシュグループ(&amp;E)</source>
+        <translation>R&amp;efresh Group</translation>
+    </message>
+    <message>
+        <source>データベースリンク(&amp;D)</source>
+        <translation>&amp;Database Link</translation>
+    </message>
+    <message>
+        <source>ライブラリ(&amp;A)</source>
+        <translation>Libr&amp;ary</translation>
+    </message>
+    <message>
+        <source>制約(&amp;N)</source>
+        <translation>Co&amp;nstraint</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>定義情報を開く</source>
+        <translation>Open Definition</translation>
+    </message>
+    <message>
+        <source>ソースを開く</source>
+        <translation>Open Source</translation>
+    </message>
+    <message>
+        <source>データを開く</source>
+        <translation>Open Data</translation>
+    </message>
+    <message>
+        <source>データを開く(件数指定)</source>
+        <translation>Open Data (Row Limit)</translation>
+    </message>
+    <message>
+        <source>実行(&amp;E)</source>
+        <translation>&amp;Execute</translation>
+    </message>
+    <message>
+        <source>再コンパイル(&amp;C)</source>
+        <translation>Recomp&amp;ile</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Drop</translation>
+    </message>
+    <message>
+        <source>名前の変更(&amp;M)</source>
+        <translation>Rena&amp;me</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;V)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>スクリプト出力(&amp;S)</source>
+        <translation>&amp;Generate Script</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)</source>
+        <translation>P&amp;rint</translation>
+    </message>
+    <message>
+        <source>インデックス再構築(&amp;B)</source>
+        <translation>Re&amp;build Index</translation>
+    </message>
+    <message>
+        <source>データベースとの接続が切断されました。（接続名：%1 @ %2）</source>
+        <translation>The connection to the database was lost. (Connection: %1 @ %2)</translation>
+    </message>
+    <message>
+        <source>データベースとの接続が切断されています。（接続名：%1 @ %2）<byte value="xd"/>
+再接続しますか？</source>
+        <translation>The connection to the database is lost. (Connection: %1 @ %2)
+Reconnect?</translation>
+    </message>
+    <message>
+        <source>データベースとの接続が切断されています。再接続するには、[ファイル]メニューの[再接続]を選択してください。</source>
+        <translation>The connection to the database is lost. To reconnect, choose [Reconnect] in the [File] menu.</translation>
+    </message>
+    <message>
+        <source>ユーザー→オブジェクト順に表示</source>
+        <translation>Show by user, then object</translation>
+    </message>
+    <message>
+        <source>オブジェクト→ユーザー順に表示</source>
+        <translation>Show by object, then user</translation>
+    </message>
+    <message>
+        <source>データベース選択時にオブジェクト一覧を表示する</source>
+        <translation>List the objects when the database is selected</translation>
+    </message>
+    <message>
+        <source>ユーザー選択時に従属オブジェクトを表示する</source>
+        <translation>Show dependent objects when a user is selected</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>すべてのユーザー</source>
+        <translation>All users</translation>
+    </message>
+    <message>
+        <source>ログインユーザー</source>
+        <translation>Logon user</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>オブジェクト名検索</source>
+        <translation>Find object name</translation>
+    </message>
+    <message>
+        <source>データベースに接続中です．．．</source>
+        <translation>Connecting to the database...</translation>
+    </message>
+    <message>
+        <source>データベースに再接続しました。</source>
+        <translation>Reconnected to the database.</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>COMMITされていない変更はデータベースに反映されていません。</source>
+        <translation>Changes that were not committed have not reached the database.</translation>
+    </message>
+    <message>
+        <source>開いているウィンドウと編集中の内容はそのまま残ります。<byte value="xd"/>
+再接続しますか？</source>
+        <translation>The open windows and what you are editing stay as they are.
+Reconnect?</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::ClientDiscovery</name>
+    <message>
+        <source>Oracleクライアントのライブラリ（%1）が見つかりません。<byte value="xd"/>
+次の場所を順に探しました:<byte value="xd"/>
+</source>
+        <translation>The Oracle client library (%1) was not found.
+These places were searched in order:
+</translation>
+    </message>
+    <message>
+        <source>  システムのライブラリ検索パス（/etc/ld.so.conf）<byte value="xd"/>
+Oracleクライアント（Instant Client）をインストールし、オプションの ORACLE_HOME にそのフォルダを指定するか、環境変数 ORACLE_HOME または LD_LIBRARY_PATH にそのフォルダを設定して、プログラムを起動し直してください。</source>
+        <translation>  The system&apos;s library search path (/etc/ld.so.conf)
+Install the Oracle client (Instant Client) and either give its folder as ORACLE_HOME in the options or set the environment variable ORACLE_HOME or LD_LIBRARY_PATH to it, then start the program again.</translation>
+    </message>
+    <message>
+        <source>Oracleクライアントのライブラリを読み込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+Oracleクライアントがインストールされているかご確認ください。</source>
+        <translation>The Oracle client library could not be loaded.
+%1
+Check that the Oracle client is installed.</translation>
+    </message>
+    <message>
+        <source>内部エラー($156)</source>
+        <translation>Internal error ($156)</translation>
+    </message>
+    <message>
+        <source>OracleクライアントとZentroveのbit数が一致していません。</source>
+        <translation>The Oracle client and Zentrove differ in bitness (32/64-bit).</translation>
+    </message>
+    <message>
+        <source>Oracleクライアントのライブラリ（%1）を読み込めませんでした。<byte value="xd"/>
+Oracleクライアントがインストールされているかご確認ください。</source>
+        <translation>The Oracle client library (%1) could not be loaded.
+Check that the Oracle client is installed.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::ConnectText</name>
+    <message>
+        <source>ホストを入力して下さい。</source>
+        <translation>Enter the host.</translation>
+    </message>
+    <message>
+        <source>ホスト %1 に使用できない文字が含まれています。</source>
+        <translation>The host %1 contains characters that cannot be used.</translation>
+    </message>
+    <message>
+        <source>ポート番号は 1 から 65535 の間で入力して下さい。</source>
+        <translation>Enter a port number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>SIDを入力して下さい。</source>
+        <translation>Enter the SID.</translation>
+    </message>
+    <message>
+        <source>サービス名を入力して下さい。</source>
+        <translation>Enter the service name.</translation>
+    </message>
+    <message>
+        <source>サービス名またはSID %1 に使用できない文字が含まれています。</source>
+        <translation>The service name or SID %1 contains characters that cannot be used.</translation>
+    </message>
+    <message>
+        <source>ウォレットのフォルダー名に使用できない文字 %1 が含まれています。</source>
+        <translation>The wallet folder name contains a character that cannot be used: %1.</translation>
+    </message>
+    <message>
+        <source>(制御文字)</source>
+        <translation>(control character)</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::ConnectionFile</name>
+    <message>
+        <source>XMLファイル(*.xml)</source>
+        <translation>XML files (*.xml)</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>ファイルの選択</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>出力する接続先リストがありません。</source>
+        <translation>There is no connection list to write.</translation>
+    </message>
+    <message>
+        <source>接続先リストを出力しますか?</source>
+        <translation>Write the connection list?</translation>
+    </message>
+    <message>
+        <source>パスワードも出力する(スクランブル化)</source>
+        <translation>Include passwords (scrambled)</translation>
+    </message>
+    <message>
+        <source>接続先リストを出力しました。</source>
+        <translation>The connection list has been written.</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込みますか?</source>
+        <translation>Read the file?</translation>
+    </message>
+    <message>
+        <source>既存の接続先と同じものは上書きする</source>
+        <translation>Overwrite connections that already exist</translation>
+    </message>
+    <message>
+        <source>このバージョンのファイルには対応していません。</source>
+        <translation>Files of this version are not supported.</translation>
+    </message>
+    <message>
+        <source>指定されたファイルの形式を認識できません。</source>
+        <translation>The format of the file is not recognized.</translation>
+    </message>
+    <message>
+        <source>接続先リストを読み込みました。</source>
+        <translation>The connection list has been read.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::ConnectionTexts</name>
+    <message>
+        <source>Amazon RDSへの接続が切断され再接続されました。<byte value="xd"/>
+[オプション]-[データ]-[データ編集時に自動的に COMMIT する]を<byte value="xd"/>
+有効にするのを推奨します。</source>
+        <translation>The connection to Amazon RDS was lost and has been re-established.
+Enabling [Options]-[Data]-[COMMIT automatically when editing data]
+is recommended.</translation>
+    </message>
+    <message>
+        <source>オブジェクトリスト - %1 @ %2</source>
+        <translation>Object List - %1 @ %2</translation>
+    </message>
+    <message>
+        <source>COMMIT/ROLLBACKされていない変更があります。どのように処理しますか？<byte value="xd"/>
+（接続名：%1 @ %2）<byte value="xd"/>
+※COMMIT/ROLLBACK実行後は、接続を切断します。切断したくない場合は「キャンセル」を押してください。</source>
+        <translation>There are changes that were neither committed nor rolled back. What should be done with them?
+(Connection: %1 @ %2)
+* After COMMIT or ROLLBACK the connection is closed. To keep it, choose Cancel.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::ObjectActionsSql</name>
+    <message>
+        <source>新規オブジェクト名を入力してください。</source>
+        <translation>Enter the new object name.</translation>
+    </message>
+    <message>
+        <source>同じスキーマに同じ名前のオブジェクトは作成できません。</source>
+        <translation>An object of the same name cannot be created in the same schema.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::ObjectListColumns</name>
+    <message>
+        <source>オブジェクト名</source>
+        <translation>Object Name</translation>
+    </message>
+    <message>
+        <source>スキーマ</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>タイプ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>表領域名</source>
+        <translation>Tablespace</translation>
+    </message>
+    <message>
+        <source>空き領域</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>使用領域</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>REC長</source>
+        <translation>Row Length</translation>
+    </message>
+    <message>
+        <source>バックアップ</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>IM列ストア</source>
+        <translation>In-Memory</translation>
+    </message>
+    <message>
+        <source>コメント</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>テーブル名</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>断片化割合</source>
+        <translation>Fragmentation</translation>
+    </message>
+    <message>
+        <source>テーブル所有者</source>
+        <translation>Table Owner</translation>
+    </message>
+    <message>
+        <source>テーブルタイプ</source>
+        <translation>Table Type</translation>
+    </message>
+    <message>
+        <source>監視ステータス</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>監視開始日</source>
+        <translation>Monitoring Start</translation>
+    </message>
+    <message>
+        <source>監視終了日</source>
+        <translation>Monitoring End</translation>
+    </message>
+    <message>
+        <source>使用有無</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>トリガータイプ</source>
+        <translation>Trigger Type</translation>
+    </message>
+    <message>
+        <source>イベント</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>使用</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>最終番号</source>
+        <translation>Last Number</translation>
+    </message>
+    <message>
+        <source>最小値</source>
+        <translation>Min Value</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Max Value</translation>
+    </message>
+    <message>
+        <source>増分</source>
+        <translation>Increment</translation>
+    </message>
+    <message>
+        <source>サイクル</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>順序生成</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>キャッシュ</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>クラスタタイプ</source>
+        <translation>Cluster Type</translation>
+    </message>
+    <message>
+        <source>ＤＢリンク</source>
+        <translation>DB Link</translation>
+    </message>
+    <message>
+        <source>変更可能</source>
+        <translation>Updatable</translation>
+    </message>
+    <message>
+        <source>更新属性</source>
+        <translation>Refresh Mode</translation>
+    </message>
+    <message>
+        <source>更新方法</source>
+        <translation>Refresh Method</translation>
+    </message>
+    <message>
+        <source>更新日</source>
+        <translation>Last Refresh</translation>
+    </message>
+    <message>
+        <source>ログテーブル名</source>
+        <translation>Log Table</translation>
+    </message>
+    <message>
+        <source>次回更新日</source>
+        <translation>Next Refresh</translation>
+    </message>
+    <message>
+        <source>間隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>ユーザーＩＤ</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>接続先名</source>
+        <translation>Connect String</translation>
+    </message>
+    <message>
+        <source>作成日</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>制約タイプ</source>
+        <translation>Constraint Type</translation>
+    </message>
+    <message>
+        <source>作成日時</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>更新日時</source>
+        <translation>Last DDL</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::ObjectToolsSql</name>
+    <message>
+        <source>検索を完了しました。</source>
+        <translation>The search has finished.</translation>
+    </message>
+    <message>
+        <source>スクリプトを作成できなかったため、次のオブジェクトは検索していません。<byte value="xd"/>
+%1</source>
+        <translation>The following objects were not searched because their scripts could not be made.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::Registration</name>
+    <message>
+        <source>現行データベース [ %1 @ %2 ] のトランザクションを COMMIT しました。</source>
+        <translation>The transaction of the current database [ %1 @ %2 ] has been committed.</translation>
+    </message>
+    <message>
+        <source>現行データベース [ %1 @ %2 ] のトランザクションを ROLLBACK しました。</source>
+        <translation>The transaction of the current database [ %1 @ %2 ] has been rolled back.</translation>
+    </message>
+    <message>
+        <source>コミット(&amp;C)</source>
+        <translation>&amp;Commit</translation>
+    </message>
+    <message>
+        <source>ロールバック(&amp;R)</source>
+        <translation>&amp;Rollback</translation>
+    </message>
+    <message>
+        <source>データベース切断(&amp;D)</source>
+        <translation>&amp;Disconnect</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::ScriptOutput</name>
+    <message>
+        <source>ファイル %1 を開けません: %2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>スクリプトが出力されました。</source>
+        <translation>The scripts have been written.</translation>
+    </message>
+    <message>
+        <source>次のオブジェクトは定義を取得できなかったため、出力していません。</source>
+        <translation>The following objects were not written because their definitions could not be read.</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 を作成できません。</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>他 %1 件</source>
+        <translation>and %1 more</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::SourceBackup</name>
+    <message>
+        <source>SQLファイル(*.sql)</source>
+        <translation>SQL files (*.sql)</translation>
+    </message>
+    <message>
+        <source>テキストファイル(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 を作成できません。</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::StatementGuard</name>
+    <message>
+        <source>本番の接続（%1）で、データを削除または変更する次の%2件のSQL文を実行します。<byte value="xd"/>
+</source>
+        <translation>On the production connection (%1), the following SQL statements (%2) that delete or change data will be executed.
+</translation>
+    </message>
+    <message>
+        <source>読み取り専用の接続（%1）では、データや定義を変更するSQL文は実行できません。<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>On the read-only connection (%1), SQL statements that change data or definitions cannot be executed.
+
+%2</translation>
+    </message>
+    <message>
+        <source>実行しますか？</source>
+        <translation>Execute them?</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::TColorBoxEx</name>
+    <message>
+        <source>デフォルト</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>ゲインズボロ</source>
+        <translation>Gainsboro</translation>
+    </message>
+    <message>
+        <source>ライトイエロー</source>
+        <translation>Light Yellow</translation>
+    </message>
+    <message>
+        <source>ピーチパフ</source>
+        <translation>Peach Puff</translation>
+    </message>
+    <message>
+        <source>マネーグリーン</source>
+        <translation>Money Green</translation>
+    </message>
+    <message>
+        <source>ライトグリーン</source>
+        <translation>Light Green</translation>
+    </message>
+    <message>
+        <source>ライトシアン</source>
+        <translation>Light Cyan</translation>
+    </message>
+    <message>
+        <source>スカイブルー</source>
+        <translation>Sky Blue</translation>
+    </message>
+    <message>
+        <source>ライトブルー</source>
+        <translation>Light Blue</translation>
+    </message>
+    <message>
+        <source>プラム</source>
+        <translation>Plum</translation>
+    </message>
+    <message>
+        <source>カスタム...</source>
+        <translation>Custom...</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::TObjectActions</name>
+    <message>
+        <source>定義を読み込めませんでした。</source>
+        <translation>The definition could not be read.</translation>
+    </message>
+    <message>
+        <source>データを開く(件数指定)</source>
+        <translation>Open Data (Row Limit)</translation>
+    </message>
+    <message>
+        <source>レコード件数</source>
+        <translation>Number of rows</translation>
+    </message>
+    <message>
+        <source>既定値にする</source>
+        <translation>Make it the default</translation>
+    </message>
+    <message>
+        <source>オブジェクトを再コンパイルしますか？</source>
+        <translation>Recompile the objects?</translation>
+    </message>
+    <message>
+        <source>オブジェクトが再コンパイルされました。</source>
+        <translation>The objects have been recompiled.</translation>
+    </message>
+    <message>
+        <source>コミットされていない変更があります。%1はCOMMITを実行するため、その変更も確定されます。続行しますか？</source>
+        <translation>There are uncommitted changes. %1 issues a COMMIT, which commits them too. Continue?</translation>
+    </message>
+    <message>
+        <source>削除時のエラーを無視する</source>
+        <translation>Ignore errors while dropping</translation>
+    </message>
+    <message>
+        <source>INCLUDING TABLES オプション</source>
+        <translation>INCLUDING TABLES option</translation>
+    </message>
+    <message>
+        <source>CASCADE CONSTRAINTS オプション</source>
+        <translation>CASCADE CONSTRAINTS option</translation>
+    </message>
+    <message>
+        <source>FORCE オプション</source>
+        <translation>FORCE option</translation>
+    </message>
+    <message>
+        <source>PURGE オプション</source>
+        <translation>PURGE option</translation>
+    </message>
+    <message>
+        <source>オブジェクトを削除しますか？</source>
+        <translation>Drop the objects?</translation>
+    </message>
+    <message>
+        <source>リフレッシュグループの削除</source>
+        <translation>Dropping a refresh group</translation>
+    </message>
+    <message>
+        <source>他ユーザー所有のデータベースリンクは変更できません。</source>
+        <translation>A database link owned by another user cannot be changed.</translation>
+    </message>
+    <message>
+        <source>オブジェクトが削除されました。</source>
+        <translation>The objects have been dropped.</translation>
+    </message>
+    <message>
+        <source>インデックスも含める</source>
+        <translation>Include indexes</translation>
+    </message>
+    <message>
+        <source>テーブルデータも含める</source>
+        <translation>Include table data</translation>
+    </message>
+    <message>
+        <source>新規オブジェクト名</source>
+        <translation>New object name</translation>
+    </message>
+    <message>
+        <source>新規インデックス名</source>
+        <translation>New index name</translation>
+    </message>
+    <message>
+        <source>テーブルデータの貼り付け</source>
+        <translation>Pasting table data</translation>
+    </message>
+    <message>
+        <source>選択したオブジェクトはコピーできません。</source>
+        <translation>The selected objects cannot be copied.</translation>
+    </message>
+    <message>
+        <source>オブジェクトが選択されていません。</source>
+        <translation>No object is selected.</translation>
+    </message>
+    <message>
+        <source>%1 を実行しますか？</source>
+        <translation>Run %1?</translation>
+    </message>
+    <message>
+        <source>コマンドを実行しました。</source>
+        <translation>The command has run.</translation>
+    </message>
+    <message>
+        <source>次のオブジェクトは定義を読み込めなかったため、印刷しません。<byte value="xd"/>
+%1</source>
+        <translation>The following objects are not printed because their definitions could not be read.
+%1</translation>
+    </message>
+    <message>
+        <source>選択したオブジェクト</source>
+        <translation>Selected Objects</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::TObjectNavigator</name>
+    <message>
+        <source>使用中のINDEXが含まれているため、グラフを表示できません。</source>
+        <translation>The chart cannot be shown because an index in use is among them.</translation>
+    </message>
+    <message>
+        <source> [ESC]キーを押すと処理を中断</source>
+        <translation> Press Esc to stop.</translation>
+    </message>
+    <message>
+        <source>オブジェクトリスト(&amp;O)</source>
+        <translation>&amp;Object List</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>レポート出力(&amp;X)</source>
+        <translation>Rep&amp;orts</translation>
+    </message>
+    <message>
+        <source>ユーザー定義コマンド(&amp;U)</source>
+        <translation>&amp;User Commands</translation>
+    </message>
+    <message>
+        <source>ユーザー選択時にオブジェクト一覧を表示する</source>
+        <translation>List the objects when a user is selected</translation>
+    </message>
+    <message>
+        <source>オブジェクトタイプ選択時にオブジェクト一覧を表示する</source>
+        <translation>List the objects when an object type is selected</translation>
+    </message>
+    <message>
+        <source>断片化割合を表示するため、一覧の索引ごとに ANALYZE INDEX ... VALIDATE STRUCTURE を実行します。
+解析中の索引はロックされ、更新できません。
+実行しますか？</source>
+        <translation>To show the fragmentation, ANALYZE INDEX ... VALIDATE STRUCTURE runs for each index in the list.
+An index being analyzed is locked and cannot be updated.
+Run it?</translation>
+    </message>
+    <message>
+        <source>クラスタ索引は実行できません。</source>
+        <translation>This cannot be done for a cluster index.</translation>
+    </message>
+    <message>
+        <source>エラーを無視する</source>
+        <translation>Ignore errors</translation>
+    </message>
+    <message>
+        <source>ONLINEオプション</source>
+        <translation>ONLINE option</translation>
+    </message>
+    <message>
+        <source>インデックス再構築を行いますか？</source>
+        <translation>Rebuild the indexes?</translation>
+    </message>
+    <message>
+        <source>再構築が完了しました。</source>
+        <translation>The rebuild has finished.</translation>
+    </message>
+    <message>
+        <source>インデックスの断片化解消</source>
+        <translation>Index defragmentation</translation>
+    </message>
+    <message>
+        <source>再構築に失敗しました。</source>
+        <translation>The rebuild failed.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::TObjectReport</name>
+    <message>
+        <source>フォルダ %1 を作成できません。</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Excelファイルを作成できませんでした。<byte value="xd"/>
+%1</source>
+        <translation>The Excel file could not be created.
+%1</translation>
+    </message>
+    <message>
+        <source>レポート定義 %1 の BODYTOP または BODYCOUNT が正しくありません。</source>
+        <translation>BODYTOP or BODYCOUNT of the report definition %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Excel ファイル マクロ有効(*.xlsm)|*.xlsm</source>
+        <translation>Excel macro-enabled files (*.xlsm)|*.xlsm</translation>
+    </message>
+    <message>
+        <source>Excelファイル(*.xlsx)|*.xlsx</source>
+        <translation>Excel files (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>ファイル名を入力して下さい。</source>
+        <translation>Enter the file name.</translation>
+    </message>
+    <message>
+        <source>テーブルまたはビューが選択されていません。</source>
+        <translation>No table or view is selected.</translation>
+    </message>
+    <message>
+        <source>%1 の出力が完了しました。</source>
+        <translation>%1 has been written.</translation>
+    </message>
+    <message>
+        <source>シート名を設定できませんでした。</source>
+        <translation>The sheet names could not be set.</translation>
+    </message>
+    <message>
+        <source>次のオブジェクトは出力できませんでした。<byte value="xd"/>
+%1</source>
+        <translation>The following objects could not be written.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::TObjectTools</name>
+    <message>
+        <source>インデックスの監視を開始</source>
+        <translation>Start Index Monitoring</translation>
+    </message>
+    <message>
+        <source>インデックスの監視を停止</source>
+        <translation>Stop Index Monitoring</translation>
+    </message>
+    <message>
+        <source>制約を有効にする</source>
+        <translation>Enable Constraint</translation>
+    </message>
+    <message>
+        <source>制約を有効にする|選択中の制約を有効状態にします。</source>
+        <translation>Enable Constraint|Enables the selected constraints.</translation>
+    </message>
+    <message>
+        <source>制約を無効にする</source>
+        <translation>Disable Constraint</translation>
+    </message>
+    <message>
+        <source>制約を無効にする|選択中の制約を無効状態にします。</source>
+        <translation>Disable Constraint|Disables the selected constraints.</translation>
+    </message>
+    <message>
+        <source>エクスポート(&amp;R)</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>エクスポート|選択中のオブジェクトをエクスポートします。</source>
+        <translation>Export|Exports the selected objects.</translation>
+    </message>
+    <message>
+        <source>エクスポート DataPump(&amp;F)</source>
+        <translation>Export (D&amp;ata Pump)</translation>
+    </message>
+    <message>
+        <source>エクスポート-DataPump-|選択中のオブジェクトをエクスポートします。</source>
+        <translation>Export (Data Pump)|Exports the selected objects with Data Pump.</translation>
+    </message>
+    <message>
+        <source>ロード(&amp;L)</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>ロード|選択したテーブルオブジェクトを対象に SQL*Loader を実行します。</source>
+        <translation>Load|Runs SQL*Loader for the selected tables.</translation>
+    </message>
+    <message>
+        <source>接続(&amp;C)</source>
+        <translation>&amp;Connect</translation>
+    </message>
+    <message>
+        <source>接続|選択したユーザーで新たにデータベースに接続します。</source>
+        <translation>Connect|Opens a new connection as the selected user.</translation>
+    </message>
+    <message>
+        <source>ユーザー情報(&amp;U)</source>
+        <translation>&amp;User Information</translation>
+    </message>
+    <message>
+        <source>ユーザー情報|ユーザー情報を表示します。</source>
+        <translation>User Information|Shows the user information.</translation>
+    </message>
+    <message>
+        <source>表領域情報(&amp;T)</source>
+        <translation>&amp;Tablespace Information</translation>
+    </message>
+    <message>
+        <source>表領域情報|表領域情報を表示します。</source>
+        <translation>Tablespace Information|Shows the tablespace information.</translation>
+    </message>
+    <message>
+        <source>セッション情報(&amp;S)</source>
+        <translation>&amp;Session Information</translation>
+    </message>
+    <message>
+        <source>セッション情報|セッション情報を表示します。</source>
+        <translation>Session Information|Shows the session information.</translation>
+    </message>
+    <message>
+        <source>ロック情報(&amp;L)</source>
+        <translation>&amp;Lock Information</translation>
+    </message>
+    <message>
+        <source>ロック情報|ロック情報を表示します。</source>
+        <translation>Lock Information|Shows the lock information.</translation>
+    </message>
+    <message>
+        <source>ジョブ情報(&amp;J)</source>
+        <translation>&amp;Job Information</translation>
+    </message>
+    <message>
+        <source>ジョブ情報|ジョブ情報を表示します。</source>
+        <translation>Job Information|Shows the job information.</translation>
+    </message>
+    <message>
+        <source>データベース情報(&amp;D)</source>
+        <translation>Database &amp;Information</translation>
+    </message>
+    <message>
+        <source>データベース情報|データベース情報を表示します。</source>
+        <translation>Database Information|Shows the database information.</translation>
+    </message>
+    <message>
+        <source>エクスポート(&amp;P)</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>エクスポート|選択中のデータベースまたはユーザーをエクスポートします。</source>
+        <translation>Export|Exports the selected database or user.</translation>
+    </message>
+    <message>
+        <source>エクスポート-DataPump-|選択中のデータベースまたはユーザーをエクスポートします。</source>
+        <translation>Export (Data Pump)|Exports the selected database or user with Data Pump.</translation>
+    </message>
+    <message>
+        <source>断片化割合表示</source>
+        <translation>Show Fragmentation</translation>
+    </message>
+    <message>
+        <source>断片化の割合を表示します。(インデックス一覧)</source>
+        <translation>Shows the fragmentation (index list).</translation>
+    </message>
+    <message>
+        <source>シノニム作成(&amp;Y)</source>
+        <translation>Create S&amp;ynonym</translation>
+    </message>
+    <message>
+        <source>相関 - クロスリファレンス(&amp;F)</source>
+        <translation>Cross Re&amp;ference</translation>
+    </message>
+    <message>
+        <source>マトリックス表(&amp;M)</source>
+        <translation>Ob&amp;ject Matrix</translation>
+    </message>
+    <message>
+        <source>権限(&amp;G)</source>
+        <translation>Pri&amp;vileges</translation>
+    </message>
+    <message>
+        <source>統計情報(&amp;A)</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+    <message>
+        <source>コメントチェック(&amp;O)</source>
+        <translation>Commen&amp;t Check</translation>
+    </message>
+    <message>
+        <source>ワークスペースに追加(&amp;W)</source>
+        <translation>Add to Wor&amp;kspace</translation>
+    </message>
+    <message>
+        <source>全文検索</source>
+        <translation>Full-Text Search</translation>
+    </message>
+    <message>
+        <source>エラーを無視する</source>
+        <translation>Ignore errors</translation>
+    </message>
+    <message>
+        <source>接続中のスキーマ以外が所有するインデックスに<byte value="xd"/>
+この操作を行うことはできません。</source>
+        <translation>This cannot be done for indexes
+owned by a schema other than the connected one.</translation>
+    </message>
+    <message>
+        <source>インデックスの監視を開始しますか？<byte value="xd"/>
+(ALTER INDEX ～ MONITORING USAGE)</source>
+        <translation>Start monitoring the indexes?
+(ALTER INDEX ... MONITORING USAGE)</translation>
+    </message>
+    <message>
+        <source>インデックスの監視を停止しますか？<byte value="xd"/>
+(ALTER INDEX ～ NOMONITORING USAGE)</source>
+        <translation>Stop monitoring the indexes?
+(ALTER INDEX ... NOMONITORING USAGE)</translation>
+    </message>
+    <message>
+        <source>インデックスの監視を開始しました。</source>
+        <translation>Index monitoring has started.</translation>
+    </message>
+    <message>
+        <source>インデックスの監視を停止しました。</source>
+        <translation>Index monitoring has stopped.</translation>
+    </message>
+    <message>
+        <source>制約を有効にしますか？</source>
+        <translation>Enable the constraints?</translation>
+    </message>
+    <message>
+        <source>制約を無効にしますか？</source>
+        <translation>Disable the constraints?</translation>
+    </message>
+    <message>
+        <source>NOVALIDATE オプション</source>
+        <translation>NOVALIDATE option</translation>
+    </message>
+    <message>
+        <source>CASCADE オプション</source>
+        <translation>CASCADE option</translation>
+    </message>
+    <message>
+        <source>制約を有効にしました。</source>
+        <translation>The constraints have been enabled.</translation>
+    </message>
+    <message>
+        <source>制約を無効にしました。</source>
+        <translation>The constraints have been disabled.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::TfrmConnection</name>
+    <message>
+        <source>接続先リスト取込</source>
+        <translation>Import Connection List</translation>
+    </message>
+    <message>
+        <source>取込(&amp;I)</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source> 異なるバージョンのZentroveに登録された接続先リストを取り込みます</source>
+        <translation> Imports the connection list of another version of Zentrove</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>ユーザー</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>識別色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>データベース</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>コメント</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>取込可能な接続情報が見つかりません。</source>
+        <translation>No connections to import were found.</translation>
+    </message>
+    <message>
+        <source>接続情報を取り込みました。</source>
+        <translation>The connections have been imported.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::TfrmLogon</name>
+    <message>
+        <source>ログオン</source>
+        <translation>Log On</translation>
+    </message>
+    <message>
+        <source>接続</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>上へ移動</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下へ移動</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>接続先リストの取込</source>
+        <translation>Import Connection List</translation>
+    </message>
+    <message>
+        <source>接続先リスト書込</source>
+        <translation>Write Connection List</translation>
+    </message>
+    <message>
+        <source>接続先リスト読込</source>
+        <translation>Read Connection List</translation>
+    </message>
+    <message>
+        <source>ユーザー</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>データベース</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>コメント</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>OS認証</source>
+        <translation>OS authentication</translation>
+    </message>
+    <message>
+        <source>パスワード</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>ユーザー欄のアカウントをプロキシとして、このユーザーのセッションを開きます。パスワードはプロキシのアカウントのものです。</source>
+        <translation>Opens a session of this user through the account in the User box as proxy. The password is the proxy account&apos;s.</translation>
+    </message>
+    <message>
+        <source>プロキシ・クライアント</source>
+        <translation>Proxy client</translation>
+    </message>
+    <message>
+        <source>ネットサービス名・接続文字列</source>
+        <translation>Net service name / connect string</translation>
+    </message>
+    <message>
+        <source>ホスト・ポート・サービス名</source>
+        <translation>Host, port and service name</translation>
+    </message>
+    <message>
+        <source>接続方法</source>
+        <translation>Connect by</translation>
+    </message>
+    <message>
+        <source>ホスト</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>サービス名</source>
+        <translation>Service name</translation>
+    </message>
+    <message>
+        <source>プロトコル</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>TLSの証明書を持つウォレットのフォルダーです。ユーザーとパスワードを空にしてOS認証にすると、ウォレットの資格証明で接続します。</source>
+        <translation>The folder of the wallet holding the TLS certificates. With the user and password empty and OS authentication on, the wallet&apos;s credentials are used to connect.</translation>
+    </message>
+    <message>
+        <source>ウォレットのフォルダーを選択します。</source>
+        <translation>Selects the wallet folder.</translation>
+    </message>
+    <message>
+        <source>ウォレット</source>
+        <translation>Wallet</translation>
+    </message>
+    <message>
+        <source>接続モード</source>
+        <translation>Connect as</translation>
+    </message>
+    <message>
+        <source>文字コード</source>
+        <translation>Character set</translation>
+    </message>
+    <message>
+        <source>通常接続</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>AMAZON RDS への接続</source>
+        <translation>Amazon RDS</translation>
+    </message>
+    <message>
+        <source>接続先</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>識別色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>本番</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>WHERE句のないUPDATE・DELETE、MERGE、TRUNCATE、DROPなどを実行する前に確認します。</source>
+        <translation>Asks before UPDATE or DELETE without a WHERE clause, MERGE, TRUNCATE, DROP and the like.</translation>
+    </message>
+    <message>
+        <source>読み取り専用</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <source>データや定義を変更するSQL文を実行しません。</source>
+        <translation>Does not execute SQL statements that change data or definitions.</translation>
+    </message>
+    <message>
+        <source>区分</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>接続先リストに登録する</source>
+        <translation>Save in the connection list</translation>
+    </message>
+    <message>
+        <source>ウォレットのフォルダー</source>
+        <translation>Wallet Folder</translation>
+    </message>
+    <message>
+        <source>%sを入力して下さい。</source>
+        <translation>Enter the %s.</translation>
+    </message>
+    <message>
+        <source>ユーザー名</source>
+        <translation>user name</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::TfrmScriptOption</name>
+    <message>
+        <source> 出力先 </source>
+        <translation> Destination </translation>
+    </message>
+    <message>
+        <source>出力先</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>同時に出力するスクリプトを一つにまとめる</source>
+        <translation>Put the scripts written together into one file</translation>
+    </message>
+    <message>
+        <source>タイプに応じたサブフォルダを作成する</source>
+        <translation>Create a subfolder for each type</translation>
+    </message>
+    <message>
+        <source>すでに同じファイルが存在する場合は上書きする</source>
+        <translation>Overwrite files that already exist</translation>
+    </message>
+    <message>
+        <source>名前TBL</source>
+        <translation>Name table</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source> スキーマ名の出力 </source>
+        <translation> Schema name </translation>
+    </message>
+    <message>
+        <source>常に出力する</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>ログインユーザーと違うスキーマの場合に出力する</source>
+        <translation>When the schema differs from the logon user</translation>
+    </message>
+    <message>
+        <source>オブジェクト所有者と違うスキーマの場合に出力する</source>
+        <translation>When the schema differs from the object owner</translation>
+    </message>
+    <message>
+        <source>出力しない</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>自身のスクリプトに追加</source>
+        <translation>Add to the object&apos;s script</translation>
+    </message>
+    <message>
+        <source>別フォルダに出力</source>
+        <translation>Write into another folder</translation>
+    </message>
+    <message>
+        <source>別ファイルに出力</source>
+        <translation>Write into another file</translation>
+    </message>
+    <message>
+        <source>テーブルスクリプト出力時、データも出力(INSERT文)</source>
+        <translation>Write the data with table scripts (INSERT statements)</translation>
+    </message>
+    <message>
+        <source>テーブルスクリプトに従属インデックスも追加する</source>
+        <translation>Add dependent indexes to table scripts</translation>
+    </message>
+    <message>
+        <source>オブジェクト権限を出力する</source>
+        <translation>Write object privileges</translation>
+    </message>
+    <message>
+        <source>ビューのスクリプト出力時、項目名を出力する</source>
+        <translation>Write column names in view scripts</translation>
+    </message>
+    <message>
+        <source> エクステント情報の出力 </source>
+        <translation> Extent information </translation>
+    </message>
+    <message>
+        <source>ビューのスクリプト出力時、FORCE オプションを付加する</source>
+        <translation>Add the FORCE option to view scripts</translation>
+    </message>
+    <message>
+        <source>空白行を出力しない</source>
+        <translation>Leave out blank lines</translation>
+    </message>
+    <message>
+        <source>出力先を指定してください。</source>
+        <translation>Specify the destination.</translation>
+    </message>
+    <message>
+        <source>名前TBLで設定されたテーブルが利用できる形式のテーブルではありません。<byte value="xd"/>
+※名前TBLの詳細についてはヘルプ→「名称変換テーブル」をご覧ください。</source>
+        <translation>The table set as the name table does not have a usable form.
+* For details of the name table, see Help → &quot;Name Conversion Table&quot;.</translation>
+    </message>
+    <message>
+        <source>出力先の設定</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>SQLファイル(*.sql)</source>
+        <translation>SQL files (*.sql)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>出力先を選択して下さい。</source>
+        <translation>Select the destination.</translation>
+    </message>
+    <message>
+        <source>スクリプト出力</source>
+        <translation>Generate Scripts</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>スクリプト出力オプション</source>
+        <translation>Script Output Options</translation>
+    </message>
+</context>
+<context>
     <name>qzo::shell::ProgramArguments</name>
     <message>
         <source>使い方: qzo [オプション] [スイッチ...] [file.sql...]
