@@ -238,7 +238,8 @@ These places were searched in order:
         <source>  システムのライブラリ検索パス（/etc/ld.so.conf）<byte value="xd"/>
 Oracleクライアント（Instant Client）をインストールし、オプションの ORACLE_HOME にそのフォルダを指定するか、環境変数 ORACLE_HOME または LD_LIBRARY_PATH にそのフォルダを設定して、プログラムを起動し直してください。</source>
         <translation>  The system&apos;s library search path (/etc/ld.so.conf)
-Install the Oracle client (Instant Client) and either give its folder as ORACLE_HOME in the options or set the environment variable ORACLE_HOME or LD_LIBRARY_PATH to it, then start the program again.</translation>
+Install the Oracle client (Instant Client) and give its folder as ORACLE_HOME in the options,
+or set the environment variable ORACLE_HOME or LD_LIBRARY_PATH to it, then start the program again.</translation>
     </message>
     <message>
         <source>Oracleクライアントのライブラリを読み込めませんでした。<byte value="xd"/>

@@ -21,6 +21,8 @@
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
 
+#include <QMap>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -118,6 +120,30 @@ TEST_F(EnglishConnectionWindowTest, TheConnectionWindowShowsItsMenusListAndTitle
     ASSERT_NE(cw, nullptr);
     EXPECT_EQ(cw->windowTitle(), QStringLiteral("Object List - SCOTT @ ORCL"));
     EXPECT_EQ(OwnJapaneseTexts(cw), std::string());
+}
+
+// Each menu of the window reaches each of its entries by a letter of its own.
+TEST_F(EnglishConnectionWindowTest, EveryMenuOfTheConnectionWindowHasUniqueAccelerators) {
+    qzo::test::EnglishInterface english;
+    TfrmObject* cw = open();
+    ASSERT_NE(cw, nullptr);
+    const QList<QMenu*> menus = cw->findChildren<QMenu*>();
+    ASSERT_FALSE(menus.isEmpty());
+    for (const QMenu* menu : menus) {
+        QMap<QChar, QStringList> byKey;
+        for (const QAction* a : menu->actions()) {
+            const QString text = a->text();
+            for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size();
+                 i = text.indexOf(u'&', i + 2))
+                if (text.at(i + 1) != u'&') {
+                    byKey[text.at(i + 1).toLower()] << text;
+                    break;
+                }
+        }
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << menu->objectName().toStdString() << ": "
+                                            << it.value().join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 TEST_F(EnglishConnectionWindowTest, TheScriptOutputDialogShowsItsTextsInEnglish) {
