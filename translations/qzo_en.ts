@@ -2052,6 +2052,10 @@ See qzo(1).
         <source>ファイルに出力しました。</source>
         <translation>The file has been written.</translation>
     </message>
+    <message>
+        <source>（コメントはありません）</source>
+        <translation>(No comments)</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tools::TfrmComp</name>

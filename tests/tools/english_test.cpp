@@ -18,6 +18,7 @@
 #include "platform/registry.h"
 #include "tools/batch/exec_script.h"
 #include "tools/browser/field_window.h"
+#include "tools/comments/comment_scan.h"
 #include "tools/comments/comment_window.h"
 #include "tools/compare/comp_window.h"
 #include "tools/compare/compare_engine.h"
@@ -220,6 +221,15 @@ TEST_F(EnglishToolWindowTest, TheScriptProgressCountsFilesAndErrorsInEnglish) {
         EXPECT_EQ(progress.lblSuccessAndError->text(), QStringLiteral("Succeeded: 1,234   Errors: 2"));
     }
     delete runner.data();
+}
+
+// A program without comments is listed, and painted, under its English text.
+TEST(EnglishCommentCheck, TheRowOfAProgramWithoutCommentsReadsAndPaintsInEnglish) {
+    qzo::test::EnglishInterface english;
+    EXPECT_EQ(NoCommentText(), QStringLiteral("(No comments)"));
+    const QList<TCommentRun> runs = CommentRuns(QStringLiteral("(No comments)"), false, 4);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].color, TCommentColor::Red);
 }
 
 // --- The test-data generator -------------------------------------------------

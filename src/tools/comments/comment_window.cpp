@@ -268,7 +268,7 @@ void TfrmComment::Reload() {
         }
         q.Close();
         if (!listed)
-            rows.append({{program.name, program.type, QStringLiteral("-"), kNoComment},
+            rows.append({{program.name, program.type, QStringLiteral("-"), NoCommentText()},
                          program.name,
                          program.code,
                          program.owner,

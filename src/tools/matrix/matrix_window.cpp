@@ -273,7 +273,7 @@ void TfrmMatrix::actExcelExecute() {
     out.form = G_Option.ExcelFormMatrix;
     out.blockRows = G_Option.ExcelMatrixRow;
     out.blockCols = G_Option.ExcelMatrixCol;
-    out.viewName = MatrixViewName(ActiveView());
+    out.viewName = tr(MatrixViewName(ActiveView()).toUtf8().constData());  // the grid's title, as shown
     SaveWorkbook(
         QStringLiteral("MATRIX"), tr("ファイルが出力されました。"),
         [this, &out](const QString& file, const toolkit::TRowStop& stop) {
