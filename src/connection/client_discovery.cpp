@@ -231,15 +231,18 @@ void FindOracleHome(TClientInfo& info, const TClientEnvironment& env) {
 
 QString ClientNotFoundText(const QStringList& searched) {
     QString text =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "qzo::connection::ClientDiscovery",
             "Oracleクライアントのライブラリ（%1）が見つかりません。\r\n次の場所を順に探しました:\r\n")
             .arg(QLatin1String(kClientLibraryName));
     for (const QString& folder : searched)
         text += QStringLiteral("  ") + folder + QStringLiteral("\r\n");
-    text += QStringLiteral("  システムのライブラリ検索パス（/etc/ld.so.conf）\r\n"
-                           "Oracleクライアント（Instant Client）をインストールし、オプションの ORACLE_HOME "
-                           "にそのフォルダを指定するか、環境変数 ORACLE_HOME または LD_LIBRARY_PATH "
-                           "にそのフォルダを設定して、プログラムを起動し直してください。");
+    text += QCoreApplication::translate(
+        "qzo::connection::ClientDiscovery",
+        "  システムのライブラリ検索パス（/etc/ld.so.conf）\r\n"
+        "Oracleクライアント（Instant Client）をインストールし、オプションの ORACLE_HOME "
+        "にそのフォルダを指定するか、環境変数 ORACLE_HOME または LD_LIBRARY_PATH "
+        "にそのフォルダを設定して、プログラムを起動し直してください。");
     return text;
 }
 
@@ -253,8 +256,10 @@ void ReadOCIVersion(TClientInfo& info, const TClientEnvironment& env) {
             ShowMessageBox(ClientNotFoundText(info.SearchedFolders), platform::mb::ICONERROR);
         else
             ShowMessageBox(
-                QStringLiteral("Oracleクライアントのライブラリを読み込めませんでした。\r\n") + info.OCIDLL +
-                    QStringLiteral("\r\nOracleクライアントがインストールされているかご確認ください。"),
+                QCoreApplication::translate("qzo::connection::ClientDiscovery",
+                                            "Oracleクライアントのライブラリを読み込めませんでした。\r\n%1\r\n"
+                                            "Oracleクライアントがインストールされているかご確認ください。")
+                    .arg(info.OCIDLL),
                 platform::mb::ICONERROR);
         platform::Abort();
     }
@@ -384,7 +389,8 @@ QStringList GetNetServiceNames(TClientInfo& info, const TClientEnvironment& env)
     const TTnsScan scan = ScanTnsNames(bytes);
     names += scan.names;
     if (scan.unbalanced)
-        ShowMessageBox(QStringLiteral("内部エラー($156)"), platform::mb::ICONWARNING);
+        ShowMessageBox(QCoreApplication::translate("qzo::connection::ClientDiscovery", "内部エラー($156)"),
+                       platform::mb::ICONWARNING);
     return names;
 }
 
@@ -397,13 +403,16 @@ EClientLibraryError ClientLibraryError(const QString& explicitLibrary, const QSt
     const QString programBits = GetModuleBitness(programPath);
     const QString unknown = QStringLiteral("Unknown");
     if ((explicitOk && homeOk) || (fileBits != programBits && fileBits != unknown && programBits != unknown))
-        return EClientLibraryError(kBitnessErrorCode,
-                                   QStringLiteral("OracleクライアントとZentroveのbit数が一致していません。"),
-                                   {fileBits, programBits});
+        return EClientLibraryError(
+            kBitnessErrorCode,
+            QCoreApplication::translate("qzo::connection::ClientDiscovery",
+                                        "OracleクライアントとZentroveのbit数が一致していません。"),
+            {fileBits, programBits});
     return EClientLibraryError(
         kMissingClientErrorCode,
-        QStringLiteral("Oracleクライアントのライブラリ（%1）を読み込めませんでした。\r\n"
-                       "Oracleクライアントがインストールされているかご確認ください。")
+        QCoreApplication::translate("qzo::connection::ClientDiscovery",
+                                    "Oracleクライアントのライブラリ（%1）を読み込めませんでした。\r\n"
+                                    "Oracleクライアントがインストールされているかご確認ください。")
             .arg(ociDll.isEmpty() ? QLatin1String(kClientLibraryName) : ociDll));
 }
 

@@ -1,5 +1,6 @@
 #include "connection/connect_text.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace qzo::connection {
@@ -39,22 +40,31 @@ QString easyHost(const QString& host) {
 
 QString ConnectFormProblem(const TConnectForm& f) {
     if (f.Host.trimmed().isEmpty())
-        return QStringLiteral("ホストを入力して下さい。");
+        return QCoreApplication::translate("qzo::connection::ConnectText", "ホストを入力して下さい。");
     if (!validHost(f.Host))
-        return QStringLiteral("ホスト %1 に使用できない文字が含まれています。").arg(f.Host);
+        return QCoreApplication::translate("qzo::connection::ConnectText",
+                                           "ホスト %1 に使用できない文字が含まれています。")
+            .arg(f.Host);
     if (f.Port < 1 || f.Port > 65535)
-        return QStringLiteral("ポート番号は 1 から 65535 の間で入力して下さい。");
+        return QCoreApplication::translate("qzo::connection::ConnectText",
+                                           "ポート番号は 1 から 65535 の間で入力して下さい。");
     if (f.Service.trimmed().isEmpty())
-        return f.Sid ? QStringLiteral("SIDを入力して下さい。")
-                     : QStringLiteral("サービス名を入力して下さい。");
+        return f.Sid ? QCoreApplication::translate("qzo::connection::ConnectText", "SIDを入力して下さい。")
+                     : QCoreApplication::translate("qzo::connection::ConnectText",
+                                                   "サービス名を入力して下さい。");
     if (!validService(f.Service))
-        return QStringLiteral("サービス名またはSID %1 に使用できない文字が含まれています。").arg(f.Service);
+        return QCoreApplication::translate("qzo::connection::ConnectText",
+                                           "サービス名またはSID %1 に使用できない文字が含まれています。")
+            .arg(f.Service);
     for (const QChar c : f.WalletDir)
         if (c == u'"' || c == u'(' || c == u')' || c.category() == QChar::Other_Control)
-            return QStringLiteral("ウォレットのフォルダー名に使用できない文字 %1 が含まれています。")
-                .arg(c == u'"'     ? QStringLiteral("\"")
-                     : c.isPrint() ? QString(c)
-                                   : QStringLiteral("(制御文字)"));
+            return QCoreApplication::translate(
+                       "qzo::connection::ConnectText",
+                       "ウォレットのフォルダー名に使用できない文字 %1 が含まれています。")
+                .arg(c == u'"' ? QStringLiteral("\"")
+                     : c.isPrint()
+                         ? QString(c)
+                         : QCoreApplication::translate("qzo::connection::ConnectText", "(制御文字)"));
     return QString();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,12 +66,15 @@ QString folderWithSlash(const QString& file) {
 // A file dialog of the program's own (not the desktop's), run through the dialog
 // seam; "" when cancelled.
 QString askFileName(QWidget* parent, bool save) {
-    const QString filter = QStringLiteral("XMLファイル(*.xml)");
+    const QString filter =
+        QCoreApplication::translate("qzo::connection::ConnectionFile", "XMLファイル(*.xml)");
     if (save)
-        return platform::AskSaveFile(parent, QStringLiteral("名前を付けて保存"), G_Option.FileDir, {filter},
-                                     kConnectionFileName, QStringLiteral("dlgSave"));
-    return platform::AskOpenFile(parent, QStringLiteral("ファイルの選択"), G_Option.FileDir, {filter},
-                                 kConnectionFileName, QStringLiteral("dlgOpen"));
+        return platform::AskSaveFile(
+            parent, QCoreApplication::translate("qzo::connection::ConnectionFile", "名前を付けて保存"),
+            G_Option.FileDir, {filter}, kConnectionFileName, QStringLiteral("dlgSave"));
+    return platform::AskOpenFile(
+        parent, QCoreApplication::translate("qzo::connection::ConnectionFile", "ファイルの選択"),
+        G_Option.FileDir, {filter}, kConnectionFileName, QStringLiteral("dlgOpen"));
 }
 
 void refuse(const QString& text, const QString& file) {
@@ -228,14 +232,19 @@ TConnectionFileApplied ApplyConnectionFile(const QList<TSavedConnection>& curren
 
 void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& entries) {
     if (entries.isEmpty()) {
-        ShowMessageBox(QStringLiteral("出力する接続先リストがありません。"), mb::ICONINFORMATION);
+        ShowMessageBox(QCoreApplication::translate("qzo::connection::ConnectionFile",
+                                                   "出力する接続先リストがありません。"),
+                       mb::ICONINFORMATION);
         return;
     }
     bool withPasswords = true;
     // The password is scrambled, not encrypted: the box says so.
     if (ShowMessageDlgCheck(
-            QStringLiteral("接続先リストを出力しますか?"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-            {{QStringLiteral("パスワードも出力する(スクランブル化)"), &withPasswords}}) != mb::IDYES)
+            QCoreApplication::translate("qzo::connection::ConnectionFile", "接続先リストを出力しますか?"),
+            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+            {{QCoreApplication::translate("qzo::connection::ConnectionFile",
+                                          "パスワードも出力する(スクランブル化)"),
+              &withPasswords}}) != mb::IDYES)
         return;
     QString file = askFileName(parent, true);
     if (file.isEmpty())
@@ -249,15 +258,20 @@ void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& ent
     G_Option.FileDir = folderWithSlash(file);
     if (!result.ok)
         throw platform::Exception(result.error);
-    ShowMessageBox(QStringLiteral("接続先リストを出力しました。"), mb::ICONINFORMATION);
+    ShowMessageBox(
+        QCoreApplication::translate("qzo::connection::ConnectionFile", "接続先リストを出力しました。"),
+        mb::ICONINFORMATION);
 }
 
 bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& current,
                             const std::function<void()>& reload) {
     bool overwrite = true;
     if (ShowMessageDlgCheck(
-            QStringLiteral("ファイルを読み込みますか?"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-            {{QStringLiteral("既存の接続先と同じものは上書きする"), &overwrite}}) != mb::IDYES)
+            QCoreApplication::translate("qzo::connection::ConnectionFile", "ファイルを読み込みますか?"),
+            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+            {{QCoreApplication::translate("qzo::connection::ConnectionFile",
+                                          "既存の接続先と同じものは上書きする"),
+              &overwrite}}) != mb::IDYES)
         return false;
     const QString file = askFileName(parent, false);
     if (file.isEmpty())
@@ -272,17 +286,23 @@ bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& curr
     switch (content.status) {
     case TConnectionFileStatus::Ok: break;
     case TConnectionFileStatus::Unsupported:
-        refuse(QStringLiteral("このバージョンのファイルには対応していません。"), file);
+        refuse(QCoreApplication::translate("qzo::connection::ConnectionFile",
+                                           "このバージョンのファイルには対応していません。"),
+               file);
         return false;
     case TConnectionFileStatus::NotXml:
     case TConnectionFileStatus::BadValue:
-        refuse(QStringLiteral("指定されたファイルの形式を認識できません。"), file);
+        refuse(QCoreApplication::translate("qzo::connection::ConnectionFile",
+                                           "指定されたファイルの形式を認識できません。"),
+               file);
         return false;
     }
     ApplyConnectionFile(current, content.entries, overwrite);
     if (reload)
         reload();
-    ShowMessageBox(QStringLiteral("接続先リストを読み込みました。"), mb::ICONINFORMATION);
+    ShowMessageBox(
+        QCoreApplication::translate("qzo::connection::ConnectionFile", "接続先リストを読み込みました。"),
+        mb::ICONINFORMATION);
     return true;
 }
 

@@ -185,7 +185,7 @@ QStringList ImportSelected(QList<TSavedConnection>& current, const QList<TEarlie
 
 TfrmConnection::TfrmConnection(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmConnection"));
-    setWindowTitle(QStringLiteral("接続先リスト取込"));
+    setWindowTitle(tr("接続先リスト取込"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     if (qzMain())
         setWindowIcon(qzMain()->Image(8));
@@ -198,9 +198,9 @@ TfrmConnection::TfrmConnection(QWidget* owner) : QDialog(owner) {
     auto* tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
     tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    actImport = new QAction(QStringLiteral("取込(&I)"), this);
+    actImport = new QAction(tr("取込(&I)"), this);
     actImport->setObjectName(QStringLiteral("actImport"));
-    actExit = new QAction(QStringLiteral("終了(&X)"), this);
+    actExit = new QAction(tr("終了(&X)"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
     tolCmd->addAction(actImport);
     tolCmd->addAction(actExit);
@@ -214,16 +214,15 @@ TfrmConnection::TfrmConnection(QWidget* owner) : QDialog(owner) {
     pnlConnection->setObjectName(QStringLiteral("pnlConnection"));
     auto* panelLayout = new QVBoxLayout(pnlConnection);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    auto* lblConnection = new QLabel(
-        QStringLiteral(" 異なるバージョンのZentroveに登録された接続先リストを取り込みます"), pnlConnection);
+    auto* lblConnection =
+        new QLabel(tr(" 異なるバージョンのZentroveに登録された接続先リストを取り込みます"), pnlConnection);
     lblConnection->setObjectName(QStringLiteral("lblConnection"));
     panelLayout->addWidget(lblConnection);
     lstUserID = new controls::TqzListView(pnlConnection);
     lstUserID->setObjectName(QStringLiteral("lstUserID"));
     lstUserID->setColumnCount(5);
-    lstUserID->setHeaderLabels({QStringLiteral("バージョン"), QStringLiteral("ユーザー"),
-                                QStringLiteral("識別色"), QStringLiteral("データベース"),
-                                QStringLiteral("コメント")});
+    lstUserID->setHeaderLabels(
+        {tr("バージョン"), tr("ユーザー"), tr("識別色"), tr("データベース"), tr("コメント")});
     lstUserID->setMultiSelect(true);
     lstUserID->setRootIsDecorated(false);
     lstUserID->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -340,7 +339,7 @@ bool TfrmConnection::ShowWindow(QList<TSavedConnection>& AList, QWidget* owner) 
     TfrmConnection dialog(owner ? owner : (qzMain() ? qzMain()->MainWidget() : nullptr));
     dialog.LoadLayout();
     if (!dialog.Fill(ScanEarlierVersions())) {
-        ShowMessageBox(QStringLiteral("取込可能な接続情報が見つかりません。"), mb::ICONINFORMATION);
+        ShowMessageBox(tr("取込可能な接続情報が見つかりません。"), mb::ICONINFORMATION);
         platform::Abort();
     }
     const int result = platform::execModal(&dialog);
@@ -352,7 +351,7 @@ bool TfrmConnection::ShowWindow(QList<TSavedConnection>& AList, QWidget* owner) 
         platform::Abort();
     ImportSelected(AList, selected);
     dialog.lstUserID->clearSelection();
-    ShowMessageBox(QStringLiteral("接続情報を取り込みました。"), mb::ICONINFORMATION);
+    ShowMessageBox(tr("接続情報を取り込みました。"), mb::ICONINFORMATION);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/application.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
 
@@ -27,13 +28,16 @@ TfrmObject* LogonConnect(const TLogonRequest& request, TColor color) {
 }
 
 QString CommitDoneText(const QString& user, const QString& database) {
-    return QStringLiteral("現行データベース [ ") + user + QStringLiteral(" @ ") + database +
-           QStringLiteral(" ] のトランザクションを COMMIT しました。");
+    return QCoreApplication::translate("qzo::connection::Registration",
+                                       "現行データベース [ %1 @ %2 ] のトランザクションを COMMIT しました。")
+        .arg(user, database);
 }
 
 QString RollbackDoneText(const QString& user, const QString& database) {
-    return QStringLiteral("現行データベース [ ") + user + QStringLiteral(" @ ") + database +
-           QStringLiteral(" ] のトランザクションを ROLLBACK しました。");
+    return QCoreApplication::translate(
+               "qzo::connection::Registration",
+               "現行データベース [ %1 @ %2 ] のトランザクションを ROLLBACK しました。")
+        .arg(user, database);
 }
 
 void RegisterConnection() {
@@ -149,7 +153,7 @@ void RegisterConnection() {
 
     TCommand commit;
     commit.name = QStringLiteral("actDBCommit");
-    commit.caption = QStringLiteral("コミット(&C)");
+    commit.caption = QCoreApplication::translate("qzo::connection::Registration", "コミット(&C)");
     commit.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
     commit.run = [](TqzDBForm* cw) {
         if (!cw)
@@ -161,7 +165,7 @@ void RegisterConnection() {
 
     TCommand rollback;
     rollback.name = QStringLiteral("actDBRollback");
-    rollback.caption = QStringLiteral("ロールバック(&R)");
+    rollback.caption = QCoreApplication::translate("qzo::connection::Registration", "ロールバック(&R)");
     rollback.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
     rollback.run = [](TqzDBForm* cw) {
         if (!cw)
@@ -174,7 +178,7 @@ void RegisterConnection() {
     // Closing the window runs its close question (owned windows, open transaction).
     TCommand logoff;
     logoff.name = QStringLiteral("actDBLogoff");
-    logoff.caption = QStringLiteral("データベース切断(&D)");
+    logoff.caption = QCoreApplication::translate("qzo::connection::Registration", "データベース切断(&D)");
     logoff.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
     logoff.run = [](TqzDBForm* cw) {
         if (!cw)

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace qzo::connection {
@@ -24,10 +25,16 @@ const QString kSqlDBType =
 const QString kSqlUserName = QStringLiteral("SELECT USERNAME FROM USER_USERS");
 const QString kSqlKeepAlive = QStringLiteral("SELECT 1 FROM DUAL");
 const QString kSqlUserTypes = QStringLiteral("SELECT OWNER, TYPE_NAME FROM ALL_TYPES WHERE PREDEFINED='NO'");
-const QString kRestoredNotice = QStringLiteral(
+const QString kRestoredNotice = QStringLiteral(QT_TRANSLATE_NOOP(
+    "qzo::connection::ConnectionTexts",
     "Amazon RDSへの接続が切断され再接続されました。\r\n[オプション]-[データ]-[データ編集時に自動的に COMMIT "
     "する]を\r\n"
-    "有効にするのを推奨します。");
+    "有効にするのを推奨します。"));
+
+QString RestoredNotice() {
+    return QCoreApplication::translate("qzo::connection::ConnectionTexts",
+                                       kRestoredNotice.toUtf8().constData());
+}
 
 namespace {
 
@@ -103,7 +110,8 @@ TDBType DBTypeOf(const QString& cdb, const QString& pdbName) {
 }
 
 QString ObjectWindowCaption(const QString& userId, const QString& sid) {
-    return QStringLiteral("オブジェクトリスト - ") + userId + QStringLiteral(" @ ") + sid;
+    return QCoreApplication::translate("qzo::connection::ConnectionTexts", "オブジェクトリスト - %1 @ %2")
+        .arg(userId, sid);
 }
 
 QString ObjectTaskCaption(const QString& userId, const QString& sid) {
@@ -211,13 +219,12 @@ bool ListsUserTypes(int dbVer, int objType) {
 QString OpenTransactionQuestion(const QString& userName, const QString& database) {
     // Named also when it is the only connection: the program's exit asks this
     // while its windows are out of sight.
-    QString text = QStringLiteral("COMMIT/ROLLBACKされていない変更があります。どのように処理しますか？");
-    text +=
-        QStringLiteral("\r\n（接続名：") + userName + QStringLiteral(" @ ") + database + QStringLiteral("）");
-    text += QStringLiteral(
-        "\r\n※COMMIT/"
-        "ROLLBACK実行後は、接続を切断します。切断したくない場合は「キャンセル」を押してください。");
-    return text;
+    return QCoreApplication::translate(
+               "qzo::connection::ConnectionTexts",
+               "COMMIT/ROLLBACKされていない変更があります。どのように処理しますか？\r\n（接続名：%1 @ %2）"
+               "\r\n※COMMIT/ROLLBACK実行後は、接続を切断します。切断したくない場合は「キャンセル」を"
+               "押してください。")
+        .arg(userName, database);
 }
 
 }  // namespace qzo::connection

@@ -87,6 +87,7 @@ QString UserTypesOwnerFilter(int owners);
 // The question when a connection window closes with an open transaction.
 QString OpenTransactionQuestion(const QString& userName, const QString& database);
 // The notice after a managed-cloud connection was re-established.
-extern const QString kRestoredNotice;
+extern const QString kRestoredNotice;  // the source text
+QString RestoredNotice();              // as the interface's language has it
 
 }  // namespace qzo::connection

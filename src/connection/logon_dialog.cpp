@@ -118,16 +118,17 @@ const QStringList& LogonCharacterSets() {
 
 const QList<TNamedColor>& LogonNamedColors() {
     static const QList<TNamedColor> colors = {
-        {QStringLiteral("デフォルト"), qzo::colors::clBtnFace},
-        {QStringLiteral("ゲインズボロ"), 14474460},
-        {QStringLiteral("ライトイエロー"), 14745599},
-        {QStringLiteral("ピーチパフ"), 12180223},
-        {QStringLiteral("マネーグリーン"), 12639424},
-        {QStringLiteral("ライトグリーン"), 9498256},
-        {QStringLiteral("ライトシアン"), 16777184},
-        {QStringLiteral("スカイブルー"), 15780518},
-        {QStringLiteral("ライトブルー"), 15128749},
-        {QStringLiteral("プラム"), 14524637},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::connection::TColorBoxEx", "デフォルト")),
+         qzo::colors::clBtnFace},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::connection::TColorBoxEx", "ゲインズボロ")), 14474460},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::connection::TColorBoxEx", "ライトイエロー")), 14745599},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::connection::TColorBoxEx", "ピーチパフ")), 12180223},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::connection::TColorBoxEx", "マネーグリーン")), 12639424},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::connection::TColorBoxEx", "ライトグリーン")), 9498256},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::connection::TColorBoxEx", "ライトシアン")), 16777184},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::connection::TColorBoxEx", "スカイブルー")), 15780518},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::connection::TColorBoxEx", "ライトブルー")), 15128749},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::connection::TColorBoxEx", "プラム")), 14524637},
     };
     return colors;
 }
@@ -135,7 +136,7 @@ const QList<TNamedColor>& LogonNamedColors() {
 // --- Colour box --------------------------------------------------------------------
 
 TColorBoxEx::TColorBoxEx(QWidget* parent) : QComboBox(parent) {
-    addItem(QStringLiteral("カスタム..."), QVariant(int(qzo::colors::clBtnFace)));
+    addItem(tr("カスタム..."), QVariant(int(qzo::colors::clBtnFace)));
     setCustomColor(qzo::colors::clBtnFace);
     setCurrentIndex(-1);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
@@ -147,7 +148,7 @@ TColorBoxEx::TColorBoxEx(QWidget* parent) : QComboBox(parent) {
 
 void TColorBoxEx::AddNamedColors() {
     for (const TNamedColor& c : LogonNamedColors())
-        addItem(colorIcon(c.color), c.caption, QVariant(int(c.color)));
+        addItem(colorIcon(c.color), tr(c.caption.toUtf8().constData()), QVariant(int(c.color)));
 }
 
 TColor TColorBoxEx::Selected() const {
@@ -192,7 +193,7 @@ void TfrmLogon::SetNetServiceNamesProvider(NetServiceNames p) {
 
 TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmLogon"));
-    setWindowTitle(QStringLiteral("ログオン"));
+    setWindowTitle(tr("ログオン"));
     // No system menu and no close box: Esc and the cancel button are the ways out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setProperty("HelpContext", 200);
@@ -209,14 +210,14 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
         QIcon icon = qzMain() ? qzMain()->Image(image) : QIcon();
         action->setIcon(icon.isNull() ? style()->standardIcon(fallback) : icon);
     };
-    makeAction(actOk, "actOk", QStringLiteral("接続"), -1, QStyle::SP_DialogOkButton);
-    makeAction(actCancel, "actCancel", QStringLiteral("キャンセル"), -1, QStyle::SP_DialogCancelButton);
-    makeAction(actUp, "actUp", QStringLiteral("上へ移動"), 35, QStyle::SP_ArrowUp);
-    makeAction(actDown, "actDown", QStringLiteral("下へ移動"), 36, QStyle::SP_ArrowDown);
-    makeAction(actDel, "actDel", QStringLiteral("削除"), 41, QStyle::SP_TrashIcon);
-    makeAction(actImport, "actImport", QStringLiteral("接続先リストの取込"), 8, QStyle::SP_BrowserReload);
-    makeAction(actWrite, "actWrite", QStringLiteral("接続先リスト書込"), 18, QStyle::SP_DialogSaveButton);
-    makeAction(actRead, "actRead", QStringLiteral("接続先リスト読込"), 17, QStyle::SP_DialogOpenButton);
+    makeAction(actOk, "actOk", tr("接続"), -1, QStyle::SP_DialogOkButton);
+    makeAction(actCancel, "actCancel", tr("キャンセル"), -1, QStyle::SP_DialogCancelButton);
+    makeAction(actUp, "actUp", tr("上へ移動"), 35, QStyle::SP_ArrowUp);
+    makeAction(actDown, "actDown", tr("下へ移動"), 36, QStyle::SP_ArrowDown);
+    makeAction(actDel, "actDel", tr("削除"), 41, QStyle::SP_TrashIcon);
+    makeAction(actImport, "actImport", tr("接続先リストの取込"), 8, QStyle::SP_BrowserReload);
+    makeAction(actWrite, "actWrite", tr("接続先リスト書込"), 18, QStyle::SP_DialogSaveButton);
+    makeAction(actRead, "actRead", tr("接続先リスト読込"), 17, QStyle::SP_DialogOpenButton);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
@@ -249,8 +250,7 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     lstUserID = new TqzListView(this);
     lstUserID->setObjectName(QStringLiteral("lstUserID"));
     lstUserID->setColumnCount(3);
-    lstUserID->setHeaderLabels(
-        {QStringLiteral("ユーザー"), QStringLiteral("データベース"), QStringLiteral("コメント")});
+    lstUserID->setHeaderLabels({tr("ユーザー"), tr("データベース"), tr("コメント")});
     lstUserID->setRootIsDecorated(false);
     lstUserID->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstUserID->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -271,7 +271,7 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     auto* grid = new QGridLayout;
     grid->setColumnMinimumWidth(0, 85);
     int row = 0;
-    chkOS = new TqzCheckBox(QStringLiteral("OS認証"), this);
+    chkOS = new TqzCheckBox(tr("OS認証"), this);
     chkOS->setObjectName(QStringLiteral("chkOS"));
     grid->addWidget(chkOS, row++, 1);
     const auto addRow = [this, grid, &row](const QString& caption, QWidget* field, const char* labelName) {
@@ -295,15 +295,15 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
         return c;
     };
     txtUserID = makeEdit("txtUserID");
-    addRow(QStringLiteral("ユーザー"), txtUserID, "lblUserID");
+    addRow(tr("ユーザー"), txtUserID, "lblUserID");
     txtPassword = makeEdit("txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
-    addRow(QStringLiteral("パスワード"), txtPassword, "lblPassword");
+    addRow(tr("パスワード"), txtPassword, "lblPassword");
     txtProxyClient = makeEdit("txtProxyClient");
     txtProxyClient->setToolTip(
-        QStringLiteral("ユーザー欄のアカウントをプロキシとして、このユーザーのセッションを開きます。"
-                       "パスワードはプロキシのアカウントのものです。"));
-    addRow(QStringLiteral("プロキシ・クライアント"), txtProxyClient, "lblProxyClient");
+        tr("ユーザー欄のアカウントをプロキシとして、このユーザーのセッションを開きます。"
+           "パスワードはプロキシのアカウントのものです。"));
+    addRow(tr("プロキシ・クライアント"), txtProxyClient, "lblProxyClient");
     // The text goes to the client as typed: host names, service names and
     // folders are not upper case in general.
     cmbDatabase = new TqzComboBox(this);
@@ -314,10 +314,10 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     if (cmbDatabase->lineEdit())
         cmbDatabase->lineEdit()->setMaxLength(255);
     cmbDatabase->setCompleter(nullptr);  // switched on once the names are in
-    addRow(QStringLiteral("データベース"), cmbDatabase, "lblDatabase");
-    cmbConnectKind = makeList("cmbConnectKind", {QStringLiteral("ネットサービス名・接続文字列"),
-                                                 QStringLiteral("ホスト・ポート・サービス名")});
-    addRow(QStringLiteral("接続方法"), cmbConnectKind, "lblConnectKind");
+    addRow(tr("データベース"), cmbDatabase, "lblDatabase");
+    cmbConnectKind =
+        makeList("cmbConnectKind", {tr("ネットサービス名・接続文字列"), tr("ホスト・ポート・サービス名")});
+    addRow(tr("接続方法"), cmbConnectKind, "lblConnectKind");
     // The host, port and service form, in the rows below the kind; the database
     // box shows the connect text it gives.
     const auto addFormRow = [this, grid, &row](QWidget* label, QWidget* field) {
@@ -332,16 +332,16 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
         return label;
     };
     txtHost = makeEdit("txtHost");
-    addFormRow(formLabel(QStringLiteral("ホスト"), txtHost, "lblHost"), txtHost);
+    addFormRow(formLabel(tr("ホスト"), txtHost, "lblHost"), txtHost);
     txtPort = makeEdit("txtPort");
     txtPort->setValidator(new QIntValidator(1, 65535, txtPort));
     txtPort->setText(QString::number(kDefaultPort));
-    addFormRow(formLabel(QStringLiteral("ポート"), txtPort, "lblPort"), txtPort);
-    cmbServiceKind = makeList("cmbServiceKind", {QStringLiteral("サービス名"), QStringLiteral("SID")});
+    addFormRow(formLabel(tr("ポート"), txtPort, "lblPort"), txtPort);
+    cmbServiceKind = makeList("cmbServiceKind", {tr("サービス名"), QStringLiteral("SID")});
     txtService = makeEdit("txtService");
     addFormRow(cmbServiceKind, txtService);
     cmbProtocol = makeList("cmbProtocol", {QStringLiteral("TCP"), QStringLiteral("TCPS")});
-    addFormRow(formLabel(QStringLiteral("プロトコル"), cmbProtocol, "lblProtocol"), cmbProtocol);
+    addFormRow(formLabel(tr("プロトコル"), cmbProtocol, "lblProtocol"), cmbProtocol);
     auto* pnlWallet = new QWidget(this);
     pnlWallet->setObjectName(QStringLiteral("pnlWallet"));
     auto* wallet = new QHBoxLayout(pnlWallet);
@@ -349,54 +349,53 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     txtWallet = makeEdit("txtWallet");
     txtWallet->setMaxLength(1024);
     txtWallet->setToolTip(
-        QStringLiteral("TLSの証明書を持つウォレットのフォルダーです。"
-                       "ユーザーとパスワードを空にしてOS認証にすると、ウォレットの資格証明で接続します。"));
+        tr("TLSの証明書を持つウォレットのフォルダーです。"
+           "ユーザーとパスワードを空にしてOS認証にすると、ウォレットの資格証明で接続します。"));
     auto* btnWallet = new QToolButton(pnlWallet);
     btnWallet->setObjectName(QStringLiteral("btnWallet"));
     btnWallet->setText(QStringLiteral("..."));
-    btnWallet->setToolTip(QStringLiteral("ウォレットのフォルダーを選択します。"));
+    btnWallet->setToolTip(tr("ウォレットのフォルダーを選択します。"));
     wallet->addWidget(txtWallet, 1);
     wallet->addWidget(btnWallet);
-    addFormRow(formLabel(QStringLiteral("ウォレット"), txtWallet, "lblWallet"), pnlWallet);
+    addFormRow(formLabel(tr("ウォレット"), txtWallet, "lblWallet"), pnlWallet);
     for (QWidget* w : m_connectFormWidgets)
         w->setVisible(false);
     txtComment = makeEdit("txtComment");
-    addRow(QStringLiteral("コメント"), txtComment, "lblComment");
+    addRow(tr("コメント"), txtComment, "lblComment");
     // The roles the installed client offers (every one while its release is not
     // known); the server's answer to a role it refuses is the logon's error.
     cmbMode = makeList("cmbMode", LogonRoleNames().mid(0, OfferedRoleCount(ClientInfo().OCIVersion)));
-    addRow(QStringLiteral("接続モード"), cmbMode, "lblMode");
+    addRow(tr("接続モード"), cmbMode, "lblMode");
     cmbCharacterSet = makeList("cmbCharacterSet", LogonCharacterSets());
-    addRow(QStringLiteral("文字コード"), cmbCharacterSet, "lblCharacterSet");
-    cmbAccessPoint =
-        makeList("cmbAccessPoint", {QStringLiteral("通常接続"), QStringLiteral("AMAZON RDS への接続")});
-    addRow(QStringLiteral("接続先"), cmbAccessPoint, "lblAccessPoint");
+    addRow(tr("文字コード"), cmbCharacterSet, "lblCharacterSet");
+    cmbAccessPoint = makeList("cmbAccessPoint", {tr("通常接続"), tr("AMAZON RDS への接続")});
+    addRow(tr("接続先"), cmbAccessPoint, "lblAccessPoint");
     cbxPersonalColor = new TColorBoxEx(this);
     cbxPersonalColor->setObjectName(QStringLiteral("cbxPersonalColor"));
-    addRow(QStringLiteral("識別色"), cbxPersonalColor, "lblPersonalColor");
+    addRow(tr("識別色"), cbxPersonalColor, "lblPersonalColor");
     // 本番 asks before bulk changes; 読み取り専用 on top of it refuses every change
     auto* pnlMarks = new QWidget(this);
     pnlMarks->setObjectName(QStringLiteral("pnlMarks"));
     auto* marks = new QHBoxLayout(pnlMarks);
     marks->setContentsMargins(0, 0, 0, 0);
-    chkProduction = new TqzCheckBox(QStringLiteral("本番"), pnlMarks);
+    chkProduction = new TqzCheckBox(tr("本番"), pnlMarks);
     chkProduction->setObjectName(QStringLiteral("chkProduction"));
     chkProduction->setToolTip(
-        QStringLiteral("WHERE句のないUPDATE・DELETE、MERGE、TRUNCATE、DROPなどを実行する前に確認します。"));
-    chkReadOnly = new TqzCheckBox(QStringLiteral("読み取り専用"), pnlMarks);
+        tr("WHERE句のないUPDATE・DELETE、MERGE、TRUNCATE、DROPなどを実行する前に確認します。"));
+    chkReadOnly = new TqzCheckBox(tr("読み取り専用"), pnlMarks);
     chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
-    chkReadOnly->setToolTip(QStringLiteral("データや定義を変更するSQL文を実行しません。"));
+    chkReadOnly->setToolTip(tr("データや定義を変更するSQL文を実行しません。"));
     chkReadOnly->setEnabled(false);
     marks->addWidget(chkProduction);
     marks->addWidget(chkReadOnly);
     marks->addStretch(1);
-    addRow(QStringLiteral("区分"), pnlMarks, "lblMarks");
+    addRow(tr("区分"), pnlMarks, "lblMarks");
     connect(chkProduction, &QCheckBox::toggled, this, [this](bool on) {
         chkReadOnly->setEnabled(on);
         if (!on)
             chkReadOnly->setChecked(false);
     });
-    chkSave = new TqzCheckBox(QStringLiteral("接続先リストに登録する"), this);
+    chkSave = new TqzCheckBox(tr("接続先リストに登録する"), this);
     chkSave->setObjectName(QStringLiteral("chkSave"));
     grid->addWidget(chkSave, row++, 1);
     root->addLayout(grid);
@@ -462,7 +461,7 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { updateConnectText(); });
     connect(btnWallet, &QToolButton::clicked, this, [this] {
         platform::Guard([this] {
-            const QString folder = qzo::platform::AskFolder(this, QStringLiteral("ウォレットのフォルダー"),
+            const QString folder = qzo::platform::AskFolder(this, tr("ウォレットのフォルダー"),
                                                             txtWallet->text(), QStringLiteral("dlgWallet"));
             if (!folder.isEmpty())
                 txtWallet->setText(folder);
@@ -756,8 +755,7 @@ void TfrmLogon::actOkExecute() {
     else
         cmbDatabase->setText(cmbDatabase->Text().trimmed());
     if (!chkOS->isChecked() && txtUserID->text().isEmpty()) {
-        ShowMessageBoxFmt(QStringLiteral("%sを入力して下さい。"), {QStringLiteral("ユーザー名")},
-                          mb::ICONWARNING);
+        ShowMessageBoxFmt(tr("%sを入力して下さい。"), {tr("ユーザー名")}, mb::ICONWARNING);
         return;
     }
     if (cmbConnectKind->currentIndex() == 1) {
@@ -767,8 +765,7 @@ void TfrmLogon::actOkExecute() {
         }
     }
     if (cmbDatabase->Text().isEmpty()) {
-        ShowMessageBoxFmt(QStringLiteral("%sを入力して下さい。"), {QStringLiteral("データベース")},
-                          mb::ICONWARNING);
+        ShowMessageBoxFmt(tr("%sを入力して下さい。"), {tr("データベース")}, mb::ICONWARNING);
         return;
     }
     accept();

@@ -14,6 +14,7 @@
 #include "connection/copied_objects.h"
 #include "connection/menu_copy.h"
 #include "connection/object_actions_sql.h"
+#include "connection/object_list_sql.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
 #include "connection/script_output.h"
@@ -199,7 +200,7 @@ QString TObjectActions::ScriptText(int objectType, const QString& schema, const 
         return QString();  // an object whose script cannot be built gives none
     } catch (...) {
         if (failure)
-            *failure = QStringLiteral("定義を読み込めませんでした。");
+            *failure = tr("定義を読み込めませんでした。");
         return QString();
     }
 }
@@ -284,14 +285,14 @@ void TObjectActions::actOpenDataExecute() {
 void TObjectActions::actOpenDataTopExecute() {
     if (!NextSelected(-1))
         return;
-    QString caption = QStringLiteral("データを開く(件数指定)");
+    QString caption = tr("データを開く(件数指定)");
     if (QAction* a = m_form->Action(QStringLiteral("actOpenDataTop")); a && !a->text().isEmpty())
         caption = a->text();
     QString value = QString::number(G_Option.DefTopRecord);
     bool asDefault = false;
     // asked before the walk: the busy state would swallow the prompt's input
-    if (!InputQueryEx(caption, QStringLiteral("レコード件数"), value,
-                      {MessageCheck{QStringLiteral("既定値にする"), &asDefault}}, true))
+    if (!InputQueryEx(caption, tr("レコード件数"), value, {MessageCheck{tr("既定値にする"), &asDefault}},
+                      true))
         return;
     const int top = value.trimmed().isEmpty() ? 0 : value.trimmed().toInt();
     if (asDefault && top > 0)
@@ -323,12 +324,11 @@ void TObjectActions::actCompileExecute() {
         return;
     db::QueryCloser closeSQL2{m_form->qrySQL2};
     db::QueryCloser closeSQL1{m_form->qrySQL1};
-    if (ShowMessageBox(QStringLiteral("オブジェクトを再コンパイルしますか？"),
-                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(tr("オブジェクトを再コンパイルしますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     const QTreeWidgetItem* header = m_form->lstObject->headerItem();
-    const bool statusColumn =
-        m_form->lstObject->columnCount() > 3 && header && header->text(3) == QStringLiteral("状態");
+    const bool statusColumn = m_form->lstObject->columnCount() > 3 && header &&
+                              header->text(3) == ListColumnCaption(QStringLiteral("状態"));
     Walk(true, [&](QTreeWidgetItem* item) {
         const QString schema = item->text(1), name = item->text(0), type = item->text(2);
         if (IsInvalid(schema, name, type)) {
@@ -341,7 +341,7 @@ void TObjectActions::actCompileExecute() {
             item->setText(3, QString());
         }
     });
-    ShowMessageBox(QStringLiteral("オブジェクトが再コンパイルされました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが再コンパイルされました。"), mb::OK | mb::ICONINFORMATION);
     m_form->ShowObject(false);
 }
 
@@ -351,10 +351,10 @@ void TObjectActions::actCompileExecute() {
 bool TObjectActions::ConfirmCommit(const QString& what) {
     if (!m_form->dbsMain() || !m_form->dbsMain()->InTransaction())
         return true;
-    return ShowMessageBox(
-               QStringLiteral("コミットされていない変更があります。") + what +
-                   QStringLiteral("はCOMMITを実行するため、その変更も確定されます。続行しますか？"),
-               mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
+    return ShowMessageBox(tr("コミットされていない変更があります。%"
+                             "1はCOMMITを実行するため、その変更も確定されます。続行しますか？")
+                              .arg(what),
+                          mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
 }
 
 void TObjectActions::actDeleteExecute() {
@@ -368,19 +368,19 @@ void TObjectActions::actDeleteExecute() {
     TDropOptions options;
     QList<MessageCheck> checks;
     if (codes.size() > 1)
-        checks << MessageCheck{QStringLiteral("削除時のエラーを無視する"), &G_Option.DelErr};
+        checks << MessageCheck{tr("削除時のエラーを無視する"), &G_Option.DelErr};
     if (offer.includingTables)
-        checks << MessageCheck{QStringLiteral("INCLUDING TABLES オプション"), &options.includingTables};
+        checks << MessageCheck{tr("INCLUDING TABLES オプション"), &options.includingTables};
     if (offer.cascadeConstraints)
-        checks << MessageCheck{QStringLiteral("CASCADE CONSTRAINTS オプション"), &options.cascadeConstraints};
+        checks << MessageCheck{tr("CASCADE CONSTRAINTS オプション"), &options.cascadeConstraints};
     if (offer.force)
-        checks << MessageCheck{QStringLiteral("FORCE オプション"), &options.force};
+        checks << MessageCheck{tr("FORCE オプション"), &options.force};
     if (offer.purge)
-        checks << MessageCheck{QStringLiteral("PURGE オプション"), &options.purge};
-    if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
-                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks) != mb::IDYES)
+        checks << MessageCheck{tr("PURGE オプション"), &options.purge};
+    if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+                            checks) != mb::IDYES)
         return;
-    if (codes.contains(otRefreshGroup) && !ConfirmCommit(QStringLiteral("リフレッシュグループの削除")))
+    if (codes.contains(otRefreshGroup) && !ConfirmCommit(tr("リフレッシュグループの削除")))
         return;
 
     // Which table a constraint belongs to: the lists of all object types carry it
@@ -403,7 +403,7 @@ void TObjectActions::actDeleteExecute() {
         TDropTarget target{entryCode(item), item->text(1), item->text(0), item->text(allTypes ? 7 : 4)};
         const TDropStatement drop = DropStatement(target, options, login);
         if (drop.kind == TDropKind::OtherUsersDBLink) {
-            ShowMessageBox(QStringLiteral("他ユーザー所有のデータベースリンクは変更できません。"),
+            ShowMessageBox(tr("他ユーザー所有のデータベースリンクは変更できません。"),
                            mb::OK | mb::ICONWARNING);
             break;
         }
@@ -435,7 +435,7 @@ void TObjectActions::actDeleteExecute() {
             }
         }
     }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 // ---------------------------------------------------------------------------
@@ -488,9 +488,9 @@ void TObjectActions::actPasteExecute() {
         while (true) {
             QList<MessageCheck> checks;
             if (code == otTable)
-                checks << MessageCheck{QStringLiteral("インデックスも含める"), &withIndexes}
-                       << MessageCheck{QStringLiteral("テーブルデータも含める"), &withData};
-            if (!InputQueryEx(ApplicationTitle(), QStringLiteral("新規オブジェクト名"), newName, checks))
+                checks << MessageCheck{tr("インデックスも含める"), &withIndexes}
+                       << MessageCheck{tr("テーブルデータも含める"), &withData};
+            if (!InputQueryEx(ApplicationTitle(), tr("新規オブジェクト名"), newName, checks))
                 return;
             newName = newName.left(255);
             const QString problem = PasteNameProblem(newName, s, n, target);
@@ -518,7 +518,7 @@ void TObjectActions::actPasteExecute() {
             }
             for (const QString& index : indexes) {
                 QString renamed = index;
-                if (!InputQueryEx(ApplicationTitle(), QStringLiteral("新規インデックス名"), renamed))
+                if (!InputQueryEx(ApplicationTitle(), tr("新規インデックス名"), renamed))
                     return;
                 rewrite.indexes << TIndexRename{index, renamed};
             }
@@ -534,7 +534,7 @@ void TObjectActions::actPasteExecute() {
         if (!IsStoredCodeKind(code))
             rewrite.constraintType = m_form->GetConstraintType(s, n);
         lines = RewritePasteScript(lines, rewrite);
-        if (withData && code == otTable && !ConfirmCommit(QStringLiteral("テーブルデータの貼り付け")))
+        if (withData && code == otTable && !ConfirmCommit(tr("テーブルデータの貼り付け")))
             continue;
 
         qzo::app::TDDLScript script;
@@ -551,7 +551,7 @@ void TObjectActions::actPasteExecute() {
     if (pasted)
         m_form->ShowObject(false);
     else
-        ShowMessageBox(QStringLiteral("選択したオブジェクトはコピーできません。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("選択したオブジェクトはコピーできません。"), mb::OK | mb::ICONWARNING);
 }
 
 // ---------------------------------------------------------------------------
@@ -559,7 +559,8 @@ void TObjectActions::actPasteExecute() {
 
 namespace {
 
-const QString kNothingSelectedText = QStringLiteral("オブジェクトが選択されていません。");
+const char* const kNothingSelectedText =
+    QT_TRANSLATE_NOOP("qzo::connection::TObjectActions", "オブジェクトが選択されていません。");
 
 // The user's selection in the object list, put back when writing or printing
 // the objects is over: the walk deselects each entry it has handled, and the
@@ -575,7 +576,7 @@ auto KeepSelection(QTreeWidget* list) {
 
 void TObjectActions::actScriptExecute() {
     if (!NextSelected(-1)) {
-        ShowMessageBox(kNothingSelectedText, mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr(kNothingSelectedText), mb::OK | mb::ICONWARNING);
         return;
     }
     const auto keep = KeepSelection(m_form->lstObject);
@@ -669,12 +670,12 @@ void TObjectActions::UserCommandClick(const QString& name) {
     if (!file.open(QIODevice::ReadOnly) || !ParseUserCommand(file.readAll(), command))
         return;
     if (command.dialog &&
-        ShowMessageBox(name + QStringLiteral(" を実行しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        ShowMessageBox(tr("%1 を実行しますか？").arg(name), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     const auto& catalog = qzo::app::catalog();
     if (command.sqlWindow && !catalog.Has<SvcRunInSQLWindow>())
         throw qzo::app::ENotBuilt(QStringLiteral("TfrmSQL"));
-    const QString done = QStringLiteral("コマンドを実行しました。");
+    const QString done = tr("コマンドを実行しました。");
     // True when the text ran; a failure is shown unless errors are ignored.
     const auto run = [&](const QString& text, bool& stop) {
         try {
@@ -784,20 +785,19 @@ void TObjectActions::PrintSelectedObjects() {
         item->setSelected(false);
     }
     if (!failed.isEmpty())
-        ShowMessageBox(QStringLiteral("次のオブジェクトは定義を読み込めなかったため、印刷しません。\r\n") +
-                           failed.join(QStringLiteral("\r\n")),
+        ShowMessageBox(tr("次のオブジェクトは定義を読み込めなかったため、印刷しません。\r\n%1")
+                           .arg(failed.join(QStringLiteral("\r\n"))),
                        mb::OK | mb::ICONWARNING);
 }
 
 void TObjectActions::actPrintExecute() {
     if (!NextSelected(-1)) {
         // a preview of nothing would be a blank page
-        ShowMessageBox(kNothingSelectedText, mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr(kNothingSelectedText), mb::OK | mb::ICONWARNING);
         return;
     }
     const auto keep = KeepSelection(m_form->lstObject);
-    qzo::controls::TfrmPrint::ShowWindow(QStringLiteral("選択したオブジェクト"),
-                                         [this] { PrintSelectedObjects(); });
+    qzo::controls::TfrmPrint::ShowWindow(tr("選択したオブジェクト"), [this] { PrintSelectedObjects(); });
     m_form->FPreSelectedItem.clear();
 }
 

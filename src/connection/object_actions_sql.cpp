@@ -5,6 +5,7 @@
 #include "app/text_services.h"
 #include "sqltext/sql_lex.h"
 
+#include <QCoreApplication>
 #include <QVector>
 
 namespace qzo::connection {
@@ -351,9 +352,11 @@ bool IsStoredCodeKind(int objectType) {
 QString PasteNameProblem(const QString& newName, const QString& schema, const QString& name,
                          const QString& targetSchema) {
     if (newName.trimmed().isEmpty())
-        return QStringLiteral("新規オブジェクト名を入力してください。");
+        return QCoreApplication::translate("qzo::connection::ObjectActionsSql",
+                                           "新規オブジェクト名を入力してください。");
     if (newName == name && targetSchema == schema)
-        return QStringLiteral("同じスキーマに同じ名前のオブジェクトは作成できません。");
+        return QCoreApplication::translate("qzo::connection::ObjectActionsSql",
+                                           "同じスキーマに同じ名前のオブジェクトは作成できません。");
     return QString();
 }
 

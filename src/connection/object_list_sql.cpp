@@ -3,6 +3,8 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+#include <QCoreApplication>
+
 namespace qzo::connection {
 
 namespace {
@@ -16,6 +18,14 @@ S L(const QString& s) {
 TListColumn col(const char* caption, int width, bool right = false) {
     return {QString::fromUtf8(caption), width, right};
 }
+
+}  // namespace
+
+QString ListColumnCaption(const QString& caption) {
+    return QCoreApplication::translate("qzo::connection::ObjectListColumns", caption.toUtf8().constData());
+}
+
+namespace {
 
 // The object name, with the subobject (partition) name appended from 8.0 on.
 S nameExpr(const TObjectListParams& p, const S& alias) {
@@ -164,7 +174,9 @@ TObjectListQuery shape4(const TObjectListParams& p) {
 // --- detail lists
 
 QList<TListColumn> head() {
-    return {col("オブジェクト名", 200), col("スキーマ", 100), col("タイプ", 140)};
+    return {col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "オブジェクト名"), 200),
+            col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "スキーマ"), 100),
+            col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "タイプ"), 140)};
 }
 
 // select + owner condition + name clause + quoted pattern.
@@ -186,9 +198,14 @@ bool detailTable(const TObjectListParams& p, TObjectListQuery& q) {
     if (p.dbVer >= app::release::kOracle10)
         q.lines << S("AND B.DROPPED <> 'YES'");
     q.viewType = S("TABLE");
-    q.columns = head() << col("表領域名", 100) << col("空き領域", 70, true) << col("使用領域", 70, true)
-                       << col("行数", 80, true) << col("REC長", 60, true) << col("バックアップ", 100)
-                       << col("IM列ストア", 100) << col("コメント", 200);
+    q.columns = head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "表領域名"), 100)
+                       << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "空き領域"), 70, true)
+                       << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "使用領域"), 70, true)
+                       << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "行数"), 80, true)
+                       << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "REC長"), 60, true)
+                       << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "バックアップ"), 100)
+                       << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "IM列ストア"), 100)
+                       << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "コメント"), 200);
     return true;
 }
 
@@ -244,14 +261,18 @@ bool detailIndex(const TObjectListParams& p, TObjectListQuery& q) {
     }
     q.viewType = S("INDEX");
     q.placeholder = 5;
-    q.columns = head() << col("テーブル名", 200);
+    q.columns = head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "テーブル名"), 200);
     if (p.showFragment)
-        q.columns << col("断片化割合", 100);
-    q.columns << col("テーブル所有者", 110) << col("テーブルタイプ", 110) << col("表領域名", 100);
+        q.columns << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "断片化割合"), 100);
+    q.columns << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "テーブル所有者"), 110)
+              << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "テーブルタイプ"), 110)
+              << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "表領域名"), 100);
     if (p.dbVer >= app::release::kOracle9)
-        q.columns << col("監視ステータス", 110) << col("監視開始日", 100) << col("監視終了日", 100)
-                  << col("使用有無", 100);
-    q.columns << col("状態", 50);
+        q.columns << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "監視ステータス"), 110)
+                  << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "監視開始日"), 100)
+                  << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "監視終了日"), 100)
+                  << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "使用有無"), 100);
+    q.columns << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "状態"), 50);
     return true;
 }
 
@@ -263,8 +284,12 @@ bool detailSimple(const TObjectListParams& p, TObjectListQuery& q) {
                           "TABLE_NAME, TABLE_OWNER, STATUS FROM ALL_TRIGGERS WHERE OWNER "),
                         S(" AND UPPER(TRIGGER_NAME) LIKE"));
         q.viewType = S("TRIGGER");
-        q.columns = head() << col("トリガータイプ", 110) << col("イベント", 100) << col("テーブル名", 100)
-                           << col("テーブル所有者", 110) << col("使用", 80);
+        q.columns =
+            head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "トリガータイプ"), 110)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "イベント"), 100)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "テーブル名"), 100)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "テーブル所有者"), 110)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "使用"), 80);
     } else if (t == S("SEQUENCE")) {
         q.lines << line(
             p,
@@ -273,17 +298,25 @@ bool detailSimple(const TObjectListParams& p, TObjectListQuery& q) {
               "SEQUENCE_OWNER "),
             S(" AND UPPER(SEQUENCE_NAME) LIKE"));
         q.viewType = S("SEQUENCE");
-        q.columns = head() << col("最終番号", 70, true) << col("最小値", 60, true) << col("最大値", 60, true)
-                           << col("増分", 50, true) << col("サイクル", 100) << col("順序生成", 100)
-                           << col("キャッシュ", 100, true);
+        q.columns =
+            head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "最終番号"), 70, true)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "最小値"), 60, true)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "最大値"), 60, true)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "増分"), 50, true)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "サイクル"), 100)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "順序生成"), 100)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "キャッシュ"), 100, true);
     } else if (t == S("CLUSTER")) {
         q.lines << line(p,
                         S("SELECT 'CLUSTER', CLUSTER_NAME, OWNER, 'CLUSTER', CLUSTER_TYPE, TABLESPACE_NAME, "
                           "PCT_FREE, PCT_USED FROM ALL_CLUSTERS WHERE OWNER "),
                         S(" AND UPPER(CLUSTER_NAME) LIKE"));
         q.viewType = S("CLUSTER");
-        q.columns = head() << col("クラスタタイプ", 110) << col("表領域名", 100) << col("空き領域", 70, true)
-                           << col("使用領域", 70, true);
+        q.columns =
+            head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "クラスタタイプ"), 110)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "表領域名"), 100)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "空き領域"), 70, true)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "使用領域"), 70, true);
     } else if (t == S("SYNONYM")) {
         q.lines << line(p,
                         p.dbaMode
@@ -293,7 +326,10 @@ bool detailSimple(const TObjectListParams& p, TObjectListQuery& q) {
                                 "DB_LINK FROM ALL_SYNONYMS WHERE OWNER "),
                         S(" AND UPPER(SYNONYM_NAME) LIKE"));
         q.viewType = S("SYNONYM");
-        q.columns = head() << col("テーブル名", 200) << col("テーブル所有者", 110) << col("ＤＢリンク", 100);
+        q.columns =
+            head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "テーブル名"), 200)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "テーブル所有者"), 110)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "ＤＢリンク"), 100);
     } else {
         return false;
     }
@@ -319,8 +355,11 @@ bool detailAlways(const TObjectListParams& p, TObjectListQuery& q) {
                   "OWNER "),
                 S(" AND UPPER(MVIEW_NAME) LIKE"));
         q.viewType = S("MATERIALIZED VIEW");
-        q.columns = head() << col("変更可能", 90) << col("更新属性", 140) << col("更新方法", 140)
-                           << col("IM列ストア", 100) << col("更新日", 160);
+        q.columns = head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "変更可能"), 90)
+                           << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "更新属性"), 140)
+                           << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "更新方法"), 140)
+                           << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "IM列ストア"), 100)
+                           << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "更新日"), 160);
     } else if (t == S("MATERIALIZED VIEW LOG")) {
         q.lines << line(p,
                         p.dbaMode
@@ -330,14 +369,16 @@ bool detailAlways(const TObjectListParams& p, TObjectListQuery& q) {
                                 "LOG_TABLE FROM USER_MVIEW_LOGS WHERE LOG_OWNER "),
                         S(" AND UPPER(MASTER) LIKE"));
         q.viewType = S("MATERIALIZED VIEW LOG");
-        q.columns = head() << col("ログテーブル名", 200);
+        q.columns =
+            head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "ログテーブル名"), 200);
     } else if (t == S("REFRESH GROUP")) {
         q.lines << line(p,
                         S("SELECT 'REFRESH GROUP', RNAME, ROWNER, 'REFRESH GROUP', NEXT_DATE, INTERVAL FROM "
                           "ALL_REFRESH WHERE ROWNER "),
                         S(" AND UPPER(RNAME) LIKE"));
         q.viewType = S("REFRESHGROUP");
-        q.columns = head() << col("次回更新日", 200) << col("間隔", 140);
+        q.columns = head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "次回更新日"), 200)
+                           << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "間隔"), 140);
     } else if (t == S("DATABASE LINK")) {
         q.lines << line(p,
                         p.dbaMode
@@ -347,7 +388,10 @@ bool detailAlways(const TObjectListParams& p, TObjectListQuery& q) {
                                 "CREATED FROM ALL_DB_LINKS WHERE OWNER "),
                         S(" AND UPPER(DB_LINK) LIKE"));
         q.viewType = S("DATABASELINK");
-        q.columns = head() << col("ユーザーＩＤ", 200) << col("接続先名", 200) << col("作成日", 160);
+        q.columns =
+            head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "ユーザーＩＤ"), 200)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "接続先名"), 200)
+                   << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "作成日"), 160);
     } else if (t == S("CONSTRAINT")) {
         if (p.dbVer >= app::release::kOracle10)
             q.lines
@@ -363,7 +407,9 @@ bool detailAlways(const TObjectListParams& p, TObjectListQuery& q) {
                               "TABLE_NAME, STATUS FROM ALL_CONSTRAINTS WHERE OWNER "),
                             S(" AND CONSTRAINT_NAME LIKE"), false);
         q.viewType = S("CONSTRAINT");
-        q.columns = head() << col("制約タイプ", 90) << col("テーブル名", 110) << col("状態", 70);
+        q.columns = head() << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "制約タイプ"), 90)
+                           << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "テーブル名"), 110)
+                           << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "状態"), 70);
     } else {
         return false;
     }
@@ -395,8 +441,11 @@ QString NamePattern(bool find, bool findAuto, bool isGrep, const QString& boxTex
 QList<TListColumn> GenericColumns(bool fragmentColumn) {
     QList<TListColumn> c = head();
     if (fragmentColumn)
-        c << col("断片化割合", 100);
-    c << col("状態", 50) << col("作成日時", 160) << col("更新日時", 160) << col("コメント", 200);
+        c << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "断片化割合"), 100);
+    c << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "状態"), 50)
+      << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "作成日時"), 160)
+      << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "更新日時"), 160)
+      << col(QT_TRANSLATE_NOOP("qzo::connection::ObjectListColumns", "コメント"), 200);
     return c;
 }
 

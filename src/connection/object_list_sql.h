@@ -12,11 +12,14 @@ namespace qzo::connection {
 
 // One column of a list layout.
 struct TListColumn {
-    QString caption;
+    QString caption;  // the source text; ListColumnCaption gives the shown one
     int width = 100;
     bool right = false;
     bool operator==(const TListColumn&) const = default;
 };
+
+// A column caption as the interface's language shows it.
+QString ListColumnCaption(const QString& caption);
 
 // What one list query depends on.
 struct TObjectListParams {

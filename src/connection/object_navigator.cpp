@@ -46,7 +46,7 @@ namespace {
 
 const QString kGuiObjectKey = kQzRegKey + QStringLiteral("\\GUI\\OBJECT");
 const QString kObjectTreeKey = kQzRegKey + QStringLiteral("\\OBJECTTREE\\");
-const QString kFragmentCaption = QStringLiteral("断片化割合");
+const QString kFragmentCaption = QStringLiteral("断片化割合");  // a column caption's source text
 constexpr int kImageRole = Qt::UserRole + 1;
 
 class RegKey {
@@ -118,9 +118,10 @@ public:
                 QTimer::singleShot(0, this, [form = QPointer<TfrmObject>(m_form), this] {
                     if (!form)
                         return;
-                    ShowMessageBox(
-                        QStringLiteral("使用中のINDEXが含まれているため、グラフを表示できません。"),
-                        mb::OK | mb::ICONWARNING);
+                    ShowMessageBox(QCoreApplication::translate(
+                                       "qzo::connection::TObjectNavigator",
+                                       "使用中のINDEXが含まれているため、グラフを表示できません。"),
+                                   mb::OK | mb::ICONWARNING);
                     form->btnShowFragment->setChecked(false);
                     m_failed = false;
                     platform::Guard([&] { form->ShowObject(false); });
@@ -212,7 +213,8 @@ private:
 }  // namespace
 
 QString NavigatorLoopMessage(int nowCount, int maxCount) {
-    const QString esc = QStringLiteral(" [ESC]キーを押すと処理を中断");
+    const QString esc =
+        QCoreApplication::translate("qzo::connection::TObjectNavigator", " [ESC]キーを押すと処理を中断");
     if (nowCount == 0 && maxCount == 0)
         return esc;
     return QString::number(nowCount) + QStringLiteral(" / ") + QString::number(maxCount) + esc;
@@ -306,10 +308,10 @@ void TObjectNavigator::BuildMenus() {
         m_menuItems.insert(QString::fromLatin1(name), a);
         return a;
     };
-    m_mnuObject = new QMenu(QStringLiteral("オブジェクトリスト(&O)"), m_form);
+    m_mnuObject = new QMenu(tr("オブジェクトリスト(&O)"), m_form);
     m_mnuObject->setObjectName(QStringLiteral("mnuObject"));
     SetMergedMenu(m_form, m_mnuObject);
-    QMenu* newMenu = m_mnuObject->addMenu(QStringLiteral("新規作成(&N)"));
+    QMenu* newMenu = m_mnuObject->addMenu(tr("新規作成(&N)"));
     newMenu->setObjectName(QStringLiteral("mnuNew1Menu"));
     named(newMenu->menuAction(), "mnuNew1");
     for (const char* n :
@@ -331,7 +333,7 @@ void TObjectNavigator::BuildMenus() {
     m_mnuObject->addSeparator();
     if (QAction* a = act("actScript"))
         m_mnuObject->addAction(a);
-    QMenu* report = m_mnuObject->addMenu(QStringLiteral("レポート出力(&X)"));
+    QMenu* report = m_mnuObject->addMenu(tr("レポート出力(&X)"));
     named(report->menuAction(), "mnuReport");
     for (const char* n : {"actPrint", "actExport", "actExportdp", "actLoad"})
         if (QAction* a = act(n))
@@ -340,7 +342,7 @@ void TObjectNavigator::BuildMenus() {
     for (const char* n : {"actGrant", "actCross", "actMatrix", "actAnalyze", "actComment"})
         if (QAction* a = act(n))
             m_mnuObject->addAction(a);
-    QMenu* command = m_mnuObject->addMenu(QStringLiteral("ユーザー定義コマンド(&U)"));
+    QMenu* command = m_mnuObject->addMenu(tr("ユーザー定義コマンド(&U)"));
     named(command->menuAction(), "mnuCommand");
     m_mnuObject->addSeparator();
     for (const char* n : {"actExec", "actCompile", "actIndexMonitoring", "actIndexNoMonitoring",
@@ -480,10 +482,10 @@ void TObjectNavigator::lstTreeChange() {
 void TObjectNavigator::btnTreeClick() {
     if (m_form->btnTree1->isChecked()) {
         G_Option.TreeSort = 0;
-        m_form->btnLevel1->setToolTip(QStringLiteral("ユーザー選択時にオブジェクト一覧を表示する"));
+        m_form->btnLevel1->setToolTip(tr("ユーザー選択時にオブジェクト一覧を表示する"));
     } else if (m_form->btnTree2->isChecked()) {
         G_Option.TreeSort = 1;
-        m_form->btnLevel1->setToolTip(QStringLiteral("オブジェクトタイプ選択時にオブジェクト一覧を表示する"));
+        m_form->btnLevel1->setToolTip(tr("オブジェクトタイプ選択時にオブジェクト一覧を表示する"));
     }
     ShowTree();
 }
@@ -604,8 +606,8 @@ bool TObjectNavigator::ConfirmFragmentAnalysis() {
     if (m_fragmentConfirmed)
         return true;
     const int answer = ShowMessageDlgCheck(
-        QStringLiteral("断片化割合を表示するため、一覧の索引ごとに ANALYZE INDEX ... VALIDATE STRUCTURE "
-                       "を実行します。\n解析中の索引はロックされ、更新できません。\n実行しますか？"),
+        tr("断片化割合を表示するため、一覧の索引ごとに ANALYZE INDEX ... VALIDATE STRUCTURE "
+           "を実行します。\n解析中の索引はロックされ、更新できません。\n実行しますか？"),
         mb::YESNO | mb::ICONQUESTION, {});
     m_fragmentConfirmed = answer == mb::IDYES;
     return m_fragmentConfirmed;
@@ -626,7 +628,10 @@ int TObjectNavigator::FragmentColumn() const {
         return -1;
     const int column = G_Option.TreeData ? 4 : 3;
     auto* list = m_form->lstObject;
-    return column < list->columnCount() && list->headerItem()->text(column) == kFragmentCaption ? column : -1;
+    return column < list->columnCount() &&
+                   list->headerItem()->text(column) == ListColumnCaption(kFragmentCaption)
+               ? column
+               : -1;
 }
 
 namespace {
@@ -779,7 +784,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         RegKey key(kGuiObjectKey, true);
         QStringList captions;
         for (const TListColumn& c : q.columns)
-            captions << c.caption;
+            captions << ListColumnCaption(c.caption);
         list->setHeaderLabels(captions);
         for (int i = 0; i < q.columns.size(); ++i) {
             const int width =
@@ -984,17 +989,17 @@ void TObjectNavigator::actIndexFragmentExecute() {
         return cluster.contains(item->text(1) + QLatin1Char('.') + item->text(0));
     };
     if (std::all_of(selected.begin(), selected.end(), isCluster)) {
-        ShowMessageBox(QStringLiteral("クラスタ索引は実行できません。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("クラスタ索引は実行できません。"), mb::OK | mb::ICONWARNING);
         return;
     }
     bool ignoreError = false;
     bool online = false;
     QList<MessageCheck> checks;
     if (selected.size() > 1 && !G_Option.ShowDDL)
-        checks << MessageCheck{QStringLiteral("エラーを無視する"), &ignoreError};
-    checks << MessageCheck{QStringLiteral("ONLINEオプション"), &online};
-    if (ShowMessageDlgCheck(QStringLiteral("インデックス再構築を行いますか？"), mb::YESNO | mb::ICONQUESTION,
-                            checks) != mb::IDYES)
+        checks << MessageCheck{tr("エラーを無視する"), &ignoreError};
+    checks << MessageCheck{tr("ONLINEオプション"), &online};
+    if (ShowMessageDlgCheck(tr("インデックス再構築を行いますか？"), mb::YESNO | mb::ICONQUESTION, checks) !=
+        mb::IDYES)
         return;
 
     qzo::platform::WaitCursor wait;
@@ -1057,7 +1062,7 @@ void TObjectNavigator::actIndexFragmentExecute() {
             try {
                 m_form->ExecuteSQL(statements, false);
                 ShowObject(false);
-                ShowMessageBox(QStringLiteral("再構築が完了しました。"), mb::OK | mb::ICONINFORMATION);
+                ShowMessageBox(tr("再構築が完了しました。"), mb::OK | mb::ICONINFORMATION);
             } catch (const qzo::db::DbError&) {
                 if (!ignoreError)
                     throw;
@@ -1065,17 +1070,17 @@ void TObjectNavigator::actIndexFragmentExecute() {
         } else {
             try {
                 const auto& run = qzo::app::catalog().Get<TRunDDLPipelineService>();
-                if (run(m_form, statements, QStringLiteral("インデックスの断片化解消"))) {
+                if (run(m_form, statements, tr("インデックスの断片化解消"))) {
                     statements.clear();
                     ShowObject(false);
-                    ShowMessageBox(QStringLiteral("再構築が完了しました。"), mb::OK | mb::ICONINFORMATION);
+                    ShowMessageBox(tr("再構築が完了しました。"), mb::OK | mb::ICONINFORMATION);
                 }
             } catch (const qzo::db::DbError&) {
                 // the execution window has shown its errors
             }
         }
     } catch (...) {
-        ShowMessageBox(QStringLiteral("再構築に失敗しました。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("再構築に失敗しました。"), mb::OK | mb::ICONWARNING);
         throw;
     }
 }

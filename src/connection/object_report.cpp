@@ -30,6 +30,7 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace mb = qzo::platform::mb;
@@ -88,7 +89,9 @@ struct ExcelRun {
 void saveWorkbook(xl::Workbook& book, const QString& path, QStringList* notices) {
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir))
-        throw xl::ExcelError(QStringLiteral("フォルダ %1 を作成できません。").arg(dir));
+        throw xl::ExcelError(
+            QCoreApplication::translate("qzo::connection::TObjectReport", "フォルダ %1 を作成できません。")
+                .arg(dir));
     // The stand-in writes beside the target and replaces it only when complete,
     // so an existing report stays until the new one is there.
     *notices << book.SaveAs(path);
@@ -103,15 +106,19 @@ QString errorText(const std::exception& e) {
 // What the spreadsheet model refused (a template it cannot open, a sheet name,
 // the file): said once, and the report ends without its completion.
 void workbookNotWritten(const xl::ExcelError& e) {
-    ShowMessageBox(QStringLiteral("Excelファイルを作成できませんでした。\r\n") + e.message(),
+    ShowMessageBox(QCoreApplication::translate("qzo::connection::TObjectReport",
+                                               "Excelファイルを作成できませんでした。\r\n%1")
+                       .arg(e.message()),
                    mb::OK | mb::ICONWARNING);
 }
 
 QString failedText(const QStringList& failed) {
     if (failed.isEmpty())
         return QString();
-    return QStringLiteral("\r\n\r\n次のオブジェクトは出力できませんでした。\r\n") +
-           failed.join(QStringLiteral("\r\n"));
+    return QStringLiteral("\r\n\r\n") +
+           QCoreApplication::translate("qzo::connection::TObjectReport",
+                                       "次のオブジェクトは出力できませんでした。\r\n%1")
+               .arg(failed.join(QStringLiteral("\r\n")));
 }
 
 }  // namespace
@@ -134,7 +141,8 @@ TReportDefinition ReadReportDefinition(const QString& path, const QString& repor
     def.BodyCount = x->Int(QStringLiteral("BODYCOUNT"), 0);
     if (def.BodyTop < 1 || def.BodyCount < 1)
         throw qzo::platform::Exception(
-            QStringLiteral("レポート定義 %1 の BODYTOP または BODYCOUNT が正しくありません。")
+            QCoreApplication::translate("qzo::connection::TObjectReport",
+                                        "レポート定義 %1 の BODYTOP または BODYCOUNT が正しくありません。")
                 .arg(reportName));
     for (const TQzDocElement& child : x->Children) {
         const bool header = child.Name == QLatin1String("HEADER");
@@ -239,10 +247,10 @@ QString TObjectReport::AskDestination(const QString& reportName, int kind, const
         return folder.isEmpty() ? QString() : withSlash(folder);
     }
     QString path = qzo::platform::AskSaveFile(
-        m_form->window(), QStringLiteral("名前を付けて保存"), startDir,
+        m_form->window(), tr("名前を付けて保存"), startDir,
         ext == QLatin1String(".xlsm")
-            ? nameFilters(G_sExcelMacroFilter, QStringLiteral("Excel ファイル マクロ有効(*.xlsm)|*.xlsm"))
-            : nameFilters(G_sExcelFilter, QStringLiteral("Excelファイル(*.xlsx)|*.xlsx")),
+            ? nameFilters(G_sExcelMacroFilter, tr("Excel ファイル マクロ有効(*.xlsm)|*.xlsm"))
+            : nameFilters(G_sExcelFilter, tr("Excelファイル(*.xlsx)|*.xlsx")),
         QFileInfo(GetUniqueFileName(withSlash(startDir) + reportName)).fileName(),
         QStringLiteral("dlgReportSave"));
     if (path.isEmpty())
@@ -250,7 +258,7 @@ QString TObjectReport::AskDestination(const QString& reportName, int kind, const
     if (!HasKnownFileExt(path))
         path += ext == QLatin1String(".xlsm") ? ext : G_Option.ExcelExt.toLower();
     if (QFileInfo(path).completeBaseName().trimmed().isEmpty()) {
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return QString();
     }
     return path;
@@ -289,8 +297,7 @@ void TObjectReport::RunReport(QAction* item) {
             views |= TObjectNavigator::EntryCode(i) == otView;
         }
         if (!tables && !views) {
-            ShowMessageBox(QStringLiteral("テーブルまたはビューが選択されていません。"),
-                           mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("テーブルまたはビューが選択されていません。"), mb::OK | mb::ICONWARNING);
             return;
         }
         const auto& c = qzo::app::catalog();
@@ -350,7 +357,7 @@ QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString
             item->setSelected(false);
         }
     }
-    return reportName + QStringLiteral(" の出力が完了しました。") + failedText(failed);
+    return tr("%1 の出力が完了しました。").arg(reportName) + failedText(failed);
 }
 
 QString TObjectReport::WriteObjectSheets(const QString& reportName, const QString& path) {
@@ -378,7 +385,7 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
     }
     const std::optional<QStringList> names = UniqueSheetNames(wanted);
     if (!names) {
-        ShowMessageBox(QStringLiteral("シート名を設定できませんでした。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("シート名を設定できませんでした。"), mb::OK | mb::ICONWARNING);
         return QString();
     }
 
@@ -421,7 +428,7 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
         workbookNotWritten(e);
         return QString();
     }
-    QString text = reportName + QStringLiteral(" の出力が完了しました。") + failedText(failed);
+    QString text = tr("%1 の出力が完了しました。").arg(reportName) + failedText(failed);
     if (!notices.isEmpty())
         text += QStringLiteral("\r\n\r\n") + notices.join(QStringLiteral("\r\n"));
     return text;
@@ -479,7 +486,7 @@ void TObjectReport::WriteObjectListReport(const QString& reportName, const QStri
         return;
     const std::optional<QStringList> names = UniqueSheetNames(wanted);
     if (!names) {
-        ShowMessageBox(QStringLiteral("シート名を設定できませんでした。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("シート名を設定できませんでした。"), mb::OK | mb::ICONWARNING);
         return;
     }
 
@@ -568,7 +575,7 @@ void TObjectReport::WriteObjectListReport(const QString& reportName, const QStri
         return;
     }
     G_Option.ExcelDir = withSlash(QFileInfo(path).absolutePath());
-    QString text = reportName + QStringLiteral(" の出力が完了しました。");
+    QString text = tr("%1 の出力が完了しました。").arg(reportName);
     if (!notices.isEmpty())
         text += QStringLiteral("\r\n\r\n") + notices.join(QStringLiteral("\r\n"));
     ShowMessageBox(text, mb::OK | mb::ICONINFORMATION);

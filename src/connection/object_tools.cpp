@@ -99,31 +99,31 @@ TObjectTools::TObjectTools(TfrmObject* form) : QObject(form), m_form(form) {
     setObjectName(QStringLiteral("ObjectTools"));
     const auto act = [form](const char* name) { return form->Action(QString::fromLatin1(name)); };
     // clang-format off
-    describe(act("actIndexMonitoring"), QStringLiteral("インデックスの監視を開始"));
-    describe(act("actIndexNoMonitoring"), QStringLiteral("インデックスの監視を停止"));
-    describe(act("actConstEnable"), QStringLiteral("制約を有効にする"), QStringLiteral("制約を有効にする|選択中の制約を有効状態にします。"));
-    describe(act("actConstDisable"), QStringLiteral("制約を無効にする"), QStringLiteral("制約を無効にする|選択中の制約を無効状態にします。"));
-    describe(act("actExport"), QStringLiteral("エクスポート(&R)"), QStringLiteral("エクスポート|選択中のオブジェクトをエクスポートします。"));
-    describe(act("actExportdp"), QStringLiteral("エクスポート DataPump(&F)"), QStringLiteral("エクスポート-DataPump-|選択中のオブジェクトをエクスポートします。"));
-    describe(act("actLoad"), QStringLiteral("ロード(&L)"), QStringLiteral("ロード|選択したテーブルオブジェクトを対象に SQL*Loader を実行します。"));
-    describe(act("actLogon"), QStringLiteral("接続(&C)"), QStringLiteral("接続|選択したユーザーで新たにデータベースに接続します。"));
-    describe(act("actUser"), QStringLiteral("ユーザー情報(&U)"), QStringLiteral("ユーザー情報|ユーザー情報を表示します。"));
-    describe(act("actStorage"), QStringLiteral("表領域情報(&T)"), QStringLiteral("表領域情報|表領域情報を表示します。"));
-    describe(act("actSession"), QStringLiteral("セッション情報(&S)"), QStringLiteral("セッション情報|セッション情報を表示します。"));
-    describe(act("actLock"), QStringLiteral("ロック情報(&L)"), QStringLiteral("ロック情報|ロック情報を表示します。"));
-    describe(act("actJob"), QStringLiteral("ジョブ情報(&J)"), QStringLiteral("ジョブ情報|ジョブ情報を表示します。"));
-    describe(act("actDatabase"), QStringLiteral("データベース情報(&D)"), QStringLiteral("データベース情報|データベース情報を表示します。"));
-    describe(act("actDBExport"), QStringLiteral("エクスポート(&P)"), QStringLiteral("エクスポート|選択中のデータベースまたはユーザーをエクスポートします。"));
-    describe(act("actDBExportdp"), QStringLiteral("エクスポート DataPump(&F)"), QStringLiteral("エクスポート-DataPump-|選択中のデータベースまたはユーザーをエクスポートします。"));
-    describe(act("actShowFragment"), QStringLiteral("断片化割合表示"), QStringLiteral("断片化の割合を表示します。(インデックス一覧)"));
-    describe(act("actSynonym"), QStringLiteral("シノニム作成(&Y)"));
-    describe(act("actCross"), QStringLiteral("相関 - クロスリファレンス(&F)"));
-    describe(act("actMatrix"), QStringLiteral("マトリックス表(&M)"));
-    describe(act("actGrant"), QStringLiteral("権限(&G)"));
-    describe(act("actAnalyze"), QStringLiteral("統計情報(&A)"));
-    describe(act("actComment"), QStringLiteral("コメントチェック(&O)"));
-    describe(act("actAddWorkSpace"), QStringLiteral("ワークスペースに追加(&W)"));
-    describe(act("actGrep"), QStringLiteral("全文検索"));
+    describe(act("actIndexMonitoring"), tr("インデックスの監視を開始"));
+    describe(act("actIndexNoMonitoring"), tr("インデックスの監視を停止"));
+    describe(act("actConstEnable"), tr("制約を有効にする"), tr("制約を有効にする|選択中の制約を有効状態にします。"));
+    describe(act("actConstDisable"), tr("制約を無効にする"), tr("制約を無効にする|選択中の制約を無効状態にします。"));
+    describe(act("actExport"), tr("エクスポート(&R)"), tr("エクスポート|選択中のオブジェクトをエクスポートします。"));
+    describe(act("actExportdp"), tr("エクスポート DataPump(&F)"), tr("エクスポート-DataPump-|選択中のオブジェクトをエクスポートします。"));
+    describe(act("actLoad"), tr("ロード(&L)"), tr("ロード|選択したテーブルオブジェクトを対象に SQL*Loader を実行します。"));
+    describe(act("actLogon"), tr("接続(&C)"), tr("接続|選択したユーザーで新たにデータベースに接続します。"));
+    describe(act("actUser"), tr("ユーザー情報(&U)"), tr("ユーザー情報|ユーザー情報を表示します。"));
+    describe(act("actStorage"), tr("表領域情報(&T)"), tr("表領域情報|表領域情報を表示します。"));
+    describe(act("actSession"), tr("セッション情報(&S)"), tr("セッション情報|セッション情報を表示します。"));
+    describe(act("actLock"), tr("ロック情報(&L)"), tr("ロック情報|ロック情報を表示します。"));
+    describe(act("actJob"), tr("ジョブ情報(&J)"), tr("ジョブ情報|ジョブ情報を表示します。"));
+    describe(act("actDatabase"), tr("データベース情報(&D)"), tr("データベース情報|データベース情報を表示します。"));
+    describe(act("actDBExport"), tr("エクスポート(&P)"), tr("エクスポート|選択中のデータベースまたはユーザーをエクスポートします。"));
+    describe(act("actDBExportdp"), tr("エクスポート DataPump(&F)"), tr("エクスポート-DataPump-|選択中のデータベースまたはユーザーをエクスポートします。"));
+    describe(act("actShowFragment"), tr("断片化割合表示"), tr("断片化の割合を表示します。(インデックス一覧)"));
+    describe(act("actSynonym"), tr("シノニム作成(&Y)"));
+    describe(act("actCross"), tr("相関 - クロスリファレンス(&F)"));
+    describe(act("actMatrix"), tr("マトリックス表(&M)"));
+    describe(act("actGrant"), tr("権限(&G)"));
+    describe(act("actAnalyze"), tr("統計情報(&A)"));
+    describe(act("actComment"), tr("コメントチェック(&O)"));
+    describe(act("actAddWorkSpace"), tr("ワークスペースに追加(&W)"));
+    describe(act("actGrep"), tr("全文検索"));
     // clang-format on
 
     const auto bind = [this, act](const char* name, std::function<void()> handler) {
@@ -209,7 +209,7 @@ bool TObjectTools::RunBatch(const QString& question, const QString& optionCaptio
     bool ignoreErrors = false;
     QList<MessageCheck> checks;
     if (SelectedCount() > 1)
-        checks << MessageCheck{QStringLiteral("エラーを無視する"), &ignoreErrors};
+        checks << MessageCheck{tr("エラーを無視する"), &ignoreErrors};
     if (option)
         checks << MessageCheck{optionCaption, option};
     if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION, checks) != mb::IDYES)
@@ -244,15 +244,13 @@ void TObjectTools::actIndexMonitoringExecute(bool start) {
         return;
     const QString login = m_form->UserName();
     if (first->text(1) != login) {
-        ShowMessageBox(
-            QStringLiteral(
-                "接続中のスキーマ以外が所有するインデックスに\r\nこの操作を行うことはできません。"),
-            mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("接続中のスキーマ以外が所有するインデックスに\r\nこの操作を行うことはできません。"),
+                       mb::OK | mb::ICONWARNING);
         return;
     }
     const QString question =
-        start ? QStringLiteral("インデックスの監視を開始しますか？\r\n(ALTER INDEX ～ MONITORING USAGE)")
-              : QStringLiteral("インデックスの監視を停止しますか？\r\n(ALTER INDEX ～ NOMONITORING USAGE)");
+        start ? tr("インデックスの監視を開始しますか？\r\n(ALTER INDEX ～ MONITORING USAGE)")
+              : tr("インデックスの監視を停止しますか？\r\n(ALTER INDEX ～ NOMONITORING USAGE)");
     const bool done = RunBatch(question, QString(), nullptr, otIndex, [&](QTreeWidgetItem* item) {
         if (item->text(1) != login)
             return;  // another owner's index
@@ -271,8 +269,8 @@ void TObjectTools::actIndexMonitoringExecute(bool start) {
     });
     if (!done)
         return;
-    ShowMessageBox(start ? QStringLiteral("インデックスの監視を開始しました。")
-                         : QStringLiteral("インデックスの監視を停止しました。"),
+    ShowMessageBox(start ? tr("インデックスの監視を開始しました。")
+                         : tr("インデックスの監視を停止しました。"),
                    mb::OK | mb::ICONINFORMATION);
     m_form->ShowObject(false);
 }
@@ -280,9 +278,9 @@ void TObjectTools::actIndexMonitoringExecute(bool start) {
 void TObjectTools::actConstExecute(bool enable) {
     bool option = false;
     const bool done =
-        RunBatch(enable ? QStringLiteral("制約を有効にしますか？") : QStringLiteral("制約を無効にしますか？"),
-                 enable ? QStringLiteral("NOVALIDATE オプション") : QStringLiteral("CASCADE オプション"),
-                 &option, otConstraint, [&](QTreeWidgetItem* item) {
+        RunBatch(enable ? tr("制約を有効にしますか？") : tr("制約を無効にしますか？"),
+                 enable ? tr("NOVALIDATE オプション") : tr("CASCADE オプション"), &option, otConstraint,
+                 [&](QTreeWidgetItem* item) {
                      const QString owner = item->text(1), table = item->text(4), name = item->text(0);
                      m_form->ExecuteSQL(ConstraintStatement(owner, table, name, enable, option));
                      const TStatusQuery query = ConstraintStatusQuery(m_form->DBVer, owner, table, name);
@@ -300,8 +298,7 @@ void TObjectTools::actConstExecute(bool enable) {
                      item->setText(5, status);
                  });
     if (done)
-        ShowMessageBox(enable ? QStringLiteral("制約を有効にしました。")
-                              : QStringLiteral("制約を無効にしました。"),
+        ShowMessageBox(enable ? tr("制約を有効にしました。") : tr("制約を無効にしました。"),
                        mb::OK | mb::ICONINFORMATION);
 }
 

@@ -4,6 +4,7 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace qzo::connection {
@@ -119,11 +120,13 @@ bool GrepMatches(const QString& text, const QString& word, bool caseSensitive, i
 }
 
 QString GrepDoneText(const QStringList& unsearched) {
-    QString text = QStringLiteral("検索を完了しました。");
+    QString text = QCoreApplication::translate("qzo::connection::ObjectToolsSql", "検索を完了しました。");
     if (!unsearched.isEmpty())
-        text += QStringLiteral(
-                    "\r\n\r\nスクリプトを作成できなかったため、次のオブジェクトは検索していません。\r\n") +
-                unsearched.join(QStringLiteral("\r\n"));
+        text += QStringLiteral("\r\n\r\n") +
+                QCoreApplication::translate(
+                    "qzo::connection::ObjectToolsSql",
+                    "スクリプトを作成できなかったため、次のオブジェクトは検索していません。\r\n%1")
+                    .arg(unsearched.join(QStringLiteral("\r\n")));
     return text;
 }
 

@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -84,25 +85,25 @@ const struct {
 // The captions of the object actions that no tool gives one.
 // clang-format off
 const std::pair<const char*, const char*> kCaptions[] = {
-    {"actNew", "新規作成(&N)"},                {"actNewTable", "テーブル(&T)"},
-    {"actNewIndex", "インデックス(&I)"},        {"actNewView", "ビュー(&V)"},
-    {"actNewJavaS", "JAVAソース(&J)"},          {"actNewJavaC", "JAVAクラス(&C)"},
-    {"actNewJavaR", "JAVAリソース(&R)"},        {"actNewProc", "プロシージャ(&P)"},
-    {"actNewFunc", "ファンクション(&F)"},       {"actNewPack", "パッケージ(&K)"},
-    {"actNewPackB", "パッケージボディ(&B)"},    {"actNewType", "タイプ(&O)"},
-    {"actNewTypeB", "タイプボディ(&Y)"},        {"actNewTrigger", "トリガー(&G)"},
-    {"actNewSeq", "シーケンス(&Q)"},            {"actNewCluster", "クラスタ(&U)"},
-    {"actNewSynonym", "シノニム(&S)"},          {"actNewMView", "マテリアライズドビュー(&M)"},
-    {"actNewMViewlog", "マテリアライズドビューログ(&L)"}, {"actNewRefresh", "リフレッシュグループ(&E)"},
-    {"actNewDBLink", "データベースリンク(&D)"}, {"actNewLibrary", "ライブラリ(&A)"},
-    {"actNewConst", "制約(&N)"},                {"actOpen", "開く(&O)"},
-    {"actOpenDefine", "定義情報を開く"},        {"actOpenSource", "ソースを開く"},
-    {"actOpenData", "データを開く"},            {"actOpenDataTop", "データを開く(件数指定)"},
-    {"actExec", "実行(&E)"},                    {"actCompile", "再コンパイル(&C)"},
-    {"actDelete", "削除(&D)"},                  {"actRename", "名前の変更(&M)"},
-    {"actCopy", "コピー(&C)"},                  {"actPaste", "貼り付け(&V)"},
-    {"actScript", "スクリプト出力(&S)"},        {"actPrint", "印刷(&P)"},
-    {"actIndexFragment", "インデックス再構築(&B)"},
+    {"actNew", QT_TRANSLATE_NOOP("TfrmObject", "新規作成(&N)")},                {"actNewTable", QT_TRANSLATE_NOOP("TfrmObject", "テーブル(&T)")},
+    {"actNewIndex", QT_TRANSLATE_NOOP("TfrmObject", "インデックス(&I)")},        {"actNewView", QT_TRANSLATE_NOOP("TfrmObject", "ビュー(&V)")},
+    {"actNewJavaS", QT_TRANSLATE_NOOP("TfrmObject", "JAVAソース(&J)")},          {"actNewJavaC", QT_TRANSLATE_NOOP("TfrmObject", "JAVAクラス(&C)")},
+    {"actNewJavaR", QT_TRANSLATE_NOOP("TfrmObject", "JAVAリソース(&R)")},        {"actNewProc", QT_TRANSLATE_NOOP("TfrmObject", "プロシージャ(&P)")},
+    {"actNewFunc", QT_TRANSLATE_NOOP("TfrmObject", "ファンクション(&F)")},       {"actNewPack", QT_TRANSLATE_NOOP("TfrmObject", "パッケージ(&K)")},
+    {"actNewPackB", QT_TRANSLATE_NOOP("TfrmObject", "パッケージボディ(&B)")},    {"actNewType", QT_TRANSLATE_NOOP("TfrmObject", "タイプ(&O)")},
+    {"actNewTypeB", QT_TRANSLATE_NOOP("TfrmObject", "タイプボディ(&Y)")},        {"actNewTrigger", QT_TRANSLATE_NOOP("TfrmObject", "トリガー(&G)")},
+    {"actNewSeq", QT_TRANSLATE_NOOP("TfrmObject", "シーケンス(&Q)")},            {"actNewCluster", QT_TRANSLATE_NOOP("TfrmObject", "クラスタ(&U)")},
+    {"actNewSynonym", QT_TRANSLATE_NOOP("TfrmObject", "シノニム(&S)")},          {"actNewMView", QT_TRANSLATE_NOOP("TfrmObject", "マテリアライズドビュー(&M)")},
+    {"actNewMViewlog", QT_TRANSLATE_NOOP("TfrmObject", "マテリアライズドビューログ(&L)")}, {"actNewRefresh", QT_TRANSLATE_NOOP("TfrmObject", "リフレッシュグループ(&E)")},
+    {"actNewDBLink", QT_TRANSLATE_NOOP("TfrmObject", "データベースリンク(&D)")}, {"actNewLibrary", QT_TRANSLATE_NOOP("TfrmObject", "ライブラリ(&A)")},
+    {"actNewConst", QT_TRANSLATE_NOOP("TfrmObject", "制約(&N)")},                {"actOpen", QT_TRANSLATE_NOOP("TfrmObject", "開く(&O)")},
+    {"actOpenDefine", QT_TRANSLATE_NOOP("TfrmObject", "定義情報を開く")},        {"actOpenSource", QT_TRANSLATE_NOOP("TfrmObject", "ソースを開く")},
+    {"actOpenData", QT_TRANSLATE_NOOP("TfrmObject", "データを開く")},            {"actOpenDataTop", QT_TRANSLATE_NOOP("TfrmObject", "データを開く(件数指定)")},
+    {"actExec", QT_TRANSLATE_NOOP("TfrmObject", "実行(&E)")},                    {"actCompile", QT_TRANSLATE_NOOP("TfrmObject", "再コンパイル(&C)")},
+    {"actDelete", QT_TRANSLATE_NOOP("TfrmObject", "削除(&D)")},                  {"actRename", QT_TRANSLATE_NOOP("TfrmObject", "名前の変更(&M)")},
+    {"actCopy", QT_TRANSLATE_NOOP("TfrmObject", "コピー(&C)")},                  {"actPaste", QT_TRANSLATE_NOOP("TfrmObject", "貼り付け(&V)")},
+    {"actScript", QT_TRANSLATE_NOOP("TfrmObject", "スクリプト出力(&S)")},        {"actPrint", QT_TRANSLATE_NOOP("TfrmObject", "印刷(&P)")},
+    {"actIndexFragment", QT_TRANSLATE_NOOP("TfrmObject", "インデックス再構築(&B)")},
 };
 // clang-format on
 
@@ -145,24 +146,31 @@ template <class F> void quietStep(F&& step) {
 QString LostConnectionText(const QString& user, const QString& database, bool lostTransaction,
                            const QString& reason) {
     QString text =
-        QStringLiteral("データベースとの接続が切断されました。（接続名：%1 @ %2）").arg(user, database);
+        QCoreApplication::translate("TfrmObject", "データベースとの接続が切断されました。（接続名：%1 @ %2）")
+            .arg(user, database);
     if (!reason.trimmed().isEmpty())
         text += QStringLiteral("\r\n") + reason.trimmed();
     if (lostTransaction)
-        text += QStringLiteral("\r\nCOMMITされていない変更はデータベースに反映されていません。");
-    return text +
-           QStringLiteral("\r\n開いているウィンドウと編集中の内容はそのまま残ります。\r\n再接続しますか？");
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("TfrmObject",
+                                            "COMMITされていない変更はデータベースに反映されていません。");
+    return text + QStringLiteral("\r\n") +
+           QCoreApplication::translate(
+               "TfrmObject", "開いているウィンドウと編集中の内容はそのまま残ります。\r\n再接続しますか？");
 }
 
 // The offer again, when the user asks for the window's data while it is lost.
 QString ReconnectQuestion(const QString& user, const QString& database) {
-    return QStringLiteral("データベースとの接続が切断されています。（接続名：%1 @ %2）\r\n再接続しますか？")
+    return QCoreApplication::translate(
+               "TfrmObject",
+               "データベースとの接続が切断されています。（接続名：%1 @ %2）\r\n再接続しますか？")
         .arg(user, database);
 }
 
 // Where the way back is, once the user has declined the offer.
-const QString kWayBackText = QStringLiteral("データベースとの接続が切断されています。再接続するには、["
-                                            "ファイル]メニューの[再接続]を選択してください。");
+const char* const kWayBackText =
+    QT_TRANSLATE_NOOP("TfrmObject", "データベースとの接続が切断されています。再接続するには、["
+                                    "ファイル]メニューの[再接続]を選択してください。");
 
 // A registry key for the moment of one read or write.
 class RegKey {
@@ -256,27 +264,25 @@ void TfrmObject::BuildComponents() {
     treeLayout->setSpacing(0);
     pnlTool = new QToolBar(pnlTree);
     pnlTool->setObjectName(QStringLiteral("pnlTool"));
-    btnTree1 = makeButton(pnlTool, "btnTree1", 75, QStringLiteral("ユーザー→オブジェクト順に表示"), true);
-    btnTree2 = makeButton(pnlTool, "btnTree2", 76, QStringLiteral("オブジェクト→ユーザー順に表示"), true);
+    btnTree1 = makeButton(pnlTool, "btnTree1", 75, tr("ユーザー→オブジェクト順に表示"), true);
+    btnTree2 = makeButton(pnlTool, "btnTree2", 76, tr("オブジェクト→ユーザー順に表示"), true);
     btnTree1->setAutoExclusive(true);
     btnTree2->setAutoExclusive(true);
     btnTree1->setChecked(true);
-    btnLevel0 = makeButton(pnlTool, "btnLevel0", 94,
-                           QStringLiteral("データベース選択時にオブジェクト一覧を表示する"), true);
-    btnLevel1 = makeButton(pnlTool, "btnLevel1", 95,
-                           QStringLiteral("ユーザー選択時に従属オブジェクトを表示する"), true);
+    btnLevel0 =
+        makeButton(pnlTool, "btnLevel0", 94, tr("データベース選択時にオブジェクト一覧を表示する"), true);
+    btnLevel1 = makeButton(pnlTool, "btnLevel1", 95, tr("ユーザー選択時に従属オブジェクトを表示する"), true);
     btnLevel0->setChecked(true);
     btnLevel1->setChecked(true);
     pnlName = new QWidget(pnlTool);
     pnlName->setObjectName(QStringLiteral("pnlName"));
     auto* nameLayout = new QHBoxLayout(pnlName);
     nameLayout->setContentsMargins(2, 0, 2, 0);
-    lblOwner = new QLabel(QStringLiteral("表示"), pnlName);
+    lblOwner = new QLabel(tr("表示"), pnlName);
     lblOwner->setObjectName(QStringLiteral("lblOwner"));
     cmbTree = new qzo::controls::TqzComboBox(qzo::controls::TqzComboBox::TStyle::csDropDownList, pnlName);
     cmbTree->setObjectName(QStringLiteral("cmbTree"));
-    cmbTree->addItems(
-        {QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
+    cmbTree->addItems({tr("すべてのユーザー"), tr("ログインユーザー"), tr("設定")});
     cmbTree->setCurrentIndex(0);
     nameLayout->addWidget(lblOwner);
     nameLayout->addWidget(cmbTree);
@@ -310,7 +316,7 @@ void TfrmObject::BuildComponents() {
     ToolBar1 = new QToolBar(pnlFind);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(16, 16));
-    btnWhere = makeButton(ToolBar1, "btnWhere", 23, QStringLiteral("オブジェクト名検索"), false);
+    btnWhere = makeButton(ToolBar1, "btnWhere", 23, tr("オブジェクト名検索"), false);
     btnGrep = makeButton(ToolBar1, "btnGrep", 24, QString(), false);
     cmbFind = new qzo::controls::TqzComboBox(pnlFind);
     cmbFind->setObjectName(QStringLiteral("cmbFind"));
@@ -358,7 +364,7 @@ void TfrmObject::BuildComponents() {
     m_report = new qzo::connection::TObjectReport(this);
     for (const auto& [name, caption] : kCaptions)
         if (QAction* a = Action(QString::fromLatin1(name)); a && a->text().isEmpty())
-            a->setText(QString::fromUtf8(caption));
+            a->setText(tr(caption));
 
     tmrConnect = new QTimer(this);
     tmrConnect->setObjectName(QStringLiteral("tmrConnect"));
@@ -481,7 +487,7 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     qzo::platform::WaitCursor wait;
     if (qzMain()) {
         before = qzMain()->StatusText();
-        qzo::app::SetStatus(QStringLiteral("データベースに接続中です．．．"));
+        qzo::app::SetStatus(tr("データベースに接続中です．．．"));
     }
     setWindowIcon(mainImage(kImageConnection));
 
@@ -1189,7 +1195,7 @@ void TfrmObject::SetMarks(bool production, bool readOnly) {
 }
 
 void TfrmObject::TellWayBack() {
-    qzo::app::SetStatus(kWayBackText);
+    qzo::app::SetStatus(tr(kWayBackText));
 }
 
 bool TfrmObject::OfferReconnect() {
@@ -1247,7 +1253,7 @@ bool TfrmObject::Reconnect() {
         return false;  // lost again while being set up: that loss is told on its own
     ShowLostState(false);
     SetOptionKeepAlive();
-    qzo::app::SetStatus(QStringLiteral("データベースに再接続しました。"));
+    qzo::app::SetStatus(tr("データベースに再接続しました。"));
     return true;
 }
 
@@ -1266,7 +1272,7 @@ void TfrmObject::ShowLostState(bool lost) {
 
 void TfrmObject::dbsMainRestored() {
     if (G_nAcsPoint == 1 && !G_Option.UpdateToCommit)
-        ShowMessageBox(kRestoredNotice, mb::OK);
+        ShowMessageBox(RestoredNotice(), mb::OK);
 }
 
 // ---------------------------------------------------------------------------
@@ -1287,9 +1293,9 @@ bool TfrmObject::FormCloseQuery() {
             OpenTransactionQuestion(m_dbsMain->Params().UserName(), m_dbsMain->Params().Database());
         // Enter keeps everything as it is: neither a COMMIT nor a ROLLBACK is
         // sent on a key pressed without reading, on a production connection least of all.
-        const int answer = ShowMessageDlgCheck(
-            text, mb::YESNOCANCEL | mb::ICONQUESTION | mb::DEFBUTTON3, {},
-            {QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), QStringLiteral("キャンセル")});
+        const int answer =
+            ShowMessageDlgCheck(text, mb::YESNOCANCEL | mb::ICONQUESTION | mb::DEFBUTTON3, {},
+                                {QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), tr("キャンセル")});
         if (answer == mb::IDYES)
             ExecuteSQL(QStringLiteral("COMMIT"));
         else if (answer == mb::IDNO)

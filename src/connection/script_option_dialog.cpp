@@ -150,10 +150,10 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     auto* options = new QVBoxLayout(body);
     options->setContentsMargins(0, 0, 0, 0);
 
-    grpDir = new QGroupBox(QStringLiteral(" 出力先 "), this);
+    grpDir = new QGroupBox(tr(" 出力先 "), this);
     grpDir->setObjectName(QStringLiteral("grpDir"));
     auto* dirGrid = new QGridLayout(grpDir);
-    lblDir = new QLabel(QStringLiteral("出力先"), grpDir);
+    lblDir = new QLabel(tr("出力先"), grpDir);
     lblDir->setObjectName(QStringLiteral("lblDir"));
     txtDir = new controls::TqzStrEdit(grpDir);
     txtDir->setObjectName(QStringLiteral("txtDir"));
@@ -161,12 +161,10 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     btnDialog = new QToolButton(grpDir);
     btnDialog->setObjectName(QStringLiteral("btnDialog"));
     btnDialog->setText(QStringLiteral("..."));
-    chkOneScript =
-        checkBox(grpDir, "chkOneScript", QStringLiteral("同時に出力するスクリプトを一つにまとめる"));
-    chkDir = checkBox(grpDir, "chkDir", QStringLiteral("タイプに応じたサブフォルダを作成する"));
-    chkSameName =
-        checkBox(grpDir, "chkSameName", QStringLiteral("すでに同じファイルが存在する場合は上書きする"));
-    lblNameTable = new QLabel(QStringLiteral("名前TBL"), grpDir);
+    chkOneScript = checkBox(grpDir, "chkOneScript", tr("同時に出力するスクリプトを一つにまとめる"));
+    chkDir = checkBox(grpDir, "chkDir", tr("タイプに応じたサブフォルダを作成する"));
+    chkSameName = checkBox(grpDir, "chkSameName", tr("すでに同じファイルが存在する場合は上書きする"));
+    lblNameTable = new QLabel(tr("名前TBL"), grpDir);
     lblNameTable->setObjectName(QStringLiteral("lblNameTable"));
     auto* tables = new TDropDownCombo(grpDir);
     // The list of the login user's tables is read when it drops down, not
@@ -176,7 +174,7 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     cmbNameTable->setObjectName(QStringLiteral("cmbNameTable"));
     cmbNameTable->setEditable(true);
     lblNameTable->setBuddy(cmbNameTable);
-    btnNameTable = new QPushButton(QStringLiteral("設定"), grpDir);
+    btnNameTable = new QPushButton(tr("設定"), grpDir);
     btnNameTable->setObjectName(QStringLiteral("btnNameTable"));
     dirGrid->addWidget(lblDir, 0, 0);
     dirGrid->addWidget(txtDir, 0, 1);
@@ -189,23 +187,19 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     dirGrid->addWidget(btnNameTable, 4, 2);
     options->addWidget(grpDir);
 
-    rdoOwner = radioGroup(
-        this, "rdoOwner", QStringLiteral(" スキーマ名の出力 "),
-        {QStringLiteral("常に出力する"), QStringLiteral("ログインユーザーと違うスキーマの場合に出力する"),
-         QStringLiteral("オブジェクト所有者と違うスキーマの場合に出力する"), QStringLiteral("出力しない")},
-        1);
+    rdoOwner = radioGroup(this, "rdoOwner", tr(" スキーマ名の出力 "),
+                          {tr("常に出力する"), tr("ログインユーザーと違うスキーマの場合に出力する"),
+                           tr("オブジェクト所有者と違うスキーマの場合に出力する"), tr("出力しない")},
+                          1);
     options->addWidget(rdoOwner);
 
-    const QStringList modes{QStringLiteral("自身のスクリプトに追加"), QStringLiteral("別フォルダに出力"),
-                            QStringLiteral("別ファイルに出力")};
-    chkInsert =
-        checkBox(this, "chkInsert", QStringLiteral("テーブルスクリプト出力時、データも出力(INSERT文)"));
+    const QStringList modes{tr("自身のスクリプトに追加"), tr("別フォルダに出力"), tr("別ファイルに出力")};
+    chkInsert = checkBox(this, "chkInsert", tr("テーブルスクリプト出力時、データも出力(INSERT文)"));
     rdoInsert = radioGroup(this, "rdoInsert", QString(), modes, 3);
-    chkIndex = checkBox(this, "chkIndex", QStringLiteral("テーブルスクリプトに従属インデックスも追加する"));
-    chkGrant = checkBox(this, "chkGrant", QStringLiteral("オブジェクト権限を出力する"));
+    chkIndex = checkBox(this, "chkIndex", tr("テーブルスクリプトに従属インデックスも追加する"));
+    chkGrant = checkBox(this, "chkGrant", tr("オブジェクト権限を出力する"));
     rdoGrant = radioGroup(this, "rdoGrant", QString(), modes, 3);
-    chkListViewCol =
-        checkBox(this, "chkListViewCol", QStringLiteral("ビューのスクリプト出力時、項目名を出力する"));
+    chkListViewCol = checkBox(this, "chkListViewCol", tr("ビューのスクリプト出力時、項目名を出力する"));
     options->addWidget(chkInsert);
     options->addWidget(rdoInsert);
     options->addWidget(chkIndex);
@@ -213,7 +207,7 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     options->addWidget(rdoGrant);
     options->addWidget(chkListViewCol);
 
-    grpExtent = new QGroupBox(QStringLiteral(" エクステント情報の出力 "), this);
+    grpExtent = new QGroupBox(tr(" エクステント情報の出力 "), this);
     grpExtent->setObjectName(QStringLiteral("grpExtent"));
     auto* extentRow = new QHBoxLayout(grpExtent);
     chkListPct = checkBox(grpExtent, "chkListPct", QStringLiteral("PCTFREE/USED"));
@@ -224,9 +218,9 @@ TfrmScriptOption::TfrmScriptOption(TfrmObject* owner, QWidget* parent) : QDialog
     for (QCheckBox* c : {chkListPct, chkListTrn, chkListTBS, chkListStorage, chkListCacheLog})
         extentRow->addWidget(c);
     options->addWidget(grpExtent);
-    chkListViewForce = checkBox(this, "chkListViewForce",
-                                QStringLiteral("ビューのスクリプト出力時、FORCE オプションを付加する"));
-    chkNullLine = checkBox(this, "chkNullLine", QStringLiteral("空白行を出力しない"));
+    chkListViewForce =
+        checkBox(this, "chkListViewForce", tr("ビューのスクリプト出力時、FORCE オプションを付加する"));
+    chkNullLine = checkBox(this, "chkNullLine", tr("空白行を出力しない"));
     options->addWidget(chkListViewForce);
     options->addWidget(chkNullLine);
 
@@ -327,7 +321,7 @@ void TfrmScriptOption::ControlsToOptions() {
 
 bool TfrmScriptOption::btnOkClick() {
     if (txtDir->text().trimmed().isEmpty()) {
-        ShowMessageBox(QStringLiteral("出力先を指定してください。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("出力先を指定してください。"), mb::OK | mb::ICONWARNING);
         txtDir->setFocus();
         return false;
     }
@@ -346,10 +340,9 @@ bool TfrmScriptOption::btnOkClick() {
             }
         }
         if (!usable) {
-            ShowMessageBox(
-                QStringLiteral("名前TBLで設定されたテーブルが利用できる形式のテーブルではありません。\r\n"
-                               "※名前TBLの詳細についてはヘルプ→「名称変換テーブル」をご覧ください。"),
-                mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("名前TBLで設定されたテーブルが利用できる形式のテーブルではありません。\r\n"
+                              "※名前TBLの詳細についてはヘルプ→「名称変換テーブル」をご覧ください。"),
+                           mb::OK | mb::ICONWARNING);
             cmbNameTable->setFocus();
             return false;
         }
@@ -363,18 +356,18 @@ void TfrmScriptOption::btnDialogClick() {
         while (endsWithSeparator(target))
             target.chop(1);
         const QFileInfo info(QDir::fromNativeSeparators(target));
-        const QString chosen = platform::AskSaveFile(
-            this, QStringLiteral("出力先の設定"), target.isEmpty() ? QString() : info.path(),
-            {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")}, info.fileName(),
-            QStringLiteral("dlgSave"));
+        const QString chosen =
+            platform::AskSaveFile(this, tr("出力先の設定"), target.isEmpty() ? QString() : info.path(),
+                                  {tr("SQLファイル(*.sql)"), tr("すべてのファイル(*.*)")}, info.fileName(),
+                                  QStringLiteral("dlgSave"));
         if (chosen.isEmpty())
             return;
         txtDir->setText(HasKnownFileExt(chosen) ? chosen : chosen + QStringLiteral(".sql"));
         return;
     }
     const QString folder = qzo::platform::AskFolder(
-        this, QStringLiteral("出力先を選択して下さい。"),
-        QFileInfo(txtDir->text()).isDir() ? txtDir->text() : QString(), QStringLiteral("dlgFolder"));
+        this, tr("出力先を選択して下さい。"), QFileInfo(txtDir->text()).isDir() ? txtDir->text() : QString(),
+        QStringLiteral("dlgFolder"));
     if (folder.isEmpty())
         return;
     txtDir->setText(folder);
@@ -428,8 +421,8 @@ void TfrmScriptOption::btnNameTableClick() {
 
 bool TfrmScriptOption::ShowWindow(TfrmObject* owner, QString& scriptPath, QString& nameTable) {
     TfrmScriptOption dialog(owner, owner);
-    dialog.setWindowTitle(QStringLiteral("スクリプト出力"));
-    dialog.pnlButtons->btnOk->setText(QStringLiteral("開始"));
+    dialog.setWindowTitle(tr("スクリプト出力"));
+    dialog.pnlButtons->btnOk->setText(tr("開始"));
     dialog.OptionsToControls();
     if (platform::execModal(&dialog) != QDialog::Accepted)
         return false;
@@ -441,7 +434,7 @@ bool TfrmScriptOption::ShowWindow(TfrmObject* owner, QString& scriptPath, QStrin
 
 bool TfrmScriptOption::ShowWindow() {
     TfrmScriptOption dialog(nullptr, qzMain() ? qzMain()->MainWidget() : nullptr);
-    dialog.setWindowTitle(QStringLiteral("スクリプト出力オプション"));
+    dialog.setWindowTitle(tr("スクリプト出力オプション"));
     dialog.pnlButtons->btnOk->setText(QStringLiteral("OK"));
     dialog.lblNameTable->setEnabled(false);
     dialog.OptionsToControls();

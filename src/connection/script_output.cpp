@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <QCoreApplication>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -99,8 +100,9 @@ void TScriptOutput::Append(const QString& path, const QString& text) {
         if (!m_options.sameName && QFileInfo::exists(path)) {
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))
-                throw qzo::platform::Exception(
-                    QStringLiteral("ファイル %1 を開けません: %2").arg(path, f.errorString()));
+                throw qzo::platform::Exception(QCoreApplication::translate("qzo::connection::ScriptOutput",
+                                                                           "ファイル %1 を開けません: %2")
+                                                   .arg(path, f.errorString()));
             start = f.readAll();
         }
         m_files.insert(path, start);
@@ -127,17 +129,21 @@ bool TScriptOutput::Add(const TScriptEntry& e) {
 }
 
 QString ScriptResultText(const QStringList& missing, bool anyWritten) {
-    const QString done = QStringLiteral("スクリプトが出力されました。");
+    const QString done =
+        QCoreApplication::translate("qzo::connection::ScriptOutput", "スクリプトが出力されました。");
     if (missing.isEmpty())
         return done;
     // A long list is cut: the box must still fit on the screen.
     constexpr int kShown = 20;
     QString text = anyWritten ? done + QStringLiteral("\r\n\r\n") : QString();
-    text += QStringLiteral("次のオブジェクトは定義を取得できなかったため、出力していません。");
+    text += QCoreApplication::translate("qzo::connection::ScriptOutput",
+                                        "次のオブジェクトは定義を取得できなかったため、出力していません。");
     for (qsizetype i = 0; i < missing.size() && i < kShown; ++i)
         text += QStringLiteral("\r\n") + missing.at(i);
     if (missing.size() > kShown)
-        text += QStringLiteral("\r\n他 %1 件").arg(missing.size() - kShown);
+        text +=
+            QStringLiteral("\r\n") + QCoreApplication::translate("qzo::connection::ScriptOutput", "他 %1 件")
+                                         .arg(missing.size() - kShown);
     return text;
 }
 
@@ -204,7 +210,9 @@ void TScriptOutput::Finish() {
     for (const QString& path : m_order) {
         const QString folder = QFileInfo(path).path();
         if (!QDir().mkpath(folder))
-            throw qzo::platform::Exception(QStringLiteral("フォルダ %1 を作成できません。").arg(folder));
+            throw qzo::platform::Exception(
+                QCoreApplication::translate("qzo::connection::ScriptOutput", "フォルダ %1 を作成できません。")
+                    .arg(folder));
     }
     // The interface thread waits in the busy state (painting, Esc) while the
     // disk works; Esc before the renames leaves every old file as it was.

@@ -13,6 +13,7 @@
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -156,12 +157,15 @@ QString TSourceBackup::ScriptName(const QString& schema, const QString& objectNa
 }
 
 QString TSourceBackup::AskFileName(const QString& proposed) {
-    const QStringList filters{QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
-                              QStringLiteral("すべてのファイル(*.*)")};
+    const QStringList filters{
+        QCoreApplication::translate("qzo::connection::SourceBackup", "SQLファイル(*.sql)"),
+        QCoreApplication::translate("qzo::connection::SourceBackup", "テキストファイル(*.txt)"),
+        QCoreApplication::translate("qzo::connection::SourceBackup", "すべてのファイル(*.*)")};
     QString chosenFilter;
     const QString chosen = qzo::platform::AskSaveFile(
-        m_form->window(), QStringLiteral("名前を付けて保存"), QFileInfo(proposed).path(), filters,
-        QFileInfo(proposed).fileName(), QStringLiteral("dlgSaveSource"), &chosenFilter);
+        m_form->window(), QCoreApplication::translate("qzo::connection::SourceBackup", "名前を付けて保存"),
+        QFileInfo(proposed).path(), filters, QFileInfo(proposed).fileName(), QStringLiteral("dlgSaveSource"),
+        &chosenFilter);
     if (chosen.isEmpty())
         return QString();
     return DialogFileName(chosen, int(filters.indexOf(chosenFilter)));
@@ -175,7 +179,9 @@ QString TSourceBackup::Save(bool after, const QString& schema, const QString& ob
     const QString typeName = ::GetObjectTypeName(objectType);
     const QString folder = BackupFolder(settings.dir, schema, typeName);
     if (!QDir().mkpath(folder))
-        throw qzo::platform::Exception(QStringLiteral("フォルダ %1 を作成できません。").arg(folder));
+        throw qzo::platform::Exception(
+            QCoreApplication::translate("qzo::connection::SourceBackup", "フォルダ %1 を作成できません。")
+                .arg(folder));
     const QString base = ScriptName(schema, objectName, typeName);
     QString path = BackupFilePath(folder, base, settings.renum,
                                   settings.renum ? NextBackupNumber(folder, SafePart(base)) : 0);

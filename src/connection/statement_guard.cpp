@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace qzo::connection {
@@ -118,17 +119,19 @@ TRunGuard GuardRun(const QStringList& statements) {
 }
 
 QString ProductionQuestion(const QString& connection, const QStringList& statements) {
-    QString text =
-        QStringLiteral("本番の接続（%1）で、データを削除または変更する次の%2件のSQL文を実行します。\r\n")
-            .arg(connection)
-            .arg(statements.size());
+    QString text = QCoreApplication::translate(
+                       "qzo::connection::StatementGuard",
+                       "本番の接続（%1）で、データを削除または変更する次の%2件のSQL文を実行します。\r\n")
+                       .arg(connection, QString::number(statements.size()));
     for (const QString& s : statements)
         text += QStringLiteral("\r\n") + s;
-    return text + QStringLiteral("\r\n\r\n実行しますか？");
+    return text + QStringLiteral("\r\n\r\n") +
+           QCoreApplication::translate("qzo::connection::StatementGuard", "実行しますか？");
 }
 
 QString ReadOnlyRefusal(const QString& connection, const QString& statement) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "qzo::connection::StatementGuard",
                "読み取り専用の接続（%1）では、データや定義を変更するSQL文は実行できません。\r\n\r\n%2")
         .arg(connection, statement.trimmed());
 }

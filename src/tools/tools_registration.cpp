@@ -13,6 +13,8 @@
 #include "app/catalog.h"
 #include "connection/object_window.h"
 
+#include <QCoreApplication>
+
 void RegisterTools() {
     using namespace qzo::app;
     RegisterObjectTools();
@@ -25,7 +27,7 @@ void RegisterTools() {
 
     TWindowKind generator;
     generator.name = QStringLiteral("TfrmDataGenerate");
-    generator.caption = QStringLiteral("データ生成ツール");
+    generator.caption = QCoreApplication::translate("qzo::tools::Registration", "データ生成ツール");
     generator.helpTopic = 21200;
     // Modal: it has closed when the opener returns, so there is no window to hand back.
     generator.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {

@@ -3,6 +3,8 @@
 #include "app/catalog.h"
 #include "tools/batch/exec_script.h"
 
+#include <QCoreApplication>
+
 void RegisterToolsBatch() {
     using namespace qzo::app;
     Catalog& c = catalog();
@@ -12,7 +14,7 @@ void RegisterToolsBatch() {
         view = *planned;
     view.name = QStringLiteral("actViewScript");
     if (view.caption.isEmpty())
-        view.caption = QStringLiteral("スクリプト実行");
+        view.caption = QCoreApplication::translate("qzo::tools::Registration", "スクリプト実行");
     view.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
     view.run = [](TqzDBForm* cw) {
         if (cw)

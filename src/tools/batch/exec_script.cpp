@@ -56,21 +56,33 @@ namespace mb = qzo::platform::mb;
 namespace {
 
 const QString kExecScriptKey = kQzRegKey + QStringLiteral("\\EXECSCRIPT");
-const QString kCaption = QStringLiteral("スクリプト実行");
+QString kCaption() {
+    return QCoreApplication::translate("qzo::tools::TfrmExecScript", "スクリプト実行");
+}
 
 // Sub-items of a row (caption: the row number).
 enum Column { colNo = 0, colName = 1, colExt = 2, colFolder = 3, colPath = 4, colStatus = 5 };
 
-const QStringList kDialogFilters = {QStringLiteral("SQLファイル(*.sql)"),
-                                    QStringLiteral("テキストファイル(*.txt)"),
-                                    QStringLiteral("すべてのファイル(*.*)")};
+QStringList kDialogFilters() {
+    return {QCoreApplication::translate("qzo::tools::TfrmExecScript", "SQLファイル(*.sql)"),
+            QCoreApplication::translate("qzo::tools::TfrmExecScript", "テキストファイル(*.txt)"),
+            QCoreApplication::translate("qzo::tools::TfrmExecScript", "すべてのファイル(*.*)")};
+}
 
-const QStringList kReadErrorHint = {
-    QStringLiteral("テキストファイル形式の文字コードが一致していない可能性があります。"),
-    QStringLiteral(
-        "外部出力オプションのテキストファイル形式と読込ファイルの文字コード形式を一致させてください。")};
-const QString kReadError = QStringLiteral("《ファイル読込エラー》");
-const QString kErrorHead = QStringLiteral("《エラー》");
+QStringList kReadErrorHint() {
+    return {
+        QCoreApplication::translate("qzo::tools::TfrmExecScript",
+                                    "テキストファイル形式の文字コードが一致していない可能性があります。"),
+        QCoreApplication::translate(
+            "qzo::tools::TfrmExecScript",
+            "外部出力オプションのテキストファイル形式と読込ファイルの文字コード形式を一致させてください。")};
+}
+QString kReadError() {
+    return QCoreApplication::translate("qzo::tools::TfrmExecScript", "《ファイル読込エラー》");
+}
+QString kErrorHead() {
+    return QCoreApplication::translate("qzo::tools::TfrmExecScript", "《エラー》");
+}
 const QString kRule = QString(80, QLatin1Char('-'));
 
 qint64 NowMs() {
@@ -107,7 +119,7 @@ QString GroupedNumber(qint64 value) {
 TfrmExecScrProgress::TfrmExecScrProgress(TfrmExecScript* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint), OwnerForm(owner) {
     setObjectName(QStringLiteral("frmExecScrProgress"));
-    setWindowTitle(QStringLiteral("進捗状況"));
+    setWindowTitle(tr("進捗状況"));
     // Not a child of the main window: disabling that for the run would disable
     // this one too, and its stop button must answer while a statement runs.
     qzo::platform::takeInputWhileBusy(this);
@@ -145,7 +157,7 @@ TfrmExecScrProgress::TfrmExecScrProgress(TfrmExecScript* owner)
     barFile->setValue(0);
     layout->addWidget(barFile);
 
-    btnStop = new QPushButton(QStringLiteral("中断(&D)"), this);
+    btnStop = new QPushButton(tr("中断(&D)"), this);
     btnStop->setObjectName(QStringLiteral("btnStop"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -167,11 +179,10 @@ void TfrmExecScrProgress::SetTotalFileCount(int value) {
 void TfrmExecScrProgress::SetCurrentFileIndex(int value) {
     FCurrentFileIndex = value;
     barTotal->setValue(std::min(value, barTotal->maximum()));
-    lblAllFile->setText(GroupedNumber(FTotalFileCount) + QStringLiteral("ファイル中 ") +
-                        GroupedNumber(value) + QStringLiteral("ファイル完了"));
-    lblSuccessAndError->setText(QStringLiteral("正常終了：") + GroupedNumber(FTotalSuccessCount) +
-                                QStringLiteral("件") + QStringLiteral("　エラー：") +
-                                GroupedNumber(FTotalErrorCount) + QStringLiteral("件"));
+    lblAllFile->setText(
+        tr("%1ファイル中 %2ファイル完了").arg(GroupedNumber(FTotalFileCount), GroupedNumber(value)));
+    lblSuccessAndError->setText(tr("正常終了：%1件　エラー：%2件")
+                                    .arg(GroupedNumber(FTotalSuccessCount), GroupedNumber(FTotalErrorCount)));
     QCoreApplication::processEvents();
 }
 
@@ -221,12 +232,12 @@ TfrmExecScript* TfrmExecScript::ShowWindow(TqzDBForm* AOwner) {
 }
 
 TfrmExecScript::TfrmExecScript()
-    : m_tie(this, kCaption, [this] { return Frame(); },
+    : m_tie(this, kCaption(), [this] { return Frame(); },
             {.closeWithOwner = true,
              .ownerGoing = [this] { scrMain.SetConnection(nullptr); },
              .busy = [this] { return m_running; }}) {
     setObjectName(QStringLiteral("frmExecScript"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaption());
     resize(640, 480);
     BuildComponents();
 }
@@ -249,19 +260,15 @@ void TfrmExecScript::BuildComponents() {
         a->setProperty("ImageIndex", image);
         return a;
     };
-    actExec = action("actExec", QStringLiteral("実行(&E)"),
-                     QStringLiteral("実行|選択したスクリプトファイルを実行します。"), 28);
-    actAdd = action("actAdd", QStringLiteral("追加"), QStringLiteral("追加"), 39);
-    actUp = action("actUp", QStringLiteral("上に移動"),
-                   QStringLiteral("上に移動|選択したスクリプトファイルを上に移動します。"), 35);
-    actDown = action("actDown", QStringLiteral("下に移動"),
-                     QStringLiteral("下に移動|選択したスクリプトファイルを下に移動します。"), 36);
-    actRemove = action(
-        "actRemove", QStringLiteral("リストから外す(&D)"),
-        QStringLiteral("リストから外す|選択したスクリプトファイルを実行予定リストより削除します。"), 41);
-    actOpenFile =
-        action("actOpenFile", QStringLiteral("ファイルを開く(&O)"), QStringLiteral("ファイルを開く"), 99);
-    actExit = action("actExit", QStringLiteral("終了(&X)"), QStringLiteral("終了|画面を閉じます。"), 42);
+    actExec = action("actExec", tr("実行(&E)"), tr("実行|選択したスクリプトファイルを実行します。"), 28);
+    actAdd = action("actAdd", tr("追加"), tr("追加"), 39);
+    actUp = action("actUp", tr("上に移動"), tr("上に移動|選択したスクリプトファイルを上に移動します。"), 35);
+    actDown =
+        action("actDown", tr("下に移動"), tr("下に移動|選択したスクリプトファイルを下に移動します。"), 36);
+    actRemove = action("actRemove", tr("リストから外す(&D)"),
+                       tr("リストから外す|選択したスクリプトファイルを実行予定リストより削除します。"), 41);
+    actOpenFile = action("actOpenFile", tr("ファイルを開く(&O)"), tr("ファイルを開く"), 99);
+    actExit = action("actExit", tr("終了(&X)"), tr("終了|画面を閉じます。"), 42);
 
     tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
@@ -277,14 +284,14 @@ void TfrmExecScript::BuildComponents() {
     nameButton(tolCmd, actExec, QStringLiteral("btnExec"));
     nameButton(tolCmd, actExit, QStringLiteral("btnExit"));
     if (QWidget* w = tolCmd->widgetForAction(actExec))
-        w->setToolTip(QStringLiteral("選択したスクリプトファイルを実行します。"));
+        w->setToolTip(tr("選択したスクリプトファイルを実行します。"));
     if (QWidget* w = tolCmd->widgetForAction(actExit))
-        w->setToolTip(QStringLiteral("画面を閉じます。"));
+        w->setToolTip(tr("画面を閉じます。"));
     pnlName = new QWidget(tolCmd);
     pnlName->setObjectName(QStringLiteral("pnlName"));
     auto* nameLayout = new QHBoxLayout(pnlName);
     nameLayout->setContentsMargins(8, 0, 0, 0);
-    nameLayout->addWidget(new QLabel(QStringLiteral("データベース"), pnlName));
+    nameLayout->addWidget(new QLabel(tr("データベース"), pnlName));
     cmbDBName = new TqzDBComboBox(pnlName);
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
     cmbDBName->setMinimumWidth(200);
@@ -307,8 +314,8 @@ void TfrmExecScript::BuildComponents() {
     lstFile->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstFile->header()->setSectionsClickable(false);
     lstFile->setColumnCount(6);
-    lstFile->setHeaderLabels({QStringLiteral("No."), QStringLiteral("名前"), QStringLiteral("拡張子"),
-                              QStringLiteral("フォルダ"), QString(), QString()});
+    lstFile->setHeaderLabels(
+        {QStringLiteral("No."), tr("名前"), tr("拡張子"), tr("フォルダ"), QString(), QString()});
     lstFile->setColumnWidth(colNo, 60);
     lstFile->setColumnWidth(colName, 280);
     lstFile->setColumnWidth(colExt, 60);
@@ -340,7 +347,7 @@ void TfrmExecScript::BuildComponents() {
     txtSQL = new TqzMemo(tabViewer);
     txtSQL->setObjectName(QStringLiteral("txtSQL"));
     viewerLayout->addWidget(txtSQL);
-    pagBottomArea->addTab(tabViewer, QStringLiteral("未選択"));
+    pagBottomArea->addTab(tabViewer, tr("未選択"));
     tabLog = new QWidget;
     tabLog->setObjectName(QStringLiteral("tabLog"));
     auto* logLayout = new QVBoxLayout(tabLog);
@@ -348,7 +355,7 @@ void TfrmExecScript::BuildComponents() {
     txtLog = new TqzMemo(tabLog);
     txtLog->setObjectName(QStringLiteral("txtLog"));
     logLayout->addWidget(txtLog);
-    pagBottomArea->addTab(tabLog, QStringLiteral("実行ログ"));
+    pagBottomArea->addTab(tabLog, tr("実行ログ"));
 
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("splMain"));
@@ -357,7 +364,7 @@ void TfrmExecScript::BuildComponents() {
     split->setStretchFactor(1, 1);
     layout->addWidget(split, 1);
 
-    mnuTool = new QMenu(QStringLiteral("スクリプト実行(&O)"), this);
+    mnuTool = new QMenu(tr("スクリプト実行(&O)"), this);
     mnuTool->setObjectName(QStringLiteral("mnuTool"));
     mnuTool->addAction(actExec);
     SetMergedMenu(this, mnuTool);
@@ -467,14 +474,14 @@ void TfrmExecScript::RenumberScriptFiles() {
 
 void TfrmExecScript::actAddExecute() {
     // The stored index counts the filters from 1; 0 also means the first.
-    QString filter = kDialogFilters.value(std::clamp(FLastDialogFilterIndex, 1, 3) - 1);
+    QString filter = kDialogFilters().value(std::clamp(FLastDialogFilterIndex, 1, 3) - 1);
     const bool inFolder = !G_Option.ScrExecDir.isEmpty() && QFileInfo(G_Option.ScrExecDir).isDir();
-    const QStringList files = qzo::platform::AskOpenFiles(
-        this, QStringLiteral("ファイルの選択"), inFolder ? G_Option.ScrExecDir : QString(), kDialogFilters,
-        QStringLiteral("dialogSelectFile"), &filter);
+    const QStringList files =
+        qzo::platform::AskOpenFiles(this, tr("ファイルの選択"), inFolder ? G_Option.ScrExecDir : QString(),
+                                    kDialogFilters(), QStringLiteral("dialogSelectFile"), &filter);
     if (files.isEmpty())
         return;
-    FLastDialogFilterIndex = int(kDialogFilters.indexOf(filter)) + 1;
+    FLastDialogFilterIndex = int(kDialogFilters().indexOf(filter)) + 1;
     if (FLastDialogFilterIndex == 0)
         FLastDialogFilterIndex = 1;
     lstFile->setUpdatesEnabled(false);
@@ -519,7 +526,7 @@ void TfrmExecScript::dropEvent(QDropEvent* e) {
 void TfrmExecScript::MoveSelected(int delta) {
     const QList<QTreeWidgetItem*> selected = lstFile->selectedItems();
     if (selected.size() > 1) {
-        ShowMessageBox(QStringLiteral("同時に複数行を移動する事は出来ません。１行だけ選択して下さい。"),
+        ShowMessageBox(tr("同時に複数行を移動する事は出来ません。１行だけ選択して下さい。"),
                        mb::OK | mb::ICONWARNING);
         return;
     }
@@ -600,7 +607,7 @@ void TfrmExecScript::lstFileSelectItem(QTreeWidgetItem* item) {
     if (ReadScript(path, &text))
         txtSQL->SetText(text);
     else
-        txtSQL->SetText((QStringList{kReadError} + kReadErrorHint).join(QStringLiteral("\r\n")));
+        txtSQL->SetText((QStringList{kReadError()} + kReadErrorHint()).join(QStringLiteral("\r\n")));
 }
 
 // ---------------------------------------------------------------------------
@@ -611,10 +618,9 @@ void TfrmExecScript::actExecExecute() {
         return;
     bool compDel = G_Option.ScriptCompDel;
     bool errStop = G_Option.ScriptErrStop;
-    const int answer =
-        ShowMessageDlgCheck(QStringLiteral("スクリプトを実行しますか？"), mb::ICONQUESTION | mb::YESNO,
-                            {{QStringLiteral("正常終了したスクリプトをリストから削除する"), &compDel},
-                             {QStringLiteral("エラーが発生した時点で処理を中断する"), &errStop}});
+    const int answer = ShowMessageDlgCheck(tr("スクリプトを実行しますか？"), mb::ICONQUESTION | mb::YESNO,
+                                           {{tr("正常終了したスクリプトをリストから削除する"), &compDel},
+                                            {tr("エラーが発生した時点で処理を中断する"), &errStop}});
     G_Option.ScriptCompDel = compDel;
     G_Option.ScriptErrStop = errStop;
     if (answer != mb::IDYES)
@@ -653,7 +659,7 @@ void TfrmExecScript::RunScripts() {
             lstFile->Items(i)->setText(colStatus, QString());
 
         const qint64 start = NowMs();
-        AddLog({QStringLiteral("スクリプト実行 開始")});
+        AddLog({tr("スクリプト実行 開始")});
         for (int i = 0; i < lstFile->ItemCount(); ++i) {
             QTreeWidgetItem* item = lstFile->Items(i);
             const QString path = item->text(colPath);
@@ -662,14 +668,13 @@ void TfrmExecScript::RunScripts() {
             const qint64 fileStart = NowMs();
             qint64 fileErrors = 0;
             txtLog->BeginUpdate();
-            AddLog({kRule, QStringLiteral("実行 [ ") + path + QStringLiteral(" ]")});
+            AddLog({kRule, tr("実行 [ %1 ]").arg(path)});
             {
                 const auto fileEnd = qScopeGuard([&] {
-                    AddLog({QStringLiteral("終了 [ ") + path + QStringLiteral(" ]"),
-                            QStringLiteral("　　実行時間　：") + GroupedNumber(NowMs() - fileStart) +
-                                QStringLiteral(" ms"),
-                            QStringLiteral("　　正常終了数：") + GroupedNumber(FSuccessCount),
-                            QStringLiteral("　　エラー数　：") + GroupedNumber(fileErrors), QString()});
+                    AddLog({tr("終了 [ %1 ]").arg(path),
+                            tr("　　実行時間　：%1 ms").arg(GroupedNumber(NowMs() - fileStart)),
+                            tr("　　正常終了数：%1").arg(GroupedNumber(FSuccessCount)),
+                            tr("　　エラー数　：%1").arg(GroupedNumber(fileErrors)), QString()});
                     txtLog->EndUpdate();
                     txtLog->repaint();
                     FSpoolMessagePool.clear();
@@ -714,10 +719,10 @@ void TfrmExecScript::RunScripts() {
             if (FAbortExecScript)
                 break;
         }
-        AddLog({kRule, QStringLiteral("スクリプト実行 終了"),
-                QStringLiteral("　　総実行時間　：") + GroupedNumber(NowMs() - start) + QStringLiteral(" ms"),
-                QStringLiteral("　　総正常終了数：") + GroupedNumber(totalSuccess),
-                QStringLiteral("　　総エラー数　：") + GroupedNumber(totalErrors)});
+        AddLog({kRule, tr("スクリプト実行 終了"),
+                tr("　　総実行時間　：%1 ms").arg(GroupedNumber(NowMs() - start)),
+                tr("　　総正常終了数：%1").arg(GroupedNumber(totalSuccess)),
+                tr("　　総エラー数　：%1").arg(GroupedNumber(totalErrors))});
 
         if (G_Option.ScriptCompDel) {
             lstFile->setUpdatesEnabled(false);
@@ -732,10 +737,9 @@ void TfrmExecScript::RunScripts() {
         }
     }
     UpdateActions();
-    QString message = QStringLiteral("スクリプトの実行を終了しました。");
+    QString message = tr("スクリプトの実行を終了しました。");
     if (totalErrors > 0)
-        message += QStringLiteral("\r\n( ") + GroupedNumber(totalErrors) +
-                   QStringLiteral("個のエラーが発生しました )");
+        message += tr("\r\n( %1個のエラーが発生しました )").arg(GroupedNumber(totalErrors));
     QPointer<TfrmExecScript> self(this);
     ShowMessageBox(message, mb::OK | mb::ICONINFORMATION);
     // The connection window went during the run: the window goes now.
@@ -746,15 +750,15 @@ void TfrmExecScript::RunScripts() {
 bool TfrmExecScript::CheckScriptFile(const QString& path) {
     QString text;
     if (!ReadScript(path, &text)) {
-        AddLog({kReadError}, true);
-        AddLog(QStringList{path} + kReadErrorHint);
+        AddLog({kReadError()}, true);
+        AddLog(QStringList{path} + kReadErrorHint());
         txtLog->setFocus();
         txtLog->setCursorPosition(std::max(txtLog->lines() - 1, 0), 0);
         return false;
     }
     if (text.trimmed().isEmpty()) {
-        AddLog({kErrorHead}, true);
-        AddLog({path, QStringLiteral("ファイルの中身がありません。")});
+        AddLog({kErrorHead()}, true);
+        AddLog({path, tr("ファイルの中身がありません。")});
         return false;
     }
     return true;
@@ -813,8 +817,7 @@ void TfrmExecScript::scrMainSpoolPut(const QString& message, TScriptSpoolKind ki
     case TScriptSpoolKind::Echo: FLastScriptEcho = message; break;
     case TScriptSpoolKind::Error:
         ++FExecCount;
-        FSpoolMessagePool << kErrorHead + QLatin1Char(' ') + GroupedNumber(FExecCount) +
-                                 QStringLiteral("番目のクエリ");
+        FSpoolMessagePool << tr("%1 %2番目のクエリ").arg(kErrorHead(), GroupedNumber(FExecCount));
         if (!FLastScriptEcho.isEmpty())
             FSpoolMessagePool << FLastScriptEcho;
         FSpoolMessagePool << message << QString();
@@ -851,7 +854,7 @@ void TfrmExecScript::AddLog(const QStringList& lines, bool markErrors) {
         return;
     for (int line = first; line < m_logLines; ++line) {
         const QString shown = txtLog->text(line);
-        if (shown.startsWith(kErrorHead) || shown.startsWith(kReadError))
+        if (shown.startsWith(kErrorHead()) || shown.startsWith(kReadError()))
             MarkLine(line);
     }
 }

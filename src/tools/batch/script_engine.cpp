@@ -9,6 +9,7 @@
 #include "platform/wait_cursor.h"
 #include "sql/sql_window_exec.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -113,8 +114,10 @@ void TScriptEngine::ExecuteFile(const QString& path) {
     if (!content.ok)
         throw platform::Exception(content.error);
     if (content.malformed)
-        throw platform::Exception(QStringLiteral("ファイルの文字コードが一致していません。\r\n") +
-                                  QFileInfo(path).absoluteFilePath());
+        throw platform::Exception(
+            QCoreApplication::translate("qzo::tools::TScriptEngine",
+                                        "ファイルの文字コードが一致していません。\r\n%1")
+                .arg(QFileInfo(path).absoluteFilePath()));
     ExecuteText(content.text);
 }
 
@@ -123,7 +126,8 @@ void TScriptEngine::ExecuteText(const QString& text) {
     m_pct10 = 0;
     m_aborted = false;
     if (!m_connection)
-        throw db::EDatabaseError(QStringLiteral("データベースに接続されていません。"));
+        throw db::EDatabaseError(
+            QCoreApplication::translate("qzo::tools::TScriptEngine", "データベースに接続されていません。"));
     const std::vector<TScriptStatement> statements = SplitScript(text);
     const qint64 total = std::max<qint64>(text.size(), 1);
     for (const TScriptStatement& statement : statements) {

@@ -129,8 +129,8 @@ TfrmField* TfrmField::ShowWindow(TfrmObject* owner, const QString& tableSchema, 
 TfrmField::TfrmField(TfrmObject* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), m_owner(owner) {
     setObjectName(QStringLiteral("frmField"));
-    setWindowTitle(QStringLiteral("表・列 - ") + LoginUser() + QStringLiteral(" @ ") +
-                   owner->dbsMain()->Params().Values(QStringLiteral("Database")));
+    setWindowTitle(tr("表・列 - %1 @ %2")
+                       .arg(LoginUser(), owner->dbsMain()->Params().Values(QStringLiteral("Database"))));
     setWindowIcon(MainImage(12));
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), -1));
     resize(484, 385);
@@ -141,13 +141,13 @@ TfrmField::TfrmField(TfrmObject* owner)
     auto* top = new QHBoxLayout;
     auto* tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    mnuCopy = new QAction(MainImage(21), QStringLiteral("コピー(&C)"), this);
+    mnuCopy = new QAction(MainImage(21), tr("コピー(&C)"), this);
     mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
-    mnuCopySelect = new QAction(QStringLiteral("SELECT文生成"), this);
+    mnuCopySelect = new QAction(tr("SELECT文生成"), this);
     mnuCopySelect->setObjectName(QStringLiteral("mnuCopySelect"));
-    mnuCopyInsert = new QAction(QStringLiteral("INSERT文生成"), this);
+    mnuCopyInsert = new QAction(tr("INSERT文生成"), this);
     mnuCopyInsert->setObjectName(QStringLiteral("mnuCopyInsert"));
-    mnuCopyUpdate = new QAction(QStringLiteral("UPDATE文生成"), this);
+    mnuCopyUpdate = new QAction(tr("UPDATE文生成"), this);
     mnuCopyUpdate->setObjectName(QStringLiteral("mnuCopyUpdate"));
     auto* popField = new QMenu(this);
     popField->setObjectName(QStringLiteral("popField"));
@@ -166,7 +166,7 @@ TfrmField::TfrmField(TfrmObject* owner)
     btnCopy->setMenu(popField);
     btnCopy->setPopupMode(QToolButton::MenuButtonPopup);
     tolCmd->addWidget(btnCopy);
-    btnExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
+    btnExit = new QAction(MainImage(42), tr("終了(&X)"), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     tolCmd->addAction(btnExit);
     top->addWidget(tolCmd);
@@ -184,10 +184,10 @@ TfrmField::TfrmField(TfrmObject* owner)
         connect(b, &QToolButton::clicked, this, [this, b] { chkButtonClick(b); });
         return b;
     };
-    btnTable = kindButton("btnTable", QStringLiteral("テーブル表示"), otTable);
-    btnView = kindButton("btnView", QStringLiteral("ビュー表示"), otView);
-    btnMview = kindButton("btnMview", QStringLiteral("マテリアライズドビュー表示"), otMaterializedView);
-    btnSynonym = kindButton("btnSynonym", QStringLiteral("シノニム表示"), otSynonym);
+    btnTable = kindButton("btnTable", tr("テーブル表示"), otTable);
+    btnView = kindButton("btnView", tr("ビュー表示"), otView);
+    btnMview = kindButton("btnMview", tr("マテリアライズドビュー表示"), otMaterializedView);
+    btnSynonym = kindButton("btnSynonym", tr("シノニム表示"), otSynonym);
     top->addWidget(tolOption);
     cmbOwner = new controls::TqzComboBox(controls::TqzComboBox::TStyle::csDropDownList, this);
     cmbOwner->setObjectName(QStringLiteral("cmbOwner"));
@@ -211,7 +211,7 @@ TfrmField::TfrmField(TfrmObject* owner)
     auto* leftRows = new QVBoxLayout(left);
     leftRows->setContentsMargins(0, 0, 0, 0);
     auto* findRow = new QHBoxLayout;
-    findRow->addWidget(new QLabel(QStringLiteral("検索"), left));
+    findRow->addWidget(new QLabel(tr("検索"), left));
     txtFindTable = new controls::TqzStrEdit(left);
     txtFindTable->setObjectName(QStringLiteral("txtFindTable"));
     findRow->addWidget(txtFindTable, 1);
@@ -234,7 +234,7 @@ TfrmField::TfrmField(TfrmObject* owner)
     lstColumn = new TqzListView(pnlColumn);
     lstColumn->setObjectName(QStringLiteral("lstColumn"));
     lstColumn->setMultiSelect(true);
-    lstColumn->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("型")});
+    lstColumn->setHeaderLabels({tr("名前"), tr("型")});
     lstColumn->setColumnWidth(0, 111);
     lstColumn->setColumnWidth(1, 112);
     lstColumn->header()->setStretchLastSection(false);
@@ -476,8 +476,7 @@ QString TfrmField::Prefix() const {
 bool TfrmField::AskAliases(QStringList& aliases) const {
     for (const QString& table : SelectedTables()) {
         QString alias = table;
-        if (!InputQueryEx(QStringLiteral("別名の指定"), table + QStringLiteral(" の別名を指定して下さい。"),
-                          alias))
+        if (!InputQueryEx(tr("別名の指定"), tr("%1 の別名を指定して下さい。").arg(table), alias))
             return false;
         aliases << TrimBlank(alias);
     }

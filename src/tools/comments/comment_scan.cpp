@@ -3,9 +3,16 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+#include <QCoreApplication>
+
 namespace qzo::tools {
 
-const QString kNoComment = QStringLiteral("（コメントはありません）");
+const QString kNoComment =
+    QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::TfrmComment", "（コメントはありません）"));
+
+QString NoCommentText() {
+    return QCoreApplication::translate("qzo::tools::TfrmComment", kNoComment.toUtf8().constData());
+}
 
 bool ScanCommentLine(const QString& line, int& state) {
     if (state == csLine)
@@ -56,7 +63,7 @@ QString CommentSourceSql(int dbVer, const QString& owner, const QString& name, c
 }
 
 QList<TCommentRun> CommentRuns(const QString& text, bool startsInBlock, int tabSize) {
-    if (text == kNoComment)
+    if (text == NoCommentText())
         return {{text, TCommentColor::Red}};
     const int tab = std::max(1, tabSize);
     QList<TCommentRun> runs;

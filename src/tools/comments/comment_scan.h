@@ -18,8 +18,10 @@ enum TCommentState : int {
     csQuoted = 4,  // inside a quoted identifier
 };
 
-// The text of the row of a program without comments.
+// The text of the row of a program without comments, as source text and as
+// the interface's language shows it.
 extern const QString kNoComment;
+QString NoCommentText();
 
 // Scans one line from state (a line comment ends with its line, so csLine
 // starts as csCode) and leaves the state at its end. True when the line holds a

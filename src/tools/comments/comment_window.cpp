@@ -35,7 +35,7 @@ namespace excel = platform::excel;
 
 namespace {
 
-const QString kTitle = QStringLiteral("コメントチェック");
+const char* const kTitle = QT_TRANSLATE_NOOP("qzo::tools::TfrmComment", "コメントチェック");
 
 QString withoutLineEnd(QString text) {
     if (text.endsWith(QLatin1String("\r\n")))
@@ -115,19 +115,18 @@ TfrmComment* TfrmComment::ShowWindow(TqzDBForm* owner) {
 }
 
 TfrmComment::TfrmComment()
-    : TfrmGridToolWindow({QStringLiteral("一覧の内容を最新の状態に更新します。"), QStringLiteral("出力(&P)"),
-                          QStringLiteral("表の結果を外部に出力します。"),
-                          QStringLiteral("エクセル出力|実行結果をEXCELに出力します。"),
-                          QStringLiteral("表の内容をクリップボードにコピーします。"),
-                          QStringLiteral("終了|画面を閉じます。"), kTitle}) {
+    : TfrmGridToolWindow(
+          {tr("一覧の内容を最新の状態に更新します。"), tr("出力(&P)"), tr("表の結果を外部に出力します。"),
+           tr("エクセル出力|実行結果をEXCELに出力します。"), tr("表の内容をクリップボードにコピーします。"),
+           tr("終了|画面を閉じます。"), tr(kTitle)}) {
     setObjectName(QStringLiteral("TfrmComment"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr(kTitle));
     resize(720, 480);
 
-    mnuSource = new QAction(QStringLiteral("ソースを表示(&V)"), this);
+    mnuSource = new QAction(tr("ソースを表示(&V)"), this);
     mnuSource->setObjectName(QStringLiteral("mnuSource"));
-    mnuSource->setStatusTip(QStringLiteral("該当のソースを表示します。"));
-    mnuSource->setToolTip(QStringLiteral("該当のソースを表示します。"));
+    mnuSource->setStatusTip(tr("該当のソースを表示します。"));
+    mnuSource->setToolTip(tr("該当のソースを表示します。"));
     connect(mnuSource, &QAction::triggered, this, [this] { platform::Guard([this] { mnuSourceClick(); }); });
     popComment = new QMenu(this);
     popComment->setObjectName(QStringLiteral("popComment"));
@@ -136,10 +135,9 @@ TfrmComment::TfrmComment()
     pnlDesc = new QWidget(this);
     pnlDesc->setObjectName(QStringLiteral("pnlDesc"));
     auto* desc = new QVBoxLayout(pnlDesc);
-    lblComment1 = new QLabel(
-        QStringLiteral("ソースからコメント行のみ抽出し一覧表示します。※不要なコメントの消し忘れや、"
-                       "コメント規約の確認などに使用することができます。"),
-        pnlDesc);
+    lblComment1 = new QLabel(tr("ソースからコメント行のみ抽出し一覧表示します。※不要なコメントの消し忘れや、"
+                                "コメント規約の確認などに使用することができます。"),
+                             pnlDesc);
     lblComment1->setObjectName(QStringLiteral("lblComment1"));
     lblComment1->setWordWrap(true);
     desc->addWidget(lblComment1);
@@ -215,8 +213,7 @@ void TfrmComment::Reload() {
         return;
     ShowConnectionCaption();
     grdComment->setEditing(false);
-    grdComment->setHeader({QStringLiteral("プログラム名"), QStringLiteral("タイプ"), QStringLiteral("行番号"),
-                           QStringLiteral("コメント")});
+    grdComment->setHeader({tr("プログラム名"), tr("タイプ"), tr("行番号"), tr("コメント")});
     grdComment->setColumnWidth(0, 150);
     grdComment->setColumnWidth(1, 100);
     grdComment->setColumnWidth(2, 50);
@@ -271,7 +268,7 @@ void TfrmComment::Reload() {
         }
         q.Close();
         if (!listed)
-            rows.append({{program.name, program.type, QStringLiteral("-"), kNoComment},
+            rows.append({{program.name, program.type, QStringLiteral("-"), NoCommentText()},
                          program.name,
                          program.code,
                          program.owner,
@@ -361,7 +358,7 @@ void TfrmComment::actCopyExecute() {
 
 void TfrmComment::actExcelExecute() {
     SaveWorkbook(
-        QStringLiteral("COMMENT"), QStringLiteral("ファイルに出力しました。"),
+        QStringLiteral("COMMENT"), tr("ファイルに出力しました。"),
         [this](const QString& file, const toolkit::TRowStop&) {
             WriteCommentWorkbook(OutputRows(true), file);
         },

@@ -44,27 +44,44 @@ using controls::TqzListView;
 
 namespace {
 
-const char* const kKindHints[] = {"テーブル",
-                                  "インデックス",
-                                  "ビュー",
-                                  "JAVAソース",
-                                  "JAVAクラス",
-                                  "JAVAリソース",
-                                  "プロシージャ",
-                                  "ファンクション",
-                                  "パッケージ",
-                                  "パッケージボディ",
-                                  "タイプ",
-                                  "タイプボディ",
-                                  "トリガー",
-                                  "シーケンス",
-                                  "クラスタ",
-                                  "シノニム",
-                                  "マテリアライズドビュー",
-                                  "マテリアライズドビューログ",
-                                  "リフレッシュグループ",
-                                  "データベースリンク",
-                                  "ライブラリ"};
+// The row's result as the comparison named it, whatever language shows it.
+constexpr int kResultRole = Qt::UserRole + 2;
+
+const char* const kKindHints[] = {
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "テーブル"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "インデックス"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "ビュー"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "JAVAソース"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "JAVAクラス"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "JAVAリソース"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "プロシージャ"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "ファンクション"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "パッケージ"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "パッケージボディ"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "タイプ"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "タイプボディ"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "トリガー"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "シーケンス"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "クラスタ"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "シノニム"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "マテリアライズドビュー"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "マテリアライズドビューログ"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "リフレッシュグループ"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "データベースリンク"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmComp", "ライブラリ"),
+};
+
+// The schema combos' entry for every schema, as the interface names it.
+QString AllSchemasText() {
+    return QCoreApplication::translate("qzo::tools::TfrmComp", "(全て)");
+}
+
+// A schema combo's text as the comparison takes it (the combo may show the
+// entry in capitals).
+QString EngineSchema(const controls::TqzComboBox* box) {
+    const QString text = box->Text();
+    return text.compare(AllSchemasText(), Qt::CaseInsensitive) == 0 ? kCompAllSchemas : text;
+}
 
 QString ConnectionText(const TfrmObject* form) {
     const db::Connection* c = form->dbsMain();
@@ -89,7 +106,7 @@ TfrmComp* TfrmComp::Create(TfrmObject* owner) {
 
 TfrmComp::TfrmComp() {
     setObjectName(QStringLiteral("frmComp"));
-    setWindowTitle(QStringLiteral("オブジェクト比較"));
+    setWindowTitle(tr("オブジェクト比較"));
     resize(760, 520);
     EscapePoll = [] { return platform::escapePressed(); };
     ScriptSource = DefaultScript;
@@ -105,22 +122,22 @@ TfrmComp::TfrmComp() {
     auto* tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
     tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    actExec = new QAction(MainImage(28), QStringLiteral("実行(&E)"), this);
+    actExec = new QAction(MainImage(28), tr("実行(&E)"), this);
     actExec->setObjectName(QStringLiteral("btnExec"));
-    actExec->setToolTip(QStringLiteral("オブジェクト比較を実行します。"));
-    auto* actOutput = new QAction(MainImage(36), QStringLiteral("出力(&P)"), this);
+    actExec->setToolTip(tr("オブジェクト比較を実行します。"));
+    auto* actOutput = new QAction(MainImage(36), tr("出力(&P)"), this);
     actOutput->setObjectName(QStringLiteral("actOutput"));
-    actExcel = new QAction(MainImage(44), QStringLiteral("Excel出力"), this);
+    actExcel = new QAction(MainImage(44), tr("Excel出力"), this);
     actExcel->setObjectName(QStringLiteral("actExcel"));
-    actCopy = new QAction(MainImage(21), QStringLiteral("クリップボード出力"), this);
+    actCopy = new QAction(MainImage(21), tr("クリップボード出力"), this);
     actCopy->setObjectName(QStringLiteral("actCopy"));
     auto* popOutput = new QMenu(this);
     popOutput->addAction(actExcel);
     popOutput->addAction(actCopy);
     actOutput->setMenu(popOutput);
-    auto* btnExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
+    auto* btnExit = new QAction(MainImage(42), tr("終了(&X)"), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setToolTip(QStringLiteral("画面を閉じます。"));
+    btnExit->setToolTip(tr("画面を閉じます。"));
     tolCmd->addAction(actExec);
     tolCmd->addAction(actOutput);
     if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput)))
@@ -135,7 +152,7 @@ TfrmComp::TfrmComp() {
         box->setObjectName(QStringLiteral("grpComp%1").arg(n));
         auto* grid = new QGridLayout(box);
         grid->addWidget(new QLabel(QStringLiteral("DB"), box), 0, 0);
-        grid->addWidget(new QLabel(QStringLiteral("スキーマ"), box), 1, 0);
+        grid->addWidget(new QLabel(tr("スキーマ"), box), 1, 0);
         db = new TqzDBComboBox(box);
         db->setObjectName(QStringLiteral("cmbDBName%1").arg(n));
         schema = new controls::TqzComboBox(box);
@@ -147,9 +164,9 @@ TfrmComp::TfrmComp() {
         connect(db, &QComboBox::activated, this, [this, n] { cmbDBNameChange(n); });
         return box;
     };
-    pnlComp->addWidget(side(QStringLiteral("比較先１"), cmbDBName1, cmbSchema1, 1), 1);
-    pnlComp->addWidget(side(QStringLiteral("比較先２"), cmbDBName2, cmbSchema2, 2), 1);
-    auto* grpOption = new QGroupBox(QStringLiteral(" 表示するオブジェクトの条件 "), this);
+    pnlComp->addWidget(side(tr("比較先１"), cmbDBName1, cmbSchema1, 1), 1);
+    pnlComp->addWidget(side(tr("比較先２"), cmbDBName2, cmbSchema2, 2), 1);
+    auto* grpOption = new QGroupBox(tr(" 表示するオブジェクトの条件 "), this);
     grpOption->setObjectName(QStringLiteral("grpOption"));
     auto* options = new QGridLayout(grpOption);
     auto check = [grpOption](const char* name, const QString& caption) {
@@ -157,10 +174,10 @@ TfrmComp::TfrmComp() {
         c->setObjectName(QString::fromLatin1(name));
         return c;
     };
-    chkOnly1 = check("chkOnly1", QStringLiteral("比較先１にのみ存在する"));
-    chkOnly2 = check("chkOnly2", QStringLiteral("比較先２にのみ存在する"));
-    chkNotEqurl = check("chkNotEqurl", QStringLiteral("内容不一致"));
-    chkEqurl = check("chkEqurl", QStringLiteral("内容一致"));
+    chkOnly1 = check("chkOnly1", tr("比較先１にのみ存在する"));
+    chkOnly2 = check("chkOnly2", tr("比較先２にのみ存在する"));
+    chkNotEqurl = check("chkNotEqurl", tr("内容不一致"));
+    chkEqurl = check("chkEqurl", tr("内容一致"));
     options->addWidget(chkOnly1, 0, 0);
     options->addWidget(chkOnly2, 1, 0);
     options->addWidget(chkNotEqurl, 0, 1);
@@ -168,13 +185,13 @@ TfrmComp::TfrmComp() {
     pnlComp->addWidget(grpOption);
     layout->addLayout(pnlComp);
 
-    auto* pnlNewObj = new QToolBar(QStringLiteral("オブジェクト"), this);
+    auto* pnlNewObj = new QToolBar(tr("オブジェクト"), this);
     pnlNewObj->setObjectName(QStringLiteral("pnlNewObj"));
     for (int code = kCompFirstKind; code <= kCompLastKind; ++code) {
         auto* b = new QToolButton(pnlNewObj);
         b->setCheckable(true);
         b->setIcon(MainImage(code));
-        b->setToolTip(QString::fromUtf8(kKindHints[code - kCompFirstKind]));
+        b->setToolTip(tr(kKindHints[code - kCompFirstKind]));
         b->setProperty("code", code);
         pnlNewObj->addWidget(b);
         kindButtons.push_back(b);
@@ -184,18 +201,17 @@ TfrmComp::TfrmComp() {
     lstComp = new TqzListView(this);
     lstComp->setObjectName(QStringLiteral("lstComp"));
     lstComp->setMultiSelect(false);
-    lstComp->setHeaderLabels({QStringLiteral("オブジェクト名"), QStringLiteral("スキーマ"),
-                              QStringLiteral("タイプ"), QStringLiteral("比較結果")});
+    lstComp->setHeaderLabels({tr("オブジェクト名"), tr("スキーマ"), tr("タイプ"), tr("比較結果")});
     lstComp->setColumnWidth(0, 200);
     lstComp->setColumnWidth(1, 120);
     lstComp->setColumnWidth(2, 120);
     lstComp->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(lstComp, 1);
-    mnuOpen = new QAction(QStringLiteral("開く(&O)"), this);
+    mnuOpen = new QAction(tr("開く(&O)"), this);
     mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-    mnuOpen1 = new QAction(QStringLiteral("比較先１のオブジェクトを開く"), this);
+    mnuOpen1 = new QAction(tr("比較先１のオブジェクトを開く"), this);
     mnuOpen1->setObjectName(QStringLiteral("mnuOpen1"));
-    mnuOpen2 = new QAction(QStringLiteral("比較先２のオブジェクトを開く"), this);
+    mnuOpen2 = new QAction(tr("比較先２のオブジェクトを開く"), this);
     mnuOpen2->setObjectName(QStringLiteral("mnuOpen2"));
     auto* popObject = new QMenu(this);
     popObject->setObjectName(QStringLiteral("popObject"));
@@ -265,8 +281,8 @@ TfrmObject* TfrmComp::Side(int side) const {
 }
 
 TCompPlace TfrmComp::Place(int side) const {
-    return side == 1 ? TCompPlace{cmbDBName1->currentText(), cmbSchema1->Text()}
-                     : TCompPlace{cmbDBName2->currentText(), cmbSchema2->Text()};
+    return side == 1 ? TCompPlace{cmbDBName1->currentText(), EngineSchema(cmbSchema1)}
+                     : TCompPlace{cmbDBName2->currentText(), EngineSchema(cmbSchema2)};
 }
 
 void TfrmComp::cmbDBNameChange(int side) {
@@ -282,7 +298,7 @@ void TfrmComp::cmbDBNameChange(int side) {
         m_owner2 = form;
     controls::TqzComboBox* schema = side == 1 ? cmbSchema1 : cmbSchema2;
     schema->clear();
-    schema->setText(kCompAllSchemas);
+    schema->setText(AllSchemasText());
 }
 
 void TfrmComp::cmbSchemaDropDown(int side) {
@@ -293,7 +309,7 @@ void TfrmComp::cmbSchemaDropDown(int side) {
     const QString text = schema->Text();
     QStringList users;
     form->GetUser(users, false);
-    users.prepend(kCompAllSchemas);
+    users.prepend(AllSchemasText());
     const QSignalBlocker block(schema);
     schema->clear();
     schema->addItems(users);
@@ -307,13 +323,13 @@ void TfrmComp::btnExecClick() {
     };
     if (!chkEqurl->isChecked() && !chkNotEqurl->isChecked() && !chkOnly1->isChecked() &&
         !chkOnly2->isChecked())
-        return warn(QStringLiteral("表示するオブジェクト条件を指定して下さい。"), chkEqurl);
+        return warn(tr("表示するオブジェクト条件を指定して下さい。"), chkEqurl);
     if (cmbSchema1->IsNull())
-        return warn(QStringLiteral("比較先１のスキーマを指定して下さい。"), cmbSchema1);
+        return warn(tr("比較先１のスキーマを指定して下さい。"), cmbSchema1);
     if (cmbSchema2->IsNull())
-        return warn(QStringLiteral("比較先２のスキーマを指定して下さい。"), cmbSchema2);
+        return warn(tr("比較先２のスキーマを指定して下さい。"), cmbSchema2);
     if (cmbDBName1->currentText() == cmbDBName2->currentText() && cmbSchema1->Text() == cmbSchema2->Text())
-        return warn(QStringLiteral("比較先が同一の場所を示しています。"), cmbSchema1);
+        return warn(tr("比較先が同一の場所を示しています。"), cmbSchema1);
     CompareObjects();
 }
 
@@ -346,11 +362,11 @@ void TfrmComp::CompareObjects() {
     qryObj1.Close();
     qryObj1.Unprepare();
     qryObj1.SetConnection(form1->dbsMain());
-    qryObj1.SetSQL(BuildObjectListSQL(kinds, cmbSchema1->Text(), form1->DBAMODE));
+    qryObj1.SetSQL(BuildObjectListSQL(kinds, EngineSchema(cmbSchema1), form1->DBAMODE));
     qryObj2.Close();
     qryObj2.Unprepare();
     qryObj2.SetConnection(form2->dbsMain());
-    qryObj2.SetSQL(BuildObjectListSQL(kinds, cmbSchema2->Text(), form2->DBAMODE));
+    qryObj2.SetSQL(BuildObjectListSQL(kinds, EngineSchema(cmbSchema2), form2->DBAMODE));
 
     TCompRun run;
     run.side1 = Place(1);
@@ -359,7 +375,7 @@ void TfrmComp::CompareObjects() {
     const app::TStatusScope status;
     platform::WaitCursor wait;
     if (TqzMainServices* m = qzMain()) {
-        m->SetStatusText(QStringLiteral(" 比較中... [ESC]キーを押すと処理を中断"));
+        m->SetStatusText(tr(" 比較中... [ESC]キーを押すと処理を中断"));
         m->MainWidget()->repaint();
     }
     m_escaped = false;
@@ -377,7 +393,11 @@ void TfrmComp::CompareObjects() {
     run.escape = [this] { return m_escaped || EscapePoll(); };
     lstComp->clear();
     run.addRow = [this](const TCompRow& row) {
-        QTreeWidgetItem* item = lstComp->AddItem(row.name, {row.owner, row.type, row.result});
+        QTreeWidgetItem* item = lstComp->AddItem(
+            row.name,
+            {row.owner, row.type,
+             QCoreApplication::translate("qzo::tools::CompareResults", row.result.toUtf8().constData())});
+        item->setData(3, kResultRole, row.result);
         item->setIcon(0, MainImage(row.code));
         item->setData(0, Qt::UserRole + 1, row.code);
         lstComp->scrollToItem(item);
@@ -387,20 +407,20 @@ void TfrmComp::CompareObjects() {
     if (!finished)
         return;
     lstComp->Sort();
-    ShowMessageBox(QStringLiteral("オブジェクト比較を終了しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("オブジェクト比較を終了しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmComp::OpenRows(bool side1, bool side2) {
     const QList<QTreeWidgetItem*> rows = lstComp->selectedItems();
     const app::TStatusScope status;
-    const QString s1 = cmbSchema1->Text(), s2 = cmbSchema2->Text();
+    const QString s1 = EngineSchema(cmbSchema1), s2 = EngineSchema(cmbSchema2);
     const bool named = s1 != s2 && s1 != kCompAllSchemas && s2 != kCompAllSchemas;
     int done = 0;
     for (QTreeWidgetItem* row : rows) {
         if (EscapePoll())
             break;
         app::SetStatus(connection::NavigatorLoopMessage(++done, int(rows.size())));
-        const QString result = row->text(3);
+        const QString result = row->data(3, kResultRole).toString();
         const int code = row->data(0, Qt::UserRole + 1).toInt();
         const TOpenMode mode = TOpenMode(G_Option.OpenMode);
         if (side1 && CompOpensSide1(result))
@@ -485,7 +505,7 @@ void TfrmComp::actExcelExecute() {
             return;
         }
     }
-    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
     G_Option.ExcelDir = QFileInfo(file).absolutePath() + QLatin1Char('/');
 }
 

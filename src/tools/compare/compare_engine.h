@@ -70,14 +70,18 @@ private:
     std::vector<bool> m_removed;
 };
 
-// Result texts of a row.
-inline const QString kCompEqual = QStringLiteral("内容一致");
-inline const QString kCompDiffer = QStringLiteral("内容不一致");
-inline const QString kCompOnly1 = QStringLiteral("比較先１にのみ存在");
-inline const QString kCompOnly2 = QStringLiteral("比較先２にのみ存在");
+// Result texts of a row (the window shows them translated).
+inline const QString kCompEqual = QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::CompareResults", "内容一致"));
+inline const QString kCompDiffer =
+    QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::CompareResults", "内容不一致"));
+inline const QString kCompOnly1 =
+    QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::CompareResults", "比較先１にのみ存在"));
+inline const QString kCompOnly2 =
+    QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::CompareResults", "比較先２にのみ存在"));
 // A pair whose DDL could not be written on a side (Java classes and resources,
 // a script that failed): nothing was compared, so it is not called equal.
-inline const QString kCompNotComparable = QStringLiteral("比較不可");
+inline const QString kCompNotComparable =
+    QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::CompareResults", "比較不可"));
 
 // Which sides a result row opens on.
 bool CompOpensSide1(const QString& result);

@@ -4,6 +4,8 @@
 #include "tools/comments/comment_window.h"
 #include "tools/matrix/matrix_window.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using namespace qzo::app;
@@ -12,7 +14,7 @@ using namespace qzo::app;
 template <class T> void AddTool(const char* name, const char* caption, int helpTopic) {
     TWindowKind kind;
     kind.name = QString::fromUtf8(name);
-    kind.caption = QString::fromUtf8(caption);
+    kind.caption = QCoreApplication::translate("qzo::tools::Registration", caption);
     kind.helpTopic = helpTopic;
     kind.open = [](TqzDBForm* cw, const TOpenRequest&) -> QWidget* { return T::ShowWindow(cw); };
     catalog().AddWindowKind(std::move(kind));
@@ -21,6 +23,8 @@ template <class T> void AddTool(const char* name, const char* caption, int helpT
 }  // namespace
 
 void RegisterMatrixAndCommentTools() {
-    AddTool<qzo::tools::TfrmMatrix>("TfrmMatrix", "マトリックス表", 20700);
-    AddTool<qzo::tools::TfrmComment>("TfrmComment", "コメントチェック", 51501);
+    AddTool<qzo::tools::TfrmMatrix>("TfrmMatrix",
+                                    QT_TRANSLATE_NOOP("qzo::tools::Registration", "マトリックス表"), 20700);
+    AddTool<qzo::tools::TfrmComment>(
+        "TfrmComment", QT_TRANSLATE_NOOP("qzo::tools::Registration", "コメントチェック"), 51501);
 }

@@ -49,11 +49,13 @@ const QString kMatrixProbeSql = QStringLiteral("SELECT 1 FROM SYS.USER$ WHERE RO
 
 QString MatrixViewName(TMatrixView view) {
     switch (view) {
-    case TMatrixView::Referenced: return QStringLiteral("OBJECT＼被参照");
-    case TMatrixView::References: return QStringLiteral("OBJECT＼参照");
+    case TMatrixView::Referenced:
+        return QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::TfrmMatrix", "OBJECT＼被参照"));
+    case TMatrixView::References:
+        return QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::TfrmMatrix", "OBJECT＼参照"));
     case TMatrixView::Columns: break;
     }
-    return QStringLiteral("項目＼表");
+    return QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::TfrmMatrix", "項目＼表"));
 }
 
 QString MatrixDependencySql(TMatrixView view, bool sysTables, bool materializedView) {

@@ -26,7 +26,7 @@ using controls::TqzStringGrid;
 
 namespace {
 
-const QString kTitle = QStringLiteral("マトリックス表");
+const char* const kTitle = QT_TRANSLATE_NOOP("qzo::tools::TfrmMatrix", "マトリックス表");
 
 // A field as the length text wants it: null stays null.
 QVariant fieldVariant(db::Field& f) {
@@ -55,19 +55,18 @@ TfrmMatrix* TfrmMatrix::ShowWindow(TqzDBForm* owner) {
 }
 
 TfrmMatrix::TfrmMatrix()
-    : TfrmGridToolWindow({QStringLiteral("表の内容を最新の状態に更新します。"), QStringLiteral("出力(&O)"),
-                          QStringLiteral("表の内容を外部に出力します。"),
-                          QStringLiteral("Excel出力|表の内容をExcelファイルに出力します。"),
-                          QStringLiteral("表の内容をクリップボードにコピーします。"),
-                          QStringLiteral("画面を閉じます。"), kTitle}) {
+    : TfrmGridToolWindow(
+          {tr("表の内容を最新の状態に更新します。"), tr("出力(&O)"), tr("表の内容を外部に出力します。"),
+           tr("Excel出力|表の内容をExcelファイルに出力します。"),
+           tr("表の内容をクリップボードにコピーします。"), tr("画面を閉じます。"), tr(kTitle)}) {
     setObjectName(QStringLiteral("TfrmMatrix"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr(kTitle));
     resize(640, 480);
     QFont f = font();
     f.setPixelSize(13);
     setFont(f);
 
-    mnuObject = new QMenu(QStringLiteral("マトリックス表(&O)"), this);
+    mnuObject = new QMenu(tr("マトリックス表(&O)"), this);
     mnuObject->setObjectName(QStringLiteral("mnuObject"));
     mnuObject->addAction(actExcel);
     mnuObject->addAction(actCopy);
@@ -80,7 +79,7 @@ TfrmMatrix::TfrmMatrix()
         tab->setObjectName(QString::fromLatin1(name));
         auto* layout = new QVBoxLayout(tab);
         layout->setContentsMargins(0, 0, 0, 0);
-        pagMatrix->addTab(tab, MatrixViewName(view));
+        pagMatrix->addTab(tab, tr(MatrixViewName(view).toUtf8().constData()));
         return tab;
     };
     tabObject2 = page("tabObject2", TMatrixView::Referenced);
@@ -274,9 +273,9 @@ void TfrmMatrix::actExcelExecute() {
     out.form = G_Option.ExcelFormMatrix;
     out.blockRows = G_Option.ExcelMatrixRow;
     out.blockCols = G_Option.ExcelMatrixCol;
-    out.viewName = MatrixViewName(ActiveView());
+    out.viewName = tr(MatrixViewName(ActiveView()).toUtf8().constData());  // the grid's title, as shown
     SaveWorkbook(
-        QStringLiteral("MATRIX"), QStringLiteral("ファイルが出力されました。"),
+        QStringLiteral("MATRIX"), tr("ファイルが出力されました。"),
         [this, &out](const QString& file, const toolkit::TRowStop& stop) {
             out.file = file;
             WriteMatrixWorkbook(m_table, out, stop);

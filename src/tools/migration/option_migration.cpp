@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -34,12 +35,15 @@ namespace mb = platform::mb;
 
 namespace {
 
-const QString kFilter = QStringLiteral("QZ設定ファイル(*.qzdat)");
+QString FileFilter() {
+    return QCoreApplication::translate("qzo::tools::TfrmOptionMigration", "QZ設定ファイル(*.qzdat)");
+}
 const QString kExt = QStringLiteral(".qzdat");
-const QString kReadFailed = QStringLiteral("ファイルの読み取りに失敗しました。");
 
 [[noreturn]] void readFailed() {
-    ShowMessageBox(kReadFailed, mb::OK | mb::ICONERROR);
+    ShowMessageBox(
+        QCoreApplication::translate("qzo::tools::TfrmOptionMigration", "ファイルの読み取りに失敗しました。"),
+        mb::OK | mb::ICONERROR);
     platform::Abort();
 }
 
@@ -53,7 +57,7 @@ void TfrmOptionMigration::ShowWindow() {
 
 TfrmOptionMigration::TfrmOptionMigration(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmOptionMigration"));
-    setWindowTitle(QStringLiteral("設定移行"));
+    setWindowTitle(tr("設定移行"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -64,29 +68,28 @@ TfrmOptionMigration::TfrmOptionMigration(QWidget* owner) : QDialog(owner) {
     tabOutput = new QWidget(pagOption);
     tabOutput->setObjectName(QStringLiteral("tabOutput"));
     auto* output = new QVBoxLayout(tabOutput);
-    output->addWidget(new QLabel(QStringLiteral("設定値情報を出力します。"), tabOutput));
-    auto* versions = new QGroupBox(QStringLiteral("対象バージョン一覧"), tabOutput);
+    output->addWidget(new QLabel(tr("設定値情報を出力します。"), tabOutput));
+    auto* versions = new QGroupBox(tr("対象バージョン一覧"), tabOutput);
     auto* versionsLayout = new QVBoxLayout(versions);
     lstInstalledQz = new QListWidget(versions);
     lstInstalledQz->setObjectName(QStringLiteral("lstInstalledQz"));
     versionsLayout->addWidget(lstInstalledQz);
     output->addWidget(versions, 1);
-    pagOption->addTab(tabOutput, QStringLiteral("設定出力"));
+    pagOption->addTab(tabOutput, tr("設定出力"));
 
     tabInput = new QWidget(pagOption);
     tabInput->setObjectName(QStringLiteral("tabInput"));
     auto* input = new QVBoxLayout(tabInput);
-    input->addWidget(new QLabel(QStringLiteral("設定値ファイルを取り込みます。"), tabInput));
-    chkContainsPath = new QCheckBox(QStringLiteral("パス・フォルダの情報を含める"), tabInput);
+    input->addWidget(new QLabel(tr("設定値ファイルを取り込みます。"), tabInput));
+    chkContainsPath = new QCheckBox(tr("パス・フォルダの情報を含める"), tabInput);
     chkContainsPath->setObjectName(QStringLiteral("chkContainsPath"));
-    chkContainsFont = new QCheckBox(QStringLiteral("フォント情報を含める"), tabInput);
+    chkContainsFont = new QCheckBox(tr("フォント情報を含める"), tabInput);
     chkContainsFont->setObjectName(QStringLiteral("chkContainsFont"));
-    chkContainsFont->setToolTip(
-        QStringLiteral("フォント情報を含めて取込を行います。取込先の環境にフォントファイル"
-                       "がない場合にエラーとなる可能性がございます。"));
+    chkContainsFont->setToolTip(tr("フォント情報を含めて取込を行います。取込先の環境にフォントファイル"
+                                   "がない場合にエラーとなる可能性がございます。"));
     input->addWidget(chkContainsPath);
     input->addWidget(chkContainsFont);
-    auto* file = new QGroupBox(QStringLiteral("取込設定ファイルを選択"), tabInput);
+    auto* file = new QGroupBox(tr("取込設定ファイルを選択"), tabInput);
     auto* fileLayout = new QHBoxLayout(file);
     txtInputFile = new QLineEdit(file);
     txtInputFile->setObjectName(QStringLiteral("txtInputFile"));
@@ -97,15 +100,15 @@ TfrmOptionMigration::TfrmOptionMigration(QWidget* owner) : QDialog(owner) {
     fileLayout->addWidget(btnOpenFolder);
     input->addWidget(file);
     input->addStretch(1);
-    pagOption->addTab(tabInput, QStringLiteral("設定取込"));
+    pagOption->addTab(tabInput, tr("設定取込"));
 
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    btnHelp = new QPushButton(QStringLiteral("ヘルプ"), this);
+    btnHelp = new QPushButton(tr("ヘルプ"), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnExecute = new QPushButton(this);
     btnExecute->setObjectName(QStringLiteral("btnExecute"));
-    btnExit = new QPushButton(QStringLiteral("終了"), this);
+    btnExit = new QPushButton(tr("終了"), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     buttons->addWidget(btnHelp);
     buttons->addStretch(1);
@@ -141,7 +144,7 @@ TfrmOptionMigration::TfrmOptionMigration(QWidget* owner) : QDialog(owner) {
 
 void TfrmOptionMigration::updateExec() {
     const bool exporting = pagOption->currentWidget() == tabOutput;
-    actExec->setText(exporting ? QStringLiteral("出力") : QStringLiteral("取込"));
+    actExec->setText(exporting ? tr("出力") : tr("取込"));
     actExec->setEnabled(exporting ? lstInstalledQz->currentRow() >= 0 : !txtInputFile->text().isEmpty());
 }
 
@@ -160,11 +163,10 @@ void TfrmOptionMigration::ExportSettings() {
     QStringList exported;
     if (!ExportRegText(platform::RegistryStore::instance(), ReleaseKeyPath(ReleaseOfEntry(entry)),
                        &exported)) {
-        ShowMessageBox(QStringLiteral("選択されたバージョンの設定が見つかりません。"),
-                       mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("選択されたバージョンの設定が見つかりません。"), mb::OK | mb::ICONWARNING);
         return;
     }
-    QString path = platform::AskSaveFile(this, QStringLiteral("名前を付けて保存"), QString(), {kFilter},
+    QString path = platform::AskSaveFile(this, tr("名前を付けて保存"), QString(), {FileFilter()},
                                          entry + kExt, QStringLiteral("dlgSave"));
     if (path.isEmpty())
         return;
@@ -174,7 +176,7 @@ void TfrmOptionMigration::ExportSettings() {
         platform::writeFileAtomically(path, QzDatBytes(FilterRegExport(exported)));
     if (!written.ok)
         throw platform::Exception(written.error);
-    ShowMessageBox(QStringLiteral("出力が完了しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("出力が完了しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmOptionMigration::ImportSettings() {
@@ -195,30 +197,28 @@ void TfrmOptionMigration::ImportSettings() {
 
     const int answer =
         chkContainsPath->isChecked() || chkContainsFont->isChecked()
-            ? ShowMessageBox(
-                  QStringLiteral("現行の端末に存在しないフォルダやフォントの情報が含まれている場合、\r\n"
-                                 "エラーや意図しないフォルダにファイルが出力されることがあります。\r\n"
-                                 "取込を行いますか?"),
-                  mb::YESNO | mb::ICONWARNING)
-            : ShowMessageBox(QStringLiteral("設定を取り込みますか?"), mb::YESNO | mb::ICONQUESTION);
+            ? ShowMessageBox(tr("現行の端末に存在しないフォルダやフォントの情報が含まれている場合、\r\n"
+                                "エラーや意図しないフォルダにファイルが出力されることがあります。\r\n"
+                                "取込を行いますか?"),
+                             mb::YESNO | mb::ICONWARNING)
+            : ShowMessageBox(tr("設定を取り込みますか?"), mb::YESNO | mb::ICONQUESTION);
     if (answer == mb::IDYES) {
         QString error;
         platform::WaitCursor wait;
         if (ApplyRegImport(platform::RegistryStore::instance(), items, &error))
-            ShowMessageBox(QStringLiteral("設定を取り込みました。"), mb::OK | mb::ICONINFORMATION);
+            ShowMessageBox(tr("設定を取り込みました。"), mb::OK | mb::ICONINFORMATION);
         else
-            ShowMessageBox(QStringLiteral("設定を取り込めませんでした。\r\n") + error,
-                           mb::OK | mb::ICONERROR);
+            ShowMessageBox(tr("設定を取り込めませんでした。\r\n%1").arg(error), mb::OK | mb::ICONERROR);
     }
     LoadOptions();
 }
 
 void TfrmOptionMigration::btnOpenFolderClick() {
-    QFileDialog dialog(this, QStringLiteral("ファイル選択"));
+    QFileDialog dialog(this, tr("ファイル選択"));
     dialog.setObjectName(QStringLiteral("dlgOpen"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters({kFilter});
+    dialog.setNameFilters({FileFilter()});
     dialog.setSizeGripEnabled(true);
     if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -16,6 +16,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +32,7 @@ namespace mb = qzo::platform::mb;
 
 TfrmAnalyze::TfrmAnalyze(TfrmObject* owner) : QDialog(owner), m_owner(owner) {
     setObjectName(QStringLiteral("frmAnalyze"));
-    setWindowTitle(QStringLiteral("統計情報"));
+    setWindowTitle(tr("統計情報"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(560, 420);
     auto* layout = new QVBoxLayout(this);
@@ -43,24 +44,24 @@ TfrmAnalyze::TfrmAnalyze(TfrmObject* owner) : QDialog(owner), m_owner(owner) {
         connect(r, &QRadioButton::toggled, this, [this] { UpdateControls(); });
         return r;
     };
-    rdoComp = radio("rdoComp", QStringLiteral("正確な統計を収集する"));
-    rdoEst = radio("rdoEst", QStringLiteral("推定の統計を収集する"));
+    rdoComp = radio("rdoComp", tr("正確な統計を収集する"));
+    rdoEst = radio("rdoEst", tr("推定の統計を収集する"));
     txtSample = new controls::TqzNumEdit(choices);
     txtSample->setObjectName(QStringLiteral("txtSample"));
     txtSample->setMaxLength(3);
     txtSample->setText(QStringLiteral("100"));
     txtSample->setMaximumWidth(50);
-    rdoDel = radio("rdoDel", QStringLiteral("統計情報を削除する"));
-    rdoCheck = radio("rdoCheck", QStringLiteral("構造のチェックを行う"));
-    chkCascade = new controls::TqzCheckBox(QStringLiteral("従属オブジェクトも対象にする"), choices);
+    rdoDel = radio("rdoDel", tr("統計情報を削除する"));
+    rdoCheck = radio("rdoCheck", tr("構造のチェックを行う"));
+    chkCascade = new controls::TqzCheckBox(tr("従属オブジェクトも対象にする"), choices);
     chkCascade->setObjectName(QStringLiteral("chkCascade"));
-    rdoChain = radio("rdoChain", QStringLiteral("移行行・連鎖行を表示する"));
+    rdoChain = radio("rdoChain", tr("移行行・連鎖行を表示する"));
     rows->addWidget(rdoComp);
     auto* est = new QHBoxLayout;
     est->addWidget(rdoEst);
-    est->addWidget(new QLabel(QStringLiteral("割合"), choices));
+    est->addWidget(new QLabel(tr("割合"), choices));
     est->addWidget(txtSample);
-    est->addWidget(new QLabel(QStringLiteral("％"), choices));
+    est->addWidget(new QLabel(tr("％"), choices));
     est->addStretch(1);
     rows->addLayout(est);
     rows->addWidget(rdoDel);
@@ -76,9 +77,9 @@ TfrmAnalyze::TfrmAnalyze(TfrmObject* owner) : QDialog(owner), m_owner(owner) {
     layout->addWidget(grdChain, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btnOk = new QPushButton(QStringLiteral("開始"), this);
+    btnOk = new QPushButton(tr("開始"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    btnCancel = new QPushButton(tr("キャンセル"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
@@ -135,7 +136,7 @@ void TfrmAnalyze::btnOkClick() {
     const int total = int(list->selectedItems().size());
     // Nothing to run on: saying the run completed would be a false report.
     if (total == 0) {
-        ShowMessageBox(QStringLiteral("対象オブジェクトが選択されていません。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("対象オブジェクトが選択されていません。"), mb::OK | mb::ICONWARNING);
         return;
     }
     bool listed = false;
@@ -192,22 +193,26 @@ bool ShowGrepDialog(QString& word, int& mode, bool& charCase) {
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     auto* layout = new QVBoxLayout(&dialog);
     auto* wordRow = new QHBoxLayout;
-    wordRow->addWidget(new QLabel(QStringLiteral("検索文字列"), &dialog));
+    wordRow->addWidget(
+        new QLabel(QCoreApplication::translate("qzo::tools::GrepDialog", "検索文字列"), &dialog));
     auto* txtGrepWord = new controls::TqzStrEdit(&dialog);
     txtGrepWord->setObjectName(QStringLiteral("txtGrepWord"));
     txtGrepWord->setText(word);
     txtGrepWord->setMinimumWidth(260);
     wordRow->addWidget(txtGrepWord, 1);
     layout->addLayout(wordRow);
-    auto* box = new QGroupBox(QStringLiteral(" 対象オブジェクト "), &dialog);
+    auto* box =
+        new QGroupBox(QCoreApplication::translate("qzo::tools::GrepDialog", " 対象オブジェクト "), &dialog);
     auto* boxRows = new QVBoxLayout(box);
     auto* rdoObject = new QButtonGroup(box);
     rdoObject->setObjectName(QStringLiteral("rdoObject"));
     int id = 0;
     for (const QString& caption :
-         {QStringLiteral("現在選択中のオブジェクト"), QStringLiteral("現在一覧表示されているオブジェクト"),
-          QStringLiteral("現在選択中のスキーマ、タイプで再検索したオブジェクト"),
-          QStringLiteral("全てのオブジェクト")}) {
+         {QCoreApplication::translate("qzo::tools::GrepDialog", "現在選択中のオブジェクト"),
+          QCoreApplication::translate("qzo::tools::GrepDialog", "現在一覧表示されているオブジェクト"),
+          QCoreApplication::translate("qzo::tools::GrepDialog",
+                                      "現在選択中のスキーマ、タイプで再検索したオブジェクト"),
+          QCoreApplication::translate("qzo::tools::GrepDialog", "全てのオブジェクト")}) {
         auto* radio = new QRadioButton(caption, box);
         rdoObject->addButton(radio, id++);
         boxRows->addWidget(radio);
@@ -215,21 +220,25 @@ bool ShowGrepDialog(QString& word, int& mode, bool& charCase) {
     if (QAbstractButton* b = rdoObject->button(mode >= 0 && mode <= 3 ? mode : 0))
         b->setChecked(true);
     layout->addWidget(box);
-    auto* chkCharCase = new controls::TqzCheckBox(QStringLiteral("大文字小文字を区別する"), &dialog);
+    auto* chkCharCase = new controls::TqzCheckBox(
+        QCoreApplication::translate("qzo::tools::GrepDialog", "大文字小文字を区別する"), &dialog);
     chkCharCase->setObjectName(QStringLiteral("chkCharCase"));
     layout->addWidget(chkCharCase);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* btnOk = new QPushButton(QStringLiteral("開始"), &dialog);
+    auto* btnOk = new QPushButton(QCoreApplication::translate("qzo::tools::GrepDialog", "開始"), &dialog);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    auto* btnCancel = new QPushButton(QStringLiteral("キャンセル"), &dialog);
+    auto* btnCancel =
+        new QPushButton(QCoreApplication::translate("qzo::tools::GrepDialog", "キャンセル"), &dialog);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
     QObject::connect(btnOk, &QPushButton::clicked, &dialog, [&] {
         if (txtGrepWord->text().trimmed().isEmpty()) {
-            ShowMessageBox(QStringLiteral("検索する文字列を指定して下さい。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(
+                QCoreApplication::translate("qzo::tools::GrepDialog", "検索する文字列を指定して下さい。"),
+                mb::OK | mb::ICONWARNING);
             txtGrepWord->setFocus();
             return;
         }

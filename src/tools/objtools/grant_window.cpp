@@ -22,6 +22,7 @@
 #include "tools/objtools/objtools_sql.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -41,10 +42,12 @@ namespace {
 
 constexpr int kTypeRole = Qt::UserRole + 1;  // the grant row's object type name
 
-const QString kTitle = QStringLiteral("権限付与");
+QString Title() {
+    return QCoreApplication::translate("qzo::tools::TfrmGrant", "権限付与");
+}
 
 QString CaptionOf(const TfrmObject* owner) {
-    return kTitle + QStringLiteral(" - ") + owner->ConnectionText();
+    return Title() + QStringLiteral(" - ") + owner->ConnectionText();
 }
 
 QIcon Image(int index) {
@@ -63,7 +66,7 @@ TfrmGrant* TfrmGrant::Open(TfrmObject* owner) {
                                CaptionOf(owner), owner);
 }
 
-TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner), m_tie(this, kTitle, [this] { return Frame(); }) {
+TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner), m_tie(this, Title(), [this] { return Frame(); }) {
     setObjectName(QStringLiteral("frmGrant"));
     setWindowTitle(m_tie.Caption(owner));
     resize(720, 520);
@@ -83,12 +86,12 @@ TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner), m_tie(this, kTitle, [t
     auto* tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
     tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    actExec = new QAction(Image(28), QStringLiteral("実行(&E)"), this);
+    actExec = new QAction(Image(28), tr("実行(&E)"), this);
     actExec->setObjectName(QStringLiteral("actExec"));
-    actExec->setToolTip(QStringLiteral("権限の付与を行います。"));
-    actExit = new QAction(Image(42), QStringLiteral("終了(&X)"), this);
+    actExec->setToolTip(tr("権限の付与を行います。"));
+    actExit = new QAction(Image(42), tr("終了(&X)"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
-    actExit->setToolTip(QStringLiteral("画面を閉じます。"));
+    actExit->setToolTip(tr("画面を閉じます。"));
     tolCmd->addAction(actExec);
     tolCmd->addAction(actExit);
     top->addWidget(tolCmd, 1);
@@ -100,7 +103,7 @@ TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner), m_tie(this, kTitle, [t
         }
     });
     connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
-    auto* mnuObject = new QMenu(QStringLiteral("権限付与(&O)"), this);
+    auto* mnuObject = new QMenu(tr("権限付与(&O)"), this);
     mnuObject->setObjectName(QStringLiteral("mnuObject"));
     mnuObject->addAction(actExec);
     SetMergedMenu(this, mnuObject);
@@ -110,8 +113,8 @@ TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner), m_tie(this, kTitle, [t
     auto* upperRows = new QVBoxLayout(upper);
     upperRows->setContentsMargins(0, 0, 0, 0);
     auto* captions = new QHBoxLayout;
-    captions->addWidget(new QLabel(QStringLiteral(" ユーザー一覧"), upper), 1);
-    auto* lblTopRight = new QLabel(QStringLiteral(" 権限一覧"), upper);
+    captions->addWidget(new QLabel(tr(" ユーザー一覧"), upper), 1);
+    auto* lblTopRight = new QLabel(tr(" 権限一覧"), upper);
     lblTopRight->setObjectName(QStringLiteral("lblTopRight"));
     captions->addWidget(lblTopRight, 1);
     upperRows->addLayout(captions);
@@ -119,7 +122,7 @@ TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner), m_tie(this, kTitle, [t
     lstUser = new TqzListView(upper);
     lstUser->setObjectName(QStringLiteral("lstUser"));
     lstUser->setMultiSelect(false);
-    lstUser->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("タイプ")});
+    lstUser->setHeaderLabels({tr("名前"), tr("タイプ")});
     lstUser->header()->setStretchLastSection(false);
     lstUser->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     lstUser->setColumnWidth(1, 60);
@@ -130,18 +133,19 @@ TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner), m_tie(this, kTitle, [t
     // click grants (AfterClick puts a loaded grayed mark back into the cycle).
     chkGrant->setAllowGrayed(false);
     for (const TObjectPrivilegeDef& d : ObjectPrivilegeDefs())
-        chkGrant->addItem(d.caption);
+        chkGrant->addItem(
+            QCoreApplication::translate("qzo::tools::ObjectPrivileges", d.caption.toUtf8().constData()));
     lists->addWidget(chkGrant, 1);
     upperRows->addLayout(lists);
     auto* lower = new QWidget(split);
     auto* lowerRows = new QVBoxLayout(lower);
     lowerRows->setContentsMargins(0, 0, 0, 0);
-    lowerRows->addWidget(new QLabel(QStringLiteral(" 付与済みの権限"), lower));
+    lowerRows->addWidget(new QLabel(tr(" 付与済みの権限"), lower));
     lstGrant = new TqzListView(lower);
     lstGrant->setObjectName(QStringLiteral("lstGrant"));
     lstGrant->setMultiSelect(true);
-    lstGrant->setHeaderLabels({QStringLiteral("権限付与先"), QStringLiteral("権限名"),
-                               QStringLiteral("GRANT"), QStringLiteral("オブジェクト名")});
+    lstGrant->setHeaderLabels(
+        {tr("権限付与先"), tr("権限名"), QStringLiteral("GRANT"), tr("オブジェクト名")});
     lstGrant->setColumnWidth(0, 140);
     lstGrant->setColumnWidth(1, 120);
     lstGrant->setColumnWidth(2, 124);
@@ -150,7 +154,7 @@ TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner), m_tie(this, kTitle, [t
 
     auto* popObj = new QMenu(this);
     popObj->setObjectName(QStringLiteral("popObj"));
-    popRevoke = popObj->addAction(QStringLiteral("権限の取消(&R)"));
+    popRevoke = popObj->addAction(tr("権限の取消(&R)"));
     popRevoke->setObjectName(QStringLiteral("popRevoke"));
     lstGrant->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstGrant, &QWidget::customContextMenuRequested, this,
@@ -221,7 +225,7 @@ void TfrmGrant::ResolveSynonym(TItem& item, int position) {
                             QLatin1Char('.') + QuoteName(tName);
         if (Synonyms.contains(key)) {
             Synonyms.clear();
-            ShowMessageBox(QStringLiteral("シノニムが循環参照しているため権限付与ができません。"),
+            ShowMessageBox(tr("シノニムが循環参照しているため権限付与ができません。"),
                            mb::OK | mb::ICONWARNING);
             Frame()->close();
             platform::Abort();
@@ -394,10 +398,10 @@ void TfrmGrant::lstUserDblClick() {
 void TfrmGrant::Compile() {
     const QString name = Grantee();
     if (name.isEmpty()) {
-        ShowMessageBox(QStringLiteral("ユーザーを選択して下さい。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(tr("ユーザーを選択して下さい。"), mb::OK | mb::ICONWARNING);
         platform::Abort();
     }
-    if (ShowMessageBox(QStringLiteral("権限を付与しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(tr("権限を付与しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     const QString grantee = GranteeName(name);
     const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
@@ -444,18 +448,17 @@ void TfrmGrant::Compile() {
     // A stopped run or a refused revoke is no success: say what was done.
     QStringList notes;
     if (stopped)
-        notes << QStringLiteral("処理を中断しました。\n%1 件のオブジェクトのうち %2 件の権限を変更しました。")
+        notes << tr("処理を中断しました。\n%1 件のオブジェクトのうち %2 件の権限を変更しました。")
                      .arg(FItems.size())
                      .arg(done);
     if (!refused.isEmpty())
-        notes << QStringLiteral(
-                     "次の権限は、このユーザーが付与したものではないため取り消せませんでした。\n\n") +
-                     refused.join(QLatin1Char('\n'));
+        notes << tr("次の権限は、このユーザーが付与したものではないため取り消せませんでした。\n\n%1")
+                     .arg(refused.join(QLatin1Char('\n')));
     if (!notes.isEmpty()) {
         ShowMessageBox(notes.join(QStringLiteral("\n\n")), mb::OK | mb::ICONWARNING);
         return;
     }
-    ShowMessageBox(QStringLiteral("権限を付与しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("権限を付与しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmGrant::popRevokeClick() {
@@ -466,10 +469,9 @@ void TfrmGrant::popRevokeClick() {
     if (rows.isEmpty())
         return;
     bool cascade = false, force = false;
-    if (ShowMessageDlgCheck(QStringLiteral("オブジェクト権限を取り消しますか？"),
-                            mb::YESNO | mb::ICONQUESTION,
-                            {MessageCheck{QStringLiteral("CASCADE CONSTRAINTS オプション"), &cascade},
-                             MessageCheck{QStringLiteral("FORCE オプション"), &force}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(tr("オブジェクト権限を取り消しますか？"), mb::YESNO | mb::ICONQUESTION,
+                            {MessageCheck{tr("CASCADE CONSTRAINTS オプション"), &cascade},
+                             MessageCheck{tr("FORCE オプション"), &force}}) != mb::IDYES)
         return;
     try {
         platform::WaitCursor wait;
@@ -490,7 +492,7 @@ void TfrmGrant::popRevokeClick() {
         return;
     }
     LoadGrantList();
-    ShowMessageBox(QStringLiteral("権限を取り消しました。"), mb::OK | mb::ICONINFORMATION);
+    ShowMessageBox(tr("権限を取り消しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 bool TfrmGrant::eventFilter(QObject* watched, QEvent* e) {

@@ -7,12 +7,14 @@
 #include "tools/objtools/analyze_dialog.h"
 #include "tools/objtools/grant_window.h"
 
+#include <QCoreApplication>
+
 void RegisterObjectTools() {
     using namespace qzo::app;
     Catalog& c = catalog();
     TWindowKind grant;
     grant.name = QStringLiteral("TfrmGrant");
-    grant.caption = QStringLiteral("権限");
+    grant.caption = QCoreApplication::translate("qzo::tools::Registration", "権限");
     grant.helpTopic = 20800;
     grant.open = [](TqzDBForm* cw, const TOpenRequest&) -> QWidget* {
         auto* window = qobject_cast<TfrmObject*>(cw);
@@ -23,7 +25,7 @@ void RegisterObjectTools() {
     // A modal dialog: it opens without a selection and leaves no window behind.
     TWindowKind analyze;
     analyze.name = QStringLiteral("TfrmAnalyze");
-    analyze.caption = QStringLiteral("統計情報");
+    analyze.caption = QCoreApplication::translate("qzo::tools::Registration", "統計情報");
     analyze.helpTopic = 20900;
     analyze.open = [](TqzDBForm* cw, const TOpenRequest&) -> QWidget* {
         if (auto* window = qobject_cast<TfrmObject*>(cw))

@@ -4,6 +4,8 @@
 #include "app/text_services.h"
 #include "editors/common/held_grants.h"
 
+#include <QCoreApplication>
+
 namespace qzo::tools {
 
 namespace {
@@ -73,22 +75,27 @@ QString AnalyzeStatement(TAnalyzeAction action, int objectType, const QString& o
 QString AnalyzeDoneMessage(TAnalyzeAction action) {
     switch (action) {
     case TAnalyzeAction::Compute:
-    case TAnalyzeAction::Estimate: return QStringLiteral("統計情報の収集が完了しました。");
-    case TAnalyzeAction::Delete: return QStringLiteral("統計情報を削除しました。");
-    case TAnalyzeAction::Check: return QStringLiteral("構造チェックを完了しました。");
-    case TAnalyzeAction::Chain: return QStringLiteral("連鎖行チェックを完了しました。");
+    case TAnalyzeAction::Estimate:
+        return QCoreApplication::translate("qzo::tools::AnalyzeStatements", "統計情報の収集が完了しました。");
+    case TAnalyzeAction::Delete:
+        return QCoreApplication::translate("qzo::tools::AnalyzeStatements", "統計情報を削除しました。");
+    case TAnalyzeAction::Check:
+        return QCoreApplication::translate("qzo::tools::AnalyzeStatements", "構造チェックを完了しました。");
+    case TAnalyzeAction::Chain:
+        return QCoreApplication::translate("qzo::tools::AnalyzeStatements", "連鎖行チェックを完了しました。");
     }
     return {};
 }
 
 QString AnalyzeSampleRefusal(const QString& text) {
     if (text.trimmed().isEmpty())
-        return QStringLiteral("割合を入力して下さい。");
+        return QCoreApplication::translate("qzo::tools::AnalyzeStatements", "割合を入力して下さい。");
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     const long long rounded = ok ? qRound64(value) : 0;
     if (!ok || rounded < 1 || rounded > 100)
-        return QStringLiteral("割合は1以上、100以下の整数を入力して下さい。");
+        return QCoreApplication::translate("qzo::tools::AnalyzeStatements",
+                                           "割合は1以上、100以下の整数を入力して下さい。");
     return {};
 }
 
@@ -97,26 +104,44 @@ const QList<TObjectPrivilegeDef>& ObjectPrivilegeDefs() {
     static const QList<int> programs = {otProcedure, otFunction, otPackage, otPackageBody,
                                         otType,      otTypeBody, otLibrary};
     static const QList<TObjectPrivilegeDef> defs = {
-        {QStringLiteral("ALTER(定義変更権)"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::ObjectPrivileges", "ALTER(定義変更権)")),
          QStringLiteral("ALTER"),
          {otTable, otSequence},
          {otTable, otSequence, otSynonym}},
-        {QStringLiteral("DELETE(データ削除権)"), QStringLiteral("DELETE"), {otTable, otView}, tableViewSyn},
-        {QStringLiteral("EXECUTE(プログラム実行権)"), QStringLiteral("EXECUTE"), programs,
-         programs + QList<int>{otSynonym}},
-        {QStringLiteral("INDEX(索引作成権)"), QStringLiteral("INDEX"), {otTable}, {otTable, otSynonym}},
-        {QStringLiteral("INSERT(データ追加権)"), QStringLiteral("INSERT"), {otTable, otView}, tableViewSyn},
-        {QStringLiteral("READ(ディレクトリ読込権)"), QStringLiteral("READ"), {otDirectory}, {otDirectory}},
-        {QStringLiteral("REFERENCES(制約作成権)"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::ObjectPrivileges", "DELETE(データ削除権)")),
+         QStringLiteral("DELETE"),
+         {otTable, otView},
+         tableViewSyn},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::ObjectPrivileges", "EXECUTE(プログラム実行権)")),
+         QStringLiteral("EXECUTE"), programs, programs + QList<int>{otSynonym}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::ObjectPrivileges", "INDEX(索引作成権)")),
+         QStringLiteral("INDEX"),
+         {otTable},
+         {otTable, otSynonym}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::ObjectPrivileges", "INSERT(データ追加権)")),
+         QStringLiteral("INSERT"),
+         {otTable, otView},
+         tableViewSyn},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::ObjectPrivileges", "READ(ディレクトリ読込権)")),
+         QStringLiteral("READ"),
+         {otDirectory},
+         {otDirectory}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::ObjectPrivileges", "REFERENCES(制約作成権)")),
          QStringLiteral("REFERENCES"),
          {otTable},
          {otTable, otSynonym}},
-        {QStringLiteral("SELECT(データ問合せ権)"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::ObjectPrivileges", "SELECT(データ問合せ権)")),
          QStringLiteral("SELECT"),
          {otTable, otView, otSequence, otMaterializedView},
          {otTable, otView, otSequence, otMaterializedView, otSynonym}},
-        {QStringLiteral("UPDATE(データ更新権)"), QStringLiteral("UPDATE"), {otTable, otView}, tableViewSyn},
-        {QStringLiteral("WRITE(ディレクトリ書込権)"), QStringLiteral("WRITE"), {otDirectory}, {otDirectory}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::ObjectPrivileges", "UPDATE(データ更新権)")),
+         QStringLiteral("UPDATE"),
+         {otTable, otView},
+         tableViewSyn},
+        {QStringLiteral(QT_TRANSLATE_NOOP("qzo::tools::ObjectPrivileges", "WRITE(ディレクトリ書込権)")),
+         QStringLiteral("WRITE"),
+         {otDirectory},
+         {otDirectory}},
     };
     return defs;
 }

@@ -22,7 +22,7 @@ QString AnalyzeSampleRefusal(const QString& text);
 
 // The ten object privileges in the list's order.
 struct TObjectPrivilegeDef {
-    QString caption;        // "ALTER(定義変更権)"
+    QString caption;        // "ALTER(定義変更権)", a source text the window translates
     QString name;           // "ALTER"
     QList<int> enabledFor;  // object types that enable it
     QList<int> issuedFor;   // object types its statements go to

@@ -51,11 +51,11 @@ TfrmGridToolWindow::TfrmGridToolWindow(const TToolTexts& texts)
     f.setFamily(MapFontFamily(QStringLiteral("ＭＳ ゴシック")));
     setFont(f);
 
-    actRefresh = makeAction(this, "actRefresh", QStringLiteral("最新(&R)"), 16, texts.refreshHint);
+    actRefresh = makeAction(this, "actRefresh", tr("最新(&R)"), 16, texts.refreshHint);
     actOutput = makeAction(this, "actOutput", texts.outputCaption, 36, texts.outputHint);
-    actExcel = makeAction(this, "actExcel", QStringLiteral("Excel出力(&E)"), 44, texts.excelHint);
-    actCopy = makeAction(this, "actCopy", QStringLiteral("クリップボード出力(&C)"), 21, texts.copyHint);
-    actExit = makeAction(this, "actExit", QStringLiteral("終了(&X)"), 42, texts.exitHint);
+    actExcel = makeAction(this, "actExcel", tr("Excel出力(&E)"), 44, texts.excelHint);
+    actCopy = makeAction(this, "actCopy", tr("クリップボード出力(&C)"), 21, texts.copyHint);
+    actExit = makeAction(this, "actExit", tr("終了(&X)"), 42, texts.exitHint);
     connect(actRefresh, &QAction::triggered, this, [this] { platform::Guard([this] { Reload(); }); });
     connect(actOutput, &QAction::triggered, this, [this] { actOutputExecute(); });
     connect(actExcel, &QAction::triggered, this, [this] { platform::Guard([this] { actExcelExecute(); }); });

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <QCoreApplication>
+
 namespace qzo::tools {
 
 namespace {
@@ -13,9 +15,12 @@ namespace {
 const QString kItemName = QStringLiteral("NAME");
 const QString kItemRow = QStringLiteral("ROW");
 const QString kItemCol = QStringLiteral("COL");
-const QString kNameLabel = QStringLiteral("Excel定義名");
-const QString kBadRow = QStringLiteral("行の指定が無効です。");
-const QString kBadCol = QStringLiteral("桁の指定が無効です。");
+QString BadRow() {
+    return QCoreApplication::translate("qzo::tools::ReportDefinition", "行の指定が無効です。");
+}
+QString BadCol() {
+    return QCoreApplication::translate("qzo::tools::ReportDefinition", "桁の指定が無効です。");
+}
 
 QList<TqzRepData> range(TqzRepData first, TqzRepData last) {
     QList<TqzRepData> values;
@@ -142,22 +147,27 @@ TReportFault CheckReportDefinition(const TReportDefinition& d, const QStringList
         return f;
     };
     if (d.kindCaption.isEmpty())
-        return fault(TReportField::Kind, QStringLiteral("定義タイプを入力して下さい。"));
+        return fault(TReportField::Kind, QCoreApplication::translate("qzo::tools::ReportDefinition",
+                                                                     "定義タイプを入力して下さい。"));
     if (d.name.trimmed().isEmpty())
-        return fault(TReportField::Name, kNameLabel + QStringLiteral("を入力して下さい。"));
+        return fault(TReportField::Name, QCoreApplication::translate("qzo::tools::ReportDefinition",
+                                                                     "Excel定義名を入力して下さい。"));
     // The name is the file's name: no separator may take it into another folder.
     if (const QString bad = FileNameFault(d.name); !bad.isEmpty())
         return fault(TReportField::Name,
-                     kNameLabel + QStringLiteral("に「") + bad + QStringLiteral("」記号は使用できません。"));
+                     QCoreApplication::translate("qzo::tools::ReportDefinition",
+                                                 "Excel定義名に「%1」記号は使用できません。")
+                         .arg(bad));
     // Compared as the file is named (trimmed), so " B" cannot overwrite B.
     for (const QString& other : otherNames)
         if (other.trimmed().compare(d.name.trimmed(), Qt::CaseInsensitive) == 0)
             return fault(TReportField::Name,
-                         QStringLiteral("同じ") + kNameLabel + QStringLiteral("が既に存在しています。"));
+                         QCoreApplication::translate("qzo::tools::ReportDefinition",
+                                                     "同じExcel定義名が既に存在しています。"));
     if (d.bodyTop < 1)
-        return fault(TReportField::BodyTop, kBadRow);
+        return fault(TReportField::BodyTop, BadRow());
     if (d.bodyCount < 1)
-        return fault(TReportField::BodyCount, kBadRow);
+        return fault(TReportField::BodyCount, BadRow());
     for (int a = 0; a < kReportAreaCount; ++a)
         for (int i = 0; i < d.cells[a].size(); ++i) {
             const TReportCell& cell = d.cells[a][i];
@@ -165,7 +175,7 @@ TReportFault CheckReportDefinition(const TReportDefinition& d, const QStringList
                 continue;
             const bool badRow = ReportCellNumber(cell.row) < 1;
             if (badRow || ReportCellNumber(cell.col) < 1) {
-                TReportFault f = fault(TReportField::Grid, badRow ? kBadRow : kBadCol);
+                TReportFault f = fault(TReportField::Grid, badRow ? BadRow() : BadCol());
                 f.area = TReportArea(a);
                 f.index = i;
                 f.column = badRow ? 0 : 1;

@@ -39,7 +39,8 @@ using controls::TqzStringGrid;
 namespace {
 
 const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\XLSSETUP");
-const QString kAskSave = QStringLiteral("情報が変更されています。保存しますか？");
+const char* const kAskSave =
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmXLSSetup", "情報が変更されています。保存しますか？");
 const char* const kGridKeys[kReportAreaCount] = {"HEADER", "BODY1", "BODY2"};
 enum { rowAdd, rowDelete, rowUp, rowDown };
 
@@ -64,7 +65,7 @@ void TfrmXLSSetup::ShowWindow() {
 
 TfrmXLSSetup::TfrmXLSSetup(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmXLSSetup"));
-    setWindowTitle(QStringLiteral("レポート定義"));
+    setWindowTitle(tr("レポート定義"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(FitDialogSize(this, QSize(780, 560)));
     auto* layout = new QVBoxLayout(this);
@@ -75,16 +76,13 @@ TfrmXLSSetup::TfrmXLSSetup(QWidget* owner) : QDialog(owner) {
                          std::function<void()> handler) {
         return AddCommand(tolCmd, name, caption, hint, image, std::move(handler));
     };
-    actOk = action("actOk", QStringLiteral("登録(&C)"), QStringLiteral("レポート定義を登録します。"), 28,
-                   [this] { actOkExecute(); });
-    actAdd = action("actAdd", QStringLiteral("追加(&A)"), QStringLiteral("レポートを追加します。"), 3,
-                    [this] { actAddExecute(); });
-    actDelete = action("actDelete", QStringLiteral("削除(&D)"),
-                       QStringLiteral("選択中のレポートを削除します。"), 5, [this] { actDeleteExecute(); });
-    actRefresh = action("actRefresh", QStringLiteral("戻す(&R)"), QStringLiteral("編集前の状態に戻します。"),
-                        16, [this] { actRefreshExecute(); });
-    actExit = action("actExit", QStringLiteral("終了(&X)"), QStringLiteral("編集を中断し画面を閉じます。"),
-                     42, [this] { reject(); });
+    actOk = action("actOk", tr("登録(&C)"), tr("レポート定義を登録します。"), 28, [this] { actOkExecute(); });
+    actAdd = action("actAdd", tr("追加(&A)"), tr("レポートを追加します。"), 3, [this] { actAddExecute(); });
+    actDelete = action("actDelete", tr("削除(&D)"), tr("選択中のレポートを削除します。"), 5,
+                       [this] { actDeleteExecute(); });
+    actRefresh = action("actRefresh", tr("戻す(&R)"), tr("編集前の状態に戻します。"), 16,
+                        [this] { actRefreshExecute(); });
+    actExit = action("actExit", tr("終了(&X)"), tr("編集を中断し画面を閉じます。"), 42, [this] { reject(); });
 
     tabReport = new QTabBar(this);
     tabReport->setObjectName(QStringLiteral("tabReport"));
@@ -112,40 +110,40 @@ TfrmXLSSetup::TfrmXLSSetup(QWidget* owner) : QDialog(owner) {
     txtBodyCount->setObjectName(QStringLiteral("txtBodyCount"));
     cmbDataType = new controls::TqzComboBox(controls::TqzComboBox::TStyle::csDropDownList, page);
     cmbDataType->setObjectName(QStringLiteral("cmbDataType"));
-    rdoOutputType = new QGroupBox(QStringLiteral(" 複数データ出力時 "), page);
+    rdoOutputType = new QGroupBox(tr(" 複数データ出力時 "), page);
     rdoOutputType->setObjectName(QStringLiteral("rdoOutputType"));
     auto* outputLayout = new QHBoxLayout(rdoOutputType);
     m_outputGroup = new QButtonGroup(this);
-    const QString outputs[2] = {QStringLiteral("別ファイル"), QStringLiteral("別シート")};
+    const QString outputs[2] = {tr("別ファイル"), tr("別シート")};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QRadioButton(outputs[i], rdoOutputType);
         button->setObjectName(QStringLiteral("rdoOutputType%1").arg(i));
         m_outputGroup->addButton(button, i);
         outputLayout->addWidget(button);
     }
-    fields->addWidget(label(QStringLiteral("Excel定義名")), 0, 0);
+    fields->addWidget(label(tr("Excel定義名")), 0, 0);
     fields->addWidget(txtName, 0, 1);
-    fields->addWidget(label(QStringLiteral("定義タイプ")), 0, 2);
+    fields->addWidget(label(tr("定義タイプ")), 0, 2);
     fields->addWidget(cmbDataType, 0, 3);
-    fields->addWidget(label(QStringLiteral("フォームファイル")), 1, 0);
+    fields->addWidget(label(tr("フォームファイル")), 1, 0);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(txtXlsFile, 1);
     fileRow->addWidget(btnXLSFile);
     fields->addLayout(fileRow, 1, 1, 1, 3);
-    fields->addWidget(label(QStringLiteral("明細開始位置")), 2, 0);
+    fields->addWidget(label(tr("明細開始位置")), 2, 0);
     fields->addWidget(txtBodyTop, 2, 1);
-    fields->addWidget(label(QStringLiteral("明細行数")), 2, 2);
+    fields->addWidget(label(tr("明細行数")), 2, 2);
     fields->addWidget(txtBodyCount, 2, 3);
     fields->addWidget(rdoOutputType, 3, 0, 1, 4);
 
     // The header area takes the left half, the two detail areas share the right.
     auto* areas = new QHBoxLayout;
     pageLayout->addLayout(areas, 1);
-    areas->addWidget(makeGridGroup(raHeader, QStringLiteral(" 見出部 "), "Header", 156), 1);
+    areas->addWidget(makeGridGroup(raHeader, tr(" 見出部 "), "Header", 156), 1);
     auto* details = new QVBoxLayout;
     areas->addLayout(details, 1);
-    details->addWidget(makeGridGroup(raBody1, QStringLiteral(" 明細部1 "), "Body1", 153), 1);
-    details->addWidget(makeGridGroup(raBody2, QStringLiteral(" 明細部2 "), "Body2", 153), 1);
+    details->addWidget(makeGridGroup(raBody1, tr(" 明細部1 "), "Body1", 153), 1);
+    details->addWidget(makeGridGroup(raBody2, tr(" 明細部2 "), "Body2", 153), 1);
     grdHeaderCol = m_grids[raHeader];
     grdBodyCol1 = m_grids[raBody1];
     grdBodyCol2 = m_grids[raBody2];
@@ -202,7 +200,7 @@ QWidget* TfrmXLSSetup::makeGridGroup(TReportArea area, const QString& title, con
     grid->OnSetEditText = [this](TqzStringGrid* sender, int, int row, const QString& value) {
         gridSetEditText(sender, row, value);
     };
-    grid->setHeader({QStringLiteral("行"), QStringLiteral("桁"), QStringLiteral("表示項目")});
+    grid->setHeader({tr("行"), tr("桁"), tr("表示項目")});
     grid->setColumnWidth(0, 50);
     grid->setColumnWidth(1, 50);
     grid->setColumnWidth(2, itemWidth);
@@ -219,10 +217,10 @@ QWidget* TfrmXLSSetup::makeGridGroup(TReportArea area, const QString& title, con
                 [this, area, what] { RunShowingErrors([&] { rowAction(area, what); }); });
         return a;
     };
-    actions.add = add(QStringLiteral("Add"), QStringLiteral("追加"), rowAdd);
-    actions.del = add(QStringLiteral("Delete"), QStringLiteral("削除"), rowDelete);
-    actions.up = add(QStringLiteral("Up"), QStringLiteral("上に移動"), rowUp);
-    actions.down = add(QStringLiteral("Down"), QStringLiteral("下に移動"), rowDown);
+    actions.add = add(QStringLiteral("Add"), tr("追加"), rowAdd);
+    actions.del = add(QStringLiteral("Delete"), tr("削除"), rowDelete);
+    actions.up = add(QStringLiteral("Up"), tr("上に移動"), rowUp);
+    actions.down = add(QStringLiteral("Down"), tr("下に移動"), rowDown);
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateActions(); });
     resetGrid(grid);
     return group;
@@ -488,8 +486,8 @@ void TfrmXLSSetup::actAddExecute() {
 void TfrmXLSSetup::actDeleteExecute() {
     if (tabReport->currentIndex() < 0 || FChanged)
         return;
-    if (ShowMessageBox(QStringLiteral("この%1を削除しますか？").arg(QStringLiteral("Excel定義")),
-                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+    if (ShowMessageBox(tr("このExcel定義を削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) !=
+        mb::IDYES)
         return;
     const QString name = tabReport->tabText(tabReport->currentIndex());
     if (!name.isEmpty())
@@ -501,8 +499,7 @@ void TfrmXLSSetup::actDeleteExecute() {
 void TfrmXLSSetup::actRefreshExecute() {
     if (!FChanged)
         return;
-    if (ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"), mb::YESNO | mb::ICONQUESTION) !=
-        mb::IDYES)
+    if (ShowMessageBox(tr("全ての変更を取り消しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     const int position = tabReport->currentIndex();
     fillTabs();
@@ -515,7 +512,7 @@ void TfrmXLSSetup::tabReportChange(int index) {
         return;
     RunShowingErrors([&] {
         if (FChanged) {
-            const int answer = ShowMessageBox(kAskSave, mb::YESNOCANCEL | mb::ICONQUESTION);
+            const int answer = ShowMessageBox(tr(kAskSave), mb::YESNOCANCEL | mb::ICONQUESTION);
             if (answer == mb::IDCANCEL) {
                 selectTab(m_shownTab);
                 return;
@@ -535,14 +532,13 @@ void TfrmXLSSetup::tabReportChange(int index) {
 }
 
 void TfrmXLSSetup::btnXLSFileClick() {
-    QFileDialog dialog(this, QStringLiteral("フォームファイルの選択"), Folder());
+    QFileDialog dialog(this, tr("フォームファイルの選択"), Folder());
     dialog.setObjectName(QStringLiteral("dlgXLSFile"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Form files are the workbook packages the report writers read.
-    dialog.setNameFilters(
-        {QStringLiteral("Excelファイル(*.xlsx)"), QStringLiteral("Excel ファイル マクロ有効(*.xlsm)")});
+    dialog.setNameFilters({tr("Excelファイル(*.xlsx)"), tr("Excel ファイル マクロ有効(*.xlsm)")});
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
     dialog.selectFile(QFileInfo(txtXlsFile->text()).fileName());
     if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -554,7 +550,7 @@ void TfrmXLSSetup::done(int result) {
     controls::CommitActiveControl();
     bool saved = false;
     if (FChanged && !MayCloseAfterAsking(
-                        kAskSave, [this] { SaveDefinition(); }, &saved))
+                        tr(kAskSave), [this] { SaveDefinition(); }, &saved))
         return;
     QDialog::done(saved ? int(QDialog::Accepted) : result);
 }

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace qzo::tools {
@@ -22,8 +23,9 @@ QStringList TTemplateLibrary::ReadFile(const QString& path) {
     // regular file of a sensible size is read.
     platform::RegularFileContent content = platform::readRegularFile(path);
     if (!content.ok)
-        throw platform::Exception(QStringLiteral("ファイルを開けません。\r\n") + path +
-                                  QStringLiteral("\r\n") + content.error);
+        throw platform::Exception(
+            QCoreApplication::translate("qzo::tools::TTemplateLibrary", "ファイルを開けません。\r\n%1\r\n%2")
+                .arg(path, content.error));
     QByteArray bytes = std::move(content.bytes);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);

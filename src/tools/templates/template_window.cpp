@@ -54,7 +54,7 @@ TfrmTemplate* TfrmTemplate::ShowWindow(const QString& searchText, const QString&
 TfrmTemplate::TfrmTemplate(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_folder(folder) {
     setObjectName(QStringLiteral("frmTemplate"));
-    setWindowTitle(QStringLiteral("SQL テンプレート"));
+    setWindowTitle(tr("SQL テンプレート"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(760, 520);
 
@@ -71,7 +71,7 @@ TfrmTemplate::TfrmTemplate(const QString& folder, QWidget* parent)
     auto* pnlFind = new QWidget(pnlLeft);
     auto* find = new QHBoxLayout(pnlFind);
     find->setContentsMargins(0, 0, 0, 0);
-    find->addWidget(new QLabel(QStringLiteral("検索"), pnlFind));
+    find->addWidget(new QLabel(tr("検索"), pnlFind));
     txtFind = new qzo::controls::TqzStrEdit(pnlFind);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setAutoSave(true);

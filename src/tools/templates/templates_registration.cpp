@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <QCoreApplication>
+
 void RegisterToolsTemplates() {
     using namespace qzo::app;
     Catalog& c = catalog();
@@ -16,7 +18,7 @@ void RegisterToolsTemplates() {
         view = *planned;
     view.name = QStringLiteral("actViewTemplate");
     if (view.caption.isEmpty())
-        view.caption = QStringLiteral("SQLテンプレート");
+        view.caption = QCoreApplication::translate("qzo::tools::Registration", "SQLテンプレート");
     view.enabled = [](TqzDBForm*) { return true; };
     view.run = [](TqzDBForm* cw) {
         // The search starts from the text selected in the editor that has the focus,

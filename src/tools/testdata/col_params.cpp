@@ -1,13 +1,26 @@
 #include "tools/testdata/col_params.h"
 
+#include <QCoreApplication>
+
 namespace qzo::tools {
 
-const std::array<QString, kSetTypeCount> SetTypeNames = {
-    QStringLiteral("未指定"),           QStringLiteral("連番"),         QStringLiteral("連番(日付)"),
-    QStringLiteral("乱数値(数値)"),     QStringLiteral("乱数値(文字)"), QStringLiteral("乱数値(日時)"),
-    QStringLiteral("選択値"),           QStringLiteral("固定値"),       QStringLiteral("テンプレート"),
-    QStringLiteral("リンクテーブル値"), QStringLiteral("親テーブル値"),
+const std::array<const char*, kSetTypeCount> SetTypeNames = {
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "未指定"),
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "連番"),
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "連番(日付)"),
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "乱数値(数値)"),
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "乱数値(文字)"),
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "乱数値(日時)"),
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "選択値"),
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "固定値"),
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "テンプレート"),
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "リンクテーブル値"),
+    QT_TRANSLATE_NOOP("qzo::tools::SetTypes", "親テーブル値"),
 };
+
+QString SetTypeName(TSetType kind) {
+    return QCoreApplication::translate("qzo::tools::SetTypes", SetTypeNames.at(kind));
+}
 
 // clang-format off
 const std::array<QString, 71> FullWidthChars = {

@@ -28,8 +28,10 @@ enum TSetType : quint8 {
 };
 inline constexpr int kSetTypeCount = 11;
 
-// The display names of the kinds, by ordinal; the statement builders compare them.
-extern const std::array<QString, kSetTypeCount> SetTypeNames;
+// The display names of the kinds, by ordinal, as source texts (SetTypeName
+// gives the one of the interface's language).
+extern const std::array<const char*, kSetTypeCount> SetTypeNames;
+QString SetTypeName(TSetType kind);
 
 // The random string kinds (StrType).
 enum TStrType : int {

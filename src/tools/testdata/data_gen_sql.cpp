@@ -3,6 +3,8 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace qzo::tools {
@@ -146,7 +148,7 @@ QString NumberParamText(bool prefixOn, const QString& prefix, const QString& fro
     if (prefixOn && !prefix.isEmpty())
         s += prefix + QStringLiteral(" + ");
     if (from != 0 || to != 0)
-        s += fromText + QStringLiteral("～") + toText;
+        s += QCoreApplication::translate("qzo::tools::DataGenSql", "%1～%2").arg(fromText, toText);
     if (step != 0)
         s += QLatin1Char('(') + stepText + QLatin1Char(')');
     return s;
@@ -228,52 +230,58 @@ std::optional<QString> ColumnProblem(const TColParams& c, bool* digits,
     case stSeqNum:
     case stRandNum:
         if (c.Length > 0 && c.NumFrom > limit)
-            return QStringLiteral("開始値の値が大きすぎます。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql", "開始値の値が大きすぎます。");
         if (c.SetType == stRandNum && c.Length > 0 && c.NumTo > limit)
-            return QStringLiteral("終了値の値が大きすぎます。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql", "終了値の値が大きすぎます。");
         if (c.SetType == stSeqNum && c.Marume == 0)
-            return QStringLiteral("増分値が指定されていません。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql", "増分値が指定されていません。");
         if (c.FlgPrefix && c.StrPrefix.isEmpty())
-            return QStringLiteral("接頭句が指定されていません。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql", "接頭句が指定されていません。");
         break;
     case stRandStr: {
         if (c.StrType < 0)
-            return QStringLiteral("設定内容が指定されていません。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql", "設定内容が指定されていません。");
         bool ok = false;
         const int n = c.StrDigit.toInt(&ok);
         if ((ok ? n : 0) > c.Length) {
             *digits = true;
-            return QStringLiteral("指定した長さが列の長さを超えています。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql",
+                                               "指定した長さが列の長さを超えています。");
         }
         break;
     }
     case stRandDate:
         if (c.DateFrom > c.DateTo)
-            return QStringLiteral("From ＞ To の指定はできません。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql", "From ＞ To の指定はできません。");
         break;
     case stIn:
         if (c.Variable.isEmpty())
-            return QStringLiteral("選択値が指定されていません。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql", "選択値が指定されていません。");
         break;
     case stVar:
         if (c.Variable.isEmpty())
-            return QStringLiteral("固定値が指定されていません。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql", "固定値が指定されていません。");
         if (!probe(c.Variable))
-            return QStringLiteral("固定値として設定された値が無効です。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql",
+                                               "固定値として設定された値が無効です。");
         break;
     case stTemplate:
         if (c.TemplateName1.isEmpty() && c.TemplateName2.isEmpty())
-            return QStringLiteral("テンプレートファイルが指定されていません。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql",
+                                               "テンプレートファイルが指定されていません。");
         break;
     case stLink:
         if (c.LinkTable.isEmpty())
-            return QStringLiteral("リンクテーブルが指定されていません。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql",
+                                               "リンクテーブルが指定されていません。");
         if (c.LinkColumn.isEmpty())
-            return QStringLiteral("リンクテーブル列が指定されていません。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql",
+                                               "リンクテーブル列が指定されていません。");
         break;
     case stMaster:
         if (c.LinkColumn.isEmpty())
-            return QStringLiteral("マスターテーブル列が指定されていません。");
+            return QCoreApplication::translate("qzo::tools::DataGenSql",
+                                               "マスターテーブル列が指定されていません。");
         break;
     default: break;
     }
@@ -285,8 +293,9 @@ std::optional<QString> ColumnProblem(const TColParams& c, bool* digits,
 std::optional<TInputProblem> CheckDataGenInput(const TDataGenRules& rules, const TInputCounts& counts,
                                                const std::function<bool(const QStringList&)>& probe) {
     using F = TInputProblem::Focus;
-    const QString count = QStringLiteral("作成件数を入力して下さい。");
-    const QString parent = QStringLiteral("親テーブルを指定して下さい。");
+    const QString count = QCoreApplication::translate("qzo::tools::DataGenSql", "作成件数を入力して下さい。");
+    const QString parent =
+        QCoreApplication::translate("qzo::tools::DataGenSql", "親テーブルを指定して下さい。");
     switch (rules.Mode) {
     case TGenerateMode::Normal:
         if (counts.count < 1)
@@ -304,7 +313,9 @@ std::optional<TInputProblem> CheckDataGenInput(const TDataGenRules& rules, const
         break;
     case TGenerateMode::Update:
         if (rules.FPrimary.isEmpty())
-            return Problem(QStringLiteral("主キーのないテーブルのUPDATEは行えません。"), F::None);
+            return Problem(QCoreApplication::translate("qzo::tools::DataGenSql",
+                                                       "主キーのないテーブルのUPDATEは行えません。"),
+                           F::None);
         break;
     }
     bool anySet = false;
@@ -320,7 +331,9 @@ std::optional<TInputProblem> CheckDataGenInput(const TDataGenRules& rules, const
             return Problem(*message, digits ? F::StrDigit : F::Column, row);
     }
     if (!anySet)
-        return Problem(QStringLiteral("いずれかの項目に設定値を指定して下さい。"), F::Column);
+        return Problem(
+            QCoreApplication::translate("qzo::tools::DataGenSql", "いずれかの項目に設定値を指定して下さい。"),
+            F::Column);
     return std::nullopt;
 }
 

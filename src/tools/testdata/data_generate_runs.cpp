@@ -40,7 +40,8 @@ int BatchSize() {
     return G_Option.DataGenCommit > 0 ? G_Option.DataGenCommit : 1;
 }
 
-const QString kEscHint = QStringLiteral(" [ESC]キーを押すと処理を中断");
+const char* const kEscHint =
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmDataGenerate", " [ESC]キーを押すと処理を中断");
 
 // Puts the status bar back and frees the link queries on every way out.
 auto RunEnd(TDataGenerator& gen) {
@@ -62,7 +63,7 @@ void BindKeyValues(db::Query& q, db::Query& keyQuery, int keyCount) {
 }
 
 void SetLoopText() {
-    app::SetStatus(kEscHint);
+    app::SetStatus(QCoreApplication::translate("qzo::tools::TfrmDataGenerate", kEscHint));
 }
 
 }  // namespace
@@ -82,15 +83,15 @@ void TfrmDataGenerate::AddLogLines(const QString& message) {
 void TfrmDataGenerate::LogCount(qint64 count, qint64 startMs) {
     // The elapsed time as a time of day: it wraps after 24 hours.
     const qint64 elapsed = (platform::now().toMSecsSinceEpoch() - startMs) % (qint64(24) * 3600 * 1000);
-    AddLog(QString::number(count) + QStringLiteral(" 件のデータを確定") + QStringLiteral(" (実行時間：") +
-           QTime::fromMSecsSinceStartOfDay(int(elapsed)).toString(QStringLiteral("HH:mm:ss.zzz")) +
-           QLatin1Char(')'));
+    AddLog(tr("%1 件のデータを確定 (実行時間：%2)")
+               .arg(QString::number(count),
+                    QTime::fromMSecsSinceStartOfDay(int(elapsed)).toString(QStringLiteral("HH:mm:ss.zzz"))));
 }
 
 void TfrmDataGenerate::EndCancelledRun(const QString& closingLine) {
     ExecSQL(QStringLiteral("ROLLBACK"));
     AddLog(QString());
-    AddLog(QStringLiteral("処理を中断しました。"));
+    AddLog(tr("処理を中断しました。"));
     AddLog(QString());
     AddLog(closingLine);
 }
@@ -100,8 +101,8 @@ void TfrmDataGenerate::ExecSQL(const QString& sql) {
 }
 
 bool TfrmDataGenerate::AskContinue(const QString& text, bool& ignore) {
-    const int answer = ShowMessageDlgCheck(text, mb::YESNO | mb::ICONWARNING,
-                                           {{QStringLiteral("以降のエラーを無視する"), &ignore}});
+    const int answer =
+        ShowMessageDlgCheck(text, mb::YESNO | mb::ICONWARNING, {{tr("以降のエラーを無視する"), &ignore}});
     return answer == mb::IDYES;
 }
 
@@ -111,8 +112,8 @@ bool TfrmDataGenerate::RefuseOpenTransaction() {
     db::Connection* conn = Owner()->dbsMain();
     if (!conn || !conn->InTransaction() || m_onlyProbeSavepoint)
         return false;
-    ShowMessageBox(QStringLiteral("確定されていない変更があります。\r\n"
-                                  "コミットまたはロールバックしてから実行して下さい。"),
+    ShowMessageBox(tr("確定されていない変更があります。\r\n"
+                      "コミットまたはロールバックしてから実行して下さい。"),
                    mb::OK | mb::ICONWARNING);
     return true;
 }
@@ -133,7 +134,7 @@ void TfrmDataGenerate::RunInsertBatches(
     const std::function<void(const std::function<bool(int)>&)>& rowSource) {
     platform::WaitCursor wait;
     txtLog->SetText(QString());
-    AddLog(QStringLiteral("SQL 文の生成中..."));
+    AddLog(tr("SQL 文の生成中..."));
     db::Query& q = m_gen->qryExec();
     q.Close();
     SyncModel();
@@ -143,7 +144,7 @@ void TfrmDataGenerate::RunInsertBatches(
             ReadTemplateFiles(c);
     const auto end = RunEnd(*m_gen);
     m_gen->PrepareLinkQueries();
-    AddLog(QStringLiteral("データ生成開始"));
+    AddLog(tr("データ生成開始"));
     SetLoopText();
     const int A = BatchSize();
     auto reset = [&] {
@@ -178,8 +179,8 @@ void TfrmDataGenerate::RunInsertBatches(
                 affected = ora->RowsProcessed();
             total += affected;
             if (ask && !ignore)
-                goOn = AskContinue(
-                    QStringLiteral("データ生成中にエラーが発生しました。\r\n処理を継続しますか？"), ignore);
+                goOn =
+                    AskContinue(tr("データ生成中にエラーが発生しました。\r\n処理を継続しますか？"), ignore);
         }
         return std::make_pair(goOn, affected);
     };
@@ -227,14 +228,14 @@ void TfrmDataGenerate::RunInsertBatches(
         } catch (...) {
         }
         AddLog(QString());
-        AddLog(QStringLiteral("エラーにより処理を中断しました。"));
+        AddLog(tr("エラーにより処理を中断しました。"));
         throw;
     }
     if (!escaped && i > 0 && !stopped)
         execute(false);
     // After a cancel nothing is committed: the rows since the last COMMIT go.
     if (escaped) {
-        EndCancelledRun(QStringLiteral("データ作成処理が終了しました。"));
+        EndCancelledRun(tr("データ作成処理が終了しました。"));
         return;
     }
     if (total > 0) {
@@ -242,7 +243,7 @@ void TfrmDataGenerate::RunInsertBatches(
         LogCount(total, start);
     }
     AddLog(QString());
-    AddLog(QStringLiteral("データ作成処理が終了しました。"));
+    AddLog(tr("データ作成処理が終了しました。"));
     txtLog->Jump(txtLog->RowCount());
 }
 
@@ -282,7 +283,7 @@ void TfrmDataGenerate::GenerateDetailRows() {
 void TfrmDataGenerate::UpdateRows() {
     platform::WaitCursor wait;
     txtLog->SetText(QString());
-    AddLog(QStringLiteral("SQL 文の生成中..."));
+    AddLog(tr("SQL 文の生成中..."));
     db::Query& q = m_gen->qryExec();
     q.Close();
     SyncModel();
@@ -298,13 +299,13 @@ void TfrmDataGenerate::UpdateRows() {
             ReadTemplateFiles(c);
     const auto end = RunEnd(*m_gen);
     m_gen->PrepareLinkQueries();
-    AddLog(QStringLiteral("データ更新開始"));
+    AddLog(tr("データ更新開始"));
     SetLoopText();
     try {
         keyQuery.Open();
     } catch (const qzo::Error& e) {
         AddLogLines(e.message());
-        ShowMessageBox(QStringLiteral("エラーが発生しました。WHERE句の指定に誤りがないかご確認ください。"),
+        ShowMessageBox(tr("エラーが発生しました。WHERE句の指定に誤りがないかご確認ください。"),
                        mb::OK | mb::ICONERROR);
         return;
     }
@@ -316,7 +317,7 @@ void TfrmDataGenerate::UpdateRows() {
     try {
         for (int j = 0; !keyQuery.Eof(); keyQuery.Next(), ++j) {
             if (IsEscapePressed()) {
-                EndCancelledRun(QStringLiteral("データ更新処理が終了しました。"));
+                EndCancelledRun(tr("データ更新処理が終了しました。"));
                 return;
             }
             q.ClearParams();
@@ -335,9 +336,8 @@ void TfrmDataGenerate::UpdateRows() {
                 }
                 AddLogLines(e.message());
                 if (!ignore)
-                    goOn = AskContinue(
-                        QStringLiteral("データ更新中にエラーが発生しました。\r\n処理を継続しますか？"),
-                        ignore);
+                    goOn = AskContinue(tr("データ更新中にエラーが発生しました。\r\n処理を継続しますか？"),
+                                       ignore);
             }
             if (!goOn)
                 break;
@@ -352,11 +352,11 @@ void TfrmDataGenerate::UpdateRows() {
         } catch (...) {
         }
         AddLog(QString());
-        AddLog(QStringLiteral("エラーにより処理を中断しました。"));
+        AddLog(tr("エラーにより処理を中断しました。"));
         throw;
     }
     if (cancelled) {
-        EndCancelledRun(QStringLiteral("データ更新処理が終了しました。"));
+        EndCancelledRun(tr("データ更新処理が終了しました。"));
         return;
     }
     if (updated > 0 && (commitEvery == 0 || updated % commitEvery != 0)) {
@@ -364,7 +364,7 @@ void TfrmDataGenerate::UpdateRows() {
         LogCount(updated, start);
     }
     AddLog(QString());
-    AddLog(QStringLiteral("データ更新処理が終了しました。"));
+    AddLog(tr("データ更新処理が終了しました。"));
 }
 
 // ---------------------------------------------------------------------------
@@ -472,7 +472,7 @@ void TfrmDataGenerate::TestGenerate() {
                 q.Execute(1);
             }
         } catch (const qzo::Error&) {
-            ShowMessageBox(QStringLiteral("テストに失敗しました。"), mb::OK | mb::ICONERROR);
+            ShowMessageBox(tr("テストに失敗しました。"), mb::OK | mb::ICONERROR);
         }
         break;
     }
@@ -503,16 +503,15 @@ void TfrmDataGenerate::SaveSettings() {
         WriteQzDoc(path, DataGenSettingsElement(s, m_rules.ColParams));
     } catch (const qzo::Error& e) {
         // The run goes on; the user learns that the settings were not kept.
-        ShowMessageBox(QStringLiteral("設定ファイルを保存できませんでした。\r\n") + path +
-                           QStringLiteral("\r\n") + e.message(),
+        ShowMessageBox(tr("設定ファイルを保存できませんでした。\r\n%1\r\n%2").arg(path, e.message()),
                        mb::OK | mb::ICONWARNING);
     }
 }
 
 void TfrmDataGenerate::LoadSettings() {
     const QString path = DataGenSettingsPath(txtName->text());
-    if (!QFileInfo::exists(path) || ShowMessageBox(QStringLiteral("前回の設定値を読み込みますか？"),
-                                                   mb::YESNO | mb::ICONQUESTION) != mb::IDYES) {
+    if (!QFileInfo::exists(path) ||
+        ShowMessageBox(tr("前回の設定値を読み込みますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES) {
         SyncModel();
         SetDefaultRules(m_rules);
     } else {

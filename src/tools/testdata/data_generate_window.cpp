@@ -59,13 +59,21 @@ constexpr int kColName = 0, kColType = 1, kColRequired = 2, kColKind = 3, kColPa
 constexpr int kIndexRole = Qt::UserRole + 1;
 constexpr int kKeyImage = 46;
 
-const QStringList kStrTypeNames = {
-    QStringLiteral("英字のみ"), QStringLiteral("数字のみ"), QStringLiteral("英数字"),
-    QStringLiteral("全角文字"), QStringLiteral("URL"),      QStringLiteral("メールアドレス"),
-    QStringLiteral("電話番号"), QStringLiteral("郵便番号"),
+// The combos' items, by the ordinals of StrType and DateType.
+const char* const kStrTypeNames[] = {
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmDataGenerate", "英字のみ"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmDataGenerate", "数字のみ"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmDataGenerate", "英数字"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmDataGenerate", "全角文字"),
+    "URL",
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmDataGenerate", "メールアドレス"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmDataGenerate", "電話番号"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmDataGenerate", "郵便番号"),
 };
-const QStringList kDateTypeNames = {QStringLiteral("日時 ( 時刻はランダムにセット )"),
-                                    QStringLiteral("日付のみ ( 時刻は 0 時固定 )")};
+const char* const kDateTypeNames[] = {
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmDataGenerate", "日時 ( 時刻はランダムにセット )"),
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmDataGenerate", "日付のみ ( 時刻は 0 時固定 )"),
+};
 
 bool IsCharacterType(const QString& t) {
     return t == QLatin1String("CHAR") || t == QLatin1String("NCHAR") || t == QLatin1String("VARCHAR2") ||
@@ -126,7 +134,7 @@ protected:
 void TfrmDataGenerate::ShowWindow(TfrmObject* owner, const QString& schema, const QString& name) {
     TGeneratorBox dialog(owner);
     dialog.setObjectName(QStringLiteral("dlgDataGenerate"));
-    dialog.setWindowTitle(QStringLiteral("データ生成ツール"));
+    dialog.setWindowTitle(tr("データ生成ツール"));
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setWindowIcon(MainImage(103));
     auto* layout = new QVBoxLayout(&dialog);
@@ -168,7 +176,7 @@ void TfrmDataGenerate::ShowWindow(TfrmObject* owner, const QString& schema, cons
 
 TfrmDataGenerate::TfrmDataGenerate(QWidget* parent) : TqzForm(parent) {
     setObjectName(QStringLiteral("frmDataGenerate"));
-    setWindowTitle(QStringLiteral("データ生成ツール"));
+    setWindowTitle(tr("データ生成ツール"));
     BuildComponents();
 }
 
@@ -192,17 +200,17 @@ void TfrmDataGenerate::BuildComponents() {
         tolCmd->addWidget(b);
         return b;
     };
-    btnExec = tool("btnExec", QStringLiteral("実行(&E)"), 28);
-    btnTest = tool("btnTest", QStringLiteral("テスト(&T)"), 43);
-    btnExit = tool("btnExit", QStringLiteral("終了(&X)"), 42);
+    btnExec = tool("btnExec", tr("実行(&E)"), 28);
+    btnTest = tool("btnTest", tr("テスト(&T)"), 43);
+    btnExit = tool("btnExit", tr("終了(&X)"), 42);
     auto* pnlName = Named(new QWidget(tolCmd), "pnlName");
     auto* nameLayout = new QHBoxLayout(pnlName);
     nameLayout->setContentsMargins(8, 0, 0, 0);
     cmbSchema = Named(new TqzComboBox(pnlName), "cmbSchema");
     txtName = Named(new TqzStrEdit(pnlName), "txtName");
-    nameLayout->addWidget(MakeLabel(QStringLiteral("スキーマ"), "lblSchema", pnlName));
+    nameLayout->addWidget(MakeLabel(tr("スキーマ"), "lblSchema", pnlName));
     nameLayout->addWidget(cmbSchema, 1);
-    nameLayout->addWidget(MakeLabel(QStringLiteral("名前"), "lblName", pnlName));
+    nameLayout->addWidget(MakeLabel(tr("名前"), "lblName", pnlName));
     nameLayout->addWidget(txtName, 1);
     pnlName->setEnabled(false);
     tolCmd->addWidget(pnlName);
@@ -214,8 +222,7 @@ void TfrmDataGenerate::BuildComponents() {
     option->addWidget(BuildModePanel());
     auto* split = Named(new QSplitter(Qt::Vertical, tabOption), "splColumn");
     lstColumn = Named(new controls::TqzListView(split), "lstColumn");
-    lstColumn->setHeaderLabels({QStringLiteral("項目名"), QStringLiteral("データ型"), QStringLiteral("必須"),
-                                QStringLiteral("設定値"), QStringLiteral("パラメータ")});
+    lstColumn->setHeaderLabels({tr("項目名"), tr("データ型"), tr("必須"), tr("設定値"), tr("パラメータ")});
     lstColumn->setColumnWidth(kColName, 160);
     lstColumn->setColumnWidth(kColType, 120);
     lstColumn->setColumnAlignment(kColRequired, Qt::AlignHCenter);
@@ -226,16 +233,15 @@ void TfrmDataGenerate::BuildComponents() {
     split->addWidget(BuildRuleEditor());
     split->setStretchFactor(0, 1);
     option->addWidget(split, 1);
-    pagGenerate->addTab(tabOption, QStringLiteral("オプション"));
+    pagGenerate->addTab(tabOption, tr("オプション"));
     tabLog = BuildLogPage();
-    pagGenerate->addTab(tabLog, QStringLiteral(" 結果"));
+    pagGenerate->addTab(tabLog, tr(" 結果"));
     layout->addWidget(pagGenerate, 1);
 
     stsDatagen = Named(new QStatusBar(this), "stsDatagen");
     stsDatagen->addWidget(Named(new QLabel(stsDatagen), "stsPanel0"));
     stsDatagen->addWidget(Named(new QLabel(stsDatagen), "stsPanel1"));
-    stsDatagen->addWidget(
-        Named(new QLabel(QStringLiteral("[ESC]キーを押すと処理を中断"), stsDatagen), "stsPanel2"));
+    stsDatagen->addWidget(Named(new QLabel(tr("[ESC]キーを押すと処理を中断"), stsDatagen), "stsPanel2"));
     layout->addWidget(stsDatagen);
 
     connect(btnExec, &QToolButton::clicked, this, [this] { platform::Guard([this] { btnExecClick(); }); });
@@ -249,23 +255,22 @@ void TfrmDataGenerate::BuildComponents() {
 }
 
 QWidget* TfrmDataGenerate::BuildModePanel() {
-    auto* group = Named(new QGroupBox(QStringLiteral(" データ生成方法 ")), "grpMode");
+    auto* group = Named(new QGroupBox(tr(" データ生成方法 ")), "grpMode");
     auto* g = new QGridLayout(group);
-    rdoNormal = Named(new TqzRadioButton(QStringLiteral("通常のデータ生成"), group), "rdoNormal");
-    rdoMaster = Named(new TqzRadioButton(QStringLiteral("親テーブルのデータに従属するデータを作成"), group),
-                      "rdoMaster");
-    rdoUpdate = Named(
-        new TqzRadioButton(QStringLiteral("既存データのUPDATE(※主キーのないテーブルには行えません)"), group),
-        "rdoUpdate");
+    rdoNormal = Named(new TqzRadioButton(tr("通常のデータ生成"), group), "rdoNormal");
+    rdoMaster = Named(new TqzRadioButton(tr("親テーブルのデータに従属するデータを作成"), group), "rdoMaster");
+    rdoUpdate =
+        Named(new TqzRadioButton(tr("既存データのUPDATE(※主キーのないテーブルには行えません)"), group),
+              "rdoUpdate");
     rdoNormal->setChecked(true);
     auto count = [group](const char* name) {
         auto* box = Named(new TqzNumEdit(group), name);
         box->setMaxLength(9);
         return box;
     };
-    lblCount = MakeLabel(QStringLiteral("作成件数"), "lblCount", group);
+    lblCount = MakeLabel(tr("作成件数"), "lblCount", group);
     txtCount = count("txtCount");
-    lblMasterTable = MakeLabel(QStringLiteral("親テーブル名"), "lblMasterTable", group);
+    lblMasterTable = MakeLabel(tr("親テーブル名"), "lblMasterTable", group);
     cmbMasterSchema = Named(new editors::TDropDownCombo(group), "cmbMasterSchema");
     cmbMasterTable = Named(new editors::TDropDownCombo(group), "cmbMasterTable");
     for (TqzComboBox* box :
@@ -274,9 +279,9 @@ QWidget* TfrmDataGenerate::BuildModePanel() {
         box->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
         box->setMaxVisibleItems(20);
     }
-    lblCountFrom = MakeLabel(QStringLiteral("親テーブル１件あたりの子テーブルの件数"), "lblCountFrom", group);
+    lblCountFrom = MakeLabel(tr("親テーブル１件あたりの子テーブルの件数"), "lblCountFrom", group);
     txtCountFrom = count("txtCountFrom");
-    lblCountTilde = MakeLabel(QStringLiteral("～"), "lblCountTilde", group);
+    lblCountTilde = MakeLabel(tr("～"), "lblCountTilde", group);
     txtCountTo = count("txtCountTo");
     txtWhere = Named(new TqzMemo(group), "txtWhere");
     txtWhere->setMaximumHeight(60);
@@ -295,15 +300,13 @@ QWidget* TfrmDataGenerate::BuildModePanel() {
     counts->addWidget(txtCountTo);
     g->addLayout(counts, 3, 2, 1, 2);
     g->addWidget(rdoUpdate, 4, 0, 1, 4);
-    g->addWidget(
-        MakeLabel(QStringLiteral("※マスクデータを作成する場合、該当項目の設定値を「固定値」、内容を'*****'"
-                                 "などとし、"),
-                  "lblHint1", group),
-        5, 1, 1, 3);
-    g->addWidget(MakeLabel(QStringLiteral("\u3000その他の項目の設定値は「未指定」としてください。"),
-                           "lblHint2", group),
+    g->addWidget(MakeLabel(tr("※マスクデータを作成する場合、該当項目の設定値を「固定値」、内容を'*****'"
+                              "などとし、"),
+                           "lblHint1", group),
+                 5, 1, 1, 3);
+    g->addWidget(MakeLabel(tr("\u3000その他の項目の設定値は「未指定」としてください。"), "lblHint2", group),
                  6, 1, 1, 3);
-    g->addWidget(MakeLabel(QStringLiteral("条件指定(WHERE句以降を記述)"), "lblWhere", group), 7, 1, 1, 3);
+    g->addWidget(MakeLabel(tr("条件指定(WHERE句以降を記述)"), "lblWhere", group), 7, 1, 1, 3);
     g->addWidget(txtWhere, 8, 1, 1, 3);
 
     for (TqzRadioButton* r : {rdoNormal, rdoMaster, rdoUpdate})
@@ -329,10 +332,10 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
-    lblSetType = MakeLabel(QStringLiteral("設定値"), "lblSetType", panel);
+    lblSetType = MakeLabel(tr("設定値"), "lblSetType", panel);
     cmbSetType = Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, panel), "cmbSetType");
     cmbSetType->setMaxVisibleItems(20);
-    lblNull = MakeLabel(QStringLiteral("NULL比率(%)"), "lblNull", panel);
+    lblNull = MakeLabel(tr("NULL比率(%)"), "lblNull", panel);
     txtNull = Named(new TqzNumEdit(panel), "txtNull");
     txtNull->setText(QStringLiteral("0"));
     txtNull->setMaxLength(3);
@@ -367,14 +370,13 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
         txtNumFrom = num("txtNumFrom");
         txtNumTo = num("txtNumTo");
         txtMarume = num("txtMarume");
-        lblMarume = MakeLabel(QStringLiteral("増分値"), "lblMarume", tabNumber);
-        chkZeros =
-            Named(new TqzCheckBox(QStringLiteral("全桁埋める ( 前ゼロを追加 )"), tabNumber), "chkZeros");
-        chkPrefix = Named(new TqzCheckBox(QStringLiteral("接頭句をつける"), tabNumber), "chkPrefix");
+        lblMarume = MakeLabel(tr("増分値"), "lblMarume", tabNumber);
+        chkZeros = Named(new TqzCheckBox(tr("全桁埋める ( 前ゼロを追加 )"), tabNumber), "chkZeros");
+        chkPrefix = Named(new TqzCheckBox(tr("接頭句をつける"), tabNumber), "chkPrefix");
         txtPrefix = Named(new TqzStrEdit(tabNumber), "txtPrefix");
-        g->addWidget(MakeLabel(QStringLiteral("値範囲"), "lblNumRange", tabNumber), 0, 0);
+        g->addWidget(MakeLabel(tr("値範囲"), "lblNumRange", tabNumber), 0, 0);
         g->addWidget(txtNumFrom, 0, 1);
-        g->addWidget(MakeLabel(QStringLiteral("～"), "lblNumTilde", tabNumber), 0, 2);
+        g->addWidget(MakeLabel(tr("～"), "lblNumTilde", tabNumber), 0, 2);
         g->addWidget(txtNumTo, 0, 3);
         g->addWidget(lblMarume, 1, 0);
         g->addWidget(txtMarume, 1, 1);
@@ -386,15 +388,12 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     tabVariable = page("tabVariable");
     {
         auto* l = new QVBoxLayout(tabVariable);
-        l->addWidget(MakeLabel(QStringLiteral("固定値・SELECT文・FUNCTION名を入力して下さい。"), "lblVar1",
-                               tabVariable));
-        l->addWidget(
-            MakeLabel(QStringLiteral("※１ 文字型の固定値を指定する場合は、値をシングルクォーテーション(')"
-                                     "で囲む必要があります"),
-                      "lblVar2", tabVariable));
-        l->addWidget(
-            MakeLabel(QStringLiteral("※２ SELECT 文を指定する場合は、文を ( ) で囲む必要があります。"),
-                      "lblVar3", tabVariable));
+        l->addWidget(MakeLabel(tr("固定値・SELECT文・FUNCTION名を入力して下さい。"), "lblVar1", tabVariable));
+        l->addWidget(MakeLabel(tr("※１ 文字型の固定値を指定する場合は、値をシングルクォーテーション(')"
+                                  "で囲む必要があります"),
+                               "lblVar2", tabVariable));
+        l->addWidget(MakeLabel(tr("※２ SELECT 文を指定する場合は、文を ( ) で囲む必要があります。"),
+                               "lblVar3", tabVariable));
         txtVariable = Named(new TqzMemo(tabVariable), "txtVariable");
         l->addWidget(txtVariable, 1);
     }
@@ -402,7 +401,7 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     {
         auto* l = new QHBoxLayout(tabMasterColumn);
         cmbColumn = Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabMasterColumn), "cmbColumn");
-        l->addWidget(MakeLabel(QStringLiteral("項目名"), "lblColumn", tabMasterColumn));
+        l->addWidget(MakeLabel(tr("項目名"), "lblColumn", tabMasterColumn));
         l->addWidget(cmbColumn, 1);
         l->setAlignment(Qt::AlignTop);
     }
@@ -410,11 +409,12 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     {
         auto* g = new QGridLayout(tabStr);
         cmbStrType = Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabStr), "cmbStrType");
-        cmbStrType->addItems(kStrTypeNames);
-        lblStrDigit = MakeLabel(QStringLiteral("最大桁数"), "lblStrDigit", tabStr);
+        for (const char* name : kStrTypeNames)
+            cmbStrType->addItem(tr(name));
+        lblStrDigit = MakeLabel(tr("最大桁数"), "lblStrDigit", tabStr);
         txtStrDigit = Named(new TqzNumEdit(tabStr), "txtStrDigit");
-        chkStrFull = Named(new TqzCheckBox(QStringLiteral("全桁埋める"), tabStr), "chkStrFull");
-        g->addWidget(MakeLabel(QStringLiteral("設定内容"), "lblStrType", tabStr), 0, 0);
+        chkStrFull = Named(new TqzCheckBox(tr("全桁埋める"), tabStr), "chkStrFull");
+        g->addWidget(MakeLabel(tr("設定内容"), "lblStrType", tabStr), 0, 0);
         g->addWidget(cmbStrType, 0, 1);
         g->addWidget(lblStrDigit, 1, 0);
         g->addWidget(txtStrDigit, 1, 1);
@@ -425,18 +425,19 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     {
         auto* g = new QGridLayout(tabDate);
         cmbDateType = Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabDate), "cmbDateType");
-        cmbDateType->addItems(kDateTypeNames);
+        for (const char* name : kDateTypeNames)
+            cmbDateType->addItem(tr(name));
         dtpDateFrom = Named(new QDateEdit(tabDate), "dtpDateFrom");
         dtpDateTo = Named(new QDateEdit(tabDate), "dtpDateTo");
         for (QDateEdit* d : {dtpDateFrom, dtpDateTo}) {
             d->setCalendarPopup(true);
             d->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
         }
-        g->addWidget(MakeLabel(QStringLiteral("設定内容"), "lblDateType", tabDate), 0, 0);
+        g->addWidget(MakeLabel(tr("設定内容"), "lblDateType", tabDate), 0, 0);
         g->addWidget(cmbDateType, 0, 1, 1, 3);
-        g->addWidget(MakeLabel(QStringLiteral("値範囲"), "lblDateRange", tabDate), 1, 0);
+        g->addWidget(MakeLabel(tr("値範囲"), "lblDateRange", tabDate), 1, 0);
         g->addWidget(dtpDateFrom, 1, 1);
-        g->addWidget(MakeLabel(QStringLiteral("～"), "lblDateTilde", tabDate), 1, 2);
+        g->addWidget(MakeLabel(tr("～"), "lblDateTilde", tabDate), 1, 2);
         g->addWidget(dtpDateTo, 1, 3);
         g->setRowStretch(2, 1);
     }
@@ -448,18 +449,18 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
         cmbTemplate2 =
             Named(new TqzComboBox(TqzComboBox::TStyle::csDropDownList, tabTemplate), "cmbTemplate2");
         txtTemplateSep = Named(new TqzStrEdit(tabTemplate), "txtTemplateSep");
-        g->addWidget(MakeLabel(QStringLiteral("テンプレート1"), "lblTemplate1", tabTemplate), 0, 0);
+        g->addWidget(MakeLabel(tr("テンプレート1"), "lblTemplate1", tabTemplate), 0, 0);
         g->addWidget(cmbTemplate1, 0, 1);
-        g->addWidget(MakeLabel(QStringLiteral("区切り文字"), "lblTemplateSep", tabTemplate), 1, 0);
+        g->addWidget(MakeLabel(tr("区切り文字"), "lblTemplateSep", tabTemplate), 1, 0);
         g->addWidget(txtTemplateSep, 1, 1);
-        g->addWidget(MakeLabel(QStringLiteral("テンプレート2"), "lblTemplate2", tabTemplate), 2, 0);
+        g->addWidget(MakeLabel(tr("テンプレート2"), "lblTemplate2", tabTemplate), 2, 0);
         g->addWidget(cmbTemplate2, 2, 1);
         g->setRowStretch(3, 1);
     }
     tabIn = page("tabIn");
     {
         auto* l = new QVBoxLayout(tabIn);
-        l->addWidget(MakeLabel(QStringLiteral("項目にセットする値の一覧を作成して下さい。"), "lblIn", tabIn));
+        l->addWidget(MakeLabel(tr("項目にセットする値の一覧を作成して下さい。"), "lblIn", tabIn));
         grdIn = Named(new controls::TqzStringGrid(tabIn), "grdIn");
         grdIn->setColCount(1);
         grdIn->setFixedCols(0);
@@ -481,10 +482,10 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
             box->setDropDownList(false);
             box->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
         }
-        g->addWidget(MakeLabel(QStringLiteral("リンクテーブル名"), "lblLinkTable", tabLinkColumn), 0, 0);
+        g->addWidget(MakeLabel(tr("リンクテーブル名"), "lblLinkTable", tabLinkColumn), 0, 0);
         g->addWidget(cmbLinkOwner, 0, 1);
         g->addWidget(cmbLinkTable, 0, 2);
-        g->addWidget(MakeLabel(QStringLiteral("項目名"), "lblLinkColumn", tabLinkColumn), 1, 0);
+        g->addWidget(MakeLabel(tr("項目名"), "lblLinkColumn", tabLinkColumn), 1, 0);
         g->addWidget(cmbLinkColumn, 1, 1, 1, 2);
         g->setRowStretch(2, 1);
     }
@@ -548,12 +549,12 @@ QWidget* TfrmDataGenerate::BuildLogPage() {
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(MakeLabel(QStringLiteral("表示件数"), "lblRecord", page));
+    bar->addWidget(MakeLabel(tr("表示件数"), "lblRecord", page));
     txtRecord = Named(new TqzNumEdit(page), "txtRecord");
     txtRecord->setMaxLength(9);
     bar->addWidget(txtRecord);
     btnReload = Named(new QToolButton(page), "btnReload");
-    btnReload->setText(QStringLiteral("再表示"));
+    btnReload->setText(tr("再表示"));
     bar->addWidget(btnReload);
     bar->addStretch();
     v->addLayout(bar);
@@ -841,7 +842,7 @@ void TfrmDataGenerate::rdoNormalClick() {
     }
     for (int i = 0; i < lstColumn->ItemCount(); ++i) {
         QTreeWidgetItem* item = lstColumn->Items(i);
-        if (normal && item->text(kColKind) == SetTypeNames[stMaster]) {
+        if (normal && item->text(kColKind) == SetTypeName(stMaster)) {
             m_rules.ColParams[size_t(ItemIndex(item))].SetType = stNone;
             SetItemTexts(item, QString(), QString());
         }
@@ -854,7 +855,7 @@ void TfrmDataGenerate::rdoNormalClick() {
             // A NOT NULL column needs a value. A date column takes a sequence of
             // days: a number sequence would bind number texts to it and fail every
             // row. A virtual column takes no value at all.
-            if (c.NotNull && item->text(kColKind) == SetTypeNames[stNone] &&
+            if (c.NotNull && item->text(kColKind) == SetTypeName(stNone) &&
                 c.DataType != QLatin1String("VIRTUAL")) {
                 if (IsDateTimeType(c.DataType)) {
                     c.SetType = stSeqDate;
@@ -863,11 +864,11 @@ void TfrmDataGenerate::rdoNormalClick() {
                 } else {
                     c.SetType = stSeqNum;
                 }
-                item->setText(kColKind, SetTypeNames[c.SetType]);
+                item->setText(kColKind, SetTypeName(c.SetType));
             }
         } else if (m_rules.FPrimary.contains(c.ColumnName)) {
             c.SetType = stNone;
-            item->setText(kColKind, SetTypeNames[stNone]);
+            item->setText(kColKind, SetTypeName(stNone));
         }
     }
     ShowColumnRule();
@@ -993,8 +994,8 @@ void TfrmDataGenerate::btnExecClick() {
         return;
     InputCheck();
     const bool update = rdoUpdate->isChecked();
-    if (ShowMessageBox(update ? QStringLiteral("データを更新します。よろしいですか？")
-                              : QStringLiteral("データを生成します。よろしいですか？"),
+    if (ShowMessageBox(update ? tr("データを更新します。よろしいですか？")
+                              : tr("データを生成します。よろしいですか？"),
                        mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     SaveSettings();
@@ -1009,8 +1010,8 @@ void TfrmDataGenerate::btnExecClick() {
 }
 
 void TfrmDataGenerate::btnTestClick() {
-    if (ShowMessageBox(QStringLiteral("データ生成のテストを行い、生成されるデータを表示します。\r\n"
-                                      "(実際にテーブルにはデータは生成されません。)よろしいですか？"),
+    if (ShowMessageBox(tr("データ生成のテストを行い、生成されるデータを表示します。\r\n"
+                          "(実際にテーブルにはデータは生成されません。)よろしいですか？"),
                        mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     if (txtRecord->ValueInt() <= 0)
@@ -1023,7 +1024,7 @@ void TfrmDataGenerate::btnReloadClick() {
         TestGenerate();
         return;
     }
-    ShowMessageBox(QStringLiteral("表示件数を入力して下さい。"), mb::OK | mb::ICONWARNING);
+    ShowMessageBox(tr("表示件数を入力して下さい。"), mb::OK | mb::ICONWARNING);
     pagGenerate->setCurrentWidget(tabLog);
     txtRecord->setFocus();
     platform::Abort();
@@ -1070,7 +1071,7 @@ void TfrmDataGenerate::lstColumnSelectItem(QTreeWidgetItem* item, bool selected)
         const bool primary = m_rules.FPrimary.contains(c.ColumnName);
         for (TSetType kind :
              OfferedSetTypes(c, Mode(), primary, primary || m_rules.FUnique.contains(c.ColumnName)))
-            cmbSetType->addItem(SetTypeNames[kind]);
+            cmbSetType->addItem(SetTypeName(kind), int(kind));
     }
     const bool nullable = !c.NotNull && c.SetType != stNone && c.SetType != stVar;
     lblNull->setEnabled(nullable);
@@ -1082,7 +1083,8 @@ void TfrmDataGenerate::lstColumnSelectItem(QTreeWidgetItem* item, bool selected)
 void TfrmDataGenerate::cmbSetTypeSelect() {
     lblNull->setEnabled(true);
     const QString kind = cmbSetType->currentIndex() >= 0 ? cmbSetType->currentText() : QString();
-    auto is = [&kind](TSetType t) { return kind == SetTypeNames[t]; };
+    const int chosen = cmbSetType->currentIndex() >= 0 ? cmbSetType->currentData().toInt() : -1;
+    auto is = [chosen](TSetType t) { return chosen == int(t); };
     if (kind.isEmpty() || is(stNone)) {
         pagSetType->setCurrentWidget(tabNone);
         updNull->setValue(0);
@@ -1090,7 +1092,7 @@ void TfrmDataGenerate::cmbSetTypeSelect() {
     } else if (is(stSeqNum) || is(stRandNum)) {
         pagSetType->setCurrentWidget(tabNumber);
         txtNumTo->setEnabled(is(stRandNum));
-        lblMarume->setText(is(stSeqNum) ? QStringLiteral("増分値") : QStringLiteral("丸め単位"));
+        lblMarume->setText(is(stSeqNum) ? tr("増分値") : tr("丸め単位"));
     } else if (is(stSeqDate)) {
         pagSetType->setCurrentWidget(tabDate);
         cmbDateType->setCurrentIndex(dtDateOnly);
@@ -1168,7 +1170,7 @@ void TfrmDataGenerate::ShowColumnRule() {
     cmbLinkColumn->setText(QString());
 
     if (const TColParams* c = SelectedRule()) {
-        cmbSetType->setCurrentIndex(cmbSetType->findText(SetTypeNames[c->SetType]));
+        cmbSetType->setCurrentIndex(cmbSetType->findData(int(c->SetType)));
         auto dates = [&] {
             if (c->DateFrom.isValid())
                 dtpDateFrom->setDate(c->DateFrom.date());
@@ -1237,7 +1239,8 @@ void TfrmDataGenerate::StoreColumnRule() {
     if (!item || !c)
         return;
     const QString kind = cmbSetType->currentIndex() >= 0 ? cmbSetType->currentText() : QString();
-    auto is = [&kind](TSetType t) { return kind == SetTypeNames[t]; };
+    const int chosen = cmbSetType->currentIndex() >= 0 ? cmbSetType->currentData().toInt() : -1;
+    auto is = [chosen](TSetType t) { return chosen == int(t); };
     QString param;
 
     // Only the chosen kind's fields stay: the element holds what the editor shows.

@@ -7,6 +7,8 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
+
 namespace qzo::tools {
 
 namespace {
@@ -108,14 +110,17 @@ void TDataGenerator::FreeLinkQueries() {
 db::Param& TDataGenerator::NextParam(int& k) {
     if (k >= m_qryExec.ParamCount())
         throw platform::Exception(
-            QStringLiteral("SQL 文のパラメータが列の数より少なくなっています。(%1)").arg(k + 1));
+            QCoreApplication::translate("qzo::tools::TDataGenerator",
+                                        "SQL 文のパラメータが列の数より少なくなっています。(%1)")
+                .arg(k + 1));
     return m_qryExec.Params(k++);
 }
 
 QString TDataGenerator::LinkValue(const TColParams& c) {
     if (c.LinkQueryTabPos < 0 || c.LinkQueryTabPos >= LinkQueryCount())
-        throw platform::Exception(
-            QStringLiteral("リンクテーブルの問合せがありません。(%1)").arg(c.ColumnName));
+        throw platform::Exception(QCoreApplication::translate("qzo::tools::TDataGenerator",
+                                                              "リンクテーブルの問合せがありません。(%1)")
+                                      .arg(c.ColumnName));
     TLinkCursor& link = m_linkQueries[size_t(c.LinkQueryTabPos)];
     if (link.empty)
         return QString();
@@ -125,7 +130,9 @@ QString TDataGenerator::LinkValue(const TColParams& c) {
 QString TDataGenerator::MasterValue(const TColParams& c) {
     const qsizetype pos = m_rules.MasterColumns.indexOf(c.LinkColumn);
     if (pos < 0 || pos >= m_qryMaster.FieldCount())
-        throw platform::Exception(QStringLiteral("親テーブルに列 %1 がありません。").arg(c.LinkColumn));
+        throw platform::Exception(
+            QCoreApplication::translate("qzo::tools::TDataGenerator", "親テーブルに列 %1 がありません。")
+                .arg(c.LinkColumn));
     return m_qryMaster.Fields(int(pos)).AsString();
 }
 

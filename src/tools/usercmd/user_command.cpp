@@ -2,6 +2,7 @@
 
 #include "tools/document_name.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -66,13 +67,14 @@ TQzDocElement BuildUserCommandDocument(const TUserCommand& c) {
 QString CheckUserCommand(const TUserCommand& c, int* field) {
     *field = 0;
     if (c.name.trimmed().isEmpty())
-        return QStringLiteral("名前を入力して下さい。");
+        return QCoreApplication::translate("qzo::tools::UserCommands", "名前を入力して下さい。");
     // The name is the file's name: no separator may take it into another folder.
     if (const QString bad = FileNameFault(c.name); !bad.isEmpty())
-        return QStringLiteral("名前に「") + bad + QStringLiteral("」記号は使用できません。");
+        return QCoreApplication::translate("qzo::tools::UserCommands", "名前に「%1」記号は使用できません。")
+            .arg(bad);
     *field = 1;
     if (c.sql.trimmed().isEmpty())
-        return QStringLiteral("ＳＱＬ文を入力して下さい。");
+        return QCoreApplication::translate("qzo::tools::UserCommands", "ＳＱＬ文を入力して下さい。");
     return {};
 }
 

@@ -33,7 +33,8 @@ namespace mb = platform::mb;
 
 namespace {
 
-const QString kAskSave = QStringLiteral("情報が変更されています。登録しますか？");
+const char* const kAskSave =
+    QT_TRANSLATE_NOOP("qzo::tools::TfrmUserCommand", "情報が変更されています。登録しますか？");
 
 }  // namespace
 
@@ -49,7 +50,7 @@ void TfrmUserCommand::ShowWindow() {
 
 TfrmUserCommand::TfrmUserCommand(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmUserCommand"));
-    setWindowTitle(QStringLiteral("ユーザー定義コマンド"));
+    setWindowTitle(tr("ユーザー定義コマンド"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     resize(FitDialogSize(this, QSize(700, 520)));
@@ -61,18 +62,15 @@ TfrmUserCommand::TfrmUserCommand(QWidget* owner) : QDialog(owner) {
                          std::function<void()> handler) {
         return AddCommand(tolCmd, name, caption, hint, image, std::move(handler));
     };
-    actSave = action("actSave", QStringLiteral("保存(&S)"),
-                     QStringLiteral("現在の設定内容を選択中のコマンドに上書きします。"), 18,
+    actSave = action("actSave", tr("保存(&S)"), tr("現在の設定内容を選択中のコマンドに上書きします。"), 18,
                      [this] { actSaveExecute(); });
-    actAdd = action("actAdd", QStringLiteral("追加(&A)"),
-                    QStringLiteral("現在の設定内容を新たに追加します。"), 39, [this] { actAddExecute(); });
-    actDelete = action("actDelete", QStringLiteral("削除(&D)"),
-                       QStringLiteral("選択中のコマンドを削除します。"), 41, [this] { actDeleteExecute(); });
-    actRefresh =
-        action("actRefresh", QStringLiteral("戻す(&R)"),
-               QStringLiteral("表示中の情報を変更前の状態に戻します。"), 16, [this] { actRefreshExecute(); });
-    actExit = action("actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を閉じます。"), 42,
-                     [this] { reject(); });
+    actAdd = action("actAdd", tr("追加(&A)"), tr("現在の設定内容を新たに追加します。"), 39,
+                    [this] { actAddExecute(); });
+    actDelete = action("actDelete", tr("削除(&D)"), tr("選択中のコマンドを削除します。"), 41,
+                       [this] { actDeleteExecute(); });
+    actRefresh = action("actRefresh", tr("戻す(&R)"), tr("表示中の情報を変更前の状態に戻します。"), 16,
+                        [this] { actRefreshExecute(); });
+    actExit = action("actExit", tr("終了(&X)"), tr("画面を閉じます。"), 42, [this] { reject(); });
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("splSQL"));
@@ -91,17 +89,17 @@ TfrmUserCommand::TfrmUserCommand(QWidget* owner) : QDialog(owner) {
     txtSeq->setObjectName(QStringLiteral("txtSeq"));
     hotCommand = new QKeySequenceEdit(top);
     hotCommand->setObjectName(QStringLiteral("hotCommand"));
-    chkDialog = new controls::TqzCheckBox(QStringLiteral("実行時に確認画面を表示する"), top);
+    chkDialog = new controls::TqzCheckBox(tr("実行時に確認画面を表示する"), top);
     chkDialog->setObjectName(QStringLiteral("chkDialog"));
-    chkSQLWindow = new controls::TqzCheckBox(QStringLiteral("SQL実行画面を使用する"), top);
+    chkSQLWindow = new controls::TqzCheckBox(tr("SQL実行画面を使用する"), top);
     chkSQLWindow->setObjectName(QStringLiteral("chkSQLWindow"));
-    chkError = new controls::TqzCheckBox(QStringLiteral("エラーを無視する"), top);
+    chkError = new controls::TqzCheckBox(tr("エラーを無視する"), top);
     chkError->setObjectName(QStringLiteral("chkError"));
-    fields->addWidget(new QLabel(QStringLiteral("名　前"), top), 0, 0);
+    fields->addWidget(new QLabel(tr("名　前"), top), 0, 0);
     fields->addWidget(txtName, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("コマンド番号"), top), 1, 0);
+    fields->addWidget(new QLabel(tr("コマンド番号"), top), 1, 0);
     fields->addWidget(txtSeq, 1, 1);
-    fields->addWidget(new QLabel(QStringLiteral("ショートカット"), top), 2, 0);
+    fields->addWidget(new QLabel(tr("ショートカット"), top), 2, 0);
     fields->addWidget(hotCommand, 2, 1);
     fields->addWidget(chkDialog, 3, 0, 1, 2);
     fields->addWidget(chkSQLWindow, 4, 0, 1, 2);
@@ -111,11 +109,9 @@ TfrmUserCommand::TfrmUserCommand(QWidget* owner) : QDialog(owner) {
     auto* bind = new QVBoxLayout(pnlBind);
     // The substitutions a command's run understands.
     for (const QString& line :
-         {QStringLiteral("【 利用可能な置換変数 】"), QStringLiteral("&0 または &&NAME  →オブジェクト名"),
-          QStringLiteral("&1 または &&OWNER →スキーマ名"),
-          QStringLiteral("&2 または &&TYPE  →オブジェクトタイプ"),
-          QStringLiteral("&3～ 　　        →その他の情報"),
-          QStringLiteral("※数値はオブジェクトリスト中の詳細情報の連番です。")}) {
+         {tr("【 利用可能な置換変数 】"), tr("&0 または &&NAME  →オブジェクト名"),
+          tr("&1 または &&OWNER →スキーマ名"), tr("&2 または &&TYPE  →オブジェクトタイプ"),
+          tr("&3～ 　　        →その他の情報"), tr("※数値はオブジェクトリスト中の詳細情報の連番です。")}) {
         // A doubled ampersand in the captions stands for one.
         auto* label = new QLabel(QString(line).replace(QStringLiteral("&&"), QStringLiteral("&")), pnlBind);
         label->setTextFormat(Qt::PlainText);
@@ -295,7 +291,7 @@ void TfrmUserCommand::lstCommandChange(int row) {
         return;
     RunShowingErrors([&] {
         if (FModified && row != FBIndex) {
-            const int answer = ShowMessageBox(kAskSave, mb::YESNOCANCEL | mb::ICONQUESTION);
+            const int answer = ShowMessageBox(tr(kAskSave), mb::YESNOCANCEL | mb::ICONQUESTION);
             if (answer == mb::IDCANCEL) {
                 selectRow(FBIndex);
                 return;
@@ -326,7 +322,7 @@ void TfrmUserCommand::actAddExecute() {
     const int selected = lstCommand->currentRow();
     for (int i = 0; i < m_entries.size(); ++i)
         if (i != selected && m_entries[i].Name.compare(txtName->text(), Qt::CaseInsensitive) == 0) {
-            ShowMessageBox(QStringLiteral("同名のコマンドが既に存在しています。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(tr("同名のコマンドが既に存在しています。"), mb::OK | mb::ICONWARNING);
             txtName->setFocus();
             platform::Abort();
         }
@@ -337,7 +333,7 @@ void TfrmUserCommand::actDeleteExecute() {
     const int row = lstCommand->currentRow();
     if (row < 0)
         return;
-    if (ShowMessageBox(QStringLiteral("選択中のコマンドを削除しますか？"),
+    if (ShowMessageBox(tr("選択中のコマンドを削除しますか？"),
                        mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
         return;
     QFile::remove(m_entries[row].FileName);
@@ -347,8 +343,7 @@ void TfrmUserCommand::actDeleteExecute() {
 void TfrmUserCommand::actRefreshExecute() {
     if (!FModified)
         return;
-    if (ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"), mb::YESNO | mb::ICONQUESTION) !=
-        mb::IDYES)
+    if (ShowMessageBox(tr("全ての変更を取り消しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     LoadCommand();
 }
@@ -356,7 +351,7 @@ void TfrmUserCommand::actRefreshExecute() {
 void TfrmUserCommand::done(int result) {
     bool saved = false;
     if (FModified && !MayCloseAfterAsking(
-                         kAskSave, [this] { SaveCommand(); }, &saved))
+                         tr(kAskSave), [this] { SaveCommand(); }, &saved))
         return;
     QDialog::done(result);
 }
