@@ -4,7 +4,9 @@
 // screen), no visible control is squeezed below its minimum size, every visible
 // button says what it does by a text or a picture of its own, and its task-bar
 // button brings it to the front. Run with the main window normal and maximised,
-// without and with stored layouts, for a DBA and for a plain user.
+// without and with stored layouts, for a DBA and for a plain user, and once in
+// English, where the longer texts must fit too and no interface text may be left
+// in Japanese.
 
 #include "app/base_form.h"
 #include "app/catalog.h"
@@ -17,6 +19,7 @@
 #include "shell/composition.h"
 #include "shell/image_list.h"
 #include "shell/main_window.h"
+#include "support/english_interface.h"
 #include "support/scripted_server.h"
 #include "support/settings_sandbox.h"
 
@@ -126,12 +129,19 @@ struct Setup {
     bool dba;
     bool maximised;
     bool storedLayout;
+    bool english = false;
 };
+
+// Interface texts an English window still shows in Japanese, each on purpose:
+// none yet.
+const QStringList kLeftInJapanese = {};
 
 class WindowFit : public SettingsTest, public ::testing::WithParamInterface<Setup> {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
+        if (GetParam().english)
+            m_english = std::make_unique<qzo::test::EnglishInterface>();
         m_savedOption = G_Option;
         G_Option.KeepAliveEnabled = false;
         RegisterAllFolders();
@@ -147,6 +157,7 @@ protected:
         m_main.reset();
         m_server.reset();
         G_Option = m_savedOption;
+        m_english.reset();
         SettingsTest::TearDown();
     }
 
@@ -190,6 +201,10 @@ protected:
         if (!m_checkControls)
             return;
         QWidget* top = window->window();
+        if (m_english)
+            for (const QString& left : qzo::test::JapaneseTextsIn(top))
+                if (!kLeftInJapanese.contains(left.section(QStringLiteral(": "), 1, -1)))
+                    fail(name, QStringLiteral("left in Japanese: ") + left);
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->window() != top)
                 continue;
@@ -344,6 +359,7 @@ protected:
     QStringList m_faults;
     QMdiSubWindow* m_cwChild = nullptr;
     bool m_checkControls = true;
+    std::unique_ptr<qzo::test::EnglishInterface> m_english;
 
 private:
     TqzOption m_savedOption;
@@ -385,12 +401,16 @@ TEST_P(WindowFit, EveryWindowFitsAndSaysWhatItsButtonsDo) {
 }
 
 // Each of the three sides both ways: a DBA on a maximised window, and a plain
-// user on a normal one, first without and then with stored layouts.
-INSTANTIATE_TEST_SUITE_P(, WindowFit, ::testing::Values(Setup{true, true, false}, Setup{false, false, true}),
+// user on a normal one, first without and then with stored layouts; and a DBA
+// on a normal window in English.
+INSTANTIATE_TEST_SUITE_P(, WindowFit,
+                         ::testing::Values(Setup{true, true, false}, Setup{false, false, true},
+                                           Setup{true, false, false, true}),
                          [](const ::testing::TestParamInfo<Setup>& info) {
                              return std::string(info.param.dba ? "Dba" : "PlainUser") +
                                     (info.param.maximised ? "Maximised" : "Normal") +
-                                    (info.param.storedLayout ? "StoredLayout" : "FirstOpen");
+                                    (info.param.storedLayout ? "StoredLayout" : "FirstOpen") +
+                                    (info.param.english ? "English" : "");
                          });
 
 }  // namespace
