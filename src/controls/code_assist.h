@@ -17,6 +17,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QSizeGrip;
 class TqzMemo;
 
 // The word before the caret with its dotted qualifiers, from the text of the
@@ -94,7 +95,7 @@ private:
 
     QPointer<TqzMemo> AEdit;
     QLineEdit* Buf = nullptr;
-    class QSizeGrip* m_grip = nullptr;  // the user resizes the list by its corner
+    QSizeGrip* m_grip = nullptr;  // the user resizes the list by its corner
     QStringList FRWTable;
     bool FUseLowerName = false;
     bool m_closed = false;

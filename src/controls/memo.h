@@ -27,6 +27,7 @@ class TqzMemoLexer;
 class TqzMemoProp;
 class QLabel;
 class QStatusBar;
+class QTimer;
 
 // WM_APP+3, the code-assist request, sent synchronously to the owner window with
 // the caret's client position (x in wParam, y in lParam) and the requesting editor.
@@ -340,7 +341,7 @@ private:
     } m_recordedKeyDown;
     QPointer<QObject> m_codeAssistTarget;
     bool m_codeAssistTargetSet = false;
-    class QTimer* m_assistDelay = nullptr;  // the wait after "."
+    QTimer* m_assistDelay = nullptr;  // the wait after "."
     int m_assistRow = 0, m_assistCol = 0;   // where the caret was when it began
     TqzMemoLexer* m_lexer = nullptr;
     class TqzMemoRuler* m_ruler = nullptr;

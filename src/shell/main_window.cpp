@@ -24,6 +24,7 @@
 #include "app/startup.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
+#include "controls/memo.h"
 #include "controls/memo_settings.h"
 #include "controls/status_bar.h"
 #include "platform/application.h"
@@ -1628,7 +1629,7 @@ void RegisterShellControlSetup() {
     qzo::app::catalog().Provide<qzo::app::SvcControlSetup>([](QWidget* control, bool useLowerName) {
         // The editor takes the user's editor options, the editor pop-up menu and
         // the program's key macro.
-        if (control->inherits("TqzMemo")) {
+        if (qobject_cast<TqzMemo*>(control)) {
             if (TfrmMain* main = frmMain())
                 main->SetupEditor(control);
             else
