@@ -28,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace qzo::app;
+
 using namespace qzo::admin;
 using namespace qzo::toolkit;
 using qzo::db::FieldType;

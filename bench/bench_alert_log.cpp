@@ -15,6 +15,8 @@
 
 #include <sys/resource.h>
 
+using namespace qzo::controls;
+
 namespace {
 
 QApplication* app() {

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using namespace qzo::app;
+
 namespace {
 
 qzo::platform::Application* app() {

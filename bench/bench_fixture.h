@@ -34,7 +34,7 @@ inline QApplication* BenchApplication(const char* name, bool ownHome = false) {
 }
 
 // A connection window of SCOTT on ORCL, logged on to the scripted server.
-class TBenchConnection : public TqzDBForm {
+class TBenchConnection : public app::TqzDBForm {
 public:
     TBenchConnection() : m_conn(QStringLiteral("dbsMain")) {
         m_conn.Params().SetUserName(QStringLiteral("SCOTT"));
@@ -46,7 +46,7 @@ public:
     QString DatabaseName() const override { return m_conn.Params().Database(); }
     int ObjectCount() const override { return 0; }
     int SelectedObjectCount() const override { return 0; }
-    void SetObjectViewStyle(TObjectViewStyle) override {}
+    void SetObjectViewStyle(app::TObjectViewStyle) override {}
     void ExecuteSQL(const QString& sql) override { m_conn.ExecSQL(sql); }
     void actNewExecute(int) override {}
 

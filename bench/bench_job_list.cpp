@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace qzo::app;
+
 using qzo::db::FieldType;
 using qzo::test::Row;
 using qzo::test::ScriptedServer;

@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace qzo::app;
+
 namespace {
 
 QApplication* app() {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+using namespace qzo::controls;
+
 namespace {
 
 QApplication* app() {

@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace qzo::app;
+
 namespace {
 
 QApplication* app() {

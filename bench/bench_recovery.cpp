@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+using namespace qzo::controls;
+
 namespace {
 
 using qzo::recovery::TRecovery;

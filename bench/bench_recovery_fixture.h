@@ -31,15 +31,15 @@ struct TRecoveryWindows {
         host.main.resize(1000, 700);
         host.area.setParent(&host.main);
         host.area.resize(1000, 700);
-        host.combo.addItem(cw.ConnectionText(), ComboDBFormData(&cw));
+        host.combo.addItem(cw.ConnectionText(), app::ComboDBFormData(&cw));
         host.combo.setCurrentIndex(0);
         sql = qzo::sql::TfrmSQL::Open(&cw);
-        source =
-            qzo::editors::TfrmSource::Open(&cw, QStringLiteral("SCOTT"), QString(), otProcedure, omSource);
+        source = qzo::editors::TfrmSource::Open(&cw, QStringLiteral("SCOTT"), QString(), app::otProcedure,
+                                                app::omSource);
         host.main.show();
     }
-    TqzMemo* SqlEditor() const { return sql->fraMemo->txtSQL; }
-    TqzMemo* SourceEditor() const { return source->fraMemo->txtSQL; }
+    controls::TqzMemo* SqlEditor() const { return sql->fraMemo->txtSQL; }
+    controls::TqzMemo* SourceEditor() const { return source->fraMemo->txtSQL; }
 
     qzo::sql::TfrmSQL* sql = nullptr;
     qzo::editors::TfrmSource* source = nullptr;

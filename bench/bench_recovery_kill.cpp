@@ -29,6 +29,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace qzo::controls;
+
 namespace {
 
 using qzo::recovery::TRecoveryEntry;

@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace qzo::app;
+
 using namespace qzo::grid;
 using qzo::db::ColumnInfo;
 using qzo::db::Connection;

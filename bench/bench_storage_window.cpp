@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace qzo::app;
+
 using namespace qzo::admin;
 using qzo::db::FieldType;
 using qzo::test::Row;

@@ -38,6 +38,8 @@
 
 #include <charconv>
 
+using namespace qzo::app;
+
 namespace {
 
 using qzo::test::FieldType;

@@ -18,6 +18,8 @@
 
 #include "bench_per_row.h"
 
+using namespace qzo::app;
+
 namespace {
 
 using qzo::test::FieldType;

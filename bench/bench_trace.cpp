@@ -15,6 +15,8 @@
 
 #include "bench_per_row.h"
 
+using namespace qzo::controls;
+
 namespace {
 
 QApplication* app() {

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+using namespace qzo::shell;
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

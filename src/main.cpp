@@ -51,6 +51,9 @@
 #include <thread>
 #include <utility>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 namespace {
 
 // The fonts are the longest single step of a start: fontconfig reads its

@@ -30,6 +30,8 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace mb = platform::mb;

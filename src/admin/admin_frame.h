@@ -60,7 +60,7 @@ struct TListFill {
     int image = -1;
 };
 
-class TfrmAdminBase : public TqzForm {
+class TfrmAdminBase : public app::TqzForm {
     Q_OBJECT
 public:
     ~TfrmAdminBase() override;
@@ -68,14 +68,14 @@ public:
     // Opens the window of class T for a connection window; ends with the silent
     // abort (the open one brought to the front) when a window of T with the same
     // caption is open.
-    template <class T> static T* Open(TqzDBForm* connection) {
+    template <class T> static T* Open(app::TqzDBForm* connection) {
         return Open<T>(connection, AdminMember(ClassName(&T::staticMetaObject)));
     }
     // The same for a window whose row is given (T's constructor takes the
     // connection window and uses that row).
-    template <class T> static T* Open(TqzDBForm* connection, const TAdminMember& member) {
+    template <class T> static T* Open(app::TqzDBForm* connection, const TAdminMember& member) {
         CheckOpen(&T::staticMetaObject, member, connection);
-        return CreateForm<T>(qzMain() ? qzMain()->MainWidget() : nullptr, connection);
+        return app::CreateForm<T>(app::qzMain() ? app::qzMain()->MainWidget() : nullptr, connection);
     }
 
     const TAdminMember& Member() const { return m_member; }
@@ -103,7 +103,7 @@ public:
     // Components every member carries.
     QToolBar* tolCmd = nullptr;
     QWidget* pnlName = nullptr;
-    TqzDBComboBox* cmbDBName = nullptr;
+    app::TqzDBComboBox* cmbDBName = nullptr;
     QMenu* mnuObject = nullptr;
     QAction* actRefresh = nullptr;
     QAction* actExit = nullptr;
@@ -118,9 +118,9 @@ public:
     QAction* btnFind = nullptr;
 
 protected:
-    TfrmAdminBase(const QString& className, TqzDBForm* connection, QWidget* parent = nullptr);
+    TfrmAdminBase(const QString& className, app::TqzDBForm* connection, QWidget* parent = nullptr);
     // A window whose row is not in the table; the row outlives the window.
-    TfrmAdminBase(const TAdminMember& member, TqzDBForm* connection, QWidget* parent = nullptr);
+    TfrmAdminBase(const TAdminMember& member, app::TqzDBForm* connection, QWidget* parent = nullptr);
 
     // Window-specific settings before the combo is filled (construction step 7).
     virtual void WindowSettings() {}
@@ -157,13 +157,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    static void CheckOpen(const QMetaObject* cls, const TAdminMember& member, TqzDBForm* connection);
+    static void CheckOpen(const QMetaObject* cls, const TAdminMember& member, app::TqzDBForm* connection);
     void FillCombo();
     void FindEntered();
     QList<QTreeWidgetItem*> OutputRows(qzo::controls::TqzListView* list) const;
 
     const TAdminMember& m_member;
-    QPointer<TqzDBForm> m_connection;  // the window it was opened for
+    QPointer<app::TqzDBForm> m_connection;  // the window it was opened for
     toolkit::TConnectionTie m_tie;
     QVBoxLayout* m_body = nullptr;
     bool m_shown = false;

@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace {
 
 // Opens an administration window for a connection window; an open one with the

@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace {

@@ -12,7 +12,9 @@
 #include <optional>
 
 class QWidget;
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::admin {
 
@@ -57,7 +59,7 @@ TScanResult ScanDeadLocks(const QString& file, const std::function<void(const TD
 
 // The database character set of the owner's connection (read once per
 // session); nothing without an owner or when the server does not say.
-std::optional<platform::OracleCharset> AlertLogCharset(TqzDBForm* owner);
+std::optional<platform::OracleCharset> AlertLogCharset(app::TqzDBForm* owner);
 
 // A whole alert log as text by the same rule, for showing it; ok (when given)
 // says whether the file could be read.

@@ -36,6 +36,8 @@
 
 #include <memory>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace mb = platform::mb;

@@ -33,7 +33,7 @@ public:
     using TPdbOpenOption = qzo::admin::TPdbOpenOption;
     using TUnPlugOption = qzo::admin::TUnPlugOption;
 
-    explicit TfrmContainer(TqzDBForm* connection);
+    explicit TfrmContainer(app::TqzDBForm* connection);
 
     // Rebuilds the tree, reselecting the node shown last, and fills the page.
     void Reload() override;

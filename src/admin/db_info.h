@@ -15,7 +15,9 @@ class QMenu;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+namespace qzo::controls {
 class TqzMemo;
+}
 class QTabWidget;
 class QListWidget;
 class QTreeWidgetItem;
@@ -31,7 +33,7 @@ namespace qzo::admin {
 class TfrmDB : public TfrmAdminBase {
     Q_OBJECT
 public:
-    explicit TfrmDB(TqzDBForm* connection);
+    explicit TfrmDB(app::TqzDBForm* connection);
 
     void Reload() override;
     // Changes the selected parameter after asking for its value.
@@ -69,7 +71,7 @@ public:
     void btnPdbCommitClick();
     TclsPdbStatusBase* L_wPdbStatus() const { return m_pdbStatus.get(); }
     QAction* actSelectFolder = nullptr;
-    TqzMemo* txtLog = nullptr;
+    controls::TqzMemo* txtLog = nullptr;
     QWidget *pnlStatus = nullptr, *pnlLogging = nullptr, *pnlForceLogging = nullptr,
             *pnlForceNoLogging = nullptr, *pnlMessage = nullptr;
     QLabel* lblPdbOpenModeValue = nullptr;

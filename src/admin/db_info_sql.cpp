@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace {

@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace mb = platform::mb;

@@ -13,7 +13,7 @@ namespace qzo::admin {
 class TfrmDustBox : public TfrmAdminBase {
     Q_OBJECT
 public:
-    explicit TfrmDustBox(TqzDBForm* connection);
+    explicit TfrmDustBox(app::TqzDBForm* connection);
 
     void Reload() override;
     void actFlashBackExecute();

@@ -3,6 +3,8 @@
 #include "app/object_types.h"
 #include "app/text_services.h"
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace {

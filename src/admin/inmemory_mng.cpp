@@ -36,6 +36,8 @@
 #include <functional>
 #include <vector>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace mb = platform::mb;

@@ -27,7 +27,7 @@ namespace qzo::admin {
 class TfrmInMemoryMng : public TfrmAdminBase {
     Q_OBJECT
 public:
-    explicit TfrmInMemoryMng(TqzDBForm* connection);
+    explicit TfrmInMemoryMng(app::TqzDBForm* connection);
     ~TfrmInMemoryMng() override;
 
     void Reload() override { RefreshPage(); }
@@ -89,7 +89,7 @@ private:
     void LoadObjects(const TPage& page);
     QTreeWidgetItem* SelectedParameter() const;
 
-    QPointer<TqzDBForm> m_openedFor;
+    QPointer<app::TqzDBForm> m_openedFor;
 };
 
 }  // namespace qzo::admin

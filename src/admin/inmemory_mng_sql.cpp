@@ -10,6 +10,8 @@
 #include <cmath>
 #include <initializer_list>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace {

@@ -16,7 +16,7 @@ namespace qzo::admin {
 class TfrmLock : public TfrmAdminBase {
     Q_OBJECT
 public:
-    explicit TfrmLock(TqzDBForm* connection);
+    explicit TfrmLock(app::TqzDBForm* connection);
 
     void Reload() override;
 

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzStringGrid;
 
 namespace qzo::admin {

@@ -12,7 +12,9 @@
 
 class QLabel;
 class QPushButton;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzStringGrid;
@@ -26,7 +28,7 @@ namespace qzo::admin {
 class TfrmAdviceBase : public QDialog {
     Q_OBJECT
 public:
-    TfrmAdviceBase(TqzDBForm* owner, qint64 currentSize, const QString& caption, QSize minimum);
+    TfrmAdviceBase(app::TqzDBForm* owner, qint64 currentSize, const QString& caption, QSize minimum);
 
     // The data rows (1 = first below the header) of grdData drawn blue.
     QList<int> MarkedRows() const { return m_marked; }
@@ -43,7 +45,7 @@ protected:
     void MarkRows(int col, const std::function<bool(const QString&)>& match);
     QLabel* AddText(const QString& text);
 
-    TqzDBForm* FOwner;
+    app::TqzDBForm* FOwner;
     qint64 FCurrentSize;  // whole MB
     QList<int> m_marked;
 };
@@ -51,8 +53,8 @@ protected:
 class TfrmSharedAdvice : public TfrmAdviceBase {
     Q_OBJECT
 public:
-    static void ShowWindow(TqzDBForm* owner, qint64 currentSize);
-    TfrmSharedAdvice(TqzDBForm* owner, qint64 currentSize);
+    static void ShowWindow(app::TqzDBForm* owner, qint64 currentSize);
+    TfrmSharedAdvice(app::TqzDBForm* owner, qint64 currentSize);
     void Fill();
 
     qzo::controls::TqzStringGrid* grdHits = nullptr;
@@ -61,8 +63,8 @@ public:
 class TfrmCacheAdvice : public TfrmAdviceBase {
     Q_OBJECT
 public:
-    static void ShowWindow(TqzDBForm* owner, qint64 currentSize);
-    TfrmCacheAdvice(TqzDBForm* owner, qint64 currentSize);
+    static void ShowWindow(app::TqzDBForm* owner, qint64 currentSize);
+    TfrmCacheAdvice(app::TqzDBForm* owner, qint64 currentSize);
     void Fill();
 
     QLabel* pnlLogicalReads2 = nullptr;
@@ -74,8 +76,8 @@ public:
 class TfrmPGAAdvice : public TfrmAdviceBase {
     Q_OBJECT
 public:
-    static void ShowWindow(TqzDBForm* owner, qint64 currentSize);
-    TfrmPGAAdvice(TqzDBForm* owner, qint64 currentSize);
+    static void ShowWindow(app::TqzDBForm* owner, qint64 currentSize);
+    TfrmPGAAdvice(app::TqzDBForm* owner, qint64 currentSize);
     void Fill();
 };
 

@@ -4,6 +4,8 @@
 
 #include <QScopeGuard>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace {

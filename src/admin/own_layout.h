@@ -9,7 +9,9 @@
 
 #include <functional>
 
+namespace qzo::app {
 class TqzRegistry;
+}
 
 namespace qzo::admin {
 
@@ -21,11 +23,11 @@ QString OldLayoutKey(const QString& layoutKey);
 // Opens the key to read the window's values from: its own when it holds probe
 // (a value the window always writes), else the earlier place. False when
 // neither is there; the caller closes the key.
-bool OpenLayoutForRead(TqzRegistry& reg, const QString& layoutKey, const QString& probe);
+bool OpenLayoutForRead(app::TqzRegistry& reg, const QString& layoutKey, const QString& probe);
 
 // Writes the values into the window's own key (made when missing); once they
 // are written the earlier place goes, and its "GUI" key with it when empty.
-void SaveOwnLayout(TqzRegistry& reg, const QString& layoutKey,
-                   const std::function<void(TqzRegistry&)>& write);
+void SaveOwnLayout(app::TqzRegistry& reg, const QString& layoutKey,
+                   const std::function<void(app::TqzRegistry&)>& write);
 
 }  // namespace qzo::admin

@@ -29,7 +29,7 @@ namespace qzo::admin {
 class TfrmPerform : public TfrmAdminBase {
     Q_OBJECT
 public:
-    explicit TfrmPerform(TqzDBForm* connection);
+    explicit TfrmPerform(app::TqzDBForm* connection);
 
     void Reload() override;
     void LoadLayout() override;
@@ -42,7 +42,7 @@ public:
     // The automatic save for a connection that ends: asks (unless the dialog is
     // off), saves the four pages; Cancel ends with the silent abort. A failed
     // save is reported and the close goes on.
-    static void AutoSave(TqzDBForm* connection);
+    static void AutoSave(app::TqzDBForm* connection);
 
     TPerformPage CurrentPage() const;
     // The page's snapshot kind (on the I/O page by the grouping).

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 QString PerformClassText(qint64 bits) {

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace mb = platform::mb;

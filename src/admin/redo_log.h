@@ -8,7 +8,9 @@
 #include <QDialog>
 
 class QPushButton;
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::controls {
 class TqzCheckBox;
@@ -23,11 +25,11 @@ class TfrmRedoLog : public QDialog {
     Q_OBJECT
 public:
     // Add-group mode; true when the statement ran.
-    static bool ShowWindow(TqzDBForm* owner);
+    static bool ShowWindow(app::TqzDBForm* owner);
     // Add-member mode for a group; true when the statement ran.
-    static bool ShowWindow(TqzDBForm* owner, qint64 group);
+    static bool ShowWindow(app::TqzDBForm* owner, qint64 group);
 
-    TfrmRedoLog(TqzDBForm* owner, TRedoLogMode mode, QWidget* parent = nullptr);
+    TfrmRedoLog(app::TqzDBForm* owner, TRedoLogMode mode, QWidget* parent = nullptr);
 
     // Checks the values (a refusal keeps the dialog open with them), runs the
     // statement and closes with OK; a failing statement is reported and the
@@ -47,7 +49,7 @@ public:
 private:
     static bool Run(TfrmRedoLog& dialog);
 
-    TqzDBForm* m_owner;
+    app::TqzDBForm* m_owner;
     TRedoLogMode m_mode;
 };
 

@@ -7,6 +7,8 @@
 
 #include <limits>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace {

@@ -27,7 +27,7 @@ QAction* MakeCheckButton(QObject* parent, const char* name, const QString& hint,
 class TfrmSession : public TfrmAdminBase {
     Q_OBJECT
 public:
-    explicit TfrmSession(TqzDBForm* connection);
+    explicit TfrmSession(app::TqzDBForm* connection);
 
     void Reload() override;
     void LoadLayout() override;

@@ -21,7 +21,7 @@ namespace qzo::admin {
 class TfrmStorage : public TfrmAdminBase {
     Q_OBJECT
 public:
-    explicit TfrmStorage(TqzDBForm* connection);
+    explicit TfrmStorage(app::TqzDBForm* connection);
 
     void Reload() override;
     void LoadLayout() override;

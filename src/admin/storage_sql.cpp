@@ -239,17 +239,19 @@ QStringList StorageCells(TStoragePage page, const QStringList& row, int unit) {
 QString OnlineStatement(TStoragePage page, const QString& name, bool online) {
     const QString state = online ? QStringLiteral(" ONLINE") : QStringLiteral(" OFFLINE");
     switch (page) {
-    case TStoragePage::Tablespace: return QStringLiteral("ALTER TABLESPACE ") + ::QuoteName(name) + state;
+    case TStoragePage::Tablespace:
+        return QStringLiteral("ALTER TABLESPACE ") + qzo::app::QuoteName(name) + state;
     case TStoragePage::RollbackSegment:
-        return QStringLiteral("ALTER ROLLBACK SEGMENT ") + ::QuoteName(name) + state;
-    case TStoragePage::DataFile: return QStringLiteral("ALTER DATABASE DATAFILE ") + ::QuoteStr(name) + state;
+        return QStringLiteral("ALTER ROLLBACK SEGMENT ") + qzo::app::QuoteName(name) + state;
+    case TStoragePage::DataFile:
+        return QStringLiteral("ALTER DATABASE DATAFILE ") + qzo::app::QuoteStr(name) + state;
     case TStoragePage::Directory: break;
     }
     return QString();
 }
 
 QString ShrinkStatement(const QString& rollbackSegment) {
-    return QStringLiteral("ALTER ROLLBACK SEGMENT ") + ::QuoteName(rollbackSegment) +
+    return QStringLiteral("ALTER ROLLBACK SEGMENT ") + qzo::app::QuoteName(rollbackSegment) +
            QStringLiteral(" SHRINK");
 }
 
@@ -257,15 +259,16 @@ QString DropStorageStatement(TStoragePage page, const QString& name, const QStri
                              bool withDataFiles, bool cascadeConstraints) {
     switch (page) {
     case TStoragePage::Tablespace:
-        return QStringLiteral("DROP TABLESPACE ") + ::QuoteName(name) +
+        return QStringLiteral("DROP TABLESPACE ") + qzo::app::QuoteName(name) +
                QStringLiteral(" INCLUDING CONTENTS") +
                (withDataFiles ? QStringLiteral(" AND DATAFILES") : QString()) +
                (cascadeConstraints ? QStringLiteral(" CASCADE CONSTRAINTS") : QString());
-    case TStoragePage::RollbackSegment: return QStringLiteral("DROP ROLLBACK SEGMENT ") + ::QuoteName(name);
+    case TStoragePage::RollbackSegment:
+        return QStringLiteral("DROP ROLLBACK SEGMENT ") + qzo::app::QuoteName(name);
     case TStoragePage::DataFile:
-        return QStringLiteral("ALTER TABLESPACE  ") + ::QuoteName(tablespace) +
-               QStringLiteral(" DROP DATAFILE") + ::QuoteStr(name);
-    case TStoragePage::Directory: return QStringLiteral("DROP DIRECTORY ") + ::QuoteName(name);
+        return QStringLiteral("ALTER TABLESPACE  ") + qzo::app::QuoteName(tablespace) +
+               QStringLiteral(" DROP DATAFILE") + qzo::app::QuoteStr(name);
+    case TStoragePage::Directory: return QStringLiteral("DROP DIRECTORY ") + qzo::app::QuoteName(name);
     }
     return QString();
 }

@@ -13,7 +13,9 @@ class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class QToolButton;
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::admin {
 
@@ -39,7 +41,7 @@ struct TSupportConnection {
     QStringList versions;             // empty when unknown
 
     // Asks the connection window's server; a failing query leaves its default.
-    static TSupportConnection Read(TqzDBForm* form);
+    static TSupportConnection Read(app::TqzDBForm* form);
 };
 
 // The text line by line.

@@ -38,6 +38,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::admin {
 
 namespace mb = platform::mb;
@@ -489,7 +492,7 @@ app::ServerTextEncoding serverEncoding(TqzDBForm* owner) {
 // program gave it, not in the database's.
 app::ServerTextEncoding reportEncoding() {
     app::ServerTextEncoding e;
-    e.database = ::ToolCharset(QString());
+    e.database = qzo::app::ToolCharset(QString());
     e.fallback = TextEncoding::Utf8;
     return e;
 }

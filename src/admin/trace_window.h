@@ -15,7 +15,9 @@ class QToolBar;
 class QToolButton;
 class QGroupBox;
 class QAction;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzNumEdit;
@@ -30,16 +32,17 @@ namespace qzo::admin {
 
 // A TKPROF report's clean bytes in the report editor, decoded as the server's
 // files are (ASCII read in an encoding that keeps it handed over as it is).
-void ShowTraceReport(TqzMemo* memo, const QByteArray& bytes, const app::ServerTextEncoding& encoding);
+void ShowTraceReport(controls::TqzMemo* memo, const QByteArray& bytes,
+                     const app::ServerTextEncoding& encoding);
 
-class TfrmTrace : public TqzForm {
+class TfrmTrace : public app::TqzForm {
     Q_OBJECT
 public:
     // The trace file of a session of the connection window; ends with the silent
     // abort when a window with that caption is open (it is brought up).
-    static TfrmTrace* ShowWindow(TqzDBForm* owner, int sid, int serial);
+    static TfrmTrace* ShowWindow(app::TqzDBForm* owner, int sid, int serial);
     // A trace file named by the caller.
-    static TfrmTrace* ShowWindow(TqzDBForm* owner, const QString& fileName);
+    static TfrmTrace* ShowWindow(app::TqzDBForm* owner, const QString& fileName);
 
     // The consent to put the explain logon on TKPROF's command line holds for
     // the program run; this forgets it (a new run asks again).
@@ -67,8 +70,8 @@ public:
     QWidget* tabLog = nullptr;
     QWidget* tabTKPROF = nullptr;
     QWidget* tabOption = nullptr;
-    TqzMemo* txtLog = nullptr;
-    TqzMemo* txtTKPROF = nullptr;
+    controls::TqzMemo* txtLog = nullptr;
+    controls::TqzMemo* txtTKPROF = nullptr;
     QCheckBox* chkTKPROF = nullptr;
     QGroupBox* grpPlan = nullptr;
     QCheckBox* chkPlan = nullptr;
@@ -110,7 +113,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    static TfrmTrace* Show(TqzDBForm* owner, const TOpening& opening);
+    static TfrmTrace* Show(app::TqzDBForm* owner, const TOpening& opening);
     void OptionsToControls();
     void ControlsToOptions();
     void CheckTool();

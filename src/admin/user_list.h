@@ -14,7 +14,7 @@ namespace qzo::admin {
 class TfrmUserList : public TfrmAdminBase {
     Q_OBJECT
 public:
-    explicit TfrmUserList(TqzDBForm* connection);
+    explicit TfrmUserList(app::TqzDBForm* connection);
 
     void Reload() override;
     void pagUsrListChange();

@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 namespace mb = platform::mb;
@@ -151,7 +153,8 @@ QStringList DirectoryGrantLines(const QString& directory, const QList<QStringLis
     QStringList lines;
     for (const QStringList& row : rows) {
         QString sql = QStringLiteral("GRANT ") + row.value(1).trimmed() + QStringLiteral(" ON DIRECTORY ") +
-                      ::QuoteName(directory) + QStringLiteral(" TO ") + ::GranteeName(row.value(0));
+                      qzo::app::QuoteName(directory) + QStringLiteral(" TO ") +
+                      qzo::app::GranteeName(row.value(0));
         if (row.value(2) == QLatin1String("YES"))
             sql += QStringLiteral(" WITH GRANT OPTION");
         lines << sql << QStringLiteral("/");

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace {
 
 template <class T> QWidget* openList(TqzDBForm* connection) {

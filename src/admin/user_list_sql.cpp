@@ -4,6 +4,8 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+using namespace qzo::app;
+
 namespace qzo::admin {
 
 QString UserListQuery(int dbVer) {
@@ -35,9 +37,9 @@ QString RoleListQuery() {
 QString DropListObjectStatement(int code, const QString& name, bool cascade) {
     const QString tail = cascade ? QStringLiteral(" CASCADE") : QString();
     switch (code) {
-    case otLoginUser: return QStringLiteral("DROP USER ") + ::QuoteName(name) + tail;
-    case otProfile: return QStringLiteral("DROP PROFILE ") + ::QuoteName(name) + tail;
-    case otRole: return QStringLiteral("DROP ROLE ") + ::QuoteName(name);
+    case otLoginUser: return QStringLiteral("DROP USER ") + qzo::app::QuoteName(name) + tail;
+    case otProfile: return QStringLiteral("DROP PROFILE ") + qzo::app::QuoteName(name) + tail;
+    case otRole: return QStringLiteral("DROP ROLE ") + qzo::app::QuoteName(name);
     default: return QString();
     }
 }
@@ -46,11 +48,11 @@ QString AccountStatement(const QString& user, TAccountAction action) {
     const char* tail = action == TAccountAction::Expire ? " PASSWORD EXPIRE"
                        : action == TAccountAction::Lock ? " ACCOUNT LOCK"
                                                         : " ACCOUNT UNLOCK";
-    return QStringLiteral("ALTER USER ") + ::QuoteName(user) + QLatin1String(tail);
+    return QStringLiteral("ALTER USER ") + qzo::app::QuoteName(user) + QLatin1String(tail);
 }
 
 QString LoginUserAsListed(const QStringList& names, const QString& logonName) {
-    const QString name = ::UnquoteName(logonName);
+    const QString name = qzo::app::UnquoteName(logonName);
     if (names.contains(name))
         return name;
     if (names.contains(name.toUpper()))

@@ -36,6 +36,8 @@
 
 #include <algorithm>
 
+namespace qzo::app {
+
 namespace {
 TqzMainServices* g_main = nullptr;
 const QString kGuiKey = kQzRegKey + QStringLiteral("\\GUI\\");
@@ -912,3 +914,5 @@ void SaveDialogBounds(const QWidget* dialog, const QString& key) {
     }
     reg.CloseKey();
 }
+
+}  // namespace qzo::app

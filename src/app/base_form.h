@@ -32,6 +32,8 @@ class QTabBar;
 class QMenu;
 class QTabWidget;
 
+namespace qzo::app {
+
 // What a window needs of the main window. The main window registers itself at
 // start (SetQzMain); tests may register a small stand-in.
 class TqzMainServices {
@@ -331,3 +333,5 @@ template <class T, class... Args> T* OpenForm(QObject* owner, const QString& cap
         return open;
     return CreateForm<T>(owner, std::forward<Args>(args)...);
 }
+
+}  // namespace qzo::app

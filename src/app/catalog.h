@@ -32,7 +32,11 @@
 #include <vector>
 
 class QWidget;
+namespace qzo::app {
+
 class TqzDBForm;
+
+}  // namespace qzo::app
 
 namespace qzo::app {
 

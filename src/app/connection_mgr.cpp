@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace qzo::app {
+
 TqzConectionMgr* qzConectionMgr = nullptr;
 
 namespace {
@@ -179,3 +181,5 @@ bool TqzConectionMgr::connectionData(std::int32_t i_nSessionID, TqzConnectionDat
         *out = *it;
     return true;
 }
+
+}  // namespace qzo::app

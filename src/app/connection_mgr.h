@@ -9,16 +9,22 @@
 
 #include <cstdint>
 
+namespace qzo::app {
+
 // A colour as the window definitions store it: an RGB value with red in the low
 // byte (0x00BBGGRR), or a system colour (0xFF000000 | system colour index).
 using TColor = std::int32_t;
 
+}  // namespace qzo::app
+
 namespace qzo::colors {
-inline constexpr TColor clBtnFace = TColor(0xFF00000F);
-inline constexpr TColor clBtnText = TColor(0xFF000012);
-inline constexpr TColor clWindow = TColor(0xFF000005);
-inline constexpr TColor clWindowText = TColor(0xFF000008);
+inline constexpr app::TColor clBtnFace = app::TColor(0xFF00000F);
+inline constexpr app::TColor clBtnText = app::TColor(0xFF000012);
+inline constexpr app::TColor clWindow = app::TColor(0xFF000005);
+inline constexpr app::TColor clWindowText = app::TColor(0xFF000008);
 }  // namespace qzo::colors
+
+namespace qzo::app {
 
 // The plain RGB value of a colour; system colours take their current value from the
 // application palette. False for a value that is neither (for example "no colour").
@@ -90,3 +96,5 @@ private:
 // The one instance: created by the main window at start, freed at stop; null
 // before and after.
 extern TqzConectionMgr* qzConectionMgr;
+
+}  // namespace qzo::app

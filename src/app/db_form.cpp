@@ -6,6 +6,8 @@
 
 #include <limits>
 
+namespace qzo::app {
+
 int G_nAssumedDBVer = 0;
 bool G_bDebugMode = false;
 
@@ -93,3 +95,5 @@ void MarkCaptionAgain(QWidget* frame) {
             if (auto* marker = dynamic_cast<CaptionMarker*>(child))
                 marker->apply();
 }
+
+}  // namespace qzo::app

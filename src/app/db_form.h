@@ -13,6 +13,8 @@ namespace qzo::db {
 class Connection;
 }
 
+namespace qzo::app {
+
 // Kind of database behind a connection.
 enum class TDBType { dbtNomal, dbtPDB, dbtCDB };
 
@@ -109,5 +111,7 @@ QString MarkedCaption(const QString& title, const TqzDBForm* form);
 // title changes. MarkCaptionAgain applies it at once, after the marks changed.
 void KeepCaptionMarked(QWidget* frame, QWidget* content, std::function<const TqzDBForm*()> owner);
 void MarkCaptionAgain(QWidget* frame);
+
+}  // namespace qzo::app
 
 // The logon dialog is the catalog service SvcLogon (app/services.h).

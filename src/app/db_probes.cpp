@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+namespace qzo::app {
+
 namespace {
 
 const QString kNlsLengthSemanticsSql =
@@ -112,3 +114,5 @@ void GetDirectoryList(qzo::db::Query& query, bool addEmpty, QStringList& list) {
         query.Next();
     }
 }
+
+}  // namespace qzo::app

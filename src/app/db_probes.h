@@ -14,6 +14,8 @@ namespace qzo::db {
 class Query;
 }
 
+namespace qzo::app {
+
 struct TGetStrByte {
     QString sValue;
     int iByte = 0;  // filled by GetWordByteSizes
@@ -39,3 +41,5 @@ bool GetWordByteSizes(qzo::db::Query& query, std::vector<TGetStrByte>& words);
 
 // list := ("" when addEmpty) + the directory objects the user sees, by name.
 void GetDirectoryList(qzo::db::Query& query, bool addEmpty, QStringList& list);
+
+}  // namespace qzo::app

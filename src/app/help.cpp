@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QToolTip>
 
+namespace qzo::app {
+
 namespace {
 THTMLHelp* g_application = nullptr;
 }
@@ -130,3 +132,5 @@ bool THTMLHelp::OnApplicationHelp(unsigned command, std::intptr_t data, bool& ca
     }
     return false;
 }
+
+}  // namespace qzo::app

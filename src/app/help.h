@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace qzo::app {
+
 // Help commands (the classic help command codes).
 constexpr unsigned HELP_CONTEXT = 1;
 constexpr unsigned HELP_CONTENTS = 3;
@@ -66,3 +68,5 @@ private:
     QString m_language;
     int m_initCount = 0;
 };
+
+}  // namespace qzo::app

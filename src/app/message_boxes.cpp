@@ -23,6 +23,8 @@
 #include <cmath>
 #include <memory>
 
+namespace qzo::app {
+
 namespace mb = qzo::platform::mb;
 
 QString ApplicationTitle() {
@@ -461,3 +463,5 @@ int InputComboQuery(const QString& caption, const QString& prompt, int index, co
         return -1;
     return combo->currentIndex();
 }
+
+}  // namespace qzo::app

@@ -27,6 +27,8 @@
 class QLineEdit;
 class QWidget;
 
+namespace qzo::app {
+
 // The caption of every message: the application title.
 QString ApplicationTitle();
 
@@ -79,3 +81,5 @@ QSize GetAverageCharSize(const QFont& font);
 // a * b / c rounded to the nearest integer (halves away from zero), as the dialogs
 // scale their dialog units.
 int MulDiv(int a, int b, int c);
+
+}  // namespace qzo::app

@@ -1,5 +1,7 @@
 #include "app/object_types.h"
 
+namespace qzo::app {
+
 const QList<ObjectTypeEntry>& ObjectTypeTable() {
     static const QList<ObjectTypeEntry> table = {
         {2, "USER"},
@@ -56,3 +58,5 @@ QString GetObjectTypeName(int code) {
             return QString::fromLatin1(e.name);
     return QString();
 }
+
+}  // namespace qzo::app

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace qzo::app {
+
 // The codes by name. They are also the image indexes of the objects' icons.
 enum ObjectTypeCode : int {
     otOtherUser = 2,
@@ -69,3 +71,5 @@ int GetObjectTypeCode(const QString& typeName);
 
 // The type name of a code; "" for a code outside the table.
 QString GetObjectTypeName(int code);
+
+}  // namespace qzo::app

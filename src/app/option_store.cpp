@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <exception>
 
+namespace qzo::app {
+
 using qzo::platform::ERegistryException;
 using qzo::platform::Registry;
 using qzo::platform::RegistryBatch;
@@ -650,3 +652,5 @@ QStringList RunCloseSteps(const std::vector<TCloseStep>& steps) {
     }
     return failures;
 }
+
+}  // namespace qzo::app

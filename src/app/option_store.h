@@ -15,6 +15,8 @@ class QAction;
 class QObject;
 struct QMetaObject;
 
+namespace qzo::app {
+
 // Settings version of this release. Older stored settings lose their window layouts
 // (the key GUI) once, because the layouts of older windows do not fit.
 constexpr int kSettingsVersion = 80004;
@@ -81,3 +83,5 @@ struct TCloseStep {
 // save) cannot keep the options from reaching the registry. Returns "name: message"
 // for each step that failed, for the caller to report.
 QStringList RunCloseSteps(const std::vector<TCloseStep>& steps);
+
+}  // namespace qzo::app

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+namespace qzo::app {
+
 TqzOption G_Option;
 TqzPrintOption G_PrintOption;
 TScriptOption G_ScriptOption;
@@ -525,3 +527,5 @@ void ResetOptionRecords() {
     G_CodeAssistOption = TCodeAssistOption();
     G_EditorSettings = TEditorSettings();
 }
+
+}  // namespace qzo::app

@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace qzo::app {
+
 enum TOpenMode { omDefine, omSource, omData, omCross, omGrant };
 enum TPerformMode { pmSave, pmNone };
 enum TSessionKilledMode { skmCommit, skmRollBack, skmConfirm };
@@ -624,3 +626,5 @@ struct TEditorColorItemDef {
     TEditorColorItem def;  // Style holds the default bold/underline bits
 };
 const std::vector<TEditorColorItemDef>& EditorColorItems();
+
+}  // namespace qzo::app

@@ -9,7 +9,11 @@
 #include <QSize>
 
 class QSplitter;
+namespace qzo::app {
+
 class TqzRegistry;
+
+}  // namespace qzo::app
 
 namespace qzo::app {
 

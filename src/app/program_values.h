@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace qzo::app {
+
 // The Oracle home in use: the option OracleHome as it was when the options were
 // loaded. The tool windows build the paths of the Oracle command-line tools from it.
 extern QString G_sOracleHome;
@@ -10,3 +12,5 @@ extern QString G_sOracleHome;
 // File-dialog filters of the Excel output.
 extern QString G_sExcelFilter;       // the save filter of the chosen workbook format
 extern QString G_sExcelMacroFilter;  // macro-enabled workbooks
+
+}  // namespace qzo::app

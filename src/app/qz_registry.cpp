@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace qzo::app {
+
 namespace {
 
 std::unique_ptr<TqzRegistry>& sharedInstance() {
@@ -61,3 +63,5 @@ TqzRegistry& qzRegistry() {
 void ReleaseQzRegistry() {
     sharedInstance().reset();
 }
+
+}  // namespace qzo::app

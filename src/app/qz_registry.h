@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace qzo::app {
+
 // Key below the current user's root where every setting of this version lives.
 inline const QString kQzRegKey = QStringLiteral("\\Software\\Brakmoor\\QZO24");
 
@@ -33,3 +35,5 @@ TqzRegistry& qzRegistry();
 
 // Frees the shared instance (utility shut-down); a later qzRegistry() makes a new one.
 void ReleaseQzRegistry();
+
+}  // namespace qzo::app

@@ -13,6 +13,8 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 
+namespace qzo::app {
+
 QVariant TQzDocElement::Attribute(const QString& name) const {
     for (const auto& [key, value] : Attributes)
         if (key == name)
@@ -208,3 +210,5 @@ TQzDocElement ReadQzDoc(const QString& path, double missingVersion) {
     CheckQzDocRoot(root, missingVersion);
     return root;
 }
+
+}  // namespace qzo::app

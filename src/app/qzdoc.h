@@ -18,6 +18,8 @@
 
 #include <utility>
 
+namespace qzo::app {
+
 inline const QString kQzDocRoot = QStringLiteral("QZDOC");
 inline const QString kQzDocVersionAttr = QStringLiteral("QZDOC-VERSION");
 constexpr int kQzDocVersion = 2;
@@ -96,3 +98,5 @@ double QzDocVersion(const TQzDocElement& root, double missingVersion = kQzDocUnk
 void CheckQzDocRoot(const TQzDocElement& root, double missingVersion = kQzDocUnknownVersion);
 // LoadXmlDocument and CheckQzDocRoot: the root of an accepted document.
 TQzDocElement ReadQzDoc(const QString& path, double missingVersion = kQzDocUnknownVersion);
+
+}  // namespace qzo::app

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace qzo::app {
+
 namespace {
 
 const char* const kRepDataText[kRepDataCount][2] = {
@@ -81,3 +83,5 @@ TqzRepData GetRepData(const QString& text, int column) {
             return TqzRepData(i);
     return rtObject;
 }
+
+}  // namespace qzo::app

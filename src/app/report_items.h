@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace qzo::app {
+
 enum TqzRepData {
     rtObject,
     rtTable,
@@ -72,3 +74,5 @@ QString RepDataText(TqzRepData value, int column);
 // The value of the first row whose entry in that column equals text exactly, or
 // rtObject when none does (so rtObject also stands for "no kind").
 TqzRepData GetRepData(const QString& text, int column);
+
+}  // namespace qzo::app

@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace qzo::app {
+
 namespace {
 
 constexpr int kMinPlainLength = 64;
@@ -126,3 +128,5 @@ bool LooksScrambled(const QString& text) {
             return false;
     return true;
 }
+
+}  // namespace qzo::app

@@ -13,6 +13,8 @@
 
 #include <array>
 
+namespace qzo::app {
+
 // 8-bit text (the ANSI code page) in, scrambled text out; "" gives "".
 QByteArray ScrambleText(const QByteArray& source);
 
@@ -36,3 +38,5 @@ QString UnscramblePassword(const QString& scrambled);
 // True when the text has the shape of a scrambled text (even length of at least 132,
 // only alphabet characters); used to tell old plain-text passwords apart.
 bool LooksScrambled(const QString& text);
+
+}  // namespace qzo::app

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace qzo::app {
+
 namespace {
 
 constexpr qint64 kKB = 1024, kMB = kKB * 1024, kGB = kMB * 1024, kTB = kGB * 1024;
@@ -87,3 +89,5 @@ QString GetColumnLengthText(const QString& dataType, const QVariant& dataLength,
     }
     return QString();
 }
+
+}  // namespace qzo::app

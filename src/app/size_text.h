@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace qzo::app {
+
 // Bytes of a unit text ("TB" .. "KB"); 1 for "B", "" and anything else.
 qint64 SizeUnitBytes(const QString& unit);
 
@@ -33,3 +35,5 @@ QString GetColumnLengthText(const QString& dataType, const QVariant& dataLength,
                             const QVariant& dataPrecision, const QVariant& dataScale,
                             const QVariant& charLength, const QString& charUsed,
                             const QString& lengthSemantics);
+
+}  // namespace qzo::app

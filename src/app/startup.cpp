@@ -31,6 +31,8 @@
 #define QZO_AI_HASH_CONSTANT "QZO24AIREQ00"
 #endif
 
+namespace qzo::app {
+
 QString G_sAppDir;
 QString G_sDocDir;
 QString G_sDataDir;
@@ -173,3 +175,5 @@ TAIResult ShowAIWindow(TqzApiType apiType, const QString& sql, const QString& pr
         return {};
     return c.Get<qzo::app::SvcAIWindow>()(QApplication::focusWidget(), apiType, sql, prompt);
 }
+
+}  // namespace qzo::app

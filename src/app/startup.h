@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace qzo::app {
+
 // Folders, each ending in "/".
 extern QString G_sAppDir;   // the folder of the running program
 extern QString G_sDocDir;   // the user's documents folder (the program folder when there is none)
@@ -97,3 +99,5 @@ TAIEntry& AIEntry();
 // an internet connection it says so (error box) and gives an empty result; without
 // an AI window (none registered) the result is empty as well.
 TAIResult ShowAIWindow(TqzApiType apiType, const QString& sql, const QString& prompt);
+
+}  // namespace qzo::app

@@ -21,6 +21,8 @@
 
 // --- Files ------------------------------------------------------------------------
 
+namespace qzo::app {
+
 const QStringList& KnownFileExtensions() {
     static const QStringList exts = {
         ".doc", ".docx", ".docm", ".xls",  ".xlsx", ".xlsm", ".ppt", ".pptx", ".pptm",  ".mdb", ".accdb",
@@ -276,3 +278,5 @@ std::unique_ptr<GTIMPTObjInf> NewImpObjInf(const GTIMPTObjInf& record) {
 std::unique_ptr<GTEXPTObjInf> NewExpObjInf(const GTEXPTObjInf& record) {
     return std::make_unique<GTEXPTObjInf>(record);
 }
+
+}  // namespace qzo::app

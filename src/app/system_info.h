@@ -15,6 +15,8 @@ class QWidget;
 
 // --- Files ------------------------------------------------------------------------
 
+namespace qzo::app {
+
 // The extensions that save dialogs leave alone (lower case, with the point).
 const QStringList& KnownFileExtensions();
 // True when the lower-cased extension of the file-name part is a known one.
@@ -119,3 +121,5 @@ struct GTEXPTObjInf {
 // A new heap copy of a record, owned by the caller.
 std::unique_ptr<GTIMPTObjInf> NewImpObjInf(const GTIMPTObjInf& record);
 std::unique_ptr<GTEXPTObjInf> NewExpObjInf(const GTEXPTObjInf& record);
+
+}  // namespace qzo::app

@@ -23,6 +23,8 @@
 
 #include <cmath>
 
+namespace qzo::app {
+
 namespace {
 
 // Trimming in the manner of the run-time library: every character up to U+0020.
@@ -669,3 +671,5 @@ void ApplyControlOptions(QWidget* control) {
     if (qobject_cast<QTableWidget*>(control))
         ApplyDataFontOptions(control);
 }
+
+}  // namespace qzo::app

@@ -18,6 +18,8 @@ class QWidget;
 
 // --- Identifiers and literals -----------------------------------------------------
 
+namespace qzo::app {
+
 // Text as an SQL string literal: in single quotes, inner single quotes doubled.
 QString QuoteStr(const QString& text);
 
@@ -164,3 +166,5 @@ void RegisterControlOptionsApplier(ControlOptionsApplier applier);
 void ApplyControlOptions(QWidget* control);
 // The data font (DataFontName, DataFontSize, fixed pitch) for the data grids.
 void ApplyDataFontOptions(QWidget* control);
+
+}  // namespace qzo::app

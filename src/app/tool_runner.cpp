@@ -24,6 +24,8 @@
 #include <cerrno>
 #include <signal.h>
 
+namespace qzo::app {
+
 using qzo::platform::TextEncoding;
 
 namespace {
@@ -707,3 +709,5 @@ bool SaveWhereHistory(const QString& owner, const QString& name, const QStringLi
     }
     return qzo::platform::writeTextFile(path, text, TextEncoding::Utf8).ok;
 }
+
+}  // namespace qzo::app

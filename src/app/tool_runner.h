@@ -25,6 +25,8 @@ namespace qzo::db {
 class Connection;
 }
 
+namespace qzo::app {
+
 // Receives each output line of a tool, without its line break, as it arrives (the
 // tool window appends it to its log editor and repaints it).
 using ConsoleLineSink = std::function<void(const QString& line)>;
@@ -156,3 +158,5 @@ void LoadWhereHistory(const QString& owner, const QString& name, QStringList& li
 // back. The file is replaced atomically; false when it could not be written. Line
 // breaks inside a condition are stored as blanks (an ini value is one line).
 bool SaveWhereHistory(const QString& owner, const QString& name, const QStringList& list);
+
+}  // namespace qzo::app

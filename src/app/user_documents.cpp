@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace qzo::app {
+
 namespace {
 
 // A command file without a version cannot run (its reader takes the missing
@@ -128,3 +130,5 @@ QList<TReportEntry> ReadReportDefinitions(const QString& dataDir, QStringList* u
     }
     return list;
 }
+
+}  // namespace qzo::app

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qzo::app {
+
 struct TUserCommandEntry {
     QString Name;      // the file name without extension
     QString FileName;  // full path
@@ -46,3 +48,5 @@ QList<TReportEntry> ReadReportDefinitions(const QString& dataDir, QStringList* u
 // The file names matching the pattern in a folder, ordinary files only, sorted
 // by their names without extension, ignoring case.
 QStringList ListDataFiles(const QString& folder, const QString& pattern);
+
+}  // namespace qzo::app

@@ -4,6 +4,8 @@
 
 #include <QFontDatabase>
 
+namespace qzo::app {
+
 bool UtilityUseLowerName() {
     return G_Option.UseLowerName;
 }
@@ -34,3 +36,5 @@ QFont UtilityEditorFont() {
 bool UtilityIsWindowsVistaOrLater() {
     return true;
 }
+
+}  // namespace qzo::app

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+namespace qzo::app {
+
 // General option UseLowerName (registry value "UserLowerName"): quote every name.
 bool UtilityUseLowerName();
 // Script option NullLine: generated scripts drop zero-length lines.
@@ -19,3 +21,5 @@ QFont UtilityEditorFont();
 // Whether the operating system is of the generation whose dialog fonts need the wider
 // check-box padding of the message dialogs (true on every supported system).
 bool UtilityIsWindowsVistaOrLater();
+
+}  // namespace qzo::app

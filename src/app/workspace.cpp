@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace qzo::app {
+
 QList<TqzWorkSpace> G_WorkSpace;
 
 namespace {
@@ -98,3 +100,5 @@ int AddToWorkSpace(const QString& connect, const QList<TWorkSpaceObject>& object
     }
     return added;
 }
+
+}  // namespace qzo::app

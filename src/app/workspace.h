@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace qzo::app {
+
 class TqzDBForm;
 
 struct TqzWorkSpace {
@@ -47,6 +49,8 @@ struct TWorkSpaceObject {
 // (the list is loaded first). When one was appended the list is saved and the
 // main window's strip refilled (SvcShowWorkSpace). Returns the number appended.
 int AddToWorkSpace(const QString& connect, const QList<TWorkSpaceObject>& objects);
+
+}  // namespace qzo::app
 
 // Refills the main window's strip without the entries of eraseForm (a closing
 // connection window passes itself; null keeps every open connection). Set by the

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 using platform::Registry;

@@ -15,6 +15,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 namespace mb = platform::mb;

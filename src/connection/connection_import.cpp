@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 namespace mb = platform::mb;

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 namespace {

@@ -41,8 +41,8 @@ struct TSavedConnection {
     QString CharSet = QStringLiteral("UTF-8");
     int AccessPoint = 0;  // 0 normal, 1 managed cloud
     QString Key;          // DB000 ...
-    TColor Foreground = 0;
-    TColor Background = qzo::colors::clBtnFace;
+    app::TColor Foreground = 0;
+    app::TColor Background = qzo::colors::clBtnFace;
     // The marks: 本番, and 読み取り専用 on top of it (never without 本番). An
     // entry saved by an older release has neither.
     bool Production = false;
@@ -84,7 +84,7 @@ QStringList ReconcileOrder(QStringList order, QStringList keyNames);
 QString FreeKeyName(const QStringList& taken);
 
 // The colour of a connection's captions for its identification colour.
-TColor ForegroundOf(TColor background);
+app::TColor ForegroundOf(app::TColor background);
 
 // Every entry in list order (the order reconciled with the keys), passwords
 // unscrambled; a password that does not unscramble reads as empty.

@@ -20,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QScopeGuard>
 
+using namespace qzo::app;
+
 TfrmObject* LogonConnect(const TLogonRequest& request, TColor color) {
     QObject* owner = qzMain() ? qzMain()->MainWidget() : nullptr;
     return TfrmObject::Create(owner, request.DBName, request.OS ? QString() : request.UserID,

@@ -13,7 +13,8 @@ void RegisterConnection();
 // The logon step: connects with the request's values and opens the connection
 // window (an OS logon passes no user name). Errors reach the caller; no window
 // stays behind then.
-TfrmObject* LogonConnect(const TLogonRequest& request, TColor color = qzo::colors::clBtnFace);
+TfrmObject* LogonConnect(const qzo::app::TLogonRequest& request,
+                         qzo::app::TColor color = qzo::colors::clBtnFace);
 
 // The status texts of the commit and rollback commands.
 QString CommitDoneText(const QString& user, const QString& database);

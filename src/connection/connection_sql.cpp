@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <limits>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 const QString kSqlInstanceName = QStringLiteral("SELECT INSTANCE_NAME FROM V$INSTANCE");

@@ -49,7 +49,7 @@ QString NlsDateFormatSQL(int nlsDateFormat, const QString& dateFormat, const QSt
 bool MapsCharLobToWide(int dbVer, const QString& charSet);
 
 // The kind of database from the CDB column and the pluggable database's name.
-TDBType DBTypeOf(const QString& cdb, const QString& pdbName);
+app::TDBType DBTypeOf(const QString& cdb, const QString& pdbName);
 
 // The caption of the connection window.
 QString ObjectWindowCaption(const QString& userId, const QString& sid);

@@ -11,7 +11,9 @@
 
 #include <functional>
 
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::connection {
 
@@ -20,7 +22,7 @@ struct TRunDDLPipelineService {
     // True when the user confirmed and the execution window has closed; false
     // when the preview was cancelled (nothing ran).
     using Fn =
-        std::function<bool(TqzDBForm* connection, const QStringList& statements, const QString& title)>;
+        std::function<bool(app::TqzDBForm* connection, const QStringList& statements, const QString& title)>;
     static constexpr const char* name = "connection.RunDDLPipeline";
 };
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <utility>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 const char* const kSqlIndexStats = "SELECT  A.DEL_LF_ROWS, A.LF_ROWS FROM INDEX_STATS a, ALL_INDEXES b WHERE "

@@ -47,7 +47,7 @@ const QStringList& LogonCharacterSets();
 // button face).
 struct TNamedColor {
     QString caption;
-    TColor color;
+    app::TColor color;
 };
 const QList<TNamedColor>& LogonNamedColors();
 
@@ -59,14 +59,14 @@ public:
     explicit TColorBoxEx(QWidget* parent = nullptr);
 
     void AddNamedColors();
-    TColor Selected() const;
-    void SetSelected(TColor color);
+    app::TColor Selected() const;
+    void SetSelected(app::TColor color);
     // Runs the colour dialog; true and the chosen colour when confirmed, false
     // (the colour kept) when cancelled.
     virtual bool PickCustomColor();
 
 private:
-    void setCustomColor(TColor color);
+    void setCustomColor(app::TColor color);
     int m_lastIndex = -1;
 };
 
@@ -81,7 +81,7 @@ struct TLogonValues {
     int Mode = 0;  // the role code of LogonRoleNames: 0 NORMAL, 1 SYSDBA, 2 SYSOPER, ...
     QString CharSet;
     int AcsPoint = 0;
-    TColor Color = qzo::colors::clBtnFace;
+    app::TColor Color = qzo::colors::clBtnFace;
     bool OS = false;
     bool Production = false;
     bool ReadOnly = false;  // only with Production
@@ -102,8 +102,8 @@ public:
     // First form: prefills from the request, shows the dialog unless AutoPass,
     // and connects through connect. The values confirmed when the connection was
     // made; nullopt on cancel and on the silent abort.
-    static std::optional<TLogonValues> ShowWindow(const TLogonRequest& request, const TLogonConnect& connect,
-                                                  QWidget* owner = nullptr);
+    static std::optional<TLogonValues> ShowWindow(const app::TLogonRequest& request,
+                                                  const TLogonConnect& connect, QWidget* owner = nullptr);
     // Second form: logs an existing connection on as SYSDBA (the mode cannot be
     // changed); shows the dialog unless autoConnect. True when DB was opened.
     static bool ShowWindow(db::Connection& DB, bool autoConnect, int acsPoint, QWidget* owner = nullptr);
@@ -138,10 +138,10 @@ protected:
 
 private:
     void saveConnectionListValues(bool i_bLogon);
-    void prefill(const TLogonRequest& request, QString* charSetToSelect);
+    void prefill(const app::TLogonRequest& request, QString* charSetToSelect);
     // extras: what a failed round had besides the request's values (the proxy
     // client and the connection form).
-    void prepare(const TLogonRequest& request, bool secondForm, const TLogonValues* extras = nullptr);
+    void prepare(const app::TLogonRequest& request, bool secondForm, const TLogonValues* extras = nullptr);
     void setMode(int role);
     void setConnectForm(bool use, const TConnectForm& form);
     TConnectForm connectForm() const;

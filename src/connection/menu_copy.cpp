@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QWidget>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 QMenu* EmptiedSubMenu(QWidget* window, const QString& name) {

@@ -42,6 +42,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::connection {

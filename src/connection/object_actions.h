@@ -50,8 +50,8 @@ public:
     // Opens the editor of an object-type code through the catalog. Returns the
     // window, or null when nothing opened: no editor for the code, an editor
     // already open (brought to the front), or a failure, which is reported.
-    QWidget* OpenObject(int objectType, const QString& schema, const QString& objectName, TOpenMode openMode,
-                        bool showRefObject, int defTopRecord);
+    QWidget* OpenObject(int objectType, const QString& schema, const QString& objectName,
+                        app::TOpenMode openMode, bool showRefObject, int defTopRecord);
     // The object's DDL from its editor kind's script builder; empty when the
     // code has none. A kind not built yet is reported once per call; errors of
     // the builder are swallowed (the object gives no script) and, when failure
@@ -113,7 +113,7 @@ private:
     // The selection walk: every selected entry in list order, Esc polled once
     // per entry, handled entries deselected.
     void Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle);
-    void OpenSelected(TOpenMode mode, bool definitionOnly, int defTopRecord);
+    void OpenSelected(app::TOpenMode mode, bool definitionOnly, int defTopRecord);
     bool IsInvalid(const QString& schema, const QString& name, const QString& type);
     QString LoginUser() const;
     QString PasteTargetSchema() const;

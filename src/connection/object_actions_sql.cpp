@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QVector>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 namespace {
@@ -334,7 +336,7 @@ QStringList GrantLines(const QList<TGrantRow>& rows, const QString& schema, int 
                                (prefix && !schemaless ? Q(schema) + QLatin1Char('.') : QString()) +
                                Q(row.tableName);
         QString sql = QStringLiteral("GRANT ") + row.privilege.trimmed() + QStringLiteral(" ON ") + object +
-                      QStringLiteral(" TO ") + ::GranteeName(row.grantee);
+                      QStringLiteral(" TO ") + qzo::app::GranteeName(row.grantee);
         if (row.grantable == QLatin1String("YES"))
             sql += QStringLiteral(" WITH GRANT OPTION");
         lines << sql << QStringLiteral("/");

@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <utility>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::connection {

@@ -19,14 +19,16 @@ class QMenu;
 class QTimer;
 class QTreeWidgetItem;
 class TfrmObject;
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::connection {
 
 // The schema-selection dialog of the navigator's configured users: true on OK
 // (the list under OBJECTTREE\<database> "Schema" has been written).
 struct TSelectSchemasService {
-    using Fn = std::function<bool(TqzDBForm* connection)>;
+    using Fn = std::function<bool(app::TqzDBForm* connection)>;
     static constexpr const char* name = "connection.SelectSchemas";
 };
 

@@ -33,6 +33,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 namespace xl = qzo::platform::excel;
 

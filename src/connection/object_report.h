@@ -26,7 +26,7 @@ namespace qzo::connection {
 struct TColRec {
     int Row = 0;
     int Col = 0;
-    TqzRepData Val = rtObject;
+    app::TqzRepData Val = app::rtObject;
 };
 
 // What a report definition holds for the writers here.

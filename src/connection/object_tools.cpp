@@ -31,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::connection {

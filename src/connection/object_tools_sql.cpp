@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 QString IndexMonitoringStateQuery(int dbVer) {

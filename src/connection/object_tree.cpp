@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 namespace {

@@ -10,12 +10,14 @@
 #include <QString>
 #include <QStringList>
 
+namespace qzo::app {
 struct TqzOption;
+}
 
 namespace qzo::connection {
 
 // The kind codes shown: those whose option is on and that the server knows.
-QList<int> ShownObjectKinds(const TqzOption& option, int dbVer);
+QList<int> ShownObjectKinds(const app::TqzOption& option, int dbVer);
 
 // The user list in tree order: sorted ignoring case, the login user first when
 // userFirst is on.

@@ -48,6 +48,8 @@
 
 #include <utility>
 
+using namespace qzo::app;
+
 using namespace qzo::connection;
 namespace mb = qzo::platform::mb;
 

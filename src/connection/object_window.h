@@ -47,7 +47,7 @@ class TqzListView;
 class TqzTreeView;
 }  // namespace qzo::controls
 
-class TfrmObject : public TqzDBForm {
+class TfrmObject : public qzo::app::TqzDBForm {
     Q_OBJECT
 public:
     // Builds, connects and registers the window. sid is the database (the connect
@@ -58,7 +58,7 @@ public:
     // Throws what the logon or the registration threw; nothing stays behind then.
     static TfrmObject* Create(QObject* owner, const QString& sid, const QString& userId,
                               const QString& password, int mode, const QString& charSet, int acsPoint,
-                              TColor color, bool production = false, bool readOnly = false);
+                              qzo::app::TColor color, bool production = false, bool readOnly = false);
     ~TfrmObject() override;
 
     // The window's identity: its address truncated to 32 bits; the key of its
@@ -71,7 +71,7 @@ public:
     QString DatabaseName() const override;
     int ObjectCount() const override;
     int SelectedObjectCount() const override;
-    void SetObjectViewStyle(TObjectViewStyle style) override;
+    void SetObjectViewStyle(qzo::app::TObjectViewStyle style) override;
     void ExecuteSQL(const QString& sql) override;
     void actNewExecute(int objectType) override;
 
@@ -152,8 +152,8 @@ public:
     qzo::connection::TObjectNavigator* Navigator() const { return m_navigator; }
 
     // --- editor dispatch and script output (see TObjectActions)
-    QWidget* OpenObject(int objectType, const QString& schema, const QString& objectName, TOpenMode openMode,
-                        bool showRefObject, int defTopRecord);
+    QWidget* OpenObject(int objectType, const QString& schema, const QString& objectName,
+                        qzo::app::TOpenMode openMode, bool showRefObject, int defTopRecord);
     void OutputScript(int objectType, const QString& schema, const QString& objectName, QIODevice* stream,
                       const QString& newSchema, const QString& newObjectName);
     void OutputGrant(const QString& schema, const QString& objectName, QIODevice* stream);
@@ -191,7 +191,7 @@ private:
     TfrmObject(const QString& sid, const QString& userId);
     void BuildComponents();
     void Connect(const QString& sid, QString userId, const QString& password, int mode,
-                 const QString& charSet, int acsPoint, TColor color);
+                 const QString& charSet, int acsPoint, qzo::app::TColor color);
     void ReadServerVersion();
     void FormClose();
     // Undoes every registration made so far (combo entry, task tab, connection
@@ -260,7 +260,7 @@ private:
     qzo::connection::TObjectActions* m_actions = nullptr;
     qzo::connection::TObjectTools* m_tools = nullptr;
     qzo::connection::TObjectReport* m_report = nullptr;
-    TObjectViewStyle m_viewStyle = TObjectViewStyle::vsReport;
+    qzo::app::TObjectViewStyle m_viewStyle = qzo::app::TObjectViewStyle::vsReport;
     int m_treeWidth = 0;
     std::optional<QStringList> m_userTypes;  // user types of m_userTypeOwners, read once
     QStringList m_userTypeOwners;

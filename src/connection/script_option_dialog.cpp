@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 namespace mb = platform::mb;
@@ -50,7 +52,7 @@ QString namePart(const QString& part) {
     if (quoted.match(part).hasMatch())
         return part;
     if (plain.match(part).hasMatch())
-        return ::QuoteName(part);
+        return qzo::app::QuoteName(part);
     return QString();
 }
 

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 namespace {
@@ -39,7 +41,7 @@ QString Folder(QString dir) {
 QString Below(const QString& folder, const QStringList& parts) {
     QString out = Folder(folder);
     for (const QString& p : parts) {
-        const QString safe = ::SanitizeFileName(p);
+        const QString safe = qzo::app::SanitizeFileName(p);
         if (!safe.isEmpty())
             out += u'/' + safe;
     }
@@ -52,8 +54,8 @@ QString IndexConstraintQuery(int dbVer, const QString& owner, const QString& nam
     if (dbVer < app::release::kOracle12_1)
         return QStringLiteral("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER AND "
                               "CONSTRAINT_NAME = :NAME AND CONSTRAINT_TYPE in ('P', 'U')");
-    return QStringLiteral("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = ") + ::QuoteStr(owner) +
-           QStringLiteral(" AND CONSTRAINT_NAME = ") + ::QuoteStr(name) +
+    return QStringLiteral("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = ") +
+           qzo::app::QuoteStr(owner) + QStringLiteral(" AND CONSTRAINT_NAME = ") + qzo::app::QuoteStr(name) +
            QStringLiteral(" AND CONSTRAINT_TYPE in ('P', 'U')");
 }
 
@@ -63,9 +65,9 @@ bool InScriptSet(int code) {
 
 QString ScriptFileName(const TScriptEntry& e, bool dir, const QString& scriptName) {
     if (!scriptName.isEmpty())
-        return ::SanitizeFileName(scriptName);
+        return qzo::app::SanitizeFileName(scriptName);
     const bool body = !dir && (e.code == kPackageBody || e.code == kTypeBody);
-    return ::SanitizeFileName(e.name + (body ? QStringLiteral("B.SQL") : QStringLiteral(".SQL")));
+    return qzo::app::SanitizeFileName(e.name + (body ? QStringLiteral("B.SQL") : QStringLiteral(".SQL")));
 }
 
 QString ScriptFilePath(const TScriptRunOptions& o, const TScriptEntry& e, const QString& fileName) {
@@ -108,7 +110,7 @@ void TScriptOutput::Append(const QString& path, const QString& text) {
         m_files.insert(path, start);
         m_order << path;
     }
-    m_files[path] += qzo::platform::encodeText(text, ::GetFileEncoding()).bytes;
+    m_files[path] += qzo::platform::encodeText(text, qzo::app::GetFileEncoding()).bytes;
 }
 
 bool TScriptOutput::Add(const TScriptEntry& e) {

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 namespace {
@@ -31,7 +33,7 @@ QString TrimFolder(QString dir) {
 
 // One path part that cannot name a parent folder, an absolute path or a subfolder.
 QString SafePart(const QString& part) {
-    return ::SanitizeFileName(part);
+    return qzo::app::SanitizeFileName(part);
 }
 
 // Splits schema.table at the first point outside double quotes.
@@ -122,21 +124,21 @@ QString NameTableFor(const QStringList& nameTable, const QString& database) {
 
 QString ScriptNameQuery(const QString& tableRef) {
     const QStringList parts = SplitReference(tableRef.trimmed());
-    const QString owner = ::UnquoteName(parts[0].trimmed());
-    const QString table = ::UnquoteName(parts[1].trimmed());
+    const QString owner = qzo::app::UnquoteName(parts[0].trimmed());
+    const QString table = qzo::app::UnquoteName(parts[1].trimmed());
     // A table reached through a public synonym is written PUBLIC.name, as the
     // option dialog returns it; quoting PUBLIC would look for a user's table.
     const QString ref =
         owner.compare(QLatin1String("PUBLIC"), Qt::CaseInsensitive) == 0 && !parts[0].contains(u'"')
-            ? QStringLiteral("PUBLIC.") + ::QuoteName(table)
-            : ::QualifyName(owner, table, 1);
+            ? QStringLiteral("PUBLIC.") + qzo::app::QuoteName(table)
+            : qzo::app::QualifyName(owner, table, 1);
     return QStringLiteral("SELECT SCRIPT_NAME FROM ") + ref +
            QStringLiteral(
                " WHERE OWNER = :OWNER AND OBJECT_NAME = :OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE");
 }
 
 QString DialogFileName(const QString& chosen, int filterIndex) {
-    if (chosen.isEmpty() || ::HasKnownFileExt(chosen))
+    if (chosen.isEmpty() || qzo::app::HasKnownFileExt(chosen))
         return chosen;
     return chosen + (filterIndex == 1 ? QStringLiteral(".txt") : QStringLiteral(".sql"));
 }
@@ -176,7 +178,7 @@ QString TSourceBackup::Save(bool after, const QString& schema, const QString& ob
     const TBackupSettings settings = BackupSettings(after);
     if (!settings.enabled)
         return QString();
-    const QString typeName = ::GetObjectTypeName(objectType);
+    const QString typeName = qzo::app::GetObjectTypeName(objectType);
     const QString folder = BackupFolder(settings.dir, schema, typeName);
     if (!QDir().mkpath(folder))
         throw qzo::platform::Exception(
@@ -196,7 +198,7 @@ QString TSourceBackup::Save(bool after, const QString& schema, const QString& ob
     text += m_form->ObjectActions()->ScriptText(objectType, schema, objectName);
     // The header goes through the same encoder as the script, so a UTF-16 or
     // UTF-7 file holds one encoding from its first byte.
-    const QByteArray bytes = qzo::platform::encodeText(text, ::GetFileEncoding()).bytes;
+    const QByteArray bytes = qzo::platform::encodeText(text, qzo::app::GetFileEncoding()).bytes;
     const qzo::platform::AtomicWriteResult result = qzo::platform::writeFileAtomically(path, bytes);
     if (!result.ok)
         throw qzo::platform::Exception(result.error);

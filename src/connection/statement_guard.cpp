@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <vector>
 
+using namespace qzo::app;
+
 namespace qzo::connection {
 
 namespace {

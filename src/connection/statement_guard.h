@@ -44,7 +44,7 @@ QString ReadOnlyRefusal(const QString& connection, const QString& statement);
 // it belongs to a run asked about as a whole. Refused or declined: the silent
 // abort, nothing sent. Off the interface thread, where nobody can be asked, a
 // statement that would be asked about is refused with the reason as an error.
-void CheckMarkedStatement(const TqzDBForm* cw, const QString& sql);
+void CheckMarkedStatement(const app::TqzDBForm* cw, const QString& sql);
 
 // A run of statements the user started as a whole (a script, a compile, the
 // rows of a grid): Confirm asks about them once, with the count, or refuses
@@ -52,7 +52,7 @@ void CheckMarkedStatement(const TqzDBForm* cw, const QString& sql);
 // asked about one by one. Unmarked connections pass without a word.
 class TGuardedRun {
 public:
-    explicit TGuardedRun(TqzDBForm* cw) : m_cw(cw) {}
+    explicit TGuardedRun(app::TqzDBForm* cw) : m_cw(cw) {}
     ~TGuardedRun();
     TGuardedRun(const TGuardedRun&) = delete;
     TGuardedRun& operator=(const TGuardedRun&) = delete;
@@ -60,7 +60,7 @@ public:
     bool Confirm(const QStringList& statements);
 
 private:
-    QPointer<TqzDBForm> m_cw;
+    QPointer<app::TqzDBForm> m_cw;
     bool m_counted = false;
 };
 
@@ -70,13 +70,13 @@ private:
 // server's read-only transaction, and its end rolls back all it wrote.
 class TOwnWork {
 public:
-    TOwnWork(TqzDBForm* cw, const QStringList& statements);
+    TOwnWork(app::TqzDBForm* cw, const QStringList& statements);
     ~TOwnWork();
     TOwnWork(const TOwnWork&) = delete;
     TOwnWork& operator=(const TOwnWork&) = delete;
 
 private:
-    QPointer<TqzDBForm> m_cw;
+    QPointer<app::TqzDBForm> m_cw;
 };
 
 }  // namespace qzo::connection

@@ -8,7 +8,9 @@
 
 #include <functional>
 
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::connection {
 
@@ -16,7 +18,7 @@ namespace qzo::connection {
 // provided by the SQL subsystem.
 struct SvcRunInSQLWindow {
     static constexpr const char* name = "RunInSQLWindow";
-    using Fn = std::function<void(TqzDBForm* connection, const QString& sql)>;
+    using Fn = std::function<void(app::TqzDBForm* connection, const QString& sql)>;
 };
 
 struct TUserCommand {

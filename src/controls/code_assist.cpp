@@ -14,6 +14,10 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 
+using namespace qzo::app;
+
+namespace qzo::controls {
+
 using B = QsciScintillaBase;
 
 namespace {
@@ -458,3 +462,5 @@ void TqzCodeAssist::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!m_closed && itemAt(e->position().toPoint()))
         Accept(QChar(13));
 }
+
+}  // namespace qzo::controls

@@ -18,6 +18,8 @@
 
 class QLineEdit;
 class QSizeGrip;
+namespace qzo::controls {
+
 class TqzMemo;
 
 // The word before the caret with its dotted qualifiers, from the text of the
@@ -101,3 +103,5 @@ private:
     bool m_closed = false;
     bool m_inWheel = false;
 };
+
+}  // namespace qzo::controls

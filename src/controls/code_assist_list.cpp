@@ -27,6 +27,10 @@
 
 #include <optional>
 
+using namespace qzo::app;
+
+namespace qzo::controls {
+
 using qzo::db::Query;
 
 // ---------------------------------------------------------------- statements
@@ -678,3 +682,5 @@ void FillCodeAssistList(TqzMemo* AEdit, QWidget* AOwner, Query* AQuery, const QS
     ShowCodeAssistCandidates(ctx);
 }
 }  // namespace
+
+}  // namespace qzo::controls

@@ -13,11 +13,17 @@
 #include <QStringList>
 
 class QWidget;
+namespace qzo::controls {
+
 class TqzMemo;
+
+}  // namespace qzo::controls
 
 namespace qzo::db {
 class Query;
 }
+
+namespace qzo::controls {
 
 enum class TCodeAssistListKind { lkSchemaObjects, lkTableColumns, lkProgramMembers };
 
@@ -101,3 +107,5 @@ QString KeyColumns(int DBVer, bool ownSchema);
 // :OWNER, :PACKAGE_NAME
 QString ProgramMembers();
 }  // namespace code_assist_sql
+
+}  // namespace qzo::controls

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+using namespace qzo::app;
+
 namespace qzo::controls {
 
 namespace {
@@ -34,7 +36,7 @@ ConsoleLineSink MemoConsoleSink(TqzMemo* memo) {
 }
 
 bool RunConsoleTool(const QString& commandLine, TqzMemo* memo, const QString& nlsLang, ConsoleToolKind kind) {
-    return ::RunConsoleTool(commandLine, MemoConsoleSink(memo), nlsLang, kind);
+    return qzo::app::RunConsoleTool(commandLine, MemoConsoleSink(memo), nlsLang, kind);
 }
 
 }  // namespace qzo::controls

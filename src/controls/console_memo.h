@@ -7,16 +7,20 @@
 
 #include <QString>
 
+namespace qzo::controls {
+
 class TqzMemo;
+
+}  // namespace qzo::controls
 
 namespace qzo::controls {
 
 // A line sink that appends each line to memo and repaints it; it does nothing
 // once the memo is gone (its window closed during the run).
-ConsoleLineSink MemoConsoleSink(TqzMemo* memo);
+app::ConsoleLineSink MemoConsoleSink(TqzMemo* memo);
 
 // RunConsoleTool with its output in memo: true when the tool could be started.
 bool RunConsoleTool(const QString& commandLine, TqzMemo* memo, const QString& nlsLang,
-                    ConsoleToolKind kind = ConsoleToolKind::ByName);
+                    app::ConsoleToolKind kind = app::ConsoleToolKind::ByName);
 
 }  // namespace qzo::controls

@@ -15,6 +15,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
+namespace qzo::controls {
+
 using qzo::platform::Registry;
 
 namespace {
@@ -386,3 +390,5 @@ bool TfrmEditReplace::Execute(QString& io_sSearchText, QString& io_sReplaceValue
     io_bResearch = dlg.L_bResearch;
     return true;
 }
+
+}  // namespace qzo::controls

@@ -11,6 +11,8 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
+namespace qzo::controls {
+
 class TfrmEditSearchBase : public QDialog {
     Q_OBJECT
 public:
@@ -83,3 +85,5 @@ private:
     void load();
     void press(QPushButton* button);
 };
+
+}  // namespace qzo::controls

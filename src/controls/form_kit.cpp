@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+using namespace qzo::app;
+
 namespace qzo::controls {
 
 void TFormBindings::Add(std::function<void()> load, std::function<void()> store, Check check,

@@ -22,12 +22,14 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 namespace qzo::controls {
 
 namespace {
 
 void showNotFound() {
-    ::ShowMessageBox(
+    qzo::app::ShowMessageBox(
         QCoreApplication::translate("qzo::controls::ListSearch", "検索対象が見つかりませんでした。"),
         platform::mb::OK | platform::mb::ICONWARNING);
 }
@@ -195,7 +197,7 @@ void FindInFileList(QLineEdit* edit, TqzListView* listView, int mode, const QStr
                     return true;
                 return item->columnCount() > 1 && fileMatches(historyFolder, fileNameOf(i), needle);
             },
-            [&] { return ::IsEscapePressed() || !view; });
+            [&] { return qzo::app::IsEscapePressed() || !view; });
         if (!view)
             return;
     }

@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+namespace qzo::controls {
+
 TqzMacroList::~TqzMacroList() {
     Clear();
 }
@@ -134,3 +136,5 @@ bool TqzMacroList::ParseFile(const QByteArray& content, QList<TKeyMacroData>* re
     }
     return true;
 }
+
+}  // namespace qzo::controls

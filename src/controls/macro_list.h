@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace qzo::controls {
+
 // One recorded key message.
 struct TKeyMacroData {
     quint32 Msg = 0;       // 48384 key down, 48386 character, 646 input-method character
@@ -67,3 +69,5 @@ private:
     int FIMECharCount = 0;
     TqzMacroStatus FStatus = TqzMacroStatus::msNone;
 };
+
+}  // namespace qzo::controls

@@ -28,12 +28,20 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
+namespace qzo::controls {
+
 using B = QsciScintillaBase;
+
+}  // namespace qzo::controls
 
 // Declared by Qt for its test library: gives the application's shortcuts the
 // first chance at a key press, as a key typed by the user gets.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
                                                const QString& text, bool autorep, ushort count);
+
+namespace qzo::controls {
 
 namespace {
 
@@ -1462,3 +1470,5 @@ bool TqzMemo::LoadMacroFile(const QString& i_sFilePath) {
     EndMacroRec();
     return !m_macroList->IsEmpty();
 }
+
+}  // namespace qzo::controls

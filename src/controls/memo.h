@@ -22,12 +22,18 @@
 #include <functional>
 #include <optional>
 
+namespace qzo::controls {
+
 class TqzCodeAssist;
 class TqzMemoLexer;
 class TqzMemoProp;
+
+}  // namespace qzo::controls
 class QLabel;
 class QStatusBar;
 class QTimer;
+
+namespace qzo::controls {
 
 // WM_APP+3, the code-assist request, sent synchronously to the owner window with
 // the caret's client position (x in wParam, y in lParam) and the requesting editor.
@@ -341,8 +347,8 @@ private:
     } m_recordedKeyDown;
     QPointer<QObject> m_codeAssistTarget;
     bool m_codeAssistTargetSet = false;
-    QTimer* m_assistDelay = nullptr;  // the wait after "."
-    int m_assistRow = 0, m_assistCol = 0;   // where the caret was when it began
+    QTimer* m_assistDelay = nullptr;       // the wait after "."
+    int m_assistRow = 0, m_assistCol = 0;  // where the caret was when it began
     TqzMemoLexer* m_lexer = nullptr;
     class TqzMemoRuler* m_ruler = nullptr;
     // marks drawn over the text
@@ -357,3 +363,5 @@ private:
     bool m_propAssigned = false;
     std::function<void()> m_afterAssign;
 };
+
+}  // namespace qzo::controls

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace qzo::controls {
+
 using B = QsciScintillaBase;
 
 namespace {
@@ -292,3 +294,5 @@ void TqzMemo::SelectWordFromPosStatsPack(const QPoint& pos) {
 void TqzMemo::SelectWordFromCaretStatsPack() {
     SelectWordFromPosStatsPack(CaretClientPos());
 }
+
+}  // namespace qzo::controls

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace qzo::controls {
+
 TqzMemoLexer::TqzMemoLexer(QObject* parent) : QsciLexerCustom(parent) {}
 
 QString TqzMemoLexer::description(int style) const {
@@ -269,3 +271,5 @@ void TqzMemoLexer::styleText(int start, int end) {
     if (line <= lastLine)
         ed->SendScintilla(B::SCI_SETLINESTATE, ulong(line), long(state));
 }
+
+}  // namespace qzo::controls

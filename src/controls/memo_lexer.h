@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QStringList>
 
+namespace qzo::controls {
+
 class TqzMemoLexer : public QsciLexerCustom {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ private:
     QByteArray m_left = "/*";  // UTF-8
     QByteArray m_right = "*/";
 };
+
+}  // namespace qzo::controls

@@ -3,6 +3,8 @@
 #include "app/color_scheme.h"
 #include "controls/memo.h"
 
+namespace qzo::controls {
+
 TqzMemoProp::TqzMemoProp() {
     FontName = QStringLiteral("ＭＳ ゴシック");
     Comment.Color = QColor(0x00, 0x80, 0x00);
@@ -60,3 +62,5 @@ QColor TqzMemoProp::fromColorRef(quint32 value) {
         return QColor();
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
+
+}  // namespace qzo::controls

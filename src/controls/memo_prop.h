@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QStringList>
 
+namespace qzo::controls {
+
 class TqzMemo;
 
 struct TqzMemoColorItem {
@@ -95,3 +97,5 @@ public:
     // "no colour" value ($1FFFFFFF) is the invalid colour.
     static QColor fromColorRef(quint32 value);
 };
+
+}  // namespace qzo::controls

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
+namespace qzo::controls {
+
 using B = QsciScintillaBase;
 using qzo::platform::WaitCursor;
 
@@ -374,3 +378,5 @@ void TqzMemo::ShowReplaceDialog() {
             initial = false;
     }
 }
+
+}  // namespace qzo::controls

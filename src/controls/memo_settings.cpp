@@ -9,6 +9,10 @@
 #include <QMenu>
 #include <QPointer>
 
+using namespace qzo::app;
+
+namespace qzo::controls {
+
 namespace {
 
 QPointer<QMenu>& popupMenu() {
@@ -181,3 +185,5 @@ void ApplyMemoSettingsToOpenEditors() {
         if (qobject_cast<TqzMemo*>(widget))
             ApplyControlOptions(widget);
 }
+
+}  // namespace qzo::controls

@@ -11,18 +11,20 @@
 #include <QStringList>
 
 class QMenu;
+namespace qzo::controls {
+
 class TqzMacroList;
 class TqzMemo;
 
 // The property set of stored editor settings with the given reserved words.
 // "No colour" stays no colour; a system colour takes its current value.
-TqzMemoProp MemoPropFromSettings(const TEditorSettings& settings, const QStringList& reservedWords);
+TqzMemoProp MemoPropFromSettings(const qzo::app::TEditorSettings& settings, const QStringList& reservedWords);
 
 // The program-wide property set: G_EditorSettings with G_ReservedWords.
 TqzMemoProp ProgramMemoProp();
 
 // The formatter's options of a format option record.
-SqlFormatOptions SqlFormatOptionsOf(const TFormatOption& option);
+SqlFormatOptions SqlFormatOptionsOf(const qzo::app::TFormatOption& option);
 
 // The program-wide key-macro list and the editors' popup menu, which every
 // editor shares; neither is owned here. Null leaves editors without them.
@@ -42,3 +44,5 @@ void RegisterMemoSettings();
 // Gives every editor that exists the program's settings again (after the editor
 // options were confirmed).
 void ApplyMemoSettingsToOpenEditors();
+
+}  // namespace qzo::controls

@@ -41,6 +41,8 @@
 
 #include <memory>
 
+using namespace qzo::app;
+
 namespace qzo::controls {
 
 namespace {

@@ -25,6 +25,8 @@
 
 #include <cmath>
 
+using namespace qzo::app;
+
 namespace qzo::controls {
 
 namespace {

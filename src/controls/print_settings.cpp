@@ -1,5 +1,7 @@
 #include "controls/print_settings.h"
 
+using namespace qzo::app;
+
 namespace qzo::controls {
 
 TqzPrintSettings& printSettings() {

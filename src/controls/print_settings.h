@@ -10,7 +10,7 @@
 namespace qzo::controls {
 
 // The stored print options.
-using TqzPrintSettings = TqzPrintOption;
+using TqzPrintSettings = app::TqzPrintOption;
 
 // The program's print settings: the print option record.
 TqzPrintSettings& printSettings();

@@ -2,6 +2,8 @@
 
 #include "controls/key_map.h"
 
+namespace qzo::controls {
+
 namespace {
 constexpr int kShift = 0x2000, kCtrl = 0x4000, kAlt = 0x8000;
 }
@@ -40,3 +42,5 @@ int ShortCutToCode(const QKeySequence& key) {
         code |= kAlt;
     return code;
 }
+
+}  // namespace qzo::controls

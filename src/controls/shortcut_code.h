@@ -5,9 +5,13 @@
 
 #include <QKeySequence>
 
+namespace qzo::controls {
+
 // A stored shortcut as a key sequence; empty for 0 or a key code that has no key.
 QKeySequence ShortCutFromCode(int code);
 
 // The stored form of a key sequence's first key; 0 for none or a key that has no
 // virtual-key code.
 int ShortCutToCode(const QKeySequence& key);
+
+}  // namespace qzo::controls

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+using namespace qzo::app;
+
 namespace qzo::controls {
 
 namespace {

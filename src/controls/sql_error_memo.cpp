@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace qzo::controls {
+
 namespace {
 
 QString withoutLineEnd(QString line) {
@@ -95,3 +97,5 @@ void AnalyzeSQLError(TqzMemo& Memo, qzo::db::Query& Query, const QString& Owner,
         },
         Owner, FirstLine, LastLine, ErrorText);
 }
+
+}  // namespace qzo::controls

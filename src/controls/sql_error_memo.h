@@ -5,10 +5,16 @@
 
 #include "sqltext/sql_error_analysis.h"
 
+namespace qzo::controls {
+
 class TqzMemo;
+
+}  // namespace qzo::controls
 namespace qzo::db {
 class Query;
 }
+
+namespace qzo::controls {
 
 // The editor control as the analysis sees it. Line numbers are document lines
 // (a line wrapped over several rows is one line); offsets count every line break
@@ -38,3 +44,5 @@ bool SqlTableExistsOnQuery(qzo::db::Query& query, const QString& owner, const QS
 // An error of the lookup passes to the caller.
 void AnalyzeSQLError(TqzMemo& Memo, qzo::db::Query& Query, const QString& Owner, int FirstLine, int LastLine,
                      const QString& ErrorText);
+
+}  // namespace qzo::controls

@@ -30,6 +30,8 @@
 #include "editors/view/view_registration.h"
 #include "platform/application.h"
 
+using namespace qzo::app;
+
 void RegisterEditors() {
     using namespace qzo::app;
     using namespace qzo::editors;

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::grid {
 
 namespace mb = platform::mb;

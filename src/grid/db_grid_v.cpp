@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 namespace qzo::grid {
 
 using db::FieldType;

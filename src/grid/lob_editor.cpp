@@ -23,6 +23,9 @@
 
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::grid {
 
 namespace mb = platform::mb;

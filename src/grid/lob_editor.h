@@ -15,7 +15,9 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::grid {
 
@@ -38,7 +40,7 @@ public:
     QWidget* tabBMPImage = nullptr;
     QWidget* tabJpegImage = nullptr;
     QWidget* tabOther = nullptr;
-    TqzMemo* txtData = nullptr;
+    controls::TqzMemo* txtData = nullptr;
     QPlainTextEdit* txtBinary = nullptr;
     QLabel* imgBmp = nullptr;
     QLabel* imgJpeg = nullptr;

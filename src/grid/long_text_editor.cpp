@@ -12,6 +12,9 @@
 
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::grid {
 
 bool TfrmMemo::G_bShowIdentity = false;

@@ -5,7 +5,9 @@
 #include <QDialog>
 
 class QPushButton;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::grid {
 
@@ -21,7 +23,7 @@ public:
 
     explicit TfrmMemo(QWidget* parent = nullptr);
 
-    TqzMemo* txtComment = nullptr;
+    controls::TqzMemo* txtComment = nullptr;
     QPushButton* btnIdentity = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;

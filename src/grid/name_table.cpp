@@ -35,6 +35,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::grid {
@@ -94,14 +96,15 @@ TNameTableRef SplitNameTableRef(const QString& ref) {
         if (text[i] == u'"')
             quoted = !quoted;
         else if (text[i] == u'.' && !quoted)
-            return {::UnquoteName(text.left(i).trimmed()), ::UnquoteName(text.mid(i + 1).trimmed())};
+            return {qzo::app::UnquoteName(text.left(i).trimmed()),
+                    qzo::app::UnquoteName(text.mid(i + 1).trimmed())};
     }
-    return {QString(), ::UnquoteName(text)};
+    return {QString(), qzo::app::UnquoteName(text)};
 }
 
 QString NameTableSelect(const QString& schema, const QString& name) {
     return QStringLiteral("SELECT OWNER, OBJECT_NAME, OBJECT_TYPE, SCRIPT_NAME FROM ") +
-           ::QualifyName(schema, name, 1);
+           qzo::app::QualifyName(schema, name, 1);
 }
 
 QString NameTableSynonymQuery(bool dbaMode, int dbVer, const QString& schema, const QString& name,
@@ -111,12 +114,12 @@ QString NameTableSynonymQuery(bool dbaMode, int dbVer, const QString& schema, co
     *bind = dbVer < app::release::kOracle12_1;
     if (*bind)
         return head + QStringLiteral(" WHERE OWNER = :AOWNER AND SYNONYM_NAME = :ANAME");
-    return head + QStringLiteral(" WHERE OWNER = ") + ::QuoteStr(schema) +
-           QStringLiteral(" AND SYNONYM_NAME = ") + ::QuoteStr(name);
+    return head + QStringLiteral(" WHERE OWNER = ") + qzo::app::QuoteStr(schema) +
+           QStringLiteral(" AND SYNONYM_NAME = ") + qzo::app::QuoteStr(name);
 }
 
 QString NameTableCreate(const QString& schema, const QString& name) {
-    return QStringLiteral("CREATE TABLE ") + ::QuoteName(schema) + u'.' + ::QuoteName(name) +
+    return QStringLiteral("CREATE TABLE ") + qzo::app::QuoteName(schema) + u'.' + qzo::app::QuoteName(name) +
            QStringLiteral("(  OWNER       VARCHAR2(255),  OBJECT_NAME VARCHAR2(255),  OBJECT_TYPE "
                           "VARCHAR2(255),  SCRIPT_NAME VARCHAR2(255))");
 }
@@ -129,11 +132,11 @@ QStringList NameTableFillBlock(bool allObjects, const QString& loginUser, const 
         s << QStringLiteral("  CURSOR CDATA IS SELECT OWNER, OBJECT_NAME, OBJECT_TYPE FROM ALL_OBJECTS WHERE "
                             "INSTR(OBJECT_TYPE, 'PARTITION') = 0;");
     else
-        s << QStringLiteral("  CURSOR CDATA IS SELECT ") + ::QuoteStr(loginUser) +
+        s << QStringLiteral("  CURSOR CDATA IS SELECT ") + qzo::app::QuoteStr(loginUser) +
                  QStringLiteral(" OWNER, OBJECT_NAME, OBJECT_TYPE FROM USER_OBJECTS WHERE INSTR(OBJECT_TYPE, "
                                 "'PARTITION') = 0;");
     s << QStringLiteral("BEGIN") << QStringLiteral("  FOR RDATA IN CDATA LOOP") << QStringLiteral("    BEGIN")
-      << QStringLiteral("      INSERT INTO ") + ::QuoteName(schema) + u'.' + ::QuoteName(name)
+      << QStringLiteral("      INSERT INTO ") + qzo::app::QuoteName(schema) + u'.' + qzo::app::QuoteName(name)
       << QStringLiteral(
              "        VALUES(RDATA.OWNER, RDATA.OBJECT_NAME, RDATA.OBJECT_TYPE, RDATA.OBJECT_NAME || "
              "'.SQL');")
@@ -503,7 +506,7 @@ void TfrmNameTable::btnCommitClick() {
         return;
     G_ScriptOption.NameTable =
         SetNameTableSetting(G_ScriptOption.NameTable, cw->DatabaseName(),
-                            ::QuoteName(table.schema) + u'.' + ::QuoteName(table.name));
+                            qzo::app::QuoteName(table.schema) + u'.' + qzo::app::QuoteName(table.name));
 }
 
 void TfrmNameTable::mnuInstDataClick() {

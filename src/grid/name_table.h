@@ -22,7 +22,9 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TfrmObject;
+namespace qzo::app {
 class TqzFormQuery;
+}
 
 namespace qzo::controls {
 class TqzComboBox;
@@ -67,7 +69,7 @@ QStringList NameTableFillBlock(bool allObjects, const QString& loginUser, const 
 // entry of the same database, letter case ignored, or appended).
 QStringList SetNameTableSetting(const QStringList& setting, const QString& database, const QString& ref);
 
-class TfrmNameTable : public TqzForm {
+class TfrmNameTable : public app::TqzForm {
     Q_OBJECT
 public:
     // Shows the editor modally for the connection window.
@@ -99,7 +101,7 @@ public:
     QToolButton* btnCommit = nullptr;
     QToolButton* btnExit = nullptr;
     QWidget* Panel1 = nullptr;
-    TqzDBComboBox* cmbDBName = nullptr;
+    app::TqzDBComboBox* cmbDBName = nullptr;
     QWidget* pnlName = nullptr;
     QLabel* lblOwner = nullptr;
     QLabel* lblName = nullptr;
@@ -107,8 +109,8 @@ public:
     qzo::controls::TqzComboBox* cmbName = nullptr;
     QMenu* popDataGenerate = nullptr;
     QAction* mnuInstData = nullptr;
-    std::unique_ptr<TqzFormQuery> qryTblChk;
-    std::unique_ptr<TqzFormQuery> qrySynonym;
+    std::unique_ptr<app::TqzFormQuery> qryTblChk;
+    std::unique_ptr<app::TqzFormQuery> qrySynonym;
 
 protected:
     void showEvent(QShowEvent* e) override;

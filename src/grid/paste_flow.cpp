@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+using namespace qzo::app;
+
 namespace qzo::grid {
 
 namespace mb = platform::mb;

@@ -17,6 +17,8 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 
+using namespace qzo::app;
+
 namespace qzo::grid {
 
 using db::FieldType;

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::grid {
 
 namespace mb = platform::mb;

@@ -23,7 +23,9 @@ class QDateTimeEdit;
 class QMenu;
 class QToolButton;
 class QScrollArea;
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::grid {
 
@@ -77,7 +79,7 @@ public:
     // The rows shown (null while qryData is closed).
     db::DataSet* DataSet() const { return m_ds.get(); }
     // The connection window the frame works for (may be null).
-    TqzDBForm* ConnectionWindow() const;
+    app::TqzDBForm* ConnectionWindow() const;
     // The connection of the three queries; by default the connection window's.
     void SetConnection(db::Connection* connection);
 

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 
+using namespace qzo::app;
+
 namespace qzo::grid {
 
 namespace mb = platform::mb;

@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::plsql {

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+using namespace qzo::app;
+
 namespace qzo::plsql {
 
 namespace mb = qzo::platform::mb;

@@ -17,7 +17,9 @@ class QTableWidget;
 class QTimer;
 class QToolBar;
 class TfrmObject;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::plsql {
 
@@ -66,8 +68,8 @@ private:
 
     class Pane;
     TfrmObject* FOwner;
-    TqzMemo* txtSource = nullptr;
-    TqzMemo* txtLog = nullptr;
+    controls::TqzMemo* txtSource = nullptr;
+    controls::TqzMemo* txtLog = nullptr;
     QTableWidget* grdVariable = nullptr;
     QToolBar* tolCmd = nullptr;
     QTimer* tmrKeepAlive = nullptr;

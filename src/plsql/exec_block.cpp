@@ -10,6 +10,8 @@
 
 #include <limits>
 
+using namespace qzo::app;
+
 namespace qzo::plsql {
 
 using db::FieldType;

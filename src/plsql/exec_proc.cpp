@@ -39,6 +39,9 @@
 #include <functional>
 #include <map>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;

@@ -22,7 +22,9 @@ class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
 class TfrmObject;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzComboBox;
@@ -40,12 +42,12 @@ public:
     // Opens the runner for a program of the connection window. A runner already
     // open for the same program and database comes to the front instead, and
     // this ends with the silent abort.
-    static TfrmExecProc* Create(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static TfrmExecProc* Create(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                                 int objectType);
     TfrmExecProc(const QString& caption, const QString& schema, const QString& objectName, int objectType);
     ~TfrmExecProc() override;
 
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     // IDebugRunOwner
     void DebugAborted() override { ExecStatus = TExecStatus::esEndComplite; }
@@ -87,12 +89,12 @@ public:
     qzo::controls::TqzTreeView* lstParam = nullptr;
     qzo::controls::TqzStrEdit* txtParam = nullptr;
     QSplitter* spl1 = nullptr;
-    TqzMemo* txtOutput = nullptr;
+    controls::TqzMemo* txtOutput = nullptr;
 
-    TqzFormQuery qryVarray{this};
-    TqzFormQuery qryObjectType{this};
-    TqzFormQuery qryLenSem{this};
-    TqzFormQuery qryGetDate{this};
+    app::TqzFormQuery qryVarray{this};
+    app::TqzFormQuery qryObjectType{this};
+    app::TqzFormQuery qryLenSem{this};
+    app::TqzFormQuery qryGetDate{this};
 
 protected:
     void AfterCreate() override;

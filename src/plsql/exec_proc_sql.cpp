@@ -5,6 +5,8 @@
 #include "app/size_text.h"
 #include "app/text_services.h"
 
+using namespace qzo::app;
+
 namespace qzo::plsql {
 
 namespace rel = qzo::app::release;

@@ -29,6 +29,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzGridEditorMode;

@@ -22,7 +22,9 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 class TfrmObject;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzComboBox;
@@ -44,13 +46,13 @@ public:
     // Opens the runner for a trigger of the connection window and its table. A
     // runner already open for the trigger and database comes to the front
     // instead, and this ends with the silent abort.
-    static TfrmExecTrigger* Create(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static TfrmExecTrigger* Create(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                                    int objectType, const QString& tableOwner, const QString& tableName);
     TfrmExecTrigger(const QString& caption, const QString& schema, const QString& objectName, int objectType,
                     const QString& tableOwner, const QString& tableName);
     ~TfrmExecTrigger() override;
 
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     // IDebugRunOwner
     void DebugAborted() override { ExecStatus = TTriggerStatus::tsEndComplite; }
@@ -89,11 +91,11 @@ public:
     QSplitter* splInner = nullptr;  // the grid above the WHERE panel
     qzo::controls::TqzStringGrid* grdColumn = nullptr;
     QGroupBox* grpWhere = nullptr;
-    TqzMemo* txtWhere = nullptr;
-    TqzMemo* txtOutput = nullptr;
+    controls::TqzMemo* txtWhere = nullptr;
+    controls::TqzMemo* txtOutput = nullptr;
 
-    TqzFormQuery qryColumn{this};
-    TqzFormQuery qryTrigger{this};
+    app::TqzFormQuery qryColumn{this};
+    app::TqzFormQuery qryTrigger{this};
 
 protected:
     void AfterCreate() override;

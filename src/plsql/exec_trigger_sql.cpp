@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace qzo::plsql {
 
 QString NotTargetText() {

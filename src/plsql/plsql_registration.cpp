@@ -5,6 +5,8 @@
 #include "plsql/exec_proc.h"
 #include "plsql/exec_trigger.h"
 
+using namespace qzo::app;
+
 void RegisterPlsql() {
     qzo::app::catalog().Provide<qzo::app::SvcExecProc>(
         [](TqzDBForm* connection, const QString& schema, const QString& objectName, int objectType) {

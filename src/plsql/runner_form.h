@@ -24,7 +24,7 @@ class TqzStrEdit;
 
 namespace qzo::plsql {
 
-class TfrmRunner : public TqzForm, public IDebugRunOwner {
+class TfrmRunner : public app::TqzForm, public IDebugRunOwner {
     Q_OBJECT
 public:
     ~TfrmRunner() override;
@@ -57,10 +57,10 @@ public:
     qzo::controls::TqzStrEdit* txtName = nullptr;
     QWidget* pnlPersonalColor = nullptr;
 
-    TqzFormQuery qryExec{this};
-    TqzFormQuery qryOutput{this};
-    TqzFormQuery qryProbeVersion{this};
-    TqzFormQuery qryInitialize{this};
+    app::TqzFormQuery qryExec{this};
+    app::TqzFormQuery qryOutput{this};
+    app::TqzFormQuery qryProbeVersion{this};
+    app::TqzFormQuery qryInitialize{this};
 
 protected:
     TfrmRunner(const QString& schema, const QString& objectName, int objectType);

@@ -17,7 +17,9 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 class TfrmObject;
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::db {
 class Query;
@@ -49,7 +51,7 @@ struct TRunnerHeader {
 TRunnerHeader AddRunnerHeader(QWidget* form, QVBoxLayout* layout);
 
 // Paints the panel in the background colour of the owner's connection.
-void PaintConnectionColor(QWidget* panel, TqzDBForm* owner);
+void PaintConnectionColor(QWidget* panel, app::TqzDBForm* owner);
 
 // DBMS_DEBUG.PROBE_VERSION on the query: the package's major and minor version,
 // 0 and 0 when it cannot be read.

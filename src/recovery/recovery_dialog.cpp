@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace qzo::recovery {
 
 namespace {

@@ -14,6 +14,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+using namespace qzo::app;
+
 namespace qzo::recovery {
 
 namespace {}  // namespace

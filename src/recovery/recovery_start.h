@@ -18,7 +18,9 @@
 #include <memory>
 
 class QWidget;
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::recovery {
 
@@ -30,7 +32,7 @@ struct SvcOpenSqlWithoutConnection {
 };
 
 // The connection window of a "user@database" text among the logged-on ones.
-TqzDBForm* FindConnection(const QString& connection);
+app::TqzDBForm* FindConnection(const QString& connection);
 
 class TRecoveryStart : public QObject {
     Q_OBJECT
@@ -65,7 +67,7 @@ public:
 private:
     TRecoveryStart() = default;
     // True when a window took the text.
-    bool Open(const TFoundEntry& found, TqzDBForm* connection);
+    bool Open(const TFoundEntry& found, app::TqzDBForm* connection);
 
     // Answered, on screen until Begin() (see TfrmRecovery::HandOver).
     std::unique_ptr<TfrmRecovery> m_dialog;

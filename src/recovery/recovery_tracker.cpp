@@ -9,6 +9,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+using namespace qzo::app;
+
 namespace qzo::recovery {
 
 namespace {

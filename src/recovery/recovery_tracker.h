@@ -60,7 +60,7 @@ public:
     // The debounce after the last change.
     static constexpr int kIdleMs = 1000;
 
-    TRecoveryTracker(TqzForm* window, QObject* parent, TTrackedWindow what, TTrackedText text);
+    TRecoveryTracker(app::TqzForm* window, QObject* parent, TTrackedWindow what, TTrackedText text);
     ~TRecoveryTracker() override;
 
     // A change of the text: the copy follows once the user pauses.
@@ -81,13 +81,13 @@ public:
 
     QString EntryName() const { return m_name; }
     const TTrackedWindow& What() const { return m_what; }
-    TqzForm* Window() const { return m_window; }
+    app::TqzForm* Window() const { return m_window; }
     bool Waiting() const { return m_dirty; }
 
 private:
     bool Unsaved() const;
 
-    QPointer<TqzForm> m_window;
+    QPointer<app::TqzForm> m_window;
     TTrackedWindow m_what;
     TTrackedText m_text;
     QString m_name;
@@ -103,16 +103,16 @@ private:
 };
 
 // The one call a window makes for an editor control.
-TRecoveryTracker* TrackEditor(TqzForm* window, QsciScintilla* editor, TTrackedWindow what);
+TRecoveryTracker* TrackEditor(app::TqzForm* window, QsciScintilla* editor, TTrackedWindow what);
 // The same for an object editor's text: the kind word and object-type code of
 // the editor, the schema and name it edits read at each write; the window's
 // modified flag says whether the text is unsaved.
-TRecoveryTracker* TrackObjectEditor(TqzForm* window, QsciScintilla* editor, const QString& kindWord,
+TRecoveryTracker* TrackObjectEditor(app::TqzForm* window, QsciScintilla* editor, const QString& kindWord,
                                     int objectType, std::function<std::pair<QString, QString>()> object);
 // The same for a list of files (the script runner's list), each row's path in
 // pathColumn: the entry holds the paths one per line, and `restore` puts them
 // back. The list is kept while it holds a file.
-TRecoveryTracker* TrackFileList(TqzForm* window, QTreeWidget* list, int pathColumn, TTrackedWindow what,
+TRecoveryTracker* TrackFileList(app::TqzForm* window, QTreeWidget* list, int pathColumn, TTrackedWindow what,
                                 std::function<void(const QStringList& paths)> restore);
 
 }  // namespace qzo::recovery

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzRadioButton;

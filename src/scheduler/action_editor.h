@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+namespace qzo::app {
 class TqzFormQuery;
+}
 
 namespace qzo::controls {
 class TqzCheckBox;
@@ -54,8 +56,8 @@ public:
     // Argument page.
     QWidget* tabArgument = nullptr;
 
-    std::unique_ptr<TqzFormQuery> qryArgument;
-    std::unique_ptr<TqzFormQuery> qrySchema;
+    std::unique_ptr<app::TqzFormQuery> qryArgument;
+    std::unique_ptr<app::TqzFormQuery> qrySchema;
 
 protected:
     TfrmActionEditor(const TSchedulerKind& kind, const QString& schema, const QString& objectName);

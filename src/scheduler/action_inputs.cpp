@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzRadioButton;
 using qzo::controls::TqzStrEdit;
 

@@ -17,7 +17,9 @@ class QGroupBox;
 class QPushButton;
 class QToolBar;
 class QWidget;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzRadioButton;
 class TqzStrEdit;
@@ -70,7 +72,7 @@ QWidget* NamedPanel(QWidget* parent, const char* name);
 // blank schema or package matches every one. The two editors' query texts
 // differ in their layout only.
 enum class TListText { Job, Program };
-QStringList PackageProcedures(TqzDBForm* owner, const QString& schema, const QString& package,
+QStringList PackageProcedures(app::TqzDBForm* owner, const QString& schema, const QString& package,
                               TListText text = TListText::Job);
 
 // The file-open dialog of an executable, starting at current; empty when cancelled.

@@ -41,6 +41,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzListView;

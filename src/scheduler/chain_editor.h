@@ -13,7 +13,9 @@
 #include <QStringList>
 
 class QToolButton;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzListView;
@@ -59,7 +61,7 @@ QString ChainStepAttributeBlock(const QString& owner, const QString& chain, cons
 class TfrmJobChain : public TfrmSchedulerEditor {
     Q_OBJECT
 public:
-    static TfrmJobChain* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmJobChain* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     TfrmJobChain(const QString& schema, const QString& objectName);
 
@@ -99,7 +101,7 @@ public:
 
 protected:
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
+    void LoadColumns(app::TqzFormQuery& query) override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;
     void FillDropTarget(TJobStructure& s) const override;
@@ -121,7 +123,7 @@ private:
     QStringList SelectedCaptions(const qzo::controls::TqzListView* list) const;
     TChainInf ValuesOf(bool baseline) const;
 
-    std::unique_ptr<TqzFormQuery> qryList;
+    std::unique_ptr<app::TqzFormQuery> qryList;
 };
 
 }  // namespace qzo::scheduler

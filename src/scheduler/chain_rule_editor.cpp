@@ -8,6 +8,8 @@
 
 #include <QFormLayout>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzStrEdit;
 
 namespace qzo::scheduler {

@@ -5,7 +5,9 @@
 
 #include "scheduler/scheduler_editor.h"
 
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzStrEdit;
 }
@@ -15,7 +17,7 @@ namespace qzo::scheduler {
 class TfrmJobRule : public TfrmSchedulerEditor {
     Q_OBJECT
 public:
-    static TfrmJobRule* Open(TqzDBForm* owner, const QString& chainOwner, const QString& chainName,
+    static TfrmJobRule* Open(app::TqzDBForm* owner, const QString& chainOwner, const QString& chainName,
                              const QString& ruleName);
 
     TfrmJobRule(const QString& chainOwner, const QString& chainName, const QString& ruleName);
@@ -28,8 +30,8 @@ public:
 
 protected:
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
-    void BindObject(TqzFormQuery& query) const override;
+    void LoadColumns(app::TqzFormQuery& query) override;
+    void BindObject(app::TqzFormQuery& query) const override;
     void CheckCompile() override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzGridEditorMode;
 using qzo::controls::TqzGridEditStyle;

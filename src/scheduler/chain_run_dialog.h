@@ -30,7 +30,7 @@ class TfrmJobRunMsg : public TChainStepDialog {
 public:
     // owner: the calling window; the steps are read on its connection window's
     // main connection.
-    explicit TfrmJobRunMsg(TqzForm* owner);
+    explicit TfrmJobRunMsg(app::TqzForm* owner);
 
     // Puts the chain into the prompt, chooses the first run type and lists the
     // chain's steps. Errors of the step query reach the caller.

@@ -11,8 +11,12 @@
 
 class QPushButton;
 class QVBoxLayout;
+namespace qzo::app {
 class TqzDBForm;
+}
+namespace qzo::app {
 class TqzForm;
+}
 namespace qzo::db {
 class Query;
 }
@@ -25,7 +29,7 @@ class TChainStepDialog : public QDialog {
     Q_OBJECT
 public:
     // owner: the calling window; the dialog reads on its connection window.
-    TChainStepDialog(TqzForm* owner, const char* name);
+    TChainStepDialog(app::TqzForm* owner, const char* name);
     ~TChainStepDialog() override;
 
     virtual void btnYesClick() = 0;
@@ -47,7 +51,7 @@ protected:
     void SetStepQuery(const char* view, const char* key);
     QStringList ReadSteps(const QString& owner, const QString& name);
 
-    TqzDBForm* fOwnerForm = nullptr;
+    app::TqzDBForm* fOwnerForm = nullptr;
 
 private:
     std::unique_ptr<qzo::db::Query> m_qryStep;

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;

@@ -8,7 +8,9 @@
 #include "scheduler/scheduler_editor.h"
 
 class QGroupBox;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -31,7 +33,7 @@ public:
     // Brings up the open editor of the step or makes one (an empty step name:
     // a new step). A window that cannot be made is no window: the step not
     // found has said so; another error is shown here.
-    static TfrmJobStep* Open(TqzDBForm* owner, const QString& chainOwner, const QString& chainName,
+    static TfrmJobStep* Open(app::TqzDBForm* owner, const QString& chainOwner, const QString& chainName,
                              const QString& stepName);
 
     TfrmJobStep(const QString& chainOwner, const QString& chainName, const QString& stepName);
@@ -64,8 +66,8 @@ public:
 
 protected:
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
-    void BindObject(TqzFormQuery& query) const override;
+    void LoadColumns(app::TqzFormQuery& query) override;
+    void BindObject(app::TqzFormQuery& query) const override;
     void CheckCompile() override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;

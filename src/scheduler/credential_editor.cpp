@@ -8,6 +8,8 @@
 #include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
+using namespace qzo::app;
+
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;

@@ -6,7 +6,9 @@
 
 #include "scheduler/scheduler_editor.h"
 
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -18,7 +20,7 @@ namespace qzo::scheduler {
 class TfrmJobCredentials : public TfrmSchedulerEditor {
     Q_OBJECT
 public:
-    static TfrmJobCredentials* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmJobCredentials* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     TfrmJobCredentials(const QString& schema, const QString& objectName);
 
@@ -31,7 +33,7 @@ public:
 
 protected:
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
+    void LoadColumns(app::TqzFormQuery& query) override;
     void CheckCompile() override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;

@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzStrEdit;
 using qzo::editors::TDropDownCombo;

@@ -6,7 +6,9 @@
 #include "scheduler/scheduler_editor.h"
 
 class QGroupBox;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzStrEdit;
@@ -17,7 +19,7 @@ namespace qzo::scheduler {
 class TfrmJobDBConnect : public TfrmSchedulerEditor {
     Q_OBJECT
 public:
-    static TfrmJobDBConnect* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmJobDBConnect* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     TfrmJobDBConnect(const QString& schema, const QString& objectName);
 
@@ -34,7 +36,7 @@ public:
 
 protected:
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
+    void LoadColumns(app::TqzFormQuery& query) override;
     void CheckCompile() override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;

@@ -19,6 +19,8 @@
 
 #include <limits>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzNumEdit;

@@ -7,7 +7,9 @@
 
 class QLabel;
 class QToolButton;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -20,7 +22,7 @@ namespace qzo::scheduler {
 class TfrmJobFileWatcher : public TfrmSchedulerEditor {
     Q_OBJECT
 public:
-    static TfrmJobFileWatcher* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmJobFileWatcher* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     TfrmJobFileWatcher(const QString& schema, const QString& objectName);
 
@@ -50,7 +52,7 @@ public:
 
 protected:
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
+    void LoadColumns(app::TqzFormQuery& query) override;
     void CheckCompile() override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;

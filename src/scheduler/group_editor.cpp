@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <utility>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;

@@ -17,7 +17,9 @@ class QGroupBox;
 class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -41,7 +43,7 @@ QVector<int> MovedMemberOrder(const QVector<bool>& selected, TMemberMove move);
 class TfrmJobGroup : public TfrmSchedulerEditor {
     Q_OBJECT
 public:
-    static TfrmJobGroup* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmJobGroup* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     TfrmJobGroup(const QString& schema, const QString& objectName);
 
@@ -87,7 +89,7 @@ public:
 
 protected:
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
+    void LoadColumns(app::TqzFormQuery& query) override;
     void CheckCompile() override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;
@@ -106,7 +108,7 @@ private:
     void MoveMembers(TMemberMove move);
     TGroupInf ValuesOf(bool baseline) const;
 
-    std::unique_ptr<TqzFormQuery> m_qryList;
+    std::unique_ptr<app::TqzFormQuery> m_qryList;
     // The members an alter removes and those it adds, until its run ends: the
     // removed ones are put back when the add of the others failed.
     mutable TMemberDetailsInf m_removed;

@@ -3,6 +3,8 @@
 #include "scheduler/job_builder.h"
 #include "scheduler/job_sql.h"
 
+using namespace qzo::app;
+
 namespace qzo::scheduler::detail {
 
 namespace {

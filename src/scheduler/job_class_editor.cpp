@@ -9,6 +9,8 @@
 #include "scheduler/job_columns.h"
 #include "scheduler/job_sql.h"
 
+using namespace qzo::app;
+
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzNumEdit;
 using qzo::controls::TqzStrEdit;

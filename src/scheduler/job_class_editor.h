@@ -6,7 +6,9 @@
 #include "scheduler/scheduler_editor.h"
 
 class QWidget;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzComboBox;
 class TqzNumEdit;
@@ -18,10 +20,10 @@ namespace qzo::scheduler {
 class TfrmJobClass : public TfrmSchedulerEditor {
     Q_OBJECT
 public:
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the class or makes one (a new one for an
     // empty name). A class not found is told and gives none (silent abort).
-    static TfrmJobClass* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmJobClass* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     TfrmJobClass(const QString& schema, const QString& objectName);
 
@@ -34,7 +36,7 @@ public:
 protected:
     void AfterNames() override;
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
+    void LoadColumns(app::TqzFormQuery& query) override;
     void CheckCompile() override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;

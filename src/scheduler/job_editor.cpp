@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;

@@ -18,7 +18,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -35,7 +37,7 @@ namespace qzo::scheduler {
 class TfrmJob : public TfrmActionEditor, public TRunTimeControls {
     Q_OBJECT
 public:
-    static TfrmJob* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmJob* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     TfrmJob(const QString& schema, const QString& objectName);
     ~TfrmJob() override;
@@ -78,7 +80,7 @@ public:
 
 protected:
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
+    void LoadColumns(app::TqzFormQuery& query) override;
     void CheckCompile() override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;

@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::scheduler {
 
 namespace mb = platform::mb;

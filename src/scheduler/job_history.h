@@ -27,9 +27,9 @@ namespace qzo::scheduler {
 class TfrmJobHistory : public admin::TfrmAdminBase {
     Q_OBJECT
 public:
-    explicit TfrmJobHistory(TqzDBForm* connection);
+    explicit TfrmJobHistory(app::TqzDBForm* connection);
     // Opens the window for a connection window (the open one comes to the front).
-    static TfrmJobHistory* Open(TqzDBForm* connection);
+    static TfrmJobHistory* Open(app::TqzDBForm* connection);
     static const admin::TAdminMember& Member();
 
     void Reload() override;

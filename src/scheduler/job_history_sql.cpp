@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QStringList>
 
+using namespace qzo::app;
+
 namespace qzo::scheduler {
 
 namespace {

@@ -19,8 +19,8 @@ namespace qzo::scheduler {
 class TfrmJobList : public admin::TfrmAdminBase {
     Q_OBJECT
 public:
-    explicit TfrmJobList(TqzDBForm* connection);
-    static TfrmJobList* Open(TqzDBForm* connection);
+    explicit TfrmJobList(app::TqzDBForm* connection);
+    static TfrmJobList* Open(app::TqzDBForm* connection);
 
     void Reload() override;
     TJobTab ActiveTab() const;

@@ -3,6 +3,8 @@
 #include "app/text_services.h"
 #include "scheduler/job_builder.h"
 
+using namespace qzo::app;
+
 namespace qzo::scheduler {
 
 namespace detail {

@@ -11,7 +11,9 @@
 #include "scheduler/job_inputs.h"
 
 class QLabel;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -58,7 +60,7 @@ TProgramChange ProgramChangeFlags(const TJobInputs& now, const TJobInputs& old,
 class TfrmJobProgram : public TfrmActionEditor {
     Q_OBJECT
 public:
-    static TfrmJobProgram* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmJobProgram* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     TfrmJobProgram(const QString& schema, const QString& objectName);
     ~TfrmJobProgram() override;
@@ -88,7 +90,7 @@ public:
 protected:
     void AfterCreate() override;
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
+    void LoadColumns(app::TqzFormQuery& query) override;
     void CheckCompile() override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;

@@ -18,6 +18,8 @@
 #include <QGroupBox>
 #include <QSignalBlocker>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;
 using qzo::editors::TDropDownCombo;

@@ -18,7 +18,9 @@
 class QFormLayout;
 class QGroupBox;
 class QWidget;
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::db {
 class Value;
@@ -55,15 +57,16 @@ QString PresetDateExpression(const qzo::db::Value& currentDate, const QString& s
 QString StoredDateExpression(const qzo::db::Value& date, const QString& toCharText);
 
 // Runs kSessionTimeSQL and gives the preset expression.
-QString ReadPresetDate(TqzDBForm* owner);
+QString ReadPresetDate(app::TqzDBForm* owner);
 // The queues of owners LIKE schema, and every agent of the queues.
-QStringList QueueList(TqzDBForm* owner, const QString& schema);
-QStringList AgentList(TqzDBForm* owner);
+QStringList QueueList(app::TqzDBForm* owner, const QString& schema);
+QStringList AgentList(app::TqzDBForm* owner);
 // The objects of one type of a schema (none for a blank schema), as the
 // connection window's object lists read them.
-QStringList SchemaObjects(TqzDBForm* owner, const QString& schema, const QString& objectType);
+QStringList SchemaObjects(app::TqzDBForm* owner, const QString& schema, const QString& objectType);
 // The first column of every row of sql, the binds set by name in order.
-QStringList FirstColumnOf(TqzDBForm* owner, const QString& sql, const QList<QPair<QString, QString>>& binds);
+QStringList FirstColumnOf(app::TqzDBForm* owner, const QString& sql,
+                          const QList<QPair<QString, QString>>& binds);
 
 // Fills a combo's list just before it drops down, keeping its text; the refill
 // is no edit of the user's.

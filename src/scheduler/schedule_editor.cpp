@@ -12,6 +12,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;
 

@@ -7,7 +7,9 @@
 #include "scheduler/scheduler_editor.h"
 
 class QGroupBox;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzStrEdit;
 }
@@ -17,7 +19,7 @@ namespace qzo::scheduler {
 class TfrmJobSchedule : public TfrmSchedulerEditor, public TRunTimeControls {
     Q_OBJECT
 public:
-    static TfrmJobSchedule* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmJobSchedule* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     TfrmJobSchedule(const QString& schema, const QString& objectName);
 
@@ -27,7 +29,7 @@ public:
 protected:
     void AfterNames() override;
     void ClearDefinition() override;
-    void LoadColumns(TqzFormQuery& query) override;
+    void LoadColumns(app::TqzFormQuery& query) override;
     void CheckCompile() override;
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;

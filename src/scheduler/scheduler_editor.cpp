@@ -28,6 +28,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;

@@ -18,7 +18,9 @@
 #include <memory>
 
 class QFormLayout;
+namespace qzo::app {
 class TqzFormQuery;
+}
 namespace qzo::controls {
 class TqzStrEdit;
 }
@@ -56,14 +58,14 @@ public:
 
     QWidget* tabDefine = nullptr;
     QWidget* tabSource = nullptr;
-    std::unique_ptr<TqzFormQuery> qryObject;
+    std::unique_ptr<app::TqzFormQuery> qryObject;
 
 protected:
     // --- hooks of a kind
     // Resets the inputs to their defaults.
     virtual void ClearDefinition() = 0;
     // Copies the query's row into the inputs.
-    virtual void LoadColumns(TqzFormQuery& query) = 0;
+    virtual void LoadColumns(app::TqzFormQuery& query) = 0;
     // Fills the structure for a new object and answers the builder's create kind.
     virtual int MakeCreateSource(TJobStructure& s) const = 0;
     // Fills new and old values for an existing object and answers the alter kind.
@@ -72,7 +74,7 @@ protected:
     virtual void FillDropTarget(TJobStructure& s) const = 0;
     // Binds the single-object query: the schema as :OWNER (where the query has
     // it) and the name as :NAME.
-    virtual void BindObject(TqzFormQuery& query) const;
+    virtual void BindObject(app::TqzFormQuery& query) const;
 
     // An element of the kind's statement list with the editor's schema and
     // name, the rest empty: the drop's target and the start of the values.
@@ -136,23 +138,23 @@ private:
     QObject* m_wheelGuard = nullptr;
     QString m_shownBlock;  // the preview's text of the block BuildStatements gave
     QStringList m_binds;   // the values of its bind variables (passwords)
-    std::unique_ptr<TqzFormQuery> m_qryPicker;
+    std::unique_ptr<app::TqzFormQuery> m_qryPicker;
     bool m_quietSwitch = false;
 };
 
 // A chain's step or rule: kind word, chain owner "." chain "." name " @ " database.
-QString ChainPartCaption(const QString& kindWord, TqzDBForm* owner, const QString& chainOwner,
+QString ChainPartCaption(const QString& kindWord, app::TqzDBForm* owner, const QString& chainOwner,
                          const QString& chainName, const QString& name);
 
 // Brings up the open editor of a chain's step or rule or makes one (an empty
 // name: a new one). A window that cannot be made is no window: the object not
 // found has said so; another error is shown here.
 template <class T>
-T* OpenChainPartEditor(TqzDBForm* owner, const QString& kindWord, const QString& chainOwner,
+T* OpenChainPartEditor(app::TqzDBForm* owner, const QString& kindWord, const QString& chainOwner,
                        const QString& chainName, const QString& name) {
     try {
         if (name.isEmpty())
-            return CreateForm<T>(owner, chainOwner, chainName, name);
+            return app::CreateForm<T>(owner, chainOwner, chainName, name);
         return OpenForm<T>(owner, ChainPartCaption(kindWord, owner, chainOwner, chainName, name), chainOwner,
                            chainName, name);
     } catch (const qzo::platform::EAbort&) {
@@ -167,10 +169,10 @@ T* OpenChainPartEditor(TqzDBForm* owner, const QString& kindWord, const QString&
 // makes a new window. Errors of the loading reach the caller (an object not
 // found gives no window: the silent abort).
 template <class T>
-T* OpenSchedulerEditor(TqzDBForm* owner, const TSchedulerKind& kind, const QString& schema,
+T* OpenSchedulerEditor(app::TqzDBForm* owner, const TSchedulerKind& kind, const QString& schema,
                        const QString& objectName) {
     if (objectName.isEmpty())
-        return CreateForm<T>(owner, schema, objectName);
+        return app::CreateForm<T>(owner, schema, objectName);
     return OpenForm<T>(owner,
                        qzo::editors::TfrmObjectEditor::CaptionOf(kind.frame, owner, schema, objectName),
                        schema, objectName);

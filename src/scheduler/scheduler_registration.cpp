@@ -18,6 +18,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace {
 
 // The job list of a connection window; an open one with the same caption has

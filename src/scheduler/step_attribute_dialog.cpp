@@ -25,6 +25,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
 

@@ -44,7 +44,7 @@ public:
     };
 
     // owner: the calling window; the dialog reads on its connection window.
-    explicit TfrmJobAttributeMsg(TqzForm* owner);
+    explicit TfrmJobAttributeMsg(app::TqzForm* owner);
 
     // Prepares the dialog for L_sSQLType: its prompt, buttons and attributes,
     // the steps of the chain or running job, and the steps of the list (one a

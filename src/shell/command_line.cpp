@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+namespace qzo::shell {
+
 namespace {
 
 // The logon values pass through the ANSI code page (CP932): characters it cannot
@@ -297,3 +299,5 @@ TCommandLine ParseStartCommandLine(const QStringList& arguments) {
     held.reset();
     return result;
 }
+
+}  // namespace qzo::shell

@@ -9,6 +9,8 @@
 
 class QTranslator;
 
+namespace qzo::shell {
+
 struct TCommandLine {
     QString UserName;  // "/U=user[/password][@database]", the last one wins
     QString Password;
@@ -67,3 +69,5 @@ TProgramArguments TakeProgramArguments(int argc, char** argv, const QString& ver
 // password is handed out once and then forgotten); ParseCommandLine of
 // `arguments` otherwise.
 TCommandLine ParseStartCommandLine(const QStringList& arguments);
+
+}  // namespace qzo::shell

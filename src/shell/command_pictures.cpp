@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace qzo::shell {
+
 namespace {
 
 // The dark line colour of the theme's symbolic pictures, and the accents.
@@ -418,3 +420,5 @@ QIcon CommandPicture(int index) {
     }
     return {};
 }
+
+}  // namespace qzo::shell

@@ -6,6 +6,10 @@
 
 #include <QIcon>
 
+namespace qzo::shell {
+
 // The drawn picture of a command's image index, or a null icon when the index
 // has none drawn here.
 QIcon CommandPicture(int index);
+
+}  // namespace qzo::shell

@@ -13,6 +13,8 @@
 #include "transfer/transfer_registration.h"
 #include "tuning/tuning_registration.h"
 
+namespace qzo::shell {
+
 void RegisterAllFolders() {
     qzo::app::RegisterPlanned();
     qzo::controls::RegisterControls();
@@ -27,3 +29,5 @@ void RegisterAllFolders() {
     RegisterTools();
     RegisterShell();
 }
+
+}  // namespace qzo::shell

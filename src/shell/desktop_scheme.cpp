@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace qzo::shell {
 
 namespace {

@@ -35,6 +35,11 @@
 
 #include <cstring>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
+namespace qzo::shell {
+
 namespace mb = qzo::platform::mb;
 
 namespace {
@@ -727,3 +732,5 @@ void TEditCommands::Replace(const QString& findText, const QString& replaceText,
     if (!memo->Search(findText, options))
         ShowMessageBox(tr("検索文字列%1は見つかりませんでした。").arg(findText), mb::ICONWARNING | mb::OK);
 }
+
+}  // namespace qzo::shell

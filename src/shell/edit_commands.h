@@ -20,8 +20,14 @@ class QMainWindow;
 class QMenu;
 class QToolBar;
 class QWidget;
+namespace qzo::controls {
 class TqzMemo;
+}
+namespace qzo::app {
 class TqzDBForm;
+}
+
+namespace qzo::shell {
 
 // The caption of an edit command by its action name ("actEditUndo"); empty for
 // any other name.
@@ -37,13 +43,13 @@ public:
     std::function<QWidget*()> FocusedControl;
     QWidget* ActiveControl() const;
     // The focused editor control, or null.
-    TqzMemo* ActiveMemo() const;
+    qzo::controls::TqzMemo* ActiveMemo() const;
 
     // The program's one key macro, shared by every editor.
-    TqzMacroList* MacroList() { return &m_macros; }
+    qzo::controls::TqzMacroList* MacroList() { return &m_macros; }
 
     // The connection window that jump-to-definition asks (the main window's current one).
-    std::function<TqzDBForm*()> CurrentForm;
+    std::function<qzo::app::TqzDBForm*()> CurrentForm;
 
     void AddToMenu(QMenu* menu) const;       // the Edit menu and the editor pop-up
     void AddToToolBar(QToolBar* bar) const;  // undo, cut, copy, paste, find
@@ -88,7 +94,9 @@ private:
     // The commands in the order of their table: Action looks a name up here,
     // on every change of the focus, without a search of the window's children.
     std::vector<QAction*> m_actions;
-    TqzMacroList m_macros;
-    QPointer<TqzMemo> m_watched;
+    qzo::controls::TqzMacroList m_macros;
+    QPointer<qzo::controls::TqzMemo> m_watched;
     QList<QMetaObject::Connection> m_watch;
 };
+
+}  // namespace qzo::shell

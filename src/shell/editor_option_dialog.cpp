@@ -30,7 +30,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
+namespace qzo::shell {
+
 namespace mb = qzo::platform::mb;
 
 namespace {
@@ -737,3 +741,5 @@ bool ExecuteEditorOptions(QWidget* owner) {
     SaveOptions();
     return true;
 }
+
+}  // namespace qzo::shell

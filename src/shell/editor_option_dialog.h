@@ -21,18 +21,26 @@ class QListWidget;
 class QGroupBox;
 class QLabel;
 class QKeyEvent;
+namespace qzo::shell {
+
 class TRadioGroup;
+
+}  // namespace qzo::shell
+namespace qzo::controls {
 class TqzMemo;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzNumEdit;
 class TqzListBox;
 }  // namespace qzo::controls
 
+namespace qzo::shell {
+
 // The colour dialog with sixteen custom colours kept in the registry (COLORS,
 // "Color_A" to "Color_P"). True and the chosen colour when confirmed; otherwise
 // false and color unchanged. The dialog opens on black, not on color.
-bool ExecuteColorDialog(QWidget* owner, TColor& color);
+bool ExecuteColorDialog(QWidget* owner, qzo::app::TColor& color);
 
 // The editor-options command: the dialog on the program's editor settings and,
 // when confirmed, those settings given again to every open editor.
@@ -48,7 +56,7 @@ public:
     // True when confirmed: io_wEditorProp, the code-assist settings, the format
     // option values and the reserved-word list (memory and registry) then hold the
     // new settings. False leaves all of them unchanged.
-    static bool ShowWindow(TEditorSettings& io_wEditorProp, QWidget* owner = nullptr);
+    static bool ShowWindow(qzo::app::TEditorSettings& io_wEditorProp, QWidget* owner = nullptr);
 
     // The reserved-word memo's text as the list that OK stores: trimmed lines, no
     // empty ones.
@@ -60,20 +68,20 @@ public:
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
-    TqzMemo* txtSample = nullptr;  // shows the working settings
-    TqzMemo* txtFormat = nullptr;  // the format options applied to a sample statement
+    qzo::controls::TqzMemo* txtSample = nullptr;  // shows the working settings
+    qzo::controls::TqzMemo* txtFormat = nullptr;  // the format options applied to a sample statement
     QPlainTextEdit* txtReserve = nullptr;
 
     // The settings being edited; the sample shows them.
-    TEditorSettings L_wWork;
+    qzo::app::TEditorSettings L_wWork;
     bool L_wEnableEvent = false;
 
     void LoadControls();
     void ShowColorItem();
     void ApplyToSample();
-    void StoreSettings(TEditorSettings& io_wEditorProp);
+    void StoreSettings(qzo::app::TEditorSettings& io_wEditorProp);
     // The format options as the page "SQL整形" shows them.
-    TFormatOption FormatControls() const;
+    qzo::app::TFormatOption FormatControls() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -90,7 +98,7 @@ private:
     void DoFormatChange();
     void pnlColorClick(QPushButton* panel);
     void btnInitReservewordClick();
-    void setPanelColor(QPushButton* panel, TColor color);
+    void setPanelColor(QPushButton* panel, qzo::app::TColor color);
     void storeColorItem();
     template <class T> T* find(const char* name) const { return findChild<T*>(QString::fromLatin1(name)); }
 
@@ -99,3 +107,5 @@ private:
     // The code-assist and format controls, and the checks OK runs.
     qzo::controls::TFormBindings m_form;
 };
+
+}  // namespace qzo::shell

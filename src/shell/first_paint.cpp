@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace qzo::shell {
+
 namespace {
 // Posted to itself by the first paint.
 const QEvent::Type kAfterPaint = QEvent::Type(QEvent::registerEventType());
@@ -43,3 +45,5 @@ void TFirstPaint::Run() {
     m_widget->removeEventFilter(this);
     std::exchange(m_then, nullptr)();
 }
+
+}  // namespace qzo::shell

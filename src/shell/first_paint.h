@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace qzo::shell {
+
 class TFirstPaint : public QObject {
 public:
     // `then` runs once, right after the widget's first paint (or after two
@@ -28,3 +30,5 @@ private:
     std::function<void()> m_then;
     bool m_painted = false;
 };
+
+}  // namespace qzo::shell

@@ -22,6 +22,8 @@
 #include <optional>
 #include <utility>
 
+namespace qzo::shell {
+
 namespace {
 
 struct KindLook {
@@ -355,3 +357,5 @@ bool IsPlaceholderIcon(const QIcon& icon) {
 bool TImageList::HasOwnPicture(int index) const {
     return index >= 0 && !IsPlaceholderIcon(Image(index));
 }
+
+}  // namespace qzo::shell

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace qzo::shell {
+
 class TImageList {
 public:
     TImageList();
@@ -57,3 +59,5 @@ public:
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };
+
+}  // namespace qzo::shell

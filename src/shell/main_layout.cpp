@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace qzo::shell {
+
 QByteArray BarRectToBytes(const QRect& rect) {
     QByteArray bytes(16, '\0');
     const qint32 values[4] = {rect.left(), rect.top(), rect.left() + rect.width(),
@@ -125,3 +127,5 @@ QString RollbackMessageText(const QString& user, const QString& database) {
                "現行データベース [ %1 @ %2 ] のトランザクションを ROLLBACK しました。")
         .arg(user, database);
 }
+
+}  // namespace qzo::shell

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+namespace qzo::shell {
+
 // Tool-bar bounds as stored: four 32-bit little-endian integers left, top, right, bottom.
 QByteArray BarRectToBytes(const QRect& rect);
 // False (and rect unchanged) for a value that is not 16 bytes long.
@@ -38,3 +40,5 @@ QString LoopMessageText(int nowCount, int maxCount);
 QString EscapeHintText();
 QString CommitMessageText(const QString& user, const QString& database);
 QString RollbackMessageText(const QString& user, const QString& database);
+
+}  // namespace qzo::shell

@@ -31,6 +31,11 @@
 #include <QMenu>
 #include <QUrl>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
+namespace qzo::shell {
+
 TWebAddresses& MainWebAddresses() {
     static TWebAddresses addresses = [] {
         TWebAddresses a;
@@ -275,3 +280,5 @@ void TfrmMain::SetupEditor(QWidget* control) {
         memo->update();
     }
 }
+
+}  // namespace qzo::shell

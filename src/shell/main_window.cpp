@@ -61,6 +61,11 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
+namespace qzo::shell {
+
 namespace {
 
 // Marks a menu entry whose window is not built yet: it stays greyed whatever
@@ -1682,3 +1687,5 @@ void RegisterShell() {
     RegisterShellControlSetup();
     TfrmMain::ProvideOptionServices();
 }
+
+}  // namespace qzo::shell

@@ -29,12 +29,18 @@ class QSplitter;
 class QToolBar;
 class QTimer;
 class QToolButton;
+namespace qzo::app {
 class THTMLHelp;
+}
+namespace qzo::shell {
+
 class TqzMenuBar;
 class TqzTaskBar;
 class TqzWorkSpaceList;
 class TQzInfoCheck;
 class TEditCommands;
+
+}  // namespace qzo::shell
 
 namespace qzo::controls {
 class TqzStatusBar;
@@ -45,9 +51,12 @@ class TqzStatusBar;
 // comes from the catalog (app/catalog.h, app/services.h): the main window names
 // no subsystem.
 
+namespace qzo::shell {
+
 // Opens the editor of an object through the catalog's window kind for its code.
-QWidget* OpenObjectEditor(TqzDBForm* cw, int objectType, const QString& schema, const QString& objectName,
-                          TOpenMode openMode, bool showRefObject, int defTopRecord);
+QWidget* OpenObjectEditor(qzo::app::TqzDBForm* cw, int objectType, const QString& schema,
+                          const QString& objectName, qzo::app::TOpenMode openMode, bool showRefObject,
+                          int defTopRecord);
 
 // The addresses of the home page and the FAQ page (the build's QZO_HOMEPAGE_URL
 // and QZO_FAQ_URL; empty when not given, and the item is then left out).
@@ -57,7 +66,7 @@ struct TWebAddresses {
 };
 TWebAddresses& MainWebAddresses();
 
-class TfrmMain : public QMainWindow, public TqzMainServices {
+class TfrmMain : public QMainWindow, public qzo::app::TqzMainServices {
     Q_OBJECT
 public:
     // The tool bars in the order the layout reads them.
@@ -81,12 +90,12 @@ public:
     void ResetToolBars();
 
     // Services for every window.
-    TqzDBForm* CurrentForm() override;
-    TqzDBForm* GetDBForm(const QString& serverName);
+    qzo::app::TqzDBForm* CurrentForm() override;
+    qzo::app::TqzDBForm* GetDBForm(const QString& serverName);
     QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) override;
     void SetDefMessage() override;
     void SetLoopMessage(int nowCount, int maxCount);
-    void prcfObjectFrontShow(TqzDBForm* currentForm);
+    void prcfObjectFrontShow(qzo::app::TqzDBForm* currentForm);
     void cmbDBNameChange();
 
     // TqzMainServices
@@ -112,7 +121,7 @@ public:
     void mnuWorkSpaceClick();
     void mnuTaskBarClick();
     void mnuStsbarClick();
-    void SetObjectViewStyle(TObjectViewStyle style);
+    void SetObjectViewStyle(qzo::app::TObjectViewStyle style);
     void mnuReloadClick();
     void pagTaskBarChange(int index);
     void mnuCloseWindowClick();
@@ -158,7 +167,7 @@ public:
     void mnuQzInfoClick();
 
     // Workspace strip.
-    void ShowWorkSpace(TqzDBForm* eraseForm);
+    void ShowWorkSpace(qzo::app::TqzDBForm* eraseForm);
     TqzWorkSpaceList* WorkSpaceList() const { return lstWorkSpace; }
     // Opens the selected entries: mode -1 with the option OpenMode; askTop asks for
     // a row count per entry.
@@ -166,7 +175,7 @@ public:
     void WorkSpaceExec();
     void WorkSpaceRename();
     void WorkSpaceDelete();
-    void WorkSpaceDropObjects(TqzDBForm* form, QWidget* sourceList);
+    void WorkSpaceDropObjects(qzo::app::TqzDBForm* form, QWidget* sourceList);
     void popWorkSpacePopup();
     void SetWorkSpaceViewStyle(int style);
     void WorkSpaceDock(int align);
@@ -211,7 +220,7 @@ private:
     void ShowHelp(unsigned command, int data);
     void BuildToolActions();
     void BuildWorkSpace();
-    QList<TqzDBForm*> ConnectionWindows() const;
+    QList<qzo::app::TqzDBForm*> ConnectionWindows() const;
     QList<QTreeWidgetItem*> SelectedWorkSpaceItems() const;
 
     TImageList imgMain;
@@ -243,7 +252,7 @@ private:
     QWidget* pnlTaskBar = nullptr;
     TqzTaskBar* pagTaskBar = nullptr;
     qzo::controls::TqzStatusBar* stsMain = nullptr;
-    THTMLHelp* hlpMain = nullptr;
+    qzo::app::THTMLHelp* hlpMain = nullptr;
     QMap<QString, QToolBar*> m_bars;
     QMap<QToolBar*, QPointer<QWidget>> m_floats;
     // Where each docked bar belongs in the control bar (its stored place); bars
@@ -287,3 +296,5 @@ void RegisterShellControlSetup();
 // web page, help topics, the workspace strip, the controls' setup). Its own menu
 // commands enter the catalog when the main window is built. Called from main.cpp.
 void RegisterShell();
+
+}  // namespace qzo::shell

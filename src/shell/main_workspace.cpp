@@ -18,6 +18,10 @@
 #include <QMenu>
 #include <QSplitter>
 
+using namespace qzo::app;
+
+namespace qzo::shell {
+
 namespace {
 
 bool opensData(int code) {
@@ -259,3 +263,5 @@ void TfrmMain::WorkSpaceDock(int align) {
     if (!mdiArea->subWindowList().isEmpty())
         ShowWorkSpace(nullptr);
 }
+
+}  // namespace qzo::shell

@@ -7,6 +7,8 @@
 #include <QStyleOptionMenuItem>
 #include <QStylePainter>
 
+namespace qzo::shell {
+
 QColor BarColor() {
     return qzo::app::SchemeColor(qzo::app::TSchemeRole::Bar);
 }
@@ -53,3 +55,5 @@ void TqzMenuBar::paintEvent(QPaintEvent* e) {
         p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), hot ? HotItemColor() : BarColor());
     }
 }
+
+}  // namespace qzo::shell

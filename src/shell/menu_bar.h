@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QMenuBar>
 
+namespace qzo::shell {
+
 // The menu bar, the control bar, the tool bars and the task bar: red 217, green
 // 215, blue 251 in the light scheme.
 QColor BarColor();
@@ -22,3 +24,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
+
+}  // namespace qzo::shell

@@ -44,7 +44,11 @@
 #include <memory>
 #include <vector>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
+namespace qzo::shell {
+
 namespace mb = qzo::platform::mb;
 
 // ---------------------------------------------------------------------------
@@ -1587,3 +1591,5 @@ bool TfrmOption::ShowWindow(int TabIndex, QWidget* owner) {
         SaveOptions();
     return ok;
 }
+
+}  // namespace qzo::shell

@@ -20,7 +20,9 @@
 class QTabWidget;
 class QPushButton;
 class QPlainTextEdit;
+namespace qzo::controls {
 class TqzMemo;
+}
 class QSpinBox;
 class QToolButton;
 class QLabel;
@@ -38,6 +40,8 @@ class TqzListBox;
 class TqzTreeView;
 class TqzTreeNode;
 }  // namespace qzo::controls
+
+namespace qzo::shell {
 
 // A titled group of radio buttons with one item index, as the option pages use it.
 // The buttons are named after the group with their index appended ("rdoSort0").
@@ -188,18 +192,19 @@ private:
     // Every control bound to its option field, and the checks OK runs.
     qzo::controls::TFormBindings m_form;
     qzo::controls::TqzCheckBox* check(QLayout* layout, const char* name, const char* caption,
-                                      bool TqzOption::*field);
-    qzo::controls::TqzNumEdit* number(const char* name, int TqzOption::*field, int digits);
-    qzo::controls::TqzStrEdit* text(const char* name, QString TqzOption::*field);
-    TRadioGroup* radio(const char* name, const char* caption, const QStringList& items, int TqzOption::*field,
-                       int columns = 1);
+                                      bool qzo::app::TqzOption::*field);
+    qzo::controls::TqzNumEdit* number(const char* name, int qzo::app::TqzOption::*field, int digits);
+    qzo::controls::TqzStrEdit* text(const char* name, QString qzo::app::TqzOption::*field);
+    TRadioGroup* radio(const char* name, const char* caption, const QStringList& items,
+                       int qzo::app::TqzOption::*field, int columns = 1);
     TRadioGroup* radio(const char* name, const char* caption, const QStringList& items,
                        std::function<int()> get, std::function<void(int)> set, int columns = 1);
-    qzo::controls::TqzComboBox* combo(const char* name, const QStringList& items, int TqzOption::*field);
-    qzo::controls::TqzStrEdit* folder(const char* name, QString TqzOption::*field, const char* valueName,
-                                      QHBoxLayout** row, const QString& prompt);
+    qzo::controls::TqzComboBox* combo(const char* name, const QStringList& items,
+                                      int qzo::app::TqzOption::*field);
+    qzo::controls::TqzStrEdit* folder(const char* name, QString qzo::app::TqzOption::*field,
+                                      const char* valueName, QHBoxLayout** row, const QString& prompt);
 
-    TFormatOption m_savedFormat;
+    qzo::app::TFormatOption m_savedFormat;
 
     // controls that the handlers reach by name
     QWidget* m_pages[10] = {};
@@ -212,8 +217,10 @@ private:
     QPlainTextEdit* m_txtDataFontSample = nullptr;
     QPlainTextEdit* m_txtDiagramFontSample = nullptr;
     QPlainTextEdit* m_txtGridFontSample = nullptr;
-    TqzMemo* m_txtSQLPlusOP = nullptr;
-    TqzMemo* m_txtFormat = nullptr;
+    qzo::controls::TqzMemo* m_txtSQLPlusOP = nullptr;
+    qzo::controls::TqzMemo* m_txtFormat = nullptr;
     qzo::controls::TqzTreeView* m_lstShortCut = nullptr;
     QList<QToolButton*> m_objTypeButtons;
 };
+
+}  // namespace qzo::shell

@@ -12,6 +12,10 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
+namespace qzo::shell {
+
 namespace mb = qzo::platform::mb;
 
 namespace {
@@ -112,3 +116,5 @@ bool TfrmProject::ShowWindow(QWidget* AOwner, const QString& database, const QSt
     reg.CloseKey();
     return true;
 }
+
+}  // namespace qzo::shell

@@ -11,6 +11,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace qzo::shell {
+
 class TfrmProject : public QDialog {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ public:
 private:
     void btnOkClick();
 };
+
+}  // namespace qzo::shell

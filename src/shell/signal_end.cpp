@@ -18,6 +18,10 @@
 #include <cstdlib>
 #include <exception>
 
+using namespace qzo::app;
+
+namespace qzo::shell {
+
 namespace {
 
 namespace mb = qzo::platform::mb;
@@ -111,3 +115,5 @@ void EndRunOnTerminationSignals(TfrmMain* window, std::function<void()> beforeEx
         },
         window);
 }
+
+}  // namespace qzo::shell

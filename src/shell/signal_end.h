@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace qzo::shell {
+
 class TfrmMain;
 
 // Ends the run so, now. `beforeExit` runs last, before the process ends (what
@@ -17,3 +19,5 @@ class TfrmMain;
 // From now on the termination signals end the run through EndRunUnattended (the
 // notifier is a child of `window`).
 void EndRunOnTerminationSignals(TfrmMain* window, std::function<void()> beforeExit);
+
+}  // namespace qzo::shell

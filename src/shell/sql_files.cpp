@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+namespace qzo::shell {
+
 void OpenSqlFiles(const QStringList& files) {
     for (const QString& file : files) {
         QPointer<qzo::sql::TfrmSQL> window = qzo::sql::TfrmSQL::Open(nullptr);
@@ -26,3 +28,5 @@ QStringList AbsoluteFiles(const QStringList& files, const QString& workingFolder
         absolute << QDir::cleanPath(folder.absoluteFilePath(file));
     return absolute;
 }
+
+}  // namespace qzo::shell

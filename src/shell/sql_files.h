@@ -7,9 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace qzo::shell {
+
 // Opens them, in the order given.
 void OpenSqlFiles(const QStringList& files);
 
 // The files among the start's arguments as absolute paths (a second start may
 // run in another folder than the copy that opens them).
 QStringList AbsoluteFiles(const QStringList& files, const QString& workingFolder);
+
+}  // namespace qzo::shell

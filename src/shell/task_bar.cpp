@@ -10,6 +10,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+using namespace qzo::app;
+
+namespace qzo::shell {
+
 TqzTaskBar::TqzTaskBar(QWidget* parent) : QTabBar(parent) {
     setShape(QTabBar::RoundedSouth);
     setMouseTracking(true);
@@ -103,3 +107,5 @@ void TqzTaskBar::mouseMoveEvent(QMouseEvent* e) {
     m_mouseOver = tab < 0 ? 0 : tabData(tab).toInt();
     QTabBar::mouseMoveEvent(e);
 }
+
+}  // namespace qzo::shell

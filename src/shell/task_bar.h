@@ -10,6 +10,8 @@
 class QMdiArea;
 class QMdiSubWindow;
 
+namespace qzo::shell {
+
 class TqzTaskBar : public QTabBar {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ protected:
 private:
     std::int32_t m_mouseOver = 0;
 };
+
+}  // namespace qzo::shell

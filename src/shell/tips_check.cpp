@@ -12,6 +12,10 @@
 
 #include <QDesktopServices>
 
+using namespace qzo::app;
+
+namespace qzo::shell {
+
 namespace {
 
 #ifdef QZO_QZINFO_CHECK_URL
@@ -187,3 +191,5 @@ void TQzInfoCheck::OpenTips() {
             qzo::app::catalog().Get<qzo::app::SvcOpenUrl>()(QUrl(page));
     });
 }
+
+}  // namespace qzo::shell

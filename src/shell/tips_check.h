@@ -23,6 +23,8 @@ class Exchange;
 class Session;
 }  // namespace qzo::platform::net
 
+namespace qzo::shell {
+
 class TQzInfoCheck : public QObject {
     Q_OBJECT
 public:
@@ -79,3 +81,5 @@ private:
     bool L_bExistQzInfoUpFlg = false;
     bool L_bExistNewQzInfo = false;
 };
+
+}  // namespace qzo::shell

@@ -6,6 +6,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+using namespace qzo::app;
+
+namespace qzo::shell {
+
 namespace {
 constexpr int kObjectTypeRole = Qt::UserRole + 1;
 constexpr int kSavedTitleRole = Qt::UserRole + 2;
@@ -99,3 +103,5 @@ void TqzWorkSpaceList::mouseDoubleClickEvent(QMouseEvent* e) {
     }
     TqzListView::mouseDoubleClickEvent(e);
 }
+
+}  // namespace qzo::shell

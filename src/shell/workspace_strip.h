@@ -11,7 +11,11 @@
 
 #include <functional>
 
+namespace qzo::app {
 class TqzDBForm;
+}
+
+namespace qzo::shell {
 
 class TqzWorkSpaceList : public qzo::controls::TqzListView {
     Q_OBJECT
@@ -32,9 +36,9 @@ public:
 
     // The connection window whose object list a drag comes from, or null when the
     // drag may not be dropped here (set by the main window).
-    std::function<TqzDBForm*(QObject* source)> DragSourceForm;
+    std::function<qzo::app::TqzDBForm*(QObject* source)> DragSourceForm;
     // A drop from that window's list.
-    std::function<void(TqzDBForm* form, QWidget* sourceList)> OnDropObjects;
+    std::function<void(qzo::app::TqzDBForm* form, QWidget* sourceList)> OnDropObjects;
     std::function<void()> OnOpen;    // Enter, double-click
     std::function<void()> OnDelete;  // Delete
 
@@ -50,3 +54,5 @@ protected:
 private:
     int m_viewStyle = 1;
 };
+
+}  // namespace qzo::shell

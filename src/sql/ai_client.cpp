@@ -29,6 +29,8 @@
 
 #include <stdexcept>
 
+using namespace qzo::app;
+
 namespace qzo::sql {
 
 namespace {

@@ -58,12 +58,12 @@ int AIConnectTimeoutSeconds();
 void SetAIConnectTimeoutSeconds(int seconds);
 
 // The operation name appended to the base address ("syntaxcheck", ...).
-QString AIOperationName(TqzApiType apiType);
+QString AIOperationName(app::TqzApiType apiType);
 
 // A blank text (or, for the free instruction, a blank instruction) is answered
 // "OK" with an empty text without asking the service. The generation operations
 // are sent even with an empty table list.
-bool IsBlankAIInput(TqzApiType apiType, const QString& sql, const QString& prompt);
+bool IsBlankAIInput(app::TqzApiType apiType, const QString& sql, const QString& prompt);
 
 // A JSON object whose members keep the order they were added in (the service
 // reads the keys in a fixed order; QJsonObject sorts them). Values are stored as
@@ -85,14 +85,14 @@ private:
 
 // The body of one operation: "QZVer", "LanguageType", then the operation's keys.
 // The formatter options go in as "Option" for the format operation only.
-TOrderedJson BuildAIRequestBody(TqzApiType apiType, const QString& sql, const QString& prompt,
-                                const QString& qzVer, const TFormatOption& format);
+TOrderedJson BuildAIRequestBody(app::TqzApiType apiType, const QString& sql, const QString& prompt,
+                                const QString& qzVer, const app::TFormatOption& format);
 
 // The outcome of an answer. A body that is no JSON object or lacks one of the two
 // keys gives the generic error; so does an HTTP status outside 2xx unless the body
 // carries the service's own error code (an error status is never a success).
 // contentType decides the decoding (UTF-8 when it names no charset).
-TAIResult ParseAIResponse(int httpStatus, const QByteArray& body, const QString& contentType = {});
+app::TAIResult ParseAIResponse(int httpStatus, const QByteArray& body, const QString& contentType = {});
 
 // One line of a table list: OWNER "." NAME "(" TYPE ")". False for a line that
 // does not have that form.
@@ -135,9 +135,9 @@ public:
     }
     void SetBaseUrl(const QString& url) { m_baseUrl = url; }
 
-    void Start(TqzApiType apiType, const QString& sql, const QString& prompt);
+    void Start(app::TqzApiType apiType, const QString& sql, const QString& prompt);
     bool IsFinished() const { return m_finished; }
-    const TAIResult& Result() const { return m_result; }
+    const app::TAIResult& Result() const { return m_result; }
 
 signals:
     void Finished();
@@ -145,7 +145,7 @@ signals:
 private:
     void Post();
     void Completed(const qzo::platform::net::Answer& answer);
-    void Finish(const TAIResult& result);
+    void Finish(const app::TAIResult& result);
 
     std::unique_ptr<qzo::platform::net::Session> m_session;
     // The request under way; none between requests.
@@ -158,11 +158,11 @@ private:
     std::function<QString(const QString&)> m_tableDefinitions;
     QString m_baseUrl;
     int m_timeoutMs = 100000;
-    TqzApiType m_apiType = atSyntaxCheck;
+    app::TqzApiType m_apiType = app::atSyntaxCheck;
     TOrderedJson m_json;
     bool m_finished = false;
     bool m_timedOut = false;
-    TAIResult m_result;
+    app::TAIResult m_result;
 };
 
 // The waiting window: borderless, with an activity indicator; it starts the
@@ -172,13 +172,14 @@ private:
 class TfrmAI : public QDialog {
     Q_OBJECT
 public:
-    TfrmAI(QWidget* owner, TqzApiType apiType, const QString& sql, const QString& prompt);
+    TfrmAI(QWidget* owner, app::TqzApiType apiType, const QString& sql, const QString& prompt);
     ~TfrmAI() override;
 
     // Creates the window for the owner, runs it modally and gives its outcome.
-    static TAIResult Run(QWidget* owner, TqzApiType apiType, const QString& sql, const QString& prompt);
+    static app::TAIResult Run(QWidget* owner, app::TqzApiType apiType, const QString& sql,
+                              const QString& prompt);
 
-    const TAIResult& AIResult() const { return m_client->Result(); }
+    const app::TAIResult& AIResult() const { return m_client->Result(); }
     bool Finished() const { return m_client->IsFinished(); }
 
     QProgressBar* indExec = nullptr;
@@ -201,7 +202,7 @@ private:
 
     TAIClient* m_client = nullptr;
     QPointer<QWidget> m_owner;
-    TqzApiType m_apiType;
+    app::TqzApiType m_apiType;
     QString m_sql;
     QString m_prompt;
     bool IsFirst = true;

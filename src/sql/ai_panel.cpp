@@ -28,6 +28,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::sql {
 
 namespace mb = qzo::platform::mb;

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+using namespace qzo::app;
+
 namespace qzo::sql {
 
 namespace {

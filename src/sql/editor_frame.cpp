@@ -51,6 +51,9 @@
 
 #include <utility>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::sql {

@@ -34,9 +34,15 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QLineEdit;
 class TfrmObject;
+namespace qzo::app {
 class TqzForm;
+}
+namespace qzo::app {
 class TqzFormQuery;
+}
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzComboBox;
@@ -145,7 +151,7 @@ public:
     void DropText(const QString& source, int row, int col);
 
     // Components, by their program names.
-    TqzMemo* txtSQL = nullptr;
+    controls::TqzMemo* txtSQL = nullptr;
     QWidget* pnlHeader = nullptr;
     QLabel* lblFileName = nullptr;
     QToolBar* tlbHeader = nullptr;
@@ -237,8 +243,8 @@ private:
     bool L_bObjRtnKey = false;
     int L_wFindCount = 0;
     bool m_listPlaceholder = false;
-    std::unique_ptr<TqzFormQuery> qryObjTree;
-    std::unique_ptr<TqzFormQuery> qryObjList;
+    std::unique_ptr<app::TqzFormQuery> qryObjTree;
+    std::unique_ptr<app::TqzFormQuery> qryObjList;
     std::function<QString()> m_schemaInput;
     std::function<QString()> m_nameInput;
     TAIPanel* m_aiPanel = nullptr;

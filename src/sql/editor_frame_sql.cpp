@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace qzo::sql {
 
 QString ObjectListSql(const QString& typeName, int dbVer, bool dbaMode) {

@@ -22,7 +22,9 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class TfrmObject;
+namespace qzo::app {
 class TqzFormQuery;
+}
 
 namespace qzo::controls {
 class TqzTreeView;
@@ -132,8 +134,8 @@ public:
     QHeaderView* hedPlan = nullptr;
     qzo::controls::TqzTreeView* lstPlan = nullptr;
     QTreeWidget* lstStat = nullptr;
-    std::unique_ptr<TqzFormQuery> qryData;
-    std::unique_ptr<TqzFormQuery> qryPlan;
+    std::unique_ptr<app::TqzFormQuery> qryData;
+    std::unique_ptr<app::TqzFormQuery> qryPlan;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

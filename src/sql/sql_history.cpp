@@ -15,6 +15,8 @@
 
 #include <utility>
 
+using namespace qzo::app;
+
 namespace qzo::sql {
 
 namespace {

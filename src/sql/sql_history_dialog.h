@@ -16,7 +16,9 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::sql {
 
@@ -61,7 +63,7 @@ public:
     QWidget* tabFavoriteSQL = nullptr;
     QSplitter* spl1 = nullptr;
     QTreeWidget* lstSQL = nullptr;
-    TqzMemo* txtSQL = nullptr;
+    controls::TqzMemo* txtSQL = nullptr;
     QMenu* popSqlLogMenu = nullptr;
     QAction* mnuRename = nullptr;
 

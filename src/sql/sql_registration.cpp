@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 void RegisterSql() {
     using namespace qzo::app;
     qzo::sql::RegisterAIWindow();

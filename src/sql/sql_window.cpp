@@ -66,6 +66,9 @@
 #include <QWidgetAction>
 #include <algorithm>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzGridEditStyle;
 using qzo::controls::TqzStringGrid;

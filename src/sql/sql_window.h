@@ -34,7 +34,9 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TfrmObject;
+namespace qzo::app {
 class TqzFormQuery;
+}
 
 namespace qzo::controls {
 class TqzStringGrid;
@@ -71,14 +73,14 @@ struct TDroppedObject {
 // workspace list sub-item 1 "." sub-item 0.
 QStringList DroppedTableNames(const QList<TDroppedObject>& items, bool fromWorkspace);
 
-class TfrmSQL : public TqzForm {
+class TfrmSQL : public app::TqzForm {
     Q_OBJECT
 public:
     // A new SQL window for the connection window (the current one when null).
-    static TfrmSQL* Open(TqzDBForm* connection);
+    static TfrmSQL* Open(app::TqzDBForm* connection);
     // A new SQL window for the connection window with the text in its editor,
     // and a run of it.
-    static TfrmSQL* OpenAndRun(TqzDBForm* connection, const QString& sql);
+    static TfrmSQL* OpenAndRun(app::TqzDBForm* connection, const QString& sql);
 
     TfrmSQL();
     ~TfrmSQL() override;
@@ -211,7 +213,7 @@ public:
     QTabWidget* pagExplan = nullptr;
     QWidget* tabExplan = nullptr;
     TfraExplan* fraExplan = nullptr;
-    std::unique_ptr<TqzFormQuery> qrySQL;
+    std::unique_ptr<app::TqzFormQuery> qrySQL;
 
 protected:
     void AfterCreate() override;
@@ -267,8 +269,8 @@ private:
     bool m_loadedFinalBreak = false;
     // Runs the non-query statements that follow a query; no result frame is
     // made for them.
-    std::unique_ptr<TqzFormQuery> qryCommand;
-    std::unique_ptr<TqzFormQuery> qryOutput;  // DBMS_OUTPUT's ENABLE, GET_LINE and DISABLE
+    std::unique_ptr<app::TqzFormQuery> qryCommand;
+    std::unique_ptr<app::TqzFormQuery> qryOutput;  // DBMS_OUTPUT's ENABLE, GET_LINE and DISABLE
     // Results go before the window when its connection window goes.
     qzo::toolkit::TConnectionTie m_tie;
     std::unique_ptr<TqzSQLDesigner> m_designer;

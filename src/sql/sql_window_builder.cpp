@@ -38,6 +38,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::sql {

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::sql {
 
 namespace {

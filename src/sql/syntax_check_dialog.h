@@ -7,7 +7,9 @@
 
 class QLabel;
 class QPushButton;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::sql {
 
@@ -24,10 +26,10 @@ public:
 
     QWidget* pnlTop = nullptr;
     QWidget* pnlDescription = nullptr;
-    TqzMemo* txtDescription = nullptr;
+    controls::TqzMemo* txtDescription = nullptr;
     QLabel* lblSQL = nullptr;
     QWidget* pnlSQL = nullptr;
-    TqzMemo* txtSQL = nullptr;
+    controls::TqzMemo* txtSQL = nullptr;
     QWidget* pnlButton = nullptr;
     QWidget* pnlButtons = nullptr;
     QLabel* lblConfirm = nullptr;

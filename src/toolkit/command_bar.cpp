@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 namespace qzo::toolkit {
 
 QAction* MakeToolAction(QObject* parent, const char* name, const QString& caption, const QString& hint,

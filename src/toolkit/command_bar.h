@@ -14,7 +14,9 @@ class QObject;
 class QToolBar;
 class QToolButton;
 class QWidget;
+namespace qzo::app {
 class TqzDBComboBox;
+}
 
 namespace qzo::toolkit {
 
@@ -34,7 +36,7 @@ QToolBar* MakeCommandBar(QWidget* parent, const QList<QAction*>& actions);
 struct TConnectionPanel {
     QWidget* panel = nullptr;
     QHBoxLayout* layout = nullptr;
-    TqzDBComboBox* combo = nullptr;
+    app::TqzDBComboBox* combo = nullptr;
 };
 TConnectionPanel MakeConnectionPanel(QToolBar* bar);
 

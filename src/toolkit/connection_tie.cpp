@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+using namespace qzo::app;
+
 namespace qzo::toolkit {
 
 int FillConnectionCombo(QComboBox* combo, const TqzDBForm* owner, const TOffers& offers) {

@@ -17,22 +17,22 @@ class QComboBox;
 namespace qzo::toolkit {
 
 // Whether a combo offers a connection window.
-using TOffers = std::function<bool(const TqzDBForm* form)>;
+using TOffers = std::function<bool(const app::TqzDBForm* form)>;
 
 // Fills combo with the main window's connection list (only the entries offers
 // accepts, when given) and returns the index of owner's entry, found by its
 // session id: two connection windows of one session give the first. -1
 // without an owner or its entry. The current entry is the caller's to set.
-int FillConnectionCombo(QComboBox* combo, const TqzDBForm* owner, const TOffers& offers = {});
+int FillConnectionCombo(QComboBox* combo, const app::TqzDBForm* owner, const TOffers& offers = {});
 
 // The connection windows of the main window's list, in its order.
-QList<TqzDBForm*> ConnectionWindows();
+QList<app::TqzDBForm*> ConnectionWindows();
 
 // How a tie differs from the common one: the window goes with its connection
 // window (deleted), its caption reads "<title> - user @ database".
 struct TTieOptions {
     // The caption for a connection window, when it reads otherwise.
-    std::function<QString(const TqzDBForm* form)> caption = {};
+    std::function<QString(const app::TqzDBForm* form)> caption = {};
     // Off: the window outlives its connection window; the next refill that
     // closes when gone closes it once the one it watched is gone.
     bool goesWithOwner = true;
@@ -52,22 +52,22 @@ struct TTieOptions {
 class TConnectionTie {
 public:
     // frame gives the widget that carries the window's frame.
-    TConnectionTie(TqzForm* window, const QString& title, std::function<QWidget*()> frame,
+    TConnectionTie(app::TqzForm* window, const QString& title, std::function<QWidget*()> frame,
                    TTieOptions options = {});
     ~TConnectionTie();
     TConnectionTie(const TConnectionTie&) = delete;
     TConnectionTie& operator=(const TConnectionTie&) = delete;
 
-    QString Caption(const TqzDBForm* form) const;
+    QString Caption(const app::TqzDBForm* form) const;
     // The window goes when the connection window goes (the last one watched);
     // without goesWithOwner it is only remembered for the next refill.
-    void Watch(TqzDBForm* form);
+    void Watch(app::TqzDBForm* form);
     // The caption on the window, its frame and its task tab.
-    void ShowCaption(const TqzDBForm* form);
+    void ShowCaption(const app::TqzDBForm* form);
     // Stops watching: the window no longer goes with its connection window.
     void Unwatch();
     // Watches the connection window and shows its caption.
-    void Follow(TqzDBForm* form);
+    void Follow(app::TqzDBForm* form);
     // After the combo was filled with the owner's entry at selected: selects
     // it and, unless the window closes with a lost owner (closeWhenGone), runs
     // change for it. Without the entry the window closes (closeWhenGone) or
@@ -81,12 +81,12 @@ public:
     // The window works for the combo's entry at index from now on: its owner
     // and session change, prepare runs, and the window follows the entry's
     // connection window. Null (nothing changes) without a connection window there.
-    TqzDBForm* SwitchTo(const QComboBox* combo, int index, const std::function<void()>& prepare = {});
+    app::TqzDBForm* SwitchTo(const QComboBox* combo, int index, const std::function<void()>& prepare = {});
     // A new window is to work for connection (nothing to do when null or the
     // owner already): its combo entry is selected and change runs for it; a
     // connection window the combo does not offer becomes the owner directly,
     // watched, its caption on the window when showCaption.
-    void Adopt(QComboBox* combo, TqzDBForm* connection, const std::function<void(int)>& change,
+    void Adopt(QComboBox* combo, app::TqzDBForm* connection, const std::function<void(int)>& change,
                bool showCaption);
     // The window is going because its connection window left: nothing the
     // user would answer on closing keeps it.
@@ -100,12 +100,12 @@ private:
     // that keeps it is over.
     void Leave(bool remove);
 
-    TqzForm* m_window;
+    app::TqzForm* m_window;
     QString m_title;
     std::function<QWidget*()> m_frame;
     TTieOptions m_options;
     QMetaObject::Connection m_ownerGone;
-    QPointer<TqzDBForm> m_watched;
+    QPointer<app::TqzDBForm> m_watched;
     bool m_ownerLeft = false;
     bool m_closeAfterRun = false;
 };

@@ -24,6 +24,8 @@
 #include <memory>
 #include <optional>
 
+using namespace qzo::app;
+
 namespace qzo::toolkit {
 
 namespace mb = platform::mb;

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 namespace {
 
 // Gives a planned menu command its handler.

@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 void RegisterTools() {
     using namespace qzo::app;
     RegisterObjectTools();

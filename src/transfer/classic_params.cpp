@@ -7,6 +7,8 @@
 #include <QDir>
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 namespace {

@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 using controls::TqzNumEdit;

@@ -26,7 +26,7 @@ public:
     QPushButton* btnLogFile = nullptr;
 
 protected:
-    TfrmClassicRun(TTransferTool tool, TqzDBForm* connection);
+    TfrmClassicRun(TTransferTool tool, app::TqzDBForm* connection);
 
     // The option page with the tool, NLS_LANG and the two length fields; the
     // window adds its groups from row 3 on.

@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 using controls::TqzListView;

@@ -18,10 +18,10 @@ public:
     // Opens the window for a connection window in a mode with the entries to
     // preselect (CR LF separated users, or OWNER.NAME lines for tables). Ends
     // with the silent abort when a window for that connection is open (brought up).
-    static TfrmExp* ShowWindow(TqzDBForm* owner, int mode, const QString& items);
-    static QString CaptionOf(const TqzDBForm* connection);
+    static TfrmExp* ShowWindow(app::TqzDBForm* owner, int mode, const QString& items);
+    static QString CaptionOf(const app::TqzDBForm* connection);
 
-    TfrmExp(TqzDBForm* connection, int mode, const QString& items);
+    TfrmExp(app::TqzDBForm* connection, int mode, const QString& items);
     ~TfrmExp() override;
 
     void btnExecClick();
@@ -41,7 +41,7 @@ public:
     QCheckBox* chkRecord = nullptr;
 
 protected:
-    QString CaptionFor(const TqzDBForm* connection) const override { return CaptionOf(connection); }
+    QString CaptionFor(const app::TqzDBForm* connection) const override { return CaptionOf(connection); }
     void AfterCreate() override;
     void OwnerChanged() override;
 

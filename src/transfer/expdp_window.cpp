@@ -30,6 +30,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 using controls::TqzListView;

@@ -19,10 +19,10 @@ public:
     // Opens the window for a connection window in a mode with the entries to
     // preselect (CR LF separated users, or OWNER.NAME lines for tables). Ends
     // with the silent abort when a window for that connection is open (brought up).
-    static TfrmExpdp* ShowWindow(TqzDBForm* owner, int mode, const QString& items);
-    static QString CaptionOf(const TqzDBForm* connection);
+    static TfrmExpdp* ShowWindow(app::TqzDBForm* owner, int mode, const QString& items);
+    static QString CaptionOf(const app::TqzDBForm* connection);
 
-    TfrmExpdp(TqzDBForm* connection, int mode, const QString& items);
+    TfrmExpdp(app::TqzDBForm* connection, int mode, const QString& items);
     ~TfrmExpdp() override;
 
     void btnExecClick();
@@ -46,7 +46,7 @@ public:
     QComboBox* cmbCompLevel = nullptr;
 
 protected:
-    QString CaptionFor(const TqzDBForm* connection) const override { return CaptionOf(connection); }
+    QString CaptionFor(const app::TqzDBForm* connection) const override { return CaptionOf(connection); }
     void AfterCreate() override;
     void OwnerChanged() override;
 

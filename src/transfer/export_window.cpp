@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 template <class Base> QVBoxLayout* TExportWindow<Base>::BeginExportPage() {

@@ -20,7 +20,7 @@ public:
     TfraSelect* pnlSelect2 = nullptr;
 
 protected:
-    TExportWindow(TTransferTool tool, TqzDBForm* connection, int mode, const QString& items)
+    TExportWindow(TTransferTool tool, app::TqzDBForm* connection, int mode, const QString& items)
         : Base(tool, connection), m_mode(mode), m_items(items) {}
 
     // The select page with the export modes; the window adds its file row.

@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 using controls::TqzStrEdit;

@@ -19,10 +19,10 @@ class TfrmImp : public TImportWindow<TfrmClassicRun> {
 public:
     // Opens the window for a connection window. Ends with the silent abort when a
     // window for that connection is open (brought up).
-    static TfrmImp* ShowWindow(TqzDBForm* owner);
-    static QString CaptionOf(const TqzDBForm* connection);
+    static TfrmImp* ShowWindow(app::TqzDBForm* owner);
+    static QString CaptionOf(const app::TqzDBForm* connection);
 
-    explicit TfrmImp(TqzDBForm* connection);
+    explicit TfrmImp(app::TqzDBForm* connection);
     ~TfrmImp() override;
 
     void btnExecClick();
@@ -63,7 +63,7 @@ public:
     QCheckBox* chkDestroy = nullptr;
 
 protected:
-    QString CaptionFor(const TqzDBForm* connection) const override { return CaptionOf(connection); }
+    QString CaptionFor(const app::TqzDBForm* connection) const override { return CaptionOf(connection); }
     void AfterCreate() override;
     void OwnerChanged() override;
 

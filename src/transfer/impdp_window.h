@@ -20,10 +20,10 @@ class TfrmImpdp : public TImportWindow<TfrmToolRun> {
 public:
     // Opens the window for a connection window. Ends with the silent abort when a
     // window for that connection is open (brought up).
-    static TfrmImpdp* ShowWindow(TqzDBForm* owner);
-    static QString CaptionOf(const TqzDBForm* connection);
+    static TfrmImpdp* ShowWindow(app::TqzDBForm* owner);
+    static QString CaptionOf(const app::TqzDBForm* connection);
 
-    explicit TfrmImpdp(TqzDBForm* connection);
+    explicit TfrmImpdp(app::TqzDBForm* connection);
     ~TfrmImpdp() override;
 
     void btnExecClick();
@@ -76,7 +76,7 @@ public:
     QCheckBox* chkSkipError = nullptr;
 
 protected:
-    QString CaptionFor(const TqzDBForm* connection) const override { return CaptionOf(connection); }
+    QString CaptionFor(const app::TqzDBForm* connection) const override { return CaptionOf(connection); }
     void AfterCreate() override;
     void OwnerChanged() override;
 

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 namespace {

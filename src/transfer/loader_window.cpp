@@ -37,6 +37,8 @@
 
 #include <tuple>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 using controls::TqzListView;

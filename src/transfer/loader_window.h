@@ -29,10 +29,10 @@ public:
     // Opens the window for a connection window with the tables to preselect
     // (OWNER.NAME lines, CR LF separated; empty for none). Ends with the silent
     // abort when a window for that connection is open (brought up).
-    static TfrmLoader* ShowWindow(TqzDBForm* owner, const QString& items);
-    static QString CaptionOf(const TqzDBForm* connection);
+    static TfrmLoader* ShowWindow(app::TqzDBForm* owner, const QString& items);
+    static QString CaptionOf(const app::TqzDBForm* connection);
 
-    TfrmLoader(TqzDBForm* connection, const QString& items);
+    TfrmLoader(app::TqzDBForm* connection, const QString& items);
     ~TfrmLoader() override;
 
     void btnExecClick();
@@ -73,7 +73,7 @@ public:
     QCheckBox* chkDirect = nullptr;
 
 protected:
-    QString CaptionFor(const TqzDBForm* connection) const override { return CaptionOf(connection); }
+    QString CaptionFor(const app::TqzDBForm* connection) const override { return CaptionOf(connection); }
     void AfterCreate() override;
     void OwnerChanged() override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 TfrmPickList::TfrmPickList(QWidget* owner, const QString& name, const QString& layoutKey)

@@ -57,7 +57,7 @@ TfraSelect::TfraSelect(QWidget* parent) : QWidget(parent) {
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(caption);
         b->setAccessibleName(caption);
-        const QIcon icon = ::MainImage(image);
+        const QIcon icon = qzo::app::MainImage(image);
         if (icon.isNull())
             b->setText(caption);
         else

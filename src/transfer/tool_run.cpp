@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 const TToolKind& ToolKind(TTransferTool tool) {

@@ -26,7 +26,9 @@ class QRadioButton;
 class QTabWidget;
 class QToolBar;
 class QVBoxLayout;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzStrEdit;
@@ -68,7 +70,7 @@ private:
     QSize m_design;
 };
 
-class TfrmToolRun : public TqzForm {
+class TfrmToolRun : public app::TqzForm {
     Q_OBJECT
 public:
     ~TfrmToolRun() override;
@@ -102,7 +104,7 @@ public:
     QAction* btnExec = nullptr;
     QAction* btnExit = nullptr;
     QLabel* lblDBName = nullptr;
-    TqzDBComboBox* cmbDBName = nullptr;
+    app::TqzDBComboBox* cmbDBName = nullptr;
     QTabWidget* pagMain = nullptr;
     QWidget* tabOption = nullptr;
     QWidget* tabLog = nullptr;
@@ -120,8 +122,8 @@ public:
     QAction* actHelp = nullptr;
     QPushButton* btnHelp = nullptr;
     QLabel* lblOption = nullptr;
-    TqzMemo* txtOption = nullptr;
-    TqzMemo* txtLog = nullptr;
+    controls::TqzMemo* txtOption = nullptr;
+    controls::TqzMemo* txtLog = nullptr;
     // The Data Pump windows' option page and its shared groups.
     QScrollArea* sbxOption = nullptr;
     QCheckBox* chkGrants = nullptr;
@@ -134,17 +136,18 @@ public:
     TRadioGroup* rdoMode = nullptr;
 
 protected:
-    TfrmToolRun(TTransferTool tool, TqzDBForm* connection, QWidget* parent = nullptr);
+    TfrmToolRun(TTransferTool tool, app::TqzDBForm* connection, QWidget* parent = nullptr);
 
     // Opens a window of class T for a connection window, made with the main
     // window as its owner so that it outlives the connection window and closes
     // itself on the next connection change. Ends with the silent abort when a
     // window with T's caption for that connection is open (brought up).
-    template <class T, class... Args> static T* OpenWindow(TqzDBForm* owner, Args&&... args) {
+    template <class T, class... Args> static T* OpenWindow(app::TqzDBForm* owner, Args&&... args) {
         CheckOpen(&T::staticMetaObject, owner, T::CaptionOf(owner));
-        return CreateForm<T>(qzMain() ? qzMain()->MainWidget() : nullptr, owner, std::forward<Args>(args)...);
+        return app::CreateForm<T>(app::qzMain() ? app::qzMain()->MainWidget() : nullptr, owner,
+                                  std::forward<Args>(args)...);
     }
-    static void CheckOpen(const QMetaObject* cls, TqzDBForm* owner, const QString& caption);
+    static void CheckOpen(const QMetaObject* cls, app::TqzDBForm* owner, const QString& caption);
 
     // The first steps of the opening: the owner, the task-bar tab and its image,
     // the caption.
@@ -200,7 +203,7 @@ protected:
     QWidget* MakeLogonPanel();
 
     // The window's caption for its owner connection ("エクスポート DataPump - user @ db").
-    virtual QString CaptionFor(const TqzDBForm* connection) const = 0;
+    virtual QString CaptionFor(const app::TqzDBForm* connection) const = 0;
     // After the owner changed through the combo: refill what depends on it.
     virtual void OwnerChanged() {}
 
@@ -234,7 +237,7 @@ protected:
     void FillDBCombo();
     void showEvent(QShowEvent* e) override;
 
-    QPointer<TqzDBForm> m_connection;
+    QPointer<app::TqzDBForm> m_connection;
     bool m_running = false;  // a foreground run is writing into the log page
 
 private:

@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace {
 
 // Data Pump works through directory objects: without the right to read them

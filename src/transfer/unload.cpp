@@ -23,6 +23,8 @@
 
 #include <unistd.h>
 
+using namespace qzo::app;
+
 namespace qzo::transfer {
 
 using platform::TextEncoding;

@@ -52,6 +52,9 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using qzo::controls::TqzListView;
 using qzo::controls::TqzNumEdit;
 using qzo::controls::TqzStrEdit;

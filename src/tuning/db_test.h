@@ -38,7 +38,9 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TfrmObject;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TLineChart;
@@ -50,12 +52,12 @@ class TqzStrEdit;
 
 namespace qzo::tuning {
 
-class TfrmDBTest : public TqzForm {
+class TfrmDBTest : public app::TqzForm {
     Q_OBJECT
 public:
     // The load test of the connection window (the current one when null); an
     // open one of the same connection is brought up instead.
-    static TfrmDBTest* Open(TqzDBForm* connection);
+    static TfrmDBTest* Open(app::TqzDBForm* connection);
 
     TfrmDBTest();
     ~TfrmDBTest() override;
@@ -126,7 +128,7 @@ public:
     qzo::controls::TqzStringGrid* grdCommand = nullptr;
     QSplitter* spl1 = nullptr;
     QWidget* pnlExec = nullptr;
-    TqzMemo* txtLog = nullptr;
+    controls::TqzMemo* txtLog = nullptr;
     QWidget* pnlCancel = nullptr;
     QToolButton* btnCancel = nullptr;
     QProgressBar* pgsProc = nullptr;
@@ -139,7 +141,7 @@ public:
     qzo::controls::TqzListView* lstStat = nullptr;
     QTimer* TimerSession = nullptr;
     QTimer* TimerStat = nullptr;
-    std::unique_ptr<TqzFormQuery> qryStat;
+    std::unique_ptr<app::TqzFormQuery> qryStat;
 
 protected:
     void AfterCreate() override;

@@ -36,6 +36,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::tuning {

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 void RegisterDBTest() {
     using namespace qzo::app;
     using qzo::tuning::TfrmDBTest;

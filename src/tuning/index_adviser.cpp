@@ -31,6 +31,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using qzo::controls::TqzNumEdit;
 using qzo::controls::TqzStringGrid;
 using qzo::controls::TqzTreeNode;

@@ -29,7 +29,9 @@ class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
 class TfrmObject;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzNumEdit;
@@ -49,7 +51,7 @@ inline constexpr int kTableImage = 45;
 inline constexpr int kIndexImage = 46;
 inline constexpr int kInvisibleIndexImage = 115;
 
-class TfrmIndexAdviser : public TqzForm {
+class TfrmIndexAdviser : public app::TqzForm {
     Q_OBJECT
 public:
     // The state an index row shows in its third sub-item; the row keeps it as
@@ -60,10 +62,10 @@ public:
     static bool HasState(const qzo::controls::TqzTreeNode* node, TIndexState state);
 
     // A new adviser for the connection window (the current one when null).
-    static TfrmIndexAdviser* Open(TqzDBForm* connection);
+    static TfrmIndexAdviser* Open(app::TqzDBForm* connection);
     // A new adviser with the statement in its editor, analysed at once (the SQL
     // catch and monitor windows hand statements over this way).
-    static TfrmIndexAdviser* OpenAndAnalyze(TqzDBForm* connection, const QString& sql);
+    static TfrmIndexAdviser* OpenAndAnalyze(app::TqzDBForm* connection, const QString& sql);
 
     TfrmIndexAdviser();
     ~TfrmIndexAdviser() override;
@@ -123,7 +125,7 @@ public:
     qzo::controls::TqzNumEdit* txtColCount = nullptr;
     QSplitter* pnlMain = nullptr;
     QSplitter* pnlSQL = nullptr;
-    TqzMemo* txtSQL = nullptr;
+    controls::TqzMemo* txtSQL = nullptr;
     qzo::controls::TqzStringGrid* grdParam = nullptr;
     QWidget* pnlIndex = nullptr;
     qzo::controls::TqzTreeView* lstIndex = nullptr;
@@ -141,8 +143,8 @@ public:
     QAction* mnuIndexCreate = nullptr;
     QAction* mnuIndexTest = nullptr;
     QAction* mnuIndexNameChange = nullptr;
-    std::unique_ptr<TqzFormQuery> qrySQL;
-    std::unique_ptr<TqzFormQuery> qryIdxExp;
+    std::unique_ptr<app::TqzFormQuery> qrySQL;
+    std::unique_ptr<app::TqzFormQuery> qryIdxExp;
 
 protected:
     void AfterCreate() override;

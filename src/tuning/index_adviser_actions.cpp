@@ -19,6 +19,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzTreeNode;
 namespace mb = qzo::platform::mb;
 

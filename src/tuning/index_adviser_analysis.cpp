@@ -35,6 +35,9 @@
 #include <QSplitter>
 #include <QStringDecoder>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using qzo::controls::TqzTreeNode;
 using qzo::controls::TqzTreeView;
 namespace mb = qzo::platform::mb;

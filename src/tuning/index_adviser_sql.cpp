@@ -4,6 +4,8 @@
 #include "app/text_services.h"
 #include "connection/connection_sql.h"
 
+using namespace qzo::app;
+
 namespace qzo::tuning {
 
 const QString kAdviserSavepoint = QStringLiteral("QZO$SV1");

@@ -53,6 +53,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::tuning {
 
 namespace mb = platform::mb;

@@ -56,16 +56,16 @@ QStringList TraceFilesOf(const QString& folder);
 QString StoredTraceFolder(const QString& database);
 void StoreTraceFolder(const QString& database, const QString& folder);
 
-class TfrmSQLCatch : public TqzForm, public TTraceCommands {
+class TfrmSQLCatch : public app::TqzForm, public TTraceCommands {
     Q_OBJECT
 public:
     // What an empty result says: no statement newer than the date was found.
     static QString NothingNewerMessage(const QDateTime& from);
     // The window of the connection window; an open one of the same caption is
     // brought up instead (and the creation ends with the silent abort).
-    static TfrmSQLCatch* Open(TqzDBForm* connection);
+    static TfrmSQLCatch* Open(app::TqzDBForm* connection);
 
-    explicit TfrmSQLCatch(TqzDBForm* connection);
+    explicit TfrmSQLCatch(app::TqzDBForm* connection);
     ~TfrmSQLCatch() override;
 
     QString LayoutKey() const override { return QStringLiteral("SQLCATCH"); }
@@ -110,7 +110,7 @@ public:
     QMenu* popTrace = nullptr;
     QMenu* mnuObject = nullptr;
     QWidget* pnlName = nullptr;
-    TqzDBComboBox* cmbDBName = nullptr;
+    app::TqzDBComboBox* cmbDBName = nullptr;
     QWidget* pnlSession = nullptr;
     QSplitter* spl1 = nullptr;
     QGroupBox* rdoTraceMode = nullptr;
@@ -139,7 +139,7 @@ private:
     QString BrowseFolder(const QString& start);
 
     QButtonGroup* m_modeGroup = nullptr;
-    QPointer<TqzDBForm> m_connection;
+    QPointer<app::TqzDBForm> m_connection;
     // The window outlives its connection window and closes on the next change
     // of the connection list.
     toolkit::TConnectionTie m_tie;

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 void RegisterSQLCatch() {
     using namespace qzo::app;
     using qzo::tuning::TfrmSQLCatch;

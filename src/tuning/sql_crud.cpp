@@ -43,6 +43,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzListView;
 namespace mb = qzo::platform::mb;

@@ -58,7 +58,7 @@ public:
 
     // The matrix for the connection window (the current one when null); the
     // open one of that caption when there is one.
-    static TfrmSQLCRUD* Open(TqzDBForm* connection);
+    static TfrmSQLCRUD* Open(app::TqzDBForm* connection);
 
     TfrmSQLCRUD();
     ~TfrmSQLCRUD() override;
@@ -98,7 +98,7 @@ public:
     qzo::controls::TqzListView* lstCRUD = nullptr;
     QMenu* mnuObject = nullptr;
     QMenu* popTrace = nullptr;
-    std::unique_ptr<TqzFormQuery> qryPlan;
+    std::unique_ptr<app::TqzFormQuery> qryPlan;
 
 protected:
     void AfterCreate() override;

@@ -49,6 +49,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzListView;
 using qzo::controls::TqzTreeNode;
 using qzo::controls::TqzTreeView;

@@ -48,7 +48,7 @@ public:
     // The monitor for the connection window (the current one when null); the open
     // one of that caption when there is one. Null when no connection to a
     // server 19 or later is there (the menu command is off then).
-    static TfrmSQLMonitor* Open(TqzDBForm* connection);
+    static TfrmSQLMonitor* Open(app::TqzDBForm* connection);
 
     TfrmSQLMonitor();
     ~TfrmSQLMonitor() override;
@@ -112,13 +112,13 @@ public:
     QAction* actSQLListIndexAdviser = nullptr;
     QAction* actSQLListReport = nullptr;
     QTimer* tmrRefreshSQLList = nullptr;
-    std::unique_ptr<TqzFormQuery> qrySQLList;
-    std::unique_ptr<TqzFormQuery> qryExplan;
-    std::unique_ptr<TqzFormQuery> qryReport;
+    std::unique_ptr<app::TqzFormQuery> qrySQLList;
+    std::unique_ptr<app::TqzFormQuery> qryExplan;
+    std::unique_ptr<app::TqzFormQuery> qryReport;
 
 protected:
     void AfterCreate() override;
-    bool Offers(const TqzDBForm* form) const override;
+    bool Offers(const app::TqzDBForm* form) const override;
     void ConnectionChanged() override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -143,6 +143,6 @@ private:
 };
 
 // The connections of the main window's combo that the monitor may work for.
-bool SQLMonitorSupports(const TqzDBForm* form);
+bool SQLMonitorSupports(const app::TqzDBForm* form);
 
 }  // namespace qzo::tuning

@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 namespace qzo::tuning {
 
 TSQLToolForm::TSQLToolForm(const QString& title, int image)

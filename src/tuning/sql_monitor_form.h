@@ -19,7 +19,7 @@ class TfrmObject;
 
 namespace qzo::tuning {
 
-class TSQLToolForm : public TqzForm {
+class TSQLToolForm : public app::TqzForm {
     Q_OBJECT
 public:
     // The connection list changed: refills the combo; the window closes when
@@ -40,9 +40,9 @@ protected:
 
     // The window of class T for the connection window (the current one when
     // null): the open one of that caption, else a new one.
-    template <class T> static T* OpenTool(TqzDBForm* connection, const QString& title) {
-        TqzMainServices* main = qzMain();
-        TqzDBForm* cw = connection ? connection : (main ? main->CurrentForm() : nullptr);
+    template <class T> static T* OpenTool(app::TqzDBForm* connection, const QString& title) {
+        app::TqzMainServices* main = app::qzMain();
+        app::TqzDBForm* cw = connection ? connection : (main ? main->CurrentForm() : nullptr);
         if (!cw)
             return nullptr;
         if (main)
@@ -50,7 +50,7 @@ protected:
                     &T::staticMetaObject, title + QStringLiteral(" - ") + cw->ConnectionText(), true)))
                 return open;
         QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(cw);
-        T* form = CreateForm<T>(owner);
+        T* form = app::CreateForm<T>(owner);
         form->SelectConnection(cw);
         return form;
     }
@@ -63,7 +63,7 @@ protected:
     TfrmObject* Connection() const;
 
     // Whether the combo offers a connection window.
-    virtual bool Offers(const TqzDBForm* form) const;
+    virtual bool Offers(const app::TqzDBForm* form) const;
     // After the owner changed (captions set already).
     virtual void ConnectionChanged() = 0;
     // Fills the combo and selects the owner's entry; the owner's change follows
@@ -73,7 +73,7 @@ protected:
     void AfterCreate() override;
     void showEvent(QShowEvent* e) override;
     // Switches to the connection window when it is not the owner already.
-    void SelectConnection(TqzDBForm* cw);
+    void SelectConnection(app::TqzDBForm* cw);
 
 private:
     int m_image;

@@ -4,6 +4,8 @@
 #include "app/server_release.h"
 #include "tuning/statspack_window.h"
 
+using namespace qzo::app;
+
 void RegisterStatsPack() {
     using namespace qzo::app;
     using qzo::tuning::TfrmStatsPack;

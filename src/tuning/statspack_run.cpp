@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace qzo::tuning {
 
 qzo::platform::OracleCharset StatsPackCharset(const QString& nlsLang) {

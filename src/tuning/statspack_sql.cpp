@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace qzo::app;
+
 namespace qzo::tuning {
 
 namespace release = qzo::app::release;

@@ -45,6 +45,9 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::tuning {
 
 namespace mb = qzo::platform::mb;

@@ -27,7 +27,9 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 class QToolButton;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzListView;
@@ -37,15 +39,15 @@ namespace qzo::tuning {
 
 struct TStatsPackInput;
 
-class TfrmStatsPack : public TqzForm {
+class TfrmStatsPack : public app::TqzForm {
     Q_OBJECT
 public:
     // Opens the window for the connection window. A window with the same caption
     // comes to the front instead, and the call ends with the silent abort, as it
     // does when the user does not own STATSPACK or the snapshots cannot be read.
-    static TfrmStatsPack* ShowWindow(TqzDBForm* owner);
+    static TfrmStatsPack* ShowWindow(app::TqzDBForm* owner);
 
-    explicit TfrmStatsPack(TqzDBForm* owner);
+    explicit TfrmStatsPack(app::TqzDBForm* owner);
     ~TfrmStatsPack() override;
 
     QString LayoutKey() const override { return QStringLiteral("STATSPACK"); }
@@ -64,7 +66,7 @@ public:
     // report file SQL*Plus wrote replaces the memo's text, and a run that left
     // none fails. What the run printed is kept in m_lastRun.
     bool RunBatch(const QString& script, const TStatsPackInput& input, const QString& reportFile,
-                  TqzMemo* memo);
+                  controls::TqzMemo* memo);
     // Tells the user of a failed run: text, then what SQL*Plus said about it.
     void ShowRunFailure(const QString& text, unsigned flags);
 
@@ -117,8 +119,8 @@ public:
     QMenu* popStatspack = nullptr;
     QAction* mnuPurge = nullptr;
     QAction* mnuTruncate = nullptr;
-    TqzMemo* txtLog = nullptr;
-    std::unique_ptr<TqzFormQuery> qrySQL;
+    controls::TqzMemo* txtLog = nullptr;
+    std::unique_ptr<app::TqzFormQuery> qrySQL;
 
 protected:
     void AfterCreate() override;
@@ -127,7 +129,7 @@ protected:
 private:
     void BuildComponents();
     void PrepareViewer();
-    void ApplyEntry(TqzDBForm* form);
+    void ApplyEntry(app::TqzDBForm* form);
     void ReturnToEntry(int index);
     bool TryLoadSnapshots();
     // The checks of a script path before a run; each failure ends with the
@@ -136,7 +138,7 @@ private:
     void PickScript(QLineEdit* edit, const char* name, const QString& title);
     QStringList SelectedIds() const;
 
-    QPointer<TqzDBForm> m_opening;
+    QPointer<app::TqzDBForm> m_opening;
     TStatsPackRunResult m_lastRun;   // the last SQL*Plus run
     QList<QLabel*> m_captionLabels;  // of the four path edits, in their groups' rows
     int m_editLeft = 0;              // where the path edits begin: after the widest caption

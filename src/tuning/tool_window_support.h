@@ -44,7 +44,7 @@ struct TTraceCommands {
     void NameFolderButton(QToolBar* bar) const;
     // Opens the trace window of the connection window (none: nothing) to start
     // or stop tracing its sessions.
-    static void ShowTraceExec(TqzDBForm* connection, bool start);
+    static void ShowTraceExec(app::TqzDBForm* connection, bool start);
 };
 
 }  // namespace qzo::tuning

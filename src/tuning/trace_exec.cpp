@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::tuning {
 
 namespace mb = platform::mb;

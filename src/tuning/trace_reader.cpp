@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QSet>
 
+using namespace qzo::app;
+
 namespace qzo::tuning {
 
 namespace {

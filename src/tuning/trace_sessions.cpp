@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QTreeWidgetItem>
 
+using namespace qzo::app;
+
 namespace qzo::tuning {
 
 QString ProgramFileName(const QString& program) {

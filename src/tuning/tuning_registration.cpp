@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 void RegisterTuning() {
     using namespace qzo::app;
     using qzo::tuning::TfrmIndexAdviser;

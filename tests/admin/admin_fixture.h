@@ -36,7 +36,7 @@ public:
                                 true};
         return row;
     }
-    explicit TfrmTestList(TqzDBForm* connection) : TfrmAdminBase(Row(), connection) {
+    explicit TfrmTestList(app::TqzDBForm* connection) : TfrmAdminBase(Row(), connection) {
         lstObject = new qzo::controls::TqzListView(this);
         lstObject->setObjectName(QStringLiteral("lstObject"));
         AttachList(lstObject);
@@ -70,12 +70,12 @@ protected:
         ConnectionTest::SetUp();
         TfrmTestList::Row().rows = TRowsOutput::All;
         TfrmTestList::Row().find = TFindStyle::SavedText;
-        G_Option.Progress = false;
-        G_Option.PasteDialog = false;
-        G_Option.PasteCompDialog = false;
-        G_Option.PasteHeader = true;
-        G_Option.PasteColumn = 0;
-        G_Option.ExcelExt = QStringLiteral(".xlsx");
+        app::G_Option.Progress = false;
+        app::G_Option.PasteDialog = false;
+        app::G_Option.PasteCompDialog = false;
+        app::G_Option.PasteHeader = true;
+        app::G_Option.PasteColumn = 0;
+        app::G_Option.ExcelExt = QStringLiteral(".xlsx");
     }
 
     // Rows of the test list: (name, kind).
@@ -85,7 +85,7 @@ protected:
             .returns({{"NAME", FieldType::Varchar2}, {"KIND", FieldType::Varchar2}}, rows);
     }
 
-    TfrmTestList* openList(TqzDBForm* cw) {
+    TfrmTestList* openList(app::TqzDBForm* cw) {
         return TfrmAdminBase::Open<TfrmTestList>(cw, TfrmTestList::Row());
     }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::admin;
 
 namespace {

@@ -40,6 +40,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace qzo::app;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+using namespace qzo::app;
+
 using namespace qzo::admin;
 using namespace qzo::toolkit;
 using namespace qzo::admin::test;

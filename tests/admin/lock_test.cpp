@@ -25,6 +25,8 @@
 
 #include <sys/stat.h>
 
+using namespace qzo::app;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QTabWidget>
 
+using namespace qzo::app;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

@@ -31,6 +31,9 @@
 #include <optional>
 #include <sys/resource.h>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+using namespace qzo::app;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

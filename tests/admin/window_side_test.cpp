@@ -16,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+using namespace qzo::app;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+using namespace qzo::app;
+
 namespace {
 
 using namespace qzo::platform::mb;

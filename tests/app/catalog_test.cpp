@@ -5,6 +5,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 using qzo::app::Catalog;
 using qzo::app::CatalogSnapshot;
 using qzo::app::ENotBuilt;

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+using namespace qzo::app;
+
 using qzo::colors::clBtnFace;
 using qzo::colors::clBtnText;
 

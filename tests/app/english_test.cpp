@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 namespace {
 
 namespace mb = qzo::platform::mb;

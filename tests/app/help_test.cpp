@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 namespace {
 
 class HelpTest : public ::testing::Test {

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using qzo::platform::MessageRequest;
 

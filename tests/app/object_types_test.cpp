@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+using namespace qzo::app;
+
 TEST(ObjectTypes, EveryCodeRoundTripsThroughItsName) {
     const QList<ObjectTypeEntry>& table = ObjectTypeTable();
     ASSERT_EQ(table.size(), 33);

@@ -13,6 +13,8 @@
 #include <random>
 #include <stdexcept>
 
+using namespace qzo::app;
+
 using qzo::platform::ERegistryException;
 using qzo::platform::RegDataType;
 using qzo::platform::Registry;

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+using namespace qzo::app;
+
 using qzo::platform::RegistryStore;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 namespace {
 
 QByteArray doc(const QByteArray& rootAttrs, const QByteArray& body = "<USERCMD SEQ=\"3\"/>",

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 namespace {
 
 TEST(ReportItems, LookupByCaptionOrTag) {

@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 // Shortcut texts stored by earlier releases name keypad keys "Num +", "Num 5" ...;
 // an action must keep such a key, and the text written back must read the same.
 TEST(ShortCutText, OlderKeypadTextsKeepTheirKey) {

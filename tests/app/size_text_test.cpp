@@ -4,6 +4,8 @@
 
 #include <limits>
 
+using namespace qzo::app;
+
 TEST(SizeText, ByteCountBecomesTheLargestUnitTheBoxHolds) {
     const QStringList mbKbB{QStringLiteral("MB"), QStringLiteral("KB"), QStringLiteral("B")};
     const QStringList all{QStringLiteral("TB"), QStringLiteral("GB"), QStringLiteral("MB"),

@@ -22,6 +22,8 @@
 
 #include <cstring>
 
+using namespace qzo::app;
+
 using qzo::platform::Registry;
 using qzo::platform::RegRoot;
 

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+using namespace qzo::app;
+
 namespace {
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 namespace {
 QString u(const char* s) {
     return QString::fromUtf8(s);

@@ -36,27 +36,27 @@ class ConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        qzRegistry().CloseKey();
+        qzo::app::qzRegistry().CloseKey();
         qzo::platform::RegistryStore::instance().setLocation(m_dir.path());
-        m_savedOption = G_Option;
+        m_savedOption = qzo::app::G_Option;
         m_savedClient = OCIVersion;
-        m_savedAssumed = G_nAssumedDBVer;
-        G_Option.DateFormat = QStringLiteral("yyyy/MM/dd");
-        G_Option.TimeFormat = QStringLiteral("HH:mm:ss");
-        G_Option.TimeOracle = QStringLiteral("hh24:mi:ss");
-        G_Option.NLSDateFormat = 0;
-        G_Option.SessionKilledMode = skmCommit;
-        G_Option.KeepAliveEnabled = false;
-        G_Option.KeepAliveInterval = 180;
-        G_Option.KeepAliveInvalidStandby = true;
-        G_Option.UpdateToCommit = true;
-        G_Option.TreeSort = 0;
+        m_savedAssumed = qzo::app::G_nAssumedDBVer;
+        qzo::app::G_Option.DateFormat = QStringLiteral("yyyy/MM/dd");
+        qzo::app::G_Option.TimeFormat = QStringLiteral("HH:mm:ss");
+        qzo::app::G_Option.TimeOracle = QStringLiteral("hh24:mi:ss");
+        qzo::app::G_Option.NLSDateFormat = 0;
+        qzo::app::G_Option.SessionKilledMode = qzo::app::skmCommit;
+        qzo::app::G_Option.KeepAliveEnabled = false;
+        qzo::app::G_Option.KeepAliveInterval = 180;
+        qzo::app::G_Option.KeepAliveInvalidStandby = true;
+        qzo::app::G_Option.UpdateToCommit = true;
+        qzo::app::G_Option.TreeSort = 0;
         OCIVersion = 1903000000;
-        G_nAssumedDBVer = 0;
-        qzConectionMgr = new TqzConectionMgr();
+        qzo::app::G_nAssumedDBVer = 0;
+        qzo::app::qzConectionMgr = new qzo::app::TqzConectionMgr();
         host =
             std::make_unique<MainStub>(MainStubOptions().Unregistered().MainSize({}).AreaSize({1000, 700}));
-        SetQzMain(host.get());
+        qzo::app::SetQzMain(host.get());
         server = std::make_unique<qzo::test::ScriptedServer>();
         answerServerFacts(QStringLiteral("12.1.0.2.0"), 55, QStringLiteral("SCOTT"));
     }
@@ -67,15 +67,15 @@ protected:
             children << child;
         for (const QPointer<QMdiSubWindow>& child : children)
             delete child.data();  // windows made for a connection window go with it
-        SetQzMain(nullptr);
+        qzo::app::SetQzMain(nullptr);
         host.reset();
         server.reset();
-        delete qzConectionMgr;
-        qzConectionMgr = nullptr;
-        G_Option = m_savedOption;
+        delete qzo::app::qzConectionMgr;
+        qzo::app::qzConectionMgr = nullptr;
+        qzo::app::G_Option = m_savedOption;
         OCIVersion = m_savedClient;
-        G_nAssumedDBVer = m_savedAssumed;
-        qzRegistry().CloseKey();
+        qzo::app::G_nAssumedDBVer = m_savedAssumed;
+        qzo::app::qzRegistry().CloseKey();
     }
 
     // A fresh server (the old one goes first: it un-registers the driver name).
@@ -118,7 +118,8 @@ protected:
     }
 
     TfrmObject* open(const QString& user = QStringLiteral("SCOTT"),
-                     const QString& sid = QStringLiteral("ORCL"), int mode = 0, TColor color = 0x00C0E0FF) {
+                     const QString& sid = QStringLiteral("ORCL"), int mode = 0,
+                     qzo::app::TColor color = 0x00C0E0FF) {
         return TfrmObject::Create(&host->main, sid, user, QStringLiteral("tiger"), mode,
                                   QStringLiteral("AL32UTF8"), 0, color);
     }
@@ -135,7 +136,7 @@ protected:
     qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
 
 private:
-    TqzOption m_savedOption;
+    qzo::app::TqzOption m_savedOption;
     qint64 m_savedClient = 0;
     int m_savedAssumed = 0;
 };

@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace qzo::app;
+
 using namespace qzo::connection;
 namespace mb = qzo::platform::mb;
 

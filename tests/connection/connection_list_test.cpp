@@ -8,6 +8,8 @@
 
 #include <QFileDialog>
 
+using namespace qzo::app;
+
 using namespace qzo::connection;
 namespace mb = qzo::platform::mb;
 

@@ -33,6 +33,8 @@
 
 #include <string>
 
+using namespace qzo::app;
+
 namespace {
 
 using namespace qzo::connection;

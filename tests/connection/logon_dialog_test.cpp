@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace qzo::app;
+
 using namespace qzo::connection;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;

@@ -19,11 +19,11 @@ class LogonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        qzRegistry().CloseKey();
-        qzRegistry().SetAccess(qzo::platform::Registry::Access::All);
+        qzo::app::qzRegistry().CloseKey();
+        qzo::app::qzRegistry().SetAccess(qzo::platform::Registry::Access::All);
         qzo::platform::RegistryStore::instance().setLocation(m_dir.path() + QStringLiteral("/config"));
     }
-    void TearDown() override { qzRegistry().CloseKey(); }
+    void TearDown() override { qzo::app::qzRegistry().CloseKey(); }
 
     QString path(const QString& rel) const { return m_dir.path() + u'/' + rel; }
 

@@ -15,6 +15,8 @@
 #include <QSplitter>
 #include <QTimer>
 
+using namespace qzo::app;
+
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
 

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using qzo::connection::TGuardedRun;
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::connection;
 
 QT_BEGIN_NAMESPACE

@@ -26,6 +26,8 @@
 #include <memory>
 #include <vector>
 
+using namespace qzo::app;
+
 using qzo::connection::TObjectNavigator;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 using qzo::connection::TObjectNavigator;
 using qzo::db::FieldType;
 using qzo::test::Row;

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
+using namespace qzo::app;
+
 using qzo::connection::TObjectNavigator;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

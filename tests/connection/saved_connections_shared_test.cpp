@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+using namespace qzo::app;
+
 using namespace qzo::connection;
 
 namespace {

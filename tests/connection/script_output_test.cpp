@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::connection;
 
 namespace {

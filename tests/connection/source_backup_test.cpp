@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace qzo::app;
+
 using namespace qzo::connection;
 using qzo::db::FieldType;
 using qzo::platform::TextEncoding;

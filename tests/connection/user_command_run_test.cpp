@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 
 class UserCommandRunTest : public ConnectionTest {

@@ -23,6 +23,9 @@
 
 #include <exception>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::db;
 using qzo::test::Call;
 using qzo::test::Row;

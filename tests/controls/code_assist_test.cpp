@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace qzo::controls;
+
 using B = QsciScintillaBase;
 
 namespace {

@@ -16,6 +16,8 @@
 #include <deque>
 #include <functional>
 
+using namespace qzo::controls;
+
 using namespace qzo::platform;
 using B = QsciScintillaBase;
 

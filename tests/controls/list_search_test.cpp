@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
 
 namespace {

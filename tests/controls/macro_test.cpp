@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+using namespace qzo::controls;
+
 using B = QsciScintillaBase;
 using namespace macro_msg;
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::controls;
+
 using qzo::app::SchemeColor;
 using qzo::app::TSchemeRole;
 using B = QsciScintillaBase;

@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace {
 
 // The settings a fresh installation loads.

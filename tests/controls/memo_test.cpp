@@ -10,6 +10,8 @@
 
 #include <functional>
 
+using namespace qzo::controls;
+
 using B = QsciScintillaBase;
 
 namespace {

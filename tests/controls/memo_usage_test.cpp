@@ -19,6 +19,8 @@
 #include <deque>
 #include <functional>
 
+using namespace qzo::controls;
+
 using namespace qzo::platform;
 using B = QsciScintillaBase;
 

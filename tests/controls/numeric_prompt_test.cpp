@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
 
 namespace {

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 namespace qzo::controls {
 namespace {
 

@@ -140,19 +140,19 @@ protected:
         printer.setCollateCopies(false);
         controls::resetToDeviceMargins(printer);
         controls::qzPrinter().Refresh();
-        controls::printSettings() = OptionDefaults(PrintOptionFields());
+        controls::printSettings() = app::OptionDefaults(app::PrintOptionFields());
         controls::printSettings().FontName = QStringLiteral("DejaVu Sans Mono");
-        m_editor = G_EditorSettings;
-        G_EditorSettings.TabSize = 8;
+        m_editor = app::G_EditorSettings;
+        app::G_EditorSettings.TabSize = 8;
         if (controls::prtData().Printing())
             controls::prtData().EndDoc();
     }
 
-    void TearDown() override { G_EditorSettings = m_editor; }
+    void TearDown() override { app::G_EditorSettings = m_editor; }
 
     QTemporaryDir m_dir;
     QString m_pdf;
-    TEditorSettings m_editor;
+    app::TEditorSettings m_editor;
 };
 
 }  // namespace qzo::test

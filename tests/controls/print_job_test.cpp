@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 namespace qzo::controls {
 namespace {
 

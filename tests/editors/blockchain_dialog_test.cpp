@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 namespace mb = qzo::platform::mb;
 using qzo::db::Value;

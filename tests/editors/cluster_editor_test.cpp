@@ -35,6 +35,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';

@@ -12,7 +12,7 @@
 namespace qzo::test {
 
 inline void ProvideCountingRun() {
-    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](TqzDBForm* owner, qzo::app::TDDLScript& script) {
+    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](app::TqzDBForm* owner, qzo::app::TDDLScript& script) {
         int errors = 0;
         while (!script.IsEmpty()) {
             const qzo::app::TDDLStatement statement = script.TakeFirst();

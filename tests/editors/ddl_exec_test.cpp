@@ -26,6 +26,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::editors;
 
 namespace mb = qzo::platform::mb;

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 
 namespace {

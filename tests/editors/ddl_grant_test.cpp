@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using qzo::test::FieldType;
 

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

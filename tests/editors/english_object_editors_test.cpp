@@ -54,6 +54,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 namespace {
 
 // Texts these windows show that the shared layers make: the editor frame
@@ -319,8 +321,8 @@ TEST_F(InMemoryFrameTest, English_TheStorageDialogs) {
     InMemoryHostForm* h = MakeHost();
     h->SetIsNew(true);
     BCTInf bct;
-    ::GTEXPTObjInf hybrid;
-    ::GTEXPTInf external;
+    qzo::app::GTEXPTObjInf hybrid;
+    qzo::app::GTEXPTInf external;
     GTIMPTInf inMemory;
     QStringList sql;
     struct Dialog {

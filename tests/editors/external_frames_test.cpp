@@ -18,6 +18,8 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using qzo::test::FieldType;
 

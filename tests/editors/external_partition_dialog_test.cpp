@@ -11,14 +11,16 @@
 
 #include <QPushButton>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 namespace mb = qzo::platform::mb;
 using qzo::db::Value;
 
 namespace {
 
-::GTEXPTInf Partition(const QString& defDir, const QList<::GTEXPTLocationInf>& locations) {
-    ::GTEXPTInf inf;
+qzo::app::GTEXPTInf Partition(const QString& defDir, const QList<qzo::app::GTEXPTLocationInf>& locations) {
+    qzo::app::GTEXPTInf inf;
     inf.bUsed = true;
     inf.sDefDir = defDir;
     inf.wLocationInf = locations;
@@ -34,7 +36,7 @@ TEST(ExternalPartitionSource, ClauseLine) {
     const QStringList dirs = {"", "DATA_DIR", "ext_dir"};
     struct Case {
         const char* name;
-        ::GTEXPTInf inf;
+        qzo::app::GTEXPTInf inf;
         QStringList lines;
     };
     const std::vector<Case> cases = {
@@ -56,7 +58,7 @@ TEST_F(InMemoryFrameTest, ExternalPartitionDialog_OkRuleAndCancel) {
     server.onFragment("FROM ALL_DIRECTORIES")
         .returns({{"DIRECTORY_NAME", FieldType::Varchar2}},
                  {{QStringLiteral("DATA_DIR")}, {QStringLiteral("ext_dir")}});
-    ::GTEXPTInf inf = Partition("DATA_DIR", {{"ext_dir", "p1.csv"}});
+    qzo::app::GTEXPTInf inf = Partition("DATA_DIR", {{"ext_dir", "p1.csv"}});
     inf.sLimit = QStringLiteral("5");
 
     qzo::test::ScriptedResponder responder;
@@ -93,7 +95,7 @@ TEST_F(InMemoryFrameTest, ExternalPartitionDialog_OkRuleAndCancel) {
     EXPECT_EQ(inf.sDriverType, QStringLiteral("ORACLE_LOADER"));
 
     // Nothing entered: not external.
-    ::GTEXPTInf empty;
+    qzo::app::GTEXPTInf empty;
     responder.answerDialog([](QDialog* box) {
         auto* d = box->findChild<TfrmExternalPartition*>();
         EXPECT_EQ(d->fraLocation->cmbDefDir->Text(), QString());
@@ -111,7 +113,7 @@ TEST_F(InMemoryFrameTest, ExternalPartitionDialog_OkRuleAndCancel) {
               QStringList(
                   {"        EXTERNAL DEFAULT DIRECTORY DATA_DIR LOCATION(\"ext_dir\":'p1.csv', 'p2.csv')"}));
     // A directory without a file name is refused.
-    ::GTEXPTInf bad = Partition("", {{"ext_dir", ""}});
+    qzo::app::GTEXPTInf bad = Partition("", {{"ext_dir", ""}});
     responder.answer(mb::IDOK);
     EXPECT_THROW(TfrmExternalPartition::GetScript(h, "SCOTT", "SALES", bad, source), qzo::platform::EAbort);
     EXPECT_EQ(source.size(), 1);
@@ -148,7 +150,7 @@ TEST_F(InMemoryFrameTest, ExternalAndHybridLoaders) {
     server.on(ExternalTableLoadSQL())
         .returns(columns,
                  {row("5", "a.csv", "DATA_DIR"), row("5", "b.csv", ""), row("Unlimited", "c.csv", "X")});
-    ::GTEXPTObjInf inf;
+    qzo::app::GTEXPTObjInf inf;
     inf.bChanged = true;
     prcLoadExternal(q, "SCOTT", "SALES", inf);
     EXPECT_FALSE(inf.bChanged);

@@ -11,6 +11,8 @@
 
 #include <QPushButton>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 namespace mb = qzo::platform::mb;
 
@@ -40,7 +42,7 @@ TEST(HybridPartitionSource, OkDecisions) {
 TEST(HybridPartitionSource, ScriptLinesLeaveOutWhatIsNotOffered) {
     qzo::test::Restore<TqzOption> options(G_Option);
     G_Option.UseLowerName = false;
-    ::GTEXPTInf inf;
+    qzo::app::GTEXPTInf inf;
     inf.bUsed = true;
     inf.sDefDir = QStringLiteral("DATA_DIR");
     inf.sDriverType = QStringLiteral("ORACLE_LOADER");
@@ -87,7 +89,7 @@ protected:
     }
 
     InMemoryHostForm* h = nullptr;
-    ::GTEXPTObjInf inf;
+    qzo::app::GTEXPTObjInf inf;
     QStringList sql{"earlier"};
     qzo::test::ScriptedResponder responder;
 };
@@ -150,7 +152,7 @@ TEST_F(HybridDialogTest, UntickingAsksWhenPartitionsAreExternal) {
 }
 
 TEST_F(HybridDialogTest, TickRefusedForOtherStorageKindsButNotForANewTable) {
-    inf = ::GTEXPTObjInf();
+    inf = qzo::app::GTEXPTObjInf();
     h->fraStorage->cmbStorageType->setCurrentIndex(1);  // hash
     responder.answerDialog([this](QDialog* box) {
         auto* d = box->findChild<TfrmHybridPartition*>();

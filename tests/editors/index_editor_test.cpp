@@ -36,6 +36,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::editors;
 using qzo::test::FieldType;
 using qzo::test::Row;

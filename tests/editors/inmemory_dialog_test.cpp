@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 
 namespace {

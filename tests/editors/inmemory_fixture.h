@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-class InMemoryHostForm : public TqzForm, public qzo::editors::IInMemoryHost {
+class InMemoryHostForm : public qzo::app::TqzForm, public qzo::editors::IInMemoryHost {
     Q_OBJECT
 public:
     InMemoryHostForm() {
@@ -87,20 +87,20 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(m_settings.isValid());
-        qzRegistry().CloseKey();
+        qzo::app::qzRegistry().CloseKey();
         qzo::platform::RegistryStore::instance().setLocation(m_settings.path());
-        G_Option.UseLowerName = false;
+        qzo::app::G_Option.UseLowerName = false;
         OCIVersion = 1900000000;
         db = std::make_unique<FakeDBForm>();
         db->DBVerEx = 19030000;
     }
     void TearDown() override {
         host.reset();
-        qzRegistry().CloseKey();
+        qzo::app::qzRegistry().CloseKey();
     }
 
     InMemoryHostForm* MakeHost() {
-        host.reset(CreateForm<InMemoryHostForm>(db.get()));
+        host.reset(qzo::app::CreateForm<InMemoryHostForm>(db.get()));
         return host.get();
     }
 
@@ -127,7 +127,7 @@ protected:
 
     void Load(bool isNew = false) {
         host->fraInMemory->ShowData(qzo::editors::TInMemoryObjectType::TABLE, host->schema, host->name,
-                                    QString(), QString(), GTIMPTInf(), isNew);
+                                    QString(), QString(), qzo::app::GTIMPTInf(), isNew);
     }
 
     QStringList Column(int col) const {
@@ -137,7 +137,7 @@ protected:
         return out;
     }
 
-    qzo::test::Restore<TqzOption> options{G_Option};
+    qzo::test::Restore<qzo::app::TqzOption> options{qzo::app::G_Option};
     qzo::test::Restore<qint64> client{OCIVersion};
     QTemporaryDir m_settings;
     qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder

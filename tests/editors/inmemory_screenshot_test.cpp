@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QPixmap>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 
 namespace {
@@ -59,10 +61,10 @@ TEST_F(InMemoryFrameTest, Screenshots_FrameAndDialogsRenderAndFit) {
     im.bUsed = true;
     im.sComp = QStringLiteral("FOR QUERY LOW");
     EXPECT_FALSE(TfrmInmemory::ShowWindow(h, 45, "SCOTT", "EMP", "P1", QString(), false, im));
-    ::GTEXPTInf ex;
+    qzo::app::GTEXPTInf ex;
     ex.wLocationInf.append({QStringLiteral("DATA_DIR"), QStringLiteral("p1.csv")});
     EXPECT_FALSE(TfrmExternalPartition::ShowWindow(h, "SCOTT", "EMP", ex));
-    ::GTEXPTObjInf hy;
+    qzo::app::GTEXPTObjInf hy;
     hy.tEXPTInf.bUsed = true;
     QStringList sql;
     EXPECT_FALSE(TfrmHybridPartition::ShowWindow(h, "SCOTT", "EMP", hy, sql, false));

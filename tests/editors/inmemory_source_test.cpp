@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using Kind = TInMemoryObjectType;
 

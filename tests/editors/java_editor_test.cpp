@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }

@@ -32,8 +32,8 @@ inline QString BoundText(const Call& call, const QString& name) {
 class MiscEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        G_Option.UseLowerName = false;
-        G_Option.ShowStorageSource = true;
+        app::G_Option.UseLowerName = false;
+        app::G_Option.ShowStorageSource = true;
         using namespace qzo::app;
         catalog().Provide<SvcShowDDL>(
             [this](const TDDLScript& script, const QString& schema, const QString&) {
@@ -59,11 +59,11 @@ protected:
     }
 
     struct Options {
-        TqzOption saved = G_Option;
-        TScriptOption savedScript = G_ScriptOption;
+        app::TqzOption saved = app::G_Option;
+        app::TScriptOption savedScript = app::G_ScriptOption;
         ~Options() {
-            G_Option = saved;
-            G_ScriptOption = savedScript;
+            app::G_Option = saved;
+            app::G_ScriptOption = savedScript;
         }
     } options;
     qzo::app::CatalogSnapshot snapshot;

@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using qzo::controls::TqzStringGrid;
 using qzo::test::FieldType;

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

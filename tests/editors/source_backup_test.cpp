@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace qzo::app;
+
 using qzo::db::FieldType;
 using qzo::editors::kSourceErrorQuery;
 using qzo::editors::SourceLiteralQuery;

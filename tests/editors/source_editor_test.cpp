@@ -36,6 +36,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }

@@ -23,6 +23,9 @@
 
 #include <functional>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::editors;
 using namespace qzo::recovery;
 using qzo::test::FieldType;

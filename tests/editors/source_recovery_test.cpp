@@ -27,6 +27,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace qzo::app;
+
 using namespace qzo::recovery;
 using qzo::test::FieldType;
 

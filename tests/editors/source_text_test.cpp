@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 
 namespace {

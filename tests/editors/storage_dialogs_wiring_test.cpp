@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using qzo::controls::TqzStringGrid;
 using qzo::db::Value;

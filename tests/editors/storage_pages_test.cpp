@@ -26,6 +26,8 @@
 
 #include <memory>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using qzo::controls::TqzStringGrid;
 using qzo::db::Value;

@@ -8,6 +8,8 @@
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using T = TStorageType;
 

@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

@@ -2,6 +2,8 @@
 // what stands on the table, and the stops before and during the run.
 #include "table_editor_fixture.h"
 
+using namespace qzo::app;
+
 namespace {
 
 // The compile runs through a preview and an execution stand-in that record the

@@ -66,14 +66,14 @@ using qzo::test::Row;
 namespace mb = qzo::platform::mb;
 
 struct TableOptionGuard {
-    TqzOption saved = G_Option;
+    qzo::app::TqzOption saved = qzo::app::G_Option;
     TableOptionGuard() {
-        G_Option.UseLowerName = false;
-        G_Option.WhereAutoQuote = true;
-        G_Option.InitShowDataGrid = false;
-        G_Option.ShowStorageSource = false;
+        qzo::app::G_Option.UseLowerName = false;
+        qzo::app::G_Option.WhereAutoQuote = true;
+        qzo::app::G_Option.InitShowDataGrid = false;
+        qzo::app::G_Option.ShowStorageSource = false;
     }
-    ~TableOptionGuard() { G_Option = saved; }
+    ~TableOptionGuard() { qzo::app::G_Option = saved; }
 };
 
 inline std::function<bool(const Call&)> BindsAre(const QStringList& values) {
@@ -122,7 +122,7 @@ protected:
                 delete t;
             }
         for (auto* sub : main.area.subWindowList()) {
-            if (auto* t = qobject_cast<TfrmTable*>(MdiChildWindow(sub)))
+            if (auto* t = qobject_cast<TfrmTable*>(qzo::app::MdiChildWindow(sub)))
                 t->SetModified(false);
             delete sub;
         }

@@ -3,6 +3,8 @@
 // page-change question.
 #include "table_editor_fixture.h"
 
+using namespace qzo::app;
+
 TEST_F(TableEditorTest, NewTableShowsThreeEmptyCategoriesAndKeepsTypedColumns) {
     TfrmTable* w = Open(QString(), QString());
     EXPECT_TRUE(w->IsNew());

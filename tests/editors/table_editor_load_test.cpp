@@ -3,6 +3,8 @@
 // failures, the older releases' texts and the fallbacks that find the table.
 #include "table_editor_fixture.h"
 
+using namespace qzo::app;
+
 TEST_F(TableEditorTest, LoadsColumnsWithDefaultsIdentityVirtualAndUserTypes) {
     const QString options = "START WITH: 1, INCREMENT BY: 1, MAX_VALUE: 99, MIN_VALUE: 1, CYCLE_FLAG: N, "
                             "CACHE_SIZE: 20, ORDER_FLAG: N, SCALE_FLAG: N, EXTEND_FLAG: N, SESSION_FLAG: N, "

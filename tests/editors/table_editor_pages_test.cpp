@@ -3,6 +3,8 @@
 // move of the table.
 #include "table_editor_fixture.h"
 
+using namespace qzo::app;
+
 TEST_F(TableEditorTest, DataPageOpensTheRowsAndAsksForBindValuesFirst) {
     // The grid keeps its column widths in the temporary folder: this test's own,
     // not the working folder.

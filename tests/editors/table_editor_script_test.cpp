@@ -2,6 +2,8 @@
 // create text the source page shows, the saved file and the 21c source.
 #include "table_editor_fixture.h"
 
+using namespace qzo::app;
+
 // The script output's options with the rows in the script itself, restored afterwards.
 struct RowScriptOptions {
     TScriptOption saved = G_ScriptOption;

@@ -37,6 +37,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::editors::table;
 using namespace qzo::editors;
 using qzo::test::FieldType;

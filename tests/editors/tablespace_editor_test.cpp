@@ -32,6 +32,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::editors;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

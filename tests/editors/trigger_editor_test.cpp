@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';

@@ -88,12 +88,12 @@ inline std::function<int(QDialog*)> TickAndAnswer(int result, const QStringList&
 }
 
 struct UserOptionGuard {
-    TqzOption saved = G_Option;
-    TScriptOption savedScript = G_ScriptOption;
-    UserOptionGuard() { G_Option.UseLowerName = false; }
+    app::TqzOption saved = app::G_Option;
+    app::TScriptOption savedScript = app::G_ScriptOption;
+    UserOptionGuard() { app::G_Option.UseLowerName = false; }
     ~UserOptionGuard() {
-        G_Option = saved;
-        G_ScriptOption = savedScript;
+        app::G_Option = saved;
+        app::G_ScriptOption = savedScript;
     }
 };
 

@@ -35,6 +35,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';

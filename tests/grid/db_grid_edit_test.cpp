@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 using namespace gridtest;
 using qzo::test::ScriptedResponder;
 namespace mb = qzo::platform::mb;

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QFontMetrics>
 
+using namespace qzo::app;
+
 using namespace gridtest;
 using qzo::test::ScriptedResponder;
 namespace mb = qzo::platform::mb;

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 
+using namespace qzo::app;
+
 using namespace gridtest;
 
 TEST_F(GridTest, WideResultsOpenWithoutAColumnLimit) {

@@ -31,6 +31,8 @@
 #include <functional>
 #include <memory>
 
+using namespace qzo::app;
+
 using namespace qzo::grid;
 using qzo::test::EnglishInterface;
 using qzo::test::JapaneseTextsIn;

@@ -40,7 +40,7 @@ struct GridTest : ::testing::Test {
     Query query{&conn};
     std::unique_ptr<DataSet> ds;
     std::unique_ptr<TqzDBGridV> grid;
-    bool savedUpdateToCommit = G_Option.UpdateToCommit;
+    bool savedUpdateToCommit = qzo::app::G_Option.UpdateToCommit;
     bool transposed = false;  // a field-per-row grid
 
     void SetUp() override {
@@ -48,13 +48,13 @@ struct GridTest : ::testing::Test {
         server.onRegex(QStringLiteral("^(SAVEPOINT|ROLLBACK TO SAVEPOINT) QZO_[A-Z_]+$")).affects(0);
         conn.Params().SetUserName(QStringLiteral("SCOTT"));
         conn.Open();
-        G_Option.UpdateToCommit = false;
+        qzo::app::G_Option.UpdateToCommit = false;
         TqzDBGridV::VAllFieldsSelected = false;
         TqzDBGridH::HAllFieldsSelected = false;
     }
     void TearDown() override {
         grid.reset();
-        G_Option.UpdateToCommit = savedUpdateToCommit;
+        qzo::app::G_Option.UpdateToCommit = savedUpdateToCommit;
     }
 
     void open(const std::vector<Row>& rows, const std::vector<ColumnInfo>& cols = kCols,

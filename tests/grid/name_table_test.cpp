@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 using qzo::db::FieldType;
 using namespace qzo::grid;
 namespace mb = qzo::platform::mb;

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::db;
 using namespace qzo::grid;
 using qzo::test::Row;

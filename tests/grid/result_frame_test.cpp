@@ -35,6 +35,8 @@
 
 #include <memory>
 
+using namespace qzo::app;
+
 using namespace qzo::db;
 using namespace qzo::grid;
 using qzo::test::Row;

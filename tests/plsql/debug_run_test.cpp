@@ -22,6 +22,8 @@
 #include <functional>
 #include <map>
 
+using namespace qzo::app;
+
 using namespace qzo::plsql;
 namespace sql = qzo::plsql::debug_sql;
 namespace mb = qzo::platform::mb;

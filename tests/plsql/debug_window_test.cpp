@@ -13,6 +13,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::plsql;
 namespace sql = qzo::plsql::debug_sql;
 using qzo::db::FieldType;

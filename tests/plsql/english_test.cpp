@@ -16,6 +16,8 @@
 
 #include <QPointer>
 
+using namespace qzo::app;
+
 using namespace qzo::plsql;
 using qzo::test::EnglishInterface;
 namespace mb = qzo::platform::mb;

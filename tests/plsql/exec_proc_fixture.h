@@ -83,10 +83,10 @@ protected:
         ConnectionTest::SetUp();
         if (version() != QLatin1String("12.1.0.2.0"))
             restartServer(version(), 55, QStringLiteral("SCOTT"));
-        G_Option.OutputBuf = 20000;
-        G_Option.UseLowerName = false;
-        m_debugMode = G_bDebugMode;
-        G_bDebugMode = false;
+        qzo::app::G_Option.OutputBuf = 20000;
+        qzo::app::G_Option.UseLowerName = false;
+        m_debugMode = qzo::app::G_bDebugMode;
+        qzo::app::G_bDebugMode = false;
         cw = open();
         server->on(kSqlLenSem)
             .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
@@ -96,7 +96,7 @@ protected:
         server->clearLog();
     }
     void TearDown() override {
-        G_bDebugMode = m_debugMode;
+        qzo::app::G_bDebugMode = m_debugMode;
         ConnectionTest::TearDown();
     }
 

@@ -25,6 +25,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 using namespace qzo::plsql;
 namespace sql = qzo::plsql::debug_sql;
 namespace mb = qzo::platform::mb;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::plsql;
 using qzo::test::ExpectColumnsAtConstants;
 using qzo::test::TQueryColumns;

@@ -28,6 +28,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace qzo::app;
+
 using namespace qzo::recovery;
 
 namespace {

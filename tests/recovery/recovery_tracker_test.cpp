@@ -12,6 +12,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+using namespace qzo::app;
+
 using namespace qzo::recovery;
 
 namespace {

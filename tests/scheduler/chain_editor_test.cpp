@@ -32,6 +32,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 using namespace qzo::scheduler;
 using qzo::controls::TqzListView;
 namespace mb = qzo::platform::mb;

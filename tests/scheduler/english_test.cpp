@@ -39,6 +39,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace qzo::app;
+
 using namespace qzo::scheduler;
 namespace mb = qzo::platform::mb;
 using qzo::scheduler::test::Columns;

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace qzo::app;
+
 using namespace qzo::scheduler;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+using namespace qzo::app;
+
 using namespace qzo::scheduler;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

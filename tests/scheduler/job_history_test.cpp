@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTimeEdit>
 
+using namespace qzo::app;
+
 using namespace qzo::scheduler;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

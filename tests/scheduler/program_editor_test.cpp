@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolBar>
 
+using namespace qzo::app;
+
 using namespace qzo::scheduler;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

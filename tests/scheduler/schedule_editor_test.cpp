@@ -8,6 +8,8 @@
 
 #include <QGroupBox>
 
+using namespace qzo::app;
+
 using namespace qzo::scheduler;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

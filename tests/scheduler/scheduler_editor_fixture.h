@@ -29,14 +29,14 @@ class SchedulerEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace qzo::app;
-        G_Option.UseLowerName = false;
+        app::G_Option.UseLowerName = false;
         catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString&, const QString&) {
             previews << script.ShownLines().join(QLatin1Char('\n'));
             return previewAnswer;
         });
         // The execution window with its stop box unticked: every statement is
         // sent, refused ones are counted.
-        catalog().Provide<SvcRunDDL>([this](TqzDBForm* owner, TDDLScript& script) {
+        catalog().Provide<SvcRunDDL>([this](app::TqzDBForm* owner, TDDLScript& script) {
             if (stopRun)
                 qzo::platform::Abort();
             int errors = 0;
@@ -87,7 +87,7 @@ protected:
         return out;
     }
 
-    TqzOption savedOptions = G_Option;
+    app::TqzOption savedOptions = app::G_Option;
     qzo::app::CatalogSnapshot snapshot;
     MainStub main;
     qzo::test::ScriptedServer server;
@@ -96,7 +96,7 @@ protected:
     bool previewAnswer = true;
     bool stopRun = false;
 
-    void TearDown() override { G_Option = savedOptions; }
+    void TearDown() override { app::G_Option = savedOptions; }
 };
 
 }  // namespace qzo::scheduler::test

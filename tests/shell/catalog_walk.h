@@ -69,8 +69,8 @@ inline QList<QWidget*> openTopLevels(const QWidget* main) {
 
 // The stored window layouts below GUI, key by key, as "name=value" texts.
 inline QMap<QString, QString> storedLayouts() {
-    TqzRegistry& reg = qzRegistry();
-    const QString gui = kQzRegKey + QStringLiteral("\\GUI");
+    qzo::app::TqzRegistry& reg = qzo::app::qzRegistry();
+    const QString gui = qzo::app::kQzRegKey + QStringLiteral("\\GUI");
     QMap<QString, QString> layouts;
     QStringList keys;
     if (reg.OpenKey(gui, false)) {

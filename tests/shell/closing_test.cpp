@@ -41,6 +41,10 @@
 #include <iterator>
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+using namespace qzo::shell;
+
 namespace {
 
 namespace mb = qzo::platform::mb;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace qzo::shell;
+
 TEST(ParseCommandLine, AQuotedPasswordMayHoldSlashAtAndTheDatabaseAnyConnectString) {
     const struct {
         const char* arg;

@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using qzo::shell::PrefersDarkFromPortal;
 using qzo::shell::TDesktopScheme;
 

@@ -23,6 +23,10 @@
 #include <functional>
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+using namespace qzo::shell;
+
 namespace {
 
 struct DialogCase {

@@ -25,6 +25,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 using namespace qzo::controls;
 using qzo::test::ScriptedResponder;
 namespace mb = qzo::platform::mb;

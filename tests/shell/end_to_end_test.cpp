@@ -46,6 +46,10 @@
 
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+using namespace qzo::shell;
+
 namespace {
 
 using qzo::db::FieldType;

@@ -36,6 +36,10 @@
 
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+using namespace qzo::shell;
+
 namespace {
 
 namespace mb = qzo::platform::mb;

@@ -40,7 +40,7 @@ inline qzo::app::TOpenRequest NewObjectRequest(const qzo::app::TWindowKind& kind
 // The commands enabled for the connection window that open a window: not those
 // that end the session, the program or every window, or that only change the
 // look of the main window.
-inline QList<const qzo::app::TCommand*> WindowCommands(TqzDBForm* cw) {
+inline QList<const qzo::app::TCommand*> WindowCommands(app::TqzDBForm* cw) {
     static const char* const notWindows[] = {
         "actExit",        "actFileExit",    "actDBLogoff",          "actDBLogon",    "actDBReconnect",
         "actCloseAll",    "actWindowClose", "actDBCommit",          "actDBRollback", "actWindowCascade",

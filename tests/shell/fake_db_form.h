@@ -25,17 +25,17 @@ struct ShellCatalog : ShellCatalogKeep {
     ShellCatalog() {
         using namespace qzo::app;
         RegisterPlanned();
-        RegisterShell();
+        qzo::shell::RegisterShell();
         Catalog& c = catalog();
         c.Provide<SvcOpenUrl>([](const QUrl&) { return false; });
-        c.Provide<SvcLogon>([](const TLogonRequest&) {});
-        c.Provide<SvcExecProc>([](TqzDBForm*, const QString&, const QString&, int) {});
-        c.Provide<SvcUserCommandClick>([](TqzDBForm*, QAction*) {});
-        c.Provide<SvcReportClick>([](TqzDBForm*, QAction*) {});
-        c.Provide<SvcSetCommandList>([](TqzDBForm*) {});
-        c.Provide<SvcSetReportList>([](TqzDBForm*) {});
-        c.Provide<SvcSetShortCut>([](TqzDBForm*) {});
-        c.Provide<SvcSetOptionKeepAlive>([](TqzDBForm*) {});
-        c.Provide<SvcApplyOptions>([](TqzDBForm*, bool) {});
+        c.Provide<SvcLogon>([](const qzo::app::TLogonRequest&) {});
+        c.Provide<SvcExecProc>([](qzo::app::TqzDBForm*, const QString&, const QString&, int) {});
+        c.Provide<SvcUserCommandClick>([](qzo::app::TqzDBForm*, QAction*) {});
+        c.Provide<SvcReportClick>([](qzo::app::TqzDBForm*, QAction*) {});
+        c.Provide<SvcSetCommandList>([](qzo::app::TqzDBForm*) {});
+        c.Provide<SvcSetReportList>([](qzo::app::TqzDBForm*) {});
+        c.Provide<SvcSetShortCut>([](qzo::app::TqzDBForm*) {});
+        c.Provide<SvcSetOptionKeepAlive>([](qzo::app::TqzDBForm*) {});
+        c.Provide<SvcApplyOptions>([](qzo::app::TqzDBForm*, bool) {});
     }
 };

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace qzo::shell;
+
 namespace {
 
 // Notes each paint of the widget it watches, and queues work at the first one,

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace qzo::shell;
+
 namespace {
 
 class LostConnectionCommands : public SettingsTest, public ShellCatalog {

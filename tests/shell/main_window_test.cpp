@@ -52,6 +52,9 @@
 #include <optional>
 #include <thread>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 namespace {
 
 using qzo::platform::mb::IDNO;

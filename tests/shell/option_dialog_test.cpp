@@ -30,6 +30,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 using namespace qzo::controls;
 using qzo::test::ScriptedResponder;
 namespace mb = qzo::platform::mb;

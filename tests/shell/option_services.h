@@ -8,11 +8,11 @@
 
 inline void ProvideIdleOptionServices() {
     qzo::app::Catalog& c = qzo::app::catalog();
-    c.Withdraw<SvcOracleHomeInUse>();
-    c.Withdraw<SvcSetDateTimeFormats>();
-    c.Provide<SvcApplyShortCuts>([] {});
-    c.Provide<SvcApplyToConnectionWindows>([](bool) {});
-    c.Provide<SvcKeepAliveAll>([] {});
-    c.Provide<SvcSetHelpKey>([](bool) {});
+    c.Withdraw<qzo::shell::SvcOracleHomeInUse>();
+    c.Withdraw<qzo::shell::SvcSetDateTimeFormats>();
+    c.Provide<qzo::shell::SvcApplyShortCuts>([] {});
+    c.Provide<qzo::shell::SvcApplyToConnectionWindows>([](bool) {});
+    c.Provide<qzo::shell::SvcKeepAliveAll>([] {});
+    c.Provide<qzo::shell::SvcSetHelpKey>([](bool) {});
     c.Provide<qzo::app::SvcShowHelp>([](int) {});
 }

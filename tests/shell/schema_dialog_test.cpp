@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 using qzo::test::ScriptedResponder;
 namespace mb = qzo::platform::mb;
 

@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QPixmap>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 namespace {
 
 class Tool : public TqzForm {

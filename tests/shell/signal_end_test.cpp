@@ -34,6 +34,9 @@
 
 #include <signal.h>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 namespace {
 
 const char* const kChildDir = "QZO_SIGNAL_END_TEST_DIR";

@@ -17,6 +17,9 @@
 
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 namespace {
 
 class SqlFiles : public SettingsTest {

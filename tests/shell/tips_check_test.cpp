@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 namespace {
 
 // A small web server on loopback that answers every request with a fixed

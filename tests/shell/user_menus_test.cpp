@@ -19,6 +19,10 @@
 
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+using namespace qzo::shell;
+
 namespace {
 
 QStringList names(const QList<TUserCommandEntry>& list) {

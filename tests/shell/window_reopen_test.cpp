@@ -35,6 +35,9 @@
 
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 namespace {
 
 namespace mb = qzo::platform::mb;

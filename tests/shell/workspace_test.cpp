@@ -20,6 +20,9 @@
 
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::shell;
+
 namespace {
 
 // A connection window with an object list to drag from.

@@ -25,6 +25,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::sql;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

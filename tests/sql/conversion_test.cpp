@@ -19,6 +19,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::sql;
 namespace mb = qzo::platform::mb;
 

@@ -27,6 +27,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using qzo::db::FieldType;
 using qzo::sql::TfraMemo;
 namespace mb = qzo::platform::mb;

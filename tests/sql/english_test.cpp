@@ -27,6 +27,8 @@
 #include <functional>
 #include <optional>
 
+using namespace qzo::app;
+
 using qzo::db::FieldType;
 using namespace qzo::sql;
 namespace mb = qzo::platform::mb;

@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using qzo::db::FieldType;
 using qzo::sql::TfraExplan;
 using qzo::sql::TPlanRow;

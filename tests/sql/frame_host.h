@@ -7,7 +7,7 @@
 
 #include <QVBoxLayout>
 
-class FrameHost : public TqzForm {
+class FrameHost : public qzo::app::TqzForm {
 public:
     FrameHost() {
         auto* layout = new QVBoxLayout(this);

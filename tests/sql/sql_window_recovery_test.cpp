@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using qzo::recovery::TRecovery;
 using qzo::sql::TfrmSQL;
 namespace mb = qzo::platform::mb;

@@ -52,6 +52,9 @@
 #include <QTreeWidget>
 #include <atomic>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using qzo::db::FieldType;
 using qzo::sql::TfrmSQL;
 namespace mb = qzo::platform::mb;

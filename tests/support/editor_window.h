@@ -15,7 +15,7 @@ public:
     EditorWindow() {
         host.resize(640, 480);
         auto* layout = new QVBoxLayout(&host);
-        memo = new TqzMemo(&host);
+        memo = new controls::TqzMemo(&host);
         layout->addWidget(memo);
         host.show();
         QApplication::setActiveWindow(&host);
@@ -24,7 +24,7 @@ public:
     }
 
     Host host;
-    TqzMemo* memo = nullptr;
+    controls::TqzMemo* memo = nullptr;
 };
 
 }  // namespace qzo::test

@@ -10,10 +10,10 @@
 namespace qzo::test {
 
 struct OptionGuard {
-    OptionGuard() { G_Option.UseLowerName = false; }
+    OptionGuard() { app::G_Option.UseLowerName = false; }
 
-    Restore<TqzOption> option{G_Option};
-    Restore<TScriptOption> script{G_ScriptOption};
+    Restore<app::TqzOption> option{app::G_Option};
+    Restore<app::TScriptOption> script{app::G_ScriptOption};
 };
 
 }  // namespace qzo::test

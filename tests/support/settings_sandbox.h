@@ -13,28 +13,28 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        qzRegistry().CloseKey();
+        qzo::app::qzRegistry().CloseKey();
         m_savedLocation = qzo::platform::RegistryStore::instance().location();
         qzo::platform::RegistryStore::instance().setLocation(m_dir.path());
-        m_savedDoc = G_sDocDir;
-        m_savedData = G_sDataDir;
-        m_savedHome = G_sRegOracleHome;
-        G_sDocDir = QStringLiteral("/home/u/Documents/");
-        G_sDataDir = QStringLiteral("/srv/QZO24/");
-        G_sRegOracleHome = QStringLiteral("/opt/oracle");
+        m_savedDoc = qzo::app::G_sDocDir;
+        m_savedData = qzo::app::G_sDataDir;
+        m_savedHome = qzo::app::G_sRegOracleHome;
+        qzo::app::G_sDocDir = QStringLiteral("/home/u/Documents/");
+        qzo::app::G_sDataDir = QStringLiteral("/srv/QZO24/");
+        qzo::app::G_sRegOracleHome = QStringLiteral("/opt/oracle");
     }
     void TearDown() override {
-        qzRegistry().CloseKey();
+        qzo::app::qzRegistry().CloseKey();
         // The next test reads the settings it would read alone, not this folder's.
         qzo::platform::RegistryStore::instance().setLocation(m_savedLocation);
-        G_sDocDir = m_savedDoc;
-        G_sDataDir = m_savedData;
-        G_sRegOracleHome = m_savedHome;
+        qzo::app::G_sDocDir = m_savedDoc;
+        qzo::app::G_sDataDir = m_savedData;
+        qzo::app::G_sRegOracleHome = m_savedHome;
     }
 
     // Forgets what is in memory and reads the files again, as the next start would.
     void restart() {
-        qzRegistry().CloseKey();
+        qzo::app::qzRegistry().CloseKey();
         qzo::platform::RegistryStore::instance().flush();
         qzo::platform::RegistryStore::instance().setLocation(m_dir.path());
     }

@@ -49,7 +49,7 @@ struct FakeDBFormOptions {
     FakeDBFormOptions& Titled() { return titled = true, *this; }
 };
 
-class FakeDBForm : public TqzDBForm {
+class FakeDBForm : public qzo::app::TqzDBForm {
 public:
     // The connection window of the editors' tests: user@ORCL on a 19c server,
     // logged on to the scripted server.
@@ -76,7 +76,7 @@ public:
     QString DatabaseName() const override { return m_database; }
     int ObjectCount() const override { return items; }
     int SelectedObjectCount() const override { return selected; }
-    void SetObjectViewStyle(TObjectViewStyle s) override { style = s; }
+    void SetObjectViewStyle(qzo::app::TObjectViewStyle s) override { style = s; }
     void ExecuteSQL(const QString& sql) override {
         executed << sql;
         if (beforeExecute)
@@ -94,7 +94,7 @@ public:
         QMdiSubWindow* child = main->MdiArea()->addSubWindow(form);
         child->setAttribute(Qt::WA_DeleteOnClose);
         child->show();
-        main->DBCombo()->addItem(form->ConnectionText(), ComboDBFormData(form));
+        main->DBCombo()->addItem(form->ConnectionText(), qzo::app::ComboDBFormData(form));
         main->DBCombo()->setCurrentIndex(main->DBCombo()->count() - 1);
         main->cmbDBNameChange();
         return form;
@@ -103,7 +103,7 @@ public:
     qzo::db::Connection* connection = nullptr;
     int items = 0;     // the object list's item count
     int selected = 0;  // and its selected count
-    TObjectViewStyle style = TObjectViewStyle::vsReport;
+    qzo::app::TObjectViewStyle style = qzo::app::TObjectViewStyle::vsReport;
     QStringList executed;  // every statement given to ExecuteSQL
     QList<int> newKinds;   // the object-type codes of actNewExecute
     // Runs before each statement (a test closes the window half way).
@@ -136,7 +136,7 @@ struct MainStubOptions {
     MainStubOptions& Images(std::function<QIcon(int)> pictures) { return image = std::move(pictures), *this; }
 };
 
-class MainStub : public TqzMainServices {
+class MainStub : public qzo::app::TqzMainServices {
 public:
     MainStub() : MainStub(MainStubOptions{}) {}
     explicit MainStub(MainStubOptions options) : m_options(std::move(options)) {
@@ -145,11 +145,11 @@ public:
         if (m_options.areaSize.isValid())
             area.resize(m_options.areaSize);
         if (m_options.registers)
-            SetQzMain(this);
+            qzo::app::SetQzMain(this);
     }
     ~MainStub() override {
         if (m_options.registers)
-            SetQzMain(nullptr);
+            qzo::app::SetQzMain(nullptr);
     }
     MainStub(const MainStub&) = delete;
     MainStub& operator=(const MainStub&) = delete;
@@ -158,11 +158,11 @@ public:
     QMdiArea* MdiArea() override { return m_options.bare ? nullptr : &area; }
     QTabBar* TaskBar() override { return m_options.bare ? nullptr : &tabs; }
     QComboBox* DBCombo() override { return m_options.bare ? nullptr : &combo; }
-    TqzDBForm* CurrentForm() override {
-        return m_options.bare ? nullptr : ComboDBForm(&combo, combo.currentIndex());
+    qzo::app::TqzDBForm* CurrentForm() override {
+        return m_options.bare ? nullptr : qzo::app::ComboDBForm(&combo, combo.currentIndex());
     }
     QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) override {
-        return m_options.bare ? nullptr : FindMdiWindow(&area, cls, caption, show);
+        return m_options.bare ? nullptr : qzo::app::FindMdiWindow(&area, cls, caption, show);
     }
     QIcon Image(int index) override {
         images << index;
@@ -179,12 +179,12 @@ public:
         if (onComboChange)
             onComboChange();
     }
-    void ShowWorkSpace(TqzDBForm* erase) override {
+    void ShowWorkSpace(qzo::app::TqzDBForm* erase) override {
         workSpaceCalls << erase;
         if (onWorkSpace)
             onWorkSpace();
     }
-    void prcfObjectFrontShow(TqzDBForm* form) override { frontShown << form; }
+    void prcfObjectFrontShow(qzo::app::TqzDBForm* form) override { frontShown << form; }
 
     QWidget main;
     QMdiArea area;
@@ -197,8 +197,8 @@ public:
     int comboChanges = 0;
     std::function<void()> onComboChange;
     std::function<void()> onWorkSpace;
-    QList<TqzDBForm*> workSpaceCalls;
-    QList<TqzDBForm*> frontShown;
+    QList<qzo::app::TqzDBForm*> workSpaceCalls;
+    QList<qzo::app::TqzDBForm*> frontShown;
 
 private:
     MainStubOptions m_options;

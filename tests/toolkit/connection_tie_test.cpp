@@ -18,6 +18,8 @@
 #include <memory>
 #include <utility>
 
+using namespace qzo::app;
+
 namespace qzo::toolkit {
 namespace {
 

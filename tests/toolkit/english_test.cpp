@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 namespace qzo::toolkit {
 namespace {
 

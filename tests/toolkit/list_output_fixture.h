@@ -19,19 +19,19 @@ namespace qzo::toolkit {
 class ListOutputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_saved = G_Option;
-        G_Option.ExcelDir = m_dir.path() + u'/';
-        G_Option.ExcelExt = QStringLiteral(".XLSX");
-        G_Option.PasteDialog = false;
-        G_Option.PasteCompDialog = false;
-        G_Option.PasteColumn = 0;
+        m_saved = app::G_Option;
+        app::G_Option.ExcelDir = m_dir.path() + u'/';
+        app::G_Option.ExcelExt = QStringLiteral(".XLSX");
+        app::G_Option.PasteDialog = false;
+        app::G_Option.PasteCompDialog = false;
+        app::G_Option.PasteColumn = 0;
         list.setColumnCount(3);
         list.setHeaderLabels({QStringLiteral("SID"), QStringLiteral("COUNT"), QStringLiteral("SQL")});
         list.AddItem(QStringLiteral("12"), {QStringLiteral("1"), QStringLiteral("SELECT A, B\r\nFROM T")});
         list.AddItem(QStringLiteral("*"),
                      {QStringLiteral("2"), QStringLiteral("SELECT \"X\"\r\n  FROM DUAL")});
     }
-    void TearDown() override { G_Option = m_saved; }
+    void TearDown() override { app::G_Option = m_saved; }
 
     // Answers the save dialog with file, after checking its title.
     static std::function<int(QDialog*)> saveAs(const QString& file, QString* proposal,
@@ -53,7 +53,7 @@ protected:
     controls::TqzListView list;
 
 private:
-    TqzOption m_saved;
+    app::TqzOption m_saved;
 };
 
 }  // namespace qzo::toolkit

@@ -29,6 +29,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::tools;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

@@ -8,6 +8,8 @@
 
 #include <QMap>
 
+using namespace qzo::app;
+
 using namespace qzo::tools;
 
 namespace {

@@ -86,16 +86,16 @@ protected:
     void SetUp() override {
         ConnectionTest::SetUp();
         ASSERT_TRUE(m_data.isValid());
-        m_savedData = G_sDataDir;
-        G_sDataDir = m_data.path() + QLatin1Char('/');
-        G_Option.DataGenCommit = 500;
-        G_Option.TestRecord = 1000;
+        m_savedData = qzo::app::G_sDataDir;
+        qzo::app::G_sDataDir = m_data.path() + QLatin1Char('/');
+        qzo::app::G_Option.DataGenCommit = 500;
+        qzo::app::G_Option.TestRecord = 1000;
         cw = open();
         ASSERT_NE(cw, nullptr);
         server->clearLog();
     }
     void TearDown() override {
-        G_sDataDir = m_savedData;
+        qzo::app::G_sDataDir = m_savedData;
         ConnectionTest::TearDown();
     }
 

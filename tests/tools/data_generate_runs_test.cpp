@@ -21,6 +21,8 @@
 
 #include <QDir>
 
+using namespace qzo::app;
+
 using namespace datagen_test;
 using namespace qzo::tools;
 namespace mb = qzo::platform::mb;

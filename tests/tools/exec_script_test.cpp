@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QUrl>
 
+using namespace qzo::app;
+
 using qzo::tools::TfrmExecScript;
 using qzo::tools::TfrmExecScrProgress;
 namespace mb = qzo::platform::mb;

@@ -21,6 +21,9 @@
 #include <QListWidget>
 #include <QToolButton>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::tools;
 using qzo::db::FieldType;
 

@@ -17,6 +17,8 @@
 
 #include <sys/stat.h>
 
+using namespace qzo::app;
+
 namespace {
 
 const QByteArray kCommand = "<?xml version=\"1.0\"?><QZDOC QZDOC-VERSION=\"2\"><USERCMD SEQ=\"1\" "

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::tools;
 namespace excel = qzo::platform::excel;
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::tools;
 
 namespace {

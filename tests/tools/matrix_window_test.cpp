@@ -26,6 +26,8 @@
 
 #include <optional>
 
+using namespace qzo::app;
+
 using namespace qzo::tools;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace qzo::app;
+
 // Statement lists print one line a line.
 inline void PrintTo(const QStringList& lines, std::ostream* os) {
     *os << "\n" << lines.join(QLatin1Char('\n')).toStdString();

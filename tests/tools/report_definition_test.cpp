@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+using namespace qzo::app;
+
 using namespace qzo::tools;
 
 namespace {

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         SettingsTest::SetUp();
         ASSERT_TRUE(m_data.isValid());
-        G_sDataDir = m_data.path() + u'/';
+        qzo::app::G_sDataDir = m_data.path() + u'/';
     }
     void TearDown() override {
         // What a test set is written now, into its own folder: a store left with

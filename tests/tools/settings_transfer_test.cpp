@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+using namespace qzo::app;
+
 using namespace qzo::tools;
 using qzo::platform::RegDataType;
 using qzo::platform::RegistryStore;

@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using qzo::tools::TfrmTemplate;
 using qzo::tools::TTemplateLibrary;
 using qzo::tools::TTemplateNode;

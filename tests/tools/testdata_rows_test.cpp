@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::tools;
 using qzo::db::FieldType;
 using qzo::db::OraDateTime;

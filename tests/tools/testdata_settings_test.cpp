@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace qzo::app;
+
 using namespace datagen_test;
 using namespace qzo::tools;
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::app;
+
 using namespace qzo::tools;
 using qzo::db::OraDateTime;
 using qzo::platform::RandomOverride;

@@ -16,17 +16,17 @@ class ToolWindowTest : public ConnectionTest {
 protected:
     void SetUp() override {
         ConnectionTest::SetUp();
-        m_savedEditor = G_EditorSettings;
-        G_EditorSettings.LBarZeroBase = false;
-        G_EditorSettings.TabSize = 4;
-        G_Option.PasteDialog = false;
-        G_Option.PasteCompDialog = false;
-        G_Option.PasteColumn = 0;
-        G_Option.ExcelExt = QStringLiteral(".xlsx");
-        G_Option.ExcelDir = m_dir.path() + QStringLiteral("/");
-        G_Option.ExcelFormMatrix = QString();
-        G_Option.ExcelMatrixRow = 60;
-        G_Option.ExcelMatrixCol = 30;
+        m_savedEditor = app::G_EditorSettings;
+        app::G_EditorSettings.LBarZeroBase = false;
+        app::G_EditorSettings.TabSize = 4;
+        app::G_Option.PasteDialog = false;
+        app::G_Option.PasteCompDialog = false;
+        app::G_Option.PasteColumn = 0;
+        app::G_Option.ExcelExt = QStringLiteral(".xlsx");
+        app::G_Option.ExcelDir = m_dir.path() + QStringLiteral("/");
+        app::G_Option.ExcelFormMatrix = QString();
+        app::G_Option.ExcelMatrixRow = 60;
+        app::G_Option.ExcelMatrixCol = 30;
         if (!version().isEmpty())
             restartServer(version(), 55, QStringLiteral("SCOTT"));
         cw = open();
@@ -36,7 +36,7 @@ protected:
         cw->lstObject->setHeaderLabels({"名前", "所有者", "タイプ"});
     }
     void TearDown() override {
-        G_EditorSettings = m_savedEditor;
+        app::G_EditorSettings = m_savedEditor;
         ConnectionTest::TearDown();
     }
     // The server version to connect to; empty: the fixture's.
@@ -45,7 +45,7 @@ protected:
     // An object of the connection window's list, as the list shows it.
     QTreeWidgetItem* add(const QString& name, int code, const QString& schema = QStringLiteral("SCOTT"),
                          bool selected = true) {
-        auto* item = new QTreeWidgetItem(cw->lstObject, {name, schema, GetObjectTypeName(code)});
+        auto* item = new QTreeWidgetItem(cw->lstObject, {name, schema, app::GetObjectTypeName(code)});
         item->setData(0, Qt::UserRole + 1, code);
         item->setSelected(selected);
         return item;
@@ -80,7 +80,7 @@ protected:
     TfrmObject* cw = nullptr;
 
 private:
-    TEditorSettings m_savedEditor;
+    app::TEditorSettings m_savedEditor;
 };
 
 }  // namespace qzo::tools::test

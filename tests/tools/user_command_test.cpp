@@ -17,6 +17,9 @@
 #include <QListWidget>
 #include <QTest>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::tools;
 namespace mb = qzo::platform::mb;
 using qzo::test::ScriptedResponder;

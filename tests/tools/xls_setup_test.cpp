@@ -18,6 +18,8 @@
 #include <QTabBar>
 #include <QTest>
 
+using namespace qzo::app;
+
 using namespace qzo::tools;
 namespace mb = qzo::platform::mb;
 using qzo::test::ScriptedResponder;

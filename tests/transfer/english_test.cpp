@@ -24,6 +24,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 using namespace qzo::transfer;
 using qzo::db::FieldType;
 using qzo::test::EnglishInterface;

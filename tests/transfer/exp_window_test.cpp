@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace qzo::app;
+
 using namespace qzo::transfer;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

@@ -25,6 +25,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::transfer;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using namespace qzo::transfer;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

@@ -30,6 +30,8 @@
 
 #include <atomic>
 
+using namespace qzo::app;
+
 using namespace qzo::transfer;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

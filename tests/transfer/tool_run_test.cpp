@@ -20,6 +20,8 @@
 
 #include <functional>
 
+using namespace qzo::app;
+
 using namespace qzo::transfer;
 
 namespace {

@@ -65,12 +65,12 @@ protected:
     void SetUp() override {
         ConnectionTest::SetUp();
         ASSERT_TRUE(m_home.isValid());
-        m_savedExpdp = G_ExpdpOption;
+        m_savedExpdp = app::G_ExpdpOption;
         QDir(m_home.path()).mkpath(QStringLiteral("bin"));
         QDir(m_home.path()).mkpath(QStringLiteral("dump"));
-        G_Option.OracleHome = m_home.path();
-        G_Option.TempDir = m_home.filePath(QStringLiteral("work")) + QLatin1Char('/');
-        G_Option.NLS_LANG.clear();
+        app::G_Option.OracleHome = m_home.path();
+        app::G_Option.TempDir = m_home.filePath(QStringLiteral("work")) + QLatin1Char('/');
+        app::G_Option.NLS_LANG.clear();
         // The program's own NLS_LANG would decide what the tools get: none here.
         m_savedNls = qgetenv("NLS_LANG");
         m_hadNls = qEnvironmentVariableIsSet("NLS_LANG");
@@ -78,12 +78,12 @@ protected:
         m_savedNumeric = qgetenv("NLS_NUMERIC_CHARACTERS");
         m_hadNumeric = qEnvironmentVariableIsSet("NLS_NUMERIC_CHARACTERS");
         qunsetenv("NLS_NUMERIC_CHARACTERS");
-        G_Option.UseLowerName = false;
+        app::G_Option.UseLowerName = false;
         installTool(QStringLiteral("expdp"));
     }
     void TearDown() override {
         ConnectionTest::TearDown();
-        G_ExpdpOption = m_savedExpdp;
+        app::G_ExpdpOption = m_savedExpdp;
         if (m_hadNls)
             qputenv("NLS_LANG", m_savedNls);
         if (m_hadNumeric)
@@ -154,7 +154,7 @@ protected:
     QTemporaryDir m_home;
 
 private:
-    TExpdpOption m_savedExpdp;
+    app::TExpdpOption m_savedExpdp;
     QByteArray m_savedNls;
     bool m_hadNls = false;
     QByteArray m_savedNumeric;

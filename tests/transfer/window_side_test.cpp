@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QTest>
 
+using namespace qzo::app;
+
 using namespace qzo::transfer;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;

@@ -35,19 +35,19 @@ class DBTestWindowTest : public ConnectionTest {
 protected:
     void SetUp() override {
         ConnectionTest::SetUp();
-        m_savedOption = G_DBTestOption;
-        G_DBTestOption = TDBTestOption{10, 0, QString(), QString(), true};
-        G_Option.FileDir = m_dir.path() + QStringLiteral("/files/");
-        G_Option.ExcelDir = m_dir.path() + QStringLiteral("/excel/");
-        G_Option.ExcelExt = QStringLiteral(".xlsx");
-        G_Option.Encoding = 2;
-        QDir().mkpath(G_Option.FileDir);
-        QDir().mkpath(G_Option.ExcelDir);
+        m_savedOption = app::G_DBTestOption;
+        app::G_DBTestOption = app::TDBTestOption{10, 0, QString(), QString(), true};
+        app::G_Option.FileDir = m_dir.path() + QStringLiteral("/files/");
+        app::G_Option.ExcelDir = m_dir.path() + QStringLiteral("/excel/");
+        app::G_Option.ExcelExt = QStringLiteral(".xlsx");
+        app::G_Option.Encoding = 2;
+        QDir().mkpath(app::G_Option.FileDir);
+        QDir().mkpath(app::G_Option.ExcelDir);
         cw = open();
     }
     void TearDown() override {
         delete window.data();
-        G_DBTestOption = m_savedOption;
+        app::G_DBTestOption = m_savedOption;
         ConnectionTest::TearDown();
     }
 
@@ -129,7 +129,7 @@ protected:
     QPointer<TfrmDBTest> window;
 
 private:
-    TDBTestOption m_savedOption;
+    app::TDBTestOption m_savedOption;
 };
 
 }  // namespace qzo::tuning::test

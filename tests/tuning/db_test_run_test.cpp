@@ -17,6 +17,8 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
+using namespace qzo::app;
+
 using namespace qzo::tuning;
 using namespace qzo::tuning::test;
 namespace mb = qzo::platform::mb;

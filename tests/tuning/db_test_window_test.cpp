@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QMdiSubWindow>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::tuning;
 using namespace qzo::tuning::test;
 namespace mb = qzo::platform::mb;

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+using namespace qzo::app;
+
 using namespace qzo::tuning;
 using namespace qzo::tuning::test;
 using qzo::db::FieldType;

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace qzo::app;
+
 using namespace qzo::tuning;
 using namespace qzo::tuning::test;
 namespace mb = qzo::platform::mb;

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+using namespace qzo::app;
+
 using namespace qzo::tuning;
 using namespace qzo::tuning::test;
 namespace mb = qzo::platform::mb;

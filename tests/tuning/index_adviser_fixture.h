@@ -33,16 +33,16 @@ class IndexAdviserTest : public ConnectionTest {
 protected:
     void SetUp() override {
         ConnectionTest::SetUp();
-        G_Option.PlanTable = QStringLiteral("PLAN_TABLE");
-        G_Option.PlanTableID = QStringLiteral("QZO");
-        G_Option.SQLBuf = 0;
-        G_Option.UsePartial = false;
-        G_Option.UseLowerName = false;
-        G_Option.TempDir = m_dir.path() + QStringLiteral("/temp/");
-        m_log = G_SQLLogIndex;
-        m_fav = G_SQLLogFIndex;
-        G_SQLLogIndex.clear();
-        G_SQLLogFIndex.clear();
+        app::G_Option.PlanTable = QStringLiteral("PLAN_TABLE");
+        app::G_Option.PlanTableID = QStringLiteral("QZO");
+        app::G_Option.SQLBuf = 0;
+        app::G_Option.UsePartial = false;
+        app::G_Option.UseLowerName = false;
+        app::G_Option.TempDir = m_dir.path() + QStringLiteral("/temp/");
+        m_log = app::G_SQLLogIndex;
+        m_fav = app::G_SQLLogFIndex;
+        app::G_SQLLogIndex.clear();
+        app::G_SQLLogFIndex.clear();
         cw = open();
         answerPlan();
         window = TfrmIndexAdviser::Open(cw);
@@ -51,8 +51,8 @@ protected:
     }
     void TearDown() override {
         delete window.data();
-        G_SQLLogIndex = m_log;
-        G_SQLLogFIndex = m_fav;
+        app::G_SQLLogIndex = m_log;
+        app::G_SQLLogFIndex = m_fav;
         ConnectionTest::TearDown();
     }
 

@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::tuning;
 using namespace qzo::tuning::test;
 

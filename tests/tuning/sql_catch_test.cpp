@@ -29,6 +29,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 namespace qzo::tuning::test {
 namespace {
 

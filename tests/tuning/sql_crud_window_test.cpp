@@ -31,6 +31,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 using namespace qzo::tuning;
 using qzo::db::FieldType;
 using qzo::test::Row;

@@ -23,14 +23,14 @@ protected:
     void SetUp() override {
         ConnectionTest::SetUp();
         restartServer(QStringLiteral("19.3.0.0.0"), 55, QStringLiteral("SCOTT"));
-        G_Option.SQLMonitorExcludeRECNO = 0;
-        G_Option.SQLMonitorExplainTimeout = 60000;
-        G_Option.PasteDialog = false;
-        G_Option.PasteColumn = 0;
-        G_Option.PasteCompDialog = false;
-        G_Option.ExcelExt = QStringLiteral(".xlsx");
-        G_Option.ExcelDir = m_dir.path() + QLatin1Char('/');
-        G_Option.FileDir = m_dir.path() + QLatin1Char('/');
+        app::G_Option.SQLMonitorExcludeRECNO = 0;
+        app::G_Option.SQLMonitorExplainTimeout = 60000;
+        app::G_Option.PasteDialog = false;
+        app::G_Option.PasteColumn = 0;
+        app::G_Option.PasteCompDialog = false;
+        app::G_Option.ExcelExt = QStringLiteral(".xlsx");
+        app::G_Option.ExcelDir = m_dir.path() + QLatin1Char('/');
+        app::G_Option.FileDir = m_dir.path() + QLatin1Char('/');
         cw = open();
         server->setStrict(true);
     }
@@ -60,7 +60,7 @@ protected:
     }
     // The list query of the filter answers these rows.
     void answerList(const TSQLMonitorFilter& filter, const std::vector<Row>& rows) {
-        server->on(SQLMonitorListQuery(filter, G_Option.SQLMonitorExcludeRECNO == 1).sql)
+        server->on(SQLMonitorListQuery(filter, app::G_Option.SQLMonitorExcludeRECNO == 1).sql)
             .returns(listColumns(), rows);
     }
     TSQLMonitorFilter loginFilter() const {

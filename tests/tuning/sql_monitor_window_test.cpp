@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+using namespace qzo::app;
+
 using namespace qzo::tuning;
 using namespace qzo::tuning::test;
 namespace mb = qzo::platform::mb;

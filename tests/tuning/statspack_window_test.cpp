@@ -40,6 +40,9 @@
 
 #include <tuple>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using namespace qzo::tuning;
 using qzo::db::FieldType;
 using qzo::test::Row;

@@ -36,13 +36,13 @@ class TfrmCluster : public TfrmObjectEditor, public IStorageHost {
     Q_OBJECT
 public:
     static const TObjectEditorKind& ClusterKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the cluster or makes one; an empty name makes
     // a new cluster.
-    static TfrmCluster* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static TfrmCluster* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                              int openMode);
     // Writes the CREATE CLUSTER script into stream; nothing for a missing cluster.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
 
     TfrmCluster(const QString& schema, const QString& objectName, int openMode, bool scriptMode = false);
@@ -102,11 +102,11 @@ public:
     TfraStorage* fraStorage = nullptr;
     QWidget* tabTable = nullptr;
     qzo::controls::TqzListView* lstTable = nullptr;
-    std::unique_ptr<TqzFormQuery> qryCluster;
-    std::unique_ptr<TqzFormQuery> qryHash;
-    std::unique_ptr<TqzFormQuery> qryColumn;
-    std::unique_ptr<TqzFormQuery> qryTable;
-    std::unique_ptr<TqzFormQuery> qryLenSem;
+    std::unique_ptr<app::TqzFormQuery> qryCluster;
+    std::unique_ptr<app::TqzFormQuery> qryHash;
+    std::unique_ptr<app::TqzFormQuery> qryColumn;
+    std::unique_ptr<app::TqzFormQuery> qryTable;
+    std::unique_ptr<app::TqzFormQuery> qryLenSem;
 
 protected:
     QWidget* FirstPage(int openMode) const override;
@@ -117,13 +117,13 @@ protected:
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
     QString DropStatement() const override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildPages();
-    void Bind(TqzFormQuery* query, bool withOwner);
+    void Bind(app::TqzFormQuery* query, bool withOwner);
     void CheckColumns();
     void ClearGrid();
 };

@@ -5,6 +5,8 @@
 #include "editors/cluster/cluster_editor.h"
 #include "editors/common/editor_kit.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterClusterEditors() {

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+using namespace qzo::app;
+
 using qzo::controls::IsBlankText;
 
 namespace qzo::editors {

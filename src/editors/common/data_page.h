@@ -15,7 +15,9 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 class QWidget;
+namespace qzo::app {
 class TqzForm;
+}
 namespace qzo::controls {
 class TqzComboBox;
 class TqzNumEdit;
@@ -44,7 +46,7 @@ public:
         std::function<void()> pageChange;  // reloads the page in view
     };
     // Builds the page's controls into tabData; host owns them.
-    TDataPage(TqzForm* host, QWidget* tabData, bool commentColumn, THooks hooks);
+    TDataPage(app::TqzForm* host, QWidget* tabData, bool commentColumn, THooks hooks);
 
     // The rows follow the columns; each column keeps its conditions by name.
     // FShowFld loses names no longer there, and gets all when it is empty.
@@ -92,7 +94,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    TqzForm* m_host;
+    app::TqzForm* m_host;
     bool m_comment;
     int m_first;  // the first value column of the condition grid
     THooks m_hooks;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 namespace {

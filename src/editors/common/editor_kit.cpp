@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint,

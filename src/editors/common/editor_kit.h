@@ -16,9 +16,13 @@ class QHBoxLayout;
 class QIODevice;
 class QListWidget;
 class QToolBar;
+namespace qzo::app {
 class TqzDBForm;
+}
 class QTabWidget;
+namespace qzo::app {
 class TqzForm;
+}
 class QToolButton;
 class QWidget;
 
@@ -29,7 +33,7 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, co
 
 // Opens the test-data generator for a table or view of a connection window;
 // throws ENotBuilt while no generator is registered.
-void OpenDataGenerator(TqzDBForm* connection, const QString& schema, const QString& name);
+void OpenDataGenerator(app::TqzDBForm* connection, const QString& schema, const QString& name);
 // A tool button named `name` showing the hint as its text and tool tip.
 QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, int image);
 // What a script writer puts into a memory buffer (the editors write one as
@@ -48,7 +52,7 @@ QStringList ListItems(const QListWidget* list);
 // answers false; No drops the changes (and runs discard when given). `switching`
 // is set while the pages are moved back and forth, so the window's own page
 // handler stays out of it.
-bool LeaveModifiedPage(TqzForm* form, QTabWidget* pages, int from, int to, bool& switching,
+bool LeaveModifiedPage(app::TqzForm* form, QTabWidget* pages, int from, int to, bool& switching,
                        const std::function<void()>& compile, const std::function<void()>& discard = {});
 
 // A combo box that fills its list just before it drops down; an error of the
@@ -63,8 +67,8 @@ public:
 // After a run that dropped an object and failed to create it again: when the
 // object is gone, the definition as loaded (statements each followed by a "/"
 // line) is run again and `message` says so. Nothing happens while it exists.
-void RestoreLoadedDefinition(TqzDBForm* owner, const std::function<bool()>& exists, const QStringList& loaded,
-                             const QString& message);
+void RestoreLoadedDefinition(app::TqzDBForm* owner, const std::function<bool()>& exists,
+                             const QStringList& loaded, const QString& message);
 
 // The editors' header: the schema box (when the kind has schemas) and the name
 // edit at the end of the tool bar, the tool bar stretched across the header, and

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzListBox;
 using qzo::controls::TqzStrEdit;
 

@@ -13,7 +13,9 @@ class QListWidget;
 class QPushButton;
 class QToolBar;
 class QToolButton;
+namespace qzo::app {
 class TqzDBForm;
+}
 namespace qzo::controls {
 class TqzListBox;
 class TqzStrEdit;
@@ -45,7 +47,7 @@ public:
 
     // Shows the picker for the table. Database errors of the column query reach
     // the caller with fieldList unchanged.
-    static void ShowWindow(TqzDBForm* owner, const QString& schema, const QString& tableName,
+    static void ShowWindow(app::TqzDBForm* owner, const QString& schema, const QString& tableName,
                            QStringList& fieldList);
 
     void btnSelectClick();

@@ -9,7 +9,9 @@
 
 #include <functional>
 
+namespace qzo::app {
 class TqzForm;
+}
 
 namespace qzo::editors {
 
@@ -19,8 +21,8 @@ namespace qzo::editors {
 // silent abort.
 struct SvcKeyStorageScript {
     static constexpr const char* name = "KeyStorageScript";
-    using Fn = std::function<void(TqzForm* tableEditor, const QString& schema, const QString& constraintName,
-                                  QStringList& lines)>;
+    using Fn = std::function<void(app::TqzForm* tableEditor, const QString& schema,
+                                  const QString& constraintName, QStringList& lines)>;
 };
 
 }  // namespace qzo::editors

@@ -40,6 +40,9 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;

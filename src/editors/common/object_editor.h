@@ -30,7 +30,9 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QVBoxLayout;
+namespace qzo::controls {
 class TqzMemo;
+}
 class TfrmObject;
 
 namespace qzo::editors {
@@ -67,11 +69,11 @@ struct TObjectEditorKind {
     bool nameKeepsCase = false;
 };
 
-class TfrmObjectEditor : public TqzForm {
+class TfrmObjectEditor : public app::TqzForm {
     Q_OBJECT
 public:
     // kind word, schema "." name, " @ ", database (no schema: name only).
-    static QString CaptionOf(const TObjectEditorKind& kind, TqzDBForm* owner, const QString& schema,
+    static QString CaptionOf(const TObjectEditorKind& kind, app::TqzDBForm* owner, const QString& schema,
                              const QString& objectName);
 
     TfrmObjectEditor(const TObjectEditorKind& kind, const QString& schema, const QString& objectName,
@@ -119,7 +121,7 @@ public:
     QAction* actDelete = nullptr;
     QAction* actExit = nullptr;
     QMenu* mnuObject = nullptr;
-    std::unique_ptr<TqzFormQuery> qrySQL;  // code assist
+    std::unique_ptr<app::TqzFormQuery> qrySQL;  // code assist
 
 protected:
     void AfterCreate() override;
@@ -181,7 +183,7 @@ protected:
     // The statement of the delete action: the kind's DROP head and the quoted names.
     virtual QString DropStatement() const;
     // The editor that code assist works in.
-    virtual TqzMemo* CodeAssistMemo() const { return nullptr; }
+    virtual controls::TqzMemo* CodeAssistMemo() const { return nullptr; }
     // Actions of the editor put on the tool bar before the name panel, and their
     // enable rules.
     virtual void UpdateActions();
@@ -234,9 +236,9 @@ protected:
     static QWidget* PageOfOpenMode(int openMode, QWidget* define, QWidget* source, QWidget* data,
                                    QWidget* cross, QWidget* grant);
     // A memo's text as lines.
-    static QStringList MemoLines(const TqzMemo* memo);
+    static QStringList MemoLines(const controls::TqzMemo* memo);
     // Sets a memo's text, clears its undo history and puts the caret at the top.
-    static void LoadMemo(TqzMemo* memo, const QStringList& lines);
+    static void LoadMemo(controls::TqzMemo* memo, const QStringList& lines);
 
     QString m_schema;
     QString m_objectName;
@@ -254,7 +256,7 @@ private:
     // asked of the server, so the user is told what ran.
     void ReportLostRebuild(const QStringList& drops, int dropsDone);
     // The editor of the source page when that page is the current one.
-    TqzMemo* CurrentSourceMemo() const;
+    controls::TqzMemo* CurrentSourceMemo() const;
     // The privileges the object as loaded holds now.
     QList<THeldGrant> ReadHeldGrants();
 

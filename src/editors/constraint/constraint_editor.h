@@ -27,7 +27,9 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+namespace qzo::app {
 class TqzFormQuery;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -45,27 +47,27 @@ class TfrmConst : public qzo::editors::TfrmObjectEditor, public IStorageHost {
     Q_OBJECT
 public:
     // "CONSTRAINT - " schema "." name " @ " database.
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the constraint or makes one; an empty name
     // makes a new constraint on tableName. A missing constraint is told and gives
     // none (the silent abort); other errors of the loading reach the caller.
-    static TfrmConst* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static TfrmConst* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                            const QString& tableName = QString());
     // Writes the ADD CONSTRAINT statement into stream: UTF-16 LE for a memory
     // buffer, else in the text-file encoding of the options. A missing constraint
     // ends with the silent abort and writes nothing.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
     // Appends to s the storage lines of a primary or unique key's USING INDEX
     // clause, indented by eight blanks, in the source mode of tableEditor (whose
     // connection window it works for); nothing for other constraints. A missing
     // constraint ends with the silent abort.
-    static void GetStorageScript(TqzForm* tableEditor, const QString& schema, const QString& objectName,
+    static void GetStorageScript(app::TqzForm* tableEditor, const QString& schema, const QString& objectName,
                                  QStringList& s);
 
     enum class TMode { window, script, storage };
     TfrmConst(const QString& schema, const QString& objectName, const QString& tableName,
-              TMode mode = TMode::window, TSourceMode sourceMode = TSourceMode::smShow);
+              TMode mode = TMode::window, app::TSourceMode sourceMode = app::TSourceMode::smShow);
     ~TfrmConst() override;
 
     void ChangedIsNew() override;
@@ -123,10 +125,10 @@ public:
     QGroupBox* rdoDeleteAction = nullptr;
     qzo::controls::TqzStringGrid* grdForeign = nullptr;
     qzo::sql::TfraMemo* fraMemo = nullptr;
-    std::unique_ptr<TqzFormQuery> qryConst;
-    std::unique_ptr<TqzFormQuery> qryIndex;
-    std::unique_ptr<TqzFormQuery> qryIdxCol;
-    std::unique_ptr<TqzFormQuery> qryTabCol;
+    std::unique_ptr<app::TqzFormQuery> qryConst;
+    std::unique_ptr<app::TqzFormQuery> qryIndex;
+    std::unique_ptr<app::TqzFormQuery> qryIdxCol;
+    std::unique_ptr<app::TqzFormQuery> qryTabCol;
 
     // The ADD CONSTRAINT statement of the definition as last loaded.
     const QStringList& LoadedSource() const { return m_loadedSource; }
@@ -165,7 +167,7 @@ private:
     QStringList m_loadedSource;
     QList<QRadioButton*> m_deleteRules;
     TMode m_mode = TMode::window;
-    TSourceMode m_sourceMode = TSourceMode::smShow;
+    app::TSourceMode m_sourceMode = app::TSourceMode::smShow;
     bool m_loading = false;
 };
 

@@ -6,6 +6,8 @@
 #include "editors/common/key_storage.h"
 #include "editors/constraint/constraint_editor.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterConstraintEditors() {

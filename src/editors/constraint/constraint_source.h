@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace qzo::app {
 struct TScriptOption;
+}
 
 namespace qzo::editors {
 
@@ -36,7 +38,7 @@ QString CheckConditionText(const QString& text);
 // Whether a primary or unique key gets "USING INDEX" and the storage clauses: on
 // screen by the option to show storage clauses, in a script also when one of
 // the script's storage options is on.
-bool ConstraintUsesIndexClause(bool showStorageSource, bool scriptMode, const TScriptOption& options);
+bool ConstraintUsesIndexClause(bool showStorageSource, bool scriptMode, const app::TScriptOption& options);
 
 struct TForeignRow {
     QString refColumn;    // the referenced key's column

@@ -25,6 +25,8 @@
 #include <array>
 #include <vector>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 namespace {

@@ -19,8 +19,12 @@ class QSplitter;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace qzo::app {
 class TqzDBForm;
+}
+namespace qzo::app {
 class TqzForm;
+}
 
 namespace qzo::editors {
 
@@ -72,7 +76,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    TqzForm* OwnerEditor() const;
+    app::TqzForm* OwnerEditor() const;
     QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text, int image);
     void FillReferenced(QTreeWidgetItem* parent, const QString& owner, const QString& name, int type);
     void FillReferencing(QTreeWidgetItem* parent, const QString& owner, const QString& name, int type);
@@ -81,7 +85,7 @@ private:
     // Opens the editor of the tree's selected node through the catalog.
     void OpenNode(QTreeWidget* tree);
 
-    TqzDBForm* FOwnerForm = nullptr;
+    app::TqzDBForm* FOwnerForm = nullptr;
     int FObjType = 0;
     QString FSchema;
     QString FObjName;

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "db/query.h"
 #include "platform/wait_cursor.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 namespace {

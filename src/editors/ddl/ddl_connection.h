@@ -5,14 +5,16 @@
 
 #include <QStringList>
 
+namespace qzo::app {
 class TqzDBForm;
+}
 
 namespace qzo::editors {
 
-bool DBAModeOf(const TqzDBForm* form);
+bool DBAModeOf(const app::TqzDBForm* form);
 // ALL_USERS in name order, then PUBLIC when asked.
-QStringList UsersOf(TqzDBForm* form, bool addPublic);
+QStringList UsersOf(app::TqzDBForm* form, bool addPublic);
 // DBA_ROLES in name order in DBA mode, none otherwise.
-QStringList RolesOf(TqzDBForm* form);
+QStringList RolesOf(app::TqzDBForm* form);
 
 }  // namespace qzo::editors

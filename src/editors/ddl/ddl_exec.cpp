@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::editors {

@@ -13,8 +13,12 @@
 #include <QWidget>
 
 class QPushButton;
+namespace qzo::app {
 class TqzDBForm;
+}
+namespace qzo::controls {
 class TqzMemo;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 }
@@ -28,7 +32,7 @@ public:
     // its end (failed statements or not); throws the silent abort when a failure
     // paused it (error stop ticked, or a guard failed) or closing stopped it. The
     // window stays open afterwards until it is closed or closes itself.
-    static void ShowWindow(TqzDBForm* owner, qzo::app::TDDLScript& sql);
+    static void ShowWindow(app::TqzDBForm* owner, qzo::app::TDDLScript& sql);
     // Keeps the events going until no execution window is left.
     static void WaitProc();
     // Failed statements of the last run.
@@ -41,7 +45,7 @@ public:
     // One log line; pending events run after it.
     void AddLog(const QString& line);
 
-    TqzMemo* txtLog = nullptr;
+    controls::TqzMemo* txtLog = nullptr;
     qzo::controls::TqzCheckBox* chkErrorStop = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
@@ -53,7 +57,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql);
+    TfrmDDLExec(app::TqzDBForm* owner, qzo::app::TDDLScript& sql);
     ~TfrmDDLExec() override;
     bool FormCloseQuery();
     void FormClose();
@@ -63,7 +67,7 @@ private:
     void LoadLayout();
     void SaveLayout();
 
-    TqzDBForm* FOwner = nullptr;
+    app::TqzDBForm* FOwner = nullptr;
     qzo::app::TDDLScript* FSQL = nullptr;
     bool FEndProc = false;
     bool m_closeConfirmed = false;  // closing confirmed while the run loop was active
@@ -80,6 +84,6 @@ private:
 // Keeps the editor's display settings but drops the colouring: every class in
 // the plain text's colour and font, no reserved words, no bracket matching;
 // again whenever the settings are assigned again (a change of the colour scheme).
-void MakeLogPlain(TqzMemo* memo);
+void MakeLogPlain(controls::TqzMemo* memo);
 
 }  // namespace qzo::editors

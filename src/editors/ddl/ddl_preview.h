@@ -8,7 +8,9 @@
 #include <QDialog>
 
 class QPushButton;
+namespace qzo::controls {
 class TqzMemo;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 }
@@ -32,7 +34,7 @@ public:
     // The name the save dialog proposes: schema "." name ".sql", or name ".sql".
     QString DefaultFileName() const;
 
-    TqzMemo* txtLog = nullptr;
+    controls::TqzMemo* txtLog = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnSave = nullptr;

@@ -17,6 +17,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzCheckListBox;
 using qzo::controls::TqzListView;
 using qzo::editors::TGrantCheck;

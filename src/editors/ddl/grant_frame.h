@@ -17,8 +17,12 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QTreeWidgetItem;
+namespace qzo::app {
 class TqzDBForm;
+}
+namespace qzo::app {
 class TqzForm;
+}
 namespace qzo::controls {
 class TqzCheckListBox;
 class TqzListView;
@@ -56,11 +60,11 @@ public:
     QRadioButton* rdoShowAll = nullptr;
 
 private:
-    TqzForm* OwnerEditor() const;
+    app::TqzForm* OwnerEditor() const;
     void BuildColumns();
     QTreeWidgetItem* AddGrantee(const QString& name, int image);
 
-    TqzDBForm* FOwnerForm = nullptr;
+    app::TqzDBForm* FOwnerForm = nullptr;
     int FObjType = 0;
     QString FSchema;
     QString FObjName;

@@ -20,8 +20,12 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+namespace qzo::app {
 class TqzFormQuery;
+}
+namespace qzo::controls {
 class TqzMemo;
+}
 namespace qzo::controls {
 class TqzStrEdit;
 }
@@ -37,15 +41,15 @@ class TfrmDir : public qzo::editors::TfrmObjectEditor {
     Q_OBJECT
 public:
     // The caption of a directory's window: "DIRECTORY - " name " @ " database.
-    static QString CaptionOf(TqzDBForm* owner, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& objectName);
     // Brings up the open window of the directory or makes one. Errors of the
     // loading reach the caller; a directory no longer there is told and gives
     // none (the silent abort).
-    static TfrmDir* Open(TqzDBForm* owner, const QString& objectName);
+    static TfrmDir* Open(app::TqzDBForm* owner, const QString& objectName);
     // Writes the directory's DDL into stream: UTF-16 LE for a memory buffer, else
     // in the text-file encoding of the options. A directory not there ends with
     // the silent abort and writes nothing.
-    static void GetScript(TqzDBForm* owner, const QString& objectName, QIODevice* stream);
+    static void GetScript(app::TqzDBForm* owner, const QString& objectName, QIODevice* stream);
 
     explicit TfrmDir(const QString& objectName, bool scriptMode = false);
     ~TfrmDir() override;
@@ -65,7 +69,7 @@ public:
     qzo::sql::TfraMemo* fraMemo = nullptr;
     QWidget* tabGrant = nullptr;
     TfraGrant* fraGrant = nullptr;
-    std::unique_ptr<TqzFormQuery> qryDir;
+    std::unique_ptr<app::TqzFormQuery> qryDir;
 
 protected:
     // TfrmObjectEditor
@@ -78,7 +82,7 @@ protected:
     void AfterIsNew() override;
     bool AfterFailedRun() override;
     QString DropStatement() const override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
 
 private:
     void BuildComponents();

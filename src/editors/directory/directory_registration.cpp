@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/directory/directory_editor.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterDirectoryEditors() {

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzNumEdit;

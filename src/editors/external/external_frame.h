@@ -17,9 +17,15 @@
 #include <memory>
 
 class QLabel;
+namespace qzo::app {
 class TqzForm;
+}
+namespace qzo::app {
 class TqzFormQuery;
+}
+namespace qzo::controls {
 class TqzMemo;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -69,14 +75,14 @@ public:
     qzo::controls::TqzComboBox* cmbDriverType = nullptr;
     QLabel* lblParam = nullptr;
     qzo::controls::TqzCheckBox* chkUsedCLOB = nullptr;
-    TqzMemo* txtParam = nullptr;
+    controls::TqzMemo* txtParam = nullptr;
     QWidget* pnlLocation = nullptr;
     TfraLocation* fraLocation = nullptr;
     QLabel* lblPJCol = nullptr;
     qzo::controls::TqzComboBox* cmbPJCol = nullptr;
 
 private:
-    TqzForm* OwnerEditor() const;
+    app::TqzForm* OwnerEditor() const;
     int DBVerEx() const;
     static void SelectText(qzo::controls::TqzComboBox* combo, const QString& text);
 
@@ -88,7 +94,7 @@ private:
     bool L_bIsEnabled = false;
     qzo::editors::GTEXPTInf L_wValueInf;
     // Not a Qt object: the frame owns it and ends it with itself.
-    std::unique_ptr<TqzFormQuery> qryDir;
+    std::unique_ptr<app::TqzFormQuery> qryDir;
 };
 
 }  // namespace qzo::editors

@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzGridEditorMode;
 using qzo::controls::TqzGridEditStyle;

@@ -18,7 +18,9 @@ class QAction;
 class QLabel;
 class QToolBar;
 class QToolButton;
+namespace qzo::app {
 class TqzForm;
+}
 namespace qzo::controls {
 class TqzComboBox;
 class TqzStringGrid;
@@ -65,7 +67,7 @@ public:
     qzo::controls::TqzStringGrid* grdLocation = nullptr;
 
 private:
-    TqzForm* OwnerEditor() const;
+    app::TqzForm* OwnerEditor() const;
     void SetModified();
     void UpdateActions();
 

@@ -22,8 +22,12 @@ class QLabel;
 class QMenu;
 class QStackedWidget;
 class QToolButton;
+namespace qzo::app {
 class TqzFormQuery;
+}
+namespace qzo::controls {
 class TqzMemo;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -40,20 +44,20 @@ class TfrmIndex : public qzo::editors::TfrmObjectEditor, public IStorageHost {
     Q_OBJECT
 public:
     // "INDEX - " schema "." name " @ " database.
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the index or makes one; an empty name makes a
     // new index, on tableName when one is given. A missing index is told and
     // gives none (the silent abort); other errors of the loading reach the caller.
-    static TfrmIndex* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
-                           TOpenMode openMode = omDefine, const QString& tableName = QString());
+    static TfrmIndex* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                           app::TOpenMode openMode = app::omDefine, const QString& tableName = QString());
     // Writes the index's CREATE INDEX statement into stream: UTF-16 LE for a memory
     // buffer, else in the text-file encoding of the options. A missing index ends
     // with the silent abort and writes nothing.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
 
-    TfrmIndex(const QString& schema, const QString& objectName, TOpenMode openMode, const QString& tableName,
-              bool scriptMode = false);
+    TfrmIndex(const QString& schema, const QString& objectName, app::TOpenMode openMode,
+              const QString& tableName, bool scriptMode = false);
     ~TfrmIndex() override;
 
     // IStorageHost
@@ -111,10 +115,10 @@ public:
     QAction* actPrint = nullptr;
     QAction* actSave = nullptr;
     QMenu* popOutput = nullptr;
-    std::unique_ptr<TqzFormQuery> qryIndex;
-    std::unique_ptr<TqzFormQuery> qryTabCol;
-    std::unique_ptr<TqzFormQuery> qryIdxCol;
-    std::unique_ptr<TqzFormQuery> qryIdxExp;
+    std::unique_ptr<app::TqzFormQuery> qryIndex;
+    std::unique_ptr<app::TqzFormQuery> qryTabCol;
+    std::unique_ptr<app::TqzFormQuery> qryIdxCol;
+    std::unique_ptr<app::TqzFormQuery> qryIdxExp;
 
     // The CREATE INDEX statement of the definition as last loaded (existing index).
     const QStringList& LoadedSource() const { return m_loadedSource; }
@@ -131,7 +135,7 @@ protected:
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
     bool AfterFailedRun() override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 
 private:

@@ -23,6 +23,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;

@@ -50,7 +50,7 @@ public:
     qzo::sql::TfraMemo* fraMemo = nullptr;
     QWidget* tabGrant = nullptr;
     TfraGrant* fraGrant = nullptr;
-    std::unique_ptr<TqzFormQuery> qryJava;
+    std::unique_ptr<app::TqzFormQuery> qryJava;
 
 protected:
     QWidget* FirstPage(int openMode) const override;
@@ -60,7 +60,7 @@ protected:
     void CheckInputs() override;
     void BuildStatements(QStringList& list) override;
     bool ContinueAfterRun() override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
 
 private:
     void BuildPages();
@@ -70,8 +70,9 @@ class TfrmJavaC : public TfrmJavaFile {
     Q_OBJECT
 public:
     static const TObjectEditorKind& JavaClassKind();
-    static TfrmJavaC* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode);
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static TfrmJavaC* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                           int openMode);
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
     TfrmJavaC(const QString& schema, const QString& objectName, int openMode, bool scriptMode = false);
 };
@@ -80,8 +81,9 @@ class TfrmJavaR : public TfrmJavaFile {
     Q_OBJECT
 public:
     static const TObjectEditorKind& JavaResourceKind();
-    static TfrmJavaR* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode);
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static TfrmJavaR* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                           int openMode);
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
     TfrmJavaR(const QString& schema, const QString& objectName, int openMode, bool scriptMode = false);
 };

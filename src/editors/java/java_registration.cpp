@@ -4,6 +4,8 @@
 #include "app/object_types.h"
 #include "editors/java/java_editor.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterJavaEditors() {

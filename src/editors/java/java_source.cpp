@@ -2,6 +2,8 @@
 
 #include "app/text_services.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 const QString kJavaObjectQuery = QStringLiteral(

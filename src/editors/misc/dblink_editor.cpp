@@ -27,6 +27,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 

@@ -29,14 +29,15 @@ class TfrmDBLink : public TDefineSourceEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& DBLinkKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the link or makes one; an empty name makes a
     // new link. A missing link is told and gives none.
-    static TfrmDBLink* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode);
+    static TfrmDBLink* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                            int openMode);
     // Writes the link's CREATE statement, with the placeholder for a password,
     // into stream (UTF-16 LE for a memory buffer, else in the text-file
     // encoding); nothing for a missing link.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
 
     TfrmDBLink(const QString& schema, const QString& objectName, int openMode, bool scriptMode = false);
@@ -65,7 +66,7 @@ public:
     QLabel* lblPasswordNote = nullptr;
     qzo::controls::TqzStrEdit* txtUsing = nullptr;
     QAction* actOpen = nullptr;
-    std::unique_ptr<TqzFormQuery> qryDBLink;
+    std::unique_ptr<app::TqzFormQuery> qryDBLink;
 
 protected:
     QList<QWidget*> PagesHiddenWhileNew() const override { return {tabSource}; }

@@ -8,6 +8,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::editors {
 
 void TDefineSourceEditor::AddDefinePage() {

@@ -59,20 +59,20 @@ protected:
     QWidget* FirstPage(int openMode) const override;
     QWidget* ScriptPage() const override { return tabDefine; }
     void LoadPage() override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
 
     // Builds the editor T hidden, in script mode, for the object of args and
     // writes its source editor's lines into stream; a missing object ends with
     // the silent abort and writes nothing.
     template <class T, class... Args>
-    static void WriteHiddenScript(TqzDBForm* owner, QIODevice* stream, Args&&... args) {
+    static void WriteHiddenScript(app::TqzDBForm* owner, QIODevice* stream, Args&&... args) {
         std::unique_ptr<T> form(new T(std::forward<Args>(args)..., true));
         form->Initialize(owner);
         WriteScript(MemoLines(form->SourceMemo()), stream);
     }
 
 private:
-    TqzMemo* SourceMemo() const;
+    controls::TqzMemo* SourceMemo() const;
 };
 
 }  // namespace qzo::editors

@@ -21,15 +21,15 @@ class TfrmLibrary : public TDefineSourceEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& LibraryKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the library or makes one; an empty name
     // makes a new library. A missing library is told and gives none.
-    static TfrmLibrary* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static TfrmLibrary* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                              int openMode);
     // Writes the library's CREATE OR REPLACE statement into stream (UTF-16 LE
     // for a memory buffer, else in the text-file encoding); nothing for a
     // missing library.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
 
     TfrmLibrary(const QString& schema, const QString& objectName, int openMode, bool scriptMode = false);
@@ -44,7 +44,7 @@ public:
     qzo::controls::TqzStrEdit* txtFileName = nullptr;
     QWidget* tabGrant = nullptr;
     TfraGrant* fraGrant = nullptr;
-    std::unique_ptr<TqzFormQuery> qryLibrary;
+    std::unique_ptr<app::TqzFormQuery> qryLibrary;
 
 protected:
     // The privilege page waits for the library too: compiled unchanged there, a

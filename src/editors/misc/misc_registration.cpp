@@ -10,6 +10,8 @@
 
 #include <QIODevice>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterMiscEditors() {

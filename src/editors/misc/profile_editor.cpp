@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
 

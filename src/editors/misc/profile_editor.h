@@ -22,13 +22,13 @@ class TfrmProfile : public TDefineSourceEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& ProfileKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& objectName);
     // Brings up the open window of the profile or makes one; an empty name makes
     // a new profile. A missing profile is told and gives none.
-    static TfrmProfile* Open(TqzDBForm* owner, const QString& objectName, int openMode);
+    static TfrmProfile* Open(app::TqzDBForm* owner, const QString& objectName, int openMode);
     // Writes the profile's CREATE statement into stream (UTF-16 LE for a memory
     // buffer, else in the text-file encoding); nothing for a missing profile.
-    static void GetScript(TqzDBForm* owner, const QString& objectName, QIODevice* stream);
+    static void GetScript(app::TqzDBForm* owner, const QString& objectName, QIODevice* stream);
 
     TfrmProfile(const QString& objectName, int openMode, bool scriptMode = false);
     ~TfrmProfile() override;
@@ -50,7 +50,7 @@ public:
     // the pages in TDefineSourceEditor).
     QGroupBox* grpPassword = nullptr;
     QLabel* lblPasswordRolloverTime = nullptr;
-    std::unique_ptr<TqzFormQuery> qryProfile;
+    std::unique_ptr<app::TqzFormQuery> qryProfile;
 
 protected:
     QList<QWidget*> PagesHiddenWhileNew() const override { return {tabSource}; }

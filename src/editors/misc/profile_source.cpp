@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 namespace {

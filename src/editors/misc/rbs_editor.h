@@ -28,14 +28,14 @@ class TfrmRBS : public TDefineSourceEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& RBSKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& objectName);
     // Brings up the open window of the segment or makes one; an empty name
     // makes a new segment. A missing segment is told and gives none.
-    static TfrmRBS* Open(TqzDBForm* owner, const QString& objectName, int openMode);
+    static TfrmRBS* Open(app::TqzDBForm* owner, const QString& objectName, int openMode);
     // Writes the segment's CREATE statements into stream (UTF-16 LE for a memory
     // buffer, else in the text-file encoding), the tablespace and storage as the
     // script options say; nothing for a missing segment.
-    static void GetScript(TqzDBForm* owner, const QString& objectName, QIODevice* stream);
+    static void GetScript(app::TqzDBForm* owner, const QString& objectName, QIODevice* stream);
 
     TfrmRBS(const QString& objectName, int openMode, bool scriptMode = false);
     ~TfrmRBS() override;
@@ -75,8 +75,8 @@ public:
     qzo::controls::TqzCheckBox* chkPublic = nullptr;
     qzo::controls::TqzCheckBox* chkOnline = nullptr;
     QAction* actShrink = nullptr;
-    std::unique_ptr<TqzFormQuery> qryRBS;
-    std::unique_ptr<TqzFormQuery> qryAny;
+    std::unique_ptr<app::TqzFormQuery> qryRBS;
+    std::unique_ptr<app::TqzFormQuery> qryAny;
 
 protected:
     void AfterCreate() override;

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void OpenDefinition(const TqzForm* form, qzo::db::Query& query) {

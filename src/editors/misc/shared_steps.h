@@ -15,7 +15,7 @@ namespace qzo::editors {
 // Opens the load query of an existing object, its parameters bound. Without a
 // row the user is told (not while a script is written) and the silent abort
 // ends the load.
-void OpenDefinition(const TqzForm* form, qzo::db::Query& query);
+void OpenDefinition(const app::TqzForm* form, qzo::db::Query& query);
 
 // A compile whose statement list is blank says that nothing changed and ends
 // with the silent abort: the window keeps its state and is not reloaded.

@@ -39,10 +39,10 @@ public:
     const TfraStorage* InMemoryStorage() const override { return fraStorage; }
 
     static const TObjectEditorKind& MViewKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
-    static TfrmMView* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
-                           int defTopRecord);
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmMView* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                           int openMode, int defTopRecord);
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
 
     TfrmMView(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
@@ -87,7 +87,7 @@ public:
     QWidget* tabInMemory = nullptr;
     TfraInMemory* fraInMemory = nullptr;
     QAction* actMVRefresh = nullptr;
-    std::unique_ptr<TqzFormQuery> qryMView;
+    std::unique_ptr<app::TqzFormQuery> qryMView;
 
 protected:
     QWidget* FirstPage(int openMode) const override;
@@ -100,7 +100,7 @@ protected:
     void AfterCompile() override;
     QStringList LoadedSource() override;
     bool ObjectExists() override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 
 private:

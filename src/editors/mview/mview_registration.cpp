@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/mview/mview_editor.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterMViewEditors() {

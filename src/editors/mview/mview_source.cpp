@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <span>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 const QString kMViewScheduleQuery = QStringLiteral(

@@ -45,14 +45,14 @@ class TfrmMViewlog : public TfrmObjectEditor, public IStorageHost {
 public:
     static const TObjectEditorKind& MViewlogKind();
     // schema and objectName are the owner and the name of the master table.
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the table's log or makes one; an empty name
     // makes a new log.
-    static TfrmMViewlog* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static TfrmMViewlog* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                               int openMode);
     // Writes the CREATE MATERIALIZED VIEW LOG script into stream; nothing for a
     // table without a log.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
 
     TfrmMViewlog(const QString& schema, const QString& objectName, int openMode, bool scriptMode = false);
@@ -102,8 +102,8 @@ public:
     qzo::grid::TqzDBGridV* grdLog = nullptr;
     QWidget* tabStorage = nullptr;
     TfraStorage* fraStorage = nullptr;
-    std::unique_ptr<TqzFormQuery> qryMViewlog;
-    std::unique_ptr<TqzFormQuery> qryLog;
+    std::unique_ptr<app::TqzFormQuery> qryMViewlog;
+    std::unique_ptr<app::TqzFormQuery> qryLog;
 
 protected:
     QWidget* FirstPage(int openMode) const override;
@@ -118,7 +118,7 @@ protected:
     QString LoadedSchema() const override { return FSchema; }
     QString LoadedName() const override { return FObjName; }
     QString DropStatement() const override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
 
 private:
     void BuildPages();

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+using namespace qzo::app;
+
 using qzo::db::FieldType;
 
 namespace qzo::editors {

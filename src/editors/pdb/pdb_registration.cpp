@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterPdbEditors() {

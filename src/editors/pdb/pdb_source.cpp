@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 const char* const kPdbCreateDirQuery =

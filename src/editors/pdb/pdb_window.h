@@ -18,7 +18,9 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+namespace qzo::controls {
 class TqzMemo;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -34,12 +36,12 @@ namespace qzo::editors {
 
 class TFillOnDropCombo;
 
-class TfrmPdb : public TqzForm {
+class TfrmPdb : public app::TqzForm {
     Q_OBJECT
 public:
     // Makes a window for the connection window; objectName preselects the
     // source of a clone. None when the window refused to open (told already).
-    static TfrmPdb* Open(TqzDBForm* owner, const QString& objectName, TPdbProcMode mode);
+    static TfrmPdb* Open(app::TqzDBForm* owner, const QString& objectName, TPdbProcMode mode);
 
     TfrmPdb(const QString& objectName, TPdbProcMode mode);
     ~TfrmPdb() override;
@@ -102,7 +104,7 @@ public:
     QAction* actCompile = nullptr;
     QAction* actExit = nullptr;
     QMenu* mnuObject = nullptr;
-    std::unique_ptr<TqzFormQuery> qrySub;
+    std::unique_ptr<app::TqzFormQuery> qrySub;
 
 protected:
     void AfterCreate() override;

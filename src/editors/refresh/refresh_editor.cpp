@@ -40,6 +40,8 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 

@@ -35,13 +35,13 @@ class TfrmRefresh : public TfrmObjectEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& RefreshKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the group or makes one; an empty name makes a
     // new group. A missing group is told and gives none.
-    static TfrmRefresh* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static TfrmRefresh* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                              int openMode);
     // Writes the group's MAKE block into stream; nothing for a missing group.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
 
     TfrmRefresh(const QString& schema, const QString& objectName, int openMode, bool scriptMode = false);
@@ -87,9 +87,9 @@ public:
     QWidget* tabSource = nullptr;
     qzo::sql::TfraMemo* fraMemo = nullptr;
     QAction* actUpdate = nullptr;
-    std::unique_ptr<TqzFormQuery> qryRefresh;
-    std::unique_ptr<TqzFormQuery> qryChild;
-    std::unique_ptr<TqzFormQuery> qrySnap;
+    std::unique_ptr<app::TqzFormQuery> qryRefresh;
+    std::unique_ptr<app::TqzFormQuery> qryChild;
+    std::unique_ptr<app::TqzFormQuery> qrySnap;
 
 protected:
     QWidget* FirstPage(int openMode) const override;
@@ -103,7 +103,7 @@ protected:
     QStringList DropStatements() const override;
     QStringList LoadedSource() override;
     bool ObjectExists() override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -111,7 +111,7 @@ private:
     void BuildPages();
     void FillLists();
     bool GroupExists();
-    void OpenGroup(TqzFormQuery* query);
+    void OpenGroup(app::TqzFormQuery* query);
     // Moves items from one list to the other, keeping the target in its order.
     bool MoveItems(qzo::controls::TqzListView* from, qzo::controls::TqzListView* to, bool all);
 

@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 namespace {

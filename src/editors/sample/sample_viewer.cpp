@@ -23,6 +23,9 @@
 
 #include <stdexcept>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::editors {

@@ -15,7 +15,9 @@
 
 class QToolBar;
 class QToolButton;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::editors {
 
@@ -38,7 +40,7 @@ public:
     virtual bool IsDataPumpExport() const = 0;
 };
 
-class TfrmSample : public TqzForm {
+class TfrmSample : public app::TqzForm {
     Q_OBJECT
 public:
     // Shows the sample of the kind of objectType in owner's viewer (made when
@@ -74,7 +76,7 @@ public:
     QWidget* pnlSample = nullptr;
     QToolBar* tolCmd = nullptr;
     QToolButton* btnExit = nullptr;
-    TqzMemo* txtSample = nullptr;
+    controls::TqzMemo* txtSample = nullptr;
 
 private:
     void SetText(const QString& text);

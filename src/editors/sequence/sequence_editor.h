@@ -32,13 +32,14 @@ class TfrmSeq : public TfrmObjectEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& SeqKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the sequence or makes one; an empty name
     // makes a new sequence. A missing sequence is told and gives none.
-    static TfrmSeq* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode);
+    static TfrmSeq* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                         int openMode);
     // Writes the sequence's CREATE text into stream (UTF-16 LE for a memory
     // buffer, else in the text-file encoding); nothing for a missing sequence.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
 
     TfrmSeq(const QString& schema, const QString& objectName, int openMode, bool scriptMode = false);
@@ -88,7 +89,7 @@ public:
     TfraCross* fraCross = nullptr;
     QAction* actInc = nullptr;
     QAction* actReset = nullptr;
-    std::unique_ptr<TqzFormQuery> qrySeq;
+    std::unique_ptr<app::TqzFormQuery> qrySeq;
 
 protected:
     QWidget* FirstPage(int openMode) const override;
@@ -101,7 +102,7 @@ protected:
     QString DropStatement() const override;
     QStringList LoadedSource() override;
     bool ObjectExists() override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 
 private:

@@ -3,6 +3,8 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 namespace {

@@ -31,19 +31,20 @@ namespace qzo::editors {
 class TfraCross;
 class TfraGrant;
 
-class TfrmSource : public TfrmObjectEditor, public ISampleViewerOwner, public IProgramSourceEditor {
+class TfrmSource : public TfrmObjectEditor, public ISampleViewerOwner, public controls::IProgramSourceEditor {
     Q_OBJECT
 public:
     static TObjectEditorKind SourceKind(int objType);
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName, int objType);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                             int objType);
     // Brings up the open window of the unit or makes one; an empty name makes a
     // new unit. A unit not in the dictionary is told and gives no window.
-    static TfrmSource* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int objType,
-                            int openMode);
+    static TfrmSource* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                            int objType, int openMode);
     // Writes the unit's runnable source into stream; a unit not there ends with
     // the silent abort and writes nothing.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName, int objType,
-                          QIODevice* stream);
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          int objType, QIODevice* stream);
 
     TfrmSource(const QString& schema, const QString& objectName, int objType, int openMode,
                bool scriptMode = false);
@@ -104,8 +105,8 @@ public:
     QAction* actSample = nullptr;
     QMenu* popOutput = nullptr;
     QAction* btnSep2 = nullptr;
-    std::unique_ptr<TqzFormQuery> qrySource;
-    std::unique_ptr<TqzFormQuery> qryError;
+    std::unique_ptr<app::TqzFormQuery> qrySource;
+    std::unique_ptr<app::TqzFormQuery> qryError;
 
 protected:
     QWidget* FirstPage(int openMode) const override;
@@ -113,7 +114,7 @@ protected:
     QList<QWidget*> PagesHiddenWhileNew() const override { return {tabGrant, tabCross}; }
     void LoadPage() override;
     void BuildStatements(QStringList&) override {}
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

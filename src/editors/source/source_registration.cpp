@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QIODevice>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterSourceEditors() {

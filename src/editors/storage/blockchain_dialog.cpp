@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 

@@ -86,11 +86,11 @@ public:
     TfrmBlockChain();
 
     // True on OK: bct and sSQL are then replaced; on Cancel neither changes.
-    static bool ShowWindow(TqzForm* owner, const QString& schema, const QString& objName, BCTInf& bct,
+    static bool ShowWindow(app::TqzForm* owner, const QString& schema, const QString& objName, BCTInf& bct,
                            QStringList& sSQL);
     // sSQL := the CREATE clause lines of the record.
-    static void GetScript(TqzForm* owner, const QString& schema, const QString& objName, const BCTInf& bct,
-                          QStringList& sSQL);
+    static void GetScript(app::TqzForm* owner, const QString& schema, const QString& objName,
+                          const BCTInf& bct, QStringList& sSQL);
 
     void prcCreate();
     void ShowData();
@@ -123,7 +123,7 @@ public:
     qzo::controls::TqzComboBox* cmbHashVer = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
-    TqzForm* FOwnerForm = nullptr;
+    app::TqzForm* FOwnerForm = nullptr;
     BCTInf FBCTObjInf;
 
 private:

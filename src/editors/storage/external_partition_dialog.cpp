@@ -13,9 +13,11 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
-GTEXPTInf ToExternalInf(const ::GTEXPTInf& inf) {
+GTEXPTInf ToExternalInf(const qzo::app::GTEXPTInf& inf) {
     GTEXPTInf out;
     out.bUsed = inf.bUsed;
     out.sDefDir = inf.sDefDir;
@@ -25,14 +27,14 @@ GTEXPTInf ToExternalInf(const ::GTEXPTInf& inf) {
     out.sDriverTypeSave = inf.sDriverTypeSave;
     out.bUsedCLOB = inf.bUsedCLOB;
     out.sParam = inf.sParam;
-    for (const ::GTEXPTLocationInf& l : inf.wLocationInf)
+    for (const qzo::app::GTEXPTLocationInf& l : inf.wLocationInf)
         out.wLocationInf.append(GTEXPTLocationInf{l.sDir, l.sLocation});
     out.sPJCol = inf.sPJCol;
     return out;
 }
 
-::GTEXPTInf FromExternalInf(const GTEXPTInf& inf) {
-    ::GTEXPTInf out;
+qzo::app::GTEXPTInf FromExternalInf(const GTEXPTInf& inf) {
+    qzo::app::GTEXPTInf out;
     out.bUsed = inf.bUsed;
     out.sDefDir = inf.sDefDir;
     out.bUnlimited = inf.bUnlimited;
@@ -42,32 +44,32 @@ GTEXPTInf ToExternalInf(const ::GTEXPTInf& inf) {
     out.bUsedCLOB = inf.bUsedCLOB;
     out.sParam = inf.sParam;
     for (const GTEXPTLocationInf& l : inf.wLocationInf)
-        out.wLocationInf.append(::GTEXPTLocationInf{l.sDir, l.sLocation});
+        out.wLocationInf.append(qzo::app::GTEXPTLocationInf{l.sDir, l.sLocation});
     out.sPJCol = inf.sPJCol;
     return out;
 }
 
-QStringList ExternalPartitionLines(const ::GTEXPTInf& inf, const QStringList& dirList) {
+QStringList ExternalPartitionLines(const qzo::app::GTEXPTInf& inf, const QStringList& dirList) {
     const QString defDir = dirList.contains(inf.sDefDir) ? inf.sDefDir : QString();
     const QString line =
         LocationClause(TActionType::eHYBRIDPARTITION, defDir, ToExternalInf(inf).wLocationInf);
     return line.isEmpty() ? QStringList() : QStringList{line};
 }
 
-void prcInitEXPTObjInf(::GTEXPTObjInf& inf) {
-    inf = ::GTEXPTObjInf();
+void prcInitEXPTObjInf(qzo::app::GTEXPTObjInf& inf) {
+    inf = qzo::app::GTEXPTObjInf();
 }
 
 void prcInitEXPTObjInf(GTEXPTObjInf& inf) {
     inf = GTEXPTObjInf();
 }
 
-GTEXPTObjInf ToExternalObjInf(const ::GTEXPTObjInf& inf) {
+GTEXPTObjInf ToExternalObjInf(const qzo::app::GTEXPTObjInf& inf) {
     return GTEXPTObjInf{inf.bChanged, inf.bCreate, ToExternalInf(inf.tEXPTInf)};
 }
 
-::GTEXPTObjInf FromExternalObjInf(const GTEXPTObjInf& inf) {
-    return ::GTEXPTObjInf{inf.bChanged, inf.bCreate, FromExternalInf(inf.tEXPTInf)};
+qzo::app::GTEXPTObjInf FromExternalObjInf(const GTEXPTObjInf& inf) {
+    return qzo::app::GTEXPTObjInf{inf.bChanged, inf.bCreate, FromExternalInf(inf.tEXPTInf)};
 }
 
 QString ExternalTableLoadSQL() {
@@ -93,7 +95,7 @@ QString HybridTableLoadSQL() {
 namespace {
 
 void LoadExternalRows(qzo::db::Query& query, const QString& sql, const QString& schema, const QString& name,
-                      ::GTEXPTObjInf& inf, bool locations) {
+                      qzo::app::GTEXPTObjInf& inf, bool locations) {
     const QString saved = query.SQL();
     const auto restore = qScopeGuard([&q = query, sql = saved] {
         try {
@@ -109,7 +111,7 @@ void LoadExternalRows(qzo::db::Query& query, const QString& sql, const QString& 
     query.ParamByName(QStringLiteral("NAME")).SetAsString(name);
     qzo::platform::WaitCursor wait;
     for (query.Open(); !query.Eof(); query.Next()) {
-        ::GTEXPTInf& e = inf.tEXPTInf;
+        qzo::app::GTEXPTInf& e = inf.tEXPTInf;
         inf.bChanged = false;
         e.bUsed = true;
         e.sDefDir = query.FieldByName(QStringLiteral("DEFAULT_DIRECTORY_NAME")).AsString();
@@ -127,8 +129,8 @@ void LoadExternalRows(qzo::db::Query& query, const QString& sql, const QString& 
         if (locations) {
             e.sPJCol = query.FieldByName(QStringLiteral("PROPERTY")).AsString();
             e.wLocationInf.append(
-                ::GTEXPTLocationInf{query.FieldByName(QStringLiteral("DIRECTORY_NAME")).AsString(),
-                                    query.FieldByName(QStringLiteral("LOCATION")).AsString()});
+                qzo::app::GTEXPTLocationInf{query.FieldByName(QStringLiteral("DIRECTORY_NAME")).AsString(),
+                                            query.FieldByName(QStringLiteral("LOCATION")).AsString()});
         } else {
             e.sPJCol.clear();
         }
@@ -137,11 +139,13 @@ void LoadExternalRows(qzo::db::Query& query, const QString& sql, const QString& 
 
 }  // namespace
 
-void prcLoadExternal(qzo::db::Query& query, const QString& schema, const QString& name, ::GTEXPTObjInf& inf) {
+void prcLoadExternal(qzo::db::Query& query, const QString& schema, const QString& name,
+                     qzo::app::GTEXPTObjInf& inf) {
     LoadExternalRows(query, ExternalTableLoadSQL(), schema, name, inf, true);
 }
 
-void prcLoadHybrid(qzo::db::Query& query, const QString& schema, const QString& name, ::GTEXPTObjInf& inf) {
+void prcLoadHybrid(qzo::db::Query& query, const QString& schema, const QString& name,
+                   qzo::app::GTEXPTObjInf& inf) {
     LoadExternalRows(query, HybridTableLoadSQL(), schema, name, inf, false);
 }
 
@@ -176,7 +180,7 @@ void TfrmExternalPartition::prcReadDirList() {
 }
 
 bool TfrmExternalPartition::ShowWindow(TqzForm* owner, const QString& schema, const QString& objName,
-                                       ::GTEXPTInf& exInf) {
+                                       qzo::app::GTEXPTInf& exInf) {
     TfrmExternalPartition* dialog = nullptr;
     std::unique_ptr<QDialog> box = Create(owner, dialog);
     dialog->FOwnerForm = owner;
@@ -193,7 +197,7 @@ bool TfrmExternalPartition::ShowWindow(TqzForm* owner, const QString& schema, co
     exInf.bUsed = !frame->cmbDefDir->Text().trimmed().isEmpty() || frame->grdLocation->RowCount() > 2;
     if (exInf.bUsed) {
         for (const qzo::editors::GTEXPTLocationInf& l : frame->Locations())
-            exInf.wLocationInf.append(::GTEXPTLocationInf{l.sDir, l.sLocation});
+            exInf.wLocationInf.append(qzo::app::GTEXPTLocationInf{l.sDir, l.sLocation});
         exInf.sDefDir = frame->cmbDefDir->Text();
     } else {
         exInf.sDefDir.clear();
@@ -208,7 +212,7 @@ QStringList TfrmExternalPartition::ReadDirList(TqzForm* owner) {
     return dialog->L_sDirList;
 }
 
-void TfrmExternalPartition::ScriptLines(const ::GTEXPTInf& exInf, const QStringList& dirList,
+void TfrmExternalPartition::ScriptLines(const qzo::app::GTEXPTInf& exInf, const QStringList& dirList,
                                         QStringList& source) {
     const int bad = IncompleteLocation(ToExternalInf(exInf).wLocationInf);
     if (bad >= 0) {
@@ -221,7 +225,7 @@ void TfrmExternalPartition::ScriptLines(const ::GTEXPTInf& exInf, const QStringL
 }
 
 void TfrmExternalPartition::GetScript(TqzForm* owner, const QString& schema, const QString& objName,
-                                      const ::GTEXPTInf& exInf, QStringList& source) {
+                                      const qzo::app::GTEXPTInf& exInf, QStringList& source) {
     Q_UNUSED(schema);
     Q_UNUSED(objName);
     ScriptLines(exInf, ReadDirList(owner), source);

@@ -13,7 +13,9 @@
 #include <QStringList>
 
 class QPushButton;
+namespace qzo::app {
 class TqzFormQuery;
+}
 namespace qzo::db {
 class Query;
 }
@@ -24,20 +26,20 @@ class TfraLocation;
 
 // The two record families hold the same fields: the storage frame keeps the
 // program-wide records, the external-table frames their own.
-GTEXPTInf ToExternalInf(const ::GTEXPTInf& inf);
-::GTEXPTInf FromExternalInf(const GTEXPTInf& inf);
+GTEXPTInf ToExternalInf(const qzo::app::GTEXPTInf& inf);
+qzo::app::GTEXPTInf FromExternalInf(const GTEXPTInf& inf);
 
 // The EXTERNAL clause line of a partition, or nothing without a location. The
 // default directory is written only when it is one of the directories offered
 // (dirList, first entry empty).
-QStringList ExternalPartitionLines(const ::GTEXPTInf& inf, const QStringList& dirList);
+QStringList ExternalPartitionLines(const qzo::app::GTEXPTInf& inf, const QStringList& dirList);
 
 // Every flag False, every text empty, no locations.
-void prcInitEXPTObjInf(::GTEXPTObjInf& inf);
+void prcInitEXPTObjInf(qzo::app::GTEXPTObjInf& inf);
 void prcInitEXPTObjInf(GTEXPTObjInf& inf);
 // The same conversion for the wrapped records.
-GTEXPTObjInf ToExternalObjInf(const ::GTEXPTObjInf& inf);
-::GTEXPTObjInf FromExternalObjInf(const GTEXPTObjInf& inf);
+GTEXPTObjInf ToExternalObjInf(const qzo::app::GTEXPTObjInf& inf);
+qzo::app::GTEXPTObjInf FromExternalObjInf(const GTEXPTObjInf& inf);
 
 // The statements of the loaders (each sent as one line).
 QString ExternalTableLoadSQL();
@@ -46,8 +48,10 @@ QString HybridTableLoadSQL();
 // the table-level attributes of a hybrid partitioned table (no locations) on the
 // query, binding OWNER and NAME as wide strings. The query's text is put back
 // afterwards, also when the statement fails (the error passes on).
-void prcLoadExternal(qzo::db::Query& query, const QString& schema, const QString& name, ::GTEXPTObjInf& inf);
-void prcLoadHybrid(qzo::db::Query& query, const QString& schema, const QString& name, ::GTEXPTObjInf& inf);
+void prcLoadExternal(qzo::db::Query& query, const QString& schema, const QString& name,
+                     qzo::app::GTEXPTObjInf& inf);
+void prcLoadHybrid(qzo::db::Query& query, const QString& schema, const QString& name,
+                   qzo::app::GTEXPTObjInf& inf);
 
 class TfrmExternalPartition : public TStorageDialog {
     Q_OBJECT
@@ -58,17 +62,19 @@ public:
     // True on OK: exInf then holds the default directory and the locations shown
     // (bUsed when either is given); on Cancel it is left as it was. The other
     // fields are never touched.
-    static bool ShowWindow(TqzForm* owner, const QString& schema, const QString& objName, ::GTEXPTInf& exInf);
+    static bool ShowWindow(app::TqzForm* owner, const QString& schema, const QString& objName,
+                           qzo::app::GTEXPTInf& exInf);
     // Appends the partition's EXTERNAL clause line (at most one) to source. A
     // location with a directory but no file name is refused with a warning and
     // the silent abort.
-    static void GetScript(TqzForm* owner, const QString& schema, const QString& objName,
-                          const ::GTEXPTInf& exInf, QStringList& source);
+    static void GetScript(app::TqzForm* owner, const QString& schema, const QString& objName,
+                          const qzo::app::GTEXPTInf& exInf, QStringList& source);
     // GetScript in two halves, so that a caller writing many partitions reads
     // the directory list once: the list (leading empty entry), and the line of
     // one partition against it (with the same warning).
-    static QStringList ReadDirList(TqzForm* owner);
-    static void ScriptLines(const ::GTEXPTInf& exInf, const QStringList& dirList, QStringList& source);
+    static QStringList ReadDirList(app::TqzForm* owner);
+    static void ScriptLines(const qzo::app::GTEXPTInf& exInf, const QStringList& dirList,
+                            QStringList& source);
 
     void btnOkClick();
     void btnCancelClick();
@@ -78,11 +84,11 @@ public:
     TfraLocation* fraLocation = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
-    TqzForm* FOwnerForm = nullptr;
+    app::TqzForm* FOwnerForm = nullptr;
     QStringList L_sDirList;
 
 private:
-    std::unique_ptr<TqzFormQuery> qryDir;
+    std::unique_ptr<app::TqzFormQuery> qryDir;
 };
 
 }  // namespace qzo::editors

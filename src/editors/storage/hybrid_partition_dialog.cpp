@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 
@@ -32,7 +34,7 @@ bool HybridStorageAllowed(const QString& caption) {
            caption == StorageTypeCaption(TStorageType::ptList);
 }
 
-QStringList HybridCreateLines(const ::GTEXPTInf& inf, const QStringList& dirList,
+QStringList HybridCreateLines(const qzo::app::GTEXPTInf& inf, const QStringList& dirList,
                               const QStringList& driverItems) {
     TExternalValues v;
     v.mode = TActionType::eHYBRIDPARTITION;
@@ -112,7 +114,7 @@ void TfrmHybridPartition::chkHybridUsedClick() {
 }
 
 void TfrmHybridPartition::Prepare(TqzForm* owner, const QString& schema, const QString& objName,
-                                  const ::GTEXPTObjInf& inf) {
+                                  const qzo::app::GTEXPTObjInf& inf) {
     FOwnerForm = owner;
     if (owner)
         SetObjType(owner->ObjType());
@@ -133,7 +135,8 @@ void TfrmHybridPartition::Prepare(TqzForm* owner, const QString& schema, const Q
 }
 
 bool TfrmHybridPartition::ShowWindow(TqzForm* owner, const QString& schema, const QString& objName,
-                                     ::GTEXPTObjInf& hyObjInf, QStringList& sSQL, bool externalPartitions) {
+                                     qzo::app::GTEXPTObjInf& hyObjInf, QStringList& sSQL,
+                                     bool externalPartitions) {
     TfrmHybridPartition* dialog = nullptr;
     std::unique_ptr<QDialog> box = Create(owner, dialog);
     dialog->L_bExternalPartitions = externalPartitions;
@@ -145,7 +148,7 @@ bool TfrmHybridPartition::ShowWindow(TqzForm* owner, const QString& schema, cons
 
     const TfraExternal* frame = dialog->fraExternal;
     const bool ticked = dialog->chkHybridUsed->isChecked();
-    ::GTEXPTInf& e = hyObjInf.tEXPTInf;
+    qzo::app::GTEXPTInf& e = hyObjInf.tEXPTInf;
     QStringList lines;
     hyObjInf.bChanged = true;
     e.bUsed = ticked;
@@ -183,7 +186,7 @@ bool TfrmHybridPartition::ShowWindow(TqzForm* owner, const QString& schema, cons
 }
 
 void TfrmHybridPartition::GetScript(TqzForm* owner, const QString& schema, const QString& objName,
-                                    const ::GTEXPTObjInf& hyObjInf, QStringList& sSQL) {
+                                    const qzo::app::GTEXPTObjInf& hyObjInf, QStringList& sSQL) {
     TfrmHybridPartition* dialog = nullptr;
     std::unique_ptr<QDialog> box = Create(owner, dialog);
     dialog->Prepare(owner, schema, objName, hyObjInf);

@@ -33,7 +33,7 @@ bool HybridStorageAllowed(const QString& storageTypeCaption);
 // The CREATE lines of the record as the dialog would show it: a directory or
 // driver that is not offered (dirList, driverItems) is left out, a limit that is
 // not unlimited defaults to 0.
-QStringList HybridCreateLines(const ::GTEXPTInf& inf, const QStringList& dirList,
+QStringList HybridCreateLines(const qzo::app::GTEXPTInf& inf, const QStringList& dirList,
                               const QStringList& driverItems);
 
 class TfrmHybridPartition : public TStorageDialog {
@@ -44,11 +44,11 @@ public:
     // True on OK: hyObjInf and sSQL are then replaced; on Cancel neither changes.
     // externalPartitions tells whether a partition of the host's grid is
     // external (their settings are cleared when hybrid partitioning goes off).
-    static bool ShowWindow(TqzForm* owner, const QString& schema, const QString& objName,
-                           ::GTEXPTObjInf& hyObjInf, QStringList& sSQL, bool externalPartitions);
+    static bool ShowWindow(app::TqzForm* owner, const QString& schema, const QString& objName,
+                           qzo::app::GTEXPTObjInf& hyObjInf, QStringList& sSQL, bool externalPartitions);
     // sSQL := the CREATE lines of the record.
-    static void GetScript(TqzForm* owner, const QString& schema, const QString& objName,
-                          const ::GTEXPTObjInf& hyObjInf, QStringList& sSQL);
+    static void GetScript(app::TqzForm* owner, const QString& schema, const QString& objName,
+                          const qzo::app::GTEXPTObjInf& hyObjInf, QStringList& sSQL);
 
     void btnOkClick();
     void btnCancelClick();
@@ -59,11 +59,12 @@ public:
     TfraExternal* fraExternal = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
-    TqzForm* FOwnerForm = nullptr;
-    ::GTEXPTObjInf FHYObjInf;
+    app::TqzForm* FOwnerForm = nullptr;
+    qzo::app::GTEXPTObjInf FHYObjInf;
 
 private:
-    void Prepare(TqzForm* owner, const QString& schema, const QString& objName, const ::GTEXPTObjInf& inf);
+    void Prepare(app::TqzForm* owner, const QString& schema, const QString& objName,
+                 const qzo::app::GTEXPTObjInf& inf);
     bool HostIsNew() const;
     QString HostStorageCaption() const;
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 TfrmInmemory::TfrmInmemory()

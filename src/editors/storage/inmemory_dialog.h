@@ -20,8 +20,9 @@ public:
     // the clause text in sSQL (each line ended by CR LF); on Cancel it is left
     // as it was. callObjType is the opening editor's object-type code (45 table,
     // 61 materialized view).
-    static bool ShowWindow(TqzForm* owner, int callObjType, const QString& schema, const QString& objName,
-                           const QString& ptName, const QString& subPtName, bool newObj, GTIMPTInf& imInf);
+    static bool ShowWindow(app::TqzForm* owner, int callObjType, const QString& schema,
+                           const QString& objName, const QString& ptName, const QString& subPtName,
+                           bool newObj, app::GTIMPTInf& imInf);
 
     void btnOkClick();
     void btnCancelClick();
@@ -33,7 +34,7 @@ public:
     TfraInMemory* fraInMemory = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
-    TqzForm* FOwnerForm = nullptr;
+    app::TqzForm* FOwnerForm = nullptr;
 
 private:
     const IInMemoryHost* OwnerHost() const;

@@ -36,6 +36,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
 namespace mb = qzo::platform::mb;
 

@@ -25,8 +25,12 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+namespace qzo::app {
 class TqzForm;
+}
+namespace qzo::app {
 class TqzFormQuery;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
@@ -60,7 +64,7 @@ public:
     ~TfraInMemory() override;
 
     void ShowData(TInMemoryObjectType objectType, const QString& schema, const QString& objName,
-                  const QString& ptName, const QString& subPtName, const GTIMPTInf& imInf, bool newObj);
+                  const QString& ptName, const QString& subPtName, const app::GTIMPTInf& imInf, bool newObj);
     // The In-Memory clauses of a CREATE for a new object, or the ALTER statements
     // for an existing one.
     void GetSource(QStringList& lines);
@@ -175,7 +179,7 @@ protected:
 private:
     friend class TInMemoryGridDelegate;
     void BuildComponents();
-    TqzForm* OwnerEditor() const;
+    app::TqzForm* OwnerEditor() const;
     IInMemoryHost* Host() const;
     int DBVerEx() const;
     bool Active() const { return DBVerEx() >= qzo::app::release::kOracle12_1_0_2Ex; }
@@ -201,7 +205,7 @@ private:
     void FillGrid();
     void SetCurrentCell(int row, int col);
     void SetGridEnabled(bool on);
-    void BindByPosition(TqzFormQuery& query, const QStringList& values) const;
+    void BindByPosition(app::TqzFormQuery& query, const QStringList& values) const;
     qzo::editors::TInMemorySettings Settings() const;
     QList<qzo::editors::TInMemoryColumn> Columns() const;
     static void SelectItem(qzo::controls::TqzComboBox* combo, const QString& text);
@@ -211,7 +215,7 @@ private:
     QString FObjName;
     QString FPTName;
     QString FSubPTName;
-    GTIMPTInf FIMInf;
+    app::GTIMPTInf FIMInf;
     QStringList L_sColCompLst;
     bool L_bSave = true;
     bool L_bDropCreate = false;
@@ -230,7 +234,7 @@ private:
     bool m_gridEnabled = true;
     bool m_settingCell = false;
 
-    std::unique_ptr<TqzFormQuery> qryInMemory, qryLenSem, qryGrant, qryImSize, qryImObjSize, qryImCmpChk,
+    std::unique_ptr<app::TqzFormQuery> qryInMemory, qryLenSem, qryGrant, qryImSize, qryImObjSize, qryImCmpChk,
         qrySub;
 };
 

@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
 using namespace qzo::editors::storage_parts;
 

@@ -42,8 +42,8 @@ protected:
 
 private:
     IStoragePageHost& m_host;
-    std::unique_ptr<TqzFormQuery> m_columns;
-    std::unique_ptr<TqzFormQuery> m_lengthSemantics;
+    std::unique_ptr<app::TqzFormQuery> m_columns;
+    std::unique_ptr<app::TqzFormQuery> m_lengthSemantics;
     // The cluster whose columns lstColumn shows.
     QString m_shownCluster;
 };

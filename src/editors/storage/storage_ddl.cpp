@@ -15,6 +15,8 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
 using namespace qzo::editors::storage_parts;
 

@@ -12,6 +12,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 namespace {

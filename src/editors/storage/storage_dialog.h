@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace qzo::editors {
 
-class TStorageDialog : public TqzForm {
+class TStorageDialog : public app::TqzForm {
     Q_OBJECT
 public:
     TStorageDialog(const QString& caption, QSize clientSize, const QString& layoutKey, int helpTopic);
@@ -42,7 +42,7 @@ public:
 
     // Makes a dialog owned by the opening editor, inside its own box, hidden.
     template <class T, class... Args>
-    static std::unique_ptr<QDialog> Create(TqzForm* owner, T*& dialog, Args&&... args) {
+    static std::unique_ptr<QDialog> Create(app::TqzForm* owner, T*& dialog, Args&&... args) {
         auto box = NewBox(owner);
         dialog = new T(std::forward<Args>(args)...);
         dialog->Place(box.get());
@@ -57,7 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    static std::unique_ptr<QDialog> NewBox(TqzForm* owner);
+    static std::unique_ptr<QDialog> NewBox(app::TqzForm* owner);
     void Place(QDialog* box);
 
     QString m_caption;

@@ -42,8 +42,12 @@ class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QToolButton;
+namespace qzo::app {
 class TqzForm;
+}
+namespace qzo::app {
 class TqzFormQuery;
+}
 namespace qzo::db {
 class Query;
 }
@@ -153,7 +157,7 @@ public:
     void InitObjInf();
 
     // ---- what the pages read of the frame
-    TqzForm* PageOwner() const override { return FOwner; }
+    app::TqzForm* PageOwner() const override { return FOwner; }
     int ObjType() const override { return FObjType; }
     QString Schema() const override { return FSchema; }
     QString ObjectName() const override { return FObjectName; }
@@ -161,7 +165,7 @@ public:
     int DBVerEx() const override;
     bool StorageTypeAsSaved() const override;
     std::pair<QString, QString> KeyColumnTable() const override;
-    void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false) override;
+    void OpenBound(app::TqzFormQuery* query, const QStringList& values, bool wide = false) override;
     void SetModified() override;
     void OnChange() override;
 
@@ -278,7 +282,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    TqzForm* FOwner = nullptr;
+    app::TqzForm* FOwner = nullptr;
     int FObjType = -1;
     QString FSchema;
     QString FObjectName;
@@ -291,7 +295,7 @@ private:
     // ---- core (storage_frame.cpp)
     bool IsIndexHost() const;
     void SetQueryTexts();
-    void BindConnection(TqzFormQuery* query);
+    void BindConnection(app::TqzFormQuery* query);
     // The partitioning kind of a table (index and constraint hosts).
     TStorageType fncGetTablePartType(const QString& owner, const QString& table);
 
@@ -321,7 +325,7 @@ private:
     // the partition keys (sub false) or the subpartition keys (none, without a
     // round trip, when not `read`). No keys into a page not built yet are held
     // for it, so an object without partitions builds no page.
-    void ReadKeyColumns(TqzFormQuery* query, bool sub, const QStringList& values, bool read = true);
+    void ReadKeyColumns(app::TqzFormQuery* query, bool sub, const QStringList& values, bool read = true);
     // Rows put into the partition (sub false) or subpartition grid; no rows
     // into a page not built yet are held for it.
     void PutPartitionRows(bool sub, const QVector<storage_parts::LoadedRow>& rows, int extCol, int imCol,
@@ -336,7 +340,7 @@ private:
     void LoadPartitionRows(bool read);
     void LoadSubPartitionRows(bool read);
     void LoadIndexOrganized();
-    void prcReadPartInMemory(const QString& partition, const QString& subPartition, GTIMPTInf& inf);
+    void prcReadPartInMemory(const QString& partition, const QString& subPartition, app::GTIMPTInf& inf);
     void prcReadPartExternal(const QString& partition, qzo::editors::GTEXPTInf& inf);
 
     // ---- hybrid, blockchain and external settings (storage_hybrid.cpp)
@@ -374,18 +378,18 @@ private:
     std::vector<std::function<void()>> m_heldEdits[kLazyParts];
     bool m_externalPrepared = false;
 
-    TqzFormQuery* qryPartHeader = nullptr;
-    TqzFormQuery* qryPartition = nullptr;
-    TqzFormQuery* qrySubPartition = nullptr;
-    TqzFormQuery* qryExternalHybrid = nullptr;
-    TqzFormQuery* qryPartItem = nullptr;
-    TqzFormQuery* qrySubPartItem = nullptr;
-    TqzFormQuery* qryIdxPart = nullptr;
-    TqzFormQuery* qryIOTOverFlowTBS = nullptr;
-    TqzFormQuery* qryIOTType = nullptr;
-    TqzFormQuery* qryBlockChain = nullptr;
-    TqzFormQuery* qryInMemory = nullptr;
-    TqzFormQuery* qryExec = nullptr;
+    app::TqzFormQuery* qryPartHeader = nullptr;
+    app::TqzFormQuery* qryPartition = nullptr;
+    app::TqzFormQuery* qrySubPartition = nullptr;
+    app::TqzFormQuery* qryExternalHybrid = nullptr;
+    app::TqzFormQuery* qryPartItem = nullptr;
+    app::TqzFormQuery* qrySubPartItem = nullptr;
+    app::TqzFormQuery* qryIdxPart = nullptr;
+    app::TqzFormQuery* qryIOTOverFlowTBS = nullptr;
+    app::TqzFormQuery* qryIOTType = nullptr;
+    app::TqzFormQuery* qryBlockChain = nullptr;
+    app::TqzFormQuery* qryInMemory = nullptr;
+    app::TqzFormQuery* qryExec = nullptr;
     // The directory objects, read at most once per generator run.
     std::optional<QStringList> m_runDirList;
 };

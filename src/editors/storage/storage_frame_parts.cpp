@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
 
 namespace qzo::editors::storage_parts {

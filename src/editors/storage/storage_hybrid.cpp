@@ -13,6 +13,8 @@
 
 #include <QToolButton>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
 using namespace qzo::editors::storage_parts;
 
@@ -41,7 +43,7 @@ void TfraStorage::UpdateBlockChainButton() {
 
 void TfraStorage::btnHybridClick() {
     const bool externalPartitions = fraPartition->HasExternalPartitions();
-    ::GTEXPTObjInf work = FromExternalObjInf(L_wHYPTObjInf);
+    qzo::app::GTEXPTObjInf work = FromExternalObjInf(L_wHYPTObjInf);
     QStringList lines = L_sSQLHybrid;
     if (!TfrmHybridPartition::ShowWindow(FOwner, FSchema, FObjectName, work, lines, externalPartitions))
         return;
@@ -92,7 +94,7 @@ TMakeStorageType TfraStorage::SettleTableType() {
 void TfraStorage::prcLoadExternal() {
     prcInitEXPTObjInf(L_wEXPTObjInf);
     BindConnection(qryExternalHybrid);
-    ::GTEXPTObjInf work;
+    qzo::app::GTEXPTObjInf work;
     qzo::editors::prcLoadExternal(*qryExternalHybrid, FSchema, FObjectName, work);
     L_wEXPTObjInf = ToExternalObjInf(work);
 }
@@ -100,7 +102,7 @@ void TfraStorage::prcLoadExternal() {
 void TfraStorage::prcLoadHybrid() {
     prcInitEXPTObjInf(L_wHYPTObjInf);
     BindConnection(qryExternalHybrid);
-    ::GTEXPTObjInf work;
+    qzo::app::GTEXPTObjInf work;
     qzo::editors::prcLoadHybrid(*qryExternalHybrid, FSchema, FObjectName, work);
     L_wHYPTObjInf = ToExternalObjInf(work);
 }

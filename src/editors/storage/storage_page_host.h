@@ -14,12 +14,16 @@
 
 #include <utility>
 
+namespace qzo::app {
 class TqzForm;
+}
+namespace qzo::app {
 class TqzFormQuery;
+}
 
 // Row objects of the partition grids: each cell owns its value.
 Q_DECLARE_METATYPE(qzo::editors::GTEXPTObjInf)
-Q_DECLARE_METATYPE(GTIMPTObjInf)
+Q_DECLARE_METATYPE(qzo::app::GTIMPTObjInf)
 
 namespace qzo::editors {
 
@@ -27,7 +31,7 @@ class IStoragePageHost {
 public:
     virtual ~IStoragePageHost() = default;
     // The editor window the frame works for; null while it has none.
-    virtual TqzForm* PageOwner() const = 0;
+    virtual app::TqzForm* PageOwner() const = 0;
     virtual int ObjType() const = 0;
     virtual QString Schema() const = 0;
     virtual QString ObjectName() const = 0;
@@ -40,7 +44,7 @@ public:
     // The owner and table whose columns the partition keys are chosen from.
     virtual std::pair<QString, QString> KeyColumnTable() const = 0;
     // Opens a query on the owner's connection with its binds as text.
-    virtual void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false) = 0;
+    virtual void OpenBound(app::TqzFormQuery* query, const QStringList& values, bool wide = false) = 0;
     // The editor is modified (a page's own edits mark it so).
     virtual void SetModified() = 0;
     // Modified, and the frame's Changed signal.

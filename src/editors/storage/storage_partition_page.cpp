@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
 using namespace qzo::editors::storage_parts;
 
@@ -170,7 +172,7 @@ TfraStoragePartition::TfraStoragePartition(IStoragePageHost& host, QWidget* pare
          {4, TqzGridEditStyle::gePickList}});
 
     OnExternalPartitionDialog = [this](qzo::editors::GTEXPTInf& inf) {
-        ::GTEXPTInf work = FromExternalInf(inf);
+        qzo::app::GTEXPTInf work = FromExternalInf(inf);
         if (!TfrmExternalPartition::ShowWindow(m_host.PageOwner(), m_host.Schema(), m_host.ObjectName(),
                                                work))
             return false;

@@ -75,7 +75,8 @@ public:
     // then holds the new settings. By default they are the external-partition
     // and in-memory partition dialogs on the editor window.
     std::function<bool(qzo::editors::GTEXPTInf& inf)> OnExternalPartitionDialog;
-    std::function<bool(const QString& ptName, const QString& subPtName, GTIMPTInf& inf)> OnInMemoryDialog;
+    std::function<bool(const QString& ptName, const QString& subPtName, app::GTIMPTInf& inf)>
+        OnInMemoryDialog;
 
     QSplitter* splPartition = nullptr;
     QWidget* pnlPartition = nullptr;

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 namespace {

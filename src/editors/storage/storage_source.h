@@ -50,7 +50,7 @@ struct TStorageRow {
     QStringList saved;
     int loadPos = 0;  // 1-based position as loaded; 0 for a row the user added
     std::optional<GTEXPTObjInf> ext;
-    std::optional<GTIMPTObjInf> im;
+    std::optional<app::GTIMPTObjInf> im;
     QString cell(int c) const { return cells.value(c); }
     bool changed(int c) const { return cells.value(c) != saved.value(c); }
     bool blank(int c) const;

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 QString StorageTypeCaption(TStorageType type) {

@@ -27,15 +27,15 @@ class TfrmSynonym : public TfrmObjectEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& SynonymKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the synonym or makes one; an empty name makes
     // a new synonym, its target preset from tableSchema, tableName and objectType.
-    static TfrmSynonym* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
-                             const QString& tableSchema = QString(), const QString& tableName = QString(),
-                             const QString& objectType = QString());
+    static TfrmSynonym* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                             int openMode, const QString& tableSchema = QString(),
+                             const QString& tableName = QString(), const QString& objectType = QString());
     // Writes the CREATE statement into stream (UTF-16 LE for a memory buffer,
     // else in the text-file encoding); nothing for a missing synonym.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
 
     TfrmSynonym(const QString& schema, const QString& objectName, int openMode, const QString& tableSchema,
@@ -63,8 +63,8 @@ public:
     QWidget* tabSource = nullptr;
     qzo::sql::TfraMemo* fraMemo = nullptr;
     QAction* actOpen = nullptr;
-    std::unique_ptr<TqzFormQuery> qrySynonym;
-    std::unique_ptr<TqzFormQuery> qryObj;
+    std::unique_ptr<app::TqzFormQuery> qrySynonym;
+    std::unique_ptr<app::TqzFormQuery> qryObj;
 
 protected:
     void AfterCreate() override;
@@ -77,7 +77,7 @@ protected:
     void AfterNames() override;
     void AfterCompile() override;
     QString DropStatement() const override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 
 private:

@@ -7,6 +7,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/synonym/synonym_editor.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterSynonymEditors() {

@@ -4,6 +4,8 @@
 #include "app/text_services.h"
 #include "editors/misc/dblink_source.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 QStringList SynonymTypeItems(int dbVer) {

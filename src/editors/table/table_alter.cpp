@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+using namespace qzo::app;
+
 namespace qzo::editors::table {
 
 namespace {

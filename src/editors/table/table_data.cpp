@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace qzo::editors::table {
 
 namespace {

@@ -21,6 +21,8 @@
 #include <QClipboard>
 #include <QScopeGuard>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 using namespace qzo::editors::table;

@@ -4,6 +4,8 @@
 #include "app/text_services.h"
 #include "editors/table/table_sql.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors::table {
 
 namespace {

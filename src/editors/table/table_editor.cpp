@@ -56,6 +56,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 using namespace qzo::editors::table;

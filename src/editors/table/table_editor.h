@@ -30,7 +30,9 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+namespace qzo::app {
 class TqzFormQuery;
+}
 namespace qzo::controls {
 class TqzComboBox;
 class TqzStrEdit;
@@ -69,26 +71,26 @@ public:
     const TfraStorage* InMemoryStorage() const override { return fraStorage; }
 
     // "TABLE - " schema "." name " @ " database.
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the table or makes one; an empty name edits a
     // new table. A table that cannot be read is told and gives no window.
-    static TfrmTable* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static TfrmTable* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                            int openMode = 0, int defTopRecord = 0);
     // Writes the table's CREATE text into stream (UTF-16 LE for a memory buffer,
     // else in the text-file encoding of the options), as a copy under
     // newSchema.newObjectName when both are given (with its key when index is
     // set); then, by the script options, its rows as INSERT statements and its
     // indexes. Nothing for a table that cannot be read.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream, const QString& newSchema = QString(),
                           const QString& newObjectName = QString(), bool index = false);
 
     // The definition report of a table (a hidden editor loads it): a workbook
     // of its own in path, named after the table with excelExt and made unique,
     // or written onto a sheet the caller holds. Errors reach the caller.
-    static void GetExcelFile(TqzDBForm* owner, const QString& repName, const QString& schema,
+    static void GetExcelFile(app::TqzDBForm* owner, const QString& repName, const QString& schema,
                              const QString& objectName, const QString& path, const QString& excelExt);
-    static void GetExcelSheet(TqzDBForm* owner, const QString& repName, const QString& schema,
+    static void GetExcelSheet(app::TqzDBForm* owner, const QString& repName, const QString& schema,
                               const QString& objectName, qzo::platform::excel::Worksheet& sheet);
 
     TfrmTable(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
@@ -245,7 +247,7 @@ public:
     QAction* actSave = nullptr;
     QMenu* popOutput = nullptr;
 
-    std::unique_ptr<TqzFormQuery> qryTable, qryColumn, qryConst1, qryConst2, qryConst3, qryNested,
+    std::unique_ptr<app::TqzFormQuery> qryTable, qryColumn, qryConst1, qryConst2, qryConst3, qryNested,
         qryConstRef, qryLobStrage, qryLenSem, qryTmpTblNm, qryWork;
 
     // The image index of a tree node (its kind).
@@ -270,7 +272,7 @@ protected:
     void AfterIsNew() override;
     bool AfterFailedRun() override;
     void AfterCompile() override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 
 private:

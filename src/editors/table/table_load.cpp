@@ -31,6 +31,8 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 using namespace qzo::editors::table;

@@ -6,6 +6,8 @@
 #include "editors/table/table_ddl.h"
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace qzo::editors::table {
 
 namespace {

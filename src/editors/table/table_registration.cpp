@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterTableEditors() {

@@ -40,6 +40,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 namespace xl = qzo::platform::excel;
 using namespace qzo::controls;

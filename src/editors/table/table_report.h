@@ -22,7 +22,7 @@ namespace qzo::editors::table {
 struct TRepItem {
     int Row = 0;
     int Col = 0;
-    TqzRepData Val = rtObject;
+    app::TqzRepData Val = app::rtObject;
 };
 
 struct TTableReportDef {
@@ -63,7 +63,7 @@ struct TReportConstEntry {
 struct TTableReportData {
     // The value of every header item the report may write; an item missing
     // here is left out.
-    QMap<TqzRepData, QVariant> header;
+    QMap<app::TqzRepData, QVariant> header;
     bool inMemory = false;  // the server knows In-Memory (12.1.0.2 on)
     bool imColumnUse = false;
     QVector<TReportColumn> columns;
@@ -84,8 +84,9 @@ int ConstraintGroups(const QVector<int>& entryImages);
 // How many times the template's body block is copied below itself.
 int BodyCopies(int n, int bodyCount);
 
-QVariant ReportBodyValue(TqzRepData item, int k, const TReportColumn& column, const TTableReportData& data);
-QVariant ReportSecondBodyValue(TqzRepData item, int index, const TReportConstEntry& entry);
+QVariant ReportBodyValue(app::TqzRepData item, int k, const TReportColumn& column,
+                         const TTableReportData& data);
+QVariant ReportSecondBodyValue(app::TqzRepData item, int index, const TReportConstEntry& entry);
 // The comment of a column as a cell takes it: a text that starts with "=" is
 // marked as text so the sheet does not read it as a formula.
 QString ReportCommentText(const QString& comment);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+using namespace qzo::app;
+
 namespace qzo::editors::table {
 
 using qzo::db::FieldType;

@@ -25,6 +25,8 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 using namespace qzo::editors::table;

@@ -17,6 +17,8 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+using namespace qzo::app;
+
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+using namespace qzo::app;
+
 namespace qzo::editors::table {
 
 namespace {

@@ -48,6 +48,9 @@
 #include <optional>
 #include <vector>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;

@@ -36,9 +36,9 @@ public:
     QString InMemorySchema() const override { return {}; }
     QString InMemoryObjectName() const override;
     static const TObjectEditorKind& TBSKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& objectName);
-    static TfrmTBS* Open(TqzDBForm* owner, const QString& objectName, int openMode);
-    static void GetScript(TqzDBForm* owner, const QString& objectName, QIODevice* stream);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& objectName);
+    static TfrmTBS* Open(app::TqzDBForm* owner, const QString& objectName, int openMode);
+    static void GetScript(app::TqzDBForm* owner, const QString& objectName, QIODevice* stream);
 
     TfrmTBS(const QString& objectName, int openMode, bool scriptMode = false);
     ~TfrmTBS() override;
@@ -108,10 +108,10 @@ public:
     QWidget* tabInMemory = nullptr;
     TfraInMemory* fraInMemory = nullptr;
     QAction* actCoalesce = nullptr;
-    std::unique_ptr<TqzFormQuery> qryTBS;
-    std::unique_ptr<TqzFormQuery> qryFile;
-    std::unique_ptr<TqzFormQuery> qryContents;
-    std::unique_ptr<TqzFormQuery> qryFreeSpace;
+    std::unique_ptr<app::TqzFormQuery> qryTBS;
+    std::unique_ptr<app::TqzFormQuery> qryFile;
+    std::unique_ptr<app::TqzFormQuery> qryContents;
+    std::unique_ptr<app::TqzFormQuery> qryFreeSpace;
 
 protected:
     QWidget* FirstPage(int openMode) const override;
@@ -123,7 +123,7 @@ protected:
     void AfterNames() override;
     void AfterCompile() override;
     bool AfterFailedRun() override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -144,7 +144,7 @@ private:
     // The COUNT(*) of a dictionary query that binds the tablespace's :NAME.
     qint64 CountByName(const char* sql);
     // Fills a list from a query: one item per row, stopped by Esc.
-    void LoadList(qzo::controls::TqzListView* list, TqzFormQuery* query, bool contents);
+    void LoadList(qzo::controls::TqzListView* list, app::TqzFormQuery* query, bool contents);
 
     int m_loadedKind = -1;      // the kind read from the dictionary
     bool m_rebuilding = false;  // the compile's statements drop the tablespace first

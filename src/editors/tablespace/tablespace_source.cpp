@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 namespace {

@@ -30,12 +30,12 @@ class TfrmTrigger : public TfrmObjectEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& TriggerKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
-    static TfrmTrigger* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
-                             const QString& tableName = QString());
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmTrigger* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                             int openMode, const QString& tableName = QString());
     // Writes the trigger's statement into stream; a trigger not there ends with
     // the silent abort and writes nothing.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
     TfrmTrigger(const QString& schema, const QString& objectName, int openMode, const QString& tableName,
                 bool scriptMode = false);
@@ -81,11 +81,11 @@ public:
     QListWidget* lstError = nullptr;
     TfraCross* fraCross = nullptr;
     QAction* actExec = nullptr;
-    std::unique_ptr<TqzFormQuery> qryTrigger;
-    std::unique_ptr<TqzFormQuery> qryTriggerColumns;
-    std::unique_ptr<TqzFormQuery> qryError;
-    std::unique_ptr<TqzFormQuery> qryExist;
-    std::unique_ptr<TqzFormQuery> qryOrdering;
+    std::unique_ptr<app::TqzFormQuery> qryTrigger;
+    std::unique_ptr<app::TqzFormQuery> qryTriggerColumns;
+    std::unique_ptr<app::TqzFormQuery> qryError;
+    std::unique_ptr<app::TqzFormQuery> qryExist;
+    std::unique_ptr<app::TqzFormQuery> qryOrdering;
 
 protected:
     QWidget* FirstPage(int openMode) const override;
@@ -94,7 +94,7 @@ protected:
     void LoadPage() override;
     void BuildStatements(QStringList&) override {}
     void AfterIsNew() override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 
 private:

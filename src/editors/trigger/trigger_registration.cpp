@@ -5,6 +5,8 @@
 #include "editors/common/editor_kit.h"
 #include "editors/trigger/trigger_editor.h"
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterTriggerEditors() {

@@ -82,12 +82,13 @@ public:
 
 protected:
     template <class T>
-    static T* OpenEditor(const TObjectEditorKind& kind, TqzDBForm* owner, const QString& name, int openMode) {
+    static T* OpenEditor(const TObjectEditorKind& kind, app::TqzDBForm* owner, const QString& name,
+                         int openMode) {
         return OpenForm<T>(owner, CaptionOf(kind, owner, QString(), name), name, openMode, false);
     }
     template <class T>
-    static void WriteEditorScript(TqzDBForm* owner, const QString& name, QIODevice* stream) {
-        std::unique_ptr<T> form(new T(name, omDefine, true));
+    static void WriteEditorScript(app::TqzDBForm* owner, const QString& name, QIODevice* stream) {
+        std::unique_ptr<T> form(new T(name, app::omDefine, true));
         form->Initialize(owner);
         WriteScript(MemoLines(form->fraMemo->txtSQL), stream);
     }
@@ -116,7 +117,7 @@ protected:
     void BuildStatements(QStringList& list) override;
     bool ConfirmStatements(const QStringList& list) override;
     void FillScript(qzo::app::TDDLScript& script, const QStringList& lines) override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     // An IDENTIFIED BY with nothing after it is refused too (the user editor).

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 

@@ -17,9 +17,9 @@ class TfrmRole : public TfrmGranteeEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& RoleKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& objectName);
-    static TfrmRole* Open(TqzDBForm* owner, const QString& objectName, int openMode);
-    static void GetScript(TqzDBForm* owner, const QString& objectName, QIODevice* stream);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& objectName);
+    static TfrmRole* Open(app::TqzDBForm* owner, const QString& objectName, int openMode);
+    static void GetScript(app::TqzDBForm* owner, const QString& objectName, QIODevice* stream);
 
     TfrmRole(const QString& objectName, int openMode, bool scriptMode = false);
     ~TfrmRole() override;

@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace qzo::app;
+
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 

@@ -23,12 +23,12 @@ class TfrmUser : public TfrmGranteeEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& UserKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& objectName);
     // Brings up the open window of the user or makes one; an empty name makes a
     // new user. A missing user is told and gives none.
-    static TfrmUser* Open(TqzDBForm* owner, const QString& objectName, int openMode);
+    static TfrmUser* Open(app::TqzDBForm* owner, const QString& objectName, int openMode);
     // Writes the user's CREATE text with its grants into stream.
-    static void GetScript(TqzDBForm* owner, const QString& objectName, QIODevice* stream);
+    static void GetScript(app::TqzDBForm* owner, const QString& objectName, QIODevice* stream);
 
     TfrmUser(const QString& objectName, int openMode, bool scriptMode = false);
     ~TfrmUser() override;

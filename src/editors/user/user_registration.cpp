@@ -8,6 +8,8 @@
 
 #include <QIODevice>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterUserEditors() {

@@ -58,6 +58,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TfrmPrint;
 using qzo::controls::TqzGridEditorMode;

@@ -44,21 +44,21 @@ class TfrmView : public TfrmObjectEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& ViewKind();
-    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the view or makes one.
-    static TfrmView* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
-                          int defTopRecord);
+    static TfrmView* Open(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          int openMode, int defTopRecord);
     // Writes the view's DDL into stream (for the copy newSchema.newObjectName
     // when both are given). A view not there ends with the silent abort.
-    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+    static void GetScript(app::TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream, const QString& newSchema = QString(),
                           const QString& newObjectName = QString());
 
     // The definition report reportName of the view, hidden: into a workbook of its
     // own in folder (the name box's text and ext, made unique), or onto sheet.
-    static void GetExcelFile(TqzDBForm* owner, const QString& reportName, const QString& schema,
+    static void GetExcelFile(app::TqzDBForm* owner, const QString& reportName, const QString& schema,
                              const QString& objectName, const QString& folder, const QString& ext);
-    static void GetExcelSheet(TqzDBForm* owner, const QString& reportName, const QString& schema,
+    static void GetExcelSheet(app::TqzDBForm* owner, const QString& reportName, const QString& schema,
                               const QString& objectName, qzo::platform::excel::Worksheet& sheet);
 
     TfrmView(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
@@ -143,10 +143,10 @@ public:
     QAction* actPrint = nullptr;
     QAction* actSave = nullptr;
     QMenu* popOutput = nullptr;
-    std::unique_ptr<TqzFormQuery> qryView;
-    std::unique_ptr<TqzFormQuery> qryComment;
-    std::unique_ptr<TqzFormQuery> qryColumn;
-    std::unique_ptr<TqzFormQuery> qryLenSem;
+    std::unique_ptr<app::TqzFormQuery> qryView;
+    std::unique_ptr<app::TqzFormQuery> qryComment;
+    std::unique_ptr<app::TqzFormQuery> qryColumn;
+    std::unique_ptr<app::TqzFormQuery> qryLenSem;
 
     bool actDeleteUpdate() const override;
 
@@ -160,7 +160,7 @@ protected:
     void AfterNames() override;
     void AfterCompile() override;
     QStringList AppendedScripts() override;
-    TqzMemo* CodeAssistMemo() const override;
+    controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

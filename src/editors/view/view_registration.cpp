@@ -9,6 +9,8 @@
 
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::editors {
 
 void RegisterViewEditors() {

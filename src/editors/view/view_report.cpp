@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace qzo::app;
+
 namespace xl = qzo::platform::excel;
 using qzo::connection::TColRec;
 using qzo::connection::TReportDefinition;

@@ -43,10 +43,10 @@ struct TViewReportData {
 QString ReportTreeText(const QTreeWidget* tree);
 
 // What a header item writes; invalid for an item a view report does not fill.
-QVariant ViewReportHeaderValue(TqzRepData item, const TViewReportData& data);
+QVariant ViewReportHeaderValue(app::TqzRepData item, const TViewReportData& data);
 // What a body item writes for the column at position seq (from 1); invalid for
 // an item a view report does not fill.
-QVariant ViewReportBodyValue(TqzRepData item, const TViewReportColumn& column, int seq);
+QVariant ViewReportBodyValue(app::TqzRepData item, const TViewReportColumn& column, int seq);
 
 // Fills the sheet: the body block of the template repeated once per BodyCount
 // columns, the header items, then every column's items in one block from

@@ -7,6 +7,8 @@
 
 #include <QScopeGuard>
 
+using namespace qzo::app;
+
 namespace qzo::sql {
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 void RegisterToolsBatch() {
     using namespace qzo::app;
     Catalog& c = catalog();

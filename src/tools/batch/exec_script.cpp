@@ -49,6 +49,9 @@
 
 #include <algorithm>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::tools {
 
 namespace mb = qzo::platform::mb;

@@ -29,7 +29,9 @@ class QPushButton;
 class QTabWidget;
 class QToolBar;
 class QTreeWidgetItem;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzListView;
@@ -86,11 +88,11 @@ private:
     QString FCurrentFileName;
 };
 
-class TfrmExecScript : public TqzForm {
+class TfrmExecScript : public app::TqzForm {
     Q_OBJECT
 public:
     // Opens a new runner for the connection window; every call opens another one.
-    static TfrmExecScript* ShowWindow(TqzDBForm* AOwner);
+    static TfrmExecScript* ShowWindow(app::TqzDBForm* AOwner);
 
     TfrmExecScript();
     ~TfrmExecScript() override;
@@ -113,12 +115,12 @@ public:
     QToolBar* tolList = nullptr;
     QToolBar* tolCmd = nullptr;
     QWidget* pnlName = nullptr;
-    TqzDBComboBox* cmbDBName = nullptr;
+    app::TqzDBComboBox* cmbDBName = nullptr;
     QTabWidget* pagBottomArea = nullptr;
     QWidget* tabViewer = nullptr;
-    TqzMemo* txtSQL = nullptr;
+    controls::TqzMemo* txtSQL = nullptr;
     QWidget* tabLog = nullptr;
-    TqzMemo* txtLog = nullptr;
+    controls::TqzMemo* txtLog = nullptr;
     QMenu* mnuTool = nullptr;
     QMenu* popFile = nullptr;
     QAction* actExec = nullptr;

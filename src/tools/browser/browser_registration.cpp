@@ -8,6 +8,9 @@
 
 #include <QApplication>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace {
 
 // The table the user points at: the selected text of the SQL editor in front

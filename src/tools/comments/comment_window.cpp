@@ -28,6 +28,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::tools {
 
 using controls::TqzStringGrid;

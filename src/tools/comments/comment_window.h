@@ -44,7 +44,7 @@ void WriteCommentWorkbook(const QList<QStringList>& rows, const QString& file);
 class TfrmComment : public TfrmGridToolWindow {
     Q_OBJECT
 public:
-    static TfrmComment* ShowWindow(TqzDBForm* owner);
+    static TfrmComment* ShowWindow(app::TqzDBForm* owner);
 
     TfrmComment();
     ~TfrmComment() override;
@@ -63,7 +63,7 @@ public:
     qzo::controls::TqzStringGrid* grdComment = nullptr;
     QMenu* popComment = nullptr;
     QAction* mnuSource = nullptr;
-    std::unique_ptr<TqzFormQuery> qrySource;
+    std::unique_ptr<app::TqzFormQuery> qrySource;
 
 protected:
     void AfterCreate() override;

@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 namespace mb = qzo::platform::mb;

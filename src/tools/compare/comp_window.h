@@ -24,7 +24,7 @@ class TqzListView;
 
 namespace qzo::tools {
 
-class TfrmComp : public TqzForm {
+class TfrmComp : public app::TqzForm {
     Q_OBJECT
 public:
     // A new comparison window for the connection window (several may be open).
@@ -48,8 +48,8 @@ public:
 
     TfrmObject* OwnerForm2() const { return m_owner2; }
 
-    TqzDBComboBox* cmbDBName1 = nullptr;
-    TqzDBComboBox* cmbDBName2 = nullptr;
+    app::TqzDBComboBox* cmbDBName1 = nullptr;
+    app::TqzDBComboBox* cmbDBName2 = nullptr;
     qzo::controls::TqzComboBox* cmbSchema1 = nullptr;
     qzo::controls::TqzComboBox* cmbSchema2 = nullptr;
     QCheckBox* chkOnly1 = nullptr;
@@ -78,7 +78,7 @@ protected:
 private:
     TfrmObject* Side(int side) const;
     TCompPlace Place(int side) const;
-    void FillConnections(TqzDBComboBox* combo, const QString& text);
+    void FillConnections(app::TqzDBComboBox* combo, const QString& text);
     QList<TCompEntry> ReadList(qzo::db::Query& query);
     void OpenRows(bool side1, bool side2);
     void UpdateActions();

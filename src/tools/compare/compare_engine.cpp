@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 QList<int> CompAllKinds() {

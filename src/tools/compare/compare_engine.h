@@ -98,7 +98,7 @@ struct TCompRow {
 struct TCompRun {
     TCompPlace side1, side2;
     QList<TCompEntry> list1, list2;
-    TCompOption filter;
+    app::TCompOption filter;
     // DDL of an object on a side (type code, owner, name); empty when none.
     std::function<QString(int, const QString&, const QString&)> ddl1, ddl2;
     // Polled between objects; true stops the walk with the rows so far.
@@ -114,13 +114,13 @@ bool RunComparison(TCompRun& run);
 // every way out.
 class TCompScriptOptionGuard {
 public:
-    TCompScriptOptionGuard(TScriptOption& options, bool namedSchemas);
+    TCompScriptOptionGuard(app::TScriptOption& options, bool namedSchemas);
     ~TCompScriptOptionGuard();
     TCompScriptOptionGuard(const TCompScriptOptionGuard&) = delete;
     TCompScriptOptionGuard& operator=(const TCompScriptOptionGuard&) = delete;
 
 private:
-    TScriptOption& m_options;
+    app::TScriptOption& m_options;
     int m_owner;
     bool m_index;
     bool m_insert;

@@ -4,6 +4,8 @@
 #include "connection/object_window.h"
 #include "tools/compare/comp_window.h"
 
+using namespace qzo::app;
+
 void RegisterCompare() {
     using namespace qzo::app;
     Catalog& c = catalog();

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 using controls::TqzStringGrid;

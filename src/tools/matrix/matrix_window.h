@@ -27,7 +27,7 @@ class TfrmMatrix : public TfrmGridToolWindow {
 public:
     // Opens a new window for the connection window; the first refresh's error
     // reaches the caller, and the window is gone then.
-    static TfrmMatrix* ShowWindow(TqzDBForm* owner);
+    static TfrmMatrix* ShowWindow(app::TqzDBForm* owner);
 
     TfrmMatrix();
     ~TfrmMatrix() override;
@@ -49,10 +49,10 @@ public:
     QWidget* tabField = nullptr;
     qzo::controls::TqzStringGrid* grdMatrix = nullptr;
     QMenu* mnuObject = nullptr;
-    std::unique_ptr<TqzFormQuery> qryObject;
-    std::unique_ptr<TqzFormQuery> qryIndex;
-    std::unique_ptr<TqzFormQuery> qryTable;
-    std::unique_ptr<TqzFormQuery> qryLenSem;
+    std::unique_ptr<app::TqzFormQuery> qryObject;
+    std::unique_ptr<app::TqzFormQuery> qryIndex;
+    std::unique_ptr<app::TqzFormQuery> qryTable;
+    std::unique_ptr<app::TqzFormQuery> qryLenSem;
     bool L_bAccessDbaTable = false;
 
 protected:

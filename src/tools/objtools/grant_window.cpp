@@ -33,6 +33,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 namespace mb = qzo::platform::mb;

@@ -23,7 +23,7 @@ class TqzListView;
 
 namespace qzo::tools {
 
-class TfrmGrant : public TqzForm {
+class TfrmGrant : public app::TqzForm {
     Q_OBJECT
 public:
     // Opens the editor for a connection window; an open one (same caption) is

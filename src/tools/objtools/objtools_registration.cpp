@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 void RegisterObjectTools() {
     using namespace qzo::app;
     Catalog& c = catalog();

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 namespace {

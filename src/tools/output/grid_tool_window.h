@@ -33,7 +33,7 @@ struct TToolTexts {
     QString title;
 };
 
-class TfrmGridToolWindow : public TqzForm {
+class TfrmGridToolWindow : public app::TqzForm {
     Q_OBJECT
 public:
     explicit TfrmGridToolWindow(const TToolTexts& texts);

@@ -24,11 +24,11 @@ inline const QString kXlsDefElement = QStringLiteral("XLSDEF");
 QString ReportAreaElement(TReportArea area);  // HEADER, BODY, BODY2
 
 // The kinds the editor offers, in the order of its list.
-QList<TqzRepData> ReportKinds();
+QList<app::TqzRepData> ReportKinds();
 // The items offered for an area of a kind, in ordinal order; none for a value
 // that is not one of the offered kinds.
-QList<TqzRepData> ReportItemSet(TReportArea area, TqzRepData kind);
-QStringList ReportItemCaptions(TReportArea area, TqzRepData kind);
+QList<app::TqzRepData> ReportItemSet(TReportArea area, app::TqzRepData kind);
+QStringList ReportItemCaptions(TReportArea area, app::TqzRepData kind);
 
 // One grid row: the texts of its "行", "桁" and "表示項目" cells.
 struct TReportCell {
@@ -64,7 +64,7 @@ TReportDefinition ReadReportDefinition(const QString& path, const QString& name)
 
 // The XLSDEF payload: the form file, numbers, output choice and kind tag, then
 // one element per filled row of the header, detail 1 and detail 2 areas.
-TQzDocElement BuildReportDocument(const TReportDefinition& definition);
+app::TQzDocElement BuildReportDocument(const TReportDefinition& definition);
 
 // Where a check failed: the control to focus and, for a grid, the cell.
 enum class TReportField { None, Kind, Name, BodyTop, BodyCount, Grid };

@@ -97,7 +97,7 @@ private:
     void actDeleteExecute();
     void actRefreshExecute();
     QStringList tabNames(bool withoutSelected) const;
-    TqzRepData kind() const;
+    app::TqzRepData kind() const;
     void focusFault(const TReportFault& fault);
 
     controls::TqzStringGrid* m_grids[kReportAreaCount] = {};

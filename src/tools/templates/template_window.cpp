@@ -20,6 +20,9 @@
 
 #include <memory>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::tools {
 
 namespace {

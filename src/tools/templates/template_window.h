@@ -16,7 +16,9 @@ class QSplitter;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzComboBox;
@@ -52,7 +54,7 @@ public:
     qzo::controls::TqzComboBox* cmbVersion = nullptr;
     QTreeWidget* lstTemplate = nullptr;
     QSplitter* splMain = nullptr;
-    TqzMemo* txtSQL = nullptr;
+    controls::TqzMemo* txtSQL = nullptr;
 
 private:
     void FillVersions(int dbVer);

@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 void RegisterToolsTemplates() {
     using namespace qzo::app;
     Catalog& c = catalog();

@@ -3,6 +3,8 @@
 #include "app/text_services.h"
 #include "platform/clock.h"
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 namespace {

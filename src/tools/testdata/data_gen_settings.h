@@ -32,14 +32,14 @@ QString DataGenSettingsPath(const QString& tableName);
 
 // The DATAGEN element with its seven attributes and one "COL" + position child
 // per column with the 21 rule attributes.
-TQzDocElement DataGenSettingsElement(const TDataGenSettings& settings,
-                                     const std::vector<TColParams>& columns);
+app::TQzDocElement DataGenSettingsElement(const TDataGenSettings& settings,
+                                          const std::vector<TColParams>& columns);
 
 // Reads an accepted document's root (version checked by the caller) into the
 // settings and the rules of the columns it names (exact names; version 1 files
 // name their elements after the columns). A column without an element keeps its
 // rule; hasWindow tells whether a DATAGEN element was there.
-void ReadDataGenSettings(const TQzDocElement& root, TDataGenSettings& settings, bool& hasWindow,
+void ReadDataGenSettings(const app::TQzDocElement& root, TDataGenSettings& settings, bool& hasWindow,
                          std::vector<TColParams>& columns);
 
 }  // namespace qzo::tools

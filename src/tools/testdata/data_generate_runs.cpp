@@ -30,6 +30,8 @@
 #include <QTime>
 #include <QTreeWidgetItem>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 namespace mb = platform::mb;

@@ -44,6 +44,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::app;
+using namespace qzo::controls;
+
 namespace qzo::tools {
 
 using controls::TqzCheckBox;

@@ -25,7 +25,9 @@ class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
 class TfrmObject;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzCheckBox;
@@ -47,7 +49,7 @@ class TfraData;
 
 namespace qzo::tools {
 
-class TfrmDataGenerate : public TqzForm {
+class TfrmDataGenerate : public app::TqzForm {
     Q_OBJECT
 public:
     // Creates, loads and shows the window modally for the connection window and
@@ -134,7 +136,7 @@ public:
     QLabel* lblCountTilde = nullptr;
     controls::TqzNumEdit* txtCountFrom = nullptr;
     controls::TqzNumEdit* txtCountTo = nullptr;
-    TqzMemo* txtWhere = nullptr;
+    controls::TqzMemo* txtWhere = nullptr;
     controls::TqzListView* lstColumn = nullptr;
     QLabel* lblSetType = nullptr;
     controls::TqzComboBox* cmbSetType = nullptr;
@@ -158,7 +160,7 @@ public:
     controls::TqzCheckBox* chkZeros = nullptr;
     controls::TqzCheckBox* chkPrefix = nullptr;
     controls::TqzStrEdit* txtPrefix = nullptr;
-    TqzMemo* txtVariable = nullptr;
+    controls::TqzMemo* txtVariable = nullptr;
     controls::TqzComboBox* cmbColumn = nullptr;
     controls::TqzComboBox* cmbStrType = nullptr;
     QLabel* lblStrDigit = nullptr;
@@ -174,7 +176,7 @@ public:
     editors::TDropDownCombo* cmbLinkOwner = nullptr;
     editors::TDropDownCombo* cmbLinkTable = nullptr;
     editors::TDropDownCombo* cmbLinkColumn = nullptr;
-    TqzMemo* txtLog = nullptr;
+    controls::TqzMemo* txtLog = nullptr;
     grid::TfraData* fraData = nullptr;
     controls::TqzNumEdit* txtRecord = nullptr;
     QToolButton* btnReload = nullptr;

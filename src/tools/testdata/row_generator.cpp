@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 namespace {

@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <string_view>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 namespace {

@@ -12,7 +12,9 @@
 
 #include <vector>
 
+namespace qzo::app {
 struct TGetStrByte;
+}
 
 namespace qzo::tools {
 
@@ -23,7 +25,7 @@ QString GeneratedNumberText(double v);
 // The size the prefix takes in a zero-filled sequence number: its bytes as the
 // server counted them (the first entry of sizes with that text) for CHAR and
 // VARCHAR2, its characters for NCHAR and NVARCHAR2, 0 for other types.
-int PrefixSize(const TColParams& c, const std::vector<TGetStrByte>& sizes);
+int PrefixSize(const TColParams& c, const std::vector<app::TGetStrByte>& sizes);
 
 // stSeqNum: NumFrom + row * Marume, zero-filled to the column length and after
 // the prefix as the rule says. prefixSize as PrefixSize gives it.

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace qzo::app;
+
 namespace qzo::tools {
 
 QString UserCommandFolder(const QString& dataDir) {

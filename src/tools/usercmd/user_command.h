@@ -32,14 +32,14 @@ QString UserCommandFile(const QString& folder, const QString& name);
 // The editor's list: every command file with its number, in the menus' order. A
 // file that cannot be read or is refused (no version among them) is listed
 // with the number 0.
-QList<TUserCommandEntry> ListUserCommands(const QString& folder);
+QList<app::TUserCommandEntry> ListUserCommands(const QString& folder);
 
 // Reads the first USERCMD of a command file; the name is the file's. Throws
 // EQzDocFormat or EQzDocVersion.
 TUserCommand ReadUserCommand(const QString& path, const QString& name);
 
 // The USERCMD payload with its attributes in the file's order.
-TQzDocElement BuildUserCommandDocument(const TUserCommand& command);
+app::TQzDocElement BuildUserCommandDocument(const TUserCommand& command);
 
 // What keeps a command from being saved ("" when nothing does): a blank name, a
 // name that is no file name, a blank SQL text. field is 0 for the name, 1 for

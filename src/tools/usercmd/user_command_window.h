@@ -12,7 +12,9 @@ class QAction;
 class QKeySequenceEdit;
 class QListWidget;
 class QToolBar;
+namespace qzo::controls {
 class TqzMemo;
+}
 
 namespace qzo::controls {
 class TqzCheckBox;
@@ -55,7 +57,7 @@ public:
     controls::TqzCheckBox* chkSQLWindow = nullptr;
     controls::TqzCheckBox* chkError = nullptr;
     QWidget* pnlBind = nullptr;
-    TqzMemo* txtSQL = nullptr;
+    controls::TqzMemo* txtSQL = nullptr;
 
     void done(int result) override;
 
@@ -69,7 +71,7 @@ private:
     void actDeleteExecute();
     void actRefreshExecute();
 
-    QList<TUserCommandEntry> m_entries;  // in list order
+    QList<app::TUserCommandEntry> m_entries;  // in list order
     int FBIndex = -1;
     bool FModified = false;
     bool m_loading = false;
