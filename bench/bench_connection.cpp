@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace qzo::connection;
+
 namespace {
 
 QApplication* app() {

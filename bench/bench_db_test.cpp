@@ -31,6 +31,8 @@
 
 #include <thread>
 
+using namespace qzo::connection;
+
 using qzo::db::FieldType;
 using qzo::tuning::TDBTestRun;
 using qzo::tuning::TfrmDBTest;

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace {

@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace {

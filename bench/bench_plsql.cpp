@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace {

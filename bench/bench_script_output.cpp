@@ -26,6 +26,8 @@
 
 #include "bench_per_row.h"
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace {

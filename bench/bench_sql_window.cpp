@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace qzo::sqltext;
+
 namespace {
 
 QString Script(qsizetype bytes) {

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace {

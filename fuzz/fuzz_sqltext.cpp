@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <utility>
 
+using namespace qzo::sqltext;
+
 // The comments of a text in order, as written: the formatter may move a
 // comment's first line with its statement, but passes the comment itself
 // through byte for byte (only the blanks that end a line comment's line may

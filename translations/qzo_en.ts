@@ -2,229 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
-    <name>TfrmObject</name>
-    <message>
-        <source>新規作成(&amp;N)</source>
-        <translation>Ne&amp;w Object</translation>
-    </message>
-    <message>
-        <source>テーブル(&amp;T)</source>
-        <translation>&amp;Table</translation>
-    </message>
-    <message>
-        <source>インデックス(&amp;I)</source>
-        <translation>&amp;Index</translation>
-    </message>
-    <message>
-        <source>ビュー(&amp;V)</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>JAVAソース(&amp;J)</source>
-        <translation>&amp;Java Source</translation>
-    </message>
-    <message>
-        <source>JAVAクラス(&amp;C)</source>
-        <translation>Java &amp;Class</translation>
-    </message>
-    <message>
-        <source>JAVAリソース(&amp;R)</source>
-        <translation>Java &amp;Resource</translation>
-    </message>
-    <message>
-        <source>プロシージャ(&amp;P)</source>
-        <translation>&amp;Procedure</translation>
-    </message>
-    <message>
-        <source>ファンクション(&amp;F)</source>
-        <translation>&amp;Function</translation>
-    </message>
-    <message>
-        <source>パッケージ(&amp;K)</source>
-        <translation>Pac&amp;kage</translation>
-    </message>
-    <message>
-        <source>パッケージボディ(&amp;B)</source>
-        <translation>Package &amp;Body</translation>
-    </message>
-    <message>
-        <source>タイプ(&amp;O)</source>
-        <translation>T&amp;ype</translation>
-    </message>
-    <message>
-        <source>タイプボディ(&amp;Y)</source>
-        <translation>Type B&amp;ody</translation>
-    </message>
-    <message>
-        <source>トリガー(&amp;G)</source>
-        <translation>Tri&amp;gger</translation>
-    </message>
-    <message>
-        <source>シーケンス(&amp;Q)</source>
-        <translation>Se&amp;quence</translation>
-    </message>
-    <message>
-        <source>クラスタ(&amp;U)</source>
-        <translation>Cl&amp;uster</translation>
-    </message>
-    <message>
-        <source>シノニム(&amp;S)</source>
-        <translation>&amp;Synonym</translation>
-    </message>
-    <message>
-        <source>マテリアライズドビュー(&amp;M)</source>
-        <translation>&amp;Materialized View</translation>
-    </message>
-    <message>
-        <source>マテリアライズドビューログ(&amp;L)</source>
-        <translation>Materialized View &amp;Log</translation>
-    </message>
-    <message>
-        <source>リフレッシュグループ(&amp;E)</source>
-        <translation>R&amp;efresh Group</translation>
-    </message>
-    <message>
-        <source>データベースリンク(&amp;D)</source>
-        <translation>&amp;Database Link</translation>
-    </message>
-    <message>
-        <source>ライブラリ(&amp;A)</source>
-        <translation>Libr&amp;ary</translation>
-    </message>
-    <message>
-        <source>制約(&amp;N)</source>
-        <translation>Co&amp;nstraint</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
-        <source>定義情報を開く</source>
-        <translation>Open Definition</translation>
-    </message>
-    <message>
-        <source>ソースを開く</source>
-        <translation>Open Source</translation>
-    </message>
-    <message>
-        <source>データを開く</source>
-        <translation>Open Data</translation>
-    </message>
-    <message>
-        <source>データを開く(件数指定)</source>
-        <translation>Open Data (Row Limit)</translation>
-    </message>
-    <message>
-        <source>実行(&amp;E)</source>
-        <translation>&amp;Execute</translation>
-    </message>
-    <message>
-        <source>再コンパイル(&amp;C)</source>
-        <translation>Recomp&amp;ile</translation>
-    </message>
-    <message>
-        <source>削除(&amp;D)</source>
-        <translation>&amp;Drop</translation>
-    </message>
-    <message>
-        <source>名前の変更(&amp;M)</source>
-        <translation>Rena&amp;me</translation>
-    </message>
-    <message>
-        <source>コピー(&amp;C)</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>貼り付け(&amp;V)</source>
-        <translation>&amp;Paste</translation>
-    </message>
-    <message>
-        <source>スクリプト出力(&amp;S)</source>
-        <translation>&amp;Generate Script</translation>
-    </message>
-    <message>
-        <source>印刷(&amp;P)</source>
-        <translation>P&amp;rint</translation>
-    </message>
-    <message>
-        <source>インデックス再構築(&amp;B)</source>
-        <translation>Re&amp;build Index</translation>
-    </message>
-    <message>
-        <source>データベースとの接続が切断されました。（接続名：%1 @ %2）</source>
-        <translation>The connection to the database was lost. (Connection: %1 @ %2)</translation>
-    </message>
-    <message>
-        <source>COMMITされていない変更はデータベースに反映されていません。</source>
-        <translation>Changes that were not committed have not reached the database.</translation>
-    </message>
-    <message>
-        <source>開いているウィンドウと編集中の内容はそのまま残ります。<byte value="xd"/>
-再接続しますか？</source>
-        <translation>The open windows and what you are editing stay as they are.
-Reconnect?</translation>
-    </message>
-    <message>
-        <source>データベースとの接続が切断されています。（接続名：%1 @ %2）<byte value="xd"/>
-再接続しますか？</source>
-        <translation>The connection to the database is lost. (Connection: %1 @ %2)
-Reconnect?</translation>
-    </message>
-    <message>
-        <source>データベースとの接続が切断されています。再接続するには、[ファイル]メニューの[再接続]を選択してください。</source>
-        <translation>The connection to the database is lost. To reconnect, choose [Reconnect] in the [File] menu.</translation>
-    </message>
-    <message>
-        <source>ユーザー→オブジェクト順に表示</source>
-        <translation>Show by user, then object</translation>
-    </message>
-    <message>
-        <source>オブジェクト→ユーザー順に表示</source>
-        <translation>Show by object, then user</translation>
-    </message>
-    <message>
-        <source>データベース選択時にオブジェクト一覧を表示する</source>
-        <translation>List the objects when the database is selected</translation>
-    </message>
-    <message>
-        <source>ユーザー選択時に従属オブジェクトを表示する</source>
-        <translation>Show dependent objects when a user is selected</translation>
-    </message>
-    <message>
-        <source>表示</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>すべてのユーザー</source>
-        <translation>All users</translation>
-    </message>
-    <message>
-        <source>ログインユーザー</source>
-        <translation>Logon user</translation>
-    </message>
-    <message>
-        <source>設定</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>オブジェクト名検索</source>
-        <translation>Find object name</translation>
-    </message>
-    <message>
-        <source>データベースに接続中です．．．</source>
-        <translation>Connecting to the database...</translation>
-    </message>
-    <message>
-        <source>データベースに再接続しました。</source>
-        <translation>Reconnected to the database.</translation>
-    </message>
-    <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>qzo::admin</name>
     <message>
         <source>ごみ箱</source>
@@ -4578,6 +4355,229 @@ owned by a schema other than the connected one.</translation>
     <message>
         <source>ユーザー名</source>
         <translation>user name</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::connection::TfrmObject</name>
+    <message>
+        <source>ユーザー→オブジェクト順に表示</source>
+        <translation>Show by user, then object</translation>
+    </message>
+    <message>
+        <source>オブジェクト→ユーザー順に表示</source>
+        <translation>Show by object, then user</translation>
+    </message>
+    <message>
+        <source>データベース選択時にオブジェクト一覧を表示する</source>
+        <translation>List the objects when the database is selected</translation>
+    </message>
+    <message>
+        <source>ユーザー選択時に従属オブジェクトを表示する</source>
+        <translation>Show dependent objects when a user is selected</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>すべてのユーザー</source>
+        <translation>All users</translation>
+    </message>
+    <message>
+        <source>ログインユーザー</source>
+        <translation>Logon user</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>オブジェクト名検索</source>
+        <translation>Find object name</translation>
+    </message>
+    <message>
+        <source>データベースに接続中です．．．</source>
+        <translation>Connecting to the database...</translation>
+    </message>
+    <message>
+        <source>データベースに再接続しました。</source>
+        <translation>Reconnected to the database.</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>Ne&amp;w Object</translation>
+    </message>
+    <message>
+        <source>テーブル(&amp;T)</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>インデックス(&amp;I)</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>ビュー(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>JAVAソース(&amp;J)</source>
+        <translation>&amp;Java Source</translation>
+    </message>
+    <message>
+        <source>JAVAクラス(&amp;C)</source>
+        <translation>Java &amp;Class</translation>
+    </message>
+    <message>
+        <source>JAVAリソース(&amp;R)</source>
+        <translation>Java &amp;Resource</translation>
+    </message>
+    <message>
+        <source>プロシージャ(&amp;P)</source>
+        <translation>&amp;Procedure</translation>
+    </message>
+    <message>
+        <source>ファンクション(&amp;F)</source>
+        <translation>&amp;Function</translation>
+    </message>
+    <message>
+        <source>パッケージ(&amp;K)</source>
+        <translation>Pac&amp;kage</translation>
+    </message>
+    <message>
+        <source>パッケージボディ(&amp;B)</source>
+        <translation>Package &amp;Body</translation>
+    </message>
+    <message>
+        <source>タイプ(&amp;O)</source>
+        <translation>T&amp;ype</translation>
+    </message>
+    <message>
+        <source>タイプボディ(&amp;Y)</source>
+        <translation>Type B&amp;ody</translation>
+    </message>
+    <message>
+        <source>トリガー(&amp;G)</source>
+        <translation>Tri&amp;gger</translation>
+    </message>
+    <message>
+        <source>シーケンス(&amp;Q)</source>
+        <translation>Se&amp;quence</translation>
+    </message>
+    <message>
+        <source>クラスタ(&amp;U)</source>
+        <translation>Cl&amp;uster</translation>
+    </message>
+    <message>
+        <source>シノニム(&amp;S)</source>
+        <translation>&amp;Synonym</translation>
+    </message>
+    <message>
+        <source>マテリアライズドビュー(&amp;M)</source>
+        <translation>&amp;Materialized View</translation>
+    </message>
+    <message>
+        <source>マテリアライズドビューログ(&amp;L)</source>
+        <translation>Materialized View &amp;Log</translation>
+    </message>
+    <message>
+        <source>リフレッシュグループ(&amp;E)</source>
+        <translation>R&amp;efresh Group</translation>
+    </message>
+    <message>
+        <source>データベースリンク(&amp;D)</source>
+        <translation>&amp;Database Link</translation>
+    </message>
+    <message>
+        <source>ライブラリ(&amp;A)</source>
+        <translation>Libr&amp;ary</translation>
+    </message>
+    <message>
+        <source>制約(&amp;N)</source>
+        <translation>Co&amp;nstraint</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>定義情報を開く</source>
+        <translation>Open Definition</translation>
+    </message>
+    <message>
+        <source>ソースを開く</source>
+        <translation>Open Source</translation>
+    </message>
+    <message>
+        <source>データを開く</source>
+        <translation>Open Data</translation>
+    </message>
+    <message>
+        <source>データを開く(件数指定)</source>
+        <translation>Open Data (Row Limit)</translation>
+    </message>
+    <message>
+        <source>実行(&amp;E)</source>
+        <translation>&amp;Execute</translation>
+    </message>
+    <message>
+        <source>再コンパイル(&amp;C)</source>
+        <translation>Recomp&amp;ile</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Drop</translation>
+    </message>
+    <message>
+        <source>名前の変更(&amp;M)</source>
+        <translation>Rena&amp;me</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;V)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>スクリプト出力(&amp;S)</source>
+        <translation>&amp;Generate Script</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)</source>
+        <translation>P&amp;rint</translation>
+    </message>
+    <message>
+        <source>インデックス再構築(&amp;B)</source>
+        <translation>Re&amp;build Index</translation>
+    </message>
+    <message>
+        <source>データベースとの接続が切断されました。（接続名：%1 @ %2）</source>
+        <translation>The connection to the database was lost. (Connection: %1 @ %2)</translation>
+    </message>
+    <message>
+        <source>COMMITされていない変更はデータベースに反映されていません。</source>
+        <translation>Changes that were not committed have not reached the database.</translation>
+    </message>
+    <message>
+        <source>データベースとの接続が切断されています。再接続するには、[ファイル]メニューの[再接続]を選択してください。</source>
+        <translation>The connection to the database is lost. To reconnect, choose [Reconnect] in the [File] menu.</translation>
+    </message>
+    <message>
+        <source>開いているウィンドウと編集中の内容はそのまま残ります。<byte value="xd"/>
+再接続しますか？</source>
+        <translation>The open windows and what you are editing stay as they are.
+Reconnect?</translation>
+    </message>
+    <message>
+        <source>データベースとの接続が切断されています。（接続名：%1 @ %2）<byte value="xd"/>
+再接続しますか？</source>
+        <translation>The connection to the database is lost. (Connection: %1 @ %2)
+Reconnect?</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::admin {
+
 namespace {
 
 // Opens an administration window for a connection window; an open one with the
@@ -73,3 +75,5 @@ void RegisterAdmin() {
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };
     c.AddCommand(std::move(support));
 }
+
+}  // namespace qzo::admin

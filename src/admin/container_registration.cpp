@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+namespace qzo::admin {
+
 namespace {
 
 using namespace qzo::app;
@@ -54,3 +56,5 @@ void RegisterContainerAndInMemoryWindows() {
         "TfrmInMemoryMng", QT_TRANSLATE_NOOP("qzo::admin", "インメモリ情報"), 41900, "actAdminInMemory",
         [](TqzDBForm* cw) { return cw->DBVerEx >= release::kOracle12_1_0_2Ex; });
 }
+
+}  // namespace qzo::admin

@@ -3,4 +3,8 @@
 // window: their window kinds and the administration menu commands that open
 // them for the current connection window.
 
+namespace qzo::admin {
+
 void RegisterContainerAndInMemoryWindows();
+
+}  // namespace qzo::admin

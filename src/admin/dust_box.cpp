@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace qzo::admin {

@@ -76,7 +76,7 @@ public:
 private:
     // The same growable array as the parser's (4, then 16, then a quarter):
     // the object name holds the date, the alias the path.
-    ::TqzParseList m_items;
+    qzo::sqltext::TqzParseList m_items;
 };
 
 }  // namespace qzo::admin

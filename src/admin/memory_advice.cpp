@@ -23,7 +23,11 @@
 
 using namespace qzo::app;
 
+namespace qzo::admin {
+
 using qzo::controls::TqzStringGrid;
+
+}  // namespace qzo::admin
 
 namespace qzo::admin {
 

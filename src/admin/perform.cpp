@@ -46,6 +46,8 @@
 
 #include <functional>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace qzo::admin {

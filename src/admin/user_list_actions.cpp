@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace qzo::admin {

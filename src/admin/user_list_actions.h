@@ -14,7 +14,9 @@ class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
 class QWidget;
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::controls {
 class TqzListView;
@@ -62,7 +64,7 @@ enum class TListGrants { Schema, Directory };
 // (entry gives it) through walk, the window's selection loop. Shows the
 // completion message; a file that cannot be written is named and ends the
 // output. False when the dialog was cancelled.
-bool WriteListScripts(TfrmObject* owner, TListGrants grants,
+bool WriteListScripts(connection::TfrmObject* owner, TListGrants grants,
                       const std::function<bool(const std::function<void(QTreeWidgetItem*)>&)>& walk,
                       const std::function<TListScript(QTreeWidgetItem*)>& entry);
 

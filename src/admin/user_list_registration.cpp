@@ -10,7 +10,11 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
+
+namespace qzo::admin {
 
 namespace {
 
@@ -54,3 +58,5 @@ void RegisterUserListWindows() {
     qzo::app::catalog().Provide<qzo::connection::SvcNameTableEditor>(
         [](TfrmObject* owner) { qzo::grid::TfrmNameTable::ShowWindow(owner); });
 }
+
+}  // namespace qzo::admin

@@ -3,4 +3,8 @@
 // administration-menu commands) and the script-name table editor that the
 // script-option dialog opens.
 
+namespace qzo::admin {
+
 void RegisterUserListWindows();
+
+}  // namespace qzo::admin

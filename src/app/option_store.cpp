@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <exception>
 
+using namespace qzo::sqltext;
+
 namespace qzo::app {
 
 using qzo::platform::ERegistryException;

@@ -23,6 +23,8 @@
 
 #include <cmath>
 
+using namespace qzo::sqltext;
+
 namespace qzo::app {
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace qzo::connection {
+
 // The Oracle home in use.
 extern QString& OracleHomeDir;
 // The client library that is loaded.
@@ -15,6 +17,8 @@ extern QString& OCIDLL;
 extern qint64& OCIVersion;
 // The tnsnames.ora in use.
 extern QString& TNSNamesFile;
+
+}  // namespace qzo::connection
 
 namespace qzo::connection {
 

@@ -22,6 +22,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::connection {
+
 TfrmObject* LogonConnect(const TLogonRequest& request, TColor color) {
     QObject* owner = qzMain() ? qzMain()->MainWidget() : nullptr;
     return TfrmObject::Create(owner, request.DBName, request.OS ? QString() : request.UserID,
@@ -192,3 +194,5 @@ void RegisterConnection() {
     };
     c.AddCommand(std::move(logoff));
 }
+
+}  // namespace qzo::connection

@@ -5,6 +5,8 @@
 #include "app/connection_mgr.h"
 #include "app/db_form.h"
 
+namespace qzo::connection {
+
 class TfrmObject;
 
 // Provides the logon service and registers the commands; called once at start.
@@ -19,3 +21,5 @@ TfrmObject* LogonConnect(const qzo::app::TLogonRequest& request,
 // The status texts of the commit and rollback commands.
 QString CommitDoneText(const QString& user, const QString& database);
 QString RollbackDoneText(const QString& user, const QString& database);
+
+}  // namespace qzo::connection

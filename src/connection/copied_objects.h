@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace qzo::connection {
+
 struct TCopyObjectList {
     QString FSchema;
     QString FObjectName;
@@ -12,3 +14,5 @@ struct TCopyObjectList {
 };
 
 QList<TCopyObjectList>& CopiedObjects();
+
+}  // namespace qzo::connection

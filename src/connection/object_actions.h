@@ -15,7 +15,11 @@
 class QIODevice;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace qzo::connection {
+
 class TfrmObject;
+
+}  // namespace qzo::connection
 
 namespace qzo::connection {
 

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QVector>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 namespace qzo::connection {

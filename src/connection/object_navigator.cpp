@@ -40,7 +40,11 @@
 
 using namespace qzo::app;
 
+namespace qzo::connection {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::connection
 
 namespace qzo::connection {
 

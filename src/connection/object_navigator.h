@@ -18,7 +18,11 @@ class QAction;
 class QMenu;
 class QTimer;
 class QTreeWidgetItem;
+namespace qzo::connection {
+
 class TfrmObject;
+
+}  // namespace qzo::connection
 namespace qzo::app {
 class TqzDBForm;
 }

@@ -35,8 +35,12 @@
 
 using namespace qzo::app;
 
+namespace qzo::connection {
+
 namespace mb = qzo::platform::mb;
 namespace xl = qzo::platform::excel;
+
+}  // namespace qzo::connection
 
 namespace qzo::connection {
 

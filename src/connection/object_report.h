@@ -18,7 +18,11 @@
 
 class QAction;
 class QMenu;
+namespace qzo::connection {
+
 class TfrmObject;
+
+}  // namespace qzo::connection
 
 namespace qzo::connection {
 

@@ -13,7 +13,11 @@
 #include <functional>
 
 class QTreeWidgetItem;
+namespace qzo::connection {
+
 class TfrmObject;
+
+}  // namespace qzo::connection
 
 namespace qzo::connection {
 

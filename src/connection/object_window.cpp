@@ -51,6 +51,8 @@
 using namespace qzo::app;
 
 using namespace qzo::connection;
+namespace qzo::connection {
+
 namespace mb = qzo::platform::mb;
 
 namespace {
@@ -87,25 +89,25 @@ const struct {
 // The captions of the object actions that no tool gives one.
 // clang-format off
 const std::pair<const char*, const char*> kCaptions[] = {
-    {"actNew", QT_TRANSLATE_NOOP("TfrmObject", "新規作成(&N)")},                {"actNewTable", QT_TRANSLATE_NOOP("TfrmObject", "テーブル(&T)")},
-    {"actNewIndex", QT_TRANSLATE_NOOP("TfrmObject", "インデックス(&I)")},        {"actNewView", QT_TRANSLATE_NOOP("TfrmObject", "ビュー(&V)")},
-    {"actNewJavaS", QT_TRANSLATE_NOOP("TfrmObject", "JAVAソース(&J)")},          {"actNewJavaC", QT_TRANSLATE_NOOP("TfrmObject", "JAVAクラス(&C)")},
-    {"actNewJavaR", QT_TRANSLATE_NOOP("TfrmObject", "JAVAリソース(&R)")},        {"actNewProc", QT_TRANSLATE_NOOP("TfrmObject", "プロシージャ(&P)")},
-    {"actNewFunc", QT_TRANSLATE_NOOP("TfrmObject", "ファンクション(&F)")},       {"actNewPack", QT_TRANSLATE_NOOP("TfrmObject", "パッケージ(&K)")},
-    {"actNewPackB", QT_TRANSLATE_NOOP("TfrmObject", "パッケージボディ(&B)")},    {"actNewType", QT_TRANSLATE_NOOP("TfrmObject", "タイプ(&O)")},
-    {"actNewTypeB", QT_TRANSLATE_NOOP("TfrmObject", "タイプボディ(&Y)")},        {"actNewTrigger", QT_TRANSLATE_NOOP("TfrmObject", "トリガー(&G)")},
-    {"actNewSeq", QT_TRANSLATE_NOOP("TfrmObject", "シーケンス(&Q)")},            {"actNewCluster", QT_TRANSLATE_NOOP("TfrmObject", "クラスタ(&U)")},
-    {"actNewSynonym", QT_TRANSLATE_NOOP("TfrmObject", "シノニム(&S)")},          {"actNewMView", QT_TRANSLATE_NOOP("TfrmObject", "マテリアライズドビュー(&M)")},
-    {"actNewMViewlog", QT_TRANSLATE_NOOP("TfrmObject", "マテリアライズドビューログ(&L)")}, {"actNewRefresh", QT_TRANSLATE_NOOP("TfrmObject", "リフレッシュグループ(&E)")},
-    {"actNewDBLink", QT_TRANSLATE_NOOP("TfrmObject", "データベースリンク(&D)")}, {"actNewLibrary", QT_TRANSLATE_NOOP("TfrmObject", "ライブラリ(&A)")},
-    {"actNewConst", QT_TRANSLATE_NOOP("TfrmObject", "制約(&N)")},                {"actOpen", QT_TRANSLATE_NOOP("TfrmObject", "開く(&O)")},
-    {"actOpenDefine", QT_TRANSLATE_NOOP("TfrmObject", "定義情報を開く")},        {"actOpenSource", QT_TRANSLATE_NOOP("TfrmObject", "ソースを開く")},
-    {"actOpenData", QT_TRANSLATE_NOOP("TfrmObject", "データを開く")},            {"actOpenDataTop", QT_TRANSLATE_NOOP("TfrmObject", "データを開く(件数指定)")},
-    {"actExec", QT_TRANSLATE_NOOP("TfrmObject", "実行(&E)")},                    {"actCompile", QT_TRANSLATE_NOOP("TfrmObject", "再コンパイル(&C)")},
-    {"actDelete", QT_TRANSLATE_NOOP("TfrmObject", "削除(&D)")},                  {"actRename", QT_TRANSLATE_NOOP("TfrmObject", "名前の変更(&M)")},
-    {"actCopy", QT_TRANSLATE_NOOP("TfrmObject", "コピー(&C)")},                  {"actPaste", QT_TRANSLATE_NOOP("TfrmObject", "貼り付け(&V)")},
-    {"actScript", QT_TRANSLATE_NOOP("TfrmObject", "スクリプト出力(&S)")},        {"actPrint", QT_TRANSLATE_NOOP("TfrmObject", "印刷(&P)")},
-    {"actIndexFragment", QT_TRANSLATE_NOOP("TfrmObject", "インデックス再構築(&B)")},
+    {"actNew", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "新規作成(&N)")},                {"actNewTable", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "テーブル(&T)")},
+    {"actNewIndex", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "インデックス(&I)")},        {"actNewView", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "ビュー(&V)")},
+    {"actNewJavaS", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "JAVAソース(&J)")},          {"actNewJavaC", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "JAVAクラス(&C)")},
+    {"actNewJavaR", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "JAVAリソース(&R)")},        {"actNewProc", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "プロシージャ(&P)")},
+    {"actNewFunc", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "ファンクション(&F)")},       {"actNewPack", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "パッケージ(&K)")},
+    {"actNewPackB", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "パッケージボディ(&B)")},    {"actNewType", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "タイプ(&O)")},
+    {"actNewTypeB", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "タイプボディ(&Y)")},        {"actNewTrigger", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "トリガー(&G)")},
+    {"actNewSeq", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "シーケンス(&Q)")},            {"actNewCluster", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "クラスタ(&U)")},
+    {"actNewSynonym", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "シノニム(&S)")},          {"actNewMView", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "マテリアライズドビュー(&M)")},
+    {"actNewMViewlog", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "マテリアライズドビューログ(&L)")}, {"actNewRefresh", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "リフレッシュグループ(&E)")},
+    {"actNewDBLink", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "データベースリンク(&D)")}, {"actNewLibrary", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "ライブラリ(&A)")},
+    {"actNewConst", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "制約(&N)")},                {"actOpen", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "開く(&O)")},
+    {"actOpenDefine", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "定義情報を開く")},        {"actOpenSource", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "ソースを開く")},
+    {"actOpenData", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "データを開く")},            {"actOpenDataTop", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "データを開く(件数指定)")},
+    {"actExec", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "実行(&E)")},                    {"actCompile", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "再コンパイル(&C)")},
+    {"actDelete", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "削除(&D)")},                  {"actRename", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "名前の変更(&M)")},
+    {"actCopy", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "コピー(&C)")},                  {"actPaste", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "貼り付け(&V)")},
+    {"actScript", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "スクリプト出力(&S)")},        {"actPrint", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "印刷(&P)")},
+    {"actIndexFragment", QT_TRANSLATE_NOOP("qzo::connection::TfrmObject", "インデックス再構築(&B)")},
 };
 // clang-format on
 
@@ -147,32 +149,33 @@ template <class F> void quietStep(F&& step) {
 // the offer to log on again.
 QString LostConnectionText(const QString& user, const QString& database, bool lostTransaction,
                            const QString& reason) {
-    QString text =
-        QCoreApplication::translate("TfrmObject", "データベースとの接続が切断されました。（接続名：%1 @ %2）")
-            .arg(user, database);
+    QString text = QCoreApplication::translate("qzo::connection::TfrmObject",
+                                               "データベースとの接続が切断されました。（接続名：%1 @ %2）")
+                       .arg(user, database);
     if (!reason.trimmed().isEmpty())
         text += QStringLiteral("\r\n") + reason.trimmed();
     if (lostTransaction)
         text += QStringLiteral("\r\n") +
-                QCoreApplication::translate("TfrmObject",
+                QCoreApplication::translate("qzo::connection::TfrmObject",
                                             "COMMITされていない変更はデータベースに反映されていません。");
     return text + QStringLiteral("\r\n") +
            QCoreApplication::translate(
-               "TfrmObject", "開いているウィンドウと編集中の内容はそのまま残ります。\r\n再接続しますか？");
+               "qzo::connection::TfrmObject",
+               "開いているウィンドウと編集中の内容はそのまま残ります。\r\n再接続しますか？");
 }
 
 // The offer again, when the user asks for the window's data while it is lost.
 QString ReconnectQuestion(const QString& user, const QString& database) {
     return QCoreApplication::translate(
-               "TfrmObject",
+               "qzo::connection::TfrmObject",
                "データベースとの接続が切断されています。（接続名：%1 @ %2）\r\n再接続しますか？")
         .arg(user, database);
 }
 
 // Where the way back is, once the user has declined the offer.
-const char* const kWayBackText =
-    QT_TRANSLATE_NOOP("TfrmObject", "データベースとの接続が切断されています。再接続するには、["
-                                    "ファイル]メニューの[再接続]を選択してください。");
+const char* const kWayBackText = QT_TRANSLATE_NOOP("qzo::connection::TfrmObject",
+                                                   "データベースとの接続が切断されています。再接続するには、["
+                                                   "ファイル]メニューの[再接続]を選択してください。");
 
 // A registry key for the moment of one read or write.
 class RegKey {
@@ -1384,3 +1387,5 @@ void TfrmObject::SaveBeforeSource(const QString& schema, const QString& objectNa
 void TfrmObject::SaveAfterSource(const QString& schema, const QString& objectName, int objectType) {
     qzo::connection::TSourceBackup(this).Save(true, schema, objectName, objectType);
 }
+
+}  // namespace qzo::connection

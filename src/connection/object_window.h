@@ -47,6 +47,8 @@ class TqzListView;
 class TqzTreeView;
 }  // namespace qzo::controls
 
+namespace qzo::connection {
+
 class TfrmObject : public qzo::app::TqzDBForm {
     Q_OBJECT
 public:
@@ -274,3 +276,5 @@ private:
     bool m_closed = false;
     bool m_lostTold = false;  // the loss of the main session has been told
 };
+
+}  // namespace qzo::connection

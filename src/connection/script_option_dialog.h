@@ -17,7 +17,11 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+namespace qzo::connection {
+
 class TfrmObject;
+
+}  // namespace qzo::connection
 
 namespace qzo::controls {
 class TDialogButtonRow;

@@ -11,7 +11,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace qzo::connection {
+
 class TfrmObject;
+
+}  // namespace qzo::connection
 
 namespace qzo::connection {
 

@@ -27,6 +27,8 @@
 
 #include <optional>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 namespace qzo::controls {

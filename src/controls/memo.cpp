@@ -28,6 +28,8 @@
 
 #include <algorithm>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 namespace qzo::controls {

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPointer>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 namespace qzo::controls {

@@ -24,7 +24,7 @@ TqzMemoProp MemoPropFromSettings(const qzo::app::TEditorSettings& settings, cons
 TqzMemoProp ProgramMemoProp();
 
 // The formatter's options of a format option record.
-SqlFormatOptions SqlFormatOptionsOf(const qzo::app::TFormatOption& option);
+sqltext::SqlFormatOptions SqlFormatOptionsOf(const qzo::app::TFormatOption& option);
 
 // The program-wide key-macro list and the editors' popup menu, which every
 // editor shares; neither is owned here. Null leaves editors without them.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace qzo::sqltext;
+
 namespace qzo::controls {
 
 namespace {

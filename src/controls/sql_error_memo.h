@@ -19,7 +19,7 @@ namespace qzo::controls {
 // The editor control as the analysis sees it. Line numbers are document lines
 // (a line wrapped over several rows is one line); offsets count every line break
 // as two characters, whatever the editor keeps.
-class TqzMemoSqlErrorEditor : public SqlErrorEditor {
+class TqzMemoSqlErrorEditor : public sqltext::SqlErrorEditor {
 public:
     explicit TqzMemoSqlErrorEditor(TqzMemo& memo) : m_memo(memo) {}
     QStringList Lines() const override;

@@ -32,6 +32,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 void RegisterEditors() {
     using namespace qzo::app;
     using namespace qzo::editors;
@@ -91,3 +93,5 @@ void RegisterEditors() {
     RegisterClusterEditors();
     RegisterMViewlogEditors();
 }
+
+}  // namespace qzo::editors

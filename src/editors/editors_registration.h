@@ -4,4 +4,8 @@
 // Register...Editors() of its own folder's <folder>_registration.h. Called once
 // from main.cpp at start.
 
+namespace qzo::editors {
+
 void RegisterEditors();
+
+}  // namespace qzo::editors

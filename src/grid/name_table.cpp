@@ -35,6 +35,8 @@
 
 #include <functional>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace mb = qzo::platform::mb;

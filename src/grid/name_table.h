@@ -21,7 +21,9 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::app {
 class TqzFormQuery;
 }
@@ -73,7 +75,7 @@ class TfrmNameTable : public app::TqzForm {
     Q_OBJECT
 public:
     // Shows the editor modally for the connection window.
-    static void ShowWindow(TfrmObject* owner);
+    static void ShowWindow(connection::TfrmObject* owner);
 
     explicit TfrmNameTable(QWidget* parent = nullptr);
     ~TfrmNameTable() override;
@@ -117,7 +119,7 @@ protected:
 
 private:
     void BuildComponents();
-    TfrmObject* Owner() const;
+    connection::TfrmObject* Owner() const;
     // The table a schema and name stand for: the table behind the public
     // synonym for PUBLIC (empty parts when there is none), else themselves.
     TNameTableRef Resolve(const QString& schema, const QString& name);

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 namespace qzo::grid {

@@ -21,9 +21,15 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
+namespace qzo::plsql {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::plsql
 
 namespace qzo::plsql {
 

@@ -22,7 +22,9 @@
 #include <memory>
 #include <vector>
 
+namespace qzo::connection {
 class TfrmObject;
+}
 class QWidget;
 
 namespace qzo::db {
@@ -92,13 +94,13 @@ TAryCompileObj CompileOrder(const TAryCompileObj& list);
 // Switches PL/Scope identifier collection on (an empty value) or back to value,
 // from server 12.0; gives the setting it found (empty below 12.0 or when it
 // could not be read). Errors are not reported.
-QString EnablePLScope(TfrmObject* cw, const QString& value);
+QString EnablePLScope(connection::TfrmObject* cw, const QString& value);
 
 // Compiles the program (a package as its body) and, with compileAll, what it
 // depends on, with debug information under PL/Scope; nothing when both are off.
 // PL/Scope gets its old setting back also when a compile fails, whose error then
 // reaches the caller.
-void RecompileForDebug(TfrmObject* cw, TCompileObject program, bool recompile, bool compileAll,
+void RecompileForDebug(connection::TfrmObject* cw, TCompileObject program, bool recompile, bool compileAll,
                        bool keepPackages, bool useLowerName);
 
 // The worker: runs the statement on the main session and touches nothing else.
@@ -155,12 +157,12 @@ public:
     // failure is said and ends the start), the timeout, DEBUG_ON, the worker with
     // the keep-alive timer off, the main window off and the debugger window.
     // When the debugger window cannot be made, the worker's call is cancelled.
-    void Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bool canOpen,
+    void Start(connection::TfrmObject* cw, db::Query& initialize, db::Query& exec, bool canOpen,
                const QString& statusText, const QString& subProgram);
     // The first step of the runner's output: main window on, debugger window
     // closed; after a debug run that failed the main session is closed (an open
     // transaction asked about first) and the connection window logs on again.
-    void EndOfRun(TfrmObject* cw, bool error);
+    void EndOfRun(connection::TfrmObject* cw, bool error);
 
     bool Running() const { return m_worker != nullptr; }
     TfrmDebug* Debugger() const { return FDebug.data(); }
@@ -172,7 +174,7 @@ private:
     IDebugRunOwner* m_owner;
     QStringList& m_debugErrors;
     TDebugRunHooks m_hooks;
-    QPointer<TfrmObject> m_cw;
+    QPointer<connection::TfrmObject> m_cw;
     QPointer<TfrmDebug> FDebug;
     std::unique_ptr<TtrdExec> m_worker;
     QTimer m_cancelTimer;
@@ -181,6 +183,6 @@ private:
 
 // Closes the connection window's queries qrySQL1 and qrySQL2 (nothing without a
 // window): a debug start runs it however it ends. Never throws.
-void CloseDebugStartQueries(TfrmObject* cw);
+void CloseDebugStartQueries(connection::TfrmObject* cw);
 
 }  // namespace qzo::plsql

@@ -16,7 +16,9 @@ class QSplitter;
 class QTableWidget;
 class QTimer;
 class QToolBar;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::controls {
 class TqzMemo;
 }
@@ -39,7 +41,7 @@ class TfrmDebug : public QWidget {
 public:
     // Connects the background session first; when it cannot, says so and ends
     // with the silent abort, leaving no window.
-    static TfrmDebug* Create(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
+    static TfrmDebug* Create(IDebugRunOwner* owner, connection::TfrmObject* ownerForm, const QString& serial,
                              const QString& subProgram);
     ~TfrmDebug() override;
 
@@ -58,7 +60,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TfrmDebug(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial, const QString& subProgram);
+    TfrmDebug(IDebugRunOwner* owner, connection::TfrmObject* ownerForm, const QString& serial,
+              const QString& subProgram);
     void FormShow();
     void LoadLayout();
     void SaveLayout();
@@ -67,7 +70,7 @@ private:
     void guarded(const std::function<void()>& fn);
 
     class Pane;
-    TfrmObject* FOwner;
+    connection::TfrmObject* FOwner;
     controls::TqzMemo* txtSource = nullptr;
     controls::TqzMemo* txtLog = nullptr;
     QTableWidget* grdVariable = nullptr;

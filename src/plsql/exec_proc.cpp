@@ -39,14 +39,20 @@
 #include <functional>
 #include <map>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
+
+namespace qzo::plsql {
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;
 using qzo::controls::TqzTreeNode;
 using qzo::controls::TqzTreeView;
+
+}  // namespace qzo::plsql
 
 namespace qzo::plsql {
 

@@ -21,7 +21,9 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::controls {
 class TqzMemo;
 }

@@ -29,14 +29,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
+
+namespace qzo::plsql {
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzGridEditorMode;
 using qzo::controls::TqzGridEditStyle;
 using qzo::controls::TqzStringGrid;
+
+}  // namespace qzo::plsql
 
 namespace qzo::plsql {
 

@@ -21,7 +21,9 @@ class QLabel;
 class QSplitter;
 class QToolBar;
 class QToolButton;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::controls {
 class TqzMemo;
 }

@@ -7,6 +7,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::plsql {
+
 void RegisterPlsql() {
     qzo::app::catalog().Provide<qzo::app::SvcExecProc>(
         [](TqzDBForm* connection, const QString& schema, const QString& objectName, int objectType) {
@@ -19,3 +21,5 @@ void RegisterPlsql() {
                                                 tableName);
         });
 }
+
+}  // namespace qzo::plsql

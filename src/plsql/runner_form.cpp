@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace qzo::plsql {

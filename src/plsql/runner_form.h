@@ -15,7 +15,9 @@ class QLabel;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::controls {
 class TqzComboBox;
@@ -84,7 +86,7 @@ protected:
     // Ends a run still under way before the state it writes goes.
     void EndDebugRun() { m_debugRun.reset(); }
 
-    TfrmObject* ConnectionWindow() const;
+    connection::TfrmObject* ConnectionWindow() const;
     bool event(QEvent* e) override;
 
     QString m_schema;

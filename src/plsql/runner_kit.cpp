@@ -25,9 +25,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
+namespace qzo::plsql {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::plsql
 
 namespace qzo::plsql {
 

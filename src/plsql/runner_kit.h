@@ -16,7 +16,9 @@ class QToolBar;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::app {
 class TqzDBForm;
 }
@@ -67,14 +69,14 @@ QString ElapsedStatus(qint64 milliseconds);
 // wrote and, when the listing ended normally, the errors of a debug run.
 QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors);
 // After a complete run: DBMS_OUTPUT off and the completion message.
-void ConfirmRunComplete(TfrmObject* cw);
+void ConfirmRunComplete(connection::TfrmObject* cw);
 
 extern const char* const kSqlTransactionId;
 // Whether the main session holds changes not ended yet. The driver counts every
 // PL/SQL block as the start of a transaction, the runners' own DBMS_OUTPUT and
 // debug calls too, so when it says so the server is asked; an answer that
 // cannot be read counts as an open transaction.
-bool HasOpenTransaction(TfrmObject* cw);
+bool HasOpenTransaction(connection::TfrmObject* cw);
 
 // An extra height of a runner's layout below GUI\<key>; nothing when the key
 // cannot be opened.

@@ -27,8 +27,12 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 using qzo::controls::TqzRadioButton;
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

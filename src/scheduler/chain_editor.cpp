@@ -43,10 +43,14 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzListView;
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

@@ -10,7 +10,11 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

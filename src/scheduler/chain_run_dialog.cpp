@@ -22,11 +22,15 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzGridEditorMode;
 using qzo::controls::TqzGridEditStyle;
 using qzo::controls::TqzInplaceEditor;
 using qzo::controls::TqzStringGrid;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

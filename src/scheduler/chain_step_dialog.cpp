@@ -15,7 +15,11 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

@@ -18,10 +18,14 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;
 using qzo::editors::TDropDownCombo;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

@@ -10,9 +10,13 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

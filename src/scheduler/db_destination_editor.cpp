@@ -14,9 +14,13 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzStrEdit;
 using qzo::editors::TDropDownCombo;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

@@ -21,11 +21,15 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzNumEdit;
 using qzo::controls::TqzStrEdit;
 using qzo::editors::TDropDownCombo;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

@@ -11,9 +11,13 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzNumEdit;
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

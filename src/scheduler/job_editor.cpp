@@ -39,6 +39,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
@@ -46,6 +48,8 @@ using qzo::controls::TqzRadioButton;
 using qzo::controls::TqzStrEdit;
 using qzo::controls::TqzStringGrid;
 using qzo::editors::TDropDownCombo;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

@@ -32,6 +32,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
@@ -39,6 +41,8 @@ using qzo::controls::TqzRadioButton;
 using qzo::controls::TqzStrEdit;
 using qzo::controls::TqzStringGrid;
 using qzo::editors::TDropDownCombo;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

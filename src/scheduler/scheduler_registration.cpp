@@ -20,6 +20,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 namespace {
 
 // The job list of a connection window; an open one with the same caption has
@@ -97,3 +99,5 @@ void RegisterScheduler() {
     };
     c.AddWindowKind(std::move(rule));
 }
+
+}  // namespace qzo::scheduler

@@ -27,8 +27,12 @@
 
 using namespace qzo::app;
 
+namespace qzo::scheduler {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

@@ -13,8 +13,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace qzo::scheduler {
+
 using qzo::controls::TqzListView;
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::scheduler
 
 namespace qzo::scheduler {
 

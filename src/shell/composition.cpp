@@ -13,6 +13,16 @@
 #include "transfer/transfer_registration.h"
 #include "tuning/tuning_registration.h"
 
+using namespace qzo::admin;
+using namespace qzo::connection;
+using namespace qzo::editors;
+using namespace qzo::plsql;
+using namespace qzo::scheduler;
+using namespace qzo::sql;
+using namespace qzo::tools;
+using namespace qzo::transfer;
+using namespace qzo::tuning;
+
 namespace qzo::shell {
 
 void RegisterAllFolders() {

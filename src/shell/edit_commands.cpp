@@ -35,6 +35,8 @@
 
 #include <cstring>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

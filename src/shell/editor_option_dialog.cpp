@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 using namespace qzo::controls;

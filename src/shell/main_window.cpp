@@ -61,6 +61,8 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

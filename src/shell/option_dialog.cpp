@@ -44,6 +44,8 @@
 #include <memory>
 #include <vector>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 using namespace qzo::controls;

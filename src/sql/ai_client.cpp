@@ -29,6 +29,8 @@
 
 #include <stdexcept>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace qzo::sql {

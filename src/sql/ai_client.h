@@ -27,7 +27,9 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::platform::net {
 class Exchange;
@@ -109,7 +111,7 @@ QString TableDefinitionSql(const QString& type);
 
 // The column definitions of the listed objects, read on the connection window,
 // cut to maxLength characters. Lines of another form or type are passed over.
-QString GetTableDefinitionList(TfrmObject* connection, const QString& tables, int maxLength);
+QString GetTableDefinitionList(connection::TfrmObject* connection, const QString& tables, int maxLength);
 
 // One user request against the service: one POST, or for a generation from a
 // table list two (the list, then the generation with the column definitions).
@@ -198,7 +200,7 @@ public:
 private:
     void timAITimer();
     void Place(QWidget* owner);
-    TfrmObject* ConnectionWindow() const;
+    connection::TfrmObject* ConnectionWindow() const;
 
     TAIClient* m_client = nullptr;
     QPointer<QWidget> m_owner;

@@ -51,10 +51,16 @@
 
 #include <utility>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::sql {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::sql
 
 namespace qzo::sql {
 

@@ -33,7 +33,9 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QLineEdit;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::app {
 class TqzForm;
 }
@@ -110,7 +112,7 @@ public:
     }
 
     // --- state
-    TfrmObject* OwnerConnection() const { return L_wOwnerForm; }
+    connection::TfrmObject* OwnerConnection() const { return L_wOwnerForm; }
     QString OpenFilePath() const { return L_sOpenFilePath; }
     bool ShowToolPallete() const { return L_bShowToolPallete; }
     int ToolPalleteIndex() const { return L_iToolPalleteIndex; }
@@ -233,7 +235,7 @@ private:
     void OpenObject(int type, const QString& schema, const QString& name);
     void UndoRedoFromList(QWidget* back, bool redo);
 
-    TfrmObject* L_wOwnerForm = nullptr;
+    connection::TfrmObject* L_wOwnerForm = nullptr;
     QString L_sOpenFilePath;
     int L_wPaletteWidth = 0;
     bool L_bShowToolPallete = false;

@@ -36,11 +36,17 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
+
+namespace qzo::sql {
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzTreeNode;
 using qzo::controls::TqzTreeView;
+
+}  // namespace qzo::sql
 
 namespace qzo::sql {
 

@@ -21,7 +21,9 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::app {
 class TqzFormQuery;
 }
@@ -120,7 +122,7 @@ public:
 
     // The connection window of the window holding the frame; ends with the
     // silent abort when there is none.
-    TfrmObject* ConnectionWindow() const;
+    connection::TfrmObject* ConnectionWindow() const;
 
     // Components, by their program names.
     QToolBar* tolLeft = nullptr;

@@ -31,7 +31,11 @@
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::sql {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::sql
 
 namespace qzo::sql {
 

@@ -9,6 +9,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::sql {
+
 void RegisterSql() {
     using namespace qzo::app;
     qzo::sql::RegisterAIWindow();
@@ -31,3 +33,5 @@ void RegisterSql() {
     c.Provide<qzo::connection::SvcRunInSQLWindow>(
         [](TqzDBForm* cw, const QString& sql) { qzo::sql::TfrmSQL::OpenAndRun(cw, sql); });
 }
+
+}  // namespace qzo::sql

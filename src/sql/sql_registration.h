@@ -3,4 +3,8 @@
 // window behind ShowAIWindow, the SQL window command and the user commands'
 // run in a new SQL window.
 
+namespace qzo::sql {
+
 void RegisterSql();
+
+}  // namespace qzo::sql

@@ -66,13 +66,20 @@
 #include <QWidgetAction>
 #include <algorithm>
 
+using namespace qzo::connection;
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::controls;
+
+namespace qzo::sql {
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzGridEditStyle;
 using qzo::controls::TqzStringGrid;
 using qzo::grid::TfraData;
+
+}  // namespace qzo::sql
 
 namespace qzo::sql {
 

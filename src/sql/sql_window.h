@@ -33,7 +33,9 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::app {
 class TqzFormQuery;
 }

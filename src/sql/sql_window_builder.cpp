@@ -38,10 +38,17 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::sql {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::sql
 
 namespace qzo::sql {
 

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QTime>
 
+using namespace qzo::sqltext;
+
 namespace qzo::sql {
 
 namespace {

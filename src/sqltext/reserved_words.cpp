@@ -1,5 +1,7 @@
 #include "sqltext/reserved_words.h"
 
+namespace qzo::sqltext {
+
 // clang-format off
 const QStringList& BuiltInReservedWords() {
     static const QStringList words{
@@ -301,3 +303,5 @@ const QStringList& BuiltInReservedWords() {
 void LoadReservedWords(QStringList& list) {
     list.append(BuiltInReservedWords());
 }
+
+}  // namespace qzo::sqltext

@@ -4,8 +4,12 @@
 
 #include <QStringList>
 
+namespace qzo::sqltext {
+
 // Appends the built-in words to the list in their fixed order; does not clear or sort it.
 void LoadReservedWords(QStringList& list);
 
 // The built-in words in their fixed order.
 const QStringList& BuiltInReservedWords();
+
+}  // namespace qzo::sqltext

@@ -3,6 +3,8 @@
 #include "sqltext/sql_lex.h"
 #include "sqltext/sql_parser.h"
 
+namespace qzo::sqltext {
+
 using namespace sqllex;
 
 namespace {
@@ -136,3 +138,5 @@ void AnalyzeSQLError(SqlErrorEditor& Editor, const SqlTableExists& TableExists, 
     case SqlErrorSelection::Kind::None: break;
     }
 }
+
+}  // namespace qzo::sqltext

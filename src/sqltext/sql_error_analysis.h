@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace qzo::sqltext {
+
 // The dictionary question asked for each table of a statement that failed with
 // ORA-00942: every kind of object a FROM clause can name (tables, views,
 // materialized views, synonyms), public synonyms included for a name written
@@ -55,3 +57,5 @@ public:
 // of its own; an error of the lookup passes to the caller.
 void AnalyzeSQLError(SqlErrorEditor& Editor, const SqlTableExists& TableExists, const QString& Owner,
                      int FirstLine, int LastLine, const QString& ErrorText);
+
+}  // namespace qzo::sqltext

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qzo::sqltext {
+
 using namespace sqllex;
 
 namespace {
@@ -2739,3 +2741,5 @@ QString FormatSQLText(const QString& Text, const SqlFormatOptions& Options) {
     Formatter f(Text, Options);
     return f.Run();
 }
+
+}  // namespace qzo::sqltext

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace qzo::sqltext {
+
 // The seven format options (the FORMAT settings), with their defaults.
 struct SqlFormatOptions {
     int Indent = 4;        // blanks per PL/SQL block level, also the extra indent of CASE branches
@@ -29,3 +31,5 @@ struct SqlFormatOptions {
 // closing it wherever it stands; a subquery is indented under the clause it
 // stands in. Formatting the result again changes nothing.
 QString FormatSQLText(const QString& Text, const SqlFormatOptions& Options);
+
+}  // namespace qzo::sqltext

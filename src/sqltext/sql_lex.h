@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string_view>
 
+namespace qzo::sqltext {
+
 namespace sqllex {
 
 inline bool IsAsciiLetter(QChar c) {
@@ -299,3 +301,5 @@ inline bool IsCodeAt(QStringView text, qsizetype pos) {
 }
 
 }  // namespace sqllex
+
+}  // namespace qzo::sqltext

@@ -6,6 +6,8 @@
 #include <array>
 #include <iterator>
 
+namespace qzo::sqltext {
+
 using namespace sqllex;
 
 // ---------------------------------------------------------------------------
@@ -1210,3 +1212,5 @@ QString TrimStatementEnd(const QString& Text, QChar Terminator) {
         t.chop(1);
     return t;
 }
+
+}  // namespace qzo::sqltext

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace qzo::sqltext {
+
 enum class TqzSQLType { sqltNone, sqltSelect, sqltInsert, sqltUpdate, sqltDelete, sqltCreateView };
 
 // Raised by ParseSQL with the caller's message (empty in tolerant mode).
@@ -108,3 +110,5 @@ void BlankTabsOutsideQuotes(QStringList& Lines);
 // The trimmed text without one trailing terminator character. A character that
 // ends a literal, a quoted name or a comment is no terminator.
 QString TrimStatementEnd(const QString& Text, QChar Terminator);
+
+}  // namespace qzo::sqltext

@@ -5,6 +5,8 @@
 #include <array>
 #include <iterator>
 
+namespace qzo::sqltext {
+
 namespace sqlplus {
 
 namespace {
@@ -89,3 +91,5 @@ bool IsExecute(QStringView word) {
 }
 
 }  // namespace sqlplus
+
+}  // namespace qzo::sqltext

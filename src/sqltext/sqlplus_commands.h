@@ -6,6 +6,8 @@
 
 #include <QStringView>
 
+namespace qzo::sqltext {
+
 namespace sqlplus {
 
 // The full name of the command the word names (any case), or an empty view when
@@ -29,3 +31,5 @@ bool IsCommandStart(QStringView first, QStringView second);
 bool IsExecute(QStringView word);
 
 }  // namespace sqlplus
+
+}  // namespace qzo::sqltext

@@ -9,6 +9,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::tools {
+
 namespace {
 
 // Gives a planned menu command its handler.
@@ -26,3 +28,5 @@ void RegisterSettingsTools() {
     Build("actToolReportSetup", [] { qzo::tools::TfrmXLSSetup::ShowWindow(); });
     Build("actToolOptionMigration", [] { qzo::tools::TfrmOptionMigration::ShowWindow(); });
 }
+
+}  // namespace qzo::tools

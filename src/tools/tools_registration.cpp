@@ -15,7 +15,11 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
+
+namespace qzo::tools {
 
 void RegisterTools() {
     using namespace qzo::app;
@@ -39,3 +43,5 @@ void RegisterTools() {
     };
     catalog().AddWindowKind(std::move(generator));
 }
+
+}  // namespace qzo::tools

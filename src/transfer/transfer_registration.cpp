@@ -15,7 +15,11 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
+
+namespace qzo::transfer {
 
 namespace {
 
@@ -115,3 +119,5 @@ void RegisterTransfer() {
 
     qzo::transfer::RegisterLoader(c);
 }
+
+}  // namespace qzo::transfer

@@ -3,6 +3,8 @@
 #include "connection/object_window.h"
 #include "tuning/index_adviser_sql.h"
 
+using namespace qzo::connection;
+
 namespace qzo::tuning {
 
 TAdviserSavepoint::TAdviserSavepoint(TfrmObject* cw) : m_cw(cw) {

@@ -6,13 +6,15 @@
 // holds nothing of the user's. A bracket left without Rollback rolls back
 // quietly: the error that left it is the one to report.
 
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::tuning {
 
 class TAdviserSavepoint {
 public:
-    explicit TAdviserSavepoint(TfrmObject* cw);
+    explicit TAdviserSavepoint(connection::TfrmObject* cw);
     ~TAdviserSavepoint();
     TAdviserSavepoint(const TAdviserSavepoint&) = delete;
     TAdviserSavepoint& operator=(const TAdviserSavepoint&) = delete;
@@ -21,7 +23,7 @@ public:
     void Rollback();
 
 private:
-    TfrmObject* m_cw;
+    connection::TfrmObject* m_cw;
     bool m_hadTransaction = false;
     bool m_open = false;
 };

@@ -52,14 +52,20 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
+
+namespace qzo::tuning {
 
 using qzo::controls::TqzListView;
 using qzo::controls::TqzNumEdit;
 using qzo::controls::TqzStrEdit;
 using qzo::controls::TqzStringGrid;
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::tuning
 
 namespace qzo::tuning {
 

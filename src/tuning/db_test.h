@@ -37,7 +37,9 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::controls {
 class TqzMemo;
 }
@@ -152,7 +154,7 @@ private:
     void BuildSettingPage();
     void BuildResultPage();
     void FillConnectionCombo(bool closeWhenGone);
-    TfrmObject* Connection() const;
+    connection::TfrmObject* Connection() const;
     bool DbaMode() const;
     bool StatsAvailable() const;
     // Below release 10 or outside DBA mode there are no lock samples and no

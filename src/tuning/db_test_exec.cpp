@@ -36,9 +36,15 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
+namespace qzo::tuning {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::tuning
 
 namespace qzo::tuning {
 

@@ -7,6 +7,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::tuning {
+
 void RegisterDBTest() {
     using namespace qzo::app;
     using qzo::tuning::TfrmDBTest;
@@ -26,3 +28,5 @@ void RegisterDBTest() {
     };
     catalog().AddCommand(std::move(open));
 }
+
+}  // namespace qzo::tuning

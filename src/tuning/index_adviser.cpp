@@ -31,14 +31,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
+
+namespace qzo::tuning {
 
 using qzo::controls::TqzNumEdit;
 using qzo::controls::TqzStringGrid;
 using qzo::controls::TqzTreeNode;
 using qzo::controls::TqzTreeView;
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::tuning
 
 namespace qzo::tuning {
 

@@ -28,7 +28,9 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::controls {
 class TqzMemo;
 }
@@ -155,7 +157,7 @@ protected:
 private:
     void BuildComponents();
     void FillConnectionCombo(bool closeWhenGone);
-    TfrmObject* Connection() const;
+    connection::TfrmObject* Connection() const;
     QString LoginUser() const;
     void LoadEntry(const QString& path);
     // The analysis's steps.

@@ -19,10 +19,16 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
+
+namespace qzo::tuning {
 
 using qzo::controls::TqzTreeNode;
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::tuning
 
 namespace qzo::tuning {
 

@@ -35,12 +35,19 @@
 #include <QSplitter>
 #include <QStringDecoder>
 
+using namespace qzo::connection;
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::controls;
+
+namespace qzo::tuning {
 
 using qzo::controls::TqzTreeNode;
 using qzo::controls::TqzTreeView;
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::tuning
 
 namespace qzo::tuning {
 

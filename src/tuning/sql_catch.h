@@ -28,7 +28,9 @@ class QTimeEdit;
 class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::controls {
 class TqzListView;
@@ -130,7 +132,7 @@ protected:
 
 private:
     void BuildComponents();
-    TfrmObject* Connection() const;
+    connection::TfrmObject* Connection() const;
     void UpdateCaption();
     void UpdateActions();
     QString SelectedSQL() const;

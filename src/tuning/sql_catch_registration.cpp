@@ -8,6 +8,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::tuning {
+
 void RegisterSQLCatch() {
     using namespace qzo::app;
     using qzo::tuning::TfrmSQLCatch;
@@ -32,3 +34,5 @@ void RegisterSQLCatch() {
     };
     catalog().AddCommand(std::move(open));
 }
+
+}  // namespace qzo::tuning

@@ -43,11 +43,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
+
+namespace qzo::tuning {
 
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzListView;
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::tuning
 
 namespace qzo::tuning {
 

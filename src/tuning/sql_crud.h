@@ -30,7 +30,9 @@ class QSplitter;
 class QTimeEdit;
 class QToolBar;
 class QToolButton;
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::controls {
 class TqzComboBox;

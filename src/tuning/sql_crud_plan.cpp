@@ -7,6 +7,8 @@
 #include "platform/application.h"
 #include "tuning/adviser_savepoint.h"
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace qzo::tuning {

@@ -11,7 +11,9 @@
 
 #include <vector>
 
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::db {
 class Query;
@@ -61,7 +63,7 @@ enum class TExplainResult { Explained, NotExplained, PlanTableUnusable };
 // only explained, never run. A statement the server cannot explain adds nothing;
 // a plan table that cannot be cleared ends with PlanTableUnusable. A failing
 // savepoint or rollback reaches the caller.
-TExplainResult ExplainAccess(TfrmObject* cw, qzo::db::Query& planQuery, const QString& statement,
+TExplainResult ExplainAccess(connection::TfrmObject* cw, qzo::db::Query& planQuery, const QString& statement,
                              const QString& owner, const TTableFilter& filter, bool costColumns,
                              std::vector<TCrudRow>& out);
 

@@ -49,12 +49,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
+
+namespace qzo::tuning {
 
 using qzo::controls::TqzListView;
 using qzo::controls::TqzTreeNode;
 using qzo::controls::TqzTreeView;
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::tuning
 
 namespace qzo::tuning {
 

@@ -26,7 +26,9 @@ class QPushButton;
 class QSplitter;
 class QTimer;
 class QToolBar;
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::controls {
 class TqzListView;

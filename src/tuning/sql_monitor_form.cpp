@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace qzo::tuning {

@@ -15,7 +15,9 @@
 
 class QAction;
 class QToolBar;
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::tuning {
 
@@ -60,7 +62,7 @@ protected:
     void BuildToolBar(const QList<QAction*>& actions);
     void AddConnectionPanel();
     static QAction* MakeAction(QObject* parent, const char* name, const QString& caption, int image);
-    TfrmObject* Connection() const;
+    connection::TfrmObject* Connection() const;
 
     // Whether the combo offers a connection window.
     virtual bool Offers(const app::TqzDBForm* form) const;

@@ -8,6 +8,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::tuning {
+
 void RegisterSQLMonitorTools() {
     using namespace qzo::app;
     using qzo::tuning::TfrmSQLCRUD;
@@ -36,3 +38,5 @@ void RegisterSQLMonitorTools() {
     crud.run = [](TqzDBForm* cw) { TfrmSQLCRUD::Open(cw); };
     catalog().AddCommand(std::move(crud));
 }
+
+}  // namespace qzo::tuning

@@ -6,6 +6,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::tuning {
+
 void RegisterStatsPack() {
     using namespace qzo::app;
     using qzo::tuning::TfrmStatsPack;
@@ -22,3 +24,5 @@ void RegisterStatsPack() {
     open.run = [](TqzDBForm* cw) { TfrmStatsPack::ShowWindow(cw); };
     catalog().AddCommand(std::move(open));
 }
+
+}  // namespace qzo::tuning

@@ -45,6 +45,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

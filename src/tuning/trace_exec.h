@@ -12,7 +12,9 @@
 class QAction;
 class QPushButton;
 class QToolBar;
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::controls {
 class TqzListView;
@@ -35,9 +37,9 @@ public:
     // SYSDBA, else after the warning through the logon dialog), shows the
     // dialog and closes the trace session afterwards. Throws platform::EAbort
     // when the logon was cancelled; then no dialog was shown.
-    static void ShowWindow(TfrmObject* owner, int execMode);
+    static void ShowWindow(connection::TfrmObject* owner, int execMode);
 
-    TfrmTraceExec(TfrmObject* owner, int execMode, QWidget* parent = nullptr);
+    TfrmTraceExec(connection::TfrmObject* owner, int execMode, QWidget* parent = nullptr);
 
     // The sessions of the buttons' kind, and whether the whole instance can be
     // chosen.
@@ -59,7 +61,7 @@ public:
     db::Query qrySession;
 
 private:
-    TfrmObject* FOwner;
+    connection::TfrmObject* FOwner;
     int FExecMode;
 };
 

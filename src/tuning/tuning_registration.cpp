@@ -11,6 +11,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::tuning {
+
 void RegisterTuning() {
     using namespace qzo::app;
     using qzo::tuning::TfrmIndexAdviser;
@@ -35,3 +37,5 @@ void RegisterTuning() {
     RegisterSQLMonitorTools();
     RegisterSQLCatch();
 }
+
+}  // namespace qzo::tuning

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QThread>
 
+using namespace qzo::connection;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

@@ -8,6 +8,8 @@
 #include "app/catalog.h"
 #include "app/catalog_plan.h"
 
+using namespace qzo::connection;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 

@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::admin;

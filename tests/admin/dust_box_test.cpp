@@ -6,6 +6,8 @@
 #include "admin/dust_box_sql.h"
 #include "app/message_boxes.h"
 
+using namespace qzo::connection;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

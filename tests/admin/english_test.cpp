@@ -40,6 +40,8 @@
 
 #include <functional>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::admin;

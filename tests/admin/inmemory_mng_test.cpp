@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::admin;

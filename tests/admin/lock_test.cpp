@@ -25,6 +25,9 @@
 
 #include <sys/stat.h>
 
+using namespace qzo::connection;
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 using namespace qzo::admin;

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace qzo::connection;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

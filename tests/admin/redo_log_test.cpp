@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QTabWidget>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::admin;

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace qzo::connection;
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;

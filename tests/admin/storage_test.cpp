@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::admin;

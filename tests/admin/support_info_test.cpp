@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::admin;

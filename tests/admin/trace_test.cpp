@@ -31,6 +31,8 @@
 #include <optional>
 #include <sys/resource.h>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

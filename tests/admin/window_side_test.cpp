@@ -16,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::admin;

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+using namespace qzo::sqltext;
+
 TEST(ErrorRoot, TheProgramsErrorsShareOneRootAndKeepTheirMessage) {
     const struct {
         const char* what;

@@ -13,6 +13,8 @@
 #include <random>
 #include <stdexcept>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 using qzo::platform::ERegistryException;

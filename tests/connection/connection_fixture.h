@@ -39,7 +39,7 @@ protected:
         qzo::app::qzRegistry().CloseKey();
         qzo::platform::RegistryStore::instance().setLocation(m_dir.path());
         m_savedOption = qzo::app::G_Option;
-        m_savedClient = OCIVersion;
+        m_savedClient = qzo::connection::OCIVersion;
         m_savedAssumed = qzo::app::G_nAssumedDBVer;
         qzo::app::G_Option.DateFormat = QStringLiteral("yyyy/MM/dd");
         qzo::app::G_Option.TimeFormat = QStringLiteral("HH:mm:ss");
@@ -51,7 +51,7 @@ protected:
         qzo::app::G_Option.KeepAliveInvalidStandby = true;
         qzo::app::G_Option.UpdateToCommit = true;
         qzo::app::G_Option.TreeSort = 0;
-        OCIVersion = 1903000000;
+        qzo::connection::OCIVersion = 1903000000;
         qzo::app::G_nAssumedDBVer = 0;
         qzo::app::qzConectionMgr = new qzo::app::TqzConectionMgr();
         host =
@@ -73,7 +73,7 @@ protected:
         delete qzo::app::qzConectionMgr;
         qzo::app::qzConectionMgr = nullptr;
         qzo::app::G_Option = m_savedOption;
-        OCIVersion = m_savedClient;
+        qzo::connection::OCIVersion = m_savedClient;
         qzo::app::G_nAssumedDBVer = m_savedAssumed;
         qzo::app::qzRegistry().CloseKey();
     }
@@ -117,15 +117,15 @@ protected:
             .returns({{"CDB", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}}, {{"NO", nullptr}});
     }
 
-    TfrmObject* open(const QString& user = QStringLiteral("SCOTT"),
-                     const QString& sid = QStringLiteral("ORCL"), int mode = 0,
-                     qzo::app::TColor color = 0x00C0E0FF) {
-        return TfrmObject::Create(&host->main, sid, user, QStringLiteral("tiger"), mode,
-                                  QStringLiteral("AL32UTF8"), 0, color);
+    qzo::connection::TfrmObject* open(const QString& user = QStringLiteral("SCOTT"),
+                                      const QString& sid = QStringLiteral("ORCL"), int mode = 0,
+                                      qzo::app::TColor color = 0x00C0E0FF) {
+        return qzo::connection::TfrmObject::Create(&host->main, sid, user, QStringLiteral("tiger"), mode,
+                                                   QStringLiteral("AL32UTF8"), 0, color);
     }
 
     // Closes a connection window as the user does, through its MDI child.
-    static bool closeWindow(TfrmObject* form) {
+    static bool closeWindow(qzo::connection::TfrmObject* form) {
         auto* child = qobject_cast<QMdiSubWindow*>(form->parentWidget());
         return child ? child->close() : form->close();
     }

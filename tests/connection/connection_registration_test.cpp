@@ -14,6 +14,8 @@
 #include "support/dialog_responder.h"
 #include "support/environment.h"
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 class RegistrationTest : public ConnectionTest {

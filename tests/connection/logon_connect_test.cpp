@@ -7,6 +7,8 @@
 #include "connection/connect_text.h"
 #include "connection/logon_dialog.h"
 
+using namespace qzo::connection;
+
 using qzo::db::AuthMode;
 
 TEST_F(ConnectionTest, Create_eachRoleCodeLogsOnWithItsPrivilege) {

@@ -15,6 +15,8 @@
 #include <QSplitter>
 #include <QTimer>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::db::FieldType;

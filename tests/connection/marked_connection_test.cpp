@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace mb = qzo::platform::mb;

@@ -26,6 +26,8 @@
 #include <memory>
 #include <vector>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::connection::TObjectNavigator;

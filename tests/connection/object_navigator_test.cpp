@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::connection::TObjectNavigator;

@@ -20,6 +20,8 @@
 #include <QFileDialog>
 #include <QMenu>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::connection::ReadReportDefinition;

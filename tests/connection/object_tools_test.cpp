@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::connection::TObjectNavigator;

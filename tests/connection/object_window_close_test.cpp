@@ -10,6 +10,8 @@
 
 #include <QTimer>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::db::FieldType;

@@ -6,6 +6,8 @@
 
 #include "db/errors.h"
 
+using namespace qzo::connection;
+
 using qzo::db::FieldType;
 using qzo::db::Value;
 

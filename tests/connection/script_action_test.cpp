@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::db::FieldType;

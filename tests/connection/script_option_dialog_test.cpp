@@ -15,6 +15,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::connection::NameTableCheckQuery;

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace mb = qzo::platform::mb;

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::controls;
 
 using namespace qzo::db;

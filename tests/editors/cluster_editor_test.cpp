@@ -35,6 +35,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 // Readable failures for texts and lists of texts.

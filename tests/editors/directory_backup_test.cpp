@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::editors;

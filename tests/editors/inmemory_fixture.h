@@ -90,7 +90,7 @@ protected:
         qzo::app::qzRegistry().CloseKey();
         qzo::platform::RegistryStore::instance().setLocation(m_settings.path());
         qzo::app::G_Option.UseLowerName = false;
-        OCIVersion = 1900000000;
+        qzo::connection::OCIVersion = 1900000000;
         db = std::make_unique<FakeDBForm>();
         db->DBVerEx = 19030000;
     }
@@ -138,7 +138,7 @@ protected:
     }
 
     qzo::test::Restore<qzo::app::TqzOption> options{qzo::app::G_Option};
-    qzo::test::Restore<qint64> client{OCIVersion};
+    qzo::test::Restore<qint64> client{qzo::connection::OCIVersion};
     QTemporaryDir m_settings;
     qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
     MainStub main;

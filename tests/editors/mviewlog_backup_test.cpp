@@ -16,6 +16,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::db::FieldType;

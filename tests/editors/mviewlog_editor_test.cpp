@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 // Readable failures for texts and lists of texts.

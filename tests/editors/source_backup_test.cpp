@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::db::FieldType;

@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::editors;

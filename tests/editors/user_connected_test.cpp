@@ -15,6 +15,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::db::FieldType;

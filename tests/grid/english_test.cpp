@@ -31,6 +31,8 @@
 #include <functional>
 #include <memory>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::grid;

@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::db::FieldType;

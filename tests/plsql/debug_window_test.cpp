@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

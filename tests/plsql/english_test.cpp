@@ -16,6 +16,8 @@
 
 #include <QPointer>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::plsql;

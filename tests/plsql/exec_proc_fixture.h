@@ -189,7 +189,7 @@ protected:
     // The statements since the log was cleared, without the dictionary's.
     QStringList ran() const { return server->statements(); }
 
-    TfrmObject* cw = nullptr;
+    qzo::connection::TfrmObject* cw = nullptr;
     TfrmExecProc* runner = nullptr;
     bool m_debugMode = false;
 };

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace qzo::plsql;
+
 using namespace qzo::app;
 
 namespace mb = qzo::platform::mb;

@@ -39,6 +39,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::scheduler;

@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTimeEdit>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::scheduler;

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::scheduler;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

@@ -41,7 +41,7 @@ inline void answerSession(qzo::test::ScriptedServer& server, bool dba) {
 // where it asks for a table) and every command it may run that opens a
 // window; returns how many kinds and how many commands it visited.
 inline std::pair<int, int>
-forEachWindow(TfrmObject* cw, bool dba,
+forEachWindow(qzo::connection::TfrmObject* cw, bool dba,
               const std::function<void(const QString&, const std::function<void()>&)>& visit) {
     int kinds = 0;
     for (const qzo::app::TWindowKind* kind : qzo::test::ObjectWindowKinds(cw->DBVerEx, dba)) {

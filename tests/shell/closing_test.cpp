@@ -41,6 +41,8 @@
 #include <iterator>
 #include <memory>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 using namespace qzo::shell;

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::shell;
 

@@ -46,6 +46,8 @@
 
 #include <memory>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 using namespace qzo::shell;

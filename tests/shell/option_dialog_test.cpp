@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::shell;
 

@@ -35,6 +35,8 @@
 
 #include <memory>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::shell;
 

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::db::FieldType;

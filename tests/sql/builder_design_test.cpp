@@ -3,6 +3,8 @@
 
 #include "builder_fixture.h"
 
+using namespace qzo::sqltext;
+
 using namespace qzo::sql;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTest>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::sql;
 using qzo::controls::TqzStringGrid;
 

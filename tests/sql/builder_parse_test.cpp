@@ -2,6 +2,8 @@
 
 #include "builder_fixture.h"
 
+using namespace qzo::sqltext;
+
 using namespace qzo::sql;
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::connection;
+
 using namespace qzo::sql;
 using qzo::db::FieldType;
 using qzo::test::Call;

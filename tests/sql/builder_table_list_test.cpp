@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::sql;

@@ -27,6 +27,8 @@
 #include <functional>
 #include <optional>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using qzo::db::FieldType;

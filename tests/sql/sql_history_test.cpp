@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::sql;

@@ -52,6 +52,10 @@
 #include <QTreeWidget>
 #include <atomic>
 
+using namespace qzo::connection;
+using namespace qzo::sql;
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::sql;

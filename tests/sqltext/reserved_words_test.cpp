@@ -4,6 +4,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 TEST(ReservedWords, BuiltInListHasItsFixedSizeOrderAndNoRepeats) {
     const QStringList& words = BuiltInReservedWords();
     ASSERT_EQ(words.size(), 970);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 namespace {
 
 // An editor stand-in that records what the analysis selected.

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 namespace {
 
 // Expected outputs are written line by line; joined with CR LF.

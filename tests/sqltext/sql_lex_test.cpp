@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 TEST(KeywordShapes, PassesEveryKeywordInAnyCaseAndRefusesOtherShapes) {
     constexpr sqllex::KeywordShapes shapes{u"SELECT", u"ON", u"INTERSECT"};
     struct Case {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 namespace {
 
 using Pairs = std::vector<std::pair<QString, QString>>;

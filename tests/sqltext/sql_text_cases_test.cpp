@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 namespace {
 
 QString Q(const char* s) {

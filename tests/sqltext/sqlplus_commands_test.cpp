@@ -5,6 +5,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+using namespace qzo::sqltext;
+
 TEST(SqlPlusCommands, NamesEveryDocumentedLengthAndNothingShorterOrLonger) {
     struct Case {
         const char* word;

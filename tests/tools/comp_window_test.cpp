@@ -24,6 +24,8 @@
 #include <QCheckBox>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::tools;
 using namespace qzo::app;
 using qzo::db::FieldType;

@@ -207,7 +207,7 @@ protected:
         return out;
     }
 
-    TfrmObject* cw = nullptr;
+    qzo::connection::TfrmObject* cw = nullptr;
     qzo::test::ScriptedResponder responder;
     QTemporaryDir m_data;
     QString m_savedData;

@@ -47,6 +47,8 @@
 #include <functional>
 #include <memory>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace {

@@ -30,6 +30,9 @@
 #include <QTimer>
 #include <QUrl>
 
+using namespace qzo::connection;
+using namespace qzo::tools;
+
 using namespace qzo::app;
 
 using qzo::tools::TfrmExecScript;

@@ -21,6 +21,9 @@
 #include <QListWidget>
 #include <QToolButton>
 
+using namespace qzo::connection;
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 // Statement lists print one line a line.

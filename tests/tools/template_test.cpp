@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qzo::tools;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

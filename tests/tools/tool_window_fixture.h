@@ -77,7 +77,7 @@ protected:
         return n;
     }
 
-    TfrmObject* cw = nullptr;
+    connection::TfrmObject* cw = nullptr;
 
 private:
     app::TEditorSettings m_savedEditor;

@@ -13,6 +13,8 @@
 
 #include <QTabWidget>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::tools;

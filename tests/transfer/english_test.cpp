@@ -24,6 +24,8 @@
 
 #include <functional>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::transfer;

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QStringEncoder>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::transfer;

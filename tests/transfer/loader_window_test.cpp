@@ -30,6 +30,8 @@
 
 #include <atomic>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::transfer;

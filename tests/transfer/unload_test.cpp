@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::transfer;

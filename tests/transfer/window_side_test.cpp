@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QTest>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::transfer;

@@ -125,7 +125,7 @@ protected:
         return qobject_cast<QMdiSubWindow*>(parent) ? parent : window.data();
     }
 
-    TfrmObject* cw = nullptr;
+    connection::TfrmObject* cw = nullptr;
     QPointer<TfrmDBTest> window;
 
 private:

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QMdiSubWindow>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::tuning;

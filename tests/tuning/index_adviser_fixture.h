@@ -146,7 +146,7 @@ protected:
         tree->setCurrentItem(n);
     }
 
-    TfrmObject* cw = nullptr;
+    connection::TfrmObject* cw = nullptr;
     QPointer<TfrmIndexAdviser> window;
     QStringList m_log, m_fav;
 };

@@ -10,6 +10,8 @@
 #include "tuning/normalize_sql.h"
 #include "tuning/sql_crud_plan.h"
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::tuning;

@@ -31,6 +31,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::tuning;

@@ -98,7 +98,7 @@ protected:
         return out;
     }
 
-    TfrmObject* cw = nullptr;
+    connection::TfrmObject* cw = nullptr;
     QPointer<TfrmSQLMonitor> window;
 };
 

@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::tuning;

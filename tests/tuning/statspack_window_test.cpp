@@ -40,6 +40,8 @@
 
 #include <tuple>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

@@ -15,6 +15,8 @@
 
 #include <QAction>
 
+using namespace qzo::connection;
+
 namespace qzo::tuning {
 namespace {
 

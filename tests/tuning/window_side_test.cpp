@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace qzo::connection;
+
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }

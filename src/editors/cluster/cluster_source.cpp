@@ -9,7 +9,11 @@
 
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 using qzo::controls::IsBlankText;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

@@ -30,12 +30,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::controls;
+
+namespace qzo::editors {
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzGridEditorMode;
 using qzo::controls::TqzStringGrid;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

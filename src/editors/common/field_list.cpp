@@ -23,8 +23,12 @@
 
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 using qzo::controls::TqzListBox;
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

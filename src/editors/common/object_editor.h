@@ -33,7 +33,9 @@ class QVBoxLayout;
 namespace qzo::controls {
 class TqzMemo;
 }
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::editors {
 
@@ -84,7 +86,7 @@ public:
     QString SchemaText() const;
     QString NameText() const;
     // The connection window when the owner is one (source backups, lists).
-    TfrmObject* OwnerObjectWindow() const;
+    connection::TfrmObject* OwnerObjectWindow() const;
     bool ScriptMode() const { return m_scriptMode; }
 
     void ChangedIsNew() override;

@@ -25,7 +25,11 @@
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

@@ -19,9 +19,13 @@
 
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 using qzo::controls::TqzCheckListBox;
 using qzo::controls::TqzListView;
 using qzo::editors::TGrantCheck;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

@@ -40,9 +40,13 @@
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzStrEdit;
 using qzo::editors::MakeAction;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

@@ -14,9 +14,13 @@
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::editors {
+
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzNumEdit;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

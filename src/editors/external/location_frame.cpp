@@ -17,11 +17,15 @@
 
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzGridEditorMode;
 using qzo::controls::TqzGridEditStyle;
 using qzo::controls::TqzInplaceEditor;
 using qzo::controls::TqzStringGrid;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

@@ -23,13 +23,19 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
+
+namespace qzo::editors {
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

@@ -23,8 +23,12 @@
 
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

@@ -26,9 +26,15 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::editors
 using namespace qzo::controls;
 
 namespace qzo::editors {

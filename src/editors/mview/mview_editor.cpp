@@ -33,11 +33,15 @@
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzRadioButton;
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

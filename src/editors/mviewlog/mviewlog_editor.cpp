@@ -32,11 +32,21 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::editors
 using namespace qzo::controls;
+namespace qzo::editors {
+
 using qzo::grid::TqzDBGridV;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

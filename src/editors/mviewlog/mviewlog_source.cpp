@@ -7,7 +7,11 @@
 
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 using qzo::db::FieldType;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

@@ -40,9 +40,15 @@
 
 #include <algorithm>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::editors
 using namespace qzo::controls;
 
 namespace qzo::editors {

@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::controls;

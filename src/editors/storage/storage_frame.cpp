@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::controls;

@@ -15,6 +15,8 @@
 #include "editors/storage/storage_frame_parts.h"
 #include "platform/wait_cursor.h"
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::controls;

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 using namespace qzo::controls;

@@ -27,9 +27,15 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::editors
 using namespace qzo::controls;
 
 namespace qzo::editors {

@@ -21,9 +21,15 @@
 #include <QClipboard>
 #include <QScopeGuard>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::editors
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 

@@ -58,10 +58,18 @@
 
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::editors
 using namespace qzo::controls;
 using namespace qzo::editors::table;
+namespace qzo::editors {
+
 using qzo::editors::MakeAction;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

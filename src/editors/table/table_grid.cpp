@@ -20,6 +20,8 @@
 #include <QSplitter>
 #include <QTimer>
 
+using namespace qzo::connection;
+
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 

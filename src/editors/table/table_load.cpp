@@ -31,9 +31,15 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
+
+}  // namespace qzo::editors
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 

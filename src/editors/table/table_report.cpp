@@ -42,8 +42,12 @@
 
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
 namespace xl = qzo::platform::excel;
+
+}  // namespace qzo::editors
 using namespace qzo::controls;
 
 namespace qzo::editors::table {

@@ -51,6 +51,8 @@
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
@@ -58,6 +60,8 @@ using qzo::controls::TqzListItem;
 using qzo::controls::TqzListView;
 using qzo::controls::TqzNumEdit;
 using qzo::controls::TqzStringGrid;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

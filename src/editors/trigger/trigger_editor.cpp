@@ -33,14 +33,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
+
+namespace qzo::editors {
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
 using qzo::controls::TqzRadioButton;
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

@@ -32,10 +32,14 @@
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckListBox;
 using qzo::controls::TqzListBox;
 using qzo::controls::TqzStrEdit;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

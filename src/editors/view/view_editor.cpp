@@ -61,12 +61,16 @@
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::editors {
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TfrmPrint;
 using qzo::controls::TqzGridEditorMode;
 using qzo::controls::TqzGridEditStyle;
 using qzo::controls::TqzStrEdit;
 using qzo::controls::TqzStringGrid;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

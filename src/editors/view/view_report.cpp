@@ -10,9 +10,13 @@
 
 using namespace qzo::app;
 
+namespace qzo::editors {
+
 namespace xl = qzo::platform::excel;
 using qzo::connection::TColRec;
 using qzo::connection::TReportDefinition;
+
+}  // namespace qzo::editors
 
 namespace qzo::editors {
 

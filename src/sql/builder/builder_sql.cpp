@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+using namespace qzo::connection;
+
 namespace qzo::sql {
 
 const QString kBuilderColumnSql = QStringLiteral(

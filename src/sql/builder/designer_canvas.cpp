@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 namespace qzo::sql {

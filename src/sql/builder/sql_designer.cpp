@@ -7,6 +7,8 @@
 
 #include <QScopeGuard>
 
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 
 namespace qzo::sql {

@@ -72,11 +72,11 @@ const QStringList& PickGroupType();
 // The sort choices of grid column 3.
 QStringList PickSortType();
 // The captions of the grid for a statement kind.
-QStringList GridCaptions(TqzSQLType kind);
+QStringList GridCaptions(sqltext::TqzSQLType kind);
 // SELECT and CREATE VIEW.
-bool IsSelecting(TqzSQLType kind);
+bool IsSelecting(sqltext::TqzSQLType kind);
 // Whether a grid cell applies to a kind (columns 1..6 differ by kind).
-bool CellApplies(TqzSQLType kind, int col);
+bool CellApplies(sqltext::TqzSQLType kind, int col);
 
 struct TqzSQLBuildColumn {
     QString name;
@@ -164,13 +164,13 @@ public:
     QString UserName;            // the login user (exact case)
     TColumnReader ColumnReader;  // reads a box's columns; none leaves boxes empty
     TInlineReader InlineReader;
-    SqlFormatOptions FormatOptions;
+    sqltext::SqlFormatOptions FormatOptions;
     int CanvasWidth = 1024;
     int DefaultBoxHeight = 120;
 
     // --- the design
-    TqzSQLType SQLType() const { return FSQLType; }
-    void SetSQLType(TqzSQLType kind);
+    sqltext::TqzSQLType SQLType() const { return FSQLType; }
+    void SetSQLType(sqltext::TqzSQLType kind);
     QString ViewName;
     bool SQLDesign = false;
 
@@ -235,7 +235,7 @@ private:
     int findRow(const QString& text) const;
     void fillLastRow(const QStringList& cells);
 
-    TqzSQLType FSQLType = TqzSQLType::sqltSelect;
+    sqltext::TqzSQLType FSQLType = sqltext::TqzSQLType::sqltSelect;
     std::vector<std::unique_ptr<TqzSQLBuildTable>> FTables;
     std::vector<std::unique_ptr<TqzSQLBuildConnect>> FConnects;
     TqzSQLBuildTable* FSelected = nullptr;

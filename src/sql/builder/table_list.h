@@ -9,18 +9,20 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QToolButton;
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::sql {
 
 class TfrmTableList : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmTableList(TfrmObject* owner);
+    explicit TfrmTableList(connection::TfrmObject* owner);
     ~TfrmTableList() override;
 
     // Fills result after OK; leaves it unchanged on cancel.
-    static void ShowWindow(TfrmObject* owner, QStringList& result);
+    static void ShowWindow(connection::TfrmObject* owner, QStringList& result);
 
     // Refills the list (the reload message).
     void Reload() { FillList(); }
@@ -48,7 +50,7 @@ private:
     void kindClicked(QToolButton* button);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    TfrmObject* FOwner;
+    connection::TfrmObject* FOwner;
 };
 
 }  // namespace qzo::sql

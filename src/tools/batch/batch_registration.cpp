@@ -7,6 +7,8 @@
 
 using namespace qzo::app;
 
+namespace qzo::tools {
+
 void RegisterToolsBatch() {
     using namespace qzo::app;
     Catalog& c = catalog();
@@ -24,3 +26,5 @@ void RegisterToolsBatch() {
     };
     c.AddCommand(std::move(view));
 }
+
+}  // namespace qzo::tools

@@ -49,6 +49,8 @@
 
 #include <algorithm>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

@@ -8,8 +8,12 @@
 
 #include <QApplication>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 using namespace qzo::controls;
+
+namespace qzo::tools {
 
 namespace {
 
@@ -55,3 +59,5 @@ void RegisterBrowser() {
     };
     c.AddCommand(std::move(field));
 }
+
+}  // namespace qzo::tools

@@ -42,6 +42,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace qzo::connection;
+using namespace qzo::sqltext;
+
 using namespace qzo::app;
 using namespace qzo::controls;
 

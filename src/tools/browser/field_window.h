@@ -14,7 +14,9 @@ class QListWidget;
 class QMenu;
 class QSplitter;
 class QToolButton;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::controls {
 class TqzComboBox;
 class TqzListView;
@@ -29,7 +31,8 @@ public:
     // Shows the connection window's browser (made on first use) and looks the
     // table up: in the schema named, else among the public synonyms, else the
     // login user's list is shown.
-    static TfrmField* ShowWindow(TfrmObject* owner, const QString& tableSchema, const QString& tableName);
+    static TfrmField* ShowWindow(connection::TfrmObject* owner, const QString& tableSchema,
+                                 const QString& tableName);
     ~TfrmField() override;
 
     void LoadTableList();
@@ -63,7 +66,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    explicit TfrmField(TfrmObject* owner);
+    explicit TfrmField(connection::TfrmObject* owner);
     void LoadLayout();
     void SaveLayout();
     void SelectOwner(const QString& owner);
@@ -77,7 +80,7 @@ private:
     // INSERT or UPDATE of the one selected table with the selected columns.
     void CopySkeleton(QString (*build)(const QString&, const QString&, const QStringList&));
 
-    TfrmObject* m_owner;
+    connection::TfrmObject* m_owner;
     QSplitter* m_split = nullptr;
     qzo::db::Query qryTable, qryColumn, qrySynonym, qryIndex, qryLenSem;
 };

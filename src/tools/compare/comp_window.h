@@ -28,7 +28,7 @@ class TfrmComp : public app::TqzForm {
     Q_OBJECT
 public:
     // A new comparison window for the connection window (several may be open).
-    static TfrmComp* Create(TfrmObject* owner);
+    static TfrmComp* Create(connection::TfrmObject* owner);
     TfrmComp();
     ~TfrmComp() override;
 
@@ -46,7 +46,7 @@ public:
     void actExcelExecute();
     void actCopyExecute();
 
-    TfrmObject* OwnerForm2() const { return m_owner2; }
+    connection::TfrmObject* OwnerForm2() const { return m_owner2; }
 
     app::TqzDBComboBox* cmbDBName1 = nullptr;
     app::TqzDBComboBox* cmbDBName2 = nullptr;
@@ -69,21 +69,21 @@ public:
     // Asked between rows and objects; true stops the work (the Esc key).
     std::function<bool()> EscapePoll;
     // The DDL of an object on a side's connection window; empty when none.
-    std::function<QString(TfrmObject*, int, const QString&, const QString&)> ScriptSource;
+    std::function<QString(connection::TfrmObject*, int, const QString&, const QString&)> ScriptSource;
 
 protected:
     void AfterCreate() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    TfrmObject* Side(int side) const;
+    connection::TfrmObject* Side(int side) const;
     TCompPlace Place(int side) const;
     void FillConnections(app::TqzDBComboBox* combo, const QString& text);
     QList<TCompEntry> ReadList(qzo::db::Query& query);
     void OpenRows(bool side1, bool side2);
     void UpdateActions();
 
-    QPointer<TfrmObject> m_owner2;
+    QPointer<connection::TfrmObject> m_owner2;
     qzo::db::Query qryObj1, qryObj2;
     bool m_escaped = false;
 };

@@ -4,7 +4,11 @@
 #include "connection/object_window.h"
 #include "tools/compare/comp_window.h"
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
+
+namespace qzo::tools {
 
 void RegisterCompare() {
     using namespace qzo::app;
@@ -18,3 +22,5 @@ void RegisterCompare() {
     };
     c.AddCommand(std::move(comp));
 }
+
+}  // namespace qzo::tools

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace qzo::tools {
+
 // Registers the schema comparison window and its main-window command
 // "オブジェクト比較(&C)".
 void RegisterCompare();
+
+}  // namespace qzo::tools

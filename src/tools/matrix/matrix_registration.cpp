@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+namespace qzo::tools {
+
 namespace {
 
 using namespace qzo::app;
@@ -28,3 +30,5 @@ void RegisterMatrixAndCommentTools() {
     AddTool<qzo::tools::TfrmComment>(
         "TfrmComment", QT_TRANSLATE_NOOP("qzo::tools::Registration", "コメントチェック"), 51501);
 }
+
+}  // namespace qzo::tools

@@ -12,7 +12,9 @@
 
 class QRadioButton;
 class QPushButton;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzNumEdit;
@@ -30,8 +32,8 @@ namespace qzo::tools {
 class TfrmAnalyze : public QDialog {
     Q_OBJECT
 public:
-    static void ShowWindow(TfrmObject* owner);
-    explicit TfrmAnalyze(TfrmObject* owner);
+    static void ShowWindow(connection::TfrmObject* owner);
+    explicit TfrmAnalyze(connection::TfrmObject* owner);
     ~TfrmAnalyze() override;
 
     void btnOkClick();
@@ -48,7 +50,7 @@ private:
     void UpdateControls();
     void OpenChain();
 
-    TfrmObject* m_owner;
+    connection::TfrmObject* m_owner;
     std::unique_ptr<qzo::db::Query> qryChain;
     std::unique_ptr<qzo::db::DataSet> m_chain;
 };

@@ -15,7 +15,9 @@
 class QAction;
 class QMenu;
 class QTreeWidgetItem;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::controls {
 class TqzCheckListBox;
 class TqzListView;
@@ -28,8 +30,8 @@ class TfrmGrant : public app::TqzForm {
 public:
     // Opens the editor for a connection window; an open one (same caption) is
     // brought up and the silent abort ends the call.
-    static TfrmGrant* Open(TfrmObject* owner);
-    explicit TfrmGrant(TfrmObject* owner);
+    static TfrmGrant* Open(connection::TfrmObject* owner);
+    explicit TfrmGrant(connection::TfrmObject* owner);
 
     void Compile() override;
     void Activate() override;
@@ -72,7 +74,7 @@ private:
     void RememberStates();
     void AfterClick();
 
-    TfrmObject* m_owner;
+    connection::TfrmObject* m_owner;
     toolkit::TConnectionTie m_tie;
     QList<TItem> FItems;
     QHash<QString, int> Synonyms;

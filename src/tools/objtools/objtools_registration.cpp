@@ -9,7 +9,11 @@
 
 #include <QCoreApplication>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
+
+namespace qzo::tools {
 
 void RegisterObjectTools() {
     using namespace qzo::app;
@@ -40,3 +44,5 @@ void RegisterObjectTools() {
         return qzo::tools::ShowGrepDialog(word, mode, charCase);
     });
 }
+
+}  // namespace qzo::tools

@@ -17,7 +17,9 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
+namespace qzo::connection {
 class TfrmObject;
+}
 
 namespace qzo::tools {
 
@@ -64,7 +66,7 @@ public:
 protected:
     // The layout below the tool bar, for the window's own parts.
     QVBoxLayout* Body() const { return m_body; }
-    TfrmObject* ConnectionWindow() const;
+    connection::TfrmObject* ConnectionWindow() const;
     // The caption names the owner's connection ("<title> - user @ database").
     void ShowConnectionCaption();
     // The strip in the background colour of the owner's connection.

@@ -12,6 +12,8 @@
 using namespace qzo::app;
 using namespace qzo::controls;
 
+namespace qzo::tools {
+
 void RegisterToolsTemplates() {
     using namespace qzo::app;
     Catalog& c = catalog();
@@ -31,3 +33,5 @@ void RegisterToolsTemplates() {
     };
     c.AddCommand(std::move(view));
 }
+
+}  // namespace qzo::tools

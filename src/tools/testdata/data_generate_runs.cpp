@@ -30,6 +30,8 @@
 #include <QTime>
 #include <QTreeWidgetItem>
 
+using namespace qzo::connection;
+
 using namespace qzo::app;
 
 namespace qzo::tools {

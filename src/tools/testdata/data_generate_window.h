@@ -24,7 +24,9 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
+namespace qzo::connection {
 class TfrmObject;
+}
 namespace qzo::controls {
 class TqzMemo;
 }
@@ -54,7 +56,7 @@ class TfrmDataGenerate : public app::TqzForm {
 public:
     // Creates, loads and shows the window modally for the connection window and
     // the object; returns after it has closed.
-    static void ShowWindow(TfrmObject* owner, const QString& schema, const QString& name);
+    static void ShowWindow(connection::TfrmObject* owner, const QString& schema, const QString& name);
 
     explicit TfrmDataGenerate(QWidget* parent = nullptr);
     ~TfrmDataGenerate() override;
@@ -191,7 +193,7 @@ private:
     QWidget* BuildModePanel();
     QWidget* BuildRuleEditor();
     QWidget* BuildLogPage();
-    TfrmObject* Owner() const;
+    connection::TfrmObject* Owner() const;
     TGenerateMode Mode() const;
     void SyncModel();
     QStringList ColumnNames(const QString& schema, const QString& table);
