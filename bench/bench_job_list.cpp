@@ -77,5 +77,8 @@ void BM_JobListOfJobs(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_JobListOfJobs)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Both sizes list about a million jobs in all, so that the smaller one is not
+// three short reloads that one busy moment of the machine doubles.
+BENCHMARK(BM_JobListOfJobs)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_JobListOfJobs)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();
