@@ -158,20 +158,48 @@ private:
 
 // A copy of the text with every comment (hints included) turned into blanks, line
 // breaks kept, so positions are unchanged and no word of a comment is read as SQL.
-QString BlankComments(const QString& text) {
-    QString s = text;
-    const qsizetype n = s.size();
-    QChar* d = s.data();
-    // (blanking a comment only takes characters away from what lies before the scan)
+//
+// The copy is written into scratch, whose memory the next call reuses: a copy
+// made afresh each time is, for a long script (from about 16 M characters),
+// memory the allocator maps anew and the system hands over page by page on
+// every call, which costs about as much as reading the script. Scratch keeps
+// the largest recent text's size; a text far smaller lets that memory go. A
+// text without comments is not copied at all, and the copy is written as the
+// search passes, while what it copies is still in the cache.
+const QString& BlankComments(const QString& text, QString& scratch) {
+    const qsizetype n = text.size();
+    const QChar* d = text.constData();
+    QChar* w = nullptr;    // the copy, once a comment is found
+    qsizetype copied = 0;  // the copy holds the text (comments blanked) up to here
+    auto copyTo = [&](qsizetype to) {
+        if (!w) {
+            if (scratch.capacity() > 4 * (n + 4096))
+                scratch = QString();
+            scratch.resize(n);
+            w = scratch.data();
+        }
+        std::copy(d + copied, d + to, w + copied);
+        copied = to;
+    };
+    // A comment from..to-1 (line breaks kept). The search reads the text itself:
+    // what differs in the copy lies behind it, and a blank stands in the copy
+    // only where the text has a comment's character, none of which continues a
+    // word or a literal's prefix.
+    auto blank = [&](qsizetype from, qsizetype to) {
+        copyTo(from);
+        for (qsizetype k = from; k < to; ++k)
+            w[k] = d[k] == u'\n' || d[k] == u'\r' ? d[k] : QChar(u' ');
+        copied = to;
+    };
     NextOpener next(QStringView(d, n));
     qsizetype i = 0;
     while (i < n) {
         const QChar c = d[i];
         if (c == u'\'') {
-            if (IsQQuoteStart(s, i)) {
-                const qsizetype e = QQuoteEnd(s, i);
+            if (IsQQuoteStart(text, i)) {
+                const qsizetype e = QQuoteEnd(text, i);
                 if (e < 0)
-                    return s;
+                    break;
                 i = e + 1;
                 continue;
             }
@@ -193,25 +221,27 @@ QString BlankComments(const QString& text) {
                 ++k;
             i = k + 1;
         } else if (c == u'-' && i + 1 < n && d[i + 1] == u'-') {
-            while (i < n && d[i] != u'\n' && d[i] != u'\r')
-                d[i++] = u' ';
+            qsizetype k = i;
+            while (k < n && d[k] != u'\n' && d[k] != u'\r')
+                ++k;
+            blank(i, k);
+            i = k;
         } else if (c == u'/' && i + 1 < n && d[i + 1] == u'*') {
-            d[i] = d[i + 1] = u' ';
-            i += 2;
-            while (i < n && !(d[i] == u'*' && i + 1 < n && d[i + 1] == u'/')) {
-                if (d[i] != u'\n' && d[i] != u'\r')
-                    d[i] = u' ';
-                ++i;
-            }
-            if (i < n) {
-                d[i] = d[i + 1] = u' ';
-                i += 2;
-            }
+            qsizetype k = i + 2;
+            while (k < n && !(d[k] == u'*' && k + 1 < n && d[k + 1] == u'/'))
+                ++k;
+            if (k < n)
+                k += 2;
+            blank(i, k);
+            i = k;
         } else {
             i = next.From(i + 1);
         }
     }
-    return s;
+    if (!w)
+        return text;
+    copyTo(n);
+    return scratch;
 }
 
 struct StatementWord {
@@ -1032,7 +1062,8 @@ TqzSQLType ParseSQL(const QString& SQLText, TqzParseList& SelectList, TqzParseLi
                     TqzParseList& OrderList, QStringList& WhereList, QStringList& GroupList,
                     QStringList& HavingList, const QString& ErrorMessage, QString& ViewName) {
     ViewName.clear();
-    const QString text = BlankComments(SQLText);
+    thread_local QString scratch;
+    const QString& text = BlankComments(SQLText, scratch);
     const bool tolerant = ErrorMessage.isEmpty();
     // The kind is the statement's own; only that statement can raise.
     StatementWord word = LeadingStatement(text);

@@ -238,6 +238,36 @@ TEST(ParseSQL, TolerantReadGoesOnPastCursorForLoopsAndUnions) {
         EXPECT_TRUE(tables.contains(t)) << t.toStdString();
 }
 
+TEST(ParseSQL, CommentsAreNeverReadOneCallAfterAnother) {
+    // One call after another on the same thread, a long commented script first:
+    // no word of a comment, nor of an earlier text, is read as SQL.
+    QString script;
+    Pairs scriptItems, scriptTables;
+    for (int k = 0; k < 3000; ++k) {
+        script += QStringLiteral("SELECT A%1 FROM T%1 /* FROM HIDDEN%1 */ -- FROM GONE%1\r\n;\r\n").arg(k);
+        scriptItems.emplace_back(QStringLiteral("A%1").arg(k), QString());
+        scriptTables.emplace_back(QStringLiteral("T%1").arg(k), QString());
+    }
+    struct Case {
+        QString sql;
+        Pairs select, table;
+    };
+    const Case cases[] = {
+        {script, scriptItems, scriptTables},
+        {Q("SELECT B FROM U -- FROM V"), {{"B", ""}}, {{"U", ""}}},
+        {Q("SELECT C FROM W"), {{"C", ""}}, {{"W", ""}}},
+        {Q("SELECT /* a */q'[x -- y]' D FROM X/**/Y WHERE Z = '/*'"), {{"q'[x -- y]'", "D"}}, {{"X", "Y"}}},
+        {Q("SELECT E FROM S /* never closed FROM R"), {{"E", ""}}, {{"S", ""}}},
+    };
+    for (const Case& c : cases) {
+        Parsed p;
+        Parse(p, c.sql, QString());
+        ASSERT_FALSE(p.failed);
+        EXPECT_EQ(Items(p.select), c.select) << c.sql.left(60).toStdString();
+        EXPECT_EQ(Items(p.table), c.table) << c.sql.left(60).toStdString();
+    }
+}
+
 TEST(ParseSQL, NoStatementWordLeavesListsAlone) {
     for (const char* sql : {"", "COMMIT", "BEGIN NULL; END;", "-- SELECT A FROM T", "X := 'DELETE FROM T'",
                             "SELECTED_ROWS", "begin p_update; end;"}) {
