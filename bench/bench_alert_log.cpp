@@ -2,8 +2,10 @@
 // (goal: under 5 s, memory flat: the scan keeps one block and one line), and an
 // alert log read for its page (goal: 100 MB under 3 s).
 #include "admin/alert_log.h"
+#include "admin/db_info.h"
+#include "app/options.h"
 #include "controls/memo.h"
-#include "platform/text_file.h"
+#include "support/scripted_server.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "bench_fixture.h"
 #include "bench_per_row.h"
 
 #include <sys/resource.h>
@@ -18,17 +23,6 @@
 using namespace qzo::controls;
 
 namespace {
-
-QApplication* app() {
-    static int argc = 1;
-    static char name[] = "bench_alert_log";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return instance;
-}
 
 // Peak resident memory of the process so far, in MB (run one benchmark per
 // process to read it for that benchmark alone).
@@ -104,25 +98,33 @@ void BM_ScanDeadLocksNoLineFeeds300MB(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanDeadLocksNoLineFeeds300MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The alert log's page; the argument is the number of lines (100 MB is the goal's
-// size, the others show whether the cost per line stays flat).
+// The alert log's page of the database information window, from the reading
+// of the file to the page painted: what the user waits for on opening the page
+// or refreshing it. The argument is the number of lines (1,327,311 lines are
+// the goal's 100 MB; the others show whether the cost per line stays flat).
 void BM_ShowAlertLog(benchmark::State& state) {
-    app();
+    qzo::bench::BenchApplication("bench_alert_log", true);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("alert_orcl.log"));
     const qint64 rows = state.range(0);
-    writeLogRows(path, rows, 10);
-    TqzMemo memo;
-    memo.SetReadOnly(true);
-    memo.resize(800, 600);
-    memo.show();
+    writeLogRows(dir.filePath(QStringLiteral("alert_orcl.log")), rows, 10);
+    qzo::test::ScriptedServer server;
+    qzo::bench::TBenchConnection connection;
+    G_Option.AlertLogPas = {QStringLiteral("ORCL=") + dir.path() + QLatin1Char('/')};
+    std::unique_ptr<qzo::admin::TfrmDB> window(CreateForm<qzo::admin::TfrmDB>(nullptr, &connection));
+    window->resize(800, 600);
+    window->show();
+    window->pagDB->setCurrentWidget(window->tabAlertLog);
+    QApplication::processEvents();
     for (auto _ : state) {
-        const auto content = qzo::platform::readTextFile(path, qzo::platform::TextEncoding::Ansi);
-        memo.setText(content.text);
-        QApplication::processEvents();
+        window->GetAlertLog();
+        window->txtLog->repaint();
     }
+    if (window->txtLog->lines() < rows)
+        state.SkipWithError("the page does not show the whole log");
     state.SetBytesProcessed(state.iterations() * rows * kLogRow.size());
     qzo::bench::CountPerRow(state, double(rows));
+    window.reset();
+    G_Option.AlertLogPas.clear();
 }
 BENCHMARK(BM_ShowAlertLog)
     ->Arg(10000)
