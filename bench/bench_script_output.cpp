@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "bench_per_row.h"
 
 using namespace qzo::connection;
@@ -88,15 +90,17 @@ void BM_ScriptOutputToOneFileEach(benchmark::State& state) {
     OkResponder responder;
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir out;
+        // Made and removed while the clock stands: removing the last run's
+        // thousands of files is the bench's tidying, not what the user waits for.
+        auto out = std::make_unique<QTemporaryDir>();
         qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
-            [&out](QWidget*, QString& path, QString& nameTable) {
+            [dir = out->path()](QWidget*, QString& path, QString& nameTable) {
                 G_ScriptOption.OneScript = false;
                 G_ScriptOption.Dir = true;
                 G_ScriptOption.SameName = true;
                 G_ScriptOption.Grant = true;
                 G_ScriptOption.GrantMode = 0;
-                path = out.path() + u'/';
+                path = dir + u'/';
                 nameTable.clear();
                 return true;
             });
@@ -118,8 +122,9 @@ void BM_ScriptOutputToOneFileEach(benchmark::State& state) {
         state.ResumeTiming();
         cw->Action(QStringLiteral("actScript"))->trigger();
         state.PauseTiming();
-        if (QDir(out.path() + QStringLiteral("/SCOTT/TABLE")).entryList(QDir::Files).size() != kObjects)
+        if (QDir(out->path() + QStringLiteral("/SCOTT/TABLE")).entryList(QDir::Files).size() != kObjects)
             state.SkipWithError("not every object has its file");
+        out.reset();
         state.ResumeTiming();
     }
     qzo::bench::CountPerRow(state, kObjects);
