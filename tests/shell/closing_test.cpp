@@ -131,7 +131,7 @@ protected:
         WayOutResponder firstLogon;
         m_main->show();
         m_main->activateWindow();
-        QTest::qWaitForWindowActive(m_main.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get())) << "the main window never became active";
         QCoreApplication::processEvents();
     }
     void TearDown() override {
