@@ -22,6 +22,7 @@
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 #include "support/settings_sandbox.h"
+#include "support/way_out_responder.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -52,39 +53,10 @@ namespace {
 namespace mb = qzo::platform::mb;
 using qzo::db::FieldType;
 using qzo::test::ScriptedResponder;
+using qzo::test::WayOutResponder;
 
 const QString kEditorQuestion = QStringLiteral("情報が変更されています。コンパイルしますか？");
 const QString kSqlQuestion = QStringLiteral("SQL文が保存されていません。保存しますか？");
-
-// Answers every message box with its way out (いいえ to a question) and every
-// modal dialog with a cancel, counting what it was asked.
-class WayOutResponder : public qzo::platform::DialogResponder {
-public:
-    WayOutResponder() : m_previous(qzo::platform::dialogResponder()) {
-        qzo::platform::setDialogResponder(this);
-    }
-    ~WayOutResponder() override { qzo::platform::setDialogResponder(m_previous); }
-    int answerMessage(qzo::platform::MessageRequest& request) override {
-        texts << request.text;
-        switch (request.flags & 0xF) {
-        case mb::YESNO:
-        case mb::YESNOCANCEL: return mb::IDNO;
-        case mb::OK: return mb::IDOK;
-        default: return mb::IDCANCEL;
-        }
-    }
-    // A question dialog (the SQL window's, the open transaction's) is answered
-    // by its No button; any other dialog is cancelled.
-    int answerDialog(QDialog* dialog) override {
-        if (auto* message = dialog->findChild<QLabel*>(QStringLiteral("Message")))
-            texts << message->text();
-        return dialog->findChild<QPushButton*>(QStringLiteral("No")) ? mb::IDNO : int(QDialog::Rejected);
-    }
-    QStringList texts;
-
-private:
-    qzo::platform::DialogResponder* m_previous;
-};
 
 // A question dialog as it was shown: its text, its button captions, the default one.
 struct AskedDialog {

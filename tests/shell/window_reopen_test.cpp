@@ -17,6 +17,7 @@
 #include "shell/main_window.h"
 #include "support/scripted_server.h"
 #include "support/settings_sandbox.h"
+#include "support/way_out_responder.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -61,28 +62,6 @@ void PrintTo(const Spoilt& s, std::ostream* os) {
     *os << s.name << " (" << s.size << ")";
 }
 
-// Message boxes are answered with their way out and dialogs cancelled; what
-// they said is kept, so that the second opening can be held to the first.
-class Answering : public qzo::platform::DialogResponder {
-public:
-    Answering() { qzo::platform::setDialogResponder(this); }
-    ~Answering() override { qzo::platform::setDialogResponder(nullptr); }
-    int answerMessage(qzo::platform::MessageRequest& request) override {
-        shown << request.text;
-        switch (request.flags & 0xF) {
-        case mb::YESNO:
-        case mb::YESNOCANCEL: return mb::IDNO;
-        case mb::OK: return mb::IDOK;
-        default: return mb::IDCANCEL;
-        }
-    }
-    int answerDialog(QDialog* dialog) override {
-        shown << QStringLiteral("dialog ") + QString::fromLatin1(dialog->metaObject()->className());
-        return QDialog::Rejected;
-    }
-    QStringList shown;
-};
-
 class WindowReopen : public SettingsTest, public ::testing::WithParamInterface<Spoilt> {
 protected:
     void SetUp() override {
@@ -110,7 +89,7 @@ protected:
                       {"CHAR_USED", FieldType::Varchar2}},
                      {{1, 1, "A", "NUMBER", nullptr, "IN", 0, nullptr, 10, nullptr, nullptr, nullptr, nullptr,
                        nullptr}});
-        m_responder = std::make_unique<Answering>();
+        m_responder = std::make_unique<qzo::test::WayOutResponder>();
         m_main = std::make_unique<TfrmMain>();
         m_main->setGeometry(QRect(QPoint(0, 0), kScreen));
         m_main->show();
@@ -255,7 +234,9 @@ protected:
     // The catalog as the other tests of this program know it, back after each test.
     qzo::app::CatalogSnapshot m_keepCatalog;
     std::unique_ptr<qzo::test::ScriptedServer> m_server;
-    std::unique_ptr<Answering> m_responder;
+    // Message boxes get their way out and dialogs are declined; what they said
+    // is kept, so that the second opening can be held to the first.
+    std::unique_ptr<qzo::test::WayOutResponder> m_responder;
     std::unique_ptr<TfrmMain> m_main;
     TfrmObject* m_cw = nullptr;
     QStringList m_faults;
