@@ -1,6 +1,7 @@
 #include "app/status_text.h"
 
 #include "app/base_form.h"
+#include "support/stand_ins.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -9,37 +10,17 @@
 
 using namespace qzo::app;
 
-namespace {
-
-// A main window that records what was asked of its status bar; registered for
-// its lifetime, the one before put back after.
-class RecordingMain : public TqzMainServices {
-public:
-    RecordingMain() : m_before(qzMain()) { SetQzMain(this); }
-    ~RecordingMain() override { SetQzMain(m_before); }
-    QWidget* MainWidget() override { return nullptr; }
-    QMdiArea* MdiArea() override { return nullptr; }
-    QTabBar* TaskBar() override { return nullptr; }
-    QComboBox* DBCombo() override { return nullptr; }
-    TqzDBForm* CurrentForm() override { return nullptr; }
-    QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
-    QIcon Image(int) override { return {}; }
-    void SetStatusText(const QString& text) override { calls << QStringLiteral("text:") + text; }
-    void SetDefMessage() override { calls << QStringLiteral("default"); }
-
-    QStringList calls;
-
-private:
-    TqzMainServices* m_before;
-};
-
-}  // namespace
-
 TEST(StatusText, SetAndDefault_reachTheRegisteredMainWindow) {
-    RecordingMain main;
-    SetStatus(QStringLiteral("処理中"));
-    DefaultStatus();
-    EXPECT_EQ(main.calls, (QStringList{QStringLiteral("text:処理中"), QStringLiteral("default")}));
+    MainStub before;
+    {
+        MainStub main;
+        SetStatus(QStringLiteral("処理中"));
+        DefaultStatus();
+        EXPECT_EQ(main.statusCalls, (QStringList{QStringLiteral("text:処理中"), QStringLiteral("default")}));
+    }
+    // the main window registered before is the one reached again
+    SetStatus(QStringLiteral("完了"));
+    EXPECT_EQ(before.statusCalls, QStringList{QStringLiteral("text:完了")});
 }
 
 TEST(StatusText, WithoutMainWindow_nothingHappens) {
@@ -54,7 +35,7 @@ TEST(StatusText, WithoutMainWindow_nothingHappens) {
 }
 
 TEST(StatusText, Scope_putsTheDefaultBackAlsoWhenTheWorkThrows) {
-    RecordingMain main;
+    MainStub main;
     EXPECT_THROW(
         {
             const TStatusScope scope(QStringLiteral("読込中"));
@@ -62,6 +43,6 @@ TEST(StatusText, Scope_putsTheDefaultBackAlsoWhenTheWorkThrows) {
         },
         std::runtime_error);
     { const TStatusScope quiet; }
-    EXPECT_EQ(main.calls, (QStringList{QStringLiteral("text:読込中"), QStringLiteral("default"),
-                                       QStringLiteral("default")}));
+    EXPECT_EQ(main.statusCalls, (QStringList{QStringLiteral("text:読込中"), QStringLiteral("default"),
+                                             QStringLiteral("default")}));
 }

@@ -4,6 +4,7 @@
 #include "controls/string_grid.h"
 #include "db/query.h"
 #include "platform/application.h"
+#include "support/stand_ins.h"
 
 #include <gtest/gtest.h>
 
@@ -29,25 +30,6 @@ struct BindFixture : ::testing::Test {
             cells << grid.Cells(col, r);
         return cells;
     }
-};
-
-// The status bar's text, recorded; the main window before is put back after.
-class StatusMain : public TqzMainServices {
-public:
-    StatusMain() : m_before(qzMain()) { SetQzMain(this); }
-    ~StatusMain() override { SetQzMain(m_before); }
-    QWidget* MainWidget() override { return nullptr; }
-    QMdiArea* MdiArea() override { return nullptr; }
-    QTabBar* TaskBar() override { return nullptr; }
-    QComboBox* DBCombo() override { return nullptr; }
-    TqzDBForm* CurrentForm() override { return nullptr; }
-    QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
-    QIcon Image(int) override { return {}; }
-    void SetStatusText(const QString& text) override { status = text; }
-    QString status;
-
-private:
-    TqzMainServices* m_before;
 };
 
 }  // namespace
@@ -85,7 +67,7 @@ TEST_F(BindFixture, FillBindNames_keepsTypedValuesUntilABindChanges) {
 }
 
 TEST(BindGrid, AskForBindValues_saysWhyAndEndsTheHandlerQuietly) {
-    StatusMain main;
+    MainStub main;
     EXPECT_THROW(AskForBindValues(), qzo::platform::EAbort);
     EXPECT_EQ(main.status, QStringLiteral("バインド変数値を入力して下さい。"));
 }

@@ -116,8 +116,9 @@ private:
 
 // How much of a main window the stand-in is.
 struct MainStubOptions {
-    // It is qzMain() from its construction to its destruction; a test that
-    // registers it itself (and puts back what was there) clears this.
+    // It is qzMain() from its construction to its destruction, when the main
+    // window registered before it is put back; a test that registers it itself
+    // clears this.
     bool registers = true;
     // It hands out its main widget only: no MDI area, task bar or connection
     // combo (the main window as a dialog of a lower layer finds it).
@@ -144,12 +145,14 @@ public:
             main.resize(m_options.mainSize);
         if (m_options.areaSize.isValid())
             area.resize(m_options.areaSize);
-        if (m_options.registers)
+        if (m_options.registers) {
+            m_previous = qzo::app::qzMain();
             qzo::app::SetQzMain(this);
+        }
     }
     ~MainStub() override {
         if (m_options.registers)
-            qzo::app::SetQzMain(nullptr);
+            qzo::app::SetQzMain(m_previous);
     }
     MainStub(const MainStub&) = delete;
     MainStub& operator=(const MainStub&) = delete;
@@ -172,8 +175,12 @@ public:
     void SetStatusText(const QString& text) override {
         status = text;
         statusLog << text;
+        statusCalls << QStringLiteral("text:") + text;
     }
-    void SetDefMessage() override { ++defMessages; }
+    void SetDefMessage() override {
+        ++defMessages;
+        statusCalls << QStringLiteral("default");
+    }
     void cmbDBNameChange() override {
         ++comboChanges;
         if (onComboChange)
@@ -192,7 +199,10 @@ public:
     QComboBox combo;
     QString status;         // panel 2 of the status bar
     QStringList statusLog;  // every text it was given
-    QList<int> images;      // the picture indexes asked for
+    // Both of the status bar's calls in the order they came: "text:<text>" and
+    // "default" (the default message put back).
+    QStringList statusCalls;
+    QList<int> images;  // the picture indexes asked for
     int defMessages = 0;
     int comboChanges = 0;
     std::function<void()> onComboChange;
@@ -202,4 +212,5 @@ public:
 
 private:
     MainStubOptions m_options;
+    qzo::app::TqzMainServices* m_previous = nullptr;
 };
