@@ -143,8 +143,7 @@ void TfrmJobStep::cmbNameDropDown(TDropDownCombo* box) {
         sql = CredentialNamesQuery();
     } else if (box == cmbDesObject) {
         owner = cmbDesSchema->Text();
-        sql = QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_DB_DESTS WHERE OWNER LIKE :OWNER "
-                             "ORDER BY DESTINATION_NAME");
+        sql = DBDestinationNamesQuery();
     } else {
         owner = cmbProgramSchema->Text();
         switch (cmbStepType->currentIndex()) {

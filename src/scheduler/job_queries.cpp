@@ -957,4 +957,9 @@ QString CredentialNamesQuery() {
                           "ORDER BY CREDENTIAL_NAME");
 }
 
+QString DBDestinationNamesQuery() {
+    return QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_DB_DESTS WHERE OWNER LIKE :OWNER "
+                          "ORDER BY DESTINATION_NAME");
+}
+
 }  // namespace qzo::scheduler

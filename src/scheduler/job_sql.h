@@ -37,6 +37,9 @@ QString GroupCandidateQuery(const QString& groupType, int dbVerEx, bool* ownerBo
 // The credential names of the owners that match :OWNER (a LIKE pattern),
 // ordered by name: the credential pickers' list.
 QString CredentialNamesQuery();
+// The database destination names of the owners that match :OWNER (a LIKE
+// pattern), ordered by name: the destination pickers' list.
+QString DBDestinationNamesQuery();
 
 // Attribute names of the scheduler packages, by number.
 enum TJobAttribute {

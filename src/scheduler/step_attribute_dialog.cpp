@@ -227,8 +227,7 @@ void TfrmJobAttributeMsg::cmbAttrObjectDropDown() {
         if (AttributeIndex() == atCredential)
             FillObjects(CredentialNamesQuery());
         else if (AttributeIndex() == atDestination)
-            FillObjects(QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_DB_DESTS WHERE OWNER LIKE "
-                                       ":OWNER ORDER BY DESTINATION_NAME"));
+            FillObjects(DBDestinationNamesQuery());
     } catch (...) {
         qzo::platform::handleException(std::current_exception());
     }

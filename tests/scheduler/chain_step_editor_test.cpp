@@ -225,6 +225,29 @@ TEST_F(ChainStepEditorTest, EventStepsReadTheirScheduleAndChecksNameTheProgramBo
               qzo::db::Value(QStringLiteral("SCOTT")));
 }
 
+// The destination picker lists the database destinations of the owners its
+// schema text matches, and keeps what was typed.
+TEST_F(ChainStepEditorTest, TheDestinationPickerListsTheDestinationsOfItsSchema) {
+    TfrmJobStep* n = Open(QString());
+    ASSERT_TRUE(n);
+    server.onFragment(QStringLiteral("FROM ALL_SCHEDULER_DB_DESTS"))
+        .returns(test::Columns({"DESTINATION_NAME"}), {{"DEST1"}, {"DEST2"}});
+    n->cmbDesSchema->setText(QStringLiteral("SC%"));
+    n->cmbDesObject->setText(QStringLiteral("DEST2"));
+    n->cmbNameDropDown(n->cmbDesObject);
+    auto query = server.lastStatement(QStringLiteral("ALL_SCHEDULER_DB_DESTS"));
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->sql,
+              QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_DB_DESTS WHERE OWNER LIKE "
+                             ":OWNER ORDER BY DESTINATION_NAME"));
+    EXPECT_EQ(query->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("SC%")));
+    QStringList names;
+    for (int i = 0; i < n->cmbDesObject->count(); ++i)
+        names << n->cmbDesObject->itemText(i);
+    EXPECT_EQ(names, (QStringList{"DEST1", "DEST2"}));
+    EXPECT_EQ(n->cmbDesObject->Text(), QStringLiteral("DEST2"));
+}
+
 TEST_F(ChainStepEditorTest, DeleteNamesTheChainWithItsOwner) {
     StoredStep("");
     TfrmJobStep* w = Open(QStringLiteral("S1"));

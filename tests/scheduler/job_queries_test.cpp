@@ -140,7 +140,8 @@ TEST(JobSql, KindsWithoutAStatementGiveEmptyText) {
 }
 
 // The group editor's candidates: the type's list, its owner's where the view
-// names one, ordered by name; and the credential pickers' names by a pattern.
+// names one, ordered by name; and the credential and destination pickers'
+// names by a pattern.
 TEST(JobQueries, GroupCandidatesAndCredentialNamesAreWholeStatements) {
     const QString dbDests =
         QStringLiteral(" SELECT OWNER,       DESTINATION_NAME,       CONNECT_INFO,       AGENT,"
@@ -171,4 +172,7 @@ TEST(JobQueries, GroupCandidatesAndCredentialNamesAreWholeStatements) {
     }
     EXPECT_EQ(CredentialNamesQuery(), QStringLiteral("SELECT CREDENTIAL_NAME FROM ALL_SCHEDULER_CREDENTIALS"
                                                      " WHERE OWNER LIKE :OWNER ORDER BY CREDENTIAL_NAME"));
+    EXPECT_EQ(DBDestinationNamesQuery(),
+              QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_DB_DESTS"
+                             " WHERE OWNER LIKE :OWNER ORDER BY DESTINATION_NAME"));
 }

@@ -281,3 +281,38 @@ TEST_F(CompWindowTest, EscapeAndAFailedQueryLeaveTheScriptOptionsAsTheyWere) {
     expectOptionsBack();
     EXPECT_GT(host->defMessages, defaults);
 }
+
+// The window works for two connection windows at once, so its caption names
+// neither; it stays while both are listed and goes when either leaves the list.
+TEST_F(CompWindowTest, EachSideKeepsItsConnectionAndTheWindowGoesWithEither) {
+    answerServerFacts(QStringLiteral("12.1.0.2.0"), 77, QStringLiteral("HR"));
+    TfrmObject* other = open(QStringLiteral("HR"), QStringLiteral("PROD"));
+    ASSERT_NE(other, nullptr);
+    for (TfrmObject* leaving : {cw, other}) {
+        TfrmComp* c = TfrmComp::Create(cw);
+        ASSERT_NE(c, nullptr);
+        QPointer<TfrmComp> guard(c);
+        c->DBChange();
+        const int index = c->cmbDBName2->findData(ComboDBFormData(other));
+        ASSERT_GE(index, 0);
+        c->cmbDBName2->setCurrentIndex(index);
+        c->cmbDBNameChange(2);
+        EXPECT_EQ(c->OwnerForm(), cw);
+        EXPECT_EQ(c->OwnerForm2(), other);
+        EXPECT_EQ(c->windowTitle(), QStringLiteral("オブジェクト比較"));
+
+        c->DBChange();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(guard.isNull());
+        EXPECT_EQ(c->cmbDBName1->currentText(), cw->ConnectionText());
+        EXPECT_EQ(c->cmbDBName2->currentText(), other->ConnectionText());
+
+        const int entry = host->combo.findData(ComboDBFormData(leaving));
+        ASSERT_GE(entry, 0);
+        host->combo.removeItem(entry);
+        c->DBChange();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull()) << leaving->ConnectionText().toStdString();
+        host->combo.addItem(leaving->ConnectionText(), ComboDBFormData(leaving));
+    }
+}
