@@ -223,6 +223,13 @@ void TqzListView::Sort() {
         anySelected = true;
     }
     setUpdatesEnabled(false);
+    // The selection model stays silent while the rows leave and come back: the
+    // same items end up selected, so there is nothing to announce, and each
+    // announcement would make the list walk every selected cell (twice: once
+    // as they leave, once as they are selected again). The items keep their
+    // own selected marks meanwhile, which are right again once they are back.
+    QItemSelectionModel* const selectionModel = this->selectionModel();
+    const bool wasBlocked = selectionModel->blockSignals(true);
     // All rows leave and come back in two calls: one row at a time would make the
     // model and the selection follow every move.
     const QList<QTreeWidgetItem*> items = invisibleRootItem()->takeChildren();
@@ -262,8 +269,6 @@ void TqzListView::Sort() {
     for (int i : order)
         sorted << items[i];
     addTopLevelItems(sorted);
-    if (current)
-        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     if (anySelected) {
         // The selected rows again, as runs of neighbours in the new order.
         QItemSelection selection;
@@ -278,8 +283,12 @@ void TqzListView::Sort() {
                 ++row;
             selection.select(model()->index(start, 0), model()->index(row - 1, lastColumn));
         }
-        selectionModel()->select(selection, QItemSelectionModel::Select);
+        selectionModel->select(selection, QItemSelectionModel::Select);
     }
+    selectionModel->blockSignals(wasBlocked);
+    // The current item is set where it is heard: the view follows it as before.
+    if (current)
+        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     setUpdatesEnabled(true);
 }
 

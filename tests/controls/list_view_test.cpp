@@ -149,3 +149,42 @@ TEST(ListViewSort, EqualKeysKeepTheirOrderBothWaysAndAFullSelectionStays) {
         EXPECT_EQ(view.selectedItems().size(), view.ItemCount()) << "column " << column;
     }
 }
+
+// A sort moves the rows without touching the selection: every item says it is
+// selected exactly when the list has it selected, nobody is told the selection
+// changed, and the current item is announced last, where it now stands.
+TEST(ListViewSort, ItemsAgreeWithTheSelectionAndNoSelectionChangeIsAnnounced) {
+    for (const bool multi : {true, false}) {
+        TqzListView view;
+        view.setMultiSelect(multi);
+        view.setHeaderLabels({QStringLiteral("NAME"), QStringLiteral("SIZE")});
+        view.setColumnAlignment(1, Qt::AlignRight);
+        for (int i = 0; i < 60; ++i)
+            view.AddItem(QStringLiteral("r%1").arg((i * 7) % 60, 2, 10, QLatin1Char('0')),
+                         {QString::number((i + 1) % 5)});
+        for (int i = 0; i < view.ItemCount(); i += multi ? 4 : 100)
+            view.Items(i)->setSelected(true);
+        QTreeWidgetItem* const current = view.Items(9);
+        view.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+        const QList<QTreeWidgetItem*> before = view.selectedItems();
+        int selectionChanges = 0;
+        QTreeWidgetItem* lastCurrent = nullptr;
+        QObject::connect(&view, &QTreeWidget::itemSelectionChanged, [&] { ++selectionChanges; });
+        QObject::connect(&view, &QTreeWidget::currentItemChanged,
+                         [&](QTreeWidgetItem* now, QTreeWidgetItem*) { lastCurrent = now; });
+        for (int column : {1, 0, 0}) {
+            const QString first = view.Items(0)->text(0);
+            view.ColumnClick(column);
+            EXPECT_NE(view.Items(0)->text(0), first) << "the rows moved";
+            for (int i = 0; i < view.ItemCount(); ++i) {
+                QTreeWidgetItem* item = view.Items(i);
+                EXPECT_EQ(item->isSelected(), view.selectionModel()->isSelected(view.indexFromItem(item)))
+                    << qPrintable(item->text(0)) << (multi ? " multi" : " single");
+                EXPECT_EQ(item->isSelected(), before.contains(item)) << qPrintable(item->text(0));
+            }
+            EXPECT_EQ(view.currentItem(), current);
+            EXPECT_EQ(lastCurrent, current);
+        }
+        EXPECT_EQ(selectionChanges, 0) << (multi ? "multi" : "single");
+    }
+}
