@@ -26,13 +26,9 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-// Texts made by the shared layers (base forms, controls, the editors' name
-// panel) that are translated with those folders; the check leaves out exactly
-// these.
-const QStringList kSharedTextsNotYetTranslated = {QStringLiteral("スキーマ"), QStringLiteral("名前")};
-
+// The Japanese texts left in a window, one a line.
 std::string leftovers(const QWidget* window) {
-    return qzo::test::JapaneseTextsLeftIn(window, kSharedTextsNotYetTranslated);
+    return qzo::test::JapaneseTextsIn(window).join(u'\n').toStdString();
 }
 
 struct DebugOwner : IDebugRunOwner {

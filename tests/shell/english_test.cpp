@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QListWidget>
-#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -66,25 +65,6 @@ protected:
     std::unique_ptr<TfrmMain> m_main;
 };
 
-// "menu: letter in A / B" for every letter two visible entries of one menu share.
-QStringList SharedAccelerators(const QString& menuName, const QList<QAction*>& actions) {
-    QMap<QChar, QString> seen;
-    QStringList shared;
-    for (const QAction* a : actions) {
-        if (a->isSeparator() || !a->isVisible())
-            continue;
-        const QChar key = qzo::test::AcceleratorOf(a->text());
-        if (key.isNull())
-            continue;
-        if (seen.contains(key))
-            shared << QStringLiteral("%1: %2 in %3 / %4")
-                          .arg(menuName, QString(key), seen.value(key), a->text());
-        else
-            seen.insert(key, a->text());
-    }
-    return shared;
-}
-
 TEST_F(EnglishMainWindowTest, MenusToolBarsAndWorkspaceShowNoJapanese) {
     TfrmMain* main = make();
     main->show();
@@ -104,14 +84,11 @@ TEST_F(EnglishMainWindowTest, MenusToolBarsAndWorkspaceShowNoJapanese) {
 TEST_F(EnglishMainWindowTest, EveryMenuKeepsItsAcceleratorsUnique) {
     TfrmMain* main = make();
     main->show();
-    QStringList shared = SharedAccelerators(QStringLiteral("menu bar"), main->menuBar()->actions());
     const QList<QMenu*> menus = main->findChildren<QMenu*>();
     ASSERT_GT(menus.size(), 8);
-    for (QMenu* menu : menus) {
+    for (QMenu* menu : menus)
         emit menu->aboutToShow();  // the window menu and others fill themselves as they open
-        shared << SharedAccelerators(menu->objectName(), menu->actions());
-    }
-    EXPECT_EQ(shared, QStringList());
+    EXPECT_EQ(qzo::test::AcceleratorClashes(main), QStringList());
 }
 
 TEST_F(EnglishMainWindowTest, MessagesAndStatusTextsKeepTheirValues) {

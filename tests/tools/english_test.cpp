@@ -56,61 +56,9 @@ namespace {
 using namespace qzo::tools;
 namespace mb = qzo::platform::mb;
 
-// Texts these windows show that come from the shared layers (controls, app),
-// which are translated on their own; the check leaves them out until then.
-const QStringList kSharedTextsNotYetTranslated = {
-    // the result grid's tool bar and menus (grid)
-    QStringLiteral("結果を編集可能にする"),
-    QStringLiteral("出力方向変更"),
-    QStringLiteral("コメントを列名として表示"),
-    QStringLiteral("結果をExcelファイルに出力する"),
-    QStringLiteral("結果をクリップボードに出力する"),
-    QStringLiteral("結果をCSVファイルに出力する"),
-    QStringLiteral("レコードの挿入"),
-    QStringLiteral("レコードの削除"),
-    QStringLiteral("レコードの挿入(&I)"),
-    QStringLiteral("レコードの挿入(I)"),
-    QStringLiteral("レコードのコピー(&C)"),
-    QStringLiteral("レコードのコピー(C)"),
-    QStringLiteral("レコードの貼り付け(&V)"),
-    QStringLiteral("レコードの貼り付け(V)"),
-    QStringLiteral("レコードの削除(&D)"),
-    QStringLiteral("レコードの削除(D)"),
-    QStringLiteral("項目名をコピー(&C)"),
-    QStringLiteral("項目名をコピー(C)"),
-    QStringLiteral("昇順で並び替え(&A)"),
-    QStringLiteral("昇順で並び替え(A)"),
-    QStringLiteral("降順で並び替え(&D)"),
-    QStringLiteral("降順で並び替え(D)"),
-    QStringLiteral("集計情報を表示(&T)"),
-    QStringLiteral("集計情報を表示(T)"),
-    QStringLiteral("件数(&C)"),
-    QStringLiteral("件数(C)"),
-    QStringLiteral("合計(&S)"),
-    QStringLiteral("合計(S)"),
-    QStringLiteral("平均(&A)"),
-    QStringLiteral("平均(A)"),
-    QStringLiteral("最大(&X)"),
-    QStringLiteral("最大(X)"),
-    QStringLiteral("最小(&N)"),
-    QStringLiteral("最小(N)"),
-    // the report kinds (app)
-    QStringLiteral("オブジェクト一覧"),
-    QStringLiteral("テーブル定義"),
-    QStringLiteral("ビュー定義"),
-};
-
-// The Japanese texts of a window, the shared ones left out, one a line.
+// The Japanese texts of a window, one a line.
 std::string OwnJapaneseTexts(const QWidget* window) {
-    QStringList own;
-    for (const QString& found : qzo::test::JapaneseTextsIn(window)) {
-        bool shared = false;
-        for (const QString& text : kSharedTextsNotYetTranslated)
-            shared = shared || found.endsWith(QStringLiteral(": ") + text);
-        if (!shared)
-            own << found;
-    }
-    return own.join(QLatin1Char('\n')).toStdString();
+    return qzo::test::JapaneseTextsIn(window).join(QLatin1Char('\n')).toStdString();
 }
 
 // --- The windows of a connection window -------------------------------------
