@@ -123,8 +123,8 @@ TEST_F(EnglishAdminTest, EveryListWindowShowsNoJapanese) {
         cw->G_wDBType = TDBType::dbtNomal;
         QWidget* w = k.open(cw);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(qzo::test::JapaneseTextsIn(w), QStringList());
-        EXPECT_EQ(qzo::test::AcceleratorClashes(w), QStringList());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
+        EXPECT_EQ(qzo::test::AcceleratorClashes(w), "");
         if (!k.title.isEmpty()) {
             EXPECT_EQ(frameTitle(w), k.title);
         }
@@ -156,7 +156,7 @@ TEST_F(EnglishAdminTest, EveryDialogShowsNoJapanese) {
     QStringList titles;
     const auto check = [&](QDialog* d) {
         titles << d->windowTitle();
-        EXPECT_EQ(qzo::test::JapaneseTextsIn(d), QStringList()) << d->metaObject()->className();
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(d), "") << d->metaObject()->className();
         return int(QDialog::Rejected);
     };
     for (int i = 0; i < 7; ++i)

@@ -38,11 +38,7 @@ namespace {
 
 using namespace qzo::connection;
 namespace mb = qzo::platform::mb;
-
-// The Japanese texts of a window, one a line.
-std::string JapaneseLeftIn(const QWidget* window) {
-    return qzo::test::JapaneseTextsIn(window).join(QLatin1Char('\n')).toStdString();
-}
+using qzo::test::JapaneseLeftIn;
 
 // --- The logon dialog ------------------------------------------------------------
 
@@ -106,7 +102,7 @@ TEST_F(EnglishConnectionWindowTest, EveryMenuOfTheConnectionWindowHasUniqueAccel
     TfrmObject* cw = open();
     ASSERT_NE(cw, nullptr);
     ASSERT_FALSE(cw->findChildren<QMenu*>().isEmpty());
-    EXPECT_EQ(qzo::test::AcceleratorClashes(cw), QStringList());
+    EXPECT_EQ(qzo::test::AcceleratorClashes(cw), "");
 }
 
 TEST_F(EnglishConnectionWindowTest, TheScriptOutputDialogShowsItsTextsInEnglish) {

@@ -23,11 +23,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace qzo::controls {
 namespace {
-
-using test::JapaneseTextsIn;
 
 struct DialogCase {
     const char* name;
@@ -51,8 +50,8 @@ TEST_F(EnglishControlsTest, CommonDialogsShowNoJapaneseAndKeepAcceleratorsUnique
         SCOPED_TRACE(c.name);
         const std::unique_ptr<QWidget> dialog = c.make();
         dialog->show();
-        EXPECT_EQ(JapaneseTextsIn(dialog.get()), QStringList());
-        EXPECT_EQ(test::AcceleratorClashes(dialog.get()), QStringList());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(dialog.get()), "");
+        EXPECT_EQ(test::AcceleratorClashes(dialog.get()), "");
         EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.title));
         test::KeepShot(dialog->grab(), QStringLiteral("english_") + QString::fromLatin1(c.name));
     }
@@ -87,17 +86,13 @@ TEST(AcceleratorClashes, NamesEveryPairOneKeyChoosesAndNothingElse) {
     file->addAction(QStringLiteral("&Close"))->setVisible(false);
     file->addAction(QStringLiteral("&Paste"));
 
-    const QStringList own = {
-        QStringLiteral("menu bar barMain: F in &File / &Format"),
-        QStringLiteral("menu mnuFile (&File): C in &Copy / &Cut"),
-        QStringLiteral("window dlgSample: O in &Open / &Options"),
-        QStringLiteral("window dlgSample: N in &Name: / &New"),
-    };
+    const std::string own = "menu bar barMain: F in &File / &Format\n"
+                            "menu mnuFile (&File): C in &Copy / &Cut\n"
+                            "window dlgSample: O in &Open / &Options\n"
+                            "window dlgSample: N in &Name: / &New";
     EXPECT_EQ(test::AcceleratorClashes(&dialog, [frame](const QWidget* w) { return w == frame; }), own);
-    EXPECT_EQ(test::AcceleratorClashes(&dialog),
-              own + QStringList{QStringLiteral("window dlgSample: S in &Save / &Select")});
-    EXPECT_EQ(test::AcceleratorClashes(file),
-              QStringList{QStringLiteral("menu mnuFile (&File): C in &Copy / &Cut")});
+    EXPECT_EQ(test::AcceleratorClashes(&dialog), own + "\nwindow dlgSample: S in &Save / &Select");
+    EXPECT_EQ(test::AcceleratorClashes(file), "menu mnuFile (&File): C in &Copy / &Cut");
 }
 
 TEST_F(EnglishControlsTest, TheEditorSaysInEnglishWhatItDidNotFind) {

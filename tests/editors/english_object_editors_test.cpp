@@ -70,11 +70,6 @@ bool MadeByAnotherFolder(const QWidget* w) {
            dynamic_cast<const TfraInMemory*>(w);
 }
 
-// The Japanese texts left in a window, one a line.
-std::string OwnJapanese(const QWidget* window) {
-    return qzo::test::JapaneseTextsIn(window).join(QLatin1Char('\n')).toStdString();
-}
-
 class EnglishObjectEditorsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -154,8 +149,8 @@ TEST_F(EnglishObjectEditorsTest, EveryNewEditorShowsItsOwnTextsInEnglish) {
         qzo::test::EnglishInterface english;
         QWidget* w = kind.open(form.get());
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(OwnJapanese(w), "");
-        EXPECT_EQ(qzo::test::AcceleratorClashes(w, MadeByAnotherFolder), QStringList());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
+        EXPECT_EQ(qzo::test::AcceleratorClashes(w, MadeByAnotherFolder), "");
         EXPECT_EQ(w->windowTitle(), kind.title);
     }
 }
@@ -204,7 +199,7 @@ TEST_F(EnglishObjectEditorsTest, FieldListAndSampleViewerReadInEnglish) {
     qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmFieldList>([](TfrmFieldList* d) {
         EXPECT_EQ(d->windowTitle(), "Columns - HR.EMP @ ORCL");
-        EXPECT_EQ(OwnJapanese(d), "");
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(d), "");
         return 0;
     });
     QStringList fields;
@@ -214,7 +209,7 @@ TEST_F(EnglishObjectEditorsTest, FieldListAndSampleViewerReadInEnglish) {
     TfrmSample* help = TfrmSample::ShowHelp(&holder, {"Export: Release 19"});
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), "Data Pump Export - Help");
-    EXPECT_EQ(OwnJapanese(help), "");
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(help), "");
     help->close();
 }
 
@@ -261,5 +256,5 @@ TEST_F(EnglishObjectEditorsTest, ALoadedSequenceNamesItsNumbersInEnglish) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblLastNo->text(), "Last number");
     EXPECT_EQ(w->pnlCurrent->text(), "(unknown)");
-    EXPECT_EQ(OwnJapanese(w), "");
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
 }

@@ -44,8 +44,8 @@ TEST_F(TableEditorTest, English_TheTableEditorsPagesAndQuestions) {
     w->fraStorage->fraCluster.get();
     w->fraStorage->grpOverFlow.get();
     w->fraStorage->fraExternal.get();
-    EXPECT_EQ(qzo::test::JapaneseTextsIn(w->parentWidget()), QStringList()) << "the table editor";
-    EXPECT_EQ(qzo::test::AcceleratorClashes(w->parentWidget()), QStringList()) << "the table editor";
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(w->parentWidget()), "") << "the table editor";
+    EXPECT_EQ(qzo::test::AcceleratorClashes(w->parentWidget()), "") << "the table editor";
     EXPECT_EQ(w->pagObject->tabText(w->pagObject->indexOf(w->tabStorage)), "Storage");
     EXPECT_EQ(w->fraStorage->grdPartition->Cells(1, 0), "Upper bound");
     // The privilege list of the grant page, made when the page first shows.
@@ -107,8 +107,8 @@ TEST_F(TableEditorTest, English_EveryOtherEditorOfTheGroupIsEnglish) {
         ASSERT_NE(pages, nullptr) << k.name;
         for (int i = 0; i < pages->count(); ++i)
             pages->setCurrentIndex(i);
-        EXPECT_EQ(qzo::test::JapaneseTextsIn(w->parentWidget()), QStringList()) << k.name;
-        EXPECT_EQ(qzo::test::AcceleratorClashes(w->parentWidget()), QStringList()) << k.name;
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(w->parentWidget()), "") << k.name;
+        EXPECT_EQ(qzo::test::AcceleratorClashes(w->parentWidget()), "") << k.name;
         EXPECT_TRUE(w->windowTitle().startsWith(QLatin1String(k.title)))
             << k.name << ": " << w->windowTitle().toStdString();
         EXPECT_EQ(pages->tabText(0), "Definition") << k.name;
@@ -153,8 +153,8 @@ TEST_F(InMemoryFrameTest, English_TheStorageDialogs) {
         QString title;
         responder.answerDialog([&](QDialog* box) {
             title = box->windowTitle();
-            EXPECT_EQ(qzo::test::JapaneseTextsIn(box), QStringList()) << d.title;
-            EXPECT_EQ(qzo::test::AcceleratorClashes(box), QStringList()) << d.title;
+            EXPECT_EQ(qzo::test::JapaneseLeftIn(box), "") << d.title;
+            EXPECT_EQ(qzo::test::AcceleratorClashes(box), "") << d.title;
             return int(QDialog::Rejected);
         });
         d.show();
@@ -167,7 +167,7 @@ TEST_F(InMemoryFrameTest, English_TheInMemoryFrameAndItsRefusal) {
     InMemoryHostForm* h = MakeHost();
     TableRow(QStringLiteral("ENABLED"));
     Load();
-    EXPECT_EQ(qzo::test::JapaneseTextsIn(h->fraInMemory), QStringList()) << "the in-memory frame";
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(h->fraInMemory), "") << "the in-memory frame";
     // The box of "nothing chosen" is told by its text in either language.
     EXPECT_EQ(h->fraInMemory->cmbTBLDuplicate->itemText(0), "Not specified");
     EXPECT_EQ(QString(qzo::editors::kNotSpecified), "Not specified");
@@ -186,8 +186,8 @@ TEST(EnglishDDLWindows, ThePreviewAndTheRunWindow) {
         QString title;
         responder.answerDialogOf<TfrmDDLPreview>([&](TfrmDDLPreview* d) {
             title = d->windowTitle();
-            EXPECT_EQ(qzo::test::JapaneseTextsIn(d), QStringList()) << "the DDL preview";
-            EXPECT_EQ(qzo::test::AcceleratorClashes(d), QStringList()) << "the DDL preview";
+            EXPECT_EQ(qzo::test::JapaneseLeftIn(d), "") << "the DDL preview";
+            EXPECT_EQ(qzo::test::AcceleratorClashes(d), "") << "the DDL preview";
             return int(QDialog::Rejected);
         });
         EXPECT_FALSE(TfrmDDLPreview::ShowWindow(script, "HR", "EMP"));
@@ -204,8 +204,8 @@ TEST(EnglishDDLWindows, ThePreviewAndTheRunWindow) {
     TfrmDDLExec* w = TfrmDDLExec::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Run Script");
-    EXPECT_EQ(qzo::test::JapaneseTextsIn(w), QStringList()) << "the run window";
-    EXPECT_EQ(qzo::test::AcceleratorClashes(w), QStringList()) << "the run window";
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "") << "the run window";
+    EXPECT_EQ(qzo::test::AcceleratorClashes(w), "") << "the run window";
     EXPECT_EQ(w->txtLog->text(),
               "S1\n<<Completed>>\n\nS2\n<<Error>>\nORA-00942: table or view does not exist\n");
     EXPECT_EQ(w->btnCancel->text(), "&Abort");

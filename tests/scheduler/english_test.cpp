@@ -78,7 +78,7 @@ TEST_F(SchedulerEditorsInEnglish, EveryEditorKindShowsEnglishOnly) {
         SCOPED_TRACE(k.kind);
         QWidget* w = k.open();
         ASSERT_TRUE(w);
-        EXPECT_EQ(qzo::test::JapaneseTextsIn(w), QStringList());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
         qzo::test::KeepShot(w->grab(), QStringLiteral("scheduler-en-%1").arg(QLatin1String(k.kind)));
     }
 }
@@ -136,7 +136,7 @@ TEST_F(SchedulerEditorsInEnglish, TheChainDialogsNameTheirChainAndJob) {
     run.L_sOwnerName = QStringLiteral("SCOTT");
     run.L_sChainName = QStringLiteral("CH1");
     run.ShowData();
-    EXPECT_EQ(qzo::test::JapaneseTextsIn(&run), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(&run), "");
     EXPECT_EQ(run.lblMsg->text(), QStringLiteral("Run chain \"CH1\"?"));
 
     TfrmJobAttributeMsg attribute(caller);
@@ -145,7 +145,7 @@ TEST_F(SchedulerEditorsInEnglish, TheChainDialogsNameTheirChainAndJob) {
     attribute.L_sJobName = QStringLiteral("JOB1");
     attribute.L_sSQLType = sqlAlterRunChainStep;
     attribute.ShowData(QString());
-    EXPECT_EQ(qzo::test::JapaneseTextsIn(&attribute), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(&attribute), "");
     EXPECT_EQ(attribute.lblMsg->text(),
               QStringLiteral("Change the attribute of the selected steps of job \"JOB1\"?"));
 }
@@ -179,7 +179,7 @@ TEST_F(SchedulerWindowsInEnglish, TheJobListShowsEnglishOnlyOnEveryTab) {
         server->onFragment(QStringLiteral("ALL_SCHEDULER")).returns(Columns({"OWNER"}), {});
         w->pagJobList->setCurrentIndex(tab);
     }
-    EXPECT_EQ(qzo::test::JapaneseTextsIn(w), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
     w->pagJobList->setCurrentIndex(0);
     qzo::test::KeepShot(w->grab(), QStringLiteral("scheduler-en-job-list"));
     delete w->parentWidget();
@@ -198,7 +198,7 @@ TEST_F(SchedulerWindowsInEnglish, TheJobHistoryStopsItsStepsInEnglish) {
     server->on(BuildJobSQL(sqlSelListJobRunning, {}, 19030000)).returns(Columns(fields), {running});
     TfrmJobHistory* w = TfrmJobHistory::Open(connect(QStringLiteral("19.3.0.0.0"), 19030000));
     ASSERT_TRUE(w);
-    EXPECT_EQ(qzo::test::JapaneseTextsIn(w), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
     qzo::test::KeepShot(w->grab(), QStringLiteral("scheduler-en-job-history"));
     ASSERT_EQ(w->lstRunning->ItemCount(), 1);
     w->lstRunning->Items(0)->setSelected(true);

@@ -68,7 +68,7 @@ protected:
 TEST_F(EnglishMainWindowTest, MenusToolBarsAndWorkspaceShowNoJapanese) {
     TfrmMain* main = make();
     main->show();
-    EXPECT_EQ(JapaneseTextsIn(main), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(main), "");
     // the captions the user reads first, exactly
     EXPECT_EQ(main->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
     EXPECT_EQ(main->findChild<QAction*>(QStringLiteral("actDBLogon"))->text(),
@@ -88,7 +88,7 @@ TEST_F(EnglishMainWindowTest, EveryMenuKeepsItsAcceleratorsUnique) {
     ASSERT_GT(menus.size(), 8);
     for (QMenu* menu : menus)
         emit menu->aboutToShow();  // the window menu and others fill themselves as they open
-    EXPECT_EQ(qzo::test::AcceleratorClashes(main), QStringList());
+    EXPECT_EQ(qzo::test::AcceleratorClashes(main), "");
 }
 
 TEST_F(EnglishMainWindowTest, MessagesAndStatusTextsKeepTheirValues) {
@@ -140,7 +140,7 @@ TEST_F(EnglishDialogTest, OptionsShowNoJapaneseAndRefuseAWrongValueInEnglish) {
     });
     responder.answer(mb::IDOK);
     EXPECT_FALSE(TfrmOption::ShowWindow(0));
-    EXPECT_EQ(leftovers, QStringList());
+    EXPECT_EQ(leftovers.join(u'\n').toStdString(), "");
     EXPECT_EQ(tabs, QStringList({"Object List", "Definition", "SQL Execution", "Data", "SQL Formatting",
                                  "Keys", "Output", "Output 2", "Advanced", "Advanced 2"}));
     ASSERT_EQ(responder.messages().size(), 1);
@@ -170,7 +170,7 @@ TEST_F(EnglishDialogTest, EditorOptionsShowNoJapaneseAndAskInEnglish) {
     responder.answer(mb::IDNO);
     TEditorSettings settings = G_EditorSettings;
     EXPECT_FALSE(TfrmEditorOption::ShowWindow(settings));
-    EXPECT_EQ(leftovers, QStringList());
+    EXPECT_EQ(leftovers.join(u'\n').toStdString(), "");
     EXPECT_EQ(title, QStringLiteral("Editor Options"));
     EXPECT_EQ(hit, QStringLiteral("Search match"));
     EXPECT_TRUE(sampleText.contains(hit)) << sampleText.toStdString();
@@ -195,7 +195,7 @@ TEST_F(EnglishDialogTest, SchemaDialogShowsNoJapaneseAndWarnsInEnglish) {
     });
     responder.answer(mb::IDOK);
     EXPECT_FALSE(TfrmProject::ShowWindow(nullptr, QStringLiteral("ORCL"), {QStringLiteral("SCOTT")}));
-    EXPECT_EQ(leftovers, QStringList());
+    EXPECT_EQ(leftovers.join(u'\n').toStdString(), "");
     EXPECT_EQ(title, QStringLiteral("Schemas to Show"));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("Select at least one user."));

@@ -125,14 +125,21 @@ inline QStringList JapaneseTextsIn(const QWidget* window) {
     return found;
 }
 
+// JapaneseTextsIn one entry a line, as a test names what it found: empty when
+// nothing is left.
+inline std::string JapaneseLeftIn(const QWidget* window) {
+    return JapaneseTextsIn(window).join(u'\n').toStdString();
+}
+
 // Every pair of entries that one Alt key would choose alike, as "where: letter
 // in A / B": the entries of the window's menu bars and of each of its menus
 // (the window itself when it is one; separators and hidden entries cannot be
 // chosen), and the buttons and labels of the window as a whole (tool buttons
 // repeat their actions' captions and are left out, as are rich-text labels,
 // whose '&' starts an entity). `leftOut` names widgets whose whole subtree
-// another test answers for. Empty when every accelerator is unique.
-inline QStringList AcceleratorClashes(const QWidget* window,
+// another test answers for. One clash a line; empty when every accelerator is
+// unique.
+inline std::string AcceleratorClashes(const QWidget* window,
                                       const std::function<bool(const QWidget*)>& leftOut = {}) {
     const auto outside = [&leftOut, window](const QWidget* w) {
         if (!leftOut)
@@ -187,21 +194,21 @@ inline QStringList AcceleratorClashes(const QWidget* window,
             captions << label->text();
     }
     check(QStringLiteral("window %1").arg(window->objectName()), captions);
-    return clashes;
+    return clashes.join(u'\n').toStdString();
 }
 
 // Passes when the window shows no interface text in Japanese and gives no
 // accelerator twice; names each text and each clash.
 inline ::testing::AssertionResult InEnglishOnly(const QWidget* window) {
-    const QStringList japanese = JapaneseTextsIn(window);
-    const QStringList clashes = AcceleratorClashes(window);
-    if (japanese.isEmpty() && clashes.isEmpty())
+    const std::string japanese = JapaneseLeftIn(window);
+    const std::string clashes = AcceleratorClashes(window);
+    if (japanese.empty() && clashes.empty())
         return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
-    if (!japanese.isEmpty())
-        failure << "still Japanese:\n" << japanese.join(u'\n').toStdString() << '\n';
-    if (!clashes.isEmpty())
-        failure << "accelerators given twice:\n" << clashes.join(u'\n').toStdString();
+    if (!japanese.empty())
+        failure << "still Japanese:\n" << japanese << '\n';
+    if (!clashes.empty())
+        failure << "accelerators given twice:\n" << clashes;
     return failure;
 }
 

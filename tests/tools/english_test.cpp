@@ -56,11 +56,6 @@ namespace {
 using namespace qzo::tools;
 namespace mb = qzo::platform::mb;
 
-// The Japanese texts of a window, one a line.
-std::string OwnJapaneseTexts(const QWidget* window) {
-    return qzo::test::JapaneseTextsIn(window).join(QLatin1Char('\n')).toStdString();
-}
-
 // --- The windows of a connection window -------------------------------------
 
 class EnglishToolWindowTest : public qzo::tools::test::ToolWindowTest {};
@@ -85,7 +80,7 @@ TEST_F(EnglishToolWindowTest, EveryWindowOfAConnectionShowsItsTextsInEnglish) {
         qzo::test::EnglishInterface english;
         QPointer<QWidget> window = kind.open(cw);
         ASSERT_TRUE(window);
-        EXPECT_EQ(OwnJapaneseTexts(window), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(window), std::string());
         delete window.data();
     }
 }
@@ -95,12 +90,12 @@ TEST_F(EnglishToolWindowTest, TheStatisticsAndGrepDialogsShowTheirTextsInEnglish
     {
         TfrmAnalyze dialog(cw);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Statistics"));
-        EXPECT_EQ(OwnJapaneseTexts(&dialog), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(&dialog), std::string());
     }
     std::string leftovers;
     qzo::test::ScriptedResponder responder;
     responder.answerDialog([&leftovers](QDialog* d) {
-        leftovers = OwnJapaneseTexts(d);
+        leftovers = qzo::test::JapaneseLeftIn(d);
         return int(QDialog::Rejected);
     });
     QString word;
@@ -164,7 +159,7 @@ TEST_F(EnglishToolWindowTest, TheScriptProgressCountsFilesAndErrorsInEnglish) {
     EXPECT_EQ(runner->windowTitle(), QStringLiteral("Run Scripts - SCOTT @ ORCL"));
     {
         TfrmExecScrProgress progress(runner);
-        EXPECT_EQ(OwnJapaneseTexts(&progress), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(&progress), std::string());
         progress.SetTotalFileCount(12);
         progress.SetTotalSuccessCount(1234);
         progress.SetTotalErrorCount(2);
@@ -199,7 +194,7 @@ TEST_F(EnglishDataGenerateTest, TheGeneratorShowsItsTextsAndRuleKindsInEnglish) 
         select(f, "ENAME");
         kinds = offered(f);
         choose(f, QStringLiteral("Fixed value"));
-        leftovers = OwnJapaneseTexts(f->window());
+        leftovers = qzo::test::JapaneseLeftIn(f->window());
     });
     EXPECT_EQ(title, QStringLiteral("Test Data Generator"));
     EXPECT_TRUE(kinds.contains(QStringLiteral("Not set"))) << kinds.join(", ").toStdString();
@@ -219,19 +214,19 @@ TEST_F(EnglishSettingsWindowTest, TheDefinitionAndMigrationWindowsShowTheirTexts
         TfrmUserCommand w;
         w.LoadCommands();
         EXPECT_EQ(w.windowTitle(), QStringLiteral("User Commands"));
-        EXPECT_EQ(OwnJapaneseTexts(&w), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(&w), std::string());
     }
     {
         TfrmXLSSetup w;
         w.Prepare();
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Report Definitions"));
-        EXPECT_EQ(OwnJapaneseTexts(&w), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(&w), std::string());
     }
     {
         TfrmOptionMigration w;
         w.ListInstalledVersions();
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Settings Migration"));
-        EXPECT_EQ(OwnJapaneseTexts(&w), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(&w), std::string());
     }
 }
 
@@ -268,7 +263,7 @@ TEST(EnglishTemplateWindow, ShowsItsTextsInEnglish) {
         QPointer<TfrmTemplate> window = TfrmTemplate::ShowWindow(QString(), folder.path());
         ASSERT_TRUE(window);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("SQL Templates"));
-        EXPECT_EQ(OwnJapaneseTexts(window), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(window), std::string());
         delete window.data();
     }
     qzRegistry().CloseKey();

@@ -35,11 +35,6 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-// The Japanese texts left in a window, one a line.
-std::string leftovers(const QWidget* window) {
-    return qzo::test::JapaneseTextsIn(window).join(u'\n').toStdString();
-}
-
 class TransferEnglishTest : public qzo::transfer::test::TransferTest {
 protected:
     void SetUp() override {
@@ -109,7 +104,7 @@ TEST_F(TransferEnglishTest, WindowsAndPickListsShowNoJapanese) {
         QWidget* window = c.open();
         ASSERT_NE(window, nullptr) << c.kind;
         window->show();
-        EXPECT_EQ(leftovers(window), "") << c.kind;
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(window), "") << c.kind;
         EXPECT_EQ(window->windowTitle().toStdString(), c.title) << c.kind;
         if (auto* run = qobject_cast<TfrmToolRun*>(window))
             for (int page = 0; page < run->pagMain->count(); ++page) {
@@ -120,12 +115,12 @@ TEST_F(TransferEnglishTest, WindowsAndPickListsShowNoJapanese) {
             }
         if (auto* imp = qobject_cast<TfrmImp*>(window)) {
             TfrmImpList list(imp);
-            EXPECT_EQ(leftovers(&list), "") << "imp list";
+            EXPECT_EQ(qzo::test::JapaneseLeftIn(&list), "") << "imp list";
             EXPECT_EQ(list.windowTitle().toStdString(), "Importable Objects");
         }
         if (auto* impdp = qobject_cast<TfrmImpdp*>(window)) {
             TfrmImpdpList list(impdp);
-            EXPECT_EQ(leftovers(&list), "") << "impdp list";
+            EXPECT_EQ(qzo::test::JapaneseLeftIn(&list), "") << "impdp list";
         }
     }
 }
