@@ -32,7 +32,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QMap>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
@@ -50,44 +49,6 @@ using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
 
 namespace {
-
-// Texts made in the shared layers (app, controls, shell) that another part of
-// the work translates; the checks below leave exactly these out.
-const QStringList kSharedTextsNotYetTranslated = {};
-
-QStringList ownJapaneseTexts(const QWidget* window) {
-    QStringList left;
-    for (const QString& found : qzo::test::JapaneseTextsIn(window)) {
-        bool shared = false;
-        for (const QString& text : kSharedTextsNotYetTranslated)
-            shared = shared || found.endsWith(QStringLiteral(": ") + text);
-        if (!shared)
-            left << found;
-    }
-    return left;
-}
-
-// Menu entries of one menu of the window that share their accelerator letter.
-QStringList clashingAccelerators(const QWidget* window) {
-    QStringList clashes;
-    for (const QMenu* menu : window->findChildren<QMenu*>()) {
-        QMap<QChar, QString> seen;
-        for (const QAction* a : menu->actions()) {
-            const QString text = a->text();
-            for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size();
-                 i = text.indexOf(u'&', i + 2)) {
-                if (text[i + 1] == u'&')
-                    continue;
-                const QChar key = text[i + 1].toUpper();
-                if (seen.contains(key))
-                    clashes << QStringLiteral("%1: %2 / %3").arg(menu->objectName(), seen[key], text);
-                seen[key] = text;
-                break;
-            }
-        }
-    }
-    return clashes;
-}
 
 // The caption the MDI frame of a member window shows.
 QString frameTitle(const QWidget* w) {
@@ -162,8 +123,8 @@ TEST_F(EnglishAdminTest, EveryListWindowShowsNoJapanese) {
         cw->G_wDBType = TDBType::dbtNomal;
         QWidget* w = k.open(cw);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(ownJapaneseTexts(w), QStringList());
-        EXPECT_EQ(clashingAccelerators(w), QStringList());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
+        EXPECT_EQ(qzo::test::AcceleratorClashes(w), "");
         if (!k.title.isEmpty()) {
             EXPECT_EQ(frameTitle(w), k.title);
         }
@@ -195,7 +156,7 @@ TEST_F(EnglishAdminTest, EveryDialogShowsNoJapanese) {
     QStringList titles;
     const auto check = [&](QDialog* d) {
         titles << d->windowTitle();
-        EXPECT_EQ(ownJapaneseTexts(d), QStringList()) << d->metaObject()->className();
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(d), "") << d->metaObject()->className();
         return int(QDialog::Rejected);
     };
     for (int i = 0; i < 7; ++i)

@@ -21,7 +21,6 @@
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
 
-#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -39,34 +38,7 @@ namespace {
 
 using namespace qzo::connection;
 namespace mb = qzo::platform::mb;
-
-// Texts these windows show that come from the shared layers (controls, app),
-// which are translated on their own; the check leaves them out until then.
-// Each names the widget it stands on, as JapaneseTextsIn reports it.
-const QStringList kSharedTextsNotYetTranslated = [] {
-    QStringList texts;
-    // the tip of a command whose window is not built yet (app)
-    const QString notBuilt = QStringLiteral("この機能は、まだ作成されていません。");
-    texts << QStringLiteral("QToolButton btnGrep (tool tip): ") + notBuilt;
-    for (const char* action :
-         {"actGrep", "actScript", "actExport", "actExportdp", "actLoad", "actGrant", "actMatrix",
-          "actAnalyze", "actComment", "actSynonym", "actUser", "actStorage", "actSession", "actLock",
-          "actJob", "actDatabase", "actDBExport", "actDBExportdp"})
-        texts << QStringLiteral("QAction %1 (action tip): ").arg(QLatin1String(action)) + notBuilt;
-    // the dialog button row (controls)
-    texts << QStringLiteral("QPushButton btnCancel (text): キャンセル")
-          << QStringLiteral("QPushButton btnHelp (text): ヘルプ");
-    return texts;
-}();
-
-// The Japanese texts of a window, the shared ones left out, one a line.
-std::string OwnJapaneseTexts(const QWidget* window) {
-    QStringList own;
-    for (const QString& found : qzo::test::JapaneseTextsIn(window))
-        if (!kSharedTextsNotYetTranslated.contains(found))
-            own << found;
-    return own.join(QLatin1Char('\n')).toStdString();
-}
+using qzo::test::JapaneseLeftIn;
 
 // --- The logon dialog ------------------------------------------------------------
 
@@ -90,7 +62,7 @@ TEST_F(EnglishLogonTest, TheLogonDialogShowsItsTextsInEnglishAndAsksForTheUserNa
     qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmLogon>([&](TfrmLogon* d) {
         title = d->windowTitle();
-        leftovers = OwnJapaneseTexts(d);
+        leftovers = JapaneseLeftIn(d);
         if (auto* color = d->findChild<TColorBoxEx*>())
             lightYellow = color->findText(QStringLiteral("Light Yellow"));
         d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtUserID"))->setText(QString());
@@ -109,7 +81,7 @@ TEST_F(EnglishLogonTest, TheImportDialogShowsItsTextsInEnglish) {
     qzo::test::EnglishInterface english;
     TfrmConnection d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Import Connection List"));
-    EXPECT_EQ(OwnJapaneseTexts(&d), std::string());
+    EXPECT_EQ(JapaneseLeftIn(&d), std::string());
 }
 
 // --- The connection window ---------------------------------------------------------
@@ -121,7 +93,7 @@ TEST_F(EnglishConnectionWindowTest, TheConnectionWindowShowsItsMenusListAndTitle
     TfrmObject* cw = open();
     ASSERT_NE(cw, nullptr);
     EXPECT_EQ(cw->windowTitle(), QStringLiteral("Object List - SCOTT @ ORCL"));
-    EXPECT_EQ(OwnJapaneseTexts(cw), std::string());
+    EXPECT_EQ(JapaneseLeftIn(cw), std::string());
 }
 
 // Each menu of the window reaches each of its entries by a letter of its own.
@@ -129,23 +101,8 @@ TEST_F(EnglishConnectionWindowTest, EveryMenuOfTheConnectionWindowHasUniqueAccel
     qzo::test::EnglishInterface english;
     TfrmObject* cw = open();
     ASSERT_NE(cw, nullptr);
-    const QList<QMenu*> menus = cw->findChildren<QMenu*>();
-    ASSERT_FALSE(menus.isEmpty());
-    for (const QMenu* menu : menus) {
-        QMap<QChar, QStringList> byKey;
-        for (const QAction* a : menu->actions()) {
-            const QString text = a->text();
-            for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size();
-                 i = text.indexOf(u'&', i + 2))
-                if (text.at(i + 1) != u'&') {
-                    byKey[text.at(i + 1).toLower()] << text;
-                    break;
-                }
-        }
-        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
-            EXPECT_EQ(it.value().size(), 1) << menu->objectName().toStdString() << ": "
-                                            << it.value().join(QStringLiteral(", ")).toStdString();
-    }
+    ASSERT_FALSE(cw->findChildren<QMenu*>().isEmpty());
+    EXPECT_EQ(qzo::test::AcceleratorClashes(cw), "");
 }
 
 TEST_F(EnglishConnectionWindowTest, TheScriptOutputDialogShowsItsTextsInEnglish) {
@@ -158,7 +115,7 @@ TEST_F(EnglishConnectionWindowTest, TheScriptOutputDialogShowsItsTextsInEnglish)
     responder.answerDialogOf<TfrmScriptOption>([&](TfrmScriptOption* d) {
         title = d->windowTitle();
         start = d->pnlButtons->btnOk->text();
-        leftovers = OwnJapaneseTexts(d);
+        leftovers = JapaneseLeftIn(d);
         return int(QDialog::Rejected);
     });
     QString path, table;

@@ -12,41 +12,21 @@
 #include "support/english_interface.h"
 #include "support/screenshot.h"
 
-#include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
-#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace qzo::controls {
 namespace {
-
-using test::JapaneseTextsIn;
-
-// "letter: A / B" for every letter two buttons or labels of one dialog share.
-QStringList SharedAccelerators(const QWidget* dialog) {
-    QMap<QChar, QString> seen;
-    QStringList shared;
-    for (const QWidget* w : dialog->findChildren<QWidget*>()) {
-        QString text;
-        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-            text = button->text();
-        else if (const auto* label = qobject_cast<const QLabel*>(w))
-            text = label->text();
-        const QChar key = qzo::test::AcceleratorOf(text);
-        if (key.isNull())
-            continue;
-        if (seen.contains(key))
-            shared << QStringLiteral("%1: %2 / %3").arg(QString(key), seen.value(key), text);
-        else
-            seen.insert(key, text);
-    }
-    return shared;
-}
 
 struct DialogCase {
     const char* name;
@@ -70,14 +50,49 @@ TEST_F(EnglishControlsTest, CommonDialogsShowNoJapaneseAndKeepAcceleratorsUnique
         SCOPED_TRACE(c.name);
         const std::unique_ptr<QWidget> dialog = c.make();
         dialog->show();
-        EXPECT_EQ(JapaneseTextsIn(dialog.get()), QStringList());
-        EXPECT_EQ(SharedAccelerators(dialog.get()), QStringList());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(dialog.get()), "");
+        EXPECT_EQ(test::AcceleratorClashes(dialog.get()), "");
         EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.title));
         test::KeepShot(dialog->grab(), QStringLiteral("english_") + QString::fromLatin1(c.name));
     }
     TfrmEditReplace replace;
     EXPECT_EQ(replace.findChild<QPushButton*>(QStringLiteral("btnAllReplace"))->text(),
               QStringLiteral("Replace &All"));
+}
+
+// The clash check every English test leans on: it names each pair one Alt key
+// would choose alike, and nothing the key cannot reach.
+TEST(AcceleratorClashes, NamesEveryPairOneKeyChoosesAndNothingElse) {
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("dlgSample"));
+    auto* open = new QPushButton(QStringLiteral("&Open"), &dialog);
+    new QPushButton(QStringLiteral("&Options"), &dialog);
+    (new QLabel(QStringLiteral("&Name:"), &dialog))->setBuddy(open);
+    new QPushButton(QStringLiteral("&New"), &dialog);
+    new QPushButton(QStringLiteral("Save && &Close"), &dialog);  // C, the ampersand is plain
+    new QPushButton(QStringLiteral("&Save"), &dialog);
+    new QLabel(QStringLiteral("<b>Fish &amp; Chips</b>"), &dialog);  // an entity, no key
+    (new QToolButton(&dialog))->setText(QStringLiteral("&Open"));    // repeats its action
+    auto* frame = new QWidget(&dialog);
+    new QPushButton(QStringLiteral("&Select"), frame);
+    auto* bar = new QMenuBar(&dialog);
+    bar->setObjectName(QStringLiteral("barMain"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    bar->addMenu(QStringLiteral("&Format"));
+    file->addAction(QStringLiteral("&Copy"));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Cut"));
+    file->addAction(QStringLiteral("&Close"))->setVisible(false);
+    file->addAction(QStringLiteral("&Paste"));
+
+    const std::string own = "menu bar barMain: F in &File / &Format\n"
+                            "menu mnuFile (&File): C in &Copy / &Cut\n"
+                            "window dlgSample: O in &Open / &Options\n"
+                            "window dlgSample: N in &Name: / &New";
+    EXPECT_EQ(test::AcceleratorClashes(&dialog, [frame](const QWidget* w) { return w == frame; }), own);
+    EXPECT_EQ(test::AcceleratorClashes(&dialog), own + "\nwindow dlgSample: S in &Save / &Select");
+    EXPECT_EQ(test::AcceleratorClashes(file), "menu mnuFile (&File): C in &Copy / &Cut");
 }
 
 TEST_F(EnglishControlsTest, TheEditorSaysInEnglishWhatItDidNotFind) {

@@ -45,7 +45,6 @@
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
-#include <QHash>
 #include <QMenu>
 #include <QPointer>
 #include <QTabWidget>
@@ -62,10 +61,6 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-// Texts these windows show that come from src/app, src/controls and src/shell,
-// translated separately; the check leaves out exactly these.
-const QStringList kSharedTextsNotYetTranslated = {};
-
 // The frames other folders build into these windows (the editor, the result
 // grid, the privilege, dependency and storage pages): their texts are theirs.
 bool MadeByAnotherFolder(const QWidget* w) {
@@ -73,53 +68,6 @@ bool MadeByAnotherFolder(const QWidget* w) {
            dynamic_cast<const qzo::grid::TfraData*>(w) || dynamic_cast<const TfraGrant*>(w) ||
            dynamic_cast<const TfraCross*>(w) || dynamic_cast<const TfraStorage*>(w) ||
            dynamic_cast<const TfraInMemory*>(w);
-}
-
-// The Japanese texts left in a window, one a line, less the shared ones and
-// those of the frames of other folders.
-std::string OwnJapanese(const QWidget* window) {
-    QStringList theirs;
-    for (const QWidget* w : window->findChildren<QWidget*>())
-        if (MadeByAnotherFolder(w))
-            theirs << qzo::test::JapaneseTextsIn(w);
-    QStringList left;
-    for (const QString& entry : qzo::test::JapaneseTextsIn(window)) {
-        const QString text = entry.section(QStringLiteral(": "), 1);
-        if (!theirs.contains(entry) && !kSharedTextsNotYetTranslated.contains(text))
-            left << entry;
-    }
-    return left.join(QLatin1Char('\n')).toStdString();
-}
-
-bool InsideAnotherFoldersFrame(const QWidget* w) {
-    for (; w; w = w->parentWidget())
-        if (MadeByAnotherFolder(w))
-            return true;
-    return false;
-}
-
-// The items of one menu of the window that share an accelerator, one clash a
-// line.
-std::string SharedAccelerators(const QWidget* window) {
-    QStringList clashes;
-    for (const QMenu* menu : window->findChildren<QMenu*>()) {
-        if (InsideAnotherFoldersFrame(menu))
-            continue;
-        QHash<QChar, QString> seen;
-        for (const QAction* action : menu->actions()) {
-            const QString text = action->text();
-            int at = text.indexOf(QLatin1Char('&'));
-            while (at >= 0 && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('&'))
-                at = text.indexOf(QLatin1Char('&'), at + 2);
-            if (at < 0 || at + 1 >= text.size())
-                continue;
-            const QChar key = text.at(at + 1).toLower();
-            if (seen.contains(key))
-                clashes << QStringLiteral("%1: %2 / %3").arg(menu->title(), seen.value(key), text);
-            seen.insert(key, text);
-        }
-    }
-    return clashes.join(QLatin1Char('\n')).toStdString();
 }
 
 class EnglishObjectEditorsTest : public ::testing::Test {
@@ -201,8 +149,8 @@ TEST_F(EnglishObjectEditorsTest, EveryNewEditorShowsItsOwnTextsInEnglish) {
         qzo::test::EnglishInterface english;
         QWidget* w = kind.open(form.get());
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(OwnJapanese(w), "");
-        EXPECT_EQ(SharedAccelerators(w), "");
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
+        EXPECT_EQ(qzo::test::AcceleratorClashes(w, MadeByAnotherFolder), "");
         EXPECT_EQ(w->windowTitle(), kind.title);
     }
 }
@@ -251,7 +199,7 @@ TEST_F(EnglishObjectEditorsTest, FieldListAndSampleViewerReadInEnglish) {
     qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmFieldList>([](TfrmFieldList* d) {
         EXPECT_EQ(d->windowTitle(), "Columns - HR.EMP @ ORCL");
-        EXPECT_EQ(OwnJapanese(d), "");
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(d), "");
         return 0;
     });
     QStringList fields;
@@ -261,7 +209,7 @@ TEST_F(EnglishObjectEditorsTest, FieldListAndSampleViewerReadInEnglish) {
     TfrmSample* help = TfrmSample::ShowHelp(&holder, {"Export: Release 19"});
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), "Data Pump Export - Help");
-    EXPECT_EQ(OwnJapanese(help), "");
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(help), "");
     help->close();
 }
 
@@ -308,5 +256,5 @@ TEST_F(EnglishObjectEditorsTest, ALoadedSequenceNamesItsNumbersInEnglish) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblLastNo->text(), "Last number");
     EXPECT_EQ(w->pnlCurrent->text(), "(unknown)");
-    EXPECT_EQ(OwnJapanese(w), "");
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
 }

@@ -21,201 +21,11 @@
 #include "editors/tablespace/tablespace_source.h"
 #include "support/english_interface.h"
 
-#include <QHash>
-#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
 using namespace qzo::app;
-
-namespace {
-
-// Texts these windows show that the shared layers make: the editor frame
-// (editors/common), the source editor (sql), the result grid (grid), the
-// controls and the application's services. They are translated with those
-// layers; an entry no window shows any more is harmless and can go then.
-const QStringList kSharedTextsNotYetTranslated = {
-    QStringLiteral("(ツリー内検索)"),
-    QStringLiteral("<u>詳細</u>"),
-    QStringLiteral("AIの使用許可："),
-    QStringLiteral("AIを使用してSQLを編集/生成します。"),
-    QStringLiteral("C#（StringBuilder）"),
-    QStringLiteral("Delphi、Pascal"),
-    QStringLiteral("Delphi（TString）"),
-    QStringLiteral("Java、C++"),
-    QStringLiteral("Java（StringBuilder）"),
-    QStringLiteral("SQLに戻す"),
-    QStringLiteral("SQLのプログラムソース化"),
-    QStringLiteral("SQLの編集"),
-    QStringLiteral("SQLの自動生成"),
-    QStringLiteral("SQLテンプレート"),
-    QStringLiteral("SQL整形"),
-    QStringLiteral("SQL整形(&O)"),
-    QStringLiteral("SQL整形(O)"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
-    QStringLiteral("VB.net（StringBuilder）"),
-    QStringLiteral("※オプション画面でON/OFFが切り替えできます。"),
-    QStringLiteral("※送信情報が学習に利用されることはありません。"),
-    QStringLiteral("その他（以下に指示内容を記載）"),
-    QStringLiteral("やり直し(&R)"),
-    QStringLiteral("やり直し(R)"),
-    QStringLiteral("インデント"),
-    QStringLiteral("エディタへ挿入する(&A)"),
-    QStringLiteral("エディタへ挿入する(A)"),
-    QStringLiteral("エディタオプション"),
-    QStringLiteral("オブジェクトを削除します。"),
-    QStringLiteral("オブジェクトツリー"),
-    QStringLiteral("オプション"),
-    QStringLiteral("キーマクロの保存"),
-    QStringLiteral("キーマクロを開く"),
-    QStringLiteral("キーマクロ実行"),
-    QStringLiteral("キーマクロ記録開始"),
-    QStringLiteral("コメントを列名として表示"),
-    QStringLiteral("コメント挿入/削除"),
-    QStringLiteral("ショートカットキーを編集する"),
-    QStringLiteral("ショートカット登録済み機能"),
-    QStringLiteral("スキーマ"),
-    QStringLiteral("ソースの出力"),
-    QStringLiteral("ソース出力時に先頭空白を付加する"),
-    QStringLiteral("ツリーを最新の状態にする(&R)"),
-    QStringLiteral("ツリーを最新の状態にする(R)"),
-    QStringLiteral("ノードをすべて閉じる"),
-    QStringLiteral("ノードをすべて開く"),
-    QStringLiteral("パレットを閉じる"),
-    QStringLiteral("フォントサイズ"),
-    QStringLiteral("ルール"),
-    QStringLiteral("ルールの削除"),
-    QStringLiteral("ルールの更新"),
-    QStringLiteral("ルールの追加"),
-    QStringLiteral("ルール指定"),
-    QStringLiteral("レコードのコピー(&C)"),
-    QStringLiteral("レコードのコピー(C)"),
-    QStringLiteral("レコードの削除"),
-    QStringLiteral("レコードの削除(&D)"),
-    QStringLiteral("レコードの削除(D)"),
-    QStringLiteral("レコードの挿入"),
-    QStringLiteral("レコードの挿入(&I)"),
-    QStringLiteral("レコードの挿入(I)"),
-    QStringLiteral("レコードの貼り付け(&V)"),
-    QStringLiteral("レコードの貼り付け(V)"),
-    QStringLiteral("以下のSQLを自動生成します。"),
-    QStringLiteral("件数(&C)"),
-    QStringLiteral("件数(C)"),
-    QStringLiteral("作成(&C)"),
-    QStringLiteral("作成(C)"),
-    QStringLiteral("元に戻す(&U)"),
-    QStringLiteral("元に戻す(U)"),
-    QStringLiteral("全角に変換"),
-    QStringLiteral("出力方向変更"),
-    QStringLiteral("列をすべて選択"),
-    QStringLiteral("削除(&D)"),
-    QStringLiteral("削除(D)"),
-    QStringLiteral("前を検索(&P)"),
-    QStringLiteral("前を検索(P)"),
-    QStringLiteral("半角に変換"),
-    QStringLiteral("合計(&S)"),
-    QStringLiteral("合計(S)"),
-    QStringLiteral("名前"),
-    QStringLiteral("名前を付けて保存"),
-    QStringLiteral("変換前"),
-    QStringLiteral("変換後"),
-    QStringLiteral("大文字に変更"),
-    QStringLiteral("定義情報を開く(&O)"),
-    QStringLiteral("定義情報を開く(O)"),
-    QStringLiteral("定義情報ジャンプ"),
-    QStringLiteral("実行"),
-    QStringLiteral("小文字に変更"),
-    QStringLiteral("平均(&A)"),
-    QStringLiteral("平均(A)"),
-    QStringLiteral("戻す(&R)"),
-    QStringLiteral("戻す(R)"),
-    QStringLiteral("文字列のエスケープ"),
-    QStringLiteral("文字列記号"),
-    QStringLiteral("昇順で並び替え(&A)"),
-    QStringLiteral("昇順で並び替え(A)"),
-    QStringLiteral("最大(&X)"),
-    QStringLiteral("最大(X)"),
-    QStringLiteral("最小(&N)"),
-    QStringLiteral("最小(N)"),
-    QStringLiteral("検索"),
-    QStringLiteral("検索(&F)"),
-    QStringLiteral("検索(F)"),
-    QStringLiteral("検索クリア"),
-    QStringLiteral("検索対象"),
-    QStringLiteral("構文エラーチェック"),
-    QStringLiteral("次を検索(&S)"),
-    QStringLiteral("次を検索(S)"),
-    QStringLiteral("現在の設定値を元にオブジェクトを作成・修正します。"),
-    QStringLiteral("生成"),
-    QStringLiteral("画面を閉じます。"),
-    QStringLiteral("終了(&X)"),
-    QStringLiteral("終了(X)"),
-    QStringLiteral("結果をCSVファイルに出力する"),
-    QStringLiteral("結果をExcelファイルに出力する"),
-    QStringLiteral("結果をクリップボードに出力する"),
-    QStringLiteral("結果を編集可能にする"),
-    QStringLiteral("置換(&E)..."),
-    QStringLiteral("置換(E)..."),
-    QStringLiteral("行ジャンプ(&J)..."),
-    QStringLiteral("行ジャンプ(J)..."),
-    QStringLiteral("行末テキスト"),
-    QStringLiteral("行頭テキスト"),
-    QStringLiteral("表・列"),
-    QStringLiteral("表示中の情報を変更前の状態に戻します。"),
-    QStringLiteral("親オブジェクト"),
-    QStringLiteral("逆インデント"),
-    QStringLiteral("逆引き検索"),
-    QStringLiteral("降順で並び替え(&D)"),
-    QStringLiteral("降順で並び替え(D)"),
-    QStringLiteral("集計情報を表示(&T)"),
-    QStringLiteral("集計情報を表示(T)"),
-    QStringLiteral("項目名をコピー(&C)"),
-    QStringLiteral("項目名をコピー(C)"),
-    QStringLiteral("項目名を検索"),
-};
-
-// Fails, naming each one, on the interface texts of `window` that still hold
-// Japanese and are not in the shared list.
-void ExpectEnglish(const QWidget* window, const std::string& what) {
-    QStringList own;
-    for (const QString& entry : qzo::test::JapaneseTextsIn(window))
-        if (!kSharedTextsNotYetTranslated.contains(entry.section(QStringLiteral("): "), 1)))
-            own << entry;
-    if (!own.isEmpty())
-        ADD_FAILURE() << what << " still shows Japanese:\n" << own.join(u'\n').toStdString();
-}
-
-// Fails on two items of one menu, or two buttons of one window, that the same
-// Alt key would choose.
-void ExpectUniqueAccelerators(const QWidget* window, const std::string& what) {
-    const auto check = [&what](const QString& where, const QStringList& texts) {
-        QHash<int, QString> seen;
-        for (const QString& text : texts) {
-            const QKeySequence key = QKeySequence::mnemonic(text);
-            if (key.isEmpty())
-                continue;
-            if (seen.contains(key[0].toCombined()))
-                ADD_FAILURE() << what << ", " << where.toStdString() << ": "
-                              << seen.value(key[0].toCombined()).toStdString() << " and "
-                              << text.toStdString() << " share their accelerator";
-            seen.insert(key[0].toCombined(), text);
-        }
-    };
-    for (const QMenu* menu : window->findChildren<QMenu*>()) {
-        QStringList texts;
-        for (const QAction* a : menu->actions())
-            texts << a->text();
-        check(menu->objectName(), texts);
-    }
-    QStringList buttons;
-    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (!qobject_cast<const QToolButton*>(b))
-            buttons << b->text();
-    check(QStringLiteral("buttons"), buttons);
-}
-
-}  // namespace
 
 TEST_F(TableEditorTest, English_TheTableEditorsPagesAndQuestions) {
     qzo::test::EnglishInterface english;
@@ -234,8 +44,8 @@ TEST_F(TableEditorTest, English_TheTableEditorsPagesAndQuestions) {
     w->fraStorage->fraCluster.get();
     w->fraStorage->grpOverFlow.get();
     w->fraStorage->fraExternal.get();
-    ExpectEnglish(w->parentWidget(), "the table editor");
-    ExpectUniqueAccelerators(w->parentWidget(), "the table editor");
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(w->parentWidget()), "") << "the table editor";
+    EXPECT_EQ(qzo::test::AcceleratorClashes(w->parentWidget()), "") << "the table editor";
     EXPECT_EQ(w->pagObject->tabText(w->pagObject->indexOf(w->tabStorage)), "Storage");
     EXPECT_EQ(w->fraStorage->grdPartition->Cells(1, 0), "Upper bound");
     // The privilege list of the grant page, made when the page first shows.
@@ -297,8 +107,8 @@ TEST_F(TableEditorTest, English_EveryOtherEditorOfTheGroupIsEnglish) {
         ASSERT_NE(pages, nullptr) << k.name;
         for (int i = 0; i < pages->count(); ++i)
             pages->setCurrentIndex(i);
-        ExpectEnglish(w->parentWidget(), k.name);
-        ExpectUniqueAccelerators(w->parentWidget(), k.name);
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(w->parentWidget()), "") << k.name;
+        EXPECT_EQ(qzo::test::AcceleratorClashes(w->parentWidget()), "") << k.name;
         EXPECT_TRUE(w->windowTitle().startsWith(QLatin1String(k.title)))
             << k.name << ": " << w->windowTitle().toStdString();
         EXPECT_EQ(pages->tabText(0), "Definition") << k.name;
@@ -343,8 +153,8 @@ TEST_F(InMemoryFrameTest, English_TheStorageDialogs) {
         QString title;
         responder.answerDialog([&](QDialog* box) {
             title = box->windowTitle();
-            ExpectEnglish(box, d.title);
-            ExpectUniqueAccelerators(box, d.title);
+            EXPECT_EQ(qzo::test::JapaneseLeftIn(box), "") << d.title;
+            EXPECT_EQ(qzo::test::AcceleratorClashes(box), "") << d.title;
             return int(QDialog::Rejected);
         });
         d.show();
@@ -357,7 +167,7 @@ TEST_F(InMemoryFrameTest, English_TheInMemoryFrameAndItsRefusal) {
     InMemoryHostForm* h = MakeHost();
     TableRow(QStringLiteral("ENABLED"));
     Load();
-    ExpectEnglish(h->fraInMemory, "the in-memory frame");
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(h->fraInMemory), "") << "the in-memory frame";
     // The box of "nothing chosen" is told by its text in either language.
     EXPECT_EQ(h->fraInMemory->cmbTBLDuplicate->itemText(0), "Not specified");
     EXPECT_EQ(QString(qzo::editors::kNotSpecified), "Not specified");
@@ -376,8 +186,8 @@ TEST(EnglishDDLWindows, ThePreviewAndTheRunWindow) {
         QString title;
         responder.answerDialogOf<TfrmDDLPreview>([&](TfrmDDLPreview* d) {
             title = d->windowTitle();
-            ExpectEnglish(d, "the DDL preview");
-            ExpectUniqueAccelerators(d, "the DDL preview");
+            EXPECT_EQ(qzo::test::JapaneseLeftIn(d), "") << "the DDL preview";
+            EXPECT_EQ(qzo::test::AcceleratorClashes(d), "") << "the DDL preview";
             return int(QDialog::Rejected);
         });
         EXPECT_FALSE(TfrmDDLPreview::ShowWindow(script, "HR", "EMP"));
@@ -394,8 +204,8 @@ TEST(EnglishDDLWindows, ThePreviewAndTheRunWindow) {
     TfrmDDLExec* w = TfrmDDLExec::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Run Script");
-    ExpectEnglish(w, "the run window");
-    ExpectUniqueAccelerators(w, "the run window");
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "") << "the run window";
+    EXPECT_EQ(qzo::test::AcceleratorClashes(w), "") << "the run window";
     EXPECT_EQ(w->txtLog->text(),
               "S1\n<<Completed>>\n\nS2\n<<Error>>\nORA-00942: table or view does not exist\n");
     EXPECT_EQ(w->btnCancel->text(), "&Abort");

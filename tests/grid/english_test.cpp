@@ -37,21 +37,8 @@ using namespace qzo::app;
 
 using namespace qzo::grid;
 using qzo::test::EnglishInterface;
-using qzo::test::JapaneseTextsIn;
 using qzo::test::ScriptedResponder;
 namespace mb = qzo::platform::mb;
-
-namespace {
-
-// Texts made by the shared layers (base forms, controls) that are translated
-// with those folders; the check leaves out exactly these.
-const QStringList kSharedTextsNotYetTranslated = {};
-
-std::string leftovers(const QWidget* window) {
-    return qzo::test::JapaneseTextsLeftIn(window, kSharedTextsNotYetTranslated);
-}
-
-}  // namespace
 
 TEST(GridEnglish, DialogsShowNoJapanese) {
     EnglishInterface english;
@@ -69,7 +56,7 @@ TEST(GridEnglish, DialogsShowNoJapanese) {
     };
     for (const Case& c : cases) {
         const std::unique_ptr<QWidget> window = c.make();
-        EXPECT_EQ(leftovers(window.get()), "") << c.kind;
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(window.get()), "") << c.kind;
         EXPECT_EQ(window->windowTitle().toStdString(), c.title) << c.kind;
         window->adjustSize();
         qzo::test::KeepShot(window->grab(), QStringLiteral("grid_english_") + QLatin1String(c.kind));
@@ -130,7 +117,7 @@ TEST(GridEnglish, ResultFrameAndItsMenusShowNoJapanese) {
         frame->SetSQL(kSql);
         frame->Prepare();
         frame->Open();
-        EXPECT_EQ(leftovers(frame), "");
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(frame), "");
         EXPECT_EQ(frame->btnCSV->toolTip(), QStringLiteral("Export Result to CSV File"));
         QStringList record;
         for (const QAction* a : frame->popRecord->actions())
@@ -154,7 +141,7 @@ TEST_F(GridEnglishNameTable, EditorShowsNoJapanese) {
         auto* form = d->findChild<TfrmNameTable*>();
         EXPECT_NE(form, nullptr);
         if (form) {
-            found = leftovers(d);
+            found = qzo::test::JapaneseLeftIn(d);
             title = d->windowTitle();
         }
         return int(QDialog::Rejected);

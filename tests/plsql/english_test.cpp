@@ -26,15 +26,6 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-// Texts made by the shared layers (base forms, controls, the editors' name
-// panel) that are translated with those folders; the check leaves out exactly
-// these.
-const QStringList kSharedTextsNotYetTranslated = {QStringLiteral("スキーマ"), QStringLiteral("名前")};
-
-std::string leftovers(const QWidget* window) {
-    return qzo::test::JapaneseTextsLeftIn(window, kSharedTextsNotYetTranslated);
-}
-
 struct DebugOwner : IDebugRunOwner {
     double DebugVersion() const override { return 2.2; }
     void DebugAborted() override {}
@@ -49,7 +40,7 @@ TEST_F(PlsqlEnglishTest, StoredProgramRunnerShowsNoJapanese) {
     EnglishInterface english;
     openRunner("P", otProcedure);
     ASSERT_NE(runner, nullptr);
-    EXPECT_EQ(leftovers(runner), "");
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(runner), "");
     EXPECT_EQ(runner->windowTitle().toStdString(), "Execute Stored Program - SCOTT.P @ ORCL");
     qzo::test::KeepShot(runner->window()->grab(), QStringLiteral("plsql_english_runner"));
     EXPECT_EQ(ElapsedStatus(61001).toStdString(), "Elapsed (HH:MM:SS.Ms): 00:01:01.001");
@@ -76,7 +67,7 @@ TEST_F(PlsqlEnglishTest, TriggerRunnerShowsNoJapaneseAndAsksInEnglish) {
             TfrmExecTrigger::Create(cw, QStringLiteral("SCOTT"), QStringLiteral("TRG"), otTrigger,
                                     QStringLiteral("S"), QStringLiteral("T"));
         ASSERT_NE(trigger, nullptr);
-        EXPECT_EQ(leftovers(trigger), "");
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(trigger), "");
         EXPECT_EQ(trigger->windowTitle().toStdString(), "Run Trigger - SCOTT.TRG @ ORCL");
         qzo::test::KeepShot(trigger->window()->grab(), QStringLiteral("plsql_english_trigger"));
 
@@ -115,7 +106,7 @@ TEST_F(PlsqlEnglishDebugTest, DebugWindowShowsNoJapanese) {
     QPointer<TfrmDebug> form = TfrmDebug::Create(&owner, cw, QStringLiteral("S1"), QString());
     ASSERT_TRUE(form);
     QTest::qWait(20);
-    EXPECT_EQ(leftovers(form), "");
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(form), "");
     EXPECT_EQ(form->windowTitle().toStdString(), "Debug");
     qzo::test::KeepShot(form->grab(), QStringLiteral("plsql_english_debug"));
     {

@@ -37,7 +37,7 @@ TEST(RecoveryInEnglish, TheDialogShowsEveryTextInEnglish) {
     EXPECT_FALSE(DecodeEntry(newer, &unreadable.reason));
 
     TfrmRecovery dialog({readable, unreadable});
-    EXPECT_EQ(qzo::test::JapaneseTextsIn(&dialog), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(&dialog), "");
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Recover Contents"));
     EXPECT_EQ(dialog.btnRestoreAll->text(), QStringLiteral("Recover &All"));
     EXPECT_EQ(RowTexts(dialog.lstEntry, 0),

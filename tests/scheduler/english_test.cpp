@@ -50,160 +50,6 @@ using qzo::scheduler::test::Headers;
 
 namespace {
 
-// Texts the scheduler windows show that other folders make (the shared window
-// bases, controls, the common editor parts and the SQL editor of the source
-// page), by the widget or action that shows them; they leave this list as those
-// folders are translated.
-struct TSharedText {
-    const char* objectName;
-    const char* text;
-};
-const TSharedText kSharedTextsNotYetTranslated[] = {
-    {"", "変換前"},
-    {"", "変換後"},
-    {"", "文字列記号"},
-    {"", "検索対象"},
-    {"", "行末テキスト"},
-    {"", "行頭テキスト"},
-    {"", "親オブジェクト"},
-    {"actCompile", "作成(&C)"},
-    {"actCompile", "現在の設定値を元にオブジェクトを作成・修正します。"},
-    {"actDelete", "オブジェクトを削除します。"},
-    {"actDelete", "削除(&D)"},
-    {"actExit", "画面を閉じます。"},
-    {"actExit", "終了(&X)"},
-    {"actExit", "終了(X)"},
-    {"actInsertListText", "エディタへ挿入する(&A)"},
-    {"actInsertListText", "エディタへ挿入する(A)"},
-    {"actInsertNodeText", "エディタへ挿入する(&A)"},
-    {"actInsertNodeText", "エディタへ挿入する(A)"},
-    {"actOpenDefineForTree", "定義情報を開く(&O)"},
-    {"actOpenDefineForTree", "定義情報を開く(O)"},
-    {"actOpenDefineforList", "定義情報を開く(&O)"},
-    {"actOpenDefineforList", "定義情報を開く(O)"},
-    {"actOpenEditOption", "エディタオプション"},
-    {"actOutput", "出力(&P)"},
-    {"actOutput", "出力(P)"},
-    {"actOutputClipboard", "クリップボード出力(&C)"},
-    {"actOutputClipboard", "クリップボード出力(C)"},
-    {"actOutputExcel", "Excel出力(&E)"},
-    {"actOutputExcel", "Excel出力(E)"},
-    {"actRefresh", "戻す(&R)"},
-    {"actRefresh", "最新(&R)"},
-    {"actRefresh", "最新(R)"},
-    {"actRefresh", "表示中の情報を変更前の状態に戻します。"},
-    {"actRefreshObjectTree", "ツリーを最新の状態にする(&R)"},
-    {"actRefreshObjectTree", "ツリーを最新の状態にする(R)"},
-    {"actSaveNewFile", "名前を付けて保存"},
-    {"actTreeCollapseAllNode", "ノードをすべて閉じる"},
-    {"actTreeExpandAllNode", "ノードをすべて開く"},
-    {"actTreeSelectAllCol", "列をすべて選択"},
-    {"btnAnyPrompt", "実行"},
-    {"btnCompile", "作成(C)"},
-    {"btnCompile", "現在の設定値を元にオブジェクトを作成・修正します。"},
-    {"btnDelete", "オブジェクトを削除します。"},
-    {"btnDelete", "削除(D)"},
-    {"btnEditComment", "コメント挿入/削除"},
-    {"btnEditShortcut", "ショートカットキーを編集する"},
-    {"btnExit", "画面を閉じます。"},
-    {"btnExit", "終了(X)"},
-    {"btnFind", "検索(&F)"},
-    {"btnFind", "検索(F)"},
-    {"btnFindClear", "検索クリア"},
-    {"btnFindNext", "次を検索(&S)"},
-    {"btnFindNext", "次を検索(S)"},
-    {"btnFindPrev", "前を検索(&P)"},
-    {"btnFindPrev", "前を検索(P)"},
-    {"btnHanToZen", "全角に変換"},
-    {"btnIndent", "インデント"},
-    {"btnListSearch", "検索"},
-    {"btnListSearch", "項目名を検索"},
-    {"btnLowerCase", "小文字に変更"},
-    {"btnMacroExec", "キーマクロ実行"},
-    {"btnMacroLoad", "キーマクロを開く"},
-    {"btnMacroRec", "キーマクロ記録開始"},
-    {"btnMacroSave", "キーマクロの保存"},
-    {"btnOpenEditOption", "エディタオプション"},
-    {"btnOpenField", "表・列"},
-    {"btnOpenObjDefine", "定義情報ジャンプ"},
-    {"btnOpenSqlTemplate", "SQLテンプレート"},
-    {"btnOption", "オプション"},
-    {"btnOutput", "出力(P)"},
-    {"btnRedo", "やり直し(&R)"},
-    {"btnRedo", "やり直し(R)"},
-    {"btnRefresh", "最新(R)"},
-    {"btnReplace", "置換(&E)..."},
-    {"btnReplace", "置換(E)..."},
-    {"btnRollback", "戻す(R)"},
-    {"btnRollback", "最新(R)"},
-    {"btnRollback", "表示中の情報を変更前の状態に戻します。"},
-    {"btnRowJump", "行ジャンプ(&J)..."},
-    {"btnRowJump", "行ジャンプ(J)..."},
-    {"btnRuleAdd", "ルールの追加"},
-    {"btnRuleDel", "ルールの削除"},
-    {"btnRuleUpd", "ルールの更新"},
-    {"btnSQL", "SQLに戻す"},
-    {"btnSQLFormatAI", "SQL整形"},
-    {"btnSQLGenerate", "生成"},
-    {"btnSaveNewFile", "名前を付けて保存"},
-    {"btnSource", "ソースの出力"},
-    {"btnSqlFormat", "SQL整形(&O)"},
-    {"btnSqlFormat", "SQL整形(O)"},
-    {"btnSyntaxCheck", "構文エラーチェック"},
-    {"btnToolPaletteClose", "パレットを閉じる"},
-    {"btnUnIndent", "逆インデント"},
-    {"btnUndo", "元に戻す(&U)"},
-    {"btnUndo", "元に戻す(U)"},
-    {"btnUpperCase", "大文字に変更"},
-    {"btnZenToHan", "半角に変換"},
-    {"chkHdSpaceOn", "ソース出力時に先頭空白を付加する"},
-    {"cmbRule", "C#（StringBuilder）"},
-    {"cmbRule", "Delphi、Pascal"},
-    {"cmbRule", "Delphi（TString）"},
-    {"cmbRule", "Java、C++"},
-    {"cmbRule", "Java（StringBuilder）"},
-    {"cmbRule", "VB.net（StringBuilder）"},
-    {"cpnlConvertHeader", "SQLのプログラムソース化"},
-    {"cpnlEditFuncHeader", "ショートカット登録済み機能"},
-    {"cpnlObjTreeHeader", "オブジェクトツリー"},
-    {"cpnlRefSearchHeader", "逆引き検索"},
-    {"grpEscape", "文字列のエスケープ"},
-    {"grpRule", "ルール指定"},
-    {"grpSQLEdit", "SQLの編集"},
-    {"grpSQLGenerate", "SQLの自動生成"},
-    {"lblAI", "AIを使用してSQLを編集/生成します。"},
-    {"lblAICaution", "※送信情報が学習に利用されることはありません。"},
-    {"lblAIHomepage", "<u>詳細</u>"},
-    {"lblAIStatus2", "※オプション画面でON/OFFが切り替えできます。"},
-    {"lblAIStatusTitle", "AIの使用許可："},
-    {"lblAnyPrompt", "その他（以下に指示内容を記載）"},
-    {"lblFontSize", "フォントサイズ"},
-    {"lblName", "名前"},
-    {"lblRule", "ルール"},
-    {"lblSQLGenerate", "以下のSQLを自動生成します。"},
-    {"lblSchema", "スキーマ"},
-    {"txtTreeSearch", "(ツリー内検索)"},
-};
-
-// The leftovers of a window, less the texts other folders make.
-QStringList OwnJapaneseTexts(const QWidget* window) {
-    QStringList own;
-    for (const QString& entry : qzo::test::JapaneseTextsIn(window)) {
-        // "<class> <object name> (<what>): <text>"
-        const QString name = entry.section(u' ', 1, 1);
-        const QString text = entry.section(QStringLiteral("): "), 1);
-        const bool shared = std::any_of(std::begin(kSharedTextsNotYetTranslated),
-                                        std::end(kSharedTextsNotYetTranslated), [&](const TSharedText& s) {
-                                            return text == QString::fromUtf8(s.text) &&
-                                                   (name == QLatin1String(s.objectName) ||
-                                                    (!*s.objectName && name.startsWith(u'(')));
-                                        });
-        if (!shared)
-            own << entry;
-    }
-    return own;
-}
-
 class SchedulerEditorsInEnglish : public test::SchedulerEditorTest {
 protected:
     qzo::test::EnglishInterface english;
@@ -232,7 +78,7 @@ TEST_F(SchedulerEditorsInEnglish, EveryEditorKindShowsEnglishOnly) {
         SCOPED_TRACE(k.kind);
         QWidget* w = k.open();
         ASSERT_TRUE(w);
-        EXPECT_EQ(OwnJapaneseTexts(w), QStringList());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
         qzo::test::KeepShot(w->grab(), QStringLiteral("scheduler-en-%1").arg(QLatin1String(k.kind)));
     }
 }
@@ -290,7 +136,7 @@ TEST_F(SchedulerEditorsInEnglish, TheChainDialogsNameTheirChainAndJob) {
     run.L_sOwnerName = QStringLiteral("SCOTT");
     run.L_sChainName = QStringLiteral("CH1");
     run.ShowData();
-    EXPECT_EQ(OwnJapaneseTexts(&run), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(&run), "");
     EXPECT_EQ(run.lblMsg->text(), QStringLiteral("Run chain \"CH1\"?"));
 
     TfrmJobAttributeMsg attribute(caller);
@@ -299,7 +145,7 @@ TEST_F(SchedulerEditorsInEnglish, TheChainDialogsNameTheirChainAndJob) {
     attribute.L_sJobName = QStringLiteral("JOB1");
     attribute.L_sSQLType = sqlAlterRunChainStep;
     attribute.ShowData(QString());
-    EXPECT_EQ(OwnJapaneseTexts(&attribute), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(&attribute), "");
     EXPECT_EQ(attribute.lblMsg->text(),
               QStringLiteral("Change the attribute of the selected steps of job \"JOB1\"?"));
 }
@@ -333,7 +179,7 @@ TEST_F(SchedulerWindowsInEnglish, TheJobListShowsEnglishOnlyOnEveryTab) {
         server->onFragment(QStringLiteral("ALL_SCHEDULER")).returns(Columns({"OWNER"}), {});
         w->pagJobList->setCurrentIndex(tab);
     }
-    EXPECT_EQ(OwnJapaneseTexts(w), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
     w->pagJobList->setCurrentIndex(0);
     qzo::test::KeepShot(w->grab(), QStringLiteral("scheduler-en-job-list"));
     delete w->parentWidget();
@@ -352,7 +198,7 @@ TEST_F(SchedulerWindowsInEnglish, TheJobHistoryStopsItsStepsInEnglish) {
     server->on(BuildJobSQL(sqlSelListJobRunning, {}, 19030000)).returns(Columns(fields), {running});
     TfrmJobHistory* w = TfrmJobHistory::Open(connect(QStringLiteral("19.3.0.0.0"), 19030000));
     ASSERT_TRUE(w);
-    EXPECT_EQ(OwnJapaneseTexts(w), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(w), "");
     qzo::test::KeepShot(w->grab(), QStringLiteral("scheduler-en-job-history"));
     ASSERT_EQ(w->lstRunning->ItemCount(), 1);
     w->lstRunning->Items(0)->setSelected(true);

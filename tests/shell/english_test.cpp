@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QListWidget>
-#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -66,29 +65,10 @@ protected:
     std::unique_ptr<TfrmMain> m_main;
 };
 
-// "menu: letter in A / B" for every letter two visible entries of one menu share.
-QStringList SharedAccelerators(const QString& menuName, const QList<QAction*>& actions) {
-    QMap<QChar, QString> seen;
-    QStringList shared;
-    for (const QAction* a : actions) {
-        if (a->isSeparator() || !a->isVisible())
-            continue;
-        const QChar key = qzo::test::AcceleratorOf(a->text());
-        if (key.isNull())
-            continue;
-        if (seen.contains(key))
-            shared << QStringLiteral("%1: %2 in %3 / %4")
-                          .arg(menuName, QString(key), seen.value(key), a->text());
-        else
-            seen.insert(key, a->text());
-    }
-    return shared;
-}
-
 TEST_F(EnglishMainWindowTest, MenusToolBarsAndWorkspaceShowNoJapanese) {
     TfrmMain* main = make();
     main->show();
-    EXPECT_EQ(JapaneseTextsIn(main), QStringList());
+    EXPECT_EQ(qzo::test::JapaneseLeftIn(main), "");
     // the captions the user reads first, exactly
     EXPECT_EQ(main->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
     EXPECT_EQ(main->findChild<QAction*>(QStringLiteral("actDBLogon"))->text(),
@@ -104,14 +84,11 @@ TEST_F(EnglishMainWindowTest, MenusToolBarsAndWorkspaceShowNoJapanese) {
 TEST_F(EnglishMainWindowTest, EveryMenuKeepsItsAcceleratorsUnique) {
     TfrmMain* main = make();
     main->show();
-    QStringList shared = SharedAccelerators(QStringLiteral("menu bar"), main->menuBar()->actions());
     const QList<QMenu*> menus = main->findChildren<QMenu*>();
     ASSERT_GT(menus.size(), 8);
-    for (QMenu* menu : menus) {
+    for (QMenu* menu : menus)
         emit menu->aboutToShow();  // the window menu and others fill themselves as they open
-        shared << SharedAccelerators(menu->objectName(), menu->actions());
-    }
-    EXPECT_EQ(shared, QStringList());
+    EXPECT_EQ(qzo::test::AcceleratorClashes(main), "");
 }
 
 TEST_F(EnglishMainWindowTest, MessagesAndStatusTextsKeepTheirValues) {
@@ -163,7 +140,7 @@ TEST_F(EnglishDialogTest, OptionsShowNoJapaneseAndRefuseAWrongValueInEnglish) {
     });
     responder.answer(mb::IDOK);
     EXPECT_FALSE(TfrmOption::ShowWindow(0));
-    EXPECT_EQ(leftovers, QStringList());
+    EXPECT_EQ(leftovers.join(u'\n').toStdString(), "");
     EXPECT_EQ(tabs, QStringList({"Object List", "Definition", "SQL Execution", "Data", "SQL Formatting",
                                  "Keys", "Output", "Output 2", "Advanced", "Advanced 2"}));
     ASSERT_EQ(responder.messages().size(), 1);
@@ -193,7 +170,7 @@ TEST_F(EnglishDialogTest, EditorOptionsShowNoJapaneseAndAskInEnglish) {
     responder.answer(mb::IDNO);
     TEditorSettings settings = G_EditorSettings;
     EXPECT_FALSE(TfrmEditorOption::ShowWindow(settings));
-    EXPECT_EQ(leftovers, QStringList());
+    EXPECT_EQ(leftovers.join(u'\n').toStdString(), "");
     EXPECT_EQ(title, QStringLiteral("Editor Options"));
     EXPECT_EQ(hit, QStringLiteral("Search match"));
     EXPECT_TRUE(sampleText.contains(hit)) << sampleText.toStdString();
@@ -218,7 +195,7 @@ TEST_F(EnglishDialogTest, SchemaDialogShowsNoJapaneseAndWarnsInEnglish) {
     });
     responder.answer(mb::IDOK);
     EXPECT_FALSE(TfrmProject::ShowWindow(nullptr, QStringLiteral("ORCL"), {QStringLiteral("SCOTT")}));
-    EXPECT_EQ(leftovers, QStringList());
+    EXPECT_EQ(leftovers.join(u'\n').toStdString(), "");
     EXPECT_EQ(title, QStringLiteral("Schemas to Show"));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("Select at least one user."));

@@ -12,12 +12,12 @@
 #include "sql/builder/sql_designer.h"
 #include "sql/builder/table_list.h"
 #include "sql/editor_frame.h"
-#include "sql/english_checks.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_history_dialog.h"
 #include "sql/sql_window.h"
 #include "sql/sql_window_exec.h"
 #include "sql/syntax_check_dialog.h"
+#include "support/english_interface.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -37,51 +37,7 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-// Texts these windows show that come from other folders (the result grid's
-// frame), translated there, not here: to be emptied once those are done.
-const QStringList kSharedTextsNotYetTranslated = {
-    QStringLiteral("結果を編集可能にする"),
-    QStringLiteral("出力方向変更"),
-    QStringLiteral("コメントを列名として表示"),
-    QStringLiteral("結果をExcelファイルに出力する"),
-    QStringLiteral("結果をクリップボードに出力する"),
-    QStringLiteral("結果をCSVファイルに出力する"),
-    QStringLiteral("レコードの挿入"),
-    QStringLiteral("レコードの削除"),
-    QStringLiteral("レコードの挿入(&I)"),
-    QStringLiteral("レコードの挿入(I)"),
-    QStringLiteral("レコードのコピー(&C)"),
-    QStringLiteral("レコードのコピー(C)"),
-    QStringLiteral("レコードの貼り付け(&V)"),
-    QStringLiteral("レコードの貼り付け(V)"),
-    QStringLiteral("レコードの削除(&D)"),
-    QStringLiteral("レコードの削除(D)"),
-    QStringLiteral("項目名をコピー(&C)"),
-    QStringLiteral("項目名をコピー(C)"),
-    QStringLiteral("昇順で並び替え(&A)"),
-    QStringLiteral("昇順で並び替え(A)"),
-    QStringLiteral("降順で並び替え(&D)"),
-    QStringLiteral("降順で並び替え(D)"),
-    QStringLiteral("集計情報を表示(&T)"),
-    QStringLiteral("集計情報を表示(T)"),
-    QStringLiteral("件数(&C)"),
-    QStringLiteral("件数(C)"),
-    QStringLiteral("合計(&S)"),
-    QStringLiteral("合計(S)"),
-    QStringLiteral("平均(&A)"),
-    QStringLiteral("平均(A)"),
-    QStringLiteral("最大(&X)"),
-    QStringLiteral("最大(X)"),
-    QStringLiteral("最小(&N)"),
-    QStringLiteral("最小(N)"),
-};
-
-// Passes when the window shows no Japanese text of its own and gives no
-// accelerator twice in a menu or dialog.
-::testing::AssertionResult InEnglishOnly(const QWidget* window) {
-    const ::testing::AssertionResult texts = qzo::test::NoOwnJapanese(window, kSharedTextsNotYetTranslated);
-    return texts ? qzo::test::UniqueAccelerators(window) : texts;
-}
+using qzo::test::InEnglishOnly;
 
 class SqlEnglishTest : public ConnectionTest {
 protected:

@@ -16,13 +16,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
 #include <QTranslator>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -119,18 +125,91 @@ inline QStringList JapaneseTextsIn(const QWidget* window) {
     return found;
 }
 
-// JapaneseTextsIn without the entries whose whole text is one of `shared` (texts
-// of layers translated later, kept in one list by each test), one a line: empty
-// when nothing is left.
-inline std::string JapaneseTextsLeftIn(const QWidget* window, const QStringList& shared) {
-    QStringList found = JapaneseTextsIn(window);
-    found.removeIf([&shared](const QString& entry) {
-        for (const QString& text : shared)
-            if (entry.endsWith(QStringLiteral(": ") + text))
+// JapaneseTextsIn one entry a line, as a test names what it found: empty when
+// nothing is left.
+inline std::string JapaneseLeftIn(const QWidget* window) {
+    return JapaneseTextsIn(window).join(u'\n').toStdString();
+}
+
+// Every pair of entries that one Alt key would choose alike, as "where: letter
+// in A / B": the entries of the window's menu bars and of each of its menus
+// (the window itself when it is one; separators and hidden entries cannot be
+// chosen), and the buttons and labels of the window as a whole (tool buttons
+// repeat their actions' captions and are left out, as are rich-text labels,
+// whose '&' starts an entity). `leftOut` names widgets whose whole subtree
+// another test answers for. One clash a line; empty when every accelerator is
+// unique.
+inline std::string AcceleratorClashes(const QWidget* window,
+                                      const std::function<bool(const QWidget*)>& leftOut = {}) {
+    const auto outside = [&leftOut, window](const QWidget* w) {
+        if (!leftOut)
+            return false;
+        for (; w; w = w == window ? nullptr : w->parentWidget())
+            if (leftOut(w))
                 return true;
         return false;
-    });
-    return found.join(u'\n').toStdString();
+    };
+    QStringList clashes;
+    const auto check = [&clashes](const QString& where, const QStringList& captions) {
+        QMap<QChar, QString> seen;
+        for (const QString& caption : captions) {
+            const QChar key = AcceleratorOf(caption);
+            if (key.isNull())
+                continue;
+            if (seen.contains(key))
+                clashes
+                    << QStringLiteral("%1: %2 in %3 / %4").arg(where, QString(key), seen.value(key), caption);
+            else
+                seen.insert(key, caption);
+        }
+    };
+    const auto captionsOf = [](const QList<QAction*>& actions) {
+        QStringList captions;
+        for (const QAction* a : actions)
+            if (!a->isSeparator() && a->isVisible())
+                captions << a->text();
+        return captions;
+    };
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+        if (!outside(bar))
+            check(QStringLiteral("menu bar ") + bar->objectName(), captionsOf(bar->actions()));
+    QList<const QMenu*> menus;
+    if (const auto* self = qobject_cast<const QMenu*>(window))
+        menus << self;
+    for (const QMenu* menu : window->findChildren<QMenu*>())
+        if (!outside(menu))
+            menus << menu;
+    for (const QMenu* menu : menus)
+        check(QStringLiteral("menu %1 (%2)").arg(menu->objectName(), menu->title()),
+              captionsOf(menu->actions()));
+    QStringList captions;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (outside(w) || qobject_cast<const QToolButton*>(w))
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            captions << button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(w);
+                 label && label->textFormat() != Qt::RichText &&
+                 !(label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            captions << label->text();
+    }
+    check(QStringLiteral("window %1").arg(window->objectName()), captions);
+    return clashes.join(u'\n').toStdString();
+}
+
+// Passes when the window shows no interface text in Japanese and gives no
+// accelerator twice; names each text and each clash.
+inline ::testing::AssertionResult InEnglishOnly(const QWidget* window) {
+    const std::string japanese = JapaneseLeftIn(window);
+    const std::string clashes = AcceleratorClashes(window);
+    if (japanese.empty() && clashes.empty())
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    if (!japanese.empty())
+        failure << "still Japanese:\n" << japanese << '\n';
+    if (!clashes.empty())
+        failure << "accelerators given twice:\n" << clashes;
+    return failure;
 }
 
 }  // namespace qzo::test

@@ -29,7 +29,7 @@ TEST(ToolkitInEnglish, TheConnectionPanelNamesTheDatabase) {
     QToolBar* bar = MakeCommandBar(&window, {});
     const TConnectionPanel panel = MakeConnectionPanel(bar);
     bar->addWidget(panel.panel);
-    EXPECT_EQ(test::JapaneseTextsIn(&window), QStringList());
+    EXPECT_EQ(test::JapaneseLeftIn(&window), "");
     const auto* caption = panel.panel->findChild<QLabel*>();
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), QStringLiteral(" Database"));

@@ -56,63 +56,6 @@ namespace {
 using namespace qzo::tools;
 namespace mb = qzo::platform::mb;
 
-// Texts these windows show that come from the shared layers (controls, app),
-// which are translated on their own; the check leaves them out until then.
-const QStringList kSharedTextsNotYetTranslated = {
-    // the result grid's tool bar and menus (grid)
-    QStringLiteral("結果を編集可能にする"),
-    QStringLiteral("出力方向変更"),
-    QStringLiteral("コメントを列名として表示"),
-    QStringLiteral("結果をExcelファイルに出力する"),
-    QStringLiteral("結果をクリップボードに出力する"),
-    QStringLiteral("結果をCSVファイルに出力する"),
-    QStringLiteral("レコードの挿入"),
-    QStringLiteral("レコードの削除"),
-    QStringLiteral("レコードの挿入(&I)"),
-    QStringLiteral("レコードの挿入(I)"),
-    QStringLiteral("レコードのコピー(&C)"),
-    QStringLiteral("レコードのコピー(C)"),
-    QStringLiteral("レコードの貼り付け(&V)"),
-    QStringLiteral("レコードの貼り付け(V)"),
-    QStringLiteral("レコードの削除(&D)"),
-    QStringLiteral("レコードの削除(D)"),
-    QStringLiteral("項目名をコピー(&C)"),
-    QStringLiteral("項目名をコピー(C)"),
-    QStringLiteral("昇順で並び替え(&A)"),
-    QStringLiteral("昇順で並び替え(A)"),
-    QStringLiteral("降順で並び替え(&D)"),
-    QStringLiteral("降順で並び替え(D)"),
-    QStringLiteral("集計情報を表示(&T)"),
-    QStringLiteral("集計情報を表示(T)"),
-    QStringLiteral("件数(&C)"),
-    QStringLiteral("件数(C)"),
-    QStringLiteral("合計(&S)"),
-    QStringLiteral("合計(S)"),
-    QStringLiteral("平均(&A)"),
-    QStringLiteral("平均(A)"),
-    QStringLiteral("最大(&X)"),
-    QStringLiteral("最大(X)"),
-    QStringLiteral("最小(&N)"),
-    QStringLiteral("最小(N)"),
-    // the report kinds (app)
-    QStringLiteral("オブジェクト一覧"),
-    QStringLiteral("テーブル定義"),
-    QStringLiteral("ビュー定義"),
-};
-
-// The Japanese texts of a window, the shared ones left out, one a line.
-std::string OwnJapaneseTexts(const QWidget* window) {
-    QStringList own;
-    for (const QString& found : qzo::test::JapaneseTextsIn(window)) {
-        bool shared = false;
-        for (const QString& text : kSharedTextsNotYetTranslated)
-            shared = shared || found.endsWith(QStringLiteral(": ") + text);
-        if (!shared)
-            own << found;
-    }
-    return own.join(QLatin1Char('\n')).toStdString();
-}
-
 // --- The windows of a connection window -------------------------------------
 
 class EnglishToolWindowTest : public qzo::tools::test::ToolWindowTest {};
@@ -137,7 +80,7 @@ TEST_F(EnglishToolWindowTest, EveryWindowOfAConnectionShowsItsTextsInEnglish) {
         qzo::test::EnglishInterface english;
         QPointer<QWidget> window = kind.open(cw);
         ASSERT_TRUE(window);
-        EXPECT_EQ(OwnJapaneseTexts(window), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(window), std::string());
         delete window.data();
     }
 }
@@ -147,12 +90,12 @@ TEST_F(EnglishToolWindowTest, TheStatisticsAndGrepDialogsShowTheirTextsInEnglish
     {
         TfrmAnalyze dialog(cw);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Statistics"));
-        EXPECT_EQ(OwnJapaneseTexts(&dialog), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(&dialog), std::string());
     }
     std::string leftovers;
     qzo::test::ScriptedResponder responder;
     responder.answerDialog([&leftovers](QDialog* d) {
-        leftovers = OwnJapaneseTexts(d);
+        leftovers = qzo::test::JapaneseLeftIn(d);
         return int(QDialog::Rejected);
     });
     QString word;
@@ -216,7 +159,7 @@ TEST_F(EnglishToolWindowTest, TheScriptProgressCountsFilesAndErrorsInEnglish) {
     EXPECT_EQ(runner->windowTitle(), QStringLiteral("Run Scripts - SCOTT @ ORCL"));
     {
         TfrmExecScrProgress progress(runner);
-        EXPECT_EQ(OwnJapaneseTexts(&progress), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(&progress), std::string());
         progress.SetTotalFileCount(12);
         progress.SetTotalSuccessCount(1234);
         progress.SetTotalErrorCount(2);
@@ -251,7 +194,7 @@ TEST_F(EnglishDataGenerateTest, TheGeneratorShowsItsTextsAndRuleKindsInEnglish) 
         select(f, "ENAME");
         kinds = offered(f);
         choose(f, QStringLiteral("Fixed value"));
-        leftovers = OwnJapaneseTexts(f->window());
+        leftovers = qzo::test::JapaneseLeftIn(f->window());
     });
     EXPECT_EQ(title, QStringLiteral("Test Data Generator"));
     EXPECT_TRUE(kinds.contains(QStringLiteral("Not set"))) << kinds.join(", ").toStdString();
@@ -271,19 +214,19 @@ TEST_F(EnglishSettingsWindowTest, TheDefinitionAndMigrationWindowsShowTheirTexts
         TfrmUserCommand w;
         w.LoadCommands();
         EXPECT_EQ(w.windowTitle(), QStringLiteral("User Commands"));
-        EXPECT_EQ(OwnJapaneseTexts(&w), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(&w), std::string());
     }
     {
         TfrmXLSSetup w;
         w.Prepare();
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Report Definitions"));
-        EXPECT_EQ(OwnJapaneseTexts(&w), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(&w), std::string());
     }
     {
         TfrmOptionMigration w;
         w.ListInstalledVersions();
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Settings Migration"));
-        EXPECT_EQ(OwnJapaneseTexts(&w), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(&w), std::string());
     }
 }
 
@@ -320,7 +263,7 @@ TEST(EnglishTemplateWindow, ShowsItsTextsInEnglish) {
         QPointer<TfrmTemplate> window = TfrmTemplate::ShowWindow(QString(), folder.path());
         ASSERT_TRUE(window);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("SQL Templates"));
-        EXPECT_EQ(OwnJapaneseTexts(window), std::string());
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(window), std::string());
         delete window.data();
     }
     qzRegistry().CloseKey();

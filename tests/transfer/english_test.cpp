@@ -35,14 +35,6 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-// Texts made by the shared layers (base forms, controls) that are translated
-// with those folders; the check leaves out exactly these.
-const QStringList kSharedTextsNotYetTranslated = {};
-
-std::string leftovers(const QWidget* window) {
-    return qzo::test::JapaneseTextsLeftIn(window, kSharedTextsNotYetTranslated);
-}
-
 class TransferEnglishTest : public qzo::transfer::test::TransferTest {
 protected:
     void SetUp() override {
@@ -112,7 +104,7 @@ TEST_F(TransferEnglishTest, WindowsAndPickListsShowNoJapanese) {
         QWidget* window = c.open();
         ASSERT_NE(window, nullptr) << c.kind;
         window->show();
-        EXPECT_EQ(leftovers(window), "") << c.kind;
+        EXPECT_EQ(qzo::test::JapaneseLeftIn(window), "") << c.kind;
         EXPECT_EQ(window->windowTitle().toStdString(), c.title) << c.kind;
         if (auto* run = qobject_cast<TfrmToolRun*>(window))
             for (int page = 0; page < run->pagMain->count(); ++page) {
@@ -123,12 +115,12 @@ TEST_F(TransferEnglishTest, WindowsAndPickListsShowNoJapanese) {
             }
         if (auto* imp = qobject_cast<TfrmImp*>(window)) {
             TfrmImpList list(imp);
-            EXPECT_EQ(leftovers(&list), "") << "imp list";
+            EXPECT_EQ(qzo::test::JapaneseLeftIn(&list), "") << "imp list";
             EXPECT_EQ(list.windowTitle().toStdString(), "Importable Objects");
         }
         if (auto* impdp = qobject_cast<TfrmImpdp*>(window)) {
             TfrmImpdpList list(impdp);
-            EXPECT_EQ(leftovers(&list), "") << "impdp list";
+            EXPECT_EQ(qzo::test::JapaneseLeftIn(&list), "") << "impdp list";
         }
     }
 }

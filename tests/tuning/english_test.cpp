@@ -10,8 +10,8 @@
 #include "admin/session_sql.h"
 #include "app/color_scheme.h"
 #include "connection/object_tools_sql.h"
-#include "sql/english_checks.h"
 #include "support/dialog_responder.h"
+#include "support/english_interface.h"
 #include "tuning/index_advice.h"
 #include "tuning/sql_catch.h"
 #include "tuning/sql_crud.h"
@@ -35,21 +35,7 @@ using qzo::test::Row;
 
 namespace {
 
-// Texts these windows show that come from other folders (the tool windows'
-// connection panel, the program's message boxes), translated there, not here:
-// to be emptied once those are done.
-const QStringList kSharedTextsNotYetTranslated = {
-    QStringLiteral("　データベース"),
-    QStringLiteral("はい(&Y)"),
-    QStringLiteral("いいえ(&N)"),
-};
-
-// Passes when the window shows no Japanese text of its own and gives no
-// accelerator twice in a menu or dialog.
-::testing::AssertionResult InEnglishOnly(const QWidget* window) {
-    const ::testing::AssertionResult texts = qzo::test::NoOwnJapanese(window, kSharedTextsNotYetTranslated);
-    return texts ? qzo::test::UniqueAccelerators(window) : texts;
-}
+using qzo::test::InEnglishOnly;
 
 // A fixture of the folder, in English from before its SetUp to after its
 // TearDown.
