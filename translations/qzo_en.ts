@@ -19438,7 +19438,7 @@ Continue?</translation>
     </message>
     <message>
         <source>テーブルアクセス表(&amp;O)</source>
-        <translation>T&amp;able Access</translation>
+        <translation>Ta&amp;ble Access</translation>
     </message>
     <message>
         <source>対象テーブルを選択して下さい。</source>

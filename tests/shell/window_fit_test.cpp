@@ -210,6 +210,9 @@ protected:
             for (const QString& left : qzo::test::JapaneseTextsIn(top))
                 if (!kLeftInJapanese.contains(left.section(QStringLiteral(": "), 1, -1)))
                     fail(name, QStringLiteral("left in Japanese: ") + left);
+        if (m_english)
+            if (const std::string clashes = qzo::test::AcceleratorClashes(top); !clashes.empty())
+                fail(name, QStringLiteral("one key for two entries: ") + QString::fromStdString(clashes));
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->window() != top)
                 continue;
