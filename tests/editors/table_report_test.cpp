@@ -23,6 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/excel/excel.h"
 #include "support/dialog_responder.h"
+#include "support/english_interface.h"
 #include "support/scripted_server.h"
 #include "table_dictionary.h"
 
@@ -446,6 +447,20 @@ TEST_F(TableReportTest, SheetOfTheCallersWorkbookIsFilledAndNotSaved) {
     EXPECT_EQ(RowTexts(sheet, 4, 2), QStringList({"2", "ENAME"}));
     EXPECT_EQ(sheet.Cells(9, 2).Value().toString(), "EMP_IX");
     EXPECT_EQ(book.FullName(), "Book1");
+    app.Quit();
+}
+
+// What the report writes stays in the language of the file, whatever the
+// interface's: the storage kind's caption is written as its source text in an
+// English run too.
+TEST_F(TableReportTest, TheStorageKindIsWrittenUntranslatedInAnEnglishRun) {
+    WriteDefinition(data.path(), "StorageDef", "form.xlsx", {{"HEADER", rtStorageType, 1, 1}});
+    qzo::test::EnglishInterface english;
+    xl::Application app;
+    xl::Workbook book = app.WorkBooks().Add();
+    xl::Worksheet sheet = book.ActiveSheet();
+    TfrmTable::GetExcelSheet(form.get(), "StorageDef", "SCOTT", "EMP", sheet);
+    EXPECT_EQ(sheet.Cells(1, 1).Value().toString(), QStringLiteral("標準"));
     app.Quit();
 }
 

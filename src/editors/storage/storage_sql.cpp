@@ -12,36 +12,37 @@ using namespace qzo::app;
 
 namespace qzo::editors {
 
-QString StorageTypeCaption(TStorageType type) {
+const char* StorageTypeSourceText(TStorageType type) {
     switch (type) {
-    case TStorageType::ptNormal: return QCoreApplication::translate("qzo::editors::TfraStorage", "標準");
-    case TStorageType::ptRange:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "レンジパーティション");
-    case TStorageType::ptList:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "リストパーティション");
+    case TStorageType::ptNormal: return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "標準");
+    case TStorageType::ptRange: return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "レンジパーティション");
+    case TStorageType::ptList: return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "リストパーティション");
     case TStorageType::ptHash:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "ハッシュパーティション");
+        return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "ハッシュパーティション");
     case TStorageType::ptRangeRange:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "レンジ・レンジパーティション");
+        return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "レンジ・レンジパーティション");
     case TStorageType::ptRangeList:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "レンジ・リストパーティション");
+        return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "レンジ・リストパーティション");
     case TStorageType::ptRangeHash:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "レンジ・ハッシュパーティション");
+        return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "レンジ・ハッシュパーティション");
     case TStorageType::ptListRange:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "リスト・レンジパーティション");
+        return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "リスト・レンジパーティション");
     case TStorageType::ptListList:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "リスト・リストパーティション");
+        return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "リスト・リストパーティション");
     case TStorageType::ptListHash:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "リスト・ハッシュパーティション");
+        return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "リスト・ハッシュパーティション");
     case TStorageType::ptLocal:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "ローカルパーティション");
-    case TStorageType::ptCluster: return QCoreApplication::translate("qzo::editors::TfraStorage", "クラスタ");
-    case TStorageType::ptTemp: return QCoreApplication::translate("qzo::editors::TfraStorage", "一時表");
-    case TStorageType::ptIndexOrganized:
-        return QCoreApplication::translate("qzo::editors::TfraStorage", "索引構成表");
-    case TStorageType::ptExternal: return QCoreApplication::translate("qzo::editors::TfraStorage", "外部表");
+        return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "ローカルパーティション");
+    case TStorageType::ptCluster: return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "クラスタ");
+    case TStorageType::ptTemp: return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "一時表");
+    case TStorageType::ptIndexOrganized: return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "索引構成表");
+    case TStorageType::ptExternal: return QT_TRANSLATE_NOOP("qzo::editors::TfraStorage", "外部表");
     }
-    return {};
+    return "";
+}
+
+QString StorageTypeCaption(TStorageType type) {
+    return QCoreApplication::translate("qzo::editors::TfraStorage", StorageTypeSourceText(type));
 }
 
 namespace {

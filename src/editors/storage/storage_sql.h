@@ -34,6 +34,9 @@ enum class TStorageType {
 // Which storage-type list a table offers.
 enum class TMakeStorageType { eNORMAL, eHYBRIDPARTITION, eBLOCKCHAIN };
 
+// The kind's caption as written (the untranslated text that files keep), and as
+// shown in the interface's language.
+const char* StorageTypeSourceText(TStorageType type);
 QString StorageTypeCaption(TStorageType type);
 
 // The kind whose caption is the text; ptNormal for any other text.

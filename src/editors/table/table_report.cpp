@@ -23,6 +23,7 @@
 #include "editors/ddl/cross_frame.h"
 #include "editors/storage/inmemory_frame.h"
 #include "editors/storage/storage_frame.h"
+#include "editors/storage/storage_sql.h"
 #include "editors/table/table_editor.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -421,7 +422,12 @@ TTableReportData TfrmTable::ReportData(const TTableReportDef& def) {
     h[rtSchema] = schema;
     h[rtComment] = txtComment->text();
     h[rtTableName] = name;
-    h[rtStorageType] = fraStorage->cmbStorageType->Text();
+    // The report keeps the kind's own caption, as the rest of the file does,
+    // whatever the interface's language.
+    const QString storageType = fraStorage->cmbStorageType->Text();
+    h[rtStorageType] = storageType.isEmpty()
+                           ? storageType
+                           : QString::fromUtf8(StorageTypeSourceText(StorageTypeOfCaption(storageType)));
     h[rtTableSpace] = fraStorage->cmbTBS->Text();
     h[rtLogging] = fraStorage->chkLogging->isChecked();
     h[rtCache] = fraStorage->chkCache->isChecked();
