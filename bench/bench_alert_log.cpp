@@ -109,7 +109,7 @@ void BM_ShowAlertLog(benchmark::State& state) {
     writeLogRows(dir.filePath(QStringLiteral("alert_orcl.log")), rows, 10);
     qzo::test::ScriptedServer server;
     qzo::bench::TBenchConnection connection;
-    G_Option.AlertLogPas = {QStringLiteral("ORCL=") + dir.path() + QLatin1Char('/')};
+    qzo::app::G_Option.AlertLogPas = {QStringLiteral("ORCL=") + dir.path() + QLatin1Char('/')};
     std::unique_ptr<qzo::admin::TfrmDB> window(CreateForm<qzo::admin::TfrmDB>(nullptr, &connection));
     window->resize(800, 600);
     window->show();
@@ -124,7 +124,7 @@ void BM_ShowAlertLog(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * rows * kLogRow.size());
     qzo::bench::CountPerRow(state, double(rows));
     window.reset();
-    G_Option.AlertLogPas.clear();
+    qzo::app::G_Option.AlertLogPas.clear();
 }
 BENCHMARK(BM_ShowAlertLog)
     ->Arg(10000)

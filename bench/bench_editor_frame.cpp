@@ -43,7 +43,7 @@ void BM_ExpandKindOf50000Objects(benchmark::State& state) {
     QTemporaryDir dir;
     qzo::platform::RegistryStore::instance().setLocation(dir.path());
     qzConectionMgr = new TqzConectionMgr();
-    MainStandIn host;
+    MainStub host(MainStubOptions().Unregistered().MainSize({}).AreaSize({1000, 700}));
     SetQzMain(&host);
     {
         qzo::test::ScriptedServer server;

@@ -35,7 +35,7 @@ void BM_FiftyThousandStatementScript(benchmark::State& state) {
     QTemporaryDir dir;
     qzo::platform::RegistryStore::instance().setLocation(dir.path());
     qzConectionMgr = new TqzConectionMgr();
-    MainStandIn host;
+    MainStub host(MainStubOptions().Unregistered().MainSize({}).AreaSize({1000, 700}));
     SetQzMain(&host);
     const TqzOption saved = G_Option;
     G_Option.Encoding = 2;

@@ -108,7 +108,7 @@ void BM_TenThousandInsertsAfterAQuery(benchmark::State& state) {
     QTemporaryDir dir;
     qzo::platform::RegistryStore::instance().setLocation(dir.path());
     qzConectionMgr = new TqzConectionMgr();
-    MainStandIn host;
+    MainStub host(MainStubOptions().Unregistered().MainSize({}).AreaSize({1000, 700}));
     SetQzMain(&host);
     const TqzOption saved = G_Option;
     G_Option.SQLBuf = 0;
