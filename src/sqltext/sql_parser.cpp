@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 
 namespace qzo::sqltext {
 
@@ -15,6 +16,77 @@ using namespace sqllex;
 
 EListError::EListError(int index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
+
+namespace {
+
+// The thread's reserve of free 64 KB blocks for parse lists. It keeps up to
+// 32 MB (the lists of a script of about 40 M characters); a block beyond that
+// goes back to the allocator.
+constexpr size_t kBlockBytes = 65536;
+
+class BlockReserve {
+public:
+    ~BlockReserve() {
+        for (void* block : m_free)
+            ::operator delete(block);
+        m_free.clear();
+        gone = true;
+    }
+    void* Take() {
+        if (m_free.empty())
+            return ::operator new(kBlockBytes);
+        void* block = m_free.back();
+        m_free.pop_back();
+        return block;
+    }
+    void GiveBack(void* block) {
+        if (m_free.size() < kKept)
+            m_free.push_back(block);
+        else
+            ::operator delete(block);
+    }
+    // Set once the thread's reserve is destroyed: a list freed after that (a
+    // static one at exit) gives its blocks to the allocator.
+    static thread_local bool gone;
+
+private:
+    static constexpr size_t kKept = 512;
+    std::vector<void*> m_free;
+};
+
+thread_local bool BlockReserve::gone = false;
+thread_local BlockReserve tReserve;
+
+void* TakeBlock() {
+    return BlockReserve::gone ? ::operator new(kBlockBytes) : tReserve.Take();
+}
+
+void GiveBackBlock(void* block) {
+    if (BlockReserve::gone)
+        ::operator delete(block);
+    else
+        tReserve.GiveBack(block);
+}
+
+}  // namespace
+
+TqzParseList::~TqzParseList() {
+    ReleaseBlocks();
+}
+
+void TqzParseList::ReleaseBlocks() {
+    static_assert(sizeof(Item) * kItemsPerBlock == kBlockBytes);
+    static_assert(sizeof(char16_t) * kCharsPerBlock == kBlockBytes);
+    for (Item* block : FItems)
+        GiveBackBlock(block);
+    for (char16_t* block : FTextBlocks)
+        GiveBackBlock(block);
+    FItems.clear();
+    FTextBlocks.clear();
+    FLongTexts.clear();
+    FTextEnd = nullptr;
+    FTextLeft = 0;
+}
 
 void TqzParseList::CheckIndex(int Index) const {
     if (Index < 0 || Index >= FCount)
@@ -30,26 +102,49 @@ void TqzParseList::Grow() {
     SetCapacity(FCapacity + delta);
 }
 
+// The capacity is the list's own growth step; the blocks are taken as the items
+// arrive.
 void TqzParseList::SetCapacity(int Value) {
-    if (Value < FCount)
-        Value = FCount;
-    FList.resize(static_cast<size_t>(Value));
-    FCapacity = Value;
+    FCapacity = std::max(Value, FCount);
 }
 
-void TqzParseList::AppendText(QStringView text) {
-    if (!text.isEmpty())
-        FText.append(text.utf16(), size_t(text.size()));
+QStringView TqzParseList::Name(const Item& item) {
+    // an empty text reads as an empty string, not a null one
+    return QStringView(item.text ? item.text : u"", qsizetype(item.nameSize));
+}
+
+QStringView TqzParseList::AliasOf(const Item& item) {
+    return QStringView(item.text ? item.text + item.nameSize : u"", qsizetype(item.aliasSize));
 }
 
 TqzParseList::Item TqzParseList::Store(QStringView AObjectName, QStringView AAlias) {
+    constexpr qsizetype kMaxText = std::numeric_limits<quint32>::max();
+    if (AObjectName.size() > kMaxText || AAlias.size() > kMaxText)
+        throw std::length_error("parse list text too long");
     Item item;
-    item.nameFrom = qsizetype(FText.size());
-    item.nameSize = AObjectName.size();
-    AppendText(AObjectName);
-    item.aliasFrom = qsizetype(FText.size());
-    item.aliasSize = AAlias.size();
-    AppendText(AAlias);
+    item.nameSize = quint32(AObjectName.size());
+    item.aliasSize = quint32(AAlias.size());
+    const qsizetype size = AObjectName.size() + AAlias.size();
+    if (size == 0)
+        return item;
+    char16_t* to;
+    if (size > kCharsPerBlock) {
+        FLongTexts.emplace_back(new char16_t[size_t(size)]);
+        to = FLongTexts.back().get();
+    } else {
+        if (size > FTextLeft) {
+            FTextBlocks.reserve(FTextBlocks.size() + 1);
+            FTextEnd = static_cast<char16_t*>(TakeBlock());
+            FTextBlocks.push_back(FTextEnd);
+            FTextLeft = kCharsPerBlock;
+        }
+        to = FTextEnd;
+        FTextEnd += size;
+        FTextLeft -= size;
+    }
+    std::copy_n(AObjectName.utf16(), AObjectName.size(), to);
+    std::copy_n(AAlias.utf16(), AAlias.size(), to + AObjectName.size());
+    item.text = to;
     return item;
 }
 
@@ -62,38 +157,38 @@ int TqzParseList::Add(QStringView AObjectName, QStringView AAlias) {
 void TqzParseList::InsertView(int Index, QStringView AObjectName, QStringView AAlias) {
     if (Index < 0 || Index > FCount)
         throw EListError(Index);
+    if (size_t(FCount) == FItems.size() * kItemsPerBlock) {
+        FItems.reserve(FItems.size() + 1);
+        FItems.push_back(static_cast<Item*>(TakeBlock()));
+    }
+    const Item item = Store(AObjectName, AAlias);
     if (FCount == FCapacity)
         Grow();
-    const Item item = Store(AObjectName, AAlias);
     for (int k = FCount; k > Index; --k)
-        FList[size_t(k)] = FList[size_t(k) - 1];
-    FList[size_t(Index)] = item;
+        At(k) = At(k - 1);
+    At(Index) = item;
     ++FCount;
 }
 
 void TqzParseList::Delete(int Index) {
     CheckIndex(Index);
     for (int k = Index; k + 1 < FCount; ++k)
-        FList[size_t(k)] = FList[size_t(k) + 1];
+        At(k) = At(k + 1);
     --FCount;
-    FList[size_t(FCount)] = Item{};
 }
 
 void TqzParseList::Clear() {
     if (FCount == 0)
-        return;  // an empty list keeps its array
-    FList.clear();
-    FList.shrink_to_fit();
-    std::u16string().swap(FText);
+        return;  // an empty list keeps its capacity
+    ReleaseBlocks();
     FCount = 0;
     FCapacity = 0;
 }
 
 int TqzParseList::IndexOf(const QString& AObjectName, const QString& AAlias) const {
     for (int k = 0; k < FCount; ++k) {
-        const Item& item = FList[size_t(k)];
-        if (Text(item.nameFrom, item.nameSize) == AObjectName &&
-            Text(item.aliasFrom, item.aliasSize) == AAlias)
+        const Item& item = At(k);
+        if (Name(item) == AObjectName && AliasOf(item) == AAlias)
             return k;
     }
     return -1;
@@ -101,30 +196,25 @@ int TqzParseList::IndexOf(const QString& AObjectName, const QString& AAlias) con
 
 QString TqzParseList::GetObjectName(int Index) const {
     CheckIndex(Index);
-    const Item& item = FList[size_t(Index)];
-    return Text(item.nameFrom, item.nameSize).toString();
+    return Name(At(Index)).toString();
 }
 
 QString TqzParseList::GetAlias(int Index) const {
     CheckIndex(Index);
-    const Item& item = FList[size_t(Index)];
-    return Text(item.aliasFrom, item.aliasSize).toString();
+    return AliasOf(At(Index)).toString();
 }
 
+// A changed pair is written anew (its old text stays in its block until the
+// list is cleared); the other text is copied from where it stands, which no
+// new text overwrites.
 void TqzParseList::SetObjectName(int Index, const QString& Value) {
     CheckIndex(Index);
-    Item& item = FList[size_t(Index)];
-    item.nameFrom = qsizetype(FText.size());
-    item.nameSize = Value.size();
-    AppendText(Value);
+    At(Index) = Store(Value, AliasOf(At(Index)));
 }
 
 void TqzParseList::SetAlias(int Index, const QString& Value) {
     CheckIndex(Index);
-    Item& item = FList[size_t(Index)];
-    item.aliasFrom = qsizetype(FText.size());
-    item.aliasSize = Value.size();
-    AppendText(Value);
+    At(Index) = Store(Name(At(Index)), Value);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,13 +30,17 @@ public:
     explicit EListError(int index);
 };
 
-// A growable array of (object name, alias) pairs. The texts of all pairs stand
-// in one buffer, so a list of many items is built and freed without an
-// allocation per item.
+// A growable array of (object name, alias) pairs. The items and their texts
+// stand in blocks of 64 KB that never move, so adding an item never copies the
+// ones before it and no block is large enough for the allocator to map it on
+// its own. A freed list hands its blocks to a reserve of the thread, from
+// which the next list takes them: a script's lists are built again and again
+// while the user types, and memory given back to the system at the end of
+// each parse would be handed over page by page on the next.
 class TqzParseList {
 public:
     TqzParseList() = default;
-    ~TqzParseList() = default;
+    ~TqzParseList();
     TqzParseList(const TqzParseList&) = delete;
     TqzParseList& operator=(const TqzParseList&) = delete;
 
@@ -58,25 +63,35 @@ public:
     QString Alias(int Index) const { return GetAlias(Index); }
 
     int Count() const { return FCount; }
+    // The number of items the list has room for before it grows by its next step.
     int Capacity() const { return FCapacity; }
     void SetCapacity(int Value);
 
 private:
     struct Item {
-        qsizetype nameFrom = 0, aliasFrom = 0;  // positions in FText
-        qsizetype nameSize = 0, aliasSize = 0;
+        const char16_t* text = nullptr;  // the name, the alias right behind it
+        quint32 nameSize = 0, aliasSize = 0;
     };
+    static constexpr size_t kItemsPerBlock = 4096;
+    static constexpr qsizetype kCharsPerBlock = 32768;
+
     void InsertView(int Index, QStringView AObjectName, QStringView AAlias);
     void Grow();
     void CheckIndex(int Index) const;
+    void ReleaseBlocks();
     Item Store(QStringView AObjectName, QStringView AAlias);
-    QStringView Text(qsizetype from, qsizetype size) const {
-        return QStringView(FText.data(), qsizetype(FText.size())).mid(from, size);
+    Item& At(int Index) { return FItems[size_t(Index) / kItemsPerBlock][size_t(Index) % kItemsPerBlock]; }
+    const Item& At(int Index) const {
+        return FItems[size_t(Index) / kItemsPerBlock][size_t(Index) % kItemsPerBlock];
     }
-    void AppendText(QStringView text);
+    static QStringView Name(const Item& item);
+    static QStringView AliasOf(const Item& item);
 
-    std::vector<Item> FList;  // FCapacity slots, FCount in use
-    std::u16string FText;     // the texts of the items (a changed one is written anew)
+    std::vector<Item*> FItems;                            // blocks of kItemsPerBlock items
+    std::vector<char16_t*> FTextBlocks;                   // blocks of kCharsPerBlock characters
+    std::vector<std::unique_ptr<char16_t[]>> FLongTexts;  // a pair longer than a block
+    char16_t* FTextEnd = nullptr;                         // the free part of the last text block
+    qsizetype FTextLeft = 0;
     int FCount = 0;
     int FCapacity = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace qzo::sqltext;
 
 namespace {
@@ -341,6 +343,67 @@ TEST(ParseList, GrowsByItsStepsAndChecksIndexes) {
     EXPECT_EQ(l.Capacity(), 0);
     EXPECT_EQ(l.Add(QStringLiteral("t"), QStringLiteral("a")), 0);
     EXPECT_EQ(l.ObjectName(0) + l.Alias(0), QStringLiteral("ta"));
+}
+
+// Lists long enough to span many storage blocks, two alive at once and one
+// built from the blocks another gave back, against a plain vector doing the
+// same edits: every item keeps its texts, its index and its order.
+TEST(ParseList, LongListsKeepEveryItemWhileOtherListsComeAndGo) {
+    auto pairOf = [](int k, int tag) {
+        // names of 1..40 characters and aliases of 0..6, so texts end anywhere in a block
+        return std::make_pair(QString(1 + k % 40, QChar(u'a' + tag)) + QString::number(k),
+                              QString(k % 7, QChar(u'x')));
+    };
+    auto fill = [&](TqzParseList& l, Pairs& model, int count, int tag) {
+        for (int k = 0; k < count; ++k) {
+            model.push_back(pairOf(k, tag));
+            ASSERT_EQ(l.Add(model.back().first, model.back().second), k);
+        }
+    };
+    Pairs modelA, modelB;
+    auto b = std::make_unique<TqzParseList>();
+    {
+        TqzParseList a;
+        fill(a, modelA, 9000, 0);
+        fill(*b, modelB, 9000, 1);
+        // a pair longer than a text block, and an empty one
+        const QString longName(40000, QChar(u'L'));
+        a.Add(longName, QStringLiteral("la"));
+        a.Add(QString(), QString());
+        modelA.push_back({longName, QStringLiteral("la")});
+        modelA.push_back({QString(), QString()});
+        // edits on both sides of the first block boundary (4096 items)
+        for (const int at : {0, 4095, 4096, 8191}) {
+            a.Insert(at, QStringLiteral("ins"), QString::number(at));
+            modelA.insert(modelA.begin() + at, {QStringLiteral("ins"), QString::number(at)});
+        }
+        for (const int at : {4096, 4095, 0}) {
+            a.Delete(at);
+            modelA.erase(modelA.begin() + at);
+        }
+        a.SetObjectName(8000, QStringLiteral("renamed"));
+        a.SetAlias(8000, QStringLiteral("ra"));
+        modelA[8000] = {QStringLiteral("renamed"), QStringLiteral("ra")};
+        EXPECT_EQ(a.Count(), int(modelA.size()));
+        EXPECT_EQ(Items(a), modelA);
+        EXPECT_EQ(a.IndexOf(QStringLiteral("renamed"), QStringLiteral("ra")), 8000);
+        EXPECT_THROW(a.GetObjectName(a.Count()), EListError);
+        EXPECT_THROW(a.Delete(a.Count()), EListError);
+        EXPECT_THROW(a.Insert(a.Count() + 1, QString(), QString()), EListError);
+        EXPECT_EQ(Items(*b), modelB);
+    }
+    // the blocks 'a' gave back are reused; b is untouched by that
+    TqzParseList c;
+    Pairs modelC;
+    fill(c, modelC, 9000, 2);
+    EXPECT_EQ(Items(c), modelC);
+    EXPECT_EQ(Items(*b), modelB);
+    b->Clear();
+    EXPECT_EQ(b->Count(), 0);
+    modelB.clear();
+    fill(*b, modelB, 5000, 3);
+    EXPECT_EQ(Items(*b), modelB);
+    EXPECT_EQ(Items(c), modelC);
 }
 
 TEST(DeleteLeadingComments, RemovesRemarksCommentsAndCutsAtSemicolon) {
