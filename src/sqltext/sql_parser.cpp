@@ -225,25 +225,34 @@ namespace {
 // The next character from a position on that may open a literal, a quoted
 // name or a comment. Each of the four is found with Qt's vectorised search and
 // remembered until the scan passes it, so the text between them is never read
-// character by character.
+// character by character. A search looks no further than a window ahead: one
+// for a character the script lacks (a quoted name, say) would otherwise read
+// the whole rest of a long script from memory, once more than the scan itself.
 class NextOpener {
 public:
     explicit NextOpener(QStringView text) : m_text(text) {}
+    // A position from i on (the positions asked for never decrease) with no
+    // opener before it: the next opener, or the end of a window searched in
+    // vain, where the scan asks again.
     qsizetype From(qsizetype i) {
         qsizetype first = m_text.size();
         for (size_t k = 0; k < std::size(kChars); ++k) {
-            if (m_at[k] != -1 && m_at[k] < i)
-                m_at[k] = m_text.indexOf(QChar(kChars[k]), i);
-            if (m_at[k] >= 0 && m_at[k] < first)
-                first = m_at[k];
+            if (m_at[k] < i) {
+                const qsizetype end = std::min(m_text.size(), i + kWindow);
+                const qsizetype p = m_text.sliced(i, end - i).indexOf(QChar(kChars[k]));
+                m_at[k] = p >= 0 ? i + p : end;
+            }
+            first = std::min(first, m_at[k]);
         }
         return first;
     }
 
 private:
     static constexpr char16_t kChars[] = {u'\'', u'"', u'-', u'/'};
+    static constexpr qsizetype kWindow = 4096;
     QStringView m_text;
-    qsizetype m_at[std::size(kChars)] = {-2, -2, -2, -2};  // the next of each, -1: none left, -2: not sought
+    // The next of each, or the end of the window searched for it in vain.
+    qsizetype m_at[std::size(kChars)] = {-1, -1, -1, -1};
 };
 
 // A copy of the text with every comment (hints included) turned into blanks, line

@@ -270,6 +270,26 @@ TEST(ParseSQL, CommentsAreNeverReadOneCallAfterAnother) {
     }
 }
 
+TEST(ParseSQL, OpenersFarApartAreAllSeen) {
+    // Long stretches without a quote or a comment, the next one standing at
+    // and around the end of the stretch the search looks ahead: a quoted name
+    // holding "/*", a line comment, a block comment and a literal holding "--"
+    // are each read as what they are.
+    std::vector<int> gaps{0, 1, 8191, 8192, 8193, 20000};
+    for (int gap = 4070; gap <= 4100; ++gap)
+        gaps.push_back(gap);
+    for (const int gap : gaps) {
+        const QString pad(gap, QChar(u' '));
+        const QString sql = Q("SELECT A FROM T1") + pad + Q(", \"T/*2\"") + pad + Q(" -- , HIDDEN1\r\n, T3") +
+                            pad + Q("/* , HIDDEN2 */ WHERE X = '--'") + pad;
+        Parsed p;
+        Parse(p, sql, QString());
+        ASSERT_FALSE(p.failed);
+        EXPECT_EQ(Items(p.table), (Pairs{{"T1", ""}, {"\"T/*2\"", ""}, {"T3", ""}})) << gap;
+        EXPECT_EQ(p.where, (QStringList{"X", "=", "'--'"})) << gap;
+    }
+}
+
 TEST(ParseSQL, NoStatementWordLeavesListsAlone) {
     for (const char* sql : {"", "COMMIT", "BEGIN NULL; END;", "-- SELECT A FROM T", "X := 'DELETE FROM T'",
                             "SELECTED_ROWS", "begin p_update; end;"}) {
