@@ -1,10 +1,10 @@
 #include "controls/list_view.h"
 
 #include "controls/input_controls.h"
+#include "controls/text_sort_keys.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCollator>
 #include <QDrag>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -177,32 +177,26 @@ int TqzListView::Compare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) {
 }
 
 namespace {
-// What a row sorts by, read once per row instead of once per comparison: the
-// number of a right-aligned column, else the collation key of its text (the
-// same order as QString::localeAwareCompare, which collates in the system
-// locale).
-struct SortKeys {
-    bool numeric = false;
+// The number each row sorts by when its column is right-aligned, read once per
+// row instead of once per comparison.
+std::vector<double> ReadNumbers(const QList<QTreeWidgetItem*>& items, int column) {
     std::vector<double> numbers;
-    std::vector<QCollatorSortKey> texts;
-};
-
-SortKeys ReadSortKeys(const QList<QTreeWidgetItem*>& items, int column, bool numeric) {
-    SortKeys keys;
-    keys.numeric = numeric;
-    const QCollator collator(QLocale::system().collation());
-    if (numeric)
-        keys.numbers.reserve(items.size());
-    else
-        keys.texts.reserve(items.size());
+    numbers.reserve(size_t(items.size()));
     for (QTreeWidgetItem* item : items) {
         const QString text = column < item->columnCount() ? item->text(column) : QString();
-        if (numeric)
-            keys.numbers.push_back(TextToFloatDef(QString(text).remove(QLatin1Char(',')), 0));
-        else
-            keys.texts.push_back(collator.sortKey(text));
+        numbers.push_back(TextToFloatDef(QString(text).remove(QLatin1Char(',')), 0));
     }
-    return keys;
+    return numbers;
+}
+
+// The rows' places in the order of their texts in column, as
+// QString::localeAwareCompare orders them.
+std::vector<int> TextOrder(const QList<QTreeWidgetItem*>& items, int column, bool descending) {
+    TextSortKeys keys;
+    keys.reserve(size_t(items.size()));
+    for (QTreeWidgetItem* item : items)
+        keys.Add(column < item->columnCount() ? item->text(column) : QString());
+    return keys.Order(descending);
 }
 }  // namespace
 
@@ -241,27 +235,19 @@ void TqzListView::Sort() {
                          [&](int x, int y) { return Compare(items[x], items[y]) < 0; });
     } else {
         const int column = std::abs(m_sortID) - 1;
-        const SortKeys keys = ReadSortKeys(items, column, columnAlignment(column) & Qt::AlignRight);
         const bool descending = m_sortID < 0;
-        // Each row's key goes with its place, so that a comparison reads the two
-        // rows it compares and nothing else; equal keys keep their order.
-        if (keys.numeric) {
+        if (columnAlignment(column) & Qt::AlignRight) {
+            // Each row's number goes with its place, so that a comparison reads
+            // the two rows it compares and nothing else; equal numbers keep their order.
+            const std::vector<double> numbers = ReadNumbers(items, column);
             std::vector<std::pair<double, int>> rowKeys(order.size());
             for (size_t i = 0; i < order.size(); ++i)
-                rowKeys[i] = {descending ? -keys.numbers[i] : keys.numbers[i], int(i)};
+                rowKeys[i] = {descending ? -numbers[i] : numbers[i], int(i)};
             std::sort(rowKeys.begin(), rowKeys.end());
             for (size_t i = 0; i < order.size(); ++i)
                 order[i] = rowKeys[i].second;
         } else {
-            std::vector<std::pair<const QCollatorSortKey*, int>> rowKeys(order.size());
-            for (size_t i = 0; i < order.size(); ++i)
-                rowKeys[i] = {&keys.texts[i], int(i)};
-            std::sort(rowKeys.begin(), rowKeys.end(), [descending](const auto& a, const auto& b) {
-                const int c = descending ? b.first->compare(*a.first) : a.first->compare(*b.first);
-                return c != 0 ? c < 0 : a.second < b.second;
-            });
-            for (size_t i = 0; i < order.size(); ++i)
-                order[i] = rowKeys[i].second;
+            order = TextOrder(items, column, descending);
         }
     }
     QList<QTreeWidgetItem*> sorted;

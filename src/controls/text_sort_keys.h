@@ -1,0 +1,46 @@
+#pragma once
+// The order of many texts as QString::localeAwareCompare gives it, found
+// without comparing the texts themselves: each text becomes a string of bytes
+// that compares as the text does (the collator's sort key, or in the C locale
+// an encoding of its UTF-16 code units), all of them in one block, and the
+// texts are ordered by those bytes a few at a time from a small array. A sort
+// of a hundred thousand texts then reads a few megabytes once instead of
+// following two pointers per key in every comparison.
+
+#include <QLocale>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+struct UCollator;
+
+namespace qzo::controls {
+
+class TextSortKeys {
+public:
+    // The collation of locale, which localeAwareCompare takes from the default
+    // locale (the system's unless QLocale::setDefault chose another).
+    explicit TextSortKeys(const QLocale& locale = QLocale());
+    ~TextSortKeys();
+    TextSortKeys(const TextSortKeys&) = delete;
+    TextSortKeys& operator=(const TextSortKeys&) = delete;
+
+    void reserve(size_t texts);
+    void Add(QStringView text);
+    size_t size() const { return m_ends.size(); }
+
+    // The places 0..size()-1 of the texts added, ordered by their texts, ascending
+    // or descending; equal texts keep the order in which they were added.
+    std::vector<int> Order(bool descending) const;
+
+private:
+    size_t Start(size_t i) const { return i == 0 ? 0 : m_ends[i - 1]; }
+    size_t CommonPrefix() const;
+
+    UCollator* m_collator = nullptr;  // none: the C locale's order of code units
+    std::vector<std::uint8_t> m_bytes;
+    std::vector<size_t> m_ends;  // where each key ends in m_bytes
+};
+
+}  // namespace qzo::controls
