@@ -177,6 +177,20 @@ int TqzListView::Compare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) {
 }
 
 namespace {
+// A sort reads every row's item in an order that has nothing to do with where
+// the items lie in memory, so in a long list each read would wait for memory
+// in turn; asking for the items a few rows ahead has them arrive together.
+constexpr qsizetype kPrefetchAhead = 16;
+
+void PrefetchItem(const QTreeWidgetItem* item) {
+#if defined(__GNUC__)
+    __builtin_prefetch(item);
+    __builtin_prefetch(reinterpret_cast<const char*>(item) + sizeof(QTreeWidgetItem) - 1);
+#else
+    Q_UNUSED(item);
+#endif
+}
+
 // The number each row sorts by when its column is right-aligned, read once per
 // row instead of once per comparison.
 std::vector<double> ReadNumbers(const QList<QTreeWidgetItem*>& items, int column) {
@@ -189,13 +203,45 @@ std::vector<double> ReadNumbers(const QList<QTreeWidgetItem*>& items, int column
     return numbers;
 }
 
+// The places of items in about the order the items lie in memory, by a count
+// of the items in each stretch of memory (about as many stretches as items):
+// the order within a stretch does not matter to a reader.
+std::vector<int> AddressOrder(const QList<QTreeWidgetItem*>& items) {
+    const size_t count = size_t(items.size());
+    std::vector<int> order(count);
+    if (count == 0)
+        return order;
+    const auto [low, high] = std::minmax_element(items.begin(), items.end());
+    const auto first = reinterpret_cast<quintptr>(*low);
+    int shift = 0;
+    while (((reinterpret_cast<quintptr>(*high) - first) >> shift) >= count)
+        ++shift;
+    std::vector<int> starts(count + 1, 0);
+    auto stretch = [&](const QTreeWidgetItem* item) {
+        return (reinterpret_cast<quintptr>(item) - first) >> shift;
+    };
+    for (const QTreeWidgetItem* item : items)
+        ++starts[stretch(item) + 1];
+    for (size_t i = 1; i <= count; ++i)
+        starts[i] += starts[i - 1];
+    for (size_t i = 0; i < count; ++i)
+        order[size_t(starts[stretch(items[qsizetype(i)])]++)] = int(i);
+    return order;
+}
+
 // The rows' places in the order of their texts in column, as
-// QString::localeAwareCompare orders them.
+// QString::localeAwareCompare orders them. The texts are read in the order the
+// items lie in memory: an item's texts were mostly made with it, so that walks
+// memory forward rather than jumping about a long list once per row.
 std::vector<int> TextOrder(const QList<QTreeWidgetItem*>& items, int column, bool descending) {
-    TextSortKeys keys;
-    keys.reserve(size_t(items.size()));
-    for (QTreeWidgetItem* item : items)
-        keys.Add(column < item->columnCount() ? item->text(column) : QString());
+    const std::vector<int> byAddress = AddressOrder(items);
+    TextSortKeys keys(byAddress.size());
+    for (size_t i = 0; i < byAddress.size(); ++i) {
+        if (i + kPrefetchAhead < byAddress.size())
+            PrefetchItem(items[byAddress[i + kPrefetchAhead]]);
+        QTreeWidgetItem* item = items[byAddress[i]];
+        keys.Set(size_t(byAddress[i]), column < item->columnCount() ? item->text(column) : QString());
+    }
     return keys.Order(descending);
 }
 }  // namespace
@@ -254,7 +300,15 @@ void TqzListView::Sort() {
     sorted.reserve(items.size());
     for (int i : order)
         sorted << items[i];
-    addTopLevelItems(sorted);
+    // The rows go back a block at a time, each block's items asked for while
+    // the block before it goes in: the list reads each item twice as it takes
+    // it, and a block's items are still at hand the second time.
+    constexpr qsizetype kBlock = 256;
+    for (qsizetype from = 0; from < sorted.size(); from += kBlock) {
+        for (qsizetype i = from + kBlock; i < std::min(from + 2 * kBlock, sorted.size()); ++i)
+            PrefetchItem(sorted[i]);
+        addTopLevelItems(sorted.mid(from, kBlock));
+    }
     if (anySelected) {
         // The selected rows again, as runs of neighbours in the new order.
         QItemSelection selection;

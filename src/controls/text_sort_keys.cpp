@@ -8,7 +8,8 @@
 
 namespace qzo::controls {
 
-TextSortKeys::TextSortKeys(const QLocale& locale) {
+TextSortKeys::TextSortKeys(size_t count, const QLocale& locale) : m_keys(count) {
+    m_bytes.reserve(count * 16);
     // Set up as QCollator sets up the collator localeAwareCompare uses; where
     // it has none (the C locale, or a locale the collation library cannot
     // open) texts compare by their UTF-16 code units, and so do these keys.
@@ -41,12 +42,7 @@ TextSortKeys::~TextSortKeys() {
         ucol_close(m_collator);
 }
 
-void TextSortKeys::reserve(size_t texts) {
-    m_ends.reserve(texts);
-    m_bytes.reserve(texts * 16);
-}
-
-void TextSortKeys::Add(QStringView text) {
+void TextSortKeys::Set(size_t place, QStringView text) {
     const size_t start = m_bytes.size();
     // An empty text comes before every other (as localeAwareCompare has it,
     // even before a text the collator ignores whole): its key is empty, and
@@ -88,17 +84,17 @@ void TextSortKeys::Add(QStringView text) {
             }
         }
     }
-    m_ends.push_back(m_bytes.size());
+    m_keys[place] = {start, m_bytes.size()};
 }
 
 size_t TextSortKeys::CommonPrefix() const {
-    if (m_ends.empty())
+    if (m_keys.empty())
         return 0;
-    const std::uint8_t* first = m_bytes.data();
-    size_t common = m_ends[0];
-    for (size_t i = 1; i < m_ends.size() && common > 0; ++i) {
-        const std::uint8_t* key = m_bytes.data() + Start(i);
-        const size_t n = std::min(common, m_ends[i] - Start(i));
+    const std::uint8_t* first = m_bytes.data() + m_keys[0].start;
+    size_t common = m_keys[0].end - m_keys[0].start;
+    for (size_t i = 1; i < m_keys.size() && common > 0; ++i) {
+        const std::uint8_t* key = m_bytes.data() + m_keys[i].start;
+        const size_t n = std::min(common, m_keys[i].end - m_keys[i].start);
         common = size_t(std::mismatch(first, first + n, key).first - first);
     }
     return common;
@@ -118,7 +114,7 @@ constexpr quint64 kMore = 9;
 }  // namespace
 
 std::vector<int> TextSortKeys::Order(bool descending) const {
-    const size_t count = m_ends.size();
+    const size_t count = m_keys.size();
     std::vector<Entry> entries(count);
     for (size_t i = 0; i < count; ++i)
         entries[i].tail = i;
@@ -135,8 +131,8 @@ std::vector<int> TextSortKeys::Order(bool descending) const {
         runs.pop_back();
         for (Entry* e = first; e != last; ++e) {
             const size_t place = size_t(e->tail & ((quint64(1) << kPlaceBits) - 1));
-            const std::uint8_t* key = m_bytes.data() + Start(place) + depth;
-            const size_t left = m_ends[place] - Start(place) - depth;
+            const std::uint8_t* key = m_bytes.data() + m_keys[place].start + depth;
+            const size_t left = m_keys[place].end - m_keys[place].start - depth;
             quint64 prefix = 0;
             for (size_t k = 0, n = std::min<size_t>(left, 8); k < n; ++k)
                 prefix |= quint64(key[k]) << (56 - 8 * k);

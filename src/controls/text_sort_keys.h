@@ -19,28 +19,31 @@ namespace qzo::controls {
 
 class TextSortKeys {
 public:
-    // The collation of locale, which localeAwareCompare takes from the default
-    // locale (the system's unless QLocale::setDefault chose another).
-    explicit TextSortKeys(const QLocale& locale = QLocale());
+    // Keys for count texts (each empty until it is set), in the collation of
+    // locale, which localeAwareCompare takes from the default locale (the
+    // system's unless QLocale::setDefault chose another).
+    explicit TextSortKeys(size_t count, const QLocale& locale = QLocale());
     ~TextSortKeys();
     TextSortKeys(const TextSortKeys&) = delete;
     TextSortKeys& operator=(const TextSortKeys&) = delete;
 
-    void reserve(size_t texts);
-    void Add(QStringView text);
-    size_t size() const { return m_ends.size(); }
+    // The text at place (below size()), set once, in any order of places.
+    void Set(size_t place, QStringView text);
+    size_t size() const { return m_keys.size(); }
 
-    // The places 0..size()-1 of the texts added, ordered by their texts, ascending
-    // or descending; equal texts keep the order in which they were added.
+    // The places 0..size()-1 ordered by their texts, ascending or descending;
+    // equal texts keep the order of their places.
     std::vector<int> Order(bool descending) const;
 
 private:
-    size_t Start(size_t i) const { return i == 0 ? 0 : m_ends[i - 1]; }
+    struct Key {
+        size_t start = 0, end = 0;  // in m_bytes
+    };
     size_t CommonPrefix() const;
 
     UCollator* m_collator = nullptr;  // none: the C locale's order of code units
     std::vector<std::uint8_t> m_bytes;
-    std::vector<size_t> m_ends;  // where each key ends in m_bytes
+    std::vector<Key> m_keys;  // by place
 };
 
 }  // namespace qzo::controls

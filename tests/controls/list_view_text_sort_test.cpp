@@ -168,9 +168,10 @@ TEST(ListViewTextSort, KeysOrderFewTextsAndKeepEqualOnesInPlace) {
         {{QStringLiteral("é"), QStringLiteral("e"), QStringLiteral("e\u0301")}, {1, 0, 2}, {0, 2, 1}},
     };
     for (const Case& c : cases) {
-        TextSortKeys keys;
-        for (const QString& text : c.texts)
-            keys.Add(text);
+        // Set from the last place to the first: the order of places decides ties.
+        TextSortKeys keys(size_t(c.texts.size()));
+        for (qsizetype i = c.texts.size() - 1; i >= 0; --i)
+            keys.Set(size_t(i), c.texts[i]);
         EXPECT_EQ(keys.Order(false), c.ascending) << qPrintable(c.texts.join(QLatin1Char(',')));
         EXPECT_EQ(keys.Order(true), c.descending) << qPrintable(c.texts.join(QLatin1Char(',')));
     }
