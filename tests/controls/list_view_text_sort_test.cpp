@@ -4,7 +4,10 @@
 #include "controls/list_view.h"
 #include "controls/text_sort_keys.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QScrollBar>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,5 +177,44 @@ TEST(ListViewTextSort, KeysOrderFewTextsAndKeepEqualOnesInPlace) {
             keys.Set(size_t(i), c.texts[i]);
         EXPECT_EQ(keys.Order(false), c.ascending) << qPrintable(c.texts.join(QLatin1Char(',')));
         EXPECT_EQ(keys.Order(true), c.descending) << qPrintable(c.texts.join(QLatin1Char(',')));
+    }
+}
+
+// The rows go back a block at a time in a long list: the list still shows its
+// current item (it scrolls to follow it), every row is there once, and the
+// rows selected are still the ones selected.
+TEST(ListViewTextSort, ALongListFollowsItsCurrentItemAndKeepsEveryRowOnce) {
+    TqzListView view;
+    view.setMultiSelect(true);
+    view.resize(300, 200);
+    view.setHeaderLabels({QStringLiteral("NAME")});
+    for (int i = 0; i < 3000; ++i)
+        view.AddItem(QStringLiteral("r%1").arg((i * 7919) % 3000, 4, 10, QLatin1Char('0')));
+    for (int i = 0; i < view.ItemCount(); i += 5)
+        view.Items(i)->setSelected(true);
+    const QList<QTreeWidgetItem*> selected = view.selectedItems();
+    QTreeWidgetItem* const current = view.Items(1000);
+    view.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    view.show();
+    QApplication::processEvents();
+    for (int click = 0; click < 3; ++click) {
+        view.verticalScrollBar()->setValue(0);
+        view.ColumnClick(0);
+        QApplication::processEvents();
+        EXPECT_NE(view.verticalScrollBar()->value(), 0) << "click " << click;
+        EXPECT_TRUE(view.viewport()->rect().contains(view.visualItemRect(current))) << "click " << click;
+        ASSERT_EQ(view.ItemCount(), 3000);
+        QSet<QTreeWidgetItem*> rows;
+        for (int i = 0; i < view.ItemCount(); ++i) {
+            rows.insert(view.Items(i));
+            const QString want =
+                QStringLiteral("r%1").arg(view.SortID() > 0 ? i : 2999 - i, 4, 10, QLatin1Char('0'));
+            ASSERT_EQ(view.Items(i)->text(0), want) << "row " << i;
+        }
+        EXPECT_EQ(rows.size(), 3000);
+        const QList<QTreeWidgetItem*> now = view.selectedItems();
+        EXPECT_EQ(QSet<QTreeWidgetItem*>(selected.begin(), selected.end()),
+                  QSet<QTreeWidgetItem*>(now.begin(), now.end()));
+        EXPECT_EQ(view.currentItem(), current);
     }
 }
