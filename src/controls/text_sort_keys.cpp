@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <tuple>
 
 namespace qzo::controls {
@@ -51,7 +52,8 @@ void TextSortKeys::Set(size_t place, QStringView text) {
         if (m_collator) {
             const auto* units = reinterpret_cast<const UChar*>(text.utf16());
             const auto length = int32_t(text.size());
-            size_t room = size_t(text.size()) * 4 + 16;
+            constexpr size_t kMostRoom = size_t(std::numeric_limits<int32_t>::max());
+            size_t room = std::min(size_t(text.size()) * 4 + 16, kMostRoom);
             for (;;) {
                 m_bytes.resize(start + room);
                 const int32_t needed =
