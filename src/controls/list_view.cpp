@@ -1,10 +1,10 @@
 #include "controls/list_view.h"
 
 #include "controls/input_controls.h"
+#include "controls/text_sort_keys.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCollator>
 #include <QDrag>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -177,32 +177,72 @@ int TqzListView::Compare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) {
 }
 
 namespace {
-// What a row sorts by, read once per row instead of once per comparison: the
-// number of a right-aligned column, else the collation key of its text (the
-// same order as QString::localeAwareCompare, which collates in the system
-// locale).
-struct SortKeys {
-    bool numeric = false;
-    std::vector<double> numbers;
-    std::vector<QCollatorSortKey> texts;
-};
+// A sort reads every row's item in an order that has nothing to do with where
+// the items lie in memory, so in a long list each read would wait for memory
+// in turn; asking for the items a few rows ahead has them arrive together.
+constexpr qsizetype kPrefetchAhead = 16;
 
-SortKeys ReadSortKeys(const QList<QTreeWidgetItem*>& items, int column, bool numeric) {
-    SortKeys keys;
-    keys.numeric = numeric;
-    const QCollator collator(QLocale::system().collation());
-    if (numeric)
-        keys.numbers.reserve(items.size());
-    else
-        keys.texts.reserve(items.size());
+void PrefetchItem(const QTreeWidgetItem* item) {
+#if defined(__GNUC__)
+    __builtin_prefetch(item);
+    __builtin_prefetch(reinterpret_cast<const char*>(item) + sizeof(QTreeWidgetItem) - 1);
+#else
+    Q_UNUSED(item);
+#endif
+}
+
+// The number each row sorts by when its column is right-aligned, read once per
+// row instead of once per comparison.
+std::vector<double> ReadNumbers(const QList<QTreeWidgetItem*>& items, int column) {
+    std::vector<double> numbers;
+    numbers.reserve(size_t(items.size()));
     for (QTreeWidgetItem* item : items) {
         const QString text = column < item->columnCount() ? item->text(column) : QString();
-        if (numeric)
-            keys.numbers.push_back(TextToFloatDef(QString(text).remove(QLatin1Char(',')), 0));
-        else
-            keys.texts.push_back(collator.sortKey(text));
+        numbers.push_back(TextToFloatDef(QString(text).remove(QLatin1Char(',')), 0));
     }
-    return keys;
+    return numbers;
+}
+
+// The places of items in about the order the items lie in memory, by a count
+// of the items in each stretch of memory (about as many stretches as items):
+// the order within a stretch does not matter to a reader.
+std::vector<int> AddressOrder(const QList<QTreeWidgetItem*>& items) {
+    const size_t count = size_t(items.size());
+    std::vector<int> order(count);
+    if (count == 0)
+        return order;
+    const auto [low, high] = std::minmax_element(items.begin(), items.end());
+    const auto first = reinterpret_cast<quintptr>(*low);
+    int shift = 0;
+    while (((reinterpret_cast<quintptr>(*high) - first) >> shift) >= count)
+        ++shift;
+    std::vector<int> starts(count + 1, 0);
+    auto stretch = [&](const QTreeWidgetItem* item) {
+        return (reinterpret_cast<quintptr>(item) - first) >> shift;
+    };
+    for (const QTreeWidgetItem* item : items)
+        ++starts[stretch(item) + 1];
+    for (size_t i = 1; i <= count; ++i)
+        starts[i] += starts[i - 1];
+    for (size_t i = 0; i < count; ++i)
+        order[size_t(starts[stretch(items[qsizetype(i)])]++)] = int(i);
+    return order;
+}
+
+// The rows' places in the order of their texts in column, as
+// QString::localeAwareCompare orders them. The texts are read in the order the
+// items lie in memory: an item's texts were mostly made with it, so that walks
+// memory forward rather than jumping about a long list once per row.
+std::vector<int> TextOrder(const QList<QTreeWidgetItem*>& items, int column, bool descending) {
+    const std::vector<int> byAddress = AddressOrder(items);
+    TextSortKeys keys(byAddress.size());
+    for (size_t i = 0; i < byAddress.size(); ++i) {
+        if (i + kPrefetchAhead < byAddress.size())
+            PrefetchItem(items[byAddress[i + kPrefetchAhead]]);
+        QTreeWidgetItem* item = items[byAddress[i]];
+        keys.Set(size_t(byAddress[i]), column < item->columnCount() ? item->text(column) : QString());
+    }
+    return keys.Order(descending);
 }
 }  // namespace
 
@@ -241,34 +281,34 @@ void TqzListView::Sort() {
                          [&](int x, int y) { return Compare(items[x], items[y]) < 0; });
     } else {
         const int column = std::abs(m_sortID) - 1;
-        const SortKeys keys = ReadSortKeys(items, column, columnAlignment(column) & Qt::AlignRight);
         const bool descending = m_sortID < 0;
-        // Each row's key goes with its place, so that a comparison reads the two
-        // rows it compares and nothing else; equal keys keep their order.
-        if (keys.numeric) {
+        if (columnAlignment(column) & Qt::AlignRight) {
+            // Each row's number goes with its place, so that a comparison reads
+            // the two rows it compares and nothing else; equal numbers keep their order.
+            const std::vector<double> numbers = ReadNumbers(items, column);
             std::vector<std::pair<double, int>> rowKeys(order.size());
             for (size_t i = 0; i < order.size(); ++i)
-                rowKeys[i] = {descending ? -keys.numbers[i] : keys.numbers[i], int(i)};
+                rowKeys[i] = {descending ? -numbers[i] : numbers[i], int(i)};
             std::sort(rowKeys.begin(), rowKeys.end());
             for (size_t i = 0; i < order.size(); ++i)
                 order[i] = rowKeys[i].second;
         } else {
-            std::vector<std::pair<const QCollatorSortKey*, int>> rowKeys(order.size());
-            for (size_t i = 0; i < order.size(); ++i)
-                rowKeys[i] = {&keys.texts[i], int(i)};
-            std::sort(rowKeys.begin(), rowKeys.end(), [descending](const auto& a, const auto& b) {
-                const int c = descending ? b.first->compare(*a.first) : a.first->compare(*b.first);
-                return c != 0 ? c < 0 : a.second < b.second;
-            });
-            for (size_t i = 0; i < order.size(); ++i)
-                order[i] = rowKeys[i].second;
+            order = TextOrder(items, column, descending);
         }
     }
     QList<QTreeWidgetItem*> sorted;
     sorted.reserve(items.size());
     for (int i : order)
         sorted << items[i];
-    addTopLevelItems(sorted);
+    // The rows go back a block at a time, each block's items asked for while
+    // the block before it goes in: the list reads each item twice as it takes
+    // it, and a block's items are still at hand the second time.
+    constexpr qsizetype kBlock = 256;
+    for (qsizetype from = 0; from < sorted.size(); from += kBlock) {
+        for (qsizetype i = from + kBlock; i < std::min(from + 2 * kBlock, sorted.size()); ++i)
+            PrefetchItem(sorted[i]);
+        addTopLevelItems(sorted.mid(from, kBlock));
+    }
     if (anySelected) {
         // The selected rows again, as runs of neighbours in the new order.
         QItemSelection selection;
