@@ -20,16 +20,20 @@ struct Result {
 };
 
 // Rows of an ID and a text of the result's own; every seventh text of a
-// `withNulls` result is NULL, and the texts' length varies by `width`.
+// `withNulls` result is NULL, and the texts' length varies by `width`, and by
+// 170 more in every other run of `wideRuns` rows when that is set.
 struct Kind {
     QString name;
     int width;
     bool withNulls;
+    int wideRuns = 0;
     Row row(qint64 r) const {
         Row out(2);
         out[0] = Value::number(QString::number(r));
+        const int wide = wideRuns && (r / wideRuns) % 2 ? 170 : 0;
         if (!(withNulls && r % 7 == 0))
-            out[1] = Value(QStringLiteral("%1 %2 %3").arg(name).arg(r).arg(QString(int(r % width), u'x')));
+            out[1] =
+                Value(QStringLiteral("%1 %2 %3").arg(name).arg(r).arg(QString(int(r % width) + wide, u'x')));
         return out;
     }
     QString sql(qint64 rows) const {
@@ -55,13 +59,13 @@ size_t inUse() {
 
 class RowBlockStoreTest : public OciTest {
 protected:
-    Result fetch(const Kind& kind, qint64 count) {
+    Result fetch(const Kind& kind, qint64 count, int rowsetSize = 500) {
         server.on(kind.sql(count))
             .generates({{"ID", FieldType::Number, 22}, {"TXT", FieldType::Varchar2, 200}}, count,
                        [kind](qint64 r, Row& out) { out = kind.row(r + 1); });
         Result r;
         r.query = std::make_unique<Query>(conn.get());
-        r.query->SetRowsetSize(500);
+        r.query->SetRowsetSize(rowsetSize);
         r.query->SetSQL(kind.sql(count));
         r.query->Open();
         r.rows = std::make_unique<DataSet>(*r.query);
@@ -137,4 +141,17 @@ TEST_F(RowBlockStoreTest, ASmallResultTakesNoChunk) {
     Result r = fetch(kind, 2000);
     EXPECT_EQ(RowBlockStore::mappedBytes(), before);
     expectRows(r, kind, 2000);
+}
+
+TEST_F(RowBlockStoreTest, BlocksThatOutgrowTheRoomTheirRowsWereExpectedToTakeKeepEveryValue) {
+    // Runs of narrow rows, then of rows many times as wide: a block sized by the
+    // narrow ones grows in its chunk, or moves into the next one when that is
+    // full, with the rows before it and the next block's rows after it intact.
+    CacheLimit limit(RowBlockStore::kCacheBytes);
+    const size_t before = inUse();
+    const Kind kind{QStringLiteral("growing"), 10, true, 3000};
+    const qint64 n = 60000;
+    Result r = fetch(kind, n, 2000);
+    ASSERT_GE(inUse(), before + 2 * kChunk);
+    expectRows(r, kind, n);
 }
