@@ -8,7 +8,9 @@
 #include <QSet>
 
 #include <bit>
-#include <iterator>
+#include <cstring>
+#include <new>
+#include <stdexcept>
 
 namespace qzo::db {
 
@@ -262,27 +264,44 @@ void DataSet::addBlock(std::shared_ptr<RowBlock> block) {
     const size_t at = m_rows.size();
     if (m_rows.capacity() < at + size_t(n))
         m_rows.reserve(std::bit_ceil(at + size_t(n)));
-    // Each reference written once, not cleared first as a resize would.
-    struct Refs {
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = RowRef;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const RowRef*;
-        using reference = RowRef;
-        quint32 block, row;
-        RowRef operator*() const { return RowRef{block, row}; }
-        Refs& operator++() {
-            ++row;
-            return *this;
-        }
-        Refs operator++(int) {
-            Refs was = *this;
-            ++row;
-            return was;
-        }
-        bool operator==(const Refs& o) const { return row == o.row; }
-    };
-    m_rows.insert(m_rows.end(), Refs{index, 0}, Refs{index, quint32(n)});
+    m_rows.append(index, quint32(n));
+}
+
+void DataSet::RowIndex::reserve(size_t n) {
+    if (n <= m_capacity)
+        return;
+    auto* refs = static_cast<RowRef*>(std::realloc(m_refs, n * sizeof(RowRef)));
+    if (!refs)
+        throw std::bad_alloc();
+    m_refs = refs;
+    m_capacity = n;
+}
+
+void DataSet::RowIndex::append(quint32 block, quint32 n) {
+    reserve(m_size + n);
+    RowRef* w = m_refs + m_size;  // each reference written once, not cleared first
+    for (quint32 r = 0; r < n; ++r)
+        w[r] = RowRef{block, r};
+    m_size += n;
+}
+
+void DataSet::RowIndex::insert(size_t at, RowRef ref) {
+    if (m_size == m_capacity)
+        reserve(std::max<size_t>(8, m_capacity * 2));
+    std::memmove(m_refs + at + 1, m_refs + at, (m_size - at) * sizeof(RowRef));
+    m_refs[at] = ref;
+    ++m_size;
+}
+
+void DataSet::RowIndex::erase(size_t at) {
+    std::memmove(m_refs + at, m_refs + at + 1, (m_size - at - 1) * sizeof(RowRef));
+    --m_size;
+}
+
+const DataSet::RowRef& DataSet::RowIndex::at(size_t i) const {
+    if (i >= m_size)
+        throw std::out_of_range("DataSet row");
+    return m_refs[i];
 }
 
 bool DataSet::fetchMore() {
@@ -717,7 +736,7 @@ void DataSet::Post() {
             m_buffer[size_t(t.rowIdField)] = rowId;
             known = readBack(rowId, m_buffer);
         }
-        m_rows.insert(m_rows.begin() + m_insertAt, RowRef{kOwnRow, quint32(m_ownRows.size())});
+        m_rows.insert(size_t(m_insertAt), RowRef{kOwnRow, quint32(m_ownRows.size())});
         m_ownRows.push_back(std::move(m_buffer));
         coverRows(m_states, m_unread, size_t(m_insertAt));
         m_states.insert(m_states.begin() + m_insertAt, RowState::Inserted);
@@ -748,7 +767,7 @@ void DataSet::Delete() {
         throw EDatabaseError(QCoreApplication::translate("qzo::db::DataSet", "削除する行がありません。"));
     requireFindable();
     runOnOneRow(deleteStatement());
-    m_rows.erase(m_rows.begin() + m_current);
+    m_rows.erase(size_t(m_current));
     coverRows(m_states, m_unread, size_t(m_current) + 1);
     m_states.erase(m_states.begin() + m_current);
     m_unread.erase(m_unread.begin() + m_current);
@@ -762,7 +781,7 @@ void DataSet::DiscardRow(int row) {
     requireBrowse();
     if (row < 0 || row >= int(m_rows.size()))
         return;
-    m_rows.erase(m_rows.begin() + row);
+    m_rows.erase(size_t(row));
     // The marks of the rows after it move up with them.
     coverRows(m_states, m_unread, size_t(row) + 1);
     m_states.erase(m_states.begin() + row);

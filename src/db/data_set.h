@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -104,6 +105,31 @@ private:
         quint32 row;
     };
     static constexpr quint32 kOwnRow = 0xFFFFFFFFu;
+    // The rows in order, grown with realloc: a large index's pages are moved
+    // (remapped) instead of copied into fresh memory the system must first hand
+    // over, as a vector's growth would, for every million rows fetched.
+    class RowIndex {
+    public:
+        RowIndex() = default;
+        RowIndex(const RowIndex&) = delete;
+        RowIndex& operator=(const RowIndex&) = delete;
+        ~RowIndex() { std::free(m_refs); }
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        size_t capacity() const { return m_capacity; }
+        void reserve(size_t n);
+        // Rows 0 to n - 1 of a block at the end.
+        void append(quint32 block, quint32 n);
+        void insert(size_t at, RowRef ref);
+        void erase(size_t at);
+        RowRef& operator[](size_t i) { return m_refs[i]; }
+        const RowRef& at(size_t i) const;
+
+    private:
+        RowRef* m_refs = nullptr;
+        size_t m_size = 0;
+        size_t m_capacity = 0;
+    };
 
     void addBlock(std::shared_ptr<RowBlock> block);
     bool fetchMore();
@@ -126,7 +152,7 @@ private:
     std::vector<ColumnInfo> m_columns;
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<std::shared_ptr<RowBlock>> m_blocks;
-    std::vector<RowRef> m_rows;
+    RowIndex m_rows;
     std::vector<RowState> m_states;
     // Rows inserted here whose stored values are not known (not read back): they
     // cannot be found again, so they stay read-only until the result is read again.

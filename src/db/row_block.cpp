@@ -281,13 +281,47 @@ void RowBlock::reserveRowStarts(size_t rows) {
 
 void RowBlock::reallocate(size_t capacity) {
     capacity = std::max<size_t>(capacity, 1);
-    if (m_size == 0)
+    Room& room = m_data.get_deleter();
+    if (room.chunk && m_size > 0) {
+        // In place where the chunk allows: a shrink always, growth when nothing
+        // was taken after the block.
+        char* end = m_data.get() + m_capacity;
+        if (capacity <= m_capacity) {
+            RowBlockStore::shrink(room.chunk, end, m_data.get() + capacity);
+            m_capacity = capacity;
+            return;
+        }
+        if (RowBlockStore::extend(room.chunk, end, capacity - m_capacity)) {
+            m_capacity = capacity;
+            return;
+        }
+    }
+    if (m_size == 0) {
         m_data.reset();  // nothing to keep: no copy
-    char* data = static_cast<char*>(std::realloc(m_data.get(), capacity));
-    if (!data)
+        room.chunk = nullptr;
+    }
+    RowBlockStore::Chunk* chunk = nullptr;
+    char* data = m_store ? m_store->take(capacity, chunk) : nullptr;
+    if (!data && !room.chunk) {
+        // The heap's own growth, which may move the bytes without a copy.
+        data = static_cast<char*>(std::realloc(m_data.get(), capacity));
+        if (!data)
+            throw std::bad_alloc();
+        (void)m_data.release();
+        m_data.reset(data);
+        m_capacity = capacity;
+        return;
+    }
+    if (!data && !(data = static_cast<char*>(std::malloc(capacity))))
         throw std::bad_alloc();
-    (void)m_data.release();
+    if (m_size > 0)
+        std::memcpy(data, m_data.get(), m_size);
+    const Room was = room;
+    char* old = m_data.release();
+    room.chunk = chunk;
     m_data.reset(data);
+    if (old)
+        was(old);
     m_capacity = capacity;
 }
 

@@ -9,6 +9,7 @@
 // plus its cells, with no allocation of its own; a cell is found by walking its
 // row, which for the width of a result is cheap against turning it into a Value.
 
+#include "db/row_block_store.h"
 #include "db/value.h"
 
 #include <QByteArrayView>
@@ -112,6 +113,12 @@ public:
     class RepeatTables;
     void borrowRepeatTables(RepeatTables& tables);
     void returnRepeatTables(RepeatTables& tables);
+
+    // The room of a writer of many blocks, lent for the block's writing (before
+    // reserve(), which takes the room): the block's bytes then come from its
+    // chunks where they fit. Outside the loan the block grows on the heap.
+    void borrowStore(RowBlockStore& store) { m_store = &store; }
+    void returnStore() { m_store = nullptr; }
 
     bool isNull(int row, int col) const;
     Value value(int row, int col) const;
@@ -235,7 +242,19 @@ private:
     struct Free {
         void operator()(void* p) const { std::free(p); }
     };
-    std::unique_ptr<char, Free> m_data;
+    // The rows' bytes are from malloc, or a room in a store's chunk (no member
+    // initializer: the pointer's default construction value-initializes it).
+    struct Room {
+        RowBlockStore::Chunk* chunk;
+        void operator()(char* p) const {
+            if (chunk)
+                RowBlockStore::release(chunk);
+            else
+                std::free(p);
+        }
+    };
+    std::unique_ptr<char, Room> m_data;
+    RowBlockStore* m_store = nullptr;  // while lent
     size_t m_size = 0;
     size_t m_capacity = 0;
     // Where each row begins, from malloc like the rows: appendRows() writes them

@@ -530,6 +530,7 @@ private:
     int m_blocks = 0;            // blocks fetched
     // The look-ups of repeated texts, lent to each block in turn.
     RowBlock::RepeatTables m_repeats;
+    RowBlockStore m_store;
 };
 
 std::unique_ptr<DriverStatement> OciSession::prepare(const QString& sql) {
@@ -874,6 +875,7 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
     m_prefetch = kPrefetchRows;
     m_plainColumns = 0;
     m_blocks = 0;
+    m_store.reset();  // a new result starts on the heap
     const ub2 type = statementType();
     m_isQuery = type == STMT_SELECT;
     const int count = std::max(1, iterations);
@@ -1206,12 +1208,19 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
     size_t rowRoom = 0;
     for (const Column& c : m_columns)
         rowRoom += size_t(std::max(c.size, sb4(0))) + 24;
+    // The rows of a large result are written into the statement's chunks, one
+    // block after the other. Given back however the fetch ends: a block may
+    // outlive the statement.
+    block.borrowStore(m_store);
+    struct GiveStoreBack {
+        RowBlock& block;
+        ~GiveStoreBack() { block.returnStore(); }
+    } giveStoreBack{block};
     block.reserve(block.rowCount() + maxRows, block.byteSize() + size_t(m_bytesPerRow * maxRows) + rowRoom);
     // A column whose texts rarely repeated in the block before is written plainly
     // from the first row, without the look-ups that found that out again.
     block.setPlainColumns(++m_blocks % kPlainBlocks == 0 ? 0 : m_plainColumns);
     block.borrowRepeatTables(m_repeats);
-    // Given back however the fetch ends: a block may outlive the statement.
     struct GiveBack {
         RowBlock& block;
         RowBlock::RepeatTables& tables;
@@ -1276,6 +1285,10 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
     if (block.rowCount() > 0)
         m_bytesPerRow = double(block.byteSize()) / double(block.rowCount()) * 1.02;
     m_plainColumns = block.plainColumns();
+    // The rest of the chunk being filled is of no use to another result, and
+    // the statement would hold it while it stays open.
+    if (m_exhausted)
+        m_store.reset();
     return !m_exhausted;
 }
 
