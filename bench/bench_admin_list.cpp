@@ -102,6 +102,11 @@ void BM_AdminListFill(benchmark::State& state) {
     app();
     const int rows = int(state.range(1));
     Fixture f(state.range(0) == 1, rows);
+    // One fill before the clock: every size is timed as a refresh of a list
+    // already shown, not on whatever heap the benchmark before it left (the
+    // I/O page's 200,000 rows made the 100,000-row fill look a fifth cheaper
+    // than the million-row one and called that growth).
+    f.window->Reload();
     for (auto _ : state) {
         f.window->Reload();
         benchmark::DoNotOptimize(f.window->list->ItemCount());
