@@ -379,6 +379,47 @@ std::shared_ptr<RowBlock> Query::fetchBlock() {
     return next;
 }
 
+void Query::fetchRest(int rows, const std::function<void(std::shared_ptr<RowBlock>)>& take) {
+    bool emptyTrip = false;
+    while (m_active && m_moreRows && !emptyTrip) {
+        if (m_fetchAhead || m_ahead || rows <= m_rowsetSize) {
+            std::shared_ptr<RowBlock> next = fetchBlock();
+            if (!next)
+                return;
+            take(std::move(next));
+            continue;
+        }
+        std::shared_ptr<RowBlock> next = newBlock();
+        next->planRows(rows);
+        const auto handOver = [&] {
+            next->finish();
+            m_block = next;
+            m_row = 0;
+            take(std::move(next));
+        };
+        int before = 0;
+        try {
+            while (m_moreRows && next->rowCount() < rows) {
+                before = next->rowCount();
+                m_moreRows = fetchInto(next);
+                // A trip without rows ends the reading, as it ends fetchBlock's.
+                emptyTrip = next->rowCount() == before;
+                if (emptyTrip)
+                    break;
+            }
+        } catch (...) {
+            // The failed trip's rows go, as they would with a block of their own.
+            next->truncate(before);
+            if (next->rowCount() > 0)
+                handOver();
+            throw;
+        }
+        if (next->rowCount() == 0)
+            return;
+        handOver();
+    }
+}
+
 bool Query::fetchInto(const std::shared_ptr<RowBlock>& block) {
     if (!m_connection)
         throw EDatabaseError(
