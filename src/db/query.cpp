@@ -389,6 +389,8 @@ void Query::fetchRest(int rows, const std::function<void(std::shared_ptr<RowBloc
         int before = 0;  // the rows before the last trip
         bool emptyTrip = false;
         std::atomic<bool> done{false};
+        // Set by the reader when it gave the call up: no more trips then.
+        std::atomic<bool> abandoned{false};
     };
     bool emptyTrip = false;
     while (m_active && m_moreRows && !emptyTrip) {
@@ -416,7 +418,8 @@ void Query::fetchRest(int rows, const std::function<void(std::shared_ptr<RowBloc
         try {
             m_connection->runCall([stmt = m_stmt, block = next, fill, rows, rowsetSize = m_rowsetSize] {
                 const auto ended = qScopeGuard([&] { fill->done.store(true, std::memory_order_release); });
-                while (fill->more && block->rowCount() < rows) {
+                while (fill->more && block->rowCount() < rows &&
+                       !fill->abandoned.load(std::memory_order_acquire)) {
                     fill->before = block->rowCount();
                     fill->more = stmt->fetch(*block, rowsetSize);
                     // A trip without rows ends the reading, as it ends fetchBlock's.
@@ -428,11 +431,13 @@ void Query::fetchRest(int rows, const std::function<void(std::shared_ptr<RowBloc
         } catch (...) {
             // A call the server has not ended still writes the block: its rows
             // go with it. Else the failed trip's rows go, as they would with a
-            // block of their own, and the trips' before it stay.
+            // block of their own, and the trips before it stay.
             if (fill->done.load(std::memory_order_acquire)) {
                 next->truncate(fill->before);
                 if (next->rowCount() > 0)
                     handOver();
+            } else {
+                fill->abandoned.store(true, std::memory_order_release);
             }
             throw;
         }
