@@ -18,6 +18,9 @@ namespace qzo::db {
 
 namespace {
 
+// Rows of a block when every row is fetched at once: a full fetch's rowset.
+constexpr int kRowsPerBlock = 1000;
+
 using T = SqlToken::Type;
 
 bool isWord(const SqlToken& t, const char* w) {
@@ -315,8 +318,12 @@ bool DataSet::fetchMore() {
 }
 
 void DataSet::FetchAll() {
-    while (fetchMore()) {
-    }
+    if (!m_query->Active())
+        return;
+    // Blocks of about the rows of a large rowset whatever the rowset size: a
+    // block a round trip of a small one shares few of its texts and costs a
+    // block's bookkeeping every few rows.
+    m_query->fetchRest(kRowsPerBlock, [this](std::shared_ptr<RowBlock> b) { addBlock(std::move(b)); });
 }
 
 bool DataSet::ensureRow(int row) {

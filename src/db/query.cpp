@@ -5,6 +5,9 @@
 #include "db/sql_log.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
+
+#include <atomic>
 
 namespace qzo::db {
 
@@ -377,6 +380,73 @@ std::shared_ptr<RowBlock> Query::fetchBlock() {
     m_row = 0;
     startAhead();
     return next;
+}
+
+void Query::fetchRest(int rows, const std::function<void(std::shared_ptr<RowBlock>)>& take) {
+    // What the call filling a block leaves: set by the call alone until it ends.
+    struct Fill {
+        bool more = true;
+        int before = 0;  // the rows before the last trip
+        bool emptyTrip = false;
+        std::atomic<bool> done{false};
+        // Set by the reader when it gave the call up: no more trips then.
+        std::atomic<bool> abandoned{false};
+    };
+    bool emptyTrip = false;
+    while (m_active && m_moreRows && !emptyTrip) {
+        if (m_fetchAhead || m_ahead || rows <= m_rowsetSize) {
+            std::shared_ptr<RowBlock> next = fetchBlock();
+            if (!next)
+                return;
+            take(std::move(next));
+            continue;
+        }
+        if (!m_connection)
+            throw EDatabaseError(
+                QCoreApplication::translate("qzo::db::Query", "問合せに接続が設定されていません。"));
+        std::shared_ptr<RowBlock> next = newBlock();
+        next->planRows(rows);
+        const auto handOver = [&] {
+            next->finish();
+            m_block = next;
+            m_row = 0;
+            take(std::move(next));
+        };
+        // The block's trips in one call of the session: each trip is the fetch
+        // fetchBlock would make, without a wait for the session's thread each.
+        auto fill = std::make_shared<Fill>();
+        try {
+            m_connection->runCall([stmt = m_stmt, block = next, fill, rows, rowsetSize = m_rowsetSize] {
+                const auto ended = qScopeGuard([&] { fill->done.store(true, std::memory_order_release); });
+                while (fill->more && block->rowCount() < rows &&
+                       !fill->abandoned.load(std::memory_order_acquire)) {
+                    fill->before = block->rowCount();
+                    fill->more = stmt->fetch(*block, rowsetSize);
+                    // A trip without rows ends the reading, as it ends fetchBlock's.
+                    fill->emptyTrip = block->rowCount() == fill->before;
+                    if (fill->emptyTrip)
+                        break;
+                }
+            });
+        } catch (...) {
+            // A call the server has not ended still writes the block: its rows
+            // go with it. Else the failed trip's rows go, as they would with a
+            // block of their own, and the trips before it stay.
+            if (fill->done.load(std::memory_order_acquire)) {
+                next->truncate(fill->before);
+                if (next->rowCount() > 0)
+                    handOver();
+            } else {
+                fill->abandoned.store(true, std::memory_order_release);
+            }
+            throw;
+        }
+        m_moreRows = fill->more;
+        emptyTrip = fill->emptyTrip;
+        if (next->rowCount() == 0)
+            return;
+        handOver();
+    }
 }
 
 bool Query::fetchInto(const std::shared_ptr<RowBlock>& block) {

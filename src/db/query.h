@@ -212,6 +212,15 @@ public:
     std::shared_ptr<RowBlock> takeCurrentBlock();
     std::shared_ptr<RowBlock> fetchBlock();
     bool hasMoreRows() const { return m_moreRows; }
+    // For a reader that takes every row at once: the rest of the rows, fetched
+    // as fetchBlock fetches them (the same round trips of the rowset size), but
+    // several trips written into one block of about `rows` rows, which costs
+    // less than a block a trip when the rowset is small. Each block is handed
+    // to `take` once full or at the end; when a trip fails, the rows of the
+    // trips before it are handed over first and the failure is thrown as
+    // fetchBlock would throw it. With fetching ahead on, or `rows` no more than
+    // the rowset size, it takes fetchBlock's blocks as they are.
+    void fetchRest(int rows, const std::function<void(std::shared_ptr<RowBlock>)>& take);
     // For a reader of every row by blocks: once takeCurrentBlock or fetchBlock
     // has given a block, the next one is fetched on the session's worker while
     // the reader works through this one, and the next fetchBlock (or Next at

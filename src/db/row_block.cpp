@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -532,11 +533,22 @@ size_t RowBlock::RepeatTables::memoryUsage() const {
     return n;
 }
 
+quint64 RowBlock::nextSerial() {
+    static std::atomic<quint64> serial{0};
+    return ++serial;
+}
+
 void RowBlock::borrowRepeatTables(RepeatTables& tables) {
+    // Back to the block they served, as it was left: its texts are still
+    // theirs, and its windows go on.
+    const bool same = m_rows > 0 && tables.m_block == m_serial && tables.m_blockSize == m_size;
     // Whatever the block remembered itself is forgotten, which costs at most
     // the sharing of a text with one written before.
     m_seen.swap(tables.m_seen);
     tables.m_seen.clear();
+    tables.m_block = 0;
+    if (same)
+        return;
     // Each table as a fresh one would start, with the room it grew to kept,
     // unless that is far more than the block's rows could take.
     const int rows = window();
@@ -560,6 +572,18 @@ void RowBlock::borrowRepeatTables(RepeatTables& tables) {
 void RowBlock::returnRepeatTables(RepeatTables& tables) {
     tables.m_seen.swap(m_seen);
     m_seen.clear();
+    tables.m_block = m_serial;
+    tables.m_blockSize = m_size;
+}
+
+void RowBlock::truncate(int rows) {
+    if (rows < 0 || size_t(rows) >= m_rows)
+        return;
+    m_size = m_rowStarts.get()[rows];
+    m_rows = size_t(rows);
+    m_next = m_columns;  // the last row kept is whole
+    m_walkedRow = -1;
+    forgetFrom(quint32(m_size));
 }
 
 void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {

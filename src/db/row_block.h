@@ -71,6 +71,15 @@ public:
     };
     // Gives back space that growth left unused; call when the block is full.
     void finish();
+    // Drops the rows from `rows` on (a fetch that failed after writing some).
+    void truncate(int rows);
+
+    // The rows a reader of every row means the block to hold, written by
+    // several fetches one after the other (0: one fetch fills it). A writer
+    // reserves for them at the first fetch, and the block's repeated texts are
+    // shared across the fetches, as they are within one.
+    int plannedRows() const { return m_planned; }
+    void planRows(int rows) { m_planned = rows; }
 
     // One column of a run of rows as a client library's define buffers hold it,
     // for appendRows(): row r's value at data + r * stride, its indicator at
@@ -108,8 +117,10 @@ public:
     // blocks so that each block does not allocate and grow its own: lent to a
     // block for its writing (after setPlainColumns(), since they start from its
     // plain columns, and after reserve(), since they judge repeats by its rows),
-    // they hold none of the texts of the block they served before, and come
-    // back with the block's look-ups as they ended.
+    // they hold none of the texts of the block they served before (unless
+    // lent to that block again with nothing written in between: then they go
+    // on from where it stopped), and come back with the block's look-ups as
+    // they ended.
     class RepeatTables;
     void borrowRepeatTables(RepeatTables& tables);
     void returnRepeatTables(RepeatTables& tables);
@@ -283,6 +294,11 @@ private:
     };
     std::vector<Seen> m_seen;
     quint64 m_plain = 0;  // columns written plainly from the first row
+    int m_planned = 0;
+    // Tells blocks apart for the repeat tables they return (an address may be
+    // taken again by another block).
+    quint64 m_serial = nextSerial();
+    static quint64 nextSerial();
     // reserve() gave the rows the block is for: its windows are judged by them.
     // A block filled row by row without one cannot tell how many rows will
     // come, and judges by the largest window.
@@ -303,6 +319,9 @@ public:
     private:
         friend class RowBlock;
         std::vector<Seen> m_seen;
+        // The block they came back from and its size then.
+        quint64 m_block = 0;
+        size_t m_blockSize = 0;
     };
 };
 

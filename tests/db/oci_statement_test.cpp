@@ -613,3 +613,129 @@ TEST_F(OciTest, EachBlockIsFetchedInCallsThatAskNoMoreThanIsLeftOfIt) {
         q.Close();
     }
 }
+
+namespace {
+
+// Rows of pooled texts, as a result's codes and names repeat: the sharing of
+// texts within a block is what a block of few rows loses.
+void answerPooled(ScriptedServer& server, const QString& sql, qint64 rows, qint64 failAt = -1) {
+    server.on(sql).generates(
+        {{"ID", FieldType::Number, 22},
+         {"CODE", FieldType::Varchar2, 40},
+         {"NAME", FieldType::Varchar2, 160},
+         {"NOTE", FieldType::Varchar2, 400}},
+        rows, [failAt](qint64 r, Row& out) {
+            if (r == failAt)
+                throw EOracleError(1555, QStringLiteral("ORA-01555: snapshot too old"));
+            const qint64 k = r % 97;
+            out = {Value::number(QString::number(r)), Value(QStringLiteral("C-%1").arg(k)),
+                   Value(QStringLiteral("pooled product name number %1").arg(k)),
+                   r % 3 ? Value() : Value(QStringLiteral("a note that repeats, %1").arg(k))};
+        });
+}
+
+}  // namespace
+
+// Every row fetched at once at a small rowset: the server sees the fetch calls
+// a reader row by row makes, the rows read back as at a large rowset, and they
+// hold about what they hold there.
+TEST_F(OciTest, AFullFetchAtASmallRowsetHoldsWhatALargeRowsetHolds) {
+    if (real())
+        GTEST_SKIP() << "only the fake client library notes its fetch calls";
+    const QString sql = QStringLiteral("SELECT ID, CODE, NAME, NOTE FROM PRODUCTS");
+    constexpr int kRows = 4321;
+    answerPooled(server, sql, kRows);
+    auto c = logon();
+
+    const auto fetchAll = [&](int rowset, std::vector<FetchCall>& calls, double& heldPerRow) {
+        takeFetchCalls();
+        Query q(c.get());
+        q.SetRowsetSize(rowset);
+        q.SetSQL(sql);
+        q.Open();
+        auto ds = std::make_unique<DataSet>(q);
+        ds->FetchAll();
+        calls = takeFetchCalls();
+        heldPerRow = double(ds->memoryUsage()) / kRows;
+        std::vector<std::vector<Value>> rows;
+        for (int r = 0; r < ds->RecordCount(); ++r)
+            rows.push_back({ds->value(r, 0), ds->value(r, 1), ds->value(r, 2), ds->value(r, 3)});
+        return rows;
+    };
+    std::vector<FetchCall> small, large;
+    double smallHeld = 0, largeHeld = 0;
+    const auto smallRows = fetchAll(50, small, smallHeld);
+    const auto largeRows = fetchAll(1000, large, largeHeld);
+    ASSERT_EQ(largeRows.size(), size_t(kRows));
+    EXPECT_EQ(largeRows[4320][2], Value(QStringLiteral("pooled product name number %1").arg(4320 % 97)));
+    EXPECT_TRUE(smallRows == largeRows) << "the rows read back differ";
+    EXPECT_LE(smallHeld, largeHeld * 1.03) << smallHeld << " bytes a row against " << largeHeld;
+
+    // The calls of a reader that fetches block by block at the same rowset.
+    takeFetchCalls();
+    Query reader(c.get());
+    reader.SetRowsetSize(50);
+    reader.SetSQL(sql);
+    reader.Open();
+    int read = 0;
+    for (; !reader.Eof(); reader.Next())
+        ++read;
+    EXPECT_EQ(read, kRows);
+    const std::vector<FetchCall> byBlock = takeFetchCalls();
+    ASSERT_EQ(small.size(), byBlock.size());
+    for (size_t i = 0; i < small.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(small[i].asked, byBlock[i].asked);
+        EXPECT_EQ(small[i].given, byBlock[i].given);
+        EXPECT_EQ(small[i].prefetch, byBlock[i].prefetch);
+    }
+}
+
+// A full fetch whose trip fails half way through a block keeps the rows of the
+// trips before it readable, as many as a reader block by block keeps, and
+// throws the server's error: through the client library, and through a driver
+// that has written some of the failed trip's rows when it fails.
+TEST_F(OciTest, AFullFetchThatFailsKeepsTheRowsOfTheTripsBefore) {
+    if (real())
+        GTEST_SKIP() << "the fake client library stages the failure";
+    const QString sql = QStringLiteral("SELECT ID, CODE, NAME, NOTE FROM PRODUCTS");
+    answerPooled(server, sql, 5000, 1500);
+    auto oci = logon();
+    Connection scripted(QStringLiteral("dbsScripted"));
+    scripted.Params().SetUserName(QStringLiteral("SCOTT"));
+    scripted.Open();
+    const std::pair<Connection*, int> cases[] = {
+        {oci.get(), 50}, {oci.get(), 7}, {&scripted, 50}, {&scripted, 7}};
+    for (auto [c, rowset] : cases) {
+        SCOPED_TRACE(testing::Message() << c->Name().toStdString() << " " << rowset);
+        Query reader(c);
+        reader.SetRowsetSize(rowset);
+        reader.SetSQL(sql);
+        reader.Open();
+        int readable = 0;
+        try {
+            for (; !reader.Eof(); reader.Next())
+                ++readable;
+        } catch (const EOracleError&) {
+        }
+        ASSERT_GT(readable, 1000) << "the failure is to come in a block's middle";
+        ASSERT_LT(readable, 2000);
+
+        Query q(c);
+        q.SetRowsetSize(rowset);
+        q.SetSQL(sql);
+        q.Open();
+        DataSet ds(q);
+        try {
+            ds.FetchAll();
+            ADD_FAILURE() << "the failed trip was not reported";
+        } catch (const EOracleError& e) {
+            EXPECT_EQ(e.ErrorCode(), 1555);
+        }
+        ASSERT_EQ(ds.RecordCount(), readable);
+        for (int r : {0, 999, 1000, readable - 1}) {
+            EXPECT_EQ(ds.value(r, 0), Value::number(QString::number(r)));
+            EXPECT_EQ(ds.value(r, 2), Value(QStringLiteral("pooled product name number %1").arg(r % 97)));
+        }
+    }
+}

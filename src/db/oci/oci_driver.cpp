@@ -527,6 +527,7 @@ private:
     ub4 m_prefetch = 0;          // rows the client fetches ahead, as last set
     double m_bytesPerRow = 0;    // of the last block, to size the next one
     quint64 m_plainColumns = 0;  // of the last block, for the next one
+    int m_plainRows = 0;         // the rows of the block that judged them
     int m_blocks = 0;            // blocks fetched
     // The look-ups of repeated texts, lent to each block in turn.
     RowBlock::RepeatTables m_repeats;
@@ -874,6 +875,7 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
     m_exhausted = false;
     m_prefetch = kPrefetchRows;
     m_plainColumns = 0;
+    m_plainRows = 0;
     m_blocks = 0;
     m_store.reset();  // a new result starts on the heap
     const ub2 type = statementType();
@@ -1216,10 +1218,16 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
         RowBlock& block;
         ~GiveStoreBack() { block.returnStore(); }
     } giveStoreBack{block};
-    block.reserve(block.rowCount() + maxRows, block.byteSize() + size_t(m_bytesPerRow * maxRows) + rowRoom);
+    // A block planned for the rows of several fetches has its room from the
+    // first, and goes on with the look-ups of its own texts after it.
+    const int rows = std::max(maxRows, block.plannedRows() - block.rowCount());
+    const bool goingOn = block.rowCount() > 0;
+    block.reserve(block.rowCount() + rows, block.byteSize() + size_t(m_bytesPerRow * rows) + rowRoom);
     // A column whose texts rarely repeated in the block before is written plainly
-    // from the first row, without the look-ups that found that out again.
-    block.setPlainColumns(++m_blocks % kPlainBlocks == 0 ? 0 : m_plainColumns);
+    // from the first row, without the look-ups that found that out again; not
+    // when the block before had fewer rows, in which texts repeat less.
+    if (!goingOn)
+        block.setPlainColumns(++m_blocks % kPlainBlocks == 0 || rows > m_plainRows ? 0 : m_plainColumns);
     block.borrowRepeatTables(m_repeats);
     struct GiveBack {
         RowBlock& block;
@@ -1285,6 +1293,7 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
     if (block.rowCount() > 0)
         m_bytesPerRow = double(block.byteSize()) / double(block.rowCount()) * 1.02;
     m_plainColumns = block.plainColumns();
+    m_plainRows = block.rowCount();
     // The rest of the chunk being filled is of no use to another result, and
     // the statement would hold it while it stays open.
     if (m_exhausted)
