@@ -121,6 +121,13 @@ TEST(SignalEnd, EachTerminationSignalKeepsTheTextRollsBackSavesAndExitsWithZero)
             env.insert(QString::fromLatin1(kChildBusy), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A suite started in the background inherits SIGINT ignored, and the
+        // program rightly leaves an ignored signal ignored: the child starts
+        // with each signal's default, as from a terminal.
+        child.setChildProcessModifier([] {
+            for (int s : {SIGTERM, SIGHUP, SIGINT})
+                ::signal(s, SIG_DFL);
+        });
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=SignalEndChild.DISABLED_WaitsForTheSignal"),
                      QStringLiteral("--gtest_also_run_disabled_tests")});
