@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the built program into a fresh prefix and starts the installed qzo
 # offscreen with a fresh home: it must come up, put its samples below the
-# user's data folder and write nothing below the prefix; its modules must be
-# where it looks for them and find their libraries; the installed desktop
-# entry and AppStream metadata must pass their validators.
+# user's data folder, write nothing below the prefix, and end on SIGTERM with
+# status 0 and no socket left; its modules must be where it looks for them and
+# find their libraries; the installed desktop entry and AppStream metadata must
+# pass their validators.
 #   install_check.sh <build folder>
 set -euo pipefail
 build="$1"
@@ -86,8 +87,14 @@ done
 sleep 1
 kill -0 "$pid" 2>/dev/null || { cat "$work/qzo.log" >&2; fail "the installed qzo ended after its start"; }
 kill "$pid"
-wait "$pid" 2>/dev/null || true
+status=0
+wait "$pid" 2>/dev/null || status=$?
 pid=""
+# A service manager's stop is an orderly end: exit status 0, and the socket a
+# second start would hand its files to is gone with the program.
+[ "$status" -eq 0 ] || { cat "$work/qzo.log" >&2; fail "the installed qzo ended with $status on SIGTERM"; }
+left=$(find "$home" -type s)
+[ -z "$left" ] || fail "the installed qzo left its socket behind: $left"
 
 [ "$(snapshot)" = "$before" ] || {
   diff <(echo "$before") <(snapshot) >&2 || true

@@ -355,9 +355,17 @@ int main(int argc, char* argv[]) {
         window.resize(1024, 768);
         window.show();
         qzo::recovery::TRecovery::instance().WatchQuit(&window);
+        // The files of the command line, and those a second start hands over:
+        // listened for below, once the window is there to take them.
+        std::unique_ptr<qzo::platform::InstanceChannel> channel;
         // The session's end, a service manager's stop or Ctrl+C in the terminal
-        // keeps the unsaved texts and rolls back, asking nothing.
-        EndRunOnTerminationSignals(&window, [&startWrites] { startWrites.commit(); });
+        // keeps the unsaved texts and rolls back, asking nothing. That end skips
+        // every destructor, so the socket goes by hand: a start after it would
+        // find it gone instead of trying to reach a copy that is no more.
+        EndRunOnTerminationSignals(&window, [&startWrites, &channel] {
+            startWrites.commit();
+            channel.reset();
+        });
         QTimer::singleShot(0, &window, [&recovered] { recovered->Begin(); });
         // The start's own writes wait for the window's first paint: the user sees
         // the window before the disk is asked for anything.
@@ -377,13 +385,12 @@ int main(int argc, char* argv[]) {
             samples.Start(QStringLiteral(":/sample"), G_sDataDir);
             QTimer::singleShot(0, &window, [&startWrites] { startWrites.commit(); });
         });
-        // The files of the command line, and those a second start hands over.
-        const auto channel = qzo::platform::InstanceChannel::Listen(
-            qzo::platform::InstanceChannel::DefaultPath(), [&window](const QStringList& handed) {
-                OpenSqlFiles(handed);
-                window.activateWindow();
-                window.raise();
-            });
+        channel = qzo::platform::InstanceChannel::Listen(qzo::platform::InstanceChannel::DefaultPath(),
+                                                         [&window](const QStringList& handed) {
+                                                             OpenSqlFiles(handed);
+                                                             window.activateWindow();
+                                                             window.raise();
+                                                         });
         if (!files.isEmpty())
             QTimer::singleShot(0, &window, [files] { OpenSqlFiles(files); });
 
