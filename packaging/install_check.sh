@@ -73,8 +73,11 @@ before="$(snapshot)"
 home="$work/home"
 mkdir -p "$home"
 # A fresh user: no folder overrides, the standard XDG places below the home.
+# Without a runtime folder Qt makes one in the temporary folder, which is the
+# check's own.
+mkdir -p "$work/tmp"
 env -u QZO_CONFIG_DIR -u QZO_DATA_DIR -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME \
-  -u XDG_STATE_HOME -u XDG_RUNTIME_DIR HOME="$home" QT_QPA_PLATFORM=offscreen \
+  -u XDG_STATE_HOME -u XDG_RUNTIME_DIR HOME="$home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen \
   "$prefix/bin/qzo" >"$work/qzo.log" 2>&1 &
 pid=$!
 sample="$home/.local/share/QZO24/sample/procedure.sql"

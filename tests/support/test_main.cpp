@@ -3,6 +3,8 @@
 #include "platform/application.h"
 #include "support/leftovers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,6 +43,14 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
+    // Every temporary file and folder of the run lies below its own folder, and
+    // so do those of the processes its tests start, which inherit TMPDIR: a
+    // test executable started as a child makes its folder there too. A child
+    // that a test kills, or that ends without unwinding, then leaves nothing
+    // behind once this run has ended.
+    const QString temp = home.path() + QStringLiteral("/tmp");
+    if (QDir().mkpath(temp))
+        qputenv("TMPDIR", QFile::encodeName(temp));
     qputenv("QZO_CONFIG_DIR", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("QZO_DATA_DIR", (home.path() + QStringLiteral("/data")).toLocal8Bit());
 
