@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/services.h"
+#include "app/startup.h"
 #include "db/connection.h"
 #include "db/errors.h"
 #include "platform/registry.h"
@@ -60,6 +61,8 @@ TEST(SignalEndChild, DISABLED_WaitsForTheSignal) {
     ASSERT_FALSE(dir.isEmpty());
     qzo::platform::RegistryStore::instance().setLocation(dir + QStringLiteral("/config"));
     qzo::recovery::TRecovery::instance().SetFolder(dir + QStringLiteral("/recovery"));
+    // The data folder, as the program's start sets it: the SQL history lies below it.
+    G_sDataDir = dir + QStringLiteral("/data/");
     RegisterAllFolders();
     // The start's logon dialog would wait for an answer.
     qzo::app::catalog().Provide<qzo::app::SvcLogon>([](const TLogonRequest&) {});
@@ -120,6 +123,11 @@ TEST(SignalEnd, EachTerminationSignalKeepsTheTextRollsBackSavesAndExitsWithZero)
         if (busy)
             env.insert(QString::fromLatin1(kChildBusy), QStringLiteral("1"));
         child.setProcessEnvironment(env);
+        // Started in an empty folder, which it must leave empty: whatever it
+        // writes belongs below its own folders.
+        const QString workingFolder = dir.filePath(QStringLiteral("cwd"));
+        ASSERT_TRUE(QDir().mkpath(workingFolder));
+        child.setWorkingDirectory(workingFolder);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A suite started in the background inherits SIGINT ignored, and the
         // program rightly leaves an ignored signal ignored: the child starts
@@ -160,6 +168,13 @@ TEST(SignalEnd, EachTerminationSignalKeepsTheTextRollsBackSavesAndExitsWithZero)
                 texts << QString::fromUtf8(entry->text);
         }
         EXPECT_EQ(texts, QStringList{kText});
+
+        EXPECT_EQ(QDir(workingFolder)
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                      .join(u' ')
+                      .toStdString(),
+                  "")
+            << "written into the working folder";
 
         // The main window's layout and the options went to the settings file.
         qzo::platform::RegistryStore settings(dir.filePath(QStringLiteral("config")));
