@@ -2,11 +2,13 @@
 
 #include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/wait_cursor.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -24,6 +26,8 @@ namespace {
 
 constexpr int kAnswerMs = 5000;
 constexpr qsizetype kMaxMessage = 1 << 20;
+// How often a busy copy looks again whether it can open what it was handed.
+constexpr int kIdleLookMs = 100;
 
 bool Address(const QString& path, sockaddr_un* address) {
     const QByteArray name = QFile::encodeName(path);
@@ -137,6 +141,10 @@ InstanceChannel::InstanceChannel(int fd, const QString& path,
     : m_fd(fd), m_path(path), m_received(std::move(received)) {
     m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &InstanceChannel::Accept);
+    m_idleLook = new QTimer(this);
+    m_idleLook->setSingleShot(true);
+    m_idleLook->setInterval(kIdleLookMs);
+    connect(m_idleLook, &QTimer::timeout, this, &InstanceChannel::DeliverWhenIdle);
 }
 
 InstanceChannel::~InstanceChannel() {
@@ -175,8 +183,21 @@ void InstanceChannel::Accept() {
         qCWarning(lc, "a second start sent an incomplete message; nothing opened");
     }
     ::close(client);
-    if (!files.isEmpty())
-        m_received(files);
+    if (files.isEmpty())
+        return;
+    // The second start has its answer at once and ends either way.
+    m_waiting << files;
+    DeliverWhenIdle();
+}
+
+// A message taken while a statement runs (its wait lets the socket through)
+// waits for the call to end: windows opened, or a message box shown, in the
+// middle of it would come between the call and its result.
+void InstanceChannel::DeliverWhenIdle() {
+    while (!m_waiting.isEmpty() && !isBusy())
+        m_received(m_waiting.takeFirst());
+    if (!m_waiting.isEmpty())
+        m_idleLook->start();
 }
 
 }  // namespace qzo::platform

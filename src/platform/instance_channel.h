@@ -8,6 +8,7 @@
 // own user. A message is the absolute paths, each ended by a zero byte; the
 // receiver answers one byte once it has taken them.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <memory>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace qzo::platform {
 
@@ -32,7 +34,9 @@ public:
 
     // Listens at `path` (a socket left by a copy that has gone is replaced);
     // null when another copy listens there or the socket cannot be made. Each
-    // message received goes to `received` on this thread.
+    // message received goes to `received` on this thread, once the interface
+    // is not busy: files handed in while a statement runs open after it, not
+    // in the middle of its call.
     static std::unique_ptr<InstanceChannel> Listen(const QString& path,
                                                    std::function<void(const QStringList&)> received);
     ~InstanceChannel() override;
@@ -40,11 +44,14 @@ public:
 private:
     InstanceChannel(int fd, const QString& path, std::function<void(const QStringList&)> received);
     void Accept();
+    void DeliverWhenIdle();
 
     int m_fd;
     QString m_path;
     std::function<void(const QStringList&)> m_received;
     QSocketNotifier* m_notifier = nullptr;
+    QList<QStringList> m_waiting;  // messages taken while busy, oldest first
+    QTimer* m_idleLook = nullptr;
 };
 
 }  // namespace qzo::platform

@@ -1,8 +1,11 @@
 // The door a second start hands its files through, between real sockets.
 #include "platform/instance_channel.h"
 
+#include "platform/wait_cursor.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -74,4 +77,32 @@ TEST(InstanceChannel, ASocketLeftByACopyThatWentIsTakenOver) {
     ASSERT_TRUE(channel);
     EXPECT_TRUE(SendServed(path, {QStringLiteral("/tmp/a.sql")}));
     EXPECT_EQ(received, QStringList{QStringLiteral("/tmp/a.sql")});
+}
+
+TEST(InstanceChannel, FilesHandedWhileAStatementRunsOpenOnceItsCallHasEnded) {
+    QTemporaryDir dir;
+    const QString path = InstanceChannel::PathIn(dir.path(), QStringLiteral("/unused"));
+    QList<QStringList> received;
+    auto channel = InstanceChannel::Listen(path, [&](const QStringList& files) {
+        EXPECT_FALSE(qzo::platform::isBusy()) << "opened in the middle of the call";
+        received << files;
+    });
+    ASSERT_TRUE(channel);
+    const QStringList a{QStringLiteral("/tmp/a.sql")}, b{QStringLiteral("/tmp/b.sql")};
+    {
+        const qzo::platform::WaitCursor busy;
+        // Taken at once, so that the second starts end as usual.
+        EXPECT_TRUE(SendServed(path, a));
+        EXPECT_TRUE(SendServed(path, b));
+        QElapsedTimer waited;
+        waited.start();
+        while (!waited.hasExpired(400))
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(received.isEmpty());
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (received.size() < 2 && !waited.hasExpired(5000))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(received, (QList<QStringList>{a, b})) << "in the order they came";
 }
