@@ -348,6 +348,11 @@ int main(int argc, char* argv[]) {
     qzo::platform::RegistryBatch startWrites;
     qzo::editors::TSampleInstall samples;
     {
+        // The files of the command line, and those a second start hands over:
+        // listened for below, once the window is there to take them. Made
+        // before the window, so that the end by signal the window holds can
+        // always reach it.
+        std::unique_ptr<qzo::platform::InstanceChannel> channel;
         // The main window loads the options as part of its start.
         TfrmMain window(nullptr, [&fonts] { fonts.Wait(); });
         // The colours of the option, or the desktop's once the portal answers.
@@ -355,9 +360,6 @@ int main(int argc, char* argv[]) {
         window.resize(1024, 768);
         window.show();
         qzo::recovery::TRecovery::instance().WatchQuit(&window);
-        // The files of the command line, and those a second start hands over:
-        // listened for below, once the window is there to take them.
-        std::unique_ptr<qzo::platform::InstanceChannel> channel;
         // The session's end, a service manager's stop or Ctrl+C in the terminal
         // keeps the unsaved texts and rolls back, asking nothing. That end skips
         // every destructor, so the socket goes by hand: a start after it would
