@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -26,8 +25,6 @@ namespace {
 
 constexpr int kAnswerMs = 5000;
 constexpr qsizetype kMaxMessage = 1 << 20;
-// How often a busy copy looks again whether it can open what it was handed.
-constexpr int kIdleLookMs = 100;
 
 bool Address(const QString& path, sockaddr_un* address) {
     const QByteArray name = QFile::encodeName(path);
@@ -141,10 +138,6 @@ InstanceChannel::InstanceChannel(int fd, const QString& path,
     : m_fd(fd), m_path(path), m_received(std::move(received)) {
     m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &InstanceChannel::Accept);
-    m_idleLook = new QTimer(this);
-    m_idleLook->setSingleShot(true);
-    m_idleLook->setInterval(kIdleLookMs);
-    connect(m_idleLook, &QTimer::timeout, this, &InstanceChannel::DeliverWhenIdle);
 }
 
 InstanceChannel::~InstanceChannel() {
@@ -187,17 +180,22 @@ void InstanceChannel::Accept() {
         return;
     // The second start has its answer at once and ends either way.
     m_waiting << files;
-    DeliverWhenIdle();
+    DeliverWaiting();
 }
 
 // A message taken while a statement runs (its wait lets the socket through)
 // waits for the call to end: windows opened, or a message box shown, in the
 // middle of it would come between the call and its result.
-void InstanceChannel::DeliverWhenIdle() {
+void InstanceChannel::DeliverWaiting() {
     while (!m_waiting.isEmpty() && !isBusy())
         m_received(m_waiting.takeFirst());
-    if (!m_waiting.isEmpty())
-        m_idleLook->start();
+    if (m_waiting.isEmpty() || m_deliveryAsked)
+        return;
+    m_deliveryAsked = true;
+    whenNotBusy(this, [this] {
+        m_deliveryAsked = false;
+        DeliverWaiting();
+    });
 }
 
 }  // namespace qzo::platform

@@ -17,7 +17,6 @@
 #include <memory>
 
 class QSocketNotifier;
-class QTimer;
 
 namespace qzo::platform {
 
@@ -44,14 +43,14 @@ public:
 private:
     InstanceChannel(int fd, const QString& path, std::function<void(const QStringList&)> received);
     void Accept();
-    void DeliverWhenIdle();
+    void DeliverWaiting();
 
     int m_fd;
     QString m_path;
     std::function<void(const QStringList&)> m_received;
     QSocketNotifier* m_notifier = nullptr;
     QList<QStringList> m_waiting;  // messages taken while busy, oldest first
-    QTimer* m_idleLook = nullptr;
+    bool m_deliveryAsked = false;  // their delivery waits for the busy state's end
 };
 
 }  // namespace qzo::platform

@@ -36,6 +36,12 @@ std::vector<QList<QPointer<QWidget>>> g_shownBefore;
 QList<QPointer<QWidget>> g_inputWindows;
 // Deletions deferred while busy, handed back to the event loop afterwards.
 QList<QPointer<QObject>> g_deferredDeletes;
+// What waits for the busy state to end, with the object it belongs to.
+struct AfterBusy {
+    QPointer<QObject> context;
+    std::function<void()> run;
+};
+std::vector<AfterBusy> g_afterBusy;
 
 QWidget* topLevelOf(QObject* o) {
     for (; o; o = o->parent()) {
@@ -315,6 +321,9 @@ void leaveBusy() {
     for (const QPointer<QObject>& o : std::exchange(g_deferredDeletes, {}))
         if (o)
             QCoreApplication::postEvent(o, new QDeferredDeleteEvent());
+    for (AfterBusy& waiting : std::exchange(g_afterBusy, {}))
+        if (waiting.context)
+            whenNotBusy(waiting.context, std::move(waiting.run));
     scheduleReplay();
 }
 
@@ -351,6 +360,21 @@ WaitCursor::~WaitCursor() {
     --g_depth;
     QApplication::restoreOverrideCursor();
     leaveBusy();
+}
+
+void whenNotBusy(QObject* context, std::function<void()> run) {
+    if (isBusy()) {
+        g_afterBusy.push_back({context, std::move(run)});
+        return;
+    }
+    // From the event loop, and only outside the busy state: work that began
+    // between the post and the call holds it back again.
+    QTimer::singleShot(0, context, [context, run = std::move(run)]() mutable {
+        if (isBusy())
+            whenNotBusy(context, std::move(run));
+        else
+            run();
+    });
 }
 
 void takeInputWhileBusy(QWidget* window) {

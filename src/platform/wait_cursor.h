@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace qzo::platform {
@@ -53,6 +54,11 @@ bool escapePressed();
 // Forgets an Esc press not yet reported; the next escapePressed() looks at the
 // queue at once.
 void resetEscapePressed();
+
+// Runs `run` from the event loop once the user-interface thread is not busy
+// (soon, when it is not busy now), unless `context` is gone by then: for what
+// must not come between a call and its result, such as a window to open.
+void whenNotBusy(QObject* context, std::function<void()> run);
 
 // Lets a top-level window take the user's input in the busy state for as long as
 // it lives: the progress window of a long run, whose stop button must answer

@@ -12,7 +12,6 @@
 #include "toolkit/connection_tie.h"
 
 #include <QDialog>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,12 +105,8 @@ void EndRunOnTerminationSignals(TfrmMain* window, std::function<void()> beforeEx
             for (TqzDBForm* form : qzo::toolkit::ConnectionWindows())
                 if (qzo::db::Connection* connection = form->dbsMain())
                     Attempt("cancel", [connection] { connection->cancel(); });
-            auto* idle = new QTimer(window);
-            QObject::connect(idle, &QTimer::timeout, window, [window, beforeExit] {
-                if (!qzo::platform::isBusy())
-                    EndRunUnattended(window, beforeExit);
-            });
-            idle->start(50);
+            qzo::platform::whenNotBusy(window,
+                                       [window, beforeExit] { EndRunUnattended(window, beforeExit); });
         },
         window);
 }

@@ -277,6 +277,39 @@ TEST(BusyState, TheEscPollRunsTimersButNoDeferredDeletion) {
     EXPECT_FALSE(doomed);
 }
 
+TEST(BusyState, WhatWaitsForTheWorkRunsOnceTheOutermostGuardHasEndedAndNotForAnObjectGone) {
+    QStringList ran;
+    auto gone = std::make_unique<QObject>();
+    QObject context;
+    {
+        WaitCursor busy;
+        whenNotBusy(&context, [&] { ran << QStringLiteral("first"); });
+        whenNotBusy(gone.get(), [&] { ran << QStringLiteral("gone"); });
+        {
+            WaitCursor inner;
+            whenNotBusy(&context, [&] { ran << QStringLiteral("second"); });
+        }
+        for (int i = 0; i < 5; ++i)
+            escapePressed();  // the loop's own look at the queue runs none of them
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ran.isEmpty()) << ran.join(u' ').toStdString();
+        gone.reset();
+    }
+    // Posted when the work ended; work begun before they run holds them back again.
+    {
+        WaitCursor again;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ran.isEmpty()) << ran.join(u' ').toStdString();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    // Outside the work: from the event loop, not at once.
+    whenNotBusy(&context, [&] { ran << QStringLiteral("idle"); });
+    EXPECT_EQ(ran.size(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran.last(), QStringLiteral("idle"));
+}
+
 TEST(BusyState, AModalDialogOpenedDuringTheWorkTakesInput) {
     Target t;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
