@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -164,7 +165,12 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
                 if (view.contains(QLatin1String("\r\n")))
                     ++splitRows[i];
             } else {
-                const QString shown = value.toString();
+                // A binary float in its shortest exact form: the fixed-point text of
+                // the layer's numbers has 15 decimals and drops a small value's digits.
+                const QString shown =
+                    value.kind() == db::Value::Kind::Float
+                        ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
+                        : value.toString();
                 AppendUnloadField(text, false, enclose[i], shown);
                 measure(i, shown);
             }

@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 
+#include <cmath>
+#include <limits>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -322,6 +325,41 @@ TEST_F(UnloadRunTest, EmptyTableHoldsOnlyTheByteOrderMarkAndSwitchesChooseTheFil
     // The column query still runs; the data query does not.
     EXPECT_EQ(server->statements().mid(before).filter("ALL_TAB_COLS").size(), 1);
     EXPECT_EQ(server->statements().mid(before).filter("\"HR\".\"NONE\"").size(), 0);
+}
+
+TEST_F(UnloadRunTest, BinaryFloatingValuesAreWrittenSoTheyReadBackExactly) {
+    columns("S", "FLT", {{"F", "BINARY_DOUBLE", "NO", 1}});
+    const double values[] = {1e-20,
+                             1.2345678901234567e-10,
+                             0.1,
+                             6.02214076e23,
+                             -2.5,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    std::vector<qzo::test::Row> rows;
+    for (const double v : values)
+        rows.push_back({Value(v)});
+    server->on("SELECT \"F\" FROM   \"S\".\"FLT\"")
+        .returns({{"F", FieldType::BinaryDouble}}, std::move(rows));
+    ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "FLT"}}, settings).ok());
+    const QStringList records = QString::fromUtf8(file("S.FLT.DAT").mid(3)).split("\r\n");
+    ASSERT_EQ(records.size(), qsizetype(std::size(values)));
+    // A numeric literal, or the words the server reads as infinity and NaN.
+    const QRegularExpression literal("^(-?[0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?|inf|-inf|nan),$");
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].toStdString());
+        EXPECT_TRUE(literal.match(records[i]).hasMatch());
+        bool ok = false;
+        const double back = records[i].chopped(1).toDouble(&ok);
+        ASSERT_TRUE(ok);
+        if (std::isnan(values[i]))
+            EXPECT_TRUE(std::isnan(back));
+        else
+            EXPECT_EQ(back, values[i]);
+    }
 }
 
 TEST_F(UnloadRunTest, HostileNamesStayInTheFolder) {
