@@ -34,6 +34,9 @@ namespace {
 
 const QString kDateMask = QStringLiteral("YYYY/MM/DD HH24:MI:SS");
 const QString kTimestampMask = QStringLiteral("YYYY/MM/DD HH24:MI:SS.FF");
+// A value with a zone of its own keeps it: read back in the loader's session zone
+// it would stand for another instant.
+const QString kZonedTimestampMask = QStringLiteral("YYYY/MM/DD HH24:MI:SS.FF TZH:TZM");
 
 // Rows are fetched in blocks of this size and the encoded text is written in
 // pieces of about this many characters: neither depends on the table's size.
@@ -318,9 +321,13 @@ TUnloadPlan PlanUnload(const TUnloadTable& table, const QList<TUnloadColumn>& co
             item = QStringLiteral("TO_CHAR(%1, '%2') AS %1").arg(q, kDateMask);
             line += QStringLiteral(" DATE \"%1\"").arg(kDateMask);
         } else if (timestamp) {
-            item = QStringLiteral("TO_CHAR(%1, '%2') AS %1").arg(q, kTimestampMask);
-            line +=
-                QStringLiteral(" \"TO_TIMESTAMP(:%1, '%2')\"").arg(FieldReference(c.name), kTimestampMask);
+            // A local time zone value is the session's wall clock on both sides.
+            const bool zoned = c.dataType.contains(QLatin1String(" WITH TIME ZONE"));
+            const QString& mask = zoned ? kZonedTimestampMask : kTimestampMask;
+            item = QStringLiteral("TO_CHAR(%1, '%2') AS %1").arg(q, mask);
+            line += QStringLiteral(" \"%1(:%2, '%3')\"")
+                        .arg(zoned ? QStringLiteral("TO_TIMESTAMP_TZ") : QStringLiteral("TO_TIMESTAMP"),
+                             FieldReference(c.name), mask);
         } else if (c.dataType == QLatin1String("RAW")) {
             item = QStringLiteral("RAWTOHEX(%1)").arg(q);
         }

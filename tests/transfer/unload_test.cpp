@@ -57,18 +57,43 @@ TEST(UnloadPlan, ColumnKindsMakeTheirControlLinesAndSelectItems) {
     const TUnloadPlan plan = PlanUnload(emp, columns, 2);
     EXPECT_EQ(plan.controlLines,
               withHead({"  \"EMPNO\",", "  \"HIRED\" DATE \"YYYY/MM/DD HH24:MI:SS\",",
-                        "  \"STAMP\" \"TO_TIMESTAMP(:STAMP, 'YYYY/MM/DD HH24:MI:SS.FF')\",", "  \"RAWID\",",
-                        "  \"Mixed\",",
+                        // The zone of each value goes with it: the reload keeps its instant.
+                        "  \"STAMP\" \"TO_TIMESTAMP_TZ(:STAMP, 'YYYY/MM/DD HH24:MI:SS.FF TZH:TZM')\",",
+                        "  \"RAWID\",", "  \"Mixed\",",
                         // SQL*Loader folds a bare name in an SQL string to upper case.
                         "  \"Stamp\" \"TO_TIMESTAMP(:\\\"Stamp\\\", 'YYYY/MM/DD HH24:MI:SS.FF')\",",
                         "  \"V_DATE\" filler ,", "  \"V_NUM\" filler "}));
-    EXPECT_EQ(plan.selectList,
-              "\"EMPNO\",TO_CHAR(\"HIRED\", 'YYYY/MM/DD HH24:MI:SS') AS \"HIRED\","
-              "TO_CHAR(\"STAMP\", 'YYYY/MM/DD HH24:MI:SS.FF') AS \"STAMP\",RAWTOHEX(\"RAWID\"),\"Mixed\","
-              "TO_CHAR(\"Stamp\", 'YYYY/MM/DD HH24:MI:SS.FF') AS \"Stamp\","
-              "TO_CHAR(\"V_DATE\", 'YYYY/MM/DD HH24:MI:SS') AS \"V_DATE\",\"V_NUM\"");
+    EXPECT_EQ(
+        plan.selectList,
+        "\"EMPNO\",TO_CHAR(\"HIRED\", 'YYYY/MM/DD HH24:MI:SS') AS \"HIRED\","
+        "TO_CHAR(\"STAMP\", 'YYYY/MM/DD HH24:MI:SS.FF TZH:TZM') AS \"STAMP\",RAWTOHEX(\"RAWID\"),\"Mixed\","
+        "TO_CHAR(\"Stamp\", 'YYYY/MM/DD HH24:MI:SS.FF') AS \"Stamp\","
+        "TO_CHAR(\"V_DATE\", 'YYYY/MM/DD HH24:MI:SS') AS \"V_DATE\",\"V_NUM\"");
     EXPECT_EQ(plan.dateText, (QList<bool>{false, true, true, false, false, true, true, false}));
     EXPECT_EQ(UnloadDataSql(emp, plan.selectList), "SELECT " + plan.selectList + " FROM   \"SCOTT\".\"EMP\"");
+}
+
+TEST(UnloadPlan, OnlyAValueWithItsOwnZoneCarriesItIntoTheFile) {
+    // A local time zone value is the session's wall clock both ways; a value with
+    // a zone of its own would land at another instant without it.
+    const struct {
+        const char* type;
+        const char* item;
+        const char* line;
+    } cases[] = {
+        {"TIMESTAMP(9) WITH TIME ZONE", "TO_CHAR(\"T\", 'YYYY/MM/DD HH24:MI:SS.FF TZH:TZM') AS \"T\"",
+         "  \"T\" \"TO_TIMESTAMP_TZ(:T, 'YYYY/MM/DD HH24:MI:SS.FF TZH:TZM')\""},
+        {"TIMESTAMP(6) WITH LOCAL TIME ZONE", "TO_CHAR(\"T\", 'YYYY/MM/DD HH24:MI:SS.FF') AS \"T\"",
+         "  \"T\" \"TO_TIMESTAMP(:T, 'YYYY/MM/DD HH24:MI:SS.FF')\""},
+        {"TIMESTAMP(0)", "TO_CHAR(\"T\", 'YYYY/MM/DD HH24:MI:SS.FF') AS \"T\"",
+         "  \"T\" \"TO_TIMESTAMP(:T, 'YYYY/MM/DD HH24:MI:SS.FF')\""},
+    };
+    for (const auto& c : cases) {
+        const TUnloadPlan plan = PlanUnload({"SCOTT", "EMP"}, {{"T", c.type, "NO", 1}}, 2);
+        EXPECT_EQ(plan.selectList, c.item) << c.type;
+        EXPECT_EQ(plan.controlLines, withHead({c.line})) << c.type;
+        EXPECT_EQ(plan.dateText, QList<bool>{true}) << c.type;
+    }
 }
 
 TEST(UnloadPlan, CharacterSetByEncodingAndNamesTakenFromTheRow) {
