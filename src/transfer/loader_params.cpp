@@ -24,15 +24,42 @@ QString ChangeFileExt(const QString& path, const QString& extension) {
     return (dot > slash ? path.left(dot) : path) + extension;
 }
 
+// The control text without its comments. A comment runs from "--" to
+// the end of its line, but not inside a quoted string, which SQL*Loader takes
+// literally (a double-quoted one may hold \" for a quote).
+QString WithoutComments(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            out += c;
+            if (quote == QLatin1Char('"') && c == QLatin1Char('\\') && i + 1 < text.size() &&
+                text[i + 1] == QLatin1Char('"'))
+                out += text[++i];
+            else if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            out += c;
+        } else if (c == QLatin1Char('-') && i + 1 < text.size() && text[i + 1] == QLatin1Char('-')) {
+            while (i + 1 < text.size() && text[i + 1] != QLatin1Char('\n'))
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 QString ControlFileInfile(const QString& controlText) {
     static const QRegularExpression infile(
         QStringLiteral("(?:^|\\s)INFILE\\s+(?:'([^']*)'|\"([^\"]*)\"|([^\\s'\"]+))"),
         QRegularExpression::CaseInsensitiveOption);
-    // Comments run from "--" to the end of their line.
-    static const QRegularExpression comment(QStringLiteral("--[^\\n]*"));
-    const QString text = QString(controlText).remove(comment);
+    const QString text = WithoutComments(controlText);
     const QRegularExpressionMatch m = infile.match(text);
     if (!m.hasMatch())
         return QString();

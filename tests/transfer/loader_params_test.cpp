@@ -68,6 +68,11 @@ TEST(LoaderParams, TheControlFilesFirstInfileAndWhetherTheDataFileIsIt) {
         {"LOAD DATA\nINFILE *\nBEGINDATA\n1,2\n",                                                ""},
         {"LOAD DATA\nINTO TABLE EMP\n",                                                          ""},
         {"LOAD DATA\nINTO TABLE INFILES\n",                                                      ""},
+        // Two hyphens inside a quoted name are part of it; a comment may hold a quote.
+        {"LOAD DATA\nINFILE '/data/sales--2024.csv' \"str '\\r\\n'\"\n",                        "/data/sales--2024.csv"},
+        {"LOAD DATA\nINFILE \"a--b.dat\" -- the day's file\n",                                  "a--b.dat"},
+        {"OPTIONS (SKIP=1) -- it's the header\nLOAD DATA\nINFILE 'x.dat'\n",                     "x.dat"},
+        {"LOAD DATA\nINFILE 'S.A--B.20261230040012345.DAT'\nINTO TABLE \"S\".\"A--B\"\n",        "S.A--B.20261230040012345.DAT"},
     };
     // clang-format on
     for (const auto& [text, name] : cases)

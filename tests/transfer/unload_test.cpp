@@ -678,3 +678,13 @@ TEST_F(UnloadRunTest, EachRunWritesANewDataFileThatItsControlFileNamesAndSwitche
                               "4,");
     EXPECT_EQ(named(), third);
 }
+
+TEST_F(UnloadRunTest, ANameWithTwoHyphensIsNoCommentInTheControlFileTheNextRunReads) {
+    columns("S", "A--B", {{"N", "NUMBER", "NO", 1}});
+    server->on("SELECT \"N\" FROM   \"S\".\"A--B\"").returns({{"N", FieldType::Number}}, {{1}});
+    ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "A--B"}}, settings).ok());
+    ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "A--B"}}, settings).ok());
+    // The second pair replaced the first, whose data file went with it.
+    EXPECT_EQ(QDir(m_out.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"S.A--B." + kStamp + "-2.DAT", "S.A--B.CTL"}));
+}
