@@ -282,8 +282,12 @@ QString UnloadColumnSql(int dbVer) {
                       QStringLiteral("AND    TABLE_NAME  = :NAME")};
     // The view lists the columns the server made for itself too (those of
     // function-based indexes, columns set unused): the data query cannot
-    // select them by name, and no reload could fill them.
-    if (v11)
+    // select them by name, and no reload could fill them. From 12.1 an
+    // invisible column is hidden as well, but it is the user's and holds data:
+    // the flag of the server's own columns tells them apart.
+    if (app::release::AtLeast(dbVer, app::release::kOracle12_1))
+        lines << QStringLiteral("AND    USER_GENERATED = 'YES'");
+    else if (v11)
         lines << QStringLiteral("AND    HIDDEN_COLUMN = 'NO'");
     lines << QStringLiteral("ORDER") << QStringLiteral("BY     COLUMN_ID");
     return lines.join(QLatin1Char(' '));

@@ -116,12 +116,21 @@ TEST(UnloadPlan, CharacterSetByEncodingAndNamesTakenFromTheRow) {
     EXPECT_EQ(UnloadBaseName({"a/b", "../c"}), "ab...c");
 }
 
-TEST(UnloadPlan, ColumnQueryReadsTheVirtualFlagFromRelease11) {
+TEST(UnloadPlan, ColumnQueryReadsTheVirtualFlagFromRelease11AndKeepsInvisibleColumns) {
     EXPECT_EQ(
         UnloadColumnSql(qzo::app::release::kOracle11),
         "SELECT COLUMN_NAME,        DATA_TYPE,        VIRTUAL_COLUMN,        COLUMN_ID FROM   ALL_TAB_COLS "
         "WHERE  OWNER       = :OWNER AND    TABLE_NAME  = :NAME AND    HIDDEN_COLUMN = 'NO' ORDER BY     "
         "COLUMN_ID");
+    // From 12.1 an invisible column is hidden too, but made by the user: its
+    // values go into the file like any other column's; only what the server made
+    // for itself stays out.
+    EXPECT_EQ(
+        UnloadColumnSql(qzo::app::release::kOracle12_1),
+        "SELECT COLUMN_NAME,        DATA_TYPE,        VIRTUAL_COLUMN,        COLUMN_ID FROM   ALL_TAB_COLS "
+        "WHERE  OWNER       = :OWNER AND    TABLE_NAME  = :NAME AND    USER_GENERATED = 'YES' ORDER BY     "
+        "COLUMN_ID");
+    EXPECT_FALSE(UnloadColumnSql(qzo::app::release::kOracle19).contains("HIDDEN_COLUMN"));
     EXPECT_TRUE(UnloadColumnSql(102000).contains("        '' AS VIRTUAL_COLUMN,"));
     EXPECT_TRUE(UnloadColumnSql(102000).endsWith(":NAME ORDER BY     COLUMN_ID"));
     // Below 11 the flag is never "YES": every column gets its own line.
@@ -687,4 +696,14 @@ TEST_F(UnloadRunTest, ANameWithTwoHyphensIsNoCommentInTheControlFileTheNextRunRe
     // The second pair replaced the first, whose data file went with it.
     EXPECT_EQ(QDir(m_out.path()).entryList(QDir::Files, QDir::Name),
               (QStringList{"S.A--B." + kStamp + "-2.DAT", "S.A--B.CTL"}));
+}
+
+TEST_F(UnloadRunTest, AnInvisibleColumnWithoutColumnIdIsUnloadedAndNamedInTheControlFile) {
+    columns("S", "INV", {{"ID", "NUMBER", "NO", 1}, {"NOTE", "VARCHAR2", "NO", nullptr}});
+    server->on("SELECT \"ID\",\"NOTE\" FROM   \"S\".\"INV\"")
+        .returns({{"ID", FieldType::Number}, {"NOTE", FieldType::Varchar2}}, {{1, "kept"}});
+    ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "INV"}}, settings).ok());
+    EXPECT_EQ(file("S.INV.DAT"), "\xEF\xBB\xBF"
+                                 "1,\"kept\",");
+    EXPECT_TRUE(file("S.INV.CTL").endsWith("(\r\n  \"ID\",\r\n  \"NOTE\"\r\n)\r\n"));
 }
