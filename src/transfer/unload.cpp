@@ -176,6 +176,9 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
                         : value.toString();
                 AppendUnloadField(text, false, enclose[i], shown);
                 measure(i, shown);
+                // A CLOB comes as a locator, its text read here.
+                if (shown.contains(QLatin1String("\r\n")))
+                    ++splitRows[i];
             }
         }
         ++rows;

@@ -707,3 +707,17 @@ TEST_F(UnloadRunTest, AnInvisibleColumnWithoutColumnIdIsUnloadedAndNamedInTheCon
                                  "1,\"kept\",");
     EXPECT_TRUE(file("S.INV.CTL").endsWith("(\r\n  \"ID\",\r\n  \"NOTE\"\r\n)\r\n"));
 }
+
+TEST_F(UnloadRunTest, ACharacterLargeObjectHoldingTheRecordTerminatorIsNamedToo) {
+    // The client driver hands a CLOB over as a locator, not as text.
+    columns("S", "M", {{"ID", "NUMBER", "NO", 1}, {"BODY", "CLOB", "NO", 2}});
+    server->on("SELECT \"ID\",\"BODY\" FROM   \"S\".\"M\"")
+        .returns({{"ID", FieldType::Number}, {"BODY", FieldType::Clob}},
+                 {{1, Value(qzo::db::makeMemoryLob(QStringLiteral("a\r\nb")))},
+                  {2, Value(qzo::db::makeMemoryLob(QStringLiteral("a\nb")))}});
+    const TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"S", "M"}}, settings);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.splitRows, (QList<TUnloadSplitRows>{{"S.M", "BODY", 1}}));
+    EXPECT_EQ(file("S.M.DAT"), "\xEF\xBB\xBF"
+                               "1,\"a\r\nb\",\r\n2,\"a\nb\",");
+}
