@@ -130,21 +130,29 @@ QString numberText(qint64 v) {
 QString numberText(double v) {
     if (std::isnan(v) || std::isinf(v))
         return QString::number(v);
-    QString s = QString::number(v, 'f', 15);
-    // 15 fractional digits may still print noise of the binary form: keep the
-    // shortest text that reads back as the same double.
-    QString shortest = QString::number(v, 'g', QLocale::FloatingPointShortest);
-    if (!shortest.contains(QLatin1Char('e')))
-        s = shortest;
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
+    if (v == 0)
+        return QStringLiteral("0");  // -0 too
+    // The shortest digits that read back as the same double, written out in
+    // full where they come with an exponent: a fixed number of decimals would
+    // print a small value as 0 and drop the digits of the others.
+    const QString shortest = QString::number(v, 'g', QLocale::FloatingPointShortest);
+    const qsizetype e = shortest.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return shortest;
+    const bool negative = shortest.startsWith(QLatin1Char('-'));
+    const QString mantissa = shortest.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
+    const qsizetype dot = mantissa.indexOf(QLatin1Char('.'));
+    const QString digits = QString(mantissa).remove(QLatin1Char('.'));
+    // Where the decimal point falls in the digits.
+    const qsizetype point = (dot < 0 ? mantissa.size() : dot) + shortest.mid(e + 1).toInt();
+    QString s;
+    if (point <= 0)
+        s = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+    else if (point >= digits.size())
+        s = digits + QString(point - digits.size(), QLatin1Char('0'));
+    else
+        s = digits.left(point) + QLatin1Char('.') + digits.mid(point);
+    return negative ? QLatin1Char('-') + s : s;
 }
 
 // ---- Value -----------------------------------------------------------------

@@ -139,7 +139,8 @@ private:
 };
 
 // NUMBER text as the server prints it: no exponent, no trailing zeros of a
-// fraction, no leading "+". Exact for integers of any size.
+// fraction, no leading "+". Exact for integers of any size; a double is the
+// shortest text that reads back as the same double.
 QString numberText(qint64 v);
 QString numberText(double v);
 

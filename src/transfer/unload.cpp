@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -168,12 +167,7 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
                 if (view.contains(QLatin1String("\r\n")))
                     ++splitRows[i];
             } else {
-                // A binary float in its shortest exact form: the fixed-point text of
-                // the layer's numbers has 15 decimals and drops a small value's digits.
-                const QString shown =
-                    value.kind() == db::Value::Kind::Float
-                        ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
-                        : value.toString();
+                const QString shown = value.toString();
                 AppendUnloadField(text, false, enclose[i], shown);
                 measure(i, shown);
                 // A CLOB comes as a locator, its text read here.
