@@ -98,6 +98,32 @@ TEST(GridFieldText, ConvertsOrNamesTheField) {
         QStringLiteral("(CLOB)"));
 }
 
+// A number typed with an exponent keeps every digit and its scale, as the
+// server's own NUMBER text writes it: nothing goes through a double.
+TEST(GridFieldText, ANumberWithAnExponentKeepsEveryDigit) {
+    const ColumnInfo num{"AMOUNT", FieldType::Number, 22};
+    const QString tiny = QStringLiteral("0.") + QString(129, QLatin1Char('0')) + QStringLiteral("1");
+    const QString huge = QStringLiteral("999") + QString(123, QLatin1Char('0'));
+    // clang-format off
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"1E-130",                                        tiny},
+        {"9.99E125",                                      huge},
+        {"-9.99e+125",                                    QLatin1Char('-') + huge},
+        {"1.2345678901234567890123456789012345678E5",     "123456.78901234567890123456789012345678"},
+        {"12345678901234567890123456789012345678e-40",    "0.0012345678901234567890123456789012345678"},
+        {"-.5E1",                                         "-5"},
+        {"0.00E7",                                        "0"},
+        {"+250e-2",                                       "2.5"},
+    };
+    // clang-format on
+    for (const auto& [typed, stored] : cases) {
+        const Value v = FieldValueFromText(num, typed);
+        EXPECT_EQ(v.kind(), Value::Kind::Number) << typed.toStdString();
+        EXPECT_EQ(v.toString(), stored) << typed.toStdString();
+    }
+    EXPECT_THROW(FieldValueFromText(num, QStringLiteral("1E99999999999")), qzo::db::EDatabaseError);
+}
+
 // A number too wide for its cell is shown from its first digit with a cut mark,
 // never as its last digits (which read as another number); text that fits, and
 // left-aligned text (cut at its end by the cell), stay as they are.
