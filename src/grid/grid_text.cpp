@@ -115,9 +115,12 @@ QString timeFormat() {
 
 db::Value parseDateTime(const db::ColumnInfo& field, const QString& text) {
     static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})[/\-.](\d{1,2})[/\-.](\d{1,2})(?:[ T]+(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,9}))?)?)?$)"));
+        R"(^(\d{4})[/\-.](\d{1,2})[/\-.](\d{1,2})(?:[ T]+(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,9}))?)?)"
+        R"((?: *([+-])(\d{1,2}):(\d{2}))?)?$)"));
     const QRegularExpressionMatch m = re.match(text);
-    if (m.hasMatch()) {
+    // Only a column that keeps a zone takes one.
+    const bool zoned = m.hasMatch() && !m.captured(8).isEmpty();
+    if (m.hasMatch() && (!zoned || field.type == FieldType::TimestampTZ)) {
         const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
         const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
         QString frac = m.captured(7);
@@ -127,6 +130,14 @@ db::Value parseDateTime(const db::ColumnInfo& field, const QString& text) {
                 nanos = 0;
             db::OraDateTime v = db::OraDateTime::fromParts(d, t, nanos);
             v.nanos = nanos;
+            if (zoned) {
+                const int hours = m.captured(9).toInt();
+                const int minutes = m.captured(10).toInt();
+                if (hours > 14 || minutes > 59)
+                    badValue(field, text, "date and time");
+                v.hasTz = true;
+                v.tzMinutes = qint16((m.captured(8) == QLatin1String("-") ? -1 : 1) * (hours * 60 + minutes));
+            }
             return db::Value(v);
         }
     }
@@ -264,7 +275,16 @@ QString FieldEditText(const db::ColumnInfo& field, const db::Value& value) {
         QString frac = QStringLiteral("%1").arg(dt.nanos, 9, 10, QLatin1Char('0'));
         while (frac.size() > 1 && frac.endsWith(QLatin1Char('0')))
             frac.chop(1);
-        return s + QLatin1Char('.') + frac;
+        s += QLatin1Char('.') + frac;
+        // and the zone, so that an edit of the clock keeps the moment it names
+        if (dt.hasTz) {
+            const int m = std::abs(int(dt.tzMinutes));
+            s += QStringLiteral(" %1%2:%3")
+                     .arg(dt.tzMinutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                     .arg(m / 60, 2, 10, QLatin1Char('0'))
+                     .arg(m % 60, 2, 10, QLatin1Char('0'));
+        }
+        return s;
     }
     return FieldDisplayText(field, value);
 }

@@ -405,3 +405,58 @@ TEST_F(GridTest, ACellEnteredButLeftAsItWasDoesNotLoseWhatItsTextHides) {
     EXPECT_EQ(ds->value(0, 1).toOraDateTime().time(), QTime(7, 8, 9));
     G_Option.TimeFormat = savedTime;
 }
+
+// Values the text of a cell cannot show in full go back to the server as the
+// server gave them: an edit of another column leaves them alone, an edit of the
+// zoned timestamp's clock keeps its fraction and zone, and a number typed with an
+// exponent keeps every digit.
+TEST_F(GridTest, ExactValuesGoBackAsTheServerGaveThem) {
+    OraDateTime tz = OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 123456789);
+    tz.nanos = 123456789;
+    tz.hasTz = true;
+    tz.tzMinutes = 9 * 60;
+    const Value big = Value::number(QStringLiteral("-12345678901234567890123456789012345678"));
+    const Value fine = Value::number(QStringLiteral("0.1234567890123456789012345678901234567891"));
+    const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18},
+                                          {"BIG", FieldType::Number, 22},
+                                          {"FINE", FieldType::Number, 22},
+                                          {"TS", FieldType::TimestampTZ, 13, 0, 9},
+                                          {"NAME", FieldType::Varchar2, 20}};
+    auto& name = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& ts = server.on(QStringLiteral("UPDATE T SET TS = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& num = server.on(QStringLiteral("UPDATE T SET BIG = :N1 WHERE ROWID = :RID")).affects(1);
+    open({{Value::rowId("AAAR1"), big, fine, Value(tz), "a"},
+          {Value::rowId("AAAR2"), big, fine, Value(tz), "b"},
+          {Value::rowId("AAAR3"), big, fine, Value(tz), "c"}},
+         cols, QStringLiteral("SELECT ROWID, BIG, FINE, TS, NAME FROM T"));
+    EXPECT_EQ(cell(0, 1), big.toString());
+    EXPECT_EQ(cell(0, 2), fine.toString());
+    grid->SetSelectedIndex(4);
+    type(QStringLiteral("x"));
+    key(Qt::Key_Down);
+    ASSERT_EQ(name.calls(), 1);
+    EXPECT_EQ(ds->value(0, 1), big);
+    EXPECT_EQ(ds->value(0, 2), fine);
+    EXPECT_EQ(ds->value(0, 3).toOraDateTime(), tz);
+
+    // one second less on the clock of the second row
+    grid->SetSelectedIndex(3);
+    key(Qt::Key_F2);
+    TDBGridInplaceEdit* editor = grid->InplaceEditor();
+    editor->setCursorPosition(int(editor->text().indexOf(QStringLiteral("09."))) + 2);
+    key(Qt::Key_Backspace);
+    type(QStringLiteral("8"));
+    key(Qt::Key_Down);
+    ASSERT_EQ(ts.calls(), 1);
+    const QString earlier = QStringLiteral("2024-05-06 07:08:08.123456789 +09:00");
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE T SET TS"))->bind(QStringLiteral("N1")).toString(),
+              earlier);
+    EXPECT_EQ(ds->value(1, 3).toString(), earlier);
+
+    grid->SetSelectedIndex(1);
+    type(QStringLiteral("1E-130"));
+    key(Qt::Key_Down);
+    ASSERT_EQ(num.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE T SET BIG"))->bind(QStringLiteral("N1")),
+              Value::number(QStringLiteral("0.") + QString(129, QLatin1Char('0')) + QStringLiteral("1")));
+}

@@ -124,6 +124,28 @@ TEST(GridFieldText, ANumberWithAnExponentKeepsEveryDigit) {
     EXPECT_THROW(FieldValueFromText(num, QStringLiteral("1E99999999999")), qzo::db::EDatabaseError);
 }
 
+// A zoned timestamp's editor text carries its zone and reads back as the same
+// moment; only a column with a zone takes one, within the offsets a zone has.
+TEST(GridFieldText, AZonedTimestampKeepsItsZoneThroughItsText) {
+    const ColumnInfo zoned{"AT", FieldType::TimestampTZ, 13, 0, 9};
+    for (int minutes : {9 * 60, -(3 * 60 + 30), 0}) {
+        qzo::db::OraDateTime v = qzo::db::OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 5000);
+        v.nanos = 5000;
+        v.hasTz = true;
+        v.tzMinutes = qint16(minutes);
+        const QString text = FieldEditText(zoned, Value(v));
+        EXPECT_EQ(FieldValueFromText(zoned, text).toOraDateTime(), v) << text.toStdString();
+    }
+    const Value typed = FieldValueFromText(zoned, QStringLiteral("2024/05/06 07:08 -03:30"));
+    EXPECT_EQ(typed.toString(), QStringLiteral("2024-05-06 07:08:00 -03:30"));
+    EXPECT_FALSE(FieldValueFromText(zoned, QStringLiteral("2024/05/06 07:08:09")).toOraDateTime().hasTz);
+    for (const char* bad : {"2024/05/06 07:08:09 +15:00", "2024/05/06 07:08:09 +09:60"})
+        EXPECT_THROW(FieldValueFromText(zoned, QString::fromLatin1(bad)), qzo::db::EDatabaseError) << bad;
+    EXPECT_THROW(FieldValueFromText({"TS", FieldType::Timestamp, 11, 0, 9},
+                                    QStringLiteral("2024/05/06 07:08:09 +09:00")),
+                 qzo::db::EDatabaseError);
+}
+
 // A number too wide for its cell is shown from its first digit with a cut mark,
 // never as its last digits (which read as another number); text that fits, and
 // left-aligned text (cut at its end by the cell), stay as they are.
