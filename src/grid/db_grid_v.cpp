@@ -805,7 +805,8 @@ void TqzDBGridV::setColumnAttributes() {
             const db::ColumnInfo& info = m_link.FieldInfo(f);
             if (db::isDateTimeType(info.type) && a.displayWidth == 18)
                 a.displayWidth = int(dateTime.size()) +
-                                 (info.type == db::FieldType::Date ? 0 : 1 + TimestampFractionDigits(info));
+                                 (info.type == db::FieldType::Date ? 0 : 1 + TimestampFractionDigits(info)) +
+                                 (info.type == db::FieldType::TimestampTZ ? 7 : 0);  // " +09:00"
         }
         if (m_transposed) {
             setDataColumnHidden(i, !c->Showing());

@@ -184,6 +184,18 @@ QString plainNumberText(const QString& text) {
     return negative ? QLatin1Char('-') + out : out;
 }
 
+// " +09:00" of a value that keeps its zone, read back by parseDateTime: two
+// values of one wall clock in other zones are other moments.
+QString zoneText(const db::OraDateTime& dt) {
+    if (!dt.hasTz)
+        return QString();
+    const int m = std::abs(int(dt.tzMinutes));
+    return QStringLiteral(" %1%2:%3")
+        .arg(dt.tzMinutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(m / 60, 2, 10, QLatin1Char('0'))
+        .arg(m % 60, 2, 10, QLatin1Char('0'));
+}
+
 }  // namespace
 
 db::Value FieldValueFromText(const db::ColumnInfo& field, const QString& text) {
@@ -247,7 +259,8 @@ QString FieldDisplayText(const db::ColumnInfo& field, const db::Value& value) {
         return s + QLatin1Char('.') +
                QStringLiteral("%1")
                    .arg(dt.nanos, 9, 10, QLatin1Char('0'))
-                   .left(TimestampFractionDigits(field));
+                   .left(TimestampFractionDigits(field)) +
+               zoneText(dt);
     }
     return value.toString();
 }
@@ -275,16 +288,8 @@ QString FieldEditText(const db::ColumnInfo& field, const db::Value& value) {
         QString frac = QStringLiteral("%1").arg(dt.nanos, 9, 10, QLatin1Char('0'));
         while (frac.size() > 1 && frac.endsWith(QLatin1Char('0')))
             frac.chop(1);
-        s += QLatin1Char('.') + frac;
         // and the zone, so that an edit of the clock keeps the moment it names
-        if (dt.hasTz) {
-            const int m = std::abs(int(dt.tzMinutes));
-            s += QStringLiteral(" %1%2:%3")
-                     .arg(dt.tzMinutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                     .arg(m / 60, 2, 10, QLatin1Char('0'))
-                     .arg(m % 60, 2, 10, QLatin1Char('0'));
-        }
-        return s;
+        return s + QLatin1Char('.') + frac + zoneText(dt);
     }
     return FieldDisplayText(field, value);
 }

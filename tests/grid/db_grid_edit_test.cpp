@@ -460,3 +460,35 @@ TEST_F(GridTest, ExactValuesGoBackAsTheServerGaveThem) {
     EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE T SET BIG"))->bind(QStringLiteral("N1")),
               Value::number(QStringLiteral("0.") + QString(129, QLatin1Char('0')) + QStringLiteral("1")));
 }
+
+// Copied records come back by a paste as they were: separators and quotes inside
+// values, and the zone of a timestamp, which its cell shows too.
+TEST_F(GridTest, CopiedRecordsPasteBackAsTheyWere) {
+    OraDateTime at = OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 500000000);
+    at.nanos = 500000000;
+    at.hasTz = true;
+    at.tzMinutes = -5 * 60;
+    const std::vector<ColumnInfo> cols = {{"ID", FieldType::Number, 22, 6, 0},
+                                          {"NAME", FieldType::Varchar2, 20},
+                                          {"AT", FieldType::TimestampTZ, 13, 0, 6}};
+    const QString insert = QStringLiteral("INSERT INTO T (ID, NAME, AT) VALUES (:N1, :N2, :N3)");
+    server.on(insert).affects(1);
+    open({{1, "say \"hi\"\tthere", Value(at)}, {2, "two\nlines", Value()}}, cols,
+         QStringLiteral("SELECT ID, NAME, AT FROM T"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("2024/05/06 07:08:09.500000 -05:00"));
+    EXPECT_GE(grid->horizontalHeader()->sectionSize(2),
+              grid->fontMetrics().horizontalAdvance(cell(0, 2)) + 4);
+    grid->selectAll();
+    grid->copy();
+    grid->SelectedRows().Clear();
+    key(Qt::Key_V, Qt::ControlModifier);
+    std::vector<qzo::test::LogEntry> inserts;
+    for (const auto& e : server.log())
+        if (e.sql == insert)
+            inserts.push_back(e);
+    ASSERT_EQ(inserts.size(), 2u);
+    EXPECT_EQ(inserts[0].bind(QStringLiteral("N2")), Value("say \"hi\"\tthere"));
+    EXPECT_EQ(inserts[0].bind(QStringLiteral("N3")).toString(), Value(at).toString());
+    EXPECT_EQ(inserts[1].bind(QStringLiteral("N2")), Value("two\nlines"));
+    EXPECT_TRUE(inserts[1].bind(QStringLiteral("N3")).isNull());
+}
