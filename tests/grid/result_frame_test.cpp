@@ -535,3 +535,26 @@ TEST_F(ResultFrameTest, DatePicker_KeepsTheFractionAndZoneItDoesNotShow) {
         delete host;
     }
 }
+
+// The rows of a table editor's data page limited by its row count stay editable:
+// the limit wraps the statement, not the table its rows come from.
+TEST_F(ResultFrameTest, RowLimitedDataPageEditsItsTableByRowId) {
+    const QString wrapped =
+        QStringLiteral("SELECT * FROM (") + kSql + QStringLiteral("\n) WHERE ROWNUM <= 2");
+    server.on(wrapped).returns(kCols, rows(2));
+    auto& upd = server.on(QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    make(QStringLiteral("frmTable1"));
+    txtRecord->setText(QStringLiteral("2"));
+    open();
+    EXPECT_EQ(frame->DataSet()->whyNotEditable().toStdString(), "");
+    ASSERT_TRUE(frame->Editable());
+    EXPECT_TRUE(frame->btnIns->isEnabled());
+    TGridDataLink* link = frame->grdData1->DataLink();
+    ASSERT_TRUE(link->Edit());
+    link->SetFieldText(1, QStringLiteral("changed"));
+    link->Post();
+    ASSERT_EQ(upd.calls(), 1);
+    const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
+    EXPECT_EQ(sent->bind(QStringLiteral("RID")), Value::rowId(QStringLiteral("AAAR1")));
+    EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value("changed"));
+}
