@@ -112,6 +112,29 @@ QString dateFormat() {
 QString timeFormat() {
     return G_Option.TimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss") : G_Option.TimeFormat;
 }
+// The time in the cell editor: with its seconds even where the cells leave them
+// out, so that an edit of another part keeps them.
+QString editTimeFormat() {
+    const QString f = timeFormat();
+    return f.contains(QLatin1Char('s')) ? f : QStringLiteral("HH:mm:ss");
+}
+
+// Nanoseconds of the digits after a decimal point.
+quint32 fractionNanos(const QString& digits) {
+    return digits.isEmpty() ? 0 : (digits + QString(9 - digits.size(), QLatin1Char('0'))).toUInt();
+}
+
+// Gives the value the zone typed after its time ("+09:00"), within the offsets
+// a zone has.
+void setZone(const db::ColumnInfo& field, const QString& text, const QString& sign, const QString& hours,
+             const QString& minutes, db::OraDateTime& v) {
+    const int h = hours.toInt();
+    const int m = minutes.toInt();
+    if (h > 14 || m > 59)
+        badValue(field, text, "date and time");
+    v.hasTz = true;
+    v.tzMinutes = qint16((sign == QLatin1String("-") ? -1 : 1) * (h * 60 + m));
+}
 
 db::Value parseDateTime(const db::ColumnInfo& field, const QString& text) {
     static const QRegularExpression re(QStringLiteral(
@@ -125,26 +148,39 @@ db::Value parseDateTime(const db::ColumnInfo& field, const QString& text) {
         const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
         QString frac = m.captured(7);
         if (d.isValid() && t.isValid()) {
-            quint32 nanos = frac.isEmpty() ? 0 : (frac + QString(9 - frac.size(), QLatin1Char('0'))).toUInt();
+            quint32 nanos = fractionNanos(frac);
             if (field.type == FieldType::Date)
                 nanos = 0;
             db::OraDateTime v = db::OraDateTime::fromParts(d, t, nanos);
             v.nanos = nanos;
-            if (zoned) {
-                const int hours = m.captured(9).toInt();
-                const int minutes = m.captured(10).toInt();
-                if (hours > 14 || minutes > 59)
-                    badValue(field, text, "date and time");
-                v.hasTz = true;
-                v.tzMinutes = qint16((m.captured(8) == QLatin1String("-") ? -1 : 1) * (hours * 60 + minutes));
-            }
+            if (zoned)
+                setZone(field, text, m.captured(8), m.captured(9), m.captured(10), v);
             return db::Value(v);
         }
     }
-    for (const QString& f : {dateFormat() + QLatin1Char(' ') + timeFormat(), dateFormat()}) {
+    // In the program's formats; after the time, the cell editor's fraction and zone.
+    static const QRegularExpression tail(
+        QStringLiteral(R"((?:\.(\d{1,9}))?(?: *([+-])(\d{1,2}):(\d{2}))?$)"));
+    const QRegularExpressionMatch e = tail.match(text);
+    const QString formats[] = {dateFormat() + QLatin1Char(' ') + timeFormat(),
+                               dateFormat() + QLatin1Char(' ') + editTimeFormat(), dateFormat()};
+    for (const QString& f : formats) {
         const QDateTime dt = QDateTime::fromString(text, f);
         if (dt.isValid())
             return db::Value(db::OraDateTime::fromParts(dt.date(), dt.time(), 0));
+    }
+    const QString frac = e.captured(1);
+    const bool withZone = !e.captured(2).isEmpty();
+    for (const QString& f : formats) {
+        const QDateTime dt = QDateTime::fromString(text.left(e.capturedStart(0)), f);
+        if (!dt.isValid() || e.capturedLength(0) == 0 || (withZone && field.type != FieldType::TimestampTZ))
+            continue;
+        const QTime t = dt.time();
+        db::OraDateTime v = db::OraDateTime::fromParts(dt.date(), QTime(t.hour(), t.minute(), t.second()));
+        v.nanos = field.type == FieldType::Date ? 0 : fractionNanos(frac);
+        if (withZone)
+            setZone(field, text, e.captured(2), e.captured(3), e.captured(4), v);
+        return db::Value(v);
     }
     badValue(field, text, "date and time");
 }
@@ -280,11 +316,13 @@ TCellText FitCellText(const QString& text, const QFontMetrics& metrics, int widt
 QString FieldEditText(const db::ColumnInfo& field, const db::Value& value) {
     if (value.kind() == db::Value::Kind::Lob)
         return value.toString();
-    if (value.kind() == db::Value::Kind::DateTime && field.type != FieldType::Date) {
-        // the whole fraction, so that editing another part keeps it
+    if (value.kind() == db::Value::Kind::DateTime) {
+        // the seconds and the whole fraction, so that editing another part keeps them
         const db::OraDateTime dt = value.toOraDateTime();
         QString s = QLocale::c().toString(dt.date(), dateFormat()) + QLatin1Char(' ') +
-                    QLocale::c().toString(dt.time(), timeFormat());
+                    QLocale::c().toString(dt.time(), editTimeFormat());
+        if (field.type == FieldType::Date)
+            return s;
         QString frac = QStringLiteral("%1").arg(dt.nanos, 9, 10, QLatin1Char('0'));
         while (frac.size() > 1 && frac.endsWith(QLatin1Char('0')))
             frac.chop(1);

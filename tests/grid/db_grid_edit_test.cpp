@@ -398,7 +398,7 @@ TEST_F(GridTest, ACellEnteredButLeftAsItWasDoesNotLoseWhatItsTextHides) {
     key(Qt::Key_F2);
     grid->InplaceEditor()->end(false);
     key(Qt::Key_Backspace);
-    type(QStringLiteral("8"));  // "2024/05/06 07:08" again
+    type(QStringLiteral("9"));  // "2024/05/06 07:08:09" again: the editor shows what the cell leaves out
     EXPECT_EQ(ds->State(), DataSetState::Edit);
     key(Qt::Key_Down);
     EXPECT_TRUE(server.statements().isEmpty());

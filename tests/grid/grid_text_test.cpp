@@ -1,6 +1,9 @@
 #include "grid/grid_text.h"
 
+#include "app/options.h"
 #include "db/errors.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,52 @@ TEST(GridFieldText, AZonedTimestampKeepsItsZoneThroughItsText) {
     EXPECT_THROW(FieldValueFromText({"TS", FieldType::Timestamp, 11, 0, 9},
                                     QStringLiteral("2024/05/06 07:08:09 +09:00")),
                  qzo::db::EDatabaseError);
+}
+
+// The cell editor's text of a date or timestamp reads back as the same value
+// whatever the date and time formats hide: an edit of its day keeps the
+// seconds, the fraction and the zone.
+TEST(GridFieldText, AnEditedDayKeepsWhatTheFormatsHide) {
+    const QString savedDate = qzo::app::G_Option.DateFormat;
+    const QString savedTime = qzo::app::G_Option.TimeFormat;
+    const auto restore = qScopeGuard([&] {
+        qzo::app::G_Option.DateFormat = savedDate;
+        qzo::app::G_Option.TimeFormat = savedTime;
+    });
+    qzo::db::OraDateTime zoned =
+        qzo::db::OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 123456789);
+    zoned.nanos = 123456789;
+    zoned.hasTz = true;
+    zoned.tzMinutes = 9 * 60;
+    qzo::db::OraDateTime plain = zoned;
+    plain.hasTz = false;
+    plain.tzMinutes = 0;
+    const qzo::db::OraDateTime date = qzo::db::OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9));
+    const struct {
+        ColumnInfo field;
+        qzo::db::OraDateTime value;
+    } values[] = {{{"D", FieldType::Date}, date},
+                  {{"TS", FieldType::Timestamp, 11, 0, 9}, plain},
+                  {{"TZ", FieldType::TimestampTZ, 13, 0, 9}, zoned}};
+    for (const auto& [dateFormat, timeFormat, day] :
+         {std::tuple{"yyyy/MM/dd", "HH:mm", "06"}, std::tuple{"dd.MM.yyyy", "HH:mm:ss", "06."},
+          std::tuple{"dd.MM.yyyy", "H:mm", "06."}}) {
+        qzo::app::G_Option.DateFormat = QString::fromLatin1(dateFormat);
+        qzo::app::G_Option.TimeFormat = QString::fromLatin1(timeFormat);
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(dateFormat) + " " + timeFormat + " " + v.field.name.toStdString());
+            QString text = FieldEditText(v.field, Value(v.value));
+            EXPECT_EQ(FieldValueFromText(v.field, text).toString().toStdString(),
+                      Value(v.value).toString().toStdString())
+                << text.toStdString();
+            text.replace(text.indexOf(QLatin1String(day)), 2, QStringLiteral("07"));
+            qzo::db::OraDateTime next = v.value;
+            next.seconds += 86400;
+            EXPECT_EQ(FieldValueFromText(v.field, text).toString().toStdString(),
+                      Value(next).toString().toStdString())
+                << text.toStdString();
+        }
+    }
 }
 
 // A number too wide for its cell is shown from its first digit with a cut mark,
