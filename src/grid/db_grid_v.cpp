@@ -1700,11 +1700,15 @@ void TqzDBGridV::PasteRecords(const QString& text) {
             marked = true;
         }
         const int fields = m_link.DataSetFieldCount();
+        // A new row gets its address from the server: a copied row's address is
+        // no value for it.
+        const int rowIdField = m_link.DataSet()->updateTarget().rowIdField;
         for (line = 0; line < records.size(); ++line) {
             next();
             const QStringList& values = records[line];
             for (int j = 0; j < std::min<int>(fields, int(values.size())); ++j)
-                m_link.SetFieldText(j, values[j]);
+                if (j != rowIdField && m_link.FieldInfo(j).type != db::FieldType::RowId)
+                    m_link.SetFieldText(j, values[j]);
             if (m_link.RecordModified()) {
                 m_link.Post();
                 stored.push_back(m_link.CurrentBookmark());

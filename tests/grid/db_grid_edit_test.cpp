@@ -492,3 +492,28 @@ TEST_F(GridTest, CopiedRecordsPasteBackAsTheyWere) {
     EXPECT_EQ(inserts[1].bind(QStringLiteral("N2")), Value("two\nlines"));
     EXPECT_TRUE(inserts[1].bind(QStringLiteral("N3")).isNull());
 }
+
+// Records copied from a result that selects the row address paste back as new
+// rows: the server gives each its own address, the copied one is left out.
+TEST_F(GridTest, CopiedRecordsWithTheirRowAddressPasteAsNewRows) {
+    const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18},
+                                          {"ID", FieldType::Number, 22, 6, 0},
+                                          {"NAME", FieldType::Varchar2, 20}};
+    auto& insert =
+        server.on(QStringLiteral("INSERT INTO EMP (ID, NAME) VALUES (:N1, :N2) RETURNING ROWID INTO :RID"))
+            .affects(1);
+    server.on(QStringLiteral("SELECT ID, NAME FROM EMP WHERE ROWID = :RID"))
+        .returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}}, {{1, "a\tb"}});
+    ScriptedResponder noBoxes;  // an error box would fail the test instead of waiting
+    open({{Value::rowId("AAAR1"), 1, "a\tb"}}, cols, QStringLiteral("SELECT ROWID, ID, NAME FROM EMP"));
+    grid->selectAll();
+    grid->copy();
+    grid->SelectedRows().Clear();
+    key(Qt::Key_Right);  // a cell that takes a value
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(insert.calls(), 1);
+    const auto sent = server.lastStatement(QStringLiteral("INSERT"));
+    EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value::number(QStringLiteral("1")));
+    EXPECT_EQ(sent->bind(QStringLiteral("N2")), Value("a\tb"));
+    EXPECT_EQ(ds->RecordCount(), 2);
+}
