@@ -114,6 +114,18 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
     }
     while (!t.empty() && isSym(t.back(), ";"))
         t.pop_back();
+    // A row limit around a statement, "SELECT * FROM (<statement>) WHERE ROWNUM
+    // <= n", hands the statement's rows through as they are: they are edited as
+    // the statement's own.
+    if (t.size() > 4 && isWord(t[0], "SELECT") && isSym(t[1], "*") && isWord(t[2], "FROM") &&
+        isSym(t[3], "(")) {
+        size_t close = 4;
+        while (close < t.size() && !(t[close].depth == 0 && isSym(t[close], ")")))
+            ++close;
+        if (close + 6 == t.size() && isWord(t[close + 1], "WHERE") && isWord(t[close + 2], "ROWNUM") &&
+            isSym(t[close + 3], "<") && isSym(t[close + 4], "=") && t[close + 5].type == T::Number)
+            return analyzeUpdateTarget(sql.mid(t[4].pos, t[close].pos - t[4].pos), fields);
+    }
     if (t.empty() || !isWord(t[0], "SELECT")) {
         r.refusal = QCoreApplication::translate("qzo::db::DataSet",
                                                 "編集できるのは1つの表に対する単純なSELECT文だけです");

@@ -805,7 +805,8 @@ void TqzDBGridV::setColumnAttributes() {
             const db::ColumnInfo& info = m_link.FieldInfo(f);
             if (db::isDateTimeType(info.type) && a.displayWidth == 18)
                 a.displayWidth = int(dateTime.size()) +
-                                 (info.type == db::FieldType::Date ? 0 : 1 + TimestampFractionDigits(info));
+                                 (info.type == db::FieldType::Date ? 0 : 1 + TimestampFractionDigits(info)) +
+                                 (info.type == db::FieldType::TimestampTZ ? 7 : 0);  // " +09:00"
         }
         if (m_transposed) {
             setDataColumnHidden(i, !c->Showing());
@@ -1699,11 +1700,15 @@ void TqzDBGridV::PasteRecords(const QString& text) {
             marked = true;
         }
         const int fields = m_link.DataSetFieldCount();
+        // A new row gets its address from the server: a copied row's address is
+        // no value for it.
+        const int rowIdField = m_link.DataSet()->updateTarget().rowIdField;
         for (line = 0; line < records.size(); ++line) {
             next();
             const QStringList& values = records[line];
             for (int j = 0; j < std::min<int>(fields, int(values.size())); ++j)
-                m_link.SetFieldText(j, values[j]);
+                if (j != rowIdField && m_link.FieldInfo(j).type != db::FieldType::RowId)
+                    m_link.SetFieldText(j, values[j]);
             if (m_link.RecordModified()) {
                 m_link.Post();
                 stored.push_back(m_link.CurrentBookmark());

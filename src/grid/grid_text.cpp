@@ -112,30 +112,124 @@ QString dateFormat() {
 QString timeFormat() {
     return G_Option.TimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss") : G_Option.TimeFormat;
 }
+// The time in the cell editor: with its seconds even where the cells leave them
+// out, so that an edit of another part keeps them.
+QString editTimeFormat() {
+    const QString f = timeFormat();
+    return f.contains(QLatin1Char('s')) ? f : QStringLiteral("HH:mm:ss");
+}
+
+// Nanoseconds of the digits after a decimal point.
+quint32 fractionNanos(const QString& digits) {
+    return digits.isEmpty() ? 0 : (digits + QString(9 - digits.size(), QLatin1Char('0'))).toUInt();
+}
+
+// Gives the value the zone typed after its time ("+09:00"), within the offsets
+// a zone has.
+void setZone(const db::ColumnInfo& field, const QString& text, const QString& sign, const QString& hours,
+             const QString& minutes, db::OraDateTime& v) {
+    const int h = hours.toInt();
+    const int m = minutes.toInt();
+    if (h > 14 || m > 59)
+        badValue(field, text, "date and time");
+    v.hasTz = true;
+    v.tzMinutes = qint16((sign == QLatin1String("-") ? -1 : 1) * (h * 60 + m));
+}
 
 db::Value parseDateTime(const db::ColumnInfo& field, const QString& text) {
     static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})[/\-.](\d{1,2})[/\-.](\d{1,2})(?:[ T]+(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,9}))?)?)?$)"));
+        R"(^(\d{4})[/\-.](\d{1,2})[/\-.](\d{1,2})(?:[ T]+(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,9}))?)?)"
+        R"((?: *([+-])(\d{1,2}):(\d{2}))?)?$)"));
     const QRegularExpressionMatch m = re.match(text);
-    if (m.hasMatch()) {
+    // Only a column that keeps a zone takes one.
+    const bool zoned = m.hasMatch() && !m.captured(8).isEmpty();
+    if (m.hasMatch() && (!zoned || field.type == FieldType::TimestampTZ)) {
         const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
         const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
         QString frac = m.captured(7);
         if (d.isValid() && t.isValid()) {
-            quint32 nanos = frac.isEmpty() ? 0 : (frac + QString(9 - frac.size(), QLatin1Char('0'))).toUInt();
+            quint32 nanos = fractionNanos(frac);
             if (field.type == FieldType::Date)
                 nanos = 0;
             db::OraDateTime v = db::OraDateTime::fromParts(d, t, nanos);
             v.nanos = nanos;
+            if (zoned)
+                setZone(field, text, m.captured(8), m.captured(9), m.captured(10), v);
             return db::Value(v);
         }
     }
-    for (const QString& f : {dateFormat() + QLatin1Char(' ') + timeFormat(), dateFormat()}) {
+    // In the program's formats; after the time, the cell editor's fraction and zone.
+    static const QRegularExpression tail(
+        QStringLiteral(R"((?:\.(\d{1,9}))?(?: *([+-])(\d{1,2}):(\d{2}))?$)"));
+    const QRegularExpressionMatch e = tail.match(text);
+    const QString formats[] = {dateFormat() + QLatin1Char(' ') + timeFormat(),
+                               dateFormat() + QLatin1Char(' ') + editTimeFormat(), dateFormat()};
+    for (const QString& f : formats) {
         const QDateTime dt = QDateTime::fromString(text, f);
         if (dt.isValid())
             return db::Value(db::OraDateTime::fromParts(dt.date(), dt.time(), 0));
     }
+    const QString frac = e.captured(1);
+    const bool withZone = !e.captured(2).isEmpty();
+    for (const QString& f : formats) {
+        const QDateTime dt = QDateTime::fromString(text.left(e.capturedStart(0)), f);
+        if (!dt.isValid() || e.capturedLength(0) == 0 || (withZone && field.type != FieldType::TimestampTZ))
+            continue;
+        const QTime t = dt.time();
+        db::OraDateTime v = db::OraDateTime::fromParts(dt.date(), QTime(t.hour(), t.minute(), t.second()));
+        v.nanos = field.type == FieldType::Date ? 0 : fractionNanos(frac);
+        if (withZone)
+            setZone(field, text, e.captured(2), e.captured(3), e.captured(4), v);
+        return db::Value(v);
+    }
     badValue(field, text, "date and time");
+}
+
+// A number written with an exponent as plain decimal text, digit for digit: a
+// double on the way would keep 17 of a NUMBER's 38 digits and turn 1E-130 into
+// 0. Empty when the exponent is beyond any NUMBER.
+QString plainNumberText(const QString& text) {
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString t = negative ? text.mid(1) : text;
+    const qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    bool ok = false;
+    const int exponent = t.mid(e + 1).toInt(&ok);
+    if (!ok || exponent > 1000 || exponent < -1000)
+        return QString();
+    const QString mantissa = t.left(e);
+    const qsizetype dot = mantissa.indexOf(QLatin1Char('.'));
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('.'));
+    qsizetype point = (dot < 0 ? mantissa.size() : dot) + exponent;
+    qsizetype lead = 0;
+    while (lead < digits.size() && digits[lead] == QLatin1Char('0'))
+        ++lead;
+    digits.remove(0, lead);
+    point -= lead;
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    if (digits.isEmpty())
+        return QStringLiteral("0");
+    QString out;
+    if (point <= 0)
+        out = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+    else if (point >= digits.size())
+        out = digits + QString(point - digits.size(), QLatin1Char('0'));
+    else
+        out = digits.left(point) + QLatin1Char('.') + digits.mid(point);
+    return negative ? QLatin1Char('-') + out : out;
+}
+
+// " +09:00" of a value that keeps its zone, read back by parseDateTime: two
+// values of one wall clock in other zones are other moments.
+QString zoneText(const db::OraDateTime& dt) {
+    if (!dt.hasTz)
+        return QString();
+    const int m = std::abs(int(dt.tzMinutes));
+    return QStringLiteral(" %1%2:%3")
+        .arg(dt.tzMinutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(m / 60, 2, 10, QLatin1Char('0'))
+        .arg(m % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -151,8 +245,11 @@ db::Value FieldValueFromText(const db::ColumnInfo& field, const QString& text) {
         if (!re.match(t).hasMatch())
             badValue(field, text, "number");
         QString v = t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
-        if (v.contains(QLatin1Char('e'), Qt::CaseInsensitive))
-            return db::Value::number(db::numberText(v.toDouble()));
+        if (v.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+            v = plainNumberText(v);
+            if (v.isEmpty())
+                badValue(field, text, "number");
+        }
         return db::Value::number(v);
     }
     case FieldType::BinaryFloat:
@@ -198,7 +295,8 @@ QString FieldDisplayText(const db::ColumnInfo& field, const db::Value& value) {
         return s + QLatin1Char('.') +
                QStringLiteral("%1")
                    .arg(dt.nanos, 9, 10, QLatin1Char('0'))
-                   .left(TimestampFractionDigits(field));
+                   .left(TimestampFractionDigits(field)) +
+               zoneText(dt);
     }
     return value.toString();
 }
@@ -218,15 +316,18 @@ TCellText FitCellText(const QString& text, const QFontMetrics& metrics, int widt
 QString FieldEditText(const db::ColumnInfo& field, const db::Value& value) {
     if (value.kind() == db::Value::Kind::Lob)
         return value.toString();
-    if (value.kind() == db::Value::Kind::DateTime && field.type != FieldType::Date) {
-        // the whole fraction, so that editing another part keeps it
+    if (value.kind() == db::Value::Kind::DateTime) {
+        // the seconds and the whole fraction, so that editing another part keeps them
         const db::OraDateTime dt = value.toOraDateTime();
         QString s = QLocale::c().toString(dt.date(), dateFormat()) + QLatin1Char(' ') +
-                    QLocale::c().toString(dt.time(), timeFormat());
+                    QLocale::c().toString(dt.time(), editTimeFormat());
+        if (field.type == FieldType::Date)
+            return s;
         QString frac = QStringLiteral("%1").arg(dt.nanos, 9, 10, QLatin1Char('0'));
         while (frac.size() > 1 && frac.endsWith(QLatin1Char('0')))
             frac.chop(1);
-        return s + QLatin1Char('.') + frac;
+        // and the zone, so that an edit of the clock keeps the moment it names
+        return s + QLatin1Char('.') + frac + zoneText(dt);
     }
     return FieldDisplayText(field, value);
 }

@@ -50,8 +50,9 @@ std::vector<QStringList> ParseRecordPaste(const QString& text);
 // field when the text is not a value of its type.
 db::Value FieldValueFromText(const db::ColumnInfo& field, const QString& text);
 
-// The text a field shows in a cell (LOBs by their kind, not their content) and
-// the text the cell editor starts with.
+// The text a field shows in a cell (LOBs by their kind, not their content, a
+// zoned timestamp with its zone) and the text the cell editor starts with (a
+// timestamp's whole fraction too), which FieldValueFromText reads back.
 QString FieldDisplayText(const db::ColumnInfo& field, const db::Value& value);
 QString FieldEditText(const db::ColumnInfo& field, const db::Value& value);
 

@@ -764,7 +764,11 @@ bool TfraData::EditDateValue(int field) {
     dtpInputDate->setDisplayFormat(edit.size() > dateFormat.size() ? dateFormat + QStringLiteral(" HH:mm:ss")
                                                                    : dateFormat);
     QSignalBlocker block(dtpInputDate);
-    dtpInputDate->setDateTime(v.isNull() ? QDateTime(QDate::currentDate(), QTime(0, 0)) : v.toDateTime());
+    // The value's own wall clock: its moment in the local zone would show another
+    // day and hour than the cell.
+    m_dateShown = v.isNull() ? db::OraDateTime() : v.toOraDateTime();
+    dtpInputDate->setDateTime(v.isNull() ? QDateTime(QDate::currentDate(), QTime(0, 0))
+                                         : QDateTime(m_dateShown.date(), m_dateShown.time()));
     m_dateField = field;
     disconnect(dtpInputDate, nullptr, this, nullptr);
     connect(dtpInputDate, &QDateTimeEdit::dateTimeChanged, this, &TfraData::dtpInputdateChange);
@@ -778,8 +782,18 @@ void TfraData::dtpInputdateChange() {
     if (!m_ds || m_dateField < 0)
         return;
     TGridDataLink* link = visibleGrid()->DataLink();
-    if (link->Edit())
-        link->SetFieldValue(m_dateField, db::Value(db::OraDateTime::fromDateTime(dtpInputDate->dateTime())));
+    if (!link->Edit())
+        return;
+    // The picker shows the clock to the second: the fraction and the zone it does
+    // not show stay as they were.
+    const QDateTime picked = dtpInputDate->dateTime();
+    const QTime clock = picked.time();
+    db::OraDateTime v =
+        db::OraDateTime::fromParts(picked.date(), QTime(clock.hour(), clock.minute(), clock.second()));
+    v.nanos = m_dateShown.nanos;
+    v.hasTz = m_dateShown.hasTz;
+    v.tzMinutes = m_dateShown.tzMinutes;
+    link->SetFieldValue(m_dateField, db::Value(v));
 }
 
 void TfraData::dtpInputDateCloseUp() {

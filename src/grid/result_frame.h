@@ -185,8 +185,9 @@ private:
     QStringList FPrimary;
     bool m_readOnly = false;
     int m_dateField = -1;
-    QString m_baseSql;     // the statement before the row limit
-    QString m_wrappedSql;  // the same with the row limit
+    db::OraDateTime m_dateShown;  // the value the picker opened on
+    QString m_baseSql;            // the statement before the row limit
+    QString m_wrappedSql;         // the same with the row limit
 };
 
 }  // namespace qzo::grid

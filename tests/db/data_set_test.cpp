@@ -273,6 +273,30 @@ TEST_F(DataSetTest, RefusesQueriesWithoutOneBaseTable) {
                      .refusal.isEmpty());
 }
 
+// The row limit put around a statement leaves its rows editable as the
+// statement's own; any other outer query, or an inner one without one base
+// table, is still refused.
+TEST_F(DataSetTest, ARowLimitAroundAStatementKeepsItsBaseTable) {
+    const std::vector<ColumnInfo> fields = {{"ID", FieldType::Number}, {"ROWID", FieldType::RowId}};
+    const UpdateTarget limited = analyzeUpdateTarget(
+        QStringLiteral(
+            "SELECT * FROM (SELECT ID, ROWID FROM SCOTT.\"Emp\" E WHERE (ID > 1)\n) WHERE ROWNUM <= 100"),
+        fields);
+    EXPECT_EQ(limited.refusal.toStdString(), "");
+    EXPECT_EQ(limited.table, QStringLiteral("SCOTT.\"Emp\""));
+    EXPECT_EQ(limited.columns, (std::vector<QString>{"ID", ""}));
+    EXPECT_EQ(limited.rowIdField, 1);
+    const char* refused[] = {
+        "SELECT * FROM (SELECT ID, ROWID FROM A, B) WHERE ROWNUM <= 100",
+        "SELECT * FROM (SELECT ID, ROWID FROM A) WHERE ROWNUM <= 100 OR ID = 1",
+        "SELECT * FROM (SELECT ID, ROWID FROM A) X WHERE ROWNUM <= 100",
+        "SELECT * FROM (SELECT ID, ROWID FROM A) WHERE ID <= 100",
+        "SELECT * FROM (SELECT ID, ROWID FROM A) JOIN B ON 1 = 1 WHERE ROWNUM <= 100",
+    };
+    for (const char* sql : refused)
+        EXPECT_FALSE(analyzeUpdateTarget(QString::fromUtf8(sql), fields).refusal.isEmpty()) << sql;
+}
+
 TEST_F(DataSetTest, RowsAreReadBlockByBlockOnDemand) {
     std::vector<qzo::test::Row> rows;
     for (int i = 0; i < 120; ++i)

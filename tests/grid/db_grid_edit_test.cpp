@@ -398,10 +398,122 @@ TEST_F(GridTest, ACellEnteredButLeftAsItWasDoesNotLoseWhatItsTextHides) {
     key(Qt::Key_F2);
     grid->InplaceEditor()->end(false);
     key(Qt::Key_Backspace);
-    type(QStringLiteral("8"));  // "2024/05/06 07:08" again
+    type(QStringLiteral("9"));  // "2024/05/06 07:08:09" again: the editor shows what the cell leaves out
     EXPECT_EQ(ds->State(), DataSetState::Edit);
     key(Qt::Key_Down);
     EXPECT_TRUE(server.statements().isEmpty());
     EXPECT_EQ(ds->value(0, 1).toOraDateTime().time(), QTime(7, 8, 9));
     G_Option.TimeFormat = savedTime;
+}
+
+// Values the text of a cell cannot show in full go back to the server as the
+// server gave them: an edit of another column leaves them alone, an edit of the
+// zoned timestamp's clock keeps its fraction and zone, and a number typed with an
+// exponent keeps every digit.
+TEST_F(GridTest, ExactValuesGoBackAsTheServerGaveThem) {
+    OraDateTime tz = OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 123456789);
+    tz.nanos = 123456789;
+    tz.hasTz = true;
+    tz.tzMinutes = 9 * 60;
+    const Value big = Value::number(QStringLiteral("-12345678901234567890123456789012345678"));
+    const Value fine = Value::number(QStringLiteral("0.1234567890123456789012345678901234567891"));
+    const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18},
+                                          {"BIG", FieldType::Number, 22},
+                                          {"FINE", FieldType::Number, 22},
+                                          {"TS", FieldType::TimestampTZ, 13, 0, 9},
+                                          {"NAME", FieldType::Varchar2, 20}};
+    auto& name = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& ts = server.on(QStringLiteral("UPDATE T SET TS = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& num = server.on(QStringLiteral("UPDATE T SET BIG = :N1 WHERE ROWID = :RID")).affects(1);
+    open({{Value::rowId("AAAR1"), big, fine, Value(tz), "a"},
+          {Value::rowId("AAAR2"), big, fine, Value(tz), "b"},
+          {Value::rowId("AAAR3"), big, fine, Value(tz), "c"}},
+         cols, QStringLiteral("SELECT ROWID, BIG, FINE, TS, NAME FROM T"));
+    EXPECT_EQ(cell(0, 1), big.toString());
+    EXPECT_EQ(cell(0, 2), fine.toString());
+    grid->SetSelectedIndex(4);
+    type(QStringLiteral("x"));
+    key(Qt::Key_Down);
+    ASSERT_EQ(name.calls(), 1);
+    EXPECT_EQ(ds->value(0, 1), big);
+    EXPECT_EQ(ds->value(0, 2), fine);
+    EXPECT_EQ(ds->value(0, 3).toOraDateTime(), tz);
+
+    // one second less on the clock of the second row
+    grid->SetSelectedIndex(3);
+    key(Qt::Key_F2);
+    TDBGridInplaceEdit* editor = grid->InplaceEditor();
+    editor->setCursorPosition(int(editor->text().indexOf(QStringLiteral("09."))) + 2);
+    key(Qt::Key_Backspace);
+    type(QStringLiteral("8"));
+    key(Qt::Key_Down);
+    ASSERT_EQ(ts.calls(), 1);
+    const QString earlier = QStringLiteral("2024-05-06 07:08:08.123456789 +09:00");
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE T SET TS"))->bind(QStringLiteral("N1")).toString(),
+              earlier);
+    EXPECT_EQ(ds->value(1, 3).toString(), earlier);
+
+    grid->SetSelectedIndex(1);
+    type(QStringLiteral("1E-130"));
+    key(Qt::Key_Down);
+    ASSERT_EQ(num.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE T SET BIG"))->bind(QStringLiteral("N1")),
+              Value::number(QStringLiteral("0.") + QString(129, QLatin1Char('0')) + QStringLiteral("1")));
+}
+
+// Copied records come back by a paste as they were: separators and quotes inside
+// values, and the zone of a timestamp, which its cell shows too.
+TEST_F(GridTest, CopiedRecordsPasteBackAsTheyWere) {
+    OraDateTime at = OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 500000000);
+    at.nanos = 500000000;
+    at.hasTz = true;
+    at.tzMinutes = -5 * 60;
+    const std::vector<ColumnInfo> cols = {{"ID", FieldType::Number, 22, 6, 0},
+                                          {"NAME", FieldType::Varchar2, 20},
+                                          {"AT", FieldType::TimestampTZ, 13, 0, 6}};
+    const QString insert = QStringLiteral("INSERT INTO T (ID, NAME, AT) VALUES (:N1, :N2, :N3)");
+    server.on(insert).affects(1);
+    open({{1, "say \"hi\"\tthere", Value(at)}, {2, "two\nlines", Value()}}, cols,
+         QStringLiteral("SELECT ID, NAME, AT FROM T"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("2024/05/06 07:08:09.500000 -05:00"));
+    EXPECT_GE(grid->horizontalHeader()->sectionSize(2),
+              grid->fontMetrics().horizontalAdvance(cell(0, 2)) + 4);
+    grid->selectAll();
+    grid->copy();
+    grid->SelectedRows().Clear();
+    key(Qt::Key_V, Qt::ControlModifier);
+    std::vector<qzo::test::LogEntry> inserts;
+    for (const auto& e : server.log())
+        if (e.sql == insert)
+            inserts.push_back(e);
+    ASSERT_EQ(inserts.size(), 2u);
+    EXPECT_EQ(inserts[0].bind(QStringLiteral("N2")), Value("say \"hi\"\tthere"));
+    EXPECT_EQ(inserts[0].bind(QStringLiteral("N3")).toString(), Value(at).toString());
+    EXPECT_EQ(inserts[1].bind(QStringLiteral("N2")), Value("two\nlines"));
+    EXPECT_TRUE(inserts[1].bind(QStringLiteral("N3")).isNull());
+}
+
+// Records copied from a result that selects the row address paste back as new
+// rows: the server gives each its own address, the copied one is left out.
+TEST_F(GridTest, CopiedRecordsWithTheirRowAddressPasteAsNewRows) {
+    const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18},
+                                          {"ID", FieldType::Number, 22, 6, 0},
+                                          {"NAME", FieldType::Varchar2, 20}};
+    auto& insert =
+        server.on(QStringLiteral("INSERT INTO EMP (ID, NAME) VALUES (:N1, :N2) RETURNING ROWID INTO :RID"))
+            .affects(1);
+    server.on(QStringLiteral("SELECT ID, NAME FROM EMP WHERE ROWID = :RID"))
+        .returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}}, {{1, "a\tb"}});
+    ScriptedResponder noBoxes;  // an error box would fail the test instead of waiting
+    open({{Value::rowId("AAAR1"), 1, "a\tb"}}, cols, QStringLiteral("SELECT ROWID, ID, NAME FROM EMP"));
+    grid->selectAll();
+    grid->copy();
+    grid->SelectedRows().Clear();
+    key(Qt::Key_Right);  // a cell that takes a value
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(insert.calls(), 1);
+    const auto sent = server.lastStatement(QStringLiteral("INSERT"));
+    EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value::number(QStringLiteral("1")));
+    EXPECT_EQ(sent->bind(QStringLiteral("N2")), Value("a\tb"));
+    EXPECT_EQ(ds->RecordCount(), 2);
 }

@@ -1,6 +1,9 @@
 #include "grid/grid_text.h"
 
+#include "app/options.h"
 #include "db/errors.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,100 @@ TEST(GridFieldText, ConvertsOrNamesTheField) {
     EXPECT_EQ(
         FieldDisplayText({"DOC", FieldType::Clob}, Value(qzo::db::makeMemoryLob(QStringLiteral("big")))),
         QStringLiteral("(CLOB)"));
+}
+
+// A number typed with an exponent keeps every digit and its scale, as the
+// server's own NUMBER text writes it: nothing goes through a double.
+TEST(GridFieldText, ANumberWithAnExponentKeepsEveryDigit) {
+    const ColumnInfo num{"AMOUNT", FieldType::Number, 22};
+    const QString tiny = QStringLiteral("0.") + QString(129, QLatin1Char('0')) + QStringLiteral("1");
+    const QString huge = QStringLiteral("999") + QString(123, QLatin1Char('0'));
+    // clang-format off
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"1E-130",                                        tiny},
+        {"9.99E125",                                      huge},
+        {"-9.99e+125",                                    QLatin1Char('-') + huge},
+        {"1.2345678901234567890123456789012345678E5",     "123456.78901234567890123456789012345678"},
+        {"12345678901234567890123456789012345678e-40",    "0.0012345678901234567890123456789012345678"},
+        {"-.5E1",                                         "-5"},
+        {"0.00E7",                                        "0"},
+        {"+250e-2",                                       "2.5"},
+    };
+    // clang-format on
+    for (const auto& [typed, stored] : cases) {
+        const Value v = FieldValueFromText(num, typed);
+        EXPECT_EQ(v.kind(), Value::Kind::Number) << typed.toStdString();
+        EXPECT_EQ(v.toString(), stored) << typed.toStdString();
+    }
+    EXPECT_THROW(FieldValueFromText(num, QStringLiteral("1E99999999999")), qzo::db::EDatabaseError);
+}
+
+// A zoned timestamp's editor text carries its zone and reads back as the same
+// moment; only a column with a zone takes one, within the offsets a zone has.
+TEST(GridFieldText, AZonedTimestampKeepsItsZoneThroughItsText) {
+    const ColumnInfo zoned{"AT", FieldType::TimestampTZ, 13, 0, 9};
+    for (int minutes : {9 * 60, -(3 * 60 + 30), 0}) {
+        qzo::db::OraDateTime v = qzo::db::OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 5000);
+        v.nanos = 5000;
+        v.hasTz = true;
+        v.tzMinutes = qint16(minutes);
+        const QString text = FieldEditText(zoned, Value(v));
+        EXPECT_EQ(FieldValueFromText(zoned, text).toOraDateTime(), v) << text.toStdString();
+    }
+    const Value typed = FieldValueFromText(zoned, QStringLiteral("2024/05/06 07:08 -03:30"));
+    EXPECT_EQ(typed.toString(), QStringLiteral("2024-05-06 07:08:00 -03:30"));
+    EXPECT_FALSE(FieldValueFromText(zoned, QStringLiteral("2024/05/06 07:08:09")).toOraDateTime().hasTz);
+    for (const char* bad : {"2024/05/06 07:08:09 +15:00", "2024/05/06 07:08:09 +09:60"})
+        EXPECT_THROW(FieldValueFromText(zoned, QString::fromLatin1(bad)), qzo::db::EDatabaseError) << bad;
+    EXPECT_THROW(FieldValueFromText({"TS", FieldType::Timestamp, 11, 0, 9},
+                                    QStringLiteral("2024/05/06 07:08:09 +09:00")),
+                 qzo::db::EDatabaseError);
+}
+
+// The cell editor's text of a date or timestamp reads back as the same value
+// whatever the date and time formats hide: an edit of its day keeps the
+// seconds, the fraction and the zone.
+TEST(GridFieldText, AnEditedDayKeepsWhatTheFormatsHide) {
+    const QString savedDate = qzo::app::G_Option.DateFormat;
+    const QString savedTime = qzo::app::G_Option.TimeFormat;
+    const auto restore = qScopeGuard([&] {
+        qzo::app::G_Option.DateFormat = savedDate;
+        qzo::app::G_Option.TimeFormat = savedTime;
+    });
+    qzo::db::OraDateTime zoned =
+        qzo::db::OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 123456789);
+    zoned.nanos = 123456789;
+    zoned.hasTz = true;
+    zoned.tzMinutes = 9 * 60;
+    qzo::db::OraDateTime plain = zoned;
+    plain.hasTz = false;
+    plain.tzMinutes = 0;
+    const qzo::db::OraDateTime date = qzo::db::OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9));
+    const struct {
+        ColumnInfo field;
+        qzo::db::OraDateTime value;
+    } values[] = {{{"D", FieldType::Date}, date},
+                  {{"TS", FieldType::Timestamp, 11, 0, 9}, plain},
+                  {{"TZ", FieldType::TimestampTZ, 13, 0, 9}, zoned}};
+    for (const auto& [dateFormat, timeFormat, day] :
+         {std::tuple{"yyyy/MM/dd", "HH:mm", "06"}, std::tuple{"dd.MM.yyyy", "HH:mm:ss", "06."},
+          std::tuple{"dd.MM.yyyy", "H:mm", "06."}}) {
+        qzo::app::G_Option.DateFormat = QString::fromLatin1(dateFormat);
+        qzo::app::G_Option.TimeFormat = QString::fromLatin1(timeFormat);
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(dateFormat) + " " + timeFormat + " " + v.field.name.toStdString());
+            QString text = FieldEditText(v.field, Value(v.value));
+            EXPECT_EQ(FieldValueFromText(v.field, text).toString().toStdString(),
+                      Value(v.value).toString().toStdString())
+                << text.toStdString();
+            text.replace(text.indexOf(QLatin1String(day)), 2, QStringLiteral("07"));
+            qzo::db::OraDateTime next = v.value;
+            next.seconds += 86400;
+            EXPECT_EQ(FieldValueFromText(v.field, text).toString().toStdString(),
+                      Value(next).toString().toStdString())
+                << text.toStdString();
+        }
+    }
 }
 
 // A number too wide for its cell is shown from its first digit with a cut mark,

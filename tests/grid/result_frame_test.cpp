@@ -501,3 +501,60 @@ TEST_F(ResultFrameTest, ExportAndRecordButtonsShowTheirPictures) {
         EXPECT_TRUE(listed.contains("icons/a" + QByteArray::number(index) + ".png")) << index;
     EXPECT_TRUE(main.images.contains(44) && main.images.contains(21) && main.images.contains(173));
 }
+
+// The picker shows a timestamp's own wall clock, not the moment in the local
+// zone, and a picked date changes only what the picker shows: the fraction it
+// does not show and the zone stay as they were.
+TEST_F(ResultFrameTest, DatePicker_KeepsTheFractionAndZoneItDoesNotShow) {
+    const QString sql = QStringLiteral("SELECT ID, AT, ROWID FROM SCOTT.EMP");
+    const std::vector<ColumnInfo> cols = {{"ID", FieldType::Number, 22, 6, 0},
+                                          {"AT", FieldType::TimestampTZ, 13, 0, 9},
+                                          {"ROWID", FieldType::RowId}};
+    for (int zone : {9 * 60, -(4 * 60 + 30)}) {
+        SCOPED_TRACE(zone);
+        OraDateTime at = OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 123456789);
+        at.nanos = 123456789;
+        at.hasTz = true;
+        at.tzMinutes = qint16(zone);
+        server.on(sql).returns(cols, {{1, Value(at), Value::rowId(QStringLiteral("AAAR1"))}});
+        make(QStringLiteral("frmSQL1"));
+        frame->show();
+        open(sql);
+        frame->grdData1->SetSelectedField(1);
+        ASSERT_TRUE(frame->EditDateValue(1));
+        EXPECT_EQ(frame->dtpInputDate->date(), QDate(2024, 5, 6));
+        EXPECT_EQ(frame->dtpInputDate->time().toString(QStringLiteral("HH:mm:ss")).toStdString(), "07:08:09");
+        frame->dtpInputDate->setDate(QDate(2024, 5, 7));
+        OraDateTime next = at;
+        next.seconds += 86400;
+        EXPECT_EQ(frame->DataSet()->Fields(1).Value().toString().toStdString(),
+                  Value(next).toString().toStdString());
+        frame->dtpInputDateCloseUp();
+        frame->grdData1->DataLink()->Cancel();
+        frame->Close();
+        delete host;
+    }
+}
+
+// The rows of a table editor's data page limited by its row count stay editable:
+// the limit wraps the statement, not the table its rows come from.
+TEST_F(ResultFrameTest, RowLimitedDataPageEditsItsTableByRowId) {
+    const QString wrapped =
+        QStringLiteral("SELECT * FROM (") + kSql + QStringLiteral("\n) WHERE ROWNUM <= 2");
+    server.on(wrapped).returns(kCols, rows(2));
+    auto& upd = server.on(QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    make(QStringLiteral("frmTable1"));
+    txtRecord->setText(QStringLiteral("2"));
+    open();
+    EXPECT_EQ(frame->DataSet()->whyNotEditable().toStdString(), "");
+    ASSERT_TRUE(frame->Editable());
+    EXPECT_TRUE(frame->btnIns->isEnabled());
+    TGridDataLink* link = frame->grdData1->DataLink();
+    ASSERT_TRUE(link->Edit());
+    link->SetFieldText(1, QStringLiteral("changed"));
+    link->Post();
+    ASSERT_EQ(upd.calls(), 1);
+    const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
+    EXPECT_EQ(sent->bind(QStringLiteral("RID")), Value::rowId(QStringLiteral("AAAR1")));
+    EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value("changed"));
+}
