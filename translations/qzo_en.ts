@@ -15455,6 +15455,18 @@ Expand all nodes?</translation>
         <source>すべてのファイル(*.*)</source>
         <translation>All files (*.*)</translation>
     </message>
+    <message>
+        <source>ファイルの文字コードが一致していません。<byte value="xd"/>
+%1</source>
+        <translation>The file&apos;s character encoding does not match.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>NUL 文字を含むファイルは開けません。<byte value="xd"/>
+%1</source>
+        <translation>A file that holds a NUL character cannot be opened.<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qzo::sql::TfrmAI</name>

@@ -1043,6 +1043,10 @@ void TfraMemo::actOpenFileExecute() {
                                mb::ICONERROR | mb::OK);
                 return;
             }
+            if (const QString refusal = EditorFileRefusal(path, content); !refusal.isEmpty()) {
+                ShowMessageBox(refusal, mb::ICONWARNING | mb::OK);
+                return;
+            }
             lines << SplitFileLines(content.text);
         }
     }

@@ -32,6 +32,7 @@
 #include "sql/builder/sql_designer.h"
 #include "sql/dbms_output.h"
 #include "sql/editor_frame.h"
+#include "sql/editor_frame_sql.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_history.h"
 #include "sql/sql_history_dialog.h"
@@ -684,12 +685,22 @@ bool TfrmSQL::LoadFiles(QStringList paths) {
                                mb::OK | mb::ICONERROR);
                 return false;
             }
+            if (const QString refusal = EditorFileRefusal(path, content); !refusal.isEmpty()) {
+                ShowMessageBox(refusal, mb::OK | mb::ICONWARNING);
+                return false;
+            }
             QString text = content.text;
-            m_loadedCrLf = text.contains(QLatin1String("\r\n"));
-            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            // A file that mixes CR LF and LF keeps each line's own break in the
+            // editor: saving it unchanged must not rewrite every line.
+            const qsizetype crlfs = text.count(QLatin1String("\r\n"));
+            m_loadedMixedBreaks = crlfs > 0 && text.count(u'\n') > crlfs;
+            m_loadedCrLf = crlfs > 0 && !m_loadedMixedBreaks;
+            if (!m_loadedMixedBreaks)
+                text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             m_loadedFinalBreak = text.endsWith(u'\n');
+            m_loadedFinalCrLf = text.endsWith(QLatin1String("\r\n"));
             if (m_loadedFinalBreak)
-                text.chop(1);
+                text.chop(m_loadedFinalCrLf ? 2 : 1);
             texts << text;
         }
     }
@@ -745,11 +756,16 @@ bool TfrmSQL::SaveToFile(const QString& path) {
     if (!m_loadedFile.isEmpty()) {
         // The text of a file goes back with the file's own line breaks and its
         // final one, which the editor does not show.
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        if (m_loadedFinalBreak && !text.endsWith(u'\n'))
-            text += u'\n';
-        if (m_loadedCrLf)
-            text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+        if (m_loadedMixedBreaks) {
+            if (m_loadedFinalBreak && !text.endsWith(u'\n'))
+                text += m_loadedFinalCrLf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        } else {
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            if (m_loadedFinalBreak && !text.endsWith(u'\n'))
+                text += u'\n';
+            if (m_loadedCrLf)
+                text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+        }
     }
     const qzo::platform::TextWriteResult result =
         qzo::platform::writeTextFile(path, text, qzo::platform::textEncodingFromOption(G_Option.Encoding));

@@ -269,6 +269,8 @@ private:
     QString m_keptText;
     bool m_loadedCrLf = false;
     bool m_loadedFinalBreak = false;
+    bool m_loadedMixedBreaks = false;  // CR LF and LF: each kept as it is
+    bool m_loadedFinalCrLf = false;
     // Runs the non-query statements that follow a query; no result frame is
     // made for them.
     std::unique_ptr<app::TqzFormQuery> qryCommand;

@@ -299,6 +299,43 @@ TEST_F(EditorFrameTest, OpenKeepsEverythingWhenAFileCannotBeReadOrTheUserSaysNo)
     EXPECT_EQ(memo->text(), QStringLiteral("kept"));
 }
 
+// A file whose text the editor cannot hold (a NUL character ends it, bytes of
+// another encoding become U+FFFD) is refused before anything changes: saving it
+// afterwards would cut or alter it without a word.
+TEST_F(EditorFrameTest, OpenRefusesAFileTheEditorCannotHoldAndKeepsEverything) {
+    showFrame();
+    const QString dir = m_dir.path();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int encoding;
+        const char* message;
+    } cases[] = {
+        {"nul.sql", QByteArray("begin\0null; end;\r\n", 20), 2, "NUL 文字を含むファイルは開けません。"},
+        {"cp932-as-utf8.sql", "select '\x93\xFA\x96\x7B'\r\n", 2, "ファイルの文字コードが一致していません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        G_Option.Encoding = c.encoding;
+        writeFile(dir + "/" + c.name, c.bytes);
+        memo->setText(QStringLiteral("kept"));
+        memo->setModified(false);
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            d->selectFile(dir + "/" + c.name);
+            return int(QDialog::Accepted);
+        });
+        responder.answer(mb::IDOK);
+        frame->actOpenFileExecute();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  QString::fromUtf8(c.message) + QStringLiteral("\r\n") + dir + "/" + c.name);
+        EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+        EXPECT_EQ(memo->text(), QStringLiteral("kept"));
+        EXPECT_TRUE(frame->OpenFilePath().isEmpty());
+    }
+}
+
 TEST_F(EditorFrameTest, SaveWritesTheOpenedFileAndRefusesCharactersTheEncodingCannotHold) {
     showFrame();
     const QString dir = m_dir.path();

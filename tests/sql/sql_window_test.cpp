@@ -885,17 +885,23 @@ TEST_F(SqlWindowTest, CreateViewAsksForTheViewName) {
 }
 
 TEST_F(SqlWindowTest, AnOpenedFileSavedUnchangedKeepsItsBytesAndItsName) {
-    G_Option.Encoding = 2;  // UTF-8
     const QString dir = m_dir.path() + QStringLiteral("/save/");
     QDir().mkpath(dir);
     const struct {
         const char* name;
         QByteArray bytes;
+        int encoding = 2;  // UTF-8
     } cases[] = {{"crlf.sql", "select 1 from dual;\r\n/\r\n"},
                  {"lf.sql", "select '日本' from dual;\n"},
-                 {"nobreak.sql", "select 2 from dual"}};
+                 {"nobreak.sql", "select 2 from dual"},
+                 {"mixed.sql", "select 1\r\nfrom dual\n/\r\n"},
+                 {"mixed-lf-end.sql", "select 1\r\nfrom dual\r\n/\n"},
+                 // ～ ― ∥ － ¢ £ ¬ and a tab in the ANSI code page
+                 {"cp932.sql",
+                  "select '\x81\x60\x81\x5C\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA'\tfrom dual;\r\n", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        G_Option.Encoding = c.encoding;
         const QString path = dir + QLatin1String(c.name);
         {
             QFile f(path);
@@ -919,6 +925,79 @@ TEST_F(SqlWindowTest, AnOpenedFileSavedUnchangedKeepsItsBytesAndItsName) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), c.bytes);
+    }
+}
+
+// A line typed into a file of mixed line breaks leaves the other lines' breaks
+// as they were.
+TEST_F(SqlWindowTest, AnEditedFileOfMixedLineBreaksKeepsTheBreaksOfItsOtherLines) {
+    G_Option.Encoding = 2;
+    const QString path = m_dir.path() + QStringLiteral("/mixed.sql");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("select 1\r\nfrom dual\n/\r\n");
+    }
+    ASSERT_TRUE(window->LoadFiles({path}));
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    memo->setFocus();
+    memo->SetRowCol(0, 0);
+    QTest::keyClicks(memo, QStringLiteral("-- x"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>([](QFileDialog*) { return int(QDialog::Accepted); })
+        .answer(mb::IDOK);
+    ASSERT_TRUE(window->actSaveExecute());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("-- x\r\nselect 1\r\nfrom dual\n/\r\n"));
+}
+
+// The editor cannot hold a NUL character nor bytes that make no character of the
+// encoding: such a file is not opened (its text would be cut or changed by the
+// next save), the message names it and the editor keeps its text and file.
+TEST_F(SqlWindowTest, FilesTheEditorCannotHoldAreRefusedNamingTheFile) {
+    const QString dir = m_dir.path() + QStringLiteral("/refused/");
+    QDir().mkpath(dir);
+    const QString kept = dir + QStringLiteral("kept.sql");
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("select 'kept' from dual\n");
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int encoding;
+        const char* message;
+    } cases[] = {
+        {"nul.sql", QByteArray("select 1\0 from dual\n", 21), 2, "NUL 文字を含むファイルは開けません。"},
+        {"sjis-as-utf8.sql", "select '\x93\xFA\x96\x7B' from dual\n", 2,
+         "ファイルの文字コードが一致していません。"},
+        {"bad-cp932.sql", "select '\x85\x40' from dual\r\n", 0, "ファイルの文字コードが一致していません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        G_Option.Encoding = c.encoding;
+        ASSERT_TRUE(window->LoadFiles({kept}));
+        const QString path = dir + QLatin1String(c.name);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        EXPECT_FALSE(window->LoadFiles({path}));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, QString::fromUtf8(c.message) + QStringLiteral("\r\n") + path);
+        EXPECT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("select 'kept' from dual"));
+        // the save dialog still proposes the file the text came from
+        responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            EXPECT_EQ(d->selectedFiles().value(0), kept);
+            return int(QDialog::Rejected);
+        });
+        EXPECT_FALSE(window->actSaveExecute());
     }
 }
 
