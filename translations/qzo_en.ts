@@ -15787,6 +15787,14 @@ Expand all nodes?</translation>
         <translation> The SQL was executed.<byte value="xd"/>
 (Rows affected: %1)</translation>
     </message>
+    <message>
+        <source>ファイルを書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>The file could not be written.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>qzo::sql::TfrmSQLBldConnect</name>

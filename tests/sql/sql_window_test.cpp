@@ -27,6 +27,7 @@
 #include "sql/sql_window.h"
 #include "sql/sql_window_exec.h"
 #include "sql/sql_window_plus.h"
+#include "support/disk_full.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -51,6 +52,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <atomic>
+#include <optional>
 
 using namespace qzo::connection;
 using namespace qzo::sql;
@@ -998,6 +1000,62 @@ TEST_F(SqlWindowTest, FilesTheEditorCannotHoldAreRefusedNamingTheFile) {
             return int(QDialog::Rejected);
         });
         EXPECT_FALSE(window->actSaveExecute());
+    }
+}
+
+// A save that fails names the file in its message, keeps the text unsaved (closing
+// still asks) and leaves the old file and no temporary beside it.
+TEST_F(SqlWindowTest, AFailedSaveNamesTheFileAndKeepsTheTextUnsaved) {
+    const QString dir = m_dir.path() + QStringLiteral("/failed/");
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("a.sql");
+    const QByteArray old = QByteArray(20000, 'a') + "\n";
+    const struct {
+        const char* name;
+        QString target;
+        int encoding;
+        qsizetype diskRoom;  // 0: no limit
+    } cases[] = {
+        {"folder gone", dir + "gone/a.sql", 2, 0},
+        {"a folder of that name", dir + "folder.sql", 2, 0},
+        {"disk full", path, 2, 4096},
+        {"characters the encoding cannot hold", path, 0, 0},
+    };
+    QDir().mkpath(dir + "folder.sql");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        G_Option.Encoding = 2;
+        ASSERT_TRUE(window->LoadFiles({path}));
+        G_Option.Encoding = c.encoding;
+        // longer than the room of the full disk
+        window->fraMemo->txtSQL->SetText(QStringLiteral("select '€' from dual -- ") + QString(8000, u'b'));
+        qzo::test::ScriptedResponder responder;
+        responder
+            .answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+                d->selectFile(c.target);
+                return int(QDialog::Accepted);
+            })
+            .answer(mb::IDOK);
+        std::optional<qzo::test::DiskFull> full;
+        if (c.diskRoom)
+            full.emplace(c.diskRoom);
+        EXPECT_FALSE(window->actSaveExecute());
+        full.reset();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages()[0].text.contains(c.target))
+            << qPrintable(responder.messages()[0].text);
+        EXPECT_EQ(responder.messages()[0].icon(), mb::ICONERROR);
+        EXPECT_FALSE(window->TextKept());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  (QStringList{"a.sql", "folder.sql"}));
     }
 }
 
