@@ -15467,6 +15467,12 @@ Expand all nodes?</translation>
         <translation>A file that holds a NUL character cannot be opened.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>ファイルは開いた後に他のプログラムで変更されています。上書きしますか？<byte value="xd"/>
+%1</source>
+        <translation>Another program has changed the file since it was opened. Overwrite it?<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qzo::sql::TfrmAI</name>

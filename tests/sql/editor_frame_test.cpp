@@ -376,6 +376,47 @@ TEST_F(EditorFrameTest, SaveWritesTheOpenedFileAndRefusesCharactersTheEncodingCa
     EXPECT_TRUE(memo->isModified());
 }
 
+// A save over the opened file that another program changed since asks first: No
+// keeps that program's file and the text unsaved; Yes writes. The frame's own
+// saves ask nothing the next time.
+TEST_F(EditorFrameTest, SavingOverAFileChangedByAnotherProgramAsksFirst) {
+    showFrame();
+    G_Option.Encoding = 2;
+    const QString path = m_dir.path() + "/a.sql";
+    writeFile(path, "select 1 from dual\r\n");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+        d->selectFile(path);
+        return int(QDialog::Accepted);
+    });
+    frame->actOpenFileExecute();
+    memo->setText(QStringLiteral("select 2 from dual"));
+    frame->actSaveFileExecute();  // its own save: no question
+    EXPECT_TRUE(responder.messages().isEmpty());
+    writeFile(path, "select 'other program' from dual\r\n");
+    memo->setText(QStringLiteral("select 3 from dual"));
+
+    responder.answer(mb::IDNO);
+    frame->actSaveFileExecute();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("ファイルは開いた後に他のプログラムで変更されています。上書きしますか？\r\n") +
+                  path);
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    EXPECT_EQ(readAll(path), QStringLiteral("select 'other program' from dual\r\n"));
+    EXPECT_TRUE(memo->isModified());
+
+    responder.answer(mb::IDYES);
+    frame->actSaveFileExecute();
+    EXPECT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(readAll(path), QStringLiteral("select 3 from dual\r\n"));
+    EXPECT_FALSE(memo->isModified());
+    memo->setText(QStringLiteral("select 4 from dual"));
+    frame->actSaveFileExecute();
+    EXPECT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(readAll(path), QStringLiteral("select 4 from dual\r\n"));
+}
+
 TEST_F(EditorFrameTest, DefaultFileNameReadsTheHostInputsByObjectType) {
     host->SetObjType(45);
     frame->SetNameInputs([] { return QStringLiteral("SCOTT"); }, [] { return QStringLiteral("EMP"); });
