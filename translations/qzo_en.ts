@@ -15801,6 +15801,10 @@ Expand all nodes?</translation>
 %1<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>ファイルが保存されていませんが開きますか？</source>
+        <translation>The text has not been saved. Open the file anyway?</translation>
+    </message>
 </context>
 <context>
     <name>qzo::sql::TfrmSQLBldConnect</name>

@@ -730,7 +730,15 @@ void TfrmSQL::dropEvent(QDropEvent* e) {
         return;
     }
     e->acceptProposedAction();
-    LoadFiles(paths);
+    if (MayReplaceText())
+        LoadFiles(paths);
+}
+
+bool TfrmSQL::MayReplaceText() {
+    // The text read replaces the editor's, and its undo with it: typing that
+    // was never saved would be gone without a word.
+    return TextKept() || ShowMessageBox(tr("ファイルが保存されていませんが開きますか？"),
+                                        mb::ICONWARNING | mb::YESNO) == mb::IDYES;
 }
 
 namespace {
@@ -744,6 +752,8 @@ QStringList FileFilters() {
 }  // namespace
 
 void TfrmSQL::actOpenExecute() {
+    if (!MayReplaceText())
+        return;
     const QStringList files = qzo::platform::AskOpenFiles(this, tr("ファイルを開く"), QString(),
                                                           FileFilters(), QStringLiteral("dlgOpenFile"));
     if (files.isEmpty())

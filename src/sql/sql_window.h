@@ -246,6 +246,8 @@ private:
                          qzo::db::CommandKind kind);
     void ReportError(TRun& run, const QString& message);
     bool AskToKeepText();
+    // Whether a file may be read over the editor's text: asks when it is unsaved.
+    bool MayReplaceText();
     // The owner's session when it was lost: the user is told or asked again to
     // log on; true when the session is back.
     bool RecoverOwnerSession();

@@ -44,6 +44,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QThread>
 #include <QTime>
@@ -51,7 +53,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 #include <atomic>
+#include <functional>
 #include <optional>
 
 using namespace qzo::connection;
@@ -656,6 +660,65 @@ TEST_F(SqlWindowTest, FilesAreReadFirstAndLoadedInNameOrder) {
     EXPECT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("select 1 from dual\nselect 2 from dual"));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages().first().text.contains(dir + "missing.sql"));
+}
+
+// Opening or dropping files over text that was typed and not saved asks first;
+// No keeps the text (and asks for no file), Yes reads the files. Text as it was
+// loaded is replaced without a question.
+TEST_F(SqlWindowTest, FilesOpenedOrDroppedOverUnsavedTextAskFirst) {
+    const QString path = m_dir.path() + QStringLiteral("/a.sql");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("select 'file' from dual\n");
+    }
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    const QString question = QStringLiteral("ファイルが保存されていませんが開きますか？");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const struct {
+        const char* name;
+        std::function<void()> openOrDrop;
+    } ways[] = {
+        {"open", [&] { window->actOpenExecute(); }},
+        {"drop",
+         [&] {
+             QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(window, &enter);
+             QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(window, &drop);
+             EXPECT_TRUE(drop.isAccepted());
+         }},
+    };
+    for (const auto& [name, openOrDrop] : ways) {
+        SCOPED_TRACE(name);
+        const bool open = name == std::string_view("open");
+        memo->SetText(QString());
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("delete from emp"));
+        ASSERT_EQ(memo->Text(), QStringLiteral("delete from emp"));
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDNO);
+        openOrDrop();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, question);
+        EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+        EXPECT_EQ(memo->Text(), QStringLiteral("delete from emp"));
+
+        responder.answer(mb::IDYES);
+        if (open)
+            responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+                d->selectFile(path);
+                return int(QDialog::Accepted);
+            });
+        openOrDrop();
+        EXPECT_EQ(memo->Text(), QStringLiteral("select 'file' from dual"));
+        // as loaded: the next one asks nothing
+        if (open)
+            responder.answerDialogOf<QFileDialog>([](QFileDialog*) { return int(QDialog::Rejected); });
+        openOrDrop();
+        EXPECT_EQ(responder.messages().size(), 2);
+    }
 }
 
 TEST_F(SqlWindowTest, WithoutSqlPlusItsButtonSaysWhyAndWhereToSetThePath) {
