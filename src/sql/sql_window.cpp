@@ -188,7 +188,8 @@ TfrmSQL::TfrmSQL()
     what.command = QStringLiteral("actViewSQL");
     what.describe = [this](qzo::recovery::TRecoveryWindow& w) {
         w.file = m_loadedFile;
-        w.crlf = m_loadedCrLf;
+        // A copy holds no word of mixed breaks: its restore writes CR LF throughout.
+        w.crlf = m_loadedCrLf || m_loadedMixedBreaks;
         w.finalBreak = m_loadedFinalBreak;
     };
     what.unsaved = [this] { return !TextKept(); };
