@@ -15455,6 +15455,24 @@ Expand all nodes?</translation>
         <source>すべてのファイル(*.*)</source>
         <translation>All files (*.*)</translation>
     </message>
+    <message>
+        <source>ファイルの文字コードが一致していません。<byte value="xd"/>
+%1</source>
+        <translation>The file&apos;s character encoding does not match.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>NUL 文字を含むファイルは開けません。<byte value="xd"/>
+%1</source>
+        <translation>A file that holds a NUL character cannot be opened.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>ファイルは開いた後に他のプログラムで変更されています。上書きしますか？<byte value="xd"/>
+%1</source>
+        <translation>Another program has changed the file since it was opened. Overwrite it?<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qzo::sql::TfrmAI</name>
@@ -15774,6 +15792,18 @@ Expand all nodes?</translation>
 (対象：%1 レコード )</source>
         <translation> The SQL was executed.<byte value="xd"/>
 (Rows affected: %1)</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>The file could not be written.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>ファイルが保存されていませんが開きますか？</source>
+        <translation>The text has not been saved. Open the file anyway?</translation>
     </message>
 </context>
 <context>

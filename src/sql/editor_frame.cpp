@@ -29,6 +29,7 @@
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -1043,6 +1044,10 @@ void TfraMemo::actOpenFileExecute() {
                                mb::ICONERROR | mb::OK);
                 return;
             }
+            if (const QString refusal = EditorFileRefusal(path, content); !refusal.isEmpty()) {
+                ShowMessageBox(refusal, mb::ICONWARNING | mb::OK);
+                return;
+            }
             lines << SplitFileLines(content.text);
         }
     }
@@ -1052,6 +1057,7 @@ void TfraMemo::actOpenFileExecute() {
     txtSQL->SetRowCol(0, 0);
     txtSQL->EndUpdate();
     L_sOpenFilePath = chosen.first();
+    NoteOpenFileState();
     lblFileName->setText(L_sOpenFilePath);
     txtSQL->setModified(false);
 }
@@ -1089,12 +1095,26 @@ bool TfraMemo::WriteFile(const QString& path, bool overwriteSave) {
     return true;
 }
 
+void TfraMemo::NoteOpenFileState() {
+    const QFileInfo info(L_sOpenFilePath);
+    m_openFileModified = info.exists() ? info.lastModified() : QDateTime();
+    m_openFileSize = info.exists() ? info.size() : -1;
+}
+
 void TfraMemo::actSaveFileExecute() {
     if (L_sOpenFilePath.isEmpty()) {
         actSaveNewFileExecute();
         return;
     }
-    WriteFile(L_sOpenFilePath, true);
+    // Another program's changes to the file would be lost without a word.
+    const QFileInfo info(L_sOpenFilePath);
+    if (info.exists() && (info.lastModified() != m_openFileModified || info.size() != m_openFileSize) &&
+        ShowMessageBox(tr("ファイルは開いた後に他のプログラムで変更されています。上書きしますか？\r\n%1")
+                           .arg(L_sOpenFilePath),
+                       mb::ICONWARNING | mb::YESNO | mb::DEFBUTTON2) != mb::IDYES)
+        return;
+    if (WriteFile(L_sOpenFilePath, true))
+        NoteOpenFileState();
 }
 
 QString TfraMemo::L_fncGetDefaultFileName() const {
@@ -1115,8 +1135,11 @@ void TfraMemo::actSaveNewFileExecute() {
         return;
     const int filter = int(FileDialogFilters().indexOf(chosenFilter));
     const QString path = SaveAsFileName(chosen, filter);
-    if (WriteFile(path, false))
+    if (WriteFile(path, false)) {
+        if (QFileInfo(path) == QFileInfo(L_sOpenFilePath))
+            NoteOpenFileState();
         ShowMessageBox(tr("ファイルに出力しました。"), mb::ICONINFORMATION | mb::OK);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "sql/editor_frame_sql.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -217,6 +218,7 @@ private:
     void FillEditFuncList();
     void StepFontSize(int delta);
     bool WriteFile(const QString& path, bool overwriteSave);
+    void NoteOpenFileState();
 
     QStringList CollectSchemas(int scope);
     // "設定" (index 2) shows the shown-schemas dialog; false when the user cancelled it.
@@ -237,6 +239,10 @@ private:
 
     connection::TfrmObject* L_wOwnerForm = nullptr;
     QString L_sOpenFilePath;
+    // The opened file's time and size when it was read or last written: a save
+    // over it asks first when another program has changed it since.
+    QDateTime m_openFileModified;
+    qint64 m_openFileSize = -1;
     int L_wPaletteWidth = 0;
     bool L_bShowToolPallete = false;
     int L_iToolPalleteIndex = 0;

@@ -5,6 +5,7 @@
 #include "app/text_services.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -248,6 +249,18 @@ QStringList SplitFileLines(const QString& text) {
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QString EditorFileRefusal(const QString& path, const qzo::platform::TextFileContent& content) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (content.malformed)
+        return QCoreApplication::translate("qzo::sql::TfraMemo",
+                                           "ファイルの文字コードが一致していません。\r\n%1")
+            .arg(file);
+    if (content.text.contains(QChar(u'\0')))
+        return QCoreApplication::translate("qzo::sql::TfraMemo", "NUL 文字を含むファイルは開けません。\r\n%1")
+            .arg(file);
+    return {};
 }
 
 }  // namespace qzo::sql

@@ -4,6 +4,8 @@
 // result row puts into the editor, the default file names of save as, and the
 // column arithmetic of inserting at the caret and dropping into the text.
 
+#include "platform/text_file.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -78,5 +80,11 @@ bool DropInsideSelection(int startRow, int startCol, int endRow, int endCol, int
 // Lines of a file's text as a list of lines reads them: split at CR LF, LF or
 // CR, a last line break ending the last line rather than starting an empty one.
 QStringList SplitFileLines(const QString& text);
+
+// Why a file's text cannot go into an editor, empty when it can. The editor's
+// text ends at a NUL character, and bytes that make no character of the
+// encoding become U+FFFD there: either would be lost at the next save without a
+// word, so such a file is not opened. The message names the file.
+QString EditorFileRefusal(const QString& path, const qzo::platform::TextFileContent& content);
 
 }  // namespace qzo::sql

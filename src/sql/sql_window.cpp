@@ -32,6 +32,7 @@
 #include "sql/builder/sql_designer.h"
 #include "sql/dbms_output.h"
 #include "sql/editor_frame.h"
+#include "sql/editor_frame_sql.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_history.h"
 #include "sql/sql_history_dialog.h"
@@ -187,7 +188,8 @@ TfrmSQL::TfrmSQL()
     what.command = QStringLiteral("actViewSQL");
     what.describe = [this](qzo::recovery::TRecoveryWindow& w) {
         w.file = m_loadedFile;
-        w.crlf = m_loadedCrLf;
+        // A copy holds no word of mixed breaks: its restore writes CR LF throughout.
+        w.crlf = m_loadedCrLf || m_loadedMixedBreaks;
         w.finalBreak = m_loadedFinalBreak;
     };
     what.unsaved = [this] { return !TextKept(); };
@@ -684,12 +686,22 @@ bool TfrmSQL::LoadFiles(QStringList paths) {
                                mb::OK | mb::ICONERROR);
                 return false;
             }
+            if (const QString refusal = EditorFileRefusal(path, content); !refusal.isEmpty()) {
+                ShowMessageBox(refusal, mb::OK | mb::ICONWARNING);
+                return false;
+            }
             QString text = content.text;
-            m_loadedCrLf = text.contains(QLatin1String("\r\n"));
-            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            // A file that mixes CR LF and LF keeps each line's own break in the
+            // editor: saving it unchanged must not rewrite every line.
+            const qsizetype crlfs = text.count(QLatin1String("\r\n"));
+            m_loadedMixedBreaks = crlfs > 0 && text.count(u'\n') > crlfs;
+            m_loadedCrLf = crlfs > 0 && !m_loadedMixedBreaks;
+            if (!m_loadedMixedBreaks)
+                text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             m_loadedFinalBreak = text.endsWith(u'\n');
+            m_loadedFinalCrLf = text.endsWith(QLatin1String("\r\n"));
             if (m_loadedFinalBreak)
-                text.chop(1);
+                text.chop(m_loadedFinalCrLf ? 2 : 1);
             texts << text;
         }
     }
@@ -719,7 +731,15 @@ void TfrmSQL::dropEvent(QDropEvent* e) {
         return;
     }
     e->acceptProposedAction();
-    LoadFiles(paths);
+    if (MayReplaceText())
+        LoadFiles(paths);
+}
+
+bool TfrmSQL::MayReplaceText() {
+    // The text read replaces the editor's, and its undo with it: typing that
+    // was never saved would be gone without a word.
+    return TextKept() || ShowMessageBox(tr("ファイルが保存されていませんが開きますか？"),
+                                        mb::ICONWARNING | mb::YESNO) == mb::IDYES;
 }
 
 namespace {
@@ -733,6 +753,8 @@ QStringList FileFilters() {
 }  // namespace
 
 void TfrmSQL::actOpenExecute() {
+    if (!MayReplaceText())
+        return;
     const QStringList files = qzo::platform::AskOpenFiles(this, tr("ファイルを開く"), QString(),
                                                           FileFilters(), QStringLiteral("dlgOpenFile"));
     if (files.isEmpty())
@@ -745,16 +767,26 @@ bool TfrmSQL::SaveToFile(const QString& path) {
     if (!m_loadedFile.isEmpty()) {
         // The text of a file goes back with the file's own line breaks and its
         // final one, which the editor does not show.
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        if (m_loadedFinalBreak && !text.endsWith(u'\n'))
-            text += u'\n';
-        if (m_loadedCrLf)
-            text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+        if (m_loadedMixedBreaks) {
+            if (m_loadedFinalBreak && !text.endsWith(u'\n'))
+                text += m_loadedFinalCrLf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        } else {
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            if (m_loadedFinalBreak && !text.endsWith(u'\n'))
+                text += u'\n';
+            if (m_loadedCrLf)
+                text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+        }
     }
     const qzo::platform::TextWriteResult result =
         qzo::platform::writeTextFile(path, text, qzo::platform::textEncodingFromOption(G_Option.Encoding));
     if (!result.ok) {
-        ShowMessageBox(result.error, mb::OK | mb::ICONERROR);
+        // The writer names the file in its own failures, not in a refusal of
+        // characters the encoding cannot hold.
+        ShowMessageBox(result.unencodable.isEmpty()
+                           ? result.error
+                           : tr("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, result.error),
+                       mb::OK | mb::ICONERROR);
         return false;
     }
     m_keptText = fraMemo->txtSQL->Text();

@@ -246,6 +246,8 @@ private:
                          qzo::db::CommandKind kind);
     void ReportError(TRun& run, const QString& message);
     bool AskToKeepText();
+    // Whether a file may be read over the editor's text: asks when it is unsaved.
+    bool MayReplaceText();
     // The owner's session when it was lost: the user is told or asked again to
     // log on; true when the session is back.
     bool RecoverOwnerSession();
@@ -269,6 +271,8 @@ private:
     QString m_keptText;
     bool m_loadedCrLf = false;
     bool m_loadedFinalBreak = false;
+    bool m_loadedMixedBreaks = false;  // CR LF and LF: each kept as it is
+    bool m_loadedFinalCrLf = false;
     // Runs the non-query statements that follow a query; no result frame is
     // made for them.
     std::unique_ptr<app::TqzFormQuery> qryCommand;

@@ -299,6 +299,43 @@ TEST_F(EditorFrameTest, OpenKeepsEverythingWhenAFileCannotBeReadOrTheUserSaysNo)
     EXPECT_EQ(memo->text(), QStringLiteral("kept"));
 }
 
+// A file whose text the editor cannot hold (a NUL character ends it, bytes of
+// another encoding become U+FFFD) is refused before anything changes: saving it
+// afterwards would cut or alter it without a word.
+TEST_F(EditorFrameTest, OpenRefusesAFileTheEditorCannotHoldAndKeepsEverything) {
+    showFrame();
+    const QString dir = m_dir.path();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int encoding;
+        const char* message;
+    } cases[] = {
+        {"nul.sql", QByteArray("begin\0null; end;\r\n", 20), 2, "NUL 文字を含むファイルは開けません。"},
+        {"cp932-as-utf8.sql", "select '\x93\xFA\x96\x7B'\r\n", 2, "ファイルの文字コードが一致していません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        G_Option.Encoding = c.encoding;
+        writeFile(dir + "/" + c.name, c.bytes);
+        memo->setText(QStringLiteral("kept"));
+        memo->setModified(false);
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            d->selectFile(dir + "/" + c.name);
+            return int(QDialog::Accepted);
+        });
+        responder.answer(mb::IDOK);
+        frame->actOpenFileExecute();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  QString::fromUtf8(c.message) + QStringLiteral("\r\n") + dir + "/" + c.name);
+        EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+        EXPECT_EQ(memo->text(), QStringLiteral("kept"));
+        EXPECT_TRUE(frame->OpenFilePath().isEmpty());
+    }
+}
+
 TEST_F(EditorFrameTest, SaveWritesTheOpenedFileAndRefusesCharactersTheEncodingCannotHold) {
     showFrame();
     const QString dir = m_dir.path();
@@ -337,6 +374,47 @@ TEST_F(EditorFrameTest, SaveWritesTheOpenedFileAndRefusesCharactersTheEncodingCa
     EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("한")));
     EXPECT_EQ(readAll(dir + "/a.sql"), QStringLiteral("select 'あ' from dual\r\n"));
     EXPECT_TRUE(memo->isModified());
+}
+
+// A save over the opened file that another program changed since asks first: No
+// keeps that program's file and the text unsaved; Yes writes. The frame's own
+// saves ask nothing the next time.
+TEST_F(EditorFrameTest, SavingOverAFileChangedByAnotherProgramAsksFirst) {
+    showFrame();
+    G_Option.Encoding = 2;
+    const QString path = m_dir.path() + "/a.sql";
+    writeFile(path, "select 1 from dual\r\n");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+        d->selectFile(path);
+        return int(QDialog::Accepted);
+    });
+    frame->actOpenFileExecute();
+    memo->setText(QStringLiteral("select 2 from dual"));
+    frame->actSaveFileExecute();  // its own save: no question
+    EXPECT_TRUE(responder.messages().isEmpty());
+    writeFile(path, "select 'other program' from dual\r\n");
+    memo->setText(QStringLiteral("select 3 from dual"));
+
+    responder.answer(mb::IDNO);
+    frame->actSaveFileExecute();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("ファイルは開いた後に他のプログラムで変更されています。上書きしますか？\r\n") +
+                  path);
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    EXPECT_EQ(readAll(path), QStringLiteral("select 'other program' from dual\r\n"));
+    EXPECT_TRUE(memo->isModified());
+
+    responder.answer(mb::IDYES);
+    frame->actSaveFileExecute();
+    EXPECT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(readAll(path), QStringLiteral("select 3 from dual\r\n"));
+    EXPECT_FALSE(memo->isModified());
+    memo->setText(QStringLiteral("select 4 from dual"));
+    frame->actSaveFileExecute();
+    EXPECT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(readAll(path), QStringLiteral("select 4 from dual\r\n"));
 }
 
 TEST_F(EditorFrameTest, DefaultFileNameReadsTheHostInputsByObjectType) {

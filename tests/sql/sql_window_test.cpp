@@ -27,6 +27,7 @@
 #include "sql/sql_window.h"
 #include "sql/sql_window_exec.h"
 #include "sql/sql_window_plus.h"
+#include "support/disk_full.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -43,6 +44,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QThread>
 #include <QTime>
@@ -50,7 +53,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 #include <atomic>
+#include <functional>
+#include <optional>
 
 using namespace qzo::connection;
 using namespace qzo::sql;
@@ -656,6 +662,65 @@ TEST_F(SqlWindowTest, FilesAreReadFirstAndLoadedInNameOrder) {
     EXPECT_TRUE(responder.messages().first().text.contains(dir + "missing.sql"));
 }
 
+// Opening or dropping files over text that was typed and not saved asks first;
+// No keeps the text (and asks for no file), Yes reads the files. Text as it was
+// loaded is replaced without a question.
+TEST_F(SqlWindowTest, FilesOpenedOrDroppedOverUnsavedTextAskFirst) {
+    const QString path = m_dir.path() + QStringLiteral("/a.sql");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("select 'file' from dual\n");
+    }
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    const QString question = QStringLiteral("ファイルが保存されていませんが開きますか？");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const struct {
+        const char* name;
+        std::function<void()> openOrDrop;
+    } ways[] = {
+        {"open", [&] { window->actOpenExecute(); }},
+        {"drop",
+         [&] {
+             QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(window, &enter);
+             QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(window, &drop);
+             EXPECT_TRUE(drop.isAccepted());
+         }},
+    };
+    for (const auto& [name, openOrDrop] : ways) {
+        SCOPED_TRACE(name);
+        const bool open = name == std::string_view("open");
+        memo->SetText(QString());
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("delete from emp"));
+        ASSERT_EQ(memo->Text(), QStringLiteral("delete from emp"));
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDNO);
+        openOrDrop();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, question);
+        EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+        EXPECT_EQ(memo->Text(), QStringLiteral("delete from emp"));
+
+        responder.answer(mb::IDYES);
+        if (open)
+            responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+                d->selectFile(path);
+                return int(QDialog::Accepted);
+            });
+        openOrDrop();
+        EXPECT_EQ(memo->Text(), QStringLiteral("select 'file' from dual"));
+        // as loaded: the next one asks nothing
+        if (open)
+            responder.answerDialogOf<QFileDialog>([](QFileDialog*) { return int(QDialog::Rejected); });
+        openOrDrop();
+        EXPECT_EQ(responder.messages().size(), 2);
+    }
+}
+
 TEST_F(SqlWindowTest, WithoutSqlPlusItsButtonSaysWhyAndWhereToSetThePath) {
     G_Option.SQLPlus = m_dir.path() + QStringLiteral("/no/sqlplus");
     delete window;
@@ -885,17 +950,23 @@ TEST_F(SqlWindowTest, CreateViewAsksForTheViewName) {
 }
 
 TEST_F(SqlWindowTest, AnOpenedFileSavedUnchangedKeepsItsBytesAndItsName) {
-    G_Option.Encoding = 2;  // UTF-8
     const QString dir = m_dir.path() + QStringLiteral("/save/");
     QDir().mkpath(dir);
     const struct {
         const char* name;
         QByteArray bytes;
+        int encoding = 2;  // UTF-8
     } cases[] = {{"crlf.sql", "select 1 from dual;\r\n/\r\n"},
                  {"lf.sql", "select '日本' from dual;\n"},
-                 {"nobreak.sql", "select 2 from dual"}};
+                 {"nobreak.sql", "select 2 from dual"},
+                 {"mixed.sql", "select 1\r\nfrom dual\n/\r\n"},
+                 {"mixed-lf-end.sql", "select 1\r\nfrom dual\r\n/\n"},
+                 // ～ ― ∥ － ¢ £ ¬ and a tab in the ANSI code page
+                 {"cp932.sql",
+                  "select '\x81\x60\x81\x5C\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA'\tfrom dual;\r\n", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        G_Option.Encoding = c.encoding;
         const QString path = dir + QLatin1String(c.name);
         {
             QFile f(path);
@@ -919,6 +990,135 @@ TEST_F(SqlWindowTest, AnOpenedFileSavedUnchangedKeepsItsBytesAndItsName) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), c.bytes);
+    }
+}
+
+// A line typed into a file of mixed line breaks leaves the other lines' breaks
+// as they were.
+TEST_F(SqlWindowTest, AnEditedFileOfMixedLineBreaksKeepsTheBreaksOfItsOtherLines) {
+    G_Option.Encoding = 2;
+    const QString path = m_dir.path() + QStringLiteral("/mixed.sql");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("select 1\r\nfrom dual\n/\r\n");
+    }
+    ASSERT_TRUE(window->LoadFiles({path}));
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    memo->setFocus();
+    memo->SetRowCol(0, 0);
+    QTest::keyClicks(memo, QStringLiteral("-- x"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>([](QFileDialog*) { return int(QDialog::Accepted); })
+        .answer(mb::IDOK);
+    ASSERT_TRUE(window->actSaveExecute());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("-- x\r\nselect 1\r\nfrom dual\n/\r\n"));
+}
+
+// The editor cannot hold a NUL character nor bytes that make no character of the
+// encoding: such a file is not opened (its text would be cut or changed by the
+// next save), the message names it and the editor keeps its text and file.
+TEST_F(SqlWindowTest, FilesTheEditorCannotHoldAreRefusedNamingTheFile) {
+    const QString dir = m_dir.path() + QStringLiteral("/refused/");
+    QDir().mkpath(dir);
+    const QString kept = dir + QStringLiteral("kept.sql");
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("select 'kept' from dual\n");
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int encoding;
+        const char* message;
+    } cases[] = {
+        {"nul.sql", QByteArray("select 1\0 from dual\n", 21), 2, "NUL 文字を含むファイルは開けません。"},
+        {"sjis-as-utf8.sql", "select '\x93\xFA\x96\x7B' from dual\n", 2,
+         "ファイルの文字コードが一致していません。"},
+        {"bad-cp932.sql", "select '\x85\x40' from dual\r\n", 0, "ファイルの文字コードが一致していません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        G_Option.Encoding = c.encoding;
+        ASSERT_TRUE(window->LoadFiles({kept}));
+        const QString path = dir + QLatin1String(c.name);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        EXPECT_FALSE(window->LoadFiles({path}));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, QString::fromUtf8(c.message) + QStringLiteral("\r\n") + path);
+        EXPECT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("select 'kept' from dual"));
+        // the save dialog still proposes the file the text came from
+        responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            EXPECT_EQ(d->selectedFiles().value(0), kept);
+            return int(QDialog::Rejected);
+        });
+        EXPECT_FALSE(window->actSaveExecute());
+    }
+}
+
+// A save that fails names the file in its message, keeps the text unsaved (closing
+// still asks) and leaves the old file and no temporary beside it.
+TEST_F(SqlWindowTest, AFailedSaveNamesTheFileAndKeepsTheTextUnsaved) {
+    const QString dir = m_dir.path() + QStringLiteral("/failed/");
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("a.sql");
+    const QByteArray old = QByteArray(20000, 'a') + "\n";
+    const struct {
+        const char* name;
+        QString target;
+        int encoding;
+        qsizetype diskRoom;  // 0: no limit
+    } cases[] = {
+        {"folder gone", dir + "gone/a.sql", 2, 0},
+        {"a folder of that name", dir + "folder.sql", 2, 0},
+        {"disk full", path, 2, 4096},
+        {"characters the encoding cannot hold", path, 0, 0},
+    };
+    QDir().mkpath(dir + "folder.sql");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        G_Option.Encoding = 2;
+        ASSERT_TRUE(window->LoadFiles({path}));
+        G_Option.Encoding = c.encoding;
+        // longer than the room of the full disk
+        window->fraMemo->txtSQL->SetText(QStringLiteral("select '€' from dual -- ") + QString(8000, u'b'));
+        qzo::test::ScriptedResponder responder;
+        responder
+            .answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+                d->selectFile(c.target);
+                return int(QDialog::Accepted);
+            })
+            .answer(mb::IDOK);
+        std::optional<qzo::test::DiskFull> full;
+        if (c.diskRoom)
+            full.emplace(c.diskRoom);
+        EXPECT_FALSE(window->actSaveExecute());
+        full.reset();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages()[0].text.contains(c.target))
+            << qPrintable(responder.messages()[0].text);
+        EXPECT_EQ(responder.messages()[0].icon(), mb::ICONERROR);
+        EXPECT_FALSE(window->TextKept());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  (QStringList{"a.sql", "folder.sql"}));
     }
 }
 
