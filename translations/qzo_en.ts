@@ -10617,6 +10617,14 @@ Shows the debug information written with DBMS_OUTPUT.PUT_LINE.</translation>
         <source>新しい版のプログラムが書いた形式です。</source>
         <translation>The file was written by a newer version of the program.</translation>
     </message>
+    <message>
+        <source>SQL 実行</source>
+        <translation>Execute SQL</translation>
+    </message>
+    <message>
+        <source>スクリプト実行</source>
+        <translation>Run Script</translation>
+    </message>
 </context>
 <context>
     <name>qzo::recovery::TRecovery</name>

@@ -35,6 +35,14 @@ constexpr int kHandOverMs = 1000;
 }  // namespace
 
 QString EntryKindText(const TRecoveryWindow& w) {
+    // The kinds named in Japanese are stored so, whatever the interface's
+    // language, and shown in it; object editors name their kind by the
+    // object's keyword, which is the same in every language.
+    static const char* const kNamedKinds[] = {QT_TRANSLATE_NOOP("qzo::recovery", "SQL 実行"),
+                                              QT_TRANSLATE_NOOP("qzo::recovery", "スクリプト実行")};
+    for (const char* kind : kNamedKinds)
+        if (w.kind == QString::fromUtf8(kind))
+            return QCoreApplication::translate("qzo::recovery", kind);
     return w.kind;
 }
 

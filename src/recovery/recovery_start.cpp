@@ -190,7 +190,7 @@ QString TRecoveryStart::WaitingText() {
 }
 
 QString TRecoveryStart::FailedText(const TRecoveryWindow& w) {
-    return tr("%1 の内容を復元できませんでした。次回の起動時にもう一度表示します。").arg(w.kind);
+    return tr("%1 の内容を復元できませんでした。次回の起動時にもう一度表示します。").arg(EntryKindText(w));
 }
 
 }  // namespace qzo::recovery

@@ -79,6 +79,13 @@ TEST(RecoveryInEnglish, TheMessagesFillInTheirValues) {
     EXPECT_EQ(TRecoveryStart::FailedText(w),
               QStringLiteral("The contents of PACKAGE could not be recovered. They will be offered again at "
                              "the next start."));
+    // The windows whose kind is stored by its Japanese name are named in English.
+    w.kind = QStringLiteral("SQL 実行");
+    EXPECT_EQ(TRecoveryStart::FailedText(w),
+              QStringLiteral("The contents of Execute SQL could not be recovered. They will be offered again "
+                             "at the next start."));
+    w.kind = QStringLiteral("スクリプト実行");
+    EXPECT_EQ(EntryKindText(w), QStringLiteral("Run Script"));
     EXPECT_EQ(
         TRecoveryStart::PasswordsMaskedText({QStringLiteral("DATABASE LINK  (new)"), QStringLiteral("SQL")}),
         QStringLiteral("Passwords are not saved, so the recovered contents show \"********\" in their "
