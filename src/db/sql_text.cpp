@@ -220,8 +220,14 @@ CommandKind commandKind(QStringView sql) {
         return CommandKind::Merge;
     if (w == QLatin1String("CREATE"))
         return CommandKind::Create;
-    if (w == QLatin1String("ALTER"))
+    if (w == QLatin1String("ALTER")) {
+        // ALTER SESSION and ALTER SYSTEM control the session and the instance:
+        // unlike DDL they leave the open transaction as it is.
+        if (i + 1 < t.size() && t[i + 1].type == SqlToken::Type::Word &&
+            (t[i + 1].text == QLatin1String("SESSION") || t[i + 1].text == QLatin1String("SYSTEM")))
+            return CommandKind::Other;
         return CommandKind::Alter;
+    }
     if (w == QLatin1String("DROP"))
         return CommandKind::Drop;
     if (w == QLatin1String("COMMIT"))

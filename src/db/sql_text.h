@@ -54,7 +54,7 @@ enum class CommandKind {
     Savepoint,
     ExecuteBlock,  // BEGIN or DECLARE
     Call,
-    Other,  // TRUNCATE, GRANT, EXPLAIN PLAN, SET, LOCK, ...
+    Other,  // TRUNCATE, GRANT, EXPLAIN PLAN, SET, LOCK, ALTER SESSION, ALTER SYSTEM, ...
 };
 CommandKind commandKind(QStringView sql);
 bool returnsRows(CommandKind kind);

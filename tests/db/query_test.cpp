@@ -176,6 +176,16 @@ TEST_F(QueryTest, TransactionsAreTrackedAndAutoCommitCommitsDml) {
     EXPECT_FALSE(conn.InTransaction());
     conn.ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
     EXPECT_TRUE(conn.InTransaction()) << "DML leaves an open transaction";
+    // Session and instance settings leave it open (a disconnect would commit it
+    // unasked); DDL commits it.
+    for (const char* setting : {"ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY-MM-DD'",
+                                "alter  session set current_schema = HR", "ALTER SYSTEM FLUSH SHARED_POOL"}) {
+        conn.ExecSQL(QString::fromLatin1(setting));
+        EXPECT_TRUE(conn.InTransaction()) << setting;
+    }
+    conn.ExecSQL(QStringLiteral("ALTER TABLE T ADD (B NUMBER)"));
+    EXPECT_FALSE(conn.InTransaction());
+    conn.ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
     conn.Commit();
     EXPECT_FALSE(conn.InTransaction());
     conn.ExecSQL(QStringLiteral("DELETE FROM T"));
