@@ -392,7 +392,7 @@ TEST_F(LogonDialog, FitsTheScreenTakesJapaneseInputAndLooksRight) {
     saveEntry("scott", "ORCL", "tiger");
     saveEntry("hr", "PDB1", "x");
     qzo::test::ScriptedResponder responder;
-    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+    responder.answerDialogOf<TfrmLogon>([this](TfrmLogon* d) {
         d->show();
         QApplication::processEvents();
         EXPECT_LE(d->frameGeometry().width(), 1280);
@@ -400,6 +400,13 @@ TEST_F(LogonDialog, FitsTheScreenTakesJapaneseInputAndLooksRight) {
         EXPECT_GE(d->width(), d->minimumSizeHint().width());
         EXPECT_GE(d->height(), d->minimumSizeHint().height());
         EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->currentText(), QStringLiteral("デフォルト"));
+        // The host, port and service rows make it taller: it stays on the screen.
+        auto* kind = child<TqzComboBox>(d, "cmbConnectKind");
+        kind->setCurrentIndex(1);
+        QApplication::processEvents();
+        EXPECT_TRUE(d->screen()->availableGeometry().contains(d->frameGeometry())) << d->frameGeometry().y();
+        EXPECT_TRUE(child<QPushButton>(d, "btnOk")->isVisible());
+        kind->setCurrentIndex(0);
 
         for (const char* name : {"txtUserID", "txtComment"}) {
             auto* edit = child<TqzStrEdit>(d, name);
@@ -421,8 +428,7 @@ TEST_F(LogonDialog, FitsTheScreenTakesJapaneseInputAndLooksRight) {
         child<TqzListView>(d, "lstUserID")->Items(0)->setSelected(true);
         QApplication::processEvents();
 
-        QDir().mkpath(QStringLiteral("/tmp/logon_shots"));
-        EXPECT_TRUE(d->grab().save(QStringLiteral("/tmp/logon_shots/logon.png")));
+        EXPECT_TRUE(d->grab().save(path(QStringLiteral("logon.png"))));
         d->findChild<QAction*>("actCancel")->trigger();
         return d->result();
     });
