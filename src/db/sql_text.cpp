@@ -262,6 +262,16 @@ bool endsTransaction(CommandKind kind) {
     }
 }
 
+bool isOtherDdl(QStringView sql) {
+    static const QSet<QString> words = {
+        QStringLiteral("TRUNCATE"),  QStringLiteral("GRANT"),     QStringLiteral("REVOKE"),
+        QStringLiteral("COMMENT"),   QStringLiteral("RENAME"),    QStringLiteral("ANALYZE"),
+        QStringLiteral("AUDIT"),     QStringLiteral("NOAUDIT"),   QStringLiteral("PURGE"),
+        QStringLiteral("FLASHBACK"), QStringLiteral("ASSOCIATE"), QStringLiteral("DISASSOCIATE")};
+    const std::vector<SqlToken> t = tokenizeSql(sql);
+    return !t.empty() && t[0].type == SqlToken::Type::Word && words.contains(t[0].text);
+}
+
 bool startsTransaction(CommandKind kind) {
     switch (kind) {
     case CommandKind::SelectForLock:

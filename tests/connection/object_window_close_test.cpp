@@ -111,6 +111,19 @@ TEST_F(CloseTest, ASessionSettingAfterAChangeLeavesItToBeSettled) {
     }
 }
 
+// DDL of no kind of its own (TRUNCATE, GRANT, ...) committed the change: the
+// close asks nothing, where a ROLLBACK answered would undo nothing.
+TEST_F(CloseTest, DdlAfterAChangeLeavesNothingToSettle) {
+    G_Option.SessionKilledMode = skmConfirm;
+    change();
+    cw->ExecuteSQL(QStringLiteral("TRUNCATE TABLE T"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;  // a question would fail the test
+    EXPECT_TRUE(closeWindow(cw));
+    cw = nullptr;
+    EXPECT_EQ(server->statements(), QStringList());
+}
+
 TEST_F(CloseTest, QuestionNamesItsOwnConnectionAmongSeveral) {
     server->on(qzo::connection::kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2}}, {{"60"}});
     TfrmObject* other = open(QStringLiteral("SCOTT"), QStringLiteral("TEST"));
