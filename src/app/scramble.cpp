@@ -108,8 +108,21 @@ QByteArray UnscrambleText(const QByteArray& source) {
     return result.mid(first, last - first + 1);
 }
 
+// A password CP932 cannot hold whole goes as UTF-8 behind the byte-order mark,
+// which no CP932 text begins with; every other password keeps the CP932 form
+// that other releases read.
+namespace {
+const QByteArray& utf8Mark() {
+    static const QByteArray mark("\xEF\xBB\xBF");
+    return mark;
+}
+}  // namespace
+
 QString ScramblePassword(const QString& password) {
-    return QString::fromLatin1(ScrambleText(toAnsi(password)));
+    QByteArray plain = toAnsi(password);
+    if (fromAnsi(plain) != password)
+        plain = utf8Mark() + password.toUtf8();
+    return QString::fromLatin1(ScrambleText(plain));
 }
 
 QString UnscramblePassword(const QString& scrambled) {
@@ -117,7 +130,15 @@ QString UnscramblePassword(const QString& scrambled) {
     for (QChar c : scrambled)
         if (c.unicode() > 0x7F)
             return QString();
-    return fromAnsi(UnscrambleText(scrambled.toLatin1()));
+    const QByteArray plain = UnscrambleText(scrambled.toLatin1());
+    if (plain.startsWith(utf8Mark())) {
+        // Without the blanks and control characters before it, as the CP932 form.
+        QByteArrayView text = QByteArrayView(plain).sliced(utf8Mark().size());
+        while (!text.isEmpty() && static_cast<unsigned char>(text.front()) <= 32)
+            text = text.sliced(1);
+        return QString::fromUtf8(text);
+    }
+    return fromAnsi(plain);
 }
 
 bool LooksScrambled(const QString& text) {

@@ -31,7 +31,9 @@ QByteArray ScrambleTextWithKey(const QByteArray& source, int key, const std::arr
 const QByteArray& ScrambleAlphabet();
 
 // Passwords as the settings keep them: converted to the ANSI code page (CP932)
-// before scrambling and back after unscrambling. Characters CP932 cannot hold are lost.
+// before scrambling and back after unscrambling. A password CP932 cannot hold
+// whole is scrambled as UTF-8 after the byte-order mark instead, so it comes back
+// as it was.
 QString ScramblePassword(const QString& password);
 QString UnscramblePassword(const QString& scrambled);
 

@@ -311,7 +311,8 @@ void InitOracleClientInfo(TClientInfo& info, const TClientEnvironment& env) {
 
 TTnsScan ScanTnsNames(const QByteArray& bytes) {
     TTnsScan scan;
-    bool comment = false, quoted = false;
+    bool comment = false;
+    char quote = 0;  // the quote of the quoted value we are in ("'" or '"'), or 0
     int depth = 0;
     const auto isAlnum = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -325,12 +326,15 @@ TTnsScan ScanTnsNames(const QByteArray& bytes) {
             comment = false;
         } else if (comment) {
             // skipped
-        } else if (c == '#' && !quoted) {
+        } else if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '#') {
             comment = true;
-        } else if (c == '\'') {
-            quoted = !quoted;
-        } else if (quoted) {
-            // skipped
+        } else if (c == '\'' || c == '"') {
+            // A value may be quoted with either mark, to hold blanks, "#" and
+            // parentheses as text.
+            quote = c;
         } else if (c == '(') {
             ++depth;
         } else if (c == ')') {

@@ -7,13 +7,6 @@ namespace qzo::connection {
 
 namespace {
 
-// A host name, an IPv4 address or an IPv6 address (with a zone), bare or in
-// brackets.
-bool validHost(const QString& host) {
-    static const QRegularExpression re(QStringLiteral(R"(^(\[[0-9A-Fa-f:.%]+\]|[A-Za-z0-9._:%-]+)$)"));
-    return re.match(host).hasMatch();
-}
-
 bool validService(const QString& service) {
     static const QRegularExpression re(QStringLiteral(R"(^[A-Za-z0-9._$#-]+$)"));
     return re.match(service).hasMatch();
@@ -28,6 +21,17 @@ bool plainFolder(const QString& folder) {
 
 QString bareHost(const QString& host) {
     return host.startsWith(u'[') && host.endsWith(u']') ? host.mid(1, host.size() - 2) : host;
+}
+
+// A host name, an IPv4 address or an IPv6 address (with a zone), bare or in
+// brackets. A colon belongs to an IPv6 address only: "db1:1522" is a host with
+// its port, which the connect text would turn into an address naming no machine.
+bool validHost(const QString& host) {
+    static const QRegularExpression name(QStringLiteral(R"(^[A-Za-z0-9._-]+$)"));
+    static const QRegularExpression ipv6(
+        QStringLiteral(R"(^[0-9A-Fa-f:.]*:[0-9A-Fa-f:.]*:[0-9A-Fa-f:.]*(%[A-Za-z0-9._-]+)?$)"));
+    const QString bare = bareHost(host);
+    return name.match(bare).hasMatch() || ipv6.match(bare).hasMatch();
 }
 
 // Easy Connect takes an IPv6 address in brackets only.

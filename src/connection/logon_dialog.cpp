@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolBar>
@@ -455,6 +456,7 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
         if (cmbDatabase->lineEdit())
             cmbDatabase->lineEdit()->setReadOnly(kind == 1);
         updateConnectText();
+        keepOnScreen();
     });
     for (QLineEdit* e : {static_cast<QLineEdit*>(txtHost), static_cast<QLineEdit*>(txtPort),
                          static_cast<QLineEdit*>(txtService), static_cast<QLineEdit*>(txtWallet)})
@@ -491,6 +493,23 @@ void TfrmLogon::updateActions() {
     actUp->setEnabled(index > 0);
     actDown->setEnabled(index >= 0 && index < lstUserID->ItemCount() - 1);
     actDel->setEnabled(index >= 0);
+}
+
+void TfrmLogon::keepOnScreen() {
+    // The form's rows make a shown dialog taller: it moves up so that its
+    // buttons stay on the screen.
+    if (!isVisible() || !screen())
+        return;
+    if (layout())
+        layout()->activate();
+    const QRect available = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.bottom() > available.bottom())
+        frame.moveBottom(available.bottom());
+    if (frame.top() < available.top())
+        frame.moveTop(available.top());
+    if (frame.topLeft() != frameGeometry().topLeft())
+        move(frame.topLeft());
 }
 
 TConnectForm TfrmLogon::connectForm() const {

@@ -148,6 +148,7 @@ private:
     // Shows the connect text the form gives in the database box (empty while
     // the form has a problem).
     void updateConnectText();
+    void keepOnScreen();
     void chkOSClick();
     void updateActions();
     void selectItem(QTreeWidgetItem* item);

@@ -611,6 +611,10 @@ void Connection::statementDone(CommandKind kind) {
     }
 }
 
+void Connection::statementDone(CommandKind kind, QStringView sql) {
+    statementDone(kind == CommandKind::Other && isOtherDdl(sql) ? CommandKind::Commit : kind);
+}
+
 qint64 Connection::ExecSQL(const QString& sql) {
     return ExecSQL(sql, {});
 }

@@ -191,6 +191,9 @@ public:
     DriverSession& session();
     std::shared_ptr<DriverSession> sessionPtr();
     void statementDone(CommandKind kind);
+    // The same for a statement of the text given (its kind as given): DDL of kind
+    // Other ends the transaction too.
+    void statementDone(CommandKind kind, QStringView sql);
     void attach(Query* q);
     void detach(Query* q);
 

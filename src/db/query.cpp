@@ -208,7 +208,7 @@ void Query::Open() {
     m_infoMessage = r.infoMessage;
     takeFirstRows(std::move(first->columns), std::move(first->block), first->more);
     if (!m_ownCall)
-        m_connection->statementDone(GetCommandKind());
+        m_connection->statementDone(GetCommandKind(), m_sql);
 }
 
 void Query::takeFirstRows(std::vector<ColumnInfo> columns, std::shared_ptr<RowBlock> block, bool more) {
@@ -275,7 +275,7 @@ void Query::Execute(int times) {
     m_infoCode = r.infoCode;
     m_infoMessage = r.infoMessage;
     if (!m_ownCall)
-        m_connection->statementDone(GetCommandKind());
+        m_connection->statementDone(GetCommandKind(), m_sql);
 }
 
 void Query::Next() {

@@ -220,8 +220,14 @@ CommandKind commandKind(QStringView sql) {
         return CommandKind::Merge;
     if (w == QLatin1String("CREATE"))
         return CommandKind::Create;
-    if (w == QLatin1String("ALTER"))
+    if (w == QLatin1String("ALTER")) {
+        // ALTER SESSION and ALTER SYSTEM control the session and the instance:
+        // unlike DDL they leave the open transaction as it is.
+        if (i + 1 < t.size() && t[i + 1].type == SqlToken::Type::Word &&
+            (t[i + 1].text == QLatin1String("SESSION") || t[i + 1].text == QLatin1String("SYSTEM")))
+            return CommandKind::Other;
         return CommandKind::Alter;
+    }
     if (w == QLatin1String("DROP"))
         return CommandKind::Drop;
     if (w == QLatin1String("COMMIT"))
@@ -254,6 +260,16 @@ bool endsTransaction(CommandKind kind) {
     case CommandKind::Drop: return true;
     default: return false;
     }
+}
+
+bool isOtherDdl(QStringView sql) {
+    static const QSet<QString> words = {
+        QStringLiteral("TRUNCATE"),  QStringLiteral("GRANT"),     QStringLiteral("REVOKE"),
+        QStringLiteral("COMMENT"),   QStringLiteral("RENAME"),    QStringLiteral("ANALYZE"),
+        QStringLiteral("AUDIT"),     QStringLiteral("NOAUDIT"),   QStringLiteral("PURGE"),
+        QStringLiteral("FLASHBACK"), QStringLiteral("ASSOCIATE"), QStringLiteral("DISASSOCIATE")};
+    const std::vector<SqlToken> t = tokenizeSql(sql);
+    return !t.empty() && t[0].type == SqlToken::Type::Word && words.contains(t[0].text);
 }
 
 bool startsTransaction(CommandKind kind) {

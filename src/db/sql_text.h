@@ -54,12 +54,16 @@ enum class CommandKind {
     Savepoint,
     ExecuteBlock,  // BEGIN or DECLARE
     Call,
-    Other,  // TRUNCATE, GRANT, EXPLAIN PLAN, SET, LOCK, ...
+    Other,  // TRUNCATE, GRANT, EXPLAIN PLAN, SET, LOCK, ALTER SESSION, ALTER SYSTEM, ...
 };
 CommandKind commandKind(QStringView sql);
 bool returnsRows(CommandKind kind);
 // DDL ends the session's transaction in Oracle, as COMMIT does.
 bool endsTransaction(CommandKind kind);
+// The DDL whose kind is Other (TRUNCATE, GRANT, REVOKE, COMMENT, RENAME, ANALYZE,
+// AUDIT, NOAUDIT, PURGE, FLASHBACK, ASSOCIATE and DISASSOCIATE STATISTICS): it
+// commits the transaction as CREATE does.
+bool isOtherDdl(QStringView sql);
 bool startsTransaction(CommandKind kind);
 
 // Text with every run of blanks (outside nothing: all of them) made one space, trimmed.

@@ -88,9 +88,13 @@ TEST(Scramble, PasswordsGoThroughCP932) {
     EXPECT_EQ(UnscramblePassword(stored), password);
     // "パ" is two bytes in CP932: 0x83 0x70.
     EXPECT_EQ(UnscrambleText(stored.toLatin1()).left(2), QByteArray("\x83\x70"));
-    // A character CP932 cannot hold does not come back.
-    EXPECT_NE(UnscramblePassword(ScramblePassword(QStringLiteral("a\U0001F600b"))),
-              QStringLiteral("a\U0001F600b"));
+    // A password CP932 cannot hold whole still comes back whole: a saved password
+    // that no longer logs on would be lost without a word.
+    for (const QString& other : {QStringLiteral("a\U0001F600b"), QStringLiteral("Pässw0rd;日本"),
+                                 QStringLiteral("〜～"), QStringLiteral(" ü ")}) {
+        EXPECT_EQ(UnscramblePassword(ScramblePassword(other)), other.trimmed()) << other.toStdString();
+        EXPECT_TRUE(LooksScrambled(ScramblePassword(other))) << other.toStdString();
+    }
     EXPECT_TRUE(UnscramblePassword(QStringLiteral("パスワード")).isEmpty());
 }
 

@@ -222,6 +222,9 @@ TEST(TnsScanner, Table) {
         {"a1.world, A2 =\n (DESCRIPTION=(X=1))\n#OLD = (DESCRIPTION=(X=1))\n", {"a1.world", "A2"}, false},
         {"# it's a comment\nP$1-x_y#z = ()", {"P$1-x_y#z"}, false},
         {"'#not a comment (' Q = ()", {"Q"}, false},
+        // Values in double quotes hold "#", parentheses and the other quote as text.
+        {"A = (DESCRIPTION=(SECURITY=(MY_WALLET_DIRECTORY=\"/w/#1\")))\nB = ()", {"A", "B"}, false},
+        {"C = (X=\"a)b\")\nD = (Y=\"it's\")\nE = ()", {"C", "D", "E"}, false},
         {"IFILE=/etc/oracle/more.ora\nR=()", {"IFILE", "etc", "oracle", "more.ora", "R"}, false},
         {"\xE6\x97\xA5X = ()", {"X"}, false},
         {"A = (B)) C = ()", {"A"}, true},

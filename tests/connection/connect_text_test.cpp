@@ -37,6 +37,8 @@ TEST(ConnectText, EachFormInTheSyntaxTheClientReleaseParses) {
         {form("db1", 1522, "orclpdb1"), k23, "db1:1522/orclpdb1"},
         {form("2001:db8::1", 1521, "sales"), k19, "[2001:db8::1]:1521/sales"},
         {form("[2001:db8::1]", 1521, "sales"), k11_2, "[2001:db8::1]:1521/sales"},
+        {form("fe80::1%eth0", 1521, "sales"), k19, "[fe80::1%eth0]:1521/sales"},
+        {form("::ffff:192.0.2.1", 1521, "sales"), k19, "[::ffff:192.0.2.1]:1521/sales"},
         // a SID has no Easy Connect form
         {form("db1", 1521, "ORCL", true), k19,
          "(DESCRIPTION=(ADDRESS=(PROTOCOL=TCP)(HOST=db1)(PORT=1521))(CONNECT_DATA=(SID=ORCL)))"},
@@ -78,6 +80,9 @@ TEST(ConnectText, AFormThatWouldChangeTheTextsMeaningIsRefused) {
         {form("", 1521, "s"), "ホストを入力して下さい。"},
         {form("db1)(HOST=evil", 1521, "s"), "ホスト db1)(HOST=evil に使用できない文字が含まれています。"},
         {form("db 1", 1521, "s"), "ホスト db 1 に使用できない文字が含まれています。"},
+        // a colon belongs to an IPv6 address only: a port typed with the host
+        // would become a bracketed address that names no machine
+        {form("db1:1522", 1521, "s"), "ホスト db1:1522 に使用できない文字が含まれています。"},
         {form("db1", 0, "s"), "ポート番号は 1 から 65535 の間で入力して下さい。"},
         {form("db1", 65536, "s"), "ポート番号は 1 から 65535 の間で入力して下さい。"},
         {form("db1", 1521, ""), "サービス名を入力して下さい。"},

@@ -152,15 +152,14 @@ TEST_F(EarlierVersions, DialogSelectAllImportsAndNothingFoundAborts) {
     userValue("\\Software\\Brakmoor\\QZ8\\DATABASE\\DB000", "UserID", "a");
     userValue("\\Software\\Brakmoor\\QZ8\\DATABASE\\DB001", "UserID", "b");
     qzo::test::ScriptedResponder responder;
-    responder.answerDialogOf<TfrmConnection>([](TfrmConnection* d) {
+    responder.answerDialogOf<TfrmConnection>([this](TfrmConnection* d) {
         EXPECT_EQ(d->List()->ItemCount(), 2);
         EXPECT_FALSE(d->ImportAction()->isEnabled());
         d->show();
         QApplication::processEvents();
         EXPECT_LE(d->frameGeometry().width(), 1280);
         EXPECT_LE(d->frameGeometry().height(), 720);
-        QDir().mkpath(QStringLiteral("/tmp/logon_shots"));
-        d->grab().save(QStringLiteral("/tmp/logon_shots/import.png"));
+        EXPECT_TRUE(d->grab().save(path(QStringLiteral("import.png"))));
         QTest::keyClick(d->List(), Qt::Key_A, Qt::ControlModifier);
         EXPECT_TRUE(d->ImportAction()->isEnabled());
         d->ImportAction()->trigger();

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -119,6 +120,46 @@ TEST_F(LogonDialog, SuccessRecordsTheConnectionAndTheLastValues) {
         EXPECT_EQ(child<TqzStrEdit>(d, "txtComment")->text(), QString());
         EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->Selected(), 12180223);
         EXPECT_EQ(child<TqzListView>(d, "lstUserID")->ItemCount(), 1);
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+    });
+    EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) { FAIL(); }).has_value());
+}
+
+// A password the ANSI code page cannot hold whole is saved so that it logs on
+// again, and the settings never hold it, or a part of it, in the clear.
+TEST_F(LogonDialog, ASavedPasswordComesBackWholeAndIsNeverWrittenInTheClear) {
+    const QString password = QStringLiteral("Pässw0rd;日本");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLogon>([&](TfrmLogon* d) {
+        fill(d, "scott", password, "db1:1521/orclpdb");
+        child<TqzCheckBox>(d, "chkSave")->setChecked(true);
+        return pressOk(d);
+    });
+    ASSERT_TRUE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) {}).has_value());
+    qzo::app::qzRegistry().CloseKey();
+    ASSERT_TRUE(qzo::platform::RegistryStore::instance().flush());
+
+    ASSERT_EQ(ReadSavedConnections().size(), 1);
+    EXPECT_EQ(ReadSavedConnections()[0].Password, password);
+    QDirIterator files(path(QStringLiteral("config")), QDir::Files, QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QByteArray bytes = file.readAll();
+        for (const QString& part : {password, QStringLiteral("Pässw0rd"), QStringLiteral("w0rd;日本")})
+            EXPECT_FALSE(bytes.contains(part.toUtf8())) << file.fileName().toStdString();
+        EXPECT_EQ(file.permissions() &
+                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                  QFile::Permissions())
+            << file.fileName().toStdString();
+        ++read;
+    }
+    EXPECT_GT(read, 0);
+
+    responder.answerDialogOf<TfrmLogon>([&](TfrmLogon* d) {
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtPassword")->text(), password);
         QTest::keyClick(d, Qt::Key_Escape);
         return d->result();
     });
@@ -351,7 +392,7 @@ TEST_F(LogonDialog, FitsTheScreenTakesJapaneseInputAndLooksRight) {
     saveEntry("scott", "ORCL", "tiger");
     saveEntry("hr", "PDB1", "x");
     qzo::test::ScriptedResponder responder;
-    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+    responder.answerDialogOf<TfrmLogon>([this](TfrmLogon* d) {
         d->show();
         QApplication::processEvents();
         EXPECT_LE(d->frameGeometry().width(), 1280);
@@ -359,6 +400,13 @@ TEST_F(LogonDialog, FitsTheScreenTakesJapaneseInputAndLooksRight) {
         EXPECT_GE(d->width(), d->minimumSizeHint().width());
         EXPECT_GE(d->height(), d->minimumSizeHint().height());
         EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->currentText(), QStringLiteral("デフォルト"));
+        // The host, port and service rows make it taller: it stays on the screen.
+        auto* kind = child<TqzComboBox>(d, "cmbConnectKind");
+        kind->setCurrentIndex(1);
+        QApplication::processEvents();
+        EXPECT_TRUE(d->screen()->availableGeometry().contains(d->frameGeometry())) << d->frameGeometry().y();
+        EXPECT_TRUE(child<QPushButton>(d, "btnOk")->isVisible());
+        kind->setCurrentIndex(0);
 
         for (const char* name : {"txtUserID", "txtComment"}) {
             auto* edit = child<TqzStrEdit>(d, name);
@@ -380,8 +428,7 @@ TEST_F(LogonDialog, FitsTheScreenTakesJapaneseInputAndLooksRight) {
         child<TqzListView>(d, "lstUserID")->Items(0)->setSelected(true);
         QApplication::processEvents();
 
-        QDir().mkpath(QStringLiteral("/tmp/logon_shots"));
-        EXPECT_TRUE(d->grab().save(QStringLiteral("/tmp/logon_shots/logon.png")));
+        EXPECT_TRUE(d->grab().save(path(QStringLiteral("logon.png"))));
         d->findChild<QAction*>("actCancel")->trigger();
         return d->result();
     });

@@ -529,8 +529,7 @@ TEST_F(NavigatorTest, ScreenshotOfAFilledWindow) {
     select("SCOTT/TABLE");
     cw->ShowObject(false);
     const QPixmap shot = cw->grab();
-    QDir().mkpath("/tmp/nav_shots");
-    EXPECT_TRUE(shot.save("/tmp/nav_shots/navigator.png"));
+    EXPECT_TRUE(shot.save(m_dir.path() + QStringLiteral("/navigator.png")));
     EXPECT_EQ(captions().size(), 4);
 }
 
@@ -679,8 +678,7 @@ TEST_F(NavigatorTest, ScreenshotOfTheFragmentationBars) {
     responder.answerDialog(mb::IDYES);
     cw->Action("actShowFragment")->trigger();
     ASSERT_EQ(cw->lstObject->columnCount(), 13);
-    QDir().mkpath("/tmp/nav_shots");
-    EXPECT_TRUE(cw->grab().save("/tmp/nav_shots/fragmentation.png"));
+    EXPECT_TRUE(cw->grab().save(m_dir.path() + QStringLiteral("/fragmentation.png")));
     EXPECT_TRUE(cw->btnShowFragment->isChecked());  // every ratio was drawn
 }
 

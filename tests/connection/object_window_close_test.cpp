@@ -92,6 +92,38 @@ TEST_F(CloseTest, OpenTransactionIsSettledByTheOption) {
     }
 }
 
+// A session setting run after a change does not end the transaction: the close
+// still settles it as the option says, instead of leaving it to the logoff,
+// which would commit it unasked.
+TEST_F(CloseTest, ASessionSettingAfterAChangeLeavesItToBeSettled) {
+    for (const char* setting :
+         {"ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY/MM/DD'", "alter system set x = 1"}) {
+        SCOPED_TRACE(setting);
+        if (!cw)
+            cw = open();
+        G_Option.SessionKilledMode = skmRollBack;
+        change();
+        cw->ExecuteSQL(QString::fromLatin1(setting));
+        server->clearLog();
+        ASSERT_TRUE(closeWindow(cw));
+        cw = nullptr;
+        EXPECT_EQ(server->statements(), QStringList{"ROLLBACK"});
+    }
+}
+
+// DDL of no kind of its own (TRUNCATE, GRANT, ...) committed the change: the
+// close asks nothing, where a ROLLBACK answered would undo nothing.
+TEST_F(CloseTest, DdlAfterAChangeLeavesNothingToSettle) {
+    G_Option.SessionKilledMode = skmConfirm;
+    change();
+    cw->ExecuteSQL(QStringLiteral("TRUNCATE TABLE T"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;  // a question would fail the test
+    EXPECT_TRUE(closeWindow(cw));
+    cw = nullptr;
+    EXPECT_EQ(server->statements(), QStringList());
+}
+
 TEST_F(CloseTest, QuestionNamesItsOwnConnectionAmongSeveral) {
     server->on(qzo::connection::kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2}}, {{"60"}});
     TfrmObject* other = open(QStringLiteral("SCOTT"), QStringLiteral("TEST"));

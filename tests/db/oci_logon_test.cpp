@@ -164,6 +164,16 @@ TEST_F(OciTest, TheDatabaseReachesTheServerAttachAsTyped) {
         EXPECT_EQ(server.sessions().back().params.database, QString::fromUtf8(text));
         c->Close();
     }
+    // "<LOCAL>", which the logon offers for the local default database, is no
+    // connect text: the client attaches to its default database on an empty one.
+    for (const char* local : {"<LOCAL>", "<local>"}) {
+        auto c = connection();
+        c->Params().SetDatabase(QString::fromLatin1(local));
+        c->Open();
+        EXPECT_EQ(server.sessions().back().params.database, QString()) << local;
+        EXPECT_EQ(c->Params().Database(), QString::fromLatin1(local));
+        c->Close();
+    }
 }
 
 // A proxy logon gives the session begin the client's own form "proxy[user]",

@@ -176,6 +176,28 @@ TEST_F(QueryTest, TransactionsAreTrackedAndAutoCommitCommitsDml) {
     EXPECT_FALSE(conn.InTransaction());
     conn.ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
     EXPECT_TRUE(conn.InTransaction()) << "DML leaves an open transaction";
+    // Session and instance settings leave it open: a disconnect would commit it
+    // unasked.
+    for (const char* setting : {"ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY-MM-DD'",
+                                "alter  session set current_schema = HR", "ALTER SYSTEM FLUSH SHARED_POOL"}) {
+        conn.ExecSQL(QString::fromLatin1(setting));
+        EXPECT_TRUE(conn.InTransaction()) << setting;
+    }
+    // Every DDL commits it, also the statements of no kind of their own.
+    for (const char* ddl :
+         {"ALTER TABLE T ADD (B NUMBER)", "TRUNCATE TABLE T", "grant select on T to HR",
+          "COMMENT ON TABLE T IS 'x'", "RENAME T TO U", "ANALYZE TABLE T COMPUTE STATISTICS",
+          "PURGE RECYCLEBIN", "FLASHBACK TABLE T TO BEFORE DROP", "REVOKE SELECT ON T FROM HR",
+          "AUDIT SELECT ON T", "NOAUDIT SELECT ON T"}) {
+        conn.ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
+        conn.ExecSQL(QString::fromLatin1(ddl));
+        EXPECT_FALSE(conn.InTransaction()) << ddl;
+    }
+    // A lock is no change: it leaves the transaction as it is.
+    conn.ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
+    conn.ExecSQL(QStringLiteral("LOCK TABLE T IN EXCLUSIVE MODE"));
+    EXPECT_TRUE(conn.InTransaction());
+    conn.ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
     conn.Commit();
     EXPECT_FALSE(conn.InTransaction());
     conn.ExecSQL(QStringLiteral("DELETE FROM T"));

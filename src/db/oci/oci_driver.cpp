@@ -1410,7 +1410,12 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
     const auto wiper = qScopeGuard([&bytes = password] { wipe(bytes); });
     core->user = LogonUserName(params);
 
-    const QByteArray db = params.database.toUtf8();
+    // "<LOCAL>" names the local default database, which the client attaches to
+    // on an empty connect text; as a text it would be an alias no file defines.
+    const QByteArray db =
+        params.database.trimmed().compare(QLatin1String("<LOCAL>"), Qt::CaseInsensitive) == 0
+            ? QByteArray()
+            : params.database.toUtf8();
     core->check(lib.ServerAttach(core->srv, core->err, reinterpret_cast<const OraText*>(db.constData()),
                                  sb4(db.size()), DEFAULT));
     core->attached = true;
