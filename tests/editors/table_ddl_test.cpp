@@ -414,6 +414,12 @@ TEST(TableRebuildRules, ColumnChecksDefaultQuotingAndCopyBack) {
                 QStringList({"INSERT INTO SCOTT.EMP", "  (\"a\", NEW_B)",
                              "  SELECT A, B FROM SCOTT.EMP_1218010203", "/", "COMMIT", "/"}));
     EXPECT_TRUE(CopyBackLines("S", "T", "C", {{"GONE", 9}}, rows).isEmpty());
+    // What that copy-back leaves behind: the renamed B and the moved A are carried,
+    // a row gone and a row whose name was emptied are not.
+    const QVector<TGridRow> kept = {Row(2, {"", "NEW_B", "NUMBER"}), Row(4, {"", " ", "NUMBER"}),
+                                    Row(1, {"", "a", "NUMBER"})};
+    EXPECT_TEXT(ColumnsNotCopiedBack(kept, {"A", "B", "gone", "社員名", ""}),
+                QStringList({"\"gone\"", "社員名"}));
     EXPECT_TEXT(CopyBackColumnQuery(qzo::app::release::kOracle11),
                 "SELECT COLUMN_NAME, COLUMN_ID FROM ALL_TAB_COLS WHERE OWNER = :OWNER AND "
                 "TABLE_NAME = :NAME AND HIDDEN_COLUMN = 'NO' AND VIRTUAL_COLUMN = 'NO'");

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace qzo::app;
 
 namespace qzo::editors::table {
@@ -302,6 +304,20 @@ QStringList CopyBackLines(const QString& schema, const QString& table, const QSt
             QStringLiteral("/"),
             QStringLiteral("COMMIT"),
             QStringLiteral("/")};
+}
+
+QStringList ColumnsNotCopiedBack(const QVector<TGridRow>& rows, const QStringList& savedNames) {
+    QStringList left;
+    for (int i = 0; i < savedNames.size(); ++i) {
+        if (savedNames.at(i).isEmpty())
+            continue;
+        const bool carried = std::any_of(rows.begin(), rows.end(), [i](const TGridRow& r) {
+            return r.loadPos == i + 1 && !r.cells.value(tcName).trimmed().isEmpty();
+        });
+        if (!carried)
+            left << QuoteName(savedNames.at(i));
+    }
+    return left;
 }
 
 QString TablePrivilegeQuery(bool dbaMode) {
