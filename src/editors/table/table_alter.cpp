@@ -164,7 +164,7 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
         for (const TGridRow& r : in.rows)
             if (named(r) && r.cells.value(tcKey) == one)
                 keys << QuoteName(r.cells.value(tcName));
-        QString keyName = QStringLiteral("PK_") + in.name;
+        QString keyName = DefaultKeyName(in.name, in.dbVer);
         for (const TTreeNodeInfo& n : in.nodes)
             if (n.image == kImgConstraint && n.subItems.value(0) == QLatin1String("PRIMARY KEY")) {
                 keyName = n.text;
