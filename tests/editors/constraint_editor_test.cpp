@@ -80,6 +80,29 @@ TEST(ConstraintSource, StatementsOfEachType) {
                                                           "CHECK (SAL > 0 AND COMM >= 0 )", "DISABLE", "/"}));
     EXPECT_EQ(CheckConditionText("A = 1"), "A = 1 ");
     EXPECT_EQ(CheckConditionText("A = 1\nOR B = 2"), "A = 1 OR B = 2 ");
+    // A line break the condition means stays one: inside a literal (its value), a
+    // quoted name, or where it ends a "--" comment (a blank would comment out the
+    // rest, the closing parenthesis included). A block comment takes a blank.
+    const struct {
+        const char* condition;
+        const char* text;
+    } kept[] = {
+        {"NOTE <> 'a\r\nb'\r\n", "NOTE <> 'a\nb' "},
+        {"NOTE <> 'it''s\nhere' AND\nX = 1", "NOTE <> 'it''s\nhere' AND X = 1 "},
+        {"NOTE <> q'[a'\nb]' AND\nX = 1", "NOTE <> q'[a'\nb]' AND X = 1 "},
+        {"A > 0 -- positive\nAND B > 0\n", "A > 0 -- positive\nAND B > 0 "},
+        {"A > 0 -- 'one\nAND B <> '-'\n", "A > 0 -- 'one\nAND B <> '-' "},
+        {"A > 0 /* 'x\ny */\nAND B > 0", "A > 0 /* 'x y */ AND B > 0 "},
+        {"A > 0 -- last", "A > 0 -- last\n"},
+        {"\"O'K\" > 0\nAND B <> 'a\nb'", "\"O'K\" > 0 AND B <> 'a\nb' "},
+        {"請求額 > 0\nAND 区分 IN ('円', 'ドル')", "請求額 > 0 AND 区分 IN ('円', 'ドル') "},
+    };
+    for (const auto& k : kept)
+        EXPECT_EQ(CheckConditionText(QString::fromUtf8(k.condition)), QString::fromUtf8(k.text))
+            << k.condition;
+    check.condition = "A > 0 -- last";
+    EXPECT_EQ(ConstraintCreateSource(check), QStringList({"ALTER TABLE HR.EMP ADD CONSTRAINT EMP_C",
+                                                          "CHECK (A > 0 -- last\n)", "DISABLE", "/"}));
 
     TConstCreate primary = make(ctPrimary);
     primary.keyColumns = {"EMPNO", "Dept"};

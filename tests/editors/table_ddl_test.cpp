@@ -114,6 +114,47 @@ TEST(TableCreateText, ColumnLinesAlignAndNewTableKeyComesFromTheMarks) {
                                                   "    CONSTRAINT PK_EMP PRIMARY KEY (K)", ")"}));
 }
 
+TEST(TableCreateText, TheDefaultKeyNameFitsTheServersNameLength) {
+    // "PK_" and the table's name, cut at a character so that the server's
+    // limit in bytes holds: 30 before 12.2, 128 from 12.2.
+    const int v12_1 = qzo::app::release::kOracle12_1, v19 = qzo::app::release::kOracle19;
+    const QString a30 = QString(30, 'A'), a128 = QString(128, 'A'), kana = QString(42, QChar(0x30C6));
+    const QString emoji = QString(27, 'E') + QString::fromUtf8("\xF0\x9F\x98\x80");  // 27 + 4 bytes
+    const struct {
+        QString table;
+        int dbVer;
+        QString key;
+    } cases[] = {
+        {"EMP", v12_1, "PK_EMP"},
+        {a30, v12_1, "PK_" + QString(27, 'A')},
+        {a30, v19, "PK_" + a30},
+        {a128, v19, "PK_" + QString(125, 'A')},
+        {kana, v19, "PK_" + QString(41, QChar(0x30C6))},  // 3 bytes each: 3 + 123 bytes
+        {kana, v12_1, "PK_" + QString(9, QChar(0x30C6))},
+        {emoji, v12_1, "PK_" + QString(27, 'E')},  // the pair is not cut in half
+    };
+    for (const auto& c : cases)
+        EXPECT_TEXT(DefaultKeyName(c.table, c.dbVer), c.key) << c.table.toStdString();
+
+    // A new table and a key added by ALTER both take it.
+    TCreateInput in;
+    in.dbVer = v12_1;
+    in.isNew = true;
+    in.name = a30;
+    in.columns = {Col("K", "NUMBER", {}, true, {}, true)};
+    in.nodes = {Category("CONSTRAINT", kImgConstraint)};
+    EXPECT_TEXT(CreateTableHead(in).at(3),
+                "    CONSTRAINT PK_" + QString(27, 'A') + " PRIMARY KEY (K) USING INDEX");
+    TAlterInput alter;
+    alter.dbVer = v12_1;
+    alter.schema = "SCOTT";
+    alter.name = a30;
+    alter.rows = {Row(1, {"1", "K", "NUMBER", "", "1", "", ""}, {"", "K", "NUMBER", "", "1", "", ""}),
+                  Row(0, {})};
+    alter.savedNames = {"K", ""};
+    EXPECT_TRUE(AlterSource(alter).contains("ALTER TABLE " + a30 + " ADD CONSTRAINT PK_" + QString(27, 'A')));
+}
+
 TEST(TableCreateText, ExistingConstraintsDisabledStatesAndCopies) {
     OptionGuard options;
     TCreateInput in;
@@ -414,6 +455,12 @@ TEST(TableRebuildRules, ColumnChecksDefaultQuotingAndCopyBack) {
                 QStringList({"INSERT INTO SCOTT.EMP", "  (\"a\", NEW_B)",
                              "  SELECT A, B FROM SCOTT.EMP_1218010203", "/", "COMMIT", "/"}));
     EXPECT_TRUE(CopyBackLines("S", "T", "C", {{"GONE", 9}}, rows).isEmpty());
+    // What that copy-back leaves behind: the renamed B and the moved A are carried,
+    // a row gone and a row whose name was emptied are not.
+    const QVector<TGridRow> kept = {Row(2, {"", "NEW_B", "NUMBER"}), Row(4, {"", " ", "NUMBER"}),
+                                    Row(1, {"", "a", "NUMBER"})};
+    EXPECT_TEXT(ColumnsNotCopiedBack(kept, {"A", "B", "gone", "社員名", ""}),
+                QStringList({"\"gone\"", "社員名"}));
     EXPECT_TEXT(CopyBackColumnQuery(qzo::app::release::kOracle11),
                 "SELECT COLUMN_NAME, COLUMN_ID FROM ALL_TAB_COLS WHERE OWNER = :OWNER AND "
                 "TABLE_NAME = :NAME AND HIDDEN_COLUMN = 'NO' AND VIRTUAL_COLUMN = 'NO'");

@@ -162,6 +162,30 @@ TEST_F(TableCompileTest, ARebuildKeepsRowsAndRecreatesWhatStandsOnTheTable) {
     EXPECT_EQ(Changes().last(), "DROP TABLE SCOTT." + copy);
 }
 
+TEST_F(TableCompileTest, WithoutThePreviewAColumnARebuildLeavesBehindIsAskedFor) {
+    // Taking out the first column moves the next one up: the table is made
+    // again, and the copy carries back only the columns still in the grid.
+    G_Option.ShowDDL = false;
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->btnColDeleteClick();
+    ASSERT_EQ(w->grdColumn->Cells(tcName, 1), "ENAME");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text, "次の列を削除します。よろしいですか？\nEMPNO");
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_TRUE(w->Modified());
+
+    responder.answer(mb::IDYES);
+    w->Compile();
+    EXPECT_TRUE(Changes().contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS"));
+}
+
 TEST_F(TableCompileTest, AParentWithNothingOfItsOwnDropsWithCascadeAndRegrantsItsColumns) {
     // No index or trigger stands on the table; only another table's foreign
     // key references it, which the server would not let the DROP leave behind.

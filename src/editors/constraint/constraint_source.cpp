@@ -80,7 +80,92 @@ QString CheckConditionText(const QString& text) {
             line.chop(1);
     if (lines.last().isEmpty())
         lines.removeLast();
-    return lines.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    // A line break becomes a blank only where a blank means the same: one inside
+    // a literal is part of its value, and one that ends a "--" comment ends it
+    // (a blank would comment out the rest of the condition and the parenthesis).
+    enum class In { Code, Literal, QuoteLiteral, Name, LineComment, BlockComment };
+    auto word = [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') ||
+               c == QLatin1Char('#');
+    };
+    In in = In::Code;
+    QChar closing;
+    QString out;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& line = lines.at(n);
+        for (int i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
+            out += c;
+            switch (in) {
+            case In::Code:
+                if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+                    in = In::LineComment;
+                } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+                    out += next;
+                    ++i;
+                    in = In::BlockComment;
+                } else if (c == QLatin1Char('"')) {
+                    in = In::Name;
+                } else if (c == QLatin1Char('\'')) {
+                    // q'[...]' (also nq'...'): the literal ends at its closing
+                    // character followed by a quote.
+                    const bool q =
+                        i >= 1 && line.at(i - 1).toUpper() == QLatin1Char('Q') && !next.isNull() &&
+                        (i < 2 || !word(line.at(i - 2)) ||
+                         (line.at(i - 2).toUpper() == QLatin1Char('N') && (i < 3 || !word(line.at(i - 3)))));
+                    if (q) {
+                        static const QString open = QStringLiteral("[{<("), close = QStringLiteral("]}>)");
+                        const qsizetype at = open.indexOf(next);
+                        closing = at >= 0 ? close.at(at) : next;
+                        out += next;
+                        ++i;
+                        in = In::QuoteLiteral;
+                    } else {
+                        in = In::Literal;
+                    }
+                }
+                break;
+            case In::Literal:
+                if (c == QLatin1Char('\'')) {
+                    if (next == QLatin1Char('\'')) {
+                        out += next;
+                        ++i;
+                    } else {
+                        in = In::Code;
+                    }
+                }
+                break;
+            case In::QuoteLiteral:
+                if (c == closing && next == QLatin1Char('\'')) {
+                    out += next;
+                    ++i;
+                    in = In::Code;
+                }
+                break;
+            case In::Name:
+                if (c == QLatin1Char('"'))
+                    in = In::Code;
+                break;
+            case In::BlockComment:
+                if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                    out += next;
+                    ++i;
+                    in = In::Code;
+                }
+                break;
+            case In::LineComment: break;
+            }
+        }
+        if (in == In::LineComment) {
+            out += QLatin1Char('\n');
+            in = In::Code;
+        } else {
+            const bool inValue = in == In::Literal || in == In::QuoteLiteral || in == In::Name;
+            out += n + 1 < lines.size() && inValue ? QLatin1Char('\n') : QLatin1Char(' ');
+        }
+    }
+    return out;
 }
 
 bool ConstraintUsesIndexClause(bool showStorageSource, bool scriptMode, const TScriptOption& o) {

@@ -33,6 +33,8 @@ QString ConstraintReferenceKeyQuery();
 
 // A check condition on one line: each line break becomes a blank, the one
 // ending the last line included (a text that does not end with one gets it).
+// Only a break inside a literal or quoted name, or one ending a "--" comment,
+// stays a line break: a blank there would change what the condition says.
 QString CheckConditionText(const QString& text);
 
 // Whether a primary or unique key gets "USING INDEX" and the storage clauses: on

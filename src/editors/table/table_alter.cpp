@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace qzo::app;
 
 namespace qzo::editors::table {
@@ -162,7 +164,7 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
         for (const TGridRow& r : in.rows)
             if (named(r) && r.cells.value(tcKey) == one)
                 keys << QuoteName(r.cells.value(tcName));
-        QString keyName = QStringLiteral("PK_") + in.name;
+        QString keyName = DefaultKeyName(in.name, in.dbVer);
         for (const TTreeNodeInfo& n : in.nodes)
             if (n.image == kImgConstraint && n.subItems.value(0) == QLatin1String("PRIMARY KEY")) {
                 keyName = n.text;
@@ -302,6 +304,20 @@ QStringList CopyBackLines(const QString& schema, const QString& table, const QSt
             QStringLiteral("/"),
             QStringLiteral("COMMIT"),
             QStringLiteral("/")};
+}
+
+QStringList ColumnsNotCopiedBack(const QVector<TGridRow>& rows, const QStringList& savedNames) {
+    QStringList left;
+    for (int i = 0; i < savedNames.size(); ++i) {
+        if (savedNames.at(i).isEmpty())
+            continue;
+        const bool carried = std::any_of(rows.begin(), rows.end(), [i](const TGridRow& r) {
+            return r.loadPos == i + 1 && !r.cells.value(tcName).trimmed().isEmpty();
+        });
+        if (!carried)
+            left << QuoteName(savedNames.at(i));
+    }
+    return left;
 }
 
 QString TablePrivilegeQuery(bool dbaMode) {

@@ -71,6 +71,10 @@ struct TCurrentColumn {
 QStringList CopyBackLines(const QString& schema, const QString& table, const QString& copy,
                           const QVector<TCurrentColumn>& current, const QVector<TGridRow>& rows);
 
+// The loaded columns (savedNames in load order) whose rows a copy-back does not
+// carry over, quoted: their row left the grid or lost its name.
+QStringList ColumnsNotCopiedBack(const QVector<TGridRow>& rows, const QStringList& savedNames);
+
 // The text of the column list after the column-query filter for the copy-back.
 QString CopyBackColumnQuery(int dbVer);
 

@@ -336,6 +336,15 @@ bool TfrmTable::ConfirmStatements(const QStringList& lines) {
             if (at > 0 && line.startsWith(QLatin1String("ALTER TABLE ")))
                 dropped << line.mid(at + 13);
         }
+        // A rebuild has no DROP COLUMN: the columns its copy does not carry
+        // back go all the same, with the copy dropped after a clean run.
+        QWidget* page = pagObject->currentWidget();
+        if (p.rebuildRun && p.backup && !p.hasLong && (page == tabDefine || page == tabStorage)) {
+            QStringList savedNames;
+            for (int r = 1; r < grdColumn->SaveRowCount(); ++r)
+                savedNames << grdColumn->SaveCells(tcName, r);
+            dropped << ColumnsNotCopiedBack(GridRows(), savedNames);
+        }
         if (!dropped.isEmpty() &&
             ShowMessageBox(
                 tr("次の列を削除します。よろしいですか？\n%1").arg(dropped.join(QStringLiteral(", "))),

@@ -46,6 +46,23 @@ bool AnyKeyTicked(const QString& param, const QVector<TCreateColumn>& columns) {
 
 }  // namespace
 
+QString DefaultKeyName(const QString& table, int dbVer) {
+    constexpr int kLongNames = 120200;  // 12.2
+    const qsizetype limit = dbVer >= kLongNames ? 128 : 30;
+    QString name = QStringLiteral("PK_");
+    qsizetype bytes = name.size();
+    for (qsizetype i = 0; i < table.size();) {
+        const qsizetype units = table.at(i).isHighSurrogate() && i + 1 < table.size() ? 2 : 1;
+        const QString ch = table.mid(i, units);
+        bytes += ch.toUtf8().size();
+        if (bytes > limit)
+            break;
+        name += ch;
+        i += units;
+    }
+    return name;
+}
+
 QString ColumnLineStart(const QString& name) {
     QString quoted = QuoteName(name);
     const int pad = 31 - GetDisplayLength(quoted);
@@ -126,7 +143,7 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
                 continue;
             // Only a key node lends its name; any other node would give the key
             // another constraint's name.
-            const QString keyName = QuoteName(keyNode ? node.text : QStringLiteral("PK_") + in.name);
+            const QString keyName = QuoteName(keyNode ? node.text : DefaultKeyName(in.name, in.dbVer));
             QString line =
                 QStringLiteral("    CONSTRAINT ") + keyName + QStringLiteral(" PRIMARY KEY ") + pkCol;
             if (in.indexOrganized && in.tablespaceGiven) {

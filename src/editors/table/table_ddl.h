@@ -64,6 +64,12 @@ struct TCreateInput {
     std::function<QStringList(const QString& constraintName)> keyStorage;
 };
 
+// The name a primary key gets when the table has none: "PK_" + the table's
+// name, cut at a whole character where it would pass the server's name length
+// (30 bytes before 12.2, 128 from 12.2; bytes as UTF-8, no fewer than the
+// database character set takes).
+QString DefaultKeyName(const QString& table, int dbVer);
+
 // The quoted column name padded to 31 display cells after four blanks, and one
 // blank more unless the padded text ends with one.
 QString ColumnLineStart(const QString& name);
