@@ -24,6 +24,7 @@ inline constexpr int kOracle11 = 110000;    // 11g
 inline constexpr int kOracle11_1 = 110100;  // 11.1
 inline constexpr int kOracle12 = 120000;    // 12c (container databases)
 inline constexpr int kOracle12_1 = 120100;  // 12.1
+inline constexpr int kOracle12_2 = 120200;  // 12.2 (names of 128 bytes)
 inline constexpr int kOracle18 = 180000;    // 18c
 inline constexpr int kOracle19 = 190000;    // 19c (real-time SQL monitor)
 inline constexpr int kOracle21 = 210000;    // 21c (JSON type, blockchain tables)

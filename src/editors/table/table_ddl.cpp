@@ -47,8 +47,7 @@ bool AnyKeyTicked(const QString& param, const QVector<TCreateColumn>& columns) {
 }  // namespace
 
 QString DefaultKeyName(const QString& table, int dbVer) {
-    constexpr int kLongNames = 120200;  // 12.2
-    const qsizetype limit = dbVer >= kLongNames ? 128 : 30;
+    const qsizetype limit = app::release::AtLeast(dbVer, app::release::kOracle12_2) ? 128 : 30;
     QString name = QStringLiteral("PK_");
     qsizetype bytes = name.size();
     for (qsizetype i = 0; i < table.size();) {
