@@ -18,7 +18,6 @@
 #include "support/dialog_responder.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -31,7 +30,9 @@ using namespace qzo::app;
 using namespace qzo::scheduler;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
+using qzo::scheduler::test::ClickHeader;
 using qzo::scheduler::test::Columns;
+using qzo::scheduler::test::ColumnTexts;
 using qzo::scheduler::test::Headers;
 
 namespace {
@@ -195,19 +196,6 @@ TEST_F(JobListTest, JobClassesAndCredentialsByVersion) {
 TEST_F(JobListTest, CountColumnsSortAsNumbers) {
     TfrmJobList* w = openList("19.3.0.0.0", 19030000);
     ASSERT_TRUE(w);
-    auto clickHeader = [](qzo::controls::TqzListView* list, int column) {
-        list->resize(1600, 200);  // every column in view
-        QHeaderView* header = list->header();
-        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                        header->height() / 2);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-    };
-    auto column = [](const qzo::controls::TqzListView* list, int c) {
-        QStringList texts;
-        for (int i = 0; i < list->ItemCount(); ++i)
-            texts << list->Items(i)->text(c);
-        return texts;
-    };
     server->on(BuildJobSQL(sqlSelListJob, {}, 19030000))
         .returns(Columns(kJobFields), {Named(kJobFields, "A", {{"NUMBER_OF_ARGUMENTS", "10"}}),
                                        Named(kJobFields, "B", {{"NUMBER_OF_ARGUMENTS", "9"}}),
@@ -216,20 +204,20 @@ TEST_F(JobListTest, CountColumnsSortAsNumbers) {
     w->window()->show();
     w->parentWidget()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
-    clickHeader(w->lstJob(), 3);
-    EXPECT_EQ(column(w->lstJob(), 3), QStringList({"2", "9", "10"}));
+    ClickHeader(w->lstJob(), 3);
+    EXPECT_EQ(ColumnTexts(w->lstJob(), 3), QStringList({"2", "9", "10"}));
     w->Reload();
-    EXPECT_EQ(column(w->lstJob(), 3), QStringList({"2", "9", "10"})) << "after a reload";
-    clickHeader(w->lstJob(), 3);
-    EXPECT_EQ(column(w->lstJob(), 3), QStringList({"10", "9", "2"}));
+    EXPECT_EQ(ColumnTexts(w->lstJob(), 3), QStringList({"2", "9", "10"})) << "after a reload";
+    ClickHeader(w->lstJob(), 3);
+    EXPECT_EQ(ColumnTexts(w->lstJob(), 3), QStringList({"10", "9", "2"}));
 
     showTab(w, TJobTab::Chain, kChainFields,
             {Named(kChainFields, "X", {{"NUMBER_OF_RULES", "100"}, {"NUMBER_OF_STEPS", "3"}}),
              Named(kChainFields, "Y", {{"NUMBER_OF_RULES", "20"}, {"NUMBER_OF_STEPS", "11"}})});
-    clickHeader(w->ActiveList(), 1);
-    EXPECT_EQ(column(w->ActiveList(), 1), QStringList({"20", "100"}));
-    clickHeader(w->ActiveList(), 2);
-    EXPECT_EQ(column(w->ActiveList(), 2), QStringList({"3", "11"}));
+    ClickHeader(w->ActiveList(), 1);
+    EXPECT_EQ(ColumnTexts(w->ActiveList(), 1), QStringList({"20", "100"}));
+    ClickHeader(w->ActiveList(), 2);
+    EXPECT_EQ(ColumnTexts(w->ActiveList(), 2), QStringList({"3", "11"}));
     delete w->parentWidget();
 }
 
