@@ -279,7 +279,7 @@ TShownRows::TShownRows(TqzListView* list) : m_list(list) {
 }
 
 TShownRows::~TShownRows() {
-    if (m_rows.isEmpty())
+    if (m_replaced)
         return;
     if (!m_list) {
         qDeleteAll(m_rows);
@@ -296,6 +296,7 @@ TShownRows::~TShownRows() {
 void TShownRows::Replaced() {
     qDeleteAll(m_rows);
     m_rows.clear();
+    m_replaced = true;
 }
 
 void TfrmAdminBase::GuardPrivilege(const std::function<void()>& read) {

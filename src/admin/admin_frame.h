@@ -78,6 +78,7 @@ private:
     QList<QTreeWidgetItem*> m_rows;
     QList<QTreeWidgetItem*> m_selected;
     QTreeWidgetItem* m_current = nullptr;
+    bool m_replaced = false;
 };
 
 class TfrmAdminBase : public app::TqzForm {
