@@ -272,6 +272,33 @@ bool IsPrivilegeError(int oraCode) {
     }
 }
 
+TShownRows::TShownRows(TqzListView* list) : m_list(list) {
+    m_current = list->currentItem();
+    m_selected = list->selectedItems();
+    m_rows = list->invisibleRootItem()->takeChildren();
+}
+
+TShownRows::~TShownRows() {
+    if (m_replaced)
+        return;
+    if (!m_list) {
+        qDeleteAll(m_rows);
+        return;
+    }
+    m_list->clear();
+    m_list->addTopLevelItems(m_rows);
+    if (m_current)
+        m_list->setCurrentItem(m_current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* item : std::as_const(m_selected))
+        item->setSelected(true);
+}
+
+void TShownRows::Replaced() {
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    m_replaced = true;
+}
+
 void TfrmAdminBase::GuardPrivilege(const std::function<void()>& read) {
     try {
         read();

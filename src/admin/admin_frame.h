@@ -60,6 +60,27 @@ struct TListFill {
     int image = -1;
 };
 
+// The rows a list shows while a window reads them again itself: taken out when
+// made, they come back with their selection in place of what was read when it
+// goes before Replaced() (the read failed: a lost connection, Esc), and are
+// deleted with it after Replaced(). A list gone meanwhile takes them along.
+class TShownRows {
+public:
+    explicit TShownRows(qzo::controls::TqzListView* list);
+    ~TShownRows();
+    TShownRows(const TShownRows&) = delete;
+    TShownRows& operator=(const TShownRows&) = delete;
+    // The rows read stand: the old ones go.
+    void Replaced();
+
+private:
+    QPointer<qzo::controls::TqzListView> m_list;
+    QList<QTreeWidgetItem*> m_rows;
+    QList<QTreeWidgetItem*> m_selected;
+    QTreeWidgetItem* m_current = nullptr;
+    bool m_replaced = false;
+};
+
 class TfrmAdminBase : public app::TqzForm {
     Q_OBJECT
 public:

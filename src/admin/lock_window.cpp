@@ -185,7 +185,8 @@ void TfrmLock::Reload() {
         });
         lstLock->setUpdatesEnabled(false);
         const QSignalBlocker block(lstLock);
-        lstLock->clear();
+        // A read that fails leaves the locks shown before, selection and all.
+        TShownRows shown(lstLock);
         db::QueryCloser closer(query);
         auto text = [&](int field) { return query.Fields(field).AsString(); };
         GuardPrivilege([&] {
@@ -229,6 +230,7 @@ void TfrmLock::Reload() {
         });
         if (!self)
             return;
+        shown.Replaced();
     }
     lstLock->Sort();
     UpdateActions();

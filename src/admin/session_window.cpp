@@ -309,7 +309,8 @@ void TfrmSession::Reload() {
     {
         const auto guard = HoldUpdates(lstSession);
         const QSignalBlocker block(lstSession);
-        lstSession->clear();
+        // A read that fails leaves the sessions shown before, selection and all.
+        TShownRows shown(lstSession);
         {
             db::QueryCloser closer(query);
             GuardPrivilege([&] {
@@ -348,6 +349,7 @@ void TfrmSession::Reload() {
         }
         if (!self)
             return;
+        shown.Replaced();
         lstSession->Sort();
         for (int i = 0; i < lstSession->ItemCount(); ++i)
             if (!remembered.isEmpty() && lstSession->Items(i)->text(0).trimmed() == remembered) {

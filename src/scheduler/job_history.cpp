@@ -117,6 +117,10 @@ void SetColumns(TqzListView* list, const QList<TColumn>& columns) {
         const QString field = QString::fromLatin1(columns[i].field);
         list->headerItem()->setData(i, Qt::UserRole, field);
         list->setColumnWidth(i, field == u"STEP_JOB_SUBNAME" ? 170 : 150);
+        // The list compares right-aligned columns as numbers: an error number
+        // or an instance id sorts by its value, 600 before 20000.
+        if (field == u"ERROR_CODE" || field == u"ERROR#" || field == u"INSTANCE_ID")
+            list->setColumnAlignment(i, Qt::AlignRight);
     }
 }
 

@@ -124,8 +124,13 @@ void SetColumns(TqzListView* list, const QList<TCol>& columns) {
     for (const TCol& c : columns)
         captions << TfrmJobList::tr(c.caption);
     list->setHeaderLabels(captions);
-    for (int i = 0; i < columns.size(); ++i)
+    for (int i = 0; i < columns.size(); ++i) {
         list->setColumnWidth(i, columns[i].width);
+        // The list compares right-aligned columns as numbers: a count sorts
+        // by its value, 9 before 10.
+        if (columns[i].kind == TValue::Integer)
+            list->setColumnAlignment(i, Qt::AlignRight);
+    }
 }
 
 // A column's fields, found by name once for the whole list.

@@ -349,6 +349,22 @@ TEST_F(LockWindowTest, Reload_RowsColoursAndTheFilterButtons) {
     EXPECT_EQ(server->lastStatement(QStringLiteral("SELECT A.SID"))->sql, LockListQuery(false, true));
 }
 
+// A refresh the server fails (other than for a missing right) leaves the locks
+// shown before, the selected one with its serial number, and goes on as an error.
+TEST_F(LockWindowTest, Reload_AFailedReadKeepsTheRowsShown) {
+    TfrmLock* w = openLocks();
+    ASSERT_EQ(w->lstLock->ItemCount(), 3);
+    w->lstLock->setCurrentItem(w->lstLock->Items(1));
+    server->on(LockListQuery(true, false))
+        .fails(4031, QStringLiteral("ORA-04031: unable to allocate memory"));
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    ASSERT_EQ(w->lstLock->ItemCount(), 3);
+    ASSERT_EQ(w->lstLock->ItemIndex(), 1);
+    EXPECT_EQ(w->lstLock->Items(1)->text(0).trimmed(), QStringLiteral("23"));
+    EXPECT_EQ(w->lstLock->Items(1)->data(0, TfrmLock::kSerialRole).toString(), QStringLiteral("4711"));
+    EXPECT_TRUE(w->actKill->isEnabled());
+}
+
 TEST_F(LockWindowTest, Kill_FromTheLockListOnACloudConnectionUsesTheRowsSerialNumber) {
     TfrmLock* w = openLocks(1);
     EXPECT_FALSE(w->actKill->isEnabled());

@@ -12,8 +12,11 @@
 #include "controls/input_controls.h"
 #include "db/driver.h"
 
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace qzo::connection;
 
@@ -112,6 +115,39 @@ TEST_F(SessionWindowTest, Reload_RowsColoursAndTheFilterButtons) {
     EXPECT_EQ(w->lstSession->ItemIndex(), -1);
     EXPECT_FALSE(w->actKill->isEnabled());
     EXPECT_FALSE(w->actTraceOn->isEnabled());
+}
+
+// Esc during a refresh ends it within a second; the sessions shown before stay,
+// the selected one too, and the cancel goes on to the caller as an error.
+TEST_F(SessionWindowTest, Reload_EscStopsItAndTheRowsShownStay) {
+    TfrmSession* w = openAt(QStringLiteral("19.3.0.0.0"));
+    ASSERT_EQ(w->lstSession->ItemCount(), 3);
+    select(w, QStringLiteral("23"));
+    qzo::test::Rule& list = server->on(SessionListQuery(true, false)).hold();
+    QTimer press;
+    press.setInterval(1);
+    QObject::connect(&press, &QTimer::timeout, w, [&] {
+        if (list.heldCount() == 0)
+            return;
+        press.stop();
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    press.start();
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        w->Reload();
+        ADD_FAILURE() << "no error";
+    } catch (const qzo::db::EOracleError& e) {
+        EXPECT_EQ(e.ErrorCode(), qzo::db::ora::UserCancel);
+    }
+    press.stop();
+    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_EQ(w->lstSession->ItemCount(), 3);
+    EXPECT_EQ(w->lstSession->Items(0)->text(0), QStringLiteral("       7"));
+    ASSERT_GE(w->lstSession->ItemIndex(), 0);
+    EXPECT_EQ(w->lstSession->Items(w->lstSession->ItemIndex())->text(0).trimmed(), QStringLiteral("23"));
+    EXPECT_TRUE(w->actKill->isEnabled());
 }
 
 TEST_F(SessionWindowTest, StatisticsFindAndCursorPiecesOnJoinedAndRowByRowServers) {

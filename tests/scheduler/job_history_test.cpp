@@ -32,7 +32,9 @@ using namespace qzo::app;
 using namespace qzo::scheduler;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
+using qzo::scheduler::test::ClickHeader;
 using qzo::scheduler::test::Columns;
+using qzo::scheduler::test::ColumnTexts;
 using qzo::scheduler::test::Headers;
 using qzo::scheduler::test::kRunningFields;
 
@@ -171,6 +173,36 @@ TEST_F(JobHistoryTest, EnterInAFilterControlSearchesTheLogWithTheDefaults) {
     ASSERT_EQ(w->lstLog->ItemCount(), 1);
     EXPECT_EQ(w->lstLog->Items(0)->text(1), "NIGHT1");
     EXPECT_EQ(w->lstLog->Items(0)->text(15), "99");
+    delete w->parentWidget();
+}
+
+// The error numbers, error codes and instance ids sort by their value when
+// their header is clicked.
+TEST_F(JobHistoryTest, NumberColumnsSortAsNumbers) {
+    qzo::test::Row first = Running("SCOTT", "J1", "S1", ""), second = Running("SCOTT", "J1", "S2", "");
+    const int errorCode = int(kRunningFields.indexOf("ERROR_CODE"));
+    first[size_t(errorCode)] = "27369";
+    second[size_t(errorCode)] = "600";
+    TfrmJobHistory* w = openHistory(QStringLiteral("19.3.0.0.0"), 19030000, {first, second});
+    ASSERT_TRUE(w);
+    w->window()->show();
+    w->parentWidget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+    ClickHeader(w->lstRunning, 6);
+    EXPECT_EQ(ColumnTexts(w->lstRunning, 6), QStringList({"600", "27369"}));
+
+    const TJobLogQuery q = BuildJobLogQuery(w->LogFilter(), 19030000);
+    auto logRow = [](const char* error, const char* instance) -> qzo::test::Row {
+        return {"SCOTT", "J1",  nullptr, "C", "RUN", "FAILED", "SCOTT",  nullptr,
+                nullptr, error, "R",     "A", "D",   "C",      instance, "1"};
+    };
+    server->on(q.sql).returns(Columns(kLogFields), {logRow("600", "10"), logRow("20000", "9")});
+    w->pagObject->setCurrentWidget(w->tabLog);
+    ASSERT_EQ(w->lstLog->ItemCount(), 2);
+    ClickHeader(w->lstLog, 9);
+    EXPECT_EQ(ColumnTexts(w->lstLog, 9), QStringList({"600", "20000"}));
+    ClickHeader(w->lstLog, 14);
+    EXPECT_EQ(ColumnTexts(w->lstLog, 14), QStringList({"9", "10"}));
     delete w->parentWidget();
 }
 

@@ -30,7 +30,9 @@ using namespace qzo::app;
 using namespace qzo::scheduler;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
+using qzo::scheduler::test::ClickHeader;
 using qzo::scheduler::test::Columns;
+using qzo::scheduler::test::ColumnTexts;
 using qzo::scheduler::test::Headers;
 
 namespace {
@@ -187,6 +189,36 @@ TEST_F(JobListTest, JobClassesAndCredentialsByVersion) {
         }
         delete w->parentWidget();
     }
+}
+
+// A click on the header of a count sorts by its value, not by its digits, on
+// the job tab (whose columns each reload builds again) as on the others.
+TEST_F(JobListTest, CountColumnsSortAsNumbers) {
+    TfrmJobList* w = openList("19.3.0.0.0", 19030000);
+    ASSERT_TRUE(w);
+    server->on(BuildJobSQL(sqlSelListJob, {}, 19030000))
+        .returns(Columns(kJobFields), {Named(kJobFields, "A", {{"NUMBER_OF_ARGUMENTS", "10"}}),
+                                       Named(kJobFields, "B", {{"NUMBER_OF_ARGUMENTS", "9"}}),
+                                       Named(kJobFields, "C", {{"NUMBER_OF_ARGUMENTS", "2"}})});
+    w->Reload();
+    w->window()->show();
+    w->parentWidget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+    ClickHeader(w->lstJob(), 3);
+    EXPECT_EQ(ColumnTexts(w->lstJob(), 3), QStringList({"2", "9", "10"}));
+    w->Reload();
+    EXPECT_EQ(ColumnTexts(w->lstJob(), 3), QStringList({"2", "9", "10"})) << "after a reload";
+    ClickHeader(w->lstJob(), 3);
+    EXPECT_EQ(ColumnTexts(w->lstJob(), 3), QStringList({"10", "9", "2"}));
+
+    showTab(w, TJobTab::Chain, kChainFields,
+            {Named(kChainFields, "X", {{"NUMBER_OF_RULES", "100"}, {"NUMBER_OF_STEPS", "3"}}),
+             Named(kChainFields, "Y", {{"NUMBER_OF_RULES", "20"}, {"NUMBER_OF_STEPS", "11"}})});
+    ClickHeader(w->ActiveList(), 1);
+    EXPECT_EQ(ColumnTexts(w->ActiveList(), 1), QStringList({"20", "100"}));
+    ClickHeader(w->ActiveList(), 2);
+    EXPECT_EQ(ColumnTexts(w->ActiveList(), 2), QStringList({"3", "11"}));
+    delete w->parentWidget();
 }
 
 TEST_F(JobListTest, FindFoldsOnlyAsciiLetters) {

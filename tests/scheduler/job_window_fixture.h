@@ -5,7 +5,9 @@
 #include "controls/list_view.h"
 #include "support/scripted_server.h"
 
+#include <QHeaderView>
 #include <QStringList>
+#include <QTest>
 
 #include <vector>
 
@@ -42,6 +44,23 @@ inline QStringList Headers(const qzo::controls::TqzListView* list) {
     for (int i = 0; i < list->headerItem()->columnCount(); ++i)
         h << list->headerItem()->text(i);
     return h;
+}
+
+// A click on a column's header, as the user sorts by it; the window must be shown.
+inline void ClickHeader(qzo::controls::TqzListView* list, int column) {
+    list->resize(1600, 200);  // every column in view
+    QHeaderView* header = list->header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The texts of one column, top to bottom.
+inline QStringList ColumnTexts(const qzo::controls::TqzListView* list, int column) {
+    QStringList texts;
+    for (int i = 0; i < list->ItemCount(); ++i)
+        texts << list->Items(i)->text(column);
+    return texts;
 }
 
 }  // namespace qzo::scheduler::test
