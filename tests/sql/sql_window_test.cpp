@@ -394,6 +394,40 @@ TEST_F(SqlWindowTest, QueryErrorGoesToTheStatementsErrorBox) {
     EXPECT_EQ(boxes[0].checks, (QStringList{"処理を続行する"}));
 }
 
+TEST_F(SqlWindowTest, AnErrorInARunSelectionMarksItsOwnLinesOfTheEditor) {
+    server->on(QStringLiteral("SELECT X FROM T"))
+        .fails(904, QStringLiteral("ORA-00904: \"X\": invalid identifier"));
+    server->on(QStringLiteral("DELETE FROM Y")).fails(1, QStringLiteral("ORA-00001: unique constraint"));
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    int l1 = -1, i1 = -1, l2 = -1, i2 = -1;
+    {
+        // the failing name is found on the selection's line, not on the editor's first
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        memo->SetText(QStringLiteral("SELECT X1 FROM X\n/\nSELECT X FROM T\n/\nDELETE FROM Y"));
+        memo->setSelection(2, 0, 4, 13);
+        window->actExecExecute();
+        EXPECT_EQ(ran(), (QStringList{"SELECT X FROM T"}));
+        memo->getSelection(&l1, &i1, &l2, &i2);
+        EXPECT_EQ((QList<int>{l1, i1, l2, i2}), (QList<int>{2, 7, 2, 8}));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].checks, (QStringList{"処理を続行する"}));
+    }
+    server->clearLog();
+    boxes.clear();
+    {
+        // the last statement of the selection has nothing to go on to
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        memo->SetText(QStringLiteral("SELECT 1 FROM DUAL\n/\nDELETE FROM Y\n/\nSELECT 2 FROM DUAL"));
+        memo->setSelection(2, 0, 2, 13);
+        window->actExecExecute();
+        EXPECT_EQ(ran(), (QStringList{"DELETE FROM Y"}));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].checks.isEmpty());
+    }
+}
+
 TEST_F(SqlWindowTest, EscCancelsTheQueryOnceAndEndsTheRunWithoutAnErrorBox) {
     qzo::test::Rule& slow = server->on(QStringLiteral("SELECT A FROM SLOW")).hold();
     server->on(QStringLiteral("SELECT B FROM T")).returns({{"B", FieldType::Number}}, {{1}});
