@@ -141,6 +141,9 @@ QString ErrorText(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
 
+// The server's answer to a PL/SQL unit it stored with compilation errors.
+constexpr int kCompiledWithErrors = 24344;
+
 // A statement made only of comments has nothing for the server to run.
 bool HoldsNoStatement(const QString& text) {
     return qzo::db::tokenizeSql(text).empty();
@@ -1172,7 +1175,11 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
             throw;
         }
         ShowElapsed(run.elapsedMs);
-        if (!isQuery && !run.skipDialogs) {
+        if (!isQuery && query.InfoCode() == kCompiledWithErrors) {
+            // the unit is stored, but invalid: the statement failed
+            ReportError(run, query.InfoMessage());
+            stop = !run.continueOnError;
+        } else if (!isQuery && !run.skipDialogs) {
             QList<MessageCheck> checks;
             if (run.endLine < int(run.text.size()) - 1)
                 checks << MessageCheck{tr("以降の結果ダイアログを表示しない"), &run.skipDialogs};

@@ -380,6 +380,21 @@ TEST_F(SqlWindowTest, ErrorStopsTheRunUnlessContinueIsTicked) {
     }
 }
 
+TEST_F(SqlWindowTest, AUnitCreatedWithCompilationErrorsIsAFailedStatement) {
+    const QString bad = QStringLiteral("CREATE OR REPLACE PROCEDURE P IS\nBEGIN\n  NUL;\nEND;");
+    server->on(bad).succeedsWithInfo(24344, QStringLiteral("ORA-24344: success with compilation error"));
+    server->on(QStringLiteral("INSERT INTO D VALUES (1)")).affects(1);
+    qzo::test::ScriptedResponder responder;
+    box(responder);
+    run(bad + QStringLiteral("\n/\nINSERT INTO D VALUES (1)"));
+    // no success box, and the run stops there as for any other error
+    EXPECT_EQ(ran(), QStringList{bad});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("ORA-24344"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(boxes[0].kind, int(MessageKind::Warning));
+    EXPECT_EQ(boxes[0].checks, (QStringList{"処理を続行する"}));
+}
+
 TEST_F(SqlWindowTest, QueryErrorGoesToTheStatementsErrorBox) {
     server->on(QStringLiteral("SELECT X FROM T"))
         .fails(904, QStringLiteral("ORA-00904: \"X\": invalid identifier"));
