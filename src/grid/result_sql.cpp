@@ -335,7 +335,9 @@ QString PrepareStatement(const QString& sql, const QString& sortKey, bool desc) 
         const QString& line = lines[li];
         if (li > 0) {
             const auto in = walk.State();
-            joined += in == sqllex::SqlTextWalk::In::Literal || in == sqllex::SqlTextWalk::In::Quoted
+            // (a line-comment hint ends at its line break)
+            joined += in == sqllex::SqlTextWalk::In::Literal || in == sqllex::SqlTextWalk::In::Quoted ||
+                              in == sqllex::SqlTextWalk::In::LineComment
                           ? QLatin1Char('\n')
                           : QLatin1Char(' ');
             walk.LineBreak();
@@ -350,6 +352,15 @@ QString PrepareStatement(const QString& sql, const QString& sortKey, bool desc) 
     text = trimRight(text);
     if (text.endsWith(u';'))
         text = trimRight(text.chopped(1));
+    sqllex::SqlTextWalk tail;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k] == u'\n')
+            tail.LineBreak();
+        else
+            tail.Step(text, k);
+    }
+    if (tail.State() == sqllex::SqlTextWalk::In::LineComment)
+        text += QLatin1Char('\n');  // a hint on the last line must not take the clause in
     text += QStringLiteral(" ORDER BY ") + sortKey;
     if (desc)
         text += QStringLiteral(" DESC");

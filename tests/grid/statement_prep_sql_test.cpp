@@ -62,4 +62,11 @@ TEST(ResultSqlPrep, OptimizerHintsPassAsWritten) {
     // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(PrepareStatement(c.sql, QString(), false), c.expected) << c.name;
+    // a sort joins the lines, but the line break that ends a line-comment hint stays
+    EXPECT_EQ(PrepareStatement(QStringLiteral("SELECT --+ FIRST_ROWS(10)\nA FROM T\nORDER BY A"),
+                               QStringLiteral("1"), false),
+              QStringLiteral("SELECT --+ FIRST_ROWS(10)\nA FROM T ORDER BY 1"));
+    EXPECT_EQ(
+        PrepareStatement(QStringLiteral("SELECT A FROM T --+ FIRST_ROWS(10)"), QStringLiteral("1"), true),
+        QStringLiteral("SELECT A FROM T --+ FIRST_ROWS(10)\n ORDER BY 1 DESC"));
 }
