@@ -36,8 +36,9 @@ QString trimRight(QString s) {
 // The state of the walk over the lines: inside a block comment, inside a quote.
 struct CleanState {
     bool inBlock = false;
-    QChar quote;   // '\'' or '"' while inside one, else null
-    QChar qClose;  // inside q'[..]': the delimiter before its closing quote
+    bool keepBlock = false;  // the open block comment is a hint: the server reads it
+    QChar quote;             // '\'' or '"' while inside one, else null
+    QChar qClose;            // inside q'[..]': the delimiter before its closing quote
 
     // At a quote character outside any quote: opens the literal or name.
     // Returns how many characters it takes (q'[ takes the delimiter too).
@@ -60,6 +61,11 @@ struct CleanState {
     }
 };
 
+// "/*+" or "--+" at i: a hint, which the server reads.
+bool isHintStart(const QString& line, qsizetype i) {
+    return i + 2 < line.size() && line[i + 2] == u'+';
+}
+
 // A line without "--": the text before each block comment becomes a result line,
 // and the text after it is handled the same way.
 void stripBlockComment(const QString& line, CleanState& st, QStringList& out) {
@@ -79,6 +85,15 @@ void stripBlockComment(const QString& line, CleanState& st, QStringList& out) {
             continue;
         }
         if (c == u'/' && i + 1 < n && line[i + 1] == u'*') {
+            if (isHintStart(line, i)) {
+                const qsizetype end = line.indexOf(QStringLiteral("*/"), i + 3);
+                if (end < 0) {
+                    st.inBlock = st.keepBlock = true;
+                    break;
+                }
+                i = end + 2;
+                continue;
+            }
             out << line.mid(segStart, i - segStart);
             const qsizetype end = line.indexOf(QStringLiteral("*/"), i + 2);
             if (end < 0) {
@@ -110,16 +125,16 @@ bool scanDashLine(QString line, CleanState& st, QStringList& out) {
     result.reserve(line.size());
     const qsizetype n = line.size();
     bool inComment = false;
+    bool keep = false;  // the comment is a hint, kept as written
     for (qsizetype i = 0; i < n;) {
         const QChar c = line[i];
         const QChar next = i + 1 < n ? line[i + 1] : QChar();
         if (inComment) {
-            if (c == u'*' && next == u'/') {
-                inComment = false;
-                i += 2;
-            } else {
-                ++i;
-            }
+            const int take = c == u'*' && next == u'/' ? 2 : 1;
+            if (keep)
+                result += line.mid(i, take);
+            inComment = take == 1;
+            i += take;
             continue;
         }
         if (!st.quote.isNull()) {
@@ -138,10 +153,15 @@ bool scanDashLine(QString line, CleanState& st, QStringList& out) {
         }
         if (c == u'/' && next == u'*') {
             inComment = true;
+            keep = isHintStart(line, i);
+            if (keep)
+                result += QStringLiteral("/*");
             i += 2;
             continue;
         }
         if (c == u'-' && next == u'-') {
+            if (isHintStart(line, i))
+                result += line.mid(i);
             out << result;
             return false;
         }
@@ -152,8 +172,10 @@ bool scanDashLine(QString line, CleanState& st, QStringList& out) {
         result += c;
         ++i;
     }
-    if (inComment)
+    if (inComment) {
         st.inBlock = true;
+        st.keepBlock = keep;
+    }
     if (st.quote.isNull() && !inComment) {
         qsizetype e = result.size();
         while (e > 0 && isLineBlank(result[e - 1]))
@@ -167,9 +189,26 @@ bool scanDashLine(QString line, CleanState& st, QStringList& out) {
 bool handleLine(QString line, CleanState& st, QStringList& out) {
     if (st.inBlock) {
         const qsizetype end = line.indexOf(QStringLiteral("*/"));
-        if (end < 0)
+        if (end < 0) {
+            if (st.keepBlock)
+                out << line;
             return false;
+        }
         st.inBlock = false;
+        if (st.keepBlock) {
+            // the hint's end and the blanks after it lead the rest of the line
+            st.keepBlock = false;
+            qsizetype b = end + 2;
+            while (b < line.size() && isLineBlank(line[b]))
+                ++b;
+            QStringList rest;
+            const bool ended = handleLine(line.mid(b), st, rest);
+            if (rest.isEmpty())
+                rest << QString();
+            rest.first().prepend(line.left(b));
+            out << rest;
+            return ended;
+        }
         line = line.mid(end + 2);
     }
     if (line.contains(QStringLiteral("--")))
@@ -296,7 +335,9 @@ QString PrepareStatement(const QString& sql, const QString& sortKey, bool desc) 
         const QString& line = lines[li];
         if (li > 0) {
             const auto in = walk.State();
-            joined += in == sqllex::SqlTextWalk::In::Literal || in == sqllex::SqlTextWalk::In::Quoted
+            // (a line-comment hint ends at its line break)
+            joined += in == sqllex::SqlTextWalk::In::Literal || in == sqllex::SqlTextWalk::In::Quoted ||
+                              in == sqllex::SqlTextWalk::In::LineComment
                           ? QLatin1Char('\n')
                           : QLatin1Char(' ');
             walk.LineBreak();
@@ -311,6 +352,15 @@ QString PrepareStatement(const QString& sql, const QString& sortKey, bool desc) 
     text = trimRight(text);
     if (text.endsWith(u';'))
         text = trimRight(text.chopped(1));
+    sqllex::SqlTextWalk tail;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k] == u'\n')
+            tail.LineBreak();
+        else
+            tail.Step(text, k);
+    }
+    if (tail.State() == sqllex::SqlTextWalk::In::LineComment)
+        text += QLatin1Char('\n');  // a hint on the last line must not take the clause in
     text += QStringLiteral(" ORDER BY ") + sortKey;
     if (desc)
         text += QStringLiteral(" DESC");

@@ -20,11 +20,11 @@ namespace qzo::grid {
 // followed by a blank, tab, CR or LF.
 bool IsRemarkLine(const QString& line);
 
-// The statement's lines without comments, ended at the first ";" of a line that
-// holds "--". Quotes are respected everywhere, q'[..]' with its own delimiters
-// too: "/*", "--", ";" and quotes inside a literal or a quoted name are text,
-// and literals and names come out as written. When any line holds "--", blank and remark
-// lines at both ends are dropped first.
+// The statement's lines without comments (a hint, "/*+" or "--+", stays as
+// written: the server reads it), ended at the first ";" of a line that holds "--". Quotes are respected
+// everywhere, q'[..]' with its own delimiters too: "/*", "--", ";" and quotes inside a literal or a quoted
+// name are text, and literals and names come out as written. When any line holds "--", blank and remark lines
+// at both ends are dropped first.
 QStringList CleanStatementLines(const QString& sql);
 
 // Position (0-based) of the statement's own ORDER BY in the text, -1 when none:

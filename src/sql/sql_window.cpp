@@ -141,6 +141,9 @@ QString ErrorText(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
 
+// The server's answer to a PL/SQL unit it stored with compilation errors.
+constexpr int kCompiledWithErrors = 24344;
+
 // A statement made only of comments has nothing for the server to run.
 bool HoldsNoStatement(const QString& text) {
     return qzo::db::tokenizeSql(text).empty();
@@ -152,6 +155,7 @@ bool HoldsNoStatement(const QString& text) {
 struct TfrmSQL::TRun {
     QStringList text;    // the lines to run
     QStringList buffer;  // the lines of the current statement
+    int firstLine = 0;   // the editor line the run text starts on (a selection's first)
     int startLine = 0;
     int endLine = 0;
     bool skipDialogs = false;
@@ -923,6 +927,10 @@ void TfrmSQL::actExecExecute() {
     TRun run;
     const QString selection = G_Option.UsePartial ? CurrentSelection(memo) : QString();
     run.text = RunTextLines(selection.isEmpty() ? memo->Text() : selection);
+    if (!selection.isEmpty()) {
+        int toLine = 0, fromIndex = 0, toIndex = 0;
+        memo->getSelection(&run.firstLine, &fromIndex, &toLine, &toIndex);
+    }
     const bool semicolonCleared = FAllowSemikoron && !run.text.join(QString()).contains(u';');
     if (semicolonCleared)
         FAllowSemikoron = false;
@@ -983,7 +991,7 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
     if (FAllowSemikoron) {
         TScriptReader reader(run.text);
         const qint64 limit = qint64(run.text.join(QStringLiteral("\r\n")).size()) + 1;
-        const int lineCount = EditorLineCount();
+        const int lineCount = int(run.text.size());
         for (qint64 i = 0; i < limit; ++i) {
             const int oldX = reader.X(), oldY = reader.Y();
             if (!reader.ValidateStep())
@@ -1167,9 +1175,13 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
             throw;
         }
         ShowElapsed(run.elapsedMs);
-        if (!isQuery && !run.skipDialogs) {
+        if (!isQuery && query.InfoCode() == kCompiledWithErrors) {
+            // the unit is stored, but invalid: the statement failed
+            ReportError(run, query.InfoMessage());
+            stop = !run.continueOnError;
+        } else if (!isQuery && !run.skipDialogs) {
             QList<MessageCheck> checks;
-            if (run.endLine < EditorLineCount() - 1)
+            if (run.endLine < int(run.text.size()) - 1)
                 checks << MessageCheck{tr("以降の結果ダイアログを表示しない"), &run.skipDialogs};
             ShowMessageDlgCheck(AffectedRowsText(rows), mb::OK | mb::ICONINFORMATION, checks);
         }
@@ -1235,12 +1247,12 @@ void TfrmSQL::ReportError(TRun& run, const QString& message) {
     fraMemo->txtSQL->setFocus();
     try {
         AnalyzeSQLError(*fraMemo->txtSQL, *qrySQL, OwnerForm() ? OwnerForm()->UserName() : QString(),
-                        run.startLine, run.endLine, message);
+                        run.firstLine + run.startLine, run.firstLine + run.endLine, message);
     } catch (...) {
         // the look-up of the offending name is a help, not part of the run
     }
     QList<MessageCheck> checks;
-    if (run.endLine < EditorLineCount() - 1)
+    if (run.endLine < int(run.text.size()) - 1)
         checks << MessageCheck{tr("処理を続行する"), &run.continueOnError};
     ShowMessageDlgCheck(message, mb::OK | mb::ICONWARNING, checks);
 }

@@ -733,7 +733,12 @@ QString SqlPlusCommandNotice(const QStringList& lines) {
     qsizetype end = 0;
     while (end < text.size() && IsWordChar(text.at(end)))
         ++end;
-    if (sqlplus::CommandName(QStringView(text).left(end)) == u"PROMPT") {
+    const QStringView name = sqlplus::CommandName(QStringView(text).left(end));
+    // their logons hold passwords: the notice names the command only
+    if (name == u"CONNECT" || name == u"COPY")
+        return QCoreApplication::translate("qzo::sql::TfrmSQL", "SQL*Plusのコマンドは実行しません：%1")
+            .arg(text.left(end));
+    if (name == u"PROMPT") {
         // its text as SQL*Plus shows it: each "-" that continued a line left out
         QStringList parts = FromFirstCode(lines);
         for (qsizetype k = 0; k + 1 < parts.size(); ++k) {

@@ -35,3 +35,38 @@ TEST(ResultSqlPrep, LiteralsAndQuotedNamesPassAsWritten) {
     for (const Case& c : cases)
         EXPECT_EQ(PrepareStatement(c.sql, c.sort, false), c.expected) << c.name;
 }
+
+// A hint is a comment the server reads: it goes to the server as written,
+// while the other comments around it are still taken out.
+TEST(ResultSqlPrep, OptimizerHintsPassAsWritten) {
+    struct Case {
+        const char* name;
+        QString sql;
+        QString expected;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"hint in a line without a line comment", "SELECT /*+ FULL(t) */ A FROM T t",
+         "SELECT /*+ FULL(t) */ A FROM T t"},
+        {"hint kept, plain comment taken out", "SELECT /*+ INDEX(t i) */ /* c */ A FROM T t",
+         "SELECT /*+ INDEX(t i) */ \n A FROM T t"},
+        {"hint in a line with a line comment", "SELECT /*+ PARALLEL(4) */ A -- note\nFROM T",
+         "SELECT /*+ PARALLEL(4) */ A \nFROM T"},
+        {"hint over lines", "SELECT /*+ LEADING(a b)\n    USE_NL(b) */ A\nFROM T a, U b",
+         "SELECT /*+ LEADING(a b)\n    USE_NL(b) */ A\nFROM T a, U b"},
+        {"hint over lines ending on a line with a line comment", "SELECT /*+ LEADING(a)\n USE_NL(b) */ A -- c\nFROM T a",
+         "SELECT /*+ LEADING(a)\n USE_NL(b) */ A \nFROM T a"},
+        {"line-comment hint", "SELECT --+ FIRST_ROWS(10)\nA FROM T", "SELECT --+ FIRST_ROWS(10)\nA FROM T"},
+        {"a plain comment over lines still goes", "SELECT A /* x\ny */, B FROM T", "SELECT A \n, B FROM T"},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(PrepareStatement(c.sql, QString(), false), c.expected) << c.name;
+    // a sort joins the lines, but the line break that ends a line-comment hint stays
+    EXPECT_EQ(PrepareStatement(QStringLiteral("SELECT --+ FIRST_ROWS(10)\nA FROM T\nORDER BY A"),
+                               QStringLiteral("1"), false),
+              QStringLiteral("SELECT --+ FIRST_ROWS(10)\nA FROM T ORDER BY 1"));
+    EXPECT_EQ(
+        PrepareStatement(QStringLiteral("SELECT A FROM T --+ FIRST_ROWS(10)"), QStringLiteral("1"), true),
+        QStringLiteral("SELECT A FROM T --+ FIRST_ROWS(10)\n ORDER BY 1 DESC"));
+}

@@ -380,6 +380,21 @@ TEST_F(SqlWindowTest, ErrorStopsTheRunUnlessContinueIsTicked) {
     }
 }
 
+TEST_F(SqlWindowTest, AUnitCreatedWithCompilationErrorsIsAFailedStatement) {
+    const QString bad = QStringLiteral("CREATE OR REPLACE PROCEDURE P IS\nBEGIN\n  NUL;\nEND;");
+    server->on(bad).succeedsWithInfo(24344, QStringLiteral("ORA-24344: success with compilation error"));
+    server->on(QStringLiteral("INSERT INTO D VALUES (1)")).affects(1);
+    qzo::test::ScriptedResponder responder;
+    box(responder);
+    run(bad + QStringLiteral("\n/\nINSERT INTO D VALUES (1)"));
+    // no success box, and the run stops there as for any other error
+    EXPECT_EQ(ran(), QStringList{bad});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("ORA-24344"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(boxes[0].kind, int(MessageKind::Warning));
+    EXPECT_EQ(boxes[0].checks, (QStringList{"処理を続行する"}));
+}
+
 TEST_F(SqlWindowTest, QueryErrorGoesToTheStatementsErrorBox) {
     server->on(QStringLiteral("SELECT X FROM T"))
         .fails(904, QStringLiteral("ORA-00904: \"X\": invalid identifier"));
@@ -392,6 +407,40 @@ TEST_F(SqlWindowTest, QueryErrorGoesToTheStatementsErrorBox) {
     EXPECT_EQ(ran(), (QStringList{"SELECT X FROM T", "COMMIT"}));
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0].checks, (QStringList{"処理を続行する"}));
+}
+
+TEST_F(SqlWindowTest, AnErrorInARunSelectionMarksItsOwnLinesOfTheEditor) {
+    server->on(QStringLiteral("SELECT X FROM T"))
+        .fails(904, QStringLiteral("ORA-00904: \"X\": invalid identifier"));
+    server->on(QStringLiteral("DELETE FROM Y")).fails(1, QStringLiteral("ORA-00001: unique constraint"));
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    int l1 = -1, i1 = -1, l2 = -1, i2 = -1;
+    {
+        // the failing name is found on the selection's line, not on the editor's first
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        memo->SetText(QStringLiteral("SELECT X1 FROM X\n/\nSELECT X FROM T\n/\nDELETE FROM Y"));
+        memo->setSelection(2, 0, 4, 13);
+        window->actExecExecute();
+        EXPECT_EQ(ran(), (QStringList{"SELECT X FROM T"}));
+        memo->getSelection(&l1, &i1, &l2, &i2);
+        EXPECT_EQ((QList<int>{l1, i1, l2, i2}), (QList<int>{2, 7, 2, 8}));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].checks, (QStringList{"処理を続行する"}));
+    }
+    server->clearLog();
+    boxes.clear();
+    {
+        // the last statement of the selection has nothing to go on to
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        memo->SetText(QStringLiteral("SELECT 1 FROM DUAL\n/\nDELETE FROM Y\n/\nSELECT 2 FROM DUAL"));
+        memo->setSelection(2, 0, 2, 13);
+        window->actExecExecute();
+        EXPECT_EQ(ran(), (QStringList{"DELETE FROM Y"}));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].checks.isEmpty());
+    }
 }
 
 TEST_F(SqlWindowTest, EscCancelsTheQueryOnceAndEndsTheRunWithoutAnErrorBox) {
