@@ -311,7 +311,7 @@ TEST_F(EditorFrameTest, OpenRefusesAFileTheEditorCannotHoldAndKeepsEverything) {
         int encoding;
         const char* message;
     } cases[] = {
-        {"nul.sql", QByteArray("begin\0null; end;\r\n", 20), 2, "NUL 文字を含むファイルは開けません。"},
+        {"nul.sql", QByteArrayLiteral("begin\0null; end;\r\n"), 2, "NUL 文字を含むファイルは開けません。"},
         {"cp932-as-utf8.sql", "select '\x93\xFA\x96\x7B'\r\n", 2, "ファイルの文字コードが一致していません。"},
     };
     for (const auto& c : cases) {

@@ -1085,7 +1085,7 @@ TEST_F(SqlWindowTest, FilesTheEditorCannotHoldAreRefusedNamingTheFile) {
         int encoding;
         const char* message;
     } cases[] = {
-        {"nul.sql", QByteArray("select 1\0 from dual\n", 21), 2, "NUL 文字を含むファイルは開けません。"},
+        {"nul.sql", QByteArrayLiteral("select 1\0 from dual\n"), 2, "NUL 文字を含むファイルは開けません。"},
         {"sjis-as-utf8.sql", "select '\x93\xFA\x96\x7B' from dual\n", 2,
          "ファイルの文字コードが一致していません。"},
         {"bad-cp932.sql", "select '\x85\x40' from dual\r\n", 0, "ファイルの文字コードが一致していません。"},
