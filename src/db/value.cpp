@@ -127,32 +127,48 @@ QString numberText(qint64 v) {
     return QString::number(v);
 }
 
+QString plainNumberText(const QString& text) {
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString t = negative ? text.mid(1) : text;
+    const qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    bool ok = false;
+    const int exponent = t.mid(e + 1).toInt(&ok);
+    if (!ok || exponent > 1000 || exponent < -1000)
+        return QString();
+    const QString mantissa = t.left(e);
+    const qsizetype dot = mantissa.indexOf(QLatin1Char('.'));
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('.'));
+    qsizetype point = (dot < 0 ? mantissa.size() : dot) + exponent;
+    qsizetype lead = 0;
+    while (lead < digits.size() && digits[lead] == QLatin1Char('0'))
+        ++lead;
+    digits.remove(0, lead);
+    point -= lead;
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    if (digits.isEmpty())
+        return QStringLiteral("0");
+    QString out;
+    if (point <= 0)
+        out = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+    else if (point >= digits.size())
+        out = digits + QString(point - digits.size(), QLatin1Char('0'));
+    else
+        out = digits.left(point) + QLatin1Char('.') + digits.mid(point);
+    return negative ? QLatin1Char('-') + out : out;
+}
+
 QString numberText(double v) {
     if (std::isnan(v) || std::isinf(v))
         return QString::number(v);
-    if (v == 0)
-        return QStringLiteral("0");  // -0 too
     // The shortest digits that read back as the same double, written out in
-    // full where they come with an exponent: a fixed number of decimals would
-    // print a small value as 0 and drop the digits of the others.
+    // full: a fixed number of decimals would print a small value as 0 and drop
+    // the digits of the others.
     const QString shortest = QString::number(v, 'g', QLocale::FloatingPointShortest);
-    const qsizetype e = shortest.indexOf(QLatin1Char('e'));
-    if (e < 0)
-        return shortest;
-    const bool negative = shortest.startsWith(QLatin1Char('-'));
-    const QString mantissa = shortest.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
-    const qsizetype dot = mantissa.indexOf(QLatin1Char('.'));
-    const QString digits = QString(mantissa).remove(QLatin1Char('.'));
-    // Where the decimal point falls in the digits.
-    const qsizetype point = (dot < 0 ? mantissa.size() : dot) + shortest.mid(e + 1).toInt();
-    QString s;
-    if (point <= 0)
-        s = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
-    else if (point >= digits.size())
-        s = digits + QString(point - digits.size(), QLatin1Char('0'));
-    else
-        s = digits.left(point) + QLatin1Char('.') + digits.mid(point);
-    return negative ? QLatin1Char('-') + s : s;
+    if (!shortest.contains(QLatin1Char('e')))
+        return shortest == QLatin1String("-0") ? QStringLiteral("0") : shortest;
+    return plainNumberText(shortest);
 }
 
 // ---- Value -----------------------------------------------------------------

@@ -143,5 +143,9 @@ private:
 // shortest text that reads back as the same double.
 QString numberText(qint64 v);
 QString numberText(double v);
+// A number written with an exponent ("1.5E-130") as plain decimal text, digit
+// for digit: a double on the way would keep 17 of a NUMBER's 38 digits and turn
+// 1E-130 into 0. Empty when the exponent is beyond any NUMBER or double.
+QString plainNumberText(const QString& text);
 
 }  // namespace qzo::db

@@ -185,41 +185,6 @@ db::Value parseDateTime(const db::ColumnInfo& field, const QString& text) {
     badValue(field, text, "date and time");
 }
 
-// A number written with an exponent as plain decimal text, digit for digit: a
-// double on the way would keep 17 of a NUMBER's 38 digits and turn 1E-130 into
-// 0. Empty when the exponent is beyond any NUMBER.
-QString plainNumberText(const QString& text) {
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    const QString t = negative ? text.mid(1) : text;
-    const qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
-    bool ok = false;
-    const int exponent = t.mid(e + 1).toInt(&ok);
-    if (!ok || exponent > 1000 || exponent < -1000)
-        return QString();
-    const QString mantissa = t.left(e);
-    const qsizetype dot = mantissa.indexOf(QLatin1Char('.'));
-    QString digits = mantissa;
-    digits.remove(QLatin1Char('.'));
-    qsizetype point = (dot < 0 ? mantissa.size() : dot) + exponent;
-    qsizetype lead = 0;
-    while (lead < digits.size() && digits[lead] == QLatin1Char('0'))
-        ++lead;
-    digits.remove(0, lead);
-    point -= lead;
-    while (digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    if (digits.isEmpty())
-        return QStringLiteral("0");
-    QString out;
-    if (point <= 0)
-        out = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
-    else if (point >= digits.size())
-        out = digits + QString(point - digits.size(), QLatin1Char('0'));
-    else
-        out = digits.left(point) + QLatin1Char('.') + digits.mid(point);
-    return negative ? QLatin1Char('-') + out : out;
-}
-
 // " +09:00" of a value that keeps its zone, read back by parseDateTime: two
 // values of one wall clock in other zones are other moments.
 QString zoneText(const db::OraDateTime& dt) {
@@ -246,7 +211,7 @@ db::Value FieldValueFromText(const db::ColumnInfo& field, const QString& text) {
             badValue(field, text, "number");
         QString v = t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
         if (v.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-            v = plainNumberText(v);
+            v = db::plainNumberText(v);
             if (v.isEmpty())
                 badValue(field, text, "number");
         }
