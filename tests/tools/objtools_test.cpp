@@ -145,6 +145,7 @@ TEST(ObjToolsSql, TheOnClauseNamesKindsTheServerWouldTakeForTables) {
         {otTable, "APP", "T", "APP.T"},
         {otDirectory, "SYS", "DIR1", "DIRECTORY DIR1"},
         {otSynonym, "PUBLIC", "S", "S"},
+        {otSynonym, "\"PUBLIC\"", "S", "S"},
         {otJavaSource, "APP", "\"Hello\"", "JAVA SOURCE APP.\"Hello\""},
         {otJavaResource, "APP", "\"app.properties\"", "JAVA RESOURCE APP.\"app.properties\""},
         {otJavaClass, "APP", "\"Hello\"", "APP.\"Hello\""},
@@ -357,9 +358,20 @@ TEST_F(ObjToolsTest, GrantStoppedByEscSaysWhatWasDoneInsteadOfSuccess) {
 TEST_F(ObjToolsTest, GrantToPublicNamesTheKeyword) {
     server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
         .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}});
+    server->onFragment(QStringLiteral("FROM ALL_SYNONYMS S, ALL_OBJECTS O"))
+        .returns({{"TABLE_OWNER", FieldType::Varchar2},
+                  {"TABLE_NAME", FieldType::Varchar2},
+                  {"OBJECT_TYPE", FieldType::Varchar2}},
+                 {{"APP", "EMP", "TABLE"}});
+    server->onFragment(QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS"))
+        .returns({{"GRANTEE", FieldType::Varchar2},
+                  {"PRIVILEGE", FieldType::Varchar2},
+                  {"GRANTABLE", FieldType::Varchar2}},
+                 {{"PUBLIC", "SELECT", "NO"}});
     const std::vector<int> none(10, 0);
     Counts(*server, QStringLiteral("EMP"), none, none);
     add(QStringLiteral("EMP"), otTable);
+    add(QStringLiteral("EMPS"), otSynonym, QStringLiteral("PUBLIC"));
     TfrmGrant* w = TfrmGrant::Open(cw);
     ASSERT_TRUE(w);
     QTreeWidgetItem* publicItem = nullptr;
@@ -377,8 +389,18 @@ TEST_F(ObjToolsTest, GrantToPublicNamesTheKeyword) {
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->Compile();
-    EXPECT_EQ(sent(), QStringList{"GRANT SELECT ON APP.EMP TO PUBLIC"});
+    // A public synonym is named alone: PUBLIC is no schema.
+    EXPECT_EQ(sent(), (QStringList{"GRANT SELECT ON APP.EMP TO PUBLIC", "GRANT SELECT ON EMPS TO PUBLIC"}));
     EXPECT_EQ(responder.messages().last().text, QStringLiteral("権限を付与しました。"));
+
+    // The synonym's grant is the table's: listed once, revoked from the keyword.
+    ASSERT_EQ(w->lstGrant->topLevelItemCount(), 1);
+    w->lstGrant->topLevelItem(0)->setSelected(true);
+    server->clearLog();
+    responder.answerDialog(int(mb::IDYES)).answer(mb::IDOK);
+    w->popRevokeClick();
+    EXPECT_EQ(sent(), QStringList{"REVOKE SELECT ON APP.EMP FROM PUBLIC"});
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("権限を取り消しました。"));
 }
 
 TEST_F(ObjToolsTest, GrantStatesGrantsPerTypeAndRevokesWholeNames) {
@@ -505,4 +527,33 @@ TEST_F(ObjToolsTest, GrantStatesGrantsPerTypeAndRevokesWholeNames) {
         EXPECT_EQ(w->chkGrant->StateL(k), Qt::Unchecked) << k;
         EXPECT_FALSE(w->chkGrant->ItemEnabledL(k)) << k;
     }
+}
+
+TEST_F(ObjToolsTest, RevokeFromTheGrantListNamesDirectoriesAndJavaSourcesByTheirKind) {
+    server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+        .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}});
+    const auto grantRow = [this](const char* name, const char* privilege) {
+        server->onFragment(QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS"))
+            .when([name](const qzo::test::Call& c) { return BoundText(c, "NAME") == QLatin1String(name); })
+            .returns({{"GRANTEE", FieldType::Varchar2},
+                      {"PRIVILEGE", FieldType::Varchar2},
+                      {"GRANTABLE", FieldType::Varchar2}},
+                     {{"HR", privilege, "NO"}});
+    };
+    grantRow("Hello", "EXECUTE");
+    grantRow("DATA.DIR", "READ");
+    add(QStringLiteral("Hello"), otJavaSource);
+    add(QStringLiteral("DATA.DIR"), otDirectory, QStringLiteral("SYS"));
+    TfrmGrant* w = TfrmGrant::Open(cw);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->lstGrant->topLevelItemCount(), 2);
+    w->lstGrant->selectAll();
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(int(mb::IDYES)).answer(mb::IDOK);
+    w->popRevokeClick();
+    QStringList revokes = sent();
+    revokes.sort();
+    EXPECT_EQ(revokes, (QStringList{"REVOKE EXECUTE ON JAVA SOURCE APP.\"Hello\" FROM HR",
+                                    "REVOKE READ ON DIRECTORY \"DATA.DIR\" FROM HR"}));
 }

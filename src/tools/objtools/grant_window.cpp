@@ -44,7 +44,8 @@ using controls::TqzListView;
 
 namespace {
 
-constexpr int kTypeRole = Qt::UserRole + 1;  // the grant row's object type name
+constexpr int kTypeRole = Qt::UserRole + 1;    // the grant row's object type name
+constexpr int kOnTextRole = Qt::UserRole + 2;  // the grant row's object as its REVOKE names it
 
 QString Title() {
     return QCoreApplication::translate("qzo::tools::TfrmGrant", "権限付与");
@@ -282,10 +283,14 @@ void TfrmGrant::LoadGrantList() {
     }
     const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
     for (const TItem& item : FItems) {
-        const QString objectText =
-            item.type == otSynonym
-                ? QuoteName(item.targetOwner) + QLatin1Char('.') + QuoteName(item.targetName)
-                : QuoteName(item.owner) + QLatin1Char('.') + QuoteName(item.name);
+        const bool synonym = item.type == otSynonym;
+        const QString quotedOwner = QuoteName(synonym ? item.targetOwner : item.owner);
+        const QString quotedName = QuoteName(synonym ? item.targetName : item.name);
+        const QString objectText = quotedOwner + QLatin1Char('.') + quotedName;
+        // A directory or a Java source is named by its kind, or the server
+        // looks for a table of that name.
+        const QString onText =
+            GrantObjectText(synonym ? item.targetType : item.type, quotedOwner, quotedName);
         db::Query* q =
             m_owner->OpenSQL(GrantListQuery(m_owner->DBAMODE), {item.targetOwner, item.targetName});
         db::QueryCloser closer{m_owner->qryExec};
@@ -300,6 +305,7 @@ void TfrmGrant::LoadGrantList() {
             QTreeWidgetItem* row = lstGrant->AddItem(
                 grantee, {privilege, q->Fields(editors::hgcGrantable).AsString(), objectText});
             row->setData(0, kTypeRole, GetObjectTypeName(item.type));
+            row->setData(0, kOnTextRole, onText);
         }
         for (int k = 0; k < defs.size(); ++k)
             if (defs.at(k).enabledFor.contains(item.targetType))
@@ -480,15 +486,9 @@ void TfrmGrant::popRevokeClick() {
     try {
         platform::WaitCursor wait;
         for (QTreeWidgetItem* row : rows) {
-            const QString typeName = row->data(0, kTypeRole).toString();
-            QString object = row->text(3);
-            if (typeName == GetObjectTypeName(otDirectory)) {
-                const qsizetype dot = object.indexOf(QLatin1Char('.'));
-                object = QStringLiteral("DIRECTORY ") + object.mid(dot + 1);
-            }
             // The list keeps whole privilege names.
-            m_owner->ExecuteSQL(
-                RevokeStatement(row->text(1).trimmed(), object, QuoteName(row->text(0)), cascade, force));
+            m_owner->ExecuteSQL(RevokeStatement(row->text(1).trimmed(), row->data(0, kOnTextRole).toString(),
+                                                GranteeName(row->text(0)), cascade, force));
             delete row;
         }
     } catch (...) {

@@ -186,7 +186,9 @@ QString SynonymTargetQuery(bool dbaMode) {
 QString GrantObjectText(int objectType, const QString& quotedOwner, const QString& quotedName) {
     if (objectType == otDirectory)
         return QStringLiteral("DIRECTORY ") + quotedName;
-    if (objectType == otSynonym && quotedOwner == QLatin1String("PUBLIC"))
+    // PUBLIC is a reserved word, so its quoted form comes here as well; the
+    // server finds a public synonym only by its name alone.
+    if (objectType == otSynonym && UnquoteName(quotedOwner) == QLatin1String("PUBLIC"))
         return quotedName;
     // Java sources and resources are named by their kind in the ON clause, or the
     // server looks for a table of that name.
