@@ -316,6 +316,31 @@ TEST_F(ExecScriptTest, StopDuringAFileEndsTheRunAfterItAndStillReports) {
     EXPECT_TRUE(qobject_cast<QWidget*>(window->parent())->isEnabled());
 }
 
+TEST_F(ExecScriptTest, AFileTheStopCutShortIsNotTakenForDone) {
+    server->onFragment("DELETE FROM").affects(1);
+    // The statement that runs when the stop comes ends well all the same.
+    qzo::test::Rule& running = server->on("DELETE FROM B").hold().ignoresCancel();
+    const QString a = file("a.sql", "DELETE FROM A;\nDELETE FROM B;\nDELETE FROM C;\n");
+    const QString b = file("b.sql", "DELETE FROM A;\n");
+    window->DropFiles({a, b});
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!window->Progress() || running.heldCount() == 0)
+            return;
+        poll.stop();
+        QTest::mouseClick(window->Progress()->btnStop, Qt::LeftButton);
+        running.release();
+    });
+    poll.start();
+    run(true, false);
+
+    EXPECT_EQ(server->statements(), (QStringList{"DELETE FROM A", "DELETE FROM B"}));
+    // Removing the finished files leaves the one whose last statement never ran.
+    EXPECT_EQ(column(1), (QStringList{"a.sql", "b.sql"}));
+    EXPECT_EQ(column(5), (QStringList{"", ""}));
+}
+
 TEST_F(ExecScriptTest, AnswerNoRunsNothingButKeepsTheBoxes) {
     window->DropFiles({file("a.sql", "DELETE FROM A;")});
     G_Option.ScriptCompDel = true;

@@ -710,7 +710,10 @@ void TfrmExecScript::RunScripts() {
                     totalSuccess += FSuccessCount;
                     progress->SetTotalSuccessCount(int(totalSuccess));
                     if (fileErrors <= 0) {
-                        item->setText(colStatus, QStringLiteral("OK"));
+                        // A file the stop cut short is not done: it stays in the
+                        // list as the files after it do.
+                        if (!scrMain.CutShort())
+                            item->setText(colStatus, QStringLiteral("OK"));
                     } else {
                         if (G_Option.ScriptErrStop)
                             FAbortExecScript = true;

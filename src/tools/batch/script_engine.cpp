@@ -110,6 +110,7 @@ void TScriptEngine::ExecuteFile(const QString& path) {
     m_totalErrors = 0;
     m_pct10 = 0;
     m_aborted = false;
+    m_cutShort = false;
     const platform::TextFileContent content = platform::readTextFile(path, FileEncoding);
     if (!content.ok)
         throw platform::Exception(content.error);
@@ -125,14 +126,17 @@ void TScriptEngine::ExecuteText(const QString& text) {
     m_totalErrors = 0;
     m_pct10 = 0;
     m_aborted = false;
+    m_cutShort = false;
     if (!m_connection)
         throw db::EDatabaseError(
             QCoreApplication::translate("qzo::tools::TScriptEngine", "データベースに接続されていません。"));
     const std::vector<TScriptStatement> statements = SplitScript(text);
     const qint64 total = std::max<qint64>(text.size(), 1);
     for (const TScriptStatement& statement : statements) {
-        if (m_aborted)
+        if (m_aborted) {
+            m_cutShort = true;
             break;
+        }
         for (const QString& notice : statement.plusCommands)
             Spool(notice, TScriptSpoolKind::Other);
         const int errorsBefore = m_totalErrors;

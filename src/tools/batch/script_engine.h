@@ -97,6 +97,8 @@ public:
     // that one, without waiting. Any thread.
     void AbortJob();
     bool Aborted() const { return m_aborted; }
+    // The latest run was stopped with statements of its text still to send.
+    bool CutShort() const { return m_cutShort; }
 
 private:
     void Spool(const QString& message, TScriptSpoolKind kind);
@@ -108,6 +110,7 @@ private:
     int m_totalErrors = 0;
     int m_pct10 = 0;
     std::atomic<bool> m_aborted{false};
+    bool m_cutShort = false;
 };
 
 }  // namespace qzo::tools
