@@ -508,7 +508,10 @@ TEST_F(ObjToolsTest, GrantStatesGrantsPerTypeAndRevokesWholeNames) {
     EXPECT_NO_THROW(w->Compile());
     EXPECT_EQ(sent(), (QStringList{"REVOKE SELECT ON APP.EMP FROM HR", "GRANT EXECUTE ON APP.P TO HR"}));
     ASSERT_EQ(int(responder.messages().size()), boxes + 2);
-    EXPECT_TRUE(responder.messages().last().text.contains(QLatin1String("ORA-01031")));
+    // With many objects at once, the box names the statement the server refused.
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("ORA-01031: insufficient privileges\r\n\r\nGRANT EXECUTE ON APP.P TO HR"));
+    EXPECT_EQ(responder.messages().last().icon(), unsigned(mb::ICONERROR));
 
     // A long privilege is revoked by its whole name.
     for (int i = 0; i < w->lstGrant->topLevelItemCount(); ++i)
@@ -556,4 +559,14 @@ TEST_F(ObjToolsTest, RevokeFromTheGrantListNamesDirectoriesAndJavaSourcesByTheir
     revokes.sort();
     EXPECT_EQ(revokes, (QStringList{"REVOKE EXECUTE ON JAVA SOURCE APP.\"Hello\" FROM HR",
                                     "REVOKE READ ON DIRECTORY \"DATA.DIR\" FROM HR"}));
+
+    // A revoke the server refuses is named with its error.
+    server->onRegex(QStringLiteral("^REVOKE READ"))
+        .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    w->lstGrant->selectAll();
+    responder.answerDialog(int(mb::IDYES)).answer(mb::IDOK);
+    w->popRevokeClick();
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral(
+                  "ORA-01031: insufficient privileges\r\n\r\nREVOKE READ ON DIRECTORY \"DATA.DIR\" FROM HR"));
 }

@@ -64,6 +64,23 @@ bool NotGrantedByThisUser(const std::exception_ptr& error) {
     return platform::exceptionText(error).contains(QLatin1String("ORA-01927"));
 }
 
+// What the server refused, with the statement it refused: with many objects
+// at once its message alone does not say which one failed. Anything else goes
+// to the application's handler as it is.
+void ShowFailure(const std::exception_ptr& error, const QString& sql) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::DbError& e) {
+        if (!e.ToldByOwner() && !sql.isEmpty()) {
+            ShowMessageBox(platform::exceptionText(error) + QStringLiteral("\r\n\r\n") + sql,
+                           mb::OK | mb::ICONERROR);
+            return;
+        }
+    } catch (...) {
+    }
+    platform::handleException(error);
+}
+
 }  // namespace
 
 TfrmGrant* TfrmGrant::Open(TfrmObject* owner) {
@@ -418,6 +435,7 @@ void TfrmGrant::Compile() {
     QStringList refused;  // the revokes the server refused as not granted by this user
     int done = 0;         // objects whose changes were all sent
     bool stopped = false;
+    QString running;  // the statement sent last
     try {
         platform::WaitCursor wait;
         const auto finally = qScopeGuard([] { app::DefaultStatus(); });
@@ -438,6 +456,7 @@ void TfrmGrant::Compile() {
                                     chkGrant->StateR(k), item.held[size_t(k)], item.withOption[size_t(k)]);
                 for (const QString& sql : statements) {
                     try {
+                        running = sql;
                         m_owner->ExecuteSQL(sql);
                     } catch (...) {
                         if (!NotGrantedByThisUser(std::current_exception()))
@@ -451,7 +470,7 @@ void TfrmGrant::Compile() {
         }
     } catch (...) {
         // The statements run so far stay; no reload and no completion message.
-        platform::handleException(std::current_exception());
+        ShowFailure(std::current_exception(), running);
         return;
     }
     LoadGrantList();
@@ -483,16 +502,18 @@ void TfrmGrant::popRevokeClick() {
                             {MessageCheck{tr("CASCADE CONSTRAINTS オプション"), &cascade},
                              MessageCheck{tr("FORCE オプション"), &force}}) != mb::IDYES)
         return;
+    QString running;
     try {
         platform::WaitCursor wait;
         for (QTreeWidgetItem* row : rows) {
             // The list keeps whole privilege names.
-            m_owner->ExecuteSQL(RevokeStatement(row->text(1).trimmed(), row->data(0, kOnTextRole).toString(),
-                                                GranteeName(row->text(0)), cascade, force));
+            running = RevokeStatement(row->text(1).trimmed(), row->data(0, kOnTextRole).toString(),
+                                      GranteeName(row->text(0)), cascade, force);
+            m_owner->ExecuteSQL(running);
             delete row;
         }
     } catch (...) {
-        platform::handleException(std::current_exception());
+        ShowFailure(std::current_exception(), running);
         return;
     }
     LoadGrantList();
