@@ -341,6 +341,31 @@ TEST_F(ExecScriptTest, AFileTheStopCutShortIsNotTakenForDone) {
     EXPECT_EQ(column(5), (QStringList{"", ""}));
 }
 
+TEST_F(ExecScriptTest, AStopAsTheNextFileBeginsRunsNoneOfIt) {
+    server->on("DELETE FROM A").affects(1);
+    const QString a = file("a.sql", "DELETE FROM A;\n");
+    const QString b = file("b.sql", "DELETE FROM B;\n");
+    window->DropFiles({a, b});
+    // A call that looks again at every turn of the event loop, and clicks the
+    // stop button the moment the progress window says the second file begins.
+    // Its calls go with the receiver when the test ends.
+    QObject receiver;
+    std::function<void()> look = [&] {
+        TfrmExecScrProgress* progress = window ? window->Progress() : nullptr;
+        if (progress && progress->CurrentFileIndex() == 1) {
+            QTest::mouseClick(progress->btnStop, Qt::LeftButton);
+            return;
+        }
+        if (!window || window->Running() || !progress)
+            QMetaObject::invokeMethod(&receiver, look, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&receiver, look, Qt::QueuedConnection);
+    run();
+
+    EXPECT_EQ(server->statements(), QStringList{"DELETE FROM A"});
+    EXPECT_EQ(column(5), (QStringList{"OK", ""}));
+}
+
 TEST_F(ExecScriptTest, AnswerNoRunsNothingButKeepsTheBoxes) {
     window->DropFiles({file("a.sql", "DELETE FROM A;")});
     G_Option.ScriptCompDel = true;

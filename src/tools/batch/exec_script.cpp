@@ -669,6 +669,10 @@ void TfrmExecScript::RunScripts() {
             QTreeWidgetItem* item = lstFile->Items(i);
             const QString path = item->text(colPath);
             progress->SetCurrentFileIndex(i);
+            // The progress window takes input there: a stop that came as this
+            // file was about to begin ends the run before it.
+            if (FAbortExecScript)
+                break;
             progress->SetCurrentFileName(item->text(colName));
             const qint64 fileStart = NowMs();
             qint64 fileErrors = 0;
