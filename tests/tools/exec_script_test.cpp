@@ -236,13 +236,17 @@ TEST_F(ExecScriptTest, ALostSessionMakesTheFileFailWithItsMessage) {
     server->on("DELETE FROM A").affects(1);
     server->on("DELETE FROM B").fails(3113, "ORA-03113: end-of-file on communication channel");
     const QString a = file("a.sql", "DELETE FROM A;\nDELETE FROM B;\nDELETE FROM A;\n");
-    window->DropFiles({a});
+    const QString b = file("b.sql", "DELETE FROM A;\n");
+    window->DropFiles({a, b});
     confirm(mb::IDYES, false, false);
     responder.answer(mb::IDNO);  // the connection window's offer to log on again
     responder.answer(mb::IDOK);
     window->actExec->trigger();
 
-    EXPECT_EQ(column(5), QStringList{"NG"});
+    // Without its session the run ends: the files after it are not tried, each
+    // asking again to log on.
+    EXPECT_EQ(server->statements(), (QStringList{"DELETE FROM A", "DELETE FROM B"}));
+    EXPECT_EQ(column(5), (QStringList{"NG", ""}));
     EXPECT_EQ(log(), QStringList{"スクリプト実行 開始"} +
                          fileBlock(a, 1, 1,
                                    {"《エラー》 2番目のクエリ", "DELETE FROM B",

@@ -12,6 +12,7 @@
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
 #include "controls/tool_button.h"
+#include "db/connection.h"
 #include "editors/ddl/ddl_exec.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -710,6 +711,10 @@ void TfrmExecScript::RunScripts() {
                         // logged with the statement it broke off at.
                         fileErrors = scrMain.TotalErrors() + 1;
                         scrMainSpoolPut(ErrorText(e), TScriptSpoolKind::Error);
+                        // Without a session the files after it cannot run: each
+                        // would only fail, asking again to log on.
+                        if (!scrMain.Connection() || !scrMain.Connection()->Connected())
+                            FAbortExecScript = true;
                     }
                     totalSuccess += FSuccessCount;
                     progress->SetTotalSuccessCount(int(totalSuccess));
