@@ -1,13 +1,15 @@
 #include "tuning/adviser_savepoint.h"
 
+#include "app/options.h"
 #include "connection/object_window.h"
+#include "sql/explain_frame.h"
 #include "tuning/index_adviser_sql.h"
 
 using namespace qzo::connection;
 
 namespace qzo::tuning {
 
-TAdviserSavepoint::TAdviserSavepoint(TfrmObject* cw) : m_cw(cw) {
+TAdviserSavepoint::TAdviserSavepoint(TfrmObject* cw) : m_ownWork(cw, {}), m_cw(cw) {
     m_hadTransaction = cw->dbsMain()->InTransaction();
     cw->ExecuteSQL(SavepointSQL());
     m_open = true;
@@ -26,6 +28,12 @@ void TAdviserSavepoint::Rollback() {
     m_cw->ExecuteSQL(RollbackToSavepointSQL());
     if (!m_hadTransaction && m_cw->dbsMain()->InTransaction())
         m_cw->dbsMain()->Rollback();
+}
+
+void LetPlanThrough(TfrmObject* cw, const QString& planTable, const QString& statement) {
+    const QString& id = app::G_Option.PlanTableID;
+    cw->OwnWorkStatements = {qzo::sql::PlanDeleteSQL(planTable, id),
+                             qzo::sql::ExplainPlanSQL(planTable, id, statement)};
 }
 
 }  // namespace qzo::tuning

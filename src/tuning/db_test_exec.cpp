@@ -204,13 +204,24 @@ void TfrmDBTest::TimerStatTimer() {
     AppendPoint(chtPerform, serDone, qreal(x), qreal(run->DoneCount.load()));
     // The lock point shows the waits of the previous sample.
     AppendPoint(chtPerform, serLock, qreal(x), qreal(run->LockWaits / 1000));
-    const QPointer<TfrmDBTest> self(this);
-    const qint64 total = GetTotalWait();
-    // The query let events through: the run may have ended meanwhile (its first
-    // error cancelled it) or the window may have gone.
-    if (!self || run.get() != CurrentRun() || run->IsFinished)
-        return;
-    run->LockWaits = total - run->BaseWaits;
+    if (!run->LockSamplesFailed) {
+        const QPointer<TfrmDBTest> self(this);
+        qint64 total = 0;
+        try {
+            total = GetTotalWait();
+        } catch (...) {
+            // It would fail again with every tick (a lost session stays lost),
+            // each tick's message on top of the last one's while it is read:
+            // told once, and the run goes on counting its completed sessions.
+            run->LockSamplesFailed = true;
+            throw;
+        }
+        // The query let events through: the run may have ended meanwhile (its
+        // first error cancelled it) or the window may have gone.
+        if (!self || run.get() != CurrentRun() || run->IsFinished)
+            return;
+        run->LockWaits = total - run->BaseWaits;
+    }
     ShowRunStatus();
     if (run->DoneCount.load() < run->SessionCount())
         return;

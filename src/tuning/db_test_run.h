@@ -114,6 +114,8 @@ public:
     int LogonFailures = 0;
     int UiOpens = 0;            // sessions whose connection was opened on the interface thread
     bool GathersStats = false;  // the server's system statistics gathering was started
+    // A lock sample failed: the samples after it ask the server no more.
+    bool LockSamplesFailed = false;
     // Runs when a failure became the run's first error, while the window is there.
     std::function<void(TDBTestRun&)> OnFirstError;
 

@@ -192,9 +192,10 @@ void TfrmIndexAdviser::actTestExecute() {
         return;
     }
 
-    cw->ExecuteSQL(CostTestCreateSQL(name, ProposalTable(node), ProposalColumns(node)));
+    const QString user = EraseStr(LoginUser());
+    cw->ExecuteSQL(CostTestCreateSQL(user, name, ProposalTable(node), ProposalColumns(node)));
     // From here on the test index goes again on every path.
-    const QString drop = CostTestDropSQL(EraseStr(LoginUser()), name);
+    const QString drop = CostTestDropSQL(user, name);
     struct DropIndex {
         TfrmObject* cw;
         QString sql;

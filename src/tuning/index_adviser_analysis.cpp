@@ -260,6 +260,7 @@ bool TfrmIndexAdviser::ExecutePlan() {
         QString table;
         try {
             table = qzo::sql::PlanTableSQLName(G_Option.PlanTable);
+            LetPlanThrough(cw, table, statement);
             cw->ExecuteSQL(qzo::sql::PlanDeleteSQL(table, G_Option.PlanTableID));
         } catch (const qzo::platform::EAbort&) {
             throw;

@@ -95,9 +95,10 @@ QStringList CreateIndexScript(const QString& owner, const QString& name, const Q
             QStringLiteral("/")};
 }
 
-QString CostTestCreateSQL(const QString& name, const QString& tablePath, const QString& columnPath) {
-    return QStringLiteral("CREATE INDEX ") + QuoteName(name) + QStringLiteral(" ON ") + tablePath + u'(' +
-           columnPath + u')';
+QString CostTestCreateSQL(const QString& userName, const QString& name, const QString& tablePath,
+                          const QString& columnPath) {
+    return QStringLiteral("CREATE INDEX ") + QualifiedIndexName(userName, name) + QStringLiteral(" ON ") +
+           tablePath + u'(' + columnPath + u')';
 }
 
 QString CostTestDropSQL(const QString& userName, const QString& name) {

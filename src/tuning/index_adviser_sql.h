@@ -50,8 +50,11 @@ QString ProposalColumnPath(const QStringList& columns);
 // while it builds.
 QStringList CreateIndexScript(const QString& owner, const QString& name, const QString& tablePath,
                               const QString& columnPath, bool online);
-// The cost test's statements.
-QString CostTestCreateSQL(const QString& name, const QString& tablePath, const QString& columnPath);
+// The cost test's statements. Both name the index in the login user's schema:
+// unqualified, it would go to the session's current schema, which the user may
+// have changed, and the drop would name another index.
+QString CostTestCreateSQL(const QString& userName, const QString& name, const QString& tablePath,
+                          const QString& columnPath);
 QString CostTestDropSQL(const QString& userName, const QString& name);
 
 }  // namespace qzo::tuning

@@ -107,6 +107,7 @@ TExplainResult ExplainAccess(TfrmObject* cw, qzo::db::Query& planQuery, const QS
     QString table;
     try {
         table = qzo::sql::PlanTableSQLName(G_Option.PlanTable);
+        LetPlanThrough(cw, table, statement);
         cw->ExecuteSQL(qzo::sql::PlanDeleteSQL(table, G_Option.PlanTableID));
     } catch (const qzo::platform::EAbort&) {
         throw;

@@ -133,6 +133,9 @@ const QLatin1StringView kCrLf("\r\n");
 // any statement a server runs, and it keeps a broken file from filling memory.
 constexpr qsizetype kMaxTraceLineBytes = 8 * 1024 * 1024;
 constexpr qsizetype kMaxStatementChars = 8 * 1024 * 1024;
+// Esc is asked again after each megabyte read: a trace of gigabytes takes many
+// seconds, and the answer must come well within one.
+constexpr qsizetype kEscapePollBytes = 1024 * 1024;
 
 // Calls onLine for each line of a text split at CR LF, CR or LF.
 template <class F> void forEachLine(const QString& text, F&& onLine) {
@@ -410,6 +413,7 @@ TTraceReadResult walkFile(const QString& fileName, TraceWalk& walk, const TTrace
         return result;
     }
     QByteArrayView bytes;
+    qsizetype sincePoll = 0;
     while (true) {
         const app::ServerTextReader::Next next = reader.next(bytes);
         if (next == app::ServerTextReader::Next::Unreadable) {
@@ -420,6 +424,11 @@ TTraceReadResult walkFile(const QString& fileName, TraceWalk& walk, const TTrace
         }
         if (next != app::ServerTextReader::Next::Line)
             break;
+        sincePoll += bytes.size() + 1;
+        if (sincePoll >= kEscapePollBytes) {
+            sincePoll = 0;
+            checkEscape(context);
+        }
         walk.line(reader.decode(bytes));
     }
     walk.finish();

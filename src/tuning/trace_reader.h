@@ -116,8 +116,8 @@ struct TTraceReadContext {
     // in this encoding.
     std::optional<platform::OracleCharset> databaseCharset;
     platform::TextEncoding encoding = platform::TextEncoding::Utf8;
-    // Polled once before each file; true stops the run with
-    // "処理を中断します。". Empty: the Esc key of the active window.
+    // Polled before each file and after each megabyte of it; true stops the
+    // run with "処理を中断します。". Empty: the Esc key of the active window.
     std::function<bool()> escapePressed;
     // Statement reader: changes a statement text in place before it is
     // compared and kept (may leave it as it is).

@@ -467,6 +467,55 @@ TEST_F(DBTestWindowTest, DbaRunGathersSystemStatisticsOnlyWhenTheUserAgrees) {
     slow.release();
 }
 
+namespace {
+
+// Answers like its base, but holds the second box open for a while, as a user
+// reads it: the sampling timer goes on ticking meanwhile.
+class SlowReader : public qzo::test::ScriptedResponder {
+public:
+    int answerMessage(qzo::platform::MessageRequest& request) override {
+        if (++m_shown == 2)
+            QTest::qWait(150);
+        return ScriptedResponder::answerMessage(request);
+    }
+
+private:
+    int m_shown = 0;
+};
+
+}  // namespace
+
+// A lock sample that fails (the session of the connection window gone) is
+// told once: the samples after it, some while its box is still open, stop
+// asking the server, and the run goes on counting its completed sessions.
+TEST_F(DBTestWindowTest, AFailingLockSampleIsToldOnceAndTheRunStillCompletes) {
+    openWindow(true);
+    server->on(kDBTestTotalWaitSQL)
+        .returns({{"SUM(TOTAL_WAITS)", FieldType::Number}}, {{100}})
+        .then()
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    qzo::test::Rule& slow =
+        server->on(QStringLiteral("SELECT SLOW FROM DUAL")).returns({{"A", FieldType::Number}}, {{1}}).hold();
+    setCommands({QStringLiteral("SELECT SLOW FROM DUAL")});
+    setSessions(1);
+    window->TimerStat->setInterval(10);
+    SlowReader responder;
+    responder.answer(mb::IDNO);  // no statistics gathering
+    responder.answer(mb::IDNO);  // no new logon
+    window->actExecExecute();
+    ASSERT_TRUE(waitFor([&] { return slow.heldCount() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return responder.messages().size() >= 2; }));
+    QTest::qWait(50);
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_TRUE(
+        responder.messages()[1].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
+    EXPECT_EQ(server->statements().count(kDBTestTotalWaitSQL), 2);
+    slow.release();
+    ASSERT_TRUE(waitFor([this] { return window->CurrentRun()->IsFinished; }));
+    EXPECT_EQ(memoLines().first(), QStringLiteral("負荷テストが完了しました。"));
+    EXPECT_EQ(responder.messages().size(), 2);
+}
+
 TEST_F(DBTestWindowTest, CompletedDbaRunListsStatisticsAndWritesTheWorkbook) {
     openWindow(true);
     answerStatistics(*server);

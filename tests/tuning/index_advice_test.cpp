@@ -212,8 +212,12 @@ TEST_F(IndexAdviserSql, IndexStatementsQuoteEveryName) {
     EXPECT_EQ(CreateIndexScript(QStringLiteral("SCOTT"), QStringLiteral("IDX"), QStringLiteral("EMP"),
                                 QStringLiteral("DEPTNO"), true),
               (QStringList{"CREATE INDEX SCOTT.IDX", "ON EMP(DEPTNO) ONLINE", "/"}));
-    EXPECT_EQ(CostTestCreateSQL(QStringLiteral("IDX_EMP"), QStringLiteral("EMP"), QStringLiteral("DEPTNO")),
-              QStringLiteral("CREATE INDEX IDX_EMP ON EMP(DEPTNO)"));
-    EXPECT_EQ(CostTestDropSQL(QStringLiteral("SCOTT"), QStringLiteral("IDX_EMP")),
-              QStringLiteral("DROP INDEX SCOTT.IDX_EMP"));
+    // The cost test's index is named in the login user's schema both times: a
+    // session whose current schema was changed would otherwise create it there
+    // and drop the login user's index of that name.
+    EXPECT_EQ(CostTestCreateSQL(QStringLiteral("scott"), QStringLiteral("IDX_EMP"), QStringLiteral("EMP"),
+                                QStringLiteral("DEPTNO")),
+              QStringLiteral("CREATE INDEX \"scott\".IDX_EMP ON EMP(DEPTNO)"));
+    EXPECT_EQ(CostTestDropSQL(QStringLiteral("scott"), QStringLiteral("IDX_EMP")),
+              QStringLiteral("DROP INDEX \"scott\".IDX_EMP"));
 }

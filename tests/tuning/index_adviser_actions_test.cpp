@@ -357,7 +357,7 @@ TEST_F(IndexActionsTest, CostTestComparesThePlansAndAlwaysDropsTheTestIndex) {
             EXPECT_EQ(server->statements(), explained);
             continue;
         }
-        EXPECT_EQ(server->statements(), explained + QStringList{"CREATE INDEX IDX_EMP ON EMP(DEPTNO)"} +
+        EXPECT_EQ(server->statements(), explained + QStringList{"CREATE INDEX SCOTT.IDX_EMP ON EMP(DEPTNO)"} +
                                             explained + QStringList{"DROP INDEX SCOTT.IDX_EMP"});
     }
 }
@@ -375,10 +375,11 @@ TEST_F(IndexActionsTest, CostTestDropsTheIndexWhenTheSecondExplainFails) {
     window->actTestExecute();
     ASSERT_EQ(responder.messages().size(), 2);
     EXPECT_TRUE(responder.messages()[1].text.startsWith(QStringLiteral("ORA-01652")));
-    EXPECT_EQ(sentFrom("CREATE INDEX"), (QStringList{"CREATE INDEX IDX_EMP ON EMP(DEPTNO)", SavepointSQL(),
-                                                     "DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'QZO'",
-                                                     server->lastStatement("EXPLAIN PLAN")->sql,
-                                                     RollbackToSavepointSQL(), "DROP INDEX SCOTT.IDX_EMP"}));
+    EXPECT_EQ(sentFrom("CREATE INDEX"),
+              (QStringList{"CREATE INDEX SCOTT.IDX_EMP ON EMP(DEPTNO)", SavepointSQL(),
+                           "DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'QZO'",
+                           server->lastStatement("EXPLAIN PLAN")->sql, RollbackToSavepointSQL(),
+                           "DROP INDEX SCOTT.IDX_EMP"}));
 }
 
 TEST_F(IndexActionsTest, CostTestIsRefusedWhileTheUsersTransactionIsOpen) {

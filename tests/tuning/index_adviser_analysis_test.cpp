@@ -373,3 +373,47 @@ TEST_F(IndexAdviserTest, ASelectionIsExplainedWithThePartialOptionAndAlwaysParse
         }
     }
 }
+
+// A connection marked read-only: the plan work is the adviser's own, written
+// outside the server's read-only transaction and rolled back with it; the
+// user's own changes stay refused.
+TEST_F(IndexAdviserTest, AReadOnlyConnectionIsAnalysedAndKeepsRefusingChanges) {
+    cw->SetMarks(true, true);
+    server->on(QStringLiteral("SET TRANSACTION READ ONLY")).affects(0);
+    addTable("SCOTT", "EMP", {"EMPNO"}, {{"PK_EMP", "UNIQUE", "NORMAL", "VISIBLE", {"EMPNO"}}});
+    server->on(PlanIndexSQL(QStringLiteral("PLAN_TABLE"), QStringLiteral("QZO")))
+        .returns({{"OBJECT_OWNER", FieldType::Varchar2}, {"OBJECT_NAME", FieldType::Varchar2}},
+                 {{"SCOTT", "PK_EMP"}});
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", FieldType::Number}}, {{1}});
+    cw->ExecuteSQL(QStringLiteral("SELECT 1 FROM DUAL"));
+    {
+        qzo::test::ScriptedResponder responder;
+        analyse("SELECT * FROM EMP WHERE EMPNO = 1");
+        EXPECT_TRUE(responder.messages().isEmpty());
+    }
+    EXPECT_EQ(dump(window->lstIndex),
+              (QStringList{"EMP [45]", "  PK_EMP [46] UNIQUE INDEX | EMPNO | 使用 | SCOTT"}));
+    QStringList calls;
+    for (const qzo::test::LogEntry& e : server->log())
+        if (e.kind == qzo::test::LogEntry::Kind::Execute)
+            calls << e.sql;
+        else if (e.kind == qzo::test::LogEntry::Kind::Rollback)
+            calls << QStringLiteral("rollback");
+    ASSERT_GE(calls.size(), 9);
+    EXPECT_EQ(
+        calls.mid(0, 9),
+        (QStringList{"SET TRANSACTION READ ONLY", "SELECT 1 FROM DUAL", "rollback", SavepointSQL(),
+                     "DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'QZO'",
+                     "EXPLAIN PLAN SET STATEMENT_ID = 'QZO' INTO PLAN_TABLE FOR SELECT * FROM EMP WHERE "
+                     "EMPNO = 1",
+                     PlanIndexSQL("PLAN_TABLE", "QZO"), RollbackToSavepointSQL(), "rollback"}));
+    EXPECT_TRUE(cw->OwnWorkStatements.isEmpty());
+
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(cw->ExecuteSQL(QStringLiteral("DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'QZO'")),
+                 qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().size(), 1u);
+    EXPECT_TRUE(server->statements().isEmpty());
+}

@@ -5,6 +5,7 @@
 #include "connection/connection_fixture.h"
 
 #include "db/errors.h"
+#include "support/dialog_responder.h"
 #include "tuning/adviser_savepoint.h"
 #include "tuning/index_adviser_sql.h"
 #include "tuning/normalize_sql.h"
@@ -202,6 +203,21 @@ TEST_F(SqlCrudExplainTest, ExplainsBetweenSavepointAndRollbackWithoutRunningTheS
     EXPECT_EQ(Marks(rows), QStringList{"EMP|||*|"});
     // The transaction the savepoint opened is not left behind.
     EXPECT_FALSE(cw->dbsMain()->InTransaction());
+}
+
+// A connection marked read-only lets the plan statements through as the
+// program's own work, outside its read-only transaction.
+TEST_F(SqlCrudExplainTest, AReadOnlyConnectionExplainsToo) {
+    cw->SetMarks(true, true);
+    server->on(QStringLiteral("SET TRANSACTION READ ONLY")).affects(0);
+    std::vector<TCrudRow> rows;
+    {
+        qzo::test::ScriptedResponder responder;
+        EXPECT_EQ(explain(QStringLiteral("UPDATE EMP SET SAL = :1"), rows), TExplainResult::Explained);
+        EXPECT_TRUE(responder.messages().isEmpty());
+    }
+    EXPECT_EQ(Marks(rows), QStringList{"EMP|||*|"});
+    EXPECT_TRUE(cw->OwnWorkStatements.isEmpty());
 }
 
 TEST_F(SqlCrudExplainTest, AStatementTheServerRefusesAddsNothingAndStillRollsBack) {

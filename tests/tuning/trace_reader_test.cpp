@@ -522,5 +522,31 @@ TEST(TraceReader, StatementReaderKeepsTheFirstOfTextsEqualButForCase) {
     EXPECT_EQ(statements, (QStringList{"SELECT 4", "select * from emp", "SELECT * FROM DEPT"}));
 }
 
+// A big file answers Esc while it is read, not only before it: a trace of
+// gigabytes takes many seconds.
+TEST_F(TraceFileTest, EscStopsTheReadingOfABigFileWithinAMegabyte) {
+    const QByteArray one =
+        (block(1, QStringLiteral("SELECT A FROM DUAL")) + stat("EXEC", 1, 1, 1, 0, 0, 0, 0)).toUtf8();
+    QByteArray bytes = kHeader.toUtf8();
+    while (bytes.size() < 3 * 1024 * 1024)
+        bytes += one;
+    const int blocks = int(bytes.size() / one.size());
+    const QString path = write(QStringLiteral("big.trc"), bytes);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(platform::mb::IDOK);
+    TTraceReadContext c = context();
+    // before the file, after its first megabyte, after its second (pressed)
+    int polls = 0;
+    c.escapePressed = [&polls] { return ++polls == 3; };
+    TTraceList list;
+    EXPECT_THROW(ParseTraceFile(path, list, c), platform::EAbort);
+    EXPECT_EQ(polls, 3);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_GT(list.ExecCount(0), blocks / 2);
+    EXPECT_LT(list.ExecCount(0), blocks * 3 / 4);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("処理を中断します。"));
+}
+
 }  // namespace
 }  // namespace qzo::tuning
