@@ -402,8 +402,8 @@ std::vector<TExecNode> TfrmExecProc::ParameterNodes() const {
 
 TExecProgram TfrmExecProc::Program() const {
     TExecProgram p;
-    p.schema = cmbSchema->Text();
-    p.name = txtName->text();
+    p.schema = ProgramSchema();
+    p.name = ProgramName();
     p.hasSubprogram = !pnlObj->isHidden();
     p.subprogram = SubprogramName();
     p.userName = OwnerForm() ? OwnerForm()->UserName() : QString();
@@ -504,8 +504,8 @@ void TfrmExecProc::btnDebugClick() {
     // stops the run before the server is asked to compile or debug.
     const bool canOpen = BuildExecBlock(true);
     TCompileObject program;
-    program.sOwner = cmbSchema->Text();
-    program.sName = txtName->text();
+    program.sOwner = ProgramSchema();
+    program.sName = ProgramName();
     program.sTypeName = GetObjectTypeName(FObjType);
     RecompileForDebug(cw, program, recompile, compileAll, false, UseLowerName());
     m_debugRun->Start(cw, qryInitialize, qryExec, canOpen, tr("ストアドプログラム実行中..."),

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "plsql/debug_run.h"
 #include "plsql/debug_sql.h"
+#include "plsql/exec_block.h"
 #include "plsql/runner_kit.h"
 #include "support/dialog_responder.h"
 
@@ -230,6 +231,29 @@ TEST_F(DebugRunTest, Start_DebugCompileAloneRecompilesTheProgramUnderPLScopeThen
     EXPECT_EQ(server->lastStatement(QStringLiteral("DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION"))->bind("0"),
               Value::number("3"));
     EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+}
+
+TEST_F(DebugRunTest, Start_NameThatNeedsQuotesIsCompiledAndCalledByItsOwnName) {
+    G_Option.DebugCompile = true;
+    answerArgs(procArgsSql("my proc"), {});
+    openRunner("my proc", otProcedure);
+    answerStart();
+    answerDebugger();
+    answerPLScope();
+    const QString compile = QStringLiteral("ALTER PROCEDURE SCOTT.\"my proc\" COMPILE");
+    server->on(compile);
+    server->on(compile + QStringLiteral(" DEBUG"));
+    const QString block = QStringLiteral("BEGIN\n  \"my proc\";\n") +
+                          DebugHandlerLines().join(QLatin1Char('\n')) + QStringLiteral("\nEND;");
+    server->on(block);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    debugAndWait();
+    EXPECT_TRUE(ranMain().contains(compile + QStringLiteral(" DEBUG")));
+    EXPECT_TRUE(ranMain().contains(block));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
 }
 
 TEST_F(DebugRunTest, Start_CompileAllWalksTheDependenciesAndCompilesTheDeepestFirst) {

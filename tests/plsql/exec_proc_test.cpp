@@ -563,6 +563,16 @@ TEST_F(ExecProcTest, Run_DateExpressionIsEvaluatedOnTheServer) {
               Value(qzo::db::OraDateTime::fromParts(QDate(2026, 12, 19), QTime(5, 0, 0))));
 }
 
+TEST_F(ExecProcTest, Run_NamesThatNeedQuotesAreCalledAsTheDictionaryHasThem) {
+    answerArgs(procArgsSql("my proc", "Dev"),
+               {{1, "A", "VARCHAR2", "IN", 0, {}, {}, {}, "", "", "", "it's 日本語"}});
+    openRunner("my proc", otProcedure, "Dev");
+    const QString block = QStringLiteral("BEGIN\n  \"Dev\".\"my proc\"\n  (\n    :0\n  );\nEND;");
+    server->on(block);
+    runWithoutOutput(block);
+    EXPECT_EQ(server->lastStatement(block)->bind("0"), Value(QStringLiteral("it's 日本語")));
+}
+
 // ---------------------------------------------------------------------------
 // Catalog, layout
 
