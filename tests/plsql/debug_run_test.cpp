@@ -559,6 +559,37 @@ TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsRenewedAf
     EXPECT_TRUE(runner->txtOutput->Text().endsWith(QStringLiteral("【 DBMS_OUTPUT 値 】")));
 }
 
+// Without the privilege to attach, the held program would wait for the
+// debugger until the server's timeout, with the main window off.
+TEST_F(DebugRunTest, Worker_DebuggerThatCannotAttachCancelsTheCallAndEndsTheRun) {
+    openRunner("P", otProcedure);
+    answerStart();
+    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 10; END;"));
+    server->on(QStringLiteral("BEGIN DBMS_DEBUG.ATTACH_SESSION('S1'); END;"))
+        .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    server->on(sql::DetachSession());
+    qzo::test::Rule& block = server->on(kDebugBlock).hold();
+    server->on(kTransactionId).returns({{"ID", FieldType::Varchar2}}, {{Value()}});
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK).answer(mb::IDOK);
+    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+    ASSERT_TRUE(block.waitHeld());
+    QPointer<TfrmDebug> debugger = runner->DebugRun().Debugger();
+    ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }, 2000));
+    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+    bool cancelled = false;
+    for (const LogEntry& e : server->log())
+        cancelled |= e.kind == LogEntry::Kind::Cancel && e.session == mainSession;
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(server->lastStatement(QStringLiteral("DBMS_DEBUG.CONTINUE")).has_value());
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_TRUE(responder.messages().at(0).text.contains(QStringLiteral("ORA-01031")));
+    EXPECT_EQ(responder.messages().at(1).text, QString::fromUtf8(kSessionRenewedText));
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
+    EXPECT_TRUE(host->main.isEnabled());
+}
+
 // The listener is gone for the debugger's logon and for the connection
 // window's logon again after the failed run.
 TEST_F(DebugRunTest, Worker_DebuggerThatCannotBeMadeCancelsTheCallWithTheMainWindowOff) {
