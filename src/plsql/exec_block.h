@@ -33,6 +33,9 @@ struct TExecNode {
     QString value;     // the typed value
     QString declType;  // how a variable of the node is declared ("OBJECT" for objects)
     QString sqlType;   // an object type as the statement writes it; empty: type
+    // An IN argument with a default of its own: without a typed value it is
+    // left out of the call, so that the program takes its default, not NULL.
+    bool defaulted = false;
 };
 
 // The program the block calls.

@@ -66,6 +66,7 @@ constexpr int kColDecl = 3;
 constexpr int kRoleSqlType = Qt::UserRole + 1;
 // The subprogram's own name in a list entry, whose text may carry its overload.
 constexpr int kRoleSubprogram = Qt::UserRole + 2;
+constexpr int kRoleDefaulted = Qt::UserRole + 3;
 
 QString OutputText(const TExecNode& node, const db::Param& p) {
     db::FieldType type = p.DataType();
@@ -306,6 +307,7 @@ void TfrmExecProc::LoadParameterTree() {
             r.typeName = q->Fields(arcTypeName).AsString().trimmed();
             r.typeSubname = q->Fields(arcTypeSubname).AsString().trimmed();
             r.charUsed = q->Fields(arcCharUsed).AsString().trimmed();
+            r.defaulted = q->Fields(arcDefaulted).AsString().trimmed() == QLatin1String("Y");
             rows.push_back(std::move(r));
         }
         q->Close();
@@ -361,6 +363,7 @@ void TfrmExecProc::LoadParameterTree() {
                 item->setIcon(0, MainImage(n.image));
             item->setData(0, Qt::UserRole, n.image);
             item->setData(0, kRoleSqlType, n.sqlType);
+            item->setData(0, kRoleDefaulted, n.defaulted);
             item->setSubItems({n.type, n.value, n.declType});
             items.push_back(item);
         }
@@ -395,6 +398,7 @@ std::vector<TExecNode> TfrmExecProc::ParameterNodes() const {
         n.value = item->text(kColValue);
         n.declType = item->text(kColDecl);
         n.sqlType = item->data(0, kRoleSqlType).toString();
+        n.defaulted = item->data(0, kRoleDefaulted).toBool();
         nodes.push_back(std::move(n));
     }
     return nodes;

@@ -92,6 +92,32 @@ TEST(ExecBlock, TableFunctionWithInArgumentsIsAQuery) {
     EXPECT_EQ(b.binds[1].value, Value(QDate(2024, 1, 2)));
 }
 
+// A program gets its own default only when the argument is not passed:
+// arguments after one left out are passed by name.
+TEST(ExecBlock, DefaultedArgumentsLeftEmptyAreLeftOutOfTheCall) {
+    auto defaulted = [](TExecNode n) {
+        n.defaulted = true;
+        return n;
+    };
+    const TExecBlock b =
+        build({node("A", -1, kImageIn, "NUMBER", "1"), defaulted(node("B", -1, kImageIn, "VARCHAR2")),
+               defaulted(node("C", -1, kImageIn, "NUMBER", "3")),
+               defaulted(node("FLAG", -1, kImageIn, "PL/SQL BOOLEAN")),
+               defaulted(node("d e", -1, kImageIn, "VARCHAR2", " ")), node("R", -1, kImageOut, "DATE")});
+    EXPECT_EQ(b.lines, (QStringList{"BEGIN", "  S.P", "  (", "    :0,", "    C => :2,", "    \"d e\" => :4,",
+                                    "    R => :5", "  );", "END;"}));
+    QStringList bound;
+    for (const TExecBind& x : b.binds)
+        bound << x.name;
+    EXPECT_EQ(bound, (QStringList{"0", "2", "4", "5"}));
+
+    const TExecBlock query =
+        build({node("RESULT", -1, kImageResult, "TABLE", {}, "NUM_TAB"),
+               defaulted(node("X", -1, kImageIn, "NUMBER")), node("Y", -1, kImageIn, "NUMBER", "2")},
+              program("S", "F"));
+    EXPECT_EQ(query.lines, (QStringList{"SELECT * ", "  FROM TABLE(S.F(Y => :2))"}));
+}
+
 TEST(ExecBlock, TableFunctionWithAnOutArgumentOrAVarrayResultIsABlock) {
     const TExecBlock out =
         build({node("RESULT", -1, kImageResult, "TABLE", {}, "NUM_TAB"), node("X", -1, kImageOut, "NUMBER")},

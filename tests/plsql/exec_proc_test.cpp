@@ -570,7 +570,27 @@ TEST_F(ExecProcTest, Run_NamesThatNeedQuotesAreCalledAsTheDictionaryHasThem) {
     const QString block = QStringLiteral("BEGIN\n  \"Dev\".\"my proc\"\n  (\n    :0\n  );\nEND;");
     server->on(block);
     runWithoutOutput(block);
-    EXPECT_EQ(server->lastStatement(block)->bind("0"), Value(QStringLiteral("it's 日本語")));
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->bind("0"), Value(QStringLiteral("it's 日本語")));
+}
+
+TEST_F(ExecProcTest, Run_ArgumentWithADefaultLeftEmptyIsNotPassed) {
+    answerArgs(procArgsSql("P"), {{1, "A", "VARCHAR2", "IN", 0, {}, {}, {}, "", "", "", {}, "Y"},
+                                  {2, "B", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", {}, "Y"},
+                                  {3, "C", "NUMBER", "OUT"}});
+    openRunner("P", otProcedure);
+    host->area.show();
+    runner->lstParam->setCurrentItem(item(1));
+    QTest::keyClicks(runner->txtParam, QStringLiteral("5"));
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    B => :1,\n    C => :2\n  );\nEND;");
+    server->on(block).setsOut("2", Value::number("7"));
+    runWithoutOutput(block);
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->bind("1"), Value::number("5"));
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nB : 5\nC : 7\n\n【 DBMS_OUTPUT 値 】"));
 }
 
 // ---------------------------------------------------------------------------
