@@ -76,7 +76,14 @@ QString OutputText(const TExecNode& node, const db::Param& p) {
             v.chop(1);
         return v;
     }
-    return grid::FieldDisplayText(db::ColumnInfo{node.text, type}, p.Value());
+    db::ColumnInfo info{node.text, type};
+    // A parameter has no declared precision: the digits beyond the
+    // microseconds are shown when the server returned any.
+    const db::Value& value = p.Value();
+    if (value.kind() == db::Value::Kind::DateTime && type != db::FieldType::Date &&
+        value.toOraDateTime().nanos % 1000 != 0)
+        info.scale = 9;
+    return grid::FieldDisplayText(info, value);
 }
 
 }  // namespace

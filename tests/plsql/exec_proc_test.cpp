@@ -593,6 +593,22 @@ TEST_F(ExecProcTest, Run_ArgumentWithADefaultLeftEmptyIsNotPassed) {
               QStringLiteral("【 実行後パラメータ値 】\nB : 5\nC : 7\n\n【 DBMS_OUTPUT 値 】"));
 }
 
+TEST_F(ExecProcTest, Run_DateAndTimestampResultsKeepTheirSecondsAndEveryFractionDigit) {
+    answerArgs(procArgsSql("P"),
+               {{1, "D", "DATE", "OUT"}, {2, "T", "TIMESTAMP", "OUT"}, {3, "U", "TIMESTAMP", "OUT"}});
+    openRunner("P", otProcedure);
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1,\n    :2\n  );\nEND;");
+    const QDate day(2026, 12, 19);
+    server->on(block)
+        .setsOut("0", Value(qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7))))
+        .setsOut("1", Value(qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7), 123456789)))
+        .setsOut("2", Value(qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7), 120000000)));
+    runWithoutOutput(block);
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nD : 2026/12/19 05:06:07\nT : 2026/12/19 "
+                             "05:06:07.123456789\nU : 2026/12/19 05:06:07.120000\n\n【 DBMS_OUTPUT 値 】"));
+}
+
 // ---------------------------------------------------------------------------
 // Catalog, layout
 
