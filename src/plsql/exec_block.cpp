@@ -413,10 +413,18 @@ QString GetDisplayPath(const std::vector<TExecNode>& nodes, int index) {
     return path.replace(QStringLiteral(".(i)"), QStringLiteral("(i)"));
 }
 
-QStringList DebugHandlerLines() {
-    return {QStringLiteral("  DBMS_DEBUG.DEBUG_OFF;"), QStringLiteral("  EXCEPTION"),
-            QStringLiteral("    WHEN OTHERS THEN"), QStringLiteral("      :QZ_DEBUG_ERROR := SQLERRM;"),
-            QStringLiteral("      DBMS_DEBUG.DEBUG_OFF;")};
+QStringList DebugHandlerLines(const QString& undoSavepoint) {
+    QStringList lines{QStringLiteral("  DBMS_DEBUG.DEBUG_OFF;"), QStringLiteral("  EXCEPTION"),
+                      QStringLiteral("    WHEN OTHERS THEN"),
+                      QStringLiteral("      :QZ_DEBUG_ERROR := SQLERRM;")};
+    if (!undoSavepoint.isEmpty())
+        // A program that ended the transaction itself took the savepoint with
+        // it, and left nothing to undo.
+        lines << QStringLiteral("      BEGIN")
+              << QStringLiteral("        ROLLBACK TO SAVEPOINT ") + undoSavepoint + QLatin1Char(';')
+              << QStringLiteral("      EXCEPTION") << QStringLiteral("        WHEN OTHERS THEN")
+              << QStringLiteral("          NULL;") << QStringLiteral("      END;");
+    return lines << QStringLiteral("      DBMS_DEBUG.DEBUG_OFF;");
 }
 
 QString ProgramCallName(const TExecProgram& program) {
@@ -454,10 +462,16 @@ TExecBlock BuildExecBlock(const std::vector<TExecNode>& nodes, const TExecProgra
     if (block.canOpen) {
         block.lines = queryForm(tree, program);
     } else {
-        block.lines << declarations(tree) << QStringLiteral("BEGIN") << values(tree) << call(tree, program)
-                    << readBack(tree);
+        // The handler of a debug run keeps a failed program's error from the
+        // session, which would otherwise undo the program's work as a failed
+        // call: the block does it itself.
+        const QString savepoint = QStringLiteral("QZ_DEBUG_RUN");
+        block.lines << declarations(tree) << QStringLiteral("BEGIN");
         if (debug)
-            block.lines << DebugHandlerLines();
+            block.lines << QStringLiteral("  SAVEPOINT ") + savepoint + QLatin1Char(';');
+        block.lines << values(tree) << call(tree, program) << readBack(tree);
+        if (debug)
+            block.lines << DebugHandlerLines(savepoint);
         block.lines << QStringLiteral("END;");
     }
 

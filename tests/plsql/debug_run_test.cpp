@@ -124,9 +124,9 @@ const QString kInitialize = QString::fromLatin1(kSqlInitialize);
 const QString kTimeout = QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 600; END;");
 const QString kDebugOn = QStringLiteral("BEGIN DBMS_DEBUG.DEBUG_ON; END;");
 const QString kPLScope = QStringLiteral("SELECT VALUE FROM V$PARAMETER WHERE NAME = 'plscope_settings'");
-const QString kDebugBlock = QStringLiteral(
-    "BEGIN\n  P\n  (\n    :0\n  );\n  DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION\n    WHEN OTHERS THEN\n      "
-    ":QZ_DEBUG_ERROR := SQLERRM;\n      DBMS_DEBUG.DEBUG_OFF;\nEND;");
+const QString kDebugBlock = QStringLiteral("BEGIN\n  SAVEPOINT QZ_DEBUG_RUN;\n  P\n  (\n    :0\n  );\n") +
+                            DebugHandlerLines(QStringLiteral("QZ_DEBUG_RUN")).join(QLatin1Char('\n')) +
+                            QStringLiteral("\nEND;");
 
 const QString kTransactionId = QString::fromLatin1(kSqlTransactionId);
 
@@ -243,8 +243,9 @@ TEST_F(DebugRunTest, Start_NameThatNeedsQuotesIsCompiledAndCalledByItsOwnName) {
     const QString compile = QStringLiteral("ALTER PROCEDURE SCOTT.\"my proc\" COMPILE");
     server->on(compile);
     server->on(compile + QStringLiteral(" DEBUG"));
-    const QString block = QStringLiteral("BEGIN\n  \"my proc\";\n") +
-                          DebugHandlerLines().join(QLatin1Char('\n')) + QStringLiteral("\nEND;");
+    const QString block = QStringLiteral("BEGIN\n  SAVEPOINT QZ_DEBUG_RUN;\n  \"my proc\";\n") +
+                          DebugHandlerLines(QStringLiteral("QZ_DEBUG_RUN")).join(QLatin1Char('\n')) +
+                          QStringLiteral("\nEND;");
     server->on(block);
     server->clearLog();
     qzo::test::ScriptedResponder responder;
