@@ -102,8 +102,23 @@ db::Value dateValue(const Tree& tree, int i, FieldType type, const TEvaluateExpr
     const QString& v = tree.at(i).value;
     bool ok = false;
     db::Value value = parseDate(tree.display(i), type, v, &ok);
-    if (!ok && evaluate && *evaluate)
-        value = parseDate(tree.display(i), type, (*evaluate)(v), &ok);
+    if (!ok && evaluate && *evaluate) {
+        const QString evaluated = (*evaluate)(v);
+        value = parseDate(tree.display(i), type, evaluated, &ok);
+        if (!ok) {
+            // SYSTIMESTAMP and its kind come with their zone: the argument
+            // takes their clock time, as the server's own conversion does.
+            const db::Value zoned = parseDate(tree.display(i), FieldType::TimestampTZ, evaluated, &ok);
+            if (ok) {
+                db::OraDateTime clock = zoned.toOraDateTime();
+                clock.hasTz = false;
+                clock.tzMinutes = 0;
+                if (type == FieldType::Date)
+                    clock.nanos = 0;
+                value = db::Value(clock);
+            }
+        }
+    }
     if (!ok)
         refuse(QCoreApplication::translate("qzo::plsql", "日付として認識できません"), tree.display(i), v);
     return value;

@@ -563,6 +563,32 @@ TEST_F(ExecProcTest, Run_DateExpressionIsEvaluatedOnTheServer) {
               Value(qzo::db::OraDateTime::fromParts(QDate(2026, 12, 19), QTime(5, 0, 0))));
 }
 
+// SYSTIMESTAMP's answer carries its zone, which a TIMESTAMP or DATE argument
+// does not hold: the argument takes its clock time.
+TEST_F(ExecProcTest, Run_ExpressionWithAZoneGivesItsClockTime) {
+    answerArgs(procArgsSql("P"), {{1, "T", "TIMESTAMP", "IN", 0, {}, {}, {}, "", "", "", "SYSTIMESTAMP"},
+                                  {2, "D", "DATE", "IN", 0, {}, {}, {}, "", "", "", "SYSTIMESTAMP"}});
+    openRunner("P", otProcedure);
+    const QDate day(2026, 12, 19);
+    qzo::db::OraDateTime now = qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7), 123456000);
+    now.hasTz = true;
+    now.tzMinutes = 540;
+    server->on(QStringLiteral("SELECT SYSTIMESTAMP FROM DUAL"))
+        .returns({{"SYSTIMESTAMP", FieldType::TimestampTZ}}, {{Value(now)}});
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1\n  );\nEND;");
+    server->on(kEnable).affects(0);
+    server->on(block);
+    server->on(kSqlGetLine).setsOut("STATUS", Value(1));
+    server->on(kDisable).affects(0);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    runner->btnExecClick();
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->bind("0"), Value(qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7), 123456000)));
+    EXPECT_EQ(call->bind("1"), Value(qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7))));
+}
+
 TEST_F(ExecProcTest, Run_NamesThatNeedQuotesAreCalledAsTheDictionaryHasThem) {
     answerArgs(procArgsSql("my proc", "Dev"),
                {{1, "A", "VARCHAR2", "IN", 0, {}, {}, {}, "", "", "", "it's 日本語"}});
