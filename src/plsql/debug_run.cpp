@@ -391,6 +391,7 @@ void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bo
         CancelWorker();
         throw;
     }
+    connect(FDebug, &TfrmDebug::startFailed, this, [this] { CancelWorker(); });
 }
 
 void TDebugRun::CancelWorker() {

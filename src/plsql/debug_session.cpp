@@ -120,7 +120,9 @@ TDebugSession::TDebugSession(IDebugService& service, IDebugSourcePane& pane, IDe
 
 void TDebugSession::Start() {
     m_service.Attach(m_outputBuffer, FSerial);
-    if (m_service.Synchronize() == kErrorTimeout)
+    const int synchronized = m_service.Synchronize();
+    m_attached = true;
+    if (synchronized == kErrorTimeout)
         return;
     for (int i = 0; i < 100 && FRInfo.StackDepth <= 1; ++i)
         ContinueProgram(kBreakAnyCall);

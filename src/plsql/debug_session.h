@@ -68,6 +68,8 @@ public:
 
     // Attaches, synchronises and steps into the called program.
     void Start();
+    // Whether Start reached the program: attached and synchronised.
+    bool Attached() const { return m_attached; }
     void ContinueProgram(int breakFlag);
 
     void SetBreakpoint(int row);
@@ -115,6 +117,7 @@ private:
     QString FSubPrgName;
     int m_outputBuffer;
     bool m_keepAliveInvalidStandby;
+    bool m_attached = false;
     TRInfo FRInfo;
     std::vector<std::pair<QString, int>> FBreak;
     TDepthList FDepth;

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -316,7 +317,15 @@ void TfrmDebug::showEvent(QShowEvent* event) {
 }
 
 void TfrmDebug::FormShow() {
-    m_session->Start();
+    try {
+        m_session->Start();
+    } catch (...) {
+        const QPointer<TfrmDebug> self(this);
+        platform::handleException(std::current_exception());
+        // A program the window reached can still be aborted from it.
+        if (self && !m_session->Attached())
+            emit startFailed();
+    }
 }
 
 void TfrmDebug::showRows() {

@@ -55,6 +55,11 @@ public:
     void actAbortExecute();
     void tmrKeepAliveTimer();
 
+signals:
+    // The window could not attach to the program's session (said already):
+    // the program would wait for it until the server's timeout.
+    void startFailed();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

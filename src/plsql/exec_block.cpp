@@ -102,8 +102,23 @@ db::Value dateValue(const Tree& tree, int i, FieldType type, const TEvaluateExpr
     const QString& v = tree.at(i).value;
     bool ok = false;
     db::Value value = parseDate(tree.display(i), type, v, &ok);
-    if (!ok && evaluate && *evaluate)
-        value = parseDate(tree.display(i), type, (*evaluate)(v), &ok);
+    if (!ok && evaluate && *evaluate) {
+        const QString evaluated = (*evaluate)(v);
+        value = parseDate(tree.display(i), type, evaluated, &ok);
+        if (!ok) {
+            // SYSTIMESTAMP and its kind come with their zone: the argument
+            // takes their clock time, as the server's own conversion does.
+            const db::Value zoned = parseDate(tree.display(i), FieldType::TimestampTZ, evaluated, &ok);
+            if (ok) {
+                db::OraDateTime clock = zoned.toOraDateTime();
+                clock.hasTz = false;
+                clock.tzMinutes = 0;
+                if (type == FieldType::Date)
+                    clock.nanos = 0;
+                value = db::Value(clock);
+            }
+        }
+    }
     if (!ok)
         refuse(QCoreApplication::translate("qzo::plsql", "日付として認識できません"), tree.display(i), v);
     return value;
@@ -159,6 +174,19 @@ TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpress
     return b;
 }
 
+// A defaulted scalar or boolean argument left empty: not passed at all.
+bool leftOut(const Tree& tree, int i) {
+    const TExecNode& n = tree.at(i);
+    return tree.topLevel(i) && n.defaulted && n.value.isEmpty() && n.image != kImageResult &&
+           !isComposite(n.type) && n.type != kVarray && n.declType != kObject;
+}
+
+// The argument as the call passes it: by position until one is left out, by
+// name after it.
+QString argumentText(const Tree& tree, int i, const QString& value, bool byName, bool useLowerName) {
+    return byName ? QuoteName(tree.at(i).text, useLowerName) + QStringLiteral(" => ") + value : value;
+}
+
 // An object argument whose own value the user wrote: that text is its
 // constructor call (a member method's SELF, or an object with attributes the
 // grid cannot hold), and its attributes are not used to build it.
@@ -186,14 +214,21 @@ QStringList queryForm(const Tree& tree, const TExecProgram& program) {
         args.push_back({i, {}});
     }
     QStringList list;
+    bool byName = false;
     for (const Arg& a : args) {
+        if (leftOut(tree, a.node)) {
+            byName = true;
+            continue;
+        }
+        QString value;
         if (typedObject(tree, a.node))
-            list << tree.at(a.node).value.trimmed();
+            value = tree.at(a.node).value.trimmed();
         else if (tree.topLevel(a.node) && tree.at(a.node).declType == kObject)
-            list << tree.sqlType(a.node) + QLatin1Char('(') + a.attributes.join(QStringLiteral(", ")) +
-                        QLatin1Char(')');
+            value = tree.sqlType(a.node) + QLatin1Char('(') + a.attributes.join(QStringLiteral(", ")) +
+                    QLatin1Char(')');
         else
-            list << QStringLiteral(":%1").arg(a.node);
+            value = QStringLiteral(":%1").arg(a.node);
+        list << argumentText(tree, a.node, value, byName, program.useLowerName);
     }
     return {QStringLiteral("SELECT * "), QStringLiteral("  FROM TABLE(") + ProgramCallName(program) +
                                              QLatin1Char('(') + list.join(QStringLiteral(", ")) +
@@ -207,6 +242,8 @@ QStringList declarations(const Tree& tree) {
             continue;
         const TExecNode& n = tree.at(i);
         const QString path = tree.path(i);
+        if (leftOut(tree, i))
+            continue;
         if (n.type == kBoolean) {
             QString line = QStringLiteral("  P") + path + QStringLiteral(" BOOLEAN");
             const QString v = n.value.toUpper();
@@ -323,9 +360,18 @@ QStringList call(const Tree& tree, const TExecProgram& program) {
         first = 1;
     }
     QStringList args;
-    for (int i = first; i < tree.size(); ++i)
-        if (tree.topLevel(i) && i != self)
-            args << QStringLiteral("    ") + variableOf(tree, i) + QLatin1Char(',');
+    bool byName = false;
+    for (int i = first; i < tree.size(); ++i) {
+        if (!tree.topLevel(i) || i == self)
+            continue;
+        if (leftOut(tree, i)) {
+            byName = true;
+            continue;
+        }
+        args << QStringLiteral("    ") +
+                    argumentText(tree, i, variableOf(tree, i), byName, program.useLowerName) +
+                    QLatin1Char(',');
+    }
     if (!args.isEmpty()) {
         args.last().chop(1);
         out << QStringLiteral("  (") << args << QStringLiteral("  )");
@@ -339,7 +385,7 @@ QStringList readBack(const Tree& tree) {
     for (int i = 0; i < tree.size(); ++i) {
         const TExecNode& n = tree.at(i);
         const QString path = tree.path(i);
-        if (n.type == kBoolean) {
+        if (n.type == kBoolean && !leftOut(tree, i)) {
             out << QStringLiteral("  IF P%1 IS NULL THEN :%2 := NULL;").arg(path).arg(i)
                 << QStringLiteral("  ELSIF P%1 THEN :%2 := 1;").arg(path).arg(i)
                 << QStringLiteral("  ELSIF NOT P%1 THEN :%2 := 0;").arg(path).arg(i)
@@ -382,10 +428,18 @@ QString GetDisplayPath(const std::vector<TExecNode>& nodes, int index) {
     return path.replace(QStringLiteral(".(i)"), QStringLiteral("(i)"));
 }
 
-QStringList DebugHandlerLines() {
-    return {QStringLiteral("  DBMS_DEBUG.DEBUG_OFF;"), QStringLiteral("  EXCEPTION"),
-            QStringLiteral("    WHEN OTHERS THEN"), QStringLiteral("      :QZ_DEBUG_ERROR := SQLERRM;"),
-            QStringLiteral("      DBMS_DEBUG.DEBUG_OFF;")};
+QStringList DebugHandlerLines(const QString& undoSavepoint) {
+    QStringList lines{QStringLiteral("  DBMS_DEBUG.DEBUG_OFF;"), QStringLiteral("  EXCEPTION"),
+                      QStringLiteral("    WHEN OTHERS THEN"),
+                      QStringLiteral("      :QZ_DEBUG_ERROR := SQLERRM;")};
+    if (!undoSavepoint.isEmpty())
+        // A program that ended the transaction itself took the savepoint with
+        // it, and left nothing to undo.
+        lines << QStringLiteral("      BEGIN")
+              << QStringLiteral("        ROLLBACK TO SAVEPOINT ") + undoSavepoint + QLatin1Char(';')
+              << QStringLiteral("      EXCEPTION") << QStringLiteral("        WHEN OTHERS THEN")
+              << QStringLiteral("          NULL;") << QStringLiteral("      END;");
+    return lines << QStringLiteral("      DBMS_DEBUG.DEBUG_OFF;");
 }
 
 QString ProgramCallName(const TExecProgram& program) {
@@ -423,10 +477,16 @@ TExecBlock BuildExecBlock(const std::vector<TExecNode>& nodes, const TExecProgra
     if (block.canOpen) {
         block.lines = queryForm(tree, program);
     } else {
-        block.lines << declarations(tree) << QStringLiteral("BEGIN") << values(tree) << call(tree, program)
-                    << readBack(tree);
+        // The handler of a debug run keeps a failed program's error from the
+        // session, which would otherwise undo the program's work as a failed
+        // call: the block does it itself.
+        const QString savepoint = QStringLiteral("QZ_DEBUG_RUN");
+        block.lines << declarations(tree) << QStringLiteral("BEGIN");
         if (debug)
-            block.lines << DebugHandlerLines();
+            block.lines << QStringLiteral("  SAVEPOINT ") + savepoint + QLatin1Char(';');
+        block.lines << values(tree) << call(tree, program) << readBack(tree);
+        if (debug)
+            block.lines << DebugHandlerLines(savepoint);
         block.lines << QStringLiteral("END;");
     }
 

@@ -33,6 +33,9 @@ struct TExecNode {
     QString value;     // the typed value
     QString declType;  // how a variable of the node is declared ("OBJECT" for objects)
     QString sqlType;   // an object type as the statement writes it; empty: type
+    // An IN argument with a default of its own: without a typed value it is
+    // left out of the call, so that the program takes its default, not NULL.
+    bool defaulted = false;
 };
 
 // The program the block calls.
@@ -76,7 +79,9 @@ TExecBlock BuildExecBlock(const std::vector<TExecNode>& nodes, const TExecProgra
 
 // The lines a debug block ends with before END;: debug mode off, and an error
 // handed back through the output bind QZ_DEBUG_ERROR with debug mode off too.
-QStringList DebugHandlerLines();
+// With undoSavepoint the error first rolls back to that savepoint, which the
+// block set at its start.
+QStringList DebugHandlerLines(const QString& undoSavepoint = QString());
 
 // The node's variable path inside the block ("3", "0.F1", "1(2)", "0(i).F1").
 QString GetVariablePath(const std::vector<TExecNode>& nodes, int index);

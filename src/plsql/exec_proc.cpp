@@ -66,6 +66,7 @@ constexpr int kColDecl = 3;
 constexpr int kRoleSqlType = Qt::UserRole + 1;
 // The subprogram's own name in a list entry, whose text may carry its overload.
 constexpr int kRoleSubprogram = Qt::UserRole + 2;
+constexpr int kRoleDefaulted = Qt::UserRole + 3;
 
 QString OutputText(const TExecNode& node, const db::Param& p) {
     db::FieldType type = p.DataType();
@@ -75,7 +76,14 @@ QString OutputText(const TExecNode& node, const db::Param& p) {
             v.chop(1);
         return v;
     }
-    return grid::FieldDisplayText(db::ColumnInfo{node.text, type}, p.Value());
+    db::ColumnInfo info{node.text, type};
+    // A parameter has no declared precision: the digits beyond the
+    // microseconds are shown when the server returned any.
+    const db::Value& value = p.Value();
+    if (value.kind() == db::Value::Kind::DateTime && type != db::FieldType::Date &&
+        value.toOraDateTime().nanos % 1000 != 0)
+        info.scale = 9;
+    return grid::FieldDisplayText(info, value);
 }
 
 }  // namespace
@@ -306,6 +314,7 @@ void TfrmExecProc::LoadParameterTree() {
             r.typeName = q->Fields(arcTypeName).AsString().trimmed();
             r.typeSubname = q->Fields(arcTypeSubname).AsString().trimmed();
             r.charUsed = q->Fields(arcCharUsed).AsString().trimmed();
+            r.defaulted = q->Fields(arcDefaulted).AsString().trimmed() == QLatin1String("Y");
             rows.push_back(std::move(r));
         }
         q->Close();
@@ -361,6 +370,7 @@ void TfrmExecProc::LoadParameterTree() {
                 item->setIcon(0, MainImage(n.image));
             item->setData(0, Qt::UserRole, n.image);
             item->setData(0, kRoleSqlType, n.sqlType);
+            item->setData(0, kRoleDefaulted, n.defaulted);
             item->setSubItems({n.type, n.value, n.declType});
             items.push_back(item);
         }
@@ -395,6 +405,7 @@ std::vector<TExecNode> TfrmExecProc::ParameterNodes() const {
         n.value = item->text(kColValue);
         n.declType = item->text(kColDecl);
         n.sqlType = item->data(0, kRoleSqlType).toString();
+        n.defaulted = item->data(0, kRoleDefaulted).toBool();
         nodes.push_back(std::move(n));
     }
     return nodes;
@@ -402,8 +413,8 @@ std::vector<TExecNode> TfrmExecProc::ParameterNodes() const {
 
 TExecProgram TfrmExecProc::Program() const {
     TExecProgram p;
-    p.schema = cmbSchema->Text();
-    p.name = txtName->text();
+    p.schema = ProgramSchema();
+    p.name = ProgramName();
     p.hasSubprogram = !pnlObj->isHidden();
     p.subprogram = SubprogramName();
     p.userName = OwnerForm() ? OwnerForm()->UserName() : QString();
@@ -504,8 +515,8 @@ void TfrmExecProc::btnDebugClick() {
     // stops the run before the server is asked to compile or debug.
     const bool canOpen = BuildExecBlock(true);
     TCompileObject program;
-    program.sOwner = cmbSchema->Text();
-    program.sName = txtName->text();
+    program.sOwner = ProgramSchema();
+    program.sName = ProgramName();
     program.sTypeName = GetObjectTypeName(FObjType);
     RecompileForDebug(cw, program, recompile, compileAll, false, UseLowerName());
     m_debugRun->Start(cw, qryInitialize, qryExec, canOpen, tr("ストアドプログラム実行中..."),

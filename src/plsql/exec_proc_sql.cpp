@@ -13,6 +13,9 @@ namespace rel = qzo::app::release;
 
 namespace {
 
+// 11.2: ALL_ARGUMENTS says in DEFAULTED whether an argument has a default.
+constexpr int kArgumentDefaulted = 110200;
+
 bool literals(int dbVer) {
     return rel::AtLeast(dbVer, rel::kOracle12_1);
 }
@@ -86,7 +89,9 @@ QString ArgumentSQL(const TArgumentQuery& q) {
                        "DATA_LEVEL, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ");
     sql += rel::AtLeast(q.dbVer, rel::kOracle8) ? QStringLiteral("TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, ")
                                                 : QStringLiteral("' ', ' ', ' ', ");
-    sql += rel::AtLeast(q.dbVer, rel::kOracle9) ? QStringLiteral("CHAR_USED ") : QStringLiteral("' ' ");
+    sql += rel::AtLeast(q.dbVer, rel::kOracle9) ? QStringLiteral("CHAR_USED, ") : QStringLiteral("' ', ");
+    // DEFAULT_VALUE stays empty on the servers that know DEFAULTED.
+    sql += rel::AtLeast(q.dbVer, kArgumentDefaulted) ? QStringLiteral("DEFAULTED ") : QStringLiteral("'N' ");
     sql += QStringLiteral("FROM ALL_ARGUMENTS ");
     const bool lit = literals(q.dbVer);
     const QString owner = lit ? QuoteStr(q.schema) : QStringLiteral(":OWNER");
@@ -232,6 +237,7 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
             node.type = row.dataType;
         }
         node.value = row.defaultValue.trimmed();
+        node.defaulted = row.defaulted && row.dataLevel == 0 && row.inOut == QLatin1String("IN");
         node.declType = declarationType(row, userName, lengthSemantics);
         const int index = add(node);
 

@@ -61,7 +61,8 @@ struct TArgumentQuery {
 // order :OWNER, :SUBNAME or :NAME, :OVERLOAD (ArgumentBindValues).
 QString ArgumentSQL(const TArgumentQuery& q);
 // Its columns; before 8.0 the type's owner, name and subname are blanks, before
-// 9.0 CHAR_USED is.
+// 9.0 CHAR_USED is, and before 11.2, which says in DEFAULTED whether an argument
+// has a default, that column reads 'N'.
 enum TArgumentCol {
     arcPosition,
     arcSequence,
@@ -77,6 +78,7 @@ enum TArgumentCol {
     arcTypeName,
     arcTypeSubname,
     arcCharUsed,
+    arcDefaulted,
     arcCount
 };
 QStringList ArgumentBindValues(const TArgumentQuery& q);
@@ -107,6 +109,7 @@ struct TArgumentRow {
     QString inOut;
     QVariant dataLength, dataPrecision, dataScale;
     QString typeOwner, typeName, typeSubname, charUsed;
+    bool defaulted = false;  // the argument has a default value
 };
 struct TVarrayInfo {
     int upperBound = 0;

@@ -351,8 +351,8 @@ void TfrmExecTrigger::btnDebugClick() {
         return;
     BuildExecBlock(true, *runEnd);
     TCompileObject trigger;
-    trigger.sOwner = cmbSchema->Text();
-    trigger.sName = txtName->text();
+    trigger.sOwner = ProgramSchema();
+    trigger.sName = ProgramName();
     trigger.sTypeName = QStringLiteral("TRIGGER");
     RecompileForDebug(cw, trigger, recompile, compileAll, true, UseLowerName());
     m_debugRun->Start(cw, qryInitialize, qryExec, false, tr("トリガー実行中..."), QString());

@@ -65,6 +65,16 @@ void TfrmRunner::btnExitClick() {
         frame->close();
 }
 
+QString TfrmRunner::ProgramSchema() const {
+    const QString shown = cmbSchema->Text();
+    return shown == m_schema.toUpper() ? m_schema : shown;
+}
+
+QString TfrmRunner::ProgramName() const {
+    const QString shown = txtName->text();
+    return shown == m_name.toUpper() ? m_name : shown;
+}
+
 TfrmObject* TfrmRunner::ConnectionWindow() const {
     auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
     if (!cw)

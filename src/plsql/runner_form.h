@@ -88,6 +88,12 @@ protected:
 
     connection::TfrmObject* ConnectionWindow() const;
     bool event(QEvent* e) override;
+    // The schema and name the statements use. The panel shows them upper-cased;
+    // while it still shows the names the runner was opened for, those names
+    // themselves are meant, so that a name in lower case or with blanks is
+    // called and compiled as the dictionary has it.
+    QString ProgramSchema() const;
+    QString ProgramName() const;
 
     QString m_schema;
     QString m_name;

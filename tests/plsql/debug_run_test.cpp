@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "plsql/debug_run.h"
 #include "plsql/debug_sql.h"
+#include "plsql/exec_block.h"
 #include "plsql/runner_kit.h"
 #include "support/dialog_responder.h"
 
@@ -123,9 +124,9 @@ const QString kInitialize = QString::fromLatin1(kSqlInitialize);
 const QString kTimeout = QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 600; END;");
 const QString kDebugOn = QStringLiteral("BEGIN DBMS_DEBUG.DEBUG_ON; END;");
 const QString kPLScope = QStringLiteral("SELECT VALUE FROM V$PARAMETER WHERE NAME = 'plscope_settings'");
-const QString kDebugBlock = QStringLiteral(
-    "BEGIN\n  P\n  (\n    :0\n  );\n  DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION\n    WHEN OTHERS THEN\n      "
-    ":QZ_DEBUG_ERROR := SQLERRM;\n      DBMS_DEBUG.DEBUG_OFF;\nEND;");
+const QString kDebugBlock = QStringLiteral("BEGIN\n  SAVEPOINT QZ_DEBUG_RUN;\n  P\n  (\n    :0\n  );\n") +
+                            DebugHandlerLines(QStringLiteral("QZ_DEBUG_RUN")).join(QLatin1Char('\n')) +
+                            QStringLiteral("\nEND;");
 
 const QString kTransactionId = QString::fromLatin1(kSqlTransactionId);
 
@@ -230,6 +231,30 @@ TEST_F(DebugRunTest, Start_DebugCompileAloneRecompilesTheProgramUnderPLScopeThen
     EXPECT_EQ(server->lastStatement(QStringLiteral("DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION"))->bind("0"),
               Value::number("3"));
     EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+}
+
+TEST_F(DebugRunTest, Start_NameThatNeedsQuotesIsCompiledAndCalledByItsOwnName) {
+    G_Option.DebugCompile = true;
+    answerArgs(procArgsSql("my proc"), {});
+    openRunner("my proc", otProcedure);
+    answerStart();
+    answerDebugger();
+    answerPLScope();
+    const QString compile = QStringLiteral("ALTER PROCEDURE SCOTT.\"my proc\" COMPILE");
+    server->on(compile);
+    server->on(compile + QStringLiteral(" DEBUG"));
+    const QString block = QStringLiteral("BEGIN\n  SAVEPOINT QZ_DEBUG_RUN;\n  \"my proc\";\n") +
+                          DebugHandlerLines(QStringLiteral("QZ_DEBUG_RUN")).join(QLatin1Char('\n')) +
+                          QStringLiteral("\nEND;");
+    server->on(block);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    debugAndWait();
+    EXPECT_TRUE(ranMain().contains(compile + QStringLiteral(" DEBUG")));
+    EXPECT_TRUE(ranMain().contains(block));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
 }
 
 TEST_F(DebugRunTest, Start_CompileAllWalksTheDependenciesAndCompilesTheDeepestFirst) {
@@ -533,6 +558,37 @@ TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsRenewedAf
     EXPECT_EQ(host->status, QStringLiteral("データベースに再接続しました。"));
     EXPECT_TRUE(host->main.isEnabled());
     EXPECT_TRUE(runner->txtOutput->Text().endsWith(QStringLiteral("【 DBMS_OUTPUT 値 】")));
+}
+
+// Without the privilege to attach, the held program would wait for the
+// debugger until the server's timeout, with the main window off.
+TEST_F(DebugRunTest, Worker_DebuggerThatCannotAttachCancelsTheCallAndEndsTheRun) {
+    openRunner("P", otProcedure);
+    answerStart();
+    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 10; END;"));
+    server->on(QStringLiteral("BEGIN DBMS_DEBUG.ATTACH_SESSION('S1'); END;"))
+        .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    server->on(sql::DetachSession());
+    qzo::test::Rule& block = server->on(kDebugBlock).hold();
+    server->on(kTransactionId).returns({{"ID", FieldType::Varchar2}}, {{Value()}});
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK).answer(mb::IDOK);
+    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+    ASSERT_TRUE(block.waitHeld());
+    QPointer<TfrmDebug> debugger = runner->DebugRun().Debugger();
+    ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }, 2000));
+    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+    bool cancelled = false;
+    for (const LogEntry& e : server->log())
+        cancelled |= e.kind == LogEntry::Kind::Cancel && e.session == mainSession;
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(server->lastStatement(QStringLiteral("DBMS_DEBUG.CONTINUE")).has_value());
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_TRUE(responder.messages().at(0).text.contains(QStringLiteral("ORA-01031")));
+    EXPECT_EQ(responder.messages().at(1).text, QString::fromUtf8(kSessionRenewedText));
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
+    EXPECT_TRUE(host->main.isEnabled());
 }
 
 // The listener is gone for the debugger's logon and for the connection

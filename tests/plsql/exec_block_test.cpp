@@ -92,6 +92,32 @@ TEST(ExecBlock, TableFunctionWithInArgumentsIsAQuery) {
     EXPECT_EQ(b.binds[1].value, Value(QDate(2024, 1, 2)));
 }
 
+// A program gets its own default only when the argument is not passed:
+// arguments after one left out are passed by name.
+TEST(ExecBlock, DefaultedArgumentsLeftEmptyAreLeftOutOfTheCall) {
+    auto defaulted = [](TExecNode n) {
+        n.defaulted = true;
+        return n;
+    };
+    const TExecBlock b =
+        build({node("A", -1, kImageIn, "NUMBER", "1"), defaulted(node("B", -1, kImageIn, "VARCHAR2")),
+               defaulted(node("C", -1, kImageIn, "NUMBER", "3")),
+               defaulted(node("FLAG", -1, kImageIn, "PL/SQL BOOLEAN")),
+               defaulted(node("d e", -1, kImageIn, "VARCHAR2", " ")), node("R", -1, kImageOut, "DATE")});
+    EXPECT_EQ(b.lines, (QStringList{"BEGIN", "  S.P", "  (", "    :0,", "    C => :2,", "    \"d e\" => :4,",
+                                    "    R => :5", "  );", "END;"}));
+    QStringList bound;
+    for (const TExecBind& x : b.binds)
+        bound << x.name;
+    EXPECT_EQ(bound, (QStringList{"0", "2", "4", "5"}));
+
+    const TExecBlock query =
+        build({node("RESULT", -1, kImageResult, "TABLE", {}, "NUM_TAB"),
+               defaulted(node("X", -1, kImageIn, "NUMBER")), node("Y", -1, kImageIn, "NUMBER", "2")},
+              program("S", "F"));
+    EXPECT_EQ(query.lines, (QStringList{"SELECT * ", "  FROM TABLE(S.F(Y => :2))"}));
+}
+
 TEST(ExecBlock, TableFunctionWithAnOutArgumentOrAVarrayResultIsABlock) {
     const TExecBlock out =
         build({node("RESULT", -1, kImageResult, "TABLE", {}, "NUM_TAB"), node("X", -1, kImageOut, "NUMBER")},
@@ -193,9 +219,10 @@ TEST(ExecBlock, MemberMethodIsCalledOnItsSelfObject) {
         node("W", 1, kImageIn, "NUMBER", "2"), node("H", 1, kImageIn, "NUMBER", "3")};
     const TExecBlock area = build(function, method, true);
     EXPECT_FALSE(area.canOpen);
-    EXPECT_EQ(area.lines.mid(0, 8),
-              (QStringList{"DECLARE", "  A1 S.SHAPE;", "BEGIN", "  A1 := S.SHAPE(:2, :3);",
-                           "  :0 := A1.AREA;", "  :2 := A1.W;", "  :3 := A1.H;", "  DBMS_DEBUG.DEBUG_OFF;"}));
+    EXPECT_EQ(area.lines.mid(0, 9),
+              (QStringList{"DECLARE", "  A1 S.SHAPE;", "BEGIN", "  SAVEPOINT QZ_DEBUG_RUN;",
+                           "  A1 := S.SHAPE(:2, :3);", "  :0 := A1.AREA;", "  :2 := A1.W;", "  :3 := A1.H;",
+                           "  DBMS_DEBUG.DEBUG_OFF;"}));
 
     method.subprogram = QStringLiteral("SCALE");
     const TExecBlock scale =
@@ -239,11 +266,16 @@ TEST(ExecBlock, ProgramNameQuotesEachPartAndLeavesTheLoginSchemaOut) {
     EXPECT_EQ(build({}, program("S", "My Proc")).lines.value(1), QStringLiteral("  S.\"My Proc\";"));
 }
 
+// The handler keeps a failed program's error from reaching the session, so
+// it undoes what the program did, as the server does for a failed call.
 TEST(ExecBlock, DebugAddsTheHandlerAndItsOutputBind) {
     const TExecBlock b = build({node("A", -1, kImageIn, "NUMBER", "1")}, program(), true);
-    EXPECT_EQ(b.lines.mid(b.lines.size() - 6),
-              (QStringList{"  DBMS_DEBUG.DEBUG_OFF;", "  EXCEPTION", "    WHEN OTHERS THEN",
-                           "      :QZ_DEBUG_ERROR := SQLERRM;", "      DBMS_DEBUG.DEBUG_OFF;", "END;"}));
+    EXPECT_EQ(b.lines, (QStringList{"BEGIN", "  SAVEPOINT QZ_DEBUG_RUN;", "  S.P", "  (", "    :0", "  );",
+                                    "  DBMS_DEBUG.DEBUG_OFF;", "  EXCEPTION", "    WHEN OTHERS THEN",
+                                    "      :QZ_DEBUG_ERROR := SQLERRM;", "      BEGIN",
+                                    "        ROLLBACK TO SAVEPOINT QZ_DEBUG_RUN;", "      EXCEPTION",
+                                    "        WHEN OTHERS THEN", "          NULL;", "      END;",
+                                    "      DBMS_DEBUG.DEBUG_OFF;", "END;"}));
     ASSERT_NE(bind(b, "QZ_DEBUG_ERROR"), nullptr);
     EXPECT_EQ(*bind(b, "QZ_DEBUG_ERROR"),
               (TExecBind{"QZ_DEBUG_ERROR", ParamDirection::Out, FieldType::Varchar2, Value()}));

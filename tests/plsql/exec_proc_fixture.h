@@ -34,7 +34,8 @@ inline const QString kSqlProbe = QStringLiteral("BEGIN\n  DBMS_DEBUG.PROBE_VERSI
 inline const QString kSqlGetLine = QStringLiteral("BEGIN\n  DBMS_OUTPUT.GET_LINE(:LINE, :STATUS);\nEND;");
 inline const QString kArgColumns = QStringLiteral(
     "SELECT POSITION, SEQUENCE, ARGUMENT_NAME, DATA_TYPE, DEFAULT_VALUE, IN_OUT, DATA_LEVEL, DATA_LENGTH, "
-    "DATA_PRECISION, DATA_SCALE, TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, CHAR_USED FROM ALL_ARGUMENTS ");
+    "DATA_PRECISION, DATA_SCALE, TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, CHAR_USED, DEFAULTED FROM "
+    "ALL_ARGUMENTS ");
 
 // What a question with check boxes showed.
 struct CheckQuestion {
@@ -75,6 +76,7 @@ struct Arg {
     const char* typeName = "";
     const char* typeSub = "";
     Value defaultValue = {};
+    const char* defaulted = "N";
 };
 
 class ExecProcTest : public ConnectionTest {
@@ -111,7 +113,7 @@ protected:
                             a.inOut, a.level, a.length, a.precision, a.scale,
                             a.typeOwner[0] ? Value(a.typeOwner) : Value(),
                             a.typeName[0] ? Value(a.typeName) : Value(),
-                            a.typeSub[0] ? Value(a.typeSub) : Value(), Value()});
+                            a.typeSub[0] ? Value(a.typeSub) : Value(), Value(), a.defaulted});
         return rows;
     }
     static std::vector<qzo::db::ColumnInfo> argColumns() {
@@ -121,7 +123,8 @@ protected:
                 {"DATA_LEVEL", FieldType::Number},      {"DATA_LENGTH", FieldType::Number},
                 {"DATA_PRECISION", FieldType::Number},  {"DATA_SCALE", FieldType::Number},
                 {"TYPE_OWNER", FieldType::Varchar2},    {"TYPE_NAME", FieldType::Varchar2},
-                {"TYPE_SUBNAME", FieldType::Varchar2},  {"CHAR_USED", FieldType::Varchar2}};
+                {"TYPE_SUBNAME", FieldType::Varchar2},  {"CHAR_USED", FieldType::Varchar2},
+                {"DEFAULTED", FieldType::Varchar2}};
     }
     // What the attribute query of an object argument selects.
     static std::vector<qzo::db::ColumnInfo> attributeColumns() {

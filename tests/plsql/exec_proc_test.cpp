@@ -563,6 +563,78 @@ TEST_F(ExecProcTest, Run_DateExpressionIsEvaluatedOnTheServer) {
               Value(qzo::db::OraDateTime::fromParts(QDate(2026, 12, 19), QTime(5, 0, 0))));
 }
 
+// SYSTIMESTAMP's answer carries its zone, which a TIMESTAMP or DATE argument
+// does not hold: the argument takes its clock time.
+TEST_F(ExecProcTest, Run_ExpressionWithAZoneGivesItsClockTime) {
+    answerArgs(procArgsSql("P"), {{1, "T", "TIMESTAMP", "IN", 0, {}, {}, {}, "", "", "", "SYSTIMESTAMP"},
+                                  {2, "D", "DATE", "IN", 0, {}, {}, {}, "", "", "", "SYSTIMESTAMP"}});
+    openRunner("P", otProcedure);
+    const QDate day(2026, 12, 19);
+    qzo::db::OraDateTime now = qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7), 123456000);
+    now.hasTz = true;
+    now.tzMinutes = 540;
+    server->on(QStringLiteral("SELECT SYSTIMESTAMP FROM DUAL"))
+        .returns({{"SYSTIMESTAMP", FieldType::TimestampTZ}}, {{Value(now)}});
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1\n  );\nEND;");
+    server->on(kEnable).affects(0);
+    server->on(block);
+    server->on(kSqlGetLine).setsOut("STATUS", Value(1));
+    server->on(kDisable).affects(0);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    runner->btnExecClick();
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->bind("0"), Value(qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7), 123456000)));
+    EXPECT_EQ(call->bind("1"), Value(qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7))));
+}
+
+TEST_F(ExecProcTest, Run_NamesThatNeedQuotesAreCalledAsTheDictionaryHasThem) {
+    answerArgs(procArgsSql("my proc", "Dev"),
+               {{1, "A", "VARCHAR2", "IN", 0, {}, {}, {}, "", "", "", "it's 日本語"}});
+    openRunner("my proc", otProcedure, "Dev");
+    const QString block = QStringLiteral("BEGIN\n  \"Dev\".\"my proc\"\n  (\n    :0\n  );\nEND;");
+    server->on(block);
+    runWithoutOutput(block);
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->bind("0"), Value(QStringLiteral("it's 日本語")));
+}
+
+TEST_F(ExecProcTest, Run_ArgumentWithADefaultLeftEmptyIsNotPassed) {
+    answerArgs(procArgsSql("P"), {{1, "A", "VARCHAR2", "IN", 0, {}, {}, {}, "", "", "", {}, "Y"},
+                                  {2, "B", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", {}, "Y"},
+                                  {3, "C", "NUMBER", "OUT"}});
+    openRunner("P", otProcedure);
+    host->area.show();
+    runner->lstParam->setCurrentItem(item(1));
+    QTest::keyClicks(runner->txtParam, QStringLiteral("5"));
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    B => :1,\n    C => :2\n  );\nEND;");
+    server->on(block).setsOut("2", Value::number("7"));
+    runWithoutOutput(block);
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->bind("1"), Value::number("5"));
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nB : 5\nC : 7\n\n【 DBMS_OUTPUT 値 】"));
+}
+
+TEST_F(ExecProcTest, Run_DateAndTimestampResultsKeepTheirSecondsAndEveryFractionDigit) {
+    answerArgs(procArgsSql("P"),
+               {{1, "D", "DATE", "OUT"}, {2, "T", "TIMESTAMP", "OUT"}, {3, "U", "TIMESTAMP", "OUT"}});
+    openRunner("P", otProcedure);
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1,\n    :2\n  );\nEND;");
+    const QDate day(2026, 12, 19);
+    server->on(block)
+        .setsOut("0", Value(qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7))))
+        .setsOut("1", Value(qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7), 123456789)))
+        .setsOut("2", Value(qzo::db::OraDateTime::fromParts(day, QTime(5, 6, 7), 120000000)));
+    runWithoutOutput(block);
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nD : 2026/12/19 05:06:07\nT : 2026/12/19 "
+                             "05:06:07.123456789\nU : 2026/12/19 05:06:07.120000\n\n【 DBMS_OUTPUT 値 】"));
+}
+
 // ---------------------------------------------------------------------------
 // Catalog, layout
 

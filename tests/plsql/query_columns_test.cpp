@@ -50,7 +50,8 @@ TEST(ProcedureQueryColumns, ConstantsStandWhereTheirColumnsAre) {
                                 {arcTypeOwner, "TYPE_OWNER"},
                                 {arcTypeName, "TYPE_NAME"},
                                 {arcTypeSubname, "TYPE_SUBNAME"},
-                                {arcCharUsed, "CHAR_USED"}}});
+                                {arcCharUsed, "CHAR_USED"},
+                                {arcDefaulted, "DEFAULTED"}}});
             for (bool result : {false, true})
                 queries.push_back({"type attributes",
                                    ObjectTypeSQL({program, QStringLiteral("T"), QStringLiteral("OBJ_T"),
