@@ -22,6 +22,7 @@ inline constexpr int kOracle9_2 = 90200;    // 9.2 (range-list composite partiti
 inline constexpr int kOracle10 = 100000;    // 10g (recycle bin, Data Pump)
 inline constexpr int kOracle11 = 110000;    // 11g
 inline constexpr int kOracle11_1 = 110100;  // 11.1
+inline constexpr int kOracle11_2 = 110200;  // 11.2 (argument defaults told by DEFAULTED)
 inline constexpr int kOracle12 = 120000;    // 12c (container databases)
 inline constexpr int kOracle12_1 = 120100;  // 12.1
 inline constexpr int kOracle12_2 = 120200;  // 12.2 (names of 128 bytes)

@@ -13,9 +13,6 @@ namespace rel = qzo::app::release;
 
 namespace {
 
-// 11.2: ALL_ARGUMENTS says in DEFAULTED whether an argument has a default.
-constexpr int kArgumentDefaulted = 110200;
-
 bool literals(int dbVer) {
     return rel::AtLeast(dbVer, rel::kOracle12_1);
 }
@@ -91,7 +88,7 @@ QString ArgumentSQL(const TArgumentQuery& q) {
                                                 : QStringLiteral("' ', ' ', ' ', ");
     sql += rel::AtLeast(q.dbVer, rel::kOracle9) ? QStringLiteral("CHAR_USED, ") : QStringLiteral("' ', ");
     // DEFAULT_VALUE stays empty on the servers that know DEFAULTED.
-    sql += rel::AtLeast(q.dbVer, kArgumentDefaulted) ? QStringLiteral("DEFAULTED ") : QStringLiteral("'N' ");
+    sql += rel::AtLeast(q.dbVer, rel::kOracle11_2) ? QStringLiteral("DEFAULTED ") : QStringLiteral("'N' ");
     sql += QStringLiteral("FROM ALL_ARGUMENTS ");
     const bool lit = literals(q.dbVer);
     const QString owner = lit ? QuoteStr(q.schema) : QStringLiteral(":OWNER");
