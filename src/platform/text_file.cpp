@@ -435,6 +435,7 @@ TextWriteResult writeTextFile(const QString& path, const QString& text, TextEnco
     if (!encoded.ok() && options.unencodable == UnencodableCharacters::Refuse) {
         result.error = QCoreApplication::translate("qzo::platform", "%1 で表せない文字が含まれています: %2")
                            .arg(textEncodingLabel(encoding), encoded.unencodable);
+        result.refused = true;
         return result;
     }
     const bool bom = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE ||
@@ -447,6 +448,13 @@ TextWriteResult writeTextFile(const QString& path, const QString& text, TextEnco
     }
     result.ok = true;
     return result;
+}
+
+QString writeFailureMessage(const QString& path, const TextWriteResult& result) {
+    if (!result.refused)
+        return result.error;
+    return QCoreApplication::translate("qzo::platform", "ファイルを書き込めませんでした。\r\n%1\r\n%2")
+        .arg(path, result.error);
 }
 
 }  // namespace qzo::platform

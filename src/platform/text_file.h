@@ -78,13 +78,18 @@ struct TextWriteOptions {
 
 struct TextWriteResult {
     bool ok = false;
-    QString error;        // when !ok
-    QString unencodable;  // characters the encoding could not hold
+    QString error;         // when !ok; it names the file, unless refused
+    QString unencodable;   // characters the encoding could not hold
+    bool refused = false;  // nothing was written for those characters
 };
 
 // Writes the text as it stands (line breaks included) through a temporary file
 // that replaces the target only once everything was written.
 TextWriteResult writeTextFile(const QString& path, const QString& text, TextEncoding encoding,
                               const TextWriteOptions& options = {});
+
+// The message of a failed write, naming the file once: a failure of the write
+// names it already, a refusal of the characters does not.
+QString writeFailureMessage(const QString& path, const TextWriteResult& result);
 
 }  // namespace qzo::platform

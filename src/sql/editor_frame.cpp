@@ -1087,8 +1087,7 @@ bool TfraMemo::WriteFile(const QString& path, bool overwriteSave) {
             ShowMessageBox(tr("ファイルが使用中です。\r\n%1\r\n%2").arg(path, result.error),
                            mb::ICONWARNING | mb::OK);
         else
-            ShowMessageBox(tr("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, result.error),
-                           mb::ICONERROR | mb::OK);
+            ShowMessageBox(qzo::platform::writeFailureMessage(path, result), mb::ICONERROR | mb::OK);
         return false;
     }
     txtSQL->setModified(false);

@@ -785,12 +785,7 @@ bool TfrmSQL::SaveToFile(const QString& path) {
     const qzo::platform::TextWriteResult result =
         qzo::platform::writeTextFile(path, text, qzo::platform::textEncodingFromOption(G_Option.Encoding));
     if (!result.ok) {
-        // The writer names the file in its own failures, not in a refusal of
-        // characters the encoding cannot hold.
-        ShowMessageBox(result.unencodable.isEmpty()
-                           ? result.error
-                           : tr("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, result.error),
-                       mb::OK | mb::ICONERROR);
+        ShowMessageBox(qzo::platform::writeFailureMessage(path, result), mb::OK | mb::ICONERROR);
         return false;
     }
     m_keptText = fraMemo->txtSQL->Text();

@@ -632,8 +632,7 @@ void TfrmDBTest::mnuOutputScriptClick() {
         const qzo::platform::TextWriteResult result =
             qzo::platform::writeTextFile(file, ExportScriptText(Commands()), GetFileEncoding());
         if (!result.ok)
-            throw qzo::platform::Exception(tr("ファイルを書き込めませんでした。\r\n%1\r\n%2")
-                                               .arg(QDir::toNativeSeparators(file), result.error));
+            throw qzo::platform::Exception(qzo::platform::writeFailureMessage(file, result));
     }
     ShowMessageBox(tr("スクリプトに出力しました。"), mb::OK | mb::ICONINFORMATION);
 }

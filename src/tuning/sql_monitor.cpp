@@ -642,8 +642,7 @@ void TfrmSQLMonitor::actSQLListReportExecute() {
         const qzo::platform::TextWriteResult written =
             qzo::platform::writeTextFile(file, report, GetFileEncoding());
         if (!written.ok) {
-            ShowMessageBox(tr("ファイルを書き込めませんでした。\r\n%1").arg(written.error),
-                           mb::OK | mb::ICONWARNING);
+            ShowMessageBox(qzo::platform::writeFailureMessage(file, written), mb::OK | mb::ICONWARNING);
             return;
         }
         G_Option.FileDir = QFileInfo(file).absolutePath() + QLatin1Char('/');

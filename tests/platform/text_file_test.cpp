@@ -138,6 +138,34 @@ TEST_F(TextFileTest, CharactersTheCodePageCannotHoldAreRefusedOrReplacedButAlway
               QByteArray("?a"));
 }
 
+TEST_F(TextFileTest, AFailedWriteIsToldWithItsFileNamedOnce) {
+    const QString gone = path("gone/a.sql");
+    const QString ansi = path("ansi.sql");
+    struct Case {
+        QString file;
+        TextEncoding encoding;
+        QString text;
+        QString because;  // what the message goes on to say after the file
+    };
+    const Case cases[] = {
+        {gone, TextEncoding::Utf8, QStringLiteral("SELECT 1 FROM DUAL"), QString()},
+        {ansi, TextEncoding::Ansi, QStringLiteral("価格€"), QStringLiteral("€")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const TextWriteResult result = writeTextFile(c.file, c.text, c.encoding);
+        ASSERT_FALSE(result.ok);
+        const QString message = writeFailureMessage(c.file, result);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("ファイルを書き込めませんでした。\r\n") + c.file +
+                                       QStringLiteral("\r\n")))
+            << message.toStdString();
+        EXPECT_EQ(message.count(c.file), 1) << message.toStdString();
+        EXPECT_EQ(message.count(QStringLiteral("ファイルを書き込めませんでした。")), 1)
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(c.because));
+    }
+}
+
 TEST_F(TextFileTest, BomDecidesOverTheFallbackAndUtf8BomIsOptional) {
     const QString file = path("bom.txt");
     TextWriteOptions withBom;

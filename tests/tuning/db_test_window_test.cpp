@@ -205,6 +205,21 @@ TEST_F(DBTestWindowTest, AnUnreadableImportFileIsNamedAndAddsNothing) {
     EXPECT_EQ(window->grdCommand->RowCount(), 2);
 }
 
+TEST_F(DBTestWindowTest, ScriptOutputIntoAFolderThatIsGoneNamesTheFileOnce) {
+    openWindow();
+    setCommands({QStringLiteral("SELECT 1 FROM DUAL;")});
+    const QString file = m_dir.path() + QStringLiteral("/gone/run.sql");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>(chooseFile(file));
+    try {
+        window->mnuOutputScriptClick();
+        ADD_FAILURE() << "the failed write went unreported";
+    } catch (const qzo::Error& e) {
+        EXPECT_EQ(e.message().count(file), 1) << e.what();
+        EXPECT_EQ(e.message().count(QStringLiteral("ファイルを書き込めませんでした。")), 1) << e.what();
+    }
+}
+
 TEST_F(DBTestWindowTest, ScriptOutputWritesTheCommandsWithSlashLines) {
     openWindow();
     setCommands(
