@@ -3361,6 +3361,10 @@ is recommended.</translation>
         <source>同じスキーマに同じ名前のオブジェクトは作成できません。</source>
         <translation>An object of the same name cannot be created in the same schema.</translation>
     </message>
+    <message>
+        <source>次のオブジェクトはエラーのため処理できませんでした。</source>
+        <translation>The following objects could not be processed because of errors.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::ObjectListColumns</name>

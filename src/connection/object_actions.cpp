@@ -401,6 +401,9 @@ void TObjectActions::actDeleteExecute() {
     const auto finally = qScopeGuard([] { app::DefaultStatus(); });
     int total = SelectedCount();
     int count = 0;
+    // The last error of each entry whose error was passed over, until it drops.
+    QHash<const QTreeWidgetItem*, QString> failed;
+    bool dropped = false;
     QTreeWidgetItem* item = NextSelected(-1);
     while (item && !TObjectNavigator::EscapePoll()()) {
         list->scrollToItem(item);
@@ -422,10 +425,13 @@ void TObjectActions::actDeleteExecute() {
                     if (SelectedCount() == 1 || !G_Option.DelErr)
                         throw;
                     remove = false;  // retried in the next pass
+                    failed.insert(item, FailedObjectLine(target.schema, target.name, e.message()));
                 }
             }
         }
         if (remove) {
+            failed.remove(item);
+            dropped = true;
             delete list->takeTopLevelItem(index);
             item = NextSelected(index - 1);
         } else {
@@ -441,7 +447,13 @@ void TObjectActions::actDeleteExecute() {
             }
         }
     }
-    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    // An error passed over is no success: what still stands is named.
+    QStringList failures;
+    for (int i = 0; i < list->topLevelItemCount() && failures.size() < failed.size(); ++i)
+        if (const auto it = failed.constFind(list->topLevelItem(i)); it != failed.cend())
+            failures << *it;
+    ShowMessageBox(BatchResultText(tr("オブジェクトが削除されました。"), failures, dropped),
+                   mb::OK | (failures.isEmpty() ? mb::ICONINFORMATION : mb::ICONWARNING));
 }
 
 // ---------------------------------------------------------------------------

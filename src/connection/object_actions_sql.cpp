@@ -6,6 +6,7 @@
 #include "sqltext/sql_lex.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QVector>
 
 using namespace qzo::sqltext;
@@ -281,6 +282,39 @@ bool IsNotExistsError(const QString& message) {
         if (message.contains(QLatin1String(code)))
             return true;
     return false;
+}
+
+// ---------------------------------------------------------------------------
+// The end of a run
+
+QString FailedObjectLine(const QString& schema, const QString& name, const QString& error) {
+    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\\r\\n]+\\s*"));
+    const QString object = schema.isEmpty() ? name : schema + QLatin1Char('.') + name;
+    return object + QStringLiteral(": ") + error.trimmed().replace(lineBreaks, QStringLiteral(" "));
+}
+
+QString ListedResultText(const QString& done, const QString& head, const QStringList& items, bool anyDone) {
+    if (items.isEmpty())
+        return done;
+    // A long list is cut: the box must still fit on the screen.
+    constexpr int kShown = 20;
+    QString text = anyDone ? done + QStringLiteral("\r\n\r\n") : QString();
+    text += head;
+    for (qsizetype i = 0; i < items.size() && i < kShown; ++i)
+        text += QStringLiteral("\r\n") + items.at(i);
+    if (items.size() > kShown)
+        text +=
+            QStringLiteral("\r\n") + QCoreApplication::translate("qzo::connection::ScriptOutput", "他 %1 件")
+                                         .arg(items.size() - kShown);
+    return text;
+}
+
+QString BatchResultText(const QString& done, const QStringList& failed, bool anyDone) {
+    return ListedResultText(
+        done,
+        QCoreApplication::translate("qzo::connection::ObjectActionsSql",
+                                    "次のオブジェクトはエラーのため処理できませんでした。"),
+        failed, anyDone);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
+#include "connection/object_actions_sql.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
@@ -131,22 +132,11 @@ bool TScriptOutput::Add(const TScriptEntry& e) {
 }
 
 QString ScriptResultText(const QStringList& missing, bool anyWritten) {
-    const QString done =
-        QCoreApplication::translate("qzo::connection::ScriptOutput", "スクリプトが出力されました。");
-    if (missing.isEmpty())
-        return done;
-    // A long list is cut: the box must still fit on the screen.
-    constexpr int kShown = 20;
-    QString text = anyWritten ? done + QStringLiteral("\r\n\r\n") : QString();
-    text += QCoreApplication::translate("qzo::connection::ScriptOutput",
-                                        "次のオブジェクトは定義を取得できなかったため、出力していません。");
-    for (qsizetype i = 0; i < missing.size() && i < kShown; ++i)
-        text += QStringLiteral("\r\n") + missing.at(i);
-    if (missing.size() > kShown)
-        text +=
-            QStringLiteral("\r\n") + QCoreApplication::translate("qzo::connection::ScriptOutput", "他 %1 件")
-                                         .arg(missing.size() - kShown);
-    return text;
+    return ListedResultText(
+        QCoreApplication::translate("qzo::connection::ScriptOutput", "スクリプトが出力されました。"),
+        QCoreApplication::translate("qzo::connection::ScriptOutput",
+                                    "次のオブジェクトは定義を取得できなかったため、出力していません。"),
+        missing, anyWritten);
 }
 
 void TScriptOutput::ShowResult() const {
