@@ -3607,6 +3607,14 @@ is recommended.</translation>
         <source>フォルダ %1 を作成できません。</source>
         <translation>Cannot create the folder %1.</translation>
     </message>
+    <message>
+        <source>次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>The file was not saved: the following characters cannot be written in its character encoding.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::SourceBackup</name>
