@@ -436,6 +436,34 @@ void rewriteCodeHeader(QStringList& lines, const QVector<TLexState>& states, con
     }
 }
 
+// The first line of a non-code object's script made to create the copy: the
+// words between CREATE and the kind (GLOBAL TEMPORARY, FORCE ...) and what
+// follows the name (AS, OF type) stay, or the copy would be another kind of
+// object or no statement at all. OR REPLACE goes, so that an object of the new
+// name is never replaced, and PUBLIC, as the copy is made in the target schema.
+// A line of another shape becomes the plain statement head.
+QString pasteCreateLine(const QString& line, int objectType, const QString& newQualified) {
+    const QString kind = GetObjectTypeName(objectType);
+    const QString plain = QStringLiteral("CREATE ") + kind + QLatin1Char(' ') + newQualified;
+    if (kind.isEmpty())
+        return plain;
+    static const QString part = QStringLiteral(R"((?:"[^"]+"|[^\s."(]+))");
+    const QRegularExpression shape(
+        QStringLiteral(R"(^\s*CREATE\s+((?:[A-Z]+\s+)*?))") +
+            QRegularExpression::escape(kind).replace(QStringLiteral("\\ "), QStringLiteral("\\s+")) +
+            QStringLiteral(R"(\s+)") + part + QStringLiteral(R"((?:\s*\.\s*)") + part +
+            QStringLiteral(R"()*(.*)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = shape.match(line);
+    if (!m.hasMatch())
+        return plain;
+    static const QRegularExpression dropped(QStringLiteral(R"(\b(?:OR\s+REPLACE|PUBLIC)\s+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString words = m.captured(1).replace(dropped, QString()).simplified();
+    return QStringLiteral("CREATE ") + (words.isEmpty() ? QString() : words + QLatin1Char(' ')) + kind +
+           QLatin1Char(' ') + newQualified + m.captured(2);
+}
+
 // A refresh group names itself in a string argument: the names are replaced
 // there as whole names, doubled quotes kept valid.
 QString inLiteral(const QString& text) {
@@ -469,8 +497,7 @@ QStringList RewritePasteScript(const QStringList& script, const TPasteRewrite& r
         lines[0] = QStringLiteral("CREATE ") + GetObjectTypeName(otMaterializedViewLog) +
                    QStringLiteral(" ON ") + newQualified;
     } else {
-        lines[0] =
-            QStringLiteral("CREATE ") + GetObjectTypeName(r.objectType) + QLatin1Char(' ') + newQualified;
+        lines[0] = pasteCreateLine(lines[0], r.objectType, newQualified);
     }
 
     if (r.objectType == otTable && !r.indexes.isEmpty()) {

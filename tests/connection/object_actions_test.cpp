@@ -533,8 +533,10 @@ TEST_F(PasteTest, CopyFillsTheListAndClipboardPasteRenamesIndexesAndCopiesData) 
     EXPECT_EQ(server->lastStatement("SELECT INDEX_NAME")->bind("TABLENAME"),
               qzo::db::Value(QStringLiteral("EMP")));
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews[0],
-              "CREATE TABLE SCOTT.EMP2\n/\nINSERT INTO SCOTT.EMP2 SELECT * FROM SCOTT.EMP\n/\nCOMMIT\n/");
+    EXPECT_EQ(
+        previews[0],
+        "CREATE TABLE SCOTT.EMP2 (ID NUMBER) -- idx\n/\nINSERT INTO SCOTT.EMP2 SELECT * FROM SCOTT.EMP\n/\n"
+        "COMMIT\n/");
     EXPECT_EQ(targets, QStringList({"SCOTT.EMP2"}));
     EXPECT_EQ(runs, 3);
     EXPECT_EQ(G_ScriptOption.Owner, 2);  // the script options are put back
