@@ -422,7 +422,9 @@ void TObjectActions::actDeleteExecute() {
                 m_form->ExecuteSQL(drop.sql);
             } catch (const qzo::db::DbError& e) {
                 if (!IsNotExistsError(e.message())) {
-                    if (SelectedCount() == 1 || !G_Option.DelErr)
+                    // Esc stopped the statement: the user ends the run, no error to pass over.
+                    if (SelectedCount() == 1 || !G_Option.DelErr ||
+                        qzo::db::isOraError(e, qzo::db::ora::UserCancel))
                         throw;
                     remove = false;  // retried in the next pass
                     failed.insert(item, FailedObjectLine(target.schema, target.name, e.message()));
@@ -703,7 +705,8 @@ void TObjectActions::UserCommandClick(const QString& name) {
                 m_form->ExecuteSQL(text);
             return true;
         } catch (const std::exception& e) {
-            if (!command.error) {
+            // A statement Esc stopped ends the run, whatever errors it skips.
+            if (!command.error || qzo::db::isOraError(e, qzo::db::ora::UserCancel)) {
                 const auto* err = dynamic_cast<const qzo::Error*>(&e);
                 ShowMessageBox((err ? err->message() : QString::fromUtf8(e.what())) + QStringLiteral("\n\n") +
                                    text,

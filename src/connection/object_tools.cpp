@@ -17,6 +17,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
+#include "db/errors.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -237,9 +238,10 @@ TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QS
             try {
                 process(item);
                 run.anyDone = true;
-            } catch (...) {
-                // passed over only while other entries are still waiting
-                if (!ignoreErrors || SelectedCount() <= 1)
+            } catch (const std::exception& e) {
+                // passed over only while other entries are still waiting, and
+                // never when Esc stopped the statement: the user ends the run
+                if (!ignoreErrors || SelectedCount() <= 1 || qzo::db::isOraError(e, qzo::db::ora::UserCancel))
                     throw;
                 // the entry leaves the selection like the others: only the
                 // closing box can tell that it failed

@@ -445,6 +445,23 @@ TEST_F(ActionsTest, Delete_IgnoredFailuresAreNamedAfterTheDroppedOnes) {
     EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
 }
 
+// Esc during a statement stops it on the server: that is the user ending the
+// run, never an error to pass over on the way to the next drop.
+TEST_F(ActionsTest, Delete_AStatementStoppedByEscEndsTheRunWhateverDelErrSays) {
+    add("A", otView);
+    add("B", otView);
+    server->on("DROP VIEW SCOTT.A").fails(1013, "ORA-01013: user requested cancel of current operation");
+    G_Option.DelErr = true;
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"削除時のエラーを無視する"}));
+    responder.answer(mb::IDOK);
+    cw->Action("actDelete")->trigger();
+    EXPECT_EQ(ran("DROP"), QStringList({"DROP VIEW SCOTT.A"}));
+    EXPECT_EQ(names(true), QStringList({"A", "B"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01013"));
+}
+
 // With one object selected there is nothing to go on to: its drop error is shown
 // even while "ignore errors" is on from an earlier delete.
 TEST_F(ActionsTest, Delete_OneSelectedObjectReportsItsErrorWhateverDelErrSays) {

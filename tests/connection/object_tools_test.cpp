@@ -252,6 +252,20 @@ TEST_F(ToolsTest, Batch_PassedOverErrorIsNamedAtTheEnd) {
     EXPECT_TRUE(names(true).isEmpty());
 }
 
+TEST_F(ToolsTest, Batch_AStatementStoppedByEscEndsTheRunWithIgnoreErrorsTicked) {
+    server->onRegex("CONSTRAINT C1$").fails(1013, "ORA-01013: user requested cancel of current operation");
+    add("C1", otConstraint, "SCOTT", "EMP");
+    add("C2", otConstraint, "SCOTT", "EMP");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"エラーを無視する"})).answer(mb::IDOK);
+    server->clearLog();
+    trigger("actConstDisable");
+    EXPECT_EQ(ran("ALTER"), QStringList{"ALTER TABLE SCOTT.EMP DISABLE CONSTRAINT C1"});
+    EXPECT_EQ(names(true), (QStringList{"C1", "C2"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01013"));
+}
+
 TEST_F(ToolsTest, Batch_EscEndsAfterTheCurrentEntryWithTheCompletion) {
     server->onFragment("SELECT STATUS FROM ALL_CONSTRAINTS").returns({{"STATUS", FieldType::Varchar2}}, {});
     add("C1", otConstraint, "SCOTT", "EMP");
