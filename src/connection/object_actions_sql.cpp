@@ -278,8 +278,13 @@ bool IsNotExistsError(const QString& message) {
     static const char* const codes[] = {"ORA-00942", "ORA-01418", "ORA-04043", "ORA-04080",
                                         "ORA-02289", "ORA-00943", "ORA-01432", "ORA-01434",
                                         "ORA-12003", "ORA-12002", "ORA-02024"};
-    for (const char* code : codes)
-        if (message.contains(QLatin1String(code)))
+    // Only the error the statement itself ended with counts: the same codes
+    // further down the stack tell why a trigger or recursive statement failed,
+    // and the object is still there.
+    static const QRegularExpression first(QStringLiteral("ORA-\\d{5}"));
+    const QString code = first.match(message).captured();
+    for (const char* c : codes)
+        if (code == QLatin1String(c))
             return true;
     return false;
 }

@@ -121,6 +121,11 @@ TEST(DropStatement, NotExistsErrorsAreRecognised) {
         EXPECT_TRUE(IsNotExistsError(QString::fromLatin1(msg))) << msg;
     EXPECT_FALSE(IsNotExistsError(
         QStringLiteral("ORA-02449: unique/primary keys in table referenced by foreign keys")));
+    // A drop a trigger refused, whose own statement met a missing table: the
+    // object is still there and must not leave the list as if dropped.
+    EXPECT_FALSE(IsNotExistsError(QStringLiteral("ORA-00604: error occurred at recursive SQL level 1\n"
+                                                 "ORA-00942: table or view does not exist\n"
+                                                 "ORA-06512: at line 3")));
 }
 
 TEST(CompileStatement, EveryKindAndTheTriggerRelease) {
