@@ -3361,6 +3361,10 @@ is recommended.</translation>
         <source>同じスキーマに同じ名前のオブジェクトは作成できません。</source>
         <translation>An object of the same name cannot be created in the same schema.</translation>
     </message>
+    <message>
+        <source>次のオブジェクトはエラーのため処理できませんでした。</source>
+        <translation>The following objects could not be processed because of errors.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::ObjectListColumns</name>
@@ -3602,6 +3606,14 @@ is recommended.</translation>
     <message>
         <source>フォルダ %1 を作成できません。</source>
         <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>The file was not saved: the following characters cannot be written in its character encoding.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>

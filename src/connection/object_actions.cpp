@@ -401,6 +401,9 @@ void TObjectActions::actDeleteExecute() {
     const auto finally = qScopeGuard([] { app::DefaultStatus(); });
     int total = SelectedCount();
     int count = 0;
+    // The last error of each entry whose error was passed over, until it drops.
+    QHash<const QTreeWidgetItem*, QString> failed;
+    bool dropped = false;
     QTreeWidgetItem* item = NextSelected(-1);
     while (item && !TObjectNavigator::EscapePoll()()) {
         list->scrollToItem(item);
@@ -419,13 +422,18 @@ void TObjectActions::actDeleteExecute() {
                 m_form->ExecuteSQL(drop.sql);
             } catch (const qzo::db::DbError& e) {
                 if (!IsNotExistsError(e.message())) {
-                    if (SelectedCount() == 1 || !G_Option.DelErr)
+                    // Esc stopped the statement: the user ends the run, no error to pass over.
+                    if (SelectedCount() == 1 || !G_Option.DelErr ||
+                        qzo::db::isOraError(e, qzo::db::ora::UserCancel))
                         throw;
                     remove = false;  // retried in the next pass
+                    failed.insert(item, FailedObjectLine(target.schema, target.name, e.message()));
                 }
             }
         }
         if (remove) {
+            failed.remove(item);
+            dropped = true;
             delete list->takeTopLevelItem(index);
             item = NextSelected(index - 1);
         } else {
@@ -441,7 +449,13 @@ void TObjectActions::actDeleteExecute() {
             }
         }
     }
-    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    // An error passed over is no success: what still stands is named.
+    QStringList failures;
+    for (int i = 0; i < list->topLevelItemCount() && failures.size() < failed.size(); ++i)
+        if (const auto it = failed.constFind(list->topLevelItem(i)); it != failed.cend())
+            failures << *it;
+    ShowMessageBox(BatchResultText(tr("オブジェクトが削除されました。"), failures, dropped),
+                   mb::OK | (failures.isEmpty() ? mb::ICONINFORMATION : mb::ICONWARNING));
 }
 
 // ---------------------------------------------------------------------------
@@ -691,7 +705,8 @@ void TObjectActions::UserCommandClick(const QString& name) {
                 m_form->ExecuteSQL(text);
             return true;
         } catch (const std::exception& e) {
-            if (!command.error) {
+            // A statement Esc stopped ends the run, whatever errors it skips.
+            if (!command.error || qzo::db::isOraError(e, qzo::db::ora::UserCancel)) {
                 const auto* err = dynamic_cast<const qzo::Error*>(&e);
                 ShowMessageBox((err ? err->message() : QString::fromUtf8(e.what())) + QStringLiteral("\n\n") +
                                    text,

@@ -6,6 +6,7 @@
 #include "sqltext/sql_lex.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QVector>
 
 using namespace qzo::sqltext;
@@ -277,10 +278,48 @@ bool IsNotExistsError(const QString& message) {
     static const char* const codes[] = {"ORA-00942", "ORA-01418", "ORA-04043", "ORA-04080",
                                         "ORA-02289", "ORA-00943", "ORA-01432", "ORA-01434",
                                         "ORA-12003", "ORA-12002", "ORA-02024"};
-    for (const char* code : codes)
-        if (message.contains(QLatin1String(code)))
+    // Only the error the statement itself ended with counts: the same codes
+    // further down the stack tell why a trigger or recursive statement failed,
+    // and the object is still there.
+    static const QRegularExpression first(QStringLiteral("ORA-\\d{5}"));
+    const QString code = first.match(message).captured();
+    for (const char* c : codes)
+        if (code == QLatin1String(c))
             return true;
     return false;
+}
+
+// ---------------------------------------------------------------------------
+// The end of a run
+
+QString FailedObjectLine(const QString& schema, const QString& name, const QString& error) {
+    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\\r\\n]+\\s*"));
+    const QString object = schema.isEmpty() ? name : schema + QLatin1Char('.') + name;
+    return object + QStringLiteral(": ") + error.trimmed().replace(lineBreaks, QStringLiteral(" "));
+}
+
+QString ListedResultText(const QString& done, const QString& head, const QStringList& items, bool anyDone) {
+    if (items.isEmpty())
+        return done;
+    // A long list is cut: the box must still fit on the screen.
+    constexpr int kShown = 20;
+    QString text = anyDone ? done + QStringLiteral("\r\n\r\n") : QString();
+    text += head;
+    for (qsizetype i = 0; i < items.size() && i < kShown; ++i)
+        text += QStringLiteral("\r\n") + items.at(i);
+    if (items.size() > kShown)
+        text +=
+            QStringLiteral("\r\n") + QCoreApplication::translate("qzo::connection::ScriptOutput", "他 %1 件")
+                                         .arg(items.size() - kShown);
+    return text;
+}
+
+QString BatchResultText(const QString& done, const QStringList& failed, bool anyDone) {
+    return ListedResultText(
+        done,
+        QCoreApplication::translate("qzo::connection::ObjectActionsSql",
+                                    "次のオブジェクトはエラーのため処理できませんでした。"),
+        failed, anyDone);
 }
 
 // ---------------------------------------------------------------------------
@@ -402,6 +441,34 @@ void rewriteCodeHeader(QStringList& lines, const QVector<TLexState>& states, con
     }
 }
 
+// The first line of a non-code object's script made to create the copy: the
+// words between CREATE and the kind (GLOBAL TEMPORARY, FORCE ...) and what
+// follows the name (AS, OF type) stay, or the copy would be another kind of
+// object or no statement at all. OR REPLACE goes, so that an object of the new
+// name is never replaced, and PUBLIC, as the copy is made in the target schema.
+// A line of another shape becomes the plain statement head.
+QString pasteCreateLine(const QString& line, int objectType, const QString& newQualified) {
+    const QString kind = GetObjectTypeName(objectType);
+    const QString plain = QStringLiteral("CREATE ") + kind + QLatin1Char(' ') + newQualified;
+    if (kind.isEmpty())
+        return plain;
+    static const QString part = QStringLiteral(R"((?:"[^"]+"|[^\s."(]+))");
+    const QRegularExpression shape(
+        QStringLiteral(R"(^\s*CREATE\s+((?:[A-Z]+\s+)*?))") +
+            QRegularExpression::escape(kind).replace(QStringLiteral("\\ "), QStringLiteral("\\s+")) +
+            QStringLiteral(R"(\s+)") + part + QStringLiteral(R"((?:\s*\.\s*)") + part +
+            QStringLiteral(R"()*(.*)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = shape.match(line);
+    if (!m.hasMatch())
+        return plain;
+    static const QRegularExpression dropped(QStringLiteral(R"(\b(?:OR\s+REPLACE|PUBLIC)\s+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString words = m.captured(1).replace(dropped, QString()).simplified();
+    return QStringLiteral("CREATE ") + (words.isEmpty() ? QString() : words + QLatin1Char(' ')) + kind +
+           QLatin1Char(' ') + newQualified + m.captured(2);
+}
+
 // A refresh group names itself in a string argument: the names are replaced
 // there as whole names, doubled quotes kept valid.
 QString inLiteral(const QString& text) {
@@ -435,8 +502,7 @@ QStringList RewritePasteScript(const QStringList& script, const TPasteRewrite& r
         lines[0] = QStringLiteral("CREATE ") + GetObjectTypeName(otMaterializedViewLog) +
                    QStringLiteral(" ON ") + newQualified;
     } else {
-        lines[0] =
-            QStringLiteral("CREATE ") + GetObjectTypeName(r.objectType) + QLatin1Char(' ') + newQualified;
+        lines[0] = pasteCreateLine(lines[0], r.objectType, newQualified);
     }
 
     if (r.objectType == otTable && !r.indexes.isEmpty()) {

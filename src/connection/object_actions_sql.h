@@ -56,6 +56,19 @@ TDropOffer DropOffer(const QList<int>& selectedCodes, int dbVer);
 // An error of the "object does not exist" family: the entry leaves the list.
 bool IsNotExistsError(const QString& message);
 
+// --- the end of a run over several objects ------------------------------------
+
+// One object whose error a run passed over, as "schema.name: error" on one line.
+QString FailedObjectLine(const QString& schema, const QString& name, const QString& error);
+
+// The closing message of a run that left some objects out: done alone when
+// items is empty; otherwise head and the items one a line (a long list cut),
+// after done when anything was done.
+QString ListedResultText(const QString& done, const QString& head, const QStringList& items, bool anyDone);
+
+// ListedResultText for the objects whose errors a run passed over.
+QString BatchResultText(const QString& done, const QStringList& failed, bool anyDone);
+
 // --- recompile ----------------------------------------------------------------
 
 inline constexpr const char* kSqlObjectStatus =

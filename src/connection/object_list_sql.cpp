@@ -213,7 +213,9 @@ bool detailTable(const TObjectListParams& p, TObjectListQuery& q) {
 
 bool detailIndex(const TObjectListParams& p, TObjectListQuery& q) {
     const S ql = L(p.loginUser);
-    const bool mixed = p.ownerCondition.contains(QLatin1Char('%')) || p.ownerCondition.contains(ql);
+    // Whether the condition takes in the login user: all users, or the login
+    // user among those listed.
+    const bool mixed = p.ownerCondition == S("LIKE '%'") || p.ownerCondition.contains(ql);
     if (p.dbVer >= app::release::kOracle9) {
         const S usage = p.dbVer >= app::release::kOracle12_1 ? S("USER_OBJECT_USAGE") : S("V$OBJECT_USAGE");
         const S nvl = S(" NVL(B.MONITORING, '(NULL)'), NVL(B.START_MONITORING, '(NULL)'), "
@@ -427,7 +429,15 @@ QString OwnerCondition(const QString& ownerText, int disp, const QStringList& sc
             quoted << QuoteStr(s);
         return S("IN (") + quoted.join(QLatin1Char(',')) + S(")");
     }
-    return S("LIKE ") + QuoteStr(ownerText);
+    if (ownerText == S("%"))
+        return S("LIKE '%'");
+    // A user's node names that user alone: "_" and "%" in the name are no
+    // wildcards, or the list would hold the objects of look-alike users too.
+    if (!ownerText.contains(u'_') && !ownerText.contains(u'%'))
+        return S("LIKE ") + QuoteStr(ownerText);
+    QString escaped = ownerText;
+    escaped.replace(u'\\', S("\\\\")).replace(u'_', S("\\_")).replace(u'%', S("\\%"));
+    return S("LIKE ") + QuoteStr(escaped) + S(" ESCAPE '\\'");
 }
 
 QString NamePattern(bool find, bool findAuto, bool isGrep, const QString& boxText) {

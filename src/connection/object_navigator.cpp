@@ -13,6 +13,7 @@
 #include "connection/copied_objects.h"
 #include "connection/ddl_pipeline.h"
 #include "connection/index_fragment.h"
+#include "connection/object_actions_sql.h"
 #include "connection/object_list_sql.h"
 #include "connection/object_tools.h"
 #include "connection/object_window.h"
@@ -1015,6 +1016,14 @@ void TObjectNavigator::actIndexFragmentExecute() {
     });
     m_filling = true;
     QStringList statements;
+    // Each index's statements, for the run that passes over an index that fails.
+    struct TIndexRebuild {
+        QString owner, name;
+        QStringList statements;
+    };
+    QList<TIndexRebuild> perIndex;
+    // The indexes whose errors were passed over (FailedObjectLine).
+    QStringList failed;
     try {
         const int total = int(selected.size());
         int count = 0;
@@ -1041,6 +1050,7 @@ void TObjectNavigator::actIndexFragmentExecute() {
             }
             const int kind = GetTablePartitionKind(tableOwner, table);
             QStringList partitions, subpartitions;
+            QString readError;
             if (kind != 0) {
                 try {
                     for (qzo::db::Query* q =
@@ -1052,27 +1062,46 @@ void TObjectNavigator::actIndexFragmentExecute() {
                          !q->Eof(); q->Next())
                         subpartitions << q->Fields(ispSubpartition).AsString();
                     m_form->qryExec.Close();
-                } catch (const qzo::db::DbError&) {
+                } catch (const qzo::db::DbError& e) {
                     m_form->qryExec.Close();
                     if (!ignoreError)
                         throw;
+                    readError = e.message();
                 }
             }
-            statements << RebuildStatements(owner, name, kind, partitions, subpartitions, online);
+            const QStringList own = RebuildStatements(owner, name, kind, partitions, subpartitions, online);
+            if (own.isEmpty() && !readError.isEmpty())
+                failed << FailedObjectLine(owner, name, readError);  // nothing to rebuild it with
+            statements << own;
+            if (!own.isEmpty())
+                perIndex.append({owner, name, own});
             item->setSelected(false);
         }
 
-        if (statements.isEmpty())
+        if (statements.isEmpty()) {
+            if (!failed.isEmpty())
+                ShowMessageBox(BatchResultText(QString(), failed, false), mb::OK | mb::ICONWARNING);
             return;
+        }
         if (!G_Option.ShowDDL) {
-            try {
+            if (!ignoreError) {
                 m_form->ExecuteSQL(statements, false);
-                ShowObject(false);
-                ShowMessageBox(tr("再構築が完了しました。"), mb::OK | mb::ICONINFORMATION);
-            } catch (const qzo::db::DbError&) {
-                if (!ignoreError)
-                    throw;
+            } else {
+                // An index that fails is passed over and named; Esc stopping a
+                // statement ends the run.
+                for (const TIndexRebuild& index : perIndex) {
+                    try {
+                        m_form->ExecuteSQL(index.statements, false);
+                    } catch (const qzo::db::DbError& e) {
+                        if (qzo::db::isOraError(e, qzo::db::ora::UserCancel))
+                            throw;
+                        failed << FailedObjectLine(index.owner, index.name, e.message());
+                    }
+                }
             }
+            ShowObject(false);
+            ShowMessageBox(BatchResultText(tr("再構築が完了しました。"), failed, true),
+                           mb::OK | (failed.isEmpty() ? mb::ICONINFORMATION : mb::ICONWARNING));
         } else {
             try {
                 const auto& run = qzo::app::catalog().Get<TRunDDLPipelineService>();

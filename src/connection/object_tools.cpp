@@ -9,6 +9,7 @@
 #include "app/status_text.h"
 #include "app/workspace.h"
 #include "connection/object_actions.h"
+#include "connection/object_actions_sql.h"
 #include "connection/object_navigator.h"
 #include "connection/object_tools_sql.h"
 #include "connection/object_window.h"
@@ -16,6 +17,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
+#include "db/errors.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -206,12 +208,14 @@ int TObjectTools::SelectedCount() const {
 // ---------------------------------------------------------------------------
 // Tool actions on the selected entries
 
-bool TObjectTools::RunBatch(const QString& question, const QString& optionCaption, bool* option, int code,
-                            const std::function<void(QTreeWidgetItem*)>& process) {
+TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QString& optionCaption,
+                                               bool* option, int code,
+                                               const std::function<void(QTreeWidgetItem*)>& process) {
+    TBatchRun run;
     auto* list = m_form->lstObject;
     TSelectionCursor cursor(list);
     if (!cursor.item())
-        return false;
+        return run;
     bool ignoreErrors = false;
     QList<MessageCheck> checks;
     if (SelectedCount() > 1)
@@ -219,7 +223,7 @@ bool TObjectTools::RunBatch(const QString& question, const QString& optionCaptio
     if (option)
         checks << MessageCheck{optionCaption, option};
     if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION, checks) != mb::IDYES)
-        return false;
+        return run;
 
     qzo::platform::WaitCursor wait;
     const int total = SelectedCount();
@@ -233,15 +237,27 @@ bool TObjectTools::RunBatch(const QString& question, const QString& optionCaptio
         if (entryCode(item) == code) {
             try {
                 process(item);
-            } catch (...) {
-                // passed over only while other entries are still waiting
-                if (!ignoreErrors || SelectedCount() <= 1)
+                run.anyDone = true;
+            } catch (const std::exception& e) {
+                // passed over only while other entries are still waiting, and
+                // never when Esc stopped the statement: the user ends the run
+                if (!ignoreErrors || SelectedCount() <= 1 || qzo::db::isOraError(e, qzo::db::ora::UserCancel))
                     throw;
+                // the entry leaves the selection like the others: only the
+                // closing box can tell that it failed
+                run.failed << FailedObjectLine(item->text(1), item->text(0),
+                                               qzo::platform::exceptionText(std::current_exception()));
             }
         }
         item->setSelected(false);
     }
-    return true;
+    run.ran = true;
+    return run;
+}
+
+void TObjectTools::ShowBatchResult(const TBatchRun& run, const QString& done) {
+    ShowMessageBox(BatchResultText(done, run.failed, run.anyDone),
+                   mb::OK | (run.failed.isEmpty() ? mb::ICONINFORMATION : mb::ICONWARNING));
 }
 
 void TObjectTools::actIndexMonitoringExecute(bool start) {
@@ -257,7 +273,7 @@ void TObjectTools::actIndexMonitoringExecute(bool start) {
     const QString question =
         start ? tr("インデックスの監視を開始しますか？\r\n(ALTER INDEX ～ MONITORING USAGE)")
               : tr("インデックスの監視を停止しますか？\r\n(ALTER INDEX ～ NOMONITORING USAGE)");
-    const bool done = RunBatch(question, QString(), nullptr, otIndex, [&](QTreeWidgetItem* item) {
+    const TBatchRun run = RunBatch(question, QString(), nullptr, otIndex, [&](QTreeWidgetItem* item) {
         if (item->text(1) != login)
             return;  // another owner's index
         const QString name = item->text(0);
@@ -273,17 +289,16 @@ void TObjectTools::actIndexMonitoringExecute(bool start) {
         if (monitored != start)
             m_form->ExecuteSQL(IndexMonitoringStatement(name, start));
     });
-    if (!done)
+    if (!run.ran)
         return;
-    ShowMessageBox(start ? tr("インデックスの監視を開始しました。")
-                         : tr("インデックスの監視を停止しました。"),
-                   mb::OK | mb::ICONINFORMATION);
+    ShowBatchResult(run, start ? tr("インデックスの監視を開始しました。")
+                               : tr("インデックスの監視を停止しました。"));
     m_form->ShowObject(false);
 }
 
 void TObjectTools::actConstExecute(bool enable) {
     bool option = false;
-    const bool done =
+    const TBatchRun run =
         RunBatch(enable ? tr("制約を有効にしますか？") : tr("制約を無効にしますか？"),
                  enable ? tr("NOVALIDATE オプション") : tr("CASCADE オプション"), &option, otConstraint,
                  [&](QTreeWidgetItem* item) {
@@ -303,9 +318,8 @@ void TObjectTools::actConstExecute(bool enable) {
                      m_form->qryExec.Close();
                      item->setText(5, status);
                  });
-    if (done)
-        ShowMessageBox(enable ? tr("制約を有効にしました。") : tr("制約を無効にしました。"),
-                       mb::OK | mb::ICONINFORMATION);
+    if (run.ran)
+        ShowBatchResult(run, enable ? tr("制約を有効にしました。") : tr("制約を無効にしました。"));
 }
 
 void TObjectTools::actExportExecute(int kind) {

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -67,11 +68,18 @@ public:
     void actGrepExecute();
 
 private:
+    struct TBatchRun {
+        bool ran = false;      // false: declined, or ended by an error shown
+        bool anyDone = false;  // an entry of the code went through
+        QStringList failed;    // the entries whose errors were passed over (FailedObjectLine)
+    };
     // The batch loop of the monitoring and constraint actions: asks, then
-    // processes every selected entry of the code in list order. False when it
-    // did not run to its end (declined, Esc does count as the end).
-    bool RunBatch(const QString& question, const QString& optionCaption, bool* option, int code,
-                  const std::function<void(QTreeWidgetItem*)>& process);
+    // processes every selected entry of the code in list order (Esc does count
+    // as the end of the run).
+    TBatchRun RunBatch(const QString& question, const QString& optionCaption, bool* option, int code,
+                       const std::function<void(QTreeWidgetItem*)>& process);
+    // The closing box of a run: done, or the errors passed over.
+    static void ShowBatchResult(const TBatchRun& run, const QString& done);
     // The selection walk of the hand-offs: handled entries are deselected.
     void Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle);
     QTreeWidgetItem* NextSelected(int index) const;

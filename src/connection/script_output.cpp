@@ -5,6 +5,7 @@
 #include "app/server_release.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
+#include "connection/object_actions_sql.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
@@ -110,7 +111,21 @@ void TScriptOutput::Append(const QString& path, const QString& text) {
         m_files.insert(path, start);
         m_order << path;
     }
-    m_files[path] += qzo::platform::encodeText(text, qzo::app::GetFileEncoding()).bytes;
+    const qzo::platform::EncodedText encoded = qzo::platform::encodeText(text, qzo::app::GetFileEncoding());
+    if (!encoded.ok()) {
+        QString& lost = m_unencodable[path];
+        for (QChar c : encoded.unencodable)
+            if (!lost.contains(c))
+                lost += c;
+    }
+    m_files[path] += encoded.bytes;
+}
+
+QString UnencodableFileText(const QString& characters, const QString& path) {
+    return QCoreApplication::translate(
+               "qzo::connection::ScriptOutput",
+               "次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n%1\r\n%2")
+        .arg(characters, path);
 }
 
 bool TScriptOutput::Add(const TScriptEntry& e) {
@@ -131,22 +146,11 @@ bool TScriptOutput::Add(const TScriptEntry& e) {
 }
 
 QString ScriptResultText(const QStringList& missing, bool anyWritten) {
-    const QString done =
-        QCoreApplication::translate("qzo::connection::ScriptOutput", "スクリプトが出力されました。");
-    if (missing.isEmpty())
-        return done;
-    // A long list is cut: the box must still fit on the screen.
-    constexpr int kShown = 20;
-    QString text = anyWritten ? done + QStringLiteral("\r\n\r\n") : QString();
-    text += QCoreApplication::translate("qzo::connection::ScriptOutput",
-                                        "次のオブジェクトは定義を取得できなかったため、出力していません。");
-    for (qsizetype i = 0; i < missing.size() && i < kShown; ++i)
-        text += QStringLiteral("\r\n") + missing.at(i);
-    if (missing.size() > kShown)
-        text +=
-            QStringLiteral("\r\n") + QCoreApplication::translate("qzo::connection::ScriptOutput", "他 %1 件")
-                                         .arg(missing.size() - kShown);
-    return text;
+    return ListedResultText(
+        QCoreApplication::translate("qzo::connection::ScriptOutput", "スクリプトが出力されました。"),
+        QCoreApplication::translate("qzo::connection::ScriptOutput",
+                                    "次のオブジェクトは定義を取得できなかったため、出力していません。"),
+        missing, anyWritten);
 }
 
 void TScriptOutput::ShowResult() const {
@@ -223,7 +227,17 @@ void TScriptOutput::Finish() {
     QString error;
     // The writer reads the lists only through const references: a non-const
     // access could detach a list shared with a copy from another thread.
-    const QStringList& order = m_order;
+    // A file with "?" for what its encoding cannot hold is no copy of the
+    // script: it is not written, and its earlier version stays.
+    QStringList writable;
+    QStringList refused;
+    for (const QString& path : m_order) {
+        if (const auto it = m_unencodable.constFind(path); it != m_unencodable.cend())
+            refused << UnencodableFileText(*it, path);
+        else
+            writable << path;
+    }
+    const QStringList& order = writable;
     const QMap<QString, QByteArray>& files = m_files;
     std::thread writer([&] {
         try {
@@ -239,7 +253,9 @@ void TScriptOutput::Finish() {
     if (stopped)
         qzo::platform::Abort();
     if (!error.isEmpty())
-        throw qzo::platform::Exception(error);
+        refused << error;
+    if (!refused.isEmpty())
+        throw qzo::platform::Exception(refused.join(QStringLiteral("\r\n\r\n")));
 }
 
 }  // namespace qzo::connection

@@ -89,8 +89,10 @@ public:
     void ShowResult() const;
     // Writes every file of the run atomically in the options' text-file encoding,
     // creating missing folders, off the interface thread, which waits in the busy
-    // state. Throws naming the first file that failed; Esc before the files
-    // are replaced leaves every one as it was and aborts.
+    // state. A file holding characters the encoding cannot hold is not written.
+    // Throws naming the files not written (those of the encoding, then the first
+    // other failure); Esc before the files are replaced leaves every one as it
+    // was and aborts.
     void Finish();
 
     QStringList Files() const { return m_order; }
@@ -101,9 +103,15 @@ private:
     TScriptRunOptions m_options;
     TextOf m_script, m_grants, m_scriptName;
     QMap<QString, QByteArray> m_files;
+    // The characters of each file that its encoding cannot hold, each once.
+    QMap<QString, QString> m_unencodable;
     QStringList m_order;
     QStringList m_missing;
 };
+
+// The error of a file not written because the text-file encoding cannot hold
+// the characters given.
+QString UnencodableFileText(const QString& characters, const QString& path);
 
 // The result message for the objects that gave no definition (none: the plain
 // completion) and whether anything was written.

@@ -7,6 +7,7 @@
 #include "app/tool_runner.h"
 #include "connection/object_actions.h"
 #include "connection/object_window.h"
+#include "connection/script_output.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
@@ -198,8 +199,12 @@ QString TSourceBackup::Save(bool after, const QString& schema, const QString& ob
     text += m_form->ObjectActions()->ScriptText(objectType, schema, objectName);
     // The header goes through the same encoder as the script, so a UTF-16 or
     // UTF-7 file holds one encoding from its first byte.
-    const QByteArray bytes = qzo::platform::encodeText(text, qzo::app::GetFileEncoding()).bytes;
-    const qzo::platform::AtomicWriteResult result = qzo::platform::writeFileAtomically(path, bytes);
+    const qzo::platform::EncodedText encoded = qzo::platform::encodeText(text, qzo::app::GetFileEncoding());
+    // A backup with "?" for what the encoding cannot hold would not give the
+    // source back: refused, and an earlier backup of that name stays.
+    if (!encoded.ok())
+        throw qzo::platform::Exception(UnencodableFileText(encoded.unencodable, path));
+    const qzo::platform::AtomicWriteResult result = qzo::platform::writeFileAtomically(path, encoded.bytes);
     if (!result.ok)
         throw qzo::platform::Exception(result.error);
     return path;

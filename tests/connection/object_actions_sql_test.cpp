@@ -121,6 +121,11 @@ TEST(DropStatement, NotExistsErrorsAreRecognised) {
         EXPECT_TRUE(IsNotExistsError(QString::fromLatin1(msg))) << msg;
     EXPECT_FALSE(IsNotExistsError(
         QStringLiteral("ORA-02449: unique/primary keys in table referenced by foreign keys")));
+    // A drop a trigger refused, whose own statement met a missing table: the
+    // object is still there and must not leave the list as if dropped.
+    EXPECT_FALSE(IsNotExistsError(QStringLiteral("ORA-00604: error occurred at recursive SQL level 1\n"
+                                                 "ORA-00942: table or view does not exist\n"
+                                                 "ORA-06512: at line 3")));
 }
 
 TEST(CompileStatement, EveryKindAndTheTriggerRelease) {
@@ -373,6 +378,33 @@ TEST(PasteRewrite, OtherKindsRewriteTheirFirstLines) {
     EXPECT_EQ(RewritePasteScript(group, rewrite(otRefreshGroup, "SCOTT", "GRP", "HR", "it's"))[2],
               QStringLiteral("    'HR.\"it''s\"',"));
     EXPECT_TRUE(RewritePasteScript({}, rewrite(otTable, "S", "N", "T", "M")).isEmpty());
+}
+
+// The copy is the same kind of object as the original: the words of its CREATE
+// and what follows the name stay; only OR REPLACE (an object of the new name
+// must never be replaced) and PUBLIC (the copy lives in the target schema) go.
+TEST(PasteRewrite, TheFirstLineKeepsWhatMakesTheObjectWhatItIs) {
+    const struct {
+        int code;
+        const char* line;
+        const char* expected;
+    } cases[] = {
+        {otTable, "CREATE GLOBAL TEMPORARY TABLE SCOTT.EMP", "CREATE GLOBAL TEMPORARY TABLE HR.N2"},
+        {otTable, "CREATE TABLE SCOTT.EMP OF SCOTT.T_EMP", "CREATE TABLE HR.N2 OF SCOTT.T_EMP"},
+        {otTable, "CREATE BLOCKCHAIN TABLE \"scott\".\"my emp\"", "CREATE BLOCKCHAIN TABLE HR.N2"},
+        {otView, "CREATE OR REPLACE VIEW SCOTT.V AS", "CREATE VIEW HR.N2 AS"},
+        {otView, "create or replace  force view SCOTT.V", "CREATE force VIEW HR.N2"},
+        {otSynonym, "CREATE PUBLIC SYNONYM S", "CREATE SYNONYM HR.N2"},
+        {otDatabaseLink, "CREATE DATABASE LINK L.EXAMPLE.COM", "CREATE DATABASE LINK HR.N2"},
+        {otMaterializedView, "CREATE MATERIALIZED VIEW SCOTT.MV", "CREATE MATERIALIZED VIEW HR.N2"},
+        // another shape: the plain statement head, as before
+        {otSequence, "-- SCOTT.S", "CREATE SEQUENCE HR.N2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RewritePasteScript({QString::fromUtf8(c.line), "(X NUMBER)"},
+                                     rewrite(c.code, "SCOTT", "EMP", "HR", "N2")),
+                  (QStringList{QString::fromUtf8(c.expected), "(X NUMBER)"}))
+            << c.line;
 }
 
 TEST(PasteRewrite, NamesRefusedBeforeAnyStatement) {

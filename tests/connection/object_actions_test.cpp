@@ -403,7 +403,11 @@ TEST_F(ActionsTest, Delete_TwoFailuresStaySelectedOrStopWithDelErrOff) {
     cw->Action("actDelete")->trigger();
     EXPECT_EQ(ran("DROP").size(), 2);  // one pass: nothing dropped, no second
     EXPECT_EQ(names(true), QStringList({"A", "B"}));
-    EXPECT_EQ(responder.messages().last().text, "オブジェクトが削除されました。");
+    // nothing was dropped: the end names both failures and claims no success
+    EXPECT_EQ(responder.messages().last().text,
+              "次のオブジェクトはエラーのため処理できませんでした。\r\n"
+              "SCOTT.A: ORA-01031: insufficient privileges\r\nSCOTT.B: ORA-01031: insufficient privileges");
+    EXPECT_EQ(responder.messages().last().icon(), unsigned(mb::ICONWARNING));
 
     server->clearLog();
     responder.answerDialog(answerChecks(mb::IDYES, nullptr, {}));
@@ -413,6 +417,49 @@ TEST_F(ActionsTest, Delete_TwoFailuresStaySelectedOrStopWithDelErrOff) {
     EXPECT_EQ(ran("DROP").size(), 1);
     EXPECT_TRUE(responder.messages().last().text.contains("ORA-01031"));
     EXPECT_EQ(names(true), QStringList({"A", "B"}));
+}
+
+// An error passed over is no success: the objects dropped are told as done,
+// those still standing are named with their last error.
+TEST_F(ActionsTest, Delete_IgnoredFailuresAreNamedAfterTheDroppedOnes) {
+    add("A", otView);
+    add("B", otSequence);
+    add("C", otView);
+    server->on("DROP VIEW SCOTT.A")
+        .fails(2449, "ORA-02449: first pass")
+        .then()
+        .fails(1031, "ORA-01031: insufficient privileges");
+    server->on("DROP SEQUENCE SCOTT.B").fails(54, "ORA-00054:\nresource busy\n");
+    G_Option.DelErr = true;
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"削除時のエラーを無視する"}));
+    responder.answer(mb::IDOK);
+    cw->Action("actDelete")->trigger();
+    EXPECT_EQ(ran("DROP").size(), 5);  // a second pass over A and B
+    EXPECT_EQ(names(false), QStringList({"A", "B"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, "オブジェクトが削除されました。\r\n\r\n"
+                                            "次のオブジェクトはエラーのため処理できませんでした。\r\n"
+                                            "SCOTT.A: ORA-01031: insufficient privileges\r\n"
+                                            "SCOTT.B: ORA-00054: resource busy");
+    EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
+}
+
+// Esc during a statement stops it on the server: that is the user ending the
+// run, never an error to pass over on the way to the next drop.
+TEST_F(ActionsTest, Delete_AStatementStoppedByEscEndsTheRunWhateverDelErrSays) {
+    add("A", otView);
+    add("B", otView);
+    server->on("DROP VIEW SCOTT.A").fails(1013, "ORA-01013: user requested cancel of current operation");
+    G_Option.DelErr = true;
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"削除時のエラーを無視する"}));
+    responder.answer(mb::IDOK);
+    cw->Action("actDelete")->trigger();
+    EXPECT_EQ(ran("DROP"), QStringList({"DROP VIEW SCOTT.A"}));
+    EXPECT_EQ(names(true), QStringList({"A", "B"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01013"));
 }
 
 // With one object selected there is nothing to go on to: its drop error is shown
@@ -503,8 +550,10 @@ TEST_F(PasteTest, CopyFillsTheListAndClipboardPasteRenamesIndexesAndCopiesData) 
     EXPECT_EQ(server->lastStatement("SELECT INDEX_NAME")->bind("TABLENAME"),
               qzo::db::Value(QStringLiteral("EMP")));
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews[0],
-              "CREATE TABLE SCOTT.EMP2\n/\nINSERT INTO SCOTT.EMP2 SELECT * FROM SCOTT.EMP\n/\nCOMMIT\n/");
+    EXPECT_EQ(
+        previews[0],
+        "CREATE TABLE SCOTT.EMP2 (ID NUMBER) -- idx\n/\nINSERT INTO SCOTT.EMP2 SELECT * FROM SCOTT.EMP\n/\n"
+        "COMMIT\n/");
     EXPECT_EQ(targets, QStringList({"SCOTT.EMP2"}));
     EXPECT_EQ(runs, 3);
     EXPECT_EQ(G_ScriptOption.Owner, 2);  // the script options are put back

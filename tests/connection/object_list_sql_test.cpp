@@ -37,6 +37,10 @@ TEST(ObjectListSql, OwnerConditionAndNamePattern) {
     EXPECT_EQ(OwnerCondition("%", 2, {"A", "O'B"}), "IN ('A','O''B')");
     EXPECT_EQ(OwnerCondition("SCOTT", 2, {"A"}), "LIKE 'SCOTT'");
     EXPECT_EQ(OwnerCondition("O'BRIEN", 0, {}), "LIKE 'O''BRIEN'");  // a quote in a name is doubled
+    // A user's node names that user alone: "_" and "%" in the name match only themselves
+    // (APP_USER's node must not list APP1USER's objects).
+    EXPECT_EQ(OwnerCondition("APP_USER", 0, {}), "LIKE 'APP\\_USER' ESCAPE '\\'");
+    EXPECT_EQ(OwnerCondition("a\\b%_", 1, {}), "LIKE 'a\\\\b\\%\\_' ESCAPE '\\'");
 
     struct Case {
         bool find, findAuto, isGrep;
@@ -305,6 +309,9 @@ TEST(ObjectListSql, IndexDetailByPrivilegeOwnerAndVersion) {
                           own("V$OBJECT_USAGE"));
     p.ownerCondition = "LIKE 'HR'";
     EXPECT_EQ(sql(p), all("ALL_INDEXES", "V$OBJECT_USAGE") + "LIKE 'HR' AND UPPER(A.INDEX_NAME) LIKE'%EMP%'");
+    p.ownerCondition = OwnerCondition("H%R", 0, {});  // one user: the login user's own indexes stay out
+    EXPECT_EQ(sql(p), all("ALL_INDEXES", "V$OBJECT_USAGE") +
+                          "LIKE 'H\\%R' ESCAPE '\\' AND UPPER(A.INDEX_NAME) LIKE'%EMP%'");
     p.otherOwner = false;
     p.ownerCondition = "LIKE 'SCOTT'";
     p.dbVer = qzo::app::release::kOracle12_1;

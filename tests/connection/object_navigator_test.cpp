@@ -472,6 +472,30 @@ TEST_F(RebuildTest, RunsEveryIndexButTheClusterOneThenRefills) {
     EXPECT_EQ(cw->lstObject->topLevelItemCount(), 5);  // filled again
 }
 
+// "Ignore errors" passes over the index that fails and rebuilds the others; the
+// closing box names it.
+TEST_F(RebuildTest, AFailingRebuildIsPassedOverAndNamedWhenErrorsAreIgnored) {
+    server->onFragment("ALTER INDEX SCOTT.I2 REBUILD").fails(54, "ORA-00054: resource busy");
+    QStringList asked;
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(tick(mb::IDYES, &asked, {"エラーを無視する"}));
+    responder.answer(mb::IDOK);
+    cw->Action("actIndexFragment")->trigger();
+    QStringList run;
+    for (const QString& x : server->statements().filter("ALTER INDEX"))
+        run << x.trimmed();
+    EXPECT_EQ(run,
+              QStringList({"ALTER INDEX SCOTT.I1 REBUILD SUBPARTITION S1",
+                           "ALTER INDEX SCOTT.I1 REBUILD SUBPARTITION S2", "ALTER INDEX SCOTT.I2 REBUILD",
+                           "ALTER INDEX SCOTT.I4 REBUILD", "ALTER INDEX SCOTT.I5 REBUILD"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              "再構築が完了しました。\r\n\r\n次のオブジェクトはエラーのため処理できませんでした。\r\n"
+              "SCOTT.I2: ORA-00054: resource busy");
+    EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
+    EXPECT_EQ(cw->lstObject->topLevelItemCount(), 5);  // filled again
+}
+
 TEST_F(RebuildTest, EscAfterTwoBuildsTwoThroughTheDdlPipelineAndLeavesTheRestSelected) {
     G_Option.ShowDDL = true;
     qzo::app::CatalogSnapshot snapshot;
@@ -709,7 +733,10 @@ TEST_F(RebuildTest, PartitionReadFailuresFollowTheIgnoreBox) {
         responder.answerDialog(tick(mb::IDYES, &asked, {"エラーを無視する"}));
         responder.answer(mb::IDOK);
         cw->Action("actIndexFragment")->trigger();
-        EXPECT_EQ(responder.messages().value(0).text, "再構築が完了しました。");
+        // I1 got nothing to rebuild: named, not passed off as rebuilt
+        EXPECT_EQ(responder.messages().value(0).text,
+                  "再構築が完了しました。\r\n\r\n次のオブジェクトはエラーのため処理できませんでした。\r\n"
+                  "SCOTT.I1: ORA-00942: table or view does not exist");
     }
     EXPECT_EQ(server->statements().filter("ALTER INDEX").size(), 3);
     EXPECT_TRUE(server->statements().filter("ALTER INDEX SCOTT.I1 ").isEmpty());

@@ -228,6 +228,44 @@ TEST_F(ToolsTest, Batch_ErrorOnTheSecondIsPassedOverAndOnTheLastIsShown) {
     EXPECT_EQ(names(true), QStringList{"C3"});
 }
 
+// A passed-over error leaves no trace in the list (the entry is deselected like
+// the others): the closing box names it instead of reporting plain success.
+TEST_F(ToolsTest, Batch_PassedOverErrorIsNamedAtTheEnd) {
+    server->onFragment("SELECT STATUS FROM ALL_CONSTRAINTS")
+        .returns({{"STATUS", FieldType::Varchar2}}, {{"ENABLED"}});
+    server->onRegex("CONSTRAINT C1$")
+        .fails(2298, "ORA-02298: cannot validate (SCOTT.C1) - parent keys not found");
+    add("C1", otConstraint, "SCOTT", "EMP");
+    add("C2", otConstraint, "SCOTT", "EMP");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"エラーを無視する"})).answer(mb::IDOK);
+    server->clearLog();
+    trigger("actConstEnable");
+    EXPECT_EQ(ran("ALTER").size(), 2);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("制約を有効にしました。\r\n\r\n"
+                             "次のオブジェクトはエラーのため処理できませんでした。\r\n"
+                             "SCOTT.C1: ORA-02298: cannot validate (SCOTT.C1) - "
+                             "parent keys not found"));
+    EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
+    EXPECT_TRUE(names(true).isEmpty());
+}
+
+TEST_F(ToolsTest, Batch_AStatementStoppedByEscEndsTheRunWithIgnoreErrorsTicked) {
+    server->onRegex("CONSTRAINT C1$").fails(1013, "ORA-01013: user requested cancel of current operation");
+    add("C1", otConstraint, "SCOTT", "EMP");
+    add("C2", otConstraint, "SCOTT", "EMP");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"エラーを無視する"})).answer(mb::IDOK);
+    server->clearLog();
+    trigger("actConstDisable");
+    EXPECT_EQ(ran("ALTER"), QStringList{"ALTER TABLE SCOTT.EMP DISABLE CONSTRAINT C1"});
+    EXPECT_EQ(names(true), (QStringList{"C1", "C2"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01013"));
+}
+
 TEST_F(ToolsTest, Batch_EscEndsAfterTheCurrentEntryWithTheCompletion) {
     server->onFragment("SELECT STATUS FROM ALL_CONSTRAINTS").returns({{"STATUS", FieldType::Varchar2}}, {});
     add("C1", otConstraint, "SCOTT", "EMP");

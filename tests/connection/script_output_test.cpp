@@ -187,6 +187,25 @@ TEST_F(ScriptOutputRun, FilesAreWrittenSideBySideAndTheFirstFailureInRunOrderIsR
     }
 }
 
+// A character the chosen encoding cannot hold would be written as "?": that
+// file is not written, the error names it and the character, the others go in.
+TEST_F(ScriptOutputRun, AScriptTheEncodingCannotHoldIsNotWrittenAndNamed) {
+    G_Option.Encoding = 0;
+    const TScriptEntry korean{"HR", "사원", "TABLE", 45};
+    try {
+        run({korean, kEmp});
+        FAIL() << "a lossy write reported as success";
+    } catch (const qzo::platform::Exception& e) {
+        EXPECT_EQ(
+            e.message(),
+            QStringLiteral("次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n"
+                           "사원\r\n") +
+                at("사원.SQL"));
+    }
+    EXPECT_FALSE(QFile::exists(at("사원.SQL")));
+    EXPECT_EQ(readAll(at("EMP.SQL")), QByteArray("CREATE TABLE EMP;\r\nGRANT SELECT ON EMP TO X;\r\n"));
+}
+
 TEST_F(ScriptOutputRun, ObjectsWithoutADefinitionWriteNothingAndAreNamed) {
     o.anyCode = true;
     o.grantMode = 2;  // the grants in a file of their own

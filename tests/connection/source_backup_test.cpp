@@ -155,6 +155,32 @@ TEST_F(SourceBackupTest, WritesNumberedFilesWithTheHeaderInTheFilesEncoding) {
     EXPECT_EQ(QDir(m_out.path() + "/HR/TABLE").entryList(QDir::Files).size(), 5);
 }
 
+// A script the file encoding cannot hold is refused rather than kept with "?"
+// in it; the earlier backup of that file stays.
+TEST_F(SourceBackupTest, AScriptTheEncodingCannotHoldIsRefusedAndTheOldBackupKept) {
+    G_ScriptOption.NameTable = {cw->DatabaseName() + "=HR.SCRIPT_NAMES"};
+    G_Option.SaveBeforeSrcRenum = false;
+    G_Option.SaveBeforeSrcHead = false;
+    G_Option.Encoding = 0;
+    server->onFragment("SELECT SCRIPT_NAME FROM HR.SCRIPT_NAMES")
+        .returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {{"emp_script"}});
+    TSourceBackup backup(cw);
+    const QString path = backup.Save(false, "HR", "EMP", otTable, at);
+    const QByteArray before = readAll(path);
+    ASSERT_FALSE(before.isEmpty());
+    try {
+        backup.Save(false, "HR", "사원", otTable, at);
+        FAIL() << "a lossy backup reported as written";
+    } catch (const qzo::platform::Exception& e) {
+        EXPECT_EQ(
+            e.message(),
+            QStringLiteral("次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n"
+                           "사원\r\n") +
+                path);
+    }
+    EXPECT_EQ(readAll(path), before);
+}
+
 TEST_F(SourceBackupTest, ScriptNameFromTheNameTableIsSanitisedAndUnnumberedReplaces) {
     G_ScriptOption.NameTable = {cw->DatabaseName() + "=HR.SCRIPT_NAMES"};
     G_Option.SaveBeforeSrcRenum = false;

@@ -109,6 +109,20 @@ TEST_F(UserCommandRunTest, ScatteredSelectionRunsInListOrder) {
     EXPECT_EQ(selected(), QStringList{"D"});
 }
 
+// A statement Esc stopped ends the run even while errors are ignored.
+TEST_F(UserCommandRunTest, AStatementStoppedByEscEndsAnIgnoringRun) {
+    command("an", "ANALYZE TABLE &OWNER.&NAME COMPUTE STATISTICS", true);
+    server->on("ANALYZE TABLE HR.A COMPUTE STATISTICS")
+        .fails(1013, "ORA-01013: user requested cancel of current operation");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    cw->ObjectActions()->UserCommandClick("an");
+    EXPECT_EQ(ran("ANALYZE").size(), 1);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01013"));
+    EXPECT_EQ(selected(), QStringList({"A", "B", "C"}));
+}
+
 TEST_F(UserCommandRunTest, ErrorStopsWithItsTextWhenNotIgnored) {
     command("an", "ANALYZE TABLE &OWNER.&NAME COMPUTE STATISTICS");
     server->on("ANALYZE TABLE HR.B COMPUTE STATISTICS").fails(942, "ORA-00942: table or view does not exist");
