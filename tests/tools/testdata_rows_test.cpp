@@ -331,6 +331,7 @@ protected:
 
 TEST_F(TestDataTemplateFiles, FirstFileOnlyBothFilesAndMissingFiles) {
     TColParams c = TestColumn(QStringLiteral("NAME"), QStringLiteral("VARCHAR2"), 4, stTemplate);
+    c.CharUsed = true;
     c.TemplateName1 = QStringLiteral("姓");
     EXPECT_TRUE(ReadTemplateFiles(c));
     EXPECT_EQ(c.Template1, (QStringList{"佐藤", "鈴木", "", "高橋"}));
@@ -343,7 +344,7 @@ TEST_F(TestDataTemplateFiles, FirstFileOnlyBothFilesAndMissingFiles) {
     QStringList values;
     RandomOverride seed(6);
     for (int i = 0; i < 5; ++i)
-        values << TemplateValue(c);
+        values << TemplateValue(c, false);
     EXPECT_EQ(values, (QStringList{"佐藤・太", "高橋・花", "花子", "鈴木・太", "太郎"}));
 
     // A missing first file keeps the old lines and leaves the second unread.

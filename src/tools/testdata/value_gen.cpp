@@ -311,7 +311,43 @@ QString InValue(const TColParams& c) {
     return c.Variable.isEmpty() ? QString() : c.Variable.at(i);
 }
 
-QString TemplateValue(const TColParams& c) {
+namespace {
+
+// The bytes one character takes in the database character set: Shift-JIS keeps
+// ASCII and half-width katakana in one byte and the rest in two; any other set
+// is counted as UTF-8, which no Japanese set of the server exceeds.
+int CharBytes(char32_t ch, bool isSJIS) {
+    if (ch < 0x80)
+        return 1;
+    if (isSJIS)
+        return ch >= 0xFF61 && ch <= 0xFF9F ? 1 : 2;
+    return ch < 0x800 ? 2 : ch < 0x10000 ? 3 : 4;
+}
+
+// The longest start of s the column takes: Length bytes for a CHAR or VARCHAR2
+// column in byte semantics, else Length characters; a column without a length
+// takes it whole. A character outside the basic plane stays whole or goes.
+QString FitToColumn(const QString& s, const TColParams& c, bool isSJIS) {
+    if (c.Length <= 0)
+        return s;
+    const bool bytes =
+        !c.CharUsed && (c.DataType == QLatin1String("CHAR") || c.DataType == QLatin1String("VARCHAR2"));
+    qsizetype used = 0;
+    for (qsizetype i = 0; i < s.size();) {
+        const bool pair = s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        const char32_t ch = pair ? QChar::surrogateToUcs4(s.at(i), s.at(i + 1)) : s.at(i).unicode();
+        used += bytes ? CharBytes(ch, isSJIS) : units;
+        if (used > c.Length)
+            return s.left(i);
+        i += units;
+    }
+    return s;
+}
+
+}  // namespace
+
+QString TemplateValue(const TColParams& c, bool isSJIS) {
     QString s;
     const int i = random(int(c.Template1.size()));
     if (!c.Template1.isEmpty())
@@ -322,10 +358,7 @@ QString TemplateValue(const TColParams& c) {
             s += c.TemplateSep;
         s += c.Template2.at(j);
     }
-    // A column without a length (a NUMBER without precision) takes the whole text.
-    if (c.Length > 0 && s.size() > c.Length)
-        s.truncate(c.Length);
-    return s;
+    return FitToColumn(s, c, isSJIS);
 }
 
 db::Value ColumnValue(const TColParams& c, int row, int prefixSize, bool isSJIS) {
@@ -336,7 +369,7 @@ db::Value ColumnValue(const TColParams& c, int row, int prefixSize, bool isSJIS)
     case stRandStr: return RandStrValue(c, isSJIS);
     case stRandDate: return RandDateValue(c);
     case stIn: return InValue(c);
-    case stTemplate: return TemplateValue(c);
+    case stTemplate: return TemplateValue(c, isSJIS);
     default: return db::Value();
     }
 }
