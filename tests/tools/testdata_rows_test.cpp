@@ -27,6 +27,10 @@ using qzo::platform::RandomOverride;
 
 namespace {
 
+OraDateTime At(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
+    return OraDateTime::fromParts(QDate(y, m, d), QTime(h, min, s));
+}
+
 std::vector<Value> Elements(qzo::db::Param& p) {
     std::vector<Value> values;
     for (int i = 0; i < p.ArraySize(); ++i)
@@ -222,6 +226,46 @@ TEST_F(TestDataRows, SetRowValues_ParentValuesComeFromTheParentRowByColumnPositi
 
     rules.ColParams[1].LinkColumn = QStringLiteral("BUDGET");
     EXPECT_THROW(gen.SetRowValues(1, 0), qzo::Error);
+}
+
+TEST_F(TestDataRows, SetRowValues_ParentAndLinkDatesKeepTheirType) {
+    // A date key written out as text would come back through the session's date
+    // format: refused, or a different day without its time.
+    rules.Mode = TGenerateMode::Master;
+    TColParams day = TestColumn(QStringLiteral("BATCH_DAY"), QStringLiteral("DATE"), 7, stMaster);
+    day.LinkColumn = QStringLiteral("DAY");
+    TColParams stamp = TestColumn(QStringLiteral("SEEN_AT"), QStringLiteral("TIMESTAMP(6)"), 11, stLink);
+    stamp.LinkTable = QStringLiteral("EVENTS");
+    stamp.LinkColumn = QStringLiteral("EVENT_AT");
+    TColParams code = TestColumn(QStringLiteral("CODE"), QStringLiteral("VARCHAR2"), 10, stMaster);
+    code.LinkColumn = QStringLiteral("CODE");
+    rules.ColParams = {day, stamp, code};
+    rules.ColumnOrder = {0, 1, 2};
+    rules.MasterColumns = QStringList{"DAY", "CODE"};
+    const OraDateTime d1 = At(2024, 2, 29, 23, 59, 59), d2 = At(9999, 12, 31);
+    OraDateTime t1 = At(1, 1, 1, 12);
+    t1.nanos = 123456000;
+    session.server.on(QStringLiteral("SELECT * FROM B"))
+        .returns({{"DAY", FieldType::Date}, {"CODE", FieldType::Varchar2, 10}},
+                 {{Value(d1), "X"}, {Value(), "Y"}, {Value(d2), "Z"}});
+    session.server.on(QStringLiteral("SELECT EVENT_AT FROM \"EVENTS\""))
+        .returns({{"EVENT_AT", FieldType::Timestamp}}, {{Value(t1)}});
+    gen.qryMaster().SetSQL(QStringLiteral("SELECT * FROM B"));
+    gen.qryMaster().Open();
+    gen.PrepareLinkQueries();
+    UseStatement(QStringLiteral("INSERT INTO T(BATCH_DAY, SEEN_AT, CODE) VALUES (:COL0, :COL1, :COL2)"), 4);
+    rules.ColParams[0].NullPar = 100;
+    gen.SetRowValues(0, 0);  // a NULL row first: the parameter still takes dates
+    rules.ColParams[0].NullPar = 0;
+    for (int i = 1; i < 4; ++i, gen.qryMaster().Next())
+        gen.SetRowValues(0, i);
+    qzo::db::Query& q = gen.qryExec();
+    EXPECT_EQ(q.Params(0).DataType(), FieldType::Date);
+    EXPECT_EQ(Elements(q.Params(0)), (std::vector<Value>{Value(), Value(d1), Value(), Value(d2)}));
+    EXPECT_EQ(q.Params(1).DataType(), FieldType::Timestamp);
+    EXPECT_EQ(Elements(q.Params(1)), (std::vector<Value>(4, Value(t1))));
+    EXPECT_EQ(q.Params(2).DataType(), FieldType::Varchar2);
+    EXPECT_EQ(Elements(q.Params(2)), (std::vector<Value>{"X", "X", "Y", "Z"}));
 }
 
 // Link tables: DEPT (two columns, rows a/x, b/y, c/z) and an empty table with a

@@ -118,24 +118,21 @@ db::Param& TDataGenerator::NextParam(int& k) {
     return m_qryExec.Params(k++);
 }
 
-QString TDataGenerator::LinkValue(const TColParams& c) {
-    if (c.LinkQueryTabPos < 0 || c.LinkQueryTabPos >= LinkQueryCount())
-        throw platform::Exception(QCoreApplication::translate("qzo::tools::TDataGenerator",
-                                                              "リンクテーブルの問合せがありません。(%1)")
-                                      .arg(c.ColumnName));
-    TLinkCursor& link = m_linkQueries[size_t(c.LinkQueryTabPos)];
-    if (link.empty)
-        return QString();
-    return link.query->Fields(c.LinkQueryColPos).AsString();
-}
-
-QString TDataGenerator::MasterValue(const TColParams& c) {
+const db::Field* TDataGenerator::SourceField(const TColParams& c) {
+    if (c.SetType == stLink) {
+        if (c.LinkQueryTabPos < 0 || c.LinkQueryTabPos >= LinkQueryCount())
+            throw platform::Exception(QCoreApplication::translate("qzo::tools::TDataGenerator",
+                                                                  "リンクテーブルの問合せがありません。(%1)")
+                                          .arg(c.ColumnName));
+        TLinkCursor& link = m_linkQueries[size_t(c.LinkQueryTabPos)];
+        return link.empty ? nullptr : &link.query->Fields(c.LinkQueryColPos);
+    }
     const qsizetype pos = m_rules.MasterColumns.indexOf(c.LinkColumn);
     if (pos < 0 || pos >= m_qryMaster.FieldCount())
         throw platform::Exception(
             QCoreApplication::translate("qzo::tools::TDataGenerator", "親テーブルに列 %1 がありません。")
                 .arg(c.LinkColumn));
-    return m_qryMaster.Fields(int(pos)).AsString();
+    return &m_qryMaster.Fields(int(pos));
 }
 
 void TDataGenerator::SetRowValues(int row, int index) {
@@ -158,7 +155,11 @@ void TDataGenerator::SetRowValues(int row, int index) {
         if (c.SetType == stNone || c.SetType == stVar)
             continue;
         db::Param& p = NextParam(k);
-        p.SetDataType(ParamType(c));
+        // A copied date keeps its type, NULL rows included: as text it would pass
+        // through the session's date format, which need not read it back.
+        const db::Field* source = c.SetType == stLink || c.SetType == stMaster ? SourceField(c) : nullptr;
+        const bool sourceDate = source && db::isDateTimeType(source->DataType());
+        p.SetDataType(sourceDate ? source->DataType() : ParamType(c));
         if (d < c.NullPar) {
             // An empty text is NULL to the server; a date-time column or parameter
             // takes a real NULL, which no conversion can turn into a date.
@@ -167,8 +168,11 @@ void TDataGenerator::SetRowValues(int row, int index) {
             continue;
         }
         switch (c.SetType) {
-        case stLink: p.SetValues(index, LinkValue(c)); break;
-        case stMaster: p.SetValues(index, MasterValue(c)); break;
+        case stLink:
+        case stMaster:
+            p.SetValues(index,
+                        sourceDate ? source->Value() : db::Value(source ? source->AsString() : QString()));
+            break;
         default:
             p.SetValues(index,
                         ColumnValue(c, row, c.FlgPrefix ? PrefixSize(c, prefixes) : 0, m_rules.IsSJIS));
