@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -165,6 +166,46 @@ TEST_F(TestDataRows, SetRowValues_DateColumnWithTextRuleKeepsTextAndRealNulls) {
     EXPECT_EQ(created.DataType(), FieldType::Varchar2);
     EXPECT_EQ(created.Values(0), Value("2024-05-01"));
     EXPECT_TRUE(created.Values(1).isNull());
+}
+
+TEST_F(TestDataRows, SetRowValues_RandomStringsIntoBinaryColumnsGoAsBytes) {
+    // As text the server would read the letters as hexadecimal digits and refuse
+    // them; as bytes every kind fits, cut to the column's size.
+    TColParams raw = TestColumn(QStringLiteral("TOKEN"), QStringLiteral("RAW"), 4, stRandStr);
+    raw.StrType = strLetters;
+    raw.StrFull = true;
+    TColParams mail = TestColumn(QStringLiteral("DOC"), QStringLiteral("BLOB"), 4000, stRandStr);
+    mail.StrType = strMail;
+    TColParams wide = TestColumn(QStringLiteral("MARK"), QStringLiteral("RAW"), 6, stRandStr);
+    wide.StrType = strFullWidth;
+    rules.ColParams = {raw, mail, wide};
+    rules.ColumnOrder = {0, 1, 2};
+    rules.IsSJIS = true;  // two full-width characters: six bytes of UTF-8 all the same
+    UseStatement(QStringLiteral("INSERT INTO T(TOKEN, DOC, MARK) VALUES (:COL0, :COL1, :COL2)"), 20);
+    for (int row = 0; row < 19; ++row)
+        gen.SetRowValues(row, row);
+    rules.ColParams[0].NullPar = 100;
+    gen.SetRowValues(19, 19);
+    qzo::db::Query& q = gen.qryExec();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(q.Params(k).DataType(), FieldType::Raw) << k;
+    const int limits[] = {4, 1000, 6};  // the mail address as long as a string may be
+    for (int i = 0; i < 19; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const Value v = q.Params(k).Values(i);
+            ASSERT_EQ(v.kind(), Value::Kind::Bytes) << k;
+            EXPECT_FALSE(v.toBytes().isEmpty());
+            EXPECT_LE(v.toBytes().size(), limits[k]) << k;
+        }
+        EXPECT_EQ(q.Params(0).Values(i).toBytes().size(), 4);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{4}$"))
+                        .match(QString::fromLatin1(q.Params(0).Values(i).toBytes()))
+                        .hasMatch());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z@.]+$"))
+                        .match(QString::fromLatin1(q.Params(1).Values(i).toBytes()))
+                        .hasMatch());
+    }
+    EXPECT_TRUE(q.Params(0).Values(19).isNull());
 }
 
 TEST_F(TestDataRows, SetRowValues_ErrorsReachTheCaller) {

@@ -22,13 +22,15 @@ bool IsNationalType(const QString& dataType) {
 
 // The parameter type of a column's values. The date rules give date-times (as
 // TIMESTAMP for a TIMESTAMP column, so its fraction of a second stays); every
-// other rule gives text, national for the national character types. A date
-// column with a text rule keeps text: a date-time parameter would turn its
-// texts into dates.
+// other rule gives text, national for the national character types, bytes for
+// a random string into a binary column. A date column with a text rule keeps
+// text: a date-time parameter would turn its texts into dates.
 db::FieldType ParamType(const TColParams& c) {
     if (c.SetType == stSeqDate || c.SetType == stRandDate)
         return c.DataType.startsWith(QLatin1String("TIMESTAMP")) ? db::FieldType::Timestamp
                                                                  : db::FieldType::Date;
+    if (c.SetType == stRandStr && IsBinaryType(c.DataType))
+        return db::FieldType::Raw;
     return IsNationalType(c.DataType) ? db::FieldType::NVarchar2 : db::FieldType::Varchar2;
 }
 
@@ -161,9 +163,10 @@ void TDataGenerator::SetRowValues(int row, int index) {
         const bool sourceDate = source && db::isDateTimeType(source->DataType());
         p.SetDataType(sourceDate ? source->DataType() : ParamType(c));
         if (d < c.NullPar) {
-            // An empty text is NULL to the server; a date-time column or parameter
-            // takes a real NULL, which no conversion can turn into a date.
-            const bool realNull = IsDateTimeType(c.DataType) || db::isDateTimeType(p.DataType());
+            // An empty text is NULL to the server; a date-time column or parameter,
+            // and a binary one, take a real NULL, which no conversion can spoil.
+            const bool realNull = IsDateTimeType(c.DataType) || db::isDateTimeType(p.DataType()) ||
+                                  p.DataType() == db::FieldType::Raw;
             p.SetValues(index, realNull ? db::Value() : db::Value(QString()));
             continue;
         }

@@ -366,7 +366,13 @@ db::Value ColumnValue(const TColParams& c, int row, int prefixSize, bool isSJIS)
     case stSeqNum: return SeqNumValue(c, row, prefixSize);
     case stSeqDate: return SeqDateValue(c, row);
     case stRandNum: return RandNumValue(c);
-    case stRandStr: return RandStrValue(c, isSJIS);
+    case stRandStr: {
+        const QString s = RandStrValue(c, isSJIS);
+        if (!IsBinaryType(c.DataType))
+            return s;
+        const QByteArray bytes = s.toUtf8();
+        return c.Length > 0 ? bytes.left(c.Length) : bytes;
+    }
     case stRandDate: return RandDateValue(c);
     case stIn: return InValue(c);
     case stTemplate: return TemplateValue(c, isSJIS);

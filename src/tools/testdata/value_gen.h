@@ -48,7 +48,8 @@ QString InValue(const TColParams& c);
 QString TemplateValue(const TColParams& c, bool isSJIS);
 
 // The value of a column whose kind needs no database: stSeqNum to stTemplate
-// except stVar. Strings for every kind but the two date kinds.
+// except stVar. Strings for every kind but the two date kinds, and but a random
+// string for a binary column: the bytes of its text, cut to the column's size.
 db::Value ColumnValue(const TColParams& c, int row, int prefixSize, bool isSJIS);
 
 // Value files of the template rule: "DATAGEN/" + name + ".txt" below the data
