@@ -274,7 +274,8 @@ void TfrmDataGenerate::GenerateDetailRows() {
             for (int k = 1; k <= n; ++k) {
                 if (k > from && platform::random(n - k + 2) == 0)
                     break;
-                if (!step(k - 1))
+                // One parent may take many batches: Esc is looked at per child too.
+                if ((k > 1 && !step(-1)) || !step(k - 1))
                     return;
             }
         }
