@@ -260,6 +260,21 @@ TEST(TestDataRandStr, FullWidthCountFollowsTheLengthSemantics) {
         EXPECT_EQ(RandStrValue(bytes, false).size(), 3);
         EXPECT_EQ(RandStrValue(bytes, true).size(), 5);
     }
+    // Character semantics still end at the type's bytes: 4000 for VARCHAR2 and
+    // 2000 for CHAR; the national types count two bytes a character anyway.
+    struct Wide {
+        const char* type;
+        int length;
+        qsizetype utf8, sjis;
+    } wide[] = {{"VARCHAR2", 2000, 1333, 2000}, {"CHAR", 1000, 666, 1000}, {"NVARCHAR2", 2000, 2000, 2000}};
+    for (const Wide& w : wide) {
+        TColParams c = Column(QLatin1String(w.type), w.length);
+        c.StrType = strFullWidth;
+        c.CharUsed = true;
+        c.StrFull = true;
+        EXPECT_EQ(RandStrValue(c, false).size(), w.utf8) << w.type;
+        EXPECT_EQ(RandStrValue(c, true).size(), w.sjis) << w.type;
+    }
 }
 
 TEST(TestDataRandStr, UrlMailTelephoneAndPostalCode) {
@@ -383,6 +398,8 @@ TEST(TestDataLists, TemplateCutFitsTheColumnAndKeepsCharactersWhole) {
         {"NVARCHAR2", 1, false, false, yoshi, QString()},             // one unit would halve it
         {"NVARCHAR2", 2, false, false, yoshi, QStringLiteral("𠮷")},
         {"VARCHAR2", 10, false, false, QStringLiteral("Suzuki"), QStringLiteral("Suzuki")},
+        {"VARCHAR2", 2000, true, false, QString(1500, QChar(u'山')), QString(1333, QChar(u'山'))},
+        {"VARCHAR2", 2000, true, true, QString(1500, QChar(u'山')), QString(1500, QChar(u'山'))},
     };
     for (const Case& t : cases) {
         TColParams c = Column(QLatin1String(t.type), t.length);
@@ -390,6 +407,6 @@ TEST(TestDataLists, TemplateCutFitsTheColumnAndKeepsCharactersWhole) {
         c.Template1 = QStringList{t.line};
         RandomOverride seed(1);
         const QString v = TemplateValue(c, t.sjis);
-        EXPECT_EQ(v, t.expected) << t.type << "(" << t.length << ") " << t.line.toStdString();
+        EXPECT_EQ(v, t.expected) << t.type << "(" << t.length << ") " << t.line.left(20).toStdString();
     }
 }
