@@ -88,7 +88,7 @@ QString PostalCode() {
 
 // The bytes one character takes in the database character set: Shift-JIS keeps
 // ASCII and half-width katakana in one byte and the rest in two; any other set
-// is counted as UTF-8, which no Japanese set of the server exceeds.
+// is counted as AL32UTF8 counts, which the EUC sets never exceed.
 int CharBytes(char32_t ch, bool isSJIS) {
     if (ch < 0x80)
         return 1;
