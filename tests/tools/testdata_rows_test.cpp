@@ -278,9 +278,10 @@ TEST_F(TestDataRows, SetRowValues_ParentAndLinkDatesKeepTheirType) {
     TColParams stamp = TestColumn(QStringLiteral("SEEN_AT"), QStringLiteral("TIMESTAMP(6)"), 11, stLink);
     stamp.LinkTable = QStringLiteral("EVENTS");
     stamp.LinkColumn = QStringLiteral("EVENT_AT");
-    TColParams code = TestColumn(QStringLiteral("CODE"), QStringLiteral("VARCHAR2"), 10, stMaster);
-    code.LinkColumn = QStringLiteral("CODE");
-    rules.ColParams = {day, stamp, code};
+    // A text column keeps the text of the date, whatever the session's format.
+    TColParams text = TestColumn(QStringLiteral("DAY_TEXT"), QStringLiteral("VARCHAR2"), 20, stMaster);
+    text.LinkColumn = QStringLiteral("DAY");
+    rules.ColParams = {day, stamp, text};
     rules.ColumnOrder = {0, 1, 2};
     rules.MasterColumns = QStringList{"DAY", "CODE"};
     const OraDateTime d1 = At(2024, 2, 29, 23, 59, 59), d2 = At(9999, 12, 31);
@@ -294,7 +295,8 @@ TEST_F(TestDataRows, SetRowValues_ParentAndLinkDatesKeepTheirType) {
     gen.qryMaster().SetSQL(QStringLiteral("SELECT * FROM B"));
     gen.qryMaster().Open();
     gen.PrepareLinkQueries();
-    UseStatement(QStringLiteral("INSERT INTO T(BATCH_DAY, SEEN_AT, CODE) VALUES (:COL0, :COL1, :COL2)"), 4);
+    UseStatement(QStringLiteral("INSERT INTO T(BATCH_DAY, SEEN_AT, DAY_TEXT) VALUES (:COL0, :COL1, :COL2)"),
+                 4);
     rules.ColParams[0].NullPar = 100;
     gen.SetRowValues(0, 0);  // a NULL row first: the parameter still takes dates
     rules.ColParams[0].NullPar = 0;
@@ -306,7 +308,8 @@ TEST_F(TestDataRows, SetRowValues_ParentAndLinkDatesKeepTheirType) {
     EXPECT_EQ(q.Params(1).DataType(), FieldType::Timestamp);
     EXPECT_EQ(Elements(q.Params(1)), (std::vector<Value>(4, Value(t1))));
     EXPECT_EQ(q.Params(2).DataType(), FieldType::Varchar2);
-    EXPECT_EQ(Elements(q.Params(2)), (std::vector<Value>{"X", "X", "Y", "Z"}));
+    EXPECT_EQ(Elements(q.Params(2)),
+              (std::vector<Value>{"2024-02-29 23:59:59", "2024-02-29 23:59:59", "", "9999-12-31 00:00:00"}));
 }
 
 // Link tables: DEPT (two columns, rows a/x, b/y, c/z) and an empty table with a

@@ -157,10 +157,12 @@ void TDataGenerator::SetRowValues(int row, int index) {
         if (c.SetType == stNone || c.SetType == stVar)
             continue;
         db::Param& p = NextParam(k);
-        // A copied date keeps its type, NULL rows included: as text it would pass
-        // through the session's date format, which need not read it back.
+        // A date copied into a date column keeps its type, NULL rows included: as
+        // text it would pass through the session's date format, which need not
+        // read it back.
         const db::Field* source = c.SetType == stLink || c.SetType == stMaster ? SourceField(c) : nullptr;
-        const bool sourceDate = source && db::isDateTimeType(source->DataType());
+        const bool sourceDate =
+            source && db::isDateTimeType(source->DataType()) && IsDateTimeType(c.DataType);
         p.SetDataType(sourceDate ? source->DataType() : ParamType(c));
         if (d < c.NullPar) {
             // An empty text is NULL to the server; a date-time column or parameter,
