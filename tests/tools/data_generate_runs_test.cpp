@@ -118,6 +118,19 @@ TEST_F(DataGenerateRuns, BatchesOfTheCommitIntervalEachCommittedWithItsCountLine
     });
 }
 
+TEST_F(DataGenerateRuns, IdentityColumnIsLeftOutOfTheInsert) {
+    columns("I",
+            {Col("ID", "NUMBER", 22, true, nullptr, 0, "\"SCOTT\".\"ISEQ$$_73001\".nextval", false, true),
+             Col("NAME", "VARCHAR2", 20, true)});
+    const QString insert = QStringLiteral("INSERT INTO \"SCOTT\".\"I\"(\"NAME\") VALUES (:COL1)");
+    server->on(insert).affectsEach(1);
+    show("I", [&](TfrmDataGenerate* f) {
+        EXPECT_EQ(f->lstColumn->Items(0)->text(3), QStringLiteral("未指定"));
+        runNormal(f, 2);
+        EXPECT_EQ(executed(), QStringList({insert + " x2", "COMMIT"}));
+    });
+}
+
 TEST_F(DataGenerateRuns, FailedBatchAnsweredNoCommitsTheRowsBeforeTheFailingOne) {
     server->on(kInsert).affectsEach(1).then().failsAt(100, 1,
                                                       "ORA-00001: unique constraint violated\r\nline 2");

@@ -63,7 +63,8 @@ struct TColParams {
     bool CharUsed = false;
     int Scale = 0;
     bool NotNull = false;
-    QString Default;  // DATA_DEFAULT
+    QString Default;        // DATA_DEFAULT
+    bool Identity = false;  // an identity column: the server fills it
     TSetType SetType = stNone;
     int NullPar = 0;  // percentage of NULL rows
     double NumFrom = 0;
