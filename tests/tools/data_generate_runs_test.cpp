@@ -124,10 +124,27 @@ TEST_F(DataGenerateRuns, IdentityColumnIsLeftOutOfTheInsert) {
              Col("NAME", "VARCHAR2", 20, true)});
     const QString insert = QStringLiteral("INSERT INTO \"SCOTT\".\"I\"(\"NAME\") VALUES (:COL1)");
     server->on(insert).affectsEach(1);
+    // The work table of a test copies the column's NOT NULL but not its identity.
+    server->on("SELECT SUBSTRB('I', 1, 19) TmpTblNm FROM DUAL")
+        .returns({{"TMPTBLNM", FieldType::Varchar2}}, {{"I"}});
+    const QString tmp = QStringLiteral("\"I1218093015\"");
+    const QString testInsert = "INSERT INTO " + tmp + "(\"NAME\") VALUES (:COL1)";
+    server->on(testInsert).affectsEach(1);
+    server->on("SELECT * FROM " + tmp)
+        .returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}}, {});
     show("I", [&](TfrmDataGenerate* f) {
         EXPECT_EQ(f->lstColumn->Items(0)->text(3), QStringLiteral("未指定"));
         runNormal(f, 2);
         EXPECT_EQ(executed(), QStringList({insert + " x2", "COMMIT"}));
+
+        f->txtRecord->setText("2");
+        server->clearLog();
+        responder.answer(mb::IDYES);
+        QTest::mouseClick(f->btnTest, Qt::LeftButton);
+        EXPECT_EQ(executed(), QStringList({"CREATE GLOBAL TEMPORARY TABLE " + tmp +
+                                               " ON COMMIT DELETE ROWS AS SELECT * FROM \"SCOTT\".\"I\"",
+                                           "ALTER TABLE " + tmp + " MODIFY (\"ID\" NULL)", testInsert + " x2",
+                                           "DROP TABLE " + tmp}));
     });
 }
 

@@ -133,6 +133,11 @@ QStringList TestTableCreate(int dbVer, const QString& tmp, const QString& target
             QStringLiteral("TRUNCATE TABLE ") + tmp};
 }
 
+QString TestTableColumnNullable(const QString& tmp, const QString& column) {
+    return QStringLiteral("ALTER TABLE ") + tmp + QStringLiteral(" MODIFY (") + DoubleQuoted(column) +
+           QStringLiteral(" NULL)");
+}
+
 QString TestTableUpdateFill(const QString& tmp, const QString& schema, const QString& name,
                             const QString& records) {
     return QStringLiteral("INSERT INTO ") + tmp + QStringLiteral(" SELECT * FROM ") + QuoteName(schema) +

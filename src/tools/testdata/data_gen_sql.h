@@ -94,6 +94,9 @@ QString DataGenKeyParam(int i);
 
 // The statements of the test run on the work table tmp (already quoted).
 QStringList TestTableCreate(int dbVer, const QString& tmp, const QString& target);
+// Lets the work table take rows without a column the server fills in the
+// table itself (an identity column, whose NOT NULL the copy keeps).
+QString TestTableColumnNullable(const QString& tmp, const QString& column);
 QString TestTableUpdateFill(const QString& tmp, const QString& schema, const QString& name,
                             const QString& records);
 

@@ -402,6 +402,9 @@ void TfrmDataGenerate::TestGenerate() {
     });
     for (int i = 1; i < create.size(); ++i)
         cw->ExecuteSQL(create.at(i));
+    for (const TColParams& c : m_rules.ColParams)
+        if (c.Identity && c.NotNull)
+            cw->ExecuteSQL(TestTableColumnNullable(tmp, c.ColumnName));
 
     db::Query& q = m_gen->qryExec();
     q.Close();
