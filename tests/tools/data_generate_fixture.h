@@ -35,7 +35,8 @@ inline const std::vector<qzo::db::ColumnInfo> kColumnCols = {
     {"DATA_PRECISION", FieldType::Number},         {"DATA_SCALE", FieldType::Number},
     {"NOTNULL", FieldType::Varchar2, 1},           {"DATA_DEFAULT", FieldType::Varchar2, 4000},
     {"COMMENTS", FieldType::Varchar2, 4000},       {"CHAR_LENGTH", FieldType::Number},
-    {"CHAR_USED", FieldType::Varchar2, 1},         {"VIRTUAL_COLUMN", FieldType::Varchar2, 3}};
+    {"CHAR_USED", FieldType::Varchar2, 1},         {"VIRTUAL_COLUMN", FieldType::Varchar2, 3},
+    {"IDENTITY_COLUMN", FieldType::Varchar2, 3}};
 inline const std::vector<qzo::db::ColumnInfo> kConstraintCols = {
     {"CONSTRAINT_NAME", FieldType::Varchar2, 128},
     {"CONSTRAINT_TYPE", FieldType::Varchar2, 1},
@@ -48,7 +49,7 @@ inline const std::vector<qzo::db::ColumnInfo> kConstraintCols = {
 // A column row: character types give their length as CHAR_LENGTH, numbers as precision.
 inline qzo::test::Row Col(const char* name, const char* type, int length, bool notNull = false,
                           qzo::db::Value precision = nullptr, qzo::db::Value scale = nullptr,
-                          const char* def = nullptr, bool isVirtual = false) {
+                          const char* def = nullptr, bool isVirtual = false, bool identity = false) {
     return {name,
             type,
             " ",
@@ -60,7 +61,8 @@ inline qzo::test::Row Col(const char* name, const char* type, int length, bool n
             nullptr,
             length,
             "B",
-            isVirtual ? "YES" : "NO"};
+            isVirtual ? "YES" : "NO",
+            identity ? "YES" : "NO"};
 }
 
 inline qzo::test::Row Constraint(const char* name, const char* type, const char* rOwner = nullptr,

@@ -30,6 +30,8 @@ namespace mb = qzo::platform::mb;
 namespace {
 
 const QString kInsert = QStringLiteral("INSERT INTO \"SCOTT\".\"T\"(\"ID\", \"NAME\") VALUES (:COL0, :COL1)");
+const QString kChildInsert =
+    QStringLiteral("INSERT INTO \"SCOTT\".\"C\"(\"ID\", \"PID\") VALUES (:COL0, :COL1)");
 const QString kCount = QStringLiteral(" 件のデータを確定 (実行時間：00:00:00.000)");
 
 }  // namespace
@@ -65,6 +67,28 @@ protected:
         });
     }
 
+    // C(ID, PID) whose PID refers to P(PID); the child rows go in as kChildInsert.
+    void parentAndChild() {
+        columns("C", {Col("ID", "NUMBER", 22, true, 5, 0), Col("PID", "NUMBER", 22, true, 5, 0)});
+        constraints("C", {Constraint("FK_C", "R", "SCOTT", "PK_P")});
+        consColumns("FK_C", {"PID"});
+        refColumns("PK_P", "P", {"PID"});
+        columns("P", {Col("PID", "NUMBER", 22, true, 5, 0)});
+    }
+    // The parent-dependent mode numbering the children of each parent, from to
+    // to of them.
+    void numberChildren(TfrmDataGenerate* f, const QString& from, const QString& to) {
+        ASSERT_TRUE(f->rdoMaster->isChecked());
+        select(f, "ID");
+        choose(f, QStringLiteral("連番"));
+        f->txtNumFrom->setText("1");
+        f->txtMarume->setText("1");
+        f->txtCountFrom->setText(from);
+        f->txtCountTo->setText(to);
+    }
+    void stopWithEsc(const QString& table, const QString& insert,
+                     const std::function<void(TfrmDataGenerate*)>& run);
+
     qzo::platform::ClockOverride clock{QDateTime(QDate(2026, 12, 18), QTime(9, 30, 15))};
 };
 
@@ -91,6 +115,36 @@ TEST_F(DataGenerateRuns, BatchesOfTheCommitIntervalEachCommittedWithItsCountLine
         runNormal(f, 3);
         EXPECT_EQ(executed(), QStringList({kInsert, kInsert, kInsert, "COMMIT"}));
         EXPECT_EQ(logLines(f).mid(2), QStringList({"3" + kCount, "", "データ作成処理が終了しました。"}));
+    });
+}
+
+TEST_F(DataGenerateRuns, IdentityColumnIsLeftOutOfTheInsert) {
+    columns("I",
+            {Col("ID", "NUMBER", 22, true, nullptr, 0, "\"SCOTT\".\"ISEQ$$_73001\".nextval", false, true),
+             Col("NAME", "VARCHAR2", 20, true)});
+    const QString insert = QStringLiteral("INSERT INTO \"SCOTT\".\"I\"(\"NAME\") VALUES (:COL1)");
+    server->on(insert).affectsEach(1);
+    // The work table of a test copies the column's NOT NULL but not its identity.
+    server->on("SELECT SUBSTRB('I', 1, 19) TmpTblNm FROM DUAL")
+        .returns({{"TMPTBLNM", FieldType::Varchar2}}, {{"I"}});
+    const QString tmp = QStringLiteral("\"I1218093015\"");
+    const QString testInsert = "INSERT INTO " + tmp + "(\"NAME\") VALUES (:COL1)";
+    server->on(testInsert).affectsEach(1);
+    server->on("SELECT * FROM " + tmp)
+        .returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}}, {});
+    show("I", [&](TfrmDataGenerate* f) {
+        EXPECT_EQ(f->lstColumn->Items(0)->text(3), QStringLiteral("未指定"));
+        runNormal(f, 2);
+        EXPECT_EQ(executed(), QStringList({insert + " x2", "COMMIT"}));
+
+        f->txtRecord->setText("2");
+        server->clearLog();
+        responder.answer(mb::IDYES);
+        QTest::mouseClick(f->btnTest, Qt::LeftButton);
+        EXPECT_EQ(executed(), QStringList({"CREATE GLOBAL TEMPORARY TABLE " + tmp +
+                                               " ON COMMIT DELETE ROWS AS SELECT * FROM \"SCOTT\".\"I\"",
+                                           "ALTER TABLE " + tmp + " MODIFY (\"ID\" NULL)", testInsert + " x2",
+                                           "DROP TABLE " + tmp}));
     });
 }
 
@@ -212,13 +266,8 @@ TEST_F(DataGenerateRuns, UpdateRunBindsItsKeysAndCommitsEveryInterval) {
 }
 
 TEST_F(DataGenerateRuns, ParentRunMakesTheChildCountsPerParentRow) {
-    columns("C", {Col("ID", "NUMBER", 22, true, 5, 0), Col("PID", "NUMBER", 22, true, 5, 0)});
-    constraints("C", {Constraint("FK_C", "R", "SCOTT", "PK_P")});
-    consColumns("FK_C", {"PID"});
-    refColumns("PK_P", "P", {"PID"});
-    columns("P", {Col("PID", "NUMBER", 22, true, 5, 0)});
-    const QString insert =
-        QStringLiteral("INSERT INTO \"SCOTT\".\"C\"(\"ID\", \"PID\") VALUES (:COL0, :COL1)");
+    parentAndChild();
+    const QString& insert = kChildInsert;
     server->on(insert).affectsEach(1);
     auto parents = [this](int n) {
         std::vector<qzo::test::Row> rows;
@@ -227,13 +276,7 @@ TEST_F(DataGenerateRuns, ParentRunMakesTheChildCountsPerParentRow) {
         server->on("SELECT * FROM SCOTT.P").returns({{"PID", FieldType::Number}}, rows);
     };
     show("C", [&](TfrmDataGenerate* f) {
-        ASSERT_TRUE(f->rdoMaster->isChecked());
-        select(f, "ID");
-        choose(f, QStringLiteral("連番"));
-        f->txtNumFrom->setText("1");
-        f->txtMarume->setText("1");
-        f->txtCountFrom->setText("2");
-        f->txtCountTo->setText("2");
+        numberChildren(f, "2", "2");
         parents(3);
         server->clearLog();
         responder.answer(mb::IDYES);
@@ -315,7 +358,11 @@ TEST_F(DataGenerateRuns, TestRunFillsAWorkTableShowsItAndDropsIt) {
     });
 }
 
-TEST_F(DataGenerateRuns, EscRollsBackWhatFollowsTheLastCommitAndKeepsTheWindow) {
+// Runs on table with run(f), pressing Esc once the first batch of insert is on
+// its way; the run must stop long before its last batch, rolling back what
+// follows the last commit and keeping the window.
+void DataGenerateRuns::stopWithEsc(const QString& table, const QString& insert,
+                                   const std::function<void(TfrmDataGenerate*)>& run) {
     // The session's thread only notes that the first batch is on its way; the
     // user-interface thread then presses Esc (a Qt call from the session's
     // thread would leave that thread's Qt data behind).
@@ -323,7 +370,7 @@ TEST_F(DataGenerateRuns, EscRollsBackWhatFollowsTheLastCommitAndKeepsTheWindow) 
     QPointer<QWidget> target;
     // Each batch takes a moment, as on a server, so that a machine loaded by other
     // work still reaches the Esc poll long before the last of the 400 batches.
-    server->on(kInsert).affectsEach(1).when([&](const qzo::test::Call&) {
+    server->on(insert).affectsEach(1).when([&](const qzo::test::Call&) {
         firstBatch = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return true;
@@ -338,19 +385,34 @@ TEST_F(DataGenerateRuns, EscRollsBackWhatFollowsTheLastCommitAndKeepsTheWindow) 
         }
     });
     press.start();
-    show("T", [&](TfrmDataGenerate* f) {
+    show(table, [&](TfrmDataGenerate* f) {
         QWidget* box = f->window();
         QApplication::setActiveWindow(box);
         ASSERT_TRUE(QTest::qWaitForWindowActive(box));
         target = box;
-        runNormal(f, 200000);
-        const QStringList run = executed();
-        ASSERT_GE(run.size(), 3);
-        EXPECT_EQ(run.mid(0, 2), QStringList({kInsert + " x500", "COMMIT"}));
-        EXPECT_EQ(run.last(), QStringLiteral("ROLLBACK"));
-        EXPECT_LT(run.size(), 400);  // stopped long before the end
+        run(f);
+        const QStringList done = executed();
+        ASSERT_GE(done.size(), 3);
+        EXPECT_EQ(done.mid(0, 2), QStringList({insert + " x500", "COMMIT"}));
+        EXPECT_EQ(done.last(), QStringLiteral("ROLLBACK"));
+        EXPECT_LT(done.size(), 400);  // stopped long before the end
         EXPECT_EQ(logLines(f).mid(logLines(f).size() - 4),
                   QStringList({"", "処理を中断しました。", "", "データ作成処理が終了しました。"}));
         EXPECT_TRUE(box->isVisible());  // Esc stops the run, not the window
+    });
+}
+
+TEST_F(DataGenerateRuns, EscRollsBackWhatFollowsTheLastCommitAndKeepsTheWindow) {
+    stopWithEsc("T", kInsert, [this](TfrmDataGenerate* f) { runNormal(f, 200000); });
+}
+
+TEST_F(DataGenerateRuns, EscStopsAParentRunAmidTheChildrenOfOneParent) {
+    parentAndChild();
+    server->on("SELECT * FROM SCOTT.P").returns({{"PID", FieldType::Number}}, {{10}});
+    stopWithEsc("C", kChildInsert, [this](TfrmDataGenerate* f) {
+        numberChildren(f, "200000", "200000");
+        server->clearLog();
+        responder.answer(mb::IDYES);
+        QTest::mouseClick(f->btnExec, Qt::LeftButton);
     });
 }

@@ -59,7 +59,8 @@ TEST(ToolQueryColumns, ConstantsStandWhereTheirColumnsAre) {
                             {dgcComment, "COMMENTS"},
                             {dgcCharLength, charLength},
                             {dgcCharUsed, "CHAR_USED"},
-                            {dgcVirtual, "VIRTUAL_COLUMN"}}});
+                            {dgcVirtual, "VIRTUAL_COLUMN"},
+                            {dgcIdentity, "IDENTITY_COLUMN"}}});
         bool bind = false;
         queries.push_back({"constraints",
                            DataGenConstraintQuery(dbVer, QStringLiteral("S"), QStringLiteral("T"), &bind),

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,10 @@ using qzo::db::Value;
 using qzo::platform::RandomOverride;
 
 namespace {
+
+OraDateTime At(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
+    return OraDateTime::fromParts(QDate(y, m, d), QTime(h, min, s));
+}
 
 std::vector<Value> Elements(qzo::db::Param& p) {
     std::vector<Value> values;
@@ -163,6 +168,46 @@ TEST_F(TestDataRows, SetRowValues_DateColumnWithTextRuleKeepsTextAndRealNulls) {
     EXPECT_TRUE(created.Values(1).isNull());
 }
 
+TEST_F(TestDataRows, SetRowValues_RandomStringsIntoBinaryColumnsGoAsBytes) {
+    // As text the server would read the letters as hexadecimal digits and refuse
+    // them; as bytes every kind fits, cut to the column's size.
+    TColParams raw = TestColumn(QStringLiteral("TOKEN"), QStringLiteral("RAW"), 4, stRandStr);
+    raw.StrType = strLetters;
+    raw.StrFull = true;
+    TColParams mail = TestColumn(QStringLiteral("DOC"), QStringLiteral("BLOB"), 4000, stRandStr);
+    mail.StrType = strMail;
+    TColParams wide = TestColumn(QStringLiteral("MARK"), QStringLiteral("RAW"), 6, stRandStr);
+    wide.StrType = strFullWidth;
+    rules.ColParams = {raw, mail, wide};
+    rules.ColumnOrder = {0, 1, 2};
+    rules.IsSJIS = true;  // two full-width characters: six bytes of UTF-8 all the same
+    UseStatement(QStringLiteral("INSERT INTO T(TOKEN, DOC, MARK) VALUES (:COL0, :COL1, :COL2)"), 20);
+    for (int row = 0; row < 19; ++row)
+        gen.SetRowValues(row, row);
+    rules.ColParams[0].NullPar = 100;
+    gen.SetRowValues(19, 19);
+    qzo::db::Query& q = gen.qryExec();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(q.Params(k).DataType(), FieldType::Raw) << k;
+    const int limits[] = {4, 1000, 6};  // the mail address as long as a string may be
+    for (int i = 0; i < 19; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const Value v = q.Params(k).Values(i);
+            ASSERT_EQ(v.kind(), Value::Kind::Bytes) << k;
+            EXPECT_FALSE(v.toBytes().isEmpty());
+            EXPECT_LE(v.toBytes().size(), limits[k]) << k;
+        }
+        EXPECT_EQ(q.Params(0).Values(i).toBytes().size(), 4);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{4}$"))
+                        .match(QString::fromLatin1(q.Params(0).Values(i).toBytes()))
+                        .hasMatch());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z@.]+$"))
+                        .match(QString::fromLatin1(q.Params(1).Values(i).toBytes()))
+                        .hasMatch());
+    }
+    EXPECT_TRUE(q.Params(0).Values(19).isNull());
+}
+
 TEST_F(TestDataRows, SetRowValues_ErrorsReachTheCaller) {
     UseStatement(QStringLiteral("INSERT INTO T(KIND) VALUES (:COL0)"), 1);
     EXPECT_THROW(gen.SetRowValues(0, 0), qzo::Error);  // fewer parameters than columns
@@ -222,6 +267,49 @@ TEST_F(TestDataRows, SetRowValues_ParentValuesComeFromTheParentRowByColumnPositi
 
     rules.ColParams[1].LinkColumn = QStringLiteral("BUDGET");
     EXPECT_THROW(gen.SetRowValues(1, 0), qzo::Error);
+}
+
+TEST_F(TestDataRows, SetRowValues_ParentAndLinkDatesKeepTheirType) {
+    // A date key written out as text would come back through the session's date
+    // format: refused, or a different day without its time.
+    rules.Mode = TGenerateMode::Master;
+    TColParams day = TestColumn(QStringLiteral("BATCH_DAY"), QStringLiteral("DATE"), 7, stMaster);
+    day.LinkColumn = QStringLiteral("DAY");
+    TColParams stamp = TestColumn(QStringLiteral("SEEN_AT"), QStringLiteral("TIMESTAMP(6)"), 11, stLink);
+    stamp.LinkTable = QStringLiteral("EVENTS");
+    stamp.LinkColumn = QStringLiteral("EVENT_AT");
+    // A text column keeps the text of the date, whatever the session's format.
+    TColParams text = TestColumn(QStringLiteral("DAY_TEXT"), QStringLiteral("VARCHAR2"), 20, stMaster);
+    text.LinkColumn = QStringLiteral("DAY");
+    rules.ColParams = {day, stamp, text};
+    rules.ColumnOrder = {0, 1, 2};
+    rules.MasterColumns = QStringList{"DAY", "CODE"};
+    const OraDateTime d1 = At(2024, 2, 29, 23, 59, 59), d2 = At(9999, 12, 31);
+    OraDateTime t1 = At(1, 1, 1, 12);
+    t1.nanos = 123456000;
+    session.server.on(QStringLiteral("SELECT * FROM B"))
+        .returns({{"DAY", FieldType::Date}, {"CODE", FieldType::Varchar2, 10}},
+                 {{Value(d1), "X"}, {Value(), "Y"}, {Value(d2), "Z"}});
+    session.server.on(QStringLiteral("SELECT EVENT_AT FROM \"EVENTS\""))
+        .returns({{"EVENT_AT", FieldType::Timestamp}}, {{Value(t1)}});
+    gen.qryMaster().SetSQL(QStringLiteral("SELECT * FROM B"));
+    gen.qryMaster().Open();
+    gen.PrepareLinkQueries();
+    UseStatement(QStringLiteral("INSERT INTO T(BATCH_DAY, SEEN_AT, DAY_TEXT) VALUES (:COL0, :COL1, :COL2)"),
+                 4);
+    rules.ColParams[0].NullPar = 100;
+    gen.SetRowValues(0, 0);  // a NULL row first: the parameter still takes dates
+    rules.ColParams[0].NullPar = 0;
+    for (int i = 1; i < 4; ++i, gen.qryMaster().Next())
+        gen.SetRowValues(0, i);
+    qzo::db::Query& q = gen.qryExec();
+    EXPECT_EQ(q.Params(0).DataType(), FieldType::Date);
+    EXPECT_EQ(Elements(q.Params(0)), (std::vector<Value>{Value(), Value(d1), Value(), Value(d2)}));
+    EXPECT_EQ(q.Params(1).DataType(), FieldType::Timestamp);
+    EXPECT_EQ(Elements(q.Params(1)), (std::vector<Value>(4, Value(t1))));
+    EXPECT_EQ(q.Params(2).DataType(), FieldType::Varchar2);
+    EXPECT_EQ(Elements(q.Params(2)),
+              (std::vector<Value>{"2024-02-29 23:59:59", "2024-02-29 23:59:59", "", "9999-12-31 00:00:00"}));
 }
 
 // Link tables: DEPT (two columns, rows a/x, b/y, c/z) and an empty table with a
@@ -331,6 +419,7 @@ protected:
 
 TEST_F(TestDataTemplateFiles, FirstFileOnlyBothFilesAndMissingFiles) {
     TColParams c = TestColumn(QStringLiteral("NAME"), QStringLiteral("VARCHAR2"), 4, stTemplate);
+    c.CharUsed = true;
     c.TemplateName1 = QStringLiteral("姓");
     EXPECT_TRUE(ReadTemplateFiles(c));
     EXPECT_EQ(c.Template1, (QStringList{"佐藤", "鈴木", "", "高橋"}));
@@ -343,7 +432,7 @@ TEST_F(TestDataTemplateFiles, FirstFileOnlyBothFilesAndMissingFiles) {
     QStringList values;
     RandomOverride seed(6);
     for (int i = 0; i < 5; ++i)
-        values << TemplateValue(c);
+        values << TemplateValue(c, false);
     EXPECT_EQ(values, (QStringList{"佐藤・太", "高橋・花", "花子", "鈴木・太", "太郎"}));
 
     // A missing first file keeps the old lines and leaves the second unread.

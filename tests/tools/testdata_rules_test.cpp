@@ -104,6 +104,27 @@ TEST(TestDataDefaultRules, ParentDependentModeTakesParentColumns) {
     EXPECT_EQ(rules.ColParams[0].LinkColumn, QStringLiteral("EMPNO"));
 }
 
+TEST(TestDataDefaultRules, IdentityColumnsAreLeftToTheServer) {
+    // Its default names the identity's sequence; a value of any rule, that one
+    // included, is refused by a column generated always.
+    for (TGenerateMode mode : {TGenerateMode::Normal, TGenerateMode::Master}) {
+        TDataGenRules rules;
+        rules.Mode = mode;
+        rules.ColParams = {Column("ID", "NUMBER", true, "\"SCOTT\".\"ISEQ$$_73001\".nextval"),
+                           Column("NO", "NUMBER", true, "\"SCOTT\".\"ISEQ$$_73002\".nextval")};
+        rules.ColParams[0].Identity = rules.ColParams[1].Identity = true;
+        rules.FPrimary = QStringList{"ID"};
+        rules.FForeign1 = QStringList{"NO"};
+        rules.FForeign2 = QStringList{"DEPTNO"};
+        rules.MasterColumns = QStringList{"ID"};
+        SetDefaultRules(rules);
+        for (const TColParams& c : rules.ColParams) {
+            EXPECT_EQ(c.SetType, stNone) << qPrintable(c.ColumnName);
+            EXPECT_TRUE(c.Variable.isEmpty());
+        }
+    }
+}
+
 TEST(TestDataDefaultRules, DisplayNamesOfTheKinds) {
     EXPECT_EQ(SetTypeNames[stNone], QStringLiteral("未指定"));
     EXPECT_EQ(SetTypeNames[stRandStr], QStringLiteral("乱数値(文字)"));

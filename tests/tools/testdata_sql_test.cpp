@@ -15,27 +15,30 @@ TEST(DataGenSql, ColumnQueryPiecesFollowTheServerVersion) {
     const QString tail = QStringLiteral(
         "WHERE A.OWNER = :OWNER AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = "
         "B.TABLE_NAME AND A.COLUMN_NAME = B.COLUMN_NAME ");
-    EXPECT_EQ(DataGenColumnQuery(qzo::app::release::kOracle8),
-              QStringLiteral(
-                  "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
-                  "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
-                  "B.COMMENTS, A.DATA_LENGTH, 'B' CHAR_USED, 'NO' VIRTUAL_COLUMN FROM ALL_TAB_COLUMNS A, "
-                  "ALL_COL_COMMENTS B ") +
-                  tail + QStringLiteral("ORDER BY A.COLUMN_ID"));
+    EXPECT_EQ(
+        DataGenColumnQuery(qzo::app::release::kOracle8),
+        QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
+                       "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
+                       "B.COMMENTS, A.DATA_LENGTH, 'B' CHAR_USED, 'NO' VIRTUAL_COLUMN, 'NO' IDENTITY_COLUMN "
+                       "FROM ALL_TAB_COLUMNS A, ALL_COL_COMMENTS B ") +
+            tail + QStringLiteral("ORDER BY A.COLUMN_ID"));
     EXPECT_EQ(
         DataGenColumnQuery(qzo::app::release::kOracle9),
         QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
                        "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
-                       "B.COMMENTS, A.CHAR_LENGTH, A.CHAR_USED, 'NO' VIRTUAL_COLUMN FROM ALL_TAB_COLUMNS A, "
-                       "ALL_COL_COMMENTS B ") +
+                       "B.COMMENTS, A.CHAR_LENGTH, A.CHAR_USED, 'NO' VIRTUAL_COLUMN, 'NO' IDENTITY_COLUMN "
+                       "FROM ALL_TAB_COLUMNS A, ALL_COL_COMMENTS B ") +
             tail + QStringLiteral("ORDER BY A.COLUMN_ID"));
     EXPECT_EQ(
         DataGenColumnQuery(qzo::app::release::kOracle11),
         QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
                        "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
-                       "B.COMMENTS, A.CHAR_LENGTH, A.CHAR_USED, A.VIRTUAL_COLUMN FROM ALL_TAB_COLS A, "
-                       "ALL_COL_COMMENTS B ") +
+                       "B.COMMENTS, A.CHAR_LENGTH, A.CHAR_USED, A.VIRTUAL_COLUMN, 'NO' IDENTITY_COLUMN "
+                       "FROM ALL_TAB_COLS A, ALL_COL_COMMENTS B ") +
             tail + QStringLiteral("AND A.HIDDEN_COLUMN = 'NO' ORDER BY A.COLUMN_ID"));
+    // Identity columns are known from 12.1 on.
+    EXPECT_TRUE(DataGenColumnQuery(qzo::app::release::kOracle12_1)
+                    .contains(QLatin1String("A.VIRTUAL_COLUMN, A.IDENTITY_COLUMN FROM ALL_TAB_COLS A")));
     EXPECT_TRUE(DataGenColumnQuery(73400).contains(QLatin1String("' ' DATA_TYPE_OWNER, ")));
 
     bool bind = false;
@@ -177,6 +180,16 @@ TEST(DataGenSql, OfferedKindsFollowTypeKeysNullabilityAndMode) {
          false,
          false,
          {stNone, stSeqDate, stVar, stRandDate, stIn, stTemplate, stLink}},
+        {"identity: the server fills it unless told otherwise",
+         [&] {
+             TColParams c = column("NUMBER", true);
+             c.Identity = true;
+             return c;
+         }(),
+         M::Normal,
+         false,
+         false,
+         {stNone, stSeqNum, stVar, stRandNum, stIn, stTemplate, stLink}},
         {"raw",
          column("RAW", false),
          M::Normal,

@@ -260,6 +260,21 @@ TEST(TestDataRandStr, FullWidthCountFollowsTheLengthSemantics) {
         EXPECT_EQ(RandStrValue(bytes, false).size(), 3);
         EXPECT_EQ(RandStrValue(bytes, true).size(), 5);
     }
+    // Character semantics still end at the type's bytes: 4000 for VARCHAR2 and
+    // 2000 for CHAR; the national types count two bytes a character anyway.
+    struct Wide {
+        const char* type;
+        int length;
+        qsizetype utf8, sjis;
+    } wide[] = {{"VARCHAR2", 2000, 1333, 2000}, {"CHAR", 1000, 666, 1000}, {"NVARCHAR2", 2000, 2000, 2000}};
+    for (const Wide& w : wide) {
+        TColParams c = Column(QLatin1String(w.type), w.length);
+        c.StrType = strFullWidth;
+        c.CharUsed = true;
+        c.StrFull = true;
+        EXPECT_EQ(RandStrValue(c, false).size(), w.utf8) << w.type;
+        EXPECT_EQ(RandStrValue(c, true).size(), w.sjis) << w.type;
+    }
 }
 
 TEST(TestDataRandStr, UrlMailTelephoneAndPostalCode) {
@@ -341,14 +356,14 @@ TEST(TestDataLists, ValueListAndTemplates) {
     names.Template1 = QStringList{"Sato", "Suzuki", "Takahashi"};
     {
         RandomOverride seed(6);
-        EXPECT_EQ(Draw(4, [&] { return TemplateValue(names); }),
+        EXPECT_EQ(Draw(4, [&] { return TemplateValue(names, false); }),
                   (QStringList{"Sato", "Takahashi", "Suzuki", "Suzuki"}));
     }
     names.Template2 = QStringList{"Taro", "Hanako"};
     names.TemplateSep = QStringLiteral("/");
     {
         RandomOverride seed(6);
-        EXPECT_EQ(Draw(4, [&] { return TemplateValue(names); }),
+        EXPECT_EQ(Draw(4, [&] { return TemplateValue(names, false); }),
                   (QStringList{"Sato/Taro", "Takahashi/", "Suzuki/Han", "Suzuki/Tar"}));
     }
     // No separator before an empty first part; a column without a length is not cut.
@@ -356,6 +371,42 @@ TEST(TestDataLists, ValueListAndTemplates) {
     second.Template1 = QStringList{""};
     second.Template2 = QStringList{"123456789012"};
     second.TemplateSep = QStringLiteral("-");
-    EXPECT_EQ(TemplateValue(second), QStringLiteral("123456789012"));
-    EXPECT_EQ(TemplateValue(Column(QStringLiteral("VARCHAR2"), 10)), QString());
+    EXPECT_EQ(TemplateValue(second, false), QStringLiteral("123456789012"));
+    EXPECT_EQ(TemplateValue(Column(QStringLiteral("VARCHAR2"), 10), false), QString());
+}
+
+TEST(TestDataLists, TemplateCutFitsTheColumnAndKeepsCharactersWhole) {
+    // "𠮷" lies outside the basic plane: two UTF-16 units, four bytes in UTF-8.
+    const QString kanji = QStringLiteral("山田太郎");
+    const QString yoshi = QStringLiteral("𠮷野家");
+    struct Case {
+        const char* type;
+        int length;
+        bool charUsed;
+        bool sjis;
+        QString line;
+        QString expected;
+    } cases[] = {
+        {"VARCHAR2", 10, false, false, kanji, QStringLiteral("山田太")},  // 9 of 10 bytes
+        {"VARCHAR2", 10, false, true, kanji, kanji},                      // 8 bytes in Shift-JIS
+        {"CHAR", 5, false, true, QStringLiteral("ｱｲ山田"),
+         QStringLiteral("ｱｲ山")},                                    // half-width kana: 1 byte
+        {"VARCHAR2", 6, false, false, yoshi, QStringLiteral("𠮷")},  // 4 + 3 > 6
+        {"VARCHAR2", 3, false, false, yoshi, QString()},             // not even the first fits
+        {"VARCHAR2", 4, false, false, QStringLiteral("ab山"), QStringLiteral("ab")},
+        {"VARCHAR2", 2, true, false, kanji, QStringLiteral("山田")},  // characters
+        {"NVARCHAR2", 1, false, false, yoshi, QString()},             // one unit would halve it
+        {"NVARCHAR2", 2, false, false, yoshi, QStringLiteral("𠮷")},
+        {"VARCHAR2", 10, false, false, QStringLiteral("Suzuki"), QStringLiteral("Suzuki")},
+        {"VARCHAR2", 2000, true, false, QString(1500, QChar(u'山')), QString(1333, QChar(u'山'))},
+        {"VARCHAR2", 2000, true, true, QString(1500, QChar(u'山')), QString(1500, QChar(u'山'))},
+    };
+    for (const Case& t : cases) {
+        TColParams c = Column(QLatin1String(t.type), t.length);
+        c.CharUsed = t.charUsed;
+        c.Template1 = QStringList{t.line};
+        RandomOverride seed(1);
+        const QString v = TemplateValue(c, t.sjis);
+        EXPECT_EQ(v, t.expected) << t.type << "(" << t.length << ") " << t.line.left(20).toStdString();
+    }
 }

@@ -55,6 +55,11 @@ bool IsNumberType(const QString& dataType) {
     return dataType == QLatin1String("NUMBER") || dataType == QLatin1String("FLOAT");
 }
 
+bool IsBinaryType(const QString& dataType) {
+    return dataType == QLatin1String("RAW") || dataType == QLatin1String("LONG RAW") ||
+           dataType == QLatin1String("BLOB");
+}
+
 QStringList SplitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;

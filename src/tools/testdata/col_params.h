@@ -63,7 +63,8 @@ struct TColParams {
     bool CharUsed = false;
     int Scale = 0;
     bool NotNull = false;
-    QString Default;  // DATA_DEFAULT
+    QString Default;        // DATA_DEFAULT
+    bool Identity = false;  // an identity column: the server fills it
     TSetType SetType = stNone;
     int NullPar = 0;  // percentage of NULL rows
     double NumFrom = 0;
@@ -94,6 +95,9 @@ struct TColParams {
 bool IsDateTimeType(const QString& dataType);
 // NUMBER or FLOAT.
 bool IsNumberType(const QString& dataType);
+// RAW, LONG RAW or BLOB: the server reads a text for such a column as
+// hexadecimal digits.
+bool IsBinaryType(const QString& dataType);
 
 // Lines of a text as a string list takes them: split at CR LF, LF or CR; a line
 // break at the very end starts no further line; empty lines inside are kept.

@@ -15,6 +15,10 @@ bool IsCharacterType(const QString& dataType) {
 }
 
 void SetDefaultRule(TDataGenRules& rules, TColParams& c) {
+    // The server fills an identity column; one generated always refuses any
+    // value, its own sequence's included.
+    if (c.Identity)
+        return;
     if (rules.Mode == TGenerateMode::Master) {
         const qsizetype p = rules.FForeign1.indexOf(c.ColumnName);
         if (p >= 0 && p < rules.FForeign2.size()) {

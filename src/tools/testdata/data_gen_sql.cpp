@@ -15,14 +15,15 @@ namespace qzo::tools {
 
 QString DataGenColumnQuery(int dbVer) {
     const bool v8 = dbVer >= app::release::kOracle8, v9 = dbVer >= app::release::kOracle9,
-               v11 = dbVer >= app::release::kOracle11;
+               v11 = dbVer >= app::release::kOracle11, v12 = dbVer >= app::release::kOracle12_1;
     QString sql = QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, ");
     sql += v8 ? QStringLiteral("A.DATA_TYPE_OWNER, ") : QStringLiteral("' ' DATA_TYPE_OWNER, ");
     sql += QStringLiteral("A.DATA_LENGTH, A.DATA_PRECISION, A.DATA_SCALE, ");
     sql += QStringLiteral("DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, B.COMMENTS, ");
     sql += v9 ? QStringLiteral("A.CHAR_LENGTH, ") : QStringLiteral("A.DATA_LENGTH, ");
     sql += v9 ? QStringLiteral("A.CHAR_USED, ") : QStringLiteral("'B' CHAR_USED, ");
-    sql += v11 ? QStringLiteral("A.VIRTUAL_COLUMN ") : QStringLiteral("'NO' VIRTUAL_COLUMN ");
+    sql += v11 ? QStringLiteral("A.VIRTUAL_COLUMN, ") : QStringLiteral("'NO' VIRTUAL_COLUMN, ");
+    sql += v12 ? QStringLiteral("A.IDENTITY_COLUMN ") : QStringLiteral("'NO' IDENTITY_COLUMN ");
     sql += QStringLiteral("FROM ");
     sql += v11 ? QStringLiteral("ALL_TAB_COLS A, ") : QStringLiteral("ALL_TAB_COLUMNS A, ");
     sql += QStringLiteral("ALL_COL_COMMENTS B ");
@@ -132,6 +133,11 @@ QStringList TestTableCreate(int dbVer, const QString& tmp, const QString& target
             QStringLiteral("TRUNCATE TABLE ") + tmp};
 }
 
+QString TestTableColumnNullable(const QString& tmp, const QString& column) {
+    return QStringLiteral("ALTER TABLE ") + tmp + QStringLiteral(" MODIFY (") + DoubleQuoted(column) +
+           QStringLiteral(" NULL)");
+}
+
 QString TestTableUpdateFill(const QString& tmp, const QString& schema, const QString& name,
                             const QString& records) {
     return QStringLiteral("INSERT INTO ") + tmp + QStringLiteral(" SELECT * FROM ") + QuoteName(schema) +
@@ -198,7 +204,7 @@ QList<TSetType> OfferedSetTypes(const TColParams& c, TGenerateMode mode, bool pr
         return {stNone};
     QList<TSetType> kinds;
     const bool update = mode == TGenerateMode::Update;
-    if (!c.NotNull || update)
+    if (!c.NotNull || update || c.Identity)
         kinds << stNone;
     if (update && primary)
         return kinds;

@@ -20,7 +20,7 @@ namespace qzo::tools {
 
 // The column query (binds :OWNER and :TABLENAME) as the server version allows:
 // fields name, type, type owner, data length, precision, scale, NOT NULL flag,
-// default, comment, character length, length unit, virtual flag.
+// default, comment, character length, length unit, virtual flag, identity flag.
 QString DataGenColumnQuery(int dbVer);
 enum TDataGenColumnCol {
     dgcName,
@@ -35,6 +35,7 @@ enum TDataGenColumnCol {
     dgcCharLength,
     dgcCharUsed,
     dgcVirtual,
+    dgcIdentity,
     dgcCount
 };
 // The table's constraints by name. From 12.1 the owner and name are written as
@@ -93,6 +94,9 @@ QString DataGenKeyParam(int i);
 
 // The statements of the test run on the work table tmp (already quoted).
 QStringList TestTableCreate(int dbVer, const QString& tmp, const QString& target);
+// Lets the work table take rows without a column the server fills in the
+// table itself (an identity column, whose NOT NULL the copy keeps).
+QString TestTableColumnNullable(const QString& tmp, const QString& column);
 QString TestTableUpdateFill(const QString& tmp, const QString& schema, const QString& name,
                             const QString& records);
 

@@ -274,7 +274,8 @@ void TfrmDataGenerate::GenerateDetailRows() {
             for (int k = 1; k <= n; ++k) {
                 if (k > from && platform::random(n - k + 2) == 0)
                     break;
-                if (!step(k - 1))
+                // One parent may take many batches: Esc is looked at per child too.
+                if ((k > 1 && !step(-1)) || !step(k - 1))
                     return;
             }
         }
@@ -401,6 +402,9 @@ void TfrmDataGenerate::TestGenerate() {
     });
     for (int i = 1; i < create.size(); ++i)
         cw->ExecuteSQL(create.at(i));
+    for (const TColParams& c : m_rules.ColParams)
+        if (c.Identity && c.NotNull)
+            cw->ExecuteSQL(TestTableColumnNullable(tmp, c.ColumnName));
 
     db::Query& q = m_gen->qryExec();
     q.Close();

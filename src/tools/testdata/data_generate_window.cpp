@@ -659,6 +659,7 @@ void TfrmDataGenerate::LoadColumns() {
                 c.Length = int(q->Fields(dgcLength).AsInteger());
             }
             c.NotNull = q->Fields(dgcNotNull).AsString() == QLatin1String("1");
+            c.Identity = q->Fields(dgcIdentity).AsString() == QLatin1String("YES");
             c.Default = q->Fields(dgcDefault).AsString();
             QString typeText;
             if (isVirtual) {
@@ -859,9 +860,10 @@ void TfrmDataGenerate::rdoNormalClick() {
         if (mode != TGenerateMode::Update) {
             // A NOT NULL column needs a value. A date column takes a sequence of
             // days: a number sequence would bind number texts to it and fail every
-            // row. A virtual column takes no value at all.
+            // row. A virtual column takes no value at all, an identity column the
+            // server's.
             if (c.NotNull && item->text(kColKind) == SetTypeName(stNone) &&
-                c.DataType != QLatin1String("VIRTUAL")) {
+                c.DataType != QLatin1String("VIRTUAL") && !c.Identity) {
                 if (IsDateTimeType(c.DataType)) {
                     c.SetType = stSeqDate;
                     c.DateType = dtDateOnly;
@@ -1257,6 +1259,7 @@ void TfrmDataGenerate::StoreColumnRule() {
     reset.Scale = c->Scale;
     reset.NotNull = c->NotNull;
     reset.Default = c->Default;
+    reset.Identity = c->Identity;
     *c = reset;
 
     if (is(stSeqNum) || is(stRandNum)) {

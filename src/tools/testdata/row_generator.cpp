@@ -22,13 +22,15 @@ bool IsNationalType(const QString& dataType) {
 
 // The parameter type of a column's values. The date rules give date-times (as
 // TIMESTAMP for a TIMESTAMP column, so its fraction of a second stays); every
-// other rule gives text, national for the national character types. A date
-// column with a text rule keeps text: a date-time parameter would turn its
-// texts into dates.
+// other rule gives text, national for the national character types, bytes for
+// a random string into a binary column. A date column with a text rule keeps
+// text: a date-time parameter would turn its texts into dates.
 db::FieldType ParamType(const TColParams& c) {
     if (c.SetType == stSeqDate || c.SetType == stRandDate)
         return c.DataType.startsWith(QLatin1String("TIMESTAMP")) ? db::FieldType::Timestamp
                                                                  : db::FieldType::Date;
+    if (c.SetType == stRandStr && IsBinaryType(c.DataType))
+        return db::FieldType::Raw;
     return IsNationalType(c.DataType) ? db::FieldType::NVarchar2 : db::FieldType::Varchar2;
 }
 
@@ -118,24 +120,21 @@ db::Param& TDataGenerator::NextParam(int& k) {
     return m_qryExec.Params(k++);
 }
 
-QString TDataGenerator::LinkValue(const TColParams& c) {
-    if (c.LinkQueryTabPos < 0 || c.LinkQueryTabPos >= LinkQueryCount())
-        throw platform::Exception(QCoreApplication::translate("qzo::tools::TDataGenerator",
-                                                              "リンクテーブルの問合せがありません。(%1)")
-                                      .arg(c.ColumnName));
-    TLinkCursor& link = m_linkQueries[size_t(c.LinkQueryTabPos)];
-    if (link.empty)
-        return QString();
-    return link.query->Fields(c.LinkQueryColPos).AsString();
-}
-
-QString TDataGenerator::MasterValue(const TColParams& c) {
+const db::Field* TDataGenerator::SourceField(const TColParams& c) {
+    if (c.SetType == stLink) {
+        if (c.LinkQueryTabPos < 0 || c.LinkQueryTabPos >= LinkQueryCount())
+            throw platform::Exception(QCoreApplication::translate("qzo::tools::TDataGenerator",
+                                                                  "リンクテーブルの問合せがありません。(%1)")
+                                          .arg(c.ColumnName));
+        TLinkCursor& link = m_linkQueries[size_t(c.LinkQueryTabPos)];
+        return link.empty ? nullptr : &link.query->Fields(c.LinkQueryColPos);
+    }
     const qsizetype pos = m_rules.MasterColumns.indexOf(c.LinkColumn);
     if (pos < 0 || pos >= m_qryMaster.FieldCount())
         throw platform::Exception(
             QCoreApplication::translate("qzo::tools::TDataGenerator", "親テーブルに列 %1 がありません。")
                 .arg(c.LinkColumn));
-    return m_qryMaster.Fields(int(pos)).AsString();
+    return &m_qryMaster.Fields(int(pos));
 }
 
 void TDataGenerator::SetRowValues(int row, int index) {
@@ -158,17 +157,27 @@ void TDataGenerator::SetRowValues(int row, int index) {
         if (c.SetType == stNone || c.SetType == stVar)
             continue;
         db::Param& p = NextParam(k);
-        p.SetDataType(ParamType(c));
+        // A date copied into a date column keeps its type, NULL rows included: as
+        // text it would pass through the session's date format, which need not
+        // read it back.
+        const db::Field* source = c.SetType == stLink || c.SetType == stMaster ? SourceField(c) : nullptr;
+        const bool sourceDate =
+            source && db::isDateTimeType(source->DataType()) && IsDateTimeType(c.DataType);
+        p.SetDataType(sourceDate ? source->DataType() : ParamType(c));
         if (d < c.NullPar) {
-            // An empty text is NULL to the server; a date-time column or parameter
-            // takes a real NULL, which no conversion can turn into a date.
-            const bool realNull = IsDateTimeType(c.DataType) || db::isDateTimeType(p.DataType());
+            // An empty text is NULL to the server; a date-time column or parameter,
+            // and a binary one, take a real NULL, which no conversion can spoil.
+            const bool realNull = IsDateTimeType(c.DataType) || db::isDateTimeType(p.DataType()) ||
+                                  p.DataType() == db::FieldType::Raw;
             p.SetValues(index, realNull ? db::Value() : db::Value(QString()));
             continue;
         }
         switch (c.SetType) {
-        case stLink: p.SetValues(index, LinkValue(c)); break;
-        case stMaster: p.SetValues(index, MasterValue(c)); break;
+        case stLink:
+        case stMaster:
+            p.SetValues(index,
+                        sourceDate ? source->Value() : db::Value(source ? source->AsString() : QString()));
+            break;
         default:
             p.SetValues(index,
                         ColumnValue(c, row, c.FlgPrefix ? PrefixSize(c, prefixes) : 0, m_rules.IsSJIS));

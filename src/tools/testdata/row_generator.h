@@ -54,8 +54,9 @@ private:
     };
 
     db::Param& NextParam(int& k);
-    QString LinkValue(const TColParams& c);
-    QString MasterValue(const TColParams& c);
+    // The field a link or parent rule copies from its current row; no field for a
+    // link table without rows.
+    const db::Field* SourceField(const TColParams& c);
 
     TDataGenRules& m_rules;
     db::Connection* m_connection;

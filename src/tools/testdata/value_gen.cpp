@@ -86,6 +86,27 @@ QString PostalCode() {
     return Groups(QString(), {3, 4});
 }
 
+// The bytes one character takes in the database character set: Shift-JIS keeps
+// ASCII and half-width katakana in one byte and the rest in two; any other set
+// is counted as AL32UTF8 counts, which the EUC sets never exceed.
+int CharBytes(char32_t ch, bool isSJIS) {
+    if (ch < 0x80)
+        return 1;
+    if (isSJIS)
+        return ch >= 0xFF61 && ch <= 0xFF9F ? 1 : 2;
+    return ch < 0x800 ? 2 : ch < 0x10000 ? 3 : 4;
+}
+
+// The most bytes a value of a CHAR or VARCHAR2 column takes, also in character
+// semantics, where the type's own maximum still holds; 0 for other types.
+int TypeBytes(const TColParams& c) {
+    if (c.DataType == QLatin1String("VARCHAR2"))
+        return c.CharUsed ? 4000 : c.Length;
+    if (c.DataType == QLatin1String("CHAR"))
+        return c.CharUsed ? 2000 : c.Length;
+    return 0;
+}
+
 // The number of characters of kinds 0 to 5 before the per-kind adjustments.
 int StringCount(const TColParams& c) {
     if (c.StrFull)
@@ -252,7 +273,10 @@ QString RandStrValue(const TColParams& c, bool isSJIS) {
     case strPostalCode: s = PostalCode(); break;
     case strFullWidth: {
         int n = StringCount(c);
-        n = c.CharUsed ? std::max(1, n) : std::max(1, isSJIS ? n / 2 : n / 3);
+        const int perChar = isSJIS ? 2 : 3;
+        n = c.CharUsed ? std::max(1, n) : std::max(1, n / perChar);
+        if (c.CharUsed && TypeBytes(c) > 0)
+            n = std::min(n, TypeBytes(c) / perChar);
         s = QString(n, Qt::Uninitialized);
         for (QChar& ch : s)
             ch = FullWidthChars[size_t(random(71))].at(0);
@@ -311,7 +335,33 @@ QString InValue(const TColParams& c) {
     return c.Variable.isEmpty() ? QString() : c.Variable.at(i);
 }
 
-QString TemplateValue(const TColParams& c) {
+namespace {
+
+// The longest start of s the column takes: Length characters and, for a CHAR
+// or VARCHAR2 column, no more bytes than it holds (see TypeBytes). A character
+// outside the basic plane stays whole or goes.
+QString FitToColumn(const QString& s, const TColParams& c, bool isSJIS) {
+    if (c.Length <= 0)
+        return s;
+    const int maxBytes = TypeBytes(c);
+    const bool byteSemantics = maxBytes > 0 && !c.CharUsed;
+    qsizetype units = 0, bytes = 0;
+    for (qsizetype i = 0; i < s.size();) {
+        const bool pair = s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate();
+        const qsizetype n = pair ? 2 : 1;
+        const char32_t ch = pair ? QChar::surrogateToUcs4(s.at(i), s.at(i + 1)) : s.at(i).unicode();
+        units += n;
+        bytes += CharBytes(ch, isSJIS);
+        if ((!byteSemantics && units > c.Length) || (maxBytes > 0 && bytes > maxBytes))
+            return s.left(i);
+        i += n;
+    }
+    return s;
+}
+
+}  // namespace
+
+QString TemplateValue(const TColParams& c, bool isSJIS) {
     QString s;
     const int i = random(int(c.Template1.size()));
     if (!c.Template1.isEmpty())
@@ -322,10 +372,7 @@ QString TemplateValue(const TColParams& c) {
             s += c.TemplateSep;
         s += c.Template2.at(j);
     }
-    // A column without a length (a NUMBER without precision) takes the whole text.
-    if (c.Length > 0 && s.size() > c.Length)
-        s.truncate(c.Length);
-    return s;
+    return FitToColumn(s, c, isSJIS);
 }
 
 db::Value ColumnValue(const TColParams& c, int row, int prefixSize, bool isSJIS) {
@@ -333,10 +380,16 @@ db::Value ColumnValue(const TColParams& c, int row, int prefixSize, bool isSJIS)
     case stSeqNum: return SeqNumValue(c, row, prefixSize);
     case stSeqDate: return SeqDateValue(c, row);
     case stRandNum: return RandNumValue(c);
-    case stRandStr: return RandStrValue(c, isSJIS);
+    case stRandStr: {
+        const QString s = RandStrValue(c, isSJIS);
+        if (!IsBinaryType(c.DataType))
+            return s;
+        const QByteArray bytes = s.toUtf8();
+        return c.Length > 0 ? bytes.left(c.Length) : bytes;
+    }
     case stRandDate: return RandDateValue(c);
     case stIn: return InValue(c);
-    case stTemplate: return TemplateValue(c);
+    case stTemplate: return TemplateValue(c, isSJIS);
     default: return db::Value();
     }
 }

@@ -43,12 +43,13 @@ QString RandStrValue(const TColParams& c, bool isSJIS);
 db::OraDateTime RandDateValue(const TColParams& c);
 // stIn: one line of Variable; "" (NULL) when there is none.
 QString InValue(const TColParams& c);
-// stTemplate: a line of Template1, TemplateSep and a line of Template2, cut to the
-// column length; "" (NULL) when both lists are empty.
-QString TemplateValue(const TColParams& c);
+// stTemplate: a line of Template1, TemplateSep and a line of Template2, cut to fit
+// the column (see FitToColumn); "" (NULL) when both lists are empty.
+QString TemplateValue(const TColParams& c, bool isSJIS);
 
 // The value of a column whose kind needs no database: stSeqNum to stTemplate
-// except stVar. Strings for every kind but the two date kinds.
+// except stVar. Strings for every kind but the two date kinds, and but a random
+// string for a binary column: the bytes of its text, cut to the column's size.
 db::Value ColumnValue(const TColParams& c, int row, int prefixSize, bool isSJIS);
 
 // Value files of the template rule: "DATAGEN/" + name + ".txt" below the data
