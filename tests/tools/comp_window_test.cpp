@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "platform/wait_cursor.h"
 #include "tools/browser/browser_registration.h"
 #include "tools/browser/field_window.h"
 #include "tools/compare/comp_window.h"
@@ -16,12 +17,15 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 
 #include <QCheckBox>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace qzo::connection;
@@ -97,6 +101,25 @@ protected:
         EXPECT_EQ(G_ScriptOption.Owner, 1);
         EXPECT_TRUE(G_ScriptOption.Index);
         EXPECT_TRUE(G_ScriptOption.Insert);
+    }
+
+    // Presses Esc on the window once the rule holds a call; a call the key did
+    // not end is released after three seconds, with the poll timer, so it can
+    // neither hang the test nor reach a later one.
+    void escWhenHeld(qzo::test::Rule& slow, QTimer& poll) {
+        w->EscapePoll = [] { return qzo::platform::escapePressed(); };
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [this, &slow, &poll] {
+            if (slow.heldCount() == 0)
+                return;
+            poll.stop();
+            QTest::keyClick(w, Qt::Key_Escape);
+            QTimer::singleShot(3000, &poll, [&slow] {
+                if (slow.heldCount() > 0)
+                    slow.release();
+            });
+        });
+        poll.start();
     }
 
     qzo::app::CatalogSnapshot snapshot;
@@ -315,4 +338,53 @@ TEST_F(CompWindowTest, EachSideKeepsItsConnectionAndTheWindowGoesWithEither) {
         EXPECT_TRUE(guard.isNull()) << leaving->ConnectionText().toStdString();
         host->combo.addItem(leaving->ConnectionText(), ComboDBFormData(leaving));
     }
+}
+
+// Esc pressed while the server still works on a side's object list stops the
+// comparison quietly, as Esc between its rows does: the cancelled call is no
+// failure to report.
+TEST_F(CompWindowTest, EscDuringTheListStatementStopsQuietly) {
+    objects(QStringLiteral("S"), {{"PROCEDURE", "P", "S"}});
+    qzo::test::Rule& slow = server->on(BuildObjectListSQL(kinds(), kAll, false)).hold();
+    w->cmbSchema2->setText(QStringLiteral("S"));
+    QTimer poll;
+    escWhenHeld(slow, poll);
+    qzo::test::ScriptedResponder responder;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NO_THROW(w->btnExecClick());
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(owners.isEmpty());
+    expectOptionsBack();
+}
+
+// Esc during the read of one object's DDL ends the comparison there: the object
+// whose read was cut short is not listed as one that cannot be compared, and
+// no later object is read.
+TEST_F(CompWindowTest, EscDuringAnObjectsScriptStopsTheComparisonThere) {
+    objects(kAll, {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
+    objects(QStringLiteral("S"), {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
+    qzo::test::Rule& slow = server->on("SELECT TEXT FROM ALL_SOURCE").hold();
+    TWindowKind kind = *catalog().FindWindowKindFor(otProcedure);
+    int scripts = 0;
+    kind.getScript = [this, &scripts](TqzDBForm*, const TScriptRequest&) {
+        ++scripts;
+        qzo::db::Query q;
+        q.SetConnection(cw->dbsMain());
+        q.SetSQL(QStringLiteral("SELECT TEXT FROM ALL_SOURCE"));
+        q.Open();
+        return QStringLiteral("CREATE PROCEDURE B");
+    };
+    catalog().AddWindowKind(kind);
+    w->cmbSchema2->setText(QStringLiteral("S"));
+    QTimer poll;
+    escWhenHeld(slow, poll);
+    qzo::test::ScriptedResponder responder;
+    EXPECT_NO_THROW(w->btnExecClick());
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(scripts, 1);
+    EXPECT_TRUE(rows().isEmpty());
+    expectOptionsBack();
 }

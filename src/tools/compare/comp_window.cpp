@@ -12,6 +12,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "db/connection.h"
+#include "db/errors.h"
 #include "db/query_closer.h"
 #include "grid/paste_flow.h"
 #include "platform/clock.h"
@@ -340,14 +341,23 @@ void TfrmComp::btnExecClick() {
 QList<TCompEntry> TfrmComp::ReadList(db::Query& query) {
     QList<TCompEntry> list;
     db::QueryCloser closer(query);
-    query.Open();
-    for (; !query.Eof(); query.Next()) {
-        if (m_escaped || EscapePoll()) {
-            // The key stays pending: the comparison that follows stops on it too.
-            m_escaped = true;
-            return {};
+    try {
+        query.Open();
+        for (; !query.Eof(); query.Next()) {
+            if (m_escaped || EscapePoll()) {
+                // The key stays pending: the comparison that follows stops on it too.
+                m_escaped = true;
+                return {};
+            }
+            list.append({query.Fields(2).AsString(), query.Fields(1).AsString(), query.Fields(0).AsString()});
         }
-        list.append({query.Fields(2).AsString(), query.Fields(1).AsString(), query.Fields(0).AsString()});
+    } catch (const db::EOracleError& e) {
+        // Esc during a long read on the server cancels the call: a stop, as
+        // between rows, not a failure to report.
+        if (!db::isOraError(e, db::ora::UserCancel))
+            throw;
+        m_escaped = true;
+        return {};
     }
     return list;
 }

@@ -204,8 +204,14 @@ bool RunComparison(TCompRun& run) {
         const QString name = e1.name.trimmed();
         const QString owner1 = e1.owner.trimmed();
         const QString owner2 = e2.owner.trimmed();
+        // Esc during a read of DDL cancels that read, which then gives no text:
+        // the pair was not compared, and the other side's read must not start.
         const QString raw2 = run.ddl2(code, owner2, name);
+        if (stop())
+            return false;
         const QString raw1 = run.ddl1(code, owner1, name);
+        if (stop())
+            return false;
         QString result;
         if (raw1.isEmpty() || raw2.isEmpty()) {
             result = kCompNotComparable;
