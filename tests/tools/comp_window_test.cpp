@@ -388,3 +388,24 @@ TEST_F(CompWindowTest, EscDuringAnObjectsScriptStopsTheComparisonThere) {
     EXPECT_TRUE(rows().isEmpty());
     expectOptionsBack();
 }
+
+// Typed schema names show in capitals, but one chosen from the list keeps its
+// spelling: a schema created in lower case is compared, not its upper-case
+// namesake.
+TEST_F(CompWindowTest, ASchemaChosenFromTheListKeepsItsCase) {
+    QTest::keyClicks(w->cmbSchema1->lineEdit(), QStringLiteral("s"));
+    EXPECT_EQ(w->cmbSchema1->Text(), QStringLiteral("(全て)S"));
+    w->cmbSchema1->setText(kAll);
+    objects(kAll, {{"PROCEDURE", "P", "mixed"}});
+    objects(QStringLiteral("mixed"), {{"PROCEDURE", "P", "mixed"}});
+    objects(QStringLiteral("MIXED"), {{"PROCEDURE", "P", "MIXED"}});
+    ddl[QStringLiteral("mixed.P")] = QStringLiteral("CREATE PROCEDURE \"mixed\".P IS BEGIN NULL; END;");
+    ddl[QStringLiteral("MIXED.P")] = QStringLiteral("CREATE PROCEDURE MIXED.P IS BEGIN NULL; END;");
+    w->cmbSchema2->addItems({kAll, QStringLiteral("MIXED"), QStringLiteral("mixed")});
+    w->cmbSchema2->setCurrentIndex(2);
+    EXPECT_EQ(w->cmbSchema2->Text(), QStringLiteral("mixed"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->btnExecClick();
+    EXPECT_EQ(rows(), QStringList({QStringLiteral("P mixed PROCEDURE 内容一致")}));
+}

@@ -162,7 +162,9 @@ TfrmComp::TfrmComp() {
         db->setObjectName(QStringLiteral("cmbDBName%1").arg(n));
         schema = new controls::TqzComboBox(box);
         schema->setObjectName(QStringLiteral("cmbSchema%1").arg(n));
-        schema->setCharCase(controls::TqzComboBox::TEditCharCase::ecUpperCase);
+        // What the user types shows in capitals; a name chosen from the list keeps
+        // its spelling, so a schema created in lower case can be compared.
+        controls::ShowTypedTextInCapitals(schema->lineEdit());
         schema->setMaxVisibleItems(20);
         grid->addWidget(db, 0, 1);
         grid->addWidget(schema, 1, 1);
