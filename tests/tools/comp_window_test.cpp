@@ -401,8 +401,15 @@ TEST_F(CompWindowTest, ASchemaChosenFromTheListKeepsItsCase) {
     objects(QStringLiteral("MIXED"), {{"PROCEDURE", "P", "MIXED"}});
     ddl[QStringLiteral("mixed.P")] = QStringLiteral("CREATE PROCEDURE \"mixed\".P IS BEGIN NULL; END;");
     ddl[QStringLiteral("MIXED.P")] = QStringLiteral("CREATE PROCEDURE MIXED.P IS BEGIN NULL; END;");
-    w->cmbSchema2->addItems({kAll, QStringLiteral("MIXED"), QStringLiteral("mixed")});
-    w->cmbSchema2->setCurrentIndex(2);
+    // The list is read as it opens, from the keyboard too.
+    server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+        .returns({{"USERNAME", FieldType::Varchar2}}, {{"MIXED"}, {"mixed"}});
+    w->show();
+    w->cmbSchema2->setFocus();
+    QTest::keyClick(w->cmbSchema2, Qt::Key_F4);
+    ASSERT_EQ(w->cmbSchema2->count(), 3);
+    w->cmbSchema2->hidePopup();
+    w->cmbSchema2->setCurrentIndex(w->cmbSchema2->findText(QStringLiteral("mixed")));
     EXPECT_EQ(w->cmbSchema2->Text(), QStringLiteral("mixed"));
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);

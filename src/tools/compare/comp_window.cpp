@@ -14,7 +14,9 @@
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query_closer.h"
+#include "editors/common/object_editor.h"
 #include "grid/paste_flow.h"
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/excel/excel.h"
@@ -160,7 +162,11 @@ TfrmComp::TfrmComp() {
         grid->addWidget(new QLabel(tr("スキーマ"), box), 1, 0);
         db = new TqzDBComboBox(box);
         db->setObjectName(QStringLiteral("cmbDBName%1").arg(n));
-        schema = new controls::TqzComboBox(box);
+        // The user names of the side are read whenever the list opens.
+        auto* list = new editors::TDropDownCombo(box);
+        connect(list, &editors::TDropDownCombo::dropDown, this,
+                [this, n] { platform::Guard([this, n] { cmbSchemaDropDown(n); }); });
+        schema = list;
         schema->setObjectName(QStringLiteral("cmbSchema%1").arg(n));
         // What the user types shows in capitals; a name chosen from the list keeps
         // its spelling, so a schema created in lower case can be compared.
@@ -236,22 +242,10 @@ TfrmComp::TfrmComp() {
     connect(actExcel, &QAction::triggered, this, &TfrmComp::actExcelExecute);
     connect(actCopy, &QAction::triggered, this, &TfrmComp::actCopyExecute);
     connect(btnExit, &QAction::triggered, this, [this] { Frame()->close(); });
-    // The user names of a side are read when its list is opened.
-    for (int n : {1, 2}) {
-        controls::TqzComboBox* combo = n == 1 ? cmbSchema1 : cmbSchema2;
-        combo->installEventFilter(this);
-        combo->setProperty("side", n);
-    }
     UpdateActions();
 }
 
 TfrmComp::~TfrmComp() = default;
-
-bool TfrmComp::eventFilter(QObject* watched, QEvent* e) {
-    if ((watched == cmbSchema1 || watched == cmbSchema2) && e->type() == QEvent::MouseButtonPress)
-        cmbSchemaDropDown(watched == cmbSchema1 ? 1 : 2);
-    return TqzForm::eventFilter(watched, e);
-}
 
 void TfrmComp::AfterCreate() {
     CreateTaskButton();
