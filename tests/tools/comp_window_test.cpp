@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "esc_when_held.h"
 #include "platform/wait_cursor.h"
 #include "tools/browser/browser_registration.h"
 #include "tools/browser/field_window.h"
@@ -103,23 +104,9 @@ protected:
         EXPECT_TRUE(G_ScriptOption.Insert);
     }
 
-    // Presses Esc on the window once the rule holds a call; a call the key did
-    // not end is released after three seconds, with the poll timer, so it can
-    // neither hang the test nor reach a later one.
     void escWhenHeld(qzo::test::Rule& slow, QTimer& poll) {
         w->EscapePoll = [] { return qzo::platform::escapePressed(); };
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [this, &slow, &poll] {
-            if (slow.heldCount() == 0)
-                return;
-            poll.stop();
-            QTest::keyClick(w, Qt::Key_Escape);
-            QTimer::singleShot(3000, &poll, [&slow] {
-                if (slow.heldCount() > 0)
-                    slow.release();
-            });
-        });
-        poll.start();
+        qzo::tools::test::EscWhenHeld(w, slow, poll);
     }
 
     qzo::app::CatalogSnapshot snapshot;
