@@ -403,3 +403,39 @@ TEST_F(CompWindowTest, ASchemaChosenFromTheListKeepsItsCase) {
     w->btnExecClick();
     EXPECT_EQ(rows(), QStringList({QStringLiteral("P mixed PROCEDURE 内容一致")}));
 }
+
+// Each side's length semantics is read from its own session when tables are
+// compared, so a table written as VARCHAR2(10) by a byte session and one
+// written the same by a character session are told apart.
+TEST_F(CompWindowTest, TablesAreComparedByTheLengthUnitEachSessionMeans) {
+    answerServerFacts(QStringLiteral("12.1.0.2.0"), 77, QStringLiteral("HR"));
+    TfrmObject* other = open(QStringLiteral("HR"), QStringLiteral("PROD"));
+    ASSERT_NE(other, nullptr);
+    TWindowKind kind = *catalog().FindWindowKindFor(otProcedure);
+    kind.objectTypes = {otTable};
+    catalog().AddWindowKind(kind);
+    for (QToolButton* b : w->kindButtons)
+        b->setChecked(b->property("code").toInt() == otTable);
+    const QList<int> tables = {otTable};
+    for (const char* user : {"SCOTT", "HR"})
+        server->on(BuildObjectListSQL(tables, kAll, false))
+            .forUser(QString::fromLatin1(user))
+            .returns({{"OBJECT_TYPE", FieldType::Varchar2},
+                      {"OBJECT_NAME", FieldType::Varchar2},
+                      {"OWNER", FieldType::Varchar2}},
+                     {{"TABLE", "T", "S"}});
+    const QString lengths = QStringLiteral(
+        "SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
+    for (const auto& [user, unit] : {std::pair{"SCOTT", "BYTE"}, std::pair{"HR", "CHAR"}})
+        server->on(lengths)
+            .forUser(QString::fromLatin1(user))
+            .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
+                     {{"NLS_LENGTH_SEMANTICS", unit}});
+    ddl[QStringLiteral("S.T")] = QStringLiteral("CREATE TABLE S.T (X VARCHAR2(10))");
+    w->cmbDBName2->setCurrentIndex(w->cmbDBName2->findData(ComboDBFormData(other)));
+    w->cmbDBNameChange(2);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->btnExecClick();
+    EXPECT_EQ(rows(), QStringList({QStringLiteral("T S TABLE 内容不一致")}));
+}

@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/connection_mgr.h"
+#include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -392,6 +393,13 @@ void TfrmComp::CompareObjects() {
     db::QueryCloser close2(qryObj2);
     run.list1 = ReadList(qryObj1);
     run.list2 = ReadList(qryObj2);
+    if (kinds.isEmpty() || kinds.contains(otTable) || kinds.contains(otCluster)) {
+        db::Query lengths;
+        for (int side : {1, 2}) {
+            lengths.SetConnection((side == 1 ? form1 : form2)->dbsMain());
+            (side == 1 ? run.semantics1 : run.semantics2) = GetNLSParameter(lengths);
+        }
+    }
     run.filter = G_CompOption;
     QPointer<TfrmObject> side1 = form1, side2 = m_owner2;
     run.ddl1 = [this, side1](int code, const QString& owner, const QString& name) {
