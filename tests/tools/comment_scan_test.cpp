@@ -33,6 +33,14 @@ TEST(CommentScan, LinesOfOneProgramWithTheirStates) {
         {"  /* one */ /* two\n", true, csBlock},
         {"\n", true, csBlock},  // an empty line inside a block
         {"*/\n", true, csCode},
+        // Alternative quoting: a quote inside q'[...]' neither ends the literal
+        // nor hides the comment after it, and a marker inside is not taken.
+        {"  S := q'[it's -- no]'; -- real\n", true, csLine},
+        {"  S := Nq'<a'b>'; U := 'x'' -- y';\n", false, csCode},
+        {"  S := q'{don't\n", false, csQString | ('}' << 8)},  // a q-literal over lines
+        {"  -- in it /* }';\n", false, csCode},
+        {"  V := 1; -- q'[\n", true, csLine},  // inside a comment q' opens nothing
+        {"  W := 2;\n", false, csCode},
     };
     int state = csCode;
     int n = 0;
@@ -71,6 +79,7 @@ TEST(CommentRuns, ColoursOfAListedLine) {
         {"in 'q' */ '/*'", true, {{"in 'q' */", C::Green}, {" '/*'", C::Black}}},
         {"（コメントはありません）", false, {{"（コメントはありません）", C::Red}}},
         {"ab\ncd", false, {{"ab", C::Black}}},
+        {"s := q'[it's]'; -- n", false, {{"s := q'[it's]'; ", C::Black}, {"-- n", C::Green}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommentRuns(c.text, c.inBlock, 4), c.runs) << c.text.toStdString();

@@ -3,6 +3,7 @@
 // kept with them, the failure and Esc paths, opening the source at the line,
 // and the outputs.
 
+#include "esc_when_held.h"
 #include "tool_window_fixture.h"
 
 #include "app/catalog.h"
@@ -15,6 +16,7 @@
 #include "editors/source/source_registration.h"
 #include "editors/source/source_text.h"
 #include "platform/excel/excel.h"
+#include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
 #include "tools/comments/comment_scan.h"
 #include "tools/comments/comment_window.h"
@@ -28,6 +30,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace qzo::app;
 using namespace qzo::controls;
@@ -171,6 +174,24 @@ TEST_F(CommentWindowTest, EscBeforeTheSecondProgramKeepsTheFirstProgramsRows) {
     EXPECT_EQ(sent("SELECT LINE, TEXT").size(), 1);
     EXPECT_EQ(w->grdComment->RowCount(), 3);
     EXPECT_EQ(w->grdComment->Rows(2), QStringList({"", "", "2", "-- b"}));
+}
+
+// Esc while the server still reads a program's source stops the check there as
+// Esc between programs does: no error box, the rows so far stay.
+TEST_F(CommentWindowTest, EscDuringASourceReadKeepsTheRowsSoFar) {
+    add("P1", otProcedure);
+    add("P2", otProcedure);
+    source("P1", "PROCEDURE", {{1, "-- a"}});
+    source("P2", "PROCEDURE", {{1, "-- c"}});
+    TfrmComment* w = TfrmComment::ShowWindow(cw);
+    ASSERT_NE(w, nullptr);
+    qzo::test::Rule& slow = source("P2", "PROCEDURE", {{1, "-- c"}}).hold();
+    w->EscapePoll = [] { return qzo::platform::escapePressed(); };
+    QTimer poll;
+    qzo::tools::test::EscWhenHeld(w, slow, poll);
+    EXPECT_NO_THROW(w->actRefresh->trigger());
+    EXPECT_EQ(w->grdComment->RowCount(), 2);
+    EXPECT_EQ(w->grdComment->Rows(1), QStringList({"P1", "PROCEDURE", "1", "-- a"}));
 }
 
 TEST_F(CommentWindowTest, ZeroBasedLineNumbersShowOneLessAndTheJumpLandsOnTheSameLine) {

@@ -9,6 +9,8 @@
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "esc_when_held.h"
+#include "platform/wait_cursor.h"
 #include "tools/browser/browser_registration.h"
 #include "tools/browser/field_window.h"
 #include "tools/compare/comp_window.h"
@@ -16,12 +18,15 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 
 #include <QCheckBox>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace qzo::connection;
@@ -97,6 +102,11 @@ protected:
         EXPECT_EQ(G_ScriptOption.Owner, 1);
         EXPECT_TRUE(G_ScriptOption.Index);
         EXPECT_TRUE(G_ScriptOption.Insert);
+    }
+
+    void escWhenHeld(qzo::test::Rule& slow, QTimer& poll) {
+        w->EscapePoll = [] { return qzo::platform::escapePressed(); };
+        qzo::tools::test::EscWhenHeld(w, slow, poll);
     }
 
     qzo::app::CatalogSnapshot snapshot;
@@ -315,4 +325,117 @@ TEST_F(CompWindowTest, EachSideKeepsItsConnectionAndTheWindowGoesWithEither) {
         EXPECT_TRUE(guard.isNull()) << leaving->ConnectionText().toStdString();
         host->combo.addItem(leaving->ConnectionText(), ComboDBFormData(leaving));
     }
+}
+
+// Esc pressed while the server still works on a side's object list stops the
+// comparison quietly, as Esc between its rows does: the cancelled call is no
+// failure to report.
+TEST_F(CompWindowTest, EscDuringTheListStatementStopsQuietly) {
+    objects(QStringLiteral("S"), {{"PROCEDURE", "P", "S"}});
+    qzo::test::Rule& slow = server->on(BuildObjectListSQL(kinds(), kAll, false)).hold();
+    w->cmbSchema2->setText(QStringLiteral("S"));
+    QTimer poll;
+    escWhenHeld(slow, poll);
+    qzo::test::ScriptedResponder responder;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NO_THROW(w->btnExecClick());
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(owners.isEmpty());
+    expectOptionsBack();
+}
+
+// Esc during the read of one object's DDL ends the comparison there: the object
+// whose read was cut short is not listed as one that cannot be compared, and
+// no later object is read.
+TEST_F(CompWindowTest, EscDuringAnObjectsScriptStopsTheComparisonThere) {
+    objects(kAll, {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
+    objects(QStringLiteral("S"), {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
+    qzo::test::Rule& slow = server->on("SELECT TEXT FROM ALL_SOURCE").hold();
+    TWindowKind kind = *catalog().FindWindowKindFor(otProcedure);
+    int scripts = 0;
+    kind.getScript = [this, &scripts](TqzDBForm*, const TScriptRequest&) {
+        ++scripts;
+        qzo::db::Query q;
+        q.SetConnection(cw->dbsMain());
+        q.SetSQL(QStringLiteral("SELECT TEXT FROM ALL_SOURCE"));
+        q.Open();
+        return QStringLiteral("CREATE PROCEDURE B");
+    };
+    catalog().AddWindowKind(kind);
+    w->cmbSchema2->setText(QStringLiteral("S"));
+    QTimer poll;
+    escWhenHeld(slow, poll);
+    qzo::test::ScriptedResponder responder;
+    EXPECT_NO_THROW(w->btnExecClick());
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(scripts, 1);
+    EXPECT_TRUE(rows().isEmpty());
+    expectOptionsBack();
+}
+
+// Typed schema names show in capitals, but one chosen from the list keeps its
+// spelling: a schema created in lower case is compared, not its upper-case
+// namesake.
+TEST_F(CompWindowTest, ASchemaChosenFromTheListKeepsItsCase) {
+    QTest::keyClicks(w->cmbSchema1->lineEdit(), QStringLiteral("s"));
+    EXPECT_EQ(w->cmbSchema1->Text(), QStringLiteral("(全て)S"));
+    w->cmbSchema1->setText(kAll);
+    objects(kAll, {{"PROCEDURE", "P", "mixed"}});
+    objects(QStringLiteral("mixed"), {{"PROCEDURE", "P", "mixed"}});
+    objects(QStringLiteral("MIXED"), {{"PROCEDURE", "P", "MIXED"}});
+    ddl[QStringLiteral("mixed.P")] = QStringLiteral("CREATE PROCEDURE \"mixed\".P IS BEGIN NULL; END;");
+    ddl[QStringLiteral("MIXED.P")] = QStringLiteral("CREATE PROCEDURE MIXED.P IS BEGIN NULL; END;");
+    // The list is read as it opens, from the keyboard too.
+    server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+        .returns({{"USERNAME", FieldType::Varchar2}}, {{"MIXED"}, {"mixed"}});
+    w->show();
+    w->cmbSchema2->setFocus();
+    QTest::keyClick(w->cmbSchema2, Qt::Key_F4);
+    ASSERT_EQ(w->cmbSchema2->count(), 3);
+    w->cmbSchema2->hidePopup();
+    w->cmbSchema2->setCurrentIndex(w->cmbSchema2->findText(QStringLiteral("mixed")));
+    EXPECT_EQ(w->cmbSchema2->Text(), QStringLiteral("mixed"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->btnExecClick();
+    EXPECT_EQ(rows(), QStringList({QStringLiteral("P mixed PROCEDURE 内容一致")}));
+}
+
+// Each side's length semantics is read from its own session when tables are
+// compared, so a table written as VARCHAR2(10) by a byte session and one
+// written the same by a character session are told apart.
+TEST_F(CompWindowTest, TablesAreComparedByTheLengthUnitEachSessionMeans) {
+    answerServerFacts(QStringLiteral("12.1.0.2.0"), 77, QStringLiteral("HR"));
+    TfrmObject* other = open(QStringLiteral("HR"), QStringLiteral("PROD"));
+    ASSERT_NE(other, nullptr);
+    TWindowKind kind = *catalog().FindWindowKindFor(otProcedure);
+    kind.objectTypes = {otTable};
+    catalog().AddWindowKind(kind);
+    for (QToolButton* b : w->kindButtons)
+        b->setChecked(b->property("code").toInt() == otTable);
+    const QList<int> tables = {otTable};
+    for (const char* user : {"SCOTT", "HR"})
+        server->on(BuildObjectListSQL(tables, kAll, false))
+            .forUser(QString::fromLatin1(user))
+            .returns({{"OBJECT_TYPE", FieldType::Varchar2},
+                      {"OBJECT_NAME", FieldType::Varchar2},
+                      {"OWNER", FieldType::Varchar2}},
+                     {{"TABLE", "T", "S"}});
+    const QString lengths = QStringLiteral(
+        "SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
+    for (const auto& [user, unit] : {std::pair{"SCOTT", "BYTE"}, std::pair{"HR", "CHAR"}})
+        server->on(lengths)
+            .forUser(QString::fromLatin1(user))
+            .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
+                     {{"NLS_LENGTH_SEMANTICS", unit}});
+    ddl[QStringLiteral("S.T")] = QStringLiteral("CREATE TABLE S.T (X VARCHAR2(10))");
+    w->cmbDBName2->setCurrentIndex(w->cmbDBName2->findData(ComboDBFormData(other)));
+    w->cmbDBNameChange(2);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->btnExecClick();
+    EXPECT_EQ(rows(), QStringList({QStringLiteral("T S TABLE 内容不一致")}));
 }

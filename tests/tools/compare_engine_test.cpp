@@ -254,3 +254,35 @@ TEST(CompareRun, ScriptOptionsAreSetForTheRunAndRestoredOnEveryWayOut) {
     }
     EXPECT_TRUE(options.Index);
 }
+
+// A table's DDL leaves out the length unit its session takes by default. With
+// sessions of two defaults the bare lengths mean two things: the unit is
+// written in on each side before comparing, so columns of one unit pair and
+// columns of two never do. Lengths in literals and comments stay as they are.
+TEST(CompareRun, TablesOfSessionsWithOtherLengthSemanticsCompareByTheUnitMeant) {
+    EXPECT_EQ(
+        WithLengthUnits(QStringLiteral("CREATE TABLE T (A VARCHAR2(10), B CHAR ( 1 ), C NVARCHAR2(5), "
+                                       "D VARCHAR2(4 CHAR), E VARCHAR2(9) DEFAULT 'CHAR(2)' -- CHAR(3)\n)"),
+                        QStringLiteral("CHAR")),
+        QStringLiteral("CREATE TABLE T (A VARCHAR2(10 CHAR), B CHAR(1 CHAR), C NVARCHAR2(5), "
+                       "D VARCHAR2(4 CHAR), E VARCHAR2(9 CHAR) DEFAULT 'CHAR(2)' -- CHAR(3)\n)"));
+
+    Harness h;
+    // Side 1's session counts in bytes, side 2's in characters.
+    h.ddl1[QStringLiteral("A.SAME")] = QStringLiteral("CREATE TABLE SAME (X VARCHAR2(10 CHAR))");
+    h.ddl2[QStringLiteral("A.SAME")] = QStringLiteral("CREATE TABLE SAME (X VARCHAR2(10))");
+    h.ddl1[QStringLiteral("A.OTHER")] = h.ddl2[QStringLiteral("A.OTHER")] =
+        QStringLiteral("CREATE TABLE OTHER (X VARCHAR2(10))");
+    h.ddl1[QStringLiteral("A.P")] = h.ddl2[QStringLiteral("A.P")] =
+        QStringLiteral("PROCEDURE P IS X VARCHAR2(10); BEGIN NULL; END;");
+    TCompRun r =
+        h.run({QStringLiteral("db1"), kAll}, {QStringLiteral("db2"), kAll},
+              {entry("A", "TABLE", "SAME"), entry("A", "TABLE", "OTHER"), entry("A", "PROCEDURE", "P")},
+              {entry("A", "TABLE", "SAME"), entry("A", "TABLE", "OTHER"), entry("A", "PROCEDURE", "P")});
+    r.semantics1 = QStringLiteral("BYTE");
+    r.semantics2 = QStringLiteral("CHAR");
+    ASSERT_TRUE(RunComparison(r));
+    // The source text is stored as written: it is compared as it is.
+    EXPECT_EQ(h.texts(), QStringList({QStringLiteral("A.P 内容一致"), QStringLiteral("A.OTHER 内容不一致"),
+                                      QStringLiteral("A.SAME 内容一致")}));
+}

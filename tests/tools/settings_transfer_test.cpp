@@ -344,3 +344,38 @@ TEST_F(OptionMigrationTest, ImportRefusesWhatIsNotASettingsFileOfTheMakersKeys) 
     }
     EXPECT_FALSE(RegistryStore::instance().keyExists(RegRoot::CurrentUser, "Software\\Other"));
 }
+
+// An import whose write fails leaves the settings as they were, in memory too:
+// nothing of it turns up in the options now or in the next write of the store.
+TEST_F(OptionMigrationTest, AFailedImportLeavesTheSettingsAsTheyWere) {
+    RegistryStore& store = RegistryStore::instance();
+    const QString editor = ReleaseKeyPath(24) + "\\EDITOR";
+    setValue(editor, "Tab", number(4));
+    setValue(editor, "CodeAssistCallOfDot", number(1));
+    ASSERT_TRUE(store.flush());
+    writeFile("new.qzdat", QzDatBytes({kHead, "", kRoot + "QZ17]", "\"UserLowerName\"=dword:00000001", "",
+                                       kRoot + "QZ17\\EDITOR]", "\"Tab\"=dword:00000008", "",
+                                       kRoot + "QZ17\\EDITOR\\NEW]", "\"A\"=dword:00000001", ""}));
+    TfrmOptionMigration w;
+    w.pagOption->setCurrentWidget(w.tabInput);
+    w.txtInputFile->setText(file("new.qzdat"));
+    G_Option.UseLowerName = false;
+    ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    {
+        qzo::test::DiskFull disk(16);
+        w.actExec->trigger();
+    }
+    EXPECT_TRUE(responder.messages().last().text.startsWith(QStringLiteral("設定を取り込めませんでした。")));
+    EXPECT_FALSE(G_Option.UseLowerName);
+    RegValue v;
+    ASSERT_TRUE(store.value(RegRoot::CurrentUser, editor, "Tab", &v));
+    EXPECT_EQ(v.dword, 4u);
+    EXPECT_FALSE(store.keyExists(RegRoot::CurrentUser, editor + "\\NEW"));
+    ASSERT_TRUE(store.flush());
+    RegistryStore disk(store.location());
+    ASSERT_TRUE(disk.value(RegRoot::CurrentUser, editor, "Tab", &v));
+    EXPECT_EQ(v.dword, 4u);
+    EXPECT_FALSE(disk.value(RegRoot::CurrentUser, ReleaseKeyPath(24), "UserLowerName", &v));
+    EXPECT_FALSE(disk.keyExists(RegRoot::CurrentUser, editor + "\\NEW"));
+}

@@ -2,6 +2,7 @@
 
 #include "app/server_release.h"
 #include "app/text_services.h"
+#include "sqltext/sql_lex.h"
 
 #include <QCoreApplication>
 
@@ -19,12 +20,25 @@ QString NoCommentText() {
 bool ScanCommentLine(const QString& line, int& state) {
     if (state == csLine)
         state = csCode;
+    // A q-literal carries its closing delimiter in the state's upper bits.
+    QChar qClose(char16_t(state >> 8));
+    state &= 0xFF;
     bool marked = false;
     const qsizetype n = line.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar ch = line[i];
         const QChar next = i + 1 < n ? line[i + 1] : QChar();
-        if (ch == u'\'') {
+        if (state == csQString) {
+            if (ch == qClose && next == u'\'') {
+                state = csCode;
+                ++i;
+            }
+        } else if (ch == u'\'' && state == csCode && sqltext::sqllex::IsQQuoteStart(line, i)) {
+            // The delimiter that opens the literal is passed over with the quote.
+            qClose = sqltext::sqllex::QQuoteCloser(next);
+            state = csQString;
+            ++i;
+        } else if (ch == u'\'') {
             if (state == csCode)
                 state = csString;
             else if (state == csString)
@@ -48,6 +62,8 @@ bool ScanCommentLine(const QString& line, int& state) {
             ++i;
         }
     }
+    if (state == csQString)
+        state |= int(qClose.unicode()) << 8;
     return marked || state == csBlock;
 }
 
@@ -86,13 +102,29 @@ QList<TCommentRun> CommentRuns(const QString& text, bool startsInBlock, int tabS
     // closes it, as the scan of a block comment draws it.
     int state = startsInBlock ? csBlock : csCode;
     TCommentColor color = startsInBlock ? TCommentColor::Green : TCommentColor::Black;
+    QChar qClose;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar ch = text[i];
         if (ch == u'\r' || ch == u'\n')
             break;
         const QChar next = i + 1 < n ? text[i + 1] : QChar();
-        if (ch == u'\'' && (state == csCode || state == csString)) {
+        if (state == csQString) {
+            if (ch == qClose && next == u'\'') {
+                put(ch, color);
+                put(next, color);
+                ++i;
+                state = csCode;
+                continue;
+            }
+        } else if (ch == u'\'' && state == csCode && sqltext::sqllex::IsQQuoteStart(text, i)) {
+            qClose = sqltext::sqllex::QQuoteCloser(next);
+            state = csQString;
+            put(ch, color);
+            put(next, color);
+            ++i;
+            continue;
+        } else if (ch == u'\'' && (state == csCode || state == csString)) {
             state = state == csCode ? csString : csCode;
         } else if (ch == u'"' && (state == csCode || state == csQuoted)) {
             state = state == csCode ? csQuoted : csCode;

@@ -16,6 +16,9 @@ enum TCommentState : int {
     csLine = 2,    // inside a line comment
     csString = 3,  // inside a string literal
     csQuoted = 4,  // inside a quoted identifier
+    // Inside an alternative-quoting literal (q'[...]'): the closing delimiter's
+    // character code is held in the bits above the low byte.
+    csQString = 5,
 };
 
 // The text of the row of a program without comments, as source text and as

@@ -10,6 +10,7 @@
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "db/errors.h"
 #include "editors/common/object_editor.h"
 #include "platform/application.h"
 #include "platform/excel/excel.h"
@@ -236,48 +237,55 @@ void TfrmComment::Reload() {
         ShowRows(rows);
     });
     const bool zeroBase = G_EditorSettings.LBarZeroBase;
-    for (const TCommentProgram& program : std::as_const(ProgramList)) {
-        if (Escape())
-            break;
-        int state = csCode;
-        bool listed = false;
-        const bool binds = CommentSourceSqlBinds(owner->DBVer);
-        q.Close();
-        q.SetParamCreate(binds);
-        q.SetSQL(CommentSourceSql(owner->DBVer, program.owner, program.name, program.type));
-        if (binds) {
-            q.ParamByName(QStringLiteral("OWNER")).SetAsString(program.owner);
-            q.ParamByName(QStringLiteral("NAME")).SetAsString(program.name);
-            q.ParamByName(QStringLiteral("TYPE")).SetAsString(program.type);
+    try {
+        for (const TCommentProgram& program : std::as_const(ProgramList)) {
+            if (Escape())
+                break;
+            int state = csCode;
+            bool listed = false;
+            const bool binds = CommentSourceSqlBinds(owner->DBVer);
+            q.Close();
+            q.SetParamCreate(binds);
+            q.SetSQL(CommentSourceSql(owner->DBVer, program.owner, program.name, program.type));
+            if (binds) {
+                q.ParamByName(QStringLiteral("OWNER")).SetAsString(program.owner);
+                q.ParamByName(QStringLiteral("NAME")).SetAsString(program.name);
+                q.ParamByName(QStringLiteral("TYPE")).SetAsString(program.type);
+            }
+            q.Open();
+            for (; !q.Eof(); q.Next()) {
+                const QString line = q.Fields(1).AsString();
+                if (state == csLine)
+                    state = csCode;
+                const int atStart = state;
+                if (!ScanCommentLine(line, state))
+                    continue;
+                bool whole = false;
+                const qint64 number = q.Fields(0).AsString().toLongLong(&whole);
+                TCommentRow row;
+                row.cells = {listed ? QString() : program.name, listed ? QString() : program.type,
+                             whole ? QString::number(zeroBase ? number - 1 : number) : QStringLiteral("0"),
+                             withoutLineEnd(line)};
+                row.name = program.name;
+                row.code = program.code;
+                row.owner = program.owner;
+                row.state = atStart;
+                rows.append(row);
+                listed = true;
+            }
+            q.Close();
+            if (!listed)
+                rows.append({{program.name, program.type, QStringLiteral("-"), NoCommentText()},
+                             program.name,
+                             program.code,
+                             program.owner,
+                             -1});
         }
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            const QString line = q.Fields(1).AsString();
-            if (state == csLine)
-                state = csCode;
-            const int atStart = state;
-            if (!ScanCommentLine(line, state))
-                continue;
-            bool whole = false;
-            const qint64 number = q.Fields(0).AsString().toLongLong(&whole);
-            TCommentRow row;
-            row.cells = {listed ? QString() : program.name, listed ? QString() : program.type,
-                         whole ? QString::number(zeroBase ? number - 1 : number) : QStringLiteral("0"),
-                         withoutLineEnd(line)};
-            row.name = program.name;
-            row.code = program.code;
-            row.owner = program.owner;
-            row.state = atStart;
-            rows.append(row);
-            listed = true;
-        }
-        q.Close();
-        if (!listed)
-            rows.append({{program.name, program.type, QStringLiteral("-"), NoCommentText()},
-                         program.name,
-                         program.code,
-                         program.owner,
-                         -1});
+    } catch (const db::EOracleError& e) {
+        // Esc during a long read cancels it on the server: a stop, as between
+        // programs, with the rows read so far.
+        if (!db::isOraError(e, db::ora::UserCancel))
+            throw;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/connection_mgr.h"
+#include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -12,8 +13,11 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "db/connection.h"
+#include "db/errors.h"
 #include "db/query_closer.h"
+#include "editors/common/object_editor.h"
 #include "grid/paste_flow.h"
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/excel/excel.h"
@@ -159,9 +163,15 @@ TfrmComp::TfrmComp() {
         grid->addWidget(new QLabel(tr("スキーマ"), box), 1, 0);
         db = new TqzDBComboBox(box);
         db->setObjectName(QStringLiteral("cmbDBName%1").arg(n));
-        schema = new controls::TqzComboBox(box);
+        // The user names of the side are read whenever the list opens.
+        auto* list = new editors::TDropDownCombo(box);
+        connect(list, &editors::TDropDownCombo::dropDown, this,
+                [this, n] { platform::Guard([this, n] { cmbSchemaDropDown(n); }); });
+        schema = list;
         schema->setObjectName(QStringLiteral("cmbSchema%1").arg(n));
-        schema->setCharCase(controls::TqzComboBox::TEditCharCase::ecUpperCase);
+        // What the user types shows in capitals; a name chosen from the list keeps
+        // its spelling, so a schema created in lower case can be compared.
+        controls::ShowTypedTextInCapitals(schema->lineEdit());
         schema->setMaxVisibleItems(20);
         grid->addWidget(db, 0, 1);
         grid->addWidget(schema, 1, 1);
@@ -233,22 +243,10 @@ TfrmComp::TfrmComp() {
     connect(actExcel, &QAction::triggered, this, &TfrmComp::actExcelExecute);
     connect(actCopy, &QAction::triggered, this, &TfrmComp::actCopyExecute);
     connect(btnExit, &QAction::triggered, this, [this] { Frame()->close(); });
-    // The user names of a side are read when its list is opened.
-    for (int n : {1, 2}) {
-        controls::TqzComboBox* combo = n == 1 ? cmbSchema1 : cmbSchema2;
-        combo->installEventFilter(this);
-        combo->setProperty("side", n);
-    }
     UpdateActions();
 }
 
 TfrmComp::~TfrmComp() = default;
-
-bool TfrmComp::eventFilter(QObject* watched, QEvent* e) {
-    if ((watched == cmbSchema1 || watched == cmbSchema2) && e->type() == QEvent::MouseButtonPress)
-        cmbSchemaDropDown(watched == cmbSchema1 ? 1 : 2);
-    return TqzForm::eventFilter(watched, e);
-}
 
 void TfrmComp::AfterCreate() {
     CreateTaskButton();
@@ -340,14 +338,23 @@ void TfrmComp::btnExecClick() {
 QList<TCompEntry> TfrmComp::ReadList(db::Query& query) {
     QList<TCompEntry> list;
     db::QueryCloser closer(query);
-    query.Open();
-    for (; !query.Eof(); query.Next()) {
-        if (m_escaped || EscapePoll()) {
-            // The key stays pending: the comparison that follows stops on it too.
-            m_escaped = true;
-            return {};
+    try {
+        query.Open();
+        for (; !query.Eof(); query.Next()) {
+            if (m_escaped || EscapePoll()) {
+                // The key stays pending: the comparison that follows stops on it too.
+                m_escaped = true;
+                return {};
+            }
+            list.append({query.Fields(2).AsString(), query.Fields(1).AsString(), query.Fields(0).AsString()});
         }
-        list.append({query.Fields(2).AsString(), query.Fields(1).AsString(), query.Fields(0).AsString()});
+    } catch (const db::EOracleError& e) {
+        // Esc during a long read on the server cancels the call: a stop, as
+        // between rows, not a failure to report.
+        if (!db::isOraError(e, db::ora::UserCancel))
+            throw;
+        m_escaped = true;
+        return {};
     }
     return list;
 }
@@ -386,6 +393,13 @@ void TfrmComp::CompareObjects() {
     db::QueryCloser close2(qryObj2);
     run.list1 = ReadList(qryObj1);
     run.list2 = ReadList(qryObj2);
+    if (kinds.isEmpty() || kinds.contains(otTable) || kinds.contains(otCluster)) {
+        db::Query lengths;
+        for (int side : {1, 2}) {
+            lengths.SetConnection((side == 1 ? form1 : form2)->dbsMain());
+            (side == 1 ? run.semantics1 : run.semantics2) = GetNLSParameter(lengths);
+        }
+    }
     run.filter = G_CompOption;
     QPointer<TfrmObject> side1 = form1, side2 = m_owner2;
     run.ddl1 = [this, side1](int code, const QString& owner, const QString& name) {

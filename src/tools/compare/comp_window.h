@@ -73,7 +73,6 @@ public:
 
 protected:
     void AfterCreate() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     connection::TfrmObject* Side(int side) const;

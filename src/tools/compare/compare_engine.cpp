@@ -2,6 +2,7 @@
 
 #include "app/object_types.h"
 #include "app/text_services.h"
+#include "sqltext/sql_lex.h"
 
 #include <QRegularExpression>
 
@@ -122,6 +123,33 @@ QString RemoveSchemaPrefix(const QString& schema, const QString& text) {
     return result;
 }
 
+QString WithLengthUnits(const QString& ddl, const QString& semantics) {
+    // NCHAR and NVARCHAR2 count characters always and take no unit.
+    static const QRegularExpression bare(
+        QStringLiteral("(?<![\\w$#\"])(VARCHAR2|CHAR)\\s*\\(\\s*([0-9]+)\\s*\\)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString out;
+    qsizetype done = 0;
+    sqltext::sqllex::SqlTextWalk walk;
+    qsizetype walked = 0;
+    for (QRegularExpressionMatchIterator it = bare.globalMatch(ddl); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype at = m.capturedStart();
+        sqltext::sqllex::SqlTextWalk::In in = walk.State();
+        while (walked <= at)
+            in = walk.Step(ddl, walked++);
+        if (in != sqltext::sqllex::SqlTextWalk::In::Code)
+            continue;
+        while (walked < m.capturedEnd())
+            walk.Step(ddl, walked++);
+        out += QStringView(ddl).mid(done, at - done);
+        out += m.captured(1) + u'(' + m.captured(2) + u' ' + semantics + u')';
+        done = m.capturedEnd();
+    }
+    out += QStringView(ddl).mid(done);
+    return out;
+}
+
 bool CompNamedSchemas(const TCompPlace& side1, const TCompPlace& side2) {
     const bool samePlace = side1.connection == side2.connection && side1.schema == side2.schema;
     return side1.schema != kCompAllSchemas && side2.schema != kCompAllSchemas && !samePlace;
@@ -186,6 +214,8 @@ bool RunComparison(TCompRun& run) {
     const bool named = CompNamedSchemas(run.side1, run.side2);
     TCompPairIndex index2(run.list2, CompPairByOwner(run.side1, run.side2));
     std::vector<bool> removed1(run.list1.size(), false);
+    const bool unitsDiffer =
+        !run.semantics1.isEmpty() && !run.semantics2.isEmpty() && run.semantics1 != run.semantics2;
     const auto stop = [&run] { return run.escape && run.escape(); };
     // An Esc pressed while the lists were read is still pending: it ends the
     // comparison before anything is compared.
@@ -204,9 +234,19 @@ bool RunComparison(TCompRun& run) {
         const QString name = e1.name.trimmed();
         const QString owner1 = e1.owner.trimmed();
         const QString owner2 = e2.owner.trimmed();
-        const QString raw2 = run.ddl2(code, owner2, name);
-        const QString raw1 = run.ddl1(code, owner1, name);
+        // Esc during a read of DDL cancels that read, which then gives no text:
+        // the pair was not compared, and the other side's read must not start.
+        QString raw2 = run.ddl2(code, owner2, name);
+        if (stop())
+            return false;
+        QString raw1 = run.ddl1(code, owner1, name);
+        if (stop())
+            return false;
         QString result;
+        if (unitsDiffer && (code == otTable || code == otCluster)) {
+            raw1 = WithLengthUnits(raw1, run.semantics1);
+            raw2 = WithLengthUnits(raw2, run.semantics2);
+        }
         if (raw1.isEmpty() || raw2.isEmpty()) {
             result = kCompNotComparable;
         } else {

@@ -34,6 +34,12 @@ QString BuildObjectListSQL(const QList<int>& kinds, const QString& schema, bool 
 // and together with a following ".". Never inside another name.
 QString RemoveSchemaPrefix(const QString& schema, const QString& text);
 
+// The DDL of a table or cluster as its session wrote it, with the length unit
+// written into every CHAR and VARCHAR2 length that leaves it to the session
+// (whose NLS_LENGTH_SEMANTICS is semantics, "BYTE" or "CHAR"). Literals and
+// comments stay as they are.
+QString WithLengthUnits(const QString& ddl, const QString& semantics);
+
 struct TCompEntry {
     QString owner;
     QString name;
@@ -101,6 +107,9 @@ struct TCompRun {
     app::TCompOption filter;
     // DDL of an object on a side (type code, owner, name); empty when none.
     std::function<QString(int, const QString&, const QString&)> ddl1, ddl2;
+    // Each side's NLS_LENGTH_SEMANTICS ("" when unknown): the script of a table
+    // leaves out the unit its session takes by default.
+    QString semantics1, semantics2;
     // Polled between objects; true stops the walk with the rows so far.
     std::function<bool()> escape;
     // Each row as it is found.

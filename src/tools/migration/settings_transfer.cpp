@@ -345,21 +345,73 @@ bool ParseRegText(const QStringList& lines, QList<TRegImportItem>* items, int* b
     return !lines.isEmpty();
 }
 
+namespace {
+
+// What an import changes, as it was before: the values it sets and the first
+// missing key of each path it makes, so that a failed import can be taken back.
+class ImportUndo {
+public:
+    ImportUndo(platform::RegistryStore& store, const QList<TRegImportItem>& items) : m_store(store) {
+        for (const TRegImportItem& item : items) {
+            const QStringList parts = item.keyPath.split(u'\\', Qt::SkipEmptyParts);
+            for (int n = 1; n <= parts.size(); ++n) {
+                const QString path = parts.mid(0, n).join(u'\\');
+                if (!store.keyExists(RegRoot::CurrentUser, path)) {
+                    if (!m_keys.contains(path, Qt::CaseInsensitive))
+                        m_keys << path;
+                    break;
+                }
+            }
+            if (item.valueItem) {
+                Prior prior{item.keyPath, item.name, false, {}};
+                prior.had = store.value(RegRoot::CurrentUser, item.keyPath, item.name, &prior.value);
+                m_values << prior;
+            }
+        }
+    }
+    void undo() {
+        for (auto it = m_values.crbegin(); it != m_values.crend(); ++it) {
+            if (it->had)
+                m_store.setValue(RegRoot::CurrentUser, it->keyPath, it->name, it->value);
+            else
+                m_store.deleteValue(RegRoot::CurrentUser, it->keyPath, it->name);
+        }
+        for (const QString& path : m_keys)
+            m_store.deleteKey(RegRoot::CurrentUser, path);
+    }
+
+private:
+    struct Prior {
+        QString keyPath, name;
+        bool had;
+        RegValue value;
+    };
+    platform::RegistryStore& m_store;
+    QStringList m_keys;
+    QList<Prior> m_values;
+};
+
+}  // namespace
+
 bool ApplyRegImport(platform::RegistryStore& store, const QList<TRegImportItem>& items, QString* error) {
+    // A store whose write failed keeps its changes for the next write: an import
+    // reported as failed must not arrive that way, in part or whole.
+    ImportUndo undo(store, items);
+    const auto fail = [&] {
+        *error = store.lastError();
+        undo.undo();
+        return false;
+    };
     platform::RegistryBatch batch(store);
     for (const TRegImportItem& item : items) {
         const bool ok = item.valueItem
                             ? store.setValue(RegRoot::CurrentUser, item.keyPath, item.name, item.value)
                             : store.createKey(RegRoot::CurrentUser, item.keyPath);
-        if (!ok) {
-            *error = store.lastError();
-            return false;
-        }
+        if (!ok)
+            return fail();
     }
-    if (!batch.commit()) {
-        *error = store.lastError();
-        return false;
-    }
+    if (!batch.commit())
+        return fail();
     return true;
 }
 
