@@ -86,9 +86,10 @@ protected:
                       {"TYPE_OWNER", FieldType::Varchar2},
                       {"TYPE_NAME", FieldType::Varchar2},
                       {"TYPE_SUBNAME", FieldType::Varchar2},
-                      {"CHAR_USED", FieldType::Varchar2}},
+                      {"CHAR_USED", FieldType::Varchar2},
+                      {"DEFAULTED", FieldType::Varchar2}},
                      {{1, 1, "A", "NUMBER", nullptr, "IN", 0, nullptr, 10, nullptr, nullptr, nullptr, nullptr,
-                       nullptr}});
+                       nullptr, "N"}});
         m_responder = std::make_unique<qzo::test::WayOutResponder>();
         m_main = std::make_unique<TfrmMain>();
         m_main->setGeometry(QRect(QPoint(0, 0), kScreen));
