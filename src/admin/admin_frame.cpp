@@ -317,7 +317,9 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
     UpdateCaption();
     TqzListView* list = fill.list;
     // The rows shown stay until the new ones have been read: a read that fails
-    // (a lost connection) puts them back.
+    // (a lost connection) puts them back. Those of another page do not: its
+    // actions would take them for the kind of the page in view.
+    const bool samePage = !fill.page || list->parentWidget() == fill.page;
     struct Shown {
         QList<QTreeWidgetItem*> rows;
         QStringList captions;
@@ -334,7 +336,7 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
     list->setColumnCount(0);
     list->setUpdatesEnabled(true);
     auto restore = [&] {
-        if (!self) {
+        if (!self || !samePage) {
             qDeleteAll(shown.rows);
             return;
         }
