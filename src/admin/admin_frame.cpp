@@ -272,7 +272,7 @@ bool IsPrivilegeError(int oraCode) {
     }
 }
 
-TShownRows::TShownRows(TqzListView* list) : m_list(list) {
+TShownRows::TShownRows(QTreeWidget* list) : m_list(list) {
     m_current = list->currentItem();
     m_selected = list->selectedItems();
     m_rows = list->invisibleRootItem()->takeChildren();

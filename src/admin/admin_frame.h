@@ -18,6 +18,7 @@
 #include "toolkit/list_output.h"
 
 #include <QPointer>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -60,13 +61,13 @@ struct TListFill {
     int image = -1;
 };
 
-// The rows a list shows while a window reads them again itself: taken out when
+// The rows a list or tree shows while a window reads them again itself: taken out when
 // made, they come back with their selection in place of what was read when it
 // goes before Replaced() (the read failed: a lost connection, Esc), and are
 // deleted with it after Replaced(). A list gone meanwhile takes them along.
 class TShownRows {
 public:
-    explicit TShownRows(qzo::controls::TqzListView* list);
+    explicit TShownRows(QTreeWidget* list);
     ~TShownRows();
     TShownRows(const TShownRows&) = delete;
     TShownRows& operator=(const TShownRows&) = delete;
@@ -74,7 +75,7 @@ public:
     void Replaced();
 
 private:
-    QPointer<qzo::controls::TqzListView> m_list;
+    QPointer<QTreeWidget> m_list;
     QList<QTreeWidgetItem*> m_rows;
     QList<QTreeWidgetItem*> m_selected;
     QTreeWidgetItem* m_current = nullptr;
