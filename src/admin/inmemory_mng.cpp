@@ -12,6 +12,7 @@
 #include "connection/object_navigator.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "platform/dialogs.h"
@@ -350,8 +351,12 @@ bool TfrmInMemoryMng::CheckPrivilege() {
     try {
         q.SetSQL(InMemoryProbeQuery());
         q.Open();
-    } catch (const db::EOracleError&) {
+    } catch (const db::EOracleError& e) {
         q.Close();
+        // A lost connection and every other error go on to the caller, the
+        // lists as they are: only a missing right is told as one.
+        if (db::isLostConnection(e) || !IsPrivilegeError(e.ErrorCode()))
+            throw;
         ShowMessageBox(tr("権限が不足している為、情報を表示する事が出来ません。"), mb::OK | mb::ICONWARNING);
         return false;
     }

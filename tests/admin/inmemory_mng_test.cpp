@@ -143,6 +143,29 @@ TEST_F(InMemoryTest, Refresh_AFailingProbeEmptiesEveryList) {
     EXPECT_EQ(responder.messages().size(), 1);
 }
 
+// Only a missing right is told as one: a probe that fails otherwise (the
+// lost connection last: after it every call is refused) reaches the caller
+// and the lists keep their rows.
+TEST_F(InMemoryTest, Refresh_AProbeFailingForAnotherReasonKeepsTheRows) {
+    TfrmInMemoryMng* w = openReady();
+    ASSERT_EQ(w->lstDbInfo->ItemCount(), 3);
+    ASSERT_EQ(w->lstImParam->ItemCount(), 5);
+    for (const auto& [code, message] : {std::pair{1555, "ORA-01555: snapshot too old"},
+                                        std::pair{3113, "ORA-03113: end-of-file on communication channel"}}) {
+        server->on(InMemoryProbeQuery()).fails(code, S(message));
+        qzo::test::ScriptedResponder responder;
+        try {
+            w->Reload();
+            ADD_FAILURE() << code << ": the error did not reach the caller";
+        } catch (const qzo::db::EOracleError& e) {
+            EXPECT_EQ(e.ErrorCode(), code);
+        }
+        EXPECT_TRUE(responder.messages().isEmpty()) << code << ": not a missing right";
+        EXPECT_EQ(w->lstDbInfo->ItemCount(), 3) << code;
+        EXPECT_EQ(w->lstImParam->ItemCount(), 5) << code;
+    }
+}
+
 TEST_F(InMemoryTest, AreaUsage_InTheUnitWithThePercentage) {
     TfrmInMemoryMng* w = openReady();
     EXPECT_EQ(w->cmbSize->currentText(), S("KB"));
