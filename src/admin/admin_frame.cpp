@@ -299,13 +299,17 @@ void TShownRows::Replaced() {
     m_replaced = true;
 }
 
+bool IsMissingRight(const db::EOracleError& e) {
+    return !db::isLostConnection(e) && IsPrivilegeError(e.ErrorCode());
+}
+
 void TfrmAdminBase::GuardPrivilege(const std::function<void()>& read) {
     try {
         read();
     } catch (const db::EOracleError& e) {
         // A lost connection and every other error go on to the caller: the
         // connection window says the session is lost, once.
-        if (!m_member.privilegeMessage || db::isLostConnection(e) || !IsPrivilegeError(e.ErrorCode()))
+        if (!m_member.privilegeMessage || !IsMissingRight(e))
             throw;
         ShowMessageBox(tr("権限が不足している為、情報を表示する事が出来ません。"), mb::OK | mb::ICONWARNING);
     }

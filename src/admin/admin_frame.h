@@ -35,12 +35,19 @@ class TqzListView;
 class TqzStrEdit;
 }  // namespace qzo::controls
 
+namespace qzo::db {
+class EOracleError;
+}
+
 namespace qzo::admin {
 
 // One column of a list: caption, width in pixels, alignment.
 // A server error that says the user may not read or do something (ORA-00942,
 // 01031, 01039, 01720), as against a lost connection or any other failure.
 bool IsPrivilegeError(int oraCode);
+// Whether the error is a missing right, the one failure of a read the user is
+// told as such; a lost connection and every other error go on to the caller.
+bool IsMissingRight(const db::EOracleError& e);
 
 struct TListColumn {
     QString caption;

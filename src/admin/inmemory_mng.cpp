@@ -12,7 +12,6 @@
 #include "connection/object_navigator.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
-#include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "platform/dialogs.h"
@@ -355,7 +354,7 @@ bool TfrmInMemoryMng::CheckPrivilege() {
         q.Close();
         // A lost connection and every other error go on to the caller, the
         // lists as they are: only a missing right is told as one.
-        if (db::isLostConnection(e) || !IsPrivilegeError(e.ErrorCode()))
+        if (!IsMissingRight(e))
             throw;
         ShowMessageBox(tr("権限が不足している為、情報を表示する事が出来ません。"), mb::OK | mb::ICONWARNING);
         return false;
