@@ -359,14 +359,19 @@ void TfrmDB::ReloadSga() {
     db::Query q(owner->dbsMain());
     bool allRead = true;
     // Each read stands on its own: a view the user may not read clears the
-    // flag and the page goes on. Any other error ends the reload.
+    // flag and the page goes on. Any other error (a lost connection, Esc) ends
+    // the reload, the figures shown left as they are.
     auto step = [&](const QString& sql, const std::function<void()>& rows) {
         try {
             q.Close();
             q.SetSQL(sql);
             q.Open();
             rows();
-        } catch (const db::EOracleError&) {
+        } catch (const db::EOracleError& e) {
+            if (!IsMissingRight(e)) {
+                q.Close();
+                throw;
+            }
             allRead = false;
         }
         q.Close();

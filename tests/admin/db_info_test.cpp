@@ -169,6 +169,22 @@ TEST_F(DbInfoTest, SgaPage_AFailedMiddleReadKeepsItsLabelsAndWarns) {
     EXPECT_EQ(text(w, "pnlTotal"), QStringLiteral("1,498.00"));
 }
 
+// A read that fails otherwise than for a missing right (a lost connection,
+// Esc) is no missing right: it reaches the caller, the figures shown stay.
+TEST_F(DbInfoTest, SgaPage_AnotherFailureKeepsTheFiguresShown) {
+    answerSga();
+    TfrmDB* w = openAt(qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex);
+    ASSERT_EQ(text(w, "pnlTotal"), QStringLiteral("1,498.00"));
+    const QString rate = text(w, "pnlLCRate");
+    server->on(QStringLiteral("SELECT SUM(PINS), SUM(RELOADS) FROM V$LIBRARYCACHE"))
+        .fails(1555, QStringLiteral("ORA-01555: snapshot too old"));
+    qzo::test::ScriptedResponder responder;
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_TRUE(responder.messages().isEmpty()) << "not a missing right";
+    EXPECT_EQ(text(w, "pnlTotal"), QStringLiteral("1,498.00"));
+    EXPECT_EQ(text(w, "pnlLCRate"), rate);
+}
+
 TEST_F(DbInfoTest, ParameterPage_FindCopyAndChange) {
     answerSga();
     answerParameters({{12, "shared_pool_size", "0", "IMMEDIATE", 6},
