@@ -193,8 +193,14 @@ void TfrmAdminBase::FillCombo() {
 }
 
 void TfrmAdminBase::cmbDBNameChange() {
+    const TqzDBForm* before = OwnerForm();
     if (!m_tie.SwitchTo(cmbDBName, cmbDBName->currentIndex(), [this] { m_connection = OwnerForm(); }))
         ChangeOwnerSession();
+    // The rows read from the database left no longer stand: a read of the new
+    // one that fails would otherwise show them as its own.
+    if (before && OwnerForm() != before)
+        for (QTreeWidget* list : findChildren<QTreeWidget*>())
+            list->clear();
     PrepareConnection();
     Reload();
 }
