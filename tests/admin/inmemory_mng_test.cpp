@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -375,6 +376,33 @@ TEST_F(InMemoryObjectTest, Settings_RowsByTypeWithThePdbColumnOnContainersOnly) 
     const int reads = countOf(ObjectSettingQuery(false));
     w->cmbSize->setCurrentText(S("MB"));
     EXPECT_EQ(countOf(ObjectSettingQuery(false)), reads) << "no sizes on this page";
+}
+
+// Read again by the same unit and find text, a page's rows stay when the read
+// fails; rows read in another unit or by another text go.
+TEST_F(InMemoryObjectTest, AFailedReadKeepsTheRowsOfTheSameReadOnly) {
+    TfrmInMemoryMng* w = openSettings();
+    ASSERT_EQ(w->lstImObject->ItemCount(), 7);
+    server->on(ObjectSettingQuery(false)).fails(1555, S("ORA-01555: snapshot too old"));
+    server->on(ObjectSettingQuery(true)).fails(1555, S("ORA-01555: snapshot too old"));
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstImObject->ItemCount(), 7);
+    w->txtFind->setText(S("EMP"));
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstImObject->ItemCount(), 0) << "rows not found by the text in the box";
+
+    w->pagInMemoryMng->setCurrentWidget(w->tabDB);
+    ASSERT_EQ(w->lstDbInfo->ItemCount(), 3);
+    server->on(AreaUsageQuery(false)).fails(1555, S("ORA-01555: snapshot too old"));
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstDbInfo->ItemCount(), 3);
+    EXPECT_EQ(w->lstImParam->ItemCount(), 5);
+    {
+        const QSignalBlocker quiet(w->cmbSize);
+        w->cmbSize->setCurrentText(S("MB"));
+    }
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstDbInfo->ItemCount(), 0) << "kilobytes under a box saying megabytes";
 }
 
 TEST_F(InMemoryObjectTest, Find_ANameFilterBoundAsAnyPartOfTheName) {
