@@ -193,8 +193,14 @@ void TfrmAdminBase::FillCombo() {
 }
 
 void TfrmAdminBase::cmbDBNameChange() {
+    const TqzDBForm* before = OwnerForm();
     if (!m_tie.SwitchTo(cmbDBName, cmbDBName->currentIndex(), [this] { m_connection = OwnerForm(); }))
         ChangeOwnerSession();
+    // The rows read from the database left no longer stand: a read of the new
+    // one that fails would otherwise show them as its own.
+    if (before && OwnerForm() != before)
+        for (QTreeWidget* list : findChildren<QTreeWidget*>())
+            list->clear();
     PrepareConnection();
     Reload();
 }
@@ -272,7 +278,7 @@ bool IsPrivilegeError(int oraCode) {
     }
 }
 
-TShownRows::TShownRows(TqzListView* list) : m_list(list) {
+TShownRows::TShownRows(QTreeWidget* list) : m_list(list) {
     m_current = list->currentItem();
     m_selected = list->selectedItems();
     m_rows = list->invisibleRootItem()->takeChildren();
@@ -299,13 +305,17 @@ void TShownRows::Replaced() {
     m_replaced = true;
 }
 
+bool IsMissingRight(const db::EOracleError& e) {
+    return !db::isLostConnection(e) && IsPrivilegeError(e.ErrorCode());
+}
+
 void TfrmAdminBase::GuardPrivilege(const std::function<void()>& read) {
     try {
         read();
     } catch (const db::EOracleError& e) {
         // A lost connection and every other error go on to the caller: the
         // connection window says the session is lost, once.
-        if (!m_member.privilegeMessage || db::isLostConnection(e) || !IsPrivilegeError(e.ErrorCode()))
+        if (!m_member.privilegeMessage || !IsMissingRight(e))
             throw;
         ShowMessageBox(tr("権限が不足している為、情報を表示する事が出来ません。"), mb::OK | mb::ICONWARNING);
     }
@@ -317,7 +327,9 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
     UpdateCaption();
     TqzListView* list = fill.list;
     // The rows shown stay until the new ones have been read: a read that fails
-    // (a lost connection) puts them back.
+    // (a lost connection) puts them back. Those of another page do not: its
+    // actions would take them for the kind of the page in view.
+    const bool samePage = !fill.page || list->parentWidget() == fill.page;
     struct Shown {
         QList<QTreeWidgetItem*> rows;
         QStringList captions;
@@ -334,7 +346,7 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
     list->setColumnCount(0);
     list->setUpdatesEnabled(true);
     auto restore = [&] {
-        if (!self) {
+        if (!self || !samePage) {
             qDeleteAll(shown.rows);
             return;
         }

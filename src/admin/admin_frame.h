@@ -18,6 +18,7 @@
 #include "toolkit/list_output.h"
 
 #include <QPointer>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -34,12 +35,19 @@ class TqzListView;
 class TqzStrEdit;
 }  // namespace qzo::controls
 
+namespace qzo::db {
+class EOracleError;
+}
+
 namespace qzo::admin {
 
 // One column of a list: caption, width in pixels, alignment.
 // A server error that says the user may not read or do something (ORA-00942,
 // 01031, 01039, 01720), as against a lost connection or any other failure.
 bool IsPrivilegeError(int oraCode);
+// Whether the error is a missing right, the one failure of a read the user is
+// told as such; a lost connection and every other error go on to the caller.
+bool IsMissingRight(const db::EOracleError& e);
 
 struct TListColumn {
     QString caption;
@@ -60,13 +68,13 @@ struct TListFill {
     int image = -1;
 };
 
-// The rows a list shows while a window reads them again itself: taken out when
+// The rows a list or tree shows while a window reads them again itself: taken out when
 // made, they come back with their selection in place of what was read when it
 // goes before Replaced() (the read failed: a lost connection, Esc), and are
 // deleted with it after Replaced(). A list gone meanwhile takes them along.
 class TShownRows {
 public:
-    explicit TShownRows(qzo::controls::TqzListView* list);
+    explicit TShownRows(QTreeWidget* list);
     ~TShownRows();
     TShownRows(const TShownRows&) = delete;
     TShownRows& operator=(const TShownRows&) = delete;
@@ -74,7 +82,7 @@ public:
     void Replaced();
 
 private:
-    QPointer<qzo::controls::TqzListView> m_list;
+    QPointer<QTreeWidget> m_list;
     QList<QTreeWidgetItem*> m_rows;
     QList<QTreeWidgetItem*> m_selected;
     QTreeWidgetItem* m_current = nullptr;

@@ -311,14 +311,41 @@ QString TfrmContainer::OutputPrefix() const {
 
 void TfrmContainer::Reload() {
     platform::WaitCursor wait;
+    QPointer<TfrmContainer> self(this);
+    // A refresh that gets no answer (a lost connection, Esc) leaves the tree and
+    // the page in view as they were, columns and all: an empty tree would be a
+    // container without pluggable databases.
+    TqzListView* list = pagContainer->currentWidget() == tabDataFile ? lstDataFile : lstDbInfo;
+    QList<TListColumn> columns;
+    for (int c = 0; c < list->columnCount(); ++c)
+        columns << TListColumn{list->headerItem()->text(c), list->columnWidth(c), list->columnAlignment(c)};
+    const bool wasContainer = m_listIsContainer;
+    const auto actions = qScopeGuard([&] {
+        if (self)
+            UpdateActions();
+    });
+    // The tree's selection put back starts no page fill.
+    const QSignalBlocker quiet(lstDbTree);
+    TShownRows tree(lstDbTree), rows(list);
+    auto back = qScopeGuard([&] {
+        if (!self)
+            return;
+        ClearList(list, columns);
+        m_listIsContainer = wasContainer;
+    });
     // A user without the right to read V$PDBS or DBA_PDBS hears it in the
     // program's words; the window stays with what it could read.
-    bool read = false;
+    bool treeRead = false, read = false;
     GuardPrivilege([&] {
         LoadPdbTree();
+        treeRead = true;
         ShowSelectedPage();
         read = true;
     });
+    back.dismiss();
+    tree.Replaced();
+    if (treeRead)
+        rows.Replaced();  // else the page was not read again: its rows come back
     m_readRefused = !read;
 }
 

@@ -359,14 +359,19 @@ void TfrmDB::ReloadSga() {
     db::Query q(owner->dbsMain());
     bool allRead = true;
     // Each read stands on its own: a view the user may not read clears the
-    // flag and the page goes on. Any other error ends the reload.
+    // flag and the page goes on. Any other error (a lost connection, Esc) ends
+    // the reload, the figures shown left as they are.
     auto step = [&](const QString& sql, const std::function<void()>& rows) {
         try {
             q.Close();
             q.SetSQL(sql);
             q.Open();
             rows();
-        } catch (const db::EOracleError&) {
+        } catch (const db::EOracleError& e) {
+            if (!IsMissingRight(e)) {
+                q.Close();
+                throw;
+            }
             allRead = false;
         }
         q.Close();
@@ -488,6 +493,12 @@ void TfrmDB::ReloadParameters() {
     TqzDBForm* owner = OwnerForm();
     if (!owner)
         return;
+    // The rows shown stay until the new ones have been read: a read that fails
+    // (a lost connection, Esc) puts them back when they were found by the same
+    // text.
+    TShownRows shown(lstParameter);
+    if (txtFind->text() != m_lastFind)
+        shown.Replaced();
     m_lastFind = txtFind->text();
     const QString find = m_lastFind.toUpper();
     db::Query q(owner->dbsMain());
@@ -509,13 +520,19 @@ void TfrmDB::ReloadParameters() {
             }
             q.Next();
         }
-    } catch (const db::EOracleError&) {
+    } catch (const db::EOracleError& e) {
+        if (!IsMissingRight(e)) {
+            q.Close();
+            lstParameter->setUpdatesEnabled(true);
+            throw;
+        }
         ShowMessageBox(noPrivilege(), mb::OK | mb::ICONWARNING);
     } catch (...) {
         q.Close();
         lstParameter->setUpdatesEnabled(true);
         throw;
     }
+    shown.Replaced();
     q.Close();
     lstParameter->setUpdatesEnabled(true);
     lstParameter->Sort();
@@ -526,6 +543,9 @@ void TfrmDB::ReloadLogFiles() {
     if (!owner)
         return;
     db::Query q(owner->dbsMain());
+    // The groups shown stay until the new ones have been read: a read that
+    // fails (a lost connection, Esc) puts them back.
+    TShownRows shown(lstLogFile);
     lstLogFile->setUpdatesEnabled(false);
     lstLogFile->clear();
     auto end = [&] {
@@ -560,13 +580,18 @@ void TfrmDB::ReloadLogFiles() {
             groupNode->setExpanded(true);
             q.Next();
         }
-    } catch (const db::EOracleError&) {
+    } catch (const db::EOracleError& e) {
+        if (!IsMissingRight(e)) {
+            end();
+            throw;
+        }
         ShowMessageBox(noPrivilege(), mb::OK | mb::ICONWARNING);
     } catch (...) {
         end();
         throw;
     }
     end();
+    shown.Replaced();
 }
 
 void TfrmDB::ReloadVersion() {
@@ -582,7 +607,10 @@ void TfrmDB::ReloadVersion() {
             lstVersion->addItem(q.Fields(0).AsString());
             q.Next();
         }
-    } catch (const db::EOracleError&) {
+    } catch (const db::EOracleError& e) {
+        q.Close();
+        if (!IsMissingRight(e))
+            throw;
         ShowMessageBox(noPrivilege(), mb::OK | mb::ICONWARNING);
     }
     q.Close();
@@ -1114,7 +1142,7 @@ bool TfrmDB::prcGetCurrentPdb() {
         // pluggable database's page is left out, without a word. A lost
         // connection and every other error go on.
         qrySub.Close();
-        if (db::isLostConnection(e) || !IsPrivilegeError(e.ErrorCode()))
+        if (!IsMissingRight(e))
             throw;
         return false;
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "admin/dust_box_sql.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/list_view.h"
 #include "db/connection.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -132,23 +134,23 @@ void TfrmDustBox::Reload() {
     QPointer<TfrmDustBox> self(this);
     UpdateCaption();
     TqzDBForm* owner = OwnerForm();
-    const QString user = owner ? owner->UserName().toUpper() : QString();
+    // The connection holds the login user as the server spells it; upper-cased,
+    // the name of a user created in lower case would be another user's.
+    const QString user = owner ? UnquoteName(owner->UserName()) : QString();
     db::Query query(owner ? owner->dbsMain() : nullptr);
     QList<QTreeWidgetItem*> rows;
-    auto finish = [&] {
-        query.Close();
-        if (!self) {
-            qDeleteAll(rows);
-            return;
-        }
-        lstDustBox->addTopLevelItems(rows);
-        lstDustBox->setUpdatesEnabled(true);
-        lstDustBox->Sort();
-        UpdateActions();
-    };
-    lstDustBox->setUpdatesEnabled(false);
-    lstDustBox->clear();
-    try {
+    auto dropRows = qScopeGuard([&] { qDeleteAll(rows); });
+    {
+        // The rows shown stay until the new ones have been read: a read that
+        // fails (a lost connection) puts them back, so the bin never looks empty
+        // for want of an answer.
+        TShownRows shown(lstDustBox);
+        lstDustBox->setUpdatesEnabled(false);
+        const auto end = qScopeGuard([&] {
+            query.Close();
+            if (self)
+                lstDustBox->setUpdatesEnabled(true);
+        });
         GuardPrivilege([&] {
             query.SetSQL(DustBoxQuery(DbaMode()));
             query.Open();
@@ -156,6 +158,7 @@ void TfrmDustBox::Reload() {
             const int n = std::min(query.FieldCount(), int(columns.size()));
             while (!query.Eof()) {
                 auto* item = new QTreeWidgetItem;
+                rows << item;
                 for (int c = 0; c < n; ++c) {
                     item->setText(c, query.Fields(c).AsString());
                     item->setTextAlignment(c, columns[c].align);
@@ -166,15 +169,17 @@ void TfrmDustBox::Reload() {
                 item->setData(0, kCodeRole, code);
                 if (code >= 0)
                     item->setIcon(0, Picture(code));
-                rows << item;
                 query.Next();
             }
         });
-    } catch (...) {
-        finish();
-        throw;
+        if (!self)
+            return;
+        shown.Replaced();
+        lstDustBox->addTopLevelItems(rows);
+        rows.clear();
     }
-    finish();
+    lstDustBox->Sort();
+    UpdateActions();
 }
 
 void TfrmDustBox::actFlashBackExecute() {

@@ -350,8 +350,12 @@ bool TfrmInMemoryMng::CheckPrivilege() {
     try {
         q.SetSQL(InMemoryProbeQuery());
         q.Open();
-    } catch (const db::EOracleError&) {
+    } catch (const db::EOracleError& e) {
         q.Close();
+        // A lost connection and every other error go on to the caller, the
+        // lists as they are: only a missing right is told as one.
+        if (!IsMissingRight(e))
+            throw;
         ShowMessageBox(tr("権限が不足している為、情報を表示する事が出来ません。"), mb::OK | mb::ICONWARNING);
         return false;
     }
@@ -418,8 +422,16 @@ TSizeUnit TfrmInMemoryMng::GetSizeUnit() const {
     return SizeUnitOf(cmbSize->currentText());
 }
 
+void TfrmInMemoryMng::KeepRowsOfSameRead(TShownRows& shown, TqzListView* list, const QString& key) {
+    if (m_readKeys.value(list) != key)
+        shown.Replaced();
+    m_readKeys.insert(list, key);
+}
+
 void TfrmInMemoryMng::LoadAreaUsage() {
     platform::WaitCursor wait;
+    TShownRows shown(lstDbInfo);
+    KeepRowsOfSameRead(shown, lstDbInfo, cmbSize->currentText());
     lstDbInfo->setUpdatesEnabled(false);
     lstDbInfo->clear();
     QList<QTreeWidgetItem*> rows;
@@ -448,10 +460,12 @@ void TfrmInMemoryMng::LoadAreaUsage() {
         q.Next();
     }
     q.Close();
+    shown.Replaced();
 }
 
 void TfrmInMemoryMng::LoadParameters() {
     platform::WaitCursor wait;
+    TShownRows shown(lstImParam);
     lstImParam->setUpdatesEnabled(false);
     lstImParam->clear();
     QList<QTreeWidgetItem*> rows;
@@ -475,23 +489,27 @@ void TfrmInMemoryMng::LoadParameters() {
         q.Next();
     }
     q.Close();
+    shown.Replaced();
 }
 
 void TfrmInMemoryMng::LoadObjects(const TPage& page) {
     platform::WaitCursor wait;
     TqzListView* list = page.list;
+    const QString pattern = FindPattern(txtFind->text());
+    TShownRows shown(list);
+    KeepRowsOfSameRead(shown, list, (page.sizes ? cmbSize->currentText() : QString()) + u'\n' + pattern);
     list->setUpdatesEnabled(false);
     list->clear();
     QList<QTreeWidgetItem*> rows;
     const auto end = qScopeGuard([this, list, &rows] {
-        // What was read before an error stays listed.
+        // What was read before an error stays listed, unless the rows of the
+        // same read come back in its place.
         list->addTopLevelItems(rows);
         list->setUpdatesEnabled(true);
         txtFind->setFocus();
     });
     const TSizeUnit unit = page.sizes ? GetSizeUnit() : TSizeUnit{};
     AdjustPdbColumn(list);
-    const QString pattern = FindPattern(txtFind->text());
     db::Query q(OwnerForm()->dbsMain());
     q.SetSQL(page.query(!pattern.isEmpty()));
     if (!pattern.isEmpty())
@@ -549,6 +567,7 @@ void TfrmInMemoryMng::LoadObjects(const TPage& page) {
         q.Next();
     }
     q.Close();
+    shown.Replaced();
 }
 
 void TfrmInMemoryMng::LoadSegments() {

@@ -11,6 +11,7 @@
 #include "admin/admin_frame.h"
 #include "admin/container_units.h"
 
+#include <QHash>
 #include <QPointer>
 
 class QAction;
@@ -88,8 +89,13 @@ private:
     bool Pluggable() const;
     void LoadObjects(const TPage& page);
     QTreeWidgetItem* SelectedParameter() const;
+    // Takes the rows of list out for a read by key (what decides the rows: the
+    // unit, the find text): they come back when the read fails and is the one
+    // that read them, and go otherwise.
+    void KeepRowsOfSameRead(TShownRows& shown, qzo::controls::TqzListView* list, const QString& key);
 
     QPointer<app::TqzDBForm> m_openedFor;
+    QHash<const qzo::controls::TqzListView*, QString> m_readKeys;  // the key each list was read by
 };
 
 }  // namespace qzo::admin

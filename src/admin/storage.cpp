@@ -248,6 +248,15 @@ void TfrmStorage::Reload() {
     QWidget* tab = pagStorage->currentWidget();
     if (lstObject->parentWidget() != tab)
         tab->layout()->addWidget(lstObject);
+    // The rows shown stay until the new ones have been read: a read that fails
+    // (a lost connection, Esc) puts them back, as long as they are what the
+    // read was to show again (no other page, unit or columns).
+    const TStoragePage shownPage = m_shownPage;
+    const int shownUnit = m_shownUnit;
+    QList<int> shownTags;
+    for (int c = 0; c < lstObject->columnCount(); ++c)
+        shownTags << ColumnTag(c);
+    TShownRows shown(lstObject);
     m_shownPage = page;
 
     lstObject->setUpdatesEnabled(false);
@@ -290,6 +299,11 @@ void TfrmStorage::Reload() {
     case TStoragePage::Directory: sql = DirectoryListQuery(); break;
     }
     const int unit = cmbSize->currentIndex();
+    m_shownUnit = unit;
+    const auto others = qScopeGuard([&] {
+        if (page != shownPage || unit != shownUnit || tags != shownTags)
+            shown.Replaced();
+    });
     const bool progress = G_Option.Progress;
     const QIcon picture = Picture(StoragePageCode(page));
     app::SetStatus(connection::NavigatorLoopMessage(0, 0));
@@ -333,6 +347,7 @@ void TfrmStorage::Reload() {
             query.Next();
         }
     });
+    shown.Replaced();
 }
 
 void TfrmStorage::LoadLayout() {

@@ -83,6 +83,7 @@ private:
 
     std::array<QList<TStorageColumn>, kStoragePageCount> m_columns;
     TStoragePage m_shownPage = TStoragePage::Tablespace;  // the page the list's columns belong to
+    int m_shownUnit = -1;                                 // the size unit of the rows shown
 };
 
 }  // namespace qzo::admin

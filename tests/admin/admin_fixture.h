@@ -10,10 +10,16 @@
 #include "platform/window_messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace qzo::admin::test {
 
@@ -63,6 +69,34 @@ public:
     QWidget* tabObject = nullptr;  // the page the shared list moves onto
     int reloads = 0;
 };
+
+// Runs read, pressing Esc on window once the rule holds its call; the code of
+// the Oracle error the read ended with (0 for none) and how long it took.
+struct TEscapedRead {
+    int code = 0;
+    qint64 elapsed = 0;
+};
+inline TEscapedRead ReadEscaped(QWidget* window, qzo::test::Rule& rule, const std::function<void()>& read) {
+    QTimer press;
+    press.setInterval(1);
+    QObject::connect(&press, &QTimer::timeout, window, [&] {
+        if (rule.heldCount() == 0)
+            return;
+        press.stop();
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    press.start();
+    QElapsedTimer clock;
+    clock.start();
+    TEscapedRead out;
+    try {
+        read();
+    } catch (const qzo::db::EOracleError& e) {
+        out.code = e.ErrorCode();
+    }
+    out.elapsed = clock.elapsed();
+    return out;
+}
 
 class AdminTest : public ConnectionTest {
 protected:

@@ -105,6 +105,22 @@ TEST_F(AdminTest, ComboSwitchesTheConnectionAndReloads) {
     EXPECT_EQ(host->CurrentForm(), hr) << "the main window's combo follows";
 }
 
+// The rows of one database never stand for another's: switched to another
+// connection whose read fails, the list shows none of the first one's.
+TEST_F(AdminTest, ComboSwitch_AFailedReadShowsNoRowsOfTheOtherDatabase) {
+    answerList({{"EMP", "T"}});
+    TfrmObject* scott = open();
+    answerServerFacts(QStringLiteral("12.1.0.2.0"), 66, QStringLiteral("HR"));
+    TfrmObject* hr = open(QStringLiteral("HR"));
+    TfrmTestList* w = openList(scott);
+    ASSERT_EQ(w->lstObject->ItemCount(), 1);
+    server->on(kTestListSql).fails(1555, QStringLiteral("ORA-01555: snapshot too old"));
+    w->cmbDBName->setCurrentIndex(1);
+    EXPECT_THROW(w->cmbDBNameChange(), qzo::db::EOracleError);
+    EXPECT_EQ(w->OwnerForm(), hr);
+    EXPECT_EQ(w->lstObject->ItemCount(), 0) << "SCOTT's rows under HR's caption";
+}
+
 TEST_F(AdminTest, FillList_FiltersByTheFirstColumnAndPicturesEveryRow) {
     answerList({{"EMP", "T"}, {"DEPT", "T"}, {"EMP_HIST", "T"}});
     TfrmTestList* w = openList(open());

@@ -15,11 +15,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace qzo::connection;
 
@@ -151,6 +154,13 @@ protected:
                 {5, "UPG", "MIGRATE", "NO", qint64(0)}};
     }
     TfrmContainer* openWindow(TfrmObject* cw) { return TfrmAdminBase::Open<TfrmContainer>(cw); }
+    static std::vector<qzo::db::ColumnInfo> dataFileColumns() {
+        return {{"F_FILE_NO", FieldType::Number},    {"F_FILE_NAME", FieldType::Varchar2},
+                {"CON_ID", FieldType::Number},       {"F_PDB_NAME", FieldType::Varchar2},
+                {"F_TBS_NAME", FieldType::Varchar2}, {"STATUS", FieldType::Varchar2},
+                {"ENABLED", FieldType::Varchar2},    {"F_FILE_SIZE", FieldType::Number},
+                {"CREATION_TIME", FieldType::Date}};
+    }
 
     static QTreeWidgetItem* node(TfrmContainer* w, const QString& text) {
         const QList<QTreeWidgetItem*> hits =
@@ -292,6 +302,54 @@ TEST_F(ContainerTest, Reload_SelectsTheNodeShownLastOrTheRootWhenItIsGone) {
     EXPECT_EQ(w->L_sLastSelPdb, S("ORCL"));
 }
 
+// A refresh that gets no answer leaves the tree and the page as they were: an
+// empty tree would be a container without pluggable databases.
+TEST_F(ContainerTest, Reload_AFailedReadKeepsTheTreeAndThePageShown) {
+    for (const QString& failing : {PdbTreeQuery(), ContainerListQuery(kVer122)}) {
+        answerPdbs(kVer122, fourPdbs());
+        TfrmObject* cw = cdb();
+        TfrmContainer* w = openWindow(cw);
+        selectRow(w, 1);
+        server->on(failing).fails(1555, S("ORA-01555: snapshot too old"));
+        qzo::test::ScriptedResponder responder;
+        EXPECT_THROW(w->Reload(), qzo::db::EOracleError) << failing.toStdString();
+        QTreeWidgetItem* root = w->lstDbTree->topLevelItem(0);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->childCount(), 4) << failing.toStdString();
+        EXPECT_EQ(w->lstDbTree->currentItem(), root);
+        EXPECT_FALSE(w->tmrTreeChange->isActive()) << "no page fill started";
+        ASSERT_EQ(w->lstDbInfo->ItemCount(), 4) << failing.toStdString();
+        EXPECT_EQ(w->lstDbInfo->columnCount(), 13);
+        EXPECT_EQ(w->lstDbInfo->headerItem()->text(1), S("PDB名"));
+        EXPECT_EQ(w->lstDbInfo->Items(1)->text(5), S("12.50 GB"));
+        EXPECT_EQ(w->GetSelectedPdbName(), S("SALES")) << "the selected row stays";
+        EXPECT_TRUE(w->actChangePdbMode->isEnabled());
+        closeWindow(cw);
+        delete w->parentWidget();
+    }
+}
+
+// Esc during the data files' read, the longest, ends it within a second; the
+// files shown stay.
+TEST_F(ContainerTest, Reload_EscStopsTheDataFilesReadAndTheFilesShownStay) {
+    answerPdbs(kVer122, fourPdbs());
+    const std::vector<qzo::db::ColumnInfo> columns = dataFileColumns();
+    server->on(DataFilesQuery(true))
+        .returns(columns, {{qint64(9), "/u01/sales01.dbf", qint64(3), "SALES", "USERS", "ONLINE",
+                            "READ WRITE", qint64(1048576), Value()}});
+    TfrmContainer* w = openWindow(cdb());
+    w->pagContainer->setCurrentWidget(w->tabDataFile);
+    ASSERT_EQ(w->lstDataFile->ItemCount(), 1);
+    qzo::test::Rule& files = server->on(DataFilesQuery(true)).hold();
+    const TEscapedRead read = ReadEscaped(w, files, [w] { w->Reload(); });
+    EXPECT_EQ(read.code, qzo::db::ora::UserCancel);
+    EXPECT_LT(read.elapsed, 1000);
+    ASSERT_EQ(w->lstDataFile->ItemCount(), 1);
+    EXPECT_EQ(w->lstDataFile->Items(0)->text(3), S("1,024.00"));
+    EXPECT_EQ(w->lstDataFile->headerItem()->text(3), S("ﾌｧｲﾙｻｲｽﾞ"));
+    EXPECT_EQ(w->lstDbTree->topLevelItem(0)->childCount(), 4);
+}
+
 TEST_F(ContainerTest, TreeSelection_FillsThePageOnceTheChangeDelayPassed) {
     answerPdbs(kVer122, fourPdbs());
     TfrmContainer* w = openWindow(cdb());
@@ -336,12 +394,7 @@ TEST_F(ContainerTest, Detail_RowsOfOnePluggableDatabase) {
 
 TEST_F(ContainerTest, DataFiles_OfEveryOrOneDatabaseInTheChosenUnit) {
     answerPdbs(kVer122, fourPdbs());
-    const std::vector<qzo::db::ColumnInfo> columns = {
-        {"F_FILE_NO", FieldType::Number},    {"F_FILE_NAME", FieldType::Varchar2},
-        {"CON_ID", FieldType::Number},       {"F_PDB_NAME", FieldType::Varchar2},
-        {"F_TBS_NAME", FieldType::Varchar2}, {"STATUS", FieldType::Varchar2},
-        {"ENABLED", FieldType::Varchar2},    {"F_FILE_SIZE", FieldType::Number},
-        {"CREATION_TIME", FieldType::Date}};
+    const std::vector<qzo::db::ColumnInfo> columns = dataFileColumns();
     const QDateTime created(QDate(2025, 12, 1), QTime(23, 4, 5));
     server->on(DataFilesQuery(true))
         .returns(columns, {{qint64(9), "/u01/sales01.dbf", qint64(3), "SALES", "USERS", "ONLINE",

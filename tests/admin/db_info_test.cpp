@@ -88,6 +88,15 @@ protected:
             ->on(SgaPageQueries(qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex).last())
             .returns({{"S", FieldType::Number}}, {{64 * kMB}});
     }
+    void answerParameters(std::vector<qzo::test::Row> rows) {
+        server->on(ParameterListQuery())
+            .returns({{"NUM", FieldType::Number},
+                      {"NAME", FieldType::Varchar2},
+                      {"VALUE", FieldType::Varchar2},
+                      {"ISSYS_MODIFIABLE", FieldType::Varchar2},
+                      {"TYPE", FieldType::Number}},
+                     std::move(rows));
+    }
     static QString text(TfrmDB* w, const char* name) {
         return w->findChild<QLabel*>(QString::fromLatin1(name))->text();
     }
@@ -160,18 +169,28 @@ TEST_F(DbInfoTest, SgaPage_AFailedMiddleReadKeepsItsLabelsAndWarns) {
     EXPECT_EQ(text(w, "pnlTotal"), QStringLiteral("1,498.00"));
 }
 
+// A read that fails otherwise than for a missing right (a lost connection,
+// Esc) is no missing right: it reaches the caller, the figures shown stay.
+TEST_F(DbInfoTest, SgaPage_AnotherFailureKeepsTheFiguresShown) {
+    answerSga();
+    TfrmDB* w = openAt(qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex);
+    ASSERT_EQ(text(w, "pnlTotal"), QStringLiteral("1,498.00"));
+    const QString rate = text(w, "pnlLCRate");
+    server->on(QStringLiteral("SELECT SUM(PINS), SUM(RELOADS) FROM V$LIBRARYCACHE"))
+        .fails(1555, QStringLiteral("ORA-01555: snapshot too old"));
+    qzo::test::ScriptedResponder responder;
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_TRUE(responder.messages().isEmpty()) << "not a missing right";
+    EXPECT_EQ(text(w, "pnlTotal"), QStringLiteral("1,498.00"));
+    EXPECT_EQ(text(w, "pnlLCRate"), rate);
+}
+
 TEST_F(DbInfoTest, ParameterPage_FindCopyAndChange) {
     answerSga();
-    server->on(ParameterListQuery())
-        .returns({{"NUM", FieldType::Number},
-                  {"NAME", FieldType::Varchar2},
-                  {"VALUE", FieldType::Varchar2},
-                  {"ISSYS_MODIFIABLE", FieldType::Varchar2},
-                  {"TYPE", FieldType::Number}},
-                 {{12, "shared_pool_size", "0", "IMMEDIATE", 6},
-                  {3, "audit_file_dest", "/u01/adump", "DEFERRED", 2},
-                  {7, "java_pool_size", "0", "IMMEDIATE", 6},
-                  {9, "db_name", "ORCL", "FALSE", 2}});
+    answerParameters({{12, "shared_pool_size", "0", "IMMEDIATE", 6},
+                      {3, "audit_file_dest", "/u01/adump", "DEFERRED", 2},
+                      {7, "java_pool_size", "0", "IMMEDIATE", 6},
+                      {9, "db_name", "ORCL", "FALSE", 2}});
     TfrmDB* w = openAt(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex);
     w->txtFind->setText(QStringLiteral("pool"));
     w->pagDB->setCurrentWidget(w->tabParam);
@@ -232,13 +251,7 @@ TEST_F(DbInfoTest, ParameterPage_FindCopyAndChange) {
 
 TEST_F(DbInfoTest, HiddenParameterAsksForTheCommentTheServerRequires) {
     answerSga();
-    server->on(ParameterListQuery())
-        .returns({{"NUM", FieldType::Number},
-                  {"NAME", FieldType::Varchar2},
-                  {"VALUE", FieldType::Varchar2},
-                  {"ISSYS_MODIFIABLE", FieldType::Varchar2},
-                  {"TYPE", FieldType::Number}},
-                 {{4000, "_px_trace", "FALSE", "IMMEDIATE", 1}});
+    answerParameters({{4000, "_px_trace", "FALSE", "IMMEDIATE", 1}});
     TfrmDB* w = openAt(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex);
     w->pagDB->setCurrentWidget(w->tabParam);
     ASSERT_EQ(w->lstParameter->ItemCount(), 1);
@@ -308,6 +321,24 @@ TEST_F(DbInfoTest, LogFileAndVersionPages) {
     w->pagDB->setCurrentWidget(w->tabVersion);
     ASSERT_EQ(w->lstVersion->count(), 2);
     EXPECT_EQ(w->lstVersion->item(1)->text(), QStringLiteral("Version 19.3.0.0.0"));
+}
+
+// Read again by the same text, the parameters stay when the read fails for
+// another reason than a missing right.
+TEST_F(DbInfoTest, ParameterPage_AFailedReadKeepsTheRowsFoundByTheSameText) {
+    answerSga();
+    answerParameters({{12, "shared_pool_size", "0", "IMMEDIATE", 6}, {9, "db_name", "ORCL", "FALSE", 2}});
+    TfrmDB* w = openAt(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex);
+    w->pagDB->setCurrentWidget(w->tabParam);
+    ASSERT_EQ(w->lstParameter->ItemCount(), 2);
+    server->on(ParameterListQuery()).fails(1555, QStringLiteral("ORA-01555: snapshot too old"));
+    qzo::test::ScriptedResponder responder;
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_TRUE(responder.messages().isEmpty()) << "not a missing right";
+    EXPECT_EQ(w->lstParameter->ItemCount(), 2);
+    w->txtFind->setText(QStringLiteral("db_"));
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstParameter->ItemCount(), 0) << "no rows found by another text";
 }
 
 TEST_F(DbInfoTest, ParameterPageWithoutPrivilegeSaysSo) {

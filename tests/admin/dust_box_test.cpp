@@ -52,12 +52,12 @@ protected:
 
 TEST_F(DustBoxTest, Reload_OwnBinOrEveryUsersByTheDbaRole) {
     for (bool dba : {false, true}) {
-        answerServerFacts(QStringLiteral("19.3.0.0.0"), dba ? 60 : 61, QStringLiteral("scott"), dba);
+        answerServerFacts(QStringLiteral("19.3.0.0.0"), dba ? 60 : 61, QStringLiteral("SCOTT"), dba);
         answerBin(dba, {row("EMP", dba ? "HR" : nullptr, "BIN$b==$0", "TABLE"),
                         row("DEPT", dba ? "SCOTT" : nullptr, "BIN$a==$0", "TABLE")});
         TfrmObject* cw = open(QStringLiteral("scott"));
         TfrmDustBox* w = TfrmAdminBase::Open<TfrmDustBox>(cw);
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("ごみ箱 - scott @ ORCL"));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("ごみ箱 - SCOTT @ ORCL"));
         ASSERT_EQ(w->lstDustBox->ItemCount(), 2);
         EXPECT_EQ(w->lstDustBox->Items(0)->text(0), QStringLiteral("DEPT")) << "sorted by the first column";
         EXPECT_EQ(w->lstDustBox->Items(1)->text(1), dba ? QStringLiteral("HR") : QStringLiteral("SCOTT"));
@@ -178,6 +178,51 @@ TEST_F(DustBoxTest, EmptyByTheLogonModeAndSayWhoseBinIsEmptied) {
         ASSERT_EQ(responder.messages().size(), 2);
         EXPECT_EQ(responder.messages()[0].text, c.question);
         EXPECT_EQ(responder.messages()[1].text, c.done);
+        closeWindow(cw);
+        delete w->parentWidget();
+    }
+}
+
+TEST_F(DustBoxTest, Reload_AFailedReadKeepsTheRowsShownWithTheirSelection) {
+    answerBin(false, {row("A", nullptr, "BIN$1", "TABLE"), row("B", nullptr, "BIN$2", "INDEX")});
+    TfrmDustBox* w = TfrmAdminBase::Open<TfrmDustBox>(open());
+    select(w, {1});
+    server->on(DustBoxQuery(false))
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    qzo::test::ScriptedResponder responder;
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    ASSERT_EQ(w->lstDustBox->ItemCount(), 2) << "an empty list would say the bin is empty";
+    EXPECT_EQ(w->lstDustBox->Items(0)->text(0), QStringLiteral("A"));
+    EXPECT_TRUE(w->lstDustBox->Items(1)->isSelected());
+    EXPECT_TRUE(w->actPurge->isEnabled());
+    EXPECT_TRUE(w->actAllPurge->isEnabled());
+}
+
+// The own bin names its owner as the server spells the login user: a user
+// created in lower case is not taken for another one in capitals.
+TEST_F(DustBoxTest, OwnBin_TheOwnerIsTheLoginUserAsTheServerSpellsIt) {
+    const struct {
+        const char* logon;
+        const char* server;
+        const char* flashBack;
+    } cases[] = {
+        {"scott", "SCOTT", "FLASHBACK TABLE SCOTT.\"BIN$1\" TO BEFORE DROP"},
+        {"\"hr\"", "hr", "FLASHBACK TABLE \"hr\".\"BIN$1\" TO BEFORE DROP"},
+    };
+    int sid = 80;
+    for (const auto& c : cases) {
+        answerServerFacts(QStringLiteral("19.3.0.0.0"), ++sid, QString::fromUtf8(c.server), false);
+        answerBin(false, {row("A", nullptr, "BIN$1", "TABLE")});
+        TfrmObject* cw = open(QString::fromUtf8(c.logon));
+        TfrmDustBox* w = TfrmAdminBase::Open<TfrmDustBox>(cw);
+        ASSERT_EQ(w->lstDustBox->ItemCount(), 1);
+        EXPECT_EQ(w->lstDustBox->Items(0)->text(1), QString::fromUtf8(c.server));
+        select(w, {0});
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        w->actFlashBackExecute();
+        EXPECT_EQ(sent(QStringLiteral("FLASHBACK")), QStringList{QString::fromUtf8(c.flashBack)}) << c.logon;
         closeWindow(cw);
         delete w->parentWidget();
     }

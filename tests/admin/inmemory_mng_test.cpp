@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +142,29 @@ TEST_F(InMemoryTest, Refresh_AFailingProbeEmptiesEveryList) {
     EXPECT_EQ(w->lstDbInfo->ItemCount(), 0);
     EXPECT_EQ(w->lstImParam->ItemCount(), 0);
     EXPECT_EQ(responder.messages().size(), 1);
+}
+
+// Only a missing right is told as one: a probe that fails otherwise (the
+// lost connection last: after it every call is refused) reaches the caller
+// and the lists keep their rows.
+TEST_F(InMemoryTest, Refresh_AProbeFailingForAnotherReasonKeepsTheRows) {
+    TfrmInMemoryMng* w = openReady();
+    ASSERT_EQ(w->lstDbInfo->ItemCount(), 3);
+    ASSERT_EQ(w->lstImParam->ItemCount(), 5);
+    for (const auto& [code, message] : {std::pair{1555, "ORA-01555: snapshot too old"},
+                                        std::pair{3113, "ORA-03113: end-of-file on communication channel"}}) {
+        server->on(InMemoryProbeQuery()).fails(code, S(message));
+        qzo::test::ScriptedResponder responder;
+        try {
+            w->Reload();
+            ADD_FAILURE() << code << ": the error did not reach the caller";
+        } catch (const qzo::db::EOracleError& e) {
+            EXPECT_EQ(e.ErrorCode(), code);
+        }
+        EXPECT_TRUE(responder.messages().isEmpty()) << code << ": not a missing right";
+        EXPECT_EQ(w->lstDbInfo->ItemCount(), 3) << code;
+        EXPECT_EQ(w->lstImParam->ItemCount(), 5) << code;
+    }
 }
 
 TEST_F(InMemoryTest, AreaUsage_InTheUnitWithThePercentage) {
@@ -352,6 +376,33 @@ TEST_F(InMemoryObjectTest, Settings_RowsByTypeWithThePdbColumnOnContainersOnly) 
     const int reads = countOf(ObjectSettingQuery(false));
     w->cmbSize->setCurrentText(S("MB"));
     EXPECT_EQ(countOf(ObjectSettingQuery(false)), reads) << "no sizes on this page";
+}
+
+// Read again by the same unit and find text, a page's rows stay when the read
+// fails; rows read in another unit or by another text go.
+TEST_F(InMemoryObjectTest, AFailedReadKeepsTheRowsOfTheSameReadOnly) {
+    TfrmInMemoryMng* w = openSettings();
+    ASSERT_EQ(w->lstImObject->ItemCount(), 7);
+    server->on(ObjectSettingQuery(false)).fails(1555, S("ORA-01555: snapshot too old"));
+    server->on(ObjectSettingQuery(true)).fails(1555, S("ORA-01555: snapshot too old"));
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstImObject->ItemCount(), 7);
+    w->txtFind->setText(S("EMP"));
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstImObject->ItemCount(), 0) << "rows not found by the text in the box";
+
+    w->pagInMemoryMng->setCurrentWidget(w->tabDB);
+    ASSERT_EQ(w->lstDbInfo->ItemCount(), 3);
+    server->on(AreaUsageQuery(false)).fails(1555, S("ORA-01555: snapshot too old"));
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstDbInfo->ItemCount(), 3);
+    EXPECT_EQ(w->lstImParam->ItemCount(), 5);
+    {
+        const QSignalBlocker quiet(w->cmbSize);
+        w->cmbSize->setCurrentText(S("MB"));
+    }
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstDbInfo->ItemCount(), 0) << "kilobytes under a box saying megabytes";
 }
 
 TEST_F(InMemoryObjectTest, Find_ANameFilterBoundAsAnyPartOfTheName) {

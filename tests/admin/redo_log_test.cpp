@@ -156,6 +156,34 @@ TEST_F(RedoLogPageTest, MenuEnablingByConnectionAndSelection) {
     EXPECT_EQ(enabled(w), (QList<bool>{false, false, false, false, false})) << "pluggable";
 }
 
+// Read again, the groups stay when the read fails for another reason than a
+// missing right, which alone is told as one (the rows read so far shown).
+TEST_F(RedoLogPageTest, AFailedReadKeepsTheGroupsShown) {
+    TfrmDB* w = openLogPage();
+    ASSERT_EQ(w->lstLogFile->topLevelItemCount(), 2);
+    QTreeWidgetItem* member = w->lstLogFile->topLevelItem(1)->child(0);
+    w->lstLogFile->setCurrentItem(member);
+    server->on(LogFileQuery()).fails(1555, QStringLiteral("ORA-01555: snapshot too old"));
+    {
+        qzo::test::ScriptedResponder responder;
+        EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+        EXPECT_TRUE(responder.messages().isEmpty()) << "not a missing right";
+    }
+    ASSERT_EQ(w->lstLogFile->topLevelItemCount(), 2) << "no redo log group is gone";
+    EXPECT_EQ(w->lstLogFile->currentItem(), member);
+    EXPECT_TRUE(member->isSelected());
+    EXPECT_EQ(enabled(w), (QList<bool>{true, true, true, true, true})) << "the member's actions";
+
+    server->on(LogFileQuery()).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Reload();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"));
+    EXPECT_EQ(w->lstLogFile->topLevelItemCount(), 0);
+}
+
 TEST_F(RedoLogPageTest, AddGroupRefusesBadValuesKeepsThemAfterAFailureAndReloads) {
     TfrmDB* w = openLogPage();
     const QString sql =

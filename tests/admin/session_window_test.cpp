@@ -124,25 +124,9 @@ TEST_F(SessionWindowTest, Reload_EscStopsItAndTheRowsShownStay) {
     ASSERT_EQ(w->lstSession->ItemCount(), 3);
     select(w, QStringLiteral("23"));
     qzo::test::Rule& list = server->on(SessionListQuery(true, false)).hold();
-    QTimer press;
-    press.setInterval(1);
-    QObject::connect(&press, &QTimer::timeout, w, [&] {
-        if (list.heldCount() == 0)
-            return;
-        press.stop();
-        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    });
-    press.start();
-    QElapsedTimer clock;
-    clock.start();
-    try {
-        w->Reload();
-        ADD_FAILURE() << "no error";
-    } catch (const qzo::db::EOracleError& e) {
-        EXPECT_EQ(e.ErrorCode(), qzo::db::ora::UserCancel);
-    }
-    press.stop();
-    EXPECT_LT(clock.elapsed(), 1000);
+    const TEscapedRead read = ReadEscaped(w, list, [w] { w->Reload(); });
+    EXPECT_EQ(read.code, qzo::db::ora::UserCancel);
+    EXPECT_LT(read.elapsed, 1000);
     ASSERT_EQ(w->lstSession->ItemCount(), 3);
     EXPECT_EQ(w->lstSession->Items(0)->text(0), QStringLiteral("       7"));
     ASSERT_GE(w->lstSession->ItemIndex(), 0);

@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -301,6 +302,38 @@ TEST_F(StorageTest, TablespacePage_CellsByTagAndTheInMemoryColumnFrom121002) {
     // The unit box reads the list again in its unit.
     w->cmbSize->setCurrentText(QStringLiteral("B"));
     EXPECT_EQ(w->lstObject->Items(1)->text(1), QStringLiteral("104,857,600"));
+}
+
+// A read that fails keeps the rows shown when it was to show them again; rows
+// of another unit or page would be read as the new ones.
+TEST_F(StorageTest, AFailedReadKeepsTheRowsOnlyWhereTheyStillFit) {
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex,
+                      {tbs("USERS", "104857600", "0", "26214400"), tbs("SYSTEM", "0", "0", "0")});
+    TfrmStorage* w = openStorage();
+    ASSERT_EQ(w->lstObject->ItemCount(), 2);
+    w->lstObject->Items(1)->setSelected(true);
+    server->on(TablespaceListQuery(120102, qzo::app::release::kOracle12_1_0_2Ex))
+        .fails(1555, QStringLiteral("ORA-01555: snapshot too old"));
+    server->on(DataFileListQuery(120102)).fails(1555, QStringLiteral("ORA-01555: snapshot too old"));
+    qzo::test::ScriptedResponder responder;
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    ASSERT_EQ(w->lstObject->ItemCount(), 2);
+    EXPECT_EQ(w->lstObject->Items(1)->text(3), QStringLiteral("     75.0"));
+    EXPECT_TRUE(w->lstObject->Items(1)->isSelected());
+    EXPECT_TRUE(w->actDelete->isEnabled());
+
+    {
+        const QSignalBlocker quiet(w->cmbSize);
+        w->cmbSize->setCurrentText(QStringLiteral("B"));
+    }
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstObject->ItemCount(), 0) << "megabytes under a box saying bytes";
+    {
+        const QSignalBlocker quiet(w->pagStorage);
+        w->pagStorage->setCurrentWidget(w->tabFile);
+    }
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(w->lstObject->ItemCount(), 0) << "no tablespace dropped as a data file";
 }
 
 TEST_F(StorageTest, UsageBarsAreDrawnInTheUsageColumnWhereverItStands) {

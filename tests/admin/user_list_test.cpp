@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -202,6 +203,30 @@ TEST_F(UserListTest, ProfileAndRolePages) {
         EXPECT_FALSE(w->actLock->isEnabled());
         EXPECT_FALSE(w->actExport->isEnabled());
     }
+}
+
+// A page whose read fails shows none of the page it came from: its rows would
+// be taken for the new page's kind (a user's name dropped as a profile).
+TEST_F(UserListTest, AFailedPageReadLeavesNoRowsOfTheOtherPage) {
+    answerUsers(190300, {user("HR", "OPEN")});
+    server->on(ProfileListQuery()).fails(1555, QStringLiteral("ORA-01555: snapshot too old"));
+    TfrmUserList* w = openUsers();
+    ASSERT_EQ(captions(w), QStringList{"HR"});
+    {
+        const QSignalBlocker quiet(w->pagUsrList);
+        w->pagUsrList->setCurrentIndex(1);
+    }
+    EXPECT_THROW(w->pagUsrListChange(), qzo::db::EOracleError);
+    EXPECT_EQ(w->PageCode(), int(otProfile));
+    EXPECT_TRUE(captions(w).isEmpty());
+    selectAll(w->lstObject);
+    EXPECT_FALSE(w->actDelete->isEnabled()) << "nothing to drop as a profile";
+    // Read again on the same page, the rows shown stay when the read fails.
+    server->on(ProfileListQuery()).returns({{"PROFILE", FieldType::Varchar2}}, {{"P1"}});
+    w->Reload();
+    server->on(ProfileListQuery()).fails(1555, QStringLiteral("ORA-01555: snapshot too old"));
+    EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+    EXPECT_EQ(captions(w), QStringList{"P1"});
 }
 
 TEST_F(UserListTest, Delete_SkipsAFailureRetriesItAloneAndThenShowsItsError) {
