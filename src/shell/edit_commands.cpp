@@ -618,8 +618,10 @@ void TEditCommands::Convert(const std::function<QString(const QString&)>& conver
     try {
         const long start = memo->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
         memo->replaceSelectedText(convert(selected));
-        // The selection keeps its start and its length in characters.
-        long end = memo->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, start, long(selected.size()));
+        // The selection keeps its start and its length in UTF-16 units, as the
+        // text measures it (a character beyond the 16-bit range counts two).
+        long end = memo->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, start,
+                                       long(selected.size()));
         if (end <= 0 && !selected.isEmpty())
             end = memo->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
         memo->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);

@@ -175,6 +175,12 @@ TEST_F(EditCommandsTest, ConversionsKeepTheSelectionAndRespectTheLimit) {
     run("actEditZenToHan");
     run("actEditLowerCase");
     EXPECT_EQ(m_memo->text(), QStringLiteral("abc ｱｲｳ def"));
+    // a character beyond the 16-bit range counts two in the selection's length
+    m_memo->setText(QString::fromUtf8("x 𠮷ab cd"));
+    m_memo->SendScintilla(QsciScintillaBase::SCI_SETSEL, 2, 2 + 4 + 2);
+    run("actEditUpperCase");
+    EXPECT_EQ(m_memo->text(), QString::fromUtf8("x 𠮷AB cd"));
+    EXPECT_EQ(m_memo->selectedText(), QString::fromUtf8("𠮷AB"));
 
     qzo::test::ScriptedResponder responder;
     m_memo->setText(QString(100000, QLatin1Char('x')));
