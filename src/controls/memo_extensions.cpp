@@ -19,9 +19,13 @@ int expandedLength(const QString& s, int tabWidth) {
 }
 
 // Character index of a display column in a line; -1 when the line is shorter.
+// Columns count characters as the editor component does: the two halves of a
+// character beyond the 16-bit range are one, and no index falls between them.
 int indexOfColumn(const QString& s, int col, int tabWidth) {
     int c = 0;
     for (int i = 0; i < s.size(); ++i) {
+        if (s[i].isLowSurrogate() && i > 0 && s[i - 1].isHighSurrogate())
+            continue;
         if (c >= col)
             return i;
         c += s[i] == u'\t' ? tabWidth - c % tabWidth : 1;

@@ -297,6 +297,21 @@ TEST_F(MemoTest, SelCommentOut_BoxDrawnWithAltInsertsAtBoxColumn) {
     EXPECT_EQ(memo->text(), QStringLiteral("abcdef\r\nab\r\nabcdef"));
 }
 
+// A character beyond the 16-bit range is one column of the box, and the
+// comment never goes in between its two halves.
+TEST_F(MemoTest, SelCommentOut_BoxColumnsCountCharactersBeyondSixteenBitsOnce) {
+    const QString original = QString::fromUtf8("𠮷abc\r\n𠮷\tdef\r\nx𠮷y");
+    memo->setText(original);
+    memo->SetRowCol(0, 1);
+    QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier);
+    QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier);
+    ASSERT_TRUE(memo->SendScintilla(B::SCI_SELECTIONISRECTANGLE));
+    memo->SelCommentOut();
+    EXPECT_EQ(memo->text().toStdString(), "𠮷--abc\r\n𠮷--\tdef\r\nx--𠮷y");
+    memo->SelCommentOut();
+    EXPECT_EQ(memo->text().toStdString(), original.toStdString());
+}
+
 TEST_F(MemoTest, SelCommentOut_BoxRemovesTheCommentAtItsColumn) {
     memo->setText(QStringLiteral("x -- --y\r\nx -- --z"));
     memo->SetRowCol(0, 5);
