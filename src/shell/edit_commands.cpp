@@ -648,8 +648,13 @@ void TEditCommands::Indent(bool forward) {
     for (int line = lineFrom; line <= lineTo; ++line)
         forward ? memo->indent(line) : memo->unindent(line);
     memo->endUndoAction();
+    // The lines are selected to their ends by position: a line's length in
+    // UTF-16 units overshoots its end when it holds a character beyond the
+    // 16-bit range, and the next command would then take in the next line.
     if (memo->hasSelectedText() || lineTo > lineFrom)
-        memo->setSelection(lineFrom, 0, lineTo, lineLength(memo, lineTo));
+        memo->SendScintilla(QsciScintillaBase::SCI_SETSEL,
+                            memo->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, lineFrom),
+                            memo->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, lineTo));
     UpdateActions();
 }
 

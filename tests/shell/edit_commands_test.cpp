@@ -311,6 +311,15 @@ TEST_F(EditCommandsTest, CommentIndentAndSelectMode) {
               QStringLiteral("a\n") + tab + QStringLiteral("b\n") + tab + QStringLiteral("c"));
     run("actEditIndentR");
     EXPECT_EQ(m_memo->text(), QStringLiteral("a\nb\nc"));
+    // the lines stay selected to their ends, characters beyond the 16-bit range
+    // included, so a second indent takes the same lines
+    m_memo->setText(QString::fromUtf8("a\n𠮷𠮷b\nc"));
+    m_memo->setSelection(0, 0, 1, 2);
+    run("actEditIndentF");
+    EXPECT_EQ(m_memo->selectedText(), tab + QString::fromUtf8("a\n") + tab + QString::fromUtf8("𠮷𠮷b"));
+    run("actEditIndentF");
+    EXPECT_EQ(m_memo->text(),
+              tab + tab + QString::fromUtf8("a\n") + tab + tab + QString::fromUtf8("𠮷𠮷b\nc"));
 
     run("actEditSelectMode");
     EXPECT_EQ(m_memo->SelectionMode(), smBox);
