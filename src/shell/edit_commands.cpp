@@ -17,6 +17,7 @@
 #include "platform/wait_cursor.h"
 #include "shell/main_window.h"
 #include "sqltext/sql_formatter.h"
+#include "sqltext/sql_lex.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -567,7 +568,14 @@ void TEditCommands::Format() {
         memo->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
         memo->setSelection(lineFrom, 0, lineTo, indexTo);
     }
-    memo->replaceSelectedText(FormatSQLText(memo->selectedText(), options));
+    // The blanks and line breaks that end the selection stay as they are: the
+    // formatter drops them, and the formatted text would run into the word
+    // after the selection.
+    const QString selected = memo->selectedText();
+    qsizetype end = selected.size();
+    while (end > 0 && sqllex::IsLineSpace(selected[end - 1]))
+        --end;
+    memo->replaceSelectedText(FormatSQLText(selected.left(end), options) + selected.mid(end));
 }
 
 bool TEditCommands::ConvertEditSelection(QWidget* control,

@@ -147,6 +147,26 @@ TEST_F(EditCommandsTest, FormatWholeTextOrFromTheSelectionsLineStart) {
     EXPECT_TRUE(m_memo->text().endsWith(QStringLiteral(" where x = 1\nlast")));
     m_memo->undo();
     EXPECT_EQ(m_memo->text(), QStringLiteral("-- keep\nselect a from t where x = 1\nlast"));
+
+    // The white space that ends the selection stays, so the formatted text never
+    // runs into what follows: whole lines selected down to the next line's
+    // start, a selection ending in a blank.
+    const struct {
+        int lineTo, indexTo;
+        const char* formatted;
+    } ends[] = {
+        {1, 0, "SELECT A\r\n  FROM T\r\n WHERE X = 1\r\nlast\r\n"},
+        {0, 16, "SELECT A\r\n  FROM T where x = 1\r\nlast\r\n"},
+    };
+    for (const auto& e : ends) {
+        m_memo->setText(QStringLiteral("select a from t where x = 1\r\nlast\r\n"));
+        m_memo->setSelection(0, 0, e.lineTo, e.indexTo);
+        run("actEditFormat");
+        EXPECT_EQ(m_memo->text().toStdString(), e.formatted);
+    }
+    m_memo->setText(QStringLiteral("select a from t\n"));
+    run("actEditFormat");
+    EXPECT_EQ(m_memo->text(), QStringLiteral("SELECT A\r\n  FROM T\n"));
 }
 
 TEST_F(EditCommandsTest, FormatRefusesLinesOverTenThousandCharacters) {
