@@ -277,12 +277,13 @@ void TqzCodeAssist::Accept(QChar ch) {
         int row = 0, index = 0;
         edit->PosToRowIndex(int(edit->SendScintilla(B::SCI_GETCURRENTPOS)), &row, &index);
         const QString rowText = edit->RowText(row);
-        int after = 0;
-        while (index + after < rowText.size() && !isAcceptDelimiter(rowText[index + after]))
-            ++after;
-        int before = 0;
-        while (index - before - 1 >= 0 && !isAcceptDelimiter(rowText[index - before - 1]))
-            ++before;
+        // Counted in characters, as Delete and Backspace remove them: the two
+        // halves of a character beyond the 16-bit range go with one key.
+        int after = 0, before = 0;
+        for (int i = index; i < rowText.size() && !isAcceptDelimiter(rowText[i]); ++i)
+            after += rowText[i].isLowSurrogate() ? 0 : 1;
+        for (int i = index - 1; i >= 0 && !isAcceptDelimiter(rowText[i]); --i)
+            before += rowText[i].isLowSurrogate() ? 0 : 1;
         // Through the editor's own editing, so the change is one more undo step.
         for (int i = 0; i < after && edit; ++i) {
             sendKey(edit, Qt::Key_Delete, Qt::NoModifier, QString());

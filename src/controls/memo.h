@@ -314,6 +314,9 @@ private:
     void updateRulerGeometry();
     bool findFrom(const QString& value, TSearchOptions options, int from, bool down, int* mStart,
                   int* mEnd) const;
+    // The next match of the editor component's search from pos; -1 when none.
+    int searchInTarget(const QByteArray& needle, int flags, bool wholeWord, int from, int to, int* end) const;
+    bool standsAsWord(int start, int end) const;
     bool wrapAround(bool down);
     void showNotFound();
     void replaceCurrent();

@@ -19,9 +19,13 @@ int expandedLength(const QString& s, int tabWidth) {
 }
 
 // Character index of a display column in a line; -1 when the line is shorter.
+// Columns count characters as the editor component does: the two halves of a
+// character beyond the 16-bit range are one, and no index falls between them.
 int indexOfColumn(const QString& s, int col, int tabWidth) {
     int c = 0;
     for (int i = 0; i < s.size(); ++i) {
+        if (s[i].isLowSurrogate() && i > 0 && s[i - 1].isHighSurrogate())
+            continue;
         if (c >= col)
             return i;
         c += s[i] == u'\t' ? tabWidth - c % tabWidth : 1;
@@ -171,11 +175,30 @@ void TqzMemo::commentOutBox() {
         if (r.endsWith(u'\r'))
             r.chop(1);
     QList<int> at(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        at[i] = indexOfColumn(rows[i], leftCol, tw);
+    // The box is one selection per row, each starting where the box is drawn
+    // on its row: that is the row's box column (a full-width character is as
+    // wide as two others). A start in the virtual space past the row's end
+    // marks a row that does not reach the box.
+    const int selections = int(SendScintilla(SCI_GETSELECTIONS));
+    for (int n = 0; n < selections && selections == int(rows.size()); ++n) {
+        const int anchorPos = int(SendScintilla(SCI_GETSELECTIONNANCHOR, n));
+        const int caretPos = int(SendScintilla(SCI_GETSELECTIONNCARET, n));
+        const int anchorSpace = int(SendScintilla(SCI_GETSELECTIONNANCHORVIRTUALSPACE, n));
+        const int caretSpace = int(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, n));
+        const bool anchorFirst = anchorPos < caretPos || (anchorPos == caretPos && anchorSpace <= caretSpace);
+        const int start = anchorFirst ? anchorPos : caretPos;
+        const int i = int(SendScintilla(SCI_LINEFROMPOSITION, start)) - firstLine;
+        if (i >= 0 && i < rows.size())
+            at[i] = (anchorFirst ? anchorSpace : caretSpace) > 0
+                        ? -1
+                        : charCount(int(SendScintilla(SCI_POSITIONFROMLINE, firstLine + i)), start);
+    }
     // Rows too short for the box take no part, also in the toggle decision, so
     // that toggling twice gives the text back.
     bool commented = true, any = false;
     for (int i = 0; i < rows.size(); ++i) {
-        at[i] = indexOfColumn(rows[i], leftCol, tw);
         if (at[i] < 0)
             continue;
         any = true;

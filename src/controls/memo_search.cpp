@@ -5,6 +5,7 @@
 #include "app/text_services.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "sqltext/sql_lex.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -30,8 +31,9 @@ QRegularExpression blankTolerantPattern(const QString& value, TSearchOptions opt
         if (!c.isSpace())
             parts << QRegularExpression::escape(QString(c));
     QString pattern = parts.join(QStringLiteral("\\s*"));
+    // "$" and "#" belong to an Oracle name as letters do
     if (options.has(sfrWholeWord))
-        pattern = QStringLiteral("(?<!\\w)") + pattern + QStringLiteral("(?!\\w)");
+        pattern = QStringLiteral("(?<![\\w$#])") + pattern + QStringLiteral("(?![\\w$#])");
     QRegularExpression::PatternOptions po = QRegularExpression::UseUnicodePropertiesOption;
     if (!options.has(sfrMatchCase))
         po |= QRegularExpression::CaseInsensitiveOption;
@@ -77,21 +79,44 @@ bool TqzMemo::findFrom(const QString& value, TSearchOptions options, int from, b
         *mEnd = posAfterChars(0, int(e));
         return true;
     }
-    int flags = 0;
-    if (options.has(sfrMatchCase))
-        flags |= SCFIND_MATCHCASE;
-    if (options.has(sfrWholeWord))
-        flags |= SCFIND_WHOLEWORD;
-    const QByteArray needle = value.toUtf8();
-    SendScintilla(SCI_SETSEARCHFLAGS, flags);
-    SendScintilla(SCI_SETTARGETSTART, from);
-    SendScintilla(SCI_SETTARGETEND, down ? len : 0);
-    const int found = int(SendScintilla(SCI_SEARCHINTARGET, needle.size(), needle.constData()));
+    const int flags = options.has(sfrMatchCase) ? SCFIND_MATCHCASE : 0;
+    const int found =
+        searchInTarget(value.toUtf8(), flags, options.has(sfrWholeWord), from, down ? len : 0, mEnd);
     if (found < 0)
         return false;
     *mStart = found;
-    *mEnd = int(SendScintilla(SCI_GETTARGETEND));
     return true;
+}
+
+// The component's own whole-word test takes "$" and "#" for word ends, which
+// would find EMP inside EMP$HIST: the word ends are tested here, with the
+// characters of a name.
+int TqzMemo::searchInTarget(const QByteArray& needle, int flags, bool wholeWord, int from, int to,
+                            int* end) const {
+    SendScintilla(SCI_SETSEARCHFLAGS, flags);
+    for (;;) {
+        SendScintilla(SCI_SETTARGETSTART, from);
+        SendScintilla(SCI_SETTARGETEND, to);
+        const int found = int(SendScintilla(SCI_SEARCHINTARGET, needle.size(), needle.constData()));
+        if (found < 0)
+            return -1;
+        *end = int(SendScintilla(SCI_GETTARGETEND));
+        if (!wholeWord || standsAsWord(found, *end))
+            return found;
+        from = int(SendScintilla(to >= from ? SCI_POSITIONAFTER : SCI_POSITIONBEFORE, found));
+        if (from == found)
+            return -1;
+    }
+}
+
+bool TqzMemo::standsAsWord(int start, int end) const {
+    auto isWord = [](const QString& c) {
+        return !c.isEmpty() && (c.size() == 1 ? sqltext::sqllex::IsWordChar(c[0])
+                                              : QChar::isLetterOrNumber(c.toUcs4().value(0)));
+    };
+    const int before = int(SendScintilla(SCI_POSITIONBEFORE, start));
+    const int after = int(SendScintilla(SCI_POSITIONAFTER, end));
+    return !isWord(textRange(before, start)) && !isWord(textRange(end, after));
 }
 
 bool TqzMemo::Search(const QString& value, TSearchOptions options) {
@@ -239,11 +264,7 @@ int TqzMemo::ReplaceAll(const QString& value, const QString& replacement, TSearc
     int from = 0, to = 0;  // the replaced span (QScintilla positions), from the first match to the last
     QByteArray out;        // and what takes its place
     if (!ignoresBlanks(options)) {
-        int flags = 0;
-        if (options.has(sfrMatchCase))
-            flags |= SCFIND_MATCHCASE;
-        if (options.has(sfrWholeWord))
-            flags |= SCFIND_WHOLEWORD;
+        const int flags = options.has(sfrMatchCase) ? SCFIND_MATCHCASE : 0;
         const QByteArray needle = value.toUtf8();
         QList<QPair<int, int>> matches;
         int pos = 0;
@@ -251,13 +272,10 @@ int TqzMemo::ReplaceAll(const QString& value, const QString& replacement, TSearc
             const int len = docLength();
             if (pos >= len)
                 break;
-            SendScintilla(SCI_SETSEARCHFLAGS, flags);
-            SendScintilla(SCI_SETTARGETSTART, pos);
-            SendScintilla(SCI_SETTARGETEND, len);
-            const int found = int(SendScintilla(SCI_SEARCHINTARGET, needle.size(), needle.constData()));
+            int end = 0;
+            const int found = searchInTarget(needle, flags, options.has(sfrWholeWord), pos, len, &end);
             if (found < 0)
                 break;
-            const int end = int(SendScintilla(SCI_GETTARGETEND));
             matches.append({found, end});
             pos = std::max(end, found + 1);
         }

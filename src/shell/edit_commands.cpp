@@ -17,6 +17,7 @@
 #include "platform/wait_cursor.h"
 #include "shell/main_window.h"
 #include "sqltext/sql_formatter.h"
+#include "sqltext/sql_lex.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -567,7 +568,14 @@ void TEditCommands::Format() {
         memo->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
         memo->setSelection(lineFrom, 0, lineTo, indexTo);
     }
-    memo->replaceSelectedText(FormatSQLText(memo->selectedText(), options));
+    // The blanks and line breaks that end the selection stay as they are: the
+    // formatter drops them, and the formatted text would run into the word
+    // after the selection.
+    const QString selected = memo->selectedText();
+    qsizetype end = selected.size();
+    while (end > 0 && sqllex::IsLineSpace(selected[end - 1]))
+        --end;
+    memo->replaceSelectedText(FormatSQLText(selected.left(end), options) + selected.mid(end));
 }
 
 bool TEditCommands::ConvertEditSelection(QWidget* control,
@@ -618,8 +626,10 @@ void TEditCommands::Convert(const std::function<QString(const QString&)>& conver
     try {
         const long start = memo->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
         memo->replaceSelectedText(convert(selected));
-        // The selection keeps its start and its length in characters.
-        long end = memo->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, start, long(selected.size()));
+        // The selection keeps its start and its length in UTF-16 units, as the
+        // text measures it (a character beyond the 16-bit range counts two).
+        long end = memo->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, start,
+                                       long(selected.size()));
         if (end <= 0 && !selected.isEmpty())
             end = memo->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
         memo->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
@@ -646,8 +656,13 @@ void TEditCommands::Indent(bool forward) {
     for (int line = lineFrom; line <= lineTo; ++line)
         forward ? memo->indent(line) : memo->unindent(line);
     memo->endUndoAction();
+    // The lines are selected to their ends by position: a line's length in
+    // UTF-16 units overshoots its end when it holds a character beyond the
+    // 16-bit range, and the next command would then take in the next line.
     if (memo->hasSelectedText() || lineTo > lineFrom)
-        memo->setSelection(lineFrom, 0, lineTo, lineLength(memo, lineTo));
+        memo->SendScintilla(QsciScintillaBase::SCI_SETSEL,
+                            memo->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, lineFrom),
+                            memo->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, lineTo));
     UpdateActions();
 }
 

@@ -270,6 +270,20 @@ TEST_F(CodeAssistTest, Accept_ReplacesTheWordQuotesAndTypesTheAcceptingCharacter
     EXPECT_EQ(memo->text(), QStringLiteral("b"));
 }
 
+// The word around the caret is removed character by character: a character
+// beyond the 16-bit range is one character to the editor, not two.
+TEST_F(CodeAssistTest, Accept_ReplacesAWordHoldingCharactersBeyondSixteenBitsAndNothingMore) {
+    host.captions = {QString::fromUtf8("社員𠮷表")};
+    memo->SetCodeAssistTarget(&host);
+    typeText(QString::fromUtf8("select a.社𠮷員 from t"));
+    memo->SetRowCol(0, 11);  // inside the word, after "社𠮷"
+    ASSERT_EQ(memo->SendScintilla(B::SCI_GETCURRENTPOS), 9 + 3 + 4);
+    QTest::keyClick(memo, Qt::Key_F6);
+    ASSERT_TRUE(list());
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(memo->text().toStdString(), "select a.社員𠮷表 from t");
+}
+
 TEST_F(CodeAssistTest, Accept_DotTypedAfterANameRequestsTheNextList) {
     host.captions = {QStringLiteral("EMP")};
     memo->SetCodeAssistTarget(&host);

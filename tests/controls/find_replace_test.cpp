@@ -310,3 +310,27 @@ TEST_F(FindReplaceTest, DialogPosition_ComesBackInsideTheDesktop) {
     ASSERT_TRUE(reg.OpenKeyReadOnly(kEditorKey + QStringLiteral("\\SEARCH")));
     EXPECT_EQ(reg.ReadString(QStringLiteral("Left")), QString::number(at.x()));  // written back on cancel
 }
+
+// "$" and "#" are letters of an Oracle name: a whole-word EMP is not the start
+// of EMP$HIST or EMP#2, in any search or replacement, with blanks ignored or not.
+TEST_F(FindReplaceTest, WholeWord_NameCharactersBelongToTheWord) {
+    const QString original = QString::fromUtf8("emp$hist EMP EMP#2 EMP_A 社員EMP x.EMP(𠮷 EMP)");
+    const QString replaced = QString::fromUtf8("emp$hist D EMP#2 EMP_A 社員EMP x.D(𠮷 D)");
+    for (const bool blanks : {false, true}) {
+        TSearchOptions options{sfrDown, sfrWholeWord};
+        options.set(sfrIncludeCRLF, blanks);
+        options.set(sfrIncludeSpace, blanks);
+        memo.setText(original);
+        EXPECT_EQ(memo.ReplaceAll(QStringLiteral("EMP"), QStringLiteral("D"), options), 3) << blanks;
+        EXPECT_EQ(memo.text().toStdString(), replaced.toStdString()) << blanks;
+
+        memo.setText(original);
+        memo.SendScintilla(B::SCI_SETEMPTYSELECTION, 0);
+        EXPECT_TRUE(memo.Search(QStringLiteral("EMP"), options));
+        EXPECT_EQ(selStart(), 9) << blanks;
+        options.exclude(sfrDown);
+        memo.SendScintilla(B::SCI_SETEMPTYSELECTION, 20);
+        EXPECT_TRUE(memo.Search(QStringLiteral("EMP"), options));
+        EXPECT_EQ(selStart(), 9) << blanks;  // back over EMP_A and EMP#2
+    }
+}

@@ -297,6 +297,32 @@ TEST_F(MemoTest, SelCommentOut_BoxDrawnWithAltInsertsAtBoxColumn) {
     EXPECT_EQ(memo->text(), QStringLiteral("abcdef\r\nab\r\nabcdef"));
 }
 
+// The comment goes in at the box's left edge as drawn on each row: a character
+// beyond the 16-bit range is one column, never split in two.
+TEST_F(MemoTest, SelCommentOut_BoxEdgeIsWhereTheBoxIsDrawnOnEachRow) {
+    const QString original = QString::fromUtf8("𠮷abc\r\n𠮷\tdef");
+    memo->setText(original);
+    memo->SetRowCol(0, 1);
+    QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier);
+    ASSERT_TRUE(memo->SendScintilla(B::SCI_SELECTIONISRECTANGLE));
+    memo->SelCommentOut();
+    EXPECT_EQ(memo->text().toStdString(), "𠮷--abc\r\n𠮷--\tdef");
+    memo->SelCommentOut();
+    EXPECT_EQ(memo->text().toStdString(), original.toStdString());
+
+    // a full-width character is drawn as wide as two others: the box that
+    // starts after 社員 starts after xxxx on the next row, and misses xx
+    memo->setText(QString::fromUtf8("社員abc\r\nxxxxabc\r\nxx"));
+    memo->SetRowCol(0, 2);
+    QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier);
+    QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier);
+    ASSERT_EQ(memo->SendScintilla(B::SCI_GETCOLUMN, memo->SendScintilla(B::SCI_GETSELECTIONNSTART, 1)), 4);
+    memo->SelCommentOut();
+    EXPECT_EQ(memo->text().toStdString(), "社員--abc\r\nxxxx--abc\r\nxx");
+    memo->SelCommentOut();
+    EXPECT_EQ(memo->text().toStdString(), "社員abc\r\nxxxxabc\r\nxx");
+}
+
 TEST_F(MemoTest, SelCommentOut_BoxRemovesTheCommentAtItsColumn) {
     memo->setText(QStringLiteral("x -- --y\r\nx -- --z"));
     memo->SetRowCol(0, 5);

@@ -147,6 +147,26 @@ TEST_F(EditCommandsTest, FormatWholeTextOrFromTheSelectionsLineStart) {
     EXPECT_TRUE(m_memo->text().endsWith(QStringLiteral(" where x = 1\nlast")));
     m_memo->undo();
     EXPECT_EQ(m_memo->text(), QStringLiteral("-- keep\nselect a from t where x = 1\nlast"));
+
+    // The white space that ends the selection stays, so the formatted text never
+    // runs into what follows: whole lines selected down to the next line's
+    // start, a selection ending in a blank.
+    const struct {
+        int lineTo, indexTo;
+        const char* formatted;
+    } ends[] = {
+        {1, 0, "SELECT A\r\n  FROM T\r\n WHERE X = 1\r\nlast\r\n"},
+        {0, 16, "SELECT A\r\n  FROM T where x = 1\r\nlast\r\n"},
+    };
+    for (const auto& e : ends) {
+        m_memo->setText(QStringLiteral("select a from t where x = 1\r\nlast\r\n"));
+        m_memo->setSelection(0, 0, e.lineTo, e.indexTo);
+        run("actEditFormat");
+        EXPECT_EQ(m_memo->text().toStdString(), e.formatted);
+    }
+    m_memo->setText(QStringLiteral("select a from t\n"));
+    run("actEditFormat");
+    EXPECT_EQ(m_memo->text(), QStringLiteral("SELECT A\r\n  FROM T\n"));
 }
 
 TEST_F(EditCommandsTest, FormatRefusesLinesOverTenThousandCharacters) {
@@ -175,6 +195,12 @@ TEST_F(EditCommandsTest, ConversionsKeepTheSelectionAndRespectTheLimit) {
     run("actEditZenToHan");
     run("actEditLowerCase");
     EXPECT_EQ(m_memo->text(), QStringLiteral("abc ｱｲｳ def"));
+    // a character beyond the 16-bit range counts two in the selection's length
+    m_memo->setText(QString::fromUtf8("x 𠮷ab cd"));
+    m_memo->SendScintilla(QsciScintillaBase::SCI_SETSEL, 2, 2 + 4 + 2);
+    run("actEditUpperCase");
+    EXPECT_EQ(m_memo->text(), QString::fromUtf8("x 𠮷AB cd"));
+    EXPECT_EQ(m_memo->selectedText(), QString::fromUtf8("𠮷AB"));
 
     qzo::test::ScriptedResponder responder;
     m_memo->setText(QString(100000, QLatin1Char('x')));
@@ -305,6 +331,15 @@ TEST_F(EditCommandsTest, CommentIndentAndSelectMode) {
               QStringLiteral("a\n") + tab + QStringLiteral("b\n") + tab + QStringLiteral("c"));
     run("actEditIndentR");
     EXPECT_EQ(m_memo->text(), QStringLiteral("a\nb\nc"));
+    // the lines stay selected to their ends, characters beyond the 16-bit range
+    // included, so a second indent takes the same lines
+    m_memo->setText(QString::fromUtf8("a\n𠮷𠮷b\nc"));
+    m_memo->setSelection(0, 0, 1, 2);
+    run("actEditIndentF");
+    EXPECT_EQ(m_memo->selectedText(), tab + QString::fromUtf8("a\n") + tab + QString::fromUtf8("𠮷𠮷b"));
+    run("actEditIndentF");
+    EXPECT_EQ(m_memo->text(),
+              tab + tab + QString::fromUtf8("a\n") + tab + tab + QString::fromUtf8("𠮷𠮷b\nc"));
 
     run("actEditSelectMode");
     EXPECT_EQ(m_memo->SelectionMode(), smBox);
