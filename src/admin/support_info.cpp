@@ -304,8 +304,7 @@ void TfrmSupport::actSaveFileExecute() {
         text += line + QStringLiteral("\r\n");
     const platform::TextWriteResult result = platform::writeTextFileAs(file, text, platform::localeCharset());
     if (!result.ok)
-        throw platform::Exception(tr("ファイルを書き込めませんでした。\r\n%1\r\n%2")
-                                      .arg(QDir::toNativeSeparators(file), result.error));
+        throw platform::Exception(platform::writeFailureMessage(file, result));
     ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
     G_Option.FileDir = QFileInfo(file).absolutePath() + u'/';
 }

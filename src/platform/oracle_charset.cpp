@@ -444,6 +444,7 @@ TextWriteResult writeTextFileAs(const QString& path, const QString& text, const 
     if (!encoded.ok()) {
         result.error = QCoreApplication::translate("qzo::platform", "%1 で表せない文字が含まれています: %2")
                            .arg(charsetLabel(charset), encoded.unencodable);
+        result.refused = true;
         return result;
     }
     AtomicWriteOptions options;

@@ -189,6 +189,25 @@ TEST_F(SupportTest, SaveAppendsTxtWritesTheLocalesCharacterSetAndRemembersTheFol
     EXPECT_EQ(G_Option.FileDir, dir.path() + u'/');
 }
 
+TEST_F(SupportTest, SaveIntoAFolderThatIsGoneNamesTheFileOnce) {
+    QTemporaryDir dir;
+    TfrmSupport window;
+    window.SetLines({QStringLiteral("x")});
+    const QString file = dir.filePath(QStringLiteral("gone/info.txt"));
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog([&](QDialog* d) {
+        qobject_cast<QFileDialog*>(d)->selectFile(file);
+        return int(QDialog::Accepted);
+    });
+    try {
+        window.actSaveFileExecute();
+        ADD_FAILURE() << "the failed write went unreported";
+    } catch (const qzo::Error& e) {
+        EXPECT_EQ(e.message().count(file), 1) << e.what();
+        EXPECT_EQ(e.message().count(QStringLiteral("ファイルを書き込めませんでした。")), 1) << e.what();
+    }
+}
+
 TEST_F(SupportTest, ShowWindowTakesEveryConnectedWindowInOrder) {
     TfrmObject* scott = open();
     answerServerFacts(QStringLiteral("19.3.0.0.0"), 66, QStringLiteral("HR"));
