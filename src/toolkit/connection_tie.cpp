@@ -118,6 +118,17 @@ void TConnectionTie::Refilled(QComboBox* combo, int selected, bool closeWhenGone
 
 void TConnectionTie::Refill(QComboBox* combo, bool closeWhenGone, const std::function<void(int)>& change,
                             const TOffers& offers) {
+    // A window whose owner left only waits for its run to end: the owner may
+    // be gone, so it is not asked for its session, and the window moves to no
+    // other connection. Its combo still drops the entries that went and names
+    // none of the others.
+    if (m_ownerLeft) {
+        FillConnectionCombo(combo, nullptr, offers);
+        combo->setCurrentIndex(-1);
+        if (closeWhenGone)
+            Leave(false);
+        return;
+    }
     // Its session id is not read through a dangling owner.
     if (closeWhenGone && !m_options.goesWithOwner && (!m_watched || m_watched != m_window->OwnerForm())) {
         Leave(false);

@@ -306,6 +306,34 @@ TEST_F(ConnectionTieWindowTest, ARunKeepsTheWindowUntilItEndsWhenItsConnectionWi
         EXPECT_EQ(events, (QStringList{QStringLiteral("close"), QStringLiteral("gone")})) << viaRefill;
     }
 
+    // While its run goes on after its connection window went, a change of the
+    // list neither asks that one for its session (a window of the same session
+    // is listed) nor moves the window to another connection; the gone entry
+    // leaves its combo.
+    {
+        events.clear();
+        auto owner = std::make_unique<FakeDBForm>(FakeDBFormOptions().User(QStringLiteral("A")).Sid(62));
+        FakeDBForm sibling{FakeDBFormOptions().User(QStringLiteral("A2")).Sid(62)};
+        list({owner.get()});
+        QPointer<TiedTool> window = open(owner.get(), {.closeWithOwner = true, .busy = [] { return true; }});
+        list({});
+        owner.reset();
+        settle();
+        ASSERT_FALSE(window.isNull());
+        list({&scott, &sibling});
+        for (const bool closeWhenGone : {false, true}) {
+            window->tie.Refill(&window->combo, closeWhenGone,
+                               [](int) { ADD_FAILURE() << "no switch for a window that waits to go"; });
+            settle();
+            ASSERT_FALSE(window.isNull()) << closeWhenGone;
+            EXPECT_EQ(window->combo.currentIndex(), -1) << closeWhenGone;
+            EXPECT_EQ(window->combo.count(), 2) << closeWhenGone;
+        }
+        window->tie.RunEnded();
+        settle();
+        EXPECT_TRUE(window.isNull());
+    }
+
     // A run that ends without a lost connection window leaves the window be.
     events.clear();
     list({&hr});
