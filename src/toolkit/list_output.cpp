@@ -44,12 +44,19 @@ std::vector<grid::ExportField> fieldsOf(const TListRows& rows) {
 }
 
 // A number as the lists show it: digits, thousands grouped by commas or not,
-// an optional fraction and sign. A code with leading zeros ("0012") stays text.
+// an optional fraction and sign. A code with leading zeros ("0012") stays text,
+// and so does a number of more significant digits than a sheet's number keeps
+// (15): it would read back as another number.
 std::optional<double> ListNumber(const QString& shown) {
     static const QRegularExpression number(
         QStringLiteral("^-?(?:0|[1-9][0-9]{0,2}(?:,[0-9]{3})+|[1-9][0-9]*)(?:\\.[0-9]+)?$"));
+    static const QRegularExpression significant(QStringLiteral("[1-9](?:[0-9,.]*[1-9])?"));
     const QString t = shown.trimmed();
     if (!number.match(t).hasMatch())
+        return std::nullopt;
+    constexpr int kSheetDigits = 15;
+    const QString digits = significant.match(t).captured().remove(u',').remove(u'.');
+    if (digits.size() > kSheetDigits)
         return std::nullopt;
     bool ok = false;
     const double d = QString(t).remove(u',').toDouble(&ok);
@@ -227,8 +234,12 @@ void WriteListWorkbook(const TListRows& rows, const QString& file, const TRowSto
                 return db::Value();
             if (fields[size_t(f)].type == db::FieldType::Number)
                 return db::Value(*ListNumber(text));
-            if (fields[size_t(f)].type == db::FieldType::Date)
-                return db::Value(*ListDate(text));
+            if (fields[size_t(f)].type == db::FieldType::Date) {
+                // A day before the sheet's first one cannot be a date there: it
+                // goes in as shown.
+                const QDateTime date = *ListDate(text);
+                return date.date().year() < 1900 ? db::Value(text) : db::Value(date);
+            }
             // A line break in the first column is part of the name; elsewhere the
             // row stays one line high.
             if (f > 0 && text.contains(u'\r'))

@@ -184,6 +184,50 @@ TEST(ListWorkbook, NamesOfTheirOwnGoInlineRepeatedTextsSharedAndEveryCellReadsBa
               rows + 1 - xl::detail::TextColumns::kWindow);
 }
 
+// What a sheet cannot hold as a number or a date goes in as the list shows it:
+// more digits than a sheet's number keeps (the column stays text), a date
+// before the sheet's first day (that cell only); texts a sheet would read as a
+// formula stay texts.
+TEST(ListWorkbook, ValuesTheSheetCannotHoldExactlyReadBackAsShown) {
+    const QDateTime leapDay(QDate(2024, 2, 29), QTime(0, 0));
+    struct Column {
+        QStringList shown;
+        QList<QVariant> read;
+    } columns[] = {
+        {{QStringLiteral("12345678901234567890"), QStringLiteral("5")},
+         {QStringLiteral("12345678901234567890"), QStringLiteral("5")}},
+        {{QStringLiteral("9007199254740993"), QStringLiteral("-1,234")},
+         {QStringLiteral("9007199254740993"), QStringLiteral("-1,234")}},
+        {{QStringLiteral("123,456,789,012,345"), QStringLiteral("0.000000000000000001")},
+         {123456789012345.0, 1e-18}},
+        {{QStringLiteral("1899/12/31"), QStringLiteral("2024/02/29")},
+         {QStringLiteral("1899/12/31"), leapDay}},
+        {{QStringLiteral("=SUM(A1:A2)"), QStringLiteral("+81")},
+         {QStringLiteral("=SUM(A1:A2)"), QStringLiteral("+81")}},
+        {{QStringLiteral("@a"), QStringLiteral("0012")}, {QStringLiteral("@a"), QStringLiteral("0012")}},
+    };
+    TListRows list;
+    list.rows = {{}, {}};
+    for (const Column& c : columns) {
+        list.titles << QStringLiteral("C");
+        for (int r = 0; r < 2; ++r)
+            list.rows[r] << c.shown[r];
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("values.xlsx"));
+    WriteListWorkbook(list, file);
+    xl::Application app;
+    const xl::Worksheet sheet = app.WorkBooks().Open(file).ActiveSheet();
+    for (int c = 0; c < int(std::size(columns)); ++c)
+        for (int r = 0; r < 2; ++r) {
+            // A variant compares a text with a number by converting it: the type counts too.
+            const QVariant read = sheet.Cells(r + 2, c + 1).Value();
+            EXPECT_TRUE(read.typeId() == columns[c].read[r].typeId() && read == columns[c].read[r])
+                << columns[c].shown[r].toStdString() << " read back as " << read.typeName() << " "
+                << read.toString().toStdString();
+        }
+}
+
 TEST_F(ListOutputTest, ExcelRefusesABlankNameAndSaysWhyAWorkbookCouldNotBeWritten) {
     {
         QString proposal;
