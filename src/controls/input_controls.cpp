@@ -126,14 +126,40 @@ public:
     explicit NumTextFilter(TqzNumEdit* edit) : QValidator(edit), m_edit(edit) {}
 
     State validate(QString& input, int& pos) const override {
-        if (!m_edit->m_allowMinus && input.contains(QLatin1Char('-'))) {
-            // A negative number is refused where no minus is allowed: keep the
-            // text as it was instead of silently showing the absolute value.
+        const auto refuse = [this, &input, &pos] {
             const QString before = m_edit->m_acceptedText;
             pos = qBound(0, int(pos - (input.size() - before.size())), int(before.size()));
             input = before;
             return Acceptable;
+        };
+        // Figures, the point and the minus in full width, and a typographic
+        // minus, are the ones they stand for, not characters to drop.
+        for (QChar& c : input) {
+            if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)
+                c = QChar(u'0' + (c.unicode() - 0xFF10));
+            else if (c.unicode() == 0xFF0E)
+                c = u'.';
+            else if (c.unicode() == 0xFF0D || c.unicode() == 0x2212)
+                c = u'-';
         }
+        // A number written with an exponent ("1e5") becomes its decimal form,
+        // not the digits left without the exponent's letter; one the edit
+        // cannot show (or that its length would cut) is refused.
+        static const QRegularExpression exponent(
+            QStringLiteral("^[ \\t]*[+-]?(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d+[ \\t]*$"));
+        if (exponent.match(input).hasMatch()) {
+            const double value = TextToFloatDef(input, std::nan(""));
+            const QString plain = FloatToPlainText(value);
+            if (plain.isEmpty() || (value < 0 && !m_edit->m_allowMinus) || plain.size() > m_edit->maxLength())
+                return refuse();
+            input = plain;
+            pos = int(plain.size());
+            return Acceptable;
+        }
+        // A negative number is refused where no minus is allowed: keep the
+        // text as it was instead of silently showing the absolute value.
+        if (!m_edit->m_allowMinus && input.contains(QLatin1Char('-')))
+            return refuse();
         const QString filtered = TqzNumEdit::FilterText(input, m_edit->m_allowMinus);
         if (filtered != input) {
             // Keep the caret after the same kept characters.

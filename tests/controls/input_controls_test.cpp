@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -206,6 +207,42 @@ TEST(TqzNumEdit, AssignedAndPastedTextIsFilteredAndNegativeRefusedWithoutMinus) 
     e.setAllowMinus(true);
     e.setText(QStringLiteral("-7"));
     EXPECT_EQ(e.text(), QStringLiteral("-7"));
+}
+
+// A pasted number written with an exponent, in full-width figures or with a
+// typographic minus gives the value it names, or is refused as a minus is
+// where none is allowed: never the digits left after dropping the rest.
+TEST(TqzNumEdit, PastedNumbersGiveTheirValueOrAreRefused) {
+    struct Case {
+        QString pasted;
+        bool allowMinus;
+        QString expected;
+        int maxLength = 32767;
+    } cases[] = {
+        {QStringLiteral("1e5"), false, QStringLiteral("100000")},
+        {QStringLiteral("1.5E-3"), false, QStringLiteral("0.0015")},
+        {QStringLiteral("-2e+3"), true, QStringLiteral("-2000")},
+        {QStringLiteral("-2e3"), false, QStringLiteral("7")},
+        {QStringLiteral("１２．５"), false, QStringLiteral("12.5")},
+        {QStringLiteral("−5"), true, QStringLiteral("-5")},
+        {QStringLiteral("－５"), false, QStringLiteral("7")},
+        {QStringLiteral("1,234"), false, QStringLiteral("1234")},
+        {QStringLiteral("1e4"), false, QStringLiteral("10000"), 5},
+        {QStringLiteral("1e5"), false, QStringLiteral("7"), 5},
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString kept = clipboard->text();
+    for (const Case& c : cases) {
+        TqzNumEdit e;
+        e.setAllowMinus(c.allowMinus);
+        e.setMaxLength(c.maxLength);
+        e.setText(QStringLiteral("7"));
+        e.selectAll();
+        clipboard->setText(c.pasted);
+        QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e.text(), c.expected) << c.pasted.toStdString() << " minus " << c.allowMinus;
+    }
+    clipboard->setText(kept);
 }
 
 TEST(TqzNumEdit, ValueIntRoundsHalvesToEven) {
