@@ -324,6 +324,8 @@ void TqzComboBox::setCharCase(TEditCharCase charCase) {
 void TqzComboBox::setText(const QString& text) {
     if (isEditable())
         setEditText(text);
+    else if (const int exact = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive); exact >= 0)
+        setCurrentIndex(exact);  // names may differ in case only: the text's own item first
     else
         setCurrentIndex(findText(text, Qt::MatchFixedString));
 }

@@ -354,6 +354,23 @@ TEST(TqzComboBox, BaselineAndKeysInEditableStyle) {
     EXPECT_EQ(c->count(), 2) << "Enter never adds the typed text as an item";
 }
 
+// A list that holds names differing only in case (quoted schema names) shows
+// the one of the text's own case; a text of another case finds the first item
+// it matches, one of none selects nothing.
+TEST(TqzComboBox, ADropDownListShowsTheItemOfTheTextsOwnCase) {
+    TqzComboBox c(TqzComboBox::TStyle::csDropDownList);
+    c.addItems({QStringLiteral("Scott"), QStringLiteral("SCOTT"), QStringLiteral("b")});
+    const struct {
+        const char* text;
+        int index;
+    } cases[] = {{"SCOTT", 1}, {"Scott", 0}, {"scott", 0}, {"B", 2}, {"none", -1}};
+    for (const auto& k : cases) {
+        c.setCurrentIndex(2);
+        c.setText(QString::fromLatin1(k.text));
+        EXPECT_EQ(c.currentIndex(), k.index) << k.text;
+    }
+}
+
 TEST(TqzComboBox, DropDownListMovesOnLeftRightAndChangesItemOnUpDown) {
     // A list made as one and a free-text box switched to a list behave alike.
     for (const bool madeAsList : {true, false}) {
