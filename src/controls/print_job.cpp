@@ -3,11 +3,16 @@
 #include "controls/print_data.h"
 #include "controls/printer.h"
 #include "platform/application.h"
+#include "platform/atomic_file.h"
 #include "platform/wait_cursor.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 
 namespace qzo::controls {
 
@@ -37,7 +42,9 @@ QList<int> printPageSequence(int pageCount, const PrintRepetitions& repetitions,
     return sequence;
 }
 
-void printRecordedPages(QPrinter& printer, const TqzPrintdata& pages, const PrintJob& job) {
+namespace {
+
+void printPages(QPrinter& printer, const TqzPrintdata& pages, const PrintJob& job) {
     const QList<int> sequence = printPageSequence(pages.PageCount(), job.Repetitions, job.Range);
     printer.setDocName(QStringLiteral("QZO24 - ") + job.Title);
     QPainter painter;
@@ -63,6 +70,43 @@ void printRecordedPages(QPrinter& printer, const TqzPrintdata& pages, const Prin
     }
     if (!painter.end())
         throw TqzPrinterError(QCoreApplication::translate("qzo::controls::PrintJob", "印刷に失敗しました。"));
+}
+
+}  // namespace
+
+void printRecordedPages(QPrinter& printer, const TqzPrintdata& pages, const PrintJob& job) {
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
+        printPages(printer, pages, job);
+        return;
+    }
+    // The printer writes its file as it goes: a job stopped or failed half way
+    // would leave part of a document in place of the file that was there. The
+    // pages go to a temporary beside it, which replaces it once complete.
+    const auto failed = [&file](const char* what, const QString& why) {
+        return TqzPrinterError(QCoreApplication::translate("qzo::controls::PrintJob", what) +
+                               QStringLiteral("\r\n") + why);
+    };
+    const QFileInfo target(file);
+    QTemporaryFile pending(target.absolutePath() + u'/' + target.completeBaseName() +
+                           QStringLiteral(".XXXXXX.pdf"));
+    if (!pending.open())
+        throw failed(QT_TRANSLATE_NOOP("qzo::controls::PrintJob", "印刷を開始できません。"),
+                     QDir::toNativeSeparators(file));
+    pending.close();
+    printer.setOutputFileName(pending.fileName());
+    const auto restore = qScopeGuard([&printer, &file] { printer.setOutputFileName(file); });
+    try {
+        printPages(printer, pages, job);
+    } catch (const TqzPrinterError& e) {
+        throw TqzPrinterError(e.message() + QStringLiteral("\r\n") + QDir::toNativeSeparators(file));
+    }
+    if (!pending.open())
+        throw failed(QT_TRANSLATE_NOOP("qzo::controls::PrintJob", "印刷に失敗しました。"),
+                     QDir::toNativeSeparators(file));
+    const platform::AtomicWriteResult written = platform::writeFileAtomically(file, pending.readAll());
+    if (!written.ok)
+        throw failed(QT_TRANSLATE_NOOP("qzo::controls::PrintJob", "印刷に失敗しました。"), written.error);
 }
 
 }  // namespace qzo::controls

@@ -3,10 +3,18 @@
 #include "controls/print_data.h"
 #include "controls/print_dialog.h"
 #include "controls/print_text.h"
+#include "platform/wait_cursor.h"
 #include "print_fixture.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +245,54 @@ TEST_F(PrintSourceTest, PrinterThatCannotStart_RaisesAndLeavesNoJob) {
     platformPrinter().setOutputFileName(m_dir.filePath(QStringLiteral("missing/dir/out.pdf")));
     EXPECT_THROW(printRecordedPages(platformPrinter(), prtData(), PrintJob{}), TqzPrinterError);
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("missing/dir/out.pdf"))));
+}
+
+// A PDF job stopped with Esc, or one whose file cannot be made, leaves the file
+// that was there as it was and no part of the new one; the failure names the
+// file. A finished job replaces it.
+TEST_F(PrintSourceTest, AStoppedOrFailedPdfJobLeavesTheOldFileAndAFinishedOneReplacesIt) {
+    record([&] { TfrmPrint::PrintSource(QStringLiteral("T"), numbered(200), true); });
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    write(m_pdf, "old");
+    {
+        QWidget window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const platform::WaitCursor busy;
+        platform::resetEscapePressed();
+        QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        EXPECT_ANY_THROW(printRecordedPages(platformPrinter(), prtData(), PrintJob{}));
+        platform::resetEscapePressed();
+    }
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(read(m_pdf), QByteArray("old"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.pdf")});
+
+    // A file that cannot be replaced: a folder stands in its place.
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked.pdf"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("blocked.pdf")));
+    platformPrinter().setOutputFileName(blocked);
+    try {
+        printRecordedPages(platformPrinter(), prtData(), PrintJob{});
+        ADD_FAILURE() << "a job whose file cannot be written succeeded";
+    } catch (const TqzPrinterError& e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(blocked))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+
+    platformPrinter().setOutputFileName(m_pdf);
+    printRecordedPages(platformPrinter(), prtData(), PrintJob{});
+    EXPECT_EQ(test::pdfPageCount(m_pdf), prtData().PageCount());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.pdf")});
 }
 
 }  // namespace
