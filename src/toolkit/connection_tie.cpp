@@ -103,6 +103,9 @@ void TConnectionTie::Follow(TqzDBForm* form) {
 void TConnectionTie::Refilled(QComboBox* combo, int selected, bool closeWhenGone,
                               const std::function<void(int)>& change) {
     if (selected < 0) {
+        // The combo names no other connection than the one the window works for.
+        if (closeWhenGone || m_window->OwnerForm())
+            combo->setCurrentIndex(-1);
         if (closeWhenGone) {
             Leave(false);
         } else if (TqzDBForm* current = m_window->OwnerForm()) {

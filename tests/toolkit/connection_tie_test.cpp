@@ -100,6 +100,7 @@ TEST_F(ConnectionTieTest, RefillKeepsTheWindowOnItsConnectionAndClosesItOnlyWhen
     list({&scott});
     tie.Refill(&combo, false, change);
     EXPECT_EQ(window.OwnerForm(), &hr2);
+    EXPECT_EQ(combo.currentIndex(), -1) << "the combo names no connection the window does not work for";
     EXPECT_EQ(window.windowTitle(), QStringLiteral("SQL 実行 - ") + hr2.ConnectionText());
     EXPECT_EQ(changes, QList<int>{1});
     EXPECT_EQ(window.closed, 0);
@@ -289,7 +290,7 @@ TEST_F(ConnectionTieWindowTest, ARunKeepsTheWindowUntilItEndsWhenItsConnectionWi
         bool running = true;
         QPointer<TiedTool> window =
             open(owner.get(), {.closeWithOwner = true, .busy = [&running] { return running; }});
-        list({});
+        list({&scott});
         if (viaRefill)
             window->tie.Refill(&window->combo, true, {});
         else
@@ -297,6 +298,9 @@ TEST_F(ConnectionTieWindowTest, ARunKeepsTheWindowUntilItEndsWhenItsConnectionWi
         settle();
         ASSERT_FALSE(window.isNull()) << viaRefill;
         EXPECT_TRUE(window->tie.OwnerLeft()) << viaRefill;
+        if (viaRefill) {
+            EXPECT_EQ(window->combo.currentIndex(), -1) << "it names no other connection while it waits";
+        }
         EXPECT_TRUE(events.isEmpty()) << viaRefill;
 
         running = false;
