@@ -67,11 +67,14 @@ bool isWellFormedQuoted(const QString& name) {
 }
 
 // A word of the built-in reserved-word list: such a name stands unquoted only
-// where the word is not reserved, so it is always quoted.
+// where the word is not reserved, so it is always quoted. The server reserves
+// NESTED_TABLE_ID too, which the list (the editor's vocabulary) does not hold.
 bool isBuiltInReservedWord(const QString& name) {
     static const QSet<QString> words = [] {
         const QStringList& list = BuiltInReservedWords();
-        return QSet<QString>(list.begin(), list.end());
+        QSet<QString> set(list.begin(), list.end());
+        set.insert(QStringLiteral("NESTED_TABLE_ID"));
+        return set;
     }();
     return words.contains(name);
 }
