@@ -43,7 +43,7 @@ private:
 // blank, "@" or "="; when it could not stand unquoted (a character other than
 // letters, digits, "_", "$", "#", or a leading digit or symbol); and when it is a
 // word of the built-in reserved-word list (ROWNUM, USER, DATE, SELECT ...) or
-// NESTED_TABLE_ID, which the server reserves as well.
+// another word the server reserves in SQL or PL/SQL (NESTED_TABLE_ID, VIEWS ...).
 QString QuoteName(const QString& name, bool useLowerName);
 // As above with the general option UseLowerName.
 QString QuoteName(const QString& name);

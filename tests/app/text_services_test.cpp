@@ -96,7 +96,7 @@ TEST(TextServices, QuoteName_FollowsTheIdentifierRuleAndRefusesUnsafeInput) {
     }
 }
 
-// Every reserved word of the SQL reference (which the server refuses as a bare
+// Every reserved word of SQL and of PL/SQL (which the server refuses as a bare
 // name) is quoted; the quoted upper-case form names the same object.
 TEST(TextServices, QuoteName_QuotesEveryReservedWordOfTheServer) {
     const QStringList words =
@@ -108,7 +108,10 @@ TEST(TextServices, QuoteName_QuotesEveryReservedWordOfTheServer) {
             "MODE MODIFY NESTED_TABLE_ID NOAUDIT NOCOMPRESS NOT NOWAIT NULL NUMBER OF OFFLINE ON ONLINE "
             "OPTION OR ORDER PCTFREE PRIOR PRIVILEGES PUBLIC RAW RENAME RESOURCE REVOKE ROW ROWID ROWNUM "
             "ROWS SELECT SESSION SET SHARE SIZE SMALLINT START SUCCESSFUL SYNONYM SYSDATE TABLE THEN TO "
-            "TRIGGER UID UNION UNIQUE UPDATE USER VALIDATE VALUES VARCHAR VARCHAR2 VIEW WHENEVER WHERE WITH")
+            "TRIGGER UID UNION UNIQUE UPDATE USER VALIDATE VALUES VARCHAR VARCHAR2 VIEW WHENEVER WHERE WITH "
+            // PL/SQL
+            "AT BEGIN CASE CLUSTERS COLAUTH COLUMNS CRASH CURSOR DECLARE END EXCEPTION FETCH FUNCTION GOTO "
+            "IF INDEXES OVERLAPS PROCEDURE SQL SUBTYPE TABAUTH TYPE VIEWS WHEN")
             .split(u' ');
     for (const QString& word : words)
         EXPECT_EQ(QuoteName(word, false), u'"' + word + u'"') << word.toStdString();
