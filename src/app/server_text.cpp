@@ -287,10 +287,11 @@ QByteArrayView ServerTextReader::cutLine(QByteArrayView line) const {
         return line;
     // A character the cut splits would decode as a stray byte of its own (or a
     // replacement character): the cut moves back before it, by at most as many
-    // bytes as a character can have beyond its first. When no such cut ends on
+    // bytes as a character can have beyond its first (five in Oracle's UTF8,
+    // whose characters beyond the BMP are two 3-byte halves). When no such cut ends on
     // a character, the bytes are no character anyway and the cut stays.
     const QByteArrayView cut = line.first(m_maxLine);
-    for (qsizetype back = 0; back < 4 && back < cut.size(); ++back) {
+    for (qsizetype back = 0; back < 6 && back < cut.size(); ++back) {
         const QString text = decode(cut.first(cut.size() - back));
         const char16_t last = text.isEmpty() ? 0 : text.back().unicode();
         if (last != 0xFFFD && (last < 0xDC80 || last > 0xDCFF))

@@ -111,7 +111,10 @@ TEST_F(ServerTextReaderTest, ACutLineEndsOnAWholeCharacter) {
     utf8.database = qzo::platform::oracleCharset(QStringLiteral("AL32UTF8"));
     ServerTextEncoding sjis;
     sjis.database = qzo::platform::oracleCharset(QStringLiteral("JA16SJIS"));
-    const QByteArray kana = QStringLiteral("あい𠮷").toUtf8();  // 3 + 3 + 4 bytes
+    ServerTextEncoding cesu;
+    cesu.database = qzo::platform::oracleCharset(QStringLiteral("UTF8"));
+    const QByteArray cesuKana("\xE3\x81\x82\xED\xA1\x82\xED\xBE\xB7");  // あ𠮷, 𠮷 in halves
+    const QByteArray kana = QStringLiteral("あい𠮷").toUtf8();          // 3 + 3 + 4 bytes
     QByteArray utf16le("\xFF\xFE", 2);
     for (const QChar c : QStringLiteral("あい\nx"))
         utf16le += char(c.unicode() & 0xFF), utf16le += char(c.unicode() >> 8);
@@ -129,6 +132,8 @@ TEST_F(ServerTextReaderTest, ACutLineEndsOnAWholeCharacter) {
         {utf16le, sjis, 4, {"あ", "x"}},       // UTF-16, read as UTF-8
         {"\x8e\xd0\x88\xf5\nx", sjis, 3, {"社", "x"}},
         {"\x8e\xd0\x88\xf5\nx", sjis, 2, {"社", "x"}},
+        {cesuKana + "\nx", cesu, 8, {"あ", "x"}},
+        {cesuKana + "\nx", cesu, 9, {"あ𠮷", "x"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lines(write(c.bytes), c.encoding, c.cut), c.lines)
