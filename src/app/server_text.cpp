@@ -241,13 +241,13 @@ ServerTextReader::Next ServerTextReader::next(QByteArrayView& line) {
                 m_skipping = false;
                 continue;
             }
-            line = QByteArrayView(data + from, std::min(end - from, m_maxLine));
+            line = cutLine(QByteArrayView(data + from, end - from));
             return Next::Line;
         } else if (m_skipping) {
             m_pos = m_scan = size;
         } else if (size - m_pos > m_maxLine) {
             // No line end within the cut: hand on the cut and pass over the rest.
-            line = QByteArrayView(data + m_pos, m_maxLine);
+            line = cutLine(QByteArrayView(data + m_pos, size - m_pos));
             m_skipping = true;
             m_pos = m_scan = size;
             return Next::Line;
@@ -280,6 +280,24 @@ ServerTextReader::Next ServerTextReader::next(QByteArrayView& line) {
         if (!readBlock() && m_failed)
             return Next::Unreadable;
     }
+}
+
+QByteArrayView ServerTextReader::cutLine(QByteArrayView line) const {
+    if (line.size() <= m_maxLine)
+        return line;
+    // A character the cut splits would decode as a stray byte of its own (or a
+    // replacement character): the cut moves back before it, by at most as many
+    // bytes as a character can have beyond its first (five in Oracle's UTF8,
+    // whose characters beyond the BMP are two 3-byte halves). When no such cut ends on
+    // a character, the bytes are no character anyway and the cut stays.
+    const QByteArrayView cut = line.first(m_maxLine);
+    for (qsizetype back = 0; back < 6 && back < cut.size(); ++back) {
+        const QString text = decode(cut.first(cut.size() - back));
+        const char16_t last = text.isEmpty() ? 0 : text.back().unicode();
+        if (last != 0xFFFD && (last < 0xDC80 || last > 0xDCFF))
+            return cut.first(cut.size() - back);
+    }
+    return cut;
 }
 
 QString ServerTextReader::decode(QByteArrayView line) const {

@@ -52,7 +52,8 @@ QString DecodeServerFile(const QByteArray& bytes, const ServerTextEncoding& enco
 
 // Reads a file line by line in blocks of 1 MB. Lines end at CR LF, CR or LF
 // and come without their line end; a line longer than the cut is handed on
-// with its first `maxLineBytes` bytes only and the rest of it is skipped.
+// with its first `maxLineBytes` bytes only, less those of a character the cut
+// would split, and the rest of it is skipped.
 // Lines are bytes in an encoding that keeps ASCII as itself (UTF-16 files are
 // turned into UTF-8 block by block); decode() makes them text.
 class ServerTextReader {
@@ -78,6 +79,8 @@ public:
 private:
     enum class Mode { Utf8, Charset, Fallback };
     bool readBlock();  // false at the end of the file or on an error (m_failed)
+    // The line as handed on: at most the cut, ending on a whole character.
+    QByteArrayView cutLine(QByteArrayView line) const;
     void chooseDecoding();
 
     ServerTextEncoding m_encoding;

@@ -67,11 +67,17 @@ bool isWellFormedQuoted(const QString& name) {
 }
 
 // A word of the built-in reserved-word list: such a name stands unquoted only
-// where the word is not reserved, so it is always quoted.
+// where the word is not reserved, so it is always quoted. The server reserves
+// a few more that the list (the editor's vocabulary) does not hold: one in SQL,
+// the others in PL/SQL, where a generated block names the object.
 bool isBuiltInReservedWord(const QString& name) {
     static const QSet<QString> words = [] {
         const QStringList& list = BuiltInReservedWords();
-        return QSet<QString>(list.begin(), list.end());
+        QSet<QString> set(list.begin(), list.end());
+        for (const char* word :
+             {"NESTED_TABLE_ID", "CLUSTERS", "COLAUTH", "CRASH", "OVERLAPS", "TABAUTH", "VIEWS"})
+            set.insert(QLatin1String(word));
+        return set;
     }();
     return words.contains(name);
 }

@@ -42,7 +42,8 @@ private:
 // contains "-", or useLowerName is on; when it contains "(", ")", "（", "）", a
 // blank, "@" or "="; when it could not stand unquoted (a character other than
 // letters, digits, "_", "$", "#", or a leading digit or symbol); and when it is a
-// word of the built-in reserved-word list (ROWNUM, USER, DATE, SELECT ...).
+// word of the built-in reserved-word list (ROWNUM, USER, DATE, SELECT ...) or
+// another word the server reserves in SQL or PL/SQL (NESTED_TABLE_ID, VIEWS ...).
 QString QuoteName(const QString& name, bool useLowerName);
 // As above with the general option UseLowerName.
 QString QuoteName(const QString& name);

@@ -53,6 +53,9 @@ void LoadWorkSpace() {
 
 void SaveWorkSpace() {
     TqzRegistry reg;
+    // The old list goes and the new one comes in one write of the settings file,
+    // so a kill during the save cannot leave the first entries alone.
+    qzo::platform::RegistryBatch batch;
     reg.DeleteKey(kWorkSpaceKey);
     for (int i = 0; i < G_WorkSpace.size(); ++i) {
         const TqzWorkSpace& entry = G_WorkSpace[i];
@@ -65,6 +68,7 @@ void SaveWorkSpace() {
         reg.WriteString(QStringLiteral("Connect"), entry.Connect);
         reg.CloseKey();
     }
+    batch.commit();
 }
 
 int FindWorkSpaceEntry(int objectType, const QString& objectName, const QString& schema,

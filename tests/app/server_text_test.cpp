@@ -104,6 +104,45 @@ TEST_F(ServerTextReaderTest, LinesAcrossBlocksLineEndsAndCutLines) {
 // Lines ending in CR alone, mixed with the other line ends and across blocks,
 // and read in time linear in the file: the LF beyond many CR lines is looked for
 // once, not once per line (a 4 MB file of short CR lines took six seconds so).
+// A cut that falls inside a character hands on the characters before it, never
+// a stray byte of the split one; bytes that are no character are kept as they are.
+TEST_F(ServerTextReaderTest, ACutLineEndsOnAWholeCharacter) {
+    ServerTextEncoding utf8;
+    utf8.database = qzo::platform::oracleCharset(QStringLiteral("AL32UTF8"));
+    ServerTextEncoding sjis;
+    sjis.database = qzo::platform::oracleCharset(QStringLiteral("JA16SJIS"));
+    ServerTextEncoding cesu;
+    cesu.database = qzo::platform::oracleCharset(QStringLiteral("UTF8"));
+    const QByteArray cesuKana("\xE3\x81\x82\xED\xA1\x82\xED\xBE\xB7");  // あ𠮷, 𠮷 in halves
+    const QByteArray kana = QStringLiteral("あい𠮷").toUtf8();          // 3 + 3 + 4 bytes
+    QByteArray utf16le("\xFF\xFE", 2);
+    for (const QChar c : QStringLiteral("あい\nx"))
+        utf16le += char(c.unicode() & 0xFF), utf16le += char(c.unicode() >> 8);
+    const struct {
+        QByteArray bytes;
+        ServerTextEncoding encoding;
+        qsizetype cut;
+        QStringList lines;
+    } cases[] = {
+        {kana + "\nx", utf8, 4, {"あ", "x"}},
+        {kana + "\nx", utf8, 5, {"あ", "x"}},
+        {kana + "\nx", utf8, 9, {"あい", "x"}},
+        {kana + "\nx", {}, 8, {"あい", "x"}},  // the option's UTF-8, no database set
+        {kana, utf8, 7, {"あい"}},             // no line end: the cut of the block
+        {utf16le, sjis, 4, {"あ", "x"}},       // UTF-16, read as UTF-8
+        {"\x8e\xd0\x88\xf5\nx", sjis, 3, {"社", "x"}},
+        {"\x8e\xd0\x88\xf5\nx", sjis, 2, {"社", "x"}},
+        {cesuKana + "\nx", cesu, 8, {"あ", "x"}},
+        {cesuKana + "\nx", cesu, 9, {"あ𠮷", "x"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lines(write(c.bytes), c.encoding, c.cut), c.lines)
+            << c.bytes.toHex().constData() << " cut " << c.cut;
+    const QStringList bad = lines(write("\xFF\xFF\xFF\xFF\xFF\xFF\nx"), utf8, 4);
+    ASSERT_EQ(bad.size(), 2);
+    EXPECT_EQ(bad[0].size(), 4) << "bytes that are no character are not dropped";
+}
+
 TEST_F(ServerTextReaderTest, LinesEndingInCrAloneAreReadInOnePass) {
     const qsizetype block = ServerTextReader::kBlock;
     EXPECT_EQ(lines(write("a\rb\rc\nd\r\ne\rf"), {}, 64), (QStringList{"a", "b", "c", "d", "e", "f"}));

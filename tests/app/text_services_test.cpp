@@ -96,6 +96,27 @@ TEST(TextServices, QuoteName_FollowsTheIdentifierRuleAndRefusesUnsafeInput) {
     }
 }
 
+// Every reserved word of SQL and of PL/SQL (which the server refuses as a bare
+// name) is quoted; the quoted upper-case form names the same object.
+TEST(TextServices, QuoteName_QuotesEveryReservedWordOfTheServer) {
+    const QStringList words =
+        QStringLiteral(
+            "ACCESS ADD ALL ALTER AND ANY AS ASC AUDIT BETWEEN BY CHAR CHECK CLUSTER COLUMN COLUMN_VALUE "
+            "COMMENT COMPRESS CONNECT CREATE CURRENT DATE DECIMAL DEFAULT DELETE DESC DISTINCT DROP ELSE "
+            "EXCLUSIVE EXISTS FILE FLOAT FOR FROM GRANT GROUP HAVING IDENTIFIED IMMEDIATE IN INCREMENT "
+            "INDEX INITIAL INSERT INTEGER INTERSECT INTO IS LEVEL LIKE LOCK LONG MAXEXTENTS MINUS MLSLABEL "
+            "MODE MODIFY NESTED_TABLE_ID NOAUDIT NOCOMPRESS NOT NOWAIT NULL NUMBER OF OFFLINE ON ONLINE "
+            "OPTION OR ORDER PCTFREE PRIOR PRIVILEGES PUBLIC RAW RENAME RESOURCE REVOKE ROW ROWID ROWNUM "
+            "ROWS SELECT SESSION SET SHARE SIZE SMALLINT START SUCCESSFUL SYNONYM SYSDATE TABLE THEN TO "
+            "TRIGGER UID UNION UNIQUE UPDATE USER VALIDATE VALUES VARCHAR VARCHAR2 VIEW WHENEVER WHERE WITH "
+            // PL/SQL
+            "AT BEGIN CASE CLUSTERS COLAUTH COLUMNS CRASH CURSOR DECLARE END EXCEPTION FETCH FUNCTION GOTO "
+            "IF INDEXES OVERLAPS PROCEDURE SQL SUBTYPE TABAUTH TYPE VIEWS WHEN")
+            .split(u' ');
+    for (const QString& word : words)
+        EXPECT_EQ(QuoteName(word, false), u'"' + word + u'"') << word.toStdString();
+}
+
 TEST(TextServices, GranteeNameWritesPublicAsTheKeywordAndQuotesEveryOtherName) {
     struct Case {
         const char *in, *out;
