@@ -93,6 +93,39 @@ QString conditionItem(const QString& column, const QString& condition) {
     return QStringLiteral("  ") + whole + QStringLiteral(" AND ");
 }
 
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
+
+// Replaces the qualifier "from" (ending in ".") by "to" where it starts a
+// reference, never inside a literal, a quoted name or a longer name, so that
+// renaming alias a leaves 'a.%' and data.X as they were typed.
+QString replaceQualifier(const QString& text, const QString& from, const QString& to) {
+    QString result;
+    int i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        const bool starts = i == 0 || !(isNameChar(text.at(i - 1)) || text.at(i - 1) == QLatin1Char('.') ||
+                                        text.at(i - 1) == QLatin1Char('"'));
+        if (starts && !from.isEmpty() &&
+            QStringView(text).mid(i, from.size()).compare(from, Qt::CaseInsensitive) == 0) {
+            result += to;
+            i += int(from.size());
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = text.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? text.size() : end + 1;
+            result += text.mid(i, stop - i);
+            i = int(stop);
+            continue;
+        }
+        result += c;
+        ++i;
+    }
+    return result;
+}
+
 // A FROM entry that is a quoted schema and a quoted name, each unquoted.
 QString unquoteTableName(const QString& name) {
     if (!name.startsWith(QLatin1Char('"')))
@@ -188,9 +221,12 @@ QString TqzSQLBuildTable::GetSchema() const {
 }
 
 QString TqzSQLBuildTable::GetRefName() const {
-    if (!IsSelecting(FOwner->SQLType()) && AliasText.isEmpty())
-        return {};
-    return Alias() + QLatin1Char('.');
+    if (AliasText.isEmpty())
+        // without an alias the FROM entry is the quoted name, and so must be
+        // the qualifier, or a lower-case name would not be found
+        return IsSelecting(FOwner->SQLType()) && !IsInlineView() ? QuoteName(TableName) + QLatin1Char('.')
+                                                                 : QString();
+    return AliasText + QLatin1Char('.');
 }
 
 // ---------------------------------------------------------------- joins
@@ -377,7 +413,7 @@ void TqzSQLDesigner::RemoveTable(TqzSQLBuildTable* box, bool regenerate) {
     for (int i = int(FConnects.size()) - 1; i >= 0; --i)
         if (FConnects[size_t(i)]->FromTable == box || FConnects[size_t(i)]->ToTable == box)
             FConnects.erase(FConnects.begin() + i);
-    const QString prefix = box->Alias() + QLatin1Char('.');
+    const QString prefix = box->GetRefName().isEmpty() ? box->Alias() + QLatin1Char('.') : box->GetRefName();
     auto it = std::find_if(FTables.begin(), FTables.end(), [&](const auto& p) { return p.get() == box; });
     if (it != FTables.end())
         FTables.erase(it);
@@ -488,12 +524,16 @@ void TqzSQLDesigner::AliasChanged(TqzSQLBuildTable* box, const QString& prevAlia
     const QString alias = box->Alias();
     if (alias == prevAlias || SQLDesign || prevAlias.isEmpty())
         return;
-    const QString from = prevAlias + QLatin1Char('.');
-    const QString to = alias + QLatin1Char('.');
+    // a box that had no alias was referred to by its quoted name
+    QStringList from = {prevAlias + QLatin1Char('.')};
+    if (prevAlias == box->TableName && QuoteName(prevAlias) != prevAlias)
+        from << QuoteName(prevAlias) + QLatin1Char('.');
+    const QString to = box->GetRefName();
     for (int row = 1; row < RowCount(); ++row)
         for (int col : {int(gcExpr), int(gcWhere)}) {
             QString text = Cell(col, row);
-            text.replace(from, to, Qt::CaseInsensitive);
+            for (const QString& qualifier : from)
+                text = replaceQualifier(text, qualifier, to);
             SetCell(col, row, text);
         }
     DesignToSQL();
