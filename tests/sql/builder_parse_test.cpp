@@ -72,6 +72,13 @@ TEST_F(BuilderParse, ConditionsLandAsJoinsOrRows) {
          {},
          {L({"a.X", "", "1", "", "", "", ""}), L({"a.Y", "", "", "", "", "", "LIKE b.Z"})}},
         {"a.X　=　3", 0, {}, {}, {L({"a.X", "", "1", "", "", "", "= 3"})}},
+        // an outer mark on a filter keeps the outer join's rows: it stays where it stood
+        {"b.Y(+) = 1",
+         0,
+         {},
+         {},
+         {L({"a.X", "", "1", "", "", "", ""}), L({"b.Y(+)", "", "", "", "", "", "= 1"})}},
+        {"a.X = b.Y(+) + 1", 0, {}, {}, {L({"a.X", "", "1", "", "", "", "= b.Y(+) + 1"})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);

@@ -755,9 +755,11 @@ void TqzSQLDesigner::fillLastRow(const QStringList& cells) {
 void TqzSQLDesigner::completeCondition(QString L, QString O, QString R, bool leftOuter, bool rightOuter,
                                        bool having) {
     if (!having) {
+        // L and R carry their outer marks where they stood; a join keeps them as its type
+        const QString plus = QStringLiteral("(+)");
         QString lq, lc, rq, rc;
-        splitRef(L, lq, lc);
-        splitRef(R, rq, rc);
+        splitRef(rightOuter && L.endsWith(plus) ? L.chopped(plus.size()) : L, lq, lc);
+        splitRef(leftOuter && R.endsWith(plus) ? R.chopped(plus.size()) : R, rq, rc);
         TqzSQLBuildTable* lt = FindTable(lq, lc);
         TqzSQLBuildTable* rt = FindTable(rq, rc);
         if (lt && rt && kJoinOps.contains(O)) {
@@ -848,15 +850,18 @@ void TqzSQLDesigner::readConditions(QStringList tokens, bool having) {
         if (L.isEmpty() || L.endsWith(QLatin1Char('.')))
             L += T;
         else if (O.isEmpty()) {
-            if (T == plus)
+            if (T == plus) {
                 rightOuter = true;
-            else
+                L += T;
+            } else {
                 O = T;
+            }
         } else if (R.isEmpty())
             R = T;
-        else if (T == plus)
+        else if (T == plus) {
             leftOuter = true;
-        else
+            R += T;
+        } else
             R += QLatin1Char(' ') + T;
     };
     for (const QString& T : tokens) {
