@@ -138,9 +138,19 @@ TEST_F(BuilderParse, InsertUpdateDeleteAndViews) {
 }
 
 TEST_F(BuilderParse, RefusedStatementsLeaveTheBuilderEmpty) {
-    for (const char* sql : {"SELECT a.X FROM T1 a UNION SELECT b.Y FROM T2 b",
-                            "SELECT a.X FROM T1 a FOR UPDATE", "SELECT a.X FROM T1 a WHERE a.X IN (1",
-                            "SELECT 'x FROM T1", "SELECT a.X FROM T1 a WHERE a.X = 1, a.Y = 2"}) {
+    for (const char* sql :
+         {"SELECT a.X FROM T1 a UNION SELECT b.Y FROM T2 b", "SELECT a.X FROM T1 a FOR UPDATE",
+          "SELECT a.X FROM T1 a WHERE a.X IN (1", "SELECT 'x FROM T1",
+          "SELECT a.X FROM T1 a WHERE a.X = 1, a.Y = 2",
+          // clauses the design cannot hold would be lost on its next rewrite
+          "SELECT a.X FROM T1 a MINUS SELECT b.Y FROM T2 b",
+          "SELECT a.X FROM T1 a intersect SELECT b.Y FROM T2 b",
+          "SELECT a.X FROM T1 a START WITH a.X = 1 CONNECT BY PRIOR a.X = a.Y",
+          "WITH q AS (SELECT 1 N FROM DUAL) SELECT q.N FROM q",
+          "CREATE VIEW V AS SELECT a.X FROM T1 a WITH READ ONLY",
+          "SELECT a.X FROM T1 a ORDER BY a.X OFFSET :n ROWS FETCH NEXT 10 ROWS ONLY",
+          "SELECT a.X FROM T1 a FETCH FIRST 5 ROWS ONLY", "SELECT a.X FROM T1 a ORDER BY a.X DESC NULLS LAST",
+          "DELETE FROM T1 WHERE ID = 1 RETURNING X INTO :x", "INSERT INTO T1 (X) SELECT b.Y FROM T2 b"}) {
         SCOPED_TRACE(sql);
         read(QStringLiteral("SELECT b.Y FROM T2 b"));
         ASSERT_EQ(d.Tables().size(), 1u);
@@ -157,6 +167,14 @@ TEST_F(BuilderParse, RefusedStatementsLeaveTheBuilderEmpty) {
         EXPECT_FALSE(d.SQLDesign);
         d.SQLToDesign();  // the same text is not read again
     }
+}
+
+TEST_F(BuilderParse, ClauseWordsUsedAsNamesOrValuesAreNotRefused) {
+    read(QStringLiteral("SELECT a.OFFSET, 'MINUS' M, \"WITH\" FROM T1 a WHERE a.NULLS = 1 ORDER BY a.FETCH"));
+    EXPECT_EQ(d.BuildSQLLines(), L({"SELECT", "  a.OFFSET,", "  'MINUS' M,", "  \"WITH\"", "FROM", "  T1 a",
+                                    "WHERE", "  a.NULLS = 1", "ORDER BY a.FETCH"}));
+    read(QStringLiteral("INSERT INTO T1 (X) VALUES ((SELECT MAX(b.Y) FROM T2 b))"));
+    EXPECT_EQ(d.Tables().size(), 1u);
 }
 
 TEST_F(BuilderParse, CommentsAndBlankTextsClearTheDesignButKeepTheKind) {

@@ -885,6 +885,69 @@ void TqzSQLDesigner::readConditions(QStringList tokens, bool having) {
     }
 }
 
+namespace {
+
+// The words of a statement outside literals, quoted names and parentheses,
+// upper-cased; qualified names and bind names are left out.
+QStringList topLevelWords(const QString& sql) {
+    QStringList words;
+    int depth = 0;
+    for (int i = 0; i < sql.size();) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            i = end < 0 ? int(sql.size()) : int(end) + 1;
+        } else if (c == QLatin1Char('(')) {
+            ++depth, ++i;
+        } else if (c == QLatin1Char(')')) {
+            --depth, ++i;
+        } else if (isNameChar(c)) {
+            const int start = i;
+            while (i < sql.size() && isNameChar(sql.at(i)))
+                ++i;
+            const QChar before = start > 0 ? sql.at(start - 1) : QChar();
+            if (depth == 0 && before != QLatin1Char('.') && before != QLatin1Char(':'))
+                words << sql.mid(start, i - start).toUpper();
+        } else {
+            ++i;
+        }
+    }
+    return words;
+}
+
+// Whether a statement holds a clause that the boxes and the grid cannot hold:
+// the design would silently drop or garble it on its next rewrite.
+bool holdsUnshownClause(const QString& sql, TqzSQLType kind) {
+    const QStringList w = topLevelWords(sql);
+    auto at = [&](qsizetype i) { return w.value(i); };
+    bool ordered = false;
+    for (qsizetype i = 0; i < w.size(); ++i) {
+        const QString& word = w.at(i);
+        if (word == QLatin1String("MINUS") || word == QLatin1String("INTERSECT") ||
+            word == QLatin1String("WITH") ||
+            (word == QLatin1String("CONNECT") && at(i + 1) == QLatin1String("BY")))
+            return true;
+        if (word == QLatin1String("OFFSET") &&
+            (at(i + 1).startsWith(QLatin1String("ROW")) || at(i + 2).startsWith(QLatin1String("ROW"))))
+            return true;
+        if (word == QLatin1String("FETCH") &&
+            (at(i + 1) == QLatin1String("FIRST") || at(i + 1) == QLatin1String("NEXT")))
+            return true;
+        if (ordered && word == QLatin1String("NULLS") &&
+            (at(i + 1) == QLatin1String("FIRST") || at(i + 1) == QLatin1String("LAST")))
+            return true;
+        if ((word == QLatin1String("RETURNING") || word == QLatin1String("RETURN")) &&
+            w.indexOf(QLatin1String("INTO"), i + 1) > i)
+            return true;
+        if (kind == TqzSQLType::sqltInsert && word == QLatin1String("SELECT"))
+            return true;
+        ordered = ordered || word == QLatin1String("ORDER");
+    }
+    return false;
+}
+
+}  // namespace
+
 void TqzSQLDesigner::SQLToDesign() {
     if (SQLDesign || Text == FSaveSQL)
         return;
@@ -908,6 +971,8 @@ void TqzSQLDesigner::SQLToDesign() {
     TqzSQLType kind;
     try {
         kind = ParseSQL(sql, items, tables, orders, where, groups, having, RefuseText(), ViewName);
+        if (holdsUnshownClause(sql, kind))
+            throw ESQLParseError(RefuseText());
     } catch (const ESQLParseError&) {
         Clear();
         ClearGrid();
