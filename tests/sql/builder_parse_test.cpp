@@ -94,6 +94,16 @@ TEST_F(BuilderParse, ConditionsLandAsJoinsOrRows) {
     }
 }
 
+TEST_F(BuilderParse, NamesTypedInLowerCaseMeanTheirUpperCaseDictionaryNames) {
+    dictionary[QStringLiteral("Mixed")] = {QStringLiteral("id")};
+    read(QStringLiteral("select e.ename from emp e, scott.t1 b, hr.\"Mixed\" m "
+                        "where e.empno = b.id and b.x = m.\"id\""));
+    EXPECT_EQ(reads, L({"SCOTT.EMP", "SCOTT.T1", "HR.Mixed"}));
+    EXPECT_EQ(d.Connects().size(), 2u);
+    EXPECT_EQ(d.BuildSQLLines(), L({"SELECT", "  e.ename", "FROM", "  EMP e,", "  T1 b,", "  HR.\"Mixed\" m",
+                                    "WHERE", "  e.EMPNO = b.\"ID\" AND ", "  b.X = m.\"id\""}));
+}
+
 TEST_F(BuilderParse, SelectItemsKeepTheirWordsAndRoundTrip) {
     read(QStringLiteral("SELECT a.X AS total, a.X + 1, (a.Y) FROM T1 a"));
     EXPECT_EQ(rows(), (QVector<QStringList>{L({"a.X AS", "total", "1", "", "", "", ""}),

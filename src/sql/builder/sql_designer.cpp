@@ -40,16 +40,23 @@ QString oneLine(QString text) {
     return text.trimmed();
 }
 
-// Splits "q.c" at the first "." into unquoted qualifier and column.
+// A name as the dictionary holds it: a quoted one unquoted, any other in upper
+// case, since the server reads unquoted names so.
+QString identifierName(const QString& text) {
+    const QString name = text.trimmed();
+    return name.startsWith(QLatin1Char('"')) ? UnquoteName(name) : name.toUpper();
+}
+
+// Splits "q.c" at the first "." into unquoted qualifier and the column's name.
 void splitRef(const QString& text, QString& qualifier, QString& column) {
     const int dot = text.indexOf(QLatin1Char('.'));
     if (dot < 0) {
         qualifier.clear();
-        column = UnquoteName(text.trimmed());
+        column = identifierName(text);
         return;
     }
     qualifier = UnquoteName(text.left(dot).trimmed());
-    column = UnquoteName(text.mid(dot + 1).trimmed());
+    column = identifierName(text.mid(dot + 1));
 }
 
 // Conditions are joined by AND, so one holding OR outside parentheses and quotes
@@ -126,25 +133,20 @@ QString replaceQualifier(const QString& text, const QString& from, const QString
     return result;
 }
 
-// A FROM entry that is a quoted schema and a quoted name, each unquoted.
-QString unquoteTableName(const QString& name) {
-    if (!name.startsWith(QLatin1Char('"')))
-        return name;
-    int i = 1;
-    while (i < name.size()) {
-        if (name.at(i) == QLatin1Char('"')) {
-            if (i + 1 < name.size() && name.at(i + 1) == QLatin1Char('"')) {
-                i += 2;
-                continue;
-            }
-            break;
-        }
-        ++i;
+// A FROM entry as the dictionary names it: each part of schema.name unquoted
+// when quoted, else in upper case as the server reads it.
+QString dictionaryTableName(const QString& name) {
+    int dot = -1;
+    bool quoted = false;
+    for (int i = 0; i < name.size() && dot < 0; ++i) {
+        if (name.at(i) == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && name.at(i) == QLatin1Char('.'))
+            dot = i;
     }
-    const QString first = UnquoteName(name.left(i + 1));
-    if (i + 1 < name.size() && name.at(i + 1) == QLatin1Char('.'))
-        return first + QLatin1Char('.') + UnquoteName(name.mid(i + 2).trimmed());
-    return first;
+    if (dot < 0)
+        return identifierName(name);
+    return identifierName(name.left(dot)) + QLatin1Char('.') + identifierName(name.mid(dot + 1));
 }
 
 }  // namespace
@@ -982,8 +984,8 @@ void TqzSQLDesigner::SQLToDesign() {
 
     for (int i = 0; i < tables.Count(); ++i) {
         QString name = tables.GetObjectName(i);
-        if (name.startsWith(QLatin1Char('"'))) {
-            name = unquoteTableName(name);
+        if (!name.trimmed().startsWith(QLatin1Char('('))) {
+            name = dictionaryTableName(name);
             tables.SetObjectName(i, name);
         }
         AddTable(name, tables.GetAlias(i));
