@@ -522,10 +522,13 @@ bool TqzSQLDesigner::GridCellEdited(int col, int row) {
     return true;
 }
 
-void TqzSQLDesigner::AliasChanged(TqzSQLBuildTable* box, const QString& prevAlias) {
+bool TqzSQLDesigner::AliasChanged(TqzSQLBuildTable* box, const QString& prevAlias) {
     const QString alias = box->Alias();
     if (alias == prevAlias || SQLDesign || prevAlias.isEmpty())
-        return;
+        return true;
+    for (const auto& other : FTables)
+        if (other.get() != box && other->Alias().compare(alias, Qt::CaseInsensitive) == 0)
+            return false;
     // a box that had no alias was referred to by its quoted name
     QStringList from = {prevAlias + QLatin1Char('.')};
     if (prevAlias == box->TableName && QuoteName(prevAlias) != prevAlias)
@@ -539,6 +542,7 @@ void TqzSQLDesigner::AliasChanged(TqzSQLBuildTable* box, const QString& prevAlia
             SetCell(col, row, text);
         }
     DesignToSQL();
+    return true;
 }
 
 // ---------------------------------------------------------------- design to SQL
