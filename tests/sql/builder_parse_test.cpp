@@ -104,6 +104,15 @@ TEST_F(BuilderParse, NamesTypedInLowerCaseMeanTheirUpperCaseDictionaryNames) {
                                     "WHERE", "  e.EMPNO = b.\"ID\" AND ", "  b.X = m.\"id\""}));
 }
 
+TEST_F(BuilderParse, AnInnerJoinsConditionAndTheWhereClauseAreReadAsConditionsOfTheirOwn) {
+    read(QStringLiteral("SELECT a.X FROM T1 a INNER JOIN T2 b ON a.ID = b.ID AND b.Y = 2 WHERE a.X = 1 "
+                        "ORDER BY a.X"));
+    EXPECT_EQ(d.Connects().size(), 1u);
+    EXPECT_EQ(d.BuildSQLLines(),
+              L({"SELECT", "  a.X", "FROM", "  T1 a,", "  T2 b", "WHERE", "  a.\"ID\" = b.\"ID\" AND ",
+                 "  a.X = 1 AND ", "  b.Y = 2", "ORDER BY a.X"}));
+}
+
 TEST_F(BuilderParse, SelectItemsKeepTheirWordsAndRoundTrip) {
     read(QStringLiteral("SELECT a.X AS total, a.X + 1, (a.Y) FROM T1 a"));
     EXPECT_EQ(rows(), (QVector<QStringList>{L({"a.X AS", "total", "1", "", "", "", ""}),
@@ -160,7 +169,13 @@ TEST_F(BuilderParse, RefusedStatementsLeaveTheBuilderEmpty) {
           "CREATE VIEW V AS SELECT a.X FROM T1 a WITH READ ONLY",
           "SELECT a.X FROM T1 a ORDER BY a.X OFFSET :n ROWS FETCH NEXT 10 ROWS ONLY",
           "SELECT a.X FROM T1 a FETCH FIRST 5 ROWS ONLY", "SELECT a.X FROM T1 a ORDER BY a.X DESC NULLS LAST",
-          "DELETE FROM T1 WHERE ID = 1 RETURNING X INTO :x", "INSERT INTO T1 (X) SELECT b.Y FROM T2 b"}) {
+          "DELETE FROM T1 WHERE ID = 1 RETURNING X INTO :x", "INSERT INTO T1 (X) SELECT b.Y FROM T2 b",
+          // joins that would come back as inner joins or lose their conditions
+          "SELECT a.X FROM T1 a LEFT JOIN T2 b ON a.ID = b.ID",
+          "SELECT a.X FROM T1 a FULL OUTER JOIN T2 b ON a.ID = b.ID", "SELECT a.X FROM T1 a CROSS JOIN T2 b",
+          "SELECT a.X FROM T1 a JOIN T2 b USING (ID)",
+          "SELECT a.X FROM T1 a JOIN T2 b ON a.ID = b.ID JOIN EMP c ON c.EMPNO = b.ID",
+          "SELECT a.X FROM T1 a JOIN T2 b ON a.ID = b.ID WHERE a.X = 1 OR a.Y = 2"}) {
         SCOPED_TRACE(sql);
         read(QStringLiteral("SELECT b.Y FROM T2 b"));
         ASSERT_EQ(d.Tables().size(), 1u);

@@ -894,8 +894,9 @@ void TqzSQLDesigner::readConditions(QStringList tokens, bool having) {
 namespace {
 
 // The words of a statement outside literals, quoted names and parentheses,
-// upper-cased; qualified names and bind names are left out.
-QStringList topLevelWords(const QString& sql) {
+// upper-cased, with the position of each in positions when given; qualified
+// names and bind names are left out.
+QStringList topLevelWords(const QString& sql, QVector<int>* positions = nullptr) {
     QStringList words;
     int depth = 0;
     for (int i = 0; i < sql.size();) {
@@ -912,8 +913,11 @@ QStringList topLevelWords(const QString& sql) {
             while (i < sql.size() && isNameChar(sql.at(i)))
                 ++i;
             const QChar before = start > 0 ? sql.at(start - 1) : QChar();
-            if (depth == 0 && before != QLatin1Char('.') && before != QLatin1Char(':'))
+            if (depth == 0 && before != QLatin1Char('.') && before != QLatin1Char(':')) {
                 words << sql.mid(start, i - start).toUpper();
+                if (positions)
+                    *positions << start;
+            }
         } else {
             ++i;
         }
@@ -947,9 +951,43 @@ bool holdsUnshownClause(const QString& sql, TqzSQLType kind) {
             return true;
         if (kind == TqzSQLType::sqltInsert && word == QLatin1String("SELECT"))
             return true;
+        // of the ANSI joins only one inner join with its ON condition has a design
+        if ((word == QLatin1String("LEFT") || word == QLatin1String("RIGHT") ||
+             word == QLatin1String("FULL") || word == QLatin1String("CROSS") ||
+             word == QLatin1String("NATURAL") || word == QLatin1String("OUTER")) &&
+            (at(i + 1) == QLatin1String("JOIN") || at(i + 1) == QLatin1String("OUTER") ||
+             at(i + 1) == QLatin1String("APPLY")))
+            return true;
+        if (word == QLatin1String("JOIN") &&
+            (w.indexOf(QLatin1String("JOIN"), i + 1) > i || w.indexOf(QLatin1String("USING"), i + 1) > i))
+            return true;
         ordered = ordered || word == QLatin1String("ORDER");
     }
     return false;
+}
+
+// The parser reads an inner join's ON condition and the WHERE clause after it
+// as one run of tokens; the WHERE becomes the AND that it means there. False
+// when either side holds an OR outside parentheses, which the AND would bind.
+bool joinOnWithWhere(QString& sql) {
+    QVector<int> at;
+    const QStringList w = topLevelWords(sql, &at);
+    const qsizetype join = w.indexOf(QLatin1String("JOIN"));
+    const qsizetype on = join < 0 ? -1 : w.indexOf(QLatin1String("ON"), join + 1);
+    const qsizetype where = on < 0 ? -1 : w.indexOf(QLatin1String("WHERE"), on + 1);
+    if (where < 0)
+        return true;
+    qsizetype end = where + 1;
+    while (end < w.size() && !(w.at(end) == QLatin1String("GROUP") || w.at(end) == QLatin1String("ORDER") ||
+                               w.at(end) == QLatin1String("HAVING")))
+        ++end;
+    const int onEnd = at[on] + 2, whereStart = at[where], whereEnd = whereStart + 5;
+    const int clauseEnd = end < w.size() ? at[end] : int(sql.size());
+    if (hasTopLevelOr(sql.mid(onEnd, whereStart - onEnd)) ||
+        hasTopLevelOr(sql.mid(whereEnd, clauseEnd - whereEnd)))
+        return false;
+    sql.replace(whereStart, 5, QStringLiteral("AND"));
+    return true;
 }
 
 }  // namespace
@@ -976,6 +1014,8 @@ void TqzSQLDesigner::SQLToDesign() {
     QStringList where, groups, having;
     TqzSQLType kind;
     try {
+        if (!joinOnWithWhere(sql))
+            throw ESQLParseError(RefuseText());
         kind = ParseSQL(sql, items, tables, orders, where, groups, having, RefuseText(), ViewName);
         if (holdsUnshownClause(sql, kind))
             throw ESQLParseError(RefuseText());
