@@ -96,7 +96,7 @@ TEST_F(BuilderParse, ConditionsLandAsJoinsOrRows) {
 
 TEST_F(BuilderParse, NamesTypedInLowerCaseMeanTheirUpperCaseDictionaryNames) {
     dictionary[QStringLiteral("Mixed")] = {QStringLiteral("id")};
-    read(QStringLiteral("select e.ename from emp e, scott.t1 b, hr.\"Mixed\" m "
+    read(QStringLiteral("select e.ename from emp e, scott.t1 b, hr . \"Mixed\" m "
                         "where e.empno = b.id and b.x = m.\"id\""));
     EXPECT_EQ(reads, L({"SCOTT.EMP", "SCOTT.T1", "HR.Mixed"}));
     EXPECT_EQ(d.Connects().size(), 2u);
@@ -175,7 +175,10 @@ TEST_F(BuilderParse, RefusedStatementsLeaveTheBuilderEmpty) {
           "SELECT a.X FROM T1 a FULL OUTER JOIN T2 b ON a.ID = b.ID", "SELECT a.X FROM T1 a CROSS JOIN T2 b",
           "SELECT a.X FROM T1 a JOIN T2 b USING (ID)",
           "SELECT a.X FROM T1 a JOIN T2 b ON a.ID = b.ID JOIN EMP c ON c.EMPNO = b.ID",
-          "SELECT a.X FROM T1 a JOIN T2 b ON a.ID = b.ID WHERE a.X = 1 OR a.Y = 2"}) {
+          "SELECT a.X FROM T1 a JOIN T2 b ON a.ID = b.ID WHERE a.X = 1 OR a.Y = 2",
+          // FROM entries that are more than a name and an alias
+          "SELECT a.X FROM T1@remote a", "SELECT a.X FROM T1 AS OF TIMESTAMP SYSDATE - 1 a",
+          "SELECT a.X FROM T1 SAMPLE (10) a"}) {
         SCOPED_TRACE(sql);
         read(QStringLiteral("SELECT b.Y FROM T2 b"));
         ASSERT_EQ(d.Tables().size(), 1u);

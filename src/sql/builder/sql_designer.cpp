@@ -966,6 +966,15 @@ bool holdsUnshownClause(const QString& sql, TqzSQLType kind) {
     return false;
 }
 
+// Whether a FROM entry is a table the design can hold: [schema.]name and an
+// alias, each one name; a database link, a flashback or a sample clause is not.
+bool isPlainTableEntry(const QString& name, const QString& alias) {
+    static const QString ident = QStringLiteral("(?:\"[^\"]+\"|[\\p{L}\\p{N}_$#]+)");
+    static const QRegularExpression table(QStringLiteral("^\\s*%1(?:\\s*\\.\\s*%1)?\\s*$").arg(ident));
+    static const QRegularExpression single(QStringLiteral("^\\s*(?:%1)?\\s*$").arg(ident));
+    return table.match(name).hasMatch() && single.match(alias).hasMatch();
+}
+
 // The parser reads an inner join's ON condition and the WHERE clause after it
 // as one run of tokens; the WHERE becomes the AND that it means there. False
 // when either side holds an OR outside parentheses, which the AND would bind.
@@ -1019,6 +1028,10 @@ void TqzSQLDesigner::SQLToDesign() {
         kind = ParseSQL(sql, items, tables, orders, where, groups, having, RefuseText(), ViewName);
         if (holdsUnshownClause(sql, kind))
             throw ESQLParseError(RefuseText());
+        for (int i = 0; i < tables.Count(); ++i)
+            if (!tables.GetObjectName(i).trimmed().startsWith(QLatin1Char('(')) &&
+                !isPlainTableEntry(tables.GetObjectName(i), tables.GetAlias(i)))
+                throw ESQLParseError(RefuseText());
     } catch (const ESQLParseError&) {
         Clear();
         ClearGrid();
