@@ -181,6 +181,11 @@ TAIResult ParseAIResponse(int httpStatus, const QByteArray& body, const QString&
     const bool statusOk = httpStatus >= 200 && httpStatus < 300;
     if (!statusOk && (result.MessageID == QStringLiteral("OK") || result.MessageID.isEmpty()))
         return generic;
+    // A success carries the text (or, for the syntax check, the object) that
+    // replaces the user's SQL; anything else is no answer to apply.
+    const QJsonValue message = obj.value(QStringLiteral("Message"));
+    if (result.MessageID == QStringLiteral("OK") && !message.isString() && !message.isObject())
+        return generic;
     return result;
 }
 

@@ -96,6 +96,9 @@ TEST(AIClient, AnswersAreReadByStatusAndForm) {
         {200, R"({"MessageID":"E001","Message":"上限"})", {}, QStringLiteral("E001"), QStringLiteral("上限")},
         {200, R"({"MessageID":7,"Message":"x"})", {}, QStringLiteral("7"), QStringLiteral("x")},
         {200, R"({"MessageID":"OK"})", {}, {}, AIErrorText()},
+        // a success without a text to apply would replace the user's SQL with nothing
+        {200, R"({"MessageID":"OK","Message":null})", {}, {}, AIErrorText()},
+        {200, R"({"MessageID":"OK","Message":true})", {}, {}, AIErrorText()},
         {200, R"(["OK"])", {}, {}, AIErrorText()},
         {502, "<html><body>Bad Gateway</body></html>", QStringLiteral("text/html"), {}, AIErrorText()},
         // an error status never counts as success, even with "OK" in the body

@@ -124,6 +124,18 @@ TEST_F(BuilderCanvas, TypingANewAliasRenamesItsReferencesAndAStaleTextGreysTheEd
     EXPECT_FALSE(edit->isEnabled());
 }
 
+TEST_F(BuilderCanvas, AnAliasTypedThroughAnotherBoxsAliasLeavesThatBoxsReferences) {
+    canvas->SyncBoxes();
+    d.AddColumnRows(a, {QStringLiteral("X")});
+    d.AddColumnRows(b, {QStringLiteral("Z")});
+    QLineEdit* edit = canvas->AliasEdit(a);
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("bx"));  // passes through "b" on the way
+    EXPECT_EQ(rows()[0][gcExpr], QStringLiteral("bx.X"));
+    EXPECT_EQ(rows()[1][gcExpr], QStringLiteral("b.Z"));
+}
+
 TEST_F(BuilderCanvas, SeveralSelectedColumnsGoToTheGridInListOrder) {
     QWidget grid;
     grid.resize(300, 200);

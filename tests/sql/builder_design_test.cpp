@@ -232,6 +232,38 @@ TEST_F(BuilderModel, NamesAreQuotedAndAnAliasEqualToTheNameIsNotRepeated) {
                                     "  (SELECT 1 N FROM DUAL) v", "WHERE", "  T1.\"ID\" = m.\"id\""}));
 }
 
+TEST_F(BuilderModel, ABoxWithoutAliasIsQualifiedByItsQuotedName) {
+    dictionary[QStringLiteral("emp")] = {QStringLiteral("id"), QStringLiteral("x")};
+    auto* a = d.AddTable(QStringLiteral("emp"), QString());
+    auto* b = d.AddTable(QStringLiteral("T1"), QStringLiteral("b"));
+    d.AddConnect(a, b, QStringLiteral("id"), QStringLiteral("ID"));
+    d.AddColumnRows(a, {QStringLiteral("x")});
+    EXPECT_EQ(d.PickColumns(),
+              L({"\"emp\".*", "\"emp\".\"id\"", "\"emp\".\"x\"", "b.*", "b.\"ID\"", "b.X", "b.Y"}));
+    EXPECT_EQ(d.BuildSQLLines(), L({"SELECT", "  \"emp\".\"x\"", "FROM", "  \"emp\",", "  T1 b", "WHERE",
+                                    "  \"emp\".\"id\" = b.\"ID\""}));
+    // giving the box an alias and taking it away renames its references
+    a->SetAlias(QStringLiteral("e"));
+    d.AliasChanged(a, QStringLiteral("emp"));
+    EXPECT_EQ(rows(), (QVector<QStringList>{L({"e.\"x\"", "", "1", "", "", "", ""})}));
+    a->SetAlias(QString());
+    d.AliasChanged(a, QStringLiteral("e"));
+    EXPECT_EQ(rows(), (QVector<QStringList>{L({"\"emp\".\"x\"", "", "1", "", "", "", ""})}));
+    d.RemoveTable(a);
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(BuilderModel, ARenamedAliasChangesOnlyItsOwnReferences) {
+    auto* a = d.AddTable(QStringLiteral("T1"));
+    row({"a.X", "", S, "", "", "", "LIKE 'a.%' OR A.Y = 'it''s a.b'"});
+    row({"data.X", "", S, "", "", "", "= \"a.\".X"});
+    a->SetAlias(QStringLiteral("t"));
+    d.AliasChanged(a, QStringLiteral("a"));
+    EXPECT_EQ(rows(),
+              (QVector<QStringList>{L({"t.X", "", "1", "", "", "", "LIKE 'a.%' OR t.Y = 'it''s a.b'"}),
+                                    L({"data.X", "", "1", "", "", "", "= \"a.\".X"})}));
+}
+
 TEST_F(BuilderModel, AConditionHoldingOrIsEnclosed) {
     d.AddTable(QStringLiteral("T1"));
     row({"a.X", "", S, "", "", "", "= 1 OR a.Y = 2"});

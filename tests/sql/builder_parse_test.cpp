@@ -72,6 +72,13 @@ TEST_F(BuilderParse, ConditionsLandAsJoinsOrRows) {
          {},
          {L({"a.X", "", "1", "", "", "", ""}), L({"a.Y", "", "", "", "", "", "LIKE b.Z"})}},
         {"a.X　=　3", 0, {}, {}, {L({"a.X", "", "1", "", "", "", "= 3"})}},
+        // an outer mark on a filter keeps the outer join's rows: it stays where it stood
+        {"b.Y(+) = 1",
+         0,
+         {},
+         {},
+         {L({"a.X", "", "1", "", "", "", ""}), L({"b.Y(+)", "", "", "", "", "", "= 1"})}},
+        {"a.X = b.Y(+) + 1", 0, {}, {}, {L({"a.X", "", "1", "", "", "", "= b.Y(+) + 1"})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -85,6 +92,25 @@ TEST_F(BuilderParse, ConditionsLandAsJoinsOrRows) {
             EXPECT_EQ(rows(), c.rows);
         }
     }
+}
+
+TEST_F(BuilderParse, NamesTypedInLowerCaseMeanTheirUpperCaseDictionaryNames) {
+    dictionary[QStringLiteral("Mixed")] = {QStringLiteral("id")};
+    read(QStringLiteral("select e.ename from emp e, scott.t1 b, hr . \"Mixed\" m "
+                        "where e.empno = b.id and b.x = m.\"id\""));
+    EXPECT_EQ(reads, L({"SCOTT.EMP", "SCOTT.T1", "HR.Mixed"}));
+    EXPECT_EQ(d.Connects().size(), 2u);
+    EXPECT_EQ(d.BuildSQLLines(), L({"SELECT", "  e.ename", "FROM", "  EMP e,", "  T1 b,", "  HR.\"Mixed\" m",
+                                    "WHERE", "  e.EMPNO = b.\"ID\" AND ", "  b.X = m.\"id\""}));
+}
+
+TEST_F(BuilderParse, AnInnerJoinsConditionAndTheWhereClauseAreReadAsConditionsOfTheirOwn) {
+    read(QStringLiteral("SELECT a.X FROM T1 a INNER JOIN T2 b ON a.ID = b.ID AND b.Y = 2 WHERE a.X = 1 "
+                        "ORDER BY a.X"));
+    EXPECT_EQ(d.Connects().size(), 1u);
+    EXPECT_EQ(d.BuildSQLLines(),
+              L({"SELECT", "  a.X", "FROM", "  T1 a,", "  T2 b", "WHERE", "  a.\"ID\" = b.\"ID\" AND ",
+                 "  a.X = 1 AND ", "  b.Y = 2", "ORDER BY a.X"}));
 }
 
 TEST_F(BuilderParse, SelectItemsKeepTheirWordsAndRoundTrip) {
@@ -131,9 +157,28 @@ TEST_F(BuilderParse, InsertUpdateDeleteAndViews) {
 }
 
 TEST_F(BuilderParse, RefusedStatementsLeaveTheBuilderEmpty) {
-    for (const char* sql : {"SELECT a.X FROM T1 a UNION SELECT b.Y FROM T2 b",
-                            "SELECT a.X FROM T1 a FOR UPDATE", "SELECT a.X FROM T1 a WHERE a.X IN (1",
-                            "SELECT 'x FROM T1", "SELECT a.X FROM T1 a WHERE a.X = 1, a.Y = 2"}) {
+    for (const char* sql :
+         {"SELECT a.X FROM T1 a UNION SELECT b.Y FROM T2 b", "SELECT a.X FROM T1 a FOR UPDATE",
+          "SELECT a.X FROM T1 a WHERE a.X IN (1", "SELECT 'x FROM T1",
+          "SELECT a.X FROM T1 a WHERE a.X = 1, a.Y = 2",
+          // clauses the design cannot hold would be lost on its next rewrite
+          "SELECT a.X FROM T1 a MINUS SELECT b.Y FROM T2 b",
+          "SELECT a.X FROM T1 a intersect SELECT b.Y FROM T2 b",
+          "SELECT a.X FROM T1 a START WITH a.X = 1 CONNECT BY PRIOR a.X = a.Y",
+          "WITH q AS (SELECT 1 N FROM DUAL) SELECT q.N FROM q",
+          "CREATE VIEW V AS SELECT a.X FROM T1 a WITH READ ONLY",
+          "SELECT a.X FROM T1 a ORDER BY a.X OFFSET :n ROWS FETCH NEXT 10 ROWS ONLY",
+          "SELECT a.X FROM T1 a FETCH FIRST 5 ROWS ONLY", "SELECT a.X FROM T1 a ORDER BY a.X DESC NULLS LAST",
+          "DELETE FROM T1 WHERE ID = 1 RETURNING X INTO :x", "INSERT INTO T1 (X) SELECT b.Y FROM T2 b",
+          // joins that would come back as inner joins or lose their conditions
+          "SELECT a.X FROM T1 a LEFT JOIN T2 b ON a.ID = b.ID",
+          "SELECT a.X FROM T1 a FULL OUTER JOIN T2 b ON a.ID = b.ID", "SELECT a.X FROM T1 a CROSS JOIN T2 b",
+          "SELECT a.X FROM T1 a JOIN T2 b USING (ID)",
+          "SELECT a.X FROM T1 a JOIN T2 b ON a.ID = b.ID JOIN EMP c ON c.EMPNO = b.ID",
+          "SELECT a.X FROM T1 a JOIN T2 b ON a.ID = b.ID WHERE a.X = 1 OR a.Y = 2",
+          // FROM entries that are more than a name and an alias
+          "SELECT a.X FROM T1@remote a", "SELECT a.X FROM T1 AS OF TIMESTAMP SYSDATE - 1 a",
+          "SELECT a.X FROM T1 SAMPLE (10) a"}) {
         SCOPED_TRACE(sql);
         read(QStringLiteral("SELECT b.Y FROM T2 b"));
         ASSERT_EQ(d.Tables().size(), 1u);
@@ -150,6 +195,14 @@ TEST_F(BuilderParse, RefusedStatementsLeaveTheBuilderEmpty) {
         EXPECT_FALSE(d.SQLDesign);
         d.SQLToDesign();  // the same text is not read again
     }
+}
+
+TEST_F(BuilderParse, ClauseWordsUsedAsNamesOrValuesAreNotRefused) {
+    read(QStringLiteral("SELECT a.OFFSET, 'MINUS' M, \"WITH\" FROM T1 a WHERE a.NULLS = 1 ORDER BY a.FETCH"));
+    EXPECT_EQ(d.BuildSQLLines(), L({"SELECT", "  a.OFFSET,", "  'MINUS' M,", "  \"WITH\"", "FROM", "  T1 a",
+                                    "WHERE", "  a.NULLS = 1", "ORDER BY a.FETCH"}));
+    read(QStringLiteral("INSERT INTO T1 (X) VALUES ((SELECT MAX(b.Y) FROM T2 b))"));
+    EXPECT_EQ(d.Tables().size(), 1u);
 }
 
 TEST_F(BuilderParse, CommentsAndBlankTextsClearTheDesignButKeepTheKind) {

@@ -410,8 +410,8 @@ void TqzSQLDesignerCanvas::AliasEdited(TqzSQLBuildTable* box, const QString& tex
         return;
     box->SetAlias(text);
     // The references of the old alias in the grid follow the new one.
-    m_model->AliasChanged(box, w->prevAlias);
-    w->prevAlias = box->Alias();
+    if (m_model->AliasChanged(box, w->prevAlias))
+        w->prevAlias = box->Alias();
     update();
 }
 

@@ -40,16 +40,23 @@ QString oneLine(QString text) {
     return text.trimmed();
 }
 
-// Splits "q.c" at the first "." into unquoted qualifier and column.
+// A name as the dictionary holds it: a quoted one unquoted, any other in upper
+// case, since the server reads unquoted names so.
+QString identifierName(const QString& text) {
+    const QString name = text.trimmed();
+    return name.startsWith(QLatin1Char('"')) ? UnquoteName(name) : name.toUpper();
+}
+
+// Splits "q.c" at the first "." into unquoted qualifier and the column's name.
 void splitRef(const QString& text, QString& qualifier, QString& column) {
     const int dot = text.indexOf(QLatin1Char('.'));
     if (dot < 0) {
         qualifier.clear();
-        column = UnquoteName(text.trimmed());
+        column = identifierName(text);
         return;
     }
     qualifier = UnquoteName(text.left(dot).trimmed());
-    column = UnquoteName(text.mid(dot + 1).trimmed());
+    column = identifierName(text.mid(dot + 1));
 }
 
 // Conditions are joined by AND, so one holding OR outside parentheses and quotes
@@ -93,25 +100,53 @@ QString conditionItem(const QString& column, const QString& condition) {
     return QStringLiteral("  ") + whole + QStringLiteral(" AND ");
 }
 
-// A FROM entry that is a quoted schema and a quoted name, each unquoted.
-QString unquoteTableName(const QString& name) {
-    if (!name.startsWith(QLatin1Char('"')))
-        return name;
-    int i = 1;
-    while (i < name.size()) {
-        if (name.at(i) == QLatin1Char('"')) {
-            if (i + 1 < name.size() && name.at(i + 1) == QLatin1Char('"')) {
-                i += 2;
-                continue;
-            }
-            break;
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
+
+// Replaces the qualifier "from" (ending in ".") by "to" where it starts a
+// reference, never inside a literal, a quoted name or a longer name, so that
+// renaming alias a leaves 'a.%' and data.X as they were typed.
+QString replaceQualifier(const QString& text, const QString& from, const QString& to) {
+    QString result;
+    int i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        const bool starts = i == 0 || !(isNameChar(text.at(i - 1)) || text.at(i - 1) == QLatin1Char('.') ||
+                                        text.at(i - 1) == QLatin1Char('"'));
+        if (starts && !from.isEmpty() &&
+            QStringView(text).mid(i, from.size()).compare(from, Qt::CaseInsensitive) == 0) {
+            result += to;
+            i += int(from.size());
+            continue;
         }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = text.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? text.size() : end + 1;
+            result += text.mid(i, stop - i);
+            i = int(stop);
+            continue;
+        }
+        result += c;
         ++i;
     }
-    const QString first = UnquoteName(name.left(i + 1));
-    if (i + 1 < name.size() && name.at(i + 1) == QLatin1Char('.'))
-        return first + QLatin1Char('.') + UnquoteName(name.mid(i + 2).trimmed());
-    return first;
+    return result;
+}
+
+// A FROM entry as the dictionary names it: each part of schema.name unquoted
+// when quoted, else in upper case as the server reads it.
+QString dictionaryTableName(const QString& name) {
+    int dot = -1;
+    bool quoted = false;
+    for (int i = 0; i < name.size() && dot < 0; ++i) {
+        if (name.at(i) == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && name.at(i) == QLatin1Char('.'))
+            dot = i;
+    }
+    if (dot < 0)
+        return identifierName(name);
+    return identifierName(name.left(dot)) + QLatin1Char('.') + identifierName(name.mid(dot + 1));
 }
 
 }  // namespace
@@ -188,9 +223,12 @@ QString TqzSQLBuildTable::GetSchema() const {
 }
 
 QString TqzSQLBuildTable::GetRefName() const {
-    if (!IsSelecting(FOwner->SQLType()) && AliasText.isEmpty())
-        return {};
-    return Alias() + QLatin1Char('.');
+    if (AliasText.isEmpty())
+        // without an alias the FROM entry is the quoted name, and so must be
+        // the qualifier, or a lower-case name would not be found
+        return IsSelecting(FOwner->SQLType()) && !IsInlineView() ? QuoteName(TableName) + QLatin1Char('.')
+                                                                 : QString();
+    return AliasText + QLatin1Char('.');
 }
 
 // ---------------------------------------------------------------- joins
@@ -377,7 +415,7 @@ void TqzSQLDesigner::RemoveTable(TqzSQLBuildTable* box, bool regenerate) {
     for (int i = int(FConnects.size()) - 1; i >= 0; --i)
         if (FConnects[size_t(i)]->FromTable == box || FConnects[size_t(i)]->ToTable == box)
             FConnects.erase(FConnects.begin() + i);
-    const QString prefix = box->Alias() + QLatin1Char('.');
+    const QString prefix = box->GetRefName().isEmpty() ? box->Alias() + QLatin1Char('.') : box->GetRefName();
     auto it = std::find_if(FTables.begin(), FTables.end(), [&](const auto& p) { return p.get() == box; });
     if (it != FTables.end())
         FTables.erase(it);
@@ -484,19 +522,27 @@ bool TqzSQLDesigner::GridCellEdited(int col, int row) {
     return true;
 }
 
-void TqzSQLDesigner::AliasChanged(TqzSQLBuildTable* box, const QString& prevAlias) {
+bool TqzSQLDesigner::AliasChanged(TqzSQLBuildTable* box, const QString& prevAlias) {
     const QString alias = box->Alias();
     if (alias == prevAlias || SQLDesign || prevAlias.isEmpty())
-        return;
-    const QString from = prevAlias + QLatin1Char('.');
-    const QString to = alias + QLatin1Char('.');
+        return true;
+    for (const auto& other : FTables)
+        if (other.get() != box && other->Alias().compare(alias, Qt::CaseInsensitive) == 0)
+            return false;
+    // a box that had no alias was referred to by its quoted name
+    QStringList from = {prevAlias + QLatin1Char('.')};
+    if (prevAlias == box->TableName && QuoteName(prevAlias) != prevAlias)
+        from << QuoteName(prevAlias) + QLatin1Char('.');
+    const QString to = box->GetRefName();
     for (int row = 1; row < RowCount(); ++row)
         for (int col : {int(gcExpr), int(gcWhere)}) {
             QString text = Cell(col, row);
-            text.replace(from, to, Qt::CaseInsensitive);
+            for (const QString& qualifier : from)
+                text = replaceQualifier(text, qualifier, to);
             SetCell(col, row, text);
         }
     DesignToSQL();
+    return true;
 }
 
 // ---------------------------------------------------------------- design to SQL
@@ -715,9 +761,11 @@ void TqzSQLDesigner::fillLastRow(const QStringList& cells) {
 void TqzSQLDesigner::completeCondition(QString L, QString O, QString R, bool leftOuter, bool rightOuter,
                                        bool having) {
     if (!having) {
+        // L and R carry their outer marks where they stood; a join keeps them as its type
+        const QString plus = QStringLiteral("(+)");
         QString lq, lc, rq, rc;
-        splitRef(L, lq, lc);
-        splitRef(R, rq, rc);
+        splitRef(rightOuter && L.endsWith(plus) ? L.chopped(plus.size()) : L, lq, lc);
+        splitRef(leftOuter && R.endsWith(plus) ? R.chopped(plus.size()) : R, rq, rc);
         TqzSQLBuildTable* lt = FindTable(lq, lc);
         TqzSQLBuildTable* rt = FindTable(rq, rc);
         if (lt && rt && kJoinOps.contains(O)) {
@@ -808,15 +856,18 @@ void TqzSQLDesigner::readConditions(QStringList tokens, bool having) {
         if (L.isEmpty() || L.endsWith(QLatin1Char('.')))
             L += T;
         else if (O.isEmpty()) {
-            if (T == plus)
+            if (T == plus) {
                 rightOuter = true;
-            else
+                L += T;
+            } else {
                 O = T;
+            }
         } else if (R.isEmpty())
             R = T;
-        else if (T == plus)
+        else if (T == plus) {
             leftOuter = true;
-        else
+            R += T;
+        } else
             R += QLatin1Char(' ') + T;
     };
     for (const QString& T : tokens) {
@@ -840,6 +891,116 @@ void TqzSQLDesigner::readConditions(QStringList tokens, bool having) {
     }
 }
 
+namespace {
+
+// The words of a statement outside literals, quoted names and parentheses,
+// upper-cased, with the position of each in positions when given; qualified
+// names and bind names are left out.
+QStringList topLevelWords(const QString& sql, QVector<int>* positions = nullptr) {
+    QStringList words;
+    int depth = 0;
+    for (int i = 0; i < sql.size();) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            i = end < 0 ? int(sql.size()) : int(end) + 1;
+        } else if (c == QLatin1Char('(')) {
+            ++depth, ++i;
+        } else if (c == QLatin1Char(')')) {
+            --depth, ++i;
+        } else if (isNameChar(c)) {
+            const int start = i;
+            while (i < sql.size() && isNameChar(sql.at(i)))
+                ++i;
+            const QChar before = start > 0 ? sql.at(start - 1) : QChar();
+            if (depth == 0 && before != QLatin1Char('.') && before != QLatin1Char(':')) {
+                words << sql.mid(start, i - start).toUpper();
+                if (positions)
+                    *positions << start;
+            }
+        } else {
+            ++i;
+        }
+    }
+    return words;
+}
+
+// Whether a statement holds a clause that the boxes and the grid cannot hold:
+// the design would silently drop or garble it on its next rewrite.
+bool holdsUnshownClause(const QString& sql, TqzSQLType kind) {
+    const QStringList w = topLevelWords(sql);
+    auto at = [&](qsizetype i) { return w.value(i); };
+    bool ordered = false;
+    for (qsizetype i = 0; i < w.size(); ++i) {
+        const QString& word = w.at(i);
+        if (word == QLatin1String("MINUS") || word == QLatin1String("INTERSECT") ||
+            word == QLatin1String("WITH") ||
+            (word == QLatin1String("CONNECT") && at(i + 1) == QLatin1String("BY")))
+            return true;
+        if (word == QLatin1String("OFFSET") &&
+            (at(i + 1).startsWith(QLatin1String("ROW")) || at(i + 2).startsWith(QLatin1String("ROW"))))
+            return true;
+        if (word == QLatin1String("FETCH") &&
+            (at(i + 1) == QLatin1String("FIRST") || at(i + 1) == QLatin1String("NEXT")))
+            return true;
+        if (ordered && word == QLatin1String("NULLS") &&
+            (at(i + 1) == QLatin1String("FIRST") || at(i + 1) == QLatin1String("LAST")))
+            return true;
+        if ((word == QLatin1String("RETURNING") || word == QLatin1String("RETURN")) &&
+            w.indexOf(QLatin1String("INTO"), i + 1) > i)
+            return true;
+        if (kind == TqzSQLType::sqltInsert && word == QLatin1String("SELECT"))
+            return true;
+        // of the ANSI joins only one inner join with its ON condition has a design
+        if ((word == QLatin1String("LEFT") || word == QLatin1String("RIGHT") ||
+             word == QLatin1String("FULL") || word == QLatin1String("CROSS") ||
+             word == QLatin1String("NATURAL") || word == QLatin1String("OUTER")) &&
+            (at(i + 1) == QLatin1String("JOIN") || at(i + 1) == QLatin1String("OUTER") ||
+             at(i + 1) == QLatin1String("APPLY")))
+            return true;
+        if (word == QLatin1String("JOIN") &&
+            (w.indexOf(QLatin1String("JOIN"), i + 1) > i || w.indexOf(QLatin1String("USING"), i + 1) > i))
+            return true;
+        ordered = ordered || word == QLatin1String("ORDER");
+    }
+    return false;
+}
+
+// Whether a FROM entry is a table the design can hold: [schema.]name and an
+// alias, each one name; a database link, a flashback or a sample clause is not.
+bool isPlainTableEntry(const QString& name, const QString& alias) {
+    static const QString ident = QStringLiteral("(?:\"[^\"]+\"|[\\p{L}\\p{N}_$#]+)");
+    static const QRegularExpression table(QStringLiteral("^\\s*%1(?:\\s*\\.\\s*%1)?\\s*$").arg(ident));
+    static const QRegularExpression single(QStringLiteral("^\\s*(?:%1)?\\s*$").arg(ident));
+    return table.match(name).hasMatch() && single.match(alias).hasMatch();
+}
+
+// The parser reads an inner join's ON condition and the WHERE clause after it
+// as one run of tokens; the WHERE becomes the AND that it means there. False
+// when either side holds an OR outside parentheses, which the AND would bind.
+bool joinOnWithWhere(QString& sql) {
+    QVector<int> at;
+    const QStringList w = topLevelWords(sql, &at);
+    const qsizetype join = w.indexOf(QLatin1String("JOIN"));
+    const qsizetype on = join < 0 ? -1 : w.indexOf(QLatin1String("ON"), join + 1);
+    const qsizetype where = on < 0 ? -1 : w.indexOf(QLatin1String("WHERE"), on + 1);
+    if (where < 0)
+        return true;
+    qsizetype end = where + 1;
+    while (end < w.size() && !(w.at(end) == QLatin1String("GROUP") || w.at(end) == QLatin1String("ORDER") ||
+                               w.at(end) == QLatin1String("HAVING")))
+        ++end;
+    const int onEnd = at[on] + 2, whereStart = at[where], whereEnd = whereStart + 5;
+    const int clauseEnd = end < w.size() ? at[end] : int(sql.size());
+    if (hasTopLevelOr(sql.mid(onEnd, whereStart - onEnd)) ||
+        hasTopLevelOr(sql.mid(whereEnd, clauseEnd - whereEnd)))
+        return false;
+    sql.replace(whereStart, 5, QStringLiteral("AND"));
+    return true;
+}
+
+}  // namespace
+
 void TqzSQLDesigner::SQLToDesign() {
     if (SQLDesign || Text == FSaveSQL)
         return;
@@ -862,7 +1023,15 @@ void TqzSQLDesigner::SQLToDesign() {
     QStringList where, groups, having;
     TqzSQLType kind;
     try {
+        if (!joinOnWithWhere(sql))
+            throw ESQLParseError(RefuseText());
         kind = ParseSQL(sql, items, tables, orders, where, groups, having, RefuseText(), ViewName);
+        if (holdsUnshownClause(sql, kind))
+            throw ESQLParseError(RefuseText());
+        for (int i = 0; i < tables.Count(); ++i)
+            if (!tables.GetObjectName(i).trimmed().startsWith(QLatin1Char('(')) &&
+                !isPlainTableEntry(tables.GetObjectName(i), tables.GetAlias(i)))
+                throw ESQLParseError(RefuseText());
     } catch (const ESQLParseError&) {
         Clear();
         ClearGrid();
@@ -872,8 +1041,8 @@ void TqzSQLDesigner::SQLToDesign() {
 
     for (int i = 0; i < tables.Count(); ++i) {
         QString name = tables.GetObjectName(i);
-        if (name.startsWith(QLatin1Char('"'))) {
-            name = unquoteTableName(name);
+        if (!name.trimmed().startsWith(QLatin1Char('('))) {
+            name = dictionaryTableName(name);
             tables.SetObjectName(i, name);
         }
         AddTable(name, tables.GetAlias(i));

@@ -205,8 +205,10 @@ public:
     QStringList PickColumns() const;
     // The set-edit-text rule of the grid; returns whether the SQL was rewritten.
     bool GridCellEdited(int col, int row);
-    // The alias edit's change: renames the references in columns 0 and 6.
-    void AliasChanged(TqzSQLBuildTable* box, const QString& prevAlias);
+    // The alias edit's change: renames the references in columns 0 and 6. False
+    // when the new alias is another box's: the references are left for a later
+    // change, since renaming them now would merge them with that box's.
+    bool AliasChanged(TqzSQLBuildTable* box, const QString& prevAlias);
 
     // --- the editor text
     QString Text;      // what the editor holds
