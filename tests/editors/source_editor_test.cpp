@@ -366,6 +366,38 @@ TEST_F(SourceEditorTest, NewUnitGetsItsSkeletonIsRenamedAndBecomesTheStoredOne) 
     EXPECT_FALSE(w->pnlName->isEnabled());
 }
 
+TEST_F(SourceEditorTest, NewUnitWhoseReloadFailsKeepsTheTypedText) {
+    // The text names the unit otherwise than the name box (quoted lower case),
+    // or the reload fails: what was typed stays, new and changed.
+    const QString typed = QStringLiteral("CREATE PROCEDURE SCOTT.\"p9\" IS\nBEGIN\n  NULL; -- 確認\nEND;\n/");
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost);
+        auto& reload = server.on(SourceLiteralQuery("SCOTT", "P9", "PROCEDURE"));
+        if (lost)
+            reload.fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+        else
+            reload.returns(kSourceColumns, {});
+        TfrmSource* w = TfrmSource::Open(form.get(), "SCOTT", QString(), otProcedure, omSource);
+        w->txtName->setText("P9");
+        w->fraMemo->txtSQL->SetText(typed);
+        ASSERT_TRUE(w->Modified());
+        server.onRegex("^CREATE PROCEDURE").affects(0);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->Compile();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages().at(0).text.contains(
+            lost ? QStringLiteral("ORA-03113") : QStringLiteral("定義情報を読み込めませんでした。")));
+        EXPECT_EQ(w->fraMemo->txtSQL->Text(), typed);
+        EXPECT_TRUE(w->Modified());
+        EXPECT_TRUE(w->IsNew());
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("PROCEDURE - 新規"));
+        w->SetModified(false);
+        w->actExitExecute();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(SourceEditorTest, JavaErrorJumpCountsTheHeaderAndPastTheEndIsHeld) {
     server.on(SourceLiteralQuery("SCOTT", "Hello", "JAVA SOURCE"))
         .returns(kSourceColumns, {{"public class Hello {\n", 1}, {"  int x = y;\n", 2}, {"}", 3}});

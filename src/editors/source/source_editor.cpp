@@ -359,10 +359,19 @@ void TfrmSource::Compile() {
         fraGrant->GetSource(grants);
         RunScript(grants);
         if (IsNew()) {
+            // The typed text is replaced only by a unit that was read: a text
+            // naming the unit otherwise than the name box, or a failed read,
+            // leaves the window new, with the text and its changed mark.
+            const bool modified = Modified();
             SetIsNew(false);
             QStringList lines;
-            fraMemo->txtSQL->SetText(QString());
-            LoadSource(lines);
+            try {
+                LoadSource(lines);
+            } catch (...) {
+                SetIsNew(true);
+                SetModified(modified);
+                throw;
+            }
             LoadMemo(fraMemo->txtSQL, lines);
             SetModified(false);
         }
