@@ -187,6 +187,22 @@ TEST(SourceText, DeclaredNameAcrossLinesAndComments) {
     }
 }
 
+TEST(SourceText, StoredRowsAreJoinedAsStored) {
+    // A row holds its own line ends: a wrapped unit comes in pieces with line
+    // ends inside and cut where a line goes on, and a last line may have none.
+    // Tabs and trailing blanks stay.
+    TUnitSourceRequest request;
+    request.objType = otPackageBody;
+    request.name = QStringLiteral("PKG");
+    request.schemaPrefix = QStringLiteral("HR.");
+    EXPECT_EQ(UnitSourceLines({"package body pkg wrapped \na000000\n1f\nabcd", "efgh\r\n3\nXy/z=\n", "Q+w"},
+                              request),
+              QStringList({"CREATE OR REPLACE package BODY HR.pkg wrapped ", "a000000", "1f", "abcdefgh", "3",
+                           "Xy/z=", "Q+w", "/"}));
+    EXPECT_EQ(UnitSourceLines({"package body pkg is\n", "\tx  number; \r\n", "end;\n", "\n"}, request),
+              QStringList({"CREATE OR REPLACE package BODY HR.pkg is", "\tx  number; ", "end;", "", "/"}));
+}
+
 TEST(SourceText, LineEndsAndLiteralQuery) {
     EXPECT_EQ(WithoutLineEnd("a\r\n"), QStringLiteral("a"));
     EXPECT_EQ(WithoutLineEnd("a\n"), QStringLiteral("a"));

@@ -334,10 +334,15 @@ QString WithoutLineEnd(const QString& text) {
 }
 
 QStringList UnitSourceLines(const QStringList& stored, const TUnitSourceRequest& request) {
+    // The rows joined as stored: each holds its own line ends, and a row cut
+    // where its line goes on (a wrapped unit's pieces) continues on the next.
     QStringList lines;
-    lines.reserve(stored.size() + 2);
-    for (const QString& text : stored)
-        lines << WithoutLineEnd(text);
+    if (!stored.isEmpty()) {
+        lines = WithoutLineEnd(stored.join(QString())).split(QLatin1Char('\n'));
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            if (lines.at(i).endsWith(QLatin1Char('\r')))
+                lines[i].chop(1);
+    }
     if (request.objType == otJavaSource) {
         // Java is never rewritten: its header goes above the stored text.
         lines.prepend(QStringLiteral("CREATE OR REPLACE JAVA SOURCE NAMED ") + request.schemaPrefix +

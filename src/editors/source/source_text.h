@@ -69,7 +69,8 @@ struct TUnitSourceRequest {
     bool addPrefix = true;
 };
 // The runnable statement of a unit from its stored lines (LINE order, line
-// ends still on): a Java source gets a header line; any other unit the owner
+// ends still on), joined as stored and cut into lines at their line ends
+// (CR LF or LF): a Java source gets a header line; any other unit the owner
 // in its declaration, "CREATE OR REPLACE " before its first line, and a last
 // line "/". Only the blanks up to the name are folded: literals and comments
 // stay as stored, and a declaration the editor cannot read stays as stored.
