@@ -270,6 +270,27 @@ TEST_F(SourceEditorTest, StatementIgnoredAloneIsACleanCompile) {
     EXPECT_FALSE(w->Modified());
 }
 
+TEST_F(SourceEditorTest, SlashLineInACommentIsSentWithTheUnit) {
+    // Cut there, the unit would be replaced by its first half.
+    server.on(SourceLiteralQuery("SCOTT", "P3", "PROCEDURE"))
+        .returns(kSourceColumns, {{"procedure p3 is\n", 1},
+                                  {"/* for the script:\n", 2},
+                                  {"/\n", 3},
+                                  {"*/\n", 4},
+                                  {"begin null; end;", 5}});
+    TfrmSource* w = TfrmSource::Open(form.get(), "SCOTT", "P3", otProcedure, omSource);
+    server.onRegex("^CREATE OR REPLACE procedure").affects(0);
+    w->fraMemo->txtSQL->SetText(w->fraMemo->txtSQL->Text() + "\n");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(),
+              QStringList({"CREATE OR REPLACE procedure SCOTT.p3 is\r\n/* for the script:\r\n/\r\n*/"
+                           "\r\nbegin null; end;\r\n"}));
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルは正常に終了しました。"));
+}
+
 TEST_F(SourceEditorTest, PrivilegeChangesRunAfterTheText) {
     server.setStrict(false);
     server.on("SELECT USERNAME FROM ALL_USERS ORDER BY 1")

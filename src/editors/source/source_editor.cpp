@@ -327,7 +327,7 @@ bool TfrmSource::LoadErrors() {
 
 void TfrmSource::RunScript(const QStringList& lines) {
     qzo::platform::WaitCursor wait;
-    for (const QString& statement : qzo::connection::SplitScript(lines))
+    for (const QString& statement : SourceStatements(lines, ObjType() == otJavaSource))
         OwnerForm()->ExecuteSQL(statement);
 }
 

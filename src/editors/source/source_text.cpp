@@ -2,6 +2,8 @@
 
 #include "app/object_types.h"
 #include "app/text_services.h"
+#include "connection/connection_sql.h"
+#include "sqltext/sql_lex.h"
 
 #include <QRegularExpression>
 
@@ -390,6 +392,49 @@ QStringList UnitSourceLines(const QStringList& stored, const TUnitSourceRequest&
         lines.first().prepend(QStringLiteral("CREATE OR REPLACE "));
     lines << QStringLiteral("/");
     return lines;
+}
+
+QStringList SourceStatements(const QStringList& lines, bool java) {
+    if (java)
+        return qzo::connection::SplitScript(lines);
+    using Walk = qzo::sqltext::sqllex::SqlTextWalk;
+    auto trimmed = [](const QString& line) {
+        qsizetype b = 0, e = line.size();
+        while (b < e && line.at(b).unicode() <= 0x20)
+            ++b;
+        while (e > b && line.at(e - 1).unicode() <= 0x20)
+            --e;
+        return QStringView(line).mid(b, e - b);
+    };
+    QStringList statements;
+    QString buffer;
+    bool blank = true;
+    auto flush = [&] {
+        if (!blank)
+            statements << buffer;
+        buffer.clear();
+        blank = true;
+    };
+    Walk walk;
+    for (const QString& line : lines) {
+        const bool code = walk.State() == Walk::In::Code;
+        for (qsizetype i = 0; i < line.size(); ++i)
+            walk.Step(line, i);
+        walk.LineBreak();
+        const QStringView text = trimmed(line);
+        if (code && text == QLatin1String("/")) {
+            flush();
+            continue;
+        }
+        buffer += line + QStringLiteral("\r\n");
+        if (!text.isEmpty())
+            blank = false;
+    }
+    flush();
+    // Never closed: where the statements end cannot be read from the text.
+    if (walk.State() != Walk::In::Code)
+        return qzo::connection::SplitScript(lines);
+    return statements;
 }
 
 QStringList SourceSkeleton(int objType, const QString& s, const QString& n) {

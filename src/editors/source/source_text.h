@@ -79,6 +79,14 @@ QStringList UnitSourceLines(const QStringList& stored, const TUnitSourceRequest&
 // The text of a stored ALL_SOURCE line without its line end (CR LF or LF).
 QString WithoutLineEnd(const QString& text);
 
+// The statements the editor's text runs as: the runs of lines up to a line
+// holding only "/" (blanks and control characters around it allowed), each
+// line followed by CR LF, blank ones left out. A "/" line inside a literal, a
+// quoted name or a comment belongs to its statement; a text that ends inside
+// one (never closed), and a Java source, whose literals are not SQL's, are cut
+// at every "/" line.
+QStringList SourceStatements(const QStringList& lines, bool java);
+
 // The commented skeleton of a new unit; quotedSchema and quotedName as
 // QuoteName gives them (possibly empty).
 QStringList SourceSkeleton(int objType, const QString& quotedSchema, const QString& quotedName);
