@@ -475,6 +475,24 @@ TEST_F(TriggerEditorTest, CompileWithErrorsListsThemAndTheCaretFollowsALine) {
     EXPECT_EQ(w->fraBodyMemo->txtSQL->Col(), 2);
 }
 
+TEST_F(TriggerEditorTest, SlashLineInTheBodysCommentIsSentWithTheTrigger) {
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    server.onRegex("^CREATE OR REPLACE TRIGGER").affects(0);
+    w->fraBodyMemo->txtSQL->SetText(QStringLiteral("BEGIN\n  /* by hand:\n/\n  */\n  x := 1;\nEND;"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    QStringList expected = kLoadedStatement.mid(0, 5);
+    expected << "BEGIN"
+             << "  /* by hand:"
+             << "/"
+             << "  */"
+             << "  x := 1;"
+             << "END;";
+    EXPECT_EQ(Changes(), QStringList({expected.join('\n')}));
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルは正常に終了しました。"));
+}
+
 TEST_F(TriggerEditorTest, NewTriggerCompiledCleanlyBecomesTheExistingOne) {
     TfrmTrigger* w = OpenTrigger(QString());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("TRIGGER - 新規"));

@@ -2,8 +2,7 @@
 
 #include "app/object_types.h"
 #include "app/text_services.h"
-#include "connection/connection_sql.h"
-#include "sqltext/sql_lex.h"
+#include "editors/common/statement_lines.h"
 
 #include <QRegularExpression>
 
@@ -395,9 +394,6 @@ QStringList UnitSourceLines(const QStringList& stored, const TUnitSourceRequest&
 }
 
 QStringList SourceStatements(const QStringList& lines, bool java) {
-    if (java)
-        return qzo::connection::SplitScript(lines);
-    using Walk = qzo::sqltext::sqllex::SqlTextWalk;
     auto trimmed = [](const QString& line) {
         qsizetype b = 0, e = line.size();
         while (b < e && line.at(b).unicode() <= 0x20)
@@ -406,6 +402,7 @@ QStringList SourceStatements(const QStringList& lines, bool java) {
             --e;
         return QStringView(line).mid(b, e - b);
     };
+    const QList<bool> code = java ? QList<bool>(lines.size(), true) : LinesStartingInCode(lines);
     QStringList statements;
     QString buffer;
     bool blank = true;
@@ -415,25 +412,17 @@ QStringList SourceStatements(const QStringList& lines, bool java) {
         buffer.clear();
         blank = true;
     };
-    Walk walk;
-    for (const QString& line : lines) {
-        const bool code = walk.State() == Walk::In::Code;
-        for (qsizetype i = 0; i < line.size(); ++i)
-            walk.Step(line, i);
-        walk.LineBreak();
-        const QStringView text = trimmed(line);
-        if (code && text == QLatin1String("/")) {
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringView text = trimmed(lines.at(i));
+        if (code.at(i) && text == QLatin1String("/")) {
             flush();
             continue;
         }
-        buffer += line + QStringLiteral("\r\n");
+        buffer += lines.at(i) + QStringLiteral("\r\n");
         if (!text.isEmpty())
             blank = false;
     }
     flush();
-    // Never closed: where the statements end cannot be read from the text.
-    if (walk.State() != Walk::In::Code)
-        return qzo::connection::SplitScript(lines);
     return statements;
 }
 

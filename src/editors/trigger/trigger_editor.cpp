@@ -13,6 +13,7 @@
 #include "db/query.h"
 #include "db/query_closer.h"
 #include "editors/common/field_list.h"
+#include "editors/common/statement_lines.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
@@ -53,7 +54,7 @@ namespace qzo::editors {
 namespace {
 
 // The statements of a statement list: the runs of lines up to a line that is
-// "/" once blanks are trimmed.
+// "/" once blanks are trimmed, outside the body's literals and comments.
 QStringList SplitStatements(const QStringList& lines) {
     QStringList out;
     QStringList current;
@@ -62,11 +63,12 @@ QStringList SplitStatements(const QStringList& lines) {
             out << current.join(QLatin1Char('\n'));
         current.clear();
     };
-    for (const QString& line : lines) {
-        if (line.trimmed() == QLatin1String("/"))
+    const QList<bool> code = LinesStartingInCode(lines);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (code.at(i) && lines.at(i).trimmed() == QLatin1String("/"))
             flush();
         else
-            current << line;
+            current << lines.at(i);
     }
     flush();
     return out;
