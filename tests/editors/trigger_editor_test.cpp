@@ -493,6 +493,24 @@ TEST_F(TriggerEditorTest, SlashLineInTheBodysCommentIsSentWithTheTrigger) {
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルは正常に終了しました。"));
 }
 
+TEST_F(TriggerEditorTest, ErrorPositionCountsATabAsOneCharacter) {
+    // The server counts characters; the editor shows a tab over several columns.
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    server.onRegex("^CREATE OR REPLACE TRIGGER").affects(0);
+    errors->then().returns(ErrorColumns(), {{1, 2, 14, "PLS-00201: identifier 'Y' must be declared"}});
+    w->fraBodyMemo->txtSQL->SetText(QStringLiteral("BEGIN\n\tv := '名' || y;\nEND;"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    ASSERT_EQ(w->lstError->count(), 1);
+    qzo::controls::TqzMemo* memo = w->fraBodyMemo->txtSQL;
+    memo->setTabWidth(4);
+    w->lstError->setCurrentRow(0);
+    w->lstErrorDblClick();
+    EXPECT_EQ(memo->Row(), 1);
+    EXPECT_EQ(memo->ColToChar(1, memo->Col()), 13);
+}
+
 TEST_F(TriggerEditorTest, NewTriggerCompiledCleanlyBecomesTheExistingOne) {
     TfrmTrigger* w = OpenTrigger(QString());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("TRIGGER - 新規"));

@@ -681,10 +681,8 @@ void TfrmTrigger::lstErrorDblClick() {
     const int header = memo == fraBodyMemo->txtSQL ? 0 : FHeaderCount;
     const TCaret c = CompileErrorCaret(item->text(), header, MemoLines(memo));
     memo->setFocus();
-    if (memo == fraBodyMemo->txtSQL)
-        memo->SetRowCol(c.row, c.col);
-    else
-        memo->SetSelIndex(c.row, c.col);
+    // The position counts characters, a tab as one, in both editors.
+    memo->SetSelIndex(c.row, c.col);
 }
 
 void TfrmTrigger::btnFieldClick() {
