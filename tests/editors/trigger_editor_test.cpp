@@ -23,6 +23,7 @@
 #include <QBuffer>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qzo::app;
@@ -509,6 +510,17 @@ TEST_F(TriggerEditorTest, ErrorPositionCountsATabAsOneCharacter) {
     w->lstErrorDblClick();
     EXPECT_EQ(memo->Row(), 1);
     EXPECT_EQ(memo->ColToChar(1, memo->Col()), 13);
+}
+
+TEST_F(TriggerEditorTest, TypingInTheConditionUpperCasesOnlyWhatIsTyped) {
+    // The literal loaded with the condition keeps its case.
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    w->txtWhen->setText(QStringLiteral("NEW.STATUS = 'active'"));
+    w->txtWhen->setCursorPosition(4);
+    QTest::keyClicks(w->txtWhen, "s.");
+    QTest::keyClick(w->txtWhen, Qt::Key_End);
+    QTest::keyClicks(w->txtWhen, " and new.sal > 0");
+    EXPECT_EQ(w->txtWhen->text(), QStringLiteral("NEW.S.STATUS = 'active' AND NEW.SAL > 0"));
 }
 
 TEST_F(TriggerEditorTest, NewTriggerCompiledCleanlyBecomesTheExistingOne) {

@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -123,15 +125,33 @@ void TfrmTrigger::BuildPages() {
             platform::Guard([this] { actExecExecute(); });
     });
     const bool upper = !G_Option.UseLowerName;
+    // What is typed or pasted turns upper case, and only that: a literal the
+    // box holds (a condition's 'value') keeps its case.
     auto upperEdit = [this, upper](TqzStrEdit* edit) {
-        connect(edit, &QLineEdit::textEdited, edit, [edit, upper](const QString& text) {
+        auto shown = std::make_shared<QString>();
+        connect(edit, &QLineEdit::textEdited, edit, [edit, upper, shown](const QString& text) {
             if (!upper || text == text.toUpper())
                 return;
+            const QString& before = *shown;
+            qsizetype head = 0;
+            while (head < text.size() && head < before.size() && text.at(head) == before.at(head))
+                ++head;
+            qsizetype tail = 0;
+            while (tail < text.size() - head && tail < before.size() - head &&
+                   text.at(text.size() - 1 - tail) == before.at(before.size() - 1 - tail))
+                ++tail;
+            const QString upperText =
+                text.left(head) + text.mid(head, text.size() - head - tail).toUpper() + text.right(tail);
+            if (upperText == text)
+                return;
             const int pos = edit->cursorPosition();
-            edit->setText(text.toUpper());
+            edit->setText(upperText);
             edit->setCursorPosition(pos);
         });
-        connect(edit, &QLineEdit::textChanged, this, [this] { OnChange(); });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit, shown] {
+            *shown = edit->text();
+            OnChange();
+        });
     };
 
     tabDefine = new QWidget;
