@@ -9,7 +9,6 @@
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
-#include "connection/connection_sql.h"
 #include "connection/object_window.h"
 #include "controls/list_search.h"
 #include "controls/memo.h"
