@@ -270,6 +270,27 @@ TEST_F(SourceEditorTest, StatementIgnoredAloneIsACleanCompile) {
     EXPECT_FALSE(w->Modified());
 }
 
+TEST_F(SourceEditorTest, SlashLineInACommentIsSentWithTheUnit) {
+    // Cut there, the unit would be replaced by its first half.
+    server.on(SourceLiteralQuery("SCOTT", "P3", "PROCEDURE"))
+        .returns(kSourceColumns, {{"procedure p3 is\n", 1},
+                                  {"/* for the script:\n", 2},
+                                  {"/\n", 3},
+                                  {"*/\n", 4},
+                                  {"begin null; end;", 5}});
+    TfrmSource* w = TfrmSource::Open(form.get(), "SCOTT", "P3", otProcedure, omSource);
+    server.onRegex("^CREATE OR REPLACE procedure").affects(0);
+    w->fraMemo->txtSQL->SetText(w->fraMemo->txtSQL->Text() + "\n");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(),
+              QStringList({"CREATE OR REPLACE procedure SCOTT.p3 is\r\n/* for the script:\r\n/\r\n*/"
+                           "\r\nbegin null; end;\r\n"}));
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルは正常に終了しました。"));
+}
+
 TEST_F(SourceEditorTest, PrivilegeChangesRunAfterTheText) {
     server.setStrict(false);
     server.on("SELECT USERNAME FROM ALL_USERS ORDER BY 1")
@@ -364,6 +385,38 @@ TEST_F(SourceEditorTest, NewUnitGetsItsSkeletonIsRenamedAndBecomesTheStoredOne) 
     EXPECT_EQ(Text(w), kP1);
     EXPECT_FALSE(w->Modified());
     EXPECT_FALSE(w->pnlName->isEnabled());
+}
+
+TEST_F(SourceEditorTest, NewUnitWhoseReloadFailsKeepsTheTypedText) {
+    // The text names the unit otherwise than the name box (quoted lower case),
+    // or the reload fails: what was typed stays, new and changed.
+    const QString typed = QStringLiteral("CREATE PROCEDURE SCOTT.\"p9\" IS\nBEGIN\n  NULL; -- 確認\nEND;\n/");
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost);
+        auto& reload = server.on(SourceLiteralQuery("SCOTT", "P9", "PROCEDURE"));
+        if (lost)
+            reload.fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+        else
+            reload.returns(kSourceColumns, {});
+        TfrmSource* w = TfrmSource::Open(form.get(), "SCOTT", QString(), otProcedure, omSource);
+        w->txtName->setText("P9");
+        w->fraMemo->txtSQL->SetText(typed);
+        ASSERT_TRUE(w->Modified());
+        server.onRegex("^CREATE PROCEDURE").affects(0);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->Compile();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages().at(0).text.contains(
+            lost ? QStringLiteral("ORA-03113") : QStringLiteral("定義情報を読み込めませんでした。")));
+        EXPECT_EQ(w->fraMemo->txtSQL->Text(), typed);
+        EXPECT_TRUE(w->Modified());
+        EXPECT_TRUE(w->IsNew());
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("PROCEDURE - 新規"));
+        w->SetModified(false);
+        w->actExitExecute();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(SourceEditorTest, JavaErrorJumpCountsTheHeaderAndPastTheEndIsHeld) {

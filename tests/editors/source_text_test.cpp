@@ -187,6 +187,52 @@ TEST(SourceText, DeclaredNameAcrossLinesAndComments) {
     }
 }
 
+TEST(SourceText, StoredRowsAreJoinedAsStored) {
+    // A row holds its own line ends: a wrapped unit comes in pieces with line
+    // ends inside and cut where a line goes on, and a last line may have none.
+    // Tabs and trailing blanks stay.
+    TUnitSourceRequest request;
+    request.objType = otPackageBody;
+    request.name = QStringLiteral("PKG");
+    request.schemaPrefix = QStringLiteral("HR.");
+    EXPECT_EQ(UnitSourceLines({"package body pkg wrapped \na000000\n1f\nabcd", "efgh\r\n3\nXy/z=\n", "Q+w"},
+                              request),
+              QStringList({"CREATE OR REPLACE package BODY HR.pkg wrapped ", "a000000", "1f", "abcdefgh", "3",
+                           "Xy/z=", "Q+w", "/"}));
+    EXPECT_EQ(UnitSourceLines({"package body pkg is\n", "\tx  number; \r\n", "end;\n", "\n"}, request),
+              QStringList({"CREATE OR REPLACE package BODY HR.pkg is", "\tx  number; ", "end;", "", "/"}));
+}
+
+TEST(SourceText, StatementsAreCutAtSlashLinesOutsideLiteralsAndComments) {
+    struct Case {
+        const char* name;
+        bool java;
+        QStringList lines;
+        QStringList statements;
+    };
+    const std::vector<Case> cases = {
+        {"a slash line in a block comment, a literal and a q-quote stays",
+         false,
+         {"CREATE OR REPLACE PACKAGE BODY HR.pkg IS", "/*", "/", "*/", "  c VARCHAR2(9) := 'a", " / ",
+          "b'; -- it's", "  d VARCHAR2(9) := q'[", "/", "]';", "END;", "/", "", "/",
+          "CREATE OR REPLACE PACKAGE HR.p2 IS END;", "\t/"},
+         {"CREATE OR REPLACE PACKAGE BODY HR.pkg IS\r\n/*\r\n/\r\n*/\r\n"
+          "  c VARCHAR2(9) := 'a\r\n / \r\nb'; -- it's\r\n"
+          "  d VARCHAR2(9) := q'[\r\n/\r\n]';\r\nEND;\r\n",
+          "CREATE OR REPLACE PACKAGE HR.p2 IS END;\r\n"}},
+        {"a text that ends inside a literal is cut at every slash line",
+         false,
+         {"CREATE PROCEDURE p IS c CHAR := 'x;", "/", "BEGIN NULL; END;"},
+         {"CREATE PROCEDURE p IS c CHAR := 'x;\r\n", "BEGIN NULL; END;\r\n"}},
+        {"a Java source is cut at every slash line: its quotes are not SQL's",
+         true,
+         {"class A { // don't", "}", "/", "CREATE JAVA SOURCE NAMED \"B\" AS class B { // won't", "}", "/"},
+         {"class A { // don't\r\n}\r\n", "CREATE JAVA SOURCE NAMED \"B\" AS class B { // won't\r\n}\r\n"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SourceStatements(c.lines, c.java), c.statements) << c.name;
+}
+
 TEST(SourceText, LineEndsAndLiteralQuery) {
     EXPECT_EQ(WithoutLineEnd("a\r\n"), QStringLiteral("a"));
     EXPECT_EQ(WithoutLineEnd("a\n"), QStringLiteral("a"));

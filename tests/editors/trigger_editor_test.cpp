@@ -23,6 +23,7 @@
 #include <QBuffer>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qzo::app;
@@ -473,6 +474,53 @@ TEST_F(TriggerEditorTest, CompileWithErrorsListsThemAndTheCaretFollowsALine) {
     w->lstErrorDblClick();
     EXPECT_EQ(w->fraBodyMemo->txtSQL->Row(), 1);
     EXPECT_EQ(w->fraBodyMemo->txtSQL->Col(), 2);
+}
+
+TEST_F(TriggerEditorTest, SlashLineInTheBodysCommentIsSentWithTheTrigger) {
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    server.onRegex("^CREATE OR REPLACE TRIGGER").affects(0);
+    w->fraBodyMemo->txtSQL->SetText(QStringLiteral("BEGIN\n  /* by hand:\n/\n  */\n  x := 1;\nEND;"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    QStringList expected = kLoadedStatement.mid(0, 5);
+    expected << "BEGIN"
+             << "  /* by hand:"
+             << "/"
+             << "  */"
+             << "  x := 1;"
+             << "END;";
+    EXPECT_EQ(Changes(), QStringList({expected.join('\n')}));
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルは正常に終了しました。"));
+}
+
+TEST_F(TriggerEditorTest, ErrorPositionCountsATabAsOneCharacter) {
+    // The server counts characters; the editor shows a tab over several columns.
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    server.onRegex("^CREATE OR REPLACE TRIGGER").affects(0);
+    errors->then().returns(ErrorColumns(), {{1, 2, 14, "PLS-00201: identifier 'Y' must be declared"}});
+    w->fraBodyMemo->txtSQL->SetText(QStringLiteral("BEGIN\n\tv := '名' || y;\nEND;"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    ASSERT_EQ(w->lstError->count(), 1);
+    qzo::controls::TqzMemo* memo = w->fraBodyMemo->txtSQL;
+    memo->setTabWidth(4);
+    w->lstError->setCurrentRow(0);
+    w->lstErrorDblClick();
+    EXPECT_EQ(memo->Row(), 1);
+    EXPECT_EQ(memo->ColToChar(1, memo->Col()), 13);
+}
+
+TEST_F(TriggerEditorTest, TypingInTheConditionUpperCasesOnlyWhatIsTyped) {
+    // The literal loaded with the condition keeps its case.
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    w->txtWhen->setText(QStringLiteral("NEW.STATUS = 'active'"));
+    w->txtWhen->setCursorPosition(4);
+    QTest::keyClicks(w->txtWhen, "s.");
+    QTest::keyClick(w->txtWhen, Qt::Key_End);
+    QTest::keyClicks(w->txtWhen, " and new.sal > 0");
+    EXPECT_EQ(w->txtWhen->text(), QStringLiteral("NEW.S.STATUS = 'active' AND NEW.SAL > 0"));
 }
 
 TEST_F(TriggerEditorTest, NewTriggerCompiledCleanlyBecomesTheExistingOne) {

@@ -9,7 +9,6 @@
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
-#include "connection/connection_sql.h"
 #include "connection/object_window.h"
 #include "controls/list_search.h"
 #include "controls/memo.h"
@@ -327,7 +326,7 @@ bool TfrmSource::LoadErrors() {
 
 void TfrmSource::RunScript(const QStringList& lines) {
     qzo::platform::WaitCursor wait;
-    for (const QString& statement : qzo::connection::SplitScript(lines))
+    for (const QString& statement : SourceStatements(lines, ObjType() == otJavaSource))
         OwnerForm()->ExecuteSQL(statement);
 }
 
@@ -359,10 +358,19 @@ void TfrmSource::Compile() {
         fraGrant->GetSource(grants);
         RunScript(grants);
         if (IsNew()) {
+            // The typed text is replaced only by a unit that was read: a text
+            // naming the unit otherwise than the name box, or a failed read,
+            // leaves the window new, with the text and its changed mark.
+            const bool modified = Modified();
             SetIsNew(false);
             QStringList lines;
-            fraMemo->txtSQL->SetText(QString());
-            LoadSource(lines);
+            try {
+                LoadSource(lines);
+            } catch (...) {
+                SetIsNew(true);
+                SetModified(modified);
+                throw;
+            }
             LoadMemo(fraMemo->txtSQL, lines);
             SetModified(false);
         }

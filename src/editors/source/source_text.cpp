@@ -2,6 +2,7 @@
 
 #include "app/object_types.h"
 #include "app/text_services.h"
+#include "editors/common/statement_lines.h"
 
 #include <QRegularExpression>
 
@@ -334,10 +335,15 @@ QString WithoutLineEnd(const QString& text) {
 }
 
 QStringList UnitSourceLines(const QStringList& stored, const TUnitSourceRequest& request) {
+    // The rows joined as stored: each holds its own line ends, and a row cut
+    // where its line goes on (a wrapped unit's pieces) continues on the next.
     QStringList lines;
-    lines.reserve(stored.size() + 2);
-    for (const QString& text : stored)
-        lines << WithoutLineEnd(text);
+    if (!stored.isEmpty()) {
+        lines = WithoutLineEnd(stored.join(QString())).split(QLatin1Char('\n'));
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            if (lines.at(i).endsWith(QLatin1Char('\r')))
+                lines[i].chop(1);
+    }
     if (request.objType == otJavaSource) {
         // Java is never rewritten: its header goes above the stored text.
         lines.prepend(QStringLiteral("CREATE OR REPLACE JAVA SOURCE NAMED ") + request.schemaPrefix +
@@ -385,6 +391,39 @@ QStringList UnitSourceLines(const QStringList& stored, const TUnitSourceRequest&
         lines.first().prepend(QStringLiteral("CREATE OR REPLACE "));
     lines << QStringLiteral("/");
     return lines;
+}
+
+QStringList SourceStatements(const QStringList& lines, bool java) {
+    auto trimmed = [](const QString& line) {
+        qsizetype b = 0, e = line.size();
+        while (b < e && line.at(b).unicode() <= 0x20)
+            ++b;
+        while (e > b && line.at(e - 1).unicode() <= 0x20)
+            --e;
+        return QStringView(line).mid(b, e - b);
+    };
+    const QList<bool> code = java ? QList<bool>(lines.size(), true) : LinesStartingInCode(lines);
+    QStringList statements;
+    QString buffer;
+    bool blank = true;
+    auto flush = [&] {
+        if (!blank)
+            statements << buffer;
+        buffer.clear();
+        blank = true;
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringView text = trimmed(lines.at(i));
+        if (code.at(i) && text == QLatin1String("/")) {
+            flush();
+            continue;
+        }
+        buffer += lines.at(i) + QStringLiteral("\r\n");
+        if (!text.isEmpty())
+            blank = false;
+    }
+    flush();
+    return statements;
 }
 
 QStringList SourceSkeleton(int objType, const QString& s, const QString& n) {

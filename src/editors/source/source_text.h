@@ -69,7 +69,8 @@ struct TUnitSourceRequest {
     bool addPrefix = true;
 };
 // The runnable statement of a unit from its stored lines (LINE order, line
-// ends still on): a Java source gets a header line; any other unit the owner
+// ends still on), joined as stored and cut into lines at their line ends
+// (CR LF or LF): a Java source gets a header line; any other unit the owner
 // in its declaration, "CREATE OR REPLACE " before its first line, and a last
 // line "/". Only the blanks up to the name are folded: literals and comments
 // stay as stored, and a declaration the editor cannot read stays as stored.
@@ -77,6 +78,14 @@ QStringList UnitSourceLines(const QStringList& stored, const TUnitSourceRequest&
 
 // The text of a stored ALL_SOURCE line without its line end (CR LF or LF).
 QString WithoutLineEnd(const QString& text);
+
+// The statements the editor's text runs as: the runs of lines up to a line
+// holding only "/" (blanks and control characters around it allowed), each
+// line followed by CR LF, blank ones left out. A "/" line inside a literal, a
+// quoted name or a comment belongs to its statement; a text that ends inside
+// one (never closed), and a Java source, whose literals are not SQL's, are cut
+// at every "/" line.
+QStringList SourceStatements(const QStringList& lines, bool java);
 
 // The commented skeleton of a new unit; quotedSchema and quotedName as
 // QuoteName gives them (possibly empty).

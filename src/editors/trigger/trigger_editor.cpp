@@ -13,6 +13,7 @@
 #include "db/query.h"
 #include "db/query_closer.h"
 #include "editors/common/field_list.h"
+#include "editors/common/statement_lines.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
@@ -32,6 +33,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace qzo::connection;
 
@@ -53,7 +56,7 @@ namespace qzo::editors {
 namespace {
 
 // The statements of a statement list: the runs of lines up to a line that is
-// "/" once blanks are trimmed.
+// "/" once blanks are trimmed, outside the body's literals and comments.
 QStringList SplitStatements(const QStringList& lines) {
     QStringList out;
     QStringList current;
@@ -62,11 +65,12 @@ QStringList SplitStatements(const QStringList& lines) {
             out << current.join(QLatin1Char('\n'));
         current.clear();
     };
-    for (const QString& line : lines) {
-        if (line.trimmed() == QLatin1String("/"))
+    const QList<bool> code = LinesStartingInCode(lines);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (code.at(i) && lines.at(i).trimmed() == QLatin1String("/"))
             flush();
         else
-            current << line;
+            current << lines.at(i);
     }
     flush();
     return out;
@@ -121,15 +125,33 @@ void TfrmTrigger::BuildPages() {
             platform::Guard([this] { actExecExecute(); });
     });
     const bool upper = !G_Option.UseLowerName;
+    // What is typed or pasted turns upper case, and only that: a literal the
+    // box holds (a condition's 'value') keeps its case.
     auto upperEdit = [this, upper](TqzStrEdit* edit) {
-        connect(edit, &QLineEdit::textEdited, edit, [edit, upper](const QString& text) {
+        auto shown = std::make_shared<QString>();
+        connect(edit, &QLineEdit::textEdited, edit, [edit, upper, shown](const QString& text) {
             if (!upper || text == text.toUpper())
                 return;
+            const QString& before = *shown;
+            qsizetype head = 0;
+            while (head < text.size() && head < before.size() && text.at(head) == before.at(head))
+                ++head;
+            qsizetype tail = 0;
+            while (tail < text.size() - head && tail < before.size() - head &&
+                   text.at(text.size() - 1 - tail) == before.at(before.size() - 1 - tail))
+                ++tail;
+            const QString upperText =
+                text.left(head) + text.mid(head, text.size() - head - tail).toUpper() + text.right(tail);
+            if (upperText == text)
+                return;
             const int pos = edit->cursorPosition();
-            edit->setText(text.toUpper());
+            edit->setText(upperText);
             edit->setCursorPosition(pos);
         });
-        connect(edit, &QLineEdit::textChanged, this, [this] { OnChange(); });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit, shown] {
+            *shown = edit->text();
+            OnChange();
+        });
     };
 
     tabDefine = new QWidget;
@@ -679,10 +701,8 @@ void TfrmTrigger::lstErrorDblClick() {
     const int header = memo == fraBodyMemo->txtSQL ? 0 : FHeaderCount;
     const TCaret c = CompileErrorCaret(item->text(), header, MemoLines(memo));
     memo->setFocus();
-    if (memo == fraBodyMemo->txtSQL)
-        memo->SetRowCol(c.row, c.col);
-    else
-        memo->SetSelIndex(c.row, c.col);
+    // The position counts characters, a tab as one, in both editors.
+    memo->SetSelIndex(c.row, c.col);
 }
 
 void TfrmTrigger::btnFieldClick() {
