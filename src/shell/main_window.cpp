@@ -1117,16 +1117,21 @@ void TfrmMain::LoadMainLayout() {
     try {
         // 1. window state (minimized comes back normal)
         const int state = readInt(reg, "WindowState", 0);
+        const int present = MonitorCount ? MonitorCount() : 1;
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize screenSize = screen ? screen->size() : QSize(0, 0);
         // 2. bounds, in the normal state only
         if (state != 2) {
             setWindowState(Qt::WindowNoState);
             QPoint pos(readInt(reg, "Left", this->pos().x()), readInt(reg, "Top", this->pos().y()));
-            const int width = readInt(reg, "Width", this->width());
-            const int height = readInt(reg, "Height", this->height());
+            // A size of nothing (a damaged value) counts as missing.
+            int width = readInt(reg, "Width", this->width());
+            int height = readInt(reg, "Height", this->height());
+            if (width <= 0)
+                width = this->width();
+            if (height <= 0)
+                height = this->height();
             const int stored = readInt(reg, "MonitorCount", 1);
-            const int present = MonitorCount ? MonitorCount() : 1;
-            QScreen* screen = QGuiApplication::primaryScreen();
-            const QSize screenSize = screen ? screen->size() : QSize(0, 0);
             pos = PlaceStoredWindow(pos, stored, present, screenSize);
             // Stored on a larger screen: fitted to this one, frame included, so
             // that the task bar and the status bar stay in sight. A place on
@@ -1171,12 +1176,23 @@ void TfrmMain::LoadMainLayout() {
             QToolBar* bar = m_bars.value(name);
             QRect rect = BarRect(bar);
             const QString rectName = name + QStringLiteral("Rect");
-            if (reg.ValueExists(rectName) && reg.GetDataType(rectName) == qzo::platform::RegDataType::Binary)
-                BarRectFromBytes(reg.ReadBinaryData(rectName), &rect);
+            QRect stored;
+            // A damaged place (no size, or one larger than the screen) leaves the
+            // bar where it is: it would vanish or crowd out the workspace.
+            if (reg.ValueExists(rectName) &&
+                reg.GetDataType(rectName) == qzo::platform::RegDataType::Binary &&
+                BarRectFromBytes(reg.ReadBinaryData(rectName), &stored) && !stored.isEmpty() &&
+                (screenSize.isEmpty() ||
+                 (stored.width() <= screenSize.width() && stored.height() <= screenSize.height())))
+                rect = stored;
             const bool visible = readBool(reg, name + QStringLiteral("Visible"), true);
-            if (readBool(reg, name + QStringLiteral("Float"), false))
+            if (readBool(reg, name + QStringLiteral("Float"), false)) {
+                // Floating off this screen (a smaller one since): back in sight. A
+                // place on another monitor that this program does not see stands.
+                if (present <= 1 || QGuiApplication::screenAt(rect.topLeft()))
+                    rect = FitStoredPlace(bar, rect);
                 FloatBar(bar, rect, visible);
-            else
+            } else
                 DockBar(bar, rect, visible);
         }
     } catch (...) {

@@ -493,6 +493,14 @@ TEST(MainLayoutRules, BarRowsGoUpBesideTheLineAboveWhereTheyFit) {
          {first, secondEmpty, newObj},
          1366,
          first + QList<QRect>(3) + QList{QRect(420, 2, 530, 24)}},
+        {"a row stored far below closes up under the line above",
+         {first, {QRect(11, 100000, 530, 24)}},
+         800,
+         first + QList{QRect(11, 30, 530, 24)}},
+        {"rows stored above or left of the bar come into it",
+         {{QRect(-40, -50, 278, 24)}, {QRect(11, -22, 72, 24)}},
+         300,
+         QList{QRect(0, 0, 278, 24), QRect(11, 28, 72, 24)}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FlowBarRows(c.rows, c.width), c.shown) << c.what;
@@ -898,6 +906,50 @@ TEST_F(MainWindowTest, LoadMainLayout_FitsAPlaceStoredOnALargerScreenToThisOne) 
             EXPECT_EQ(main->size(), c.stored.size());
         else
             EXPECT_EQ(outer.size(), desk.size());
+    }
+}
+
+// Bar places from another screen or a damaged settings file: every bar comes back
+// in sight with its size, and the tool area keeps its few rows.
+TEST_F(MainWindowTest, LoadMainLayout_BarsStoredOffTheScreenOrDamagedComeBackUsable) {
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect before = shown()->geometry();
+    const QRect editPlace = m_main->BarRect(m_main->Bar("pnlEdit"));
+    const QRect toolPlace = m_main->BarRect(m_main->Bar("pnlTool"));
+    writeMain([&](TqzRegistry& reg) {
+        reg.WriteInteger("MonitorCount", 1);
+        reg.WriteInteger("WindowState", 0);
+        reg.WriteInteger("Width", -500);
+        reg.WriteInteger("Height", 0);
+        reg.WriteBinaryData("pnlAdminRect",
+                            BarRectToBytes(QRect(desk.right() + 800, desk.bottom() + 600, 245, 24)));
+        reg.WriteBool("pnlAdminFloat", true);
+        reg.WriteBinaryData("pnlDBRect", BarRectToBytes(QRect(11, 100000, 278, 24)));
+        reg.WriteBinaryData("pnlEditRect", BarRectToBytes(QRect(302, 2, -300, -24)));
+        reg.WriteBinaryData("pnlToolRect", BarRectToBytes(QRect(11, 30, 72, 100000)));
+        reg.WriteBinaryData("pnlNewObjRect", QByteArray("\x01\x02\x03", 3));
+    });
+    TfrmMain* main = shown();
+    main->LoadMainLayout();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(main->size(), FitStoredPlace(main, before).size());
+    QWidget* floating = main->Bar("pnlAdmin")->window();
+    ASSERT_NE(floating, main);
+    EXPECT_TRUE(desk.contains(floating->geometry())) << floating->x() << "," << floating->y();
+    EXPECT_EQ(main->Bar("pnlAdmin")->size(), QSize(245, 24));
+    EXPECT_EQ(main->BarRect(main->Bar("pnlEdit")), editPlace);
+    EXPECT_EQ(main->BarRect(main->Bar("pnlTool")), toolPlace);
+    // at most one row of its height for each of the six bars
+    EXPECT_LE(main->findChild<QWidget*>("ctlTop")->height(), 6 * 28 + 2);
+    EXPECT_GT(main->MdiArea()->height(), main->height() / 2);
+    for (const char* name : {"pnlDB", "pnlEdit", "pnlTool", "pnlNewObj"}) {
+        QToolBar* bar = main->Bar(name);
+        const QList<QAction*> actions = bar->actions();
+        if (std::none_of(actions.begin(), actions.end(), [](QAction* a) { return a->isVisible(); }))
+            continue;  // takes no room until a command arrives
+        EXPECT_FALSE(bar->geometry().isEmpty()) << name;
+        EXPECT_TRUE(QRect(QPoint(0, 0), bar->parentWidget()->size()).contains(bar->geometry())) << name;
     }
 }
 
