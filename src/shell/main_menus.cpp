@@ -264,14 +264,25 @@ void TfrmMain::ProvideOptionServices() {
 }
 
 void TfrmMain::actToolOptionExecute() {
-    TfrmOption::ShowWindow(opObjectList, this);
+    ShowOptions(opObjectList, this);
+}
+
+bool TfrmMain::ShowOptions(int page, QWidget* owner) {
+    // The dialog shows and stores every key as the user gave it, also one the
+    // active window holds for itself meanwhile.
+    YieldShortcutsTo(nullptr);
+    const bool ok = TfrmOption::ShowWindow(page, owner);
     // the shortcuts just stored hold again what the active window keeps for itself
     YieldShortcutsTo(mdiArea->activeSubWindow());
+    return ok;
 }
 
 void TfrmMain::actToolEditorOptionExecute() {
-    // On OK every editor of every window, frames included, takes the new settings.
+    // On OK every editor of every window, frames included, takes the new settings;
+    // the shortcuts are saved with them, as the user gave them.
+    YieldShortcutsTo(nullptr);
     ExecuteEditorOptions(this);
+    YieldShortcutsTo(mdiArea->activeSubWindow());
 }
 
 void TfrmMain::SetupEditor(QWidget* control) {

@@ -892,7 +892,12 @@ void TfrmMain::FormClose() {
              qzConectionMgr = nullptr;
          }},
         {QStringLiteral("layout"), [this] { SaveMainLayout(); }},
-        {QStringLiteral("options"), [] { SaveOptions(); }},
+        // the keys as the user gave them, not as the active window left them
+        {QStringLiteral("options"),
+         [this] {
+             YieldShortcutsTo(nullptr);
+             SaveOptions();
+         }},
     });
     const QString optionsFailed = QStringLiteral("options: ");
     for (const QString& failure : failures)
@@ -1692,8 +1697,10 @@ void RegisterShell() {
             return TfrmProject::ShowWindow(owner, database, users);
         });
     // The AI panel's option button opens the options dialog at its page.
-    c.Provide<qzo::sql::SvcShowOptionPage>(
-        [](int page, QWidget* owner) { return TfrmOption::ShowWindow(page, owner); });
+    c.Provide<qzo::sql::SvcShowOptionPage>([](int page, QWidget* owner) {
+        TfrmMain* main = frmMain();
+        return main ? main->ShowOptions(page, owner) : TfrmOption::ShowWindow(page, owner);
+    });
     c.Provide<qzo::connection::TSelectSchemasService>([](TqzDBForm* connection) {
         auto* window = qobject_cast<TfrmObject*>(connection);
         if (!window)

@@ -183,6 +183,8 @@ public:
     // Options dialogs.
     void actToolOptionExecute();
     void actToolEditorOptionExecute();
+    // The general options dialog on a page (the AI panel opens its own).
+    bool ShowOptions(int page, QWidget* owner);
     // Gives an editor the shared settings, the editor pop-up menu and the macro list.
     void SetupEditor(QWidget* memo);
     void TileChildren(Qt::Orientation orientation);

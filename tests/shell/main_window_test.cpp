@@ -13,8 +13,10 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/wait_cursor.h"
+#include "shell/editor_option_dialog.h"
 #include "shell/fake_db_form.h"
 #include "shell/main_layout.h"
+#include "shell/option_dialog.h"
 #include "shell/workspace_strip.h"
 #include "support/dialog_responder.h"
 #include "support/settings_sandbox.h"
@@ -950,6 +952,70 @@ TEST_F(MainWindowTest, LoadMainLayout_BarsStoredOffTheScreenOrDamagedComeBackUsa
             continue;  // takes no room until a command arrives
         EXPECT_FALSE(bar->geometry().isEmpty()) << name;
         EXPECT_TRUE(QRect(QPoint(0, 0), bar->parentWidget()->size()).contains(bar->geometry())) << name;
+    }
+}
+
+// A key given in the options, and one taken away there (Space in the shortcut
+// tree), stay so after a restart.
+TEST_F(MainWindowTest, Shortcuts_GivenOrTakenAwayHoldAfterARestart) {
+    TfrmMain* main = make();
+    QAction* undo = main->findChild<QAction*>("actEditUndo");
+    ASSERT_TRUE(undo);
+    ASSERT_FALSE(undo->shortcut().isEmpty());
+    undo->setShortcut(QKeySequence());
+    main->findChild<QAction*>("actDBCommit")->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    SaveOptions();
+
+    m_main.reset();
+    main = make();
+    EXPECT_TRUE(main->findChild<QAction*>("actEditUndo")->shortcut().isEmpty());
+    EXPECT_EQ(main->findChild<QAction*>("actDBCommit")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    EXPECT_FALSE(main->findChild<QAction*>("actEditRedo")->shortcut().isEmpty());  // untouched: as given
+}
+
+// While the active window holds a key for itself the main window's command gives
+// it up; what is saved meanwhile (the options dialogs' OK, the close) keeps the
+// key the user gave the command.
+TEST_F(MainWindowTest, Shortcuts_AKeyTheActiveWindowHoldsIsSavedAsTheUserGaveIt) {
+    const QKeySequence ctrlS(Qt::CTRL | Qt::Key_S);
+    const struct {
+        const char* what;
+        std::function<void(TfrmMain*, qzo::test::ScriptedResponder&)> save;
+    } ways[] = {
+        {"options dialog",
+         [](TfrmMain* main, qzo::test::ScriptedResponder& responder) {
+             responder.answerDialogOf<TfrmOption>([](TfrmOption*) { return QDialog::Accepted; });
+             main->findChild<QAction*>("actToolOption")->trigger();
+         }},
+        {"editor options",
+         [](TfrmMain* main, qzo::test::ScriptedResponder& responder) {
+             responder.answerDialogOf<TfrmEditorOption>([](TfrmEditorOption*) { return QDialog::Accepted; });
+             main->findChild<QAction*>("actToolEditorOption")->trigger();
+         }},
+        {"closing", [](TfrmMain* main, qzo::test::ScriptedResponder&) { main->FormClose(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        TfrmMain* main = shown();
+        QAction* viewSql = main->findChild<QAction*>("actViewSQL");
+        ASSERT_EQ(viewSql->shortcut(), ctrlS);
+        auto* own = new QWidget;
+        auto* save = new QAction(own);
+        save->setShortcut(ctrlS);
+        own->addAction(save);
+        main->MdiArea()->setActiveSubWindow(main->MdiArea()->addSubWindow(own));
+        own->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(viewSql->shortcut().isEmpty()) << "the key was not given up";
+        {
+            qzo::test::ScriptedResponder responder;
+            way.save(main, responder);
+        }
+        m_main.reset();
+        EXPECT_EQ(make()->findChild<QAction*>("actViewSQL")->shortcut(), ctrlS);
+        m_main.reset();
+        qzRegistry().DeleteKey(kQzRegKey + QStringLiteral("\\SHORTCUT"));
     }
 }
 
