@@ -762,6 +762,7 @@ void TfrmMain::FormCreate(const std::function<void()>& beforeText) {
     // 8. options (the shortcuts go to the commands of this window), 9. the Oracle home in use
     SetShortcutHost(this);
     LoadOptions();
+    GiveHelpKeyWay();
     G_sOracleHome = G_Option.OracleHome;
 
     // 10. date and time formats: the option records are the program's format settings.

@@ -158,6 +158,8 @@ public:
     void SetHomePage();
     void SetExcelExt();
     void SetShortCut();
+    // The help key F1, unless a command holds it.
+    void GiveHelpKeyWay();
     void mnuUserCommandClick(QAction* item);
     void mnuReportClick(QAction* item);
     void UpdateReportItems();

@@ -69,9 +69,11 @@ protected:
     void SetUp() override {
         SettingsTest::SetUp();
         G_nAssumedDBVer = 0;
+        m_shortcuts = G_Shortcuts;
     }
     void TearDown() override {
         m_main.reset();
+        G_Shortcuts = m_shortcuts;  // the keys a test gave its windows go with them
         G_nAssumedDBVer = 0;
         G_bDebugMode = false;
         SettingsTest::TearDown();
@@ -104,6 +106,7 @@ protected:
 
     std::unique_ptr<TfrmMain> m_main;
     int m_monitors = 1;
+    QList<TShortcutOption> m_shortcuts;
 };
 
 // --- status texts -----------------------------------------------------------------
@@ -1017,6 +1020,26 @@ TEST_F(MainWindowTest, Shortcuts_AKeyTheActiveWindowHoldsIsSavedAsTheUserGaveIt)
         m_main.reset();
         qzRegistry().DeleteKey(kQzRegKey + QStringLiteral("\\SHORTCUT"));
     }
+}
+
+// F1 given to a command runs that command: the help key gives way while it is
+// held, also after a restart, and comes back once it is free.
+TEST_F(MainWindowTest, HelpKey_GivesWayToACommandGivenF1) {
+    const QKeySequence f1(Qt::Key_F1);
+    TfrmMain* main = make();
+    EXPECT_EQ(main->findChild<QAction*>("actHelpContext")->shortcut(), f1);
+    main->findChild<QAction*>("actDBRollback")->setShortcut(f1);
+    main->SetShortCut();
+    EXPECT_TRUE(main->findChild<QAction*>("actHelpContext")->shortcut().isEmpty());
+    SaveOptions();
+
+    m_main.reset();
+    main = make();
+    EXPECT_EQ(main->findChild<QAction*>("actDBRollback")->shortcut(), f1);
+    EXPECT_TRUE(main->findChild<QAction*>("actHelpContext")->shortcut().isEmpty());
+    main->findChild<QAction*>("actDBRollback")->setShortcut(QKeySequence());
+    main->SetShortCut();
+    EXPECT_EQ(main->findChild<QAction*>("actHelpContext")->shortcut(), f1);
 }
 
 // --- stop ------------------------------------------------------------------------------
