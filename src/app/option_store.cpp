@@ -290,8 +290,9 @@ void loadShortcuts(TqzRegistry& reg) {
         QAction* action = actions.value(option.action);
         // Nothing stored keeps the shortcut as it is: every shortcut the program
         // gives reads back unchanged from its text, so the text need not be made.
+        // A stored empty text is a shortcut the user took away: it stays away.
         QString text;
-        if (reg.TryReadString(option.value, &text) && !text.isEmpty())
+        if (reg.TryReadString(option.value, &text))
             option.shortcut = TextToShortCut(text);
         else
             option.shortcut = action ? action->shortcut() : option.shortcut;

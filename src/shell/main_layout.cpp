@@ -49,11 +49,16 @@ QList<QRect> FlowBarRows(const QList<QList<QRect>>& rows, int width) {
     // The room between two bars side by side, as between the first two bars of
     // the default places.
     constexpr int kGap = 13;
+    // The room above the first line and between two lines, as in the default places:
+    // a row stored further down (or above the bar) comes no further than this.
+    constexpr int kFirstTop = 2;
+    constexpr int kRowGap = 4;
     QList<QRect> shown;
     int shift = 0;
     bool haveLine = false;
     int lineTop = 0;
     int lineRight = 0;
+    int lineBottom = 0;
     for (qsizetype k = 0; k < rows.size(); ++k) {
         const QList<QRect>& row = rows.at(k);
         if (row.isEmpty())
@@ -77,12 +82,20 @@ QList<QRect> FlowBarRows(const QList<QList<QRect>>& rows, int width) {
             lineRight += kGap + (right - left);
             shift += pitch;
         } else {
+            const int highest = haveLine ? lineBottom + kRowGap : kFirstTop;
+            const int wanted = std::clamp(top - shift, haveLine ? lineTop : 0, highest);
+            shift = top - wanted;
+            // nor further left than the bar's own left edge
+            move = QPoint(std::max(0, -left), -shift);
             haveLine = true;
-            lineTop = top - shift;
-            lineRight = right;
+            lineTop = wanted;
+            lineRight = right + move.x();
         }
-        for (const QRect& r : row)
+        for (const QRect& r : row) {
             shown << (r.isEmpty() ? QRect() : r.translated(move));
+            if (!r.isEmpty())
+                lineBottom = std::max(lineBottom, shown.last().top() + shown.last().height());
+        }
     }
     return shown;
 }

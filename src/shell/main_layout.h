@@ -28,7 +28,9 @@ int ClampWorkSpaceSize(int stored, int clientExtent);
 // Where the docked tool bars show: rows holds the stored places row by row, in
 // the order of their tops, a bar without commands as an empty rectangle at its
 // place. A row of such bars only closes up, moving the rows below it up; a row
-// that fits beside the line above it within width goes up to its right end. The
+// that fits beside the line above it within width goes up to its right end. A
+// line comes no lower than just below the line above it (the first one near the
+// top) and no further left than the left edge, so a damaged place stays in sight. The
 // result holds one rectangle per bar in the same order, empty for a bar without
 // commands.
 QList<QRect> FlowBarRows(const QList<QList<QRect>>& rows, int width);

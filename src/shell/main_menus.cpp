@@ -6,6 +6,7 @@
 #include "app/catalog.h"
 #include "app/help.h"
 #include "app/message_boxes.h"
+#include "app/option_store.h"
 #include "app/options.h"
 #include "app/program_values.h"
 #include "app/services.h"
@@ -222,6 +223,22 @@ void TfrmMain::SetExcelExt() {
 void TfrmMain::SetShortCut() {
     for (TqzDBForm* cw : ConnectionWindows())
         qzo::app::catalog().Get<qzo::app::SvcSetShortCut>()(cw);
+    GiveHelpKeyWay();
+}
+
+void TfrmMain::GiveHelpKeyWay() {
+    // F1 may be given to a command; two actions on one key would drop it for both,
+    // so the help key gives way (help stays in the help menu).
+    QAction* help = findChild<QAction*>(QStringLiteral("actHelpContext"));
+    if (!help)
+        return;
+    const QKeySequence f1(Qt::Key_F1);
+    bool held = false;
+    for (const TShortcutOption& option : G_Shortcuts) {
+        const QAction* action = findChild<QAction*>(option.action);
+        held = held || (action ? action->shortcut() : option.shortcut) == f1;
+    }
+    help->setShortcut(held ? QKeySequence() : f1);
 }
 
 // ---------------------------------------------------------------------------
@@ -264,14 +281,25 @@ void TfrmMain::ProvideOptionServices() {
 }
 
 void TfrmMain::actToolOptionExecute() {
-    TfrmOption::ShowWindow(opObjectList, this);
+    ShowOptions(opObjectList, this);
+}
+
+bool TfrmMain::ShowOptions(int page, QWidget* owner) {
+    // The dialog shows and stores every key as the user gave it, also one the
+    // active window holds for itself meanwhile.
+    YieldShortcutsTo(nullptr);
+    const bool ok = TfrmOption::ShowWindow(page, owner);
     // the shortcuts just stored hold again what the active window keeps for itself
     YieldShortcutsTo(mdiArea->activeSubWindow());
+    return ok;
 }
 
 void TfrmMain::actToolEditorOptionExecute() {
-    // On OK every editor of every window, frames included, takes the new settings.
+    // On OK every editor of every window, frames included, takes the new settings;
+    // the shortcuts are saved with them, as the user gave them.
+    YieldShortcutsTo(nullptr);
     ExecuteEditorOptions(this);
+    YieldShortcutsTo(mdiArea->activeSubWindow());
 }
 
 void TfrmMain::SetupEditor(QWidget* control) {

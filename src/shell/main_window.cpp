@@ -762,6 +762,7 @@ void TfrmMain::FormCreate(const std::function<void()>& beforeText) {
     // 8. options (the shortcuts go to the commands of this window), 9. the Oracle home in use
     SetShortcutHost(this);
     LoadOptions();
+    GiveHelpKeyWay();
     G_sOracleHome = G_Option.OracleHome;
 
     // 10. date and time formats: the option records are the program's format settings.
@@ -892,7 +893,12 @@ void TfrmMain::FormClose() {
              qzConectionMgr = nullptr;
          }},
         {QStringLiteral("layout"), [this] { SaveMainLayout(); }},
-        {QStringLiteral("options"), [] { SaveOptions(); }},
+        // the keys as the user gave them, not as the active window left them
+        {QStringLiteral("options"),
+         [this] {
+             YieldShortcutsTo(nullptr);
+             SaveOptions();
+         }},
     });
     const QString optionsFailed = QStringLiteral("options: ");
     for (const QString& failure : failures)
@@ -1117,16 +1123,21 @@ void TfrmMain::LoadMainLayout() {
     try {
         // 1. window state (minimized comes back normal)
         const int state = readInt(reg, "WindowState", 0);
+        const int present = MonitorCount ? MonitorCount() : 1;
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize screenSize = screen ? screen->size() : QSize(0, 0);
         // 2. bounds, in the normal state only
         if (state != 2) {
             setWindowState(Qt::WindowNoState);
             QPoint pos(readInt(reg, "Left", this->pos().x()), readInt(reg, "Top", this->pos().y()));
-            const int width = readInt(reg, "Width", this->width());
-            const int height = readInt(reg, "Height", this->height());
+            // A size of nothing (a damaged value) counts as missing.
+            int width = readInt(reg, "Width", this->width());
+            int height = readInt(reg, "Height", this->height());
+            if (width <= 0)
+                width = this->width();
+            if (height <= 0)
+                height = this->height();
             const int stored = readInt(reg, "MonitorCount", 1);
-            const int present = MonitorCount ? MonitorCount() : 1;
-            QScreen* screen = QGuiApplication::primaryScreen();
-            const QSize screenSize = screen ? screen->size() : QSize(0, 0);
             pos = PlaceStoredWindow(pos, stored, present, screenSize);
             // Stored on a larger screen: fitted to this one, frame included, so
             // that the task bar and the status bar stay in sight. A place on
@@ -1171,12 +1182,23 @@ void TfrmMain::LoadMainLayout() {
             QToolBar* bar = m_bars.value(name);
             QRect rect = BarRect(bar);
             const QString rectName = name + QStringLiteral("Rect");
-            if (reg.ValueExists(rectName) && reg.GetDataType(rectName) == qzo::platform::RegDataType::Binary)
-                BarRectFromBytes(reg.ReadBinaryData(rectName), &rect);
+            QRect stored;
+            // A damaged place (no size, or one larger than the screen) leaves the
+            // bar where it is: it would vanish or crowd out the workspace.
+            if (reg.ValueExists(rectName) &&
+                reg.GetDataType(rectName) == qzo::platform::RegDataType::Binary &&
+                BarRectFromBytes(reg.ReadBinaryData(rectName), &stored) && !stored.isEmpty() &&
+                (screenSize.isEmpty() ||
+                 (stored.width() <= screenSize.width() && stored.height() <= screenSize.height())))
+                rect = stored;
             const bool visible = readBool(reg, name + QStringLiteral("Visible"), true);
-            if (readBool(reg, name + QStringLiteral("Float"), false))
+            if (readBool(reg, name + QStringLiteral("Float"), false)) {
+                // Floating off this screen (a smaller one since): back in sight. A
+                // place on another monitor that this program does not see stands.
+                if (present <= 1 || QGuiApplication::screenAt(rect.topLeft()))
+                    rect = FitStoredPlace(bar, rect);
                 FloatBar(bar, rect, visible);
-            else
+            } else
                 DockBar(bar, rect, visible);
         }
     } catch (...) {
@@ -1676,8 +1698,10 @@ void RegisterShell() {
             return TfrmProject::ShowWindow(owner, database, users);
         });
     // The AI panel's option button opens the options dialog at its page.
-    c.Provide<qzo::sql::SvcShowOptionPage>(
-        [](int page, QWidget* owner) { return TfrmOption::ShowWindow(page, owner); });
+    c.Provide<qzo::sql::SvcShowOptionPage>([](int page, QWidget* owner) {
+        TfrmMain* main = frmMain();
+        return main ? main->ShowOptions(page, owner) : TfrmOption::ShowWindow(page, owner);
+    });
     c.Provide<qzo::connection::TSelectSchemasService>([](TqzDBForm* connection) {
         auto* window = qobject_cast<TfrmObject*>(connection);
         if (!window)

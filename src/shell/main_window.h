@@ -158,6 +158,8 @@ public:
     void SetHomePage();
     void SetExcelExt();
     void SetShortCut();
+    // The help key F1, unless a command holds it.
+    void GiveHelpKeyWay();
     void mnuUserCommandClick(QAction* item);
     void mnuReportClick(QAction* item);
     void UpdateReportItems();
@@ -183,6 +185,8 @@ public:
     // Options dialogs.
     void actToolOptionExecute();
     void actToolEditorOptionExecute();
+    // The general options dialog on a page (the AI panel opens its own).
+    bool ShowOptions(int page, QWidget* owner);
     // Gives an editor the shared settings, the editor pop-up menu and the macro list.
     void SetupEditor(QWidget* memo);
     void TileChildren(Qt::Orientation orientation);

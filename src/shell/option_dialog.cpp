@@ -31,11 +31,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -238,6 +241,37 @@ QAction* hostAction(const QString& name) {
         if (QAction* action = top->findChild<QAction*>(name))
             return action;
     return nullptr;
+}
+
+// Whether a command of the main window that the tree does not list (the refresh,
+// a user command) holds the key: Qt drops a key that two commands of one window
+// hold, so neither would run. The help key gives way to a command on F1 (the
+// main window takes it off), and a key a child window holds for itself is no
+// clash: the main window gives it up while that window is active.
+bool heldOutsideTree(const QKeySequence& key) {
+    QSet<QString> listed;
+    for (const ShortcutRoot& root : shortcutRoots())
+        for (const char* name : root.actions)
+            listed.insert(QString::fromLatin1(name));
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<QMainWindow*>(top);
+        if (!main)
+            continue;
+        const QMdiArea* area = main->findChild<QMdiArea*>();
+        for (const QAction* action : main->findChildren<QAction*>()) {
+            if (action->shortcut() != key || listed.contains(action->objectName()) ||
+                action->objectName() == QLatin1String("actHelpContext") ||
+                (action->shortcutContext() != Qt::WindowShortcut &&
+                 action->shortcutContext() != Qt::ApplicationShortcut))
+                continue;
+            bool inChild = false;
+            for (const QObject* p = action->parent(); p && !inChild; p = p->parent())
+                inChild = p == area;
+            if (!inChild)
+                return true;
+        }
+    }
+    return false;
 }
 
 // The keys a shortcut may be made of, by their virtual-key code: digits and
@@ -1473,13 +1507,16 @@ bool TfrmOption::ShortCutKey(int key, Qt::KeyboardModifiers modifiers) {
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (needsModifier && mods == Qt::NoModifier)
         return false;
-    const QString shortcut = ShortCutToText(QKeySequence(QKeyCombination(mods, Qt::Key(baseKey))));
-    for (QTreeWidgetItemIterator it(m_lstShortCut); *it; ++it) {
+    const QKeySequence sequence(QKeyCombination(mods, Qt::Key(baseKey)));
+    const QString shortcut = ShortCutToText(sequence);
+    bool taken = heldOutsideTree(sequence);
+    for (QTreeWidgetItemIterator it(m_lstShortCut); *it && !taken; ++it) {
         auto* other = static_cast<TqzTreeNode*>(*it);
-        if (other != node && other->Data && other->text(1) == shortcut) {
-            ShowMessageBoxFmt(tr("同じ%sが既に存在しています。"), {tr("ショートカット")}, mb::ICONWARNING);
-            return false;
-        }
+        taken = other != node && other->Data && other->text(1) == shortcut;
+    }
+    if (taken) {
+        ShowMessageBoxFmt(tr("同じ%sが既に存在しています。"), {tr("ショートカット")}, mb::ICONWARNING);
+        return false;
     }
     node->setSubItems({shortcut});
     return true;

@@ -331,8 +331,8 @@ TEST_F(OptionStoreTest, EveryRecordSurvivesSaveAndLoadInAFreshStore) {
 
     EXPECT_EQ(shortcut("EditFind").shortcut, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     EXPECT_EQ(shortcut("ToolOption").shortcut, QKeySequence(Qt::ALT | Qt::Key_F12));
-    // A cleared shortcut is written empty and so comes back as the designed one.
-    EXPECT_EQ(shortcut("EditUndo").shortcut, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // A cleared shortcut is written empty and comes back cleared, not as the designed one.
+    EXPECT_TRUE(shortcut("EditUndo").shortcut.isEmpty());
 }
 
 TEST_F(OptionStoreTest, ValuesAreStoredWithTheirKindsAndNames) {
@@ -649,20 +649,22 @@ TEST_F(OptionStoreTest, ShortcutTextsAndActions) {
         sc->WriteString(QStringLiteral("AdminContainer"), QStringLiteral("Alt+PgDn"));
     }
     QObject host;
-    const char* names[] = {"actEditFind",       "actEditReplace", "actEditJump",   "actNew",
-                           "actEditJumpDefine", "actAdminCDB",    "actEditComment"};
+    const char* names[] = {"actEditFind",       "actEditReplace", "actEditJump",    "actNew",
+                           "actEditJumpDefine", "actAdminCDB",    "actEditComment", "actEditFindNext"};
     for (const char* name : names) {
         auto* action = new QAction(&host);
         action->setObjectName(QLatin1String(name));
     }
     host.findChild<QAction*>(QStringLiteral("actEditJump"))->setShortcut(QKeySequence(Qt::Key_F5));
+    host.findChild<QAction*>(QStringLiteral("actEditFindNext"))->setShortcut(QKeySequence(Qt::Key_F3));
     SetShortcutHost(&host);
 
     LoadOptions();
     auto action = [&](const char* name) { return host.findChild<QAction*>(QLatin1String(name))->shortcut(); };
     EXPECT_EQ(action("actEditFind"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     EXPECT_TRUE(action("actEditReplace").isEmpty());
-    EXPECT_EQ(action("actEditJump"), QKeySequence(Qt::Key_F5));  // empty text: the current shortcut
+    EXPECT_TRUE(action("actEditJump").isEmpty());                    // an empty text: taken away
+    EXPECT_EQ(action("actEditFindNext"), QKeySequence(Qt::Key_F3));  // nothing stored: the current one
     EXPECT_EQ(action("actNew"), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(action("actEditJumpDefine"), QKeySequence(Qt::CTRL | Qt::Key_Backspace));
     EXPECT_EQ(action("actAdminCDB"), QKeySequence(Qt::ALT | Qt::Key_PageDown));

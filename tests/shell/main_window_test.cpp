@@ -13,8 +13,10 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/wait_cursor.h"
+#include "shell/editor_option_dialog.h"
 #include "shell/fake_db_form.h"
 #include "shell/main_layout.h"
+#include "shell/option_dialog.h"
 #include "shell/workspace_strip.h"
 #include "support/dialog_responder.h"
 #include "support/settings_sandbox.h"
@@ -67,9 +69,11 @@ protected:
     void SetUp() override {
         SettingsTest::SetUp();
         G_nAssumedDBVer = 0;
+        m_shortcuts = G_Shortcuts;
     }
     void TearDown() override {
         m_main.reset();
+        G_Shortcuts = m_shortcuts;  // the keys a test gave its windows go with them
         G_nAssumedDBVer = 0;
         G_bDebugMode = false;
         SettingsTest::TearDown();
@@ -102,6 +106,7 @@ protected:
 
     std::unique_ptr<TfrmMain> m_main;
     int m_monitors = 1;
+    QList<TShortcutOption> m_shortcuts;
 };
 
 // --- status texts -----------------------------------------------------------------
@@ -493,6 +498,14 @@ TEST(MainLayoutRules, BarRowsGoUpBesideTheLineAboveWhereTheyFit) {
          {first, secondEmpty, newObj},
          1366,
          first + QList<QRect>(3) + QList{QRect(420, 2, 530, 24)}},
+        {"a row stored far below closes up under the line above",
+         {first, {QRect(11, 100000, 530, 24)}},
+         800,
+         first + QList{QRect(11, 30, 530, 24)}},
+        {"rows stored above or left of the bar come into it",
+         {{QRect(-40, -50, 278, 24)}, {QRect(11, -22, 72, 24)}},
+         300,
+         QList{QRect(0, 0, 278, 24), QRect(11, 28, 72, 24)}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FlowBarRows(c.rows, c.width), c.shown) << c.what;
@@ -899,6 +912,134 @@ TEST_F(MainWindowTest, LoadMainLayout_FitsAPlaceStoredOnALargerScreenToThisOne) 
         else
             EXPECT_EQ(outer.size(), desk.size());
     }
+}
+
+// Bar places from another screen or a damaged settings file: every bar comes back
+// in sight with its size, and the tool area keeps its few rows.
+TEST_F(MainWindowTest, LoadMainLayout_BarsStoredOffTheScreenOrDamagedComeBackUsable) {
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect before = shown()->geometry();
+    const QRect editPlace = m_main->BarRect(m_main->Bar("pnlEdit"));
+    const QRect toolPlace = m_main->BarRect(m_main->Bar("pnlTool"));
+    writeMain([&](TqzRegistry& reg) {
+        reg.WriteInteger("MonitorCount", 1);
+        reg.WriteInteger("WindowState", 0);
+        reg.WriteInteger("Width", -500);
+        reg.WriteInteger("Height", 0);
+        reg.WriteBinaryData("pnlAdminRect",
+                            BarRectToBytes(QRect(desk.right() + 800, desk.bottom() + 600, 245, 24)));
+        reg.WriteBool("pnlAdminFloat", true);
+        reg.WriteBinaryData("pnlDBRect", BarRectToBytes(QRect(11, 100000, 278, 24)));
+        reg.WriteBinaryData("pnlEditRect", BarRectToBytes(QRect(302, 2, -300, -24)));
+        reg.WriteBinaryData("pnlToolRect", BarRectToBytes(QRect(11, 30, 72, 100000)));
+        reg.WriteBinaryData("pnlNewObjRect", QByteArray("\x01\x02\x03", 3));
+    });
+    TfrmMain* main = shown();
+    main->LoadMainLayout();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(main->size(), FitStoredPlace(main, before).size());
+    QWidget* floating = main->Bar("pnlAdmin")->window();
+    ASSERT_NE(floating, main);
+    EXPECT_TRUE(desk.contains(floating->geometry())) << floating->x() << "," << floating->y();
+    EXPECT_EQ(main->Bar("pnlAdmin")->size(), QSize(245, 24));
+    EXPECT_EQ(main->BarRect(main->Bar("pnlEdit")), editPlace);
+    EXPECT_EQ(main->BarRect(main->Bar("pnlTool")), toolPlace);
+    // at most one row of its height for each of the six bars
+    EXPECT_LE(main->findChild<QWidget*>("ctlTop")->height(), 6 * 28 + 2);
+    EXPECT_GT(main->MdiArea()->height(), main->height() / 2);
+    for (const char* name : {"pnlDB", "pnlEdit", "pnlTool", "pnlNewObj"}) {
+        QToolBar* bar = main->Bar(name);
+        const QList<QAction*> actions = bar->actions();
+        if (std::none_of(actions.begin(), actions.end(), [](QAction* a) { return a->isVisible(); }))
+            continue;  // takes no room until a command arrives
+        EXPECT_FALSE(bar->geometry().isEmpty()) << name;
+        EXPECT_TRUE(QRect(QPoint(0, 0), bar->parentWidget()->size()).contains(bar->geometry())) << name;
+    }
+}
+
+// A key given in the options, and one taken away there (Space in the shortcut
+// tree), stay so after a restart.
+TEST_F(MainWindowTest, Shortcuts_GivenOrTakenAwayHoldAfterARestart) {
+    TfrmMain* main = make();
+    QAction* undo = main->findChild<QAction*>("actEditUndo");
+    ASSERT_TRUE(undo);
+    ASSERT_FALSE(undo->shortcut().isEmpty());
+    undo->setShortcut(QKeySequence());
+    main->findChild<QAction*>("actDBCommit")->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    SaveOptions();
+
+    m_main.reset();
+    main = make();
+    EXPECT_TRUE(main->findChild<QAction*>("actEditUndo")->shortcut().isEmpty());
+    EXPECT_EQ(main->findChild<QAction*>("actDBCommit")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    EXPECT_FALSE(main->findChild<QAction*>("actEditRedo")->shortcut().isEmpty());  // untouched: as given
+}
+
+// While the active window holds a key for itself the main window's command gives
+// it up; what is saved meanwhile (the options dialogs' OK, the close) keeps the
+// key the user gave the command.
+TEST_F(MainWindowTest, Shortcuts_AKeyTheActiveWindowHoldsIsSavedAsTheUserGaveIt) {
+    const QKeySequence ctrlS(Qt::CTRL | Qt::Key_S);
+    const struct {
+        const char* what;
+        std::function<void(TfrmMain*, qzo::test::ScriptedResponder&)> save;
+    } ways[] = {
+        {"options dialog",
+         [](TfrmMain* main, qzo::test::ScriptedResponder& responder) {
+             responder.answerDialogOf<TfrmOption>([](TfrmOption*) { return QDialog::Accepted; });
+             main->findChild<QAction*>("actToolOption")->trigger();
+         }},
+        {"editor options",
+         [](TfrmMain* main, qzo::test::ScriptedResponder& responder) {
+             responder.answerDialogOf<TfrmEditorOption>([](TfrmEditorOption*) { return QDialog::Accepted; });
+             main->findChild<QAction*>("actToolEditorOption")->trigger();
+         }},
+        {"closing", [](TfrmMain* main, qzo::test::ScriptedResponder&) { main->FormClose(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        TfrmMain* main = shown();
+        QAction* viewSql = main->findChild<QAction*>("actViewSQL");
+        ASSERT_EQ(viewSql->shortcut(), ctrlS);
+        auto* own = new QWidget;
+        auto* save = new QAction(own);
+        save->setShortcut(ctrlS);
+        own->addAction(save);
+        main->MdiArea()->setActiveSubWindow(main->MdiArea()->addSubWindow(own));
+        own->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(viewSql->shortcut().isEmpty()) << "the key was not given up";
+        {
+            qzo::test::ScriptedResponder responder;
+            way.save(main, responder);
+        }
+        m_main.reset();
+        EXPECT_EQ(make()->findChild<QAction*>("actViewSQL")->shortcut(), ctrlS);
+        m_main.reset();
+        qzRegistry().DeleteKey(kQzRegKey + QStringLiteral("\\SHORTCUT"));
+    }
+}
+
+// F1 given to a command runs that command: the help key gives way while it is
+// held, also after a restart, and comes back once it is free.
+TEST_F(MainWindowTest, HelpKey_GivesWayToACommandGivenF1) {
+    const QKeySequence f1(Qt::Key_F1);
+    TfrmMain* main = make();
+    EXPECT_EQ(main->findChild<QAction*>("actHelpContext")->shortcut(), f1);
+    main->findChild<QAction*>("actDBRollback")->setShortcut(f1);
+    main->SetShortCut();
+    EXPECT_TRUE(main->findChild<QAction*>("actHelpContext")->shortcut().isEmpty());
+    SaveOptions();
+
+    m_main.reset();
+    main = make();
+    EXPECT_EQ(main->findChild<QAction*>("actDBRollback")->shortcut(), f1);
+    EXPECT_TRUE(main->findChild<QAction*>("actHelpContext")->shortcut().isEmpty());
+    main->findChild<QAction*>("actDBRollback")->setShortcut(QKeySequence());
+    main->SetShortCut();
+    EXPECT_EQ(main->findChild<QAction*>("actHelpContext")->shortcut(), f1);
 }
 
 // --- stop ------------------------------------------------------------------------------

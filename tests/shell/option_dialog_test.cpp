@@ -22,6 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -408,6 +411,43 @@ TEST_F(OptionDialogTest, ShortcutTree_TakesValidKeysRefusesDuplicatesAndStoresOn
     EXPECT_EQ(shortcutOf("actDBCommit"), QStringLiteral("Ctrl+Q"));
     EXPECT_EQ(shortcutOf("actDBRollback"), QStringLiteral("F5"));
     EXPECT_EQ(shortcutOf("actEditUndo"), QString());
+}
+
+// A key another command of the main window holds outside the tree (its refresh on
+// F5) is refused as a duplicate: the window would drop the key for both. A key a
+// child window holds for itself is taken, as is F1 from the help.
+TEST_F(OptionDialogTest, ShortcutTree_RefusesAKeyAnotherCommandOfTheMainWindowHolds) {
+    QMainWindow host;
+    auto* reload = (new QMenu(&host))->addAction(QStringLiteral("最新の情報に更新(&R)"));
+    reload->setShortcut(QKeySequence(Qt::Key_F5));
+    auto* help = new QAction(&host);
+    help->setObjectName(QStringLiteral("actHelpContext"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    auto* area = new QMdiArea(&host);
+    auto* child = new QWidget;
+    auto* run = new QAction(child);
+    run->setShortcut(QKeySequence(Qt::Key_F6));
+    child->addAction(run);
+    area->addSubWindow(child);
+
+    ScriptedResponder responder;
+    script(responder, [](TfrmOption* dialog) {
+        TqzTreeNode* rollback = actionNode(dialog, QStringLiteral("actDBRollback"));
+        ASSERT_TRUE(rollback);
+        const QString before = rollback->text(1);
+        keyOn(dialog, rollback, Qt::Key_F5, Qt::NoModifier);
+        EXPECT_EQ(rollback->text(1), before);
+        keyOn(dialog, rollback, Qt::Key_F6, Qt::NoModifier);
+        EXPECT_EQ(rollback->text(1), QStringLiteral("F6"));
+        keyOn(dialog, rollback, Qt::Key_F1, Qt::NoModifier);
+        EXPECT_EQ(rollback->text(1), QStringLiteral("F1"));
+        dialog->btnCancel->click();
+    });
+    responder.answer(mb::IDOK);
+    EXPECT_FALSE(TfrmOption::ShowWindow(0));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("同じショートカットが既に存在しています。"));
 }
 
 TEST_F(OptionDialogTest, FontLists_StoreAFontOnlyWhenTheUserChoseOne) {
