@@ -743,7 +743,7 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
     const int n = buf.len[size_t(i)];
     switch (buf.dty) {
     case SQLT_VNU: {
-        char16_t text[96];
+        char16_t text[kNumberTextMax];
         int w = numberToText(reinterpret_cast<const std::uint8_t*>(p) + 1, std::uint8_t(p[0]), text);
         return w < 0 ? Value() : Value::number(QString::fromUtf16(text, w));
     }
