@@ -611,6 +611,11 @@ void Connection::statementDone(CommandKind kind) {
     }
 }
 
+void Connection::changesKept() {
+    if (!m_readOnlyTransactions)
+        m_inTransaction = true;
+}
+
 void Connection::statementDone(CommandKind kind, QStringView sql) {
     statementDone(kind == CommandKind::Other && isOtherDdl(sql) ? CommandKind::Commit : kind);
 }
