@@ -385,6 +385,52 @@ TEST_F(OciTest, LobValuesOfAnySizeAreWrittenThroughBindsAndComeBackOut) {
     }
 }
 
+// A LOB read from the server goes back to it as a bind: copied into another
+// row, or an OUT value left from the execution before. Its content is read from
+// the session before the execution takes it.
+TEST_F(OciTest, LobValuesReadFromTheSessionAreBoundAgainOnIt) {
+    const QString query = QStringLiteral("SELECT DOC, PIC FROM DOCS");
+    const QString text = QString(20000, QChar(u'é')) + QStringLiteral("end");
+    const QByteArray bytes(5000, '\x5a');
+    server.on(query).returns({{"DOC", FieldType::Clob, 4000}, {"PIC", FieldType::Blob, 4000}},
+                             {{Value(makeMemoryLob(text)), Value(makeMemoryLob(bytes))}});
+    const QString insert = QStringLiteral("INSERT INTO DOCS (DOC, PIC, TXT) VALUES (:D, :P, :T)");
+    server.on(insert).affects(1);
+    const QString block = QStringLiteral("BEGIN :O := TO_CLOB('returned'); END;");
+    server.on(block).setsOut("O", Value(makeMemoryLob(QStringLiteral("returned"))));
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(query);
+    q.Open();
+    ASSERT_TRUE(q.Fields(0).AsLob() && q.Fields(1).AsLob());
+    Query ins(c.get());
+    ins.SetSQL(insert);
+    ins.ParamByName(QStringLiteral("D")).SetDataType(FieldType::Clob);
+    ins.ParamByName(QStringLiteral("D")).SetValue(q.Fields(0).Value());
+    ins.ParamByName(QStringLiteral("P")).SetDataType(FieldType::Blob);
+    ins.ParamByName(QStringLiteral("P")).SetValue(q.Fields(1).Value());
+    ins.ParamByName(QStringLiteral("T")).SetDataType(FieldType::Varchar2);  // a LOB bound as text
+    ins.ParamByName(QStringLiteral("T")).SetValue(q.Fields(0).Value());
+    ins.ExecSQL();
+    EXPECT_EQ(ins.RowsAffected(), 1);
+    Query b(c.get());
+    b.SetSQL(block);
+    b.ParamByName(QStringLiteral("O")).SetParamType(ParamDirection::Out);
+    b.ParamByName(QStringLiteral("O")).SetDataType(FieldType::Clob);
+    b.ExecSQL();
+    b.ExecSQL();
+    ASSERT_TRUE(b.ParamByName(QStringLiteral("O")).Value().toLob());
+    EXPECT_EQ(b.ParamByName(QStringLiteral("O")).Value().toLob()->readText(), QStringLiteral("returned"));
+    if (!real()) {
+        auto call = server.lastStatement(QStringLiteral("INSERT INTO DOCS"));
+        ASSERT_TRUE(call);
+        ASSERT_TRUE(call->bind("D").toLob() && call->bind("P").toLob());
+        EXPECT_EQ(call->bind("D").toLob()->readText(), text);
+        EXPECT_EQ(call->bind("P").toLob()->readBytes(), bytes);
+        EXPECT_EQ(call->bind("T"), Value(text));
+    }
+}
+
 TEST_F(OciTest, ValuesTheDriverCannotSendAreRefusedBeforeTheServerSeesThem) {
     const QString sql = QStringLiteral("SELECT :N AS N FROM DUAL");
     auto c = logon();

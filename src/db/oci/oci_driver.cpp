@@ -868,6 +868,15 @@ void OciStatement::writeTimestamp(void* d, const OraDateTime& dt, bool withZone)
 }
 
 ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
+    // A LOB the client reads from a server (one fetched, or an OUT value of an
+    // execution before) is read before the execution takes the session: read
+    // while binding, its call would find the session busy.
+    for (Bind& b : binds)
+        for (Value& v : b.values)
+            if (v.kind() == Value::Kind::Lob)
+                if (LobPtr lob = v.toLob(); dynamic_cast<OciLob*>(lob.get()))
+                    v = Value(lob->isBinary() ? makeMemoryLob(lob->readBytes())
+                                              : makeMemoryLob(lob->readText()));
     CallScope scope(*m_core);
     requireOpen();
     freeBinds();
