@@ -4,7 +4,12 @@
 
 #include "db/data_set.h"
 
+#include <QScopeGuard>
+
+#include <atomic>
+#include <chrono>
 #include <dlfcn.h>
+#include <thread>
 
 using namespace qzo::db;
 using namespace qzo::test;
@@ -429,6 +434,47 @@ TEST_F(OciTest, LobValuesReadFromTheSessionAreBoundAgainOnIt) {
         EXPECT_EQ(call->bind("P").toLob()->readBytes(), bytes);
         EXPECT_EQ(call->bind("T"), Value(text));
     }
+}
+
+// A LOB of a block already read is read while the next block is fetched ahead
+// on the session: the read waits for that call to end instead of failing.
+TEST_F(OciTest, ALobIsReadWhileTheNextBlockIsFetchedAhead) {
+    if (real())
+        GTEST_SKIP() << "the fetch held at a row is scripted";
+    const QString sql = QStringLiteral("SELECT ID, DOC FROM DOCS");
+    std::atomic<bool> reached{false}, opened{false};
+    server.on(sql).generates({{"ID", FieldType::Number, 22}, {"DOC", FieldType::Clob, 4000}}, 1000,
+                             [&](qint64 r, Row& out) {
+                                 if (r == 700) {
+                                     reached = true;
+                                     for (int i = 0; i < 5000 && !opened; ++i)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                 }
+                                 out = {Value(r), Value(makeMemoryLob(QStringLiteral("doc %1").arg(r)))};
+                             });
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.SetRowsetSize(300);
+    q.SetFetchAhead(true);
+    q.Open();
+    ASSERT_FALSE(reached) << "the held row came with the first block";
+    const std::shared_ptr<RowBlock> first = q.takeCurrentBlock();
+    for (int i = 0; i < 5000 && !reached; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(reached) << "the block ahead did not reach the held row";
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        opened = true;
+    });
+    const auto join = qScopeGuard([&] { opener.join(); });
+    LobPtr doc = first->value(7, 1).toLob();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->readText(), QStringLiteral("doc 7"));
+    EXPECT_EQ(doc->length(), 5);
+    const std::shared_ptr<RowBlock> second = q.fetchBlock();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->value(150, 1).toLob()->readText(), QStringLiteral("doc 450"));
 }
 
 TEST_F(OciTest, ValuesTheDriverCannotSendAreRefusedBeforeTheServerSeesThem) {
