@@ -140,7 +140,9 @@ bool isLostConnection(int oraCode) {
     switch (oraCode) {
     case 28:     // your session has been killed
     case 1012:   // not logged on
+    case 1092:   // instance terminated, disconnection forced
     case 2396:   // exceeded maximum idle time
+    case 2399:   // exceeded maximum connect time, logged off
     case 3113:   // end-of-file on communication channel
     case 3114:   // not connected to ORACLE
     case 3135:   // connection lost contact
