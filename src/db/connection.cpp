@@ -140,7 +140,9 @@ bool isLostConnection(int oraCode) {
     switch (oraCode) {
     case 28:     // your session has been killed
     case 1012:   // not logged on
+    case 1092:   // instance terminated, disconnection forced
     case 2396:   // exceeded maximum idle time
+    case 2399:   // exceeded maximum connect time, logged off
     case 3113:   // end-of-file on communication channel
     case 3114:   // not connected to ORACLE
     case 3135:   // connection lost contact
@@ -609,6 +611,11 @@ void Connection::statementDone(CommandKind kind) {
             m_inTransaction = true;
         }
     }
+}
+
+void Connection::changesKept() {
+    if (!m_readOnlyTransactions)
+        m_inTransaction = true;
 }
 
 void Connection::statementDone(CommandKind kind, QStringView sql) {

@@ -194,6 +194,9 @@ public:
     // The same for a statement of the text given (its kind as given): DDL of kind
     // Other ends the transaction too.
     void statementDone(CommandKind kind, QStringView sql);
+    // After a statement that failed but kept rows it wrote: they wait for the
+    // user's commit or rollback, whatever auto-commit says.
+    void changesKept();
     void attach(Query* q);
     void detach(Query* q);
 

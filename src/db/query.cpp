@@ -270,7 +270,15 @@ void Query::Execute(int times) {
             "qzo::db::Query", "結果セットを返す文は実行できません。問合せとして開いて下さい。"));
     m_infoCode = 0;
     m_infoMessage.clear();
-    ExecResult r = run(times);
+    ExecResult r;
+    try {
+        r = run(times);
+    } catch (const EOracleError& e) {
+        // The elements before the one that failed wrote their rows.
+        if (e.RowsProcessed() > 0 && !m_ownCall && startsTransaction(GetCommandKind()))
+            m_connection->changesKept();
+        throw;
+    }
     m_rowsAffected = r.rowsAffected;
     m_infoCode = r.infoCode;
     m_infoMessage = r.infoMessage;

@@ -232,7 +232,7 @@ template <bool kFour> [[gnu::always_inline]] inline bool samePairs(const Pairs& 
 // The values of cells written a second time, which a fetch never does: out of
 // the way of the setters, whose hot paths then need no stack arrays.
 [[gnu::noinline]] Value oraNumberValue(const std::uint8_t* bytes, int len) {
-    char16_t text[96];
+    char16_t text[oci::kNumberTextMax];
     const int w = oci::numberToText(bytes, len, text);
     return w < 0 ? Value() : Value::number(QString::fromUtf16(text, w));
 }
@@ -1334,7 +1334,7 @@ Value RowBlock::value(int row, int col) const {
         return Value::number(QString::fromUtf16(text, count));
     }
     case kNumberOra: {
-        char16_t text[96];
+        char16_t text[oci::kNumberTextMax];
         const int w = oci::numberToText(p + 1, *p, text);
         return w < 0 ? Value() : Value::number(QString::fromUtf16(text, w));
     }
@@ -1418,7 +1418,7 @@ RowBlock::CellText RowBlock::utf8Text(int row, int col, char* buffer, QByteArray
         return CellText::Number;
     }
     case kNumberOra: {
-        char16_t wide[96];
+        char16_t wide[oci::kNumberTextMax];
         const int w = oci::numberToText(p + 1, *p, wide);
         if (w < 0)
             return CellText::Null;  // value() gives NULL for bytes that are no NUMBER

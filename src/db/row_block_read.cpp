@@ -63,7 +63,7 @@ void RowBlock::utf8Row(int row, CellText* kinds, QByteArrayView* texts, char* bu
             break;
         }
         case kNumberOra: {
-            char16_t wide[96];
+            char16_t wide[oci::kNumberTextMax];
             const int w = oci::numberToText(v + 1, *v, wide);
             v += 1 + *v;
             if (w < 0) {  // bytes that are no NUMBER read as NULL

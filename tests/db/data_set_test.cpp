@@ -448,7 +448,8 @@ TEST_F(DataSetTest, FailedUndoOfAChangeToSeveralRowsRollsTheSessionBack) {
     const QString update =
         QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
     server.on(update).affects(2);
-    server.on("ROLLBACK TO SAVEPOINT QZO_ROW_EDIT").fails(1092, "ORA-01092: ORACLE instance terminated");
+    server.on("ROLLBACK TO SAVEPOINT QZO_ROW_EDIT")
+        .fails(1086, "ORA-01086: savepoint 'QZO_ROW_EDIT' never established in this session or is invalid");
     conn.SetAutoCommit(true);
     auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
     server.clearLog();
@@ -459,7 +460,7 @@ TEST_F(DataSetTest, FailedUndoOfAChangeToSeveralRowsRollsTheSessionBack) {
         ADD_FAILURE() << "a change to two rows was accepted";
     } catch (const EDatabaseError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("ロールバックしました"))) << e.what();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01092"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01086"))) << e.what();
     }
     EXPECT_EQ(serverSequence(server), (QStringList{"SAVEPOINT QZO_ROW_EDIT", update,
                                                    "ROLLBACK TO SAVEPOINT QZO_ROW_EDIT", "rollback"}));

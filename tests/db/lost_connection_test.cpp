@@ -43,7 +43,7 @@ TEST(LostConnection, ErrorsThatEndTheSessionMarkItLostOthersDoNot) {
     } cases[] = {
         {3113, true},  {3114, true},  {3135, true},  {12152, true},  {12571, true}, {28, true},
         {1012, true},  {2396, true},  {12537, true}, {12547, true},  {942, false},  {1013, false},
-        {1031, false}, {1017, false}, {1, false},    {12541, false},
+        {1031, false}, {1017, false}, {1, false},    {12541, false}, {1092, true},  {2399, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

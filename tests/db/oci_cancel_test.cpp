@@ -173,7 +173,14 @@ TEST_F(OciTest, ACallTheServerDoesNotEndOnBreakGivesControlBackAndTheSessionLate
     if (real())
         GTEST_SKIP() << "needs a server that ignores the break";
     Rule& dead = server.on(kSlow).hold().ignoresCancel();
+    const QString docs = QStringLiteral("SELECT DOC FROM DOCS");
+    server.on(docs).returns({{"DOC", FieldType::Clob, 4000}}, {{Value(makeMemoryLob(QStringLiteral("d")))}});
     auto c = logon();
+    Query q(c.get());
+    q.SetSQL(docs);
+    q.Open();
+    const LobPtr doc = q.Fields(0).AsLob();
+    ASSERT_TRUE(doc);
     ReleaseHeld guard{server};
     QWidget w;
     w.show();
@@ -192,9 +199,19 @@ TEST_F(OciTest, ACallTheServerDoesNotEndOnBreakGivesControlBackAndTheSessionLate
     timer.stop();
     ASSERT_TRUE(sinceEsc.isValid());
     EXPECT_LT(sinceEsc.elapsed(), 1000);
-    // The driver keeps the session to the call it is still in.
+    // The driver keeps the session to the call it is still in; a LOB read does
+    // not wait for a call that was broken (the call is let go after a while, so
+    // that a read that waits comes back).
     EXPECT_THROW(c->sessionPtr()->prepare(QStringLiteral("BEGIN NULL; END;")), EDatabaseError);
-    dead.release();
+    auto letGo = std::async(std::launch::async, [&dead] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        dead.release();
+    });
+    QElapsedTimer read;
+    read.start();
+    EXPECT_THROW(doc->readText(), EDatabaseError);
+    EXPECT_LT(read.elapsed(), 500);
+    letGo.wait();
     QElapsedTimer wait;
     wait.start();
     bool usable = false;

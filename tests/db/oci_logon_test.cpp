@@ -94,6 +94,21 @@ TEST(OciCodecTest, NumbersTravelExactlyInBothDirections) {
                   QString::fromLatin1(text))
             << text;
     }
+    // The ends of the range: their decimal text is far longer than their digits.
+    const QString tiny = QStringLiteral("0.") + QString(129, u'0') + QStringLiteral("1");
+    const QString huge = QStringLiteral("-") + QString(40, u'9') + QString(86, u'0');
+    const QString tinyWide = QStringLiteral("-0.") + QString(128, u'0') + QString(40, u'7');
+    for (const QString& text : {tiny, huge, tinyWide}) {
+        const QByteArray bytes = oci::numberFromText(text);
+        EXPECT_EQ(oci::numberToText(bytes), text);
+        char16_t out[oci::kNumberTextMax];
+        EXPECT_EQ(oci::numberToText(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                    int(bytes.size()), out),
+                  text.size());
+    }
+    EXPECT_EQ(oci::numberToText(oci::numberFromText(u"1e-130")), tiny);
+    EXPECT_THROW(oci::numberFromText(u"1e-131"), EDatabaseError);
+    EXPECT_THROW(oci::numberFromText(u"1e126"), EDatabaseError);
     EXPECT_EQ(oci::numberToText(oci::numberFromText(u"1.5e3")), QStringLiteral("1500"));
     EXPECT_EQ(oci::numberToText(oci::numberFromText(u"+007.50")), QStringLiteral("7.5"));
     EXPECT_THROW(oci::numberFromText(u"12a"), EDatabaseError);

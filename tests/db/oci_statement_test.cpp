@@ -4,7 +4,12 @@
 
 #include "db/data_set.h"
 
+#include <QScopeGuard>
+
+#include <atomic>
+#include <chrono>
 #include <dlfcn.h>
+#include <thread>
 
 using namespace qzo::db;
 using namespace qzo::test;
@@ -383,6 +388,93 @@ TEST_F(OciTest, LobValuesOfAnySizeAreWrittenThroughBindsAndComeBackOut) {
         ASSERT_TRUE(call->bind("B").toLob());
         EXPECT_EQ(call->bind("B").toLob()->readBytes(), bytes);
     }
+}
+
+// A LOB read from the server goes back to it as a bind: copied into another
+// row, or an OUT value left from the execution before. Its content is read from
+// the session before the execution takes it.
+TEST_F(OciTest, LobValuesReadFromTheSessionAreBoundAgainOnIt) {
+    const QString query = QStringLiteral("SELECT DOC, PIC FROM DOCS");
+    const QString text = QString(20000, QChar(u'é')) + QStringLiteral("end");
+    const QByteArray bytes(5000, '\x5a');
+    server.on(query).returns({{"DOC", FieldType::Clob, 4000}, {"PIC", FieldType::Blob, 4000}},
+                             {{Value(makeMemoryLob(text)), Value(makeMemoryLob(bytes))}});
+    const QString insert = QStringLiteral("INSERT INTO DOCS (DOC, PIC, TXT) VALUES (:D, :P, :T)");
+    server.on(insert).affects(1);
+    const QString block = QStringLiteral("BEGIN :O := TO_CLOB('returned'); END;");
+    server.on(block).setsOut("O", Value(makeMemoryLob(QStringLiteral("returned"))));
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(query);
+    q.Open();
+    ASSERT_TRUE(q.Fields(0).AsLob() && q.Fields(1).AsLob());
+    Query ins(c.get());
+    ins.SetSQL(insert);
+    ins.ParamByName(QStringLiteral("D")).SetDataType(FieldType::Clob);
+    ins.ParamByName(QStringLiteral("D")).SetValue(q.Fields(0).Value());
+    ins.ParamByName(QStringLiteral("P")).SetDataType(FieldType::Blob);
+    ins.ParamByName(QStringLiteral("P")).SetValue(q.Fields(1).Value());
+    ins.ParamByName(QStringLiteral("T")).SetDataType(FieldType::Varchar2);  // a LOB bound as text
+    ins.ParamByName(QStringLiteral("T")).SetValue(q.Fields(0).Value());
+    ins.ExecSQL();
+    EXPECT_EQ(ins.RowsAffected(), 1);
+    Query b(c.get());
+    b.SetSQL(block);
+    b.ParamByName(QStringLiteral("O")).SetParamType(ParamDirection::Out);
+    b.ParamByName(QStringLiteral("O")).SetDataType(FieldType::Clob);
+    b.ExecSQL();
+    b.ExecSQL();
+    ASSERT_TRUE(b.ParamByName(QStringLiteral("O")).Value().toLob());
+    EXPECT_EQ(b.ParamByName(QStringLiteral("O")).Value().toLob()->readText(), QStringLiteral("returned"));
+    if (!real()) {
+        auto call = server.lastStatement(QStringLiteral("INSERT INTO DOCS"));
+        ASSERT_TRUE(call);
+        ASSERT_TRUE(call->bind("D").toLob() && call->bind("P").toLob());
+        EXPECT_EQ(call->bind("D").toLob()->readText(), text);
+        EXPECT_EQ(call->bind("P").toLob()->readBytes(), bytes);
+        EXPECT_EQ(call->bind("T"), Value(text));
+    }
+}
+
+// A LOB of a block already read is read while the next block is fetched ahead
+// on the session: the read waits for that call to end instead of failing.
+TEST_F(OciTest, ALobIsReadWhileTheNextBlockIsFetchedAhead) {
+    if (real())
+        GTEST_SKIP() << "the fetch held at a row is scripted";
+    const QString sql = QStringLiteral("SELECT ID, DOC FROM DOCS");
+    std::atomic<bool> reached{false}, opened{false};
+    server.on(sql).generates({{"ID", FieldType::Number, 22}, {"DOC", FieldType::Clob, 4000}}, 1000,
+                             [&](qint64 r, Row& out) {
+                                 if (r == 700) {
+                                     reached = true;
+                                     for (int i = 0; i < 5000 && !opened; ++i)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                 }
+                                 out = {Value(r), Value(makeMemoryLob(QStringLiteral("doc %1").arg(r)))};
+                             });
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.SetRowsetSize(300);
+    q.SetFetchAhead(true);
+    q.Open();
+    ASSERT_FALSE(reached) << "the held row came with the first block";
+    const std::shared_ptr<RowBlock> first = q.takeCurrentBlock();
+    for (int i = 0; i < 5000 && !reached; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(reached) << "the block ahead did not reach the held row";
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        opened = true;
+    });
+    const auto join = qScopeGuard([&] { opener.join(); });
+    LobPtr doc = first->value(7, 1).toLob();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->readText(), QStringLiteral("doc 7"));
+    EXPECT_EQ(doc->length(), 5);
+    const std::shared_ptr<RowBlock> second = q.fetchBlock();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->value(150, 1).toLob()->readText(), QStringLiteral("doc 450"));
 }
 
 TEST_F(OciTest, ValuesTheDriverCannotSendAreRefusedBeforeTheServerSeesThem) {

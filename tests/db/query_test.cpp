@@ -213,6 +213,31 @@ TEST_F(QueryTest, TransactionsAreTrackedAndAutoCommitCommitsDml) {
     EXPECT_EQ(server.transactionCalls(), (QStringList{"commit", "commit", "start", "rollback"}));
 }
 
+// An array DML that fails at an element keeps the rows of the elements before
+// it: they are changes to settle, never committed by auto-commit (which commits
+// a statement that succeeded) nor by the disconnect that would follow unasked.
+TEST_F(QueryTest, AnArrayDmlFailingAtAnElementLeavesTheRowsBeforeItInTheTransaction) {
+    const QString insert = QStringLiteral("INSERT INTO T (A) VALUES (:A)");
+    for (const bool autoCommit : {false, true}) {
+        server.on(insert).failsAt(2, 1, QStringLiteral("ORA-00001: unique constraint (X.PK) violated"));
+        conn.SetAutoCommit(autoCommit);
+        const int commits = int(server.transactionCalls().size());
+        Query q(&conn);
+        q.SetSQL(insert);
+        q.SetArraySize(4);
+        for (int i = 0; i < 4; ++i)
+            q.ParamByName(QStringLiteral("A")).SetValues(i, i);
+        EXPECT_THROW(q.Execute(4), EOracleError);
+        EXPECT_TRUE(conn.InTransaction()) << autoCommit;
+        EXPECT_EQ(int(server.transactionCalls().size()), commits) << autoCommit;
+        conn.Rollback();
+        // An element failing first writes nothing: there is nothing to settle.
+        server.on(insert).failsAt(0, 1, QStringLiteral("ORA-00001: unique constraint (X.PK) violated"));
+        EXPECT_THROW(q.Execute(4), EOracleError);
+        EXPECT_FALSE(conn.InTransaction()) << autoCommit;
+    }
+}
+
 // The program's own calls leave the user's transaction as it is: no open
 // transaction to ask about, no commit under auto-commit. A session whose
 // transactions the server keeps read-only holds no change either, and after an

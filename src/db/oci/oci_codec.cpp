@@ -67,7 +67,7 @@ int numberToText(const std::uint8_t* bytes, int len, char16_t* out) {
 }
 
 QString numberToText(const QByteArray& bytes) {
-    char16_t buf[96];
+    char16_t buf[kNumberTextMax];
     int n = numberToText(reinterpret_cast<const std::uint8_t*>(bytes.constData()), int(bytes.size()), buf);
     return n < 0 ? QString() : QString::fromUtf16(buf, n);
 }

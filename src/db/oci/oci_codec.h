@@ -15,8 +15,10 @@
 namespace qzo::db::oci {
 
 // Writes the text of the NUMBER in `bytes` (exponent byte first, `len` bytes)
-// into `out` (at least 48 characters); returns the characters written, -1 when
-// the bytes are not a NUMBER.
+// into `out` (kNumberTextMax characters); returns the characters written, -1 when
+// the bytes are not a NUMBER. The longest text is a negative number of 40 digits
+// at the smallest exponent: a sign, "0.", 128 zeros and the digits.
+constexpr int kNumberTextMax = 172;
 int numberToText(const std::uint8_t* bytes, int len, char16_t* out);
 QString numberToText(const QByteArray& bytes);
 

@@ -8,9 +8,12 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace qzo::db::oci {
@@ -59,9 +62,10 @@ struct Core {
     QString user;     // to find its connect string in the server's texts
     QString warning;  // what the server said with a logon that succeeded
 
-    std::mutex callMutex;   // one call at a time
-    std::mutex stateMutex;  // guards inCall and breakSent
+    std::timed_mutex callMutex;  // one call at a time
+    std::mutex stateMutex;       // guards inCall, caller and breakSent
     bool inCall = false;
+    std::thread::id caller;  // the thread of the running call
     bool breakSent = false;
 
     ~Core() {
@@ -108,15 +112,24 @@ struct Core {
 };
 
 // Marks one call of a session: refuses a second call while one runs, and after
-// a call that cancel() broke resets the session for the next one.
+// a call that cancel() broke resets the session for the next one. A call that
+// waits (a LOB read, which a reader makes beside the block being fetched ahead)
+// begins when the running call ends, unless that call is its own thread's or
+// is being broken, which may leave it running for long.
 class CallScope {
 public:
-    explicit CallScope(Core& core) : m_core(core), m_lock(core.callMutex, std::try_to_lock) {
-        if (!m_lock.owns_lock())
-            throw EDatabaseError(QCoreApplication::translate(
-                "qzo::db::oci", "セッションは別の処理を実行中です。処理を重ねて実行することはできません。"));
+    explicit CallScope(Core& core, bool waits = false)
+        : m_core(core), m_lock(core.callMutex, std::defer_lock) {
+        while (!(waits ? m_lock.try_lock_for(std::chrono::milliseconds(20)) : m_lock.try_lock())) {
+            std::lock_guard lock(core.stateMutex);
+            if (!waits || (core.inCall && (core.breakSent || core.caller == std::this_thread::get_id())))
+                throw EDatabaseError(QCoreApplication::translate(
+                    "qzo::db::oci",
+                    "セッションは別の処理を実行中です。処理を重ねて実行することはできません。"));
+        }
         std::lock_guard lock(core.stateMutex);
         core.inCall = true;
+        core.caller = std::this_thread::get_id();
         core.breakSent = false;
     }
     ~CallScope() {
@@ -124,6 +137,7 @@ public:
         {
             std::lock_guard lock(m_core.stateMutex);
             m_core.inCall = false;
+            m_core.caller = std::thread::id();
             reset = m_core.breakSent;
             m_core.breakSent = false;
         }
@@ -133,7 +147,7 @@ public:
 
 private:
     Core& m_core;
-    std::unique_lock<std::mutex> m_lock;
+    std::unique_lock<std::timed_mutex> m_lock;
 };
 
 // A LOB of a fetched row, read from the server when asked: through its own copy
@@ -146,7 +160,7 @@ public:
 
     bool isBinary() const override { return m_type == FieldType::Blob || m_type == FieldType::BFile; }
     qint64 length() override {
-        CallScope scope(*m_core);
+        CallScope scope(*m_core, true);
         return qint64(lengthInCall());
     }
     QString readText() override {
@@ -173,7 +187,7 @@ private:
         return *m_length;
     }
     QByteArray read() {
-        CallScope scope(*m_core);
+        CallScope scope(*m_core, true);
         const oraub8 n = lengthInCall();
         if (n == 0)
             return QByteArray();
@@ -743,7 +757,7 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
     const int n = buf.len[size_t(i)];
     switch (buf.dty) {
     case SQLT_VNU: {
-        char16_t text[96];
+        char16_t text[kNumberTextMax];
         int w = numberToText(reinterpret_cast<const std::uint8_t*>(p) + 1, std::uint8_t(p[0]), text);
         return w < 0 ? Value() : Value::number(QString::fromUtf16(text, w));
     }
@@ -868,6 +882,15 @@ void OciStatement::writeTimestamp(void* d, const OraDateTime& dt, bool withZone)
 }
 
 ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
+    // A LOB the client reads from a server (one fetched, or an OUT value of an
+    // execution before) is read before the execution takes the session: read
+    // while binding, its call would find the session busy.
+    for (Bind& b : binds)
+        for (Value& v : b.values)
+            if (v.kind() == Value::Kind::Lob)
+                if (LobPtr lob = v.toLob(); dynamic_cast<OciLob*>(lob.get()))
+                    v = Value(lob->isBinary() ? makeMemoryLob(lob->readBytes())
+                                              : makeMemoryLob(lob->readText()));
     CallScope scope(*m_core);
     requireOpen();
     freeBinds();

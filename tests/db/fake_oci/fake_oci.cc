@@ -51,10 +51,11 @@ std::atomic<int> g_environments{0};  // environments created and not yet freed
 // it fails as every unknown attribute does.
 std::atomic<ub4> g_refusedAttribute{0};
 
+std::atomic<int> g_handles{0};  // handles and descriptors not yet freed
 struct Handle {
     ub4 type;
-    explicit Handle(ub4 t) : type(t) {}
-    virtual ~Handle() = default;
+    explicit Handle(ub4 t) : type(t) { ++g_handles; }
+    virtual ~Handle() { --g_handles; }
 };
 
 struct Err : Handle {
@@ -544,6 +545,12 @@ __attribute__((visibility("default"))) int fakeoci_live_environments() {
     return g_environments.load();
 }
 
+// How many handles and descriptors of any kind the process holds: a test checks
+// that the driver frees what it allocates on every path.
+__attribute__((visibility("default"))) int fakeoci_live_handles() {
+    return g_handles.load();
+}
+
 // How the driver fetches: each OCIStmtFetch2 call with the rows it asked for,
 // the rows it got and the prefetch rows of its statement at the time.
 std::mutex g_fetchMutex;
@@ -775,6 +782,12 @@ __attribute__((visibility("default"))) sword OCIBindByName(void* stmtp, void** b
     n = upper(n.substr(1));
     if (upper(s->sql).find(":" + n) == std::string::npos)
         return fail(errhp, 1036, "ORA-01036: illegal variable name/number");
+    // A placeholder bound again takes the new buffers in place of the old.
+    auto same = std::find_if(s->binds.begin(), s->binds.end(), [&](BindSlot* b) { return b->name == n; });
+    if (same != s->binds.end()) {
+        delete *same;
+        s->binds.erase(same);
+    }
     auto* b = new BindSlot;
     b->name = n;
     b->data = static_cast<char*>(value);
