@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -491,7 +492,15 @@ void TfraMemo::BuildPalette() {
     auto* layout = new QVBoxLayout(pnlToolPalette);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    ctgToolPalette = new QWidget(pnlToolPalette);
+    // The panels scroll when the frame is shorter than the open one needs (a
+    // result below the editor at 1366 x 768), rather than the footer and the
+    // other headers being laid over its controls.
+    scrToolPalette = new QScrollArea(pnlToolPalette);
+    scrToolPalette->setObjectName(QStringLiteral("scrToolPalette"));
+    scrToolPalette->setFrameShape(QFrame::NoFrame);
+    scrToolPalette->setWidgetResizable(true);
+    scrToolPalette->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ctgToolPalette = new QWidget;
     ctgToolPalette->setObjectName(QStringLiteral("ctgToolPalette"));
     auto* group = new QVBoxLayout(ctgToolPalette);
     group->setContentsMargins(0, 0, 0, 0);
@@ -509,7 +518,9 @@ void TfraMemo::BuildPalette() {
         connect(p, &TCategoryPanel::Collapse, this, &TfraMemo::PanelCollapse);
     }
     group->addStretch(1);
-    layout->addWidget(ctgToolPalette, 1);
+    scrToolPalette->setWidget(ctgToolPalette);
+    scrToolPalette->viewport()->installEventFilter(this);
+    layout->addWidget(scrToolPalette, 1);
 
     // panel 1: never shown, its list still filled
     auto* editFunc = new QVBoxLayout(cpnlEditFunc->Content());
@@ -836,21 +847,26 @@ void TfraMemo::PanelCollapse(TCategoryPanel* panel) {
 }
 
 void TfraMemo::ResizePanels() {
-    const int h = ctgToolPalette->height();
+    // The panels are at least as tall as the open panel's controls need, so
+    // that a short frame scrolls them instead of squeezing them.
     int least = 0;
     for (int i = 0; i < 5; ++i) {
         TCategoryPanel* p = Panel(i);
-        const int rest = 2 * TCategoryPanel::kHeaderHeight + (p == cpnlObjTree ? 30 : 35);
-        if (p->Expanded()) {
-            p->setFixedHeight(std::max(TCategoryPanel::kHeaderHeight, h - rest));
-            // The palette is at least as tall as the open panel's controls need,
-            // so that a short frame does not squeeze them.
-            least = TCategoryPanel::kHeaderHeight + p->Content()->minimumSizeHint().height() + rest;
-        } else {
-            p->setFixedHeight(TCategoryPanel::kHeaderHeight);
-        }
+        if (p->Expanded())
+            least =
+                TCategoryPanel::kHeaderHeight + p->Content()->minimumSizeHint().height() + PanelsBesides(p);
+    }
+    const int h = std::max(scrToolPalette->viewport()->height(), least);
+    for (int i = 0; i < 5; ++i) {
+        TCategoryPanel* p = Panel(i);
+        p->setFixedHeight(p->Expanded() ? std::max(TCategoryPanel::kHeaderHeight, h - PanelsBesides(p))
+                                        : TCategoryPanel::kHeaderHeight);
     }
     ctgToolPalette->setMinimumHeight(least);
+}
+
+int TfraMemo::PanelsBesides(const TCategoryPanel* open) const {
+    return 2 * TCategoryPanel::kHeaderHeight + (open == cpnlObjTree ? 30 : 35);
 }
 
 void TfraMemo::resizeEvent(QResizeEvent* e) {
@@ -893,6 +909,10 @@ bool TfraMemo::event(QEvent* e) {
 
 bool TfraMemo::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type t = e->type();
+    if (t == QEvent::Resize && scrToolPalette && watched == scrToolPalette->viewport()) {
+        ResizePanels();
+        return false;
+    }
     if (t == QEvent::Resize && watched == pnlObjTreeHead) {
         txtTreeSearch->setFixedWidth(std::max(0, pnlObjTreeHead->width() - cmbTree->width() - 8));
         return false;

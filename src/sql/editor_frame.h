@@ -27,6 +27,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTimer;
 class QToolBar;
@@ -164,6 +165,7 @@ public:
     QSpinBox* spnFontSize = nullptr;
     QPushButton* btnToolPaletteClose = nullptr;
     QWidget* ctgToolPalette = nullptr;
+    QScrollArea* scrToolPalette = nullptr;
     TCategoryPanel* cpnlObjTree = nullptr;
     TCategoryPanel* cpnlEditFunc = nullptr;
     TCategoryPanel* cpnlRefSearch = nullptr;
@@ -213,6 +215,8 @@ private:
     void UpdateActions();
     void L_prcInitFrame();
     void ResizePanels();
+    // The height the palette's other headers take beside the open panel.
+    int PanelsBesides(const TCategoryPanel* open) const;
     void PanelExpand(TCategoryPanel* panel);
     void PanelCollapse(TCategoryPanel* panel);
     void FillEditFuncList();

@@ -153,6 +153,7 @@ TEST_F(EditorFrameTest, StoredIndexOutsideThePanelsCollapsesAllUntilOneIsOpened)
     EXPECT_FALSE(frame->cpnlRefSearch->Expanded());
     EXPECT_TRUE(frame->cpnlObjTree->Expanded());
     EXPECT_EQ(frame->ToolPalleteIndex(), 0);
+    QApplication::processEvents();
     EXPECT_EQ(frame->cpnlObjTree->height(), frame->ctgToolPalette->height() - 2 * 18 - 30);
 
     // the index is kept for the next frame

@@ -1494,3 +1494,44 @@ TEST_F(SqlWindowTest, EditorAndResultTakeTheColourSchemesColours) {
         }
     }
 }
+
+// At 1366 x 768 a result leaves the editor about 130 pixels: the palette beside
+// it then scrolls its open panel instead of laying its footer and headers over
+// the panel's controls.
+TEST_F(SqlWindowTest, PaletteBesideAShortEditorKeepsItsControlsApart) {
+    server->on(QStringLiteral("SELECT * FROM T")).returns({{"ID", FieldType::Number}}, {{1}, {2}, {3}});
+    QWidget* top = window->window();
+    top->show();
+    if (window->parentWidget())
+        window->parentWidget()->resize(1000, 410);
+    window->resize(1000, 410);
+    TfraMemo* memo = window->fraMemo;
+    if (!memo->ShowToolPallete())
+        memo->actShowPaletteExecute();
+    QTest::mouseClick(memo->cpnlConvert->Header(), Qt::LeftButton);
+    ASSERT_TRUE(memo->cpnlConvert->Expanded());
+    run(QStringLiteral("SELECT * FROM T"));
+    QApplication::processEvents();
+    ASSERT_TRUE(window->pagData->isVisible());
+    ASSERT_LT(memo->height(), 300) << "the result should take room from the editor";
+
+    QWidget* palette = memo->pnlToolPalette;
+    const QRect footer = memo->pnlToolPaletteFooter->geometry();
+    EXPECT_LE(memo->pnlToolPaletteFooter->geometry().bottom(), palette->rect().bottom());
+    // Whatever of the panels shows stands above the footer.
+    for (QWidget* w : memo->ctgToolPalette->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        QRect shown = QRect(w->mapTo(palette, QPoint(0, 0)), w->size());
+        for (QWidget* clip = w->parentWidget(); clip && clip != palette; clip = clip->parentWidget())
+            shown &= QRect(clip->mapTo(palette, QPoint(0, 0)), clip->size());
+        EXPECT_FALSE(shown.intersects(footer))
+            << w->objectName().toStdString() << " " << w->metaObject()->className();
+    }
+    // The open panel's controls keep their height (the palette scrolls).
+    for (QPushButton* b : memo->cpnlConvert->Content()->findChildren<QPushButton*>()) {
+        if (b->isVisibleTo(memo->cpnlConvert)) {
+            EXPECT_GE(b->height(), b->minimumSizeHint().height()) << b->text().toStdString();
+        }
+    }
+}
