@@ -12446,6 +12446,10 @@ Continue?</translation>
         <translation>The creation failed partway, so the object it had made was dropped.
 What you entered is kept.</translation>
     </message>
+    <message>
+        <source>変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。オブジェクトは無効のままです。</source>
+        <translation>The change failed, and the object it had disabled could not be enabled again. The object stays disabled.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::shell::MainLayout</name>

@@ -300,6 +300,7 @@ void TfrmSchedulerEditor::BuildStatements(QStringList& list) {
     m_shownBlock.clear();
     m_binds.clear();
     m_createCanLeaveObject = false;
+    m_alterDisablesFirst = false;
     if (!CompilesOnPage(pagObject->currentWidget()))
         return;
     TJobStructure s;
@@ -317,6 +318,7 @@ void TfrmSchedulerEditor::BuildStatements(QStringList& list) {
             // Unknown: a failure then drops nothing.
         }
     }
+    m_alterDisablesFirst = !IsNew() && AlterDisablesFirst(type, s);
     m_shownBlock = SchedulerBlock(BuildJobSQLShown(type, s, DBVerEx()));
     m_binds = bound.binds;
     list = run.split(QLatin1Char('\n'));
@@ -332,6 +334,22 @@ void TfrmSchedulerEditor::FillScript(qzo::app::TDDLScript& script, const QString
 }
 
 bool TfrmSchedulerEditor::AfterFailedRun() {
+    if (std::exchange(m_alterDisablesFirst, false) && !IsNew()) {
+        // Each package call commits: the object was left disabled by the run.
+        TJobStructure s;
+        FillDropTarget(s);
+        try {
+            qzo::platform::WaitCursor wait;
+            OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(sqlEnable, s, DBVerEx()) +
+                                    QStringLiteral(" END;"));
+        } catch (const qzo::Error& e) {
+            ShowMessageBox(tr("変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。"
+                              "オブジェクトは無効のままです。") +
+                               QStringLiteral("\n") + e.message(),
+                           mb::OK | mb::ICONERROR);
+        }
+        return false;
+    }
     if (!std::exchange(m_createCanLeaveObject, false) || !IsNew() || !ObjectOnServer())
         return false;
     TJobStructure s;
