@@ -552,6 +552,26 @@ TEST_F(ChainEditorTest, SelectedRulesAndStepsAreDroppedInOneBlockNamingTheChainB
     EXPECT_TRUE(Changes().isEmpty());
 }
 
+// Each call of the drop block commits: when a later one is refused, the list
+// shows what the earlier ones left, and the refusal is told.
+TEST_F(ChainEditorTest, ADropRefusedMidwayListsWhatIsLeft) {
+    Rules({"R1", "R2"});
+    TfrmJobChain* w = OpenOn(&TfrmJobChain::tabRule);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(Captions(w->lstRule), (QStringList{"R1", "R2"}));
+    Rules({"R2"});
+    server.onFragment(QStringLiteral("DROP_CHAIN_RULE"))
+        .fails(24170, QStringLiteral("ORA-24170: SCOTT.R2 is invalid"));
+    w->lstRule->selectAll();
+    qzo::test::ScriptedResponder responder;
+    AnswerDelete(responder, false, mb::IDYES);
+    responder.answer(mb::IDOK);
+    QTest::keyClick(w->lstRule, Qt::Key_Delete);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().at(0).text.contains(QLatin1String("ORA-24170")));
+    EXPECT_EQ(Captions(w->lstRule), QStringList{"R2"});
+}
+
 TEST_F(ChainEditorTest, EscWhileTheSelectionIsCollectedDropsNothing) {
     Rules({"R1", "R2", "R3"});
     TfrmJobChain* w = OpenOn(&TfrmJobChain::tabRule);
