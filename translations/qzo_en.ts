@@ -12436,6 +12436,20 @@ Continue?</translation>
         <source>DEFER オプション</source>
         <translation>DEFER option</translation>
     </message>
+    <message>
+        <source>作成の途中で失敗しました。作成されたオブジェクトは、設定の一部が反映されないまま残っています。</source>
+        <translation>The creation failed partway. The object it made remains, without some of its settings.</translation>
+    </message>
+    <message>
+        <source>作成の途中で失敗したため、作成されたオブジェクトを削除しました。
+入力した内容はそのまま残っています。</source>
+        <translation>The creation failed partway, so the object it had made was dropped.
+What you entered is kept.</translation>
+    </message>
+    <message>
+        <source>変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。オブジェクトは無効のままです。</source>
+        <translation>The change failed, and the object it had disabled could not be enabled again. The object stays disabled.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::shell::MainLayout</name>

@@ -599,8 +599,16 @@ void TfrmJobChain::actlstDeleteExecute() {
         }
         if (names.isEmpty())
             return;
-        OwnerForm()->ExecuteSQL(
-            ChainPartsDropBlock(steps, SchemaText(), NameText(), names, force, DBVerEx()));
+        try {
+            OwnerForm()->ExecuteSQL(
+                ChainPartsDropBlock(steps, SchemaText(), NameText(), names, force, DBVerEx()));
+        } catch (...) {
+            // Each call commits: the ones before a refused call dropped their
+            // rule or step, so the list is read again before the error is told.
+            if (self)
+                platform::Guard([this] { Reload(); });
+            throw;
+        }
     }
     if (!self)
         return;

@@ -1,6 +1,7 @@
 #include "scheduler/chain_rule_editor.h"
 
 #include "app/object_types.h"
+#include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "scheduler/input_value.h"
 #include "scheduler/job_columns.h"
@@ -88,7 +89,9 @@ TChainRuleInf TfrmJobRule::ValuesOf(bool baseline) const {
     // The chain and the name of an existing rule never change in the window.
     r.sSchema = SchemaText();
     r.sChainSchema = r.sSchema;
-    r.sObject = NameText();
+    // A bare rule name is folded to upper case: one that keeps its case goes
+    // in quotes, or the definition would make a second rule beside it.
+    r.sObject = QuoteName(NameText());
     r.sChainObject = txtChainName->text();
     r.sCondition = InputValue(txtCondition, baseline);
     r.sAction = InputValue(txtAction, baseline);

@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/object_types.h"
 #include "app/server_release.h"
+#include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
@@ -235,7 +236,9 @@ TChainStepInf TfrmJobStep::ValuesOf(bool baseline) const {
     TChainStepInf st;
     st.sSchema = SchemaText();
     st.sChainSchema = SchemaText();
-    st.sObject = NameText();
+    // The package folds a bare step name to upper case: a name that keeps its
+    // case goes in quotes, as the chain window's drop and attribute calls name it.
+    st.sObject = QuoteName(NameText());
     st.sChainObject = txtChainName->text();
     st.sCreSchema = InputValue(cmbCreSchema, baseline);
     st.sCreObject = InputValue(cmbCreObject, baseline);

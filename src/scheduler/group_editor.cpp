@@ -482,6 +482,7 @@ void TfrmJobGroup::FillDropTarget(TJobStructure& s) const {
 }
 
 bool TfrmJobGroup::AfterFailedRun() {
+    TfrmSchedulerEditor::AfterFailedRun();
     // Each scheduler call commits: when the add failed after the remove had
     // run, the group would be left without members. A later call failing
     // (COMMENTS, ENABLE) leaves the new members in place, and nothing is undone.

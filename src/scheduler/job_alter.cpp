@@ -622,6 +622,23 @@ QStringList TJobBuilder::AlterChainSteps(bool running) const {
     return calls;
 }
 
+}  // namespace qzo::scheduler::detail
+
+namespace qzo::scheduler {
+
+bool AlterDisablesFirst(int sqlType, const TJobStructure& structure) {
+    // As AlterPrograms and AlterDatabaseDestinations begin their calls.
+    if (sqlType == sqlAlterProgram)
+        return !structure.ProgramInfOld.isEmpty() && structure.ProgramInfOld.first().bEnabled;
+    if (sqlType == sqlAlterDBConnect)
+        return !structure.DBConnectInfOld.isEmpty() && structure.DBConnectInfOld.first().bEnabled;
+    return false;
+}
+
+}  // namespace qzo::scheduler
+
+namespace qzo::scheduler::detail {
+
 QString TJobBuilder::Alter(int kind) const {
     switch (kind) {
     case sqlAlterJob: return Lines(AlterJobs());

@@ -29,6 +29,10 @@ TJobSQL BuildJobSQLBound(int sqlType, const TJobStructure& structure, int dbVerE
 // The same text with every password literal masked: what a preview shows and what
 // a log or history keeps.
 QString BuildJobSQLShown(int sqlType, const TJobStructure& structure, int dbVerEx);
+// Whether the alter of kind sqlType disables its object before the changes (an
+// enabled program or database destination cannot be changed): a failure after
+// that call leaves the object disabled.
+bool AlterDisablesFirst(int sqlType, const TJobStructure& structure);
 
 // The candidate query of a group type ("DB_DEST", "EXTERNAL_DEST", "WINDOW"):
 // the type's list narrowed to the owner (bound as :OWNER where ownerBound) and

@@ -10,6 +10,7 @@
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/wait_cursor.h"
 #include "scheduler/job_sql.h"
 
@@ -27,6 +28,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <utility>
 
 using namespace qzo::app;
 using namespace qzo::controls;
@@ -283,9 +286,21 @@ void TfrmSchedulerEditor::BindObject(TqzFormQuery& query) const {
     query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
 }
 
+bool TfrmSchedulerEditor::ObjectOnServer() {
+    qzo::platform::WaitCursor wait;
+    qryObject->Close();
+    qryObject->SetSQL(BuildJobSQL(m_skind.selectType, TJobStructure{}, DBVerEx()));
+    BindObject(*qryObject);
+    qzo::db::QueryCloser closer{*qryObject};
+    qryObject->Open();
+    return !qryObject->Eof();
+}
+
 void TfrmSchedulerEditor::BuildStatements(QStringList& list) {
     m_shownBlock.clear();
     m_binds.clear();
+    m_createCanLeaveObject = false;
+    m_alterDisablesFirst = false;
     if (!CompilesOnPage(pagObject->currentWidget()))
         return;
     TJobStructure s;
@@ -294,6 +309,16 @@ void TfrmSchedulerEditor::BuildStatements(QStringList& list) {
     const QString run = SchedulerBlock(bound.text);
     if (run.isEmpty())
         return;
+    // Every call of the builder ends with a line of its own.
+    if (IsNew() && !TrimBlank(NameText()).isEmpty() &&
+        bound.text.split(QStringLiteral("\r\n")).count(QStringLiteral(");")) > 1) {
+        try {
+            m_createCanLeaveObject = !ObjectOnServer();
+        } catch (const qzo::Error&) {
+            // Unknown: a failure then drops nothing.
+        }
+    }
+    m_alterDisablesFirst = !IsNew() && AlterDisablesFirst(type, s);
     m_shownBlock = SchedulerBlock(BuildJobSQLShown(type, s, DBVerEx()));
     m_binds = bound.binds;
     list = run.split(QLatin1Char('\n'));
@@ -306,6 +331,45 @@ void TfrmSchedulerEditor::FillScript(qzo::app::TDDLScript& script, const QString
         script.Append(m_shownBlock, lines.join(QLatin1Char('\n')));
     else
         script.AppendBound(m_shownBlock, lines.join(QLatin1Char('\n')), m_binds);
+}
+
+bool TfrmSchedulerEditor::AfterFailedRun() {
+    if (std::exchange(m_alterDisablesFirst, false) && !IsNew()) {
+        // Each package call commits: the object was left disabled by the run.
+        TJobStructure s;
+        FillDropTarget(s);
+        try {
+            qzo::platform::WaitCursor wait;
+            OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(sqlEnable, s, DBVerEx()) +
+                                    QStringLiteral(" END;"));
+        } catch (const qzo::Error& e) {
+            ShowMessageBox(tr("変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。"
+                              "オブジェクトは無効のままです。") +
+                               QStringLiteral("\n") + e.message(),
+                           mb::OK | mb::ICONERROR);
+        }
+        return false;
+    }
+    if (!std::exchange(m_createCanLeaveObject, false) || !IsNew() || !ObjectOnServer())
+        return false;
+    TJobStructure s;
+    FillDropTarget(s);
+    try {
+        qzo::platform::WaitCursor wait;
+        OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(m_skind.dropType, s, DBVerEx()) +
+                                QStringLiteral(" END;"));
+    } catch (const qzo::Error& e) {
+        ShowMessageBox(
+            tr("作成の途中で失敗しました。作成されたオブジェクトは、設定の一部が反映されないまま残って"
+               "います。") +
+                QStringLiteral("\n") + e.message(),
+            mb::OK | mb::ICONERROR);
+        return false;
+    }
+    ShowMessageBox(tr("作成の途中で失敗したため、作成されたオブジェクトを削除しました。\n"
+                      "入力した内容はそのまま残っています。"),
+                   mb::OK | mb::ICONWARNING);
+    return false;
 }
 
 void TfrmSchedulerEditor::actDeleteExecute() {

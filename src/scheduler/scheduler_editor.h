@@ -121,12 +121,19 @@ protected:
     void AfterNames() override;
     void BuildStatements(QStringList& list) override;
     void FillScript(qzo::app::TDDLScript& script, const QStringList& lines) override;
+    // A new object's create of several calls that failed after its first call
+    // had made the object: each package call commits, so the object is dropped
+    // again and the user told; the typed values stay for the next compile. An
+    // alter that disabled the object before its changes enables it again.
+    bool AfterFailedRun() override;
 
 public:
     void actDeleteExecute() override;
 
 private:
     void SaveBaselines();
+    // Whether the single-object query finds the object on the server now.
+    bool ObjectOnServer();
 
     TSchedulerKind m_skind;
     QFormLayout* m_form = nullptr;
@@ -140,6 +147,11 @@ private:
     QStringList m_binds;   // the values of its bind variables (passwords)
     std::unique_ptr<app::TqzFormQuery> m_qryPicker;
     bool m_quietSwitch = false;
+    // The compile's block creates the object in several calls, and the object
+    // was not on the server before it: set by BuildStatements.
+    bool m_createCanLeaveObject = false;
+    // The compile's alter disables the object first: set by BuildStatements.
+    bool m_alterDisablesFirst = false;
 };
 
 // A chain's step or rule: kind word, chain owner "." chain "." name " @ " database.

@@ -219,6 +219,70 @@ TEST_F(ChainEditorTest, ARefusedCreateLeavesTheChainNewWithWhatWasTyped) {
     EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabStep)));
 }
 
+// Each package call commits: a create refused after its first call had made
+// the chain drops it again and says so, and only then; what was typed stays.
+TEST_F(ChainEditorTest, ACreateRefusedAfterItMadeTheChainDropsItAgainAndKeepsWhatWasTyped) {
+    const QString drop =
+        QStringLiteral("BEGIN DBMS_SCHEDULER.DROP_CHAIN(\r\n chain_name  => 'SCOTT.CH1'\r\n);\r\n END;");
+    const struct {
+        const char* name;
+        bool there;           // the chain was on the server before the compile
+        const char* refused;  // the fragment of the refused statement
+        bool dropRefused;
+        QStringList changes;
+        const char* message;  // the start of the box shown, none when empty
+    } cases[] = {
+        {"enable refused",
+         false,
+         "DBMS_SCHEDULER.ENABLE(",
+         false,
+         {"create_chain", "DROP_CHAIN"},
+         "作成の途中で失敗したため、作成されたオブジェクトを削除しました。"},
+        {"its drop refused too",
+         false,
+         "DBMS_SCHEDULER.ENABLE(",
+         true,
+         {"create_chain", "DROP_CHAIN"},
+         "作成の途中で失敗しました。"},
+        {"the chain was there before", true, "create_chain", false, {"create_chain"}, ""},
+    };
+    for (const auto& c : cases) {
+        server.clearLog();
+        qzo::test::Rule& chain = server.onFragment(QStringLiteral("FROM ALL_SCHEDULER_CHAINS"));
+        if (!c.there)
+            chain.returns(test::Columns(kChainFields), {}).then();
+        chain.returns(test::Columns(kChainFields), {{"SCOTT", "CH1", "", "", "FALSE"}});
+        server.onFragment(QString::fromUtf8(c.refused)).fails(27477, QStringLiteral("ORA-27477"));
+        if (c.dropRefused)
+            server.onFragment(QStringLiteral("DROP_CHAIN")).fails(27475, QStringLiteral("ORA-27475"));
+        TfrmJobChain* w = Open(QString());
+        ASSERT_TRUE(w) << c.name;
+        w->txtName->setText(QStringLiteral("CH1"));
+        w->txtComment->setText(QStringLiteral("nightly"));
+        w->chkEnabled->setChecked(true);
+        qzo::test::ScriptedResponder responder;
+        if (*c.message)
+            responder.answer(mb::IDOK);
+        w->Compile();
+        const QStringList sent = Changes();
+        ASSERT_EQ(sent.size(), c.changes.size()) << c.name << sent.join(u'|').toStdString();
+        for (int i = 0; i < sent.size(); ++i)
+            EXPECT_TRUE(sent.at(i).contains(c.changes.at(i))) << c.name;
+        if (sent.size() > 1) {
+            EXPECT_EQ(sent.at(1), drop) << c.name;
+        }
+        ASSERT_EQ(responder.messages().size(), *c.message ? 1 : 0) << c.name;
+        if (*c.message) {
+            EXPECT_TRUE(responder.messages().at(0).text.startsWith(QString::fromUtf8(c.message))) << c.name;
+        }
+        EXPECT_TRUE(w->IsNew()) << c.name;
+        EXPECT_EQ(w->txtComment->text(), QStringLiteral("nightly")) << c.name;
+        EXPECT_TRUE(w->chkEnabled->isChecked()) << c.name;
+        w->SetModified(false);
+        w->actExitExecute();
+    }
+}
+
 TEST_F(ChainEditorTest, ExistingChainAltersWhatChangedAndSaysWhenNothingDid) {
     const QStringList nullInterval = {"DBMS_SCHEDULER.SET_ATTRIBUTE_NULL(", " NAME      =>  'SCOTT.CH1'",
                                       ",ATTRIBUTE =>  'EVALUATION_INTERVAL'", ");"};
@@ -486,6 +550,26 @@ TEST_F(ChainEditorTest, SelectedRulesAndStepsAreDroppedInOneBlockNamingTheChainB
     server.clearLog();
     w->actlstDeleteExecute();
     EXPECT_TRUE(Changes().isEmpty());
+}
+
+// Each call of the drop block commits: when a later one is refused, the list
+// shows what the earlier ones left, and the refusal is told.
+TEST_F(ChainEditorTest, ADropRefusedMidwayListsWhatIsLeft) {
+    Rules({"R1", "R2"});
+    TfrmJobChain* w = OpenOn(&TfrmJobChain::tabRule);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(Captions(w->lstRule), (QStringList{"R1", "R2"}));
+    Rules({"R2"});
+    server.onFragment(QStringLiteral("DROP_CHAIN_RULE"))
+        .fails(24170, QStringLiteral("ORA-24170: SCOTT.R2 is invalid"));
+    w->lstRule->selectAll();
+    qzo::test::ScriptedResponder responder;
+    AnswerDelete(responder, false, mb::IDYES);
+    responder.answer(mb::IDOK);
+    QTest::keyClick(w->lstRule, Qt::Key_Delete);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().at(0).text.contains(QLatin1String("ORA-24170")));
+    EXPECT_EQ(Captions(w->lstRule), QStringList{"R2"});
 }
 
 TEST_F(ChainEditorTest, EscWhileTheSelectionIsCollectedDropsNothing) {

@@ -60,6 +60,21 @@ TEST_F(ChainRuleEditorTest, ExistingRuleIsDefinedAgainUnderItsNameWithoutADrop) 
     EXPECT_FALSE(w->IsNew());
 }
 
+// A bare rule name is folded to upper case: a rule whose name keeps its case
+// is redefined in quotes, or a second rule would be made beside it.
+TEST_F(ChainRuleEditorTest, ARuleWhoseNameKeepsItsCaseIsRedefinedInQuotes) {
+    Stored();
+    TfrmJobRule* w = Open(QStringLiteral("r1"));
+    ASSERT_TRUE(w);
+    server.clearLog();
+    w->txtComment->setText(QStringLiteral("new"));
+    w->Compile();
+    ASSERT_EQ(Changes().size(), 1);
+    QStringList define = Define("A.SUCCEEDED", "START B", "new");
+    define[2] = QStringLiteral(", rule_name           => '\"r1\"'");
+    EXPECT_EQ(BlockLines(Changes().at(0)), Block(define));
+}
+
 TEST_F(ChainRuleEditorTest, RefusedDefinitionLeavesTheRuleAndKeepsWhatWasTyped) {
     Stored();
     server.onFragment(QStringLiteral("DEFINE_CHAIN_RULE"))

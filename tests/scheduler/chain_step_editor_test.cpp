@@ -191,6 +191,44 @@ TEST_F(ChainStepEditorTest, AnExistingStepSendsOneCallPerChangedAttribute) {
     }
 }
 
+// The package folds a bare step name to upper case: a step whose name keeps
+// its case is named in quotes by its definition and by every attribute call.
+TEST_F(ChainStepEditorTest, AStepWhoseNameKeepsItsCaseIsNamedInQuotes) {
+    form->DBVerEx = 11010007;
+    StoredStep("");
+    const auto attr = [](const char* attribute, const char* value) {
+        return QStringList{"DBMS_SCHEDULER.ALTER_CHAIN(",
+                           " CHAIN_NAME      =>  'SCOTT.CH1'",
+                           ",STEP_NAME       =>  '\"s1\"'",
+                           QStringLiteral(",ATTRIBUTE       =>  '%1'").arg(QLatin1String(attribute)),
+                           QStringLiteral(",VALUE           =>  %1").arg(QLatin1String(value)),
+                           ");"};
+    };
+    TfrmJobStep* n = Open(QString());
+    ASSERT_TRUE(n);
+    n->txtName->setText(QStringLiteral("s1"));
+    n->cmbProgramSchema->setText(QStringLiteral("HR"));
+    n->cmbProgramObject->setText(QStringLiteral("P1"));
+    server.clearLog();
+    n->Compile();
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_EQ(
+        BlockLines(Changes().at(0)),
+        Block(QStringList{"DBMS_SCHEDULER.DEFINE_CHAIN_STEP(", "  chain_name          => 'SCOTT.CH1'",
+                          ", step_name           => '\"s1\"'", ", program_name        => 'HR.P1'", ");"} +
+              attr("SKIP", "False") + attr("PAUSE", "False") + attr("RESTART_ON_RECOVERY", "False")));
+    n->SetModified(false);
+    n->actExitExecute();
+
+    TfrmJobStep* w = Open(QStringLiteral("s1"));
+    ASSERT_TRUE(w);
+    server.clearLog();
+    w->chkPause->setChecked(true);
+    w->Compile();
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_EQ(BlockLines(Changes().at(0)), Block(attr("PAUSE", "True")));
+}
+
 TEST_F(ChainStepEditorTest, EventStepsReadTheirScheduleAndChecksNameTheProgramBox) {
     StoredStep("DEST1", "EVENT_SCHEDULE");
     TfrmJobStep* w = Open(QStringLiteral("S1"));

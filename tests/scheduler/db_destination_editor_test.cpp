@@ -80,6 +80,17 @@ TEST_F(DBDestinationEditorTest, AnEnabledDestinationIsDisabledAroundEveryChange)
         ASSERT_EQ(Changes().size(), 1) << c.name;
         EXPECT_EQ(BlockLines(Changes().at(0)), Block(c.calls)) << c.name;
     }
+    // A refused change after the disable (each call commits): enabled again.
+    TfrmJobDBConnect* refused = Open(QStringLiteral("REMOTE1"));
+    server.onFragment(QStringLiteral("'AGENT'")).fails(27476, QStringLiteral("ORA-27476: does not exist"));
+    server.clearLog();
+    refused->cmbAgtSchema->setText(QStringLiteral("NOBODY"));
+    refused->Compile();
+    ASSERT_EQ(Changes().size(), 2);
+    EXPECT_EQ(BlockLines(Changes().at(0)), Block(disable + Set("AGENT", "'NOBODY.AGT1'") + enable));
+    EXPECT_EQ(Changes().at(1),
+              QStringLiteral("BEGIN ") + enable.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n END;"));
+    EXPECT_TRUE(refused->Modified());
     // Disabled as loaded: ticking it alone enables it.
     Exists(QStringLiteral("ALL_SCHEDULER_DB_DESTS"), QStringLiteral("REMOTE2"))
         .returns({{"OWNER", FieldType::Varchar2},

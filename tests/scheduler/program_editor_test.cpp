@@ -516,14 +516,34 @@ TEST_F(ProgramEditorTest, ChangesGiveTheirAttributeAndArgumentCalls) {
     EXPECT_TRUE(Changes().isEmpty());
     EXPECT_TRUE(!server.statements().filter(QStringLiteral("ALL_SCHEDULER_PROGRAMS")).isEmpty());
 
-    // A failed run keeps what was typed.
+    // A failed run keeps what was typed. Each call commits: the enabled program
+    // the run disabled first is enabled again, and when that fails too the
+    // user is told it stays disabled.
     TfrmJobProgram* failing = OpenProgram(QStringLiteral("P_BLK"));
     server.onFragment(QStringLiteral("DBMS_SCHEDULER.SET_ATTRIBUTE"))
         .fails(27476, "ORA-27476: does not exist");
-    failing->txtComment->setText(QStringLiteral("x"));
-    failing->Compile();
-    EXPECT_TRUE(failing->Modified());
-    EXPECT_EQ(failing->txtComment->text(), QStringLiteral("x"));
+    const QString enable =
+        QStringLiteral("BEGIN DBMS_SCHEDULER.ENABLE(\r\n name             => 'SCOTT.P_BLK'\r\n);\r\n END;");
+    for (const bool enableRefused : {false, true}) {
+        if (enableRefused)
+            server.onFragment(enable).fails(27479, QStringLiteral("ORA-27479"));
+        qzo::test::ScriptedResponder refused;
+        if (enableRefused)
+            refused.answer(mb::IDOK);
+        server.clearLog();
+        failing->txtComment->setText(enableRefused ? QStringLiteral("y") : QStringLiteral("x"));
+        failing->Compile();
+        EXPECT_TRUE(failing->Modified());
+        EXPECT_EQ(failing->txtComment->text(), enableRefused ? QStringLiteral("y") : QStringLiteral("x"));
+        ASSERT_EQ(Changes().size(), 2) << enableRefused;
+        EXPECT_TRUE(Changes().at(0).contains(QLatin1String("DBMS_SCHEDULER.DISABLE(")));
+        EXPECT_EQ(Changes().at(1), enable);
+        ASSERT_EQ(refused.messages().size(), enableRefused ? 1 : 0);
+        if (enableRefused) {
+            EXPECT_TRUE(refused.messages().at(0).text.startsWith(
+                QStringLiteral("変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。")));
+        }
+    }
 }
 
 TEST_F(ProgramEditorTest, ChecksShowTheDefinitionPageWithTheirInput) {
