@@ -2287,14 +2287,6 @@ Every object stored in it is dropped too.</translation>
         <translation>All files (*.*)</translation>
     </message>
     <message>
-        <source>ファイルを書き込めませんでした。<byte value="xd"/>
-%1<byte value="xd"/>
-%2</source>
-        <translation>The file could not be written.<byte value="xd"/>
-%1<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
         <source>ファイルに出力しました。</source>
         <translation>Written to the file.</translation>
     </message>
@@ -15456,14 +15448,6 @@ This statement was not executed.</translation>
 %2</translation>
     </message>
     <message>
-        <source>ファイルを書き込めませんでした。<byte value="xd"/>
-%1<byte value="xd"/>
-%2</source>
-        <translation>The file could not be written.<byte value="xd"/>
-%1<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
         <source>ファイルに出力しました。</source>
         <translation>The file was written.</translation>
     </message>
@@ -15826,14 +15810,6 @@ Expand all nodes?</translation>
 (対象：%1 レコード )</source>
         <translation> The SQL was executed.<byte value="xd"/>
 (Rows affected: %1)</translation>
-    </message>
-    <message>
-        <source>ファイルを書き込めませんでした。<byte value="xd"/>
-%1<byte value="xd"/>
-%2</source>
-        <translation>The file could not be written.<byte value="xd"/>
-%1<byte value="xd"/>
-%2</translation>
     </message>
     <message>
         <source>ファイルが保存されていませんが開きますか？</source>
@@ -19113,14 +19089,6 @@ Check in the Sessions window when it has ended.</translation>
     <message>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
-    </message>
-    <message>
-        <source>ファイルを書き込めませんでした。<byte value="xd"/>
-%1<byte value="xd"/>
-%2</source>
-        <translation>The file could not be written.<byte value="xd"/>
-%1<byte value="xd"/>
-%2</translation>
     </message>
     <message>
         <source>スクリプトに出力しました。</source>
