@@ -10,6 +10,9 @@
 // - A query naming DEMO_FAIL fails with ORA-00942 at that name.
 // - DBMS_SESSION.SLEEP(n) or DBMS_LOCK.SLEEP(n) takes n seconds; a cancel ends
 //   it at once with ORA-01013.
+// - A statement matching the regular expression QZO_DEMO_SLOW (any case) first
+//   waits QZO_DEMO_SLOW_SECONDS (30 by default), as a sleep does: a window's
+//   longest call can be made long enough to press Esc during it.
 // - Any other query answers no rows; any other statement affects one row when
 //   it is DML, none otherwise.
 // - Every statement, commit and rollback is written to QZO_DEMO_LOG when set.
@@ -113,6 +116,12 @@ public:
     DemoBackend() {
         if (const char* path = std::getenv("QZO_DEMO_LOG"))
             m_log = std::fopen(path, "a");
+        if (const char* slow = std::getenv("QZO_DEMO_SLOW"); slow && *slow) {
+            m_slow = std::regex(slow, std::regex::ECMAScript | std::regex::icase);
+            m_hasSlow = true;
+        }
+        if (const char* seconds = std::getenv("QZO_DEMO_SLOW_SECONDS"))
+            m_slowSeconds = std::max(1, std::atoi(seconds));
     }
 
     fakeoci::Error logon(int session, const std::string& database, const std::string& user,
@@ -142,6 +151,11 @@ public:
         if (std::regex_search(text, m, sleep)) {
             result.error = sleepFor(session, std::stoi(m[2].str()));
             return result;
+        }
+        if (m_hasSlow && std::regex_search(sql, m_slow)) {
+            result.error = sleepFor(session, m_slowSeconds);
+            if (result.error.code)
+                return result;
         }
         if (const auto at = text.find("DEMO_FAIL"); at != std::string::npos) {
             result.error = {942, "ORA-00942: table or view does not exist", int(at)};
@@ -250,6 +264,9 @@ private:
     std::map<int, std::string> m_users;
     std::mutex m_logMutex;
     std::FILE* m_log = nullptr;
+    std::regex m_slow;
+    bool m_hasSlow = false;
+    int m_slowSeconds = 30;
 };
 
 // Installed as the library loads; lives as long as the process.
