@@ -76,6 +76,12 @@ TEST(DBLinkSource, SourceTextWithoutAPasswordAndTheCompletedName) {
         {{"CREATE DATABASE LINK L CONNECT TO HR IDENTIFIED BY \"   \" USING 'X'"}, true},
         {{"CREATE DATABASE LINK L CONNECT TO HR IDENTIFIED BY pw USING 'X'"}, false},
         {{"CREATE DATABASE LINK L", "CONNECT TO CURRENT_USER", "/"}, false},
+        // Keywords in any case and spacing, the password on the next line.
+        {{"create database link l connect to hr identified by \"          \" using 'x'"}, true},
+        {{"CREATE DATABASE LINK L CONNECT TO HR IDENTIFIED  BY \"  \"", "/"}, true},
+        {{"CREATE DATABASE LINK L CONNECT TO HR IDENTIFIED BY", "  \"          \"", "/"}, true},
+        {{"CREATE DATABASE LINK L CONNECT TO HR identified by", "/"}, true},
+        {{"CREATE DATABASE LINK L CONNECT TO HR IDENTIFIED BY", "  \"pw\"", "/"}, false},
     };
     for (const auto& s : sources)
         EXPECT_EQ(DBLinkSourceLacksPassword(s.lines), s.lacks) << s.lines.join('|').toStdString();

@@ -154,6 +154,21 @@ TEST(PdbSource, OnlyTheRunTextHoldsThePasswordAndTheLogMasksIt) {
     EXPECT_FALSE(qzo::db::SqlForLog(run).contains("Secr3t"));
     // A statement without the mask runs as shown.
     EXPECT_EQ(PdbRunText("ALTER PLUGGABLE DATABASE PDB2 OPEN", "x"), "ALTER PLUGGABLE DATABASE PDB2 OPEN");
+
+    // What is shown of a text with a password typed in it: the mask in its place.
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"ADMIN USER A IDENTIFIED BY \"my pw\" ROLES=(DBA)",
+         "ADMIN USER A IDENTIFIED BY \"********\" ROLES=(DBA)"},
+        {"ADMIN USER A\n  identified  by  Secr3t\n  ROLES=(DBA)",
+         "ADMIN USER A\n  identified  by  \"********\"\n  ROLES=(DBA)"},
+        {"ADMIN USER A IDENTIFIED BY \"********\"", "ADMIN USER A IDENTIFIED BY \"********\""},
+        {"ALTER PLUGGABLE DATABASE PDB2 OPEN", "ALTER PLUGGABLE DATABASE PDB2 OPEN"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PdbShownText(c.typed), c.shown) << c.typed;
 }
 
 TEST(PdbSource, CloneProposalChangesTheExtensionOfTheFileName) {
@@ -636,6 +651,22 @@ TEST_F(PdbWindowTest, EditedSourcePageIsTheStatementWithThePasswordOnlyInTheRun)
     EXPECT_EQ(Changes().at(1),
               "CREATE PLUGGABLE DATABASE PDB2\n  ADMIN USER PDBADMIN\n  IDENTIFIED BY \"Secr3t "
               "pw\"\n  DEFAULT TABLESPACE DATA");
+}
+
+TEST_F(PdbWindowTest, PasswordTypedIntoTheSourcePageRunsAsTypedAndIsShownMasked) {
+    TfrmPdb* w = Seeded();
+    w->txtCreateDir->setText("/u02/oradata");
+    w->pagPdb->setCurrentWidget(w->tabSource);
+    w->fraMemo->txtSQL->SetText(w->fraMemo->txtSQL->Text().replace("\"********\"", "\"Typed pw\""));
+    qzo::test::ScriptedResponder responder;
+    Confirm(responder, mb::IDYES);
+    responder.answer(mb::IDOK);
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews.last().at(4), "  IDENTIFIED BY \"********\"");
+    EXPECT_FALSE(previews.last().join('\n').contains("Typed"));
+    EXPECT_EQ(Changes().at(1),
+              "CREATE PLUGGABLE DATABASE PDB2\n  ADMIN USER PDBADMIN\n  IDENTIFIED BY \"Typed pw\"");
 }
 
 TEST_F(PdbWindowTest, DirectChangeFillsTheFilesOfTheSeedOrOfTheSource) {

@@ -156,16 +156,18 @@ TEST_F(RoleEditorTest, ScriptCarriesThePlaceholderWhichTheSourcePageRefuses) {
 
     TfrmRole* w = Open("R", omSource);
     const QString loaded = w->fraMemo->txtSQL->Text();
-    // A changed CREATE that still holds the placeholder would send it as the password.
-    {
+    // A changed CREATE that still holds the placeholder would send it as the
+    // password, also with the placeholder on a line of its own.
+    for (const char* placeholder : {"\"          \"", "\n  \"          \""}) {
         qzo::test::ScriptedResponder responder;
         responder.answer(mb::IDOK);
-        w->fraMemo->txtSQL->SetText(
-            QString(loaded).replace("\"          \"", "\"          \" CONTAINER = CURRENT"));
+        w->fraMemo->txtSQL->SetText(QString(loaded).replace(
+            " \"          \"", QStringLiteral(" %1 CONTAINER = CURRENT").arg(QLatin1String(placeholder))));
         server.clearLog();
         w->Compile();
-        EXPECT_EQ(responder.messages().at(0).text, "パスワード（IDENTIFIED BY句）を入力してください。");
-        EXPECT_TRUE(Changes().isEmpty());
+        EXPECT_EQ(responder.messages().value(0).text, "パスワード（IDENTIFIED BY句）を入力してください。")
+            << placeholder;
+        EXPECT_TRUE(Changes().isEmpty()) << Changes().join('|').toStdString();
         EXPECT_FALSE(w->Modified());
     }
     // Unchanged, the page has nothing to send.

@@ -534,6 +534,32 @@ TEST_F(SequenceEditorTest, EmptiedCacheIsOneAlterAndARefusedOneKeepsTheEdit) {
     EXPECT_TRUE(w->Modified());
 }
 
+TEST_F(SequenceEditorTest, TurningTheDirectionWritesTheTickedNoLimitsForTheNewOne) {
+    // The server's limits of an ascending sequence are no limits of a
+    // descending one: kept, the sequence would stop at MINVALUE 1.
+    Serve(kEmpSeq);
+    TfrmSeq* w = Open("EMP_SEQ");
+    ASSERT_TRUE(w->chkNomax->isChecked() && w->chkNoMin->isChecked());
+    w->txtInc->setText("-1");
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews.at(0), QStringList({"ALTER SEQUENCE SCOTT.EMP_SEQ", "INCREMENT BY -1", "NOMAXVALUE",
+                                           "NOMINVALUE", "/"}));
+
+    // A limit of its own stays as it is; a larger step in the same direction changes nothing else.
+    Serve({"41", "1", "500", "1", "N", "N", "20", "N", "N"});
+    w = Open("LIMITED_SEQ");
+    w->txtInc->setText("-1");
+    w->Compile();
+    EXPECT_EQ(previews.at(1),
+              QStringList({"ALTER SEQUENCE SCOTT.LIMITED_SEQ", "INCREMENT BY -1", "NOMINVALUE", "/"}));
+    Serve(kEmpSeq);
+    w = Open("EMP_SEQ");
+    w->txtInc->setText("5");
+    w->Compile();
+    EXPECT_EQ(previews.at(2), QStringList({"ALTER SEQUENCE SCOTT.EMP_SEQ", "INCREMENT BY 5", "/"}));
+}
+
 TEST_F(SequenceEditorTest, AStoppedRunIsNotReloadedAndACancelledPreviewKeepsTheEdit) {
     Serve(kEmpSeq);
     TfrmSeq* w = Open("EMP_SEQ");

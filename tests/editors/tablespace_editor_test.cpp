@@ -56,15 +56,15 @@ std::function<int(QDialog*)> AnswerChecks(int result, const QStringList& ticked,
     };
 }
 
-void ServeTablespace(qzo::test::ScriptedServer& server) {
+void ServeTablespace(qzo::test::ScriptedServer& server, const char* bigfile = "NO") {
     std::vector<qzo::db::ColumnInfo> tbsColumns;
     for (const char* n : {"CONTENTS", "STATUS", "LOGGING", "INITIAL_EXTENT", "NEXT_EXTENT", "MIN_EXTENTS",
                           "MAX_EXTENTS", "PCT_INCREASE", "MIN_EXTLEN", "BLOCK_SIZE", "EXTENT_MANAGEMENT",
-                          "ALLOCATION_TYPE", "SEGMENT_SPACE_MANAGEMENT"})
+                          "ALLOCATION_TYPE", "SEGMENT_SPACE_MANAGEMENT", "BIGFILE"})
         tbsColumns.push_back({n, FieldType::Varchar2});
     server.on(TablespaceQuery(qzo::app::release::kOracle19))
         .returns(tbsColumns, {{"PERMANENT", "ONLINE", "LOGGING", "65536", "1048576", "1", "2147483645", "0",
-                               "65536", "8192", "LOCAL", "SYSTEM", "AUTO"}});
+                               "65536", "8192", "LOCAL", "SYSTEM", "AUTO", bigfile}});
     server.on(TablespaceFileQuery(qzo::app::release::kOracle19))
         .returns({{"FILE_NAME", FieldType::Varchar2},
                   {"FREE", FieldType::Number},
@@ -231,6 +231,30 @@ TEST_F(TablespaceEditorTest, RebuildIsRefusedWhileSegmentsRemainThenDropsAndCrea
                        "DATAFILE '/u01/users01.dbf' SIZE 100M AUTOEXTEND ON NEXT 1M MAXSIZE UNLIMITED,\n"
                        "         '/u01/users02.dbf' SIZE 2M \nLOGGING\nONLINE\nBLOCKSIZE 8K\n"
                        "EXTENT MANAGEMENT LOCAL AUTOALLOCATE\nSEGMENT SPACE MANAGEMENT MANUAL"));
+}
+
+TEST_F(TablespaceEditorTest, BigfileTablespaceIsMadeAgainAndScriptedAsBigfile) {
+    ServeTablespace(server, "YES");
+    server.on(QString::fromLatin1(kTablespaceSegmentCountQuery))
+        .returns({{"COUNT(*)", FieldType::Number}}, {{0}});
+    TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    w->cmbSegManagement->setCurrentIndex(1);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES);
+    w->Compile();
+    const QStringList changes = Changes();
+    ASSERT_EQ(changes.size(), 3);
+    EXPECT_TRUE(changes.at(2).startsWith(QStringLiteral("CREATE BIGFILE TABLESPACE USERS\nDATAFILE ")))
+        << changes.at(2).toStdString();
+
+    RegisterTablespaceEditors();
+    qzo::app::TScriptRequest request;
+    request.objectType = otTablespace;
+    request.objectName = QStringLiteral("USERS");
+    EXPECT_TRUE(qzo::app::catalog()
+                    .WindowKindFor(otTablespace)
+                    .getScript(form.get(), request)
+                    .startsWith(QStringLiteral("CREATE BIGFILE TABLESPACE USERS\r\n")));
 }
 
 TEST_F(TablespaceEditorTest, ACreateThatFailsAfterTheDropKeepsTheEditsAndSaysTheTablespaceIsGone) {

@@ -94,6 +94,18 @@ TEST(TablespaceSource, CreateStatement) {
              c.files[0].autoExtend = false;
          },
          {"CREATE TABLESPACE USERS2", "DATAFILE '/u01/users2.dbf' SIZE 100M ", "LOGGING", "ONLINE", "/"}},
+        {"a bigfile tablespace keeps its type",
+         [](TTablespaceCreate& c) { c.bigfile = true; },
+         {"CREATE BIGFILE TABLESPACE USERS2",
+          "DATAFILE '/u01/users2.dbf' SIZE 100M AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED", "LOGGING",
+          "ONLINE", "/"}},
+        {"bigfile temporary: the keyword before the kind",
+         [](TTablespaceCreate& c) {
+             c.bigfile = true;
+             c.kind = 1;
+             c.files[0].autoExtend = false;
+         },
+         {"CREATE BIGFILE TEMPORARY TABLESPACE USERS2", "TEMPFILE '/u01/users2.dbf' SIZE 100M ", "/"}},
         {"a quote in a file name stays inside the literal",
          [](TTablespaceCreate& c) {
              c.files[0] = {"/u01/o'x.dbf", "1", false, "", ""};

@@ -219,6 +219,7 @@ TEST(UserSource, SourceLinesWithoutAPassword) {
         {"  identified by \"   \"", true, true},
         {"ALTER USER HR IDENTIFIED BY \"\" ACCOUNT LOCK", true, true},
         {"IDENTIFIED BY", true, false},
+        {"ALTER ROLE R IDENTIFIED BY\n  \"   \" CONTAINER = CURRENT", true, true},
         {"IDENTIFIED BY \"s3cret\"", false, false},
         {"IDENTIFIED BY s3cret", false, false},
         {"IDENTIFIED BY VALUES 'S:0A1B'", false, false},

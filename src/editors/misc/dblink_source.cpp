@@ -2,13 +2,14 @@
 
 #include "app/text_services.h"
 
+#include <QRegularExpression>
+
 using namespace qzo::app;
 
 namespace qzo::editors {
 
 namespace {
 
-const QString kIdentifiedBy = QStringLiteral("IDENTIFIED BY");
 const QString kCurrentUser = QStringLiteral("CURRENT_USER");
 
 QString AsciiUpper(const QString& text) {
@@ -79,19 +80,17 @@ QString DBLinkDropStatement(const QString& schema, const QString& name) {
 }
 
 bool DBLinkSourceLacksPassword(const QStringList& lines) {
-    for (const QString& line : lines) {
-        if (!line.contains(kIdentifiedBy))
-            continue;
-        QString rest = line;
-        rest.remove(kIdentifiedBy);
-        if (rest.trimmed().isEmpty())
+    // The keywords as the server reads them: in any case, split by any blanks
+    // or lines, the password after them on the same line or the next.
+    static const QRegularExpression identifiedBy(QStringLiteral("\\bIDENTIFIED\\s+BY\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    const QString text = lines.join(u'\n');
+    for (auto it = identifiedBy.globalMatch(text); it.hasNext();) {
+        const QString rest = text.mid(it.next().capturedEnd()).trimmed();
+        // Nothing, or the loaded text's placeholder, which run would make the
+        // link with ten blanks for its password.
+        if (rest.isEmpty() || rest.startsWith(u'/') || rest.startsWith(u';') || StartsWithQuotedBlanks(rest))
             return true;
-        // The loaded text's placeholder is no password: run, it would make the
-        // link with ten blanks for one.
-        for (qsizetype at = line.indexOf(kIdentifiedBy); at >= 0;
-             at = line.indexOf(kIdentifiedBy, at + kIdentifiedBy.size()))
-            if (StartsWithQuotedBlanks(line.mid(at + kIdentifiedBy.size()).trimmed()))
-                return true;
     }
     return false;
 }

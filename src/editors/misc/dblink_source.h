@@ -40,9 +40,9 @@ QStringList DBLinkCreateSource(const TDBLinkDefinition& d);
 // DROP [PUBLIC] DATABASE LINK: the schema text "PUBLIC" decides.
 QString DBLinkDropStatement(const QString& schema, const QString& name);
 
-// True when a line of the link's source text has IDENTIFIED BY without a
-// password: nothing else on the line, or only the quoted placeholder (a
-// double-quoted text of blanks) after it.
+// True when the link's source text has IDENTIFIED BY (in any case and
+// spacing) without a password after it: nothing before the text's end or its
+// "/" or ";", or the quoted placeholder (a double-quoted text of blanks).
 bool DBLinkSourceLacksPassword(const QStringList& lines);
 
 // The name of a link after its create: the name in upper case (letters a to z)

@@ -106,6 +106,13 @@ QString PdbRunText(const QString& shown, const QString& password) {
            shown.mid(m.capturedEnd());
 }
 
+QString PdbShownText(const QString& statement) {
+    static const QRegularExpression typed(QStringLiteral("(IDENTIFIED\\s+BY\\s+)(\"[^\"]*\"?|[^\\s\"]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString shown = statement;
+    return shown.replace(typed, QStringLiteral("\\1\"") + QLatin1String(kPdbPasswordMask) + QLatin1Char('"'));
+}
+
 QString PdbOpenStatement(const QString& name) {
     return QStringLiteral("ALTER PLUGGABLE DATABASE ") + QuoteName(name) + QStringLiteral(" OPEN");
 }

@@ -63,6 +63,9 @@ QStringList PdbCreateSource(const TPdbValues& v, bool maskPassword);
 // The text the server gets for a shown statement: the masked password literal
 // after IDENTIFIED BY becomes the password; other texts stay as they are.
 QString PdbRunText(const QString& shown, const QString& password);
+// What the preview, its saved file and the log show of a statement: a password
+// typed after IDENTIFIED BY, quoted or not, stands as the masked literal.
+QString PdbShownText(const QString& statement);
 QString PdbOpenStatement(const QString& name);
 QString PdbCreateDirStatement(const QString& folder);
 // The proposed new name of a data file: "_CLONE" before the extension of the

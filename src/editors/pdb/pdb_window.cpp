@@ -581,7 +581,7 @@ void TfrmPdb::Compile() {
     const QString password = L_wPdbProcMode == TPdbProcMode::ppNomal ? txtPassword1->text() : QString();
     qzo::app::TDDLScript script;
     for (const QString& statement : qzo::app::SplitDDLLines(lines))
-        script.Append(statement, PdbRunText(statement, password));
+        script.Append(PdbShownText(statement), PdbRunText(statement, password));
     // The session's creation folder is set before the statements and put back
     // after them; the user sees both before anything runs. What is put back is
     // the session's value now, not the one the window opened with: the

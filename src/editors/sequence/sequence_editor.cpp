@@ -350,8 +350,14 @@ void TfrmSeq::MakeAlterSource(QStringList& lines) const {
     c.cycle = chkCycle->IsChanged();
     c.cache = txtCache->IsChanged();
     c.order = chkOrder->IsChanged();
-    c.noMax = chkNomax->IsChanged();
-    c.noMin = chkNoMin->IsChanged();
+    // A ticked "no limit" of the other direction is another limit: the
+    // server's NOMAXVALUE and NOMINVALUE follow the sign of the increment.
+    const auto descending = [](const QString& increment) {
+        return increment.trimmed().startsWith(QLatin1Char('-'));
+    };
+    const bool turned = descending(m_loaded.increment) != descending(txtInc->text());
+    c.noMax = chkNomax->IsChanged() || (turned && chkNomax->isChecked());
+    c.noMin = chkNoMin->IsChanged() || (turned && chkNoMin->isChecked());
     c.scalable = chkScalable->IsChanged();
     c.extend = chkExtend->IsChanged();
     c.start = txtLastNo->IsChanged();

@@ -570,6 +570,8 @@ void TfrmTBS::LoadDefinition() {
             if (kind >= 0 && kind < cmbType->count())
                 cmbType->setCurrentIndex(kind);
             m_loadedKind = cmbType->currentIndex();
+            m_loadedBigfile = qryTBS->FieldCount() > kTablespaceBigfileCol &&
+                              text(kTablespaceBigfileCol).trimmed() == QLatin1String("YES");
             if (OwnerForm()->DBVerEx >= app::release::kOracle12_1_0_2Ex)
                 pagObject->setTabVisible(pagObject->indexOf(tabInMemory), cmbType->currentIndex() == 0);
             const QString status = text(1).trimmed();
@@ -677,6 +679,7 @@ void TfrmTBS::MakeCreateSource(QStringList& lines) {
     TTablespaceCreate c;
     c.name = NameText();
     c.kind = std::max(cmbType->currentIndex(), 0);
+    c.bigfile = m_loadedBigfile;
     c.files = GridFiles(1, grdFile->RowCount() - 1);
     c.rds = IsRds();
     c.dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;

@@ -146,8 +146,9 @@ private:
     // Fills a list from a query: one item per row, stopped by Esc.
     void LoadList(qzo::controls::TqzListView* list, app::TqzFormQuery* query, bool contents);
 
-    int m_loadedKind = -1;      // the kind read from the dictionary
-    bool m_rebuilding = false;  // the compile's statements drop the tablespace first
+    int m_loadedKind = -1;         // the kind read from the dictionary
+    bool m_loadedBigfile = false;  // made again as such, also after a failed rebuild
+    bool m_rebuilding = false;     // the compile's statements drop the tablespace first
     // A rebuild dropped the tablespace and its CREATE failed: the next compile
     // only creates it.
     bool m_dropped = false;

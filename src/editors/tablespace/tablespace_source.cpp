@@ -69,12 +69,13 @@ QString BlockSizeUnitLetter(int index) {
 QStringList TablespaceCreateSource(const TTablespaceCreate& c) {
     QStringList out;
     const QString name = QuoteName(c.name);
+    const QString create = c.bigfile ? QStringLiteral("CREATE BIGFILE ") : QStringLiteral("CREATE ");
     if (c.kind == 1)
-        out << QStringLiteral("CREATE TEMPORARY TABLESPACE ") + name;
+        out << create + QStringLiteral("TEMPORARY TABLESPACE ") + name;
     else if (c.kind == 2)
-        out << QStringLiteral("CREATE UNDO TABLESPACE ") + name;
+        out << create + QStringLiteral("UNDO TABLESPACE ") + name;
     else
-        out << QStringLiteral("CREATE TABLESPACE ") + name;
+        out << create + QStringLiteral("TABLESPACE ") + name;
 
     const QString word = c.kind == 1 ? QStringLiteral("TEMPFILE ") : QStringLiteral("DATAFILE ");
     QStringList files;
@@ -263,7 +264,7 @@ QString TablespaceQuery(int dbVer) {
         return QStringLiteral("SELECT CONTENTS, STATUS, LOGGING, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, "
                               "MAX_EXTENTS, PCT_INCREASE, MIN_EXTLEN, BLOCK_SIZE, EXTENT_MANAGEMENT, "
                               "ALLOCATION_TYPE, SEGMENT_SPACE_MANAGEMENT") +
-               tail;
+               (dbVer >= app::release::kOracle10 ? QStringLiteral(", BIGFILE") : QString()) + tail;
     if (dbVer >= app::release::kOracle8_1)
         return QStringLiteral(
                    "SELECT CONTENTS, STATUS, LOGGING, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, "

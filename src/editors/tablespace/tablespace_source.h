@@ -20,6 +20,10 @@ struct TTablespaceFile {
 struct TTablespaceCreate {
     QString name;
     int kind = 0;  // 0 PERMANENT (or none chosen), 1 TEMPORARY, 2 UNDO
+    // One file of up to thousands of times the size a small-file tablespace's
+    // file may reach: made again without the keyword it would be refused or
+    // come back as a tablespace of another type.
+    bool bigfile = false;
     QList<TTablespaceFile> files;
     bool rds = false;  // a managed service names no files
     int dbVer = 0;
@@ -97,8 +101,10 @@ TTablespaceGridProblem CheckTablespaceFiles(const QList<TTablespaceFile>& rows, 
 
 namespace qzo::editors {
 
-// The four attribute queries and five file queries, by server version.
+// The four attribute queries and five file queries, by server version. From
+// 10g on the attribute query ends with the BIGFILE flag.
 QString TablespaceQuery(int dbVer);
+inline constexpr int kTablespaceBigfileCol = 13;
 QString TablespaceFileQuery(int dbVer);
 // The file query's columns: sizes in KB.
 enum TTablespaceFileCol {

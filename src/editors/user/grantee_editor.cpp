@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace qzo::app;
 using namespace qzo::controls;
 
@@ -454,9 +456,14 @@ bool TfrmGranteeEditor::ConfirmStatements(const QStringList& list) {
     if (pagObject->currentWidget() != tabSource)
         return true;
     const bool emptyRefused = EmptyPasswordRefused();
-    for (const QString& line : list) {
-        if (!LacksPassword(line, emptyRefused))
-            continue;
+    // Each line, and each whole statement for a placeholder on the line after
+    // IDENTIFIED BY.
+    const QStringList statements = qzo::app::SplitDDLLines(list);
+    const bool lacks = std::any_of(list.begin(), list.end(),
+                                   [&](const QString& l) { return LacksPassword(l, emptyRefused); }) ||
+                       std::any_of(statements.begin(), statements.end(),
+                                   [](const QString& s) { return LacksPassword(s, false); });
+    if (lacks) {
         // The placeholder stands for "unchanged": it must never become the password.
         ShowMessageBox(tr("パスワード（IDENTIFIED BY句）を入力してください。"), mb::OK | mb::ICONWARNING);
         SetIsNew(false);

@@ -159,8 +159,9 @@ QString RoleDropStatement(const QString& name);
 std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const QStringList& edited,
                                                 const QString& objectWord, const QString& name);
 
-// A source line whose IDENTIFIED BY clause carries no password: nothing after
-// it (when emptyCounts) or the placeholder, a double-quoted text of blanks.
+// A source line or statement whose IDENTIFIED BY clause carries no password:
+// nothing after it (when emptyCounts) or the placeholder, a double-quoted text
+// of blanks, in a statement also on the line after it.
 bool LacksPassword(const QString& line, bool emptyCounts);
 
 }  // namespace qzo::editors
