@@ -1096,14 +1096,21 @@ int RowBlock::appendRows(const Source* sources, int rows) {
     prepareSeen(size_t(m_columns));
     // The plan, and the most a row can take: with that much room left at its
     // start, its cells are written without a check of their own.
-    Step local[17];
+    // The steps of a narrow result on the stack, each made as it is planned: a
+    // call writes a run of a few rows, and clearing room for the widest plan
+    // first would cost it more than a row.
+    union Local {
+        Local() {}
+        Step steps[17];
+    } local;
     std::vector<Step> heap;
-    Step* const steps = m_columns < 17 ? local : (heap.resize(size_t(m_columns) + 1), heap.data());
+    Step* const steps = m_columns < 17 ? local.steps : (heap.resize(size_t(m_columns) + 1), heap.data());
     size_t rowRoom = 0;
     for (int c = 0; c < m_columns; ++c) {
         const Source& s = sources[c];
+        new (&steps[c])
+            Step{Step::End, kNull, s.data, s.stride, s.ind, s.len, s.nanos, s.zone, &m_seen[size_t(c)]};
         Step& st = steps[c];
-        st = Step{Step::End, kNull, s.data, s.stride, s.ind, s.len, s.nanos, s.zone, &m_seen[size_t(c)]};
         switch (s.kind) {
         case Source::Text:
         case Source::RowId:
@@ -1132,7 +1139,7 @@ int RowBlock::appendRows(const Source* sources, int rows) {
     }
     // Runs of up to kRunRows rows, each from the sources' rows moved on by the
     // runs before.
-    steps[m_columns] = Step();
+    new (&steps[m_columns]) Step();
     if (m_rowCapacity < m_rows + size_t(rows))
         reserveRowStarts(m_rows + size_t(rows));
     int done = 0;
