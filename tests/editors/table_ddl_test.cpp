@@ -307,6 +307,45 @@ TEST(TableAlterText, ChangesBecomeTheirStatementsInOrder) {
         {"last column deleted",
          [](TAlterInput& in) { in.rows.removeAt(2); },
          {"ALTER TABLE SCOTT.EMP DROP COLUMN DOC", "/"}},
+        // The server refuses a name a column still holds: the column giving it
+        // up goes, or is renamed, first.
+        {"last column deleted and its name given to the one above",
+         [](TAlterInput& in) {
+             in.rows.removeAt(2);
+             in.rows[1].cells[tcName] = "DOC";
+         },
+         {"ALTER TABLE SCOTT.EMP DROP COLUMN DOC", "/", "ALTER TABLE SCOTT.EMP RENAME COLUMN ENAME TO DOC",
+          "/"}},
+        {"last column deleted and typed again as a new one",
+         [](TAlterInput& in) {
+             in.rows[2] = Row(0, {"", "DOC", "VARCHAR2", "100"});
+         },
+         {"ALTER TABLE SCOTT.EMP DROP COLUMN DOC", "/", "ALTER TABLE SCOTT.EMP",
+          "ADD(DOC" + QString(28, ' ') + "VARCHAR2(100))", "/"}},
+        {"a column renamed, a new one taking its name, another one added",
+         [](TAlterInput& in) {
+             in.rows[1].cells[tcName] = "ENAME_OLD";
+             in.rows[3] = Row(0, {"", "ENAME", "NVARCHAR2", "20"});
+             in.rows << Row(0, {"", "HIRED", "DATE"}) << Row(0, {});
+         },
+         {"ALTER TABLE SCOTT.EMP", "ADD(HIRED" + QString(26, ' ') + "DATE)", "/",
+          "ALTER TABLE SCOTT.EMP RENAME COLUMN ENAME TO ENAME_OLD", "/", "ALTER TABLE SCOTT.EMP",
+          "ADD(" + pad + "NVARCHAR2(20))", "/"}},
+        {"names passed down a chain",
+         [](TAlterInput& in) {
+             in.rows[1].cells[tcName] = "DOC";
+             in.rows[2].cells[tcName] = "NOTE";
+         },
+         {"ALTER TABLE SCOTT.EMP RENAME COLUMN DOC TO NOTE", "/",
+          "ALTER TABLE SCOTT.EMP RENAME COLUMN ENAME TO DOC", "/"}},
+        {"names swapped",
+         [](TAlterInput& in) {
+             in.rows[1].cells[tcName] = "DOC";
+             in.rows[2].cells[tcName] = "ENAME";
+         },
+         {"ALTER TABLE SCOTT.EMP RENAME COLUMN ENAME TO RENAME$1", "/",
+          "ALTER TABLE SCOTT.EMP RENAME COLUMN DOC TO ENAME", "/",
+          "ALTER TABLE SCOTT.EMP RENAME COLUMN RENAME$1 TO DOC", "/"}},
         {"key moved to two columns",
          [](TAlterInput& in) { in.rows[1].cells[tcKey] = "1"; },
          {"ALTER TABLE SCOTT.EMP DROP CONSTRAINT PK_EMP", "/", "ALTER TABLE SCOTT.EMP ADD CONSTRAINT PK_EMP",
