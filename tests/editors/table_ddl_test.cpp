@@ -487,6 +487,13 @@ TEST(TableRebuildRules, ColumnChecksDefaultQuotingAndCopyBack) {
     EXPECT_TEXT(DefaultAutoQuote("ON NULL 0", qzo::app::release::kOracle12_1), "ON NULL 0");
     EXPECT_TEXT(DefaultAutoQuote("ON NULL 0", 110200), "'ON NULL 0'");
     EXPECT_TEXT(DefaultAutoQuote("", qzo::app::release::kOracle19), "");
+    // In the grid only a typed default is quoted, never an expression or clause.
+    const int v19 = qzo::app::release::kOracle19;
+    EXPECT_TEXT(DefaultAutoQuote(Row(0, {"", "A", "VARCHAR2", "9", "", "USER"}), v19), "'USER'");
+    EXPECT_TEXT(DefaultAutoQuote(Row(1, {"", "A", "VARCHAR2", "9", "", "USER"}), v19), "USER");
+    EXPECT_TEXT(DefaultAutoQuote(Row(0, {"", "A", "VIRTUAL", "", "", "B*2"}), v19), "B*2");
+    EXPECT_TEXT(DefaultAutoQuote(Row(0, {"", "A", "NUMBER", "", "", "GENERATED ALWAYS AS IDENTITY"}), v19),
+                "GENERATED ALWAYS AS IDENTITY");
 
     const QVector<TGridRow> rows = {Row(2, {"", "NEW_B", "NUMBER"}), Row(0, {"", "C", "DATE"}),
                                     Row(1, {"", "a", "NUMBER"})};

@@ -333,6 +333,14 @@ QString DefaultAutoQuote(const QString& cell, int dbVer) {
     return QuoteStr(cell);
 }
 
+QString DefaultAutoQuote(const TGridRow& row, int dbVer) {
+    const QString cell = row.cells.value(tcDefault), type = row.cells.value(tcType);
+    if (!row.Changed(tcDefault) || type == QLatin1String("VIRTUAL") ||
+        (dbVer >= app::release::kOracle12 && IsIdentityDefault(type, cell)))
+        return cell;
+    return DefaultAutoQuote(cell, dbVer);
+}
+
 QString CopyBackColumnQuery(int dbVer) {
     return QStringLiteral("SELECT COLUMN_NAME, COLUMN_ID FROM ") +
            (dbVer >= app::release::kOracle11 ? QStringLiteral("ALL_TAB_COLS ")
