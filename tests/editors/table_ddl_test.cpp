@@ -394,6 +394,13 @@ TEST(TableRebuildRules, WhatOnlyARebuildCanDo) {
         std::function<void(TRebuildInput&)> edit;
         bool rebuild;
     };
+    // Column B's type from one to the other.
+    auto Retype = [](QString from, QString to) {
+        return [from, to](TRebuildInput& in) {
+            in.rows[1].saved[tcType] = from;
+            in.rows[1].cells[tcType] = to;
+        };
+    };
     const std::vector<Case> cases = {
         {"unchanged", [](TRebuildInput&) {}, false},
         {"new table", [](TRebuildInput& in) { in.isNew = true; }, true},
@@ -439,6 +446,12 @@ TEST(TableRebuildRules, WhatOnlyARebuildCanDo) {
          },
          false},
         {"JSON not null", [](TRebuildInput& in) { in.rows[2].cells[tcNotNull] = "1"; }, true},
+        // The server changes no column to or from a LOB in place, a LONG to
+        // its LOB alone.
+        {"text to CLOB", Retype("VARCHAR2", "CLOB"), true},
+        {"BLOB to NUMBER", Retype("BLOB", "NUMBER"), true},
+        {"LONG to CLOB", Retype("LONG", "CLOB"), false},
+        {"LONG RAW to BLOB", Retype("LONG RAW", "BLOB"), false},
     };
     for (const Case& c : cases) {
         TRebuildInput in;

@@ -78,6 +78,20 @@ bool IsLobType(const QString& type) {
            upper == QLatin1String("BLOB") || upper == QLatin1String("BFILE");
 }
 
+// A type change the server makes in place only from LONG to its LOB: any
+// other change to or from a LOB is refused and needs the copy.
+bool LobTypeChangeNeedsCopy(const TGridRow& r) {
+    if (!r.Changed(tcType))
+        return false;
+    const QString from = r.saved.value(tcType).toUpper(), to = r.cells.value(tcType).toUpper();
+    if (!IsLobType(from) && !IsLobType(to))
+        return false;
+    const bool longToLob =
+        (from == QLatin1String("LONG") && (to == QLatin1String("CLOB") || to == QLatin1String("NCLOB"))) ||
+        (from == QLatin1String("LONG RAW") && to == QLatin1String("BLOB"));
+    return !longToLob;
+}
+
 }  // namespace
 
 QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
@@ -283,6 +297,8 @@ bool NeedsRebuild(const TRebuildInput& in) {
                 return true;
             if (r.cells.value(tcType) == QLatin1String("JSON") &&
                 (r.Changed(tcNotNull) || r.Changed(tcDefault)))
+                return true;
+            if (LobTypeChangeNeedsCopy(r))
                 return true;
         } else if (i != lastData) {
             return true;
