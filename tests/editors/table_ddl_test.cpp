@@ -297,6 +297,22 @@ TEST(TableAlterText, ChangesBecomeTheirStatementsInOrder) {
              in.rows[1].cells[tcSize] = "20";
          },
          {"ALTER TABLE SCOTT.EMP", "MODIFY(" + pad + "VARCHAR2(20) DEFAULT ON NULL 'X')", "/"}},
+        // A virtual column's expression and its NOT NULL are changed by two
+        // forms: the one restating the expression takes no constraint.
+        {"virtual column made NOT NULL",
+         [](TAlterInput& in) {
+             in.rows[1] = Row(2, {"", "ENAME", "VIRTUAL", "", "", "EMPNO*2"});
+             in.rows[1].cells[tcNotNull] = "1";
+         },
+         {"ALTER TABLE SCOTT.EMP", "MODIFY(" + pad + " NOT NULL)", "/"}},
+        {"virtual column given a new expression and NULL",
+         [](TAlterInput& in) {
+             in.rows[1] = Row(2, {"", "ENAME", "VIRTUAL", "", "1", "EMPNO*2"});
+             in.rows[1].cells[tcNotNull] = "";
+             in.rows[1].cells[tcDefault] = "EMPNO*3";
+         },
+         {"ALTER TABLE SCOTT.EMP", "MODIFY(" + pad + "AS (EMPNO*3))", "/", "ALTER TABLE SCOTT.EMP",
+          "MODIFY(" + pad + " NULL)", "/"}},
         {"rename with a new size",
          [](TAlterInput& in) {
              in.rows[1].cells[tcName] = "FULL_NAME";

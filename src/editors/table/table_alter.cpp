@@ -123,7 +123,7 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
     for (const QString& old : in.savedNames)
         if (!old.isEmpty())
             baseline << ServerName(old);
-    QStringList pieces, laterPieces;
+    QStringList pieces, laterPieces, virtualNotNull;
     for (const TGridRow& r : in.rows) {
         if (!named(r))
             continue;
@@ -159,18 +159,23 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
             continue;
         QString piece = QStringLiteral("MODIFY(") + PieceName(r.saved.value(tcName));
         if (virt) {
-            piece += QStringLiteral("AS (") + def + QLatin1Char(')');
-        } else {
-            if (!((nnChanged || defChanged) && IsLobType(type)))
-                piece += type;
-            if (!Blank(size))
-                piece += QLatin1Char('(') + size + QLatin1Char(')');
-            if (defChanged || (in.dbVer >= app::release::kOracle12 && sizeChanged && IsOnNullDefault(def))) {
-                if (Blank(def))
-                    piece += QStringLiteral(" DEFAULT NULL");
-                else
-                    piece += defaultPart();
-            }
+            // The form restating the expression takes no constraint: NOT NULL
+            // goes by itself, in a statement of its own.
+            if (nnChanged)
+                virtualNotNull << piece + (notNull ? QStringLiteral(" NOT NULL)") : QStringLiteral(" NULL)"));
+            if (defChanged || !nnChanged)
+                pieces << piece + QStringLiteral("AS (") + def + QStringLiteral("))");
+            continue;
+        }
+        if (!((nnChanged || defChanged) && IsLobType(type)))
+            piece += type;
+        if (!Blank(size))
+            piece += QLatin1Char('(') + size + QLatin1Char(')');
+        if (defChanged || (in.dbVer >= app::release::kOracle12 && sizeChanged && IsOnNullDefault(def))) {
+            if (Blank(def))
+                piece += QStringLiteral(" DEFAULT NULL");
+            else
+                piece += defaultPart();
         }
         if (nnChanged)
             piece += notNull ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL");
@@ -179,7 +184,7 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
     pieces << in.storagePieces;
 
     const bool compress = in.dbVerEx >= app::release::kOracle9_2_0_3Ex && in.compressChanged &&
-                          !(pieces.isEmpty() && laterPieces.isEmpty());
+                          !(pieces.isEmpty() && laterPieces.isEmpty() && virtualNotNull.isEmpty());
     auto alter = [&](const QStringList& list) {
         if (!list.isEmpty())
             out << QStringLiteral("ALTER TABLE ") + full << list << QStringLiteral("/");
@@ -188,6 +193,7 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
         out << QStringLiteral("ALTER TABLE ") + full << QStringLiteral("MOVE NOCOMPRESS")
             << QStringLiteral("/");
     alter(pieces);
+    alter(virtualNotNull);
 
     if (in.dbVer >= app::release::kOracle9_0_2) {
         // Drops first: a dropped column's name is free for a rename or a new
