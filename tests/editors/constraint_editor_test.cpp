@@ -133,6 +133,17 @@ TEST(ConstraintSource, StatementsOfEachType) {
             << rule;
     }
 
+    // A deferral goes before the index clause; NOVALIDATE only with ENABLE.
+    primary.deferrable = primary.initiallyDeferred = primary.noValidate = true;
+    EXPECT_EQ(ConstraintCreateSource(primary),
+              QStringList({"ALTER TABLE HR.EMP ADD CONSTRAINT EMP_C", "PRIMARY KEY (EMPNO, \"Dept\")",
+                           "DEFERRABLE INITIALLY DEFERRED", "USING INDEX", "PCTFREE 10", "TABLESPACE USERS",
+                           "ENABLE NOVALIDATE", "/"}));
+    check.condition = "A > 0";
+    check.deferrable = check.noValidate = true;
+    EXPECT_EQ(ConstraintCreateSource(check), QStringList({"ALTER TABLE HR.EMP ADD CONSTRAINT EMP_C",
+                                                          "CHECK (A > 0 )", "DEFERRABLE", "DISABLE", "/"}));
+
     EXPECT_EQ(ConstraintDropSource("HR", "EMP", "emp_c"),
               QStringList({"ALTER TABLE HR.EMP DROP CONSTRAINT \"emp_c\"", "/"}));
 
@@ -156,10 +167,17 @@ TEST(ConstraintSource, StatementsOfEachType) {
     EXPECT_EQ(ConstraintStorageLines({"ALTER TABLE T ADD CONSTRAINT C", "CHECK (A )", "ENABLE", "/"}),
               QStringList());
 
-    const QString head = "SELECT TABLE_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, R_CONSTRAINT_NAME, "
-                         "DELETE_RULE, STATUS FROM ALL_CONSTRAINTS WHERE OWNER = ";
-    EXPECT_EQ(ConstraintRowQuery(false, "HR", "X"), head + ":OWNER AND CONSTRAINT_NAME = :CONST");
-    EXPECT_EQ(ConstraintRowQuery(true, "HR", "O'X"), head + "'HR' AND CONSTRAINT_NAME = 'O''X'");
+    const QString head =
+        "SELECT TABLE_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, R_CONSTRAINT_NAME, "
+        "DELETE_RULE, STATUS, DEFERRABLE, DEFERRED, VALIDATED FROM ALL_CONSTRAINTS WHERE OWNER = ";
+    EXPECT_EQ(ConstraintRowQuery(false, "HR", "X", qzo::app::release::kOracle8),
+              head + ":OWNER AND CONSTRAINT_NAME = :CONST");
+    EXPECT_EQ(ConstraintRowQuery(true, "HR", "O'X", qzo::app::release::kOracle19),
+              head + "'HR' AND CONSTRAINT_NAME = 'O''X'");
+    EXPECT_TRUE(
+        ConstraintRowQuery(false, "HR", "X", qzo::app::release::kOracle7_3)
+            .contains(
+                "STATUS, 'NOT DEFERRABLE' DEFERRABLE, 'IMMEDIATE' DEFERRED, 'VALIDATED' VALIDATED FROM"));
     EXPECT_EQ(
         ConstraintIndexQuery(qzo::app::release::kOracle8, true),
         "SELECT PCT_FREE, INI_TRANS, MAX_TRANS, TABLESPACE_NAME, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, "
@@ -189,16 +207,35 @@ protected:
                 {"TABLE_NAME", FieldType::Varchar2},
                 {"COLUMN_NAME", FieldType::Varchar2}};
     }
+    // A row of the seven leading columns is an immediate, validated constraint.
     qzo::test::Rule& Exists(const char* name, Row row) {
-        return server.on(ConstraintRowQuery(true, "HR", name))
-            .returns({{"TABLE_NAME", FieldType::Varchar2},
-                      {"CONSTRAINT_TYPE", FieldType::Varchar2},
-                      {"SEARCH_CONDITION", FieldType::Long},
-                      {"R_OWNER", FieldType::Varchar2},
-                      {"R_CONSTRAINT_NAME", FieldType::Varchar2},
-                      {"DELETE_RULE", FieldType::Varchar2},
-                      {"STATUS", FieldType::Varchar2}},
-                     {std::move(row)});
+        if (row.size() == 7)
+            row.insert(row.end(), {"NOT DEFERRABLE", "IMMEDIATE", "VALIDATED"});
+        return server.on(ConstraintRowQuery(true, "HR", name, qzo::app::release::kOracle19))
+            .returns(RowColumns(), {std::move(row)});
+    }
+    static std::vector<qzo::db::ColumnInfo> RowColumns() {
+        std::vector<qzo::db::ColumnInfo> columns;
+        for (const char* name :
+             {"TABLE_NAME", "CONSTRAINT_TYPE", "SEARCH_CONDITION", "R_OWNER", "R_CONSTRAINT_NAME",
+              "DELETE_RULE", "STATUS", "DEFERRABLE", "DEFERRED", "VALIDATED"})
+            columns.push_back({name});
+        columns[2].type = FieldType::Long;  // the check condition
+        return columns;
+    }
+    // The constraint is gone from its drop until an ADD without BOGUS, which
+    // the server refuses, puts it back.
+    void DropsUntilAddedAgain(const char* name) {
+        server.on(ConstraintRowQuery(true, "HR", name, qzo::app::release::kOracle19))
+            .when([this](const qzo::test::Call&) { return dropped; })
+            .returns({{"TABLE_NAME", FieldType::Varchar2}}, {});
+        form->beforeExecute = [this](const QString& sql) {
+            if (sql.contains(QLatin1String("DROP CONSTRAINT")))
+                dropped = true;
+            else if (sql.contains(QLatin1String("ADD CONSTRAINT")) && !sql.contains(QLatin1String("BOGUS")))
+                dropped = false;
+        };
+        server.onFragment("BOGUS").fails(904, "ORA-00904: \"BOGUS\": invalid identifier");
     }
     void KeyOf(const char* owner, const char* name, std::vector<Row> rows) {
         server.on(ConstraintColumnsQuery())
@@ -230,6 +267,7 @@ protected:
     qzo::test::ScriptedServer server;
     std::unique_ptr<FakeDBForm> form;
     QList<QStringList> previews;
+    bool dropped = false;
 };
 
 }  // namespace
@@ -347,15 +385,9 @@ TEST_F(ConstraintEditorTest, ForeignKeyAndCheckLoadAndScript) {
 
 TEST_F(ConstraintEditorTest, OlderServersBindTheConstraintRow) {
     form->DBVer = 110200;
-    server.on(ConstraintRowQuery(false, QString(), QString()))
-        .returns({{"TABLE_NAME", FieldType::Varchar2},
-                  {"CONSTRAINT_TYPE", FieldType::Varchar2},
-                  {"SEARCH_CONDITION", FieldType::Long},
-                  {"R_OWNER", FieldType::Varchar2},
-                  {"R_CONSTRAINT_NAME", FieldType::Varchar2},
-                  {"DELETE_RULE", FieldType::Varchar2},
-                  {"STATUS", FieldType::Varchar2}},
-                 {{"EMP", "C", "X = 1", nullptr, nullptr, nullptr, "ENABLED"}});
+    server.on(ConstraintRowQuery(false, QString(), QString(), 110200))
+        .returns(RowColumns(), {{"EMP", "C", "X = 1", nullptr, nullptr, nullptr, "ENABLED", "NOT DEFERRABLE",
+                                 "IMMEDIATE", "VALIDATED"}});
     TfrmConst* w = Open("emp_ck");
     auto row = server.lastStatement("ALL_CONSTRAINTS");
     EXPECT_EQ(row->bind("OWNER"), qzo::db::Value(QStringLiteral("HR")));
@@ -422,18 +454,8 @@ TEST_F(ConstraintEditorTest, CompileChecksInOrderAndRefusesEmptyForeignColumns) 
 }
 
 TEST_F(ConstraintEditorTest, AnyChangeDropsAndAddsAndAFailedAddIsRestored) {
-    bool dropped = false;
     Exists("EMP_CK", {"EMP", "C", "SAL > 0", nullptr, nullptr, nullptr, "ENABLED"});
-    server.on(ConstraintRowQuery(true, "HR", "EMP_CK"))
-        .when([&](const qzo::test::Call&) { return dropped; })
-        .returns({{"TABLE_NAME", FieldType::Varchar2}}, {});
-    form->beforeExecute = [&](const QString& sql) {
-        if (sql.contains(QLatin1String("DROP CONSTRAINT")))
-            dropped = true;
-        else if (sql.contains(QLatin1String("ADD CONSTRAINT")) && !sql.contains(QLatin1String("BOGUS")))
-            dropped = false;
-    };
-    server.onFragment("BOGUS").fails(904, "ORA-00904: \"BOGUS\": invalid identifier");
+    DropsUntilAddedAgain("EMP_CK");
 
     TfrmConst* w = Open("EMP_CK");
     EXPECT_EQ(w->fraMemo->txtSQL->Text(), "SAL > 0");
@@ -475,4 +497,22 @@ TEST_F(ConstraintEditorTest, DeleteDropsAfterTheQuestion) {
     EXPECT_EQ(responder.messages().at(2).icon(), mb::ICONINFORMATION);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frame.isNull());
+}
+
+TEST_F(ConstraintEditorTest, ARecreationKeepsTheDeferralAndTheUncheckedRows) {
+    Exists("EMP_CK", {"EMP", "C", "SAL > 0", nullptr, nullptr, nullptr, "ENABLED", "DEFERRABLE", "DEFERRED",
+                      "NOT VALIDATED"});
+    DropsUntilAddedAgain("EMP_CK");
+    TfrmConst* w = Open("EMP_CK");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->fraMemo->txtSQL->SetText("BOGUS > 0");
+    w->Compile();
+    // Added again as loaded: validating old rows that break the rule would
+    // refuse it and leave the table without it.
+    const QString state = "\nDEFERRABLE INITIALLY DEFERRED\nENABLE NOVALIDATE";
+    EXPECT_EQ(Changes(), QStringList({"ALTER TABLE HR.EMP DROP CONSTRAINT EMP_CK",
+                                      "ALTER TABLE HR.EMP ADD CONSTRAINT EMP_CK\nCHECK (BOGUS > 0 )" + state,
+                                      "ALTER TABLE HR.EMP ADD CONSTRAINT EMP_CK\nCHECK (SAL > 0 )" + state}));
+    EXPECT_FALSE(dropped);
 }

@@ -283,12 +283,23 @@ TEST_F(IndexEditorTest, LoadsEachKind) {
     EXPECT_EQ(fx->pagIndexType->currentWidget(), fx->tabFunc);
     EXPECT_EQ(fx->ExpressionLines(), QStringList({"UPPER(\"ENAME\")", "\"job\"", "\"SAL\" DESC"}));
 
+    // A domain index keeps its indextype and parameters, and takes no storage
+    // or visibility clause, which the server refuses for it.
+    server.on(IndexDomainQuery(false))
+        .when([](const qzo::test::Call& c) { return BindOf(c, "NAME") == "EMP_DX"; })
+        .returns({{"ITYP_OWNER", FieldType::Varchar2},
+                  {"ITYP_NAME", FieldType::Varchar2},
+                  {"PARAMETERS", FieldType::Varchar2}},
+                 {{"CTXSYS", "CONTEXT", "SYNC (ON COMMIT) LEXER my_lexer "}});
+    G_Option.ShowStorageSource = true;
     TfrmIndex* dx = Open("EMP_DX");
     EXPECT_EQ(dx->GetIndexKind(), ikFunction);
     EXPECT_EQ(dx->ExpressionLines(), QStringList({"\"ENAME\""}));
     QStringList create;
     dx->MakeCreateSource(create);
-    EXPECT_EQ(create, QStringList({"CREATE INDEX HR.EMP_DX", "ON HR.EMP", "(\"ENAME\")", "VISIBLE", "/"}));
+    EXPECT_EQ(create, QStringList({"CREATE INDEX HR.EMP_DX", "ON HR.EMP", "(\"ENAME\")",
+                                   "INDEXTYPE IS CTXSYS.\"CONTEXT\"",
+                                   "PARAMETERS ('SYNC (ON COMMIT) LEXER my_lexer')", "/"}));
 }
 
 TEST_F(IndexEditorTest, OwnSchemaReadsUserIndexesAndOlderServersHaveNoVisibility) {

@@ -297,6 +297,22 @@ TEST(TableAlterText, ChangesBecomeTheirStatementsInOrder) {
              in.rows[1].cells[tcSize] = "20";
          },
          {"ALTER TABLE SCOTT.EMP", "MODIFY(" + pad + "VARCHAR2(20) DEFAULT ON NULL 'X')", "/"}},
+        // A virtual column's expression and its NOT NULL are changed by two
+        // forms: the one restating the expression takes no constraint.
+        {"virtual column made NOT NULL",
+         [](TAlterInput& in) {
+             in.rows[1] = Row(2, {"", "ENAME", "VIRTUAL", "", "", "EMPNO*2"});
+             in.rows[1].cells[tcNotNull] = "1";
+         },
+         {"ALTER TABLE SCOTT.EMP", "MODIFY(" + pad + " NOT NULL)", "/"}},
+        {"virtual column given a new expression and NULL",
+         [](TAlterInput& in) {
+             in.rows[1] = Row(2, {"", "ENAME", "VIRTUAL", "", "1", "EMPNO*2"});
+             in.rows[1].cells[tcNotNull] = "";
+             in.rows[1].cells[tcDefault] = "EMPNO*3";
+         },
+         {"ALTER TABLE SCOTT.EMP", "MODIFY(" + pad + "AS (EMPNO*3))", "/", "ALTER TABLE SCOTT.EMP",
+          "MODIFY(" + pad + " NULL)", "/"}},
         {"rename with a new size",
          [](TAlterInput& in) {
              in.rows[1].cells[tcName] = "FULL_NAME";
@@ -307,6 +323,45 @@ TEST(TableAlterText, ChangesBecomeTheirStatementsInOrder) {
         {"last column deleted",
          [](TAlterInput& in) { in.rows.removeAt(2); },
          {"ALTER TABLE SCOTT.EMP DROP COLUMN DOC", "/"}},
+        // The server refuses a name a column still holds: the column giving it
+        // up goes, or is renamed, first.
+        {"last column deleted and its name given to the one above",
+         [](TAlterInput& in) {
+             in.rows.removeAt(2);
+             in.rows[1].cells[tcName] = "DOC";
+         },
+         {"ALTER TABLE SCOTT.EMP DROP COLUMN DOC", "/", "ALTER TABLE SCOTT.EMP RENAME COLUMN ENAME TO DOC",
+          "/"}},
+        {"last column deleted and typed again as a new one",
+         [](TAlterInput& in) {
+             in.rows[2] = Row(0, {"", "DOC", "VARCHAR2", "100"});
+         },
+         {"ALTER TABLE SCOTT.EMP DROP COLUMN DOC", "/", "ALTER TABLE SCOTT.EMP",
+          "ADD(DOC" + QString(28, ' ') + "VARCHAR2(100))", "/"}},
+        {"a column renamed, a new one taking its name, another one added",
+         [](TAlterInput& in) {
+             in.rows[1].cells[tcName] = "ENAME_OLD";
+             in.rows[3] = Row(0, {"", "ENAME", "NVARCHAR2", "20"});
+             in.rows << Row(0, {"", "HIRED", "DATE"}) << Row(0, {});
+         },
+         {"ALTER TABLE SCOTT.EMP", "ADD(HIRED" + QString(26, ' ') + "DATE)", "/",
+          "ALTER TABLE SCOTT.EMP RENAME COLUMN ENAME TO ENAME_OLD", "/", "ALTER TABLE SCOTT.EMP",
+          "ADD(" + pad + "NVARCHAR2(20))", "/"}},
+        {"names passed down a chain",
+         [](TAlterInput& in) {
+             in.rows[1].cells[tcName] = "DOC";
+             in.rows[2].cells[tcName] = "NOTE";
+         },
+         {"ALTER TABLE SCOTT.EMP RENAME COLUMN DOC TO NOTE", "/",
+          "ALTER TABLE SCOTT.EMP RENAME COLUMN ENAME TO DOC", "/"}},
+        {"names swapped",
+         [](TAlterInput& in) {
+             in.rows[1].cells[tcName] = "DOC";
+             in.rows[2].cells[tcName] = "ENAME";
+         },
+         {"ALTER TABLE SCOTT.EMP RENAME COLUMN ENAME TO RENAME$1", "/",
+          "ALTER TABLE SCOTT.EMP RENAME COLUMN DOC TO ENAME", "/",
+          "ALTER TABLE SCOTT.EMP RENAME COLUMN RENAME$1 TO DOC", "/"}},
         {"key moved to two columns",
          [](TAlterInput& in) { in.rows[1].cells[tcKey] = "1"; },
          {"ALTER TABLE SCOTT.EMP DROP CONSTRAINT PK_EMP", "/", "ALTER TABLE SCOTT.EMP ADD CONSTRAINT PK_EMP",
@@ -355,6 +410,13 @@ TEST(TableRebuildRules, WhatOnlyARebuildCanDo) {
         std::function<void(TRebuildInput&)> edit;
         bool rebuild;
     };
+    // Column B's type from one to the other.
+    auto Retype = [](QString from, QString to) {
+        return [from, to](TRebuildInput& in) {
+            in.rows[1].saved[tcType] = from;
+            in.rows[1].cells[tcType] = to;
+        };
+    };
     const std::vector<Case> cases = {
         {"unchanged", [](TRebuildInput&) {}, false},
         {"new table", [](TRebuildInput& in) { in.isNew = true; }, true},
@@ -400,6 +462,12 @@ TEST(TableRebuildRules, WhatOnlyARebuildCanDo) {
          },
          false},
         {"JSON not null", [](TRebuildInput& in) { in.rows[2].cells[tcNotNull] = "1"; }, true},
+        // The server changes no column to or from a LOB in place, a LONG to
+        // its LOB alone.
+        {"text to CLOB", Retype("VARCHAR2", "CLOB"), true},
+        {"BLOB to NUMBER", Retype("BLOB", "NUMBER"), true},
+        {"LONG to CLOB", Retype("LONG", "CLOB"), false},
+        {"LONG RAW to BLOB", Retype("LONG RAW", "BLOB"), false},
     };
     for (const Case& c : cases) {
         TRebuildInput in;
@@ -448,6 +516,13 @@ TEST(TableRebuildRules, ColumnChecksDefaultQuotingAndCopyBack) {
     EXPECT_TEXT(DefaultAutoQuote("ON NULL 0", qzo::app::release::kOracle12_1), "ON NULL 0");
     EXPECT_TEXT(DefaultAutoQuote("ON NULL 0", 110200), "'ON NULL 0'");
     EXPECT_TEXT(DefaultAutoQuote("", qzo::app::release::kOracle19), "");
+    // In the grid only a typed default is quoted, never an expression or clause.
+    const int v19 = qzo::app::release::kOracle19;
+    EXPECT_TEXT(DefaultAutoQuote(Row(0, {"", "A", "VARCHAR2", "9", "", "USER"}), v19), "'USER'");
+    EXPECT_TEXT(DefaultAutoQuote(Row(1, {"", "A", "VARCHAR2", "9", "", "USER"}), v19), "USER");
+    EXPECT_TEXT(DefaultAutoQuote(Row(0, {"", "A", "VIRTUAL", "", "", "B*2"}), v19), "B*2");
+    EXPECT_TEXT(DefaultAutoQuote(Row(0, {"", "A", "NUMBER", "", "", "GENERATED ALWAYS AS IDENTITY"}), v19),
+                "GENERATED ALWAYS AS IDENTITY");
 
     const QVector<TGridRow> rows = {Row(2, {"", "NEW_B", "NUMBER"}), Row(0, {"", "C", "DATE"}),
                                     Row(1, {"", "a", "NUMBER"})};

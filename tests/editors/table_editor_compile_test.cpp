@@ -298,3 +298,28 @@ TEST_F(TableCompileTest, ThePrivilegePageWithoutGrantsHasNothingToRun) {
     EXPECT_TRUE(previews.isEmpty());
     EXPECT_TRUE(Changes().isEmpty());
 }
+
+TEST_F(TableCompileTest, QuotingDefaultsTouchesOnlyTheDefaultsTyped) {
+    G_Option.DefaultAutoQuote = true;
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("ENAME", "VARCHAR2", 30, nullptr, nullptr, "", "USER"),
+                ColumnRow("EMPNO2", "NUMBER", 22, nullptr, nullptr, "", "EMPNO*2", nullptr, "YES")});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    TqzStringGrid* g = w->grdColumn;
+    ASSERT_EQ(g->Cells(tcType, 3), "VIRTUAL");
+    g->setCells(tcName, 4, "NOTE");
+    g->setCells(tcType, 4, "VARCHAR2");
+    g->setCells(tcSize, 4, "10");
+    g->setCells(tcDefault, 4, "none");
+    g->setRowCount(6);
+    g->setCells(tcDefault, 3, "EMPNO+EMPNO");
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    // The loaded default stays what the server gave; a typed default is
+    // quoted, a typed virtual column's expression is not.
+    EXPECT_EQ(previews.at(0).join("\n").toStdString(),
+              QStringList({"ALTER TABLE SCOTT.EMP", "MODIFY(EMPNO2" + QString(25, ' ') + "AS (EMPNO+EMPNO))",
+                           "ADD(NOTE" + QString(27, ' ') + "VARCHAR2(10) DEFAULT 'none')", "/"})
+                  .join("\n")
+                  .toStdString());
+}

@@ -353,7 +353,7 @@ void TfrmConst::SetDeleteRule(int index) {
 }
 
 void TfrmConst::SetQueryTexts() {
-    qryConst->SetSQL(ConstraintRowQuery(false, QString(), QString()));
+    qryConst->SetSQL(ConstraintRowQuery(false, QString(), QString(), DBVer()));
     qryIndex->SetSQL(ConstraintIndexQuery(DBVer(), DBAModeOf(OwnerForm())));
     qryTabCol->SetSQL(ConstraintTableColumnsQuery());
     qryIdxCol->SetSQL(ConstraintColumnsQuery());
@@ -365,7 +365,7 @@ void TfrmConst::OpenConstRow() {
     const bool literal =
         DBVer() >= qzo::app::release::kOracle12_1 && OCIVersion >= qzo::connection::kClient90;
     qryConst->Close();
-    qryConst->SetSQL(ConstraintRowQuery(literal, schema, name));
+    qryConst->SetSQL(ConstraintRowQuery(literal, schema, name, DBVer()));
     if (!literal) {
         qryConst->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
         qryConst->ParamByName(QStringLiteral("CONST")).SetAsString(name);
@@ -451,6 +451,7 @@ void TfrmConst::LoadDefinition() {
     m_loading = true;
     const QString schema = cmbSchema->Text();
     const QString name = txtName->text();
+    m_deferrable = m_initiallyDeferred = m_noValidate = false;
     if (IsNew()) {
         fraStorage->Init(schema, name, true);
     } else {
@@ -469,6 +470,11 @@ void TfrmConst::LoadDefinition() {
         const QString refName = col(4);
         const QString deleteRule = col(5);
         const QString status = col(6);
+        m_deferrable = col(7) == QLatin1String("DEFERRABLE");
+        m_initiallyDeferred = col(8) == QLatin1String("DEFERRED");
+        // Only an enabled constraint that never checked the old rows keeps
+        // that: one enabled in the editor checks them.
+        m_noValidate = status == QLatin1String("ENABLED") && col(9) == QLatin1String("NOT VALIDATED");
         qryConst->Close();
         lstIdxCol->clear();
         lstTabCol->clear();
@@ -737,6 +743,9 @@ void TfrmConst::MakeCreateSource(QStringList& lines) {
         d.foreignRows << TForeignRow{grdForeign->Cells(0, r), grdForeign->Cells(1, r)};
     d.deleteRule = DeleteRule();
     d.enabled = chkEnabled->isChecked();
+    d.deferrable = m_deferrable;
+    d.initiallyDeferred = m_initiallyDeferred;
+    d.noValidate = m_noValidate;
     lines << ConstraintCreateSource(d);
 }
 

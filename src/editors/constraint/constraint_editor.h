@@ -169,6 +169,9 @@ private:
     TMode m_mode = TMode::window;
     app::TSourceMode m_sourceMode = app::TSourceMode::smShow;
     bool m_loading = false;
+    // The loaded constraint's deferral and validation, which the window shows
+    // no control for: a re-creation keeps them.
+    bool m_deferrable = false, m_initiallyDeferred = false, m_noValidate = false;
 };
 
 }  // namespace qzo::editors

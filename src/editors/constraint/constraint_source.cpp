@@ -28,10 +28,13 @@ QStringList ConstraintTypeTexts() {
             QStringLiteral("CHECK")};
 }
 
-QString ConstraintRowQuery(bool literal, const QString& schema, const QString& name) {
+QString ConstraintRowQuery(bool literal, const QString& schema, const QString& name, int dbVer) {
     const QString head =
         QStringLiteral("SELECT TABLE_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, R_CONSTRAINT_NAME, "
-                       "DELETE_RULE, STATUS FROM ALL_CONSTRAINTS WHERE OWNER = ");
+                       "DELETE_RULE, STATUS, ") +
+        Ver(dbVer, app::release::kOracle8, "DEFERRABLE, DEFERRED, VALIDATED ",
+            "'NOT DEFERRABLE' DEFERRABLE, 'IMMEDIATE' DEFERRED, 'VALIDATED' VALIDATED ") +
+        QStringLiteral("FROM ALL_CONSTRAINTS WHERE OWNER = ");
     if (literal)
         return head + QuoteStr(schema) + QStringLiteral(" AND CONSTRAINT_NAME = ") + QuoteStr(name);
     return head + QStringLiteral(":OWNER AND CONSTRAINT_NAME = :CONST");
@@ -207,7 +210,17 @@ QStringList ConstraintCreateSource(const TConstCreate& d) {
     }
     default: break;
     }
-    s << (d.enabled ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"));
+    if (d.deferrable) {
+        // The deferral goes before the index clause.
+        const int at = d.usingIndex && (d.type == ctPrimary || d.type == ctUnique)
+                           ? int(s.indexOf(QStringLiteral("USING INDEX")))
+                           : int(s.size());
+        s.insert(at, d.initiallyDeferred ? QStringLiteral("DEFERRABLE INITIALLY DEFERRED")
+                                         : QStringLiteral("DEFERRABLE"));
+    }
+    s << (!d.enabled     ? QStringLiteral("DISABLE")
+          : d.noValidate ? QStringLiteral("ENABLE NOVALIDATE")
+                         : QStringLiteral("ENABLE"));
     s << QStringLiteral("/");
     return s;
 }

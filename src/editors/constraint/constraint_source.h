@@ -19,8 +19,9 @@ QStringList ConstraintTypeTexts();
 
 // The constraint row. From server 12.1 on (with a client library that binds wide
 // strings) the owner and name are written into the text as string literals;
-// otherwise they are bound to :OWNER and :CONST.
-QString ConstraintRowQuery(bool literal, const QString& schema, const QString& name);
+// otherwise they are bound to :OWNER and :CONST. Before 8.0 the deferral and
+// validation columns are constants of a constraint that has neither.
+QString ConstraintRowQuery(bool literal, const QString& schema, const QString& name, int dbVer);
 // Storage of the index that bears the constraint's name.
 QString ConstraintIndexQuery(int dbVer, bool dbaMode);
 QString ConstraintTableColumnsQuery();
@@ -61,9 +62,13 @@ struct TConstCreate {
     QList<TForeignRow> foreignRows;
     int deleteRule = 0;  // 0 CASCADE, 1 SET NULL, 2 no action
     bool enabled = true;
+    // What the editor shows no control for, kept from the loaded constraint.
+    bool deferrable = false, initiallyDeferred = false;
+    bool noValidate = false;  // enabled without checking the rows already there
 };
 
-// ALTER TABLE … ADD CONSTRAINT, then ENABLE or DISABLE, then "/".
+// ALTER TABLE … ADD CONSTRAINT, its deferral, then ENABLE [NOVALIDATE] or
+// DISABLE, then "/".
 QStringList ConstraintCreateSource(const TConstCreate& d);
 
 QString ConstraintDropStatement(const QString& schema, const QString& table, const QString& name);

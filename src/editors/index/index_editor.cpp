@@ -417,6 +417,9 @@ void TfrmIndex::LoadDefinition() {
     m_loading = true;
     const QString schema = cmbSchema->Text();
     const QString name = txtName->text();
+    m_indexTypeOwner.clear();
+    m_indexTypeName.clear();
+    m_parameters.clear();
     if (IsNew()) {
         cmbTableNameExit();
     } else {
@@ -470,6 +473,20 @@ void TfrmIndex::LoadDefinition() {
             fraStorage->rdoTransaction->setChecked(true);
         const bool visible = col(19) == QLatin1String("VISIBLE");
         qryIndex->Close();
+        // A domain index is made again only with its indextype: without it
+        // the text would make another kind of index, or none on a LOB.
+        if (indexType.contains(QLatin1String("DOMAIN")) && DBVer() >= qzo::app::release::kOracle8_1) {
+            qzo::db::Query q(OwnerForm() ? OwnerForm()->dbsMain() : nullptr);
+            q.SetSQL(IndexDomainQuery(DBAModeOf(OwnerForm())));
+            BindOwnerName(&q, schema, name);
+            qzo::db::QueryCloser domainCloser{q};
+            q.Open();
+            if (!q.Eof()) {
+                m_indexTypeOwner = q.Fields(0).AsString();
+                m_indexTypeName = q.Fields(1).AsString();
+                m_parameters = q.Fields(2).AsString().trimmed();
+            }
+        }
         fraStorage->Init(schema, name, false);
         fraStorage->ShowDefine();
         chkVisibility->setChecked(visible);
@@ -650,6 +667,9 @@ void TfrmIndex::MakeCreateSource(QStringList& lines) {
     d.columns = ListItems(lstIdxCol);
     d.expressions = ExpressionLines();
     fraStorage->GetSourceCreate(d.storage);
+    d.indexTypeOwner = m_indexTypeOwner;
+    d.indexTypeName = m_indexTypeName;
+    d.parameters = m_parameters;
     lines << IndexCreateSource(d);
 }
 

@@ -156,6 +156,9 @@ private:
     QString m_boundTabName;
     QStringList m_loadedSource;
     bool m_loading = false;
+    // The loaded domain index's indextype and parameters, which the window
+    // shows no control for.
+    QString m_indexTypeOwner, m_indexTypeName, m_parameters;
     bool m_dropped = false;  // the compile's statements drop the index first
 };
 

@@ -65,6 +65,12 @@ QString IndexExpressionQuery() {
         "A.COLUMN_POSITION");
 }
 
+QString IndexDomainQuery(bool dbaMode) {
+    return QStringLiteral("SELECT ITYP_OWNER, ITYP_NAME, PARAMETERS FROM ") +
+           (dbaMode ? QStringLiteral("DBA_INDEXES") : QStringLiteral("ALL_INDEXES")) +
+           QStringLiteral(" WHERE OWNER = :OWNER AND INDEX_NAME = :NAME");
+}
+
 int IndexKindOf(const QString& tableType, const QString& indexType) {
     if (tableType == QLatin1String("CLUSTER"))
         return ikCluster;
@@ -110,6 +116,14 @@ QStringList IndexCreateSource(const TIndexCreate& d) {
         s << QStringLiteral("(") + columns.join(QStringLiteral(", ")) + QStringLiteral(")") + reverse;
         break;
     }
+    }
+    if (d.kind == ikFunction && !d.indexTypeName.isEmpty()) {
+        const QString owner = d.indexTypeOwner.isEmpty() ? QString() : QuoteName(d.indexTypeOwner) + u'.';
+        s << QStringLiteral("INDEXTYPE IS ") + owner + QuoteName(d.indexTypeName);
+        if (!d.parameters.isEmpty())
+            s << QStringLiteral("PARAMETERS (") + QuoteStr(d.parameters) + QLatin1Char(')');
+        s << QStringLiteral("/");
+        return s;
     }
     s << d.storage;
     if (d.showVisibility)

@@ -20,6 +20,8 @@ QString IndexRowQuery(int dbVer, bool dbaMode, bool ownSchema);
 QString IndexTableColumnsQuery();
 QString IndexColumnsQuery();
 QString IndexExpressionQuery();
+// The indextype and parameters of a domain index (server 8.1 and later).
+QString IndexDomainQuery(bool dbaMode);
 
 // The kind of a loaded index: a cluster index by its table type, a function
 // index for function-based and domain indexes, else a table index.
@@ -43,6 +45,9 @@ struct TIndexCreate {
     QStringList columns;      // table index
     QStringList expressions;  // function index: the expression editor's lines
     QStringList storage;      // the storage frame's CREATE clause lines
+    // A domain index of a function index: its indextype, which takes neither
+    // storage nor visibility clauses, and its parameters.
+    QString indexTypeOwner, indexTypeName, parameters;
 };
 
 // CREATE INDEX with its storage clauses, followed by "/".

@@ -31,10 +31,65 @@ QString PieceName(const QString& name) {
     return text;
 }
 
+// The identifier the server sees for a name as the statements write it.
+QString ServerName(const QString& name) {
+    const QString quoted = QuoteName(name);
+    return quoted.startsWith(QLatin1Char('"')) ? UnquoteName(quoted) : quoted.toUpper();
+}
+
+// The renames in an order the server takes: a column gives its name up before
+// another one takes it, and names passed round in a ring go through a free
+// name first.
+QVector<QPair<QString, QString>> OrderedRenames(QVector<QPair<QString, QString>> pending,
+                                                const QStringList& taken) {
+    QVector<QPair<QString, QString>> ordered;
+    QStringList used;
+    for (const QString& name : taken)
+        used << ServerName(name);
+    int spare = 0;
+    while (!pending.isEmpty()) {
+        int next = -1;
+        for (int i = 0; i < pending.size() && next < 0; ++i) {
+            const QString target = ServerName(pending.at(i).second);
+            bool held = false;
+            for (int j = 0; j < pending.size() && !held; ++j)
+                held = j != i && ServerName(pending.at(j).first) == target;
+            if (!held)
+                next = i;
+        }
+        if (next < 0) {
+            QString free;
+            do
+                free = QStringLiteral("RENAME$%1").arg(++spare);
+            while (used.contains(free));
+            used << free;
+            ordered << qMakePair(pending.first().first, free);
+            pending.first().first = free;
+            continue;
+        }
+        ordered << pending.takeAt(next);
+    }
+    return ordered;
+}
+
 bool IsLobType(const QString& type) {
     const QString upper = type.toUpper();
     return upper == QLatin1String("NCLOB") || upper == QLatin1String("CLOB") ||
            upper == QLatin1String("BLOB") || upper == QLatin1String("BFILE");
+}
+
+// A type change the server makes in place only from LONG to its LOB: any
+// other change to or from a LOB is refused and needs the copy.
+bool LobTypeChangeNeedsCopy(const TGridRow& r) {
+    if (!r.Changed(tcType))
+        return false;
+    const QString from = r.saved.value(tcType).toUpper(), to = r.cells.value(tcType).toUpper();
+    if (!IsLobType(from) && !IsLobType(to))
+        return false;
+    const bool longToLob =
+        (from == QLatin1String("LONG") && (to == QLatin1String("CLOB") || to == QLatin1String("NCLOB"))) ||
+        (from == QLatin1String("LONG RAW") && to == QLatin1String("BLOB"));
+    return !longToLob;
 }
 
 }  // namespace
@@ -62,7 +117,13 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
                            QuoteName(n.text)
                     << QStringLiteral("/");
 
-    QStringList pieces;
+    // A new column taking a name the table has now waits for the drops and
+    // renames that free it.
+    QStringList baseline;
+    for (const QString& old : in.savedNames)
+        if (!old.isEmpty())
+            baseline << ServerName(old);
+    QStringList pieces, laterPieces, virtualNotNull;
     for (const TGridRow& r : in.rows) {
         if (!named(r))
             continue;
@@ -88,7 +149,8 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
             }
             if (notNull)
                 piece += QStringLiteral(" NOT NULL");
-            pieces << piece + QLatin1Char(')');
+            (baseline.contains(ServerName(r.cells.value(tcName))) ? laterPieces : pieces)
+                << piece + QLatin1Char(')');
             continue;
         }
         const bool typeChanged = r.Changed(tcType), sizeChanged = r.Changed(tcSize);
@@ -97,18 +159,23 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
             continue;
         QString piece = QStringLiteral("MODIFY(") + PieceName(r.saved.value(tcName));
         if (virt) {
-            piece += QStringLiteral("AS (") + def + QLatin1Char(')');
-        } else {
-            if (!((nnChanged || defChanged) && IsLobType(type)))
-                piece += type;
-            if (!Blank(size))
-                piece += QLatin1Char('(') + size + QLatin1Char(')');
-            if (defChanged || (in.dbVer >= app::release::kOracle12 && sizeChanged && IsOnNullDefault(def))) {
-                if (Blank(def))
-                    piece += QStringLiteral(" DEFAULT NULL");
-                else
-                    piece += defaultPart();
-            }
+            // The form restating the expression takes no constraint: NOT NULL
+            // goes by itself, in a statement of its own.
+            if (nnChanged)
+                virtualNotNull << piece + (notNull ? QStringLiteral(" NOT NULL)") : QStringLiteral(" NULL)"));
+            if (defChanged || !nnChanged)
+                pieces << piece + QStringLiteral("AS (") + def + QStringLiteral("))");
+            continue;
+        }
+        if (!((nnChanged || defChanged) && IsLobType(type)))
+            piece += type;
+        if (!Blank(size))
+            piece += QLatin1Char('(') + size + QLatin1Char(')');
+        if (defChanged || (in.dbVer >= app::release::kOracle12 && sizeChanged && IsOnNullDefault(def))) {
+            if (Blank(def))
+                piece += QStringLiteral(" DEFAULT NULL");
+            else
+                piece += defaultPart();
         }
         if (nnChanged)
             piece += notNull ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL");
@@ -116,26 +183,21 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
     }
     pieces << in.storagePieces;
 
-    if (!pieces.isEmpty()) {
-        const bool compress = in.dbVerEx >= app::release::kOracle9_2_0_3Ex && in.compressChanged;
-        if (compress && !in.compressOn)
-            out << QStringLiteral("ALTER TABLE ") + full << QStringLiteral("MOVE NOCOMPRESS")
-                << QStringLiteral("/");
-        out << QStringLiteral("ALTER TABLE ") + full;
-        out << pieces;
-        out << QStringLiteral("/");
-        if (compress && in.compressOn)
-            out << QStringLiteral("ALTER TABLE ") + full << QStringLiteral("MOVE COMPRESS")
-                << QStringLiteral("/");
-    }
+    const bool compress = in.dbVerEx >= app::release::kOracle9_2_0_3Ex && in.compressChanged &&
+                          !(pieces.isEmpty() && laterPieces.isEmpty() && virtualNotNull.isEmpty());
+    auto alter = [&](const QStringList& list) {
+        if (!list.isEmpty())
+            out << QStringLiteral("ALTER TABLE ") + full << list << QStringLiteral("/");
+    };
+    if (compress && !in.compressOn)
+        out << QStringLiteral("ALTER TABLE ") + full << QStringLiteral("MOVE NOCOMPRESS")
+            << QStringLiteral("/");
+    alter(pieces);
+    alter(virtualNotNull);
 
     if (in.dbVer >= app::release::kOracle9_0_2) {
-        for (const TGridRow& r : in.rows)
-            if (r.loadPos != 0 && named(r) && r.Changed(tcName))
-                out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" RENAME COLUMN ") +
-                           QuoteName(r.saved.value(tcName)) + QStringLiteral(" TO ") +
-                           QuoteName(r.cells.value(tcName))
-                    << QStringLiteral("/");
+        // Drops first: a dropped column's name is free for a rename or a new
+        // column after it.
         for (int i = 0; i < in.savedNames.size(); ++i) {
             const QString old = in.savedNames.at(i);
             if (old.isEmpty())
@@ -144,7 +206,9 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
             if (i < in.rows.size()) {
                 const TGridRow& r = in.rows.at(i);
                 const bool rename = r.loadPos != 0 && named(r) && r.Changed(tcName);
-                drop = !rename && old != r.cells.value(tcName);
+                // A new row in a loaded column's place is another column,
+                // even when it is given the old name again.
+                drop = !rename && (old != r.cells.value(tcName) || r.loadPos == 0);
             } else {
                 drop = true;
             }
@@ -153,7 +217,24 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
                            QuoteName(old)
                     << QStringLiteral("/");
         }
+        QVector<QPair<QString, QString>> renames;
+        QStringList taken = in.savedNames;
+        for (const TGridRow& r : in.rows) {
+            taken << r.cells.value(tcName);
+            if (r.loadPos != 0 && named(r) && r.Changed(tcName))
+                renames << qMakePair(r.saved.value(tcName), r.cells.value(tcName));
+        }
+        for (const auto& [from, to] : OrderedRenames(renames, taken))
+            out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" RENAME COLUMN ") +
+                       QuoteName(from) + QStringLiteral(" TO ") + QuoteName(to)
+                << QStringLiteral("/");
     }
+    alter(laterPieces);
+    // A compressed table takes no column drop and no new column with a
+    // default: compression comes after the column statements.
+    if (compress && in.compressOn)
+        out << QStringLiteral("ALTER TABLE ") + full << QStringLiteral("MOVE COMPRESS")
+            << QStringLiteral("/");
 
     out << in.partitionStatements << in.externalStatements;
     if (!in.projectedColumn.isEmpty())
@@ -223,6 +304,8 @@ bool NeedsRebuild(const TRebuildInput& in) {
             if (r.cells.value(tcType) == QLatin1String("JSON") &&
                 (r.Changed(tcNotNull) || r.Changed(tcDefault)))
                 return true;
+            if (LobTypeChangeNeedsCopy(r))
+                return true;
         } else if (i != lastData) {
             return true;
         }
@@ -270,6 +353,14 @@ QString DefaultAutoQuote(const QString& cell, int dbVer) {
     if (dbVer >= app::release::kOracle12 && IsOnNullDefault(cell))
         return cell;
     return QuoteStr(cell);
+}
+
+QString DefaultAutoQuote(const TGridRow& row, int dbVer) {
+    const QString cell = row.cells.value(tcDefault), type = row.cells.value(tcType);
+    if (!row.Changed(tcDefault) || type == QLatin1String("VIRTUAL") ||
+        (dbVer >= app::release::kOracle12 && IsIdentityDefault(type, cell)))
+        return cell;
+    return DefaultAutoQuote(cell, dbVer);
 }
 
 QString CopyBackColumnQuery(int dbVer) {

@@ -61,6 +61,9 @@ TColumnProblem CheckColumnRows(const QVector<TGridRow>& rows);
 
 // A default cell as the option to quote defaults leaves it.
 QString DefaultAutoQuote(const QString& cell, int dbVer);
+// The same for a grid row: only a default typed in the editor is quoted; what
+// the server gave, a virtual column's expression and an identity clause stay.
+QString DefaultAutoQuote(const TGridRow& row, int dbVer);
 
 // The INSERT ... SELECT that copies the rows back from the backup copy and its
 // COMMIT; nothing when no column is carried over.

@@ -235,9 +235,11 @@ void TfrmTable::CheckCompile() {
         if (IsNew())
             CheckColumnRows();
     }
-    if (G_Option.DefaultAutoQuote)
+    if (G_Option.DefaultAutoQuote) {
+        const QVector<TGridRow> rows = GridRows();
         for (int r = 1; r < grdColumn->RowCount(); ++r)
-            grdColumn->setCells(tcDefault, r, DefaultAutoQuote(grdColumn->Cells(tcDefault, r), DBVer()));
+            grdColumn->setCells(tcDefault, r, DefaultAutoQuote(rows.at(r - 1), DBVer()));
+    }
 }
 
 void TfrmTable::BuildStatements(QStringList& lines) {
