@@ -57,8 +57,14 @@ for word in --version /U= /SYSDBA /SYSOPER /CHARSET= /RDS /V= QZO_CONFIG_DIR TER
   grep -q -e "$word" "$work/help.txt" || fail "qzo --help does not name $word"
 done
 # The usage text speaks the desktop's language, from the installed translation.
-LANGUAGE=en nodisplay --help | head -n 1 | grep -q '^Usage: qzo' || fail "qzo --help is not in English for LANGUAGE=en"
-LANGUAGE=ja nodisplay --help | head -n 1 | grep -q '^使い方: qzo' || fail "qzo --help is not in Japanese for LANGUAGE=ja"
+# LANGUAGE leads the desktop's languages, except under the C locale, which asks
+# for the untranslated texts as it does of every program.
+LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8 LANGUAGE=en nodisplay --help | head -n 1 | grep -q '^Usage: qzo' ||
+  fail "qzo --help is not in English for LANGUAGE=en"
+LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 LANGUAGE=ja nodisplay --help | head -n 1 | grep -q '^使い方: qzo' ||
+  fail "qzo --help is not in Japanese for LANGUAGE=ja"
+LC_ALL=C LANGUAGE=ja nodisplay --help | head -n 1 | grep -q '^Usage: qzo' ||
+  fail "qzo --help is not in English for LC_ALL=C"
 [ "$(nodisplay --version)" = "qzo $(sed -n 's/^qzo (\([^)]*\)).*/\1/p;q' "$top/packaging/changelog")" ] ||
   fail "qzo --version does not print the version"
 status=0

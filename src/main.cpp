@@ -284,6 +284,9 @@ int ToolBarActionCount(const QMainWindow& window) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A relative XDG folder would put the settings and the data in the working
+    // folder: such a value is dropped before anything reads a folder.
+    qzo::app::IgnoreRelativeXdgFolders();
     // "--help", "--version" and a command line it does not take end the run here,
     // before anything needs a display; the password leaves the arguments.
     // The interface's language is chosen before the first text is made: the

@@ -1,6 +1,7 @@
 #include "app/color_scheme.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <cmath>
 
@@ -205,6 +206,12 @@ void ApplyScheme(bool dark) {
         } else if (g_lightPalette) {
             QApplication::setPalette(*g_lightPalette);
         }
+        // A widget under a style sheet holds the palette it was polished with,
+        // which the application's new one does not reach: its text would stay
+        // in the other scheme's colour. Polished again, it takes the new one.
+        for (QWidget* widget : QApplication::allWidgets())
+            if (!widget->styleSheet().isEmpty())
+                widget->setStyleSheet(widget->styleSheet());
     }
     emit TSchemeNotifier::instance()->changed(dark);
 }

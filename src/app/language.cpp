@@ -24,6 +24,19 @@ QString InterfaceLanguage(int option, const QStringList& uiLanguages) {
                : QStringLiteral("en");
 }
 
+QStringList DesktopLanguages(const QStringList& uiLanguages) {
+    QString messages;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qEnvironmentVariable(name);
+        if (!messages.isEmpty())
+            break;
+    }
+    // "C.UTF-8" is the C locale with another character set.
+    const bool c = messages.isEmpty() || messages == QLatin1String("C") ||
+                   messages == QLatin1String("POSIX") || messages.startsWith(QLatin1String("C."));
+    return c ? QStringList{QStringLiteral("C")} : uiLanguages;
+}
+
 int StoredLanguageOption() {
     TqzRegistry reg;
     if (!reg.OpenKeyReadOnly(kQzRegKey))
@@ -34,7 +47,7 @@ int StoredLanguageOption() {
 }
 
 QString StartLanguage() {
-    return InterfaceLanguage(StoredLanguageOption(), QLocale::system().uiLanguages());
+    return InterfaceLanguage(StoredLanguageOption(), DesktopLanguages(QLocale::system().uiLanguages()));
 }
 
 QString TranslationsFolder() {

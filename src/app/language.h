@@ -21,6 +21,12 @@ enum TLanguageOption { loAuto = 0, loJapanese = 1, loEnglish = 2 };
 // desktop's languages (QLocale::uiLanguages, from LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG) is Japanese, English otherwise.
 QString InterfaceLanguage(int option, const QStringList& uiLanguages);
+// The desktop's languages as a program of the desktop reads them: Qt's list
+// (`uiLanguages`, which LANGUAGE leads whenever it is set), except that a
+// messages locale of C or POSIX (LC_ALL, else LC_MESSAGES, else LANG; C when
+// none is set) asks for the untranslated texts whatever LANGUAGE says, as
+// "LC_ALL=C qzo" does for every other program: then "C" alone.
+QStringList DesktopLanguages(const QStringList& uiLanguages);
 // The option as the settings hold it, read before the options are loaded (the
 // language is chosen before the first text is made); 自動 when none is stored.
 int StoredLanguageOption();

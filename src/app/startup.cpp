@@ -91,6 +91,19 @@ bool SessionBusStartsOnConnect(const char* busAddress, const char* runtimeDir, c
     return display && *display;
 }
 
+QStringList IgnoreRelativeXdgFolders() {
+    QStringList ignored;
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (qEnvironmentVariableIsSet(name) && !value.startsWith(QLatin1Char('/'))) {
+            qunsetenv(name);
+            ignored << QString::fromLatin1(name);
+        }
+    }
+    return ignored;
+}
+
 void UtilityStartUp() {
     G_SQLLogIndex.clear();
     G_SQLLogFIndex.clear();

@@ -53,6 +53,15 @@ struct TStartFolders {
 TStartFolders ResolveStartFolders(const QString& programDir, const QString& documentsDir,
                                   const QString& dataDir);
 
+// The user's folders as the XDG variables name them (XDG_CONFIG_HOME,
+// XDG_DATA_HOME, XDG_STATE_HOME, XDG_CACHE_HOME, XDG_RUNTIME_DIR) must be
+// absolute paths; a relative one is not a folder of the user's but one of
+// whatever folder the program was started in. Such a value is unset, so that
+// every reader (the settings, the data folder, the instance socket, Qt's own
+// paths) takes the default instead. Runs first in main, before anything reads
+// a folder. Returns the names of the variables it unset.
+QStringList IgnoreRelativeXdgFolders();
+
 // Whether a connection to the session bus would first start a bus of its own:
 // the bus library's rule for where the session bus is. An address in
 // DBUS_SESSION_BUS_ADDRESS is taken as it stands (it starts a bus only when it

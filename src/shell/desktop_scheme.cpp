@@ -49,9 +49,17 @@ TDesktopScheme::TDesktopScheme() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(SettingChanged(QString, QString, QDBusVariant)));
+    Listen(bus, kService);
     read();
+}
+
+bool TDesktopScheme::Listen(const QDBusConnection& bus, const QString& service) {
+    // The bus finds the slot's argument types by name, and a type is known by
+    // its name only once it has been registered: at the start nothing has used
+    // QDBusVariant yet, and the connection was refused.
+    qRegisterMetaType<QDBusVariant>();
+    return QDBusConnection(bus).connect(service, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                                        SLOT(SettingChanged(QString, QString, QDBusVariant)));
 }
 
 void TDesktopScheme::read() {

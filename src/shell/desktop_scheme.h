@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QDBusConnection;
 class QDBusVariant;
 
 namespace qzo::shell {
@@ -25,6 +26,10 @@ public:
 
     // Puts in force the scheme the option and the desktop give together.
     void Apply();
+    // Follows the SettingChanged signal that `service` sends on `bus` (the
+    // portal on the session bus; any sender on a connection to a peer, where
+    // `service` is empty). False when the signal cannot be followed.
+    bool Listen(const QDBusConnection& bus, const QString& service);
 
 public slots:
     // The portal's SettingChanged signal.

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "toolkit/connection_tie.h"
 
+#include <QApplication>
 #include <QDialog>
 
 #include <cstdio>
@@ -105,6 +106,16 @@ void EndRunOnTerminationSignals(TfrmMain* window, std::function<void()> beforeEx
             for (TqzDBForm* form : qzo::toolkit::ConnectionWindows())
                 if (qzo::db::Connection* connection = form->dbsMain())
                     Attempt("cancel", [connection] { connection->cancel(); });
+            // Or the busy state waits in a box or dialog (an error told while
+            // a file loads), which nobody will answer: each open one is
+            // answered as the end answers, and so is any the work asks after
+            // it, so that the busy state ends.
+            static TUnattended unattended;
+            qzo::platform::setDialogResponder(&unattended);
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QDialog*>(widget);
+                    dialog && dialog->isVisible() && dialog->isModal())
+                    dialog->done(QDialog::Rejected);
             qzo::platform::whenNotBusy(window,
                                        [window, beforeExit] { EndRunUnattended(window, beforeExit); });
         },

@@ -4,6 +4,9 @@
 #include "app/color_scheme.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -84,4 +87,41 @@ TEST(ColorScheme, ApplyingASchemeSetsThePaletteAndTellsTheWindowsOnce) {
     EXPECT_EQ(spy.count(), 2);
     EXPECT_EQ(QApplication::palette().color(QPalette::Base), light.color(QPalette::Base));
     EXPECT_EQ(QApplication::palette().color(QPalette::Text), light.color(QPalette::Text));
+}
+
+// A widget the program styles with a style sheet (a bold header, a frame) takes
+// the scheme's text and background too when the scheme changes while it is
+// shown, as every other widget does: a light text left on the dark panel, or a
+// dark one, is not read.
+TEST(ColorScheme, AWidgetWithAStyleSheetFollowsTheSchemeWhileShown) {
+    ASSERT_FALSE(DarkScheme());
+    const auto restore = qScopeGuard([] { ApplyScheme(false); });
+    QWidget panel;
+    auto* header = new QPushButton(QStringLiteral("Object Tree"), &panel);
+    header->setFlat(true);
+    header->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px; font-weight: bold;"));
+    panel.resize(200, 40);
+    panel.show();
+    const auto ink = [header] {
+        QImage image(header->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        header->render(&image);
+        return image;
+    };
+    const QImage before = ink();
+    for (bool dark : {true, false}) {
+        ApplyScheme(dark);
+        EXPECT_EQ(header->palette().color(QPalette::ButtonText),
+                  QApplication::palette().color(QPalette::ButtonText))
+            << (dark ? "dark" : "light");
+    }
+    EXPECT_EQ(ink(), before);
+    ApplyScheme(true);
+    const QImage dark = ink();
+    const QColor text = SchemeColor(TSchemeRole::ButtonText, true);
+    bool found = false;
+    for (int y = 0; y < dark.height() && !found; ++y)
+        for (int x = 0; x < dark.width() && !found; ++x)
+            found = dark.pixelColor(x, y).rgb() == text.rgb();
+    EXPECT_TRUE(found) << "the dark scheme's text colour is nowhere in the header";
 }

@@ -1,6 +1,7 @@
 #include "app/language.h"
 #include "app/qz_registry.h"
 #include "support/english_interface.h"
+#include "support/environment.h"
 #include "support/settings_sandbox.h"
 #include "support/source_path.h"
 
@@ -40,6 +41,35 @@ TEST(Language, AutoFollowsTheDesktopsFirstLanguageAndAChoiceWins) {
     for (const auto& c : cases)
         EXPECT_EQ(InterfaceLanguage(c.option, c.desktop), QString::fromLatin1(c.language))
             << c.option << " " << c.desktop.join(u',').toStdString();
+}
+
+// The messages locale decides before LANGUAGE does: C (or POSIX, C.UTF-8) is
+// asked for to get the untranslated texts, and LANGUAGE then counts for nothing.
+TEST(Language, ACLocaleForTheMessagesOutweighsLanguage) {
+    const QStringList japanese{QStringLiteral("ja-JP"), QStringLiteral("ja")};
+    const struct {
+        const char *all, *messages, *lang;
+        const char* language;
+    } cases[] = {
+        {"C", nullptr, "ja_JP.UTF-8", "en"},
+        {"POSIX", nullptr, nullptr, "en"},
+        {"C.UTF-8", nullptr, "ja_JP.UTF-8", "en"},
+        {nullptr, "C", "ja_JP.UTF-8", "en"},
+        {nullptr, nullptr, "C", "en"},
+        {nullptr, nullptr, nullptr, "en"},  // no locale at all is C
+        {"", "", "C", "en"},                // an empty one is not set
+        {nullptr, nullptr, "ja_JP.UTF-8", "ja"},
+        {"ja_JP.UTF-8", "C", "C", "ja"},  // LC_ALL first
+        {nullptr, "ja_JP.UTF-8", "C", "ja"},
+        {nullptr, nullptr, "Ca_ES.UTF-8", "ja"},  // not the C locale
+    };
+    for (const auto& c : cases) {
+        const qzo::test::EnvironmentVariable all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages),
+            lang("LANG", c.lang);
+        EXPECT_EQ(InterfaceLanguage(loAuto, DesktopLanguages(japanese)), QString::fromLatin1(c.language))
+            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " "
+            << (c.lang ? c.lang : "-");
+    }
 }
 
 class LanguageOptionTest : public SettingsTest {};

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/socket.h>
@@ -85,6 +86,41 @@ TEST(SessionBus, StartsOnConnectOnlyWhereNoBusIsFound) {
             << (c.address ? c.address : "(unset)") << " | " << (c.runtimeDir ? c.runtimeDir : "(unset)")
             << " | " << (c.display ? c.display : "(unset)");
     close(fd);
+}
+
+// A relative XDG folder is not taken as the user's: the variable goes, and the
+// paths fall back to the home folder's defaults instead of the working folder.
+TEST(StartUp, RelativeXdgFoldersAreIgnored) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray absolute = home.filePath(QStringLiteral("own")).toLocal8Bit();
+    qzo::test::EnvironmentVariable ownHome("HOME", home.path().toLocal8Bit());
+    struct Case {
+        const char* name;
+        QByteArray value;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME", "config", false},   {"XDG_DATA_HOME", "./share", false},
+        {"XDG_STATE_HOME", "~/state", false},   {"XDG_CACHE_HOME", "../cache", false},
+        {"XDG_RUNTIME_DIR", "run/user", false}, {"XDG_CONFIG_HOME", absolute, true},
+        {"XDG_DATA_HOME", absolute, true},      {"XDG_RUNTIME_DIR", absolute, true},
+    };
+    for (const Case& c : cases) {
+        qzo::test::EnvironmentVariable variable(c.name, c.value);
+        const QStringList ignored = IgnoreRelativeXdgFolders();
+        EXPECT_EQ(qEnvironmentVariableIsSet(c.name), c.kept) << c.name << "=" << c.value.constData();
+        EXPECT_EQ(ignored.contains(QString::fromLatin1(c.name)), !c.kept) << c.name;
+    }
+    {
+        qzo::test::EnvironmentVariable config("XDG_CONFIG_HOME", "config");
+        qzo::test::EnvironmentVariable data("XDG_DATA_HOME", "share");
+        IgnoreRelativeXdgFolders();
+        EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                  home.filePath(QStringLiteral(".config")));
+        EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                  home.filePath(QStringLiteral(".local/share")));
+    }
 }
 
 TEST(StartUp, DataFolderEndsWithASeparatorAndExists) {

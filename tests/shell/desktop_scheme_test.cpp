@@ -6,8 +6,15 @@
 #include "app/qz_registry.h"
 #include "shell/desktop_scheme.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServer>
 #include <QDBusVariant>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qzo::app;
@@ -65,6 +72,50 @@ TEST(DesktopScheme, AChangeOfTheDesktopIsFollowedOnlyOnAuto) {
     G_Option.ColorScheme = int(qzo::app::TColorScheme::Dark);
     qzo::shell::ApplyColorScheme();
     EXPECT_TRUE(qzo::app::DarkScheme());
+}
+
+// The desktop's change reaches the program over D-Bus itself: a stand-in portal
+// on a connection of its own sends the portal's signal, as a desktop does when
+// the user switches to dark and back. Only run by the test below, in a process
+// of its own (disabled otherwise): at the program's start nothing has used the
+// D-Bus types yet when the signal is first listened for, and no earlier test of
+// this process may have done so either.
+TEST(DesktopSchemeChild, DISABLED_FollowsThePortalsSignal) {
+    const QString peer = QStringLiteral("qzo-test-portal");
+    const auto restore = qScopeGuard([peer] { QDBusConnection::disconnectFromPeer(peer); });
+    G_Option.ColorScheme = int(qzo::app::TColorScheme::Auto);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDBusServer server(QStringLiteral("unix:dir=") + dir.path());
+    ASSERT_TRUE(server.isConnected());
+    std::optional<QDBusConnection> portal;
+    QObject::connect(&server, &QDBusServer::newConnection,
+                     [&portal](const QDBusConnection& connection) { portal = connection; });
+    const QDBusConnection program = QDBusConnection::connectToPeer(server.address(), peer);
+    ASSERT_TRUE(program.isConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&portal] { return portal.has_value(); }));
+    ASSERT_TRUE(TDesktopScheme::instance()->Listen(program, QString()));
+    for (const uint value : {1u, 2u}) {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                         QStringLiteral("org.freedesktop.portal.Settings"),
+                                                         QStringLiteral("SettingChanged"));
+        signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
+               << QVariant::fromValue(QDBusVariant(QVariant(value)));
+        ASSERT_TRUE(portal->send(signal));
+        const bool dark = value == 1u;
+        EXPECT_TRUE(QTest::qWaitFor([dark] { return qzo::app::DarkScheme() == dark; })) << value;
+    }
+}
+
+TEST(DesktopScheme, ThePortalsSignalReachesTheProgramOverDBus) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=DesktopSchemeChild.DISABLED_FollowsThePortalsSignal"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
 }
 
 // The start's first question (the recovery dialog) comes before the options are

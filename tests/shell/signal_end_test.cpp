@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "db/connection.h"
 #include "db/errors.h"
+#include "platform/dialogs.h"
 #include "platform/registry.h"
 #include "platform/wait_cursor.h"
 #include "recovery/recovery_service.h"
@@ -18,8 +19,10 @@
 #include "shell/main_window.h"
 #include "shell/signal_end.h"
 #include "sql/sql_window.h"
+#include "support/leftovers.h"
 #include "support/scripted_server.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -92,13 +95,27 @@ TEST(SignalEndChild, DISABLED_WaitsForTheSignal) {
         WriteFile(dir + QStringLiteral("/calls.txt"), server.transactionCalls().join(u'\n').toUtf8());
     });
     QTimer::singleShot(60000, [] { std::_Exit(3); });
-    if (qEnvironmentVariableIsSet(kChildBusy)) {
+    const QString busy = qEnvironmentVariable(kChildBusy);
+    if (busy == QLatin1String("call")) {
         // The signal comes while a statement runs: ready once the call waits.
         QTimer::singleShot(0, [dir] {
             if (qzo::platform::isBusy())
                 WriteFile(dir + QStringLiteral("/ready"), "ready");
         });
         EXPECT_THROW(conn.ExecSQL(kSlow), qzo::db::DbError);
+    } else if (busy == QLatin1String("box")) {
+        // The signal comes while a box that work in the busy state shows (a file
+        // that could not be read) waits for an answer: ready once it is up.
+        qzo::test::SetModalLimit(600000);
+        QTimer::singleShot(0, [dir] {
+            if (qzo::platform::isBusy() && QApplication::activeModalWidget())
+                WriteFile(dir + QStringLiteral("/ready"), "ready");
+        });
+        const qzo::platform::WaitCursor wait;
+        qzo::platform::MessageRequest request;
+        request.text = QStringLiteral("Go on?");
+        request.flags = qzo::platform::mb::YESNO;  // no answer by Esc either
+        EXPECT_EQ(qzo::platform::showMessage(request), qzo::platform::mb::IDNO);
     } else {
         WriteFile(dir + QStringLiteral("/ready"), "ready");
     }
@@ -106,22 +123,24 @@ TEST(SignalEndChild, DISABLED_WaitsForTheSignal) {
 }
 
 TEST(SignalEnd, EachTerminationSignalKeepsTheTextRollsBackSavesAndExitsWithZero) {
-    // The last one while a statement runs: it is broken off, and the rollback
-    // follows once its call has returned.
+    // The last but one while a statement runs: it is broken off, and the rollback
+    // follows once its call has returned. The last while the busy state waits in
+    // a box: the box is answered as the end answers, and the end follows.
     const struct {
         int signal;
-        bool busy;
-    } cases[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGINT, false}, {SIGTERM, true}};
+        const char* busy;
+    } cases[] = {
+        {SIGTERM, nullptr}, {SIGHUP, nullptr}, {SIGINT, nullptr}, {SIGTERM, "call"}, {SIGTERM, "box"}};
     for (const auto [signal, busy] : cases) {
         SCOPED_TRACE(signal);
-        SCOPED_TRACE(busy ? "while a statement runs" : "idle");
+        SCOPED_TRACE(busy ? busy : "idle");
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kChildDir), dir.path());
         if (busy)
-            env.insert(QString::fromLatin1(kChildBusy), QStringLiteral("1"));
+            env.insert(QString::fromLatin1(kChildBusy), QString::fromLatin1(busy));
         child.setProcessEnvironment(env);
         // Started in an empty folder, which it must leave empty: whatever it
         // writes belongs below its own folders.
