@@ -65,6 +65,9 @@ public:
 
     // A change of the text: the copy follows once the user pauses.
     void Changed();
+    // The modified flag changed: a save leaves nothing to recover, and its
+    // copy goes at once (a kill right after the save must not offer it).
+    void FlagChanged();
     // The text itself changed (not only its modified flag): a text let go is
     // the user's to keep again.
     void TextChanged();

@@ -789,6 +789,7 @@ bool TfrmSQL::SaveToFile(const QString& path) {
         return false;
     }
     m_keptText = fraMemo->txtSQL->Text();
+    qzo::recovery::TRecovery::instance().Saved(this);
     return true;
 }
 
