@@ -114,6 +114,42 @@ TEST(SqlHistory, FavouritesTakeTheSmallestFreeNumberAndTrimmedNames) {
     EXPECT_THROW(RegisterFavorite(favorites, folder, "SQLLOG9.SQL"), qzo::Error);
 }
 
+// An index this instance changed since it read it, written over one that
+// another instance changed meanwhile.
+TEST(SqlHistory, AChangedIndexKeepsTheOtherInstancesChanges) {
+    struct Case {
+        const char* what;
+        QStringList seen, ours, onDisk, written;
+    };
+    const Case cases[] = {
+        {"the other added a line",
+         {"A.SQL", "B.SQL"},
+         {"A.SQL"},
+         {"C.SQL", "A.SQL", "B.SQL"},
+         {"C.SQL", "A.SQL"}},
+        {"the other removed a line", {"A.SQL", "B.SQL"}, {"B.SQL", "A.SQL"}, {"B.SQL"}, {"B.SQL"}},
+        {"a favourite renamed here",
+         {"F1.SQL x"},
+         {"F1.SQL mine"},
+         {"F2.SQL y", "F1.SQL x"},
+         {"F2.SQL y", "F1.SQL mine"}},
+        {"no index on disk", {"A.SQL"}, {"A.SQL"}, {}, {"A.SQL"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/");
+        if (!c.onDisk.isEmpty())
+            WriteIndexFile(folder + "I.IDX", c.onDisk);
+        QStringList index = c.ours, seen = c.seen;
+        WriteChangedIndex(folder, QStringLiteral("I.IDX"), index, seen);
+        QStringList read;
+        ASSERT_TRUE(ReadIndexFile(folder + "I.IDX", &read)) << c.what;
+        EXPECT_EQ(read, c.written) << c.what;
+        EXPECT_EQ(index, c.written) << c.what;
+        EXPECT_EQ(seen, c.written) << c.what;
+    }
+}
+
 class SqlHistoryWindowTest : public ConnectionTest {
 protected:
     void SetUp() override {
@@ -223,4 +259,34 @@ TEST_F(SqlHistoryWindowTest, RenamedFavouriteIsStoredTrimmed) {
     ASSERT_EQ(d.lstSQL->topLevelItemCount(), 1);
     d.lstSQL->topLevelItem(0)->setText(0, QStringLiteral("   daily report  "));
     EXPECT_EQ(G_SQLLogFIndex, (QStringList{"SQLLOGF1.SQL daily report"}));
+}
+
+// A second running instance ran a statement and registered a favourite while
+// this one's lists were older: a delete here and the dialog's close keep what
+// the other added (its lines would go, and their names be taken again for new
+// texts, overwriting them).
+TEST_F(SqlHistoryWindowTest, TheDialogKeepsWhatAnotherInstanceAddedMeanwhile) {
+    QStringList other = G_SQLLogIndex, otherFav = G_SQLLogFIndex;
+    ASSERT_EQ(AddHistoryEntry(other, G_Option.TempDir, 200, QStringLiteral("from the other")),
+              QStringLiteral("SQLLOG3.SQL"));
+    RegisterFavorite(otherFav, G_Option.TempDir, QStringLiteral("SQLLOG3.SQL"));
+
+    TfrmSQLLog d(window);
+    d.pagSQLListChange();
+    ASSERT_EQ(d.lstSQL->topLevelItemCount(), 2);
+    d.lstSQL->setCurrentItem(d.lstSQL->topLevelItem(1));  // SQLLOG1.SQL
+    d.btnDelClick();
+    QStringList onDisk;
+    ASSERT_TRUE(ReadIndexFile(G_Option.TempDir + "SQLLOG.IDX", &onDisk));
+    EXPECT_EQ(onDisk, (QStringList{"SQLLOG3.SQL", "SQLLOG2.SQL"}));
+    EXPECT_EQ(G_SQLLogIndex, onDisk);
+    ASSERT_EQ(d.lstSQL->topLevelItemCount(), 2) << "the rows follow the list they delete from";
+    EXPECT_EQ(d.lstSQL->topLevelItem(0)->text(1), QStringLiteral("from the other"));
+
+    d.pagSQLList->setCurrentWidget(d.tabFavoriteSQL);
+    ASSERT_EQ(d.lstSQL->topLevelItemCount(), 1);
+    d.lstSQL->topLevelItem(0)->setText(0, QStringLiteral("mine"));
+    d.btnExitClick();
+    ASSERT_TRUE(ReadIndexFile(G_Option.TempDir + "SQLLOGF.IDX", &onDisk));
+    EXPECT_EQ(onDisk, (QStringList{"SQLLOGF2.SQL お気に入りSQL", "SQLLOGF1.SQL mine"}));
 }
