@@ -342,19 +342,17 @@ void TfrmSQLLog::WriteActiveIndex() {
     if (G_Option.TempDir.trimmed().isEmpty())
         return;
     const QStringList before = ActiveList();
-    const auto rows = qScopeGuard([this, &before] {
-        // Another instance's lines came in: the rows follow the list again.
-        if (ActiveList() != before) {
-            m_filling = true;
-            lstSQL->clear();
-            m_filling = false;
-            FillList();
-            UpdateButtons();
-        }
-    });
     WriteChangedIndex(HistoryFolder(),
                       HistoryPage() ? QStringLiteral("SQLLOG.IDX") : QStringLiteral("SQLLOGF.IDX"),
                       ActiveList(), HistoryPage() ? m_seenLog : m_seenFav);
+    // Another instance's lines came in: the rows follow the list again.
+    if (ActiveList() != before) {
+        m_filling = true;
+        lstSQL->clear();
+        m_filling = false;
+        FillList();
+        UpdateButtons();
+    }
 }
 
 void TfrmSQLLog::btnDelClick() {
