@@ -86,10 +86,10 @@ public:
     const TTrackedWindow& What() const { return m_what; }
     app::TqzForm* Window() const { return m_window; }
     bool Waiting() const { return m_dirty; }
-
-private:
+    // Whether the window holds text that is not saved.
     bool Unsaved() const;
 
+private:
     QPointer<app::TqzForm> m_window;
     TTrackedWindow m_what;
     TTrackedText m_text;
