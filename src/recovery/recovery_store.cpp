@@ -61,6 +61,19 @@ QString Damaged() {
     return QCoreApplication::translate("qzo::recovery", "ファイルが壊れています。");
 }
 
+// Whether the file is an entry of a newer format, by its first line alone: the
+// newer program's, which offers it at its own next start.
+bool OfNewerFormat(const QString& path) {
+    platform::RegularFile file;
+    QByteArray head;
+    if (!file.Open(path) || !file.Read(std::min<qint64>(file.Size(), 64), &head))
+        return false;
+    const qsizetype end = head.indexOf('\n');
+    bool numeric = false;
+    const int format = end < 0 ? 0 : head.mid(kMagic.size(), end - kMagic.size()).toInt(&numeric);
+    return head.startsWith(kMagic) && numeric && format > kRecoveryFormat;
+}
+
 // The original name of a possibly claimed entry.
 QString OriginalName(const QString& name) {
     const qsizetype claim = name.indexOf(QLatin1Char('~'));
@@ -253,7 +266,7 @@ QList<TFoundEntry> TRecoveryStore::ClaimOrphans() {
         if (!ParseEntryName(name, &writer, &claimer))
             continue;
         const platform::ProcessMark owner = claimer.pid != 0 ? claimer : writer;
-        if (owner == m_self || platform::processAlive(owner))
+        if (owner == m_self || platform::processAlive(owner) || OfNewerFormat(PathOf(name)))
             continue;
         const QString original = OriginalName(name);
         const QString claimed =

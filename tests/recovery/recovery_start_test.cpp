@@ -159,7 +159,7 @@ TEST_F(RecoveryAtStart, TheDialogListsEachEntryAndKeepsWhatTheUserDidNotDecide) 
     {
         QFile bad(folder() + QStringLiteral("/99999999-1-1.qzr"));
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-        bad.write("QZORECOVERY 7\n{}\n");
+        bad.write("QZORECOVERY 1\n{}\n");
     }
     QStringList rows;
     Answer([&](TfrmRecovery* d) {
@@ -189,7 +189,7 @@ TEST_F(RecoveryAtStart, TheDialogListsEachEntryAndKeepsWhatTheUserDidNotDecide) 
     EXPECT_EQ(rows[1],
               QStringLiteral("|PACKAGE|HR@PDB1|SCOTT.PKG_A|") + time + QStringLiteral("|PACKAGE PKG_A IS"));
     EXPECT_EQ(rows[2], QStringLiteral("読めません|(読めません)||99999999-1-1.qzr.unreadable||"
-                                      "新しい版のプログラムが書いた形式です。"));
+                                      "ファイルが途中で切れています。"));
     EXPECT_EQ(start->Waiting(), 0);
     // Undecided: back under its name for the next start; discarded: gone; unreadable: aside.
     EXPECT_EQ(FilesOf(), (QStringList{kept, QStringLiteral("99999999-1-1.qzr.unreadable")}));

@@ -195,6 +195,26 @@ TEST(RecoveryStore, AProcessIdGivenAgainIsNotTheWriter) {
     EXPECT_FALSE(qzo::platform::processAlive({0, 0}));
 }
 
+// A newer program that ended abnormally, then this one started: what the newer
+// one wrote stays under its name, unread, for the newer one's next start.
+TEST(RecoveryStore, AFileOfANewerFormatIsLeftForTheProgramThatWroteIt) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    TRecoveryStore writer(folder, DeadProcess());
+    const QString name = writer.NewEntryName();
+    QByteArray newer = EncodeEntry(SampleEntry());
+    newer.replace(0, newer.indexOf('\n'), QByteArrayLiteral("QZORECOVERY 2"));
+    {
+        QFile f(writer.PathOf(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(newer);
+    }
+    TRecoveryStore self(folder);
+    EXPECT_TRUE(self.ClaimOrphans().isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{name});
+    EXPECT_EQ(ReadAll(writer.PathOf(name)), newer);
+}
+
 TEST(RecoveryStore, UnreadableEntriesAreSetAsideNamedAndNotOfferedAgain) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
