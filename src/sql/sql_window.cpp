@@ -870,7 +870,8 @@ void TfrmSQL::actLogExecute() {
     if (result.size() < 2)
         return;
     const int index = result.mid(1).toInt();
-    if (index < 0)
+    // The entry replaces the text, and its undo with it.
+    if (index < 0 || !MayReplaceText())
         return;
     FLog = index;
     if (result.at(0) == u'H') {
@@ -882,7 +883,7 @@ void TfrmSQL::actLogExecute() {
 }
 
 void TfrmSQL::actPrevExecute() {
-    if (FLog < int(G_SQLLogIndex.size()) - 1) {
+    if (FLog < int(G_SQLLogIndex.size()) - 1 && MayReplaceText()) {
         ++FLog;
         LoadEntry(HistoryFolder() + G_SQLLogIndex.at(FLog));
     }
@@ -890,7 +891,7 @@ void TfrmSQL::actPrevExecute() {
 }
 
 void TfrmSQL::actNextExecute() {
-    if (FLog >= 0) {
+    if (FLog >= 0 && MayReplaceText()) {
         --FLog;
         if (FLog >= 0 && FLog < G_SQLLogIndex.size())
             LoadEntry(HistoryFolder() + G_SQLLogIndex.at(FLog));

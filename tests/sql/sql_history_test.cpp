@@ -12,8 +12,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace qzo::connection;
 
@@ -197,6 +200,63 @@ TEST_F(SqlHistoryWindowTest, PrevAndNextWalkTheHistoryAndStopAtBothEnds) {
     window->actNextExecute();  // past the newest: an empty editor
     EXPECT_EQ(window->Log(), -1);
     EXPECT_TRUE(text().isEmpty());
+}
+
+// An entry replaces the editor's text and its undo: typing that was neither run
+// nor saved goes only when the user says so.
+TEST_F(SqlHistoryWindowTest, AnEntryReplacesUnsavedTypingOnlyWhenTheUserSaysSo) {
+    struct Case {
+        const char* what;
+        // Runs the command with the answer scripted for its question.
+        std::function<void(TfrmSQL*, qzo::test::ScriptedResponder&, int)> command;
+        QString loaded;
+    };
+    const Case cases[] = {
+        {"previous",
+         [](TfrmSQL* w, auto& r, int a) {
+             r.answer(a);
+             w->actPrevExecute();
+         },
+         QStringLiteral("oldest")},
+        {"next",
+         [](TfrmSQL* w, auto& r, int a) {
+             r.answer(a);
+             w->actNextExecute();
+         },
+         QStringLiteral("newest")},
+        {"the list",
+         [](TfrmSQL* w, qzo::test::ScriptedResponder& r, int a) {
+             r.answerDialogOf<TfrmSQLLog>([](TfrmSQLLog* d) {
+                 d->lstSQL->setCurrentItem(d->lstSQL->topLevelItem(1));
+                 d->btnSelectClick();
+                 return d->result();
+             });
+             r.answer(a);
+             w->actLogExecute();
+         },
+         QStringLiteral("oldest")},
+    };
+    window->actPrevExecute();  // the newest: an older one is there, and then a newer
+    for (const Case& c : cases) {
+        qzo::controls::TqzMemo* memo = window->fraMemo->txtSQL;
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral(" -- typed"));
+        const QString typed = text();
+        const int log = window->Log();
+        for (const int answer : {mb::IDNO, mb::IDYES}) {
+            qzo::test::ScriptedResponder responder;
+            c.command(window, responder, answer);
+            ASSERT_EQ(responder.messages().size(), 1) << c.what;
+            EXPECT_EQ(responder.messages().first().text,
+                      QStringLiteral("ファイルが保存されていませんが開きますか？"))
+                << c.what;
+            if (answer == mb::IDNO) {
+                EXPECT_EQ(text(), typed) << c.what;
+                EXPECT_EQ(window->Log(), log) << c.what;
+            }
+        }
+        EXPECT_EQ(text(), c.loaded) << c.what;
+    }
 }
 
 TEST_F(SqlHistoryWindowTest, ListDialogChoosesAFavouriteAndAMissingFileShowsAnEmptyRow) {
