@@ -854,6 +854,11 @@ void TfrmSQL::actSQLPlusExecute() {
 // ---------------------------------------------------------------------------
 // The history
 
+bool TfrmSQL::MayLoadEntry() {
+    // The entry replaces the text, and its undo with it.
+    return !fraMemo->txtSQL->isModified() || MayReplaceText();
+}
+
 void TfrmSQL::LoadEntry(const QString& path) {
     qzo::platform::WaitCursor wait;
     TqzMemo* memo = fraMemo->txtSQL;
@@ -870,8 +875,7 @@ void TfrmSQL::actLogExecute() {
     if (result.size() < 2)
         return;
     const int index = result.mid(1).toInt();
-    // The entry replaces the text, and its undo with it.
-    if (index < 0 || !MayReplaceText())
+    if (index < 0 || !MayLoadEntry())
         return;
     FLog = index;
     if (result.at(0) == u'H') {
@@ -883,7 +887,7 @@ void TfrmSQL::actLogExecute() {
 }
 
 void TfrmSQL::actPrevExecute() {
-    if (FLog < int(G_SQLLogIndex.size()) - 1 && MayReplaceText()) {
+    if (FLog < int(G_SQLLogIndex.size()) - 1 && MayLoadEntry()) {
         ++FLog;
         LoadEntry(HistoryFolder() + G_SQLLogIndex.at(FLog));
     }
@@ -891,7 +895,7 @@ void TfrmSQL::actPrevExecute() {
 }
 
 void TfrmSQL::actNextExecute() {
-    if (FLog >= 0 && MayReplaceText()) {
+    if (FLog >= 0 && MayLoadEntry()) {
         --FLog;
         if (FLog >= 0 && FLog < G_SQLLogIndex.size())
             LoadEntry(HistoryFolder() + G_SQLLogIndex.at(FLog));

@@ -257,6 +257,20 @@ TEST_F(SqlHistoryWindowTest, AnEntryReplacesUnsavedTypingOnlyWhenTheUserSaysSo) 
         }
         EXPECT_EQ(text(), c.loaded) << c.what;
     }
+    // A text run is the history's newest entry: going back asks nothing.
+    G_Option.SQLBuf = 5;
+    QTest::keyClicks(window->fraMemo->txtSQL, QStringLiteral(" -- run"));
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.allowUnused();
+        responder.answer(mb::IDOK);  // whatever the run tells
+        window->actExecExecute();
+    }
+    ASSERT_EQ(G_SQLLogIndex.size(), 3);
+    qzo::test::ScriptedResponder responder;
+    window->actPrevExecute();
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(text(), QStringLiteral("newest"));
 }
 
 TEST_F(SqlHistoryWindowTest, ListDialogChoosesAFavouriteAndAMissingFileShowsAnEmptyRow) {
