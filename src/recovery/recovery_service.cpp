@@ -137,6 +137,12 @@ void TRecovery::LetGo(const QObject* window) {
             tracker->LetGo();
 }
 
+void TRecovery::Saved(const QObject* window) {
+    for (TRecoveryTracker* tracker : std::as_const(m_trackers))
+        if (tracker->Window() == window)
+            tracker->WriteNow();
+}
+
 bool TRecovery::MainWindowClosed() const {
     return m_closeAsked && m_mainWindow && m_mainWindow->isHidden();
 }

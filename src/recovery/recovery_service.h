@@ -57,6 +57,9 @@ public:
     // The user let the texts of a window go (answered 破棄 when it closes):
     // their copies go at once and no other is written for them meanwhile.
     void LetGo(const QObject* window);
+    // The window's text was saved by its own judgement (its flags untouched):
+    // a copy with nothing left unsaved goes at once.
+    void Saved(const QObject* window);
     // Whether the watched main window was closed and stayed closed: every
     // window was asked whether it may go, and the run ends normally.
     bool MainWindowClosed() const;

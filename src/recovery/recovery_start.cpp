@@ -174,6 +174,10 @@ bool TRecoveryStart::Open(const TFoundEntry& found, TqzDBForm* connection) {
                 tracker = t;
                 break;
             }
+        // Its own unsaved text (another restore's, the user's) is not replaced:
+        // this one waits for a next start.
+        if (tracker && tracker->Unsaved())
+            return false;
     }
     if (!tracker)
         return false;

@@ -28,6 +28,8 @@ namespace {
 const QByteArray kMagic = QByteArrayLiteral("QZORECOVERY ");
 const QString kExtension = QStringLiteral(".qzr");
 const QString kUnreadable = QStringLiteral(".unreadable");
+// A claimed entry while its claimer reads it.
+const QString kReading = QStringLiteral(".reading");
 
 QByteArray Digest(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
@@ -59,6 +61,19 @@ QString Cut() {
 }
 QString Damaged() {
     return QCoreApplication::translate("qzo::recovery", "ファイルが壊れています。");
+}
+
+// Whether the file is an entry of a newer format, by its first line alone: the
+// newer program's, which offers it at its own next start.
+bool OfNewerFormat(const QString& path) {
+    platform::RegularFile file;
+    QByteArray head;
+    if (!file.Open(path) || !file.Read(std::min<qint64>(file.Size(), 64), &head))
+        return false;
+    const qsizetype end = head.indexOf('\n');
+    bool numeric = false;
+    const int format = end < 0 ? 0 : head.mid(kMagic.size(), end - kMagic.size()).toInt(&numeric);
+    return head.startsWith(kMagic) && numeric && format > kRecoveryFormat;
 }
 
 // The original name of a possibly claimed entry.
@@ -246,33 +261,41 @@ QList<TFoundEntry> TRecoveryStore::ClaimOrphans() {
     QList<TFoundEntry> found;
     // Whatever stands there under an entry's name, links and devices too: each
     // is claimed once and, when it is no entry, set aside with its reason.
-    const QStringList names = QDir(m_folder).entryList({QStringLiteral("*") + kExtension},
-                                                       QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    const QStringList names = QDir(m_folder).entryList(
+        {QStringLiteral("*") + kExtension, QStringLiteral("*") + kExtension + kReading},
+        QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    const auto move = [this](const QString& from, const QString& to) {
+        return ::rename(QFile::encodeName(PathOf(from)).constData(),
+                        QFile::encodeName(PathOf(to)).constData()) == 0;
+    };
     for (const QString& name : names) {
+        // A start that was killed (or lost its power) while it read the entry.
+        const bool interrupted = name.endsWith(kReading);
         platform::ProcessMark writer, claimer;
-        if (!ParseEntryName(name, &writer, &claimer))
+        if (!ParseEntryName(interrupted ? name.chopped(kReading.size()) : name, &writer, &claimer) ||
+            (interrupted && claimer.pid == 0))
             continue;
         const platform::ProcessMark owner = claimer.pid != 0 ? claimer : writer;
-        if (owner == m_self || platform::processAlive(owner))
+        if (owner == m_self || platform::processAlive(owner) || OfNewerFormat(PathOf(name)))
             continue;
-        const QString original = OriginalName(name);
+        const QString original = OriginalName(interrupted ? name.chopped(kReading.size()) : name);
         const QString claimed =
             original.chopped(kExtension.size()) + QLatin1Char('~') + MarkText(m_self) + kExtension;
-        // Claimed under the name of a file set aside: of two starts only one
-        // renames it, and should reading it end this run, no start reads it
-        // again. It takes its claim name once it has been read whole.
-        const QString aside = PathOf(original + kUnreadable);
-        if (::rename(QFile::encodeName(PathOf(name)).constData(), QFile::encodeName(aside).constData()) != 0)
+        // Read under a name of its own: of two starts only one renames it. One
+        // whose reading ended a start is read once more, set aside first, so
+        // that should its reading end this run too no start reads it again. It
+        // takes its claim name once it has been read whole.
+        const QString aside = original + kUnreadable;
+        const QString readAs = interrupted ? aside : claimed + kReading;
+        if (!move(name, readAs))
             continue;
         TFoundEntry entry;
         entry.originalName = original;
-        entry.entry = ReadEntryFile(aside, &entry.reason);
-        entry.path = aside;
+        entry.entry = ReadEntryFile(PathOf(readAs), &entry.reason);
         // Kept aside when unreadable, and never removed: it may still be worth
         // something to the user.
-        if (entry.entry && ::rename(QFile::encodeName(aside).constData(),
-                                    QFile::encodeName(PathOf(claimed)).constData()) == 0)
-            entry.path = PathOf(claimed);
+        const QString kept = entry.entry ? claimed : aside;
+        entry.path = PathOf(move(readAs, kept) ? kept : readAs);
         found.append(entry);
     }
     return found;

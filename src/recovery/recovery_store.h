@@ -23,7 +23,8 @@
 
 namespace qzo::recovery {
 
-// The format of an entry file; a file of a newer format is kept aside unread.
+// The format of an entry file; a file of a newer format is left where it is,
+// unread, for the newer program that wrote it.
 inline constexpr int kRecoveryFormat = 1;
 
 // What an entry says about the window it came from.
@@ -98,10 +99,13 @@ public:
     // The path of an entry of this process.
     QString PathOf(const QString& name) const;
 
-    // Takes every entry of processes that are gone: each is renamed aside with
-    // ".unreadable" first (so that no start reads it twice), read, and then
-    // renamed to this process's claim name. Files that cannot be read stay
-    // aside (never read again, never removed) and are reported with their
+    // Takes every entry of processes that are gone (but those of a newer
+    // format, which stay for the program that wrote them): each is renamed to
+    // this process's claim name with ".reading" added, read, and then given its
+    // claim name. One a start left ".reading" when it was killed is read once
+    // more, renamed aside with ".unreadable" first, so that a file whose
+    // reading ends every start is tried only twice. Files that cannot be read
+    // stay aside (never read again, never removed) and are reported with their
     // reason.
     QList<TFoundEntry> ClaimOrphans();
     // Gives a claimed entry back under its original name, for the next start.

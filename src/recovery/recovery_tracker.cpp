@@ -24,8 +24,10 @@ public:
     bool eventFilter(QObject*, QEvent* e) override {
         // On the next turn of the event loop: a window being destroyed moves
         // the focus away from its editor too, and then the tracker goes with
-        // the editor before the call runs.
-        if (e->type() == QEvent::FocusOut)
+        // the editor before the call runs. The focus coming back settles what
+        // happened meanwhile: a save told in a message box clears the window's
+        // flag only after the box, and then the copy goes.
+        if (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn)
             QTimer::singleShot(0, m_tracker, &TRecoveryTracker::WriteNow);
         return false;
     }
@@ -62,6 +64,13 @@ void TRecoveryTracker::Changed() {
         return;
     m_dirty = true;
     m_idle->start();
+}
+
+void TRecoveryTracker::FlagChanged() {
+    if (!m_restoring && !Unsaved())
+        WriteNow();
+    else
+        Changed();
 }
 
 void TRecoveryTracker::TextChanged() {
@@ -175,8 +184,8 @@ TRecoveryTracker* TrackEditor(TqzForm* window, QsciScintilla* editor, TTrackedWi
     text.caret = [editor](int& line, int& index) { editor->getCursorPosition(&line, &index); };
     auto* tracker = new TRecoveryTracker(window, editor, std::move(what), std::move(text));
     QObject::connect(editor, &QsciScintilla::textChanged, tracker, &TRecoveryTracker::TextChanged);
-    // A save clears the flag: the copy goes with the next pause.
-    QObject::connect(editor, &QsciScintilla::modificationChanged, tracker, &TRecoveryTracker::Changed);
+    // A save clears the flag: the copy goes at once.
+    QObject::connect(editor, &QsciScintilla::modificationChanged, tracker, &TRecoveryTracker::FlagChanged);
     new TFocusWatch(editor, tracker);
     return tracker;
 }

@@ -65,6 +65,9 @@ public:
 
     // A change of the text: the copy follows once the user pauses.
     void Changed();
+    // The modified flag changed: a save leaves nothing to recover, and its
+    // copy goes at once (a kill right after the save must not offer it).
+    void FlagChanged();
     // The text itself changed (not only its modified flag): a text let go is
     // the user's to keep again.
     void TextChanged();
@@ -83,10 +86,10 @@ public:
     const TTrackedWindow& What() const { return m_what; }
     app::TqzForm* Window() const { return m_window; }
     bool Waiting() const { return m_dirty; }
-
-private:
+    // Whether the window holds text that is not saved.
     bool Unsaved() const;
 
+private:
     QPointer<app::TqzForm> m_window;
     TTrackedWindow m_what;
     TTrackedText m_text;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -178,6 +179,33 @@ void WriteHistoryIndexes() {
             WriteIndexFile(folder + name, *index);
     }
     RecoverUnindexedEntries(G_SQLLogIndex, folder, G_Option.SQLBuf);
+}
+
+void WriteChangedIndex(const QString& folder, const QString& fileName, QStringList& index,
+                       QStringList& seen) {
+    const HistoryLock lock(folder);
+    const auto key = [](const QString& line) { return FavoriteFile(line).trimmed().toUpper(); };
+    const auto keys = [&key](const QStringList& lines) {
+        QSet<QString> out;
+        for (const QString& line : lines)
+            out.insert(key(line));
+        return out;
+    };
+    QStringList next = index;
+    QStringList onDisk;
+    if (ReadIndexFile(folder + fileName, &onDisk)) {
+        const QSet<QString> seenKeys = keys(seen), diskKeys = keys(onDisk), ours = keys(index);
+        next.clear();
+        for (const QString& line : std::as_const(onDisk))
+            if (!seenKeys.contains(key(line)) && !ours.contains(key(line)))
+                next << line;
+        for (const QString& line : std::as_const(index))
+            if (diskKeys.contains(key(line)) || !seenKeys.contains(key(line)))
+                next << line;
+    }
+    WriteIndexFile(folder + fileName, next);
+    index = next;
+    seen = next;
 }
 
 }  // namespace qzo::sql

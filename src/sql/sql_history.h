@@ -36,6 +36,11 @@ bool ReadIndexFile(const QString& path, QStringList* lines);
 void WriteIndexFile(const QString& path, const QStringList& lines);
 // Writes both in-memory indexes to their files in TempDir.
 void WriteHistoryIndexes();
+// Writes `index` (changed here since it was `seen`) as the index file fileName in
+// folder, under the history lock: the lines another running instance added to
+// the file meanwhile stay first, the ones it removed stay out (lines are told
+// apart by their file). `index` and `seen` become what was written.
+void WriteChangedIndex(const QString& folder, const QString& fileName, QStringList& index, QStringList& seen);
 
 }  // namespace qzo::sql
 

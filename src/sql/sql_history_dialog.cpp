@@ -238,6 +238,8 @@ void TfrmSQLLog::pagSQLListChange() {
     m_filling = true;
     lstSQL->clear();
     txtSQL->SetText(QString());
+    m_seenLog = G_SQLLogIndex;
+    m_seenFav = G_SQLLogFIndex;
     const bool history = HistoryPage();
     lstSQL->setEditTriggers(history ? QAbstractItemView::NoEditTriggers : QAbstractItemView::EditKeyPressed);
     lstSQL->setHeaderLabels({history ? tr("発行日時") : tr("SQL名"), tr("SQL文")});
@@ -329,7 +331,7 @@ void TfrmSQLLog::done(int r) {
     FIsSelect = false;
     try {
         if (!G_Option.TempDir.trimmed().isEmpty())
-            WriteIndexFile(HistoryFolder() + QStringLiteral("SQLLOGF.IDX"), G_SQLLogFIndex);
+            WriteChangedIndex(HistoryFolder(), QStringLiteral("SQLLOGF.IDX"), G_SQLLogFIndex, m_seenFav);
     } catch (...) {
         qzo::platform::handleException(std::current_exception());
     }
@@ -339,9 +341,18 @@ void TfrmSQLLog::done(int r) {
 void TfrmSQLLog::WriteActiveIndex() {
     if (G_Option.TempDir.trimmed().isEmpty())
         return;
-    WriteIndexFile(HistoryFolder() +
-                       (HistoryPage() ? QStringLiteral("SQLLOG.IDX") : QStringLiteral("SQLLOGF.IDX")),
-                   ActiveList());
+    const QStringList before = ActiveList();
+    WriteChangedIndex(HistoryFolder(),
+                      HistoryPage() ? QStringLiteral("SQLLOG.IDX") : QStringLiteral("SQLLOGF.IDX"),
+                      ActiveList(), HistoryPage() ? m_seenLog : m_seenFav);
+    // Another instance's lines came in: the rows follow the list again.
+    if (ActiveList() != before) {
+        m_filling = true;
+        lstSQL->clear();
+        m_filling = false;
+        FillList();
+        UpdateButtons();
+    }
 }
 
 void TfrmSQLLog::btnDelClick() {

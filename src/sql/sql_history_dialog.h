@@ -84,6 +84,9 @@ private:
     bool FIsSelect = false;
     bool m_filling = false;
     QString m_result;
+    // The indexes as the lists showed them: what another instance changed on
+    // disk since then is kept when the dialog writes them.
+    QStringList m_seenLog, m_seenFav;
 };
 
 }  // namespace qzo::sql

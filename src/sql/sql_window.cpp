@@ -789,6 +789,7 @@ bool TfrmSQL::SaveToFile(const QString& path) {
         return false;
     }
     m_keptText = fraMemo->txtSQL->Text();
+    qzo::recovery::TRecovery::instance().Saved(this);
     return true;
 }
 
@@ -853,6 +854,11 @@ void TfrmSQL::actSQLPlusExecute() {
 // ---------------------------------------------------------------------------
 // The history
 
+bool TfrmSQL::MayLoadEntry() {
+    // The entry replaces the text, and its undo with it.
+    return !fraMemo->txtSQL->isModified() || MayReplaceText();
+}
+
 void TfrmSQL::LoadEntry(const QString& path) {
     qzo::platform::WaitCursor wait;
     TqzMemo* memo = fraMemo->txtSQL;
@@ -869,7 +875,7 @@ void TfrmSQL::actLogExecute() {
     if (result.size() < 2)
         return;
     const int index = result.mid(1).toInt();
-    if (index < 0)
+    if (index < 0 || !MayLoadEntry())
         return;
     FLog = index;
     if (result.at(0) == u'H') {
@@ -881,7 +887,7 @@ void TfrmSQL::actLogExecute() {
 }
 
 void TfrmSQL::actPrevExecute() {
-    if (FLog < int(G_SQLLogIndex.size()) - 1) {
+    if (FLog < int(G_SQLLogIndex.size()) - 1 && MayLoadEntry()) {
         ++FLog;
         LoadEntry(HistoryFolder() + G_SQLLogIndex.at(FLog));
     }
@@ -889,7 +895,7 @@ void TfrmSQL::actPrevExecute() {
 }
 
 void TfrmSQL::actNextExecute() {
-    if (FLog >= 0) {
+    if (FLog >= 0 && MayLoadEntry()) {
         --FLog;
         if (FLog >= 0 && FLog < G_SQLLogIndex.size())
             LoadEntry(HistoryFolder() + G_SQLLogIndex.at(FLog));

@@ -248,6 +248,9 @@ private:
     bool AskToKeepText();
     // Whether a file may be read over the editor's text: asks when it is unsaved.
     bool MayReplaceText();
+    // The same for a history entry: a text run since its last change is in the
+    // history already.
+    bool MayLoadEntry();
     // The owner's session when it was lost: the user is told or asked again to
     // log on; true when the session is back.
     bool RecoverOwnerSession();

@@ -66,6 +66,8 @@ protected:
         source.objectTypes = {53};
         source.open = [this](TqzDBForm* cw, const qzo::app::TOpenRequest& r) -> QWidget* {
             requests.push_back(r);
+            if (oneEditor && !windows.empty())  // the object's editor is open: it comes up again
+                return windows.front().get();
             windows.push_back(std::make_unique<KindWindow>(QStringLiteral("PACKAGE"), cw));
             return windows.back().get();
         };
@@ -119,6 +121,7 @@ protected:
     MainStub host{MainStubOptions().MainSize({})};
     std::vector<std::unique_ptr<KindWindow>> windows;
     std::vector<qzo::app::TOpenRequest> requests;
+    bool oneEditor = false;
 };
 
 TEST_F(RecoveryAtStart, NothingLeftShowsNoDialog) {
@@ -156,7 +159,7 @@ TEST_F(RecoveryAtStart, TheDialogListsEachEntryAndKeepsWhatTheUserDidNotDecide) 
     {
         QFile bad(folder() + QStringLiteral("/99999999-1-1.qzr"));
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-        bad.write("QZORECOVERY 7\n{}\n");
+        bad.write("QZORECOVERY 1\n{}\n");
     }
     QStringList rows;
     Answer([&](TfrmRecovery* d) {
@@ -186,7 +189,7 @@ TEST_F(RecoveryAtStart, TheDialogListsEachEntryAndKeepsWhatTheUserDidNotDecide) 
     EXPECT_EQ(rows[1],
               QStringLiteral("|PACKAGE|HR@PDB1|SCOTT.PKG_A|") + time + QStringLiteral("|PACKAGE PKG_A IS"));
     EXPECT_EQ(rows[2], QStringLiteral("読めません|(読めません)||99999999-1-1.qzr.unreadable||"
-                                      "新しい版のプログラムが書いた形式です。"));
+                                      "ファイルが途中で切れています。"));
     EXPECT_EQ(start->Waiting(), 0);
     // Undecided: back under its name for the next start; discarded: gone; unreadable: aside.
     EXPECT_EQ(FilesOf(), (QStringList{kept, QStringLiteral("99999999-1-1.qzr.unreadable")}));
@@ -341,6 +344,30 @@ TEST_F(RecoveryAtStart, RestoresThatNeverOpenedAreOfferedAgainAtTheNextStart) {
     QStringList expected{waiting, failing};
     expected.sort();
     EXPECT_EQ(FilesOf(), expected);
+}
+
+// Two runs edited the same unit when the power went: the editor the first text
+// opened in comes up again for the second, and must not lose the first to it.
+// The second waits for a next start, when the first is saved.
+TEST_F(RecoveryAtStart, AnOpenEditorsUnsavedTextIsNotReplacedByAnotherRestore) {
+    oneEditor = true;
+    Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS -- one", 53);
+    Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS -- two", 53);
+    Answer([](TfrmRecovery* d) { QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton); });
+    const auto start = TRecoveryStart::Ask();
+    start->Begin();
+    FakeDBForm hr(FakeDBFormOptions().User(QStringLiteral("HR")).Database(QStringLiteral("PDB1")));
+    host.combo.addItem(QStringLiteral("HR @ PDB1"), ComboDBFormData(&hr));
+    QTest::qWait(0);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->editor->text(), QStringLiteral("PACKAGE PKG_A IS -- one"));
+    EXPECT_EQ(host.status,
+              QStringLiteral("PACKAGE の内容を復元できませんでした。次回の起動時にもう一度表示します。"));
+    start->End();
+    QList<TFoundEntry> next = TRecoveryStore(folder(), DeadProcess()).ClaimOrphans();
+    ASSERT_EQ(next.size(), 1) << "the second text was lost";
+    ASSERT_TRUE(next[0].entry);
+    EXPECT_EQ(next[0].entry->text, QByteArrayLiteral("PACKAGE PKG_A IS -- two"));
 }
 
 // A restored text is this run's only copy of it between the restore and the

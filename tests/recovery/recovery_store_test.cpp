@@ -2,15 +2,19 @@
 #include "recovery_fixture.h"
 #include "support/disk_full.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -193,6 +197,123 @@ TEST(RecoveryStore, AProcessIdGivenAgainIsNotTheWriter) {
     EXPECT_FALSE(qzo::platform::processAlive({self.pid, self.started + 1}));
     EXPECT_FALSE(qzo::platform::processAlive(DeadProcess()));
     EXPECT_FALSE(qzo::platform::processAlive({0, 0}));
+}
+
+// A start killed (or a power cut) while it read an entry it had claimed: the
+// next start reads it once more, set aside first, so that a file whose reading
+// ends every run is tried only twice. A start still reading is left alone.
+TEST(RecoveryStore, AnEntryWhoseClaimerDiedWhileReadingItIsReadOnceMore) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    TRecoveryStore writer(folder, DeadProcess());
+    const qzo::platform::ProcessMark dead = DeadProcess(), living{::getppid(), 0};
+    const auto reading = [](const QString& name, const qzo::platform::ProcessMark& claimer) {
+        QString mark = QString::number(claimer.pid) + QLatin1Char('-') + QString::number(claimer.started);
+        if (!claimer.machine.isEmpty())
+            mark += QLatin1Char('@') + claimer.machine;
+        return name.chopped(4) + QLatin1Char('~') + mark + QStringLiteral(".qzr.reading");
+    };
+    const QString good = writer.NewEntryName(), cut = writer.NewEntryName(), busy = writer.NewEntryName();
+    ASSERT_TRUE(writer.Write(good, SampleEntry("read when the power went")).ok);
+    ASSERT_TRUE(writer.Write(busy, SampleEntry("being read")).ok);
+    {
+        QFile f(writer.PathOf(cut));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EncodeEntry(SampleEntry()).chopped(3));
+    }
+    for (const auto& [name, claimer] : {std::pair{good, dead}, std::pair{cut, dead}, std::pair{busy, living}})
+        ASSERT_TRUE(QFile::rename(writer.PathOf(name), writer.PathOf(reading(name, claimer))));
+
+    TRecoveryStore self(folder);
+    const QList<TFoundEntry> found = self.ClaimOrphans();
+    ASSERT_EQ(found.size(), 2);
+    for (const TFoundEntry& f : found) {
+        if (f.originalName == good) {
+            ASSERT_TRUE(f.entry);
+            EXPECT_EQ(f.entry->text, QByteArrayLiteral("read when the power went"));
+        } else {
+            EXPECT_EQ(f.originalName, cut);
+            EXPECT_FALSE(f.entry);
+            EXPECT_EQ(QFileInfo(f.path).fileName(), cut + QStringLiteral(".unreadable"));
+        }
+    }
+    EXPECT_TRUE(QFile::exists(writer.PathOf(reading(busy, living))));
+    for (const TFoundEntry& f : found)
+        self.Release(f);
+    const QList<TFoundEntry> again = TRecoveryStore(folder).ClaimOrphans();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].originalName, good);
+}
+
+const char* const kClaimChildFolder = "QZO_TEST_CLAIM_CHILD_FOLDER";
+
+// The child of the kill loop below: claims what the folder it is given holds,
+// having said it starts, and waits to be killed.
+TEST(RecoveryStore, DISABLED_ClaimChild) {
+    const QString shared = qEnvironmentVariable(kClaimChildFolder);
+    ASSERT_FALSE(shared.isEmpty());
+    TRecoveryStore store(shared);
+    std::fputs("QZO-CLAIMING\n", stdout);
+    std::fflush(stdout);
+    store.ClaimOrphans();
+    ::sleep(20);
+}
+
+// A start killed at any moment of its claim leaves the text for the next one.
+TEST(RecoveryStore, AStartKilledWhileItClaimsLeavesTheTextForTheNextStart) {
+    QTemporaryDir dir;
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    int round = 0;
+    for (const int delayMs : {0, 1, 3, 8, 20}) {
+        ++round;
+        const QByteArray text = QByteArray(16 << 20, char('a' + round));
+        {
+            TRecoveryStore dead(shared, DeadProcess());
+            ASSERT_TRUE(dead.Write(dead.NewEntryName(), SampleEntry(text)).ok);
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kClaimChildFolder), shared);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=RecoveryStore.DISABLED_ClaimChild"),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains("QZO-CLAIMING") && child.waitForReadyRead(20000))
+            said += child.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("QZO-CLAIMING")) << "round " << round;
+        if (delayMs > 0)
+            ::usleep(useconds_t(delayMs) * 1000);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished(10000));
+
+        const QList<TFoundEntry> found = TRecoveryStore(shared).ClaimOrphans();
+        ASSERT_EQ(found.size(), 1) << "round " << round << " (killed " << delayMs << " ms into the claim)";
+        ASSERT_TRUE(found[0].entry) << "round " << round << ": " << found[0].reason.toStdString();
+        EXPECT_EQ(found[0].entry->text, text) << "round " << round;
+        ASSERT_TRUE(QDir(shared).removeRecursively());
+    }
+}
+
+// A newer program that ended abnormally, then this one started: what the newer
+// one wrote stays under its name, unread, for the newer one's next start.
+TEST(RecoveryStore, AFileOfANewerFormatIsLeftForTheProgramThatWroteIt) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    TRecoveryStore writer(folder, DeadProcess());
+    const QString name = writer.NewEntryName();
+    QByteArray newer = EncodeEntry(SampleEntry());
+    newer.replace(0, newer.indexOf('\n'), QByteArrayLiteral("QZORECOVERY 2"));
+    {
+        QFile f(writer.PathOf(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(newer);
+    }
+    TRecoveryStore self(folder);
+    EXPECT_TRUE(self.ClaimOrphans().isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{name});
+    EXPECT_EQ(ReadAll(writer.PathOf(name)), newer);
 }
 
 TEST(RecoveryStore, UnreadableEntriesAreSetAsideNamedAndNotOfferedAgain) {

@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include <Qsci/qsciscintilla.h>
 
 using namespace qzo::app;
@@ -47,6 +49,7 @@ protected:
         window->show();
         QApplication::setActiveWindow(window.get());
         window->editor->setFocus();
+        QCoreApplication::processEvents();  // what the focus starts is done before the typing
     }
     void TearDown() override {
         window.reset();
@@ -103,6 +106,38 @@ TEST_F(RecoveryTracking, ASavedTextAndANormalCloseLeaveNothing) {
     ASSERT_EQ(entries().size(), 1);
     window.reset();
     EXPECT_TRUE(entries().isEmpty());
+}
+
+// A kill right after a save must not offer the saved text as lost: its copy
+// goes at once, not with the next pause, keystroke or quit. The save may come
+// through the editor's flag, or behind a message box that has the keyboard
+// (an object editor clears only the window's flag once its compile is told).
+TEST_F(RecoveryTracking, ASavedTextsCopyGoesAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(TextWindow&)> save;
+    };
+    const Case cases[] = {
+        {"the editor's flag cleared", [](TextWindow& w) { w.editor->setModified(false); }},
+        {"the window's flag cleared behind a message box",
+         [](TextWindow& w) {
+             w.SetModified(true);
+             w.editor->setModified(false);
+             w.other->setFocus();  // the box is up
+             QCoreApplication::processEvents();
+             w.SetModified(false);
+             w.editor->setFocus();  // and gone
+         }},
+    };
+    for (const Case& c : cases) {
+        window->editor->setFocus();
+        QTest::keyClicks(window->editor, QStringLiteral("x"));
+        recovery().WriteAllNow();
+        ASSERT_EQ(entries().size(), 1) << c.what;
+        c.save(*window);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(entries().isEmpty()) << c.what;
+    }
 }
 
 TEST_F(RecoveryTracking, NothingIsKeptWhileRecoveryIsOff) {

@@ -12,8 +12,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace qzo::connection;
 
@@ -114,6 +117,42 @@ TEST(SqlHistory, FavouritesTakeTheSmallestFreeNumberAndTrimmedNames) {
     EXPECT_THROW(RegisterFavorite(favorites, folder, "SQLLOG9.SQL"), qzo::Error);
 }
 
+// An index this instance changed since it read it, written over one that
+// another instance changed meanwhile.
+TEST(SqlHistory, AChangedIndexKeepsTheOtherInstancesChanges) {
+    struct Case {
+        const char* what;
+        QStringList seen, ours, onDisk, written;
+    };
+    const Case cases[] = {
+        {"the other added a line",
+         {"A.SQL", "B.SQL"},
+         {"A.SQL"},
+         {"C.SQL", "A.SQL", "B.SQL"},
+         {"C.SQL", "A.SQL"}},
+        {"the other removed a line", {"A.SQL", "B.SQL"}, {"B.SQL", "A.SQL"}, {"B.SQL"}, {"B.SQL"}},
+        {"a favourite renamed here",
+         {"F1.SQL x"},
+         {"F1.SQL mine"},
+         {"F2.SQL y", "F1.SQL x"},
+         {"F2.SQL y", "F1.SQL mine"}},
+        {"no index on disk", {"A.SQL"}, {"A.SQL"}, {}, {"A.SQL"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/");
+        if (!c.onDisk.isEmpty())
+            WriteIndexFile(folder + "I.IDX", c.onDisk);
+        QStringList index = c.ours, seen = c.seen;
+        WriteChangedIndex(folder, QStringLiteral("I.IDX"), index, seen);
+        QStringList read;
+        ASSERT_TRUE(ReadIndexFile(folder + "I.IDX", &read)) << c.what;
+        EXPECT_EQ(read, c.written) << c.what;
+        EXPECT_EQ(index, c.written) << c.what;
+        EXPECT_EQ(seen, c.written) << c.what;
+    }
+}
+
 class SqlHistoryWindowTest : public ConnectionTest {
 protected:
     void SetUp() override {
@@ -161,6 +200,77 @@ TEST_F(SqlHistoryWindowTest, PrevAndNextWalkTheHistoryAndStopAtBothEnds) {
     window->actNextExecute();  // past the newest: an empty editor
     EXPECT_EQ(window->Log(), -1);
     EXPECT_TRUE(text().isEmpty());
+}
+
+// An entry replaces the editor's text and its undo: typing that was neither run
+// nor saved goes only when the user says so.
+TEST_F(SqlHistoryWindowTest, AnEntryReplacesUnsavedTypingOnlyWhenTheUserSaysSo) {
+    struct Case {
+        const char* what;
+        // Runs the command with the answer scripted for its question.
+        std::function<void(TfrmSQL*, qzo::test::ScriptedResponder&, int)> command;
+        QString loaded;
+    };
+    const Case cases[] = {
+        {"previous",
+         [](TfrmSQL* w, auto& r, int a) {
+             r.answer(a);
+             w->actPrevExecute();
+         },
+         QStringLiteral("oldest")},
+        {"next",
+         [](TfrmSQL* w, auto& r, int a) {
+             r.answer(a);
+             w->actNextExecute();
+         },
+         QStringLiteral("newest")},
+        {"the list",
+         [](TfrmSQL* w, qzo::test::ScriptedResponder& r, int a) {
+             r.answerDialogOf<TfrmSQLLog>([](TfrmSQLLog* d) {
+                 d->lstSQL->setCurrentItem(d->lstSQL->topLevelItem(1));
+                 d->btnSelectClick();
+                 return d->result();
+             });
+             r.answer(a);
+             w->actLogExecute();
+         },
+         QStringLiteral("oldest")},
+    };
+    window->actPrevExecute();  // the newest: an older one is there, and then a newer
+    for (const Case& c : cases) {
+        qzo::controls::TqzMemo* memo = window->fraMemo->txtSQL;
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral(" -- typed"));
+        const QString typed = text();
+        const int log = window->Log();
+        for (const int answer : {mb::IDNO, mb::IDYES}) {
+            qzo::test::ScriptedResponder responder;
+            c.command(window, responder, answer);
+            ASSERT_EQ(responder.messages().size(), 1) << c.what;
+            EXPECT_EQ(responder.messages().first().text,
+                      QStringLiteral("ファイルが保存されていませんが開きますか？"))
+                << c.what;
+            if (answer == mb::IDNO) {
+                EXPECT_EQ(text(), typed) << c.what;
+                EXPECT_EQ(window->Log(), log) << c.what;
+            }
+        }
+        EXPECT_EQ(text(), c.loaded) << c.what;
+    }
+    // A text run is the history's newest entry: going back asks nothing.
+    G_Option.SQLBuf = 5;
+    QTest::keyClicks(window->fraMemo->txtSQL, QStringLiteral(" -- run"));
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.allowUnused();
+        responder.answer(mb::IDOK);  // whatever the run tells
+        window->actExecExecute();
+    }
+    ASSERT_EQ(G_SQLLogIndex.size(), 3);
+    qzo::test::ScriptedResponder responder;
+    window->actPrevExecute();
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(text(), QStringLiteral("newest"));
 }
 
 TEST_F(SqlHistoryWindowTest, ListDialogChoosesAFavouriteAndAMissingFileShowsAnEmptyRow) {
@@ -223,4 +333,34 @@ TEST_F(SqlHistoryWindowTest, RenamedFavouriteIsStoredTrimmed) {
     ASSERT_EQ(d.lstSQL->topLevelItemCount(), 1);
     d.lstSQL->topLevelItem(0)->setText(0, QStringLiteral("   daily report  "));
     EXPECT_EQ(G_SQLLogFIndex, (QStringList{"SQLLOGF1.SQL daily report"}));
+}
+
+// A second running instance ran a statement and registered a favourite while
+// this one's lists were older: a delete here and the dialog's close keep what
+// the other added (its lines would go, and their names be taken again for new
+// texts, overwriting them).
+TEST_F(SqlHistoryWindowTest, TheDialogKeepsWhatAnotherInstanceAddedMeanwhile) {
+    QStringList other = G_SQLLogIndex, otherFav = G_SQLLogFIndex;
+    ASSERT_EQ(AddHistoryEntry(other, G_Option.TempDir, 200, QStringLiteral("from the other")),
+              QStringLiteral("SQLLOG3.SQL"));
+    RegisterFavorite(otherFav, G_Option.TempDir, QStringLiteral("SQLLOG3.SQL"));
+
+    TfrmSQLLog d(window);
+    d.pagSQLListChange();
+    ASSERT_EQ(d.lstSQL->topLevelItemCount(), 2);
+    d.lstSQL->setCurrentItem(d.lstSQL->topLevelItem(1));  // SQLLOG1.SQL
+    d.btnDelClick();
+    QStringList onDisk;
+    ASSERT_TRUE(ReadIndexFile(G_Option.TempDir + "SQLLOG.IDX", &onDisk));
+    EXPECT_EQ(onDisk, (QStringList{"SQLLOG3.SQL", "SQLLOG2.SQL"}));
+    EXPECT_EQ(G_SQLLogIndex, onDisk);
+    ASSERT_EQ(d.lstSQL->topLevelItemCount(), 2) << "the rows follow the list they delete from";
+    EXPECT_EQ(d.lstSQL->topLevelItem(0)->text(1), QStringLiteral("from the other"));
+
+    d.pagSQLList->setCurrentWidget(d.tabFavoriteSQL);
+    ASSERT_EQ(d.lstSQL->topLevelItemCount(), 1);
+    d.lstSQL->topLevelItem(0)->setText(0, QStringLiteral("mine"));
+    d.btnExitClick();
+    ASSERT_TRUE(ReadIndexFile(G_Option.TempDir + "SQLLOGF.IDX", &onDisk));
+    EXPECT_EQ(onDisk, (QStringList{"SQLLOGF2.SQL お気に入りSQL", "SQLLOGF1.SQL mine"}));
 }

@@ -36,9 +36,13 @@ protected:
         TRecovery::instance().SetFolder(qzo::recovery::TRecoveryStore::DefaultFolder());
         ConnectionTest::TearDown();
     }
-    // The entries once every copy waiting is written.
-    QList<qzo::recovery::TRecoveryEntry> entries() const {
-        TRecovery::instance().WriteAllNow();
+    // The entries once every copy waiting is written; with `asIs`, the ones a
+    // kill would leave now.
+    QList<qzo::recovery::TRecoveryEntry> entries(bool asIs = false) const {
+        if (asIs)
+            TRecovery::instance().Flush();
+        else
+            TRecovery::instance().WriteAllNow();
         QList<qzo::recovery::TRecoveryEntry> out;
         const QString folder = m_dir.path() + QStringLiteral("/recovery/");
         for (const QString& name : QDir(folder).entryList({QStringLiteral("*.qzr")}, QDir::Files)) {
@@ -79,7 +83,7 @@ TEST_F(SqlWindowRecovery, TheCopyNamesTheConnectionAndFileAndGoesWithTheSave) {
     EXPECT_EQ(kept[0].window.caretIndex, 18);
 
     ASSERT_TRUE(window->SaveToFile(path));
-    EXPECT_TRUE(entries().isEmpty()) << "a saved text has nothing to recover";
+    EXPECT_TRUE(entries(true).isEmpty()) << "a kill after the save offers the saved text as lost";
 }
 
 TEST_F(SqlWindowRecovery, ClosingWithDiscardLeavesNoEntry) {
