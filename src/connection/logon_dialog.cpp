@@ -49,6 +49,11 @@ using controls::TqzStrEdit;
 namespace {
 
 constexpr int kSubItemsRole = Qt::UserRole + 1;
+// A connect descriptor pasted whole (a cloud service's, with its certificate's
+// name) and the text the form builds with a long wallet folder run well past
+// the 255 characters a net service name needs; a text cut short names no
+// database, or another one.
+constexpr int kConnectTextMaxLength = 4096;
 
 TfrmLogon::NetServiceNames& provider() {
     static TfrmLogon::NetServiceNames p;
@@ -315,7 +320,7 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     cmbDatabase->setMaxVisibleItems(20);
     cmbDatabase->setInsertPolicy(QComboBox::NoInsert);
     if (cmbDatabase->lineEdit())
-        cmbDatabase->lineEdit()->setMaxLength(255);
+        cmbDatabase->lineEdit()->setMaxLength(kConnectTextMaxLength);
     cmbDatabase->setCompleter(nullptr);  // switched on once the names are in
     addRow(tr("データベース"), cmbDatabase, "lblDatabase");
     cmbConnectKind =

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QInputMethodEvent>
@@ -579,9 +580,19 @@ TEST_F(LogonDialog, ConnectFormShowsTheTextTheClientParsesAndIsSaved) {
 }
 
 // A client before 19c parses no Easy Connect Plus: TLS and the wallet go into
-// a descriptor. A free text of mixed case is handed on as typed.
+// a descriptor. A free text of mixed case is handed on as typed. Neither is cut
+// short: a cloud service's descriptor pasted whole, line breaks and all, and
+// the descriptor of a long wallet folder reach the client whole.
 TEST_F(LogonDialog, AnOlderClientGetsADescriptorAndFreeTextStaysAsTyped) {
     const ClientRelease client(1202000100);
+    const QString pasted = QStringLiteral(
+        "(description= (retry_count=20)(retry_delay=3)\n"
+        "  (address=(protocol=tcps)(port=1522)(host=adb.eu-frankfurt-1.oraclecloud.com))\n"
+        "  (connect_data=(service_name=g2a1b3c4d5e6f7_salesdb_high.adb.oraclecloud.com))\n"
+        "  (security=(ssl_server_dn_match=yes)(ssl_server_cert_dn=\"CN=adwc.eucom-central-1.oraclecloud.com, "
+        "OU=Oracle BMCS FRANKFURT, O=Oracle Corporation, L=Redwood City, ST=California, C=US\")))");
+    const QString wallet = QStringLiteral(
+        "/home/tanaka/oracle/client/network/admin/wallets/Wallet_SalesDB_Production_2026_rotated");
     qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
         fill(d, "scott", "tiger", "");
@@ -594,11 +605,33 @@ TEST_F(LogonDialog, AnOlderClientGetsADescriptorAndFreeTextStaysAsTyped) {
         fill(d, "scott", "tiger", "  Db-Host.Example.COM:1521/MixedCase_Svc ");
         return pressOk(d);
     });
+    responder.answerDialogOf<TfrmLogon>([&](TfrmLogon* d) {
+        fill(d, "scott", "tiger", "");
+        QLineEdit* edit = child<TqzComboBox>(d, "cmbDatabase")->lineEdit();
+        QApplication::clipboard()->setText(pasted + u'\n');
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QApplication::clipboard()->clear();
+        return pressOk(d);
+    });
+    responder.answerDialogOf<TfrmLogon>([&](TfrmLogon* d) {
+        fill(d, "scott", "tiger", "");
+        useForm(d, "adb.eu-frankfurt-1.oraclecloud.com", "1522", "g2a1b3c4d5e6f7_salesdb_high");
+        child<TqzComboBox>(d, "cmbServiceKind")->setCurrentIndex(1);
+        child<TqzStrEdit>(d, "txtWallet")->setText(wallet);
+        return pressOk(d);
+    });
     std::vector<TLogonValues> connected;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(
             TfrmLogon::ShowWindow(TLogonRequest{}, [&](const TLogonValues& v) { connected.push_back(v); }));
-    ASSERT_EQ(connected.size(), 2u);
+    ASSERT_EQ(connected.size(), 4u);
+    EXPECT_EQ(connected[2].DBName, pasted);
+    EXPECT_EQ(connected[3].DBName,
+              QStringLiteral("(DESCRIPTION=(ADDRESS=(PROTOCOL=TCP)(HOST=adb.eu-frankfurt-1.oraclecloud.com)"
+                             "(PORT=1522))(CONNECT_DATA=(SID=g2a1b3c4d5e6f7_salesdb_high))"
+                             "(SECURITY=(MY_WALLET_DIRECTORY=\"%1\")))")
+                  .arg(wallet));
     EXPECT_EQ(connected[0].DBName,
               QStringLiteral("(DESCRIPTION=(ADDRESS=(PROTOCOL=TCPS)(HOST=adb.example.com)"
                              "(PORT=1522))(CONNECT_DATA=(SERVICE_NAME=abc_high))"
