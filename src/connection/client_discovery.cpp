@@ -64,6 +64,37 @@ QString homeOfLibraryFolder(const QString& folder) {
     return folder;
 }
 
+// The folders a loader configuration file lists, in order, its "include"
+// patterns (relative ones from the file's own folder) expanded in name order
+// as the loader does.
+void loaderFolders(const QString& confPath, QStringList& out, int depth = 0) {
+    QFile file(confPath);
+    if (depth > 8 || confPath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QString base = QFileInfo(confPath).absolutePath();
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        QString line = QString::fromLocal8Bit(raw);
+        if (const qsizetype hash = line.indexOf(u'#'); hash >= 0)
+            line.truncate(hash);
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("hwcap ")))
+            continue;
+        if (line.startsWith(QLatin1String("include ")) || line.startsWith(QLatin1String("include\t"))) {
+            for (const QString& pattern :
+                 line.mid(8).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                const QFileInfo where(QDir(base).filePath(pattern));
+                const QDir dir(where.absolutePath());
+                for (const QString& name : dir.entryList({where.fileName()}, QDir::Files, QDir::Name))
+                    loaderFolders(dir.filePath(name), out, depth + 1);
+            }
+            continue;
+        }
+        const QString folder = stripTrailingSlash(line.section(u'=', 0, 0));
+        if (!folder.isEmpty() && !out.contains(folder))
+            out << folder;
+    }
+}
+
 }  // namespace
 
 TClientEnvironment TClientEnvironment::system() {
@@ -217,6 +248,20 @@ void FindOracleHome(TClientInfo& info, const TClientEnvironment& env) {
                     info.OCIDLL = lib;
                     break;
                 }
+            }
+        }
+    }
+    if (info.OracleHomeDir.isEmpty()) {
+        // An Instant Client installed as a package: the loader finds it through
+        // its own list, and no variable names it.
+        QStringList folders;
+        loaderFolders(env.ldSoConfPath, folders);
+        for (const QString& folder : folders) {
+            const QString lib = ClientLibraryIn(folder);
+            if (!lib.isEmpty()) {
+                info.OracleHomeDir = homeOfLibraryFolder(folder);
+                info.OCIDLL = lib;
+                break;
             }
         }
     }

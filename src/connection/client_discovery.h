@@ -9,7 +9,8 @@
 // The search follows the order Oracle's own tools use on this system: the
 // OracleHome option, ORACLE_HOME, the PATH and library-path entries that hold the
 // client library (an Instant Client folder without bin/ too), the homes
-// registered in the machine-wide settings, then the homes of /etc/oratab. The
+// registered in the machine-wide settings, the homes of /etc/oratab, then the
+// folders of the system loader's list (/etc/ld.so.conf and its includes). The
 // environment, the oratab file and the library's version are injectable, so
 // tests run the whole search on temporary folders.
 
@@ -46,6 +47,9 @@ struct TClientEnvironment {
     std::function<QString(const QString&)> getenv;
     QString optionOracleHome;  // TqzOption.OracleHome
     QString oratabPath = QStringLiteral("/etc/oratab");
+    // The system loader's folder list, where an Instant Client installed as a
+    // package is registered instead of in LD_LIBRARY_PATH.
+    QString ldSoConfPath = QStringLiteral("/etc/ld.so.conf");
     // The version text of a client library file ("19.3.0.0.0", "" when the file
     // carries none), or nullopt when it is no readable library at all.
     std::function<std::optional<QString>(const QString&)> libraryVersion;

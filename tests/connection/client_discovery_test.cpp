@@ -19,6 +19,7 @@ protected:
         e.getenv = [this](const QString& name) { return vars.value(name); };
         e.optionOracleHome = optionHome;
         e.oratabPath = path(QStringLiteral("oratab"));
+        e.ldSoConfPath = path(QStringLiteral("etc/ld.so.conf"));
         e.libraryVersion = ReadLibraryVersion;
         return e;
     }
@@ -125,6 +126,36 @@ TEST_F(Discovery, OratabHomesComeLast) {
     const TClientInfo info = discover();
     EXPECT_EQ(info.OracleHomeDir, path(QStringLiteral("db19")));
     EXPECT_EQ(info.OCIDLL, lib);
+}
+
+// An Instant Client installed as a package is registered with the system
+// loader, not in a variable: its folder comes from the loader's list, the
+// included files in name order, after every other place.
+TEST_F(Discovery, TheLoadersListFindsAPackagedClientLast) {
+    const QString ic = path(QStringLiteral("usr/lib/oracle/21/client64/lib"));
+    writeFile(QStringLiteral("etc/ld.so.conf"), "# the system's list\n"
+                                                "include ld.so.conf.d/*.conf\n" +
+                                                    path(QStringLiteral("later")).toUtf8() + "\n");
+    writeFile(QStringLiteral("etc/ld.so.conf.d/oracle-instantclient.conf"), ic.toUtf8() + "/\n");
+    writeFile(QStringLiteral("etc/ld.so.conf.d/00-x86_64.conf"),
+              "\t" + path(QStringLiteral("usr/lib64")).toUtf8() + "  # no client here\n");
+    writeFile(QStringLiteral("etc/ld.so.conf.d/notes.txt"), path(QStringLiteral("ignored")).toUtf8());
+    const QString lib = writeLibrary(QStringLiteral("usr/lib/oracle/21/client64/lib/libclntsh.so.21.1"));
+    writeLibrary(QStringLiteral("later/libclntsh.so"));
+    writeLibrary(QStringLiteral("ignored/libclntsh.so"));
+    TClientInfo info = discover();
+    EXPECT_EQ(info.OCIDLL, lib);
+    EXPECT_EQ(info.OracleHomeDir, ic);
+    EXPECT_EQ(info.SearchedFolders, (QStringList{path(QStringLiteral("usr/lib64")), ic}));
+    ReadOCIVersion(info, env());
+    EXPECT_EQ(info.OCIVersion, 2101000000);
+    FindTNSNamesFile(info, env());
+    EXPECT_EQ(info.TNSNamesFile, ic + QStringLiteral("/network/admin/tnsnames.ora"));
+
+    // A home of oratab comes before the loader's list.
+    writeFile(QStringLiteral("oratab"), "CDB1:" + path(QStringLiteral("db19")).toUtf8() + ":N\n");
+    const QString home = writeLibrary(QStringLiteral("db19/lib/libclntsh.so"));
+    EXPECT_EQ(discover().OCIDLL, home);
 }
 
 // Without a client the message says what a Linux system has: the library's
