@@ -671,14 +671,19 @@ void TfrmLogon::LoadConnectionList() {
     lstUserID->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(entries.size());
+    // The first matching entry fills the fields: it is the one a logon saves
+    // into, so what was saved last is what comes back.
+    bool filled = false;
     for (const TSavedConnection& e : entries) {
         auto* item = new QTreeWidgetItem({e.UserID, e.Database, e.Comment});
         item->setData(0, kSubItemsRole, e.SubItems());
         item->setIcon(0, colorIcon(e.Background));
         items << item;
-        if (MatchesConnection(e.UserID, e.Database, txtUserID->text(), cmbDatabase->Text(), e.ProxyClient,
-                              txtProxyClient->text()))
+        if (!filled && MatchesConnection(e.UserID, e.Database, txtUserID->text(), cmbDatabase->Text(),
+                                         e.ProxyClient, txtProxyClient->text())) {
             fillFromEntry(e, false);
+            filled = true;
+        }
     }
     lstUserID->addTopLevelItems(items);
     lstUserID->setUpdatesEnabled(true);

@@ -319,6 +319,29 @@ TEST_F(LogonDialog, ListSelectMoveDeleteAndOsEntry) {
     EXPECT_EQ(list->ItemCount(), 2);
 }
 
+// Two entries that match the same logon (the import of an earlier version
+// compares the database with its case, the logon without): the values a
+// logon saves are those the next opening shows, not the other entry's.
+TEST_F(LogonDialog, ASavedLogonComesBackWhenTwoEntriesMatchIt) {
+    saveEntry("scott", "ORCL", "old1");
+    saveEntry("scott", "orcl", "old2");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        fill(d, "scott", "new", "Orcl");
+        child<TqzStrEdit>(d, "txtComment")->setText("changed");
+        child<TqzCheckBox>(d, "chkSave")->setChecked(true);
+        return pressOk(d);
+    });
+    ASSERT_TRUE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) {}));
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtPassword")->text(), QStringLiteral("new"));
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtComment")->text(), QStringLiteral("changed"));
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+    });
+    EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) { FAIL(); }).has_value());
+}
+
 TEST_F(LogonDialog, ImportButtonSavesTheFieldsThenAddsTheChosenEntries) {
     saveEntry("a", "DB1", "old");
     makeMachineKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zentrove");
