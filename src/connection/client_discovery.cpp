@@ -354,7 +354,7 @@ void InitOracleClientInfo(TClientInfo& info, const TClientEnvironment& env) {
     FindTNSNamesFile(info, env);
 }
 
-TTnsScan ScanTnsNames(const QByteArray& bytes) {
+TTnsScan ScanTnsNames(const QByteArray& bytes, const std::function<TTnsScan(const QString&)>& include) {
     TTnsScan scan;
     bool comment = false;
     char quote = 0;  // the quote of the quoted value we are in ("'" or '"'), or 0
@@ -392,7 +392,31 @@ TTnsScan ScanTnsNames(const QByteArray& bytes) {
             while (j < n &&
                    (isAlnum(p[j]) || p[j] == '#' || p[j] == '$' || p[j] == '-' || p[j] == '.' || p[j] == '_'))
                 ++j;
-            scan.names << QString::fromLatin1(p + i, j - i);
+            const QByteArray name(p + i, j - i);
+            qsizetype k = j;
+            while (k < n && (p[k] == ' ' || p[k] == '\t'))
+                ++k;
+            if (name.compare("IFILE", Qt::CaseInsensitive) == 0 && k < n && p[k] == '=') {
+                // The rest of the line is the file's path, its names come in here.
+                qsizetype end = k + 1;
+                while (end < n && p[end] != '\r' && p[end] != '\n' && p[end] != '#')
+                    ++end;
+                QString path = QString::fromLocal8Bit(p + k + 1, end - k - 1).trimmed();
+                if (path.size() >= 2 && (path.front() == u'"' || path.front() == u'\'') &&
+                    path.back() == path.front())
+                    path = path.mid(1, path.size() - 2);
+                if (include && !path.isEmpty()) {
+                    const TTnsScan included = include(path);
+                    scan.names += included.names;
+                    if (included.unbalanced) {
+                        scan.unbalanced = true;
+                        return scan;
+                    }
+                }
+                i = end;
+                continue;
+            }
+            scan.names << QString::fromLatin1(name);
             i = j;
             continue;  // the byte that ended the name is examined in turn
         }
@@ -431,13 +455,24 @@ QStringList GetNetServiceNames(TClientInfo& info, const TClientEnvironment& env)
             info.TNSNamesFile =
                 base + QStringLiteral("/homes/") + homeName + QStringLiteral("/network/admin/tnsnames.ora");
     }
-    QFile file(info.TNSNamesFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return names;
-    const TTnsScan scan = ScanTnsNames(bytes);
+    // A file and the files it includes, a few levels deep; a file that one it
+    // includes includes again, or one that cannot be read, gives no names.
+    std::function<TTnsScan(const QString&, QStringList)> scanFile = [&scanFile](const QString& path,
+                                                                                QStringList chain) {
+        QFile file(path);
+        const QString clean = QDir::cleanPath(path);
+        if (chain.size() > 3 || chain.contains(clean) || !file.open(QIODevice::ReadOnly))
+            return TTnsScan{};
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return TTnsScan{};
+        chain << clean;
+        const QDir folder = QFileInfo(path).absoluteDir();
+        return ScanTnsNames(bytes, [&](const QString& included) {
+            return scanFile(folder.absoluteFilePath(included), chain);
+        });
+    };
+    const TTnsScan scan = scanFile(info.TNSNamesFile, {});
     names += scan.names;
     if (scan.unbalanced)
         ShowMessageBox(QCoreApplication::translate("qzo::connection::ClientDiscovery", "内部エラー($156)"),

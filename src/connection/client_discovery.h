@@ -91,11 +91,15 @@ void InitOracleClientInfo(TClientInfo& info, const TClientEnvironment& env);
 QStringList SearchPathEntries(const TClientEnvironment& env);
 
 // The net service names of a tnsnames file, in file order, exactly as written.
+// A line "IFILE = path" names another file whose names the client reads in its
+// place: include scans it (the path as written), and without include the line
+// gives no names.
 struct TTnsScan {
     QStringList names;
     bool unbalanced = false;  // a ")" without "(": the names before it are kept
 };
-TTnsScan ScanTnsNames(const QByteArray& bytes);
+TTnsScan ScanTnsNames(const QByteArray& bytes,
+                      const std::function<TTnsScan(const QString& path)>& include = {});
 
 // "<LOCAL>" when the home offers it and the names of the tnsnames file. A
 // missing or unreadable file gives no names and no message; an unbalanced ")"

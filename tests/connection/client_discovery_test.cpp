@@ -243,6 +243,29 @@ TEST_F(Discovery, NetServiceNamesWithLocalMissingFileAndUnbalancedParenthesis) {
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("内部エラー($156)"));
 }
 
+// A file that includes others lists their names in its place: a path of its
+// own folder or a full one, a file included twice in one chain only once.
+TEST_F(Discovery, NetServiceNamesOfIncludedFiles) {
+    vars[QStringLiteral("ORACLE_HOME")] = path(QStringLiteral("h"));
+    writeLibrary(QStringLiteral("h/lib/libclntsh.so.19.1"));
+    const QString central = path(QStringLiteral("share/central.ora"));
+    writeFile(QStringLiteral("h/network/admin/tnsnames.ora"),
+              "A = (DESCRIPTION=(ADDRESS=(HOST=a)))\nIFILE = \"" + central.toUtf8() +
+                  "\" # the team's\nZ = ()\n");
+    writeFile(QStringLiteral("share/central.ora"), "B = ()\nifile=more.ora\nifile=missing.ora\n");
+    writeFile(QStringLiteral("share/more.ora"), "C = ()\nIFILE=" + central.toUtf8() + "\nD = ()\n");
+    TClientInfo info;
+    EXPECT_EQ(GetNetServiceNames(info, env()), QStringList({"A", "B", "C", "D", "Z"}));
+
+    // An included file's unbalanced ")" warns once and ends the list there.
+    writeFile(QStringLiteral("share/more.ora"), "C = ())\nD = ()\n");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_EQ(GetNetServiceNames(info, env()), QStringList({"A", "B", "C"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("内部エラー($156)"));
+}
+
 TEST(TnsScanner, Table) {
     const struct {
         const char* text;
@@ -256,7 +279,9 @@ TEST(TnsScanner, Table) {
         // Values in double quotes hold "#", parentheses and the other quote as text.
         {"A = (DESCRIPTION=(SECURITY=(MY_WALLET_DIRECTORY=\"/w/#1\")))\nB = ()", {"A", "B"}, false},
         {"C = (X=\"a)b\")\nD = (Y=\"it's\")\nE = ()", {"C", "D", "E"}, false},
-        {"IFILE=/etc/oracle/more.ora\nR=()", {"IFILE", "etc", "oracle", "more.ora", "R"}, false},
+        // An included file's path is no name (its names come from the file).
+        {"IFILE=/etc/oracle/more.ora\nR=()", {"R"}, false},
+        {"ifile = 'a b.ora' # shared\r\nR=()\nIFILEX=()", {"R", "IFILEX"}, false},
         {"\xE6\x97\xA5X = ()", {"X"}, false},
         {"A = (B)) C = ()", {"A"}, true},
         {")", {}, true},
