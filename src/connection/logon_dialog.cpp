@@ -628,6 +628,17 @@ void TfrmLogon::prepare(const TLogonRequest& request, bool secondForm, const TLo
         cbxPersonalColor->SetSelected(qzo::colors::clBtnFace);
     }
     LoadConnectionList();
+    // A round after a failed logon, and the session the second form logs on
+    // again, keep the values they came with over an entry's the list filled in:
+    // what was typed comes back, not an older saved password.
+    if (extras) {
+        if (!request.Password.trimmed().isEmpty())
+            txtPassword->setText(request.Password.trimmed());
+        if (!secondForm) {
+            setMode(request.Mode);
+            cbxPersonalColor->SetSelected(extras->Color);
+        }
+    }
     // marks typed before a failed logon come back with the other values
     if (request.Production) {
         chkProduction->setChecked(true);

@@ -191,11 +191,14 @@ TEST_F(LogonDialog, MissingInputKeepsTheDialogOpen) {
     EXPECT_EQ(responder.messages()[1].text, QStringLiteral("データベースを入力して下さい。"));
 }
 
+// The typed values come back, also over those of a saved entry of the logon.
 TEST_F(LogonDialog, FailedLogonReopensWithTheTypedValuesWithoutNesting) {
+    saveEntry("scott", "PDB1", "saved");
     qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
         fill(d, "scott", "wrong", "PDB1");
         child<TqzComboBox>(d, "cmbMode")->setCurrentIndex(2);
+        child<TColorBoxEx>(d, "cbxPersonalColor")->SetSelected(12180223);
         return pressOk(d);
     });
     responder.answer(mb::IDOK);  // the error box
@@ -205,6 +208,7 @@ TEST_F(LogonDialog, FailedLogonReopensWithTheTypedValuesWithoutNesting) {
         EXPECT_EQ(child<TqzStrEdit>(d, "txtPassword")->text(), QStringLiteral("wrong"));
         EXPECT_EQ(child<TqzComboBox>(d, "cmbDatabase")->Text(), QStringLiteral("PDB1"));
         EXPECT_EQ(child<TqzComboBox>(d, "cmbMode")->currentIndex(), 2);
+        EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->Selected(), 12180223);
         // Now with OS authentication, which fails too.
         child<TqzCheckBox>(d, "chkOS")->setChecked(true);
         EXPECT_FALSE(child<TqzStrEdit>(d, "txtUserID")->isEnabled());
@@ -391,6 +395,7 @@ TEST_F(LogonDialog, SecondFormLogsOnAsSysdbaAndRetries) {
     qzo::test::ScriptedServer server;
     server.onLogon("BAD").fails(1017, "ORA-01017: invalid username/password; logon denied");
     saveEntry("SYS", "ORCL", "pw", 0);
+    saveEntry("BAD", "ORCL", "stale");  // the session's own password wins over it
     qzo::db::Connection conn{QStringLiteral("dbsTrace")};
     conn.Params().SetUserName("BAD");
     conn.Params().SetDatabase("ORCL");
@@ -399,6 +404,7 @@ TEST_F(LogonDialog, SecondFormLogsOnAsSysdbaAndRetries) {
     responder.answer(mb::IDOK);  // the refused logon
     responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
         EXPECT_EQ(child<TqzStrEdit>(d, "txtUserID")->text(), QStringLiteral("BAD"));
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtPassword")->text(), QStringLiteral("x"));
         EXPECT_FALSE(child<TqzComboBox>(d, "cmbMode")->isEnabled());
         EXPECT_EQ(child<TqzComboBox>(d, "cmbMode")->currentIndex(), 1);
         EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->count(), 1);
