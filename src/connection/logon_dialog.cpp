@@ -779,7 +779,10 @@ void TfrmLogon::saveConnectionListValues(bool i_bLogon) {
     typed.UseForm = v.UseForm;
     typed.Form = v.Form;
     for (const TSavedConnection& e : entries) {
-        if (MatchesConnection(e.UserID, e.Database, v.UserID, v.DBName, e.ProxyClient, v.ProxyClient)) {
+        // The list was read when the dialog opened; the key is written only
+        // while it still holds this connection.
+        if (MatchesConnection(e.UserID, e.Database, v.UserID, v.DBName, e.ProxyClient, v.ProxyClient) &&
+            EntryHoldsConnection(e.Key, v.UserID, v.DBName, v.ProxyClient)) {
             WriteEntryValues(e.Key, typed, ScramblePassword(typed.Password), false);
             return;
         }
@@ -843,7 +846,13 @@ void TfrmLogon::actDelExecute() {
     if (index < 0)
         return;
     QTreeWidgetItem* item = lstUserID->Items(index);
-    DeleteEntry(item->data(0, kSubItemsRole).toStringList().value(7));
+    const TSavedConnection e =
+        TSavedConnection::FromItem(item->text(0), item->data(0, kSubItemsRole).toStringList());
+    // Not a key another running instance has given to another connection meanwhile.
+    UpdateSavedConnections([&e] {
+        if (EntryHoldsConnection(e.Key, e.UserID, e.Database, e.ProxyClient))
+            DeleteEntry(e.Key);
+    });
     delete lstUserID->takeTopLevelItem(index);
     updateActions();
 }
