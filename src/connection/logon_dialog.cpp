@@ -485,9 +485,14 @@ void TfrmLogon::chkOSClick() {
     const bool os = chkOS->isChecked();
     txtUserID->setEnabled(!os);
     txtPassword->setEnabled(!os);
+    // A logon with external credentials sends no user name at all: a proxy
+    // client would be dropped unseen and the session opened for the wallet's or
+    // the system's user instead.
+    txtProxyClient->setEnabled(!os);
     if (os) {
         txtUserID->clear();
         txtPassword->clear();
+        txtProxyClient->clear();
     }
     updateActions();
 }
@@ -573,7 +578,7 @@ TLogonValues TfrmLogon::Values() const {
     v.DBName = cmbDatabase->Text();
     v.UserID = txtUserID->text();
     v.Password = txtPassword->text();
-    v.ProxyClient = txtProxyClient->text();
+    v.ProxyClient = chkOS->isChecked() ? QString() : txtProxyClient->text();
     v.UseForm = cmbConnectKind->currentIndex() == 1;
     v.Form = connectForm();
     v.Mode = cmbMode->currentIndex();

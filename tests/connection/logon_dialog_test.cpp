@@ -783,7 +783,9 @@ TEST_F(LogonDialog, AWalletWithoutUserAndPasswordLogsOnExternally) {
     qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
         fill(d, "scott", "tiger", "");
+        child<TqzStrEdit>(d, "txtProxyClient")->setText("HR");
         child<TqzCheckBox>(d, "chkOS")->setChecked(true);
+        EXPECT_FALSE(child<TqzStrEdit>(d, "txtProxyClient")->isEnabled());
         useForm(d, "db1", "2484", "sales");
         child<TqzComboBox>(d, "cmbProtocol")->setCurrentIndex(1);
         child<TqzStrEdit>(d, "txtWallet")->setText("/home/u/wallet");
@@ -796,6 +798,7 @@ TEST_F(LogonDialog, AWalletWithoutUserAndPasswordLogsOnExternally) {
     EXPECT_TRUE(got->OS);
     EXPECT_TRUE(got->UserID.isEmpty());
     EXPECT_TRUE(got->Password.isEmpty());
+    EXPECT_TRUE(got->ProxyClient.isEmpty());  // no session opened for a user never authenticated
     EXPECT_TRUE(got->LogonUser().isEmpty());
     EXPECT_EQ(got->DBName, QStringLiteral("tcps://db1:2484/sales?wallet_location=/home/u/wallet"));
 }
