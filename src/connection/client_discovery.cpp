@@ -336,6 +336,15 @@ void FindTNSNamesFile(TClientInfo& info, const TClientEnvironment& env) {
     }
     const bool old = info.OCIVersion < 801000000;
     QString folder = keyOpen ? stripTrailingSlash(mk.str(QStringLiteral("TNS_ADMIN"))) : QString();
+    if (folder.isEmpty() && !keyOpen && info.OCIDLL.contains(u'/')) {
+        // An Instant Client reads network/admin beside its libraries, also where
+        // its package puts the tools' bin folder next to them (the home then
+        // being the folder above, where the tools are found).
+        const QString libraries = QFileInfo(info.OCIDLL).absolutePath();
+        if (fileExists(libraries + QStringLiteral("/libociei.so")) ||
+            fileExists(libraries + QStringLiteral("/libociicus.so")))
+            folder = libraries + QStringLiteral("/network/admin");
+    }
     if (folder.isEmpty()) {
         const QString net =
             keyOpen ? stripTrailingSlash(mk.str(old ? QStringLiteral("NET80") : QStringLiteral("NETWORK")))

@@ -143,9 +143,14 @@ TEST_F(Discovery, TheLoadersListFindsAPackagedClientLast) {
     const QString lib = writeLibrary(QStringLiteral("usr/lib/oracle/21/client64/lib/libclntsh.so.21.1"));
     writeLibrary(QStringLiteral("later/libclntsh.so"));
     writeLibrary(QStringLiteral("ignored/libclntsh.so"));
+    // The package's layout: the tools' bin beside lib, the Instant Client's data
+    // library in lib. The tools are found in the home above; the client reads
+    // network/admin beside its libraries.
+    QDir().mkpath(path(QStringLiteral("usr/lib/oracle/21/client64/bin")));
+    writeLibrary(QStringLiteral("usr/lib/oracle/21/client64/lib/libociei.so"));
     TClientInfo info = discover();
     EXPECT_EQ(info.OCIDLL, lib);
-    EXPECT_EQ(info.OracleHomeDir, ic);
+    EXPECT_EQ(info.OracleHomeDir, path(QStringLiteral("usr/lib/oracle/21/client64")));
     EXPECT_EQ(info.SearchedFolders, (QStringList{path(QStringLiteral("usr/lib64")), ic}));
     ReadOCIVersion(info, env());
     EXPECT_EQ(info.OCIVersion, 2101000000);
