@@ -64,6 +64,37 @@ QString homeOfLibraryFolder(const QString& folder) {
     return folder;
 }
 
+// The folders a loader configuration file lists, in order, its "include"
+// patterns (relative ones from the file's own folder) expanded in name order
+// as the loader does.
+void loaderFolders(const QString& confPath, QStringList& out, int depth = 0) {
+    QFile file(confPath);
+    if (depth > 8 || confPath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QString base = QFileInfo(confPath).absolutePath();
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        QString line = QString::fromLocal8Bit(raw);
+        if (const qsizetype hash = line.indexOf(u'#'); hash >= 0)
+            line.truncate(hash);
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("hwcap ")))
+            continue;
+        if (line.startsWith(QLatin1String("include ")) || line.startsWith(QLatin1String("include\t"))) {
+            for (const QString& pattern :
+                 line.mid(8).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                const QFileInfo where(QDir(base).filePath(pattern));
+                const QDir dir(where.absolutePath());
+                for (const QString& name : dir.entryList({where.fileName()}, QDir::Files, QDir::Name))
+                    loaderFolders(dir.filePath(name), out, depth + 1);
+            }
+            continue;
+        }
+        const QString folder = stripTrailingSlash(line.section(u'=', 0, 0));
+        if (!folder.isEmpty() && !out.contains(folder))
+            out << folder;
+    }
+}
+
 }  // namespace
 
 TClientEnvironment TClientEnvironment::system() {
@@ -220,6 +251,20 @@ void FindOracleHome(TClientInfo& info, const TClientEnvironment& env) {
             }
         }
     }
+    if (info.OracleHomeDir.isEmpty()) {
+        // An Instant Client installed as a package: the loader finds it through
+        // its own list, and no variable names it.
+        QStringList folders;
+        loaderFolders(env.ldSoConfPath, folders);
+        for (const QString& folder : folders) {
+            const QString lib = ClientLibraryIn(folder);
+            if (!lib.isEmpty()) {
+                info.OracleHomeDir = homeOfLibraryFolder(folder);
+                info.OCIDLL = lib;
+                break;
+            }
+        }
+    }
     if (info.OCIDLL.isEmpty() || !fileExists(info.OCIDLL)) {
         QString lib;
         if (!info.OracleHomeDir.isEmpty()) {
@@ -291,6 +336,15 @@ void FindTNSNamesFile(TClientInfo& info, const TClientEnvironment& env) {
     }
     const bool old = info.OCIVersion < 801000000;
     QString folder = keyOpen ? stripTrailingSlash(mk.str(QStringLiteral("TNS_ADMIN"))) : QString();
+    if (folder.isEmpty() && !keyOpen && info.OCIDLL.contains(u'/')) {
+        // An Instant Client reads network/admin beside its libraries, also where
+        // its package puts the tools' bin folder next to them (the home then
+        // being the folder above, where the tools are found).
+        const QString libraries = QFileInfo(info.OCIDLL).absolutePath();
+        if (fileExists(libraries + QStringLiteral("/libociei.so")) ||
+            fileExists(libraries + QStringLiteral("/libociicus.so")))
+            folder = libraries + QStringLiteral("/network/admin");
+    }
     if (folder.isEmpty()) {
         const QString net =
             keyOpen ? stripTrailingSlash(mk.str(old ? QStringLiteral("NET80") : QStringLiteral("NETWORK")))
@@ -309,7 +363,7 @@ void InitOracleClientInfo(TClientInfo& info, const TClientEnvironment& env) {
     FindTNSNamesFile(info, env);
 }
 
-TTnsScan ScanTnsNames(const QByteArray& bytes) {
+TTnsScan ScanTnsNames(const QByteArray& bytes, const std::function<TTnsScan(const QString&)>& include) {
     TTnsScan scan;
     bool comment = false;
     char quote = 0;  // the quote of the quoted value we are in ("'" or '"'), or 0
@@ -347,7 +401,31 @@ TTnsScan ScanTnsNames(const QByteArray& bytes) {
             while (j < n &&
                    (isAlnum(p[j]) || p[j] == '#' || p[j] == '$' || p[j] == '-' || p[j] == '.' || p[j] == '_'))
                 ++j;
-            scan.names << QString::fromLatin1(p + i, j - i);
+            const QByteArray name(p + i, j - i);
+            qsizetype k = j;
+            while (k < n && (p[k] == ' ' || p[k] == '\t'))
+                ++k;
+            if (name.compare("IFILE", Qt::CaseInsensitive) == 0 && k < n && p[k] == '=') {
+                // The rest of the line is the file's path, its names come in here.
+                qsizetype end = k + 1;
+                while (end < n && p[end] != '\r' && p[end] != '\n' && p[end] != '#')
+                    ++end;
+                QString path = QString::fromLocal8Bit(p + k + 1, end - k - 1).trimmed();
+                if (path.size() >= 2 && (path.front() == u'"' || path.front() == u'\'') &&
+                    path.back() == path.front())
+                    path = path.mid(1, path.size() - 2);
+                if (include && !path.isEmpty()) {
+                    const TTnsScan included = include(path);
+                    scan.names += included.names;
+                    if (included.unbalanced) {
+                        scan.unbalanced = true;
+                        return scan;
+                    }
+                }
+                i = end;
+                continue;
+            }
+            scan.names << QString::fromLatin1(name);
             i = j;
             continue;  // the byte that ended the name is examined in turn
         }
@@ -386,13 +464,24 @@ QStringList GetNetServiceNames(TClientInfo& info, const TClientEnvironment& env)
             info.TNSNamesFile =
                 base + QStringLiteral("/homes/") + homeName + QStringLiteral("/network/admin/tnsnames.ora");
     }
-    QFile file(info.TNSNamesFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return names;
-    const TTnsScan scan = ScanTnsNames(bytes);
+    // A file and the files it includes, a few levels deep; a file that one it
+    // includes includes again, or one that cannot be read, gives no names.
+    std::function<TTnsScan(const QString&, QStringList)> scanFile = [&scanFile](const QString& path,
+                                                                                QStringList chain) {
+        QFile file(path);
+        const QString clean = QDir::cleanPath(path);
+        if (chain.size() > 3 || chain.contains(clean) || !file.open(QIODevice::ReadOnly))
+            return TTnsScan{};
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return TTnsScan{};
+        chain << clean;
+        const QDir folder = QFileInfo(path).absoluteDir();
+        return ScanTnsNames(bytes, [&](const QString& included) {
+            return scanFile(folder.absoluteFilePath(included), chain);
+        });
+    };
+    const TTnsScan scan = scanFile(info.TNSNamesFile, {});
     names += scan.names;
     if (scan.unbalanced)
         ShowMessageBox(QCoreApplication::translate("qzo::connection::ClientDiscovery", "内部エラー($156)"),

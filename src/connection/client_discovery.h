@@ -9,7 +9,8 @@
 // The search follows the order Oracle's own tools use on this system: the
 // OracleHome option, ORACLE_HOME, the PATH and library-path entries that hold the
 // client library (an Instant Client folder without bin/ too), the homes
-// registered in the machine-wide settings, then the homes of /etc/oratab. The
+// registered in the machine-wide settings, the homes of /etc/oratab, then the
+// folders of the system loader's list (/etc/ld.so.conf and its includes). The
 // environment, the oratab file and the library's version are injectable, so
 // tests run the whole search on temporary folders.
 
@@ -46,6 +47,9 @@ struct TClientEnvironment {
     std::function<QString(const QString&)> getenv;
     QString optionOracleHome;  // TqzOption.OracleHome
     QString oratabPath = QStringLiteral("/etc/oratab");
+    // The system loader's folder list, where an Instant Client installed as a
+    // package is registered instead of in LD_LIBRARY_PATH.
+    QString ldSoConfPath = QStringLiteral("/etc/ld.so.conf");
     // The version text of a client library file ("19.3.0.0.0", "" when the file
     // carries none), or nullopt when it is no readable library at all.
     std::function<std::optional<QString>(const QString&)> libraryVersion;
@@ -87,11 +91,15 @@ void InitOracleClientInfo(TClientInfo& info, const TClientEnvironment& env);
 QStringList SearchPathEntries(const TClientEnvironment& env);
 
 // The net service names of a tnsnames file, in file order, exactly as written.
+// A line "IFILE = path" names another file whose names the client reads in its
+// place: include scans it (the path as written), and without include the line
+// gives no names.
 struct TTnsScan {
     QStringList names;
     bool unbalanced = false;  // a ")" without "(": the names before it are kept
 };
-TTnsScan ScanTnsNames(const QByteArray& bytes);
+TTnsScan ScanTnsNames(const QByteArray& bytes,
+                      const std::function<TTnsScan(const QString& path)>& include = {});
 
 // "<LOCAL>" when the home offers it and the names of the tnsnames file. A
 // missing or unreadable file gives no names and no message; an unbalanced ")"

@@ -206,8 +206,11 @@ TConnectionFileApplied ApplyConnectionFile(const QList<TSavedConnection>& curren
         for (const TConnectionFileEntry& e : entries) {
             const TSavedConnection* match = nullptr;
             for (const TSavedConnection& c : current) {
+                // A key that no longer holds the connection is no match.
                 if (MatchesConnection(c.UserID, c.Database, e.values.UserID, e.values.Database, c.ProxyClient,
-                                      e.values.ProxyClient)) {
+                                      e.values.ProxyClient) &&
+                    (c.Key.isEmpty() ||
+                     EntryHoldsConnection(c.Key, e.values.UserID, e.values.Database, e.values.ProxyClient))) {
                     match = &c;
                     break;
                 }

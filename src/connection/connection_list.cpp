@@ -289,6 +289,17 @@ bool UpdateSavedConnections(const std::function<void()>& change) {
     return qzo::platform::RegistryStore::instance().update(change);
 }
 
+bool EntryHoldsConnection(const QString& name, const QString& user, const QString& database,
+                          const QString& proxyClient) {
+    if (name.trimmed().isEmpty() || name.contains(u'\\'))
+        return false;
+    KeyGuard key(DatabaseKey() + u'\\' + name, false);
+    return key.open() &&
+           MatchesConnection(key->GetString(QStringLiteral("UserID"), QString()),
+                             key->GetString(QStringLiteral("Database"), QString()), user, database,
+                             key->GetString(QStringLiteral("ProxyClient"), QString()), proxyClient);
+}
+
 void DeleteEntry(const QString& name) {
     // Only a plain key name: never a path that reaches outside the list.
     if (name.trimmed().isEmpty() || name.contains(u'\\'))

@@ -121,6 +121,12 @@ QString CreateEntry(const TSavedConnection& entry, const QString& scrambledPassw
 // when the settings could not be written.
 bool UpdateSavedConnections(const std::function<void()>& change);
 
+// Whether an entry's key still holds the connection (by the matching rule): an
+// instance running beside this one may have deleted it since the list was read,
+// and given its name to another connection.
+bool EntryHoldsConnection(const QString& key, const QString& user, const QString& database,
+                          const QString& proxyClient);
+
 // Deletes an entry's key with everything below it.
 void DeleteEntry(const QString& key);
 

@@ -49,6 +49,11 @@ using controls::TqzStrEdit;
 namespace {
 
 constexpr int kSubItemsRole = Qt::UserRole + 1;
+// A connect descriptor pasted whole (a cloud service's, with its certificate's
+// name) and the text the form builds with a long wallet folder run well past
+// the 255 characters a net service name needs; a text cut short names no
+// database, or another one.
+constexpr int kConnectTextMaxLength = 4096;
 
 TfrmLogon::NetServiceNames& provider() {
     static TfrmLogon::NetServiceNames p;
@@ -315,7 +320,7 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     cmbDatabase->setMaxVisibleItems(20);
     cmbDatabase->setInsertPolicy(QComboBox::NoInsert);
     if (cmbDatabase->lineEdit())
-        cmbDatabase->lineEdit()->setMaxLength(255);
+        cmbDatabase->lineEdit()->setMaxLength(kConnectTextMaxLength);
     cmbDatabase->setCompleter(nullptr);  // switched on once the names are in
     addRow(tr("データベース"), cmbDatabase, "lblDatabase");
     cmbConnectKind =
@@ -480,9 +485,14 @@ void TfrmLogon::chkOSClick() {
     const bool os = chkOS->isChecked();
     txtUserID->setEnabled(!os);
     txtPassword->setEnabled(!os);
+    // A logon with external credentials sends no user name at all: a proxy
+    // client would be dropped unseen and the session opened for the wallet's or
+    // the system's user instead.
+    txtProxyClient->setEnabled(!os);
     if (os) {
         txtUserID->clear();
         txtPassword->clear();
+        txtProxyClient->clear();
     }
     updateActions();
 }
@@ -568,7 +578,7 @@ TLogonValues TfrmLogon::Values() const {
     v.DBName = cmbDatabase->Text();
     v.UserID = txtUserID->text();
     v.Password = txtPassword->text();
-    v.ProxyClient = txtProxyClient->text();
+    v.ProxyClient = chkOS->isChecked() ? QString() : txtProxyClient->text();
     v.UseForm = cmbConnectKind->currentIndex() == 1;
     v.Form = connectForm();
     v.Mode = cmbMode->currentIndex();
@@ -623,6 +633,17 @@ void TfrmLogon::prepare(const TLogonRequest& request, bool secondForm, const TLo
         cbxPersonalColor->SetSelected(qzo::colors::clBtnFace);
     }
     LoadConnectionList();
+    // A round after a failed logon, and the session the second form logs on
+    // again, keep the values they came with over an entry's the list filled in:
+    // what was typed comes back, not an older saved password.
+    if (extras) {
+        if (!request.Password.trimmed().isEmpty())
+            txtPassword->setText(request.Password.trimmed());
+        if (!secondForm) {
+            setMode(request.Mode);
+            cbxPersonalColor->SetSelected(extras->Color);
+        }
+    }
     // marks typed before a failed logon come back with the other values
     if (request.Production) {
         chkProduction->setChecked(true);
@@ -666,14 +687,19 @@ void TfrmLogon::LoadConnectionList() {
     lstUserID->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(entries.size());
+    // The first matching entry fills the fields: it is the one a logon saves
+    // into, so what was saved last is what comes back.
+    bool filled = false;
     for (const TSavedConnection& e : entries) {
         auto* item = new QTreeWidgetItem({e.UserID, e.Database, e.Comment});
         item->setData(0, kSubItemsRole, e.SubItems());
         item->setIcon(0, colorIcon(e.Background));
         items << item;
-        if (MatchesConnection(e.UserID, e.Database, txtUserID->text(), cmbDatabase->Text(), e.ProxyClient,
-                              txtProxyClient->text()))
+        if (!filled && MatchesConnection(e.UserID, e.Database, txtUserID->text(), cmbDatabase->Text(),
+                                         e.ProxyClient, txtProxyClient->text())) {
             fillFromEntry(e, false);
+            filled = true;
+        }
     }
     lstUserID->addTopLevelItems(items);
     lstUserID->setUpdatesEnabled(true);
@@ -758,7 +784,10 @@ void TfrmLogon::saveConnectionListValues(bool i_bLogon) {
     typed.UseForm = v.UseForm;
     typed.Form = v.Form;
     for (const TSavedConnection& e : entries) {
-        if (MatchesConnection(e.UserID, e.Database, v.UserID, v.DBName, e.ProxyClient, v.ProxyClient)) {
+        // The list was read when the dialog opened; the key is written only
+        // while it still holds this connection.
+        if (MatchesConnection(e.UserID, e.Database, v.UserID, v.DBName, e.ProxyClient, v.ProxyClient) &&
+            EntryHoldsConnection(e.Key, v.UserID, v.DBName, v.ProxyClient)) {
             WriteEntryValues(e.Key, typed, ScramblePassword(typed.Password), false);
             return;
         }
@@ -822,7 +851,13 @@ void TfrmLogon::actDelExecute() {
     if (index < 0)
         return;
     QTreeWidgetItem* item = lstUserID->Items(index);
-    DeleteEntry(item->data(0, kSubItemsRole).toStringList().value(7));
+    const TSavedConnection e =
+        TSavedConnection::FromItem(item->text(0), item->data(0, kSubItemsRole).toStringList());
+    // Not a key another running instance has given to another connection meanwhile.
+    UpdateSavedConnections([&e] {
+        if (EntryHoldsConnection(e.Key, e.UserID, e.Database, e.ProxyClient))
+            DeleteEntry(e.Key);
+    });
     delete lstUserID->takeTopLevelItem(index);
     updateActions();
 }

@@ -506,6 +506,8 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     main.SetValue(QStringLiteral("Database"), sid);
     main.SetValue(QStringLiteral("AuthMode"), qzo::connection::LogonRoleAuthMode(mode));
     main.SetValue(QStringLiteral("OSAuthent"), QStringLiteral("No"));
+    const QString quoted = G_Option.UseLowerLogin ? QStringLiteral("Yes") : QStringLiteral("No");
+    main.SetValue(QStringLiteral("QuotedUserName"), quoted);
     const bool passCharSet = OCIVersion > kClient92Below;
     if (passCharSet)
         main.SetValue(QStringLiteral("CharacterSet"), charSet);
@@ -526,6 +528,7 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     bg.SetValue(QStringLiteral("Database"), sid);
     bg.SetValue(QStringLiteral("AuthMode"), main.Values(QStringLiteral("AuthMode")));
     bg.SetValue(QStringLiteral("OSAuthent"), QStringLiteral("No"));
+    bg.SetValue(QStringLiteral("QuotedUserName"), quoted);
     if (passCharSet)
         bg.SetValue(QStringLiteral("CharacterSet"), charSet);
     qzo::db::ConnectionParams& trace = m_dbsTrace->Params();
@@ -535,6 +538,7 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     trace.SetValue(QStringLiteral("Database"), sid);
     trace.SetValue(QStringLiteral("AuthMode"), QStringLiteral("SysDBA"));
     trace.SetValue(QStringLiteral("OSAuthent"), QStringLiteral("No"));
+    trace.SetValue(QStringLiteral("QuotedUserName"), quoted);
     if (passCharSet)
         trace.SetValue(QStringLiteral("CharacterSet"), charSet);
     qryExecTrace.SetConnection(m_dbsTrace.get());

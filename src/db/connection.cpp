@@ -473,6 +473,11 @@ void Connection::Open() {
                                  .arg(driverName));
     ConnectParams p = m_params.connectParams();
     p.name = m_name;
+    // A user created under a quoted name with lower-case letters logs on only
+    // in double quotes; the parameters keep the name as the server spells it.
+    if (sameName(m_params.Values(QStringLiteral("QuotedUserName")), "Yes") && !p.userName.isEmpty() &&
+        !p.userName.startsWith(u'"'))
+        p.userName = u'"' + p.userName + u'"';
     if (!p.password.isEmpty())
         platform::keepPasswordsOutOfCoreDumps();  // a core file would hold the password
     auto s = std::make_shared<std::shared_ptr<DriverSession>>();

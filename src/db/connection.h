@@ -46,7 +46,8 @@ public:
     // "Database", "AuthMode" (Normal, SysDBA, SysOper, SysASM, SysBackup, SysDG,
     // SysKM, SysRAC), "OSAuthent" (Yes/No), "Proxy_User" (the account a proxy
     // logon authenticates as, with Password, opening the session for
-    // User_Name), "CharacterSet", "DriverID". Unknown names are kept as given.
+    // User_Name), "CharacterSet", "DriverID", "QuotedUserName" (Yes: the logon
+    // sends User_Name in double quotes). Unknown names are kept as given.
     QString Values(const QString& name) const;
     void SetValue(const QString& name, const QString& value);
 

@@ -19,6 +19,7 @@ protected:
         e.getenv = [this](const QString& name) { return vars.value(name); };
         e.optionOracleHome = optionHome;
         e.oratabPath = path(QStringLiteral("oratab"));
+        e.ldSoConfPath = path(QStringLiteral("etc/ld.so.conf"));
         e.libraryVersion = ReadLibraryVersion;
         return e;
     }
@@ -127,6 +128,41 @@ TEST_F(Discovery, OratabHomesComeLast) {
     EXPECT_EQ(info.OCIDLL, lib);
 }
 
+// An Instant Client installed as a package is registered with the system
+// loader, not in a variable: its folder comes from the loader's list, the
+// included files in name order, after every other place.
+TEST_F(Discovery, TheLoadersListFindsAPackagedClientLast) {
+    const QString ic = path(QStringLiteral("usr/lib/oracle/21/client64/lib"));
+    writeFile(QStringLiteral("etc/ld.so.conf"), "# the system's list\n"
+                                                "include ld.so.conf.d/*.conf\n" +
+                                                    path(QStringLiteral("later")).toUtf8() + "\n");
+    writeFile(QStringLiteral("etc/ld.so.conf.d/oracle-instantclient.conf"), ic.toUtf8() + "/\n");
+    writeFile(QStringLiteral("etc/ld.so.conf.d/00-x86_64.conf"),
+              "\t" + path(QStringLiteral("usr/lib64")).toUtf8() + "  # no client here\n");
+    writeFile(QStringLiteral("etc/ld.so.conf.d/notes.txt"), path(QStringLiteral("ignored")).toUtf8());
+    const QString lib = writeLibrary(QStringLiteral("usr/lib/oracle/21/client64/lib/libclntsh.so.21.1"));
+    writeLibrary(QStringLiteral("later/libclntsh.so"));
+    writeLibrary(QStringLiteral("ignored/libclntsh.so"));
+    // The package's layout: the tools' bin beside lib, the Instant Client's data
+    // library in lib. The tools are found in the home above; the client reads
+    // network/admin beside its libraries.
+    QDir().mkpath(path(QStringLiteral("usr/lib/oracle/21/client64/bin")));
+    writeLibrary(QStringLiteral("usr/lib/oracle/21/client64/lib/libociei.so"));
+    TClientInfo info = discover();
+    EXPECT_EQ(info.OCIDLL, lib);
+    EXPECT_EQ(info.OracleHomeDir, path(QStringLiteral("usr/lib/oracle/21/client64")));
+    EXPECT_EQ(info.SearchedFolders, (QStringList{path(QStringLiteral("usr/lib64")), ic}));
+    ReadOCIVersion(info, env());
+    EXPECT_EQ(info.OCIVersion, 2101000000);
+    FindTNSNamesFile(info, env());
+    EXPECT_EQ(info.TNSNamesFile, ic + QStringLiteral("/network/admin/tnsnames.ora"));
+
+    // A home of oratab comes before the loader's list.
+    writeFile(QStringLiteral("oratab"), "CDB1:" + path(QStringLiteral("db19")).toUtf8() + ":N\n");
+    const QString home = writeLibrary(QStringLiteral("db19/lib/libclntsh.so"));
+    EXPECT_EQ(discover().OCIDLL, home);
+}
+
 // Without a client the message says what a Linux system has: the library's
 // name, every folder looked into in the order of the search, and how to point
 // the program at a client.
@@ -212,6 +248,29 @@ TEST_F(Discovery, NetServiceNamesWithLocalMissingFileAndUnbalancedParenthesis) {
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("内部エラー($156)"));
 }
 
+// A file that includes others lists their names in its place: a path of its
+// own folder or a full one, a file included twice in one chain only once.
+TEST_F(Discovery, NetServiceNamesOfIncludedFiles) {
+    vars[QStringLiteral("ORACLE_HOME")] = path(QStringLiteral("h"));
+    writeLibrary(QStringLiteral("h/lib/libclntsh.so.19.1"));
+    const QString central = path(QStringLiteral("share/central.ora"));
+    writeFile(QStringLiteral("h/network/admin/tnsnames.ora"),
+              "A = (DESCRIPTION=(ADDRESS=(HOST=a)))\nIFILE = \"" + central.toUtf8() +
+                  "\" # the team's\nZ = ()\n");
+    writeFile(QStringLiteral("share/central.ora"), "B = ()\nifile=more.ora\nifile=missing.ora\n");
+    writeFile(QStringLiteral("share/more.ora"), "C = ()\nIFILE=" + central.toUtf8() + "\nD = ()\n");
+    TClientInfo info;
+    EXPECT_EQ(GetNetServiceNames(info, env()), QStringList({"A", "B", "C", "D", "Z"}));
+
+    // An included file's unbalanced ")" warns once and ends the list there.
+    writeFile(QStringLiteral("share/more.ora"), "C = ())\nD = ()\n");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_EQ(GetNetServiceNames(info, env()), QStringList({"A", "B", "C"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("内部エラー($156)"));
+}
+
 TEST(TnsScanner, Table) {
     const struct {
         const char* text;
@@ -225,7 +284,9 @@ TEST(TnsScanner, Table) {
         // Values in double quotes hold "#", parentheses and the other quote as text.
         {"A = (DESCRIPTION=(SECURITY=(MY_WALLET_DIRECTORY=\"/w/#1\")))\nB = ()", {"A", "B"}, false},
         {"C = (X=\"a)b\")\nD = (Y=\"it's\")\nE = ()", {"C", "D", "E"}, false},
-        {"IFILE=/etc/oracle/more.ora\nR=()", {"IFILE", "etc", "oracle", "more.ora", "R"}, false},
+        // An included file's path is no name (its names come from the file).
+        {"IFILE=/etc/oracle/more.ora\nR=()", {"R"}, false},
+        {"ifile = 'a b.ora' # shared\r\nR=()\nIFILEX=()", {"R", "IFILEX"}, false},
         {"\xE6\x97\xA5X = ()", {"X"}, false},
         {"A = (B)) C = ()", {"A"}, true},
         {")", {}, true},

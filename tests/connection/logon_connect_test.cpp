@@ -54,3 +54,31 @@ TEST_F(ConnectionTest, Create_proxyLogonOpensTheClientsSessionAndNamesBothAccoun
     v.ProxyClient = QStringLiteral("hr");
     EXPECT_EQ(v.LogonUser(), QStringLiteral("appproxy[hr]"));
 }
+
+// A user created with a quoted lower-case name logs on only in double quotes:
+// with the option on, every session of the window sends the name so, at the
+// first logon and at each one again; the window keeps the server's spelling.
+TEST_F(ConnectionTest, Create_theLowerCaseLoginOptionQuotesTheUserOfEverySession) {
+    answerServerFacts(QStringLiteral("12.1.0.2.0"), 55, QStringLiteral("dev_user"));
+    const struct {
+        bool option;
+        const char* sent;
+    } cases[] = {{true, "\"dev_user\""}, {false, "dev_user"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        qzo::app::G_Option.UseLowerLogin = c.option;
+        TfrmObject* cw = open(QStringLiteral("dev_user"));
+        EXPECT_EQ(server->sessions().back().params.userName, QLatin1String(c.sent));
+        EXPECT_EQ(cw->UserName(), QStringLiteral("dev_user"));
+        cw->dbsMain()->Close();
+        cw->dbsMain()->Open();
+        EXPECT_EQ(server->sessions().back().params.userName, QLatin1String(c.sent));
+        for (qzo::db::Connection* other : {cw->dbsBG(), cw->dbsTrace()}) {
+            other->Open();
+            EXPECT_EQ(server->sessions().back().params.userName, QLatin1String(c.sent));
+            EXPECT_EQ(other->Params().UserName(), QStringLiteral("dev_user"));
+            other->Close();
+        }
+        ASSERT_TRUE(closeWindow(cw));
+    }
+}

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QInputMethodEvent>
@@ -190,11 +191,14 @@ TEST_F(LogonDialog, MissingInputKeepsTheDialogOpen) {
     EXPECT_EQ(responder.messages()[1].text, QStringLiteral("データベースを入力して下さい。"));
 }
 
+// The typed values come back, also over those of a saved entry of the logon.
 TEST_F(LogonDialog, FailedLogonReopensWithTheTypedValuesWithoutNesting) {
+    saveEntry("scott", "PDB1", "saved");
     qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
         fill(d, "scott", "wrong", "PDB1");
         child<TqzComboBox>(d, "cmbMode")->setCurrentIndex(2);
+        child<TColorBoxEx>(d, "cbxPersonalColor")->SetSelected(12180223);
         return pressOk(d);
     });
     responder.answer(mb::IDOK);  // the error box
@@ -204,6 +208,7 @@ TEST_F(LogonDialog, FailedLogonReopensWithTheTypedValuesWithoutNesting) {
         EXPECT_EQ(child<TqzStrEdit>(d, "txtPassword")->text(), QStringLiteral("wrong"));
         EXPECT_EQ(child<TqzComboBox>(d, "cmbDatabase")->Text(), QStringLiteral("PDB1"));
         EXPECT_EQ(child<TqzComboBox>(d, "cmbMode")->currentIndex(), 2);
+        EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->Selected(), 12180223);
         // Now with OS authentication, which fails too.
         child<TqzCheckBox>(d, "chkOS")->setChecked(true);
         EXPECT_FALSE(child<TqzStrEdit>(d, "txtUserID")->isEnabled());
@@ -318,6 +323,29 @@ TEST_F(LogonDialog, ListSelectMoveDeleteAndOsEntry) {
     EXPECT_EQ(list->ItemCount(), 2);
 }
 
+// Two entries that match the same logon (the import of an earlier version
+// compares the database with its case, the logon without): the values a
+// logon saves are those the next opening shows, not the other entry's.
+TEST_F(LogonDialog, ASavedLogonComesBackWhenTwoEntriesMatchIt) {
+    saveEntry("scott", "ORCL", "old1");
+    saveEntry("scott", "orcl", "old2");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        fill(d, "scott", "new", "Orcl");
+        child<TqzStrEdit>(d, "txtComment")->setText("changed");
+        child<TqzCheckBox>(d, "chkSave")->setChecked(true);
+        return pressOk(d);
+    });
+    ASSERT_TRUE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) {}));
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtPassword")->text(), QStringLiteral("new"));
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtComment")->text(), QStringLiteral("changed"));
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+    });
+    EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) { FAIL(); }).has_value());
+}
+
 TEST_F(LogonDialog, ImportButtonSavesTheFieldsThenAddsTheChosenEntries) {
     saveEntry("a", "DB1", "old");
     makeMachineKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zentrove");
@@ -367,6 +395,7 @@ TEST_F(LogonDialog, SecondFormLogsOnAsSysdbaAndRetries) {
     qzo::test::ScriptedServer server;
     server.onLogon("BAD").fails(1017, "ORA-01017: invalid username/password; logon denied");
     saveEntry("SYS", "ORCL", "pw", 0);
+    saveEntry("BAD", "ORCL", "stale");  // the session's own password wins over it
     qzo::db::Connection conn{QStringLiteral("dbsTrace")};
     conn.Params().SetUserName("BAD");
     conn.Params().SetDatabase("ORCL");
@@ -375,6 +404,7 @@ TEST_F(LogonDialog, SecondFormLogsOnAsSysdbaAndRetries) {
     responder.answer(mb::IDOK);  // the refused logon
     responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
         EXPECT_EQ(child<TqzStrEdit>(d, "txtUserID")->text(), QStringLiteral("BAD"));
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtPassword")->text(), QStringLiteral("x"));
         EXPECT_FALSE(child<TqzComboBox>(d, "cmbMode")->isEnabled());
         EXPECT_EQ(child<TqzComboBox>(d, "cmbMode")->currentIndex(), 1);
         EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->count(), 1);
@@ -579,9 +609,19 @@ TEST_F(LogonDialog, ConnectFormShowsTheTextTheClientParsesAndIsSaved) {
 }
 
 // A client before 19c parses no Easy Connect Plus: TLS and the wallet go into
-// a descriptor. A free text of mixed case is handed on as typed.
+// a descriptor. A free text of mixed case is handed on as typed. Neither is cut
+// short: a cloud service's descriptor pasted whole, line breaks and all, and
+// the descriptor of a long wallet folder reach the client whole.
 TEST_F(LogonDialog, AnOlderClientGetsADescriptorAndFreeTextStaysAsTyped) {
     const ClientRelease client(1202000100);
+    const QString pasted = QStringLiteral(
+        "(description= (retry_count=20)(retry_delay=3)\n"
+        "  (address=(protocol=tcps)(port=1522)(host=adb.eu-frankfurt-1.oraclecloud.com))\n"
+        "  (connect_data=(service_name=g2a1b3c4d5e6f7_salesdb_high.adb.oraclecloud.com))\n"
+        "  (security=(ssl_server_dn_match=yes)(ssl_server_cert_dn=\"CN=adwc.eucom-central-1.oraclecloud.com, "
+        "OU=Oracle BMCS FRANKFURT, O=Oracle Corporation, L=Redwood City, ST=California, C=US\")))");
+    const QString wallet = QStringLiteral(
+        "/home/tanaka/oracle/client/network/admin/wallets/Wallet_SalesDB_Production_2026_rotated");
     qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
         fill(d, "scott", "tiger", "");
@@ -594,11 +634,33 @@ TEST_F(LogonDialog, AnOlderClientGetsADescriptorAndFreeTextStaysAsTyped) {
         fill(d, "scott", "tiger", "  Db-Host.Example.COM:1521/MixedCase_Svc ");
         return pressOk(d);
     });
+    responder.answerDialogOf<TfrmLogon>([&](TfrmLogon* d) {
+        fill(d, "scott", "tiger", "");
+        QLineEdit* edit = child<TqzComboBox>(d, "cmbDatabase")->lineEdit();
+        QApplication::clipboard()->setText(pasted + u'\n');
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QApplication::clipboard()->clear();
+        return pressOk(d);
+    });
+    responder.answerDialogOf<TfrmLogon>([&](TfrmLogon* d) {
+        fill(d, "scott", "tiger", "");
+        useForm(d, "adb.eu-frankfurt-1.oraclecloud.com", "1522", "g2a1b3c4d5e6f7_salesdb_high");
+        child<TqzComboBox>(d, "cmbServiceKind")->setCurrentIndex(1);
+        child<TqzStrEdit>(d, "txtWallet")->setText(wallet);
+        return pressOk(d);
+    });
     std::vector<TLogonValues> connected;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(
             TfrmLogon::ShowWindow(TLogonRequest{}, [&](const TLogonValues& v) { connected.push_back(v); }));
-    ASSERT_EQ(connected.size(), 2u);
+    ASSERT_EQ(connected.size(), 4u);
+    EXPECT_EQ(connected[2].DBName, pasted);
+    EXPECT_EQ(connected[3].DBName,
+              QStringLiteral("(DESCRIPTION=(ADDRESS=(PROTOCOL=TCP)(HOST=adb.eu-frankfurt-1.oraclecloud.com)"
+                             "(PORT=1522))(CONNECT_DATA=(SID=g2a1b3c4d5e6f7_salesdb_high))"
+                             "(SECURITY=(MY_WALLET_DIRECTORY=\"%1\")))")
+                  .arg(wallet));
     EXPECT_EQ(connected[0].DBName,
               QStringLiteral("(DESCRIPTION=(ADDRESS=(PROTOCOL=TCPS)(HOST=adb.example.com)"
                              "(PORT=1522))(CONNECT_DATA=(SERVICE_NAME=abc_high))"
@@ -721,7 +783,9 @@ TEST_F(LogonDialog, AWalletWithoutUserAndPasswordLogsOnExternally) {
     qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
         fill(d, "scott", "tiger", "");
+        child<TqzStrEdit>(d, "txtProxyClient")->setText("HR");
         child<TqzCheckBox>(d, "chkOS")->setChecked(true);
+        EXPECT_FALSE(child<TqzStrEdit>(d, "txtProxyClient")->isEnabled());
         useForm(d, "db1", "2484", "sales");
         child<TqzComboBox>(d, "cmbProtocol")->setCurrentIndex(1);
         child<TqzStrEdit>(d, "txtWallet")->setText("/home/u/wallet");
@@ -734,6 +798,7 @@ TEST_F(LogonDialog, AWalletWithoutUserAndPasswordLogsOnExternally) {
     EXPECT_TRUE(got->OS);
     EXPECT_TRUE(got->UserID.isEmpty());
     EXPECT_TRUE(got->Password.isEmpty());
+    EXPECT_TRUE(got->ProxyClient.isEmpty());  // no session opened for a user never authenticated
     EXPECT_TRUE(got->LogonUser().isEmpty());
     EXPECT_EQ(got->DBName, QStringLiteral("tcps://db1:2484/sales?wallet_location=/home/u/wallet"));
 }

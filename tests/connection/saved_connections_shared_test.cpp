@@ -3,13 +3,17 @@
 #include "connection/connection_file.h"
 #include "connection/connection_import.h"
 #include "connection/connection_list.h"
+#include "connection/logon_dialog.h"
 
 #include "app/scramble.h"
+#include "controls/input_controls.h"
 #include "logon_fixture.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTreeWidget>
 
 #include <cstdlib>
 #include <memory>
@@ -18,6 +22,7 @@
 using namespace qzo::app;
 
 using namespace qzo::connection;
+using qzo::controls::TqzComboBox;
 
 namespace {
 
@@ -133,6 +138,51 @@ TEST_F(SharedConnectionList, NewEntriesTakeNoKeyAnotherInstanceSavedMeanwhile) {
 
     EXPECT_EQ(usersByKey(), (QStringList{"DB000=scott", "DB001=other1", "DB002=hr", "DB003=other3",
                                          "DB004=imp", "DB005=other5", "DB006=file"}));
+}
+
+// An entry another instance deleted after this one read the list, its key
+// since given to another connection: neither the logon nor a connection file
+// writes over that connection; the logon's values become an entry of their own.
+TEST_F(SharedConnectionList, AKeyAnotherInstanceDeletedAndReusedIsNotWrittenOver) {
+    CreateEntry(entry("scott", "ORCL"), ScramblePassword("a"));  // DB000, read by this instance
+    CreateEntry(entry("hr", "ORCL"), ScramblePassword("b"));     // DB001
+    TfrmLogon::SetNetServiceNamesProvider([] { return QStringList(); });
+    const auto restore = qScopeGuard([] { TfrmLogon::SetNetServiceNamesProvider({}); });
+    TfrmLogon dialog;
+    dialog.LoadConnectionList();
+    const QList<TSavedConnection> current = ReadSavedConnections();
+    {
+        qzo::platform::RegistryStore other(folder());
+        const QString key = DatabaseKey().mid(1);
+        ASSERT_TRUE(other.deleteKey(qzo::platform::RegRoot::CurrentUser, key + QStringLiteral("\\DB000")));
+        ASSERT_TRUE(other.deleteKey(qzo::platform::RegRoot::CurrentUser, key + QStringLiteral("\\DB001")));
+        ASSERT_TRUE(other.flush());
+    }
+    saveElsewhere(QStringLiteral("DB000"), QStringLiteral("sales"));
+
+    dialog.findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("scott"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("new"));
+    dialog.findChild<TqzComboBox*>(QStringLiteral("cmbDatabase"))->setText(QStringLiteral("ORCL"));
+    dialog.findChild<QCheckBox*>(QStringLiteral("chkSave"))->setChecked(true);
+    dialog.SaveConnectionList(true);
+    const TConnectionFileApplied applied =
+        ApplyConnectionFile(current, {{entry("hr", "ORCL", "c"), ScramblePassword("c")}}, true);
+    EXPECT_EQ(applied.created, 1);
+    EXPECT_EQ(applied.updated, 0);
+
+    EXPECT_EQ(usersByKey(), (QStringList{"DB000=sales", "DB001=scott", "DB002=hr"}));
+    for (const TSavedConnection& c : ReadSavedConnections()) {
+        EXPECT_EQ(c.Database, c.UserID == QLatin1String("sales") ? QString() : QStringLiteral("ORCL"));
+        EXPECT_EQ(c.Password, c.UserID == QLatin1String("sales") ? QString()
+                              : c.UserID == "scott"              ? "new"
+                                                                 : "c");
+    }
+    // Deleting the first entry the dialog shows leaves the connection its key now holds.
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstUserID"));
+    list->setCurrentItem(list->topLevelItem(0));
+    dialog.actDelExecute();
+    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(usersByKey(), (QStringList{"DB000=sales", "DB001=scott", "DB002=hr"}));
 }
 
 TEST_F(SharedConnectionList, AnImportOrAConnectionFileIsOneWriteOfTheSettings) {
