@@ -1,8 +1,9 @@
 #include "app/server_release.h"
 #include "grid/result_sql.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 using namespace qzo::grid;
 
@@ -136,9 +137,16 @@ TEST(ResultSql, PrepareOfALongCommentedStatementIsQuick) {
         sql += (i % 3 == 0) ? QStringLiteral("  A%1, /* c */ 'x--y' -- note\n").arg(i)
                             : QStringLiteral("  B%1, /* block\n */ C%1,\n").arg(i);
     sql = QStringLiteral("SELECT ") + sql + QStringLiteral("1 FROM DUAL ORDER BY 1");
-    QElapsedTimer t;
-    t.start();
+    // The thread's own processor time, not the clock: a loaded machine (the
+    // sanitizer run starts every test executable at once) stretches the clock
+    // many times over, while a text read again and again takes seconds of it.
+    const auto cpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    const qint64 start = cpuMs();
     const QString out = PrepareStatement(sql, QStringLiteral("2"), true);
-    EXPECT_LT(t.elapsed(), 500);  // a generous bound for loaded machines; the bench measures it
+    EXPECT_LT(cpuMs() - start, 500);  // a generous bound; the bench measures it
     EXPECT_TRUE(out.endsWith(QStringLiteral("1 FROM DUAL ORDER BY 2 DESC")));
 }
