@@ -198,3 +198,22 @@ TEST_F(TableEditorTest, PageChangeAsksAndCancelKeepsTheEdits) {
     EXPECT_TRUE(w->fraMemo->txtSQL->Text().startsWith("CREATE TABLE SCOTT.EMP\n(\n    EMPNO"));
     EXPECT_TRUE(w->fraMemo->txtSQL->Text().contains("COMMENT ON TABLE SCOTT.EMP IS '社員'\n/"));
 }
+
+// A window narrower than its bar (the workspace of a main window not yet
+// maximised) hides the bar's last items behind its "»", which offers only the
+// buttons: the schema and name boxes of a new table stay in sight beside it.
+TEST_F(TableEditorTest, ANarrowWindowKeepsTheSchemaAndNameBoxesInSight) {
+    main.area.resize(1000, 700);
+    main.area.show();
+    TfrmTable* w = Open(QString(), QString());
+    for (const int width : {1000, 760}) {
+        w->parentWidget()->resize(width, 600);
+        QApplication::processEvents();
+        for (QWidget* box : {static_cast<QWidget*>(w->cmbSchema), static_cast<QWidget*>(w->txtName)}) {
+            EXPECT_TRUE(box->isVisible()) << width << " " << box->objectName().toStdString();
+            EXPECT_GE(box->width(), box->minimumWidth()) << width;
+            const QRect shown(box->mapTo(w, QPoint(0, 0)), box->size());
+            EXPECT_TRUE(w->rect().contains(shown)) << width << " " << box->objectName().toStdString();
+        }
+    }
+}

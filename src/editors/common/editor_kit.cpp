@@ -115,7 +115,9 @@ void RestoreLoadedDefinition(TqzDBForm* owner, const std::function<bool()>& exis
 TNamePanel AddNamePanel(QToolBar* tolCmd, QHBoxLayout* header, QWidget* headerParent, bool withSchema,
                         const QString& nameCaption) {
     TNamePanel p;
-    p.pnlName = new QWidget(tolCmd);
+    // Beside the bar, not in it, as in the object editors: a narrow window's
+    // bar hides its last items, and its "»" offers no boxes.
+    p.pnlName = new QWidget(headerParent);
     p.pnlName->setObjectName(QStringLiteral("pnlName"));
     auto* nameLayout = new QHBoxLayout(p.pnlName);
     nameLayout->setContentsMargins(4, 0, 4, 0);
@@ -140,8 +142,9 @@ TNamePanel AddNamePanel(QToolBar* tolCmd, QHBoxLayout* header, QWidget* headerPa
     p.txtName->setMinimumWidth(200);
     nameLayout->addWidget(nameLabel);
     nameLayout->addWidget(p.txtName, 1);
-    tolCmd->addWidget(p.pnlName);
-    header->addWidget(tolCmd, 1);
+    header->addWidget(tolCmd);
+    header->addWidget(p.pnlName);
+    header->addStretch(1);
     p.pnlPersonalColor = new QWidget(headerParent);
     p.pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
     p.pnlPersonalColor->setFixedWidth(8);

@@ -113,7 +113,11 @@ void TfrmObjectEditor::BuildFrame() {
     AddToolAction(actExit, "btnExit");
     tolCmd->addSeparator()->setObjectName(QStringLiteral("btnSep"));
 
-    pnlName = new QWidget(tolCmd);
+    // The name boxes stand beside the bar, not in it: a bar too narrow for its
+    // buttons hides its last items behind its "»", which offers the buttons
+    // (each also in the window's menu) but no boxes, so the name of a new
+    // object could not be typed in a window narrower than the bar.
+    pnlName = new QWidget(pnlToolbarPersonalizeHeader);
     pnlName->setObjectName(QStringLiteral("pnlName"));
     auto* nameLayout = new QHBoxLayout(pnlName);
     nameLayout->setContentsMargins(4, 0, 4, 0);
@@ -142,8 +146,9 @@ void TfrmObjectEditor::BuildFrame() {
     txtName->setProperty("upperCase", upper && !m_kind.nameKeepsCase);
     nameLayout->addWidget(nameLabel);
     nameLayout->addWidget(txtName, 1);
-    tolCmd->addWidget(pnlName);
-    header->addWidget(tolCmd, 1);
+    header->addWidget(tolCmd);
+    header->addWidget(pnlName);
+    header->addStretch(1);
     m_layout->addWidget(pnlToolbarPersonalizeHeader);
 
     pagObject = new QTabWidget(this);
