@@ -286,9 +286,11 @@ void TfrmSQLMonitor::BuildComponents() {
     connect(tmrRefreshSQLList, &QTimer::timeout, this, [this] {
         // A tick while the program waits for the server (this window's plan,
         // another window's call) would start a second call inside the first;
-        // one while a question, message or dialog is open would change the
-        // list underneath it (a failed refresh's own message included).
-        if (!qzo::platform::isBusy() && !QApplication::activeModalWidget())
+        // one while a question, message, dialog or pop-up menu is open would
+        // change the list underneath it (a failed refresh's own message
+        // included; the list's menu would lose its row and its commands).
+        if (!qzo::platform::isBusy() && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget())
             platform::Guard([this] { RefreshSQLList(); });
     });
     UpdateActions();

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -198,6 +199,23 @@ TEST_F(SqlMonitorTest, TimerStopsAroundDropDownDialogsAndOutputs) {
         open.setModal(true);
         open.show();
         ASSERT_EQ(QApplication::activeModalWidget(), &open);
+        QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+        EXPECT_EQ(server->statements().size(), 1);
+    }
+    {
+        // Nor underneath the list's pop-up menu: its row and commands stay.
+        answerList(loginFilter(), {execution("1", "SELECT 1 FROM DUAL", "1")});
+        w->RefreshSQLList();
+        select(0);
+        server->clearLog();
+        w->popSQLListPopup();
+        w->popSQLList->popup(w->lstSQLList->viewport()->mapToGlobal(QPoint(5, 5)));
+        ASSERT_EQ(QApplication::activePopupWidget(), static_cast<QWidget*>(w->popSQLList));
+        QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+        EXPECT_TRUE(server->statements().isEmpty());
+        EXPECT_EQ(w->lstSQLList->selectedItems().size(), 1);
+        EXPECT_TRUE(w->actSQLListReport->isEnabled());
+        w->popSQLList->hide();
         QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
         EXPECT_EQ(server->statements().size(), 1);
     }
