@@ -289,9 +289,14 @@ void TfrmSQLMonitor::BuildComponents() {
         // one while a question, message, dialog or pop-up menu is open would
         // change the list underneath it (a failed refresh's own message
         // included; the list's menu would lose its row and its commands).
-        if (!qzo::platform::isBusy() && !QApplication::activeModalWidget() &&
-            !QApplication::activePopupWidget())
-            platform::Guard([this] { RefreshSQLList(); });
+        if (qzo::platform::isBusy() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return;
+        // A lost session was told once by its connection window, which offers
+        // the new logon; a tick would ask that again with every interval. The
+        // ticks wait until the session is back.
+        if (TfrmObject* cw = Connection(); cw && cw->dbsMain()->Lost())
+            return;
+        platform::Guard([this] { RefreshSQLList(); });
     });
     UpdateActions();
 }

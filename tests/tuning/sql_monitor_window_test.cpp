@@ -224,6 +224,38 @@ TEST_F(SqlMonitorTest, TimerStopsAroundDropDownDialogsAndOutputs) {
     EXPECT_FALSE(w->cmbInterval->isEnabled());
 }
 
+TEST_F(SqlMonitorTest, TicksAskNothingWhileTheSessionIsLostAndRunAgainOnceItIsBack) {
+    TfrmSQLMonitor* w = openMonitor({execution("1", "SELECT 1 FROM DUAL", "1")});
+    w->chkAutoRefresh->click();
+    const QString list = SQLMonitorListQuery(loginFilter(), false).sql;
+    server->on(list).fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);  // the loss is told: no new logon now
+    QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cw->dbsMain()->Lost());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
+
+    // The connection told the loss; the ticks after it neither ask the server
+    // nor add a box of their own.
+    server->clearLog();
+    for (int i = 0; i < 3; ++i)
+        QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(server->statements().isEmpty()) << server->statements().join(u'\n').toStdString();
+    EXPECT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(w->RefreshTimerActive());
+
+    answerList(loginFilter(), {execution("1", "SELECT 1 FROM DUAL", "1")});
+    ASSERT_TRUE(cw->Reconnect());
+    server->clearLog();
+    QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(server->statements().count(list), 1);
+    EXPECT_EQ(w->lstSQLList->topLevelItemCount(), 1);
+}
+
 TEST_F(SqlMonitorTest, PlanTreeFollowsTheLevelsAndAsksAboveNineThousandNineHundredNinetyNineRows) {
     TfrmSQLMonitor* w = openMonitor({execution("1", "SELECT * FROM EMP, DEPT", "7", "g7")});
     server->on(kSQLMonitorPlanSQL)
