@@ -286,10 +286,17 @@ void TfrmSQLMonitor::BuildComponents() {
     connect(tmrRefreshSQLList, &QTimer::timeout, this, [this] {
         // A tick while the program waits for the server (this window's plan,
         // another window's call) would start a second call inside the first;
-        // one while a question, message or dialog is open would change the
-        // list underneath it (a failed refresh's own message included).
-        if (!qzo::platform::isBusy() && !QApplication::activeModalWidget())
-            platform::Guard([this] { RefreshSQLList(); });
+        // one while a question, message, dialog or pop-up menu is open would
+        // change the list underneath it (a failed refresh's own message
+        // included; the list's menu would lose its row and its commands).
+        if (qzo::platform::isBusy() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return;
+        // A lost session was told once by its connection window, which offers
+        // the new logon; a tick would ask that again with every interval. The
+        // ticks wait until the session is back.
+        if (TfrmObject* cw = Connection(); cw && cw->dbsMain()->Lost())
+            return;
+        platform::Guard([this] { RefreshSQLList(); });
     });
     UpdateActions();
 }

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -201,9 +202,58 @@ TEST_F(SqlMonitorTest, TimerStopsAroundDropDownDialogsAndOutputs) {
         QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
         EXPECT_EQ(server->statements().size(), 1);
     }
+    {
+        // Nor underneath the list's pop-up menu: its row and commands stay.
+        answerList(loginFilter(), {execution("1", "SELECT 1 FROM DUAL", "1")});
+        w->RefreshSQLList();
+        select(0);
+        server->clearLog();
+        w->popSQLListPopup();
+        w->popSQLList->popup(w->lstSQLList->viewport()->mapToGlobal(QPoint(5, 5)));
+        ASSERT_EQ(QApplication::activePopupWidget(), static_cast<QWidget*>(w->popSQLList));
+        QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+        EXPECT_TRUE(server->statements().isEmpty());
+        EXPECT_EQ(w->lstSQLList->selectedItems().size(), 1);
+        EXPECT_TRUE(w->actSQLListReport->isEnabled());
+        w->popSQLList->hide();
+        QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+        EXPECT_EQ(server->statements().size(), 1);
+    }
     w->chkAutoRefresh->click();
     EXPECT_FALSE(w->RefreshTimerActive());
     EXPECT_FALSE(w->cmbInterval->isEnabled());
+}
+
+TEST_F(SqlMonitorTest, TicksAskNothingWhileTheSessionIsLostAndRunAgainOnceItIsBack) {
+    TfrmSQLMonitor* w = openMonitor({execution("1", "SELECT 1 FROM DUAL", "1")});
+    w->chkAutoRefresh->click();
+    const QString list = SQLMonitorListQuery(loginFilter(), false).sql;
+    server->on(list).fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);  // the loss is told: no new logon now
+    QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cw->dbsMain()->Lost());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
+
+    // The connection told the loss; the ticks after it neither ask the server
+    // nor add a box of their own.
+    server->clearLog();
+    for (int i = 0; i < 3; ++i)
+        QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(server->statements().isEmpty()) << server->statements().join(u'\n').toStdString();
+    EXPECT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(w->RefreshTimerActive());
+
+    answerList(loginFilter(), {execution("1", "SELECT 1 FROM DUAL", "1")});
+    ASSERT_TRUE(cw->Reconnect());
+    server->clearLog();
+    QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(server->statements().count(list), 1);
+    EXPECT_EQ(w->lstSQLList->topLevelItemCount(), 1);
 }
 
 TEST_F(SqlMonitorTest, PlanTreeFollowsTheLevelsAndAsksAboveNineThousandNineHundredNinetyNineRows) {
