@@ -360,7 +360,7 @@ QStringList call(const Tree& tree, const TExecProgram& program) {
         first = 1;
     }
     QStringList args;
-    bool byName = false;
+    bool byName = program.overloaded;
     for (int i = first; i < tree.size(); ++i) {
         if (!tree.topLevel(i) || i == self)
             continue;

@@ -420,6 +420,7 @@ TExecProgram TfrmExecProc::Program() const {
     p.userName = OwnerForm() ? OwnerForm()->UserName() : QString();
     p.useLowerName = UseLowerName();
     p.typeMethod = FObjType == otType || FObjType == otTypeBody;
+    p.overloaded = !Overload().isEmpty();
     return p;
 }
 

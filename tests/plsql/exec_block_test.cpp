@@ -118,6 +118,36 @@ TEST(ExecBlock, DefaultedArgumentsLeftEmptyAreLeftOutOfTheCall) {
     EXPECT_EQ(query.lines, (QStringList{"SELECT * ", "  FROM TABLE(S.F(Y => :2))"}));
 }
 
+// Overloads that differ only in their arguments' names are told apart by
+// named notation alone: the call of an overload names every argument, a
+// record, a boolean and a name needing quotes too; the result and a member
+// method's SELF are no arguments of the list.
+TEST(ExecBlock, OverloadIsCalledWithEveryArgumentByName) {
+    TExecProgram p = program("S", "PKG");
+    p.hasSubprogram = true;
+    p.subprogram = QStringLiteral("FIND");
+    p.overloaded = true;
+    const TExecBlock b = build(
+        {node("RESULT", -1, kImageResult, "NUMBER"), node("P_ID", -1, kImageIn, "NUMBER", "7"),
+         node("P_ROW", -1, kImageInOut, "PL/SQL RECORD", {}, "S.PKG.EMP_REC"),
+         node("F1", 2, kImageInOut, "NUMBER", {}, "NUMBER"), node("ok", -1, kImageOut, "PL/SQL BOOLEAN")},
+        p);
+    EXPECT_EQ(b.lines,
+              (QStringList{"DECLARE", "  P2 S.PKG.EMP_REC;", "  P4 BOOLEAN;", "BEGIN", "  :0 := S.PKG.FIND",
+                           "  (", "    P_ID => :1,", "    P_ROW => P2,", "    \"ok\" => P4", "  );",
+                           "  :3 := P2.F1;", "  IF P4 IS NULL THEN :4 := NULL;", "  ELSIF P4 THEN :4 := 1;",
+                           "  ELSIF NOT P4 THEN :4 := 0;", "  END IF;", "END;"}));
+
+    p.name = QStringLiteral("SHAPE");
+    p.subprogram = QStringLiteral("SCALE");
+    p.typeMethod = true;
+    const TExecBlock method =
+        build({node("SELF", -1, kImageInOut, "S.SHAPE", " S.SHAPE(1) ", "OBJECT"),
+               node("W", 0, kImageInOut, "NUMBER"), node("F", -1, kImageIn, "NUMBER", "2")},
+              p);
+    EXPECT_EQ(method.lines.mid(4, 4), (QStringList{"  A0.SCALE", "  (", "    F => :2", "  );"}));
+}
+
 TEST(ExecBlock, TableFunctionWithAnOutArgumentOrAVarrayResultIsABlock) {
     const TExecBlock out =
         build({node("RESULT", -1, kImageResult, "TABLE", {}, "NUM_TAB"), node("X", -1, kImageOut, "NUMBER")},

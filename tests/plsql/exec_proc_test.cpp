@@ -144,7 +144,8 @@ TEST_F(ExecProcTest, Create_PackageEntriesLoadTheOverloadOfTheirListRow) {
 }
 
 // Two overloads of one name read apart in the list, the one picked with the
-// keyboard loads its own arguments, and the run calls it by its name.
+// keyboard loads its own arguments, and the run calls it by its name, naming
+// its argument so that the server calls that overload.
 TEST_F(ExecProcTest, Create_OverloadsShowTheirNumberAndArguments) {
     server->on(subprogramListSql("EMP_API", "PACKAGE")).returns(kListColumns, {{"FIND", "1"}, {"FIND", "2"}});
     server->on(overloadArgsSql("EMP_API"))
@@ -173,7 +174,7 @@ TEST_F(ExecProcTest, Create_OverloadsShowTheirNumberAndArguments) {
     EXPECT_EQ(ran(), QStringList{subprogramArgsSql("EMP_API", "FIND", "2")});
     EXPECT_EQ(tree(), QStringList{"P_NAME|VARCHAR2||VARCHAR2|80"});
 
-    const QString block = QStringLiteral("BEGIN\n  EMP_API.FIND\n  (\n    :0\n  );\nEND;");
+    const QString block = QStringLiteral("BEGIN\n  EMP_API.FIND\n  (\n    P_NAME => :0\n  );\nEND;");
     server->on(block);
     runWithoutOutput(block);
 }
