@@ -166,6 +166,12 @@ TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpress
                        n.value);
             }
         }
+    } else if (n.type == QLatin1String("CLOB") || n.type == QLatin1String("NCLOB")) {
+        // A LOB bind: it holds a text of any length, which a text bind
+        // cannot return, and it is what picks a CLOB overload over a VARCHAR2 one.
+        b.type = n.type == QLatin1String("CLOB") ? FieldType::Clob : FieldType::NClob;
+        if (hasValue)
+            b.value = db::Value(n.value);
     } else {
         b.type = FieldType::Varchar2;
         if (hasValue)

@@ -76,6 +76,9 @@ QString OutputText(const TExecNode& node, const db::Param& p) {
             v.chop(1);
         return v;
     }
+    // A text argument bound as a LOB shows its whole text.
+    if (type == db::FieldType::Clob || type == db::FieldType::NClob)
+        return p.Value().toString();
     db::ColumnInfo info{node.text, type};
     // A parameter has no declared precision: the digits beyond the
     // microseconds are shown when the server returned any.

@@ -324,7 +324,7 @@ TEST(ExecBlock, BindTypesAndDirectionsFollowTheNodes) {
         {"3", ParamDirection::InOut, FieldType::Timestamp,
          Value(qzo::db::OraDateTime::fromParts(QDate(2024, 1, 2), QTime(3, 4, 5), 250000000))},
         {"4", ParamDirection::InOut, FieldType::Raw, Value(QByteArray::fromHex("0aff"))},
-        {"5", ParamDirection::InOut, FieldType::Varchar2, Value("text")},
+        {"5", ParamDirection::InOut, FieldType::Clob, Value("text")},
         {"6", ParamDirection::InOut, FieldType::Varchar2, Value()},
     };
     EXPECT_EQ(b.binds, expected);

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <map>
+
 using namespace qzo::plsql;
 
 using namespace qzo::app;
@@ -618,6 +620,34 @@ TEST_F(ExecProcTest, Run_ArgumentWithADefaultLeftEmptyIsNotPassed) {
     EXPECT_EQ(call->bind("1"), Value::number("5"));
     EXPECT_EQ(runner->txtOutput->Text(),
               QStringLiteral("【 実行後パラメータ値 】\nB : 5\nC : 7\n\n【 DBMS_OUTPUT 値 】"));
+}
+
+// A CLOB argument travels as a LOB: a text bind returns no more than 32767
+// bytes, and it would pick a VARCHAR2 overload of the name over the CLOB one.
+// What comes back is shown whole.
+TEST_F(ExecProcTest, Run_ClobArgumentsAreLobsAndShowTheirWholeText) {
+    answerArgs(procArgsSql("P"), {{1, "A", "CLOB", "IN", 0, {}, {}, {}, "", "", "", "abc"},
+                                  {2, "B", "CLOB", "OUT"},
+                                  {3, "C", "NCLOB", "IN/OUT"},
+                                  {4, "D", "VARCHAR2", "OUT"}});
+    openRunner("P", otProcedure);
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1,\n    :2,\n    :3\n  );\nEND;");
+    const QString longText = QString(40000, QLatin1Char('z')) + QStringLiteral("end");
+    server->on(block).setsOut("1", Value(longText)).setsOut("2", Value("日本")).setsOut("3", Value("v"));
+    runWithoutOutput(block);
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    std::map<QString, FieldType> types;
+    for (const qzo::db::Bind& b : call->binds)
+        types[b.name] = b.type;
+    EXPECT_EQ(types, (std::map<QString, FieldType>{{"0", FieldType::Clob},
+                                                   {"1", FieldType::Clob},
+                                                   {"2", FieldType::NClob},
+                                                   {"3", FieldType::Varchar2}}));
+    EXPECT_EQ(call->bind("0"), Value("abc"));
+    EXPECT_EQ(runner->txtOutput->Text(), QStringLiteral("【 実行後パラメータ値 】\nA : abc\nB : ") +
+                                             longText +
+                                             QStringLiteral("\nC : 日本\nD : v\n\n【 DBMS_OUTPUT 値 】"));
 }
 
 TEST_F(ExecProcTest, Run_DateAndTimestampResultsKeepTheirSecondsAndEveryFractionDigit) {
