@@ -241,6 +241,13 @@ QStringList queryForm(const Tree& tree, const TExecProgram& program) {
                                              QStringLiteral("))")};
 }
 
+// A typed boolean as the block writes it: SQL cannot bind one.
+QString booleanLiteral(const QString& value) {
+    const QString v = value.toUpper();
+    return v == QLatin1String("TRUE") || v == QLatin1String("1") ? QStringLiteral("TRUE")
+                                                                 : QStringLiteral("FALSE");
+}
+
 QStringList declarations(const Tree& tree) {
     QStringList out;
     for (int i = 0; i < tree.size(); ++i) {
@@ -252,11 +259,8 @@ QStringList declarations(const Tree& tree) {
             continue;
         if (n.type == kBoolean) {
             QString line = QStringLiteral("  P") + path + QStringLiteral(" BOOLEAN");
-            const QString v = n.value.toUpper();
-            if (v == QLatin1String("TRUE") || v == QLatin1String("1"))
-                line += QStringLiteral(" := TRUE");
-            else if (!v.isEmpty())
-                line += QStringLiteral(" := FALSE");
+            if (!n.value.isEmpty())
+                line += QStringLiteral(" := ") + booleanLiteral(n.value);
             out << line + QLatin1Char(';');
         } else if (isComposite(n.type) && !n.declType.isEmpty()) {
             out << QStringLiteral("  P") + path + QLatin1Char(' ') + n.declType + QLatin1Char(';');
@@ -318,6 +322,9 @@ QStringList values(const Tree& tree) {
             it->second << QStringLiteral(":%1").arg(i);
         } else if (tree.topLevel(i) || n.value.isEmpty() || isComposite(n.type) || n.type == kVarray) {
             continue;
+        } else if (n.type == kBoolean) {
+            out << QStringLiteral("  P") + tree.path(i) + QStringLiteral(" := ") + booleanLiteral(n.value) +
+                       QLatin1Char(';');
         } else {
             out << QStringLiteral("  P") + tree.path(i) + QStringLiteral(" := :%1;").arg(i);
         }

@@ -183,6 +183,19 @@ TEST(ExecBlock, BooleanValuesDecideTheDeclaration) {
         EXPECT_EQ(b.lines.value(1), QString::fromUtf8(c.declaration)) << c.value;
         EXPECT_EQ(bind(b, "0")->value, Value(0)) << c.value;
     }
+    // A boolean field of a record is given its value as a literal too, and
+    // read back through its integer bind.
+    const TExecBlock field = build({node("R", -1, kImageInOut, "PL/SQL RECORD", {}, "PKG.REC"),
+                                    node("OK", 0, kImageInOut, "PL/SQL BOOLEAN", "1", "PL/SQL BOOLEAN"),
+                                    node("NO", 0, kImageInOut, "PL/SQL BOOLEAN", "no", "PL/SQL BOOLEAN"),
+                                    node("UNSET", 0, kImageInOut, "PL/SQL BOOLEAN", {}, "PL/SQL BOOLEAN")});
+    EXPECT_EQ(field.lines.mid(0, 9), (QStringList{"DECLARE", "  P0 PKG.REC;", "BEGIN", "  P0.OK := TRUE;",
+                                                  "  P0.NO := FALSE;", "  S.P", "  (", "    P0", "  );"}));
+    EXPECT_EQ(field.lines.mid(9, 4),
+              (QStringList{"  IF P0.OK IS NULL THEN :1 := NULL;", "  ELSIF P0.OK THEN :1 := 1;",
+                           "  ELSIF NOT P0.OK THEN :1 := 0;", "  END IF;"}));
+    EXPECT_EQ(field.lines.size(), 22);
+    EXPECT_EQ(field.binds.size(), 3u);
 }
 
 TEST(ExecBlock, VarrayElementsAreDeclaredThenAssigned) {
