@@ -518,6 +518,8 @@ void TfrmExecProc::btnDebugClick() {
     // The statement before anything else: a value that is not one of its type
     // stops the run before the server is asked to compile or debug.
     const bool canOpen = BuildExecBlock(true);
+    if (!CompileMayCommit(cw, recompile, compileAll))
+        return;
     TCompileObject program;
     program.sOwner = ProgramSchema();
     program.sName = ProgramName();

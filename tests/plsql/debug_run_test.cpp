@@ -145,6 +145,8 @@ protected:
         G_Option.DebugDialog = false;
         G_Option.DebugCompile = false;
         answerArgs(procArgsSql("P"), {{1, "A", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "3"}});
+        // the runner's own blocks leave the driver's transaction flag set; the server knows better
+        server->on(kTransactionId).returns({{"ID", FieldType::Varchar2}}, {{nullptr}});
     }
     void TearDown() override {
         G_Option.DebugDialog = m_options.DebugDialog;
@@ -224,13 +226,57 @@ TEST_F(DebugRunTest, Start_DebugCompileAloneRecompilesTheProgramUnderPLScopeThen
     answerPLScope();
     debugRecompiled();
     EXPECT_EQ(ranMain(),
-              (QStringList{kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'",
+              (QStringList{kTransactionId, kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'",
                            "ALTER PROCEDURE SCOTT.P COMPILE", "ALTER PROCEDURE SCOTT.P COMPILE DEBUG",
                            kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:NONE'", kEnable,
                            kInitialize, kTimeout, kDebugOn, kDebugBlock, kSqlGetLine, kDisable}));
     EXPECT_EQ(server->lastStatement(QStringLiteral("DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION"))->bind("0"),
               Value::number("3"));
     EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+}
+
+// The debug compile is DDL, which commits the main session's open changes:
+// the user is asked first, and No compiles and runs nothing.
+TEST_F(DebugRunTest, Start_RecompileWithOpenChangesAsksBeforeCommittingThem) {
+    const QString change = QStringLiteral("UPDATE EMP SET SAL = SAL + 1");
+    const QString compile = QStringLiteral("ALTER PROCEDURE SCOTT.P COMPILE");
+    for (const int answer : {mb::IDNO, mb::IDYES}) {
+        SCOPED_TRACE(answer);
+        G_Option.DebugCompile = true;
+        openRunner("P", otProcedure);
+        answerStart();
+        answerDebugger();
+        answerPLScope();
+        answerOpenTransaction();
+        server->on(change).affects(1);
+        server->on(compile);
+        server->on(compile + QStringLiteral(" DEBUG"));
+        server->on(kDebugBlock);
+        cw->ExecuteSQL(change);
+        ASSERT_TRUE(cw->dbsMain()->InTransaction());
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(answer);
+        if (answer == mb::IDYES)
+            responder.answer(mb::IDOK);  // the run's end
+        QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+        QApplication::processEvents();
+        ASSERT_GE(responder.messages().size(), 1);
+        EXPECT_EQ(
+            responder.messages().first().text,
+            QStringLiteral("COMMIT/ROLLBACKされていない変更があります。デバッグ用の再コンパイルでその変更も"
+                           "確定されます。続行しますか？"));
+        EXPECT_EQ(responder.messages().first().defaultButton(), unsigned(mb::DEFBUTTON2));
+        if (answer == mb::IDNO) {
+            EXPECT_EQ(ranMain(), QStringList{kTransactionId});
+            EXPECT_TRUE(cw->dbsMain()->InTransaction());
+        } else {
+            EXPECT_TRUE(ranMain().contains(compile));
+            EXPECT_TRUE(ranMain().contains(kDebugBlock));
+        }
+        delete runner->parentWidget();
+    }
 }
 
 TEST_F(DebugRunTest, Start_NameThatNeedsQuotesIsCompiledAndCalledByItsOwnName) {
@@ -327,9 +373,10 @@ TEST_F(DebugRunTest, Start_FailedCompileRestoresPLScopeAndStartsNothing) {
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
-    EXPECT_EQ(ranMain(), (QStringList{kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'",
-                                      "ALTER PROCEDURE SCOTT.P COMPILE", kPLScope,
-                                      "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:NONE'"}));
+    EXPECT_EQ(ranMain(),
+              (QStringList{kTransactionId, kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'",
+                           "ALTER PROCEDURE SCOTT.P COMPILE", kPLScope,
+                           "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:NONE'"}));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-24344")));
     EXPECT_FALSE(runner->DebugRun().Running());
@@ -406,7 +453,7 @@ TEST_F(DebugRunBefore12Test, Start_CompilesWithoutPLScope) {
                                      "BY SEQUENCE");
     answerArgs(args, {{1, "A", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "3"}});
     debugRecompiled();
-    EXPECT_EQ(ranMain().mid(0, 3), (QStringList{"ALTER PROCEDURE SCOTT.P COMPILE",
+    EXPECT_EQ(ranMain().mid(0, 4), (QStringList{kTransactionId, "ALTER PROCEDURE SCOTT.P COMPILE",
                                                 "ALTER PROCEDURE SCOTT.P COMPILE DEBUG", kEnable}));
     EXPECT_FALSE(ranMain().join('\n').contains(QStringLiteral("PLSCOPE")));
 }
