@@ -16,6 +16,8 @@
 #include "plsql/runner_kit.h"
 #include "support/dialog_responder.h"
 
+#include <QAction>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -605,6 +607,64 @@ TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsRenewedAf
     EXPECT_EQ(host->status, QStringLiteral("データベースに再接続しました。"));
     EXPECT_TRUE(host->main.isEnabled());
     EXPECT_TRUE(runner->txtOutput->Text().endsWith(QStringLiteral("【 DBMS_OUTPUT 値 】")));
+}
+
+// A message box of the debugger runs an event loop of its own: the program
+// that ends meanwhile (the target's error, its timeout) closes the debugger
+// from there. The window waits for its own call to return before it goes, so
+// that the call does not go on in a window already deleted.
+TEST_F(DebugRunTest, Worker_ProgramEndingUnderTheDebuggersQuestionClosesItAfterTheQuestion) {
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    qzo::test::Rule& block = server->on(kDebugBlock).hold();
+    qzo::test::ScriptedResponder start;
+    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+    ASSERT_TRUE(block.waitHeld());
+    QPointer<TfrmDebug> debugger = runner->DebugRun().Debugger();
+    ASSERT_TRUE(debugger);
+    ASSERT_TRUE(
+        WaitUntil([this] { return server->lastStatement(QStringLiteral("SYNCHRONIZE")).has_value(); }));
+
+    // Answers the abort question as a real box would: the program ends, and
+    // its end is handled, while the question is up.
+    struct Responder : qzo::platform::DialogResponder {
+        QStringList texts;
+        std::function<void()> whileAsked;
+        qzo::platform::DialogResponder* previous = qzo::platform::dialogResponder();
+        Responder() { qzo::platform::setDialogResponder(this); }
+        ~Responder() override { qzo::platform::setDialogResponder(previous); }
+        int answerMessage(qzo::platform::MessageRequest& request) override {
+            texts << request.text;
+            if (texts.size() > 1)
+                return mb::IDOK;
+            whileAsked();
+            return mb::IDNO;
+        }
+        int answerDialog(QDialog*) override { return QDialog::Rejected; }
+    } responder;
+    bool aliveAfterTheEnd = false;
+    responder.whileAsked = [&] {
+        block.release();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!runner->DebugRun().Running())
+                loop.quit();
+        });
+        poll.start(10);
+        loop.exec();
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);  // deferred deletions included
+        loop.exec();
+        aliveAfterTheEnd = !debugger.isNull();
+    };
+    debugger->findChild<QAction*>(QStringLiteral("actAbort"))->trigger();
+    EXPECT_TRUE(aliveAfterTheEnd);
+    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+    EXPECT_EQ(responder.texts, (QStringList{"デバッグを終了しますか？", "プログラムを実行しました。"}));
+    EXPECT_TRUE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+    EXPECT_TRUE(host->main.isEnabled());
 }
 
 // Without the privilege to attach, the held program would wait for the
