@@ -551,11 +551,19 @@ void TfrmExecProc::ShowExecResult() {
                 for (int f = 0; f < qryExec.FieldCount(); ++f)
                     names << qryExec.Fields(f).FieldName();
                 out << names.join(QLatin1Char('\t'));
-                for (; !qryExec.Eof(); qryExec.Next()) {
-                    QStringList values;
-                    for (int f = 0; f < qryExec.FieldCount(); ++f)
-                        values << grid::FieldDisplayText(qryExec.Fields(f).info(), qryExec.Fields(f).Value());
-                    out << values.join(QLatin1Char('\t'));
+                try {
+                    for (; !qryExec.Eof(); qryExec.Next()) {
+                        QStringList values;
+                        for (int f = 0; f < qryExec.FieldCount(); ++f)
+                            values << grid::FieldDisplayText(qryExec.Fields(f).info(),
+                                                             qryExec.Fields(f).Value());
+                        out << values.join(QLatin1Char('\t'));
+                    }
+                } catch (...) {
+                    // The function raised after its first rows: the run failed,
+                    // and the rows so far and the output are still written.
+                    ExecStatus = TExecStatus::esEndError;
+                    qzo::platform::handleException(std::current_exception());
                 }
             }
             qryExec.Close();
