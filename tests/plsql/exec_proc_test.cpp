@@ -510,60 +510,50 @@ TEST_F(ExecProcTest, Run_TableFunctionListsItsRows) {
         runner->txtOutput->Text().contains(QStringLiteral("RESULT :\n(レコードが見つかりませんでした)\n\n")));
 }
 
-// A table function that raises after its first rows fails the run while its
-// rows are read: told as a failure, with the rows so far and DBMS_OUTPUT
-// still written, and neither DISABLE nor the completion message.
-TEST_F(ExecProcTest, Run_TableFunctionFailingWhileItsRowsAreReadIsAFailure) {
-    answerArgs(procArgsSql("F"), {{0, "", "TABLE", "OUT", 0, {}, {}, {}, "SCOTT", "NUM_TAB"}});
-    openRunner("F", otFunction);
-    const QString query = QStringLiteral("SELECT * \n  FROM TABLE(F())");
-    server->on(kEnable).affects(0);
-    server->on(query).generates({{"ID", FieldType::Number}}, 100, [](qint64 row, Row& out) {
-        if (row == 60)
-            throw qzo::db::EOracleError(1476, QStringLiteral("ORA-01476: divisor is equal to zero"));
-        out[0] = Value(row);
-    });
-    server->on(kSqlGetLine)
-        .setsOut("LINE", Value("before the error"))
-        .setsOut("STATUS", Value(0))
-        .then()
-        .setsOut("STATUS", Value(1));
-    server->clearLog();
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    runner->btnExecClick();
-    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-01476")));
-    EXPECT_EQ(ran().last(), kSqlGetLine);
-    const QString text = runner->txtOutput->Text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("【 実行後パラメータ値 】\nRESULT :\nID\n0\n1\n")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n【 DBMS_OUTPUT 値 】\nbefore the error")));
-    EXPECT_FALSE(runner->qryExec.Active());
-}
-
+// A failed run, whether the call fails or a table function raises after its
+// first rows while they are read, is told as a failure; the parameters (the
+// rows so far) and DBMS_OUTPUT are still written, and neither DISABLE nor the
+// completion message follows.
 TEST_F(ExecProcTest, Run_ServerErrorIsShownAndTheOutputStillWritten) {
+    auto runFailing = [this](const char* code) {
+        server->on(kEnable).affects(0);
+        server->on(kSqlGetLine)
+            .setsOut("LINE", Value("before the error"))
+            .setsOut("STATUS", Value(0))
+            .then()
+            .setsOut("STATUS", Value(1));
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        runner->btnExecClick();
+        EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages().first().text.contains(QLatin1String(code)));
+        EXPECT_EQ(ran().last(), kSqlGetLine);
+        EXPECT_TRUE(
+            runner->txtOutput->Text().endsWith(QStringLiteral("\n\n【 DBMS_OUTPUT 値 】\nbefore the error")));
+        EXPECT_FALSE(runner->qryExec.Active());
+    };
     answerArgs(procArgsSql("P"), {{1, "A", "VARCHAR2", "OUT"}});
     openRunner("P", otProcedure);
-    server->on(kEnable).affects(0);
     server->on(QStringLiteral("BEGIN\n  P\n  (\n    :0\n  );\nEND;"))
         .fails(6502, QStringLiteral("ORA-06502: PL/SQL: numeric or value error"));
-    server->on(kSqlGetLine)
-        .setsOut("LINE", Value("before the error"))
-        .setsOut("STATUS", Value(0))
-        .then()
-        .setsOut("STATUS", Value(1));
-    server->clearLog();
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    runner->btnExecClick();
-    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-06502")));
-    EXPECT_EQ(ran().last(), kSqlGetLine);  // neither DISABLE nor the completion message
+    runFailing("ORA-06502");
     EXPECT_EQ(
         runner->txtOutput->Text(),
         QStringLiteral("【 実行後パラメータ値 】\nA : (null)\n\n【 DBMS_OUTPUT 値 】\nbefore the error"));
+
+    answerArgs(procArgsSql("F"), {{0, "", "TABLE", "OUT", 0, {}, {}, {}, "SCOTT", "NUM_TAB"}});
+    openRunner("F", otFunction);
+    server->on(QStringLiteral("SELECT * \n  FROM TABLE(F())"))
+        .generates({{"ID", FieldType::Number}}, 100, [](qint64 row, Row& out) {
+            if (row == 60)
+                throw qzo::db::EOracleError(1476, QStringLiteral("ORA-01476: divisor is equal to zero"));
+            out[0] = Value(row);
+        });
+    runFailing("ORA-01476");
+    EXPECT_TRUE(runner->txtOutput->Text().startsWith(
+        QStringLiteral("【 実行後パラメータ値 】\nRESULT :\nID\n0\n1\n")));
 }
 
 TEST_F(ExecProcTest, Run_ValueThatIsNotADateRunsNothing) {
