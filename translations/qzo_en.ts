@@ -10307,6 +10307,10 @@ Connecting again with the same connection details.</translation>
         <source>プログラムを実行しました。</source>
         <translation>The program has been executed.</translation>
     </message>
+    <message>
+        <source>COMMIT/ROLLBACKされていない変更があります。デバッグ用の再コンパイルでその変更も確定されます。続行しますか？</source>
+        <translation>There are changes not yet committed or rolled back. Recompiling for debugging commits them too. Continue?</translation>
+    </message>
 </context>
 <context>
     <name>qzo::plsql::TDebugRun</name>

@@ -228,6 +228,16 @@ QString EnablePLScope(TfrmObject* cw, const QString& value) {
     return current;
 }
 
+bool CompileMayCommit(TfrmObject* cw, bool recompile, bool compileAll) {
+    if ((!recompile && !compileAll) || !HasOpenTransaction(cw))
+        return true;
+    return ShowMessageBox(QCoreApplication::translate(
+                              "qzo::plsql",
+                              "COMMIT/ROLLBACKされていない変更があります。デバッグ用の再コンパイル"
+                              "でその変更も確定されます。続行しますか？"),
+                          mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
+}
+
 void RecompileForDebug(TfrmObject* cw, TCompileObject program, bool recompile, bool compileAll,
                        bool keepPackages, bool useLowerName) {
     if (!recompile && !compileAll)

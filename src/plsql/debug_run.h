@@ -96,6 +96,11 @@ TAryCompileObj CompileOrder(const TAryCompileObj& list);
 // could not be read). Errors are not reported.
 QString EnablePLScope(connection::TfrmObject* cw, const QString& value);
 
+// Whether the compile of a debug run may go on: it is DDL, which commits what
+// the main session holds uncommitted, so with an open transaction the user is
+// asked first. True when nothing is compiled (both off).
+bool CompileMayCommit(connection::TfrmObject* cw, bool recompile, bool compileAll);
+
 // Compiles the program (a package as its body) and, with compileAll, what it
 // depends on, with debug information under PL/Scope; nothing when both are off.
 // PL/Scope gets its old setting back also when a compile fails, whose error then

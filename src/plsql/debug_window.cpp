@@ -297,9 +297,13 @@ void TfrmDebug::guarded(const std::function<void()>& fn) {
     } catch (...) {
         platform::handleException(std::current_exception());
     }
+    m_busy = false;
+    if (m_closePending) {
+        close();
+        return;
+    }
     if (timerWasActive)
         tmrKeepAlive->start();
-    m_busy = false;
     showRows();
     showLog();
 }
@@ -375,6 +379,14 @@ void TfrmDebug::closeEvent(QCloseEvent* event) {
         // the window never ends itself: closing it is the abort question
         event->ignore();
         guarded([this] { actAbortExecute(); });
+        return;
+    }
+    if (m_busy) {
+        // A message box of one of this window's calls runs its own event loop,
+        // in which the run's end closes the window: it goes once that call is
+        // back, not under it.
+        m_closePending = true;
+        event->ignore();
         return;
     }
     tmrKeepAlive->stop();

@@ -89,6 +89,8 @@ private:
     bool m_shown = false;
     bool m_allowClose = false;
     bool m_busy = false;
+    // Closed while one of its own calls was under way: it goes when that returns.
+    bool m_closePending = false;
     bool m_filling = false;
 };
 

@@ -166,6 +166,12 @@ TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpress
                        n.value);
             }
         }
+    } else if (n.type == QLatin1String("CLOB") || n.type == QLatin1String("NCLOB")) {
+        // A LOB bind: it holds a text of any length, which a text bind
+        // cannot return, and it is what picks a CLOB overload over a VARCHAR2 one.
+        b.type = n.type == QLatin1String("CLOB") ? FieldType::Clob : FieldType::NClob;
+        if (hasValue)
+            b.value = db::Value(n.value);
     } else {
         b.type = FieldType::Varchar2;
         if (hasValue)
@@ -235,6 +241,13 @@ QStringList queryForm(const Tree& tree, const TExecProgram& program) {
                                              QStringLiteral("))")};
 }
 
+// A typed boolean as the block writes it: SQL cannot bind one.
+QString booleanLiteral(const QString& value) {
+    const QString v = value.toUpper();
+    return v == QLatin1String("TRUE") || v == QLatin1String("1") ? QStringLiteral("TRUE")
+                                                                 : QStringLiteral("FALSE");
+}
+
 QStringList declarations(const Tree& tree) {
     QStringList out;
     for (int i = 0; i < tree.size(); ++i) {
@@ -246,11 +259,8 @@ QStringList declarations(const Tree& tree) {
             continue;
         if (n.type == kBoolean) {
             QString line = QStringLiteral("  P") + path + QStringLiteral(" BOOLEAN");
-            const QString v = n.value.toUpper();
-            if (v == QLatin1String("TRUE") || v == QLatin1String("1"))
-                line += QStringLiteral(" := TRUE");
-            else if (!v.isEmpty())
-                line += QStringLiteral(" := FALSE");
+            if (!n.value.isEmpty())
+                line += QStringLiteral(" := ") + booleanLiteral(n.value);
             out << line + QLatin1Char(';');
         } else if (isComposite(n.type) && !n.declType.isEmpty()) {
             out << QStringLiteral("  P") + path + QLatin1Char(' ') + n.declType + QLatin1Char(';');
@@ -312,6 +322,9 @@ QStringList values(const Tree& tree) {
             it->second << QStringLiteral(":%1").arg(i);
         } else if (tree.topLevel(i) || n.value.isEmpty() || isComposite(n.type) || n.type == kVarray) {
             continue;
+        } else if (n.type == kBoolean) {
+            out << QStringLiteral("  P") + tree.path(i) + QStringLiteral(" := ") + booleanLiteral(n.value) +
+                       QLatin1Char(';');
         } else {
             out << QStringLiteral("  P") + tree.path(i) + QStringLiteral(" := :%1;").arg(i);
         }
@@ -360,7 +373,7 @@ QStringList call(const Tree& tree, const TExecProgram& program) {
         first = 1;
     }
     QStringList args;
-    bool byName = false;
+    bool byName = program.overloaded;
     for (int i = first; i < tree.size(); ++i) {
         if (!tree.topLevel(i) || i == self)
             continue;

@@ -49,6 +49,9 @@ struct TExecProgram {
     // A method of an object type: a member method, whose first argument is
     // SELF, is called on that object rather than by the type's name.
     bool typeMethod = false;
+    // One of several subprograms of its name: overloads may tell their
+    // arguments apart by their names alone, so the call names every argument.
+    bool overloaded = false;
 };
 
 // One bind of the statement, by the marker name without the colon.

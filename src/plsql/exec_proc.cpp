@@ -76,6 +76,9 @@ QString OutputText(const TExecNode& node, const db::Param& p) {
             v.chop(1);
         return v;
     }
+    // A text argument bound as a LOB shows its whole text.
+    if (type == db::FieldType::Clob || type == db::FieldType::NClob)
+        return p.Value().toString();
     db::ColumnInfo info{node.text, type};
     // A parameter has no declared precision: the digits beyond the
     // microseconds are shown when the server returned any.
@@ -420,6 +423,7 @@ TExecProgram TfrmExecProc::Program() const {
     p.userName = OwnerForm() ? OwnerForm()->UserName() : QString();
     p.useLowerName = UseLowerName();
     p.typeMethod = FObjType == otType || FObjType == otTypeBody;
+    p.overloaded = !Overload().isEmpty();
     return p;
 }
 
@@ -514,6 +518,8 @@ void TfrmExecProc::btnDebugClick() {
     // The statement before anything else: a value that is not one of its type
     // stops the run before the server is asked to compile or debug.
     const bool canOpen = BuildExecBlock(true);
+    if (!CompileMayCommit(cw, recompile, compileAll))
+        return;
     TCompileObject program;
     program.sOwner = ProgramSchema();
     program.sName = ProgramName();
@@ -545,11 +551,19 @@ void TfrmExecProc::ShowExecResult() {
                 for (int f = 0; f < qryExec.FieldCount(); ++f)
                     names << qryExec.Fields(f).FieldName();
                 out << names.join(QLatin1Char('\t'));
-                for (; !qryExec.Eof(); qryExec.Next()) {
-                    QStringList values;
-                    for (int f = 0; f < qryExec.FieldCount(); ++f)
-                        values << grid::FieldDisplayText(qryExec.Fields(f).info(), qryExec.Fields(f).Value());
-                    out << values.join(QLatin1Char('\t'));
+                try {
+                    for (; !qryExec.Eof(); qryExec.Next()) {
+                        QStringList values;
+                        for (int f = 0; f < qryExec.FieldCount(); ++f)
+                            values << grid::FieldDisplayText(qryExec.Fields(f).info(),
+                                                             qryExec.Fields(f).Value());
+                        out << values.join(QLatin1Char('\t'));
+                    }
+                } catch (...) {
+                    // The function raised after its first rows: the run failed,
+                    // and the rows so far and the output are still written.
+                    ExecStatus = TExecStatus::esEndError;
+                    qzo::platform::handleException(std::current_exception());
                 }
             }
             qryExec.Close();

@@ -349,6 +349,9 @@ void TfrmExecTrigger::btnDebugClick() {
     const std::optional<TTriggerRunEnd> runEnd = RunEnd(rollback);
     if (!runEnd)
         return;
+    // A run that ends with a COMMIT was agreed to commit the open changes already.
+    if (*runEnd != TTriggerRunEnd::Commit && !CompileMayCommit(cw, recompile, compileAll))
+        return;
     BuildExecBlock(true, *runEnd);
     TCompileObject trigger;
     trigger.sOwner = ProgramSchema();

@@ -16,6 +16,8 @@
 #include "plsql/runner_kit.h"
 #include "support/dialog_responder.h"
 
+#include <QAction>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -145,6 +147,8 @@ protected:
         G_Option.DebugDialog = false;
         G_Option.DebugCompile = false;
         answerArgs(procArgsSql("P"), {{1, "A", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "3"}});
+        // the runner's own blocks leave the driver's transaction flag set; the server knows better
+        server->on(kTransactionId).returns({{"ID", FieldType::Varchar2}}, {{nullptr}});
     }
     void TearDown() override {
         G_Option.DebugDialog = m_options.DebugDialog;
@@ -224,13 +228,57 @@ TEST_F(DebugRunTest, Start_DebugCompileAloneRecompilesTheProgramUnderPLScopeThen
     answerPLScope();
     debugRecompiled();
     EXPECT_EQ(ranMain(),
-              (QStringList{kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'",
+              (QStringList{kTransactionId, kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'",
                            "ALTER PROCEDURE SCOTT.P COMPILE", "ALTER PROCEDURE SCOTT.P COMPILE DEBUG",
                            kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:NONE'", kEnable,
                            kInitialize, kTimeout, kDebugOn, kDebugBlock, kSqlGetLine, kDisable}));
     EXPECT_EQ(server->lastStatement(QStringLiteral("DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION"))->bind("0"),
               Value::number("3"));
     EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+}
+
+// The debug compile is DDL, which commits the main session's open changes:
+// the user is asked first, and No compiles and runs nothing.
+TEST_F(DebugRunTest, Start_RecompileWithOpenChangesAsksBeforeCommittingThem) {
+    const QString change = QStringLiteral("UPDATE EMP SET SAL = SAL + 1");
+    const QString compile = QStringLiteral("ALTER PROCEDURE SCOTT.P COMPILE");
+    for (const int answer : {mb::IDNO, mb::IDYES}) {
+        SCOPED_TRACE(answer);
+        G_Option.DebugCompile = true;
+        openRunner("P", otProcedure);
+        answerStart();
+        answerDebugger();
+        answerPLScope();
+        answerOpenTransaction();
+        server->on(change).affects(1);
+        server->on(compile);
+        server->on(compile + QStringLiteral(" DEBUG"));
+        server->on(kDebugBlock);
+        cw->ExecuteSQL(change);
+        ASSERT_TRUE(cw->dbsMain()->InTransaction());
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(answer);
+        if (answer == mb::IDYES)
+            responder.answer(mb::IDOK);  // the run's end
+        QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+        QApplication::processEvents();
+        ASSERT_GE(responder.messages().size(), 1);
+        EXPECT_EQ(
+            responder.messages().first().text,
+            QStringLiteral("COMMIT/ROLLBACKされていない変更があります。デバッグ用の再コンパイルでその変更も"
+                           "確定されます。続行しますか？"));
+        EXPECT_EQ(responder.messages().first().defaultButton(), unsigned(mb::DEFBUTTON2));
+        if (answer == mb::IDNO) {
+            EXPECT_EQ(ranMain(), QStringList{kTransactionId});
+            EXPECT_TRUE(cw->dbsMain()->InTransaction());
+        } else {
+            EXPECT_TRUE(ranMain().contains(compile));
+            EXPECT_TRUE(ranMain().contains(kDebugBlock));
+        }
+        delete runner->parentWidget();
+    }
 }
 
 TEST_F(DebugRunTest, Start_NameThatNeedsQuotesIsCompiledAndCalledByItsOwnName) {
@@ -327,9 +375,10 @@ TEST_F(DebugRunTest, Start_FailedCompileRestoresPLScopeAndStartsNothing) {
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
-    EXPECT_EQ(ranMain(), (QStringList{kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'",
-                                      "ALTER PROCEDURE SCOTT.P COMPILE", kPLScope,
-                                      "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:NONE'"}));
+    EXPECT_EQ(ranMain(),
+              (QStringList{kTransactionId, kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'",
+                           "ALTER PROCEDURE SCOTT.P COMPILE", kPLScope,
+                           "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:NONE'"}));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-24344")));
     EXPECT_FALSE(runner->DebugRun().Running());
@@ -406,7 +455,7 @@ TEST_F(DebugRunBefore12Test, Start_CompilesWithoutPLScope) {
                                      "BY SEQUENCE");
     answerArgs(args, {{1, "A", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "3"}});
     debugRecompiled();
-    EXPECT_EQ(ranMain().mid(0, 3), (QStringList{"ALTER PROCEDURE SCOTT.P COMPILE",
+    EXPECT_EQ(ranMain().mid(0, 4), (QStringList{kTransactionId, "ALTER PROCEDURE SCOTT.P COMPILE",
                                                 "ALTER PROCEDURE SCOTT.P COMPILE DEBUG", kEnable}));
     EXPECT_FALSE(ranMain().join('\n').contains(QStringLiteral("PLSCOPE")));
 }
@@ -558,6 +607,64 @@ TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsRenewedAf
     EXPECT_EQ(host->status, QStringLiteral("データベースに再接続しました。"));
     EXPECT_TRUE(host->main.isEnabled());
     EXPECT_TRUE(runner->txtOutput->Text().endsWith(QStringLiteral("【 DBMS_OUTPUT 値 】")));
+}
+
+// A message box of the debugger runs an event loop of its own: the program
+// that ends meanwhile (the target's error, its timeout) closes the debugger
+// from there. The window waits for its own call to return before it goes, so
+// that the call does not go on in a window already deleted.
+TEST_F(DebugRunTest, Worker_ProgramEndingUnderTheDebuggersQuestionClosesItAfterTheQuestion) {
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    qzo::test::Rule& block = server->on(kDebugBlock).hold();
+    qzo::test::ScriptedResponder start;
+    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+    ASSERT_TRUE(block.waitHeld());
+    QPointer<TfrmDebug> debugger = runner->DebugRun().Debugger();
+    ASSERT_TRUE(debugger);
+    ASSERT_TRUE(
+        WaitUntil([this] { return server->lastStatement(QStringLiteral("SYNCHRONIZE")).has_value(); }));
+
+    // Answers the abort question as a real box would: the program ends, and
+    // its end is handled, while the question is up.
+    struct Responder : qzo::platform::DialogResponder {
+        QStringList texts;
+        std::function<void()> whileAsked;
+        qzo::platform::DialogResponder* previous = qzo::platform::dialogResponder();
+        Responder() { qzo::platform::setDialogResponder(this); }
+        ~Responder() override { qzo::platform::setDialogResponder(previous); }
+        int answerMessage(qzo::platform::MessageRequest& request) override {
+            texts << request.text;
+            if (texts.size() > 1)
+                return mb::IDOK;
+            whileAsked();
+            return mb::IDNO;
+        }
+        int answerDialog(QDialog*) override { return QDialog::Rejected; }
+    } responder;
+    bool aliveAfterTheEnd = false;
+    responder.whileAsked = [&] {
+        block.release();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!runner->DebugRun().Running())
+                loop.quit();
+        });
+        poll.start(10);
+        loop.exec();
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);  // deferred deletions included
+        loop.exec();
+        aliveAfterTheEnd = !debugger.isNull();
+    };
+    debugger->findChild<QAction*>(QStringLiteral("actAbort"))->trigger();
+    EXPECT_TRUE(aliveAfterTheEnd);
+    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+    EXPECT_EQ(responder.texts, (QStringList{"デバッグを終了しますか？", "プログラムを実行しました。"}));
+    EXPECT_TRUE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+    EXPECT_TRUE(host->main.isEnabled());
 }
 
 // Without the privilege to attach, the held program would wait for the

@@ -118,6 +118,36 @@ TEST(ExecBlock, DefaultedArgumentsLeftEmptyAreLeftOutOfTheCall) {
     EXPECT_EQ(query.lines, (QStringList{"SELECT * ", "  FROM TABLE(S.F(Y => :2))"}));
 }
 
+// Overloads that differ only in their arguments' names are told apart by
+// named notation alone: the call of an overload names every argument, a
+// record, a boolean and a name needing quotes too; the result and a member
+// method's SELF are no arguments of the list.
+TEST(ExecBlock, OverloadIsCalledWithEveryArgumentByName) {
+    TExecProgram p = program("S", "PKG");
+    p.hasSubprogram = true;
+    p.subprogram = QStringLiteral("FIND");
+    p.overloaded = true;
+    const TExecBlock b = build(
+        {node("RESULT", -1, kImageResult, "NUMBER"), node("P_ID", -1, kImageIn, "NUMBER", "7"),
+         node("P_ROW", -1, kImageInOut, "PL/SQL RECORD", {}, "S.PKG.EMP_REC"),
+         node("F1", 2, kImageInOut, "NUMBER", {}, "NUMBER"), node("ok", -1, kImageOut, "PL/SQL BOOLEAN")},
+        p);
+    EXPECT_EQ(b.lines,
+              (QStringList{"DECLARE", "  P2 S.PKG.EMP_REC;", "  P4 BOOLEAN;", "BEGIN", "  :0 := S.PKG.FIND",
+                           "  (", "    P_ID => :1,", "    P_ROW => P2,", "    \"ok\" => P4", "  );",
+                           "  :3 := P2.F1;", "  IF P4 IS NULL THEN :4 := NULL;", "  ELSIF P4 THEN :4 := 1;",
+                           "  ELSIF NOT P4 THEN :4 := 0;", "  END IF;", "END;"}));
+
+    p.name = QStringLiteral("SHAPE");
+    p.subprogram = QStringLiteral("SCALE");
+    p.typeMethod = true;
+    const TExecBlock method =
+        build({node("SELF", -1, kImageInOut, "S.SHAPE", " S.SHAPE(1) ", "OBJECT"),
+               node("W", 0, kImageInOut, "NUMBER"), node("F", -1, kImageIn, "NUMBER", "2")},
+              p);
+    EXPECT_EQ(method.lines.mid(4, 4), (QStringList{"  A0.SCALE", "  (", "    F => :2", "  );"}));
+}
+
 TEST(ExecBlock, TableFunctionWithAnOutArgumentOrAVarrayResultIsABlock) {
     const TExecBlock out =
         build({node("RESULT", -1, kImageResult, "TABLE", {}, "NUM_TAB"), node("X", -1, kImageOut, "NUMBER")},
@@ -153,6 +183,19 @@ TEST(ExecBlock, BooleanValuesDecideTheDeclaration) {
         EXPECT_EQ(b.lines.value(1), QString::fromUtf8(c.declaration)) << c.value;
         EXPECT_EQ(bind(b, "0")->value, Value(0)) << c.value;
     }
+    // A boolean field of a record is given its value as a literal too, and
+    // read back through its integer bind.
+    const TExecBlock field = build({node("R", -1, kImageInOut, "PL/SQL RECORD", {}, "PKG.REC"),
+                                    node("OK", 0, kImageInOut, "PL/SQL BOOLEAN", "1", "PL/SQL BOOLEAN"),
+                                    node("NO", 0, kImageInOut, "PL/SQL BOOLEAN", "no", "PL/SQL BOOLEAN"),
+                                    node("UNSET", 0, kImageInOut, "PL/SQL BOOLEAN", {}, "PL/SQL BOOLEAN")});
+    EXPECT_EQ(field.lines.mid(0, 9), (QStringList{"DECLARE", "  P0 PKG.REC;", "BEGIN", "  P0.OK := TRUE;",
+                                                  "  P0.NO := FALSE;", "  S.P", "  (", "    P0", "  );"}));
+    EXPECT_EQ(field.lines.mid(9, 4),
+              (QStringList{"  IF P0.OK IS NULL THEN :1 := NULL;", "  ELSIF P0.OK THEN :1 := 1;",
+                           "  ELSIF NOT P0.OK THEN :1 := 0;", "  END IF;"}));
+    EXPECT_EQ(field.lines.size(), 22);
+    EXPECT_EQ(field.binds.size(), 3u);
 }
 
 TEST(ExecBlock, VarrayElementsAreDeclaredThenAssigned) {
@@ -294,7 +337,7 @@ TEST(ExecBlock, BindTypesAndDirectionsFollowTheNodes) {
         {"3", ParamDirection::InOut, FieldType::Timestamp,
          Value(qzo::db::OraDateTime::fromParts(QDate(2024, 1, 2), QTime(3, 4, 5), 250000000))},
         {"4", ParamDirection::InOut, FieldType::Raw, Value(QByteArray::fromHex("0aff"))},
-        {"5", ParamDirection::InOut, FieldType::Varchar2, Value("text")},
+        {"5", ParamDirection::InOut, FieldType::Clob, Value("text")},
         {"6", ParamDirection::InOut, FieldType::Varchar2, Value()},
     };
     EXPECT_EQ(b.binds, expected);

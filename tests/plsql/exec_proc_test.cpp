@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <map>
+
 using namespace qzo::plsql;
 
 using namespace qzo::app;
@@ -144,7 +146,8 @@ TEST_F(ExecProcTest, Create_PackageEntriesLoadTheOverloadOfTheirListRow) {
 }
 
 // Two overloads of one name read apart in the list, the one picked with the
-// keyboard loads its own arguments, and the run calls it by its name.
+// keyboard loads its own arguments, and the run calls it by its name, naming
+// its argument so that the server calls that overload.
 TEST_F(ExecProcTest, Create_OverloadsShowTheirNumberAndArguments) {
     server->on(subprogramListSql("EMP_API", "PACKAGE")).returns(kListColumns, {{"FIND", "1"}, {"FIND", "2"}});
     server->on(overloadArgsSql("EMP_API"))
@@ -173,7 +176,7 @@ TEST_F(ExecProcTest, Create_OverloadsShowTheirNumberAndArguments) {
     EXPECT_EQ(ran(), QStringList{subprogramArgsSql("EMP_API", "FIND", "2")});
     EXPECT_EQ(tree(), QStringList{"P_NAME|VARCHAR2||VARCHAR2|80"});
 
-    const QString block = QStringLiteral("BEGIN\n  EMP_API.FIND\n  (\n    :0\n  );\nEND;");
+    const QString block = QStringLiteral("BEGIN\n  EMP_API.FIND\n  (\n    P_NAME => :0\n  );\nEND;");
     server->on(block);
     runWithoutOutput(block);
 }
@@ -507,28 +510,50 @@ TEST_F(ExecProcTest, Run_TableFunctionListsItsRows) {
         runner->txtOutput->Text().contains(QStringLiteral("RESULT :\n(レコードが見つかりませんでした)\n\n")));
 }
 
+// A failed run, whether the call fails or a table function raises after its
+// first rows while they are read, is told as a failure; the parameters (the
+// rows so far) and DBMS_OUTPUT are still written, and neither DISABLE nor the
+// completion message follows.
 TEST_F(ExecProcTest, Run_ServerErrorIsShownAndTheOutputStillWritten) {
+    auto runFailing = [this](const char* code) {
+        server->on(kEnable).affects(0);
+        server->on(kSqlGetLine)
+            .setsOut("LINE", Value("before the error"))
+            .setsOut("STATUS", Value(0))
+            .then()
+            .setsOut("STATUS", Value(1));
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        runner->btnExecClick();
+        EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages().first().text.contains(QLatin1String(code)));
+        EXPECT_EQ(ran().last(), kSqlGetLine);
+        EXPECT_TRUE(
+            runner->txtOutput->Text().endsWith(QStringLiteral("\n\n【 DBMS_OUTPUT 値 】\nbefore the error")));
+        EXPECT_FALSE(runner->qryExec.Active());
+    };
     answerArgs(procArgsSql("P"), {{1, "A", "VARCHAR2", "OUT"}});
     openRunner("P", otProcedure);
-    server->on(kEnable).affects(0);
     server->on(QStringLiteral("BEGIN\n  P\n  (\n    :0\n  );\nEND;"))
         .fails(6502, QStringLiteral("ORA-06502: PL/SQL: numeric or value error"));
-    server->on(kSqlGetLine)
-        .setsOut("LINE", Value("before the error"))
-        .setsOut("STATUS", Value(0))
-        .then()
-        .setsOut("STATUS", Value(1));
-    server->clearLog();
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    runner->btnExecClick();
-    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-06502")));
-    EXPECT_EQ(ran().last(), kSqlGetLine);  // neither DISABLE nor the completion message
+    runFailing("ORA-06502");
     EXPECT_EQ(
         runner->txtOutput->Text(),
         QStringLiteral("【 実行後パラメータ値 】\nA : (null)\n\n【 DBMS_OUTPUT 値 】\nbefore the error"));
+
+    answerArgs(procArgsSql("F"), {{0, "", "TABLE", "OUT", 0, {}, {}, {}, "SCOTT", "NUM_TAB"}});
+    openRunner("F", otFunction);
+    server->on(QStringLiteral("SELECT * \n  FROM TABLE(F())"))
+        .generates({{"ID", FieldType::Number}}, 100, [](qint64 row, Row& out) {
+            if (row == 60)
+                throw qzo::db::EOracleError(1476, QStringLiteral("ORA-01476: divisor is equal to zero"));
+            out[0] = Value(row);
+        });
+    runFailing("ORA-01476");
+    EXPECT_TRUE(runner->txtOutput->Text().startsWith(
+        QStringLiteral("【 実行後パラメータ値 】\nRESULT :\nID\n0\n1\n")));
 }
 
 TEST_F(ExecProcTest, Run_ValueThatIsNotADateRunsNothing) {
@@ -617,6 +642,34 @@ TEST_F(ExecProcTest, Run_ArgumentWithADefaultLeftEmptyIsNotPassed) {
     EXPECT_EQ(call->bind("1"), Value::number("5"));
     EXPECT_EQ(runner->txtOutput->Text(),
               QStringLiteral("【 実行後パラメータ値 】\nB : 5\nC : 7\n\n【 DBMS_OUTPUT 値 】"));
+}
+
+// A CLOB argument travels as a LOB: a text bind returns no more than 32767
+// bytes, and it would pick a VARCHAR2 overload of the name over the CLOB one.
+// What comes back is shown whole.
+TEST_F(ExecProcTest, Run_ClobArgumentsAreLobsAndShowTheirWholeText) {
+    answerArgs(procArgsSql("P"), {{1, "A", "CLOB", "IN", 0, {}, {}, {}, "", "", "", "abc"},
+                                  {2, "B", "CLOB", "OUT"},
+                                  {3, "C", "NCLOB", "IN/OUT"},
+                                  {4, "D", "VARCHAR2", "OUT"}});
+    openRunner("P", otProcedure);
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1,\n    :2,\n    :3\n  );\nEND;");
+    const QString longText = QString(40000, QLatin1Char('z')) + QStringLiteral("end");
+    server->on(block).setsOut("1", Value(longText)).setsOut("2", Value("日本")).setsOut("3", Value("v"));
+    runWithoutOutput(block);
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    std::map<QString, FieldType> types;
+    for (const qzo::db::Bind& b : call->binds)
+        types[b.name] = b.type;
+    EXPECT_EQ(types, (std::map<QString, FieldType>{{"0", FieldType::Clob},
+                                                   {"1", FieldType::Clob},
+                                                   {"2", FieldType::NClob},
+                                                   {"3", FieldType::Varchar2}}));
+    EXPECT_EQ(call->bind("0"), Value("abc"));
+    EXPECT_EQ(runner->txtOutput->Text(), QStringLiteral("【 実行後パラメータ値 】\nA : abc\nB : ") +
+                                             longText +
+                                             QStringLiteral("\nC : 日本\nD : v\n\n【 DBMS_OUTPUT 値 】"));
 }
 
 TEST_F(ExecProcTest, Run_DateAndTimestampResultsKeepTheirSecondsAndEveryFractionDigit) {

@@ -576,6 +576,47 @@ TEST_F(ExecTriggerTest, Debug_RollsBackWithTheTriggerAndItsPackageCompiledForDeb
     EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
 }
 
+// The debug compile commits open changes: a run that keeps them (rolled back
+// to its savepoint) asks first, and No compiles and runs nothing; a run that
+// ends with a COMMIT the user agreed to asks no second time.
+TEST_F(ExecTriggerTest, Debug_RecompileWithOpenChangesAsksUnlessTheRunCommitsThemAnyway) {
+    G_Option.DebugDialog = true;
+    openTrigger();
+    type(1, QStringLiteral("1"));
+    m_transaction->returns({{"ID", FieldType::Varchar2}}, {{"5.2.881"}});
+    const QString change = QStringLiteral("UPDATE EMP SET SAL = SAL + 1");
+    server->on(change).affects(1);
+    cw->ExecuteSQL(change);
+    const QString compileQuestion = QStringLiteral("COMMIT/"
+                                                   "ROLLBACKされていない変更があります。デバッグ用の再コンパ"
+                                                   "イルでその変更も確定されます。続行しますか？");
+    {
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        CheckQuestion shown;
+        responder.answerDialog(answerChecks(mb::IDYES, {true, true, false}, &shown)).answer(mb::IDNO);
+        QTest::mouseClick(trigger->btnDebug, Qt::LeftButton);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().first().text, compileQuestion);
+        EXPECT_EQ(ran(), (QStringList{kTransactionId, kTransactionId}));
+    }
+    server->on(QString::fromLatin1(kSqlPLScopeSetting))
+        .returns({{"VALUE", FieldType::Varchar2}}, {{"IDENTIFIERS:ALL"}});
+    server->onFragment(QStringLiteral("ALTER SESSION SET PLSCOPE_SETTINGS"));
+    server->onFragment(QStringLiteral("ALTER TRIGGER")).fails(4098, QStringLiteral("ORA-04098: stop here"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    CheckQuestion shown;
+    responder.answerDialog(answerChecks(mb::IDYES, {false, true, false}, &shown))
+        .answer(mb::IDYES)
+        .answer(mb::IDOK);
+    QTest::mouseClick(trigger->btnDebug, Qt::LeftButton);
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("トリガー実行の最後にCOMMIT")));
+    EXPECT_TRUE(responder.messages().at(1).text.contains(QStringLiteral("ORA-04098")));
+    EXPECT_TRUE(ran().contains(QStringLiteral("ALTER TRIGGER SCOTT.TRG COMPILE")));
+}
+
 TEST_F(ExecTriggerTest, Service_ExecTriggerOpensTheRunnerForTheTriggerAndItsTable) {
     qzo::app::CatalogSnapshot snapshot;
     RegisterPlsql();
