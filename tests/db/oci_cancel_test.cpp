@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -287,7 +288,14 @@ TEST_F(OciTest, EscDuringALobReadOfTheUserInterfaceThreadEndsItAndTheValueReadsL
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    {
+    // The connection's own read, and a field's text and bytes.
+    const std::vector<std::pair<const char*, std::function<void()>>> readers = {
+        {"ReadLobText", [&] { c->ReadLobText(doc); }},
+        {"AsString", [&] { q.Fields(0).AsString(); }},
+        {"AsBytes", [&] { q.Fields(0).AsBytes(); }},
+    };
+    for (const auto& [name, read] : readers) {
+        SCOPED_TRACE(name);
         HeldLobReads reads;
         ASSERT_TRUE(reads.hold && reads.held);
         bool busy = false;
@@ -302,7 +310,7 @@ TEST_F(OciTest, EscDuringALobReadOfTheUserInterfaceThreadEndsItAndTheValueReadsL
         });
         timer.start(10);
         try {
-            c->ReadLobText(doc);
+            read();
             ADD_FAILURE() << "the read ended without error";
         } catch (const EOracleError& e) {
             EXPECT_EQ(e.ErrorCode(), ora::UserCancel) << e.what();
@@ -314,5 +322,6 @@ TEST_F(OciTest, EscDuringALobReadOfTheUserInterfaceThreadEndsItAndTheValueReadsL
     }
     EXPECT_EQ(c->ReadLobText(doc), text);
     EXPECT_EQ(c->ReadLobBytes(doc), text.toUtf8());
+    EXPECT_EQ(q.Fields(0).AsString(), text);
     EXPECT_EQ(c->ExecSQL(QStringLiteral("BEGIN NULL; END;")), 0);
 }
