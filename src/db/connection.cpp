@@ -380,6 +380,25 @@ void Connection::runCall(const std::function<void()>& call) {
     await(m_worker->post(call));
 }
 
+namespace {
+template <typename T, typename Read> T readLob(Connection& c, const LobPtr& lob, Read read) {
+    if (!lob->readsFromServer())
+        return read(*lob);
+    // The call may outlive this caller (a read the server does not end on Esc).
+    auto result = std::make_shared<T>();
+    c.runCall([lob, result, read] { *result = read(*lob); });
+    return std::move(*result);
+}
+}  // namespace
+
+QString Connection::ReadLobText(const LobPtr& lob) {
+    return readLob<QString>(*this, lob, [](LobLocator& l) { return l.readText(); });
+}
+
+QByteArray Connection::ReadLobBytes(const LobPtr& lob) {
+    return readLob<QByteArray>(*this, lob, [](LobLocator& l) { return l.readBytes(); });
+}
+
 void Connection::requireIdle() const {
     // A session runs one call at a time; a timer or network handler that runs
     // while a long call waits must not start another one on it.

@@ -160,6 +160,12 @@ public:
     qint64 ExecSQL(const QString& sql);
     qint64 ExecSQL(const QString& sql, const std::vector<Value>& params);
 
+    // The content of a LOB of this connection's session, read as a call of the
+    // connection (see runCall: on the user-interface thread in the busy state,
+    // Esc ending it with ORA-01013). A LOB held in memory is read at once.
+    QString ReadLobText(const LobPtr& lob);
+    QByteArray ReadLobBytes(const LobPtr& lob);
+
     // Ends the running call of this connection with ORA-01013. Any thread.
     void cancel();
     void AbortJob() { cancel(); }

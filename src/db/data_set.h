@@ -93,6 +93,7 @@ public:
 
     // RowSource
     Value fieldValue(int col) const override;
+    Connection* lobConnection() const override { return m_query->GetConnection(); }
     bool fieldIsNull(int col) const override { return fieldValue(col).isNull(); }
     void setFieldValue(int col, const Value& v) override;
 

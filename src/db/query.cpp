@@ -27,6 +27,18 @@ struct Query::Ahead {
     std::shared_ptr<SessionTask> task;
 };
 
+QString Field::AsString() const {
+    const db::Value v = Value();
+    Connection* c = v.kind() == db::Value::Kind::Lob ? m_source->lobConnection() : nullptr;
+    return c ? c->ReadLobText(v.toLob()) : v.toString();
+}
+
+QByteArray Field::AsBytes() const {
+    const db::Value v = Value();
+    Connection* c = v.kind() == db::Value::Kind::Lob ? m_source->lobConnection() : nullptr;
+    return c ? c->ReadLobBytes(v.toLob()) : v.toBytes();
+}
+
 Query::Query(Connection* connection) {
     SetConnection(connection);
 }

@@ -86,6 +86,9 @@ public:
     virtual Value fieldValue(int col) const = 0;
     virtual bool fieldIsNull(int col) const = 0;
     virtual void setFieldValue(int col, const Value& v) = 0;
+    // The connection whose session the rows' LOBs are read from (none: read
+    // where they are asked for).
+    virtual Connection* lobConnection() const { return nullptr; }
 };
 
 class Field {
@@ -105,13 +108,14 @@ public:
 
     bool IsNull() const { return m_source->fieldIsNull(m_index); }
     db::Value Value() const { return m_source->fieldValue(m_index); }
-    QString AsString() const { return Value().toString(); }
+    // A LOB's content is read as a call of the source's connection.
+    QString AsString() const;
     qint64 AsInteger() const { return Value().toInteger(); }
     qint64 AsLargeInt() const { return Value().toInteger(); }
     double AsFloat() const { return Value().toDouble(); }
     QDateTime AsDateTime() const { return Value().toDateTime(); }
     OraDateTime AsOraDateTime() const { return Value().toOraDateTime(); }
-    QByteArray AsBytes() const { return Value().toBytes(); }
+    QByteArray AsBytes() const;
     LobPtr AsLob() const { return Value().toLob(); }
 
     // Only where the source allows it (a data set in edit or insert state).
@@ -234,6 +238,7 @@ public:
 
     // RowSource
     Value fieldValue(int col) const override { return m_block->value(m_row, col); }
+    Connection* lobConnection() const override { return m_connection; }
     bool fieldIsNull(int col) const override { return m_block->isNull(m_row, col); }
     void setFieldValue(int col, const Value& v) override;
 

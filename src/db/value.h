@@ -76,6 +76,9 @@ public:
     virtual qint64 length() = 0;  // characters (CLOB) or bytes (BLOB)
     virtual QString readText() = 0;
     virtual QByteArray readBytes() = 0;
+    // Whether reading the content is a round trip to the server (the calls of
+    // the session then belong to its connection; see Connection::ReadLobText).
+    virtual bool readsFromServer() const { return false; }
 };
 using LobPtr = std::shared_ptr<LobLocator>;
 

@@ -874,7 +874,8 @@ void TqzDBGridV::recordChanged(int field) {
     if (field < 0 || field == SelectedField()) {
         const int f = SelectedField();
         const QString text = f >= 0 && m_link.Active()
-                                 ? FieldEditText(m_link.FieldInfo(f), m_link.ValueAt(m_link.ActiveRow(), f))
+                                 ? FieldEditText(m_link.FieldInfo(f), m_link.ValueAt(m_link.ActiveRow(), f),
+                                                 m_link.Connection())
                                  : QString();
         if (text != m_editText)
             refreshEditor();
@@ -888,7 +889,8 @@ void TqzDBGridV::updateData() {
     if (field < 0)
         return;
     const int row = m_link.ActiveRow();
-    if (row >= 0 && m_editText == FieldEditText(m_link.FieldInfo(field), m_link.ValueAt(row, field)))
+    if (row >= 0 &&
+        m_editText == FieldEditText(m_link.FieldInfo(field), m_link.ValueAt(row, field), m_link.Connection()))
         return;
     m_link.SetFieldText(field, m_editText);
 }
@@ -998,7 +1000,8 @@ QString TqzDBGridV::GetEditText() {
     if (!m_link.Active() || f < 0 || m_link.ActiveRow() < 0)
         m_editText.clear();
     else
-        m_editText = FieldEditText(m_link.FieldInfo(f), m_link.ValueAt(m_link.ActiveRow(), f));
+        m_editText =
+            FieldEditText(m_link.FieldInfo(f), m_link.ValueAt(m_link.ActiveRow(), f), m_link.Connection());
     return m_editText;
 }
 
@@ -1590,8 +1593,9 @@ void TqzDBGridV::copy() {
         if (f < 0 || m_link.ActiveRow() < 0)
             return;
         const db::Value v = m_link.ValueAt(m_link.ActiveRow(), f);
-        QGuiApplication::clipboard()->setText(
-            v.kind() == db::Value::Kind::Lob ? v.toString() : FieldDisplayText(m_link.FieldInfo(f), v));
+        QGuiApplication::clipboard()->setText(v.kind() == db::Value::Kind::Lob
+                                                  ? LobText(m_link.Connection(), v.toLob())
+                                                  : FieldDisplayText(m_link.FieldInfo(f), v));
         return;
     }
     platform::WaitCursor wait;

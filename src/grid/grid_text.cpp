@@ -278,9 +278,17 @@ TCellText FitCellText(const QString& text, const QFontMetrics& metrics, int widt
             (align & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft};
 }
 
-QString FieldEditText(const db::ColumnInfo& field, const db::Value& value) {
+QString LobText(db::Connection* connection, const db::LobPtr& lob) {
+    return connection ? connection->ReadLobText(lob) : lob->readText();
+}
+
+QByteArray LobBytes(db::Connection* connection, const db::LobPtr& lob) {
+    return connection ? connection->ReadLobBytes(lob) : lob->readBytes();
+}
+
+QString FieldEditText(const db::ColumnInfo& field, const db::Value& value, db::Connection* connection) {
     if (value.kind() == db::Value::Kind::Lob)
-        return value.toString();
+        return LobText(connection, value.toLob());
     if (value.kind() == db::Value::Kind::DateTime) {
         // the seconds and the whole fraction, so that editing another part keeps them
         const db::OraDateTime dt = value.toOraDateTime();

@@ -4,6 +4,7 @@
 // the layout), the block paste (the same format read back into records), and the
 // conversion of typed text into a field's value.
 
+#include "db/connection.h"
 #include "db/query.h"
 #include "db/value.h"
 
@@ -54,7 +55,16 @@ db::Value FieldValueFromText(const db::ColumnInfo& field, const QString& text);
 // zoned timestamp with its zone) and the text the cell editor starts with (a
 // timestamp's whole fraction too), which FieldValueFromText reads back.
 QString FieldDisplayText(const db::ColumnInfo& field, const db::Value& value);
-QString FieldEditText(const db::ColumnInfo& field, const db::Value& value);
+// A LOB value's content is read through `connection`, the one of the value's
+// data set (see LobText).
+QString FieldEditText(const db::ColumnInfo& field, const db::Value& value,
+                      db::Connection* connection = nullptr);
+
+// The content of a LOB: one on the server is read as a call of its connection
+// (in the busy state, Esc ending it with ORA-01013); without a connection (a
+// value made in memory) it is read here.
+QString LobText(db::Connection* connection, const db::LobPtr& lob);
+QByteArray LobBytes(db::Connection* connection, const db::LobPtr& lob);
 
 // The fractional digits a TIMESTAMP column shows: the column's fractional
 // seconds precision (its scale), or 6, the type's default, when it gives none.

@@ -6,6 +6,8 @@
 #include "app/server_release.h"
 #include "app/system_info.h"
 #include "controls/memo.h"
+#include "db/errors.h"
+#include "grid/grid_text.h"
 #include "grid/result_sql.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
@@ -181,7 +183,7 @@ void TfrmLob::btnLoadFromFileClick() {
 
 bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QByteArray& AStream,
                          bool ReadOnly, int i_nDBVer, bool IsLong, const QString& clientCharSet,
-                         bool fieldReadOnly) {
+                         bool fieldReadOnly, db::Connection* connection) {
     const auto encoding = LobTextEncoding(IsLong, i_nDBVer, clientCharSet);
     AStream.clear();
     try {
@@ -189,14 +191,17 @@ bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QB
         if (value.isNull()) {
         } else if (value.kind() == db::Value::Kind::Lob) {
             const db::LobPtr lob = value.toLob();
-            AStream =
-                lob->isBinary() ? lob->readBytes() : platform::encodeText(lob->readText(), encoding).bytes;
+            AStream = lob->isBinary() ? LobBytes(connection, lob)
+                                      : platform::encodeText(LobText(connection, lob), encoding).bytes;
         } else if (value.kind() == db::Value::Kind::Bytes) {
             AStream = value.toBytes();
         } else {
             AStream = platform::encodeText(value.toString(), encoding).bytes;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A read the user stopped is reported as any stopped statement.
+        if (db::isOraError(e, db::ora::UserCancel))
+            throw;
         ShowMessageBox(tr("LOB情報を取得出来ませんでした。\nデータを再取得して下さい。"),
                        mb::OK | mb::ICONWARNING);
         platform::Abort();

@@ -4,6 +4,7 @@
 // and hands the edited value back in the caller's buffer. Writing the value into
 // the column is the caller's work.
 
+#include "db/connection.h"
 #include "db/driver.h"
 #include "db/value.h"
 #include "platform/text_file.h"
@@ -26,11 +27,13 @@ class TfrmLob : public QDialog {
 public:
     // value: the cell's value (a LOB is read whole); AStream receives it and,
     // when True comes back, holds the new value. ReadOnly keeps OK and the file
-    // load disabled. A value that cannot be read is reported and ends in the
+    // load disabled. A LOB on the server is read as a call of `connection`, the
+    // one of the value's data set; a read the user stops with Esc throws its
+    // ORA-01013, another value that cannot be read is reported and ends in the
     // silent abort.
     static bool ShowWindow(const db::ColumnInfo& field, const db::Value& value, QByteArray& AStream,
                            bool ReadOnly, int i_nDBVer, bool IsLong, const QString& clientCharSet,
-                           bool fieldReadOnly = false);
+                           bool fieldReadOnly = false, db::Connection* connection = nullptr);
 
     TfrmLob(QByteArray& stream, platform::TextEncoding encoding, QWidget* parent = nullptr);
 

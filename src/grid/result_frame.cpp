@@ -842,7 +842,7 @@ bool TfraData::EditLobValue(int field) {
     const bool isLong = columnType == QLatin1String("LONG");
     QByteArray stream;
     if (!TfrmLob::ShowWindow(f.info(), value, stream, readOnly, dbVer(), isLong, charSet,
-                             link->FieldAttrs(field).readOnly))
+                             link->FieldAttrs(field).readOnly, link->Connection()))
         return true;
     writeLobBack(field, stream, columnType, isLong);
     return true;

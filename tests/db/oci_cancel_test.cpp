@@ -1,6 +1,7 @@
 // Cancelling a call of the client driver from another thread, a second call on
 // a busy session, and two sessions of one logon working from two threads.
 #include "db/fake_oci/oci_test_fixture.h"
+#include "platform/wait_cursor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -8,7 +9,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <dlfcn.h>
+
+#include <condition_variable>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 
 using namespace qzo::db;
@@ -224,4 +230,98 @@ TEST_F(OciTest, ACallTheServerDoesNotEndOnBreakGivesControlBackAndTheSessionLate
         }
     }
     EXPECT_TRUE(usable) << "the session stayed busy after the call ended";
+}
+
+namespace {
+
+// Holds the fake client's LOB reads while it lives, and lets them go after a
+// few seconds from a thread of its own, so that a read that blocks the
+// user-interface thread fails the test instead of hanging it.
+struct HeldLobReads {
+    void* lib = dlopen(QZO_FAKE_OCI_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    void (*hold)(int) = lib ? reinterpret_cast<void (*)(int)>(dlsym(lib, "fakeoci_hold_lob_reads")) : nullptr;
+    int (*held)() = lib ? reinterpret_cast<int (*)()>(dlsym(lib, "fakeoci_held_lob_reads")) : nullptr;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool over = false;
+    std::thread letGo;
+
+    HeldLobReads() {
+        if (!hold)
+            return;
+        hold(1);
+        letGo = std::thread([this] {
+            std::unique_lock lock(mutex);
+            done.wait_for(lock, std::chrono::seconds(3), [this] { return over; });
+            hold(0);
+        });
+    }
+    ~HeldLobReads() {
+        {
+            std::lock_guard lock(mutex);
+            over = true;
+        }
+        done.notify_all();
+        if (letGo.joinable())
+            letGo.join();
+        if (lib)
+            dlclose(lib);
+    }
+};
+
+}  // namespace
+
+TEST_F(OciTest, EscDuringALobReadOfTheUserInterfaceThreadEndsItAndTheValueReadsLater) {
+    if (real())
+        GTEST_SKIP() << "needs a server that holds a LOB read";
+    const QString docs = QStringLiteral("SELECT DOC FROM DOCS");
+    const QString text(100000, QLatin1Char('x'));
+    server.on(docs).returns({{"DOC", FieldType::Clob, 4000}}, {{Value(makeMemoryLob(text))}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(docs);
+    q.Open();
+    const LobPtr doc = q.Fields(0).AsLob();
+    ASSERT_TRUE(doc && doc->readsFromServer());
+    QWidget w;
+    w.setObjectName(QStringLiteral("frmMain"));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The connection's own read, and a field's text and bytes.
+    const std::vector<std::pair<const char*, std::function<void()>>> readers = {
+        {"ReadLobText", [&] { c->ReadLobText(doc); }},
+        {"AsString", [&] { q.Fields(0).AsString(); }},
+        {"AsBytes", [&] { q.Fields(0).AsBytes(); }},
+    };
+    for (const auto& [name, read] : readers) {
+        SCOPED_TRACE(name);
+        HeldLobReads reads;
+        ASSERT_TRUE(reads.hold && reads.held);
+        bool busy = false;
+        QElapsedTimer sinceEsc;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (reads.held() == 0 || sinceEsc.isValid())
+                return;
+            busy = qzo::platform::isBusy();
+            sinceEsc.start();
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        timer.start(10);
+        try {
+            read();
+            ADD_FAILURE() << "the read ended without error";
+        } catch (const EOracleError& e) {
+            EXPECT_EQ(e.ErrorCode(), ora::UserCancel) << e.what();
+        }
+        timer.stop();
+        ASSERT_TRUE(sinceEsc.isValid());
+        EXPECT_LT(sinceEsc.elapsed(), 1000);
+        EXPECT_TRUE(busy) << "the read ran outside the busy state";
+    }
+    EXPECT_EQ(c->ReadLobText(doc), text);
+    EXPECT_EQ(c->ReadLobBytes(doc), text.toUtf8());
+    EXPECT_EQ(q.Fields(0).AsString(), text);
+    EXPECT_EQ(c->ExecSQL(QStringLiteral("BEGIN NULL; END;")), 0);
 }

@@ -2,9 +2,16 @@
 
 #include "app/server_release.h"
 #include "controls/memo.h"
+#include "db/errors.h"
 #include "grid/lob_editor.h"
+#include "grid_fixture.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
 #include "support/dialog_responder.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +19,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace qzo::grid;
 using qzo::db::ColumnInfo;
@@ -105,4 +114,99 @@ TEST(LobEditor, FileRoundTripAndAMissingFileIsReported) {
     EXPECT_TRUE(dlg.LoadFromFile(path));
     EXPECT_EQ(value, QByteArray("\x00\x01\xFF binary", 10));
     EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+}
+
+namespace {
+
+// A LOB whose content is a round trip to the server: it notes the thread of
+// each read, and fails with the error given.
+class ServerLob : public qzo::db::LobLocator {
+public:
+    explicit ServerLob(QString text, int failWith = 0) : m_text(std::move(text)), m_failWith(failWith) {}
+    bool isBinary() const override { return false; }
+    qint64 length() override { return m_text.size(); }
+    QString readText() override {
+        note();
+        return m_text;
+    }
+    QByteArray readBytes() override {
+        note();
+        return m_text.toUtf8();
+    }
+    bool readsFromServer() const override { return true; }
+
+    std::atomic<int> reads{0}, readsOnUiThread{0};
+
+private:
+    void note() {
+        ++reads;
+        if (qzo::platform::onUiThread())
+            ++readsOnUiThread;
+        if (m_failWith)
+            throw qzo::db::EOracleError(m_failWith,
+                                        QStringLiteral("ORA-%1").arg(m_failWith, 5, 10, QChar(u'0')));
+    }
+    QString m_text;
+    int m_failWith;
+};
+
+using LobRead = gridtest::GridTest;
+
+}  // namespace
+
+// A LOB of a fetched row is read as a call of its connection, off the
+// user-interface thread: when the grid's cell editor starts with it, the grid
+// copies the cell, or the LOB editor opens.
+TEST_F(LobRead, ALobOnTheServerIsReadThroughItsConnection) {
+    const std::vector<ColumnInfo> cols = {{"ID", FieldType::Number, 22, 6, 0},
+                                          {"DOC", FieldType::Clob, 4000}};
+    auto lob = std::make_shared<ServerLob>(QStringLiteral("長い文書"));
+    open({{1, Value(qzo::db::LobPtr(lob))}}, cols, QStringLiteral("SELECT ID, DOC FROM DOCS"));
+    key(Qt::Key_Right);
+    ASSERT_EQ(grid->SelectedField(), 1);
+    QGuiApplication::clipboard()->clear();
+    grid->SelectedRows().Clear();  // the one cell, not the record
+    grid->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("長い文書"));
+
+    QByteArray out;
+    ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLob>([](TfrmLob* d) {
+        EXPECT_EQ(d->txtData->Text(), QStringLiteral("長い文書"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(TfrmLob::ShowWindow(kClob, grid->DataLink()->ValueAt(0, 1), out, false,
+                                     qzo::app::release::kOracle19, false, QStringLiteral("UTF8"), false,
+                                     &conn));
+    EXPECT_EQ(lob->reads, 3);
+    EXPECT_EQ(lob->readsOnUiThread, 0);
+}
+
+// A read the user stopped reaches the caller as its ORA-01013 (reported as any
+// stopped statement) without the editor; another failure is told in a box.
+TEST_F(LobRead, ALobReadThatFailsOpensNoEditor) {
+    struct Case {
+        int error;
+        bool stopped;
+    };
+    for (const Case c : {Case{qzo::db::ora::UserCancel, true}, Case{22922, false}}) {
+        SCOPED_TRACE(c.error);
+        QByteArray out("before");
+        ScriptedResponder responder;
+        if (!c.stopped)
+            responder.answer(mb::IDOK);
+        const Value value(qzo::db::LobPtr(std::make_shared<ServerLob>(QStringLiteral("x"), c.error)));
+        try {
+            TfrmLob::ShowWindow(kClob, value, out, false, qzo::app::release::kOracle19, false, QString(),
+                                false, &conn);
+            ADD_FAILURE() << "the editor opened";
+        } catch (const qzo::db::EOracleError& e) {
+            EXPECT_TRUE(c.stopped) << e.what();
+            EXPECT_EQ(e.ErrorCode(), qzo::db::ora::UserCancel);
+        } catch (const qzo::platform::EAbort&) {
+            EXPECT_FALSE(c.stopped);
+        }
+        EXPECT_EQ(responder.messages().size(), c.stopped ? 0 : 1);
+        EXPECT_TRUE(out.isEmpty());
+    }
 }

@@ -169,6 +169,7 @@ public:
         return QString::fromUtf8(read());
     }
     QByteArray readBytes() override { return read(); }
+    bool readsFromServer() const override { return true; }
 
 private:
     bool isFile() const { return m_type == FieldType::BFile; }

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -530,6 +532,20 @@ __attribute__((visibility("default"))) void fakeoci_set_backend(fakeoci::Backend
 
 __attribute__((visibility("default"))) void fakeoci_refuse_attribute(std::uint32_t attribute) {
     g_refusedAttribute.store(attribute);
+}
+
+// While on, a LOB read waits in its round trip (a large value over a slow
+// network) until it is turned off or a break ends the read with ORA-01013.
+std::atomic<bool> g_holdLobReads{false};
+std::atomic<int> g_heldLobReads{0};
+
+__attribute__((visibility("default"))) void fakeoci_hold_lob_reads(int on) {
+    g_holdLobReads.store(on != 0);
+}
+
+// How many LOB reads wait right now.
+__attribute__((visibility("default"))) int fakeoci_held_lob_reads() {
+    return g_heldLobReads.load();
 }
 
 __attribute__((visibility("default"))) sword OCIEnvNlsCreate(void** envhpp, ub4, void*, void*, void*, void*,
@@ -1058,6 +1074,15 @@ __attribute__((visibility("default"))) sword OCILobRead2(void* svchp, void* errh
         return fail(errhp, 22289, "ORA-22289: cannot perform FILEREAD operation on an unopened file or LOB");
     if (piece != 0 || offset < 1)
         return fail(errhp, 24801, "ORA-24801: illegal parameter value in OCI lob function");
+    RoundTrip trip(svc);
+    if (g_holdLobReads.load()) {
+        ++g_heldLobReads;
+        while (g_holdLobReads.load() && !svc->needsReset.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        --g_heldLobReads;
+        if (svc->needsReset.load())
+            return fail(errhp, 1013, "ORA-01013: user requested cancel of current operation");
+    }
     size_t from = 0, to = 0;
     if (lob->binary) {
         from = std::min<size_t>(lob->bytes.size(), offset - 1);
