@@ -12477,6 +12477,12 @@ What you entered is kept.</translation>
 <context>
     <name>qzo::shell::ProgramArguments</name>
     <message>
+        <source>qzo: %1（qzo --help でオプションの一覧を表示）
+</source>
+        <translation>qzo: %1 (qzo --help lists the options)
+</translation>
+    </message>
+    <message>
         <source>使い方: qzo [オプション] [スイッチ...] [file.sql...]
 Zentrove for Oracle: Oracle データベースの開発と管理のためのデスクトップ クライアント。
 
@@ -12502,7 +12508,7 @@ Zentrove for Oracle: Oracle データベースの開発と管理のためのデ�
 開く。
 
 環境変数: QZO_CONFIG_DIR（設定。既定は ~/.config/qzo）、QZO_DATA_DIR（データ
-フォルダー。既定は ~/.local/share）、ORACLE_HOME、TNS_ADMIN、NLS_LANG、
+フォルダー。既定は ~/.local/share/QZO24）、ORACLE_HOME、TNS_ADMIN、NLS_LANG、
 LD_LIBRARY_PATH（Oracle クライアントを探す場所）、TERMINAL（SQL*Plus）。
 終了コード: 正常終了は 0、受け付けないコマンドラインは 2。
 qzo(1) を参照。
@@ -12533,16 +12539,10 @@ Each file opens in an SQL window of its own; while a copy of the program runs,
 the files open in that copy.
 
 Environment: QZO_CONFIG_DIR (settings, default ~/.config/qzo), QZO_DATA_DIR
-(data folder, default ~/.local/share), ORACLE_HOME, TNS_ADMIN, NLS_LANG,
+(data folder, default ~/.local/share/QZO24), ORACLE_HOME, TNS_ADMIN, NLS_LANG,
 LD_LIBRARY_PATH (where the Oracle client is looked for), TERMINAL (SQL*Plus).
 Exit status: 0 after a normal end, 2 for a command line it does not take.
 See qzo(1).
-</translation>
-    </message>
-    <message>
-        <source>qzo: %1（qzo --help でオプションの一覧を表示）
-</source>
-        <translation>qzo: %1 (qzo --help lists the options)
 </translation>
     </message>
 </context>

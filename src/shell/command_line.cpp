@@ -185,7 +185,7 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "開く。\n"
     "\n"
     "環境変数: QZO_CONFIG_DIR（設定。既定は ~/.config/qzo）、QZO_DATA_DIR（データ\n"
-    "フォルダー。既定は ~/.local/share）、ORACLE_HOME、TNS_ADMIN、NLS_LANG、\n"
+    "フォルダー。既定は ~/.local/share/QZO24）、ORACLE_HOME、TNS_ADMIN、NLS_LANG、\n"
     "LD_LIBRARY_PATH（Oracle クライアントを探す場所）、TERMINAL（SQL*Plus）。\n"
     "終了コード: 正常終了は 0、受け付けないコマンドラインは 2。\n"
     "qzo(1) を参照。\n");
