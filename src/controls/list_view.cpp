@@ -109,6 +109,9 @@ TqzListView::TqzListView(QWidget* parent) : QTreeWidget(parent) {
     setUniformRowHeights(true);
     setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A list whose columns are not set yet (the object list before a kind is
+    // chosen) shows an empty caption, not the column number Qt makes up.
+    headerItem()->setText(0, QString());
     header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(false);
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { ColumnClick(section); });

@@ -29,6 +29,14 @@ struct ListViewFixture : ::testing::Test {
 };
 }  // namespace
 
+TEST(ListViewHeader, AListWithoutColumnsShowsNoMadeUpCaption) {
+    TqzListView fresh;
+    ASSERT_EQ(fresh.columnCount(), 1);
+    EXPECT_EQ(fresh.model()->headerData(0, Qt::Horizontal).toString(), QString());
+    fresh.setHeaderLabels({QStringLiteral("NAME"), QStringLiteral("SIZE")});
+    EXPECT_EQ(fresh.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("SIZE"));
+}
+
 TEST_F(ListViewFixture, BeforeAnyClickItOrdersByCaptionAscending) {
     EXPECT_EQ(view.SortID(), 1);
     EXPECT_LT(view.Compare(view.Items(2), view.Items(0)), 0);
