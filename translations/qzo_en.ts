@@ -10311,6 +10311,10 @@ Connecting again with the same connection details.</translation>
         <source>COMMIT/ROLLBACKされていない変更があります。デバッグ用の再コンパイルでその変更も確定されます。続行しますか？</source>
         <translation>There are changes not yet committed or rolled back. Recompiling for debugging commits them too. Continue?</translation>
     </message>
+    <message>
+        <source>パラメータ「%1」は入力の REF CURSOR で、開いたカーソルは渡せません。</source>
+        <translation>Parameter &quot;%1&quot; is an IN REF CURSOR: an open cursor cannot be passed in.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::plsql::TDebugRun</name>

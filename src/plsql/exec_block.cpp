@@ -25,6 +25,7 @@ const QString kPlsqlTable = QStringLiteral("PL/SQL TABLE");
 const QString kTable = QStringLiteral("TABLE");
 const QString kVarray = QStringLiteral("VARRAY");
 const QString kObject = QStringLiteral("OBJECT");
+const QString kRefCursor = QStringLiteral("REF CURSOR");
 
 bool isComposite(const QString& type) {
     return type == kRecord || type == kPlsqlTable || type == kTable;
@@ -141,7 +142,12 @@ TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpress
     b.name = QString::number(i);
     b.direction = directionOf(n.image);
     const bool hasValue = !n.value.isEmpty();
-    if (n.type == kBoolean) {
+    if (n.type == kRefCursor) {
+        // A statement handle the server opens the cursor into, never a text:
+        // the rows are read from it after the call.
+        b.type = FieldType::Cursor;
+        b.direction = n.image == kImageInOut ? ParamDirection::InOut : ParamDirection::Out;
+    } else if (n.type == kBoolean) {
         b.type = FieldType::Integer;
         b.value = db::Value(0);  // the value itself is in the declaration
     } else if (n.type == QLatin1String("BINARY_INTEGER")) {
@@ -467,6 +473,16 @@ QString ProgramCallName(const TExecProgram& program) {
 TExecBlock BuildExecBlock(const std::vector<TExecNode>& nodes, const TExecProgram& program, bool debug,
                           const TEvaluateExpression& evaluate) {
     const Tree tree(nodes);
+    // An IN cursor has to come in open, and no typed value opens one: the
+    // program would only meet a closed cursor.
+    for (int i = 0; i < tree.size(); ++i) {
+        const TExecNode& n = tree.at(i);
+        if (tree.topLevel(i) && n.type == kRefCursor && n.image == kImageIn && !leftOut(tree, i))
+            throw qzo::platform::Exception(
+                QCoreApplication::translate(
+                    "qzo::plsql", "パラメータ「%1」は入力の REF CURSOR で、開いたカーソルは渡せません。")
+                    .arg(tree.display(i)));
+    }
     TExecBlock block;
     // The query form only for a function returning a nested table whose
     // arguments are all IN values of scalar or object types.

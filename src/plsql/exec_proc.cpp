@@ -544,34 +544,20 @@ void TfrmExecProc::ShowExecResult() {
         const QString path = GetDisplayPath(nodes, i);
         if (n.parent < 0 && n.type == QLatin1String("TABLE")) {
             out << path + QStringLiteral(" :");
-            if (!qryExec.Active() || qryExec.Eof()) {
-                out << tr("(レコードが見つかりませんでした)");
-            } else {
-                QStringList names;
-                for (int f = 0; f < qryExec.FieldCount(); ++f)
-                    names << qryExec.Fields(f).FieldName();
-                out << names.join(QLatin1Char('\t'));
-                try {
-                    for (; !qryExec.Eof(); qryExec.Next()) {
-                        QStringList values;
-                        for (int f = 0; f < qryExec.FieldCount(); ++f)
-                            values << grid::FieldDisplayText(qryExec.Fields(f).info(),
-                                                             qryExec.Fields(f).Value());
-                        out << values.join(QLatin1Char('\t'));
-                    }
-                } catch (...) {
-                    // The function raised after its first rows: the run failed,
-                    // and the rows so far and the output are still written.
-                    ExecStatus = TExecStatus::esEndError;
-                    qzo::platform::handleException(std::current_exception());
-                }
-            }
-            qryExec.Close();
-            out << QString();
+            ListRows(qryExec, {}, out);
         }
         db::Param* p = qryExec.FindParam(QString::number(i));
         if (!p)
             continue;
+        if (p->Cursor()) {
+            // The cursor the program opened: its rows, read on the same session.
+            out << path + QStringLiteral(" :");
+            const auto open = [this, p] { qryCursor.OpenCursor(*p); };
+            ListRows(qryCursor, open, out);
+            // read once: the server's cursor goes at once, not with the next run
+            qryCursor.Unprepare();
+            continue;
+        }
         if (p->IsNull()) {
             out << path + QStringLiteral(" : (null)");
         } else if (n.type == QLatin1String("PL/SQL BOOLEAN")) {
@@ -590,6 +576,34 @@ void TfrmExecProc::ShowExecResult() {
     txtOutput->SetText(out.join(QLatin1Char('\n')));
     if (ExecStatus == TExecStatus::esEndComplite)
         ConfirmRunComplete(cw);
+}
+
+void TfrmExecProc::ListRows(db::Query& rows, const std::function<void()>& open, QStringList& out) {
+    try {
+        if (open)
+            open();
+        if (!rows.Active() || rows.Eof()) {
+            out << tr("(レコードが見つかりませんでした)");
+        } else {
+            QStringList names;
+            for (int f = 0; f < rows.FieldCount(); ++f)
+                names << rows.Fields(f).FieldName();
+            out << names.join(QLatin1Char('\t'));
+            for (; !rows.Eof(); rows.Next()) {
+                QStringList values;
+                for (int f = 0; f < rows.FieldCount(); ++f)
+                    values << grid::FieldDisplayText(rows.Fields(f).info(), rows.Fields(f).Value());
+                out << values.join(QLatin1Char('\t'));
+            }
+        }
+    } catch (...) {
+        // The program's query raised after its first rows: the run failed, and
+        // the rows so far and the output are still written.
+        ExecStatus = TExecStatus::esEndError;
+        qzo::platform::handleException(std::current_exception());
+    }
+    rows.Close();
+    out << QString();
 }
 
 // ---------------------------------------------------------------------------

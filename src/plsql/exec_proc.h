@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -97,6 +98,8 @@ public:
     app::TqzFormQuery qryObjectType{this};
     app::TqzFormQuery qryLenSem{this};
     app::TqzFormQuery qryGetDate{this};
+    // Reads the rows of a REF CURSOR the run returned.
+    app::TqzFormQuery qryCursor{this};
 
 protected:
     void AfterCreate() override;
@@ -115,6 +118,10 @@ private:
     void pnlParamResize();
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     QList<QTreeWidgetItem*> AllNodes() const;
+    // The rows of `rows` after `open` opened them into the output: the field
+    // names and one line per row, tab-separated, or the note that there are
+    // none. A failing fetch ends the run as a failure, the rows so far listed.
+    void ListRows(db::Query& rows, const std::function<void()>& open, QStringList& out);
 
     bool m_loading = false;
     std::optional<QString> m_lengthSemantics;

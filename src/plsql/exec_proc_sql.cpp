@@ -238,8 +238,9 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
         node.declType = declarationType(row, userName, lengthSemantics);
         const int index = add(node);
 
-        if (row.dataType == QLatin1String("TABLE")) {
-            // a nested table's element rows make no nodes
+        if (row.dataType == QLatin1String("TABLE") || row.dataType == QLatin1String("REF CURSOR")) {
+            // a nested table's element rows make no nodes, nor does the row
+            // type of a strongly typed cursor, which comes back as rows
             while (r + 1 < rows.size() && rows[r + 1].dataLevel != 0)
                 ++r;
         } else if (row.dataType == QLatin1String("VARRAY")) {

@@ -482,6 +482,30 @@ TEST_F(DebugRunTest, Worker_TableFunctionIsOpenedThenDebugModeSwitchedOffAndItsR
         QStringLiteral("【 実行後パラメータ値 】\nRESULT :\nID\n1\n2\n\nX : 5\n\n【 DBMS_OUTPUT 値 】"));
 }
 
+// The cursor a debugged function returns comes back from the worker's call
+// and is read on the main session once the run has ended.
+TEST_F(DebugRunTest, Worker_RefCursorResultIsBoundAsACursorAndItsRowsListed) {
+    answerArgs(procArgsSql("F"), {{0, "", "REF CURSOR", "OUT"}});
+    openRunner("F", otFunction);
+    answerStart();
+    answerDebugger();
+    server->onFragment(":0 := F;").opensCursor("0", {{"ID", FieldType::Number}}, {{1}, {2}});
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    debugAndWait();
+    const auto call = server->lastStatement(QStringLiteral(":0 := F;"));
+    ASSERT_TRUE(call);
+    ASSERT_FALSE(call->binds.empty());
+    EXPECT_EQ(call->binds.front().name, QStringLiteral("0"));
+    EXPECT_EQ(call->binds.front().type, FieldType::Cursor);
+    EXPECT_EQ(call->binds.front().direction, qzo::db::ParamDirection::Out);
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nRESULT :\nID\n1\n2\n\n\n【 DBMS_OUTPUT 値 】"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
+}
+
 // ---------------------------------------------------------------------------
 // The held worker
 

@@ -343,6 +343,24 @@ TEST(ExecBlock, BindTypesAndDirectionsFollowTheNodes) {
     EXPECT_EQ(b.binds, expected);
 }
 
+// A cursor variable is no text: the server opens it into a statement handle
+// bound for it, as the function result, an OUT or an IN OUT argument.
+TEST(ExecBlock, RefCursorsAreBoundAsStatementHandles) {
+    const TExecBlock b =
+        build({node("RESULT", -1, kImageResult, "REF CURSOR"), node("N", -1, kImageIn, "NUMBER", "1"),
+               node("C", -1, kImageOut, "REF CURSOR"), node("IO", -1, kImageInOut, "REF CURSOR")});
+    EXPECT_FALSE(b.canOpen);
+    EXPECT_EQ(b.lines,
+              (QStringList{"BEGIN", "  :0 := S.P", "  (", "    :1,", "    :2,", "    :3", "  );", "END;"}));
+    const std::vector<TExecBind> expected = {
+        {"0", ParamDirection::Out, FieldType::Cursor, Value()},
+        {"1", ParamDirection::InOut, FieldType::Number, Value::number("1")},
+        {"2", ParamDirection::Out, FieldType::Cursor, Value()},
+        {"3", ParamDirection::InOut, FieldType::Cursor, Value()},
+    };
+    EXPECT_EQ(b.binds, expected);
+}
+
 TEST(ExecBlock, DateTypedAsAnExpressionIsEvaluated) {
     QStringList asked;
     const TExecBlock b =
@@ -370,6 +388,8 @@ TEST(ExecBlock, ValuesThatAreNotOfTheirTypeAreRefusedNamingTheParameter) {
         {{node("R", -1, kImageIn, "PL/SQL RECORD"), node("D", 0, kImageIn, "DATE", "tomorrow")},
          "パラメータ「R.D」の値「tomorrow」は日付として認識できません。"},
         {{node("W", -1, kImageIn, "RAW", "xyz")}, "パラメータ「W」の値「xyz」は16 進数ではありません。"},
+        {{node("C", -1, kImageIn, "REF CURSOR")},
+         "パラメータ「C」は入力の REF CURSOR で、開いたカーソルは渡せません。"},
     };
     for (const auto& c : cases) {
         try {

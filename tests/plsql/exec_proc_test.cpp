@@ -510,10 +510,59 @@ TEST_F(ExecProcTest, Run_TableFunctionListsItsRows) {
         runner->txtOutput->Text().contains(QStringLiteral("RESULT :\n(レコードが見つかりませんでした)\n\n")));
 }
 
-// A failed run, whether the call fails or a table function raises after its
-// first rows while they are read, is told as a failure; the parameters (the
-// rows so far) and DBMS_OUTPUT are still written, and neither DISABLE nor the
-// completion message follows.
+// A cursor variable comes back as the statement handle the server opened for
+// it, and its rows are listed as a table function's are. A strongly typed
+// cursor's row type, which servers before 18 list below it, makes no nodes and
+// no lines of the block.
+TEST_F(ExecProcTest, Run_RefCursorsComeBackAsCursorsAndListTheirRows) {
+    answerArgs(procArgsSql("F"), {{0, "", "REF CURSOR", "OUT"},
+                                  {1, "N", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "5"},
+                                  {2, "C", "REF CURSOR", "OUT", 0, {}, {}, {}, "SCOTT", "PKG", "EMP_CUR"},
+                                  {1, "", "PL/SQL RECORD", "OUT", 1},
+                                  {1, "EMPNO", "NUMBER", "OUT", 2, 22, 4},
+                                  {3, "X", "VARCHAR2", "OUT"}});
+    openRunner("F", otFunction);
+    EXPECT_EQ(tree(), (QStringList{"RESULT|REF CURSOR||REF CURSOR|79", "N|NUMBER|5|NUMBER|80",
+                                   "C|REF CURSOR||REF CURSOR|81", "X|VARCHAR2||VARCHAR2|81"}));
+    const QString block = QStringLiteral("BEGIN\n  :0 := F\n  (\n    :1,\n    :2,\n    :3\n  );\nEND;");
+    server->on(block)
+        .opensCursor("0", {{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}},
+                     {{1, "a"}, {2, nullptr}})
+        .opensCursor("2", {{"EMPNO", FieldType::Number}})
+        .setsOut("3", Value("x"));
+    runWithoutOutput(block);
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    ASSERT_EQ(call->binds.size(), 4u);
+    for (const size_t cursor : {0u, 2u}) {
+        EXPECT_EQ(call->binds[cursor].type, FieldType::Cursor) << cursor;
+        EXPECT_EQ(call->binds[cursor].direction, qzo::db::ParamDirection::Out) << cursor;
+    }
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nRESULT :\nID\tNAME\n1\ta\n2\t\n\nN : 5\nC "
+                             ":\n(レコードが見つかりませんでした)\n\nX : x\n\n【 DBMS_OUTPUT 値 】"));
+    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndComplite);
+}
+
+// An IN cursor would have to come in open, which no typed value makes: the
+// run is refused before anything reaches the server.
+TEST_F(ExecProcTest, Run_RefCursorGoingInRunsNothing) {
+    answerArgs(procArgsSql("P"), {{1, "C", "REF CURSOR", "IN"}});
+    openRunner("P", otProcedure);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(runner->btnExec, Qt::LeftButton);
+    EXPECT_EQ(ran(), QStringList{});
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text,
+              QStringLiteral("パラメータ「C」は入力の REF CURSOR で、開いたカーソルは渡せません。"));
+}
+
+// A failed run, whether the call fails or a table function or a returned
+// cursor raises after its first rows while they are read, is told as a
+// failure; the parameters (the rows so far) and DBMS_OUTPUT are still written,
+// and neither DISABLE nor the completion message follows.
 TEST_F(ExecProcTest, Run_ServerErrorIsShownAndTheOutputStillWritten) {
     auto runFailing = [this](const char* code) {
         server->on(kEnable).affects(0);
@@ -554,6 +603,23 @@ TEST_F(ExecProcTest, Run_ServerErrorIsShownAndTheOutputStillWritten) {
     runFailing("ORA-01476");
     EXPECT_TRUE(runner->txtOutput->Text().startsWith(
         QStringLiteral("【 実行後パラメータ値 】\nRESULT :\nID\n0\n1\n")));
+
+    answerArgs(procArgsSql("G"), {{1, "C", "REF CURSOR", "OUT"}, {2, "N", "NUMBER", "OUT"}});
+    openRunner("G", otProcedure);
+    server->on(QStringLiteral("BEGIN\n  G\n  (\n    :0,\n    :1\n  );\nEND;"))
+        .opensCursor("0", {{"ID", FieldType::Number}}, 100,
+                     [](qint64 row, Row& out) {
+                         if (row == 60)
+                             throw qzo::db::EOracleError(
+                                 1476, QStringLiteral("ORA-01476: divisor is equal to zero"));
+                         out[0] = Value(row);
+                     })
+        .setsOut("1", Value::number("3"));
+    runFailing("ORA-01476");
+    EXPECT_TRUE(
+        runner->txtOutput->Text().startsWith(QStringLiteral("【 実行後パラメータ値 】\nC :\nID\n0\n1\n")));
+    EXPECT_TRUE(runner->txtOutput->Text().contains(QStringLiteral("\n49\n\nN : 3\n")))
+        << "the parameters after the cursor are still listed";
 }
 
 TEST_F(ExecProcTest, Run_ValueThatIsNotADateRunsNothing) {

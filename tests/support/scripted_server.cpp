@@ -91,6 +91,28 @@ Rule& Rule::setsOut(const QString& name, const Value& value) {
     return *this;
 }
 
+Rule& Rule::opensCursor(const QString& name, std::vector<ColumnInfo> columns, std::vector<Row> rows) {
+    auto cursor = std::make_shared<Answer>();
+    cursor->rows = std::make_shared<const std::vector<Row>>(std::move(rows));
+    return addCursor(name, std::move(columns), std::move(cursor));
+}
+
+Rule& Rule::opensCursor(const QString& name, std::vector<ColumnInfo> columns, qint64 rowCount,
+                        RowGenerator generator) {
+    auto cursor = std::make_shared<Answer>();
+    cursor->generator = std::move(generator);
+    cursor->generatedRows = rowCount;
+    return addCursor(name, std::move(columns), std::move(cursor));
+}
+
+Rule& Rule::addCursor(const QString& name, std::vector<ColumnInfo> columns, std::shared_ptr<Answer> cursor) {
+    cursor->hasColumns = true;
+    cursor->columns = std::make_shared<const std::vector<ColumnInfo>>(std::move(columns));
+    std::lock_guard lock(m_server->m_mutex);
+    current().cursors.emplace_back(name.startsWith(QLatin1Char(':')) ? name.mid(1) : name, std::move(cursor));
+    return *this;
+}
+
 Rule& Rule::hold() {
     std::lock_guard lock(m_server->m_mutex);
     current().hold = true;
@@ -214,6 +236,12 @@ public:
     ScriptedStatement(ScriptedServer* server, std::shared_ptr<ScriptedServer::SessionState> session,
                       const QString& sql)
         : m_server(server), m_session(std::move(session)), m_sql(sql), m_kind(db::commandKind(sql)) {}
+    // A cursor a call opened: executed already, it only describes and fetches.
+    ScriptedStatement(ScriptedServer* server, std::shared_ptr<ScriptedServer::SessionState> session,
+                      const Rule::Answer& opened)
+        : ScriptedStatement(server, std::move(session), QString()) {
+        m_answer = opened;
+    }
 
     db::ExecResult execute(std::vector<db::Bind>& binds, int iterations) override {
         Call call;
@@ -264,6 +292,13 @@ public:
             for (const auto& [name, v] : m_answer.outs)
                 if (name.compare(b.name, Qt::CaseInsensitive) == 0) {
                     b.values.assign(size_t(std::max(1, iterations)), v);
+                }
+            if (b.type != FieldType::Cursor)
+                continue;
+            for (const auto& [name, cursor] : m_answer.cursors)
+                if (name.compare(b.name, Qt::CaseInsensitive) == 0) {
+                    b.values.assign(1, Value());
+                    b.cursor = std::make_shared<ScriptedStatement>(m_server, m_session, *cursor);
                 }
         }
         db::ExecResult r;

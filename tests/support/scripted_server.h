@@ -9,6 +9,7 @@
 //   server.onFragment("DELETE FROM").affects(3);
 //   server.onRegex("^DROP ").fails(1031, "ORA-01031: insufficient privileges");
 //   server.on("BEGIN x; END;").affects(0).then().fails(20001, "second call fails");
+//   server.on("BEGIN :C := F; END;").opensCursor("C", {{"ID", FieldType::Number}}, {{1}, {2}});
 //   Rule& r = server.on("BEGIN slow; END;").hold();  // r.waitHeld(); r.release();
 //
 // Matching: exact text after whitespace normalisation (case-sensitive), a
@@ -94,6 +95,12 @@ public:
     // shorter one succeeds with one row per iteration.
     Rule& failsAt(int element, int code, const QString& message);
     Rule& setsOut(const QString& name, const Value& value);
+    // A REF CURSOR bound OUT or IN OUT under the name (type Cursor) comes back
+    // opened on these rows, as a program that opened it for a query hands it
+    // over; a generator that throws makes the fetch of that row fail.
+    Rule& opensCursor(const QString& name, std::vector<ColumnInfo> columns, std::vector<Row> rows = {});
+    Rule& opensCursor(const QString& name, std::vector<ColumnInfo> columns, qint64 rowCount,
+                      RowGenerator generator);
     // The call waits in its thread until release() (or a cancel, which ends it
     // with ORA-01013).
     Rule& hold();
@@ -132,6 +139,8 @@ private:
         qint64 affectedEach = -1;
         int failAt = -1;
         std::vector<std::pair<QString, Value>> outs;
+        // The REF CURSORs the call opens, by bind name: each the answer of its query.
+        std::vector<std::pair<QString, std::shared_ptr<const Answer>>> cursors;
         bool hold = false;
         bool ignoresCancel = false;
         int infoCode = 0;
@@ -140,6 +149,7 @@ private:
     enum class Match { Exact, Fragment, Regex };
 
     Rule(ScriptedServer* server, Match match, const QString& text, const QRegularExpression& re);
+    Rule& addCursor(const QString& name, std::vector<ColumnInfo> columns, std::shared_ptr<Answer> cursor);
     bool matches(const Call& call, const QString& normalized) const;
     Answer& current() { return m_answers.back(); }
 
