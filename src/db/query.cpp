@@ -27,16 +27,34 @@ struct Query::Ahead {
     std::shared_ptr<SessionTask> task;
 };
 
+namespace {
+
+// A value's text and bytes; a LOB's read through `connection`, the one of the
+// session it came from, when there is one.
+QString textOf(const Value& v, Connection* connection) {
+    return connection && v.kind() == Value::Kind::Lob ? connection->ReadLobText(v.toLob()) : v.toString();
+}
+
+QByteArray bytesOf(const Value& v, Connection* connection) {
+    return connection && v.kind() == Value::Kind::Lob ? connection->ReadLobBytes(v.toLob()) : v.toBytes();
+}
+
+}  // namespace
+
+QString Param::AsString() const {
+    return textOf(m_values[0], m_query->GetConnection());
+}
+
+QByteArray Param::AsBytes() const {
+    return bytesOf(m_values[0], m_query->GetConnection());
+}
+
 QString Field::AsString() const {
-    const db::Value v = Value();
-    Connection* c = v.kind() == db::Value::Kind::Lob ? m_source->lobConnection() : nullptr;
-    return c ? c->ReadLobText(v.toLob()) : v.toString();
+    return textOf(Value(), m_source->lobConnection());
 }
 
 QByteArray Field::AsBytes() const {
-    const db::Value v = Value();
-    Connection* c = v.kind() == db::Value::Kind::Lob ? m_source->lobConnection() : nullptr;
-    return c ? c->ReadLobBytes(v.toLob()) : v.toBytes();
+    return bytesOf(Value(), m_source->lobConnection());
 }
 
 Query::Query(Connection* connection) {
@@ -101,7 +119,7 @@ void Query::rescanParams() {
             if (o && o->Name() == name)
                 p = std::move(o);
         if (!p) {
-            p = std::make_unique<Param>(name);
+            p = std::make_unique<Param>(name, this);
             p->SetArraySize(m_arraySize);
         }
         m_params.push_back(std::move(p));

@@ -26,7 +26,9 @@ class Query;
 
 class Param {
 public:
-    explicit Param(const QString& name) : m_name(name) { m_values.resize(1); }
+    // `query`: the query whose parameter this is; an OUT LOB is read through its
+    // connection.
+    Param(const QString& name, const Query* query) : m_name(name), m_query(query) { m_values.resize(1); }
 
     QString Name() const { return m_name; }
     ParamDirection ParamType() const { return m_direction; }
@@ -41,7 +43,9 @@ public:
     bool IsNull() const { return m_values[0].isNull(); }
     void Clear() { std::fill(m_values.begin(), m_values.end(), db::Value()); }
 
-    QString AsString() const { return m_values[0].toString(); }
+    // An OUT LOB's content is read as a call of the query's connection (see
+    // Connection::ReadLobText).
+    QString AsString() const;
     void SetAsString(const QString& v) { set(v, FieldType::Varchar2); }
     qint64 AsInteger() const { return m_values[0].toInteger(); }
     void SetAsInteger(qint64 v) { set(v, FieldType::Integer); }
@@ -49,7 +53,7 @@ public:
     void SetAsFloat(double v) { set(v, FieldType::BinaryDouble); }
     QDateTime AsDateTime() const { return m_values[0].toDateTime(); }
     void SetAsDateTime(const QDateTime& v) { set(v, FieldType::Date); }
-    QByteArray AsBytes() const { return m_values[0].toBytes(); }
+    QByteArray AsBytes() const;
     void SetAsBytes(const QByteArray& v) { set(v, FieldType::Raw); }
 
     // Array binds: one value per row of an Execute(times).
@@ -71,6 +75,7 @@ private:
             m_type = t;
     }
     QString m_name;
+    const Query* m_query;
     ParamDirection m_direction = ParamDirection::In;
     FieldType m_type = FieldType::Unknown;
     int m_size = 0;

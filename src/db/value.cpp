@@ -289,8 +289,15 @@ bool Value::operator==(const Value& other) const {
         return false;
     if (m_kind == Kind::Lob) {
         LobPtr a = std::get<LobPtr>(m_data), b = std::get<LobPtr>(other.m_data);
-        return a == b || (a->isBinary() == b->isBinary() && (a->isBinary() ? a->readBytes() == b->readBytes()
-                                                                           : a->readText() == b->readText()));
+        if (a == b)
+            return true;
+        // The content of a LOB on the server is a round trip, which belongs to
+        // its connection's call and cannot be made here: two locators are two
+        // values (an edited LOB is written back even when its text came out the same).
+        if (a->readsFromServer() || b->readsFromServer())
+            return false;
+        return a->isBinary() == b->isBinary() &&
+               (a->isBinary() ? a->readBytes() == b->readBytes() : a->readText() == b->readText());
     }
     return m_data == other.m_data;
 }

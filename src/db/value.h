@@ -118,7 +118,9 @@ public:
     Kind kind() const { return m_kind; }
     bool isNull() const { return m_kind == Kind::Null; }
 
-    QString toString() const;  // NULL gives ""; NUMBER its exact text
+    // NULL gives ""; NUMBER its exact text. A LOB's content is read here: for one
+    // on the server, on the user-interface thread, use Connection::ReadLobText.
+    QString toString() const;
     // The text of a String, Number or RowId value without a copy; empty otherwise.
     QStringView textView() const {
         if (auto* s = std::get_if<QString>(&m_data))
@@ -132,7 +134,8 @@ public:
     QByteArray toBytes() const;
     LobPtr toLob() const;
 
-    // Same kind and same content (NUMBER compares as text).
+    // Same kind and same content (NUMBER compares as text). Two LOBs are equal
+    // as one locator, or by content when both are held in memory.
     bool operator==(const Value& other) const;
 
 private:

@@ -76,9 +76,10 @@ QString OutputText(const TExecNode& node, const db::Param& p) {
             v.chop(1);
         return v;
     }
-    // A text argument bound as a LOB shows its whole text.
+    // A text argument bound as a LOB shows its whole text, read as a call of
+    // the runner's connection.
     if (type == db::FieldType::Clob || type == db::FieldType::NClob)
-        return p.Value().toString();
+        return p.AsString();
     db::ColumnInfo info{node.text, type};
     // A parameter has no declared precision: the digits beyond the
     // microseconds are shown when the server returned any.
@@ -534,6 +535,7 @@ void TfrmExecProc::ShowExecResult() {
     m_debugRun->EndOfRun(cw, ExecStatus == TExecStatus::esEndError);
 
     QStringList out{tr("【 実行後パラメータ値 】")};
+    bool lobFailed = false;
     const std::vector<TExecNode> nodes = ParameterNodes();
     for (int i = 0; i < int(nodes.size()); ++i) {
         const TExecNode& n = nodes[size_t(i)];
@@ -567,8 +569,19 @@ void TfrmExecProc::ShowExecResult() {
                 out << path + QStringLiteral(" : FALSE");
             else if (ok && v == 1)
                 out << path + QStringLiteral(" : TRUE");
-        } else {
+        } else if (p->Value().kind() != db::Value::Kind::Lob) {
             out << path + QStringLiteral(" : ") + OutputText(n, *p);
+        } else if (!lobFailed) {
+            // A LOB's text that cannot be read, or whose read Esc stopped,
+            // fails the run: its line and those of the LOBs after it are left
+            // out, the other values and the output are still written.
+            try {
+                out << path + QStringLiteral(" : ") + OutputText(n, *p);
+            } catch (...) {
+                lobFailed = true;
+                ExecStatus = TExecStatus::esEndError;
+                qzo::platform::handleException(std::current_exception());
+            }
         }
     }
 

@@ -167,10 +167,11 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
                 if (view.contains(QLatin1String("\r\n")))
                     ++splitRows[i];
             } else {
-                const QString shown = value.toString();
+                // A CLOB comes as a locator, its text read here as a call of
+                // the connection: Esc during a long read stops the unload.
+                const QString shown = f.AsString();
                 AppendUnloadField(text, false, enclose[i], shown);
                 measure(i, shown);
-                // A CLOB comes as a locator, its text read here.
                 if (shown.contains(QLatin1String("\r\n")))
                     ++splitRows[i];
             }

@@ -468,3 +468,33 @@ TEST_F(DataSetTest, FailedUndoOfAChangeToSeveralRowsRollsTheSessionBack) {
     EXPECT_TRUE(conn.AutoCommit());
     EXPECT_EQ(ds->State(), DataSetState::Edit);
 }
+
+// The old content of an edited LOB is not read to see whether it changed: the
+// read is a round trip, which belongs to a call of the connection, not to the
+// building of the statement. The new value is written whatever it holds.
+TEST_F(DataSetTest, AnEditedLobIsWrittenWithoutReadingTheOldOne) {
+    const QString sql = QStringLiteral("SELECT D.ROWID, D.* FROM DOCS D");
+    server.on(sql).returns({{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}, {"DOC", FieldType::Clob}},
+                           {{Value::rowId("AAAR1"), 1, ScriptedServer::lob("same")},
+                            {Value::rowId("AAAR2"), 2, ScriptedServer::lob("other")}});
+    auto& upd = server.on("UPDATE DOCS SET DOC = :N1 WHERE ROWID = :RID").affects(1);
+    qzo::test::Rule& reads = server.onLobRead();
+    auto ds = open(sql);
+    ASSERT_TRUE(ds->FieldByName(QStringLiteral("DOC")).AsLob()->readsFromServer());
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("DOC")).SetValue(Value(makeMemoryLob(QStringLiteral("same"))));
+    ds->Post();
+    EXPECT_EQ(reads.calls(), 0);
+    EXPECT_EQ(upd.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")),
+              Value(makeMemoryLob(QStringLiteral("same"))));
+    // Editing only another column leaves the LOB alone: one locator is one value.
+    server.on("UPDATE DOCS SET ID = :N1 WHERE ROWID = :RID").affects(1);
+    ds->Next();
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("ID")).SetValue(3);
+    ds->Post();
+    EXPECT_EQ(reads.calls(), 0);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->sql,
+              QStringLiteral("UPDATE DOCS SET ID = :N1 WHERE ROWID = :RID"));
+}

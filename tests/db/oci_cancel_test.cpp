@@ -2,6 +2,7 @@
 // a busy session, and two sessions of one logon working from two threads.
 #include "db/fake_oci/oci_test_fixture.h"
 #include "platform/wait_cursor.h"
+#include "support/esc_when_held.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -283,45 +284,44 @@ TEST_F(OciTest, EscDuringALobReadOfTheUserInterfaceThreadEndsItAndTheValueReadsL
     q.Open();
     const LobPtr doc = q.Fields(0).AsLob();
     ASSERT_TRUE(doc && doc->readsFromServer());
+    // A CLOB an execution hands back in an OUT parameter (a stored program's).
+    const QString call = QStringLiteral("BEGIN :O := GET_DOC; END;");
+    server.on(call).setsOut("O", Value(makeMemoryLob(text)));
+    Query proc(c.get());
+    proc.SetSQL(call);
+    proc.ParamByName(QStringLiteral("O")).SetParamType(ParamDirection::Out);
+    proc.ParamByName(QStringLiteral("O")).SetDataType(FieldType::Clob);
+    proc.ExecSQL();
+    ASSERT_TRUE(proc.ParamByName(QStringLiteral("O")).Value().toLob()->readsFromServer());
     QWidget w;
     w.setObjectName(QStringLiteral("frmMain"));
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    // The connection's own read, and a field's text and bytes.
+    // The connection's own read, a field's text and bytes, and an OUT parameter's.
     const std::vector<std::pair<const char*, std::function<void()>>> readers = {
         {"ReadLobText", [&] { c->ReadLobText(doc); }},
         {"AsString", [&] { q.Fields(0).AsString(); }},
         {"AsBytes", [&] { q.Fields(0).AsBytes(); }},
+        {"Param AsString", [&] { proc.ParamByName(QStringLiteral("O")).AsString(); }},
+        {"Param AsBytes", [&] { proc.ParamByName(QStringLiteral("O")).AsBytes(); }},
     };
     for (const auto& [name, read] : readers) {
         SCOPED_TRACE(name);
         HeldLobReads reads;
         ASSERT_TRUE(reads.hold && reads.held);
-        bool busy = false;
-        QElapsedTimer sinceEsc;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (reads.held() == 0 || sinceEsc.isValid())
-                return;
-            busy = qzo::platform::isBusy();
-            sinceEsc.start();
-            QTest::keyClick(&w, Qt::Key_Escape);
-        });
-        timer.start(10);
+        qzo::test::EscWhenHeld esc(&w, [&] { return reads.held() > 0; });
         try {
             read();
             ADD_FAILURE() << "the read ended without error";
         } catch (const EOracleError& e) {
             EXPECT_EQ(e.ErrorCode(), ora::UserCancel) << e.what();
         }
-        timer.stop();
-        ASSERT_TRUE(sinceEsc.isValid());
-        EXPECT_LT(sinceEsc.elapsed(), 1000);
-        EXPECT_TRUE(busy) << "the read ran outside the busy state";
+        esc.Stopped();
     }
     EXPECT_EQ(c->ReadLobText(doc), text);
     EXPECT_EQ(c->ReadLobBytes(doc), text.toUtf8());
     EXPECT_EQ(q.Fields(0).AsString(), text);
+    EXPECT_EQ(proc.ParamByName(QStringLiteral("O")).AsString(), text);
     EXPECT_EQ(c->ExecSQL(QStringLiteral("BEGIN NULL; END;")), 0);
 }

@@ -2,6 +2,10 @@
 // create text the source page shows, the saved file and the 21c source.
 #include "table_editor_fixture.h"
 
+#include "support/esc_when_held.h"
+
+#include <QDirIterator>
+
 using namespace qzo::app;
 
 // The script output's options with the rows in the script itself, restored afterwards.
@@ -211,4 +215,81 @@ TEST_F(TableEditorTest, SourcePageOn21cLeavesOutTheLobClauseOfAJsonColumn) {
                       "BUFFER_POOL DEFAULT )\n    INDEX SYS_IL\n)"))
         << text.toStdString();
     EXPECT_FALSE(text.contains("SYS_LOB_J"));
+}
+
+// A CLOB of the rows is read as a call of the editor's connection: the read
+// waits in the busy state and Esc ends it within a second, as a stopped fetch
+// ends the script; a read that fails ends it with its error. Either way nothing
+// of the row being read is written, the data file stays as it was, and the
+// script does not come back as written.
+TEST_F(TableEditorTest, AStoppedOrFailedClobReadEndsTheRowScriptWithoutItsRow) {
+    const RowScriptOptions scriptOptions;
+    G_ScriptOption.Index = false;
+    G_ScriptOption.OneScript = false;
+    G_ScriptOption.Dir = false;
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("DOC", "CLOB", 4000, nullptr, nullptr, "", nullptr)});
+    ServeConstraints({});
+    server.on("SELECT * FROM SCOTT.EMP")
+        .returns(
+            {{"EMPNO", FieldType::Number}, {"DOC", FieldType::Clob}},
+            {{1, qzo::test::ScriptedServer::lob("first")}, {2, qzo::test::ScriptedServer::lob("second")}});
+    main.main.show();
+    QApplication::setActiveWindow(&main.main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main.main));
+    struct Case {
+        const char* name;
+        bool dataFile;  // the rows in a UTF-8 data file, else in the script (UTF-16)
+        bool fails;     // the read fails, else Esc stops it
+    };
+    for (const Case c :
+         {Case{"Esc, rows in the script", false, false}, Case{"Esc, rows in a data file", true, false},
+          Case{"a failing read, rows in a data file", true, true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir out;
+        G_ScriptOption.InsertMode = c.dataFile ? 1 : 0;
+        G_ScriptOption.Path = out.path() + u'/';
+        G_Option.Encoding = int(qzo::platform::TextEncoding::Utf8);
+        // The first CLOB reads at once, the second waits for Esc or fails.
+        qzo::test::Rule& reads = server.onLobRead();
+        if (c.fails)
+            reads.then().fails(22922, "ORA-22922: nonexistent LOB value");
+        else
+            reads.then().hold();
+        qzo::test::EscWhenHeld esc(&main.main, [&] { return reads.heldCount() > 0; });
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        bool stopped = false, failed = false;
+        try {
+            TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
+        } catch (const qzo::platform::EAbort&) {
+            stopped = true;
+        } catch (const qzo::db::EOracleError& e) {
+            failed = e.ErrorCode() == 22922;
+        }
+        EXPECT_EQ(reads.calls(), 2);
+        if (c.fails) {
+            EXPECT_TRUE(failed);
+        } else {
+            EXPECT_TRUE(stopped);
+            esc.Stopped();
+        }
+        const QString script =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        EXPECT_TRUE(script.startsWith("CREATE TABLE SCOTT.EMP")) << script.toStdString();
+        EXPECT_FALSE(script.contains("VALUES(2")) << script.toStdString();
+        if (c.dataFile) {
+            EXPECT_FALSE(script.contains("INSERT"));
+            // Nothing of a data file that was not finished.
+            QStringList files;
+            for (QDirIterator it(out.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                 it.hasNext();)
+                files << it.next();
+            EXPECT_TRUE(files.isEmpty()) << files.join(", ").toStdString();
+        } else {
+            EXPECT_TRUE(script.endsWith("INSERT INTO SCOTT.EMP VALUES(1,'first')\r\n/\r\n"))
+                << script.toStdString();
+        }
+    }
 }

@@ -1,4 +1,5 @@
 // The INSERT statements of the table script output and the data-file places.
+#include "db/errors.h"
 #include "editors/table/table_rows.h"
 #include "platform/text_file.h"
 
@@ -57,11 +58,11 @@ TEST(TableRowScript, ValuesAsLiterals) {
          "'a' || CHR(10) || 'b'"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(InsertValue(c.type, c.value).toStdString(), c.text.toStdString()) << c.name;
+        EXPECT_EQ(InsertValue(c.type, c.value, nullptr).toStdString(), c.text.toStdString()) << c.name;
 
     // A long CLOB goes in pieces of at most 4,000 bytes; a character is never split.
     const QString text = QString(3999, 'x') + QStringLiteral("あい");
-    EXPECT_EQ(InsertValue(FieldType::NClob, Value(qzo::db::makeMemoryLob(text))).toStdString(),
+    EXPECT_EQ(InsertValue(FieldType::NClob, Value(qzo::db::makeMemoryLob(text)), nullptr).toStdString(),
               ("TO_CLOB('" + QString(3999, 'x') + "') || TO_CLOB('あい')").toStdString());
     EXPECT_EQ(SplitTextBytes(QString(8000, 'y'), 4000).size(), 2);
     // A character outside the basic plane is four bytes and one piece.
@@ -72,9 +73,10 @@ TEST(TableRowScript, ValuesAsLiterals) {
               QStringList({"ab", QString::fromUtf8("\xC3\xA9")}));
 
     bool lost = false;
-    EXPECT_EQ(InsertValue(FieldType::Blob, Value(), &lost), "null");
+    EXPECT_EQ(InsertValue(FieldType::Blob, Value(), nullptr, &lost), "null");
     EXPECT_FALSE(lost);
-    EXPECT_EQ(InsertValue(FieldType::Blob, Value(qzo::db::makeMemoryLob(QByteArray("x"))), &lost), "null");
+    EXPECT_EQ(InsertValue(FieldType::Blob, Value(qzo::db::makeMemoryLob(QByteArray("x"))), nullptr, &lost),
+              "null");
     EXPECT_TRUE(lost);
 }
 
@@ -84,7 +86,7 @@ TEST(TableRowScript, LinesWrapAfterSeventyCharactersWithoutSplittingAValue) {
     // Rows are appended one after the other; each line counts from its own start.
     QString out = "earlier text";
     for (int r = 0; r < 2; ++r) {
-        TInsertRow row(out, "SCOTT.EMP", "");
+        TInsertRow row(out, "SCOTT.EMP", "", nullptr);
         row.add(FieldType::Number, Value(1));
         row.add(FieldType::Varchar2, Value(long58));
         row.add(FieldType::Varchar2, Value("x"));
@@ -93,7 +95,7 @@ TEST(TableRowScript, LinesWrapAfterSeventyCharactersWithoutSplittingAValue) {
     const QString one = "INSERT INTO SCOTT.EMP VALUES(1," + long60 + ",\r\n'x')\r\n/\r\n";
     EXPECT_EQ(out, "earlier text" + one + one);
     out.clear();
-    TInsertRow row(out, "T", "(A,B)");
+    TInsertRow row(out, "T", "(A,B)", nullptr);
     row.add(FieldType::Number, Value::number("2.5"));
     row.add(FieldType::Date, Value());
     row.end();
@@ -168,17 +170,17 @@ TEST(TableRowScript, RowsFromABlocksUtf8AreTheBytesOfTheTextStatements) {
     }
     block.finish();
     QString text = QStringLiteral("-- earlier\r\n");
-    TInsertRowUtf8 utf8Row(QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"));
+    TInsertRowUtf8 utf8Row(QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"), nullptr);
     // The same rows a whole row at a time, their columns in another order.
-    TInsertRowUtf8 wholeRows(QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"));
+    TInsertRowUtf8 wholeRows(QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"), nullptr);
     QString reordered;
     std::vector<int> columns;
     for (int c = n - 1; c >= 0; --c)
         columns.push_back(c);
     bool lostText = false, lostUtf8 = false;
     for (int r = 0; r < block.rowCount(); ++r) {
-        TInsertRow row(text, QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"));
-        TInsertRow backwards(reordered, QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"));
+        TInsertRow row(text, QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"), nullptr);
+        TInsertRow backwards(reordered, QStringLiteral("\"表\".T"), QStringLiteral("(\"列\",B)"), nullptr);
         utf8Row.begin();
         for (int c = 0; c < n; ++c) {
             row.add(types[size_t(r)], block.value(r, c), &lostText);
@@ -242,11 +244,11 @@ TEST(TableRowScript, TextsOfEveryShortLengthWithACharacterThatNeedsCareAnywhere)
     block.finish();
     std::vector<FieldType> all = types;
     all.push_back(FieldType::Number);
-    TInsertRowUtf8 rows(QStringLiteral("T"), QString());
+    TInsertRowUtf8 rows(QStringLiteral("T"), QString(), nullptr);
     rows.setColumns({0, 1, 2, 3}, all);
     QString text;
     for (int r = 0; r < block.rowCount(); ++r) {
-        TInsertRow row(text, QStringLiteral("T"), QString());
+        TInsertRow row(text, QStringLiteral("T"), QString(), nullptr);
         for (int c = 0; c < 4; ++c)
             row.add(all[size_t(c)], block.value(r, c));
         row.end();
@@ -315,10 +317,10 @@ TEST(TableRowScript, AValueThatMovesTheBufferMidRowLeavesTheRestOfTheRowWhole) {
     block.finish();
     QString text;
     QByteArray bytes;
-    TInsertRowUtf8 rows(QStringLiteral("T"), QString());
+    TInsertRowUtf8 rows(QStringLiteral("T"), QString(), nullptr);
     rows.setColumns({0, 1, 2, 3, 4}, types);
     for (int r = 0; r < block.rowCount(); ++r) {
-        TInsertRow row(text, QStringLiteral("T"), QString());
+        TInsertRow row(text, QStringLiteral("T"), QString(), nullptr);
         for (int c = 0; c < int(types.size()); ++c)
             row.add(types[size_t(c)], block.value(r, c));
         row.end();
@@ -330,4 +332,39 @@ TEST(TableRowScript, AValueThatMovesTheBufferMidRowLeavesTheRestOfTheRowWhole) {
         }
     }
     EXPECT_EQ(bytes, qzo::platform::encodeText(text, qzo::platform::TextEncoding::Utf8).bytes);
+}
+
+// A row whose CLOB cannot be read (or whose read the user stopped) leaves no
+// part of its statement: what the rows before it wrote stays as it was.
+TEST(TableRowScript, ARowWhoseClobCannotBeReadLeavesNothingOfItsStatement) {
+    class Unreadable : public qzo::db::LobLocator {
+    public:
+        bool isBinary() const override { return false; }
+        qint64 length() override { return 1; }
+        QString readText() override {
+            throw qzo::db::EOracleError(22922, "ORA-22922: nonexistent LOB value");
+        }
+        QByteArray readBytes() override { return readText().toUtf8(); }
+    };
+    qzo::db::RowBlock block(2);
+    block.appendRow();
+    block.set(0, Value(1));
+    block.setLob(1, qzo::db::makeMemoryLob(QStringLiteral("a")));
+    block.appendRow();
+    block.set(0, Value(2));
+    block.setLob(1, std::make_shared<Unreadable>());
+    block.finish();
+    const std::vector<FieldType> types = {FieldType::Number, FieldType::Clob};
+    TInsertRowUtf8 rows(QStringLiteral("T"), QString(), nullptr);
+    rows.setColumns({0, 1}, types);
+    EXPECT_FALSE(rows.addRow(block, 0));
+    const QByteArray first = rows.bytes().toByteArray();
+    try {
+        rows.addRow(block, 1);
+        ADD_FAILURE() << "the row was written";
+    } catch (const qzo::db::EOracleError& e) {
+        EXPECT_EQ(e.ErrorCode(), 22922);
+    }
+    EXPECT_EQ(rows.bytes().toByteArray(), first);
+    EXPECT_EQ(first, "INSERT INTO T VALUES(1,'a')\r\n/\r\n");
 }

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "plsql/exec_proc_sql.h"
 #include "plsql/plsql_registration.h"
+#include "support/esc_when_held.h"
 
 #include <QMdiSubWindow>
 #include <QSplitter>
@@ -736,6 +737,51 @@ TEST_F(ExecProcTest, Run_ClobArgumentsAreLobsAndShowTheirWholeText) {
     EXPECT_EQ(runner->txtOutput->Text(), QStringLiteral("【 実行後パラメータ値 】\nA : abc\nB : ") +
                                              longText +
                                              QStringLiteral("\nC : 日本\nD : v\n\n【 DBMS_OUTPUT 値 】"));
+}
+
+// A CLOB that comes back is read as a call of the runner's connection: the
+// read waits in the busy state and Esc ends it within a second. A read stopped
+// so, or one that fails, fails the run: the error is told, the other values
+// and DBMS_OUTPUT are still written, and neither DISABLE nor the completion
+// message follows.
+TEST_F(ExecProcTest, Run_AClobResultWhoseReadIsStoppedOrFailsFailsTheRun) {
+    answerArgs(procArgsSql("P"), {{1, "B", "CLOB", "OUT"}, {2, "D", "VARCHAR2", "OUT"}});
+    openRunner("P", otProcedure);
+    host->main.show();
+    QApplication::setActiveWindow(&host->main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host->main));
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1\n  );\nEND;");
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the read fails" : "Esc stops the read");
+        server->on(kEnable).affects(0);
+        server->on(block).setsOut("0", qzo::test::ScriptedServer::lob("long text")).setsOut("1", Value("v"));
+        server->on(kSqlGetLine)
+            .setsOut("LINE", Value("before"))
+            .setsOut("STATUS", Value(0))
+            .then()
+            .setsOut("STATUS", Value(1));
+        qzo::test::Rule& reads = server->onLobRead();
+        if (fails)
+            reads.fails(22922, QStringLiteral("ORA-22922: nonexistent LOB value"));
+        else
+            reads.hold();
+        server->clearLog();
+        qzo::test::EscWhenHeld esc(&host->main, [&] { return reads.heldCount() > 0; });
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        runner->btnExecClick();
+        EXPECT_EQ(reads.calls(), 1);
+        if (!fails)
+            esc.Stopped();
+        EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages().first().text.contains(fails ? "ORA-22922" : "ORA-01013"))
+            << responder.messages().first().text.toStdString();
+        EXPECT_EQ(ran().mid(0, 3), (QStringList{kEnable, block, kSqlGetLine}));
+        EXPECT_EQ(ran().last(), kSqlGetLine);  // neither DISABLE nor the completion message
+        EXPECT_EQ(runner->txtOutput->Text(),
+                  QStringLiteral("【 実行後パラメータ値 】\nD : v\n\n【 DBMS_OUTPUT 値 】\nbefore"));
+    }
 }
 
 TEST_F(ExecProcTest, Run_DateAndTimestampResultsKeepTheirSecondsAndEveryFractionDigit) {

@@ -231,6 +231,83 @@ void LogonRule::release(int logons) {
 
 // ---- driver, session, statement --------------------------------------------
 
+// A CLOB of lob(): unbound as the test makes it; bound to the session that
+// fetched it or got it as an OUT value, whose reads the LOB rule answers.
+class ScriptedLob : public db::LobLocator {
+public:
+    explicit ScriptedLob(QString text) : m_text(std::move(text)) {}
+    ScriptedLob(QString text, ScriptedServer* server, std::shared_ptr<ScriptedServer::SessionState> session)
+        : m_text(std::move(text)), m_server(server), m_session(std::move(session)) {}
+
+    bool isBinary() const override { return false; }
+    qint64 length() override { return m_text.size(); }
+    QString readText() override {
+        read();
+        return m_text;
+    }
+    QByteArray readBytes() override {
+        read();
+        return m_text.toUtf8();
+    }
+    bool readsFromServer() const override { return m_server != nullptr; }
+    const QString& text() const { return m_text; }
+
+private:
+    void read() {
+        if (m_server)
+            m_server->readLob(*m_session);
+    }
+    QString m_text;
+    ScriptedServer* m_server = nullptr;
+    std::shared_ptr<ScriptedServer::SessionState> m_session;
+};
+
+Value ScriptedServer::lob(const QString& text) {
+    return Value(db::LobPtr(std::make_shared<ScriptedLob>(text)));
+}
+
+Value ScriptedServer::sessionValue(const Value& v, const std::shared_ptr<SessionState>& session) {
+    if (v.kind() != Value::Kind::Lob)
+        return v;
+    const auto* lob = dynamic_cast<const ScriptedLob*>(v.toLob().get());
+    if (!lob || lob->readsFromServer())
+        return v;
+    return Value(db::LobPtr(std::make_shared<ScriptedLob>(lob->text(), this, session)));
+}
+
+Rule& ScriptedServer::onLobRead() {
+    std::lock_guard lock(m_mutex);
+    m_lobRule.reset(new Rule(this, Rule::Match::Exact, QString(), {}));
+    return *m_lobRule;
+}
+
+void ScriptedServer::readLob(SessionState& session) {
+    std::unique_lock lock(m_mutex);
+    session.cancelRequested = false;
+    if (!session.info.connected)
+        throw db::EOracleError(db::ora::NotConnected, QStringLiteral("ORA-03114: not connected to ORACLE"));
+    Rule* rule = m_lobRule.get();
+    if (!rule)
+        return;
+    const Rule::Answer answer = rule->m_answers[std::min(size_t(rule->m_calls), rule->m_answers.size() - 1)];
+    ++rule->m_calls;
+    if (answer.hold) {
+        ++rule->m_held;
+        m_cv.notify_all();
+        m_cv.wait_for(lock, 3s, [&] { return rule->m_releases > 0 || session.cancelRequested; });
+        --rule->m_held;
+        const bool cancelled = session.cancelRequested && rule->m_releases == 0;
+        session.cancelRequested = false;
+        if (cancelled)
+            throw db::EOracleError(db::ora::UserCancel,
+                                   QStringLiteral("ORA-01013: user requested cancel of current operation"));
+        if (rule->m_releases > 0)
+            --rule->m_releases;
+    }
+    if (answer.error)
+        throw *answer.error;
+}
+
 class ScriptedStatement : public db::DriverStatement {
 public:
     ScriptedStatement(ScriptedServer* server, std::shared_ptr<ScriptedServer::SessionState> session,
@@ -291,7 +368,7 @@ public:
                 continue;
             for (const auto& [name, v] : m_answer.outs)
                 if (name.compare(b.name, Qt::CaseInsensitive) == 0) {
-                    b.values.assign(size_t(std::max(1, iterations)), v);
+                    b.values.assign(size_t(std::max(1, iterations)), m_server->sessionValue(v, m_session));
                 }
             if (b.type != FieldType::Cursor)
                 continue;
@@ -350,7 +427,7 @@ public:
 
 private:
     // NUMBER columns keep their values as exact text, whatever the test wrote.
-    static void put(db::RowBlock& block, int col, FieldType type, const Value& v) {
+    void put(db::RowBlock& block, int col, FieldType type, const Value& v) {
         if (type == FieldType::Number && v.kind() == Value::Kind::Integer)
             block.setNumber(col, v.toInteger());
         else if (type == FieldType::Number && v.kind() == Value::Kind::Float)
@@ -358,7 +435,7 @@ private:
         else if (type == FieldType::RowId && v.kind() == Value::Kind::String)
             block.setRowId(col, v.textView());
         else
-            block.set(col, v);
+            block.set(col, m_server->sessionValue(v, m_session));
     }
 
     ScriptedServer* m_server;

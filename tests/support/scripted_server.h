@@ -11,6 +11,8 @@
 //   server.on("BEGIN x; END;").affects(0).then().fails(20001, "second call fails");
 //   server.on("BEGIN :C := F; END;").opensCursor("C", {{"ID", FieldType::Number}}, {{1}, {2}});
 //   Rule& r = server.on("BEGIN slow; END;").hold();  // r.waitHeld(); r.release();
+//   server.on("SELECT DOC FROM T").returns({{"DOC", FieldType::Clob}}, {{ScriptedServer::lob("text")}});
+//   Rule& reads = server.onLobRead().hold();         // each read of such a LOB waits
 //
 // Matching: exact text after whitespace normalisation (case-sensitive), a
 // fragment (whitespace-normalised, case-insensitive), or a regular expression on
@@ -210,6 +212,19 @@ public:
     // held; the rule added last of those that match answers.
     LogonRule& onLogon(const QString& userName = QString());
 
+    // A CLOB the server keeps, for a row's cell or an OUT value: once fetched or
+    // returned its content is a round trip of the session that got it
+    // (readsFromServer), answered by the rule of onLobRead. Made anywhere else
+    // it reads at once.
+    static Value lob(const QString& text);
+    // The rule that answers those reads, one answer a read (then() for a series):
+    // fails() ends the read with the error; hold() keeps it until release() or
+    // a cancel of its session, which ends it with ORA-01013. A read held three
+    // seconds goes on by itself, so that one made where no cancel can reach it
+    // (on a thread that waits for it) ends the test's wait instead of hanging it.
+    // calls() counts the reads. Without the rule a read answers at once.
+    Rule& onLobRead();
+
     void setStrict(bool on);
     bool strict() const;
     // Every logoff takes this long, as one over a slow network does.
@@ -240,6 +255,7 @@ private:
     friend class ScriptedSession;
     friend class ScriptedStatement;
     friend class ScriptedDriver;
+    friend class ScriptedLob;
 
     struct SessionState {
         SessionInfo info;
@@ -251,11 +267,16 @@ private:
     // Finds the answer of a call and counts it; nullptr when no rule matches.
     Rule* match(const Call& call, Rule::Answer* answer);
     void holdCall(Rule* rule, SessionState& session, bool ignoresCancel = false);
+    // A read of a LOB of the session, as the LOB rule answers it.
+    void readLob(SessionState& session);
+    // The value as the session hands it out: a LOB of lob() bound to the session.
+    Value sessionValue(const Value& v, const std::shared_ptr<SessionState>& session);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     std::vector<std::unique_ptr<Rule>> m_rules;
     std::vector<std::unique_ptr<LogonRule>> m_logonRules;
+    std::unique_ptr<Rule> m_lobRule;
     std::vector<std::shared_ptr<SessionState>> m_sessions;
     std::vector<LogEntry> m_log;
     bool m_strict = false;

@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "platform/clock.h"
 #include "support/disk_full.h"
+#include "support/esc_when_held.h"
 #include "transfer/loader_params.h"
 #include "transfer/unload.h"
 
@@ -720,4 +721,29 @@ TEST_F(UnloadRunTest, ACharacterLargeObjectHoldingTheRecordTerminatorIsNamedToo)
     EXPECT_EQ(r.splitRows, (QList<TUnloadSplitRows>{{"S.M", "BODY", 1}}));
     EXPECT_EQ(file("S.M.DAT"), "\xEF\xBB\xBF"
                                "1,\"a\r\nb\",\r\n2,\"a\nb\",");
+}
+
+// A CLOB's text is read as a call of the connection: the read waits in the
+// busy state and Esc ends it within a second, which stops the run and leaves no
+// file of the table.
+TEST_F(UnloadRunTest, EscDuringAClobReadStopsTheRunWithoutTheTablesFiles) {
+    columns("S", "M", {{"ID", "NUMBER", "NO", 1}, {"BODY", "CLOB", "NO", 2}});
+    server->on("SELECT \"ID\",\"BODY\" FROM   \"S\".\"M\"")
+        .returns(
+            {{"ID", FieldType::Number}, {"BODY", FieldType::Clob}},
+            {{1, qzo::test::ScriptedServer::lob("first")}, {2, qzo::test::ScriptedServer::lob("second")}});
+    qzo::test::Rule& reads = server->onLobRead();
+    reads.then().hold();
+    host->main.show();
+    QApplication::setActiveWindow(&host->main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host->main));
+    qzo::test::EscWhenHeld esc(&host->main, [&] { return reads.heldCount() > 0; });
+    TUnloadHooks hooks;
+    hooks.stopRequested = [] { return false; };
+    const TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"S", "M"}}, settings, hooks);
+    EXPECT_EQ(reads.calls(), 2);
+    esc.Stopped();
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.finished, 0);
+    EXPECT_TRUE(files().isEmpty()) << files().join(", ").toStdString();
 }

@@ -1,6 +1,7 @@
 #include "editors/table/table_rows.h"
 
 #include "app/text_services.h"
+#include "grid/grid_text.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -193,13 +194,15 @@ void AppendTimestamp(QString& out, const qzo::db::OraDateTime& t) {
 
 }  // namespace
 
-QString InsertValue(FieldType type, const qzo::db::Value& value, bool* lostBlob) {
+QString InsertValue(FieldType type, const qzo::db::Value& value, qzo::db::Connection* connection,
+                    bool* lostBlob) {
     QString out;
-    AppendInsertValue(out, type, value, lostBlob);
+    AppendInsertValue(out, type, value, connection, lostBlob);
     return out;
 }
 
-void AppendInsertValue(QString& out, FieldType type, const qzo::db::Value& value, bool* lostBlob) {
+void AppendInsertValue(QString& out, FieldType type, const qzo::db::Value& value,
+                       qzo::db::Connection* connection, bool* lostBlob) {
     using Kind = qzo::db::Value::Kind;
     if (value.isNull()) {
         out += QLatin1String("null");
@@ -252,8 +255,8 @@ void AppendInsertValue(QString& out, FieldType type, const qzo::db::Value& value
     }
     case FieldType::Clob:
     case FieldType::NClob: {
-        const qzo::db::LobPtr lob = value.toLob();
-        const QString text = lob ? lob->readText() : value.toString();
+        const QString text =
+            value.kind() == Kind::Lob ? qzo::grid::LobText(connection, value.toLob()) : value.toString();
         const QStringList pieces = SplitTextBytes(text, 4000);
         if (pieces.size() == 1) {
             AppendTextLiteral(out, pieces.first());
@@ -283,8 +286,9 @@ void AppendInsertValue(QString& out, FieldType type, const qzo::db::Value& value
     }
 }
 
-TInsertRow::TInsertRow(QString& out, const QString& target, const QString& columnList)
-    : m_out(out), m_lineStart(out.size()) {
+TInsertRow::TInsertRow(QString& out, const QString& target, const QString& columnList,
+                       qzo::db::Connection* connection)
+    : m_out(out), m_connection(connection), m_lineStart(out.size()) {
     out += QLatin1String("INSERT INTO ");
     out += target;
     out += columnList;
@@ -300,7 +304,7 @@ void TInsertRow::add(FieldType type, const qzo::db::Value& value, bool* lostBlob
         }
     }
     m_first = false;
-    AppendInsertValue(m_out, type, value, lostBlob);
+    AppendInsertValue(m_out, type, value, m_connection, lostBlob);
 }
 
 void TInsertRow::end() {
@@ -371,7 +375,9 @@ bool IsAscii(QStringView text) {
 
 }  // namespace
 
-TInsertRowUtf8::TInsertRowUtf8(const QString& target, const QString& columnList) {
+TInsertRowUtf8::TInsertRowUtf8(const QString& target, const QString& columnList,
+                               qzo::db::Connection* connection)
+    : m_connection(connection) {
     const QString head = QLatin1String("INSERT INTO ") + target + columnList + QLatin1String(" VALUES(");
     m_head = qzo::platform::encodeText(head, qzo::platform::TextEncoding::Utf8).bytes;
     m_headExtra = m_head.size() - head.size();
@@ -610,6 +616,7 @@ bool TInsertRowUtf8::addRow(const qzo::db::RowBlock& block, int row) {
     const size_t count = m_columns.size();
     const QByteArrayView* const texts = m_texts.data();
     const CellText* const kinds = m_kinds.data();
+    const qsizetype rowStart = m_size;
     qsizetype need = m_head.size() + 8;
     for (size_t c = 0; c < count; ++c)
         need += 2 * texts[size_t(cols[c].column)].size() + 8;
@@ -675,10 +682,16 @@ bool TInsertRowUtf8::addRow(const qzo::db::RowBlock& block, int row) {
         if (slow) [[unlikely]] {
             handOver();
             bool lostBlob = false;
-            if (kind == CellText::Other || column.literal == Literal::Converted)
-                generalCell(w, column.type, block, row, column.column, &lostBlob);
-            else
-                slowCell(w, column.literal, column.type, block, row, column.column, text, &lostBlob);
+            try {
+                if (kind == CellText::Other || column.literal == Literal::Converted)
+                    generalCell(w, column.type, block, row, column.column, &lostBlob);
+                else
+                    slowCell(w, column.literal, column.type, block, row, column.column, text, &lostBlob);
+            } catch (...) {
+                // A LOB read that failed or was stopped: the row's statement goes whole.
+                m_size = rowStart;
+                throw;
+            }
             if (lostBlob) {
                 m_lost[c] = 1;
                 m_anyLost = true;
@@ -728,7 +741,7 @@ void TInsertRowUtf8::generalCell(char* w, FieldType type, const qzo::db::RowBloc
                                  bool* lostBlob) {
     setEnd(w);
     m_literal.resize(0);
-    AppendInsertValue(m_literal, type, block.value(row, col), lostBlob);
+    AppendInsertValue(m_literal, type, block.value(row, col), m_connection, lostBlob);
     appendEncoded(m_literal);
 }
 

@@ -2,6 +2,7 @@
 // A table's rows as INSERT statements for the script output: the literal of
 // each value, the statement's lines and the place of the data files.
 
+#include "db/connection.h"
 #include "db/row_block.h"
 #include "db/value.h"
 
@@ -21,10 +22,15 @@ namespace qzo::editors::table {
 // whatever the display options are;
 // CLOB text goes in literals of at most 4,000 bytes joined by TO_CLOB; a
 // non-null BLOB cannot be written and gives null with *lostBlob set.
-QString InsertValue(qzo::db::FieldType type, const qzo::db::Value& value, bool* lostBlob = nullptr);
+// A CLOB on the server is read as a call of `connection`, the one of the
+// session the value came from (in the busy state; Esc ends the read with
+// ORA-01013, which is thrown, as is any error of the read); a value held in
+// memory needs none.
+QString InsertValue(qzo::db::FieldType type, const qzo::db::Value& value, qzo::db::Connection* connection,
+                    bool* lostBlob = nullptr);
 // The same literal appended to `out`, without a string of its own.
 void AppendInsertValue(QString& out, qzo::db::FieldType type, const qzo::db::Value& value,
-                       bool* lostBlob = nullptr);
+                       qzo::db::Connection* connection, bool* lostBlob = nullptr);
 
 // The literal pieces of a long text: each at most maxBytes in UTF-8, never
 // splitting a character.
@@ -33,14 +39,17 @@ QStringList SplitTextBytes(const QString& text, int maxBytes);
 // One row's statement appended to `out` value by value: "INSERT INTO " + target +
 // columnList + " VALUES(", the values separated by "," with a new line once a
 // line passes 70 characters, ")" and the line "/", each line ended by CR LF.
+// The values' LOBs are read through `connection` (see AppendInsertValue).
 class TInsertRow {
 public:
-    TInsertRow(QString& out, const QString& target, const QString& columnList);
+    TInsertRow(QString& out, const QString& target, const QString& columnList,
+               qzo::db::Connection* connection);
     void add(qzo::db::FieldType type, const qzo::db::Value& value, bool* lostBlob = nullptr);
     void end();
 
 private:
     QString& m_out;
+    qzo::db::Connection* m_connection;
     qsizetype m_lineStart;
     bool m_first = true;
 };
@@ -50,10 +59,11 @@ private:
 // number goes from the block's bytes into its literal without a QString of its
 // own; any other value, and bytes that are not well-formed UTF-8, go through
 // the literal of AppendInsertValue. A line still breaks after 70 UTF-16 units,
-// as TInsertRow counts.
+// as TInsertRow counts. The block's LOBs are read through `connection`; a row
+// whose read fails or is stopped leaves nothing of its statement behind.
 class TInsertRowUtf8 {
 public:
-    TInsertRowUtf8(const QString& target, const QString& columnList);
+    TInsertRowUtf8(const QString& target, const QString& columnList, qzo::db::Connection* connection);
     // The block's columns that addRow() writes, in order, with their types: what
     // each column's cells become is chosen here once, not for every cell.
     void setColumns(const std::vector<int>& columns, const std::vector<qzo::db::FieldType>& types);
@@ -105,6 +115,7 @@ private:
     std::unique_ptr<char[]> m_data;
     qsizetype m_capacity = 0;
     qsizetype m_size = 0;
+    qzo::db::Connection* m_connection;
     QByteArray m_head;      // "INSERT INTO " + target + columnList + " VALUES(" in UTF-8
     qsizetype m_headExtra;  // its bytes beyond its UTF-16 units
     // Where the current line passes 70 UTF-16 units: its start, 70 and its

@@ -181,7 +181,7 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
     const bool utf8 = encoding == qzo::platform::TextEncoding::Utf8;
     constexpr qsizetype kChunk = 1 << 18;
     QString pending;
-    TInsertRowUtf8 utf8Row(target, columnList);
+    TInsertRowUtf8 utf8Row(target, columnList, qryWork->GetConnection());
     utf8Row.setColumns(columns, types);
     if (!utf8)
         pending.reserve(kChunk + 4096);
@@ -197,19 +197,6 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
             pending.resize(0);
         }
     };
-    // The rows are read block by block. Esc during a long fetch cancels it on the
-    // server (ORA-01013); as with Esc between rows, the rows read before reach
-    // the file.
-    auto nextBlock = [&]() -> std::shared_ptr<qzo::db::RowBlock> {
-        try {
-            return qryWork->fetchBlock();
-        } catch (const qzo::db::EOracleError& e) {
-            if (qzo::db::oraCode(e) != qzo::db::ora::UserCancel)
-                throw;
-            flush();
-            qzo::platform::Abort();
-        }
-    };
     auto noteLost = [&](size_t c) {
         const QString field = qryWork->Fields(columns[c]).FieldName();
         if (!lostBlobs.contains(field))
@@ -219,31 +206,49 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
     // so that is a look every millisecond or less, and the look's read of the
     // clock, which costs about as much as a row, is paid once in a thousand.
     unsigned rowsWritten = 0;
-    for (std::shared_ptr<qzo::db::RowBlock> block = qryWork->takeCurrentBlock(); block; block = nextBlock()) {
-        for (int r = 0; r < block->rowCount(); ++r) {
-            if (utf8) {
-                if (utf8Row.addRow(*block, r)) [[unlikely]] {
-                    for (size_t c = 0; c < columns.size(); ++c)
-                        if (utf8Row.lost(c))
-                            noteLost(c);
+    // The rows are read block by block, and a CLOB's text as a call of its own.
+    // Esc during a long fetch or read cancels it on the server (ORA-01013); as
+    // with Esc between rows, the rows read before reach the file, and nothing of
+    // a row whose CLOB was being read.
+    try {
+        for (std::shared_ptr<qzo::db::RowBlock> block = qryWork->takeCurrentBlock(); block;
+             block = qryWork->fetchBlock()) {
+            for (int r = 0; r < block->rowCount(); ++r) {
+                if (utf8) {
+                    if (utf8Row.addRow(*block, r)) [[unlikely]] {
+                        for (size_t c = 0; c < columns.size(); ++c)
+                            if (utf8Row.lost(c))
+                                noteLost(c);
+                    }
+                } else {
+                    const qsizetype rowStart = pending.size();
+                    try {
+                        TInsertRow row(pending, target, columnList, qryWork->GetConnection());
+                        for (size_t c = 0; c < columns.size(); ++c) {
+                            bool lost = false;
+                            row.add(types[c], block->value(r, columns[c]), &lost);
+                            if (lost)
+                                noteLost(c);
+                        }
+                        row.end();
+                    } catch (...) {
+                        pending.resize(rowStart);
+                        throw;
+                    }
                 }
-            } else {
-                TInsertRow row(pending, target, columnList);
-                for (size_t c = 0; c < columns.size(); ++c) {
-                    bool lost = false;
-                    row.add(types[c], block->value(r, columns[c]), &lost);
-                    if (lost)
-                        noteLost(c);
+                if ((utf8 ? utf8Row.bytes().size() : pending.size()) >= kChunk)
+                    flush();
+                if (++rowsWritten % 1024 == 0 && IsEscapePressed()) {
+                    flush();  // the rows read before the stop reach the file
+                    qzo::platform::Abort();
                 }
-                row.end();
-            }
-            if ((utf8 ? utf8Row.bytes().size() : pending.size()) >= kChunk)
-                flush();
-            if (++rowsWritten % 1024 == 0 && IsEscapePressed()) {
-                flush();  // the rows read before the stop reach the file
-                qzo::platform::Abort();
             }
         }
+    } catch (const qzo::db::EOracleError& e) {
+        if (qzo::db::oraCode(e) != qzo::db::ora::UserCancel)
+            throw;
+        flush();
+        qzo::platform::Abort();
     }
     flush();
     if (dataFile && !dataFile->commit())
