@@ -397,6 +397,58 @@ QStringList CopyBackLines(const QString& schema, const QString& table, const QSt
             QStringLiteral("/")};
 }
 
+namespace {
+
+// Where the generation of an identity clause lies: from after GENERATED to
+// AS IDENTITY; false when the text is no identity clause.
+bool GenerationSpan(const QString& clause, int* from, int* to) {
+    const int generated = int(clause.indexOf(QLatin1String("GENERATED"), 0, Qt::CaseInsensitive));
+    if (generated < 0)
+        return false;
+    *from = generated + 9;
+    *to = int(clause.indexOf(QLatin1String("AS IDENTITY"), *from, Qt::CaseInsensitive));
+    return *to >= *from;
+}
+
+}  // namespace
+
+bool IsCopiedIdentity(const TGridRow& row, int dbVer) {
+    return dbVer >= app::release::kOracle12 && row.loadPos != 0 &&
+           !row.cells.value(tcName).trimmed().isEmpty() &&
+           IsIdentityDefault(row.cells.value(tcType), row.cells.value(tcDefault));
+}
+
+QString IdentityGeneration(const QString& clause) {
+    int from = 0, to = 0;
+    if (!GenerationSpan(clause, &from, &to))
+        return {};
+    const QString generation = clause.mid(from, to - from).simplified().toUpper();
+    return generation.isEmpty() ? QStringLiteral("ALWAYS") : generation;
+}
+
+QString CopyBackCreateDefault(const TGridRow& row, int dbVer) {
+    const QString cell = row.cells.value(tcDefault);
+    int from = 0, to = 0;
+    if (!IsCopiedIdentity(row, dbVer) || IdentityGeneration(cell) != QLatin1String("ALWAYS") ||
+        !GenerationSpan(cell, &from, &to))
+        return cell;
+    return cell.left(from) + QStringLiteral(" BY DEFAULT ") + cell.mid(to);
+}
+
+QStringList IdentityRestartLines(const QString& schema, const QString& table, const QVector<TGridRow>& rows,
+                                 int dbVer) {
+    QStringList out;
+    const QString full = QuoteName(schema) + QLatin1Char('.') + QuoteName(table);
+    for (const TGridRow& r : rows)
+        if (IsCopiedIdentity(r, dbVer))
+            out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" MODIFY (") +
+                       QuoteName(r.cells.value(tcName)) + QStringLiteral(" GENERATED ") +
+                       IdentityGeneration(r.cells.value(tcDefault)) +
+                       QStringLiteral(" AS IDENTITY (START WITH LIMIT VALUE))")
+                << QStringLiteral("/");
+    return out;
+}
+
 QStringList ColumnsNotCopiedBack(const QVector<TGridRow>& rows, const QStringList& savedNames) {
     QStringList left;
     for (int i = 0; i < savedNames.size(); ++i) {

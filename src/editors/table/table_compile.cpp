@@ -287,10 +287,13 @@ void TfrmTable::BuildStatements(QStringList& lines) {
         }
         MakeDropSource(lines, cascade);
     }
+    const bool copyBack =
+        m_plan.rebuildRun && backup && !hasLong && (page == tabDefine || page == tabStorage);
     if (createPage) {
         if (rebuild) {
             m_rebuildClauses = true;
-            const auto reset = qScopeGuard([&flag = m_rebuildClauses] { flag = false; });
+            m_copyBackIdentity = copyBack;
+            const auto reset = qScopeGuard([this] { m_rebuildClauses = m_copyBackIdentity = false; });
             MakeCreateSource(lines);
         } else {
             MakeAlterSource(lines);
@@ -302,7 +305,7 @@ void TfrmTable::BuildStatements(QStringList& lines) {
     }
     if (!m_plan.rebuildRun)
         return;
-    if (backup && !hasLong && (page == tabDefine || page == tabStorage)) {
+    if (copyBack) {
         QVector<TCurrentColumn> current;
         qryWork->Close();
         qryWork->SetSQL(CopyBackColumnQuery(DBVer()));
@@ -312,7 +315,9 @@ void TfrmTable::BuildStatements(QStringList& lines) {
             for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
                 current << TCurrentColumn{qryWork->Fields(0).AsString(), int(qryWork->Fields(1).AsInteger())};
         }
-        lines << CopyBackLines(schema, name, m_plan.copy, current, GridRows());
+        const QVector<TGridRow> rows = GridRows();
+        lines << CopyBackLines(schema, name, m_plan.copy, current, rows)
+              << IdentityRestartLines(schema, name, rows, DBVer());
     }
     // Only the rows of a LONG column are lost: what stands on the table is
     // made again all the same.

@@ -318,7 +318,8 @@ private:
     bool m_shown = false;
     bool m_switching = false;  // the program, not the user, changes the controls
     bool m_settingCell = false;
-    bool m_rebuildClauses = false;  // a rebuild's CREATE carries LOB and nested-table clauses
+    bool m_rebuildClauses = false;    // a rebuild's CREATE carries LOB and nested-table clauses
+    bool m_copyBackIdentity = false;  // the rows follow the CREATE: identity columns take them BY DEFAULT
     // What the compile's statements hold: a rebuild (backup copy, drop, create,
     // dependents) and the questions it needs before it runs.
     struct TCompilePlan {
