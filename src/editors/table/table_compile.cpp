@@ -285,10 +285,14 @@ void TfrmTable::BuildStatements(QStringList& lines) {
                                    QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
             lines << m_plan.copyStatement.split(QLatin1Char('\n')) << QStringLiteral("/");
         }
-        MakeDropSource(lines, cascade);
+        QStringList drop;
+        MakeDropSource(drop, cascade);
+        m_plan.dropStatement = qzo::app::SplitDDLLines(drop).value(0);
+        lines << drop;
     }
     const bool copyBack =
         m_plan.rebuildRun && backup && !hasLong && (page == tabDefine || page == tabStorage);
+    const int made = int(lines.size());
     if (createPage) {
         if (rebuild) {
             m_rebuildClauses = true;
@@ -305,6 +309,7 @@ void TfrmTable::BuildStatements(QStringList& lines) {
     }
     if (!m_plan.rebuildRun)
         return;
+    m_plan.createStatement = qzo::app::SplitDDLLines(lines.mid(made)).value(0);
     if (copyBack) {
         QVector<TCurrentColumn> current;
         qryWork->Close();
@@ -362,9 +367,12 @@ bool TfrmTable::ConfirmStatements(const QStringList& lines) {
 }
 
 void TfrmTable::FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {
-    // The backup copy guards the run: the table is not dropped without it.
+    // The backup copy guards the run: the table is not dropped without it. A
+    // refused drop leaves the table as it was, and a refused CREATE leaves it
+    // gone: in neither case may the rows be copied back or anything else run.
+    const QStringList guards = {m_plan.copyStatement, m_plan.dropStatement, m_plan.createStatement};
     for (const QString& s : qzo::app::SplitDDLLines(lines))
-        script.Append(s, s, !m_plan.copyStatement.isEmpty() && s == m_plan.copyStatement);
+        script.Append(s, s, !s.isEmpty() && guards.contains(s));
 }
 
 void TfrmTable::ShowBackupLeft(const QString& copy) {

@@ -329,6 +329,10 @@ private:
         bool keepsNoRows = false;
         QString copy;           // the backup copy's name
         QString copyStatement;  // the statement that makes it
+        // The table's DROP and the first statement after it: a refused one
+        // ends the run, so nothing is copied into a table that was not made
+        // again, nor into the one that could not be dropped.
+        QString dropStatement, createStatement;
     } m_plan;
     int m_selCol = 1, m_selRow = 1;
 };
