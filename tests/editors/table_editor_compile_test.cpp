@@ -406,7 +406,9 @@ TEST_F(TableIdentityRebuildTest, TheRowsComeBackAndTheGeneratorGoesOnAfterThem) 
                          "COMMENT ON TABLE SCOTT.EMP IS '社員'",
                          "INSERT INTO SCOTT.EMP\n  (EMPNO, ENAME)\n  SELECT EMPNO, ENAME FROM SCOTT.COPY",
                          "COMMIT",
-                         "ALTER TABLE SCOTT.EMP MODIFY (EMPNO " + c.restart + " (START WITH LIMIT VALUE))",
+                         "ALTER TABLE SCOTT.EMP MODIFY (EMPNO " + c.restart +
+                             " (START WITH LIMIT VALUE INCREMENT BY 5 MAXVALUE 9999 MINVALUE 1 NOCYCLE CACHE "
+                             "50 ORDER))",
                          "CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)",
                          "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP "
                          "(EMPNO)",

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -435,17 +436,32 @@ QString CopyBackCreateDefault(const TGridRow& row, int dbVer) {
     return cell.left(from) + QStringLiteral(" BY DEFAULT ") + cell.mid(to);
 }
 
+QString IdentityRestartOptions(const QString& clause) {
+    int from = 0, to = 0;
+    QString options = GenerationSpan(clause, &from, &to) ? clause.mid(to + 11).trimmed() : QString();
+    if (options.startsWith(QLatin1Char('(')) && options.endsWith(QLatin1Char(')')))
+        options = options.mid(1, options.size() - 2);
+    static const QRegularExpression startWith(
+        QStringLiteral("\\bSTART\\s+WITH\\s+(LIMIT\\s+VALUE|[-+]?\\d+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    options = options.remove(startWith).simplified();
+    return QStringLiteral("(START WITH LIMIT VALUE") +
+           (options.isEmpty() ? QString() : QLatin1Char(' ') + options) + QLatin1Char(')');
+}
+
 QStringList IdentityRestartLines(const QString& schema, const QString& table, const QVector<TGridRow>& rows,
                                  int dbVer) {
     QStringList out;
     const QString full = QuoteName(schema) + QLatin1Char('.') + QuoteName(table);
     for (const TGridRow& r : rows)
-        if (IsCopiedIdentity(r, dbVer))
+        if (IsCopiedIdentity(r, dbVer)) {
+            const QString clause = r.cells.value(tcDefault);
             out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" MODIFY (") +
                        QuoteName(r.cells.value(tcName)) + QStringLiteral(" GENERATED ") +
-                       IdentityGeneration(r.cells.value(tcDefault)) +
-                       QStringLiteral(" AS IDENTITY (START WITH LIMIT VALUE))")
+                       IdentityGeneration(clause) + QStringLiteral(" AS IDENTITY ") +
+                       IdentityRestartOptions(clause) + QLatin1Char(')')
                 << QStringLiteral("/");
+        }
     return out;
 }
 

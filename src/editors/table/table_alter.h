@@ -89,8 +89,12 @@ QString CopyBackCreateDefault(const TGridRow& row, int dbVer);
 // The generation of an identity clause as typed, in upper case with single
 // blanks ("ALWAYS", "BY DEFAULT", "BY DEFAULT ON NULL"); ALWAYS when left out.
 QString IdentityGeneration(const QString& clause);
+// The options of an identity clause for the MODIFY after the copy: START WITH
+// LIMIT VALUE in place of the clause's START WITH, the other options as typed
+// (restated, so the generator the server makes anew keeps them), in parentheses.
+QString IdentityRestartOptions(const QString& clause);
 // "ALTER TABLE schema.table MODIFY (column GENERATED generation AS IDENTITY
-// (START WITH LIMIT VALUE))" and "/" for every copied identity column.
+// (START WITH LIMIT VALUE options))" and "/" for every copied identity column.
 QStringList IdentityRestartLines(const QString& schema, const QString& table, const QVector<TGridRow>& rows,
                                  int dbVer);
 
