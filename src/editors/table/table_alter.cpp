@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -395,6 +396,73 @@ QStringList CopyBackLines(const QString& schema, const QString& table, const QSt
             QStringLiteral("/"),
             QStringLiteral("COMMIT"),
             QStringLiteral("/")};
+}
+
+namespace {
+
+// Where the generation of an identity clause lies: from after GENERATED to
+// AS IDENTITY; false when the text is no identity clause.
+bool GenerationSpan(const QString& clause, int* from, int* to) {
+    const int generated = int(clause.indexOf(QLatin1String("GENERATED"), 0, Qt::CaseInsensitive));
+    if (generated < 0)
+        return false;
+    *from = generated + 9;
+    *to = int(clause.indexOf(QLatin1String("AS IDENTITY"), *from, Qt::CaseInsensitive));
+    return *to >= *from;
+}
+
+}  // namespace
+
+bool IsCopiedIdentity(const TGridRow& row, int dbVer) {
+    return dbVer >= app::release::kOracle12 && row.loadPos != 0 &&
+           !row.cells.value(tcName).trimmed().isEmpty() &&
+           IsIdentityDefault(row.cells.value(tcType), row.cells.value(tcDefault));
+}
+
+QString IdentityGeneration(const QString& clause) {
+    int from = 0, to = 0;
+    if (!GenerationSpan(clause, &from, &to))
+        return {};
+    const QString generation = clause.mid(from, to - from).simplified().toUpper();
+    return generation.isEmpty() ? QStringLiteral("ALWAYS") : generation;
+}
+
+QString CopyBackCreateDefault(const TGridRow& row, int dbVer) {
+    const QString cell = row.cells.value(tcDefault);
+    int from = 0, to = 0;
+    if (!IsCopiedIdentity(row, dbVer) || IdentityGeneration(cell) != QLatin1String("ALWAYS") ||
+        !GenerationSpan(cell, &from, &to))
+        return cell;
+    return cell.left(from) + QStringLiteral(" BY DEFAULT ") + cell.mid(to);
+}
+
+QString IdentityRestartOptions(const QString& clause) {
+    int from = 0, to = 0;
+    QString options = GenerationSpan(clause, &from, &to) ? clause.mid(to + 11).trimmed() : QString();
+    if (options.startsWith(QLatin1Char('(')) && options.endsWith(QLatin1Char(')')))
+        options = options.mid(1, options.size() - 2);
+    static const QRegularExpression startWith(
+        QStringLiteral("\\bSTART\\s+WITH\\s+(LIMIT\\s+VALUE|[-+]?\\d+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    options = options.remove(startWith).simplified();
+    return QStringLiteral("(START WITH LIMIT VALUE") +
+           (options.isEmpty() ? QString() : QLatin1Char(' ') + options) + QLatin1Char(')');
+}
+
+QStringList IdentityRestartLines(const QString& schema, const QString& table, const QVector<TGridRow>& rows,
+                                 int dbVer) {
+    QStringList out;
+    const QString full = QuoteName(schema) + QLatin1Char('.') + QuoteName(table);
+    for (const TGridRow& r : rows)
+        if (IsCopiedIdentity(r, dbVer)) {
+            const QString clause = r.cells.value(tcDefault);
+            out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" MODIFY (") +
+                       QuoteName(r.cells.value(tcName)) + QStringLiteral(" GENERATED ") +
+                       IdentityGeneration(clause) + QStringLiteral(" AS IDENTITY ") +
+                       IdentityRestartOptions(clause) + QLatin1Char(')')
+                << QStringLiteral("/");
+        }
+    return out;
 }
 
 QStringList ColumnsNotCopiedBack(const QVector<TGridRow>& rows, const QStringList& savedNames) {

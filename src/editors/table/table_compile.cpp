@@ -285,12 +285,19 @@ void TfrmTable::BuildStatements(QStringList& lines) {
                                    QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
             lines << m_plan.copyStatement.split(QLatin1Char('\n')) << QStringLiteral("/");
         }
-        MakeDropSource(lines, cascade);
+        QStringList drop;
+        MakeDropSource(drop, cascade);
+        m_plan.dropStatement = qzo::app::SplitDDLLines(drop).value(0);
+        lines << drop;
     }
+    const bool copyBack =
+        m_plan.rebuildRun && backup && !hasLong && (page == tabDefine || page == tabStorage);
+    const int made = int(lines.size());
     if (createPage) {
         if (rebuild) {
             m_rebuildClauses = true;
-            const auto reset = qScopeGuard([&flag = m_rebuildClauses] { flag = false; });
+            m_copyBackIdentity = copyBack;
+            const auto reset = qScopeGuard([this] { m_rebuildClauses = m_copyBackIdentity = false; });
             MakeCreateSource(lines);
         } else {
             MakeAlterSource(lines);
@@ -302,7 +309,8 @@ void TfrmTable::BuildStatements(QStringList& lines) {
     }
     if (!m_plan.rebuildRun)
         return;
-    if (backup && !hasLong && (page == tabDefine || page == tabStorage)) {
+    m_plan.createStatement = qzo::app::SplitDDLLines(lines.mid(made)).value(0);
+    if (copyBack) {
         QVector<TCurrentColumn> current;
         qryWork->Close();
         qryWork->SetSQL(CopyBackColumnQuery(DBVer()));
@@ -312,7 +320,9 @@ void TfrmTable::BuildStatements(QStringList& lines) {
             for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
                 current << TCurrentColumn{qryWork->Fields(0).AsString(), int(qryWork->Fields(1).AsInteger())};
         }
-        lines << CopyBackLines(schema, name, m_plan.copy, current, GridRows());
+        const QVector<TGridRow> rows = GridRows();
+        lines << CopyBackLines(schema, name, m_plan.copy, current, rows)
+              << IdentityRestartLines(schema, name, rows, DBVer());
     }
     // Only the rows of a LONG column are lost: what stands on the table is
     // made again all the same.
@@ -357,9 +367,12 @@ bool TfrmTable::ConfirmStatements(const QStringList& lines) {
 }
 
 void TfrmTable::FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {
-    // The backup copy guards the run: the table is not dropped without it.
+    // The backup copy guards the run: the table is not dropped without it. A
+    // refused drop leaves the table as it was, and a refused CREATE leaves it
+    // gone: in neither case may the rows be copied back or anything else run.
+    const QStringList guards = {m_plan.copyStatement, m_plan.dropStatement, m_plan.createStatement};
     for (const QString& s : qzo::app::SplitDDLLines(lines))
-        script.Append(s, s, !m_plan.copyStatement.isEmpty() && s == m_plan.copyStatement);
+        script.Append(s, s, !s.isEmpty() && guards.contains(s));
 }
 
 void TfrmTable::ShowBackupLeft(const QString& copy) {

@@ -318,7 +318,8 @@ private:
     bool m_shown = false;
     bool m_switching = false;  // the program, not the user, changes the controls
     bool m_settingCell = false;
-    bool m_rebuildClauses = false;  // a rebuild's CREATE carries LOB and nested-table clauses
+    bool m_rebuildClauses = false;    // a rebuild's CREATE carries LOB and nested-table clauses
+    bool m_copyBackIdentity = false;  // the rows follow the CREATE: identity columns take them BY DEFAULT
     // What the compile's statements hold: a rebuild (backup copy, drop, create,
     // dependents) and the questions it needs before it runs.
     struct TCompilePlan {
@@ -328,6 +329,10 @@ private:
         bool keepsNoRows = false;
         QString copy;           // the backup copy's name
         QString copyStatement;  // the statement that makes it
+        // The table's DROP and the first statement after it: a refused one
+        // ends the run, so nothing is copied into a table that was not made
+        // again, nor into the one that could not be dropped.
+        QString dropStatement, createStatement;
     } m_plan;
     int m_selCol = 1, m_selRow = 1;
 };

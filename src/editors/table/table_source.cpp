@@ -26,17 +26,18 @@ namespace qzo::editors {
 
 QVector<TCreateColumn> TfrmTable::GridColumns() const {
     QVector<TCreateColumn> columns;
-    for (int r = 1; r < grdColumn->RowCount(); ++r) {
+    for (const TGridRow& row : GridRows()) {
+        const QStringList& cells = row.cells;
         TCreateColumn c;
-        c.name = grdColumn->Cells(tcName, r);
+        c.name = cells.value(tcName);
         if (c.name.trimmed().isEmpty())
             continue;
-        c.type = grdColumn->Cells(tcType, r);
-        c.size = grdColumn->Cells(tcSize, r);
-        c.defaultText = grdColumn->Cells(tcDefault, r);
-        c.comment = grdColumn->Cells(tcComment, r);
-        c.key = grdColumn->Cells(tcKey, r) == QLatin1String("1");
-        c.notNull = grdColumn->Cells(tcNotNull, r) == QLatin1String("1");
+        c.type = cells.value(tcType);
+        c.size = cells.value(tcSize);
+        c.defaultText = m_copyBackIdentity ? CopyBackCreateDefault(row, DBVer()) : cells.value(tcDefault);
+        c.comment = cells.value(tcComment);
+        c.key = cells.value(tcKey) == QLatin1String("1");
+        c.notNull = cells.value(tcNotNull) == QLatin1String("1");
         columns << c;
     }
     return columns;
