@@ -351,7 +351,20 @@ void TfraData::Open() {
     qryDataAfterOpenClose();
 }
 
+void TfraData::PostPendingEdit() {
+    if (!m_ds || m_ds->State() == db::DataSetState::Browse)
+        return;
+    if (db::Connection* conn = connection(); !conn || !conn->Connected())
+        return;
+    visibleGrid()->PostEdit();
+}
+
 void TfraData::Close() {
+    PostPendingEdit();
+    Discard();
+}
+
+void TfraData::Discard() {
     if (!qryData.Active() && !m_ds)
         return;
     const auto closeAnyway = qScopeGuard([this] {

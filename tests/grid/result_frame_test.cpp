@@ -558,3 +558,98 @@ TEST_F(ResultFrameTest, RowLimitedDataPageEditsItsTableByRowId) {
     EXPECT_EQ(sent->bind(QStringLiteral("RID")), Value::rowId(QStringLiteral("AAAR1")));
     EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value("changed"));
 }
+
+namespace {
+
+// Statements and commits in the order the server got them.
+QStringList sequence(const ScriptedServer& server) {
+    QStringList out;
+    for (const qzo::test::LogEntry& e : server.log()) {
+        if (e.kind == qzo::test::LogEntry::Kind::Execute)
+            out << e.sql;
+        else if (e.kind == qzo::test::LogEntry::Kind::Commit)
+            out << QStringLiteral("commit");
+        else if (e.kind == qzo::test::LogEntry::Kind::Rollback)
+            out << QStringLiteral("rollback");
+    }
+    return out;
+}
+
+const QString kUpdateName = QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID");
+
+}  // namespace
+
+// A value typed into a record and not yet posted goes to the server before the
+// result is read again or closed, as moving to another record would send it.
+TEST_F(ResultFrameTest, ARecordBeingEditedIsPostedBeforeTheResultIsReadAgainOrClosed) {
+    struct Case {
+        const char* what;
+        bool updateToCommit;
+        std::function<void()> act;
+        QStringList after;  // what follows the UPDATE
+    };
+    const QString sorted = kSql + QStringLiteral(" ORDER BY 2");
+    const std::vector<Case> cases = {
+        {"sort by a title",
+         false,
+         [&] { frame->grdData1TitleClick(frame->grdData1->Columns()[1]); },
+         {sorted}},
+        {"sort, committed at once",
+         true,
+         [&] { frame->grdData1TitleClick(frame->grdData1->Columns()[1]); },
+         {"commit", sorted}},
+        {"editable switch", false, [&] { frame->btnUpdateClick(); }, {kSql}},
+        {"close", false, [&] { frame->Close(); }, {}},
+    };
+    server.on(kSql).returns(kCols, rows(3));
+    server.on(sorted).returns(kCols, rows(3));
+    server.on(kUpdateName).affects(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        G_Option.UpdateToCommit = c.updateToCommit;
+        make(QStringLiteral("frmSQL1"));
+        open();
+        TGridDataLink* link = frame->grdData1->DataLink();
+        ASSERT_TRUE(link->Edit());
+        link->SetFieldText(1, QStringLiteral("typed"));
+        server.clearLog();
+        c.act();
+        EXPECT_EQ(sequence(server), QStringList{kUpdateName} + c.after);
+        const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
+        ASSERT_TRUE(sent.has_value());
+        EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value("typed"));
+        EXPECT_FALSE(conn.AutoCommit());
+        EXPECT_EQ(conn.InTransaction(), !c.updateToCommit);
+        if (conn.InTransaction())
+            conn.Rollback();
+        delete host;
+    }
+}
+
+TEST_F(ResultFrameTest, ARefusedPostKeepsTheResultAndWhatWasTypedAndALostSessionClosesIt) {
+    server.on(kSql).returns(kCols, rows(3));
+    server.on(kUpdateName).fails(2290, QStringLiteral("ORA-02290: check constraint violated"));
+    make(QStringLiteral("frmSQL1"));
+    open();
+    TGridDataLink* link = frame->grdData1->DataLink();
+    ASSERT_TRUE(link->Edit());
+    link->SetFieldText(1, QStringLiteral("typed"));
+    server.clearLog();
+    EXPECT_THROW(frame->grdData1TitleClick(frame->grdData1->Columns()[1]), DbError);
+    EXPECT_EQ(sequence(server), QStringList{kUpdateName}) << "no reading again after the refusal";
+    ASSERT_NE(frame->DataSet(), nullptr);
+    EXPECT_EQ(frame->DataSet()->State(), DataSetState::Edit);
+    EXPECT_EQ(link->ValueAt(0, 1), Value("typed"));
+    EXPECT_THROW(frame->Close(), DbError);
+    EXPECT_NE(frame->DataSet(), nullptr);
+
+    // Nothing can be posted on a lost session: the close goes on without a word.
+    server.on(QStringLiteral("UPDATE T SET B = 2"))
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    EXPECT_THROW(conn.ExecSQL(QStringLiteral("UPDATE T SET B = 2")), DbError);
+    ASSERT_TRUE(conn.Lost());
+    server.clearLog();
+    frame->Close();
+    EXPECT_EQ(frame->DataSet(), nullptr);
+    EXPECT_TRUE(sequence(server).isEmpty());
+}
