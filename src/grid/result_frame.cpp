@@ -644,6 +644,9 @@ void TfraData::btnInsClick() {
         return;
     grdData1->SelectedRows().Clear();
     grdData2->SelectedRows().Clear();
+    // The record being left is posted as the grid's own keys post it, committed
+    // at once when the option says so.
+    visibleGrid()->PostEdit();
     visibleGrid()->DataLink()->Insert();
 }
 
@@ -698,24 +701,28 @@ void TfraData::btnFirstClick() {
     if (!m_ds)
         return;
     visibleGrid()->SelectedRows().Clear();
+    visibleGrid()->PostEdit();
     visibleGrid()->DataLink()->First();
 }
 void TfraData::btnPrevClick() {
     if (!m_ds)
         return;
     visibleGrid()->SelectedRows().Clear();
+    visibleGrid()->PostEdit();
     visibleGrid()->DataLink()->MoveBy(-1);
 }
 void TfraData::btnNextClick() {
     if (!m_ds)
         return;
     visibleGrid()->SelectedRows().Clear();
+    visibleGrid()->PostEdit();
     visibleGrid()->DataLink()->MoveBy(1);
 }
 void TfraData::btnLastClick() {
     if (!m_ds)
         return;
     visibleGrid()->SelectedRows().Clear();
+    visibleGrid()->PostEdit();
     platform::WaitCursor wait;
     visibleGrid()->DataLink()->Last();
 }

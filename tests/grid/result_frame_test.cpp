@@ -653,3 +653,41 @@ TEST_F(ResultFrameTest, ARefusedPostKeepsTheResultAndWhatWasTypedAndALostSession
     EXPECT_EQ(frame->DataSet(), nullptr);
     EXPECT_TRUE(sequence(server).isEmpty());
 }
+
+// The frame's record buttons post the record being edited as the grid's own
+// keys do: committed at once when the option says so, the switch off afterwards.
+TEST_F(ResultFrameTest, RecordButtonsPostTheEditCommittedAsTheOptionSays) {
+    struct Case {
+        const char* button;
+        void (TfraData::*click)();
+    };
+    const Case cases[] = {{"first", &TfraData::btnFirstClick},
+                          {"previous", &TfraData::btnPrevClick},
+                          {"next", &TfraData::btnNextClick},
+                          {"last", &TfraData::btnLastClick},
+                          {"insert", &TfraData::btnInsClick}};
+    server.on(kSql).returns(kCols, rows(3));
+    server.on(kUpdateName).affects(1);
+    make(QStringLiteral("frmSQL1"));
+    for (bool commit : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + (commit ? ", committed at once" : ", left open"));
+            G_Option.UpdateToCommit = commit;
+            open();
+            TGridDataLink* link = frame->grdData1->DataLink();
+            link->GotoBookmark(1);
+            ASSERT_TRUE(link->Edit());
+            link->SetFieldText(1, QStringLiteral("typed"));
+            server.clearLog();
+            (frame->*c.click)();
+            QStringList expected{kUpdateName};
+            if (commit)
+                expected << QStringLiteral("commit");
+            EXPECT_EQ(sequence(server), expected);
+            EXPECT_EQ(conn.InTransaction(), !commit);
+            EXPECT_FALSE(conn.AutoCommit());
+            link->Cancel();
+            if (conn.InTransaction())
+                conn.Rollback();
+        }
+}
