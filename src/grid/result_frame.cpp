@@ -625,6 +625,14 @@ void TfraData::mnuSortDescendingClick() {
 void TfraData::btnUpdateClick() {
     if (!m_ds)
         return;
+    try {
+        PostPendingEdit();
+    } catch (...) {
+        // The result stays as it is, editable or not, and the button with it.
+        const QSignalBlocker block(btnUpdate);
+        btnUpdate->setChecked(!btnUpdate->isChecked());
+        throw;
+    }
     qryTemp.SetSQL(qryData.SQL());
     copyParams(qryData, qryTemp);
     Close();

@@ -561,20 +561,6 @@ TEST_F(ResultFrameTest, RowLimitedDataPageEditsItsTableByRowId) {
 
 namespace {
 
-// Statements and commits in the order the server got them.
-QStringList sequence(const ScriptedServer& server) {
-    QStringList out;
-    for (const qzo::test::LogEntry& e : server.log()) {
-        if (e.kind == qzo::test::LogEntry::Kind::Execute)
-            out << e.sql;
-        else if (e.kind == qzo::test::LogEntry::Kind::Commit)
-            out << QStringLiteral("commit");
-        else if (e.kind == qzo::test::LogEntry::Kind::Rollback)
-            out << QStringLiteral("rollback");
-    }
-    return out;
-}
-
 const QString kUpdateName = QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID");
 
 }  // namespace
@@ -614,7 +600,7 @@ TEST_F(ResultFrameTest, ARecordBeingEditedIsPostedBeforeTheResultIsReadAgainOrCl
         link->SetFieldText(1, QStringLiteral("typed"));
         server.clearLog();
         c.act();
-        EXPECT_EQ(sequence(server), QStringList{kUpdateName} + c.after);
+        EXPECT_EQ(server.sequence(), QStringList{kUpdateName} + c.after);
         const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
         ASSERT_TRUE(sent.has_value());
         EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value("typed"));
@@ -636,10 +622,16 @@ TEST_F(ResultFrameTest, ARefusedPostKeepsTheResultAndWhatWasTypedAndALostSession
     link->SetFieldText(1, QStringLiteral("typed"));
     server.clearLog();
     EXPECT_THROW(frame->grdData1TitleClick(frame->grdData1->Columns()[1]), DbError);
-    EXPECT_EQ(sequence(server), QStringList{kUpdateName}) << "no reading again after the refusal";
+    EXPECT_EQ(server.sequence(), QStringList{kUpdateName}) << "no reading again after the refusal";
     ASSERT_NE(frame->DataSet(), nullptr);
     EXPECT_EQ(frame->DataSet()->State(), DataSetState::Edit);
     EXPECT_EQ(link->ValueAt(0, 1), Value("typed"));
+    // The editable switch stays as it was, with the result it belongs to.
+    frame->btnUpdate->setChecked(false);
+    EXPECT_THROW(frame->btnUpdateClick(), DbError);
+    EXPECT_TRUE(frame->btnUpdate->isChecked());
+    EXPECT_TRUE(frame->Editable());
+    EXPECT_EQ(frame->DataSet()->State(), DataSetState::Edit);
     EXPECT_THROW(frame->Close(), DbError);
     EXPECT_NE(frame->DataSet(), nullptr);
 
@@ -651,7 +643,7 @@ TEST_F(ResultFrameTest, ARefusedPostKeepsTheResultAndWhatWasTypedAndALostSession
     server.clearLog();
     frame->Close();
     EXPECT_EQ(frame->DataSet(), nullptr);
-    EXPECT_TRUE(sequence(server).isEmpty());
+    EXPECT_TRUE(server.sequence().isEmpty());
 }
 
 // The frame's record buttons post the record being edited as the grid's own
@@ -683,7 +675,7 @@ TEST_F(ResultFrameTest, RecordButtonsPostTheEditCommittedAsTheOptionSays) {
             QStringList expected{kUpdateName};
             if (commit)
                 expected << QStringLiteral("commit");
-            EXPECT_EQ(sequence(server), expected);
+            EXPECT_EQ(server.sequence(), expected);
             EXPECT_EQ(conn.InTransaction(), !commit);
             EXPECT_FALSE(conn.AutoCommit());
             link->Cancel();
