@@ -99,6 +99,16 @@ struct ResultFrameTest : ::testing::Test {
         frame->Prepare();
         frame->Open();
     }
+    // Opens the result and types into a record's NAME without posting it.
+    TGridDataLink* typeIntoName(int record = 0) {
+        open();
+        TGridDataLink* link = frame->grdData1->DataLink();
+        link->GotoBookmark(record);
+        EXPECT_TRUE(link->Edit());
+        link->SetFieldText(1, QStringLiteral("typed"));
+        server.clearLog();
+        return link;
+    }
 };
 
 }  // namespace
@@ -594,11 +604,7 @@ TEST_F(ResultFrameTest, ARecordBeingEditedIsPostedBeforeTheResultIsReadAgainOrCl
         SCOPED_TRACE(c.what);
         G_Option.UpdateToCommit = c.updateToCommit;
         make(QStringLiteral("frmSQL1"));
-        open();
-        TGridDataLink* link = frame->grdData1->DataLink();
-        ASSERT_TRUE(link->Edit());
-        link->SetFieldText(1, QStringLiteral("typed"));
-        server.clearLog();
+        typeIntoName();
         c.act();
         EXPECT_EQ(server.sequence(), QStringList{kUpdateName} + c.after);
         const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
@@ -616,11 +622,7 @@ TEST_F(ResultFrameTest, ARefusedPostKeepsTheResultAndWhatWasTypedAndALostSession
     server.on(kSql).returns(kCols, rows(3));
     server.on(kUpdateName).fails(2290, QStringLiteral("ORA-02290: check constraint violated"));
     make(QStringLiteral("frmSQL1"));
-    open();
-    TGridDataLink* link = frame->grdData1->DataLink();
-    ASSERT_TRUE(link->Edit());
-    link->SetFieldText(1, QStringLiteral("typed"));
-    server.clearLog();
+    TGridDataLink* link = typeIntoName();
     EXPECT_THROW(frame->grdData1TitleClick(frame->grdData1->Columns()[1]), DbError);
     EXPECT_EQ(server.sequence(), QStringList{kUpdateName}) << "no reading again after the refusal";
     ASSERT_NE(frame->DataSet(), nullptr);
@@ -665,12 +667,7 @@ TEST_F(ResultFrameTest, RecordButtonsPostTheEditCommittedAsTheOptionSays) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.button) + (commit ? ", committed at once" : ", left open"));
             G_Option.UpdateToCommit = commit;
-            open();
-            TGridDataLink* link = frame->grdData1->DataLink();
-            link->GotoBookmark(1);
-            ASSERT_TRUE(link->Edit());
-            link->SetFieldText(1, QStringLiteral("typed"));
-            server.clearLog();
+            TGridDataLink* link = typeIntoName(1);
             (frame->*c.click)();
             QStringList expected{kUpdateName};
             if (commit)
