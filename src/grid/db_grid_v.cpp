@@ -1647,6 +1647,14 @@ bool TqzDBGridV::ConfirmDelete() {
            platform::mb::IDCANCEL;
 }
 
+void TqzDBGridV::PostEdit() {
+    if (!m_link.Active() || m_link.GetState() == TGridDataLink::State::Browse)
+        return;
+    const auto autoCommit = AutoCommitScope(m_link);
+    m_link.CheckBrowseMode();
+    refreshEditor();
+}
+
 void TqzDBGridV::DeleteRecords() {
     const auto autoCommit = AutoCommitScope(m_link);
     if (m_readOnly || !m_link.Active() || m_link.IsEmpty() || !m_link.CanModify())

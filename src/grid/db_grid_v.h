@@ -223,6 +223,10 @@ public:
     void DeleteRecords();
     // The question itself: true when confirmed (always without dgConfirmDelete).
     bool ConfirmDelete();
+    // Posts the record being edited as leaving it would (the cell being typed
+    // first, an untouched one cancelled), committed at once when the option says
+    // so. What fails keeps the record in edit and passes on.
+    void PostEdit();
 
     // Whether the cell of the data column in that row is painted highlighted.
     bool HighlightCell(int dataColumn, int row);

@@ -351,7 +351,20 @@ void TfraData::Open() {
     qryDataAfterOpenClose();
 }
 
+void TfraData::PostPendingEdit() {
+    if (!m_ds || m_ds->State() == db::DataSetState::Browse)
+        return;
+    if (db::Connection* conn = connection(); !conn || !conn->Connected())
+        return;
+    visibleGrid()->PostEdit();
+}
+
 void TfraData::Close() {
+    PostPendingEdit();
+    Discard();
+}
+
+void TfraData::Discard() {
     if (!qryData.Active() && !m_ds)
         return;
     const auto closeAnyway = qScopeGuard([this] {
@@ -612,6 +625,14 @@ void TfraData::mnuSortDescendingClick() {
 void TfraData::btnUpdateClick() {
     if (!m_ds)
         return;
+    try {
+        PostPendingEdit();
+    } catch (...) {
+        // The result stays as it is, editable or not, and the button with it.
+        const QSignalBlocker block(btnUpdate);
+        btnUpdate->setChecked(!btnUpdate->isChecked());
+        throw;
+    }
     qryTemp.SetSQL(qryData.SQL());
     copyParams(qryData, qryTemp);
     Close();
@@ -631,6 +652,9 @@ void TfraData::btnInsClick() {
         return;
     grdData1->SelectedRows().Clear();
     grdData2->SelectedRows().Clear();
+    // The record being left is posted as the grid's own keys post it, committed
+    // at once when the option says so.
+    visibleGrid()->PostEdit();
     visibleGrid()->DataLink()->Insert();
 }
 
@@ -685,24 +709,28 @@ void TfraData::btnFirstClick() {
     if (!m_ds)
         return;
     visibleGrid()->SelectedRows().Clear();
+    visibleGrid()->PostEdit();
     visibleGrid()->DataLink()->First();
 }
 void TfraData::btnPrevClick() {
     if (!m_ds)
         return;
     visibleGrid()->SelectedRows().Clear();
+    visibleGrid()->PostEdit();
     visibleGrid()->DataLink()->MoveBy(-1);
 }
 void TfraData::btnNextClick() {
     if (!m_ds)
         return;
     visibleGrid()->SelectedRows().Clear();
+    visibleGrid()->PostEdit();
     visibleGrid()->DataLink()->MoveBy(1);
 }
 void TfraData::btnLastClick() {
     if (!m_ds)
         return;
     visibleGrid()->SelectedRows().Clear();
+    visibleGrid()->PostEdit();
     platform::WaitCursor wait;
     visibleGrid()->DataLink()->Last();
 }

@@ -102,8 +102,18 @@ public:
     // ReportOpenErrors off it reaches the caller instead, which reports it.
     void Open();
     bool ReportOpenErrors = true;
-    // Closes qryData, writing the column widths first where they are kept.
+    // Closes qryData, writing the column widths first where they are kept. A
+    // record being edited is posted first (PostPendingEdit); when that fails the
+    // result stays open with the record as it was typed, and the error passes on.
     void Close();
+    // Posts the record being edited, as moving to another record would: a run, a
+    // sort or a close that reads the result again must not drop what was typed.
+    // On a lost session there is nothing to post to, and the record is left as it is.
+    void PostPendingEdit();
+    // Closes qryData as Close does, dropping a record being edited: for a window
+    // that goes away without a close to ask (its destructor, its connection
+    // window gone), and for a caller that posted first.
+    void Discard();
     void qryDataAfterOpenClose();
     void qryDataBeforeClose();
     bool Editable() const;

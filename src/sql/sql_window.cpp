@@ -500,6 +500,15 @@ void TfrmSQL::FillConnectionCombo() {
 void TfrmSQL::cmbDBNameSelect(int index) {
     if (!ComboDBForm(cmbDBName, index))
         return;
+    try {
+        // The records being edited belong to the connection the window leaves.
+        PostPendingEdits();
+    } catch (...) {
+        // The window stays with that connection, and the combo says so.
+        const QSignalBlocker block(cmbDBName);
+        cmbDBName->setCurrentIndex(cmbDBName->findData(ComboDBFormData(OwnerForm())));
+        throw;
+    }
     ReleaseResults();
     fraData->Close();
     if (m_tie.SwitchTo(cmbDBName, index, [this] { fraData->SetConnection(OwnerForm()->dbsMain()); }))
@@ -562,6 +571,7 @@ bool TfrmSQL::AskToKeepText() {
 bool TfrmSQL::CloseQuery() {
     if (!AskToKeepText())
         return false;
+    PostPendingEdits();
     fraData->Close();
     app::SetStatus(QString());
     TqzRegistry& reg = qzRegistry();
@@ -618,10 +628,17 @@ void TfrmSQL::ShowElapsed(qint64 ms) {
     app::SetStatus(ElapsedTimeText(ms));
 }
 
+void TfrmSQL::PostPendingEdits() {
+    fraData->PostPendingEdit();
+    for (TfraData* f : ResultFrames())
+        if (f != fraData)
+            f->PostPendingEdit();
+}
+
 void TfrmSQL::ReleaseResults() {
     for (QPointer<TfraData>& f : fraDatas)
         if (f && f != fraData) {
-            f->Close();
+            f->Discard();
             delete f.data();
         }
     fraDatas.clear();
@@ -958,6 +975,9 @@ void TfrmSQL::actExecExecute() {
     // a lost session is offered again rather than refusing the run with ORA-03114
     if (OwnerForm() && OwnerForm()->dbsMain() && OwnerForm()->dbsMain()->Lost() && !RecoverOwnerSession())
         return;
+    // The run reads every result again: what was typed into them is posted
+    // first, or the run does not start.
+    PostPendingEdits();
     // The run is asked about once as a whole; its statements then pass the
     // connection's own check without a question each.
     qzo::connection::TGuardedRun guarded(OwnerForm());

@@ -254,6 +254,11 @@ private:
     // The owner's session when it was lost: the user is told or asked again to
     // log on; true when the session is back.
     bool RecoverOwnerSession();
+    // Posts the records being edited in every result of the window; what fails
+    // passes on with its record still in edit.
+    void PostPendingEdits();
+    // Frees the extra result pages; their records being edited are dropped, so
+    // a caller that keeps the window posts them first.
     void ReleaseResults();
     void ShowElapsed(qint64 ms);
     void FillConnectionCombo();

@@ -33,20 +33,6 @@ protected:
 const std::vector<ColumnInfo> kEmpCols = {
     {"ID", FieldType::Number}, {"NAME", FieldType::Varchar2, 20}, {"NOTE", FieldType::Varchar2, 20}};
 
-// Statements and commit or rollback calls in the order they reached the server.
-QStringList serverSequence(const ScriptedServer& server) {
-    QStringList out;
-    for (const qzo::test::LogEntry& e : server.log()) {
-        if (e.kind == qzo::test::LogEntry::Kind::Execute)
-            out << e.sql;
-        else if (e.kind == qzo::test::LogEntry::Kind::Commit)
-            out << QStringLiteral("commit");
-        else if (e.kind == qzo::test::LogEntry::Kind::Rollback)
-            out << QStringLiteral("rollback");
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST_F(DataSetTest, UpdateFindsRowByOriginalValuesWithNullsAndBindsQuotes) {
@@ -201,7 +187,7 @@ TEST_F(DataSetTest, ChangeThatHitsSeveralEqualRowsIsUndoneAlsoUnderAutoCommit) {
     EXPECT_EQ(ds->RecordCount(), 2);
     EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("A"));
     // The savepoint is rolled back before auto-commit settles the statement.
-    EXPECT_EQ(serverSequence(server),
+    EXPECT_EQ(server.sequence(),
               (QStringList{"SAVEPOINT QZO_ROW_EDIT", update, "ROLLBACK TO SAVEPOINT QZO_ROW_EDIT", "commit",
                            "SAVEPOINT QZO_ROW_EDIT", del, "ROLLBACK TO SAVEPOINT QZO_ROW_EDIT", "commit"}));
     EXPECT_TRUE(conn.AutoCommit());
@@ -215,13 +201,13 @@ TEST_F(DataSetTest, RowFoundByValuesIsCommittedByAutoCommitOrLeftForTheUser) {
     server.clearLog();
     conn.SetAutoCommit(true);
     ds->Delete();
-    EXPECT_EQ(serverSequence(server), (QStringList{"SAVEPOINT QZO_ROW_EDIT", del, "commit"}));
+    EXPECT_EQ(server.sequence(), (QStringList{"SAVEPOINT QZO_ROW_EDIT", del, "commit"}));
     EXPECT_FALSE(conn.InTransaction());
 
     server.clearLog();
     conn.SetAutoCommit(false);
     ds->Delete();
-    EXPECT_EQ(serverSequence(server), (QStringList{"SAVEPOINT QZO_ROW_EDIT", del}));
+    EXPECT_EQ(server.sequence(), (QStringList{"SAVEPOINT QZO_ROW_EDIT", del}));
     EXPECT_TRUE(conn.InTransaction());
     EXPECT_EQ(ds->RecordCount(), 0);
 }
@@ -237,7 +223,7 @@ TEST_F(DataSetTest, AChangeTheConnectionRefusesSendsNothingNotEvenTheSavepoint) 
     });
     server.clearLog();
     EXPECT_THROW(ds->Delete(), EDatabaseError);
-    EXPECT_EQ(serverSequence(server), QStringList());
+    EXPECT_EQ(server.sequence(), QStringList());
     EXPECT_EQ(checked, QStringList({"DELETE FROM EMP WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3"}));
     EXPECT_EQ(ds->RecordCount(), 1);
     conn.SetStatementCheck({});
@@ -462,8 +448,8 @@ TEST_F(DataSetTest, FailedUndoOfAChangeToSeveralRowsRollsTheSessionBack) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("ロールバックしました"))) << e.what();
         EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01086"))) << e.what();
     }
-    EXPECT_EQ(serverSequence(server), (QStringList{"SAVEPOINT QZO_ROW_EDIT", update,
-                                                   "ROLLBACK TO SAVEPOINT QZO_ROW_EDIT", "rollback"}));
+    EXPECT_EQ(server.sequence(), (QStringList{"SAVEPOINT QZO_ROW_EDIT", update,
+                                              "ROLLBACK TO SAVEPOINT QZO_ROW_EDIT", "rollback"}));
     EXPECT_FALSE(conn.InTransaction());
     EXPECT_TRUE(conn.AutoCommit());
     EXPECT_EQ(ds->State(), DataSetState::Edit);

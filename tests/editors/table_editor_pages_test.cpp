@@ -3,6 +3,11 @@
 // move of the table.
 #include "table_editor_fixture.h"
 
+#include "grid/db_grid_v.h"
+#include "grid/result_sql.h"
+
+#include <QFileInfo>
+
 using namespace qzo::app;
 
 TEST_F(TableEditorTest, DataPageOpensTheRowsAndAsksForBindValuesFirst) {
@@ -228,4 +233,32 @@ TEST_F(TableEditorTest, MoveNeedsAStorageChangeAndPreviewsTheMoveOfTheTable) {
     EXPECT_EQ(shown.mid(0, 2), QStringList({"ALTER TABLE SCOTT.EMP MOVE", "/"}));
     EXPECT_FALSE(server.lastStatement(QStringLiteral("MOVE")).has_value());
     w->SetModified(false);
+}
+
+// Closing the editor posts a value typed into its data page and keeps the
+// page's column widths, as every other close of the result does.
+TEST_F(TableEditorTest, ClosingPostsTheDataPagesEditAndKeepsItsColumnWidths) {
+    QTemporaryDir temp;
+    G_Option.TempDir = temp.path() + u'/';
+    G_Option.InitShowDataGrid = true;
+    G_Option.UpdateMode = true;
+    G_Option.UpdateToCommit = false;
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
+    const QString select = "SELECT \"EMPNO\", \"ENAME\", ROWID FROM \"SCOTT\".\"EMP\"";
+    server.on(select).returns(
+        {{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}, {"ROWID", FieldType::RowId}},
+        {{7369, "SMITH", qzo::db::Value::rowId("AAA")}});
+    auto& update = server.onFragment("UPDATE").affects(1);
+    qzo::test::ScriptedResponder responder;  // any box shown here fails the test
+    TfrmTable* w = TfrmTable::Open(form.get(), "SCOTT", "EMP", omData);
+    ASSERT_TRUE(w->fraData->qryData.Active());
+    qzo::grid::TGridDataLink* link = w->fraData->grdData1->DataLink();
+    ASSERT_TRUE(link->Edit());
+    link->SetFieldText(1, "JONES");
+    EXPECT_TRUE(w->CloseQuery());
+    ASSERT_EQ(update.calls(), 1);
+    EXPECT_EQ(server.lastStatement("UPDATE")->bind("N1").toString(), "JONES");
+    EXPECT_EQ(w->fraData->DataSet(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(qzo::grid::ColumnWidthFileName(G_Option.TempDir, w->fraData->TableName())));
 }

@@ -100,18 +100,7 @@ struct GridTest : ::testing::Test {
     }
     TqzDBGridH* gridH() const { return static_cast<TqzDBGridH*>(grid.get()); }
     // Statements and commit or rollback calls in the order the server got them.
-    QStringList sequence() const {
-        QStringList out;
-        for (const qzo::test::LogEntry& e : server.log()) {
-            if (e.kind == qzo::test::LogEntry::Kind::Execute)
-                out << e.sql;
-            else if (e.kind == qzo::test::LogEntry::Kind::Commit)
-                out << QStringLiteral("commit");
-            else if (e.kind == qzo::test::LogEntry::Kind::Rollback)
-                out << QStringLiteral("rollback");
-        }
-        return out;
-    }
+    QStringList sequence() const { return server.sequence(); }
 };
 
 struct GridHTest : GridTest {

@@ -99,6 +99,16 @@ struct ResultFrameTest : ::testing::Test {
         frame->Prepare();
         frame->Open();
     }
+    // Opens the result and types into a record's NAME without posting it.
+    TGridDataLink* typeIntoName(int record = 0) {
+        open();
+        TGridDataLink* link = frame->grdData1->DataLink();
+        link->GotoBookmark(record);
+        EXPECT_TRUE(link->Edit());
+        link->SetFieldText(1, QStringLiteral("typed"));
+        server.clearLog();
+        return link;
+    }
 };
 
 }  // namespace
@@ -557,4 +567,116 @@ TEST_F(ResultFrameTest, RowLimitedDataPageEditsItsTableByRowId) {
     const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
     EXPECT_EQ(sent->bind(QStringLiteral("RID")), Value::rowId(QStringLiteral("AAAR1")));
     EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value("changed"));
+}
+
+namespace {
+
+const QString kUpdateName = QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID");
+
+}  // namespace
+
+// A value typed into a record and not yet posted goes to the server before the
+// result is read again or closed, as moving to another record would send it.
+TEST_F(ResultFrameTest, ARecordBeingEditedIsPostedBeforeTheResultIsReadAgainOrClosed) {
+    struct Case {
+        const char* what;
+        bool updateToCommit;
+        std::function<void()> act;
+        QStringList after;  // what follows the UPDATE
+    };
+    const QString sorted = kSql + QStringLiteral(" ORDER BY 2");
+    const std::vector<Case> cases = {
+        {"sort by a title",
+         false,
+         [&] { frame->grdData1TitleClick(frame->grdData1->Columns()[1]); },
+         {sorted}},
+        {"sort, committed at once",
+         true,
+         [&] { frame->grdData1TitleClick(frame->grdData1->Columns()[1]); },
+         {"commit", sorted}},
+        {"editable switch", false, [&] { frame->btnUpdateClick(); }, {kSql}},
+        {"close", false, [&] { frame->Close(); }, {}},
+    };
+    server.on(kSql).returns(kCols, rows(3));
+    server.on(sorted).returns(kCols, rows(3));
+    server.on(kUpdateName).affects(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        G_Option.UpdateToCommit = c.updateToCommit;
+        make(QStringLiteral("frmSQL1"));
+        typeIntoName();
+        c.act();
+        EXPECT_EQ(server.sequence(), QStringList{kUpdateName} + c.after);
+        const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
+        ASSERT_TRUE(sent.has_value());
+        EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value("typed"));
+        EXPECT_FALSE(conn.AutoCommit());
+        EXPECT_EQ(conn.InTransaction(), !c.updateToCommit);
+        if (conn.InTransaction())
+            conn.Rollback();
+        delete host;
+    }
+}
+
+TEST_F(ResultFrameTest, ARefusedPostKeepsTheResultAndWhatWasTypedAndALostSessionClosesIt) {
+    server.on(kSql).returns(kCols, rows(3));
+    server.on(kUpdateName).fails(2290, QStringLiteral("ORA-02290: check constraint violated"));
+    make(QStringLiteral("frmSQL1"));
+    TGridDataLink* link = typeIntoName();
+    EXPECT_THROW(frame->grdData1TitleClick(frame->grdData1->Columns()[1]), DbError);
+    EXPECT_EQ(server.sequence(), QStringList{kUpdateName}) << "no reading again after the refusal";
+    ASSERT_NE(frame->DataSet(), nullptr);
+    EXPECT_EQ(frame->DataSet()->State(), DataSetState::Edit);
+    EXPECT_EQ(link->ValueAt(0, 1), Value("typed"));
+    // The editable switch stays as it was, with the result it belongs to.
+    frame->btnUpdate->setChecked(false);
+    EXPECT_THROW(frame->btnUpdateClick(), DbError);
+    EXPECT_TRUE(frame->btnUpdate->isChecked());
+    EXPECT_TRUE(frame->Editable());
+    EXPECT_EQ(frame->DataSet()->State(), DataSetState::Edit);
+    EXPECT_THROW(frame->Close(), DbError);
+    EXPECT_NE(frame->DataSet(), nullptr);
+
+    // Nothing can be posted on a lost session: the close goes on without a word.
+    server.on(QStringLiteral("UPDATE T SET B = 2"))
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    EXPECT_THROW(conn.ExecSQL(QStringLiteral("UPDATE T SET B = 2")), DbError);
+    ASSERT_TRUE(conn.Lost());
+    server.clearLog();
+    frame->Close();
+    EXPECT_EQ(frame->DataSet(), nullptr);
+    EXPECT_TRUE(server.sequence().isEmpty());
+}
+
+// The frame's record buttons post the record being edited as the grid's own
+// keys do: committed at once when the option says so, the switch off afterwards.
+TEST_F(ResultFrameTest, RecordButtonsPostTheEditCommittedAsTheOptionSays) {
+    struct Case {
+        const char* button;
+        void (TfraData::*click)();
+    };
+    const Case cases[] = {{"first", &TfraData::btnFirstClick},
+                          {"previous", &TfraData::btnPrevClick},
+                          {"next", &TfraData::btnNextClick},
+                          {"last", &TfraData::btnLastClick},
+                          {"insert", &TfraData::btnInsClick}};
+    server.on(kSql).returns(kCols, rows(3));
+    server.on(kUpdateName).affects(1);
+    make(QStringLiteral("frmSQL1"));
+    for (bool commit : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + (commit ? ", committed at once" : ", left open"));
+            G_Option.UpdateToCommit = commit;
+            TGridDataLink* link = typeIntoName(1);
+            (frame->*c.click)();
+            QStringList expected{kUpdateName};
+            if (commit)
+                expected << QStringLiteral("commit");
+            EXPECT_EQ(server.sequence(), expected);
+            EXPECT_EQ(conn.InTransaction(), !commit);
+            EXPECT_FALSE(conn.AutoCommit());
+            link->Cancel();
+            if (conn.InTransaction())
+                conn.Rollback();
+        }
 }

@@ -1535,3 +1535,46 @@ TEST_F(SqlWindowTest, PaletteBesideAShortEditorKeepsItsControlsApart) {
         }
     }
 }
+
+// A value typed into a result and not yet posted is not lost when the window
+// runs again or when its connection window closes: it is posted first, and the
+// close's question about the open transaction covers it.
+TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClose) {
+    const QString select = QStringLiteral("SELECT A, ROWID FROM T");
+    const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    server->on(select).returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
+                               {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
+    server->on(update).affects(1);
+    G_Option.UpdateToCommit = false;
+    window->fraData->btnUpdate->setChecked(true);
+    auto typeInto = [&] {
+        run(select);
+        qzo::grid::TGridDataLink* link = window->fraData->grdData1->DataLink();
+        ASSERT_TRUE(link->Edit());
+        link->SetFieldText(0, QStringLiteral("7"));
+        server->clearLog();
+    };
+    typeInto();
+    run(select);
+    EXPECT_EQ(ran(), (QStringList{update, select}));
+    const auto sent = server->lastStatement(QStringLiteral("UPDATE"));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->bind(QStringLiteral("N1")), qzo::db::Value::number(QStringLiteral("7")));
+    EXPECT_TRUE(cw->dbsMain()->InTransaction());
+    cw->ExecuteSQL(QStringLiteral("ROLLBACK"));
+
+    typeInto();
+    G_Option.SessionKilledMode = skmConfirm;
+    G_Option.SQLCloseConfirm = false;
+    qzo::test::ScriptedResponder responder;
+    DlgSeen seen;
+    responder.answerDialog(answerDlg(mb::IDNO, &seen));
+    QPointer<TfrmSQL> guard(window);
+    EXPECT_TRUE(closeWindow(cw));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.count, 1) << "the posted value is asked about";
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("COMMIT/ROLLBACKされていない変更があります。")));
+    EXPECT_EQ(ran(), (QStringList{update, QStringLiteral("ROLLBACK")}));
+    if (!guard)
+        window = nullptr;
+}

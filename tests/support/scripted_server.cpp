@@ -672,6 +672,20 @@ CheckedList<QStringList> ScriptedServer::transactionCalls(int session) const {
     return out;
 }
 
+CheckedList<QStringList> ScriptedServer::sequence() const {
+    std::lock_guard lock(m_mutex);
+    QStringList out;
+    for (const LogEntry& e : m_log) {
+        if (e.kind == LogEntry::Kind::Execute)
+            out << e.sql;
+        else if (e.kind == LogEntry::Kind::Commit)
+            out << QStringLiteral("commit");
+        else if (e.kind == LogEntry::Kind::Rollback)
+            out << QStringLiteral("rollback");
+    }
+    return out;
+}
+
 std::optional<LogEntry> ScriptedServer::lastStatement(const QString& fragment) const {
     std::lock_guard lock(m_mutex);
     for (auto it = m_log.rbegin(); it != m_log.rend(); ++it)

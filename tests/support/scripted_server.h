@@ -242,6 +242,9 @@ public:
     CheckedList<QStringList> statements(int session = 0) const;
     // "start", "commit" and "rollback" calls (not COMMIT statements).
     CheckedList<QStringList> transactionCalls(int session = 0) const;
+    // The statements' SQL texts and the "commit" and "rollback" calls, in the
+    // order the server got them.
+    CheckedList<QStringList> sequence() const;
     // The last Execute entry whose text contains the fragment (case-insensitive).
     std::optional<LogEntry> lastStatement(const QString& fragment = QString()) const;
 

@@ -574,8 +574,11 @@ bool TfrmTable::actDeleteUpdate() const {
 }
 
 bool TfrmTable::CloseQuery() {
+    // Through the frame: a record being edited on the data page is posted and
+    // the page's column widths are kept, instead of the query going from under
+    // both.
     if (fraData)
-        fraData->qryData.Close();
+        fraData->Close();
     return TfrmObjectEditor::CloseQuery();
 }
 
