@@ -138,6 +138,14 @@ struct SvcSetOptionKeepAlive {
     static constexpr const char* name = "SetOptionKeepAlive";
     using Fn = std::function<void(TqzDBForm* connection)>;
 };
+// Posts the records being edited in every result that reads through the
+// connection (the cell being typed first), so that a COMMIT the user asks for
+// takes what was typed; a post the server refuses passes on. The result grid
+// provides it.
+struct SvcPostPendingEdits {
+    static constexpr const char* name = "PostPendingEdits";
+    using Fn = std::function<void(db::Connection* connection)>;
+};
 struct SvcApplyOptions {
     static constexpr const char* name = "ApplyOptions";
     using Fn = std::function<void(TqzDBForm* connection, bool treeOrderChanged)>;

@@ -162,6 +162,10 @@ void RegisterConnection() {
     commit.run = [](TqzDBForm* cw) {
         if (!cw)
             return;
+        // A value typed into a result and not yet posted belongs to what the
+        // user commits: it goes first, and a post the server refuses stops here.
+        if (qzo::app::catalog().Has<qzo::app::SvcPostPendingEdits>())
+            qzo::app::catalog().Get<qzo::app::SvcPostPendingEdits>()(cw->dbsMain());
         cw->ExecuteSQL(QStringLiteral("COMMIT"));
         qzo::app::SetStatus(CommitDoneText(cw->UserName(), cw->DatabaseName()));
     };

@@ -5,6 +5,7 @@
 #include "connection/connection_registration.h"
 #include "controls/register_controls.h"
 #include "editors/editors_registration.h"
+#include "grid/grid_registration.h"
 #include "plsql/plsql_registration.h"
 #include "scheduler/scheduler_registration.h"
 #include "shell/main_window.h"
@@ -29,6 +30,7 @@ void RegisterAllFolders() {
     qzo::app::RegisterPlanned();
     qzo::controls::RegisterControls();
     RegisterConnection();
+    qzo::grid::RegisterGrid();
     RegisterSql();
     RegisterEditors();
     RegisterPlsql();
