@@ -7411,6 +7411,28 @@ Statements executed: %1</translation>
         <source>スクリプトを書き込めませんでした。</source>
         <translation>The script could not be written.</translation>
     </message>
+    <message>
+        <source>次の文は実行され、サーバーに反映されています。次の作成では送りません。
+%1</source>
+        <translation>These statements ran and are on the server now. The next compile does not send them again.
+%1</translation>
+    </message>
+    <message>
+        <source>次の文はエラーになりました。
+%1</source>
+        <translation>These statements failed:
+%1</translation>
+    </message>
+    <message>
+        <source>次の文は実行されていません。
+%1</source>
+        <translation>These statements did not run:
+%1</translation>
+    </message>
+    <message>
+        <source>入力した内容はそのまま残っています。</source>
+        <translation>What you entered is kept as it is.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmPdb</name>

@@ -56,6 +56,9 @@ inline QStringList SplitDDLLines(const QStringList& lines) {
 // yet run.
 class TDDLScript {
 public:
+    // What the server did with a statement taken for the run (Unknown: the run did not say).
+    enum class TDDLOutcome { Unknown, Succeeded, Failed };
+
     // A statement whose shown text masks what the server gets.
     void Append(const QString& shown, const QString& run, bool guard = false) {
         m_statements.push_back({shown, run, guard, {}});
@@ -75,12 +78,26 @@ public:
     bool IsEmpty() const { return m_statements.empty(); }
     int Count() const { return int(m_statements.size()); }
     const TDDLStatement& At(int i) const { return m_statements.at(size_t(i)); }
+    // The run takes the statements from the top; it then tells with
+    // RecordOutcome what the server did with each, so that its caller knows
+    // which statements changed the server when the run fails midway (each DDL
+    // statement commits on its own).
     TDDLStatement TakeFirst() {
         TDDLStatement s = std::move(m_statements.front());
         m_statements.pop_front();
+        m_taken.push_back({s, TDDLOutcome::Unknown});
         return s;
     }
+    void RecordOutcome(bool succeeded) {
+        if (!m_taken.empty())
+            m_taken.back().outcome = succeeded ? TDDLOutcome::Succeeded : TDDLOutcome::Failed;
+    }
     void Clear() { m_statements.clear(); }
+
+    // The statements taken so far, in the order taken, and what became of each.
+    int TakenCount() const { return int(m_taken.size()); }
+    const TDDLStatement& Taken(int i) const { return m_taken.at(size_t(i)).statement; }
+    TDDLOutcome OutcomeOf(int i) const { return m_taken.at(size_t(i)).outcome; }
 
     // The shown texts as a statement list: each statement's lines, then "/".
     QStringList ShownLines() const {
@@ -99,7 +116,12 @@ public:
     }
 
 private:
+    struct TTaken {
+        TDDLStatement statement;
+        TDDLOutcome outcome;
+    };
     std::deque<TDDLStatement> m_statements;
+    std::deque<TTaken> m_taken;
 };
 
 // The preview: true when the statements may run (the user started them, or the

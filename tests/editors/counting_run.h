@@ -11,21 +11,28 @@
 
 namespace qzo::test {
 
-inline void ProvideCountingRun() {
-    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](app::TqzDBForm* owner, qzo::app::TDDLScript& script) {
-        int errors = 0;
-        while (!script.IsEmpty()) {
-            const qzo::app::TDDLStatement statement = script.TakeFirst();
-            try {
-                owner->ExecuteSQL(statement.run);
-            } catch (const qzo::db::DbError&) {
-                ++errors;
-                if (statement.guard)
-                    qzo::platform::Abort();
+// recordOutcomes: the run tells the script what became of each statement, as
+// the execution window's does; without it the caller cannot tell what ran.
+inline void ProvideCountingRun(bool recordOutcomes = false) {
+    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>(
+        [recordOutcomes](app::TqzDBForm* owner, qzo::app::TDDLScript& script) {
+            int errors = 0;
+            while (!script.IsEmpty()) {
+                const qzo::app::TDDLStatement statement = script.TakeFirst();
+                try {
+                    owner->ExecuteSQL(statement.run);
+                    if (recordOutcomes)
+                        script.RecordOutcome(true);
+                } catch (const qzo::db::DbError&) {
+                    ++errors;
+                    if (recordOutcomes)
+                        script.RecordOutcome(false);
+                    if (statement.guard)
+                        qzo::platform::Abort();
+                }
             }
-        }
-        return errors;
-    });
+            return errors;
+        });
 }
 
 }  // namespace qzo::test

@@ -70,6 +70,18 @@ struct RunLog {
     }
 };
 
+// What the run told the script of each statement it took: "run text:outcome".
+QStringList Outcomes(const TDDLScript& s) {
+    QStringList out;
+    for (int i = 0; i < s.TakenCount(); ++i) {
+        const char* outcome = s.OutcomeOf(i) == TDDLScript::TDDLOutcome::Succeeded ? "ran"
+                              : s.OutcomeOf(i) == TDDLScript::TDDLOutcome::Failed  ? "refused"
+                                                                                   : "unknown";
+        out << s.Taken(i).run + QLatin1Char(':') + QLatin1String(outcome);
+    }
+    return out;
+}
+
 TDDLScript Three() {
     TDDLScript s;
     s.AppendLines({"S1", "/", "S2", "/", "S3", "/"});
@@ -90,6 +102,8 @@ TEST(DDLRunner, SecondStatementFailsWithStopOnErrorThenResumes) {
     ASSERT_EQ(script.Count(), 1);
     EXPECT_EQ(script.At(0).run, QStringLiteral("S3"));
     EXPECT_EQ(runner.ErrorCount(), 1);
+    // The caller learns which statements changed the server.
+    EXPECT_EQ(Outcomes(script), QStringList({"S1:ran", "S2:refused"}));
 
     r.log.clear();
     EXPECT_EQ(runner.Run(), TDDLRunEnd::Ended);
@@ -98,6 +112,7 @@ TEST(DDLRunner, SecondStatementFailsWithStopOnErrorThenResumes) {
               QStringList({"S3", "《正常終了》", "", "スクリプト実行が完了しました。", "エラー: 1 件"}));
     EXPECT_TRUE(script.IsEmpty());
     EXPECT_EQ(runner.ErrorCount(), 1);
+    EXPECT_EQ(Outcomes(script), QStringList({"S1:ran", "S2:refused", "S3:ran"}));
 }
 
 TEST(DDLRunner, WithoutStopOnErrorEveryStatementIsTried) {

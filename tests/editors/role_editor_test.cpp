@@ -94,6 +94,28 @@ TEST_F(RoleEditorTest, PasswordRoleAsksForThePasswordBeforeAnyChange) {
               QStringList({"ALTER ROLE R", "IDENTIFIED BY ********", "/", "GRANT APP_ROLE TO R", "/"}));
 }
 
+TEST_F(RoleEditorTest, AfterARunFailingMidwayThePasswordIsNotSentAgain) {
+    qzo::test::ProvideCountingRun(true);
+    TfrmRole* w = Open("R");
+    w->txtPassword1->setText("Mixed#Pw");
+    w->txtPassword2->setText("Mixed#Pw");
+    w->chkRole->ToggleLeft(0);  // APP_ROLE granted
+    server.on("GRANT APP_ROLE TO R").fails(1031, "ORA-01031: insufficient privileges").then().affects(0);
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->Compile();
+        EXPECT_EQ(Changes(),
+                  QStringList({"ALTER ROLE R\nIDENTIFIED BY \"Mixed#Pw\"", "GRANT APP_ROLE TO R"}));
+        EXPECT_EQ(responder.messages().size(), 1);
+    }
+    EXPECT_TRUE(w->Modified());
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"GRANT APP_ROLE TO R"}));
+    EXPECT_FALSE(w->Modified());
+}
+
 TEST_F(RoleEditorTest, IdentificationChangesAndGrantChangesWithoutAPasswordQuestion) {
     struct Case {
         const char* what;

@@ -1,5 +1,6 @@
 // The table editor's compile: an ALTER, a rebuild with its copy, drop and
 // what stands on the table, and the stops before and during the run.
+#include "counting_run.h"
 #include "table_editor_fixture.h"
 
 using namespace qzo::app;
@@ -81,6 +82,16 @@ protected:
             catalog().AddWindowKind(std::move(kind));
         }
     }
+    // SCOTT.EMP with an index and a foreign key on it, its first column moved
+    // down: a compile makes it again.
+    TfrmTable* OpenForRebuild() {
+        Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+                "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+        TfrmTable* w = Open("SCOTT", "EMP");
+        w->grdColumn->setCurrentCell(tcName, 1);
+        w->actColDownExecute();
+        return w;
+    }
     QStringList Changes() const {
         QStringList out;
         for (const QString& s : server.statements())
@@ -125,6 +136,42 @@ TEST_F(TableCompileTest, ARefusedAlterKeepsTheEditsAndIsNotReloaded) {
     EXPECT_EQ(w->txtComment->text(), "新");
     EXPECT_TRUE(w->Modified());
     EXPECT_FALSE(TableCompiling);
+}
+
+// Each DDL statement commits on its own: after a run that failed midway the
+// column added and the comment are on the server, and the next compile sends
+// only what is left, with what was typed meanwhile.
+TEST_F(TableCompileTest, AfterARunFailingMidwayTheNextCompileSendsOnlyWhatIsLeft) {
+    qzo::test::ProvideCountingRun(true);
+    TfrmTable* w = Open("SCOTT", "EMP");
+    TqzStringGrid* g = AddBonusAndComment(w);
+    g->setCells(tcName, 2, "FULL_NAME");
+    const QString add = "ALTER TABLE SCOTT.EMP\nADD(BONUS" + QString(26, ' ') + "NUMBER)";
+    const QString rename = "ALTER TABLE SCOTT.EMP RENAME COLUMN ENAME TO FULL_NAME";
+    server.on(rename).fails(1031, "ORA-01031: insufficient privileges").then().affects(0);
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        server.clearLog();
+        w->Compile();
+        EXPECT_EQ(Changes(), QStringList({add, rename, "COMMENT ON TABLE SCOTT.EMP IS '新'"}));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().at(0).text,
+                  "次の文は実行され、サーバーに反映されています。次の作成では送りません。\n"
+                  "  ALTER TABLE SCOTT.EMP ADD(BONUS NUMBER)\n  COMMENT ON TABLE SCOTT.EMP IS '新'\n\n"
+                  "次の文はエラーになりました。\n  " +
+                      rename + "\n\n入力した内容はそのまま残っています。");
+    }
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(g->Cells(tcName, 2), "FULL_NAME");
+    EXPECT_EQ(g->Cells(tcName, 3), "BONUS");
+
+    // The comment is typed again meanwhile; the column is not added a second time.
+    w->txtComment->setText("新しい");
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({rename, "COMMENT ON TABLE SCOTT.EMP IS '新しい'"}));
+    EXPECT_FALSE(w->Modified());
 }
 
 TEST_F(TableCompileTest, ARebuildKeepsRowsAndRecreatesWhatStandsOnTheTable) {
@@ -218,12 +265,8 @@ TEST_F(TableCompileTest, AParentWithNothingOfItsOwnDropsWithCascadeAndRegrantsIt
 }
 
 TEST_F(TableCompileTest, AFailingCopyStopsBeforeTheDropAndTheCopyIsNamed) {
-    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
-            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
     server.onRegex("^CREATE TABLE SCOTT\\.EMP_").fails(1031, "ORA-01031: insufficient privileges");
-    TfrmTable* w = Open("SCOTT", "EMP");
-    w->grdColumn->setCurrentCell(tcName, 1);
-    w->actColDownExecute();
+    TfrmTable* w = OpenForRebuild();
     server.clearLog();
     qzo::test::ScriptedResponder responder;
     responder.allowUnused();
@@ -232,6 +275,24 @@ TEST_F(TableCompileTest, AFailingCopyStopsBeforeTheDropAndTheCopyIsNamed) {
     for (const QString& s : Changes())
         EXPECT_FALSE(s.startsWith("DROP TABLE SCOTT.EMP")) << s.toStdString();
     EXPECT_TRUE(w->Modified());
+}
+
+// A rebuild drops the table and makes it again: what of it ran is not taken
+// for done, and the next compile is the whole rebuild again.
+TEST_F(TableCompileTest, ARebuildFailingMidwayIsSentWholeTheNextTime) {
+    qzo::test::ProvideCountingRun(true);
+    server.onRegex("^CREATE TABLE SCOTT\\.EMP\n").fails(1031, "ORA-01031: insufficient privileges");
+    TfrmTable* w = OpenForRebuild();
+    for (int compile = 0; compile < 2; ++compile) {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        server.clearLog();
+        w->Compile();
+        // Only the copy left behind is told.
+        ASSERT_EQ(responder.messages().size(), 1) << compile;
+        EXPECT_TRUE(responder.messages().at(0).text.startsWith("退避テーブルが残っています。")) << compile;
+        EXPECT_TRUE(Changes().contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS")) << compile;
+    }
 }
 
 TEST_F(TableCompileTest, ADependentThatCannotBeWrittenStopsTheRebuild) {

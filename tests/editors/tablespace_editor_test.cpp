@@ -185,6 +185,30 @@ TEST_F(TablespaceEditorTest, RefusedResizeKeepsTheTypedSize) {
     EXPECT_EQ(w->grdFile->Cells(1, 1), QStringLiteral("200"));
 }
 
+// The new file went in before the resize was refused: the next compile sends
+// the size typed again, not the file a second time (ORA-01537).
+TEST_F(TablespaceEditorTest, AfterARunFailingMidwayOnlyWhatIsLeftIsSent) {
+    TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    qzo::test::ProvideCountingRun(true);
+    server.onRegex("RESIZE 200M$").fails(1144, QStringLiteral("ORA-01144: File size exceeds maximum"));
+    w->grdFile->setCells(1, 1, "200");
+    w->grdFile->setCells(0, 3, "/u01/users03.dbf");
+    w->grdFile->setCells(1, 3, "10");
+    const QString add = "ALTER TABLESPACE USERS ADD DATAFILE '/u01/users03.dbf' SIZE 10M ";
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        server.clearLog();
+        w->Compile();
+        EXPECT_EQ(Changes(), QStringList({add, "ALTER DATABASE DATAFILE '/u01/users01.dbf' RESIZE 200M"}));
+        EXPECT_EQ(responder.messages().size(), 1);
+    }
+    w->grdFile->setCells(1, 1, "150");
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER DATABASE DATAFILE '/u01/users01.dbf' RESIZE 150M"}));
+}
+
 TEST_F(TablespaceEditorTest, StateChangesComeInTheirOrder) {
     TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
     w->chkReadOnly->setChecked(true);

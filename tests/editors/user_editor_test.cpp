@@ -219,6 +219,42 @@ TEST_F(UserEditorTest, ThePlaceholderNeverBecomesThePassword) {
     }
 }
 
+// The password's ALTER ran and the grant after it was refused: the password is
+// the user's now, and the next compile sends the grant and what was typed
+// meanwhile, never the password again.
+TEST_F(UserEditorTest, AfterARunFailingMidwayThePasswordIsNotSentAgain) {
+    qzo::test::ProvideCountingRun(true);
+    TfrmUser* w = Open("HR");
+    w->txtPassword1->setText("NewPw#1");
+    w->txtPassword2->setText("NewPw#1");
+    w->chkRole->ToggleLeft(2);  // DBA granted
+    server.on("GRANT \"DBA\" TO HR").fails(1031, "ORA-01031: insufficient privileges").then().affects(0);
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        server.clearLog();
+        w->Compile();
+        EXPECT_EQ(Changes(),
+                  QStringList({"ALTER USER HR\nIDENTIFIED BY \"NewPw#1\"", "GRANT \"DBA\" TO HR"}));
+        ASSERT_EQ(responder.messages().size(), 1);
+        // The notice, as the log, sees the mask.
+        EXPECT_EQ(
+            responder.messages().at(0).text,
+            "次の文は実行され、サーバーに反映されています。次の作成では送りません。\n"
+            "  ALTER USER HR IDENTIFIED BY ********\n\n"
+            "次の文はエラーになりました。\n  GRANT \"DBA\" TO HR\n\n入力した内容はそのまま残っています。");
+    }
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(w->txtPassword1->text(), "NewPw#1");
+    EXPECT_TRUE(w->chkRole->CheckedL(2));
+
+    w->cmbProfile->setText("APP_PROFILE");
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER USER HR\nPROFILE APP_PROFILE", "GRANT \"DBA\" TO HR"}));
+    EXPECT_FALSE(w->Modified());
+}
+
 TEST_F(UserEditorTest, RoleAndSystemPrivilegeChangesRevokeBeforeTheyGrant) {
     TfrmUser* w = Open("HR");
     w->chkRole->ToggleRight(0);  // APP_ROLE loses its ADMIN OPTION

@@ -16,6 +16,7 @@
 #include "db/query_closer.h"
 #include "editors/common/editor_kit.h"
 #include "editors/common/held_grants.h"
+#include "editors/common/ran_statements.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -368,6 +369,7 @@ void TfrmObjectEditor::pagObjectChange() {
     if (!IsNew() && !m_scriptMode)
         m_restoreSource = LoadedSource();
     m_loadedSourceText.reset();
+    m_ranSinceLoad.clear();
     if (TqzMemo* memo = CurrentSourceMemo(); memo && !IsNew())
         m_loadedSourceText = memo->Text();
     UpdateActions();
@@ -403,6 +405,10 @@ void TfrmObjectEditor::Compile() {
         !IsNew() && sourceMemo && m_loadedSourceText && sourceMemo->Text() == *m_loadedSourceText;
     if (!sourceUnchanged)
         BuildStatements(list);
+    const bool keepsRan = !m_dropFirst && KeepsRanStatements();
+    // What a compile that failed midway ran is on the server now.
+    if (keepsRan)
+        list = WithoutRanStatements(list, m_ranSinceLoad);
     const QString schema = SchemaText();
     const QString name = NameText();
     if (TrimBlank(list.join(QLatin1Char('\n'))).isEmpty()) {
@@ -423,7 +429,8 @@ void TfrmObjectEditor::Compile() {
         m_heldGrants.clear();
     const QStringList grants = HeldGrantsSource(schema, name, m_heldGrants);
     const QStringList drops = m_dropFirst ? DropStatements() : QStringList();
-    const QStringList appended = AppendedScripts();
+    const QStringList appended =
+        keepsRan ? WithoutRanStatements(AppendedScripts(), m_ranSinceLoad) : AppendedScripts();
     qzo::app::TDDLScript preview;
     for (const QString& drop : drops)
         preview.Append(drop);
@@ -448,9 +455,31 @@ void TfrmObjectEditor::Compile() {
         qzo::app::TDDLScript script;
         for (const QString& drop : drops)
             script.Append(drop, drop, true);
+        TScriptLayout layout;
+        layout.pageFirst = script.Count();
         FillScript(script, lines);
+        // A statement that ran is known by its text in the list only where
+        // the script holds the list's statements one for one.
+        if (const QStringList texts = qzo::app::SplitDDLLines(list);
+            texts.size() == script.Count() - layout.pageFirst)
+            layout.pageTexts = texts;
         script.AppendLines(grants);
+        layout.appendedFirst = script.Count();
+        layout.appendedTexts = qzo::app::SplitDDLLines(appended);
         script.AppendLines(appended);
+        // After a failure: what ran stays done, and the user is told which
+        // statements ran and which did not; noted before AfterFailedRun, which
+        // may put the object back as it was loaded.
+        auto noteRan = [&] {
+            if (!keepsRan)
+                return;
+            const QStringList ran = RanStatementTexts(script, layout);
+            m_ranSinceLoad << ran;
+            if (!ran.isEmpty())
+                StatementsRan(ran);
+            if (const QString notice = PartialRunNotice(script); !notice.isEmpty())
+                ShowMessageBox(notice, mb::OK | mb::ICONWARNING);
+        };
         int errors = 0;
         const int total = script.Count();
         // The run takes each statement from the script as it runs it, and a
@@ -462,12 +491,14 @@ void TfrmObjectEditor::Compile() {
         try {
             errors = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
         } catch (...) {
+            platform::Guard(noteRan);
             if (m_dropFirst)
                 platform::Guard([&] { RecoverDroppedObject(drops, dropsDone()); });
             platform::Guard([this] { AfterFailedRun(); });
             throw;
         }
         if (errors > 0) {
+            platform::Guard(noteRan);
             if (m_dropFirst)
                 platform::Guard([&] { RecoverDroppedObject(drops, dropsDone()); });
             // A failed statement leaves the server's object as it was (or gone):

@@ -171,6 +171,18 @@ protected:
     // page, its new state and its modified mark, and nothing is reloaded; an
     // editor whose window must be reloaded all the same answers true.
     virtual bool AfterFailedRun() { return false; }
+    // Asked once the statements are known: whether they change the object
+    // where it stands, so that what of them ran stays on the server when a
+    // later one fails. The window's next compile then leaves out what ran. An
+    // editor whose run drops and makes the object again (and puts it back
+    // after a failure) answers false; a compile that drops first (DropFirst)
+    // never keeps them.
+    virtual bool KeepsRanStatements() const { return true; }
+    // After a run that failed midway, with the statements (as the page's list
+    // and AppendedScripts gave them) that the server took: an editor whose
+    // controls' baselines stand for the object on the server moves them on, so
+    // that its next compile no longer sees those changes as edits.
+    virtual void StatementsRan(const QStringList&) {}
     // Runs after a compile found nothing or ran its statements, before the reload.
     virtual void AfterCompile() {}
     // Runs once every statement of a compile ran and IsNew was cleared; false
@@ -271,6 +283,10 @@ private:
     // The source page's text as the last load on that page put it there: the
     // same text compiled again changes nothing and is not sent.
     std::optional<QString> m_loadedSourceText;
+    // The statements of compiles since the last load that the server took
+    // before a later statement failed: they are done, and left out of the
+    // next compile's statements until the object is read again.
+    QStringList m_ranSinceLoad;
     // The privileges of a dropped object: given back after the statements that
     // make it again, and kept for the next compile while it is gone.
     QList<THeldGrant> m_heldGrants;

@@ -146,6 +146,9 @@ protected:
     void AfterNames() override;
     void AfterIsNew() override;
     bool AfterFailedRun() override;
+    // An existing constraint is dropped and added again, and put back as
+    // loaded after a failure.
+    bool KeepsRanStatements() const override { return IsNew(); }
     QString DropStatement() const override;
 
 private:

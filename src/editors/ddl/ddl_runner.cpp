@@ -40,6 +40,7 @@ TDDLRunEnd TDDLRunner::Run() {
             failed = true;
             error = e.message();
         }
+        m_script.RecordOutcome(!failed);
         if (!failed) {
             m_hooks.addLog(QCoreApplication::translate("qzo::editors::TfrmDDLExec", "《正常終了》"));
             m_hooks.addLog(QString());

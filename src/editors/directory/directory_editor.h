@@ -81,6 +81,8 @@ protected:
     void BuildStatements(QStringList& list) override;
     void AfterIsNew() override;
     bool AfterFailedRun() override;
+    // A compile that drops the directory puts it back as loaded after a failure.
+    bool KeepsRanStatements() const override { return !m_dropFirst; }
     QString DropStatement() const override;
     controls::TqzMemo* CodeAssistMemo() const override;
 

@@ -135,6 +135,8 @@ protected:
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
     bool AfterFailedRun() override;
+    // A compile that drops the index puts it back as loaded after a failure.
+    bool KeepsRanStatements() const override { return !m_dropped; }
     controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 

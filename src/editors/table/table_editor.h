@@ -271,6 +271,8 @@ protected:
     void AfterNames() override;
     void AfterIsNew() override;
     bool AfterFailedRun() override;
+    // A rebuild drops the table and makes it again: none of its statements stays done.
+    bool KeepsRanStatements() const override { return !m_plan.rebuildRun; }
     void AfterCompile() override;
     controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;

@@ -123,6 +123,8 @@ protected:
     void AfterNames() override;
     void AfterCompile() override;
     bool AfterFailedRun() override;
+    // A rebuild (or the create after one) makes the tablespace anew.
+    bool KeepsRanStatements() const override { return !m_rebuilding && !m_dropped; }
     controls::TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -429,11 +429,20 @@ QString TfrmGranteeEditor::ObjectWord() const {
 void TfrmGranteeEditor::BuildStatements(QStringList& list) {
     QWidget* page = pagObject->currentWidget();
     m_dropsGrantee = false;
+    m_attributeStatement.clear();
     if (page == tabDefine) {
-        if (IsNew())
+        if (IsNew()) {
             MakeCreateSource(list);
-        else
-            MakeAlterSource(list);
+            return;
+        }
+        MakeAlterSource(list);
+        // The values' ALTER comes first, its clauses on lines of their own
+        // (the default roles' ALTER is one line).
+        const QStringList statements = qzo::app::SplitDDLLines(list);
+        const QString head = QStringLiteral("ALTER ") + ObjectWord() + QLatin1Char(' ') +
+                             QuoteName(NameText()) + QLatin1Char('\n');
+        if (!statements.isEmpty() && statements.first().startsWith(head))
+            m_attributeStatement = statements.first();
         return;
     }
     if (page != tabSource)
@@ -481,6 +490,13 @@ bool TfrmGranteeEditor::ConfirmStatements(const QStringList& list) {
                                       "実行しますか？");
     return ShowMessageBox(question.arg(NameText()), mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) ==
            mb::IDYES;
+}
+
+void TfrmGranteeEditor::StatementsRan(const QStringList& texts) {
+    // The password typed stays in its boxes as their baseline: it is the
+    // grantee's password now, and is not sent again.
+    if (!m_attributeStatement.isEmpty() && texts.contains(m_attributeStatement))
+        SaveControlBaselines();
 }
 
 void TfrmGranteeEditor::FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {

@@ -117,6 +117,10 @@ protected:
     void BuildStatements(QStringList& list) override;
     bool ConfirmStatements(const QStringList& list) override;
     void FillScript(qzo::app::TDDLScript& script, const QStringList& lines) override;
+    // An edit of the source that drops the grantee makes it anew.
+    bool KeepsRanStatements() const override { return !m_dropsGrantee; }
+    // The ALTER of the definition page's values ran: they are the grantee's now.
+    void StatementsRan(const QStringList& texts) override;
     controls::TqzMemo* CodeAssistMemo() const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -155,6 +159,9 @@ private:
     QStringList m_loadedSource;
     // The compile being built drops the grantee before creating it.
     bool m_dropsGrantee = false;
+    // The definition page's ALTER of the grantee's own values (authentication,
+    // tablespaces, profile, account, quotas) in the last compile's statements.
+    QString m_attributeStatement;
 };
 
 }  // namespace qzo::editors
