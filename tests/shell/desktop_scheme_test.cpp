@@ -8,14 +8,21 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusServer>
 #include <QDBusVariant>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace qzo::app;
 
@@ -118,6 +125,113 @@ TEST(DesktopScheme, ThePortalsSignalReachesTheProgramOverDBus) {
     EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
 }
 
+namespace {
+
+// A stand-in desktop portal: answers Read with its value, the first time after
+// firstDelay milliseconds. It lives on a thread of its own, as a desktop's
+// portal is a process of its own: the program waits for it on the interface
+// thread.
+class StandInPortal : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    StandInPortal(uint value, int firstDelay) : m_value(value), m_firstDelay(firstDelay) {}
+    std::atomic<int> reads{0};
+    std::atomic<bool> delayedSent{false};
+
+public slots:
+    QDBusVariant Read(const QString& nameSpace, const QString& key) {
+        ++reads;
+        // The portal's Read wraps the value in one more variant.
+        const QDBusVariant answer(QVariant::fromValue(QDBusVariant(QVariant(
+            nameSpace == QLatin1String("org.freedesktop.appearance") && key == QLatin1String("color-scheme")
+                ? m_value
+                : 0u))));
+        if (reads > 1 || m_firstDelay <= 0)
+            return answer;
+        setDelayedReply(true);
+        QTimer::singleShot(m_firstDelay, this, [this, call = message(), bus = connection(), answer] {
+            bus.send(call.createReply(QVariant::fromValue(answer)));
+            delayedSent = true;
+        });
+        return {};
+    }
+
+private:
+    uint m_value;
+    int m_firstDelay;
+};
+
+}  // namespace
+
+// The first window is drawn in the desktop's scheme: the start waits a moment
+// for the portal's answer before it shows; an answer that takes longer than
+// that is asked for again, and when it comes it reaches the window that is open.
+TEST(DesktopScheme, TheFirstWindowFollowsThePortalsAnswer) {
+    qRegisterMetaType<QDBusVariant>();
+    const int saved = G_Option.ColorScheme;
+    const auto restore = qScopeGuard([saved] {
+        G_Option.ColorScheme = saved;
+        TDesktopScheme::instance()->SettingChanged(QStringLiteral("org.freedesktop.appearance"),
+                                                   QStringLiteral("color-scheme"),
+                                                   QDBusVariant(QVariant(0u)));
+        qzo::app::ApplyScheme(false);
+    });
+    const QColor darkWindow = qzo::app::SchemeColor(qzo::app::TSchemeRole::Window, true);
+    const struct {
+        const char* name;
+        int delay;  // of the portal's first answer, in milliseconds
+        bool darkAtOnce;
+    } cases[] = {
+        {"a running portal", 0, true},
+        {"a portal that starts first", 3 * TDesktopScheme::kStartBound, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        G_Option.ColorScheme = int(qzo::app::TColorScheme::Auto);
+        qzo::app::ApplyScheme(false);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QThread thread;
+        thread.start();
+        StandInPortal stand(1u, c.delay);
+        stand.moveToThread(&thread);
+        const QString peer = QStringLiteral("qzo-test-start-portal");
+        const auto end = qScopeGuard([&] {
+            QDBusConnection::disconnectFromPeer(peer);
+            thread.quit();
+            thread.wait();
+        });
+        QDBusServer server(QStringLiteral("unix:dir=") + dir.path());
+        ASSERT_TRUE(server.isConnected());
+        std::optional<QDBusConnection> portal;
+        QObject::connect(&server, &QDBusServer::newConnection,
+                         [&portal](const QDBusConnection& connection) { portal = connection; });
+        const QDBusConnection program = QDBusConnection::connectToPeer(server.address(), peer);
+        ASSERT_TRUE(program.isConnected());
+        ASSERT_TRUE(QTest::qWaitFor([&portal] { return portal.has_value(); }));
+        ASSERT_TRUE(portal->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &stand,
+                                           QDBusConnection::ExportAllSlots));
+
+        QElapsedTimer waited;
+        waited.start();
+        TDesktopScheme::instance()->Start(program, QString());
+        EXPECT_LT(waited.elapsed(), 2 * TDesktopScheme::kStartBound);
+        // As the first window shows, before the event loop runs.
+        QDialog question;
+        question.show();
+        EXPECT_EQ(qzo::app::DarkScheme(), c.darkAtOnce);
+        EXPECT_EQ(question.palette().color(QPalette::Window) == darkWindow, c.darkAtOnce);
+        EXPECT_TRUE(QTest::qWaitFor([] { return qzo::app::DarkScheme(); }, 5000));
+        EXPECT_EQ(question.palette().color(QPalette::Window), darkWindow);
+        // The late answer to the first call is gone too before the portal is.
+        if (c.delay > 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&stand] { return stand.delayedSent.load(); }, 5000));
+        }
+        portal->unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+    }
+}
+
 // The start's first question (the recovery dialog) comes before the options are
 // loaded: the stored choice is put in force from the settings alone.
 TEST(DesktopScheme, TheStoredChoiceIsInForceBeforeTheOptionsAreLoaded) {
@@ -142,3 +256,5 @@ TEST(DesktopScheme, TheStoredChoiceIsInForceBeforeTheOptionsAreLoaded) {
     EXPECT_TRUE(qzo::app::DarkScheme());
     EXPECT_EQ(G_Option.ColorScheme, int(qzo::app::TColorScheme::Dark));
 }
+
+#include "desktop_scheme_test.moc"
