@@ -81,6 +81,41 @@ TEST(DesktopScheme, AChangeOfTheDesktopIsFollowedOnlyOnAuto) {
     EXPECT_TRUE(qzo::app::DarkScheme());
 }
 
+namespace {
+
+// A server that stands for the desktop's portal and the program's connection
+// to it, a peer of its own rather than the session bus; `portal` is the
+// server's end once it has connected.
+class PortalPeer {
+public:
+    explicit PortalPeer(const QString& name)
+        : m_name(name), m_server(QStringLiteral("unix:dir=") + m_dir.path()) {
+        QObject::connect(&m_server, &QDBusServer::newConnection,
+                         [this](const QDBusConnection& connection) { portal = connection; });
+        program = QDBusConnection::connectToPeer(m_server.address(), name);
+    }
+    ~PortalPeer() { QDBusConnection::disconnectFromPeer(m_name); }
+    PortalPeer(const PortalPeer&) = delete;
+    PortalPeer& operator=(const PortalPeer&) = delete;
+
+    // Both ends connected.
+    bool Connected() {
+        return m_dir.isValid() && m_server.isConnected() && program.isConnected() &&
+               QTest::qWaitFor([this] { return portal.has_value(); });
+    }
+
+private:
+    QString m_name;
+    QTemporaryDir m_dir;
+    QDBusServer m_server;
+
+public:
+    QDBusConnection program{QString()};
+    std::optional<QDBusConnection> portal;
+};
+
+}  // namespace
+
 // The desktop's change reaches the program over D-Bus itself: a stand-in portal
 // on a connection of its own sends the portal's signal, as a desktop does when
 // the user switches to dark and back. Only run by the test below, in a process
@@ -88,20 +123,11 @@ TEST(DesktopScheme, AChangeOfTheDesktopIsFollowedOnlyOnAuto) {
 // D-Bus types yet when the signal is first listened for, and no earlier test of
 // this process may have done so either.
 TEST(DesktopSchemeChild, DISABLED_FollowsThePortalsSignal) {
-    const QString peer = QStringLiteral("qzo-test-portal");
-    const auto restore = qScopeGuard([peer] { QDBusConnection::disconnectFromPeer(peer); });
     G_Option.ColorScheme = int(qzo::app::TColorScheme::Auto);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QDBusServer server(QStringLiteral("unix:dir=") + dir.path());
-    ASSERT_TRUE(server.isConnected());
-    std::optional<QDBusConnection> portal;
-    QObject::connect(&server, &QDBusServer::newConnection,
-                     [&portal](const QDBusConnection& connection) { portal = connection; });
-    const QDBusConnection program = QDBusConnection::connectToPeer(server.address(), peer);
-    ASSERT_TRUE(program.isConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&portal] { return portal.has_value(); }));
-    ASSERT_TRUE(TDesktopScheme::instance()->Listen(program, QString()));
+    PortalPeer peer(QStringLiteral("qzo-test-portal"));
+    ASSERT_TRUE(peer.Connected());
+    std::optional<QDBusConnection>& portal = peer.portal;
+    ASSERT_TRUE(TDesktopScheme::instance()->Listen(peer.program, QString()));
     for (const uint value : {1u, 2u}) {
         QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
                                                          QStringLiteral("org.freedesktop.portal.Settings"),
@@ -190,32 +216,23 @@ TEST(DesktopScheme, TheFirstWindowFollowsThePortalsAnswer) {
         SCOPED_TRACE(c.name);
         G_Option.ColorScheme = int(qzo::app::TColorScheme::Auto);
         qzo::app::ApplyScheme(false);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
         QThread thread;
         thread.start();
         StandInPortal stand(1u, c.delay);
         stand.moveToThread(&thread);
-        const QString peer = QStringLiteral("qzo-test-start-portal");
-        const auto end = qScopeGuard([&] {
-            QDBusConnection::disconnectFromPeer(peer);
+        const auto stop = qScopeGuard([&thread] {
             thread.quit();
             thread.wait();
         });
-        QDBusServer server(QStringLiteral("unix:dir=") + dir.path());
-        ASSERT_TRUE(server.isConnected());
-        std::optional<QDBusConnection> portal;
-        QObject::connect(&server, &QDBusServer::newConnection,
-                         [&portal](const QDBusConnection& connection) { portal = connection; });
-        const QDBusConnection program = QDBusConnection::connectToPeer(server.address(), peer);
-        ASSERT_TRUE(program.isConnected());
-        ASSERT_TRUE(QTest::qWaitFor([&portal] { return portal.has_value(); }));
+        PortalPeer peer(QStringLiteral("qzo-test-start-portal"));  // gone before the thread stops
+        ASSERT_TRUE(peer.Connected());
+        std::optional<QDBusConnection>& portal = peer.portal;
         ASSERT_TRUE(portal->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &stand,
                                            QDBusConnection::ExportAllSlots));
 
         QElapsedTimer waited;
         waited.start();
-        TDesktopScheme::instance()->Start(program, QString());
+        TDesktopScheme::instance()->Start(peer.program, QString());
         EXPECT_LT(waited.elapsed(), 2 * TDesktopScheme::kStartBound);
         // As the first window shows, before the event loop runs.
         QDialog question;

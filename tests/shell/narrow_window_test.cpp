@@ -63,13 +63,8 @@ protected:
         catalog_walk::answerSession(*m_server, true);
         m_responder = std::make_unique<CheckingResponder>(this);
         m_main = std::make_unique<TfrmMain>();
-        m_main->setGeometry(QRect(QPoint(0, 0), kMain));
-        m_main->show();
-        QCoreApplication::processEvents();
-        m_cw = TfrmObject::Create(m_main.get(), QStringLiteral("ORCL"), QStringLiteral("SYSTEM"),
-                                  QStringLiteral("manager"), 0, QStringLiteral("AL32UTF8"), 0, 0x00C0E0FF);
+        m_cw = catalog_walk::openConnection(m_main.get(), kMain);
         ASSERT_TRUE(m_cw);
-        QCoreApplication::processEvents();
     }
     void TearDown() override {
         closeAll();
@@ -89,15 +84,8 @@ protected:
     }
 
     void closeAll() {
-        if (!m_main)
-            return;
-        QWidget* cwChild = m_cw ? m_cw->parentWidget() : nullptr;
-        for (QMdiSubWindow* child : m_main->MdiArea()->subWindowList())
-            if (child != cwChild && !child->close())
-                delete child;
-        for (QWidget* w : catalog_walk::openTopLevels(m_main.get()))
-            w->close();
-        QCoreApplication::processEvents();
+        if (m_main)
+            catalog_walk::closeAllBut(m_main.get(), m_main->MdiArea(), m_cw);
     }
 
     void openCheckClose(const QString& name, const std::function<void()>& open) {
