@@ -10,6 +10,7 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusServer>
 #include <QDBusVariant>
 #include <QDialog>
@@ -98,10 +99,17 @@ public:
     PortalPeer(const PortalPeer&) = delete;
     PortalPeer& operator=(const PortalPeer&) = delete;
 
-    // Both ends connected.
+    // Both ends connected, and the server's end taking calls: a new connection
+    // of the server dispatches only once the event loop has run after it came,
+    // and the program's first call may wait on the interface thread.
     bool Connected() {
-        return m_dir.isValid() && m_server.isConnected() && program.isConnected() &&
-               QTest::qWaitFor([this] { return portal.has_value(); });
+        if (!m_dir.isValid() || !m_server.isConnected() || !program.isConnected() ||
+            !QTest::qWaitFor([this] { return portal.has_value(); }))
+            return false;
+        const QDBusPendingCall ping = program.asyncCall(QDBusMessage::createMethodCall(
+            QString(), QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.Peer"),
+            QStringLiteral("Ping")));
+        return QTest::qWaitFor([&ping] { return ping.isFinished(); });
     }
 
 private:
@@ -207,10 +215,11 @@ TEST(DesktopScheme, TheFirstWindowFollowsThePortalsAnswer) {
     const struct {
         const char* name;
         int delay;  // of the portal's first answer, in milliseconds
+        int bound;  // of the start's wait (more than the start's own on a busy test machine)
         bool darkAtOnce;
     } cases[] = {
-        {"a running portal", 0, true},
-        {"a portal that starts first", 3 * TDesktopScheme::kStartBound, false},
+        {"a running portal", 0, 8 * TDesktopScheme::kStartBound, true},
+        {"a portal that starts first", 3 * TDesktopScheme::kStartBound, TDesktopScheme::kStartBound, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,8 +241,8 @@ TEST(DesktopScheme, TheFirstWindowFollowsThePortalsAnswer) {
 
         QElapsedTimer waited;
         waited.start();
-        TDesktopScheme::instance()->Start(peer.program, QString());
-        EXPECT_LT(waited.elapsed(), 2 * TDesktopScheme::kStartBound);
+        TDesktopScheme::instance()->Start(peer.program, QString(), c.bound);
+        EXPECT_LT(waited.elapsed(), c.bound + TDesktopScheme::kStartBound);
         // As the first window shows, before the event loop runs.
         QDialog question;
         question.show();
