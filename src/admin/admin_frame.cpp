@@ -7,6 +7,7 @@
 #include "connection/object_navigator.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "controls/tool_bar_row.h"
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
@@ -62,7 +63,6 @@ TfrmAdminBase::TfrmAdminBase(const TAdminMember& member, TqzDBForm* connection, 
     tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
     tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    top->addWidget(tolCmd);
 
     auto action = [this](const char* name, const QString& caption, int image) {
         auto* a = new QAction(caption, this);
@@ -106,6 +106,8 @@ TfrmAdminBase::TfrmAdminBase(const TAdminMember& member, TqzDBForm* connection, 
     nameRow->addWidget(cmbDBName);
     // Only the user's choice switches the connection; filling the combo does not.
     connect(cmbDBName, &QComboBox::activated, this, [this] { cmbDBNameChange(); });
+    // The member window fills the bar; the connection panel stands beside it.
+    top->addWidget(controls::BarRow(this, tolCmd, {pnlName}));
 
     m_body = new QVBoxLayout;
     m_body->setContentsMargins(0, 0, 0, 0);

@@ -129,7 +129,8 @@ public:
     // Enables the outputs by the rows the active list would write.
     void UpdateOutputActions();
 
-    // Components every member carries.
+    // Components every member carries: the member fills the bar; the
+    // connection panel stands beside it.
     QToolBar* tolCmd = nullptr;
     QWidget* pnlName = nullptr;
     app::TqzDBComboBox* cmbDBName = nullptr;

@@ -173,7 +173,6 @@ TfrmContainer::TfrmContainer(TqzDBForm* connection)
     button(actRefresh, "btnRefresh");
     tolCmd->addWidget(btnOutput);
     button(actExit, "btnExit");
-    tolCmd->addWidget(pnlName);
     pnlPersonalColor = new QWidget(this);
     pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
     pnlPersonalColor->setAutoFillBackground(true);

@@ -85,7 +85,6 @@ TfrmDB::TfrmDB(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmDB"), 
     tolCmd->addWidget(btnOutput);
     tolCmd->addAction(actExit);
     tolCmd->addSeparator();
-    tolCmd->addWidget(pnlName);
 
     pagDB = new QTabWidget(this);
     pagDB->setObjectName(QStringLiteral("pagDB"));

@@ -79,7 +79,6 @@ TfrmDustBox::TfrmDustBox(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     button(actPurge, "btnPurge");
     button(actExit, "btnExit");
     tolCmd->addSeparator();
-    tolCmd->addWidget(pnlName);
 
     popDustBox = new QMenu(this);
     popDustBox->setObjectName(QStringLiteral("popDustBox"));

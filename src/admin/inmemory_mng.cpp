@@ -134,7 +134,6 @@ TfrmInMemoryMng::TfrmInMemoryMng(TqzDBForm* connection)
     button(actRefresh, "btnRefresh");
     tolCmd->addWidget(btnOutput);
     button(actExit, "btnExit");
-    tolCmd->addWidget(pnlName);
     AddSizeUnitBox(pnlName, qobject_cast<QBoxLayout*>(pnlName->layout()), lblSize, cmbSize);
     btnOutput->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(btnOutput, &QWidget::customContextMenuRequested, this,

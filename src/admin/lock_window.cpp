@@ -87,7 +87,6 @@ TfrmLock::TfrmLock(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmLo
     tolCmd->addSeparator();
     for (QAction* a : {btnUser, btnBG, btnDeadLock})
         tolCmd->addAction(a);
-    tolCmd->addWidget(pnlName);
 
     mnuObject->setTitle(tr("ロック情報(&O)"));
     mnuObject->addAction(actTraceView);

@@ -150,7 +150,6 @@ TfrmPerform::TfrmPerform(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     tolCmd->addWidget(btnLog);
     tolCmd->addWidget(btnPerfOutput);
     tolCmd->addAction(actExit);
-    tolCmd->addWidget(pnlName);
     mnuObject->setTitle(tr("パフォーマンス情報(&O)"));
     for (QAction* a : {actRefresh, actSave, actDelete, actExcel})
         mnuObject->addAction(a);

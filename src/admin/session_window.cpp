@@ -144,7 +144,6 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     for (QAction* a : {btnUser, btnBG, btnLock, btnSys, btnPublic})
         tolCmd->addAction(a);
     tolCmd->addWidget(btnOutput);
-    tolCmd->addWidget(pnlName);
 
     mnuObject->setTitle(tr("セッション情報(&O)"));
     popSession = new QMenu(this);

@@ -136,7 +136,7 @@ TfrmStorage::TfrmStorage(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         row->addWidget(lblSize);
         row->addWidget(cmbSize);
     }
-    FillListToolBar(tolCmd, actNew, actOpen, btnOutput, actDelete, actRefresh, actExit, pnlName);
+    FillListToolBar(tolCmd, actNew, actOpen, btnOutput, actDelete, actRefresh, actExit);
 
     mnuColList = new QMenu(tr("列表示"), this);
     mnuColList->setObjectName(QStringLiteral("mnuColList"));

@@ -12,6 +12,7 @@
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "controls/tool_bar_row.h"
 #include "db/connection.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -137,7 +138,7 @@ TfrmTrace::TfrmTrace(const TOpening& opening) : m_opening(opening) {
     tolCmd->addSeparator();
     connect(btnRollback, &QAction::triggered, this, [this] { Reload(); });
     connect(btnExit, &QAction::triggered, this, [this] { Frame()->close(); });
-    auto* pnlTop = new QWidget(tolCmd);
+    auto* pnlTop = new QWidget(this);
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
     auto* topRow = new QHBoxLayout(pnlTop);
     topRow->setContentsMargins(4, 0, 4, 0);
@@ -151,8 +152,7 @@ TfrmTrace::TfrmTrace(const TOpening& opening) : m_opening(opening) {
     btnTraceFile->setText(QStringLiteral("..."));
     connect(btnTraceFile, &QToolButton::clicked, this, [this] { btnTraceFileClick(); });
     topRow->addWidget(btnTraceFile);
-    tolCmd->addWidget(pnlTop);
-    top->addWidget(tolCmd);
+    top->addWidget(controls::BarRow(this, tolCmd, {pnlTop}));
 
     pnlPersonalColor = new QWidget(this);
     pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));

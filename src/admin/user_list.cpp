@@ -105,7 +105,7 @@ TfrmUserList::TfrmUserList(TqzDBForm* connection)
 
     if (auto* row = qobject_cast<QHBoxLayout*>(pnlName->layout()))
         row->insertWidget(0, new QLabel(tr("　データベース"), pnlName));
-    FillListToolBar(tolCmd, actNew, actOpen, btnOutput, actDelete, actRefresh, actExit, pnlName);
+    FillListToolBar(tolCmd, actNew, actOpen, btnOutput, actDelete, actRefresh, actExit);
 
     mnuObject->setTitle(tr("ユーザー情報(&O)"));
     mnuObject->addAction(actNew);

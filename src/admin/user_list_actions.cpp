@@ -66,7 +66,7 @@ QAction* ListAction(QWidget* window, const char* name, const QString& caption, i
 }
 
 void FillListToolBar(QToolBar* bar, QAction* actNew, QAction* actOpen, QToolButton* btnOutput,
-                     QAction* actDelete, QAction* actRefresh, QAction* actExit, QWidget* pnlName) {
+                     QAction* actDelete, QAction* actRefresh, QAction* actExit) {
     const auto button = [bar](QAction* a, const char* name) {
         bar->addAction(a);
         if (QWidget* w = bar->widgetForAction(a))
@@ -79,7 +79,6 @@ void FillListToolBar(QToolBar* bar, QAction* actNew, QAction* actOpen, QToolButt
     button(actRefresh, "btnRefresh");
     button(actExit, "btnExit");
     bar->addSeparator();
-    bar->addWidget(pnlName);
 }
 
 void DropSelected(TqzListView* list, bool ignoreErrors, const std::function<void(QTreeWidgetItem*)>& drop) {

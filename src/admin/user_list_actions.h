@@ -27,10 +27,10 @@ namespace qzo::admin {
 // An action of a list window with its picture (none below 0), tip and handler.
 QAction* ListAction(QWidget* window, const char* name, const QString& caption, int image, const QString& hint,
                     std::function<void()> run);
-// The tool bar both windows show: new, open, output, delete, refresh, exit, then
-// the connection panel.
+// The tool bar both windows show: new, open, output, delete, refresh, exit and a
+// separator; the connection panel stands beside it.
 void FillListToolBar(QToolBar* bar, QAction* actNew, QAction* actOpen, QToolButton* btnOutput,
-                     QAction* actDelete, QAction* actRefresh, QAction* actExit, QWidget* pnlName);
+                     QAction* actDelete, QAction* actRefresh, QAction* actExit);
 
 // Drops the selected rows of list from the first, each by drop (which throws on
 // failure), removing a dropped row. A failure with more than one row selected

@@ -206,6 +206,13 @@ void ApplyScheme(bool dark) {
         } else if (g_lightPalette) {
             QApplication::setPalette(*g_lightPalette);
         }
+        // The application's palette reaches the widgets inside the windows but
+        // not the windows themselves: a window open while the scheme changed
+        // (the start's question, when the desktop's answer came after it
+        // showed) kept the other scheme's background behind its controls.
+        QEvent change(QEvent::ApplicationPaletteChange);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QCoreApplication::sendEvent(window, &change);
         // A widget under a style sheet holds the palette it was polished with,
         // which the application's new one does not reach: its text would stay
         // in the other scheme's colour. Polished again, it takes the new one.

@@ -173,7 +173,6 @@ TfrmJobHistory::TfrmJobHistory(TqzDBForm* connection) : TfrmAdminBase(Member(), 
     button(actRefresh, "btnRollback");
     button(actExit, "btnExit");
     tolCmd->addSeparator();
-    tolCmd->addWidget(pnlName);
     // The window keeps the connection it was opened for.
     pnlName->setEnabled(false);
 

@@ -216,7 +216,6 @@ TfrmJobList::TfrmJobList(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     button(actShowHist, "btnHist");
     button(actExit, "btnExit");
     tolCmd->addSeparator();
-    tolCmd->addWidget(pnlName);
 
     mnuObject->setTitle(tr("ジョブ情報(&O)"));
     mnuObject->addAction(actNew);

@@ -25,6 +25,13 @@ const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
 
+// The portal's Read of the colour scheme.
+QDBusMessage readCall(const QString& service) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service, kPath, kInterface, QStringLiteral("Read"));
+    call << kNamespace << kKey;
+    return call;
+}
+
 }  // namespace
 
 std::optional<bool> PrefersDarkFromPortal(const QVariant& value) {
@@ -46,11 +53,26 @@ TDesktopScheme* TDesktopScheme::instance() {
 }
 
 TDesktopScheme::TDesktopScheme() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected())
+        Start(bus, kService);
+}
+
+void TDesktopScheme::Start(const QDBusConnection& bus, const QString& service, int boundMs) {
+    Listen(bus, service);
+    // The first window (the recovery question, or the main window) is drawn
+    // in the scheme in force as it shows: an answer that came later repainted
+    // it, so a dark desktop saw the question light first. The start waits a
+    // moment for it instead; without a portal the bus says so at once.
+    const QDBusMessage reply = QDBusConnection(bus).call(readCall(service), QDBus::Block, boundMs);
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+        m_prefersDark = PrefersDarkFromPortal(reply.arguments().value(0));
+        Apply();
         return;
-    Listen(bus, kService);
-    read();
+    }
+    if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+        reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
+        read(bus, service);
 }
 
 bool TDesktopScheme::Listen(const QDBusConnection& bus, const QString& service) {
@@ -62,11 +84,11 @@ bool TDesktopScheme::Listen(const QDBusConnection& bus, const QString& service) 
                                         SLOT(SettingChanged(QString, QString, QDBusVariant)));
 }
 
-void TDesktopScheme::read() {
-    // Asked without waiting: a desktop without the portal must not hold the start.
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
-    call << kNamespace << kKey;
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);
+void TDesktopScheme::read(const QDBusConnection& bus, const QString& service) {
+    // Asked again without waiting: a portal slow to start must not hold the
+    // start any longer.
+    auto* watcher =
+        new QDBusPendingCallWatcher(QDBusConnection(bus).asyncCall(readCall(service), 2000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         const QDBusPendingReply<QVariant> reply = *w;

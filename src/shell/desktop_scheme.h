@@ -1,8 +1,8 @@
 #pragma once
 // The desktop's light or dark preference, as the desktop portal tells it
 // (org.freedesktop.appearance color-scheme; GNOME's and KDE's schemes reach
-// programs this way), read at start and followed while the program runs, and
-// the option 配色 that may override it.
+// programs this way), read at start before the first window and followed while
+// the program runs, and the option 配色 that may override it.
 
 #include <QObject>
 #include <QVariant>
@@ -24,8 +24,17 @@ public:
     // The one watcher of the program, made at its first use.
     static TDesktopScheme* instance();
 
+    // How long the start waits for the portal before its first window: a
+    // running portal answers within milliseconds; one the bus has to start
+    // first may take longer, and its answer is put in force when it comes.
+    static constexpr int kStartBound = 250;
+
     // Puts in force the scheme the option and the desktop give together.
     void Apply();
+    // Follows the portal `service` on `bus` (see Listen) and puts its value in
+    // force, waiting for it at most boundMs; an answer that takes longer is
+    // asked for again without waiting and put in force when it comes.
+    void Start(const QDBusConnection& bus, const QString& service, int boundMs = kStartBound);
     // Follows the SettingChanged signal that `service` sends on `bus` (the
     // portal on the session bus; any sender on a connection to a peer, where
     // `service` is empty). False when the signal cannot be followed.
@@ -37,7 +46,7 @@ public slots:
 
 private:
     TDesktopScheme();
-    void read();
+    void read(const QDBusConnection& bus, const QString& service);
 
     std::optional<bool> m_prefersDark;
 };

@@ -7,6 +7,7 @@
 #include "app/qz_registry.h"
 #include "app/startup.h"
 #include "controls/memo.h"
+#include "controls/tool_bar_row.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -116,22 +117,20 @@ void TfrmSQLLog::BuildComponents() {
     btnRegist = button(tolCmd, "btnRegist", tr("登録(&R)"));
     btnDel = button(tolCmd, "btnDel", tr("削除(&D)"));
     btnExit = button(tolCmd, "btnExit", tr("終了(&X)"));
-    tolOption = new QToolBar(tolCmd);
+    tolOption = new QToolBar(this);
     tolOption->setObjectName(QStringLiteral("tolOption"));
     btnUp = button(tolOption, "btnUp", tr("上に移動"));
     btnDown = button(tolOption, "btnDown", tr("下に移動"));
     tolOption->addSeparator();
     btnFind = button(tolOption, "btnFind", tr("検索"));
-    tolCmd->addWidget(tolOption);
-    pnlFind = new QWidget(tolCmd);
+    pnlFind = new QWidget(this);
     pnlFind->setObjectName(QStringLiteral("pnlFind"));
     auto* findLayout = new QHBoxLayout(pnlFind);
     findLayout->setContentsMargins(2, 0, 2, 0);
     txtFind = new QLineEdit(pnlFind);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     findLayout->addWidget(txtFind);
-    tolCmd->addWidget(pnlFind);
-    layout->addWidget(tolCmd);
+    layout->addWidget(controls::BarRow(this, tolCmd, {tolOption, pnlFind}));
 
     pagSQLList = new QTabWidget(this);
     pagSQLList->setObjectName(QStringLiteral("pagSQLList"));

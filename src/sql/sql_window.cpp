@@ -15,6 +15,7 @@
 #include "controls/print_dialog.h"
 #include "controls/sql_error_memo.h"
 #include "controls/string_grid.h"
+#include "controls/tool_bar_row.h"
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
@@ -323,11 +324,11 @@ void TfrmSQL::BuildComponents() {
     chkSemikoron = new QCheckBox(tr("SQLの区切り文字にセミコロンも使用可能にする"), tolCmd);
     chkSemikoron->setObjectName(QStringLiteral("chkSemikoron"));
     tolCmd->addWidget(chkSemikoron);
-    cmbDBName = new TqzDBComboBox(tolCmd);
+    // The bar's "»" offers the check box but no combo: the combo stands beside it.
+    cmbDBName = new TqzDBComboBox(this);
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
     cmbDBName->setMinimumWidth(200);
-    tolCmd->addWidget(cmbDBName);
-    layout->addWidget(tolCmd);
+    layout->addWidget(controls::BarRow(this, tolCmd, {cmbDBName}));
 
     splMain = new QSplitter(Qt::Vertical, this);
     splMain->setObjectName(QStringLiteral("splMain"));

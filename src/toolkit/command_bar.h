@@ -1,6 +1,6 @@
 #pragma once
 // The command tool bar of a window that works for a connection window: its
-// actions and buttons by program name, the connection panel at its end, and the
+// actions and buttons by program name, the connection panel beside it, and the
 // least width of its buttons.
 
 #include "controls/tool_button.h"
@@ -31,8 +31,9 @@ void AddToolAction(QToolBar* bar, QAction* action);
 QToolBar* MakeCommandBar(QWidget* parent, const QList<QAction*>& actions);
 
 // The connection panel "pnlName": the caption "　データベース" and the combo
-// "cmbDBName". It is made on the bar after a separator; the caller adds it to
-// the bar once it has put what else belongs into its layout.
+// "cmbDBName". It is made after a separator at the bar's end; the caller places
+// it beside the bar (controls::BarRow) once it has put what else belongs into
+// its layout.
 struct TConnectionPanel {
     QWidget* panel = nullptr;
     QHBoxLayout* layout = nullptr;

@@ -10,6 +10,7 @@
 #include "controls/memo.h"
 #include "controls/memo_prop.h"
 #include "controls/memo_settings.h"
+#include "controls/tool_bar_row.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "db/query_closer.h"
@@ -124,12 +125,10 @@ TfrmToolRun::TfrmToolRun(TTransferTool tool, TqzDBForm* connection, QWidget* par
     tolCmd->addAction(btnExit);
     lblDBName = new QLabel(tr("\u3000データベース"), this);
     lblDBName->setObjectName(QStringLiteral("lblDBName"));
-    tolCmd->addWidget(lblDBName);
     cmbDBName = new TqzDBComboBox(this);
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
     cmbDBName->setMinimumWidth(200);
-    tolCmd->addWidget(cmbDBName);
-    top->addWidget(tolCmd);
+    top->addWidget(controls::BarRow(this, tolCmd, {lblDBName, cmbDBName}));
     connect(btnExit, &QAction::triggered, this, [this] { Frame()->close(); });
     // Only the user's choice switches the connection; filling the combo does not.
     connect(cmbDBName, &QComboBox::activated, this, [this] { cmbDBNameChange(); });

@@ -18,6 +18,7 @@
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "controls/tool_bar_row.h"
 #include "grid/long_text_editor.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -170,8 +171,7 @@ void TfrmDBTest::BuildComponents() {
     toolkit::AddToolAction(tolCmd, actExit);
     const toolkit::TConnectionPanel name = toolkit::MakeConnectionPanel(tolCmd);
     cmbDBName = name.combo;
-    tolCmd->addWidget(name.panel);
-    layout->addWidget(tolCmd);
+    layout->addWidget(controls::BarRow(this, tolCmd, {name.panel}));
 
     pnlPage = new QWidget(this);
     pnlPage->setObjectName(QStringLiteral("pnlPage"));

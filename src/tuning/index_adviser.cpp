@@ -11,6 +11,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "controls/tool_bar_row.h"
 #include "controls/tree_view.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -146,8 +147,7 @@ void TfrmIndexAdviser::BuildComponents() {
     txtColCount->setText(QStringLiteral("2"));
     txtColCount->setMaximumWidth(50);
     nameLayout->addWidget(txtColCount);
-    tolCmd->addWidget(pnlName);
-    layout->addWidget(tolCmd);
+    layout->addWidget(controls::BarRow(this, tolCmd, {pnlName}));
 
     pnlMain = new QSplitter(Qt::Vertical, this);
     pnlMain->setObjectName(QStringLiteral("pnlMain"));

@@ -13,6 +13,7 @@
 #include "connection/object_window.h"
 #include "controls/list_view.h"
 #include "controls/memo.h"
+#include "controls/tool_bar_row.h"
 #include "db/errors.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -229,8 +230,7 @@ void TfrmSQLCatch::BuildComponents() {
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
     cmbDBName->setMinimumWidth(200);
     nameRow->addWidget(cmbDBName, 1);
-    tolCmd->addWidget(pnlName);
-    top->addWidget(tolCmd);
+    top->addWidget(controls::BarRow(this, tolCmd, {pnlName}));
     // Only the user's choice switches the connection; filling the combo does not.
     connect(cmbDBName, &QComboBox::activated, this, [this] { cmbDBNameChange(); });
 

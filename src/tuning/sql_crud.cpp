@@ -127,8 +127,7 @@ void TfrmSQLCRUD::BuildComponents() {
     btnOutput = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput));
     btnOutput->setMenu(popOutput);
     btnOutput->setPopupMode(QToolButton::InstantPopup);
-    AddConnectionPanel();
-    layout->addWidget(tolCmd);
+    layout->addWidget(AddConnectionPanel());
 
     pnlSessionListTop = new QWidget(this);
     pnlSessionListTop->setObjectName(QStringLiteral("pnlSessionListTop"));

@@ -134,8 +134,7 @@ void TfrmSQLMonitor::BuildComponents() {
     actToolRefresh = MakeAction(this, "actToolRefresh", tr("更新(&R)"), 16);
     actToolExit = MakeAction(this, "actToolExit", tr("終了(&X)"), 42);
     BuildToolBar({actToolRefresh, actToolExit});
-    AddConnectionPanel();
-    layout->addWidget(tolCmd);
+    layout->addWidget(AddConnectionPanel());
 
     mnuSQLMonitor = new QMenu(tr("リアルタイムSQLモニタ(&R)"), this);
     mnuSQLMonitor->setObjectName(QStringLiteral("mnuSQLMonitor"));

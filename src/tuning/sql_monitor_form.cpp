@@ -2,6 +2,7 @@
 
 #include "app/status_text.h"
 #include "connection/object_window.h"
+#include "controls/tool_bar_row.h"
 #include "platform/application.h"
 #include "toolkit/command_bar.h"
 
@@ -29,13 +30,13 @@ void TSQLToolForm::BuildToolBar(const QList<QAction*>& actions) {
     tolCmd = toolkit::MakeCommandBar(this, actions);
 }
 
-void TSQLToolForm::AddConnectionPanel() {
+QWidget* TSQLToolForm::AddConnectionPanel() {
     const toolkit::TConnectionPanel name = toolkit::MakeConnectionPanel(tolCmd);
     pnlName = name.panel;
     cmbDBName = name.combo;
-    tolCmd->addWidget(pnlName);
     connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this,
             [this](int index) { platform::Guard([this, index] { cmbDBNameChange(index); }); });
+    return controls::BarRow(this, tolCmd, {pnlName});
 }
 
 TfrmObject* TSQLToolForm::Connection() const {

@@ -58,9 +58,10 @@ protected:
     }
 
     // The tool bar (tolCmd) with the actions, each button named "btn" + the
-    // action's name without "act"; the connection panel comes at its end.
+    // action's name without "act"; the connection panel stands beside it, in
+    // the row AddConnectionPanel returns for the window's layout.
     void BuildToolBar(const QList<QAction*>& actions);
-    void AddConnectionPanel();
+    QWidget* AddConnectionPanel();
     static QAction* MakeAction(QObject* parent, const char* name, const QString& caption, int image);
     connection::TfrmObject* Connection() const;
 

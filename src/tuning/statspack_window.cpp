@@ -13,6 +13,7 @@
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/memo_lexer.h"
+#include "controls/tool_bar_row.h"
 #include "db/connection.h"
 #include "grid/grid_text.h"
 #include "platform/application.h"
@@ -130,8 +131,7 @@ void TfrmStatsPack::BuildComponents() {
     tolCmd = toolkit::MakeCommandBar(this, {actExec, actView, actDelete, actExit});
     const toolkit::TConnectionPanel name = toolkit::MakeConnectionPanel(tolCmd);
     cmbDBName = name.combo;
-    tolCmd->addWidget(name.panel);
-    layout->addWidget(tolCmd);
+    layout->addWidget(controls::BarRow(this, tolCmd, {name.panel}));
 
     pnlMain = new QSplitter(Qt::Vertical, this);
     pnlMain->setObjectName(QStringLiteral("pnlMain"));

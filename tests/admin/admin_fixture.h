@@ -48,7 +48,6 @@ public:
         AttachList(lstObject);
         tolCmd->addAction(actRefresh);
         tolCmd->addWidget(btnOutput);
-        tolCmd->addWidget(pnlName);
         tabObject = new QWidget(this);
         tabObject->setObjectName(QStringLiteral("tabObject"));
         Body()->addWidget(tabObject);

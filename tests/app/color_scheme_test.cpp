@@ -4,7 +4,9 @@
 #include "app/color_scheme.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -87,6 +89,24 @@ TEST(ColorScheme, ApplyingASchemeSetsThePaletteAndTellsTheWindowsOnce) {
     EXPECT_EQ(spy.count(), 2);
     EXPECT_EQ(QApplication::palette().color(QPalette::Base), light.color(QPalette::Base));
     EXPECT_EQ(QApplication::palette().color(QPalette::Text), light.color(QPalette::Text));
+}
+
+// A window open while the scheme changes (the start's question, when the
+// desktop's answer comes after it showed) takes the scheme's background with
+// its controls, both ways.
+TEST(ColorScheme, AWindowOpenWhileTheSchemeChangesFollowsIt) {
+    ASSERT_FALSE(DarkScheme());
+    const auto restore = qScopeGuard([] { ApplyScheme(false); });
+    const QColor light = QApplication::palette().color(QPalette::Window);
+    QDialog question;
+    auto* label = new QLabel(QStringLiteral("?"), &question);
+    question.show();
+    for (bool dark : {true, false}) {
+        ApplyScheme(dark);
+        const QColor expected = dark ? SchemeColor(TSchemeRole::Window, true) : light;
+        EXPECT_EQ(question.palette().color(QPalette::Window), expected) << (dark ? "dark" : "light");
+        EXPECT_EQ(label->palette().color(QPalette::Window), expected) << (dark ? "dark" : "light");
+    }
 }
 
 // A widget the program styles with a style sheet (a bold header, a frame) takes

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 #include <algorithm>
@@ -58,6 +60,19 @@ forEachWindow(qzo::connection::TfrmObject* cw, bool dba,
     return {kinds, commands};
 }
 
+// Shows main at `size` and logs SYSTEM on in a connection window (the server
+// answering the session as answerSession(server, true) does).
+inline qzo::connection::TfrmObject* openConnection(QWidget* main, const QSize& size) {
+    main->setGeometry(QRect(QPoint(0, 0), size));
+    main->show();
+    QCoreApplication::processEvents();
+    qzo::connection::TfrmObject* cw = qzo::connection::TfrmObject::Create(
+        main, QStringLiteral("ORCL"), QStringLiteral("SYSTEM"), QStringLiteral("manager"), 0,
+        QStringLiteral("AL32UTF8"), 0, 0x00C0E0FF);
+    QCoreApplication::processEvents();
+    return cw;
+}
+
 // The windows shown beside main (tool windows, dialogs), menus left out.
 inline QList<QWidget*> openTopLevels(const QWidget* main) {
     QList<QWidget*> list;
@@ -65,6 +80,18 @@ inline QList<QWidget*> openTopLevels(const QWidget* main) {
         if (w->isVisible() && w != main && !qobject_cast<QMenu*>(w))
             list << w;
     return list;
+}
+
+// Closes every window of area but the connection window cw, and every window
+// shown beside main; a window that refuses is deleted.
+inline void closeAllBut(QWidget* main, QMdiArea* area, const QWidget* cw) {
+    const QWidget* cwChild = cw ? cw->parentWidget() : nullptr;
+    for (QMdiSubWindow* child : area->subWindowList())
+        if (child != cwChild && !child->close())
+            delete child;
+    for (QWidget* w : openTopLevels(main))
+        w->close();
+    QCoreApplication::processEvents();
 }
 
 // The stored window layouts below GUI, key by key, as "name=value" texts.

@@ -92,13 +92,8 @@ protected:
                        nullptr, "N"}});
         m_responder = std::make_unique<qzo::test::WayOutResponder>();
         m_main = std::make_unique<TfrmMain>();
-        m_main->setGeometry(QRect(QPoint(0, 0), kScreen));
-        m_main->show();
-        QCoreApplication::processEvents();
-        m_cw = TfrmObject::Create(m_main.get(), QStringLiteral("ORCL"), QStringLiteral("SYSTEM"),
-                                  QStringLiteral("manager"), 0, QStringLiteral("AL32UTF8"), 0, 0x00C0E0FF);
+        m_cw = catalog_walk::openConnection(m_main.get(), kScreen);
         ASSERT_TRUE(m_cw);
-        QCoreApplication::processEvents();
     }
     void TearDown() override {
         closeAll();
@@ -113,15 +108,8 @@ protected:
 
     // Closes every window but the connection window, each storing its layout.
     void closeAll() {
-        if (!m_main)
-            return;
-        QWidget* cwChild = m_cw ? m_cw->parentWidget() : nullptr;
-        for (QMdiSubWindow* child : m_main->MdiArea()->subWindowList())
-            if (child != cwChild && !child->close())
-                delete child;
-        for (QWidget* w : openTopLevels())
-            w->close();
-        QCoreApplication::processEvents();
+        if (m_main)
+            catalog_walk::closeAllBut(m_main.get(), m_main->MdiArea(), m_cw);
     }
 
     // Sets every stored width and height of a layout (the window's and its

@@ -7,6 +7,7 @@
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "controls/tool_bar_row.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -115,8 +116,6 @@ void RestoreLoadedDefinition(TqzDBForm* owner, const std::function<bool()>& exis
 TNamePanel AddNamePanel(QToolBar* tolCmd, QHBoxLayout* header, QWidget* headerParent, bool withSchema,
                         const QString& nameCaption) {
     TNamePanel p;
-    // Beside the bar, not in it, as in the object editors: a narrow window's
-    // bar hides its last items, and its "»" offers no boxes.
     p.pnlName = new QWidget(headerParent);
     p.pnlName->setObjectName(QStringLiteral("pnlName"));
     auto* nameLayout = new QHBoxLayout(p.pnlName);
@@ -142,9 +141,7 @@ TNamePanel AddNamePanel(QToolBar* tolCmd, QHBoxLayout* header, QWidget* headerPa
     p.txtName->setMinimumWidth(200);
     nameLayout->addWidget(nameLabel);
     nameLayout->addWidget(p.txtName, 1);
-    header->addWidget(tolCmd);
-    header->addWidget(p.pnlName);
-    header->addStretch(1);
+    controls::PlaceBesideBar(header, tolCmd, {p.pnlName});
     p.pnlPersonalColor = new QWidget(headerParent);
     p.pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
     p.pnlPersonalColor->setFixedWidth(8);

@@ -11,6 +11,7 @@
 #include "controls/code_assist_list.h"
 #include "controls/list_search.h"
 #include "controls/memo.h"
+#include "controls/tool_bar_row.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "db/query_closer.h"
@@ -114,10 +115,6 @@ void TfrmObjectEditor::BuildFrame() {
     AddToolAction(actExit, "btnExit");
     tolCmd->addSeparator()->setObjectName(QStringLiteral("btnSep"));
 
-    // The name boxes stand beside the bar, not in it: a bar too narrow for its
-    // buttons hides its last items behind its "»", which offers the buttons
-    // (each also in the window's menu) but no boxes, so the name of a new
-    // object could not be typed in a window narrower than the bar.
     pnlName = new QWidget(pnlToolbarPersonalizeHeader);
     pnlName->setObjectName(QStringLiteral("pnlName"));
     auto* nameLayout = new QHBoxLayout(pnlName);
@@ -147,9 +144,7 @@ void TfrmObjectEditor::BuildFrame() {
     txtName->setProperty("upperCase", upper && !m_kind.nameKeepsCase);
     nameLayout->addWidget(nameLabel);
     nameLayout->addWidget(txtName, 1);
-    header->addWidget(tolCmd);
-    header->addWidget(pnlName);
-    header->addStretch(1);
+    controls::PlaceBesideBar(header, tolCmd, {pnlName});
     m_layout->addWidget(pnlToolbarPersonalizeHeader);
 
     pagObject = new QTabWidget(this);

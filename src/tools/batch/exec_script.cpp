@@ -11,6 +11,7 @@
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
+#include "controls/tool_bar_row.h"
 #include "controls/tool_button.h"
 #include "db/connection.h"
 #include "editors/ddl/ddl_exec.h"
@@ -293,7 +294,7 @@ void TfrmExecScript::BuildComponents() {
         w->setToolTip(tr("選択したスクリプトファイルを実行します。"));
     if (QWidget* w = tolCmd->widgetForAction(actExit))
         w->setToolTip(tr("画面を閉じます。"));
-    pnlName = new QWidget(tolCmd);
+    pnlName = new QWidget(this);
     pnlName->setObjectName(QStringLiteral("pnlName"));
     auto* nameLayout = new QHBoxLayout(pnlName);
     nameLayout->setContentsMargins(8, 0, 0, 0);
@@ -302,8 +303,7 @@ void TfrmExecScript::BuildComponents() {
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
     cmbDBName->setMinimumWidth(200);
     nameLayout->addWidget(cmbDBName);
-    tolCmd->addWidget(pnlName);
-    layout->addWidget(tolCmd);
+    layout->addWidget(controls::BarRow(this, tolCmd, {pnlName}));
 
     tolList = new QToolBar(this);
     tolList->setObjectName(QStringLiteral("tolList"));

@@ -18,6 +18,7 @@
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "controls/tool_bar_row.h"
 #include "db/connection.h"
 #include "editors/common/object_editor.h"
 #include "grid/result_frame.h"
@@ -208,7 +209,7 @@ void TfrmDataGenerate::BuildComponents() {
     btnExec = tool("btnExec", tr("実行(&E)"), 28);
     btnTest = tool("btnTest", tr("テスト(&T)"), 43);
     btnExit = tool("btnExit", tr("終了(&X)"), 42);
-    auto* pnlName = Named(new QWidget(tolCmd), "pnlName");
+    auto* pnlName = Named(new QWidget(this), "pnlName");
     auto* nameLayout = new QHBoxLayout(pnlName);
     nameLayout->setContentsMargins(8, 0, 0, 0);
     cmbSchema = Named(new TqzComboBox(pnlName), "cmbSchema");
@@ -218,8 +219,7 @@ void TfrmDataGenerate::BuildComponents() {
     nameLayout->addWidget(MakeLabel(tr("名前"), "lblName", pnlName));
     nameLayout->addWidget(txtName, 1);
     pnlName->setEnabled(false);
-    tolCmd->addWidget(pnlName);
-    layout->addWidget(tolCmd);
+    layout->addWidget(controls::BarRow(this, tolCmd, {pnlName}));
 
     pagGenerate = Named(new QTabWidget(this), "pagGenerate");
     tabOption = Named(new QWidget, "tabOption");
