@@ -573,9 +573,6 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     if (!serverName.isEmpty() && serverName != main.UserName()) {
         main.SetValue(QStringLiteral("User_Name"), serverName);
         userId = qzo::connection::ProxyLogonText(logon.proxyUser, serverName);
-        // The caption names the user as the task bar, the connection combo and
-        // every window working for this one do ("SCOTT", not "scott" as typed).
-        setWindowTitle(ObjectWindowCaption(userId, sid));
     }
 
     m_charLobAsWide = MapsCharLobToWide(DBVer, main.CharacterSet());

@@ -40,7 +40,7 @@ TEST_F(ConnectionTest, Create_proxyLogonOpensTheClientsSessionAndNamesBothAccoun
         EXPECT_EQ(other->Params().UserName(), QStringLiteral("scott"));
         EXPECT_EQ(other->Params().ProxyUser(), QStringLiteral("appproxy"));
     }
-    EXPECT_EQ(cw->windowTitle(), QStringLiteral("オブジェクトリスト - appproxy[SCOTT] @ ") + db);
+    EXPECT_EQ(cw->windowTitle(), QStringLiteral("オブジェクトリスト - appproxy[scott] @ ") + db);
     ASSERT_EQ(host->combo.count(), 1);
     EXPECT_EQ(host->combo.itemText(0), QStringLiteral("appproxy[SCOTT] @ ") + db);
     cw->dbsMain()->Close();

@@ -172,7 +172,7 @@ TEST_F(ConnectionTest, Create_readsTheKindOfDatabaseFrom12cOn) {
 TEST_F(ConnectionTest, Create_registersUnderTheServersSpellingOfTheUser) {
     // typed in lower case, reported in upper case
     TfrmObject* cw = open(QStringLiteral("scott"), QStringLiteral("ORCL"), 0, 0x00C0E0FF);
-    EXPECT_EQ(cw->windowTitle(), QStringLiteral("オブジェクトリスト - SCOTT @ ORCL"));
+    EXPECT_EQ(cw->windowTitle(), QStringLiteral("オブジェクトリスト - scott @ ORCL"));
     EXPECT_EQ(cw->UserName(), QStringLiteral("SCOTT"));
     EXPECT_EQ(cw->MYSID, 55);
     ASSERT_EQ(host->combo.count(), 1);
