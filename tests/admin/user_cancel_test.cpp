@@ -96,7 +96,17 @@ protected:
         return w.fragment ? server->onFragment(w.sql) : server->on(w.sql);
     }
 
-    // The windows, each with three rows shown ("2", "4", "6").
+    // An administration list on the connection window cw, its rows shown read by sql.
+    template <class T>
+    TReadingWindow AdminList(TfrmObject* cw, const QString& sql, const QStringList& columns,
+                             qzo::controls::TqzListView* T::*list) {
+        server->on(sql).returns(Columns(columns), Rows(Shown(), int(columns.size())));
+        auto* w = TfrmAdminBase::Open<T>(cw);
+        return {cw, w, w->*list, sql, false, [w] { w->actRefresh->trigger(); }};
+    }
+    static QStringList Shown() { return {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")}; }
+
+    // The windows, each with the rows Shown() on its list.
     struct TCase {
         const char* name;
         QStringList columns;
@@ -105,14 +115,13 @@ protected:
         std::function<TReadingWindow(UserCancelTest&, const QStringList& columns)> open;
     };
     static std::vector<TCase> Cases() {
-        const QStringList before = {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")};
         return {
             {"object list",
              {"OBJECT_TYPE", "OBJECT_NAME", "OWNER", "TYPE", "STATUS", "CREATED", "MODIFIED", "COMMENTS",
               "TABLE_NAME"},
              1,
              false,
-             [before](UserCancelTest& t, const QStringList& columns) {
+             [](UserCancelTest& t, const QStringList& columns) {
                  qzo::app::G_Option.ShowLevel0 = true;
                  TfrmObject* cw = t.open();
                  TReadingWindow w{cw,
@@ -121,7 +130,7 @@ protected:
                                   QStringLiteral("FROM ALL_OBJECTS A LEFT JOIN"),
                                   true,
                                   [cw] { cw->ShowObject(false); }};
-                 t.Answer(w).returns(Columns(columns), Rows(before, int(columns.size()), 1));
+                 t.Answer(w).returns(Columns(columns), Rows(Shown(), int(columns.size()), 1));
                  const QSignalBlocker block(cw->lstTree);
                  cw->lstTree->setCurrentItem(cw->lstTree->topLevelItem(0));
                  cw->ShowObject(false);
@@ -132,36 +141,26 @@ protected:
               "COMMAND"},
              0,
              true,
-             [before](UserCancelTest& t, const QStringList& columns) {
-                 const QString sql = SessionListQuery(true, false);
-                 t.server->on(sql).returns(Columns(columns), Rows(before, int(columns.size())));
-                 TfrmObject* cw = t.open();
-                 auto* w = TfrmAdminBase::Open<TfrmSession>(cw);
-                 return TReadingWindow{cw, w, w->lstSession, sql, false, [w] { w->actRefresh->trigger(); }};
+             [](UserCancelTest& t, const QStringList& columns) {
+                 return t.AdminList(t.open(), SessionListQuery(true, false), columns,
+                                    &TfrmSession::lstSession);
              }},
             {"locks",
              {"SID", "STATUS", "USERNAME", "OSUSER", "PROGRAM", "COMMAND", "OBJ", "OWNER", "KIND", "HELD",
               "REQ", "CTIME", "BLOCK", "SERIAL#"},
              0,
              true,
-             [before](UserCancelTest& t, const QStringList& columns) {
-                 const QString sql = LockListQuery(true, false);
-                 t.server->on(sql).returns(Columns(columns), Rows(before, int(columns.size())));
-                 TfrmObject* cw = t.open();
-                 auto* w = TfrmAdminBase::Open<TfrmLock>(cw);
-                 return TReadingWindow{cw, w, w->lstLock, sql, false, [w] { w->actRefresh->trigger(); }};
+             [](UserCancelTest& t, const QStringList& columns) {
+                 return t.AdminList(t.open(), LockListQuery(true, false), columns, &TfrmLock::lstLock);
              }},
             {"users",
              {"USERNAME", "DEFAULT_TABLESPACE", "TEMPORARY_TABLESPACE", "PROFILE", "CREATED",
               "ACCOUNT_STATUS"},
              0,
              true,
-             [before](UserCancelTest& t, const QStringList& columns) {
+             [](UserCancelTest& t, const QStringList& columns) {
                  TfrmObject* cw = t.open();
-                 const QString sql = UserListQuery(cw->DBVer);
-                 t.server->on(sql).returns(Columns(columns), Rows(before, int(columns.size())));
-                 auto* w = TfrmAdminBase::Open<TfrmUserList>(cw);
-                 return TReadingWindow{cw, w, w->lstObject, sql, false, [w] { w->actRefresh->trigger(); }};
+                 return t.AdminList(cw, UserListQuery(cw->DBVer), columns, &TfrmUserList::lstObject);
              }},
         };
     }
@@ -175,7 +174,7 @@ TEST_F(UserCancelTest, EscDuringAReadStopsItQuietlyAndSaysSoInTheStatusBar) {
     for (const TCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         const TReadingWindow w = c.open(*this, c.columns);
-        ASSERT_EQ(Captions(w.list), QStringList({"2", "4", "6"}));
+        ASSERT_EQ(Captions(w.list), Shown());
         qzo::test::Rule& slow = Answer(w)
                                     .returns(Columns(c.columns), Rows({"5", "1", "3", "7", "8"},
                                                                       int(c.columns.size()), c.nameColumn))
@@ -188,8 +187,7 @@ TEST_F(UserCancelTest, EscDuringAReadStopsItQuietlyAndSaysSoInTheStatusBar) {
         }
         ASSERT_FALSE(host->statusCalls.isEmpty());
         EXPECT_EQ(host->statusCalls.last(), QStringLiteral("text:") + kCancelled);
-        EXPECT_EQ(Captions(w.list),
-                  c.keepsRowsShown ? QStringList({"2", "4", "6"}) : QStringList({"1", "5"}));
+        EXPECT_EQ(Captions(w.list), c.keepsRowsShown ? Shown() : QStringList({"1", "5"}));
         EXPECT_EQ(slow.heldCount(), 0);
         delete w.owner->parentWidget();
     }
