@@ -3134,6 +3134,13 @@ Pass the logon?<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>qzo::app::StatusText</name>
+    <message>
+        <source>処理を中断しました。</source>
+        <translation>Cancelled.</translation>
+    </message>
+</context>
+<context>
     <name>qzo::app::THTMLHelp</name>
     <message>
         <source>このデスクトップにはページをブラウザで開くプログラム（xdg-open）がありません。xdg-utils をインストールしてください。
@@ -15744,10 +15751,6 @@ Expand all nodes?</translation>
     <message>
         <source>以降の結果ダイアログを表示しない</source>
         <translation>Do not show the following result dialogs</translation>
-    </message>
-    <message>
-        <source>処理を中断しました。</source>
-        <translation>Cancelled.</translation>
     </message>
     <message>
         <source>処理を続行する</source>

@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/pane_size.h"
 #include "app/qz_registry.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -48,6 +49,10 @@ TqzMainServices* qzMain() {
 }
 void SetQzMain(TqzMainServices* main) {
     g_main = main;
+    // The user's own cancel reaches the general handler as an error; the main
+    // window's status bar is where it is told.
+    platform::setUserCancelNotice(main ? platform::UserCancelNotice([] { CancelledStatus(); })
+                                       : platform::UserCancelNotice());
 }
 
 TqzDBForm* ComboDBForm(const QComboBox* combo, int index) {

@@ -423,8 +423,7 @@ void TObjectActions::actDeleteExecute() {
             } catch (const qzo::db::DbError& e) {
                 if (!IsNotExistsError(e.message())) {
                     // Esc stopped the statement: the user ends the run, no error to pass over.
-                    if (SelectedCount() == 1 || !G_Option.DelErr ||
-                        qzo::db::isOraError(e, qzo::db::ora::UserCancel))
+                    if (SelectedCount() == 1 || !G_Option.DelErr || platform::isUserCancel(e))
                         throw;
                     remove = false;  // retried in the next pass
                     failed.insert(item, FailedObjectLine(target.schema, target.name, e.message()));
@@ -705,8 +704,11 @@ void TObjectActions::UserCommandClick(const QString& name) {
                 m_form->ExecuteSQL(text);
             return true;
         } catch (const std::exception& e) {
-            // A statement Esc stopped ends the run, whatever errors it skips.
-            if (!command.error || qzo::db::isOraError(e, qzo::db::ora::UserCancel)) {
+            // A statement Esc stopped ends the run, whatever errors it skips;
+            // the cancel goes on to the handler, which says so without a box.
+            if (platform::isUserCancel(e))
+                throw;
+            if (!command.error) {
                 const auto* err = dynamic_cast<const qzo::Error*>(&e);
                 ShowMessageBox((err ? err->message() : QString::fromUtf8(e.what())) + QStringLiteral("\n\n") +
                                    text,

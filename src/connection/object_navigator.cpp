@@ -813,6 +813,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         list->setUpdatesEnabled(true);
     const bool index = typeText == QLatin1String("INDEX");
     QList<QTreeWidgetItem*> items;
+    std::exception_ptr cancelled;
     try {
         while (!qry.Eof() && !EscapePoll()()) {
             const int n = qry.FieldCount();
@@ -834,7 +835,10 @@ void TObjectNavigator::ShowObject(bool isGrep) {
                     try {
                         text = FragmentRatioText(GetIndexFragmentRatio(qry.Fields(olcOwner).AsString(),
                                                                        qry.Fields(olcName).AsString()));
-                    } catch (const qzo::db::EOracleError&) {
+                    } catch (const qzo::db::EOracleError& e) {
+                        // The user's Esc stops the whole fill, not this one ratio.
+                        if (platform::isUserCancel(e))
+                            throw;
                         // An index the server cannot analyse now (in use, locked) has no
                         // ratio; the column then cannot be drawn and is taken away.
                         text = QStringLiteral("-");
@@ -855,6 +859,16 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             }
             qry.Next();
         }
+    } catch (const std::exception& e) {
+        // Esc while a block of rows was on its way stops the fill as Esc
+        // between rows does: the rows read so far stay, in the list's order;
+        // the cancel then goes on, and the status bar says the list was cut
+        // short. Any other failure takes the rows along.
+        if (!platform::isUserCancel(e)) {
+            qDeleteAll(items);
+            throw;
+        }
+        cancelled = std::current_exception();
     } catch (...) {
         qDeleteAll(items);
         throw;
@@ -866,6 +880,8 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         SortLikeList(list, items);
         list->addTopLevelItems(items);
     }
+    if (cancelled)
+        std::rethrow_exception(cancelled);
 }
 
 void TObjectNavigator::lstObjectChange() {
@@ -1093,7 +1109,7 @@ void TObjectNavigator::actIndexFragmentExecute() {
                     try {
                         m_form->ExecuteSQL(index.statements, false);
                     } catch (const qzo::db::DbError& e) {
-                        if (qzo::db::isOraError(e, qzo::db::ora::UserCancel))
+                        if (platform::isUserCancel(e))
                             throw;
                         failed << FailedObjectLine(index.owner, index.name, e.message());
                     }
@@ -1114,6 +1130,11 @@ void TObjectNavigator::actIndexFragmentExecute() {
                 // the execution window has shown its errors
             }
         }
+    } catch (const std::exception& e) {
+        // Stopped by the user's Esc, the rebuild did not fail: the handler says so.
+        if (!platform::isUserCancel(e))
+            ShowMessageBox(tr("再構築に失敗しました。"), mb::OK | mb::ICONWARNING);
+        throw;
     } catch (...) {
         ShowMessageBox(tr("再構築に失敗しました。"), mb::OK | mb::ICONWARNING);
         throw;

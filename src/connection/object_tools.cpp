@@ -241,7 +241,7 @@ TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QS
             } catch (const std::exception& e) {
                 // passed over only while other entries are still waiting, and
                 // never when Esc stopped the statement: the user ends the run
-                if (!ignoreErrors || SelectedCount() <= 1 || qzo::db::isOraError(e, qzo::db::ora::UserCancel))
+                if (!ignoreErrors || SelectedCount() <= 1 || platform::isUserCancel(e))
                     throw;
                 // the entry leaves the selection like the others: only the
                 // closing box can tell that it failed

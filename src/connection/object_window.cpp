@@ -870,7 +870,7 @@ void TfrmObject::ExecuteSQL(const QStringList& sqlText, bool ignoreError) {
             ExecuteSQL(statement);
         } catch (const qzo::db::DbError& e) {
             // A statement the user stopped ends the script, whatever errors it skips.
-            if (!ignoreError || qzo::db::isOraError(e, qzo::db::ora::UserCancel))
+            if (!ignoreError || platform::isUserCancel(e))
                 throw;
         }
     }

@@ -130,6 +130,19 @@ EOracleError userCancel() {
                         QStringLiteral("ORA-01013: user requested cancel of current operation"));
 }
 
+// The ORA-01013 a call ends with after this program's own cancel of it (Esc
+// while it ran) is the user's: the windows then stop without an error box. Any
+// other error, and the same code when nobody here cancelled, stays as it came.
+void markUserCancel(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EOracleError& e) {
+        if (e.ErrorCode() == ora::UserCancel)
+            e.SetCancelledByUser();
+    } catch (...) {
+    }
+}
+
 // What the client itself answers for a call on a session it knows is gone.
 EOracleError notConnected() {
     return EOracleError(ora::NotConnected, QStringLiteral("ORA-03114: not connected to ORACLE"));
@@ -425,8 +438,12 @@ void Connection::await(const std::shared_ptr<SessionTask>& task) {
             // The server does not end the call: the user gets control back and
             // the session stays unusable until the call has ended.
             m_stuck = task;
-            throw userCancel();
+            const EOracleError cancelled = userCancel();
+            cancelled.SetCancelledByUser();
+            throw cancelled;
         }
+        if (cancelledAt && task->error)
+            markUserCancel(task->error);
     }
     if (task->error) {
         noteError(task->error);

@@ -200,7 +200,7 @@ bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QB
         }
     } catch (const std::exception& e) {
         // A read the user stopped is reported as any stopped statement.
-        if (db::isOraError(e, db::ora::UserCancel))
+        if (platform::isUserCancel(e))
             throw;
         ShowMessageBox(tr("LOB情報を取得出来ませんでした。\nデータを再取得して下さい。"),
                        mb::OK | mb::ICONWARNING);

@@ -337,7 +337,8 @@ void TfraData::Open() {
         throw;
     } catch (const qzo::Error& e) {
         qryData.Close();
-        if (!ReportOpenErrors)
+        // The user's own Esc goes on to the handler, which tells it without a box.
+        if (!ReportOpenErrors || e.CancelledByUser())
             throw;
         ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
         platform::Abort();

@@ -13,6 +13,7 @@
 #include <map>
 #include <new>
 #include <typeinfo>
+#include <utility>
 
 namespace qzo::platform {
 
@@ -20,6 +21,9 @@ namespace {
 QMutex g_convertersLock;
 std::map<int, ExceptionTextConverter> g_converters;  // by id, later ids asked first
 int g_nextConverter = 1;
+
+QMutex g_cancelNoticeLock;
+UserCancelNotice g_cancelNotice;
 
 // What the event being handled when a foreign exception ended it was for, as
 // the failure box names it (empty outside the application's notify).
@@ -102,6 +106,44 @@ void Abort() {
     throw EAbort();
 }
 
+bool isUserCancel(const std::exception& error) {
+    const auto* own = dynamic_cast<const qzo::Error*>(&error);
+    return own && own->CancelledByUser();
+}
+
+bool isUserCancel(const std::exception_ptr& error) {
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return isUserCancel(e);
+    } catch (...) {
+        return false;
+    }
+}
+
+UserCancelNotice setUserCancelNotice(UserCancelNotice notice) {
+    QMutexLocker lock(&g_cancelNoticeLock);
+    return std::exchange(g_cancelNotice, std::move(notice));
+}
+
+void tellUserCancel() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(
+            app, [] { tellUserCancel(); }, Qt::QueuedConnection);
+        return;
+    }
+    UserCancelNotice notice;
+    {
+        QMutexLocker lock(&g_cancelNoticeLock);
+        notice = g_cancelNotice;  // a copy: the notice may set another one
+    }
+    if (notice)
+        notice();
+}
+
 int addExceptionText(ExceptionTextConverter converter) {
     QMutexLocker lock(&g_convertersLock);
     const int id = g_nextConverter++;
@@ -158,6 +200,15 @@ void handleException(const std::exception_ptr& error) {
     } catch (const qzo::Error& e) {
         if (e.ToldByOwner())
             return;
+        if (e.CancelledByUser()) {
+            // The user pressed Esc to stop it: a word in the status bar, no box.
+            try {
+                tellUserCancel();
+            } catch (...) {
+                // nothing may escape into Qt
+            }
+            return;
+        }
     } catch (...) {
     }
     try {

@@ -58,10 +58,23 @@ template <class E> int addExceptionText(std::function<QString(const E&)> text) {
 // else the message of an Exception, else what() of a standard exception.
 QString exceptionText(const std::exception_ptr& error);
 
+// True for a program error the user's own cancel ended (Error::CancelledByUser).
+bool isUserCancel(const std::exception& error);
+bool isUserCancel(const std::exception_ptr& error);
+
+// What the user is told, in place of an error box, of a call they cancelled
+// themselves: the main window puts it into its status bar when it registers
+// (the platform knows no status bar). Without one the cancel passes quietly.
+// Returns what was set before, for a caller that puts it back.
+using UserCancelNotice = std::function<void()>;
+UserCancelNotice setUserCancelNotice(UserCancelNotice notice);
+// Tells the user's cancel through the notice (on the user-interface thread).
+void tellUserCancel();
+
 // The application exception handler: shows the error box for the exception
-// (nothing for EAbort). Callers that catch an exception to clean up and then
-// want it reported call this with std::current_exception(). Safe to call from any
-// thread: the box is shown on the user-interface thread.
+// (nothing for EAbort; the cancel notice for the user's own cancel). Callers that catch an exception to clean
+// up and then want it reported call this with std::current_exception(). Safe to call from any thread: the box
+// is shown on the user-interface thread.
 void handleException(const std::exception_ptr& error);
 
 // Runs an event handler (nothing for an empty one); an exception it throws goes to

@@ -25,10 +25,19 @@ public:
     void SetToldByOwner() const { m_toldByOwner = true; }
     bool ToldByOwner() const { return m_toldByOwner; }
 
+    // Set on the error a call ends with because the user pressed Esc while it
+    // ran: the work stopped where the user asked, nothing failed. The general
+    // handler then says so in the status bar instead of showing a box. The same
+    // error code sent for another reason (another session's cancel, the
+    // resource manager) does not carry it and is shown as any error.
+    void SetCancelledByUser() const { m_cancelledByUser = true; }
+    bool CancelledByUser() const { return m_cancelledByUser; }
+
 private:
     QString m_message;
     std::string m_what;
     mutable bool m_toldByOwner = false;
+    mutable bool m_cancelledByUser = false;
 };
 
 }  // namespace qzo

@@ -1210,9 +1210,8 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
     } catch (const qzo::platform::EAbort&) {
         stop = true;
     } catch (const std::exception& e) {
-        if (qzo::db::isOraError(e, qzo::db::ora::UserCancel)) {
+        if (app::TellIfCancelled(e)) {
             // the user's own Esc: the run ends here, without an error box
-            app::SetStatus(tr("処理を中断しました。"));
             stop = true;
         } else {
             ReportError(run, ErrorText(e));

@@ -154,6 +154,8 @@ void TfrmIndexAdviser::actExecExecute() {
     } catch (const qzo::platform::EAbort&) {
         throw;
     } catch (const std::exception& e) {
+        if (qzo::app::TellIfCancelled(e))
+            return;
         txtSQL->setFocus();
         ShowMessageBox(ErrorText(e), mb::OK | mb::ICONERROR);
         return;
@@ -264,7 +266,10 @@ bool TfrmIndexAdviser::ExecutePlan() {
             cw->ExecuteSQL(qzo::sql::PlanDeleteSQL(table, G_Option.PlanTableID));
         } catch (const qzo::platform::EAbort&) {
             throw;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            // Esc stopped the statement: the plan table is there all the same.
+            if (qzo::platform::isUserCancel(e))
+                throw;
             ShowMessageBox(qzo::sql::PlanTableMissingText(G_Option.PlanTable), mb::OK | mb::ICONWARNING);
             return false;
         }
@@ -273,6 +278,8 @@ bool TfrmIndexAdviser::ExecutePlan() {
     } catch (const qzo::platform::EAbort&) {
         return false;
     } catch (const std::exception& e) {
+        if (qzo::app::TellIfCancelled(e))
+            return false;
         const QString message = ErrorText(e);
         txtSQL->setFocus();
         try {

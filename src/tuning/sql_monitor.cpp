@@ -570,7 +570,8 @@ void TfrmSQLMonitor::ShowPlan(const TPlanID& id) {
         throw;
     } catch (const std::exception& e) {
         lstPlan->setUpdatesEnabled(true);
-        ShowMessageBox(ErrorText(e), mb::OK | mb::ICONWARNING);
+        if (!qzo::app::TellIfCancelled(e))
+            ShowMessageBox(ErrorText(e), mb::OK | mb::ICONWARNING);
     }
 }
 

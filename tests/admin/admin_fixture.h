@@ -8,6 +8,7 @@
 #include "admin/admin_frame.h"
 #include "controls/list_view.h"
 #include "platform/window_messages.h"
+#include "support/escape_press.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -76,15 +77,7 @@ struct TEscapedRead {
     qint64 elapsed = 0;
 };
 inline TEscapedRead ReadEscaped(QWidget* window, qzo::test::Rule& rule, const std::function<void()>& read) {
-    QTimer press;
-    press.setInterval(1);
-    QObject::connect(&press, &QTimer::timeout, window, [&] {
-        if (rule.heldCount() == 0)
-            return;
-        press.stop();
-        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    });
-    press.start();
+    const qzo::test::TEscOnHold esc(window, rule);
     QElapsedTimer clock;
     clock.start();
     TEscapedRead out;

@@ -4,6 +4,7 @@
 
 #include "app/server_release.h"
 #include "connection_fixture.h"
+#include "support/escape_press.h"
 
 #include "app/catalog.h"
 #include "app/ddl_services.h"
@@ -446,20 +447,22 @@ TEST_F(ActionsTest, Delete_IgnoredFailuresAreNamedAfterTheDroppedOnes) {
 }
 
 // Esc during a statement stops it on the server: that is the user ending the
-// run, never an error to pass over on the way to the next drop.
+// run, never an error to pass over on the way to the next drop, nor one to
+// show in a box: the status bar says the run was stopped.
 TEST_F(ActionsTest, Delete_AStatementStoppedByEscEndsTheRunWhateverDelErrSays) {
     add("A", otView);
     add("B", otView);
-    server->on("DROP VIEW SCOTT.A").fails(1013, "ORA-01013: user requested cancel of current operation");
+    qzo::test::Rule& slow = server->on("DROP VIEW SCOTT.A").hold();
     G_Option.DelErr = true;
     qzo::test::ScriptedResponder responder;
     responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"削除時のエラーを無視する"}));
-    responder.answer(mb::IDOK);
+    const qzo::test::TEscOnHold esc(cw, slow);
     cw->Action("actDelete")->trigger();
+    EXPECT_TRUE(esc.pressed);
     EXPECT_EQ(ran("DROP"), QStringList({"DROP VIEW SCOTT.A"}));
     EXPECT_EQ(names(true), QStringList({"A", "B"}));
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01013"));
+    EXPECT_EQ(responder.messages().size(), 0);
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 // With one object selected there is nothing to go on to: its drop error is shown

@@ -5,6 +5,7 @@
 
 #include "app/server_release.h"
 #include "connection_fixture.h"
+#include "support/escape_press.h"
 
 #include "app/catalog.h"
 #include "app/object_types.h"
@@ -253,17 +254,19 @@ TEST_F(ToolsTest, Batch_PassedOverErrorIsNamedAtTheEnd) {
 }
 
 TEST_F(ToolsTest, Batch_AStatementStoppedByEscEndsTheRunWithIgnoreErrorsTicked) {
-    server->onRegex("CONSTRAINT C1$").fails(1013, "ORA-01013: user requested cancel of current operation");
+    qzo::test::Rule& slow = server->onRegex("CONSTRAINT C1$").hold();
     add("C1", otConstraint, "SCOTT", "EMP");
     add("C2", otConstraint, "SCOTT", "EMP");
-    qzo::test::ScriptedResponder responder;
-    responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"エラーを無視する"})).answer(mb::IDOK);
+    qzo::test::ScriptedResponder responder;  // no error box: the status bar says the run stopped
+    responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"エラーを無視する"}));
     server->clearLog();
+    const qzo::test::TEscOnHold esc(cw, slow);
     trigger("actConstDisable");
+    EXPECT_TRUE(esc.pressed);
     EXPECT_EQ(ran("ALTER"), QStringList{"ALTER TABLE SCOTT.EMP DISABLE CONSTRAINT C1"});
     EXPECT_EQ(names(true), (QStringList{"C1", "C2"}));
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01013"));
+    EXPECT_EQ(responder.messages().size(), 0);
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(ToolsTest, Batch_EscEndsAfterTheCurrentEntryWithTheCompletion) {

@@ -3,6 +3,7 @@
 
 #include "app/server_release.h"
 #include "connection_fixture.h"
+#include "support/escape_press.h"
 
 #include "db/errors.h"
 
@@ -129,8 +130,11 @@ TEST_F(ServicesTest, ScriptsRunStatementBetweenSlashLines) {
 
     // a statement cancelled by the user stops the script even when errors are skipped
     server->clearLog();
-    server->onFragment("UPDATE T").fails(1013, "ORA-01013: user requested cancel of current operation");
-    EXPECT_THROW(cw->ExecuteSQL(script, true), qzo::db::EOracleError);
+    qzo::test::Rule& slow = server->onFragment("UPDATE T").hold();
+    {
+        const qzo::test::TEscOnHold esc(cw, slow);
+        EXPECT_THROW(cw->ExecuteSQL(script, true), qzo::db::EOracleError);
+    }
     EXPECT_EQ(server->statements().size(), 2);
 
     server->clearLog();

@@ -2,6 +2,7 @@
 // placeholders filled, errors ignored or shown, SQL windows, refused files.
 
 #include "connection_fixture.h"
+#include "support/escape_press.h"
 
 #include "app/catalog.h"
 #include "app/object_types.h"
@@ -109,18 +110,30 @@ TEST_F(UserCommandRunTest, ScatteredSelectionRunsInListOrder) {
     EXPECT_EQ(selected(), QStringList{"D"});
 }
 
-// A statement Esc stopped ends the run even while errors are ignored.
+// A statement Esc stopped ends the run even while errors are ignored, without
+// an error box: the status bar says the run was stopped. The same code sent by
+// the server for another reason is an error the run passes over.
 TEST_F(UserCommandRunTest, AStatementStoppedByEscEndsAnIgnoringRun) {
     command("an", "ANALYZE TABLE &OWNER.&NAME COMPUTE STATISTICS", true);
+    qzo::test::Rule& slow = server->on("ANALYZE TABLE HR.A COMPUTE STATISTICS").hold();
+    {
+        qzo::test::ScriptedResponder responder;
+        const qzo::test::TEscOnHold esc(cw, slow);
+        qzo::platform::Guard([this] { cw->ObjectActions()->UserCommandClick("an"); });  // as the menu runs it
+        EXPECT_TRUE(esc.pressed);
+        EXPECT_EQ(ran("ANALYZE").size(), 1);
+        EXPECT_EQ(responder.messages().size(), 0);
+        EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+        EXPECT_EQ(selected(), QStringList({"A", "B", "C"}));
+    }
     server->on("ANALYZE TABLE HR.A COMPUTE STATISTICS")
         .fails(1013, "ORA-01013: user requested cancel of current operation");
+    server->clearLog();
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     cw->ObjectActions()->UserCommandClick("an");
-    EXPECT_EQ(ran("ANALYZE").size(), 1);
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01013"));
-    EXPECT_EQ(selected(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(ran("ANALYZE").size(), 3);
+    EXPECT_EQ(selected(), QStringList({"A"}));
 }
 
 TEST_F(UserCommandRunTest, ErrorStopsWithItsTextWhenNotIgnored) {

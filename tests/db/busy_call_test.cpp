@@ -145,6 +145,7 @@ TEST(BusyCall, HeldStatementKeepsTheWindowPaintedIgnoresInputAndStopsOnEsc) {
         ADD_FAILURE() << "the held call ended without error";
     } catch (const EOracleError& e) {
         EXPECT_EQ(e.ErrorCode(), ora::UserCancel) << e.what();
+        EXPECT_TRUE(e.CancelledByUser()) << "the user's Esc is told as a stop, not as an error";
     }
     driver.stop();
     ASSERT_TRUE(escSent) << "the window did not repaint while the call was held";
@@ -296,6 +297,7 @@ TEST(BusyCall, EscReturnsWithinASecondWhenTheServerIgnoresTheCancel) {
         ADD_FAILURE() << "the held call ended without error";
     } catch (const EOracleError& e) {
         EXPECT_EQ(e.ErrorCode(), ora::UserCancel);
+        EXPECT_TRUE(e.CancelledByUser());
     }
     driver.stop();
     ASSERT_TRUE(sinceEsc.isValid());
@@ -320,6 +322,37 @@ TEST(BusyCall, EscReturnsWithinASecondWhenTheServerIgnoresTheCancel) {
         }
     }
     EXPECT_TRUE(ran);
+}
+
+// An ORA-01013 nobody here asked for with Esc (the server's own, a cancel of
+// the resource manager or of another session; a time limit's cancel) is an
+// error like any other: it is not marked as the user's stop.
+TEST(BusyCall, AnOra01013WithoutTheUsersEscIsNotTheirCancel) {
+    ScriptedServer server;
+    qzo::test::Rule& sent =
+        server.on("BEGIN SENT; END;").fails(1013, "ORA-01013: user requested cancel of current operation");
+    qzo::test::Rule& slow = server.on("BEGIN SLOW; END;").hold();
+    Connection conn{QStringLiteral("dbsMain")};
+    conn.Open();
+    Watchdog watchdog(server);
+    QTimer limit;  // a cancel of the program's own, as a time limit makes
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        if (slow.heldCount() > 0)
+            conn.cancel();
+    });
+    limit.start(10);
+    for (const char* sql : {"BEGIN SENT; END;", "BEGIN SLOW; END;"}) {
+        try {
+            conn.ExecSQL(QString::fromLatin1(sql));
+            ADD_FAILURE() << sql << " ended without error";
+        } catch (const EOracleError& e) {
+            EXPECT_EQ(e.ErrorCode(), ora::UserCancel) << sql;
+            EXPECT_FALSE(e.CancelledByUser()) << sql;
+        }
+    }
+    limit.stop();
+    EXPECT_EQ(sent.calls(), 1);
+    EXPECT_EQ(slow.heldCount(), 0);
 }
 
 TEST(BusyCall, ClosingAConnectionStuckInACallDoesNotWaitForIt) {

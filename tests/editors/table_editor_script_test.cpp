@@ -3,8 +3,11 @@
 #include "table_editor_fixture.h"
 
 #include "support/esc_when_held.h"
+#include "support/escape_press.h"
 
 #include <QDirIterator>
+
+#include <optional>
 
 using namespace qzo::app;
 
@@ -94,29 +97,31 @@ TEST_F(TableEditorTest, AStoppedRowScriptKeepsEveryRowReadBeforeTheStop) {
     main.main.show();
     QApplication::setActiveWindow(&main.main);
     constexpr int kRows = 5000;
-    // Esc between rows, and Esc during a fetch, which the server ends with ORA-01013.
+    // Esc between rows, and Esc during a slow fetch, which the server ends with ORA-01013.
     for (const bool serverCancels : {false, true}) {
         SCOPED_TRACE(serverCancels ? "the server cancels a fetch" : "Esc between rows");
-        server.on("SELECT * FROM SCOTT.EMP")
-            .generates(
-                {{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}}, kRows,
-                [this, serverCancels](qint64 i, Row& row) {
-                    if (serverCancels && i == 2500)
-                        throw qzo::db::EOracleError(qzo::db::ora::UserCancel,
-                                                    "ORA-01013: user requested cancel of current operation");
-                    // The rows come from the session's worker; the key goes to the window.
-                    if (!serverCancels && i == 1500)
-                        QMetaObject::invokeMethod(
-                            &main.main,
-                            [w = &main.main] {
-                                QCoreApplication::postEvent(
-                                    w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-                            },
-                            Qt::QueuedConnection);
-                    if (!serverCancels && i > 1500)
-                        QThread::usleep(200);
-                    row = {i, QStringLiteral("N%1").arg(i)};
-                });
+        qzo::test::Rule& rule = server.on("SELECT * FROM SCOTT.EMP");
+        std::optional<qzo::test::TEscOnHold> esc;
+        if (serverCancels) {
+            rule.holdsFetchAt(2500);
+            esc.emplace(&main.main, rule);
+        }
+        rule.generates({{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}}, kRows,
+                       [this, serverCancels](qint64 i, Row& row) {
+                           // The rows come from the session's worker; the key goes to the window.
+                           if (!serverCancels && i == 1500)
+                               QMetaObject::invokeMethod(
+                                   &main.main,
+                                   [w = &main.main] {
+                                       QCoreApplication::postEvent(
+                                           w,
+                                           new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                                   },
+                                   Qt::QueuedConnection);
+                           if (!serverCancels && i > 1500)
+                               QThread::usleep(200);
+                           row = {i, QStringLiteral("N%1").arg(i)};
+                       });
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -128,8 +133,12 @@ TEST_F(TableEditorTest, AStoppedRowScriptKeepsEveryRowReadBeforeTheStop) {
         EXPECT_TRUE(text.startsWith("CREATE TABLE SCOTT.EMP"));
         // Whole statements of the first rows, in order, none left out.
         const int written = int(text.count("INSERT INTO"));
-        EXPECT_GE(written, serverCancels ? 1000 : 1);
-        EXPECT_LT(written, serverCancels ? 2500 : kRows);
+        if (serverCancels) {
+            EXPECT_EQ(written, 2500) << "every row that came before the slow fetch";
+        } else {
+            EXPECT_GE(written, 1);
+            EXPECT_LT(written, kRows);
+        }
         QString rows;
         for (int i = 0; i < written; ++i)
             rows += QStringLiteral("INSERT INTO SCOTT.EMP VALUES(%1,'N%1')\r\n/\r\n").arg(i);

@@ -122,7 +122,10 @@ namespace {
 // each read, and fails with the error given.
 class ServerLob : public qzo::db::LobLocator {
 public:
-    explicit ServerLob(QString text, int failWith = 0) : m_text(std::move(text)), m_failWith(failWith) {}
+    // failWith: the ORA code the read ends with; userCancel: as the connection
+    // gives it when the user's Esc cancelled the read.
+    explicit ServerLob(QString text, int failWith = 0, bool userCancel = false)
+        : m_text(std::move(text)), m_failWith(failWith), m_userCancel(userCancel) {}
     bool isBinary() const override { return false; }
     qint64 length() override { return m_text.size(); }
     QString readText() override {
@@ -142,12 +145,17 @@ private:
         ++reads;
         if (qzo::platform::onUiThread())
             ++readsOnUiThread;
-        if (m_failWith)
-            throw qzo::db::EOracleError(m_failWith,
-                                        QStringLiteral("ORA-%1").arg(m_failWith, 5, 10, QChar(u'0')));
+        if (m_failWith) {
+            const qzo::db::EOracleError e(m_failWith,
+                                          QStringLiteral("ORA-%1").arg(m_failWith, 5, 10, QChar(u'0')));
+            if (m_userCancel)
+                e.SetCancelledByUser();
+            throw e;
+        }
     }
     QString m_text;
     int m_failWith;
+    bool m_userCancel;
 };
 
 using LobRead = gridtest::GridTest;
@@ -182,20 +190,23 @@ TEST_F(LobRead, ALobOnTheServerIsReadThroughItsConnection) {
     EXPECT_EQ(lob->readsOnUiThread, 0);
 }
 
-// A read the user stopped reaches the caller as its ORA-01013 (reported as any
-// stopped statement) without the editor; another failure is told in a box.
+// A read the user stopped reaches the caller as its ORA-01013 (told as any
+// stopped statement) without the editor; another failure, the same code sent
+// for another reason too, is told in a box.
 TEST_F(LobRead, ALobReadThatFailsOpensNoEditor) {
     struct Case {
         int error;
         bool stopped;
     };
-    for (const Case c : {Case{qzo::db::ora::UserCancel, true}, Case{22922, false}}) {
-        SCOPED_TRACE(c.error);
+    for (const Case c :
+         {Case{qzo::db::ora::UserCancel, true}, Case{qzo::db::ora::UserCancel, false}, Case{22922, false}}) {
+        SCOPED_TRACE(testing::Message() << c.error << (c.stopped ? " stopped" : ""));
         QByteArray out("before");
         ScriptedResponder responder;
         if (!c.stopped)
             responder.answer(mb::IDOK);
-        const Value value(qzo::db::LobPtr(std::make_shared<ServerLob>(QStringLiteral("x"), c.error)));
+        const Value value(
+            qzo::db::LobPtr(std::make_shared<ServerLob>(QStringLiteral("x"), c.error, c.stopped)));
         try {
             TfrmLob::ShowWindow(kClob, value, out, false, qzo::app::release::kOracle19, false, QString(),
                                 false, &conn);

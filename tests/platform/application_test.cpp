@@ -196,3 +196,52 @@ TEST(Application, ErrorReportedFromAWorkerThreadIsShownOnTheUserInterfaceThread)
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("background failure"));
 }
+
+// A call the user stopped with Esc reaches the handler as an error marked as
+// their own cancel: the handler, the guard and an event handler's failure then
+// show no box but run the registered notice (on the user-interface thread, also
+// when the error was reported from another), and without a notice nothing at
+// all. The same error without the mark is shown.
+TEST(Application, TheUsersOwnCancelRunsTheNoticeInsteadOfABox) {
+    int notices = 0;
+    const UserCancelNotice before = setUserCancelNotice([&notices] { ++notices; });
+    struct Restore {
+        UserCancelNotice notice;
+        ~Restore() { setUserCancelNotice(notice); }
+    } restore{before};
+    const auto cancelled = [] {
+        const Exception e(QStringLiteral("ORA-01013: user requested cancel of current operation"));
+        e.SetCancelledByUser();
+        throw e;
+    };
+    {
+        ScriptedResponder responder;  // any box is left unanswered and fails the test
+        Guard(cancelled);
+        EXPECT_EQ(deliverThrowing(cancelled), 1);
+        QThread* worker = QThread::create([&] {
+            try {
+                cancelled();
+            } catch (...) {
+                EXPECT_TRUE(isUserCancel(std::current_exception()));
+                handleException(std::current_exception());
+            }
+        });
+        worker->start();
+        worker->wait();
+        delete worker;
+        EXPECT_EQ(notices, 2) << "the worker's notice waits for the user-interface thread";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notices, 3);
+        setUserCancelNotice(nullptr);
+        Guard(cancelled);
+        EXPECT_EQ(notices, 3);
+        EXPECT_TRUE(responder.messages().isEmpty());
+    }
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    Guard([] { throw Exception(QStringLiteral("ORA-01013: user requested cancel of current operation")); });
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("ORA-01013: user requested cancel of current operation"));
+    EXPECT_EQ(notices, 3);
+}

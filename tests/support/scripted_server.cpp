@@ -119,6 +119,12 @@ Rule& Rule::hold() {
     return *this;
 }
 
+Rule& Rule::holdsFetchAt(qint64 rows) {
+    std::lock_guard lock(m_server->m_mutex);
+    current().holdFetchAt = rows;
+    return *this;
+}
+
 Rule& Rule::ignoresCancel() {
     std::lock_guard lock(m_server->m_mutex);
     current().ignoresCancel = true;
@@ -341,6 +347,7 @@ public:
         m_answer = Rule::Answer();
         m_pos = 0;
         Rule* rule = m_server->match(call, &m_answer);
+        m_rule = rule;
         if (!rule) {
             if (m_server->strict())
                 ADD_FAILURE() << "Scripted server: no rule answers the statement of session "
@@ -405,6 +412,12 @@ public:
             m_answer.generator ? m_answer.generatedRows : (m_answer.rows ? qint64(m_answer.rows->size()) : 0);
         int n = 0;
         while (n < maxRows && m_pos < total) {
+            if (m_pos == m_answer.holdFetchAt && m_rule) {
+                if (n > 0)
+                    return true;  // this block ends before the slow row
+                m_answer.holdFetchAt = -1;
+                m_server->holdCall(m_rule, *m_session);
+            }
             const Row* row;
             if (m_answer.generator) {
                 if (m_buffer.size() != cols.size())
@@ -443,6 +456,7 @@ private:
     QString m_sql;
     db::CommandKind m_kind;
     Rule::Answer m_answer;
+    Rule* m_rule = nullptr;  // the rule that answered the statement
     qint64 m_pos = 0;
     Row m_buffer;
 };

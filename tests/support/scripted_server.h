@@ -109,6 +109,11 @@ public:
     // With hold(): a cancel does not end the call either, as with a server that
     // no longer answers; only release() does.
     Rule& ignoresCancel();
+    // The rows come as the answer says, but the fetch that would hand out row
+    // `rows` (counted from 0) waits first, as a server slow to produce the rest
+    // of a long result does: release() lets it go on, a cancel ends it with
+    // ORA-01013. The rows before it reach the caller.
+    Rule& holdsFetchAt(qint64 rows);
     // Starts the next answer of the series: the first call gets the first
     // answer, the second call the second, ...; the last answer repeats.
     Rule& then();
@@ -145,6 +150,7 @@ private:
         std::vector<std::pair<QString, std::shared_ptr<const Answer>>> cursors;
         bool hold = false;
         bool ignoresCancel = false;
+        qint64 holdFetchAt = -1;
         int infoCode = 0;
         QString infoMessage;
     };

@@ -8,6 +8,7 @@
 
 #include "grid/result_frame.h"
 #include "platform/clock.h"
+#include "support/escape_press.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -168,11 +169,12 @@ TEST_F(DataGenerateRuns, FailedBatchAnsweredNoCommitsTheRowsBeforeTheFailingOne)
 TEST_F(DataGenerateRuns, EscBreakingTheRunningInsertIsACancelThatCommitsNothingMore) {
     // The second batch is broken by Esc in the driver (ORA-01013): no error
     // question, the rows since the last COMMIT rolled back, no COMMIT after it.
-    server->on(kInsert).affectsEach(1).then().fails(1013,
-                                                    "ORA-01013: user requested cancel of current operation");
-    show("T", [this](TfrmDataGenerate* f) {
+    qzo::test::Rule& slow = server->on(kInsert).affectsEach(1).then().hold();
+    show("T", [this, &slow](TfrmDataGenerate* f) {
         const int boxes = int(responder.messages().size());
+        const qzo::test::TEscOnHold esc(f, slow);
         runNormal(f, 1500);
+        EXPECT_TRUE(esc.pressed);
         EXPECT_EQ(int(responder.messages().size()), boxes + 1) << "only the confirmation";
         EXPECT_EQ(executed(), QStringList({kInsert + " x500", "COMMIT", kInsert + " x500", "ROLLBACK"}));
         EXPECT_EQ(logLines(f), QStringList({"SQL 文の生成中...", "データ生成開始", "500" + kCount, "",

@@ -13,6 +13,7 @@
 #include "platform/excel/excel.h"
 #include "platform/text_file.h"
 #include "support/dialog_responder.h"
+#include "support/escape_press.h"
 #include "support/save_dialog.h"
 #include "tuning/index_adviser.h"
 #include "tuning/sql_monitor_dlg.h"
@@ -319,6 +320,22 @@ TEST_F(SqlMonitorTest, APlanPastTheTimeLimitIsCancelledAndItsErrorShown) {
         << responder.messages()[0].text.toStdString();
     EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
     EXPECT_EQ(w->lstPlan->topLevelItemCount(), 0);
+    EXPECT_NE(host->status, QStringLiteral("処理を中断しました。")) << "the window's own cancel is an error";
+}
+
+// The user's Esc during the plan read: no box, no plan, the status bar says the
+// read was stopped.
+TEST_F(SqlMonitorTest, APlanReadStoppedByEscEndsWithoutABox) {
+    TfrmSQLMonitor* w = openMonitor({execution("1", "SELECT 1 FROM DUAL", "1")});
+    w->chkExplain->setChecked(true);
+    qzo::test::Rule& slow = server->on(kSQLMonitorPlanSQL).hold();
+    qzo::test::ScriptedResponder responder;  // any box is left unanswered and fails the test
+    const qzo::test::TEscOnHold esc(w, slow);
+    select(0);
+    EXPECT_TRUE(esc.pressed);
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(w->lstPlan->topLevelItemCount(), 0);
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(SqlMonitorTest, ReportWritesTheReturnedTextAndOpensItOnlyWhenAsked) {

@@ -245,7 +245,7 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
             }
         }
     } catch (const qzo::db::EOracleError& e) {
-        if (qzo::db::oraCode(e) != qzo::db::ora::UserCancel)
+        if (!qzo::platform::isUserCancel(e))
             throw;
         flush();
         qzo::platform::Abort();

@@ -284,7 +284,7 @@ void TfrmComment::Reload() {
     } catch (const db::EOracleError& e) {
         // Esc during a long read cancels it on the server: a stop, as between
         // programs, with the rows read so far.
-        if (!db::isOraError(e, db::ora::UserCancel))
+        if (!platform::isUserCancel(e))
             throw;
     }
 }

@@ -351,7 +351,7 @@ QList<TCompEntry> TfrmComp::ReadList(db::Query& query) {
     } catch (const db::EOracleError& e) {
         // Esc during a long read on the server cancels the call: a stop, as
         // between rows, not a failure to report.
-        if (!db::isOraError(e, db::ora::UserCancel))
+        if (!platform::isUserCancel(e))
             throw;
         m_escaped = true;
         return {};

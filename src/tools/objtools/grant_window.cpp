@@ -68,6 +68,10 @@ bool NotGrantedByThisUser(const std::exception_ptr& error) {
 // at once its message alone does not say which one failed. Anything else goes
 // to the application's handler as it is.
 void ShowFailure(const std::exception_ptr& error, const QString& sql) {
+    if (platform::isUserCancel(error)) {
+        platform::handleException(error);  // the user's own stop: no box
+        return;
+    }
     try {
         std::rethrow_exception(error);
     } catch (const db::DbError& e) {

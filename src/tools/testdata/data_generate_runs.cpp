@@ -20,6 +20,7 @@
 #include "db/query_closer.h"
 #include "editors/common/object_editor.h"
 #include "grid/result_frame.h"
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -174,7 +175,7 @@ void TfrmDataGenerate::RunInsertBatches(
             total += i;
         } catch (const qzo::Error& e) {
             // Esc broke the running statement: a cancel, not a failure to ask about.
-            if (db::isOraError(e, db::ora::UserCancel)) {
+            if (platform::isUserCancel(e)) {
                 escaped = true;
                 return std::make_pair(false, qint64(0));
             }
@@ -335,7 +336,7 @@ void TfrmDataGenerate::UpdateRows() {
                 q.Execute(1);
                 ++updated;
             } catch (const qzo::Error& e) {
-                if (db::isOraError(e, db::ora::UserCancel)) {
+                if (platform::isUserCancel(e)) {
                     cancelled = true;
                     break;
                 }
