@@ -16,7 +16,8 @@ void RegisterGrid() {
         // Gathered first: a post can show a box, and a box can open or close windows.
         QList<QPointer<TfraData>> frames;
         for (QWidget* w : QApplication::allWidgets())
-            if (auto* frame = qobject_cast<TfraData*>(w); frame && frame->qryData.GetConnection() == connection)
+            if (auto* frame = qobject_cast<TfraData*>(w);
+                frame && frame->qryData.GetConnection() == connection)
                 frames << frame;
         for (const QPointer<TfraData>& frame : frames)
             if (frame)

@@ -8,7 +8,7 @@
 #include "admin/admin_frame.h"
 #include "controls/list_view.h"
 #include "platform/window_messages.h"
-#include "support/escape_press.h"
+#include "support/esc_when_held.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -77,7 +77,7 @@ struct TEscapedRead {
     qint64 elapsed = 0;
 };
 inline TEscapedRead ReadEscaped(QWidget* window, qzo::test::Rule& rule, const std::function<void()>& read) {
-    const qzo::test::TEscOnHold esc(window, rule);
+    const qzo::test::EscWhenHeld esc(window, rule);
     QElapsedTimer clock;
     clock.start();
     TEscapedRead out;

@@ -76,7 +76,7 @@ protected:
     // window once the rule holds the read when asked to.
     void RunAsTheUser(QWidget* window, qzo::test::Rule& rule, bool pressEsc,
                       const std::function<void()>& action) {
-        std::optional<qzo::test::TEscOnHold> esc;
+        std::optional<qzo::test::EscWhenHeld> esc;
         if (pressEsc)
             esc.emplace(window, rule);
         QTimer rescue;  // a read that Esc does not end fails the test instead of hanging it

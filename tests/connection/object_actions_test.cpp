@@ -4,7 +4,7 @@
 
 #include "app/server_release.h"
 #include "connection_fixture.h"
-#include "support/escape_press.h"
+#include "support/esc_when_held.h"
 
 #include "app/catalog.h"
 #include "app/ddl_services.h"
@@ -456,9 +456,9 @@ TEST_F(ActionsTest, Delete_AStatementStoppedByEscEndsTheRunWhateverDelErrSays) {
     G_Option.DelErr = true;
     qzo::test::ScriptedResponder responder;
     responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"削除時のエラーを無視する"}));
-    const qzo::test::TEscOnHold esc(cw, slow);
+    const qzo::test::EscWhenHeld esc(cw, slow);
     cw->Action("actDelete")->trigger();
-    EXPECT_TRUE(esc.pressed);
+    EXPECT_TRUE(esc.pressed());
     EXPECT_EQ(ran("DROP"), QStringList({"DROP VIEW SCOTT.A"}));
     EXPECT_EQ(names(true), QStringList({"A", "B"}));
     EXPECT_EQ(responder.messages().size(), 0);

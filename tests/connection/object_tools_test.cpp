@@ -5,7 +5,7 @@
 
 #include "app/server_release.h"
 #include "connection_fixture.h"
-#include "support/escape_press.h"
+#include "support/esc_when_held.h"
 
 #include "app/catalog.h"
 #include "app/object_types.h"
@@ -260,9 +260,9 @@ TEST_F(ToolsTest, Batch_AStatementStoppedByEscEndsTheRunWithIgnoreErrorsTicked) 
     qzo::test::ScriptedResponder responder;  // no error box: the status bar says the run stopped
     responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"エラーを無視する"}));
     server->clearLog();
-    const qzo::test::TEscOnHold esc(cw, slow);
+    const qzo::test::EscWhenHeld esc(cw, slow);
     trigger("actConstDisable");
-    EXPECT_TRUE(esc.pressed);
+    EXPECT_TRUE(esc.pressed());
     EXPECT_EQ(ran("ALTER"), QStringList{"ALTER TABLE SCOTT.EMP DISABLE CONSTRAINT C1"});
     EXPECT_EQ(names(true), (QStringList{"C1", "C2"}));
     EXPECT_EQ(responder.messages().size(), 0);

@@ -3,7 +3,7 @@
 
 #include "app/server_release.h"
 #include "connection_fixture.h"
-#include "support/escape_press.h"
+#include "support/esc_when_held.h"
 
 #include "db/errors.h"
 
@@ -132,7 +132,7 @@ TEST_F(ServicesTest, ScriptsRunStatementBetweenSlashLines) {
     server->clearLog();
     qzo::test::Rule& slow = server->onFragment("UPDATE T").hold();
     {
-        const qzo::test::TEscOnHold esc(cw, slow);
+        const qzo::test::EscWhenHeld esc(cw, slow);
         EXPECT_THROW(cw->ExecuteSQL(script, true), qzo::db::EOracleError);
     }
     EXPECT_EQ(server->statements().size(), 2);

@@ -2,7 +2,7 @@
 // placeholders filled, errors ignored or shown, SQL windows, refused files.
 
 #include "connection_fixture.h"
-#include "support/escape_press.h"
+#include "support/esc_when_held.h"
 
 #include "app/catalog.h"
 #include "app/object_types.h"
@@ -118,9 +118,9 @@ TEST_F(UserCommandRunTest, AStatementStoppedByEscEndsAnIgnoringRun) {
     qzo::test::Rule& slow = server->on("ANALYZE TABLE HR.A COMPUTE STATISTICS").hold();
     {
         qzo::test::ScriptedResponder responder;
-        const qzo::test::TEscOnHold esc(cw, slow);
+        const qzo::test::EscWhenHeld esc(cw, slow);
         qzo::platform::Guard([this] { cw->ObjectActions()->UserCommandClick("an"); });  // as the menu runs it
-        EXPECT_TRUE(esc.pressed);
+        EXPECT_TRUE(esc.pressed());
         EXPECT_EQ(ran("ANALYZE").size(), 1);
         EXPECT_EQ(responder.messages().size(), 0);
         EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));

@@ -3,7 +3,6 @@
 #include "table_editor_fixture.h"
 
 #include "support/esc_when_held.h"
-#include "support/escape_press.h"
 
 #include <QDirIterator>
 
@@ -101,7 +100,7 @@ TEST_F(TableEditorTest, AStoppedRowScriptKeepsEveryRowReadBeforeTheStop) {
     for (const bool serverCancels : {false, true}) {
         SCOPED_TRACE(serverCancels ? "the server cancels a fetch" : "Esc between rows");
         qzo::test::Rule& rule = server.on("SELECT * FROM SCOTT.EMP");
-        std::optional<qzo::test::TEscOnHold> esc;
+        std::optional<qzo::test::EscWhenHeld> esc;
         if (serverCancels) {
             rule.holdsFetchAt(2500);
             esc.emplace(&main.main, rule);

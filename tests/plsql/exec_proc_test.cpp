@@ -741,9 +741,9 @@ TEST_F(ExecProcTest, Run_ClobArgumentsAreLobsAndShowTheirWholeText) {
 
 // A CLOB that comes back is read as a call of the runner's connection: the
 // read waits in the busy state and Esc ends it within a second. A read stopped
-// so, or one that fails, fails the run: the error is told, the other values
-// and DBMS_OUTPUT are still written, and neither DISABLE nor the completion
-// message follows.
+// so, or one that fails, fails the run: the error is told (Esc in the status
+// bar, a failure in a box), the other values and DBMS_OUTPUT are still
+// written, and neither DISABLE nor the completion message follows.
 TEST_F(ExecProcTest, Run_AClobResultWhoseReadIsStoppedOrFailsFailsTheRun) {
     answerArgs(procArgsSql("P"), {{1, "B", "CLOB", "OUT"}, {2, "D", "VARCHAR2", "OUT"}});
     openRunner("P", otProcedure);
@@ -768,15 +768,19 @@ TEST_F(ExecProcTest, Run_AClobResultWhoseReadIsStoppedOrFailsFailsTheRun) {
         server->clearLog();
         qzo::test::EscWhenHeld esc(&host->main, [&] { return reads.heldCount() > 0; });
         qzo::test::ScriptedResponder responder;
-        responder.answer(mb::IDOK);
+        if (fails)
+            responder.answer(mb::IDOK);
         runner->btnExecClick();
         EXPECT_EQ(reads.calls(), 1);
         if (!fails)
             esc.Stopped();
         EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
-        ASSERT_EQ(responder.messages().size(), 1);
-        EXPECT_TRUE(responder.messages().first().text.contains(fails ? "ORA-22922" : "ORA-01013"))
-            << responder.messages().first().text.toStdString();
+        // The user's own Esc is told in the status bar, not in a box.
+        ASSERT_EQ(responder.messages().size(), fails ? 1 : 0);
+        if (fails) {
+            EXPECT_TRUE(responder.messages().first().text.contains("ORA-22922"))
+                << responder.messages().first().text.toStdString();
+        }
         EXPECT_EQ(ran().mid(0, 3), (QStringList{kEnable, block, kSqlGetLine}));
         EXPECT_EQ(ran().last(), kSqlGetLine);  // neither DISABLE nor the completion message
         EXPECT_EQ(runner->txtOutput->Text(),

@@ -1,17 +1,23 @@
 #pragma once
-// Esc during a call the test holds: once `held` says the call waits, a timer of
-// the user-interface thread (which runs only while that thread waits in the
-// busy state) presses Esc on the window, noting whether the wait was busy.
-// Stopped() then checks that the call waited busy and ended within a second
-// of the key. A call that blocks the thread instead never sees the key.
+// Esc during a call the test holds, as the user presses it: once `held` says
+// the call waits (or the scripted server's rule holds its call), a timer of the
+// user-interface thread (which runs only while that thread waits in the busy
+// state) presses Esc on the window, noting whether the wait was busy. The busy
+// state notes Esc wherever it goes and cancels the call, which then ends with
+// the user's own cancel. pressed() tells whether the key went; Stopped() checks
+// that the call waited busy and ended within a second of the key. A call that
+// blocks the thread instead never sees the key. Stops with its scope.
+// Header-only: the compiled part of the support library links no widgets.
 //
 //   qzo::test::EscWhenHeld esc(&window, [&] { return rule.heldCount() > 0; });
 //   ... the call ...
 //   esc.Stopped();
 
 #include "platform/wait_cursor.h"
+#include "support/scripted_server.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -23,16 +29,29 @@ namespace qzo::test {
 
 class EscWhenHeld {
 public:
-    EscWhenHeld(QWidget* window, std::function<bool()> held) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, window, held = std::move(held)] {
-            if (m_sinceEsc.isValid() || !held())
+    EscWhenHeld(QWidget* window, std::function<bool()> held) : m_window(window) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, held = std::move(held)] {
+            if (m_sinceEsc.isValid() || !m_window || !held())
                 return;
             m_busy = platform::isBusy();
             m_sinceEsc.start();
-            QTest::keyClick(window, Qt::Key_Escape);
+            QTest::keyClick(m_window, Qt::Key_Escape);
         });
-        m_timer.start(10);
+        m_timer.start(1);
     }
+    EscWhenHeld(QWidget* window, Rule& rule)
+        : EscWhenHeld(window, [&rule] { return rule.heldCount() > 0; }) {}
+    // An Esc that no loop reported is forgotten with the helper: the next
+    // test's loops must not stop on it.
+    ~EscWhenHeld() {
+        m_timer.stop();
+        if (pressed())
+            platform::resetEscapePressed();
+    }
+    EscWhenHeld(const EscWhenHeld&) = delete;
+    EscWhenHeld& operator=(const EscWhenHeld&) = delete;
+
+    bool pressed() const { return m_sinceEsc.isValid(); }
 
     // Right after the call: it waited in the busy state and Esc ended it
     // within a second.
@@ -45,6 +64,7 @@ public:
     }
 
 private:
+    QPointer<QWidget> m_window;
     QTimer m_timer;
     QElapsedTimer m_sinceEsc;
     bool m_busy = false;

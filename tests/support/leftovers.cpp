@@ -1,6 +1,7 @@
 #include "support/leftovers.h"
 
 #include "platform/registry.h"
+#include "platform/wait_cursor.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -151,6 +152,10 @@ QStringList LeftoverCheck::Differences(const State& before, const State& after) 
 }
 
 void LeftoverCheck::OnTestStart(const ::testing::TestInfo&) {
+    // An Esc an earlier test pressed and no loop of it reported (its call was
+    // cancelled instead) is not this test's: its loops start without it, as
+    // the program's work does under its first wait cursor.
+    platform::resetEscapePressed();
     delete m_before;
     m_before = new State(State::Now());
 }

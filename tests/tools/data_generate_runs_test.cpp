@@ -8,7 +8,7 @@
 
 #include "grid/result_frame.h"
 #include "platform/clock.h"
-#include "support/escape_press.h"
+#include "support/esc_when_held.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -172,9 +172,9 @@ TEST_F(DataGenerateRuns, EscBreakingTheRunningInsertIsACancelThatCommitsNothingM
     qzo::test::Rule& slow = server->on(kInsert).affectsEach(1).then().hold();
     show("T", [this, &slow](TfrmDataGenerate* f) {
         const int boxes = int(responder.messages().size());
-        const qzo::test::TEscOnHold esc(f, slow);
+        const qzo::test::EscWhenHeld esc(f, slow);
         runNormal(f, 1500);
-        EXPECT_TRUE(esc.pressed);
+        EXPECT_TRUE(esc.pressed());
         EXPECT_EQ(int(responder.messages().size()), boxes + 1) << "only the confirmation";
         EXPECT_EQ(executed(), QStringList({kInsert + " x500", "COMMIT", kInsert + " x500", "ROLLBACK"}));
         EXPECT_EQ(logLines(f), QStringList({"SQL 文の生成中...", "データ生成開始", "500" + kCount, "",

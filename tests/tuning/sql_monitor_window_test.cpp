@@ -13,7 +13,7 @@
 #include "platform/excel/excel.h"
 #include "platform/text_file.h"
 #include "support/dialog_responder.h"
-#include "support/escape_press.h"
+#include "support/esc_when_held.h"
 #include "support/save_dialog.h"
 #include "tuning/index_adviser.h"
 #include "tuning/sql_monitor_dlg.h"
@@ -330,9 +330,9 @@ TEST_F(SqlMonitorTest, APlanReadStoppedByEscEndsWithoutABox) {
     w->chkExplain->setChecked(true);
     qzo::test::Rule& slow = server->on(kSQLMonitorPlanSQL).hold();
     qzo::test::ScriptedResponder responder;  // any box is left unanswered and fails the test
-    const qzo::test::TEscOnHold esc(w, slow);
+    const qzo::test::EscWhenHeld esc(w, slow);
     select(0);
-    EXPECT_TRUE(esc.pressed);
+    EXPECT_TRUE(esc.pressed());
     EXPECT_TRUE(responder.messages().isEmpty());
     EXPECT_EQ(w->lstPlan->topLevelItemCount(), 0);
     EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
