@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 
 using namespace qzo::app;
@@ -653,13 +655,13 @@ TEST_F(ResultFrameTest, ARefusedPostKeepsTheResultAndWhatWasTypedAndALostSession
 TEST_F(ResultFrameTest, RecordButtonsPostTheEditCommittedAsTheOptionSays) {
     struct Case {
         const char* button;
-        void (TfraData::*click)();
+        std::function<void(TfraData&)> click;
     };
-    const Case cases[] = {{"first", &TfraData::btnFirstClick},
-                          {"previous", &TfraData::btnPrevClick},
-                          {"next", &TfraData::btnNextClick},
-                          {"last", &TfraData::btnLastClick},
-                          {"insert", &TfraData::btnInsClick}};
+    const Case cases[] = {{"first", [](TfraData& f) { f.btnFirstClick(); }},
+                          {"previous", [](TfraData& f) { f.btnPrevClick(); }},
+                          {"next", [](TfraData& f) { f.btnNextClick(); }},
+                          {"last", [](TfraData& f) { f.btnLastClick(); }},
+                          {"insert", [](TfraData& f) { f.btnInsClick(); }}};
     server.on(kSql).returns(kCols, rows(3));
     server.on(kUpdateName).affects(1);
     make(QStringLiteral("frmSQL1"));
@@ -668,7 +670,7 @@ TEST_F(ResultFrameTest, RecordButtonsPostTheEditCommittedAsTheOptionSays) {
             SCOPED_TRACE(std::string(c.button) + (commit ? ", committed at once" : ", left open"));
             G_Option.UpdateToCommit = commit;
             TGridDataLink* link = typeIntoName(1);
-            (frame->*c.click)();
+            c.click(*frame);
             QStringList expected{kUpdateName};
             if (commit)
                 expected << QStringLiteral("commit");
