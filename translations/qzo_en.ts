@@ -8877,6 +8877,14 @@ has been copied to the clipboard.</translation>
         <translation>BLOB values cannot be written, so they were written as null.
 %1.%2: %3</translation>
     </message>
+    <message>
+        <source>次の列の START WITH は、戻す行の値と重なります（括弧内は重なる値）。
+%1
+採番は戻した行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？</source>
+        <translation>The START WITH of these columns meets the values of the rows copied back (the value met in parentheses).
+%1
+Numbering goes on after the values of the rows copied back (START WITH LIMIT VALUE). Continue?</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmTrigger</name>

@@ -401,6 +401,19 @@ protected:
                 "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
     }
     TfrmTable* OpenMoved(const char* generation, const char* onNull) {
+        TfrmTable* w = OpenIdentity(generation, onNull);
+        w->grdColumn->setCurrentCell(tcName, 1);
+        w->actColDownExecute();
+        server.clearLog();
+        previews.clear();
+        return w;
+    }
+    // The loaded EMPNO's identity clause, as the grid shows it.
+    static QString LoadedClause(const char* generation) {
+        return "GENERATED " + QString(generation) +
+               " AS IDENTITY START WITH 1 INCREMENT BY 5 MAXVALUE 9999 MINVALUE 1 NOCYCLE CACHE 50 ORDER";
+    }
+    TfrmTable* OpenIdentity(const char* generation, const char* onNull) {
         CloseWindows();
         ServeTable({ColumnRow("EMPNO", "NUMBER", 22, nullptr, nullptr, "1", "\"SCOTT\".\"ISEQ$$_7\".nextval",
                               nullptr, "NO", onNull, generation,
@@ -408,10 +421,7 @@ protected:
                               "CACHE_SIZE: 50, ORDER_FLAG: Y"),
                     ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
         TfrmTable* w = Open("SCOTT", "EMP");
-        w->grdColumn->setCurrentCell(tcName, 1);
-        w->actColDownExecute();
         server.clearLog();
-        previews.clear();
         return w;
     }
     // The run's statements with the backup copy's name as COPY.
@@ -514,5 +524,81 @@ TEST_F(TableIdentityRebuildTest, ARefusedDropOrCreateEndsTheRunAndKeepsTheCopy) 
         EXPECT_TRUE(responder.messages().at(0).text.startsWith("退避テーブルが残っています。\nSCOTT.EMP_"));
         EXPECT_TRUE(w->Modified());
         refused.when([](const qzo::test::Call&) { return false; });
+    }
+}
+
+TEST_F(TableIdentityRebuildTest, AnAlteredIdentityClauseSendsOnlyWhatChanged) {
+    // START WITH 1 sent again would start the generator at 1 once more, below
+    // the keys the rows hold.
+    TfrmTable* w = OpenIdentity("ALWAYS", "NO");
+    ASSERT_EQ(w->grdColumn->Cells(tcDefault, 1), LoadedClause("ALWAYS"));
+    w->grdColumn->setCells(tcDefault, 1, QString(LoadedClause("ALWAYS")).replace("CACHE 50", "CACHE 100"));
+    const QString alter =
+        "ALTER TABLE SCOTT.EMP\nMODIFY(EMPNO" + Pad(26) + "NUMBER GENERATED ALWAYS AS IDENTITY (CACHE 100))";
+    qzo::test::Rule& refused =
+        server.onRegex("^ALTER TABLE SCOTT\\.EMP\nMODIFY")
+            .fails(30673, "ORA-30673: column to be modified is not an identity column");
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({alter}));
+    // Not read again: the edit stays and goes once more.
+    EXPECT_FALSE(server.lastStatement(texts.column).has_value());
+    refused.when([](const qzo::test::Call&) { return false; });
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({alter}));
+    EXPECT_TRUE(server.lastStatement(texts.column).has_value());
+}
+
+TEST_F(TableIdentityRebuildTest, ATypedStartWithStandsBeyondTheCopiedKeysAndIsAskedForAmongThem) {
+    const QString keyQuery = "SELECT MAX(EMPNO) FROM SCOTT.EMP WHERE EMPNO >= TO_NUMBER(:START_WITH)";
+    const QString options = " INCREMENT BY 5 MAXVALUE 9999 MINVALUE 1 NOCYCLE CACHE 50 ORDER))";
+    struct Case {
+        const char* name;
+        qzo::db::Value key;  // the highest copied key from 1000 up
+        int answer;          // to the question, 0 for none
+        QString restart;     // the MODIFY after the copy, empty when nothing runs
+    } const cases[] = {
+        {"beyond the keys", qzo::db::Value(), 0,
+         "ALTER TABLE SCOTT.EMP MODIFY (EMPNO GENERATED ALWAYS AS IDENTITY (START WITH 1000" + options},
+        {"among the keys, accepted", qzo::db::Value(1500), mb::IDYES,
+         "ALTER TABLE SCOTT.EMP MODIFY (EMPNO GENERATED ALWAYS AS IDENTITY (START WITH LIMIT VALUE" +
+             options},
+        {"among the keys, declined", qzo::db::Value(1500), mb::IDNO, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmTable* w = OpenMoved("ALWAYS", "NO");
+        w->grdColumn->setCells(tcDefault, 2,
+                               QString(LoadedClause("ALWAYS")).replace("WITH 1 ", "WITH 1000 "));
+        server.on(keyQuery).returns({{"MAX(EMPNO)", FieldType::Number}}, {{c.key}});
+        qzo::test::ScriptedResponder responder;
+        if (c.answer != 0)
+            responder.answer(c.answer);
+        w->Compile();
+        const std::optional<qzo::test::LogEntry> read = server.lastStatement("TO_NUMBER(:START_WITH)");
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->sql, keyQuery);
+        EXPECT_EQ(read->bind("START_WITH").toString(), "1000");
+        ASSERT_EQ(responder.messages().size(), c.answer != 0 ? 1 : 0);
+        if (c.answer != 0) {
+            EXPECT_EQ(responder.messages().at(0).text.toStdString(),
+                      "次の列の START WITH は、戻す行の値と重なります（括弧内は重なる値）。\n"
+                      "EMPNO START WITH 1000 (1500)\n"
+                      "採番は戻した行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
+        }
+        const QStringList ran = RunStatements();
+        if (c.restart.isEmpty()) {
+            EXPECT_EQ(ran, QStringList());
+            EXPECT_TRUE(w->Modified());
+            continue;
+        }
+        ASSERT_EQ(ran.size(), 11);
+        EXPECT_EQ(ran.at(2).toStdString(),
+                  ("CREATE TABLE SCOTT.EMP\n(\n    ENAME" + Pad(26) + "VARCHAR2(10),\n    EMPNO" + Pad(26) +
+                   "NUMBER GENERATED BY DEFAULT AS IDENTITY START WITH 1000" + QString(options).chopped(2) +
+                   " NOT NULL\n)")
+                      .toStdString());
+        EXPECT_EQ(ran.at(6).toStdString(), c.restart.toStdString());
+        EXPECT_FALSE(w->Modified());
     }
 }

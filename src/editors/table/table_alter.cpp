@@ -133,8 +133,12 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
         const bool notNull = r.cells.value(tcNotNull) == one;
         const bool virt = in.dbVer >= app::release::kOracle11 && type == QLatin1String("VIRTUAL");
         auto defaultPart = [&] {
+            // A loaded identity column's clause says only what changed: its
+            // START WITH restated would start the generator there again.
             if (in.dbVer >= app::release::kOracle12 && IsIdentityDefault(type, def))
-                return QLatin1Char(' ') + def;
+                return QLatin1Char(' ') + (r.loadPos != 0 && r.identityAtLoad
+                                               ? IdentityModifyClause(r.saved.value(tcDefault), def)
+                                               : def);
             return QStringLiteral(" DEFAULT ") + def;
         };
         if (r.loadPos == 0) {
@@ -436,30 +440,127 @@ QString CopyBackCreateDefault(const TGridRow& row, int dbVer) {
     return cell.left(from) + QStringLiteral(" BY DEFAULT ") + cell.mid(to);
 }
 
-QString IdentityRestartOptions(const QString& clause) {
+namespace {
+
+// One option of an identity clause: its kind (the option's first word, NO
+// taken off: START, INCREMENT, MAXVALUE for MAXVALUE n and NOMAXVALUE, ...)
+// and its words as typed, one blank between them.
+struct TIdentityOption {
+    QString kind;
+    QString text;
+};
+
+QList<TIdentityOption> IdentityOptions(const QString& clause) {
     int from = 0, to = 0;
     QString options = GenerationSpan(clause, &from, &to) ? clause.mid(to + 11).trimmed() : QString();
     if (options.startsWith(QLatin1Char('(')) && options.endsWith(QLatin1Char(')')))
         options = options.mid(1, options.size() - 2);
-    static const QRegularExpression startWith(
-        QStringLiteral("\\bSTART\\s+WITH\\s+(LIMIT\\s+VALUE|[-+]?\\d+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    options = options.remove(startWith).simplified();
-    return QStringLiteral("(START WITH LIMIT VALUE") +
-           (options.isEmpty() ? QString() : QLatin1Char(' ') + options) + QLatin1Char(')');
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = options.split(blanks, Qt::SkipEmptyParts);
+    static const QStringList negated = {QStringLiteral("MAXVALUE"), QStringLiteral("MINVALUE"),
+                                        QStringLiteral("CYCLE"),    QStringLiteral("CACHE"),
+                                        QStringLiteral("ORDER"),    QStringLiteral("SCALE"),
+                                        QStringLiteral("KEEP")};
+    auto upper = [&](int i) { return i < words.size() ? words.at(i).toUpper() : QString(); };
+    QList<TIdentityOption> out;
+    for (int i = 0; i < words.size();) {
+        QString kind = upper(i);
+        int take = 1;
+        if (kind == QLatin1String("START"))
+            take = upper(i + 2) == QLatin1String("LIMIT") ? 4 : 3;  // START WITH n | LIMIT VALUE
+        else if (kind == QLatin1String("INCREMENT"))
+            take = 3;  // INCREMENT BY n
+        else if (kind == QLatin1String("MAXVALUE") || kind == QLatin1String("MINVALUE") ||
+                 kind == QLatin1String("CACHE"))
+            take = 2;
+        else if (kind == QLatin1String("SCALE"))
+            take = upper(i + 1).endsWith(QLatin1String("EXTEND")) ? 2 : 1;
+        else if (kind.startsWith(QLatin1String("NO")) && negated.contains(kind.mid(2)))
+            kind = kind.mid(2);
+        take = std::min(take, int(words.size()) - i);
+        out << TIdentityOption{kind, words.mid(i, take).join(QLatin1Char(' '))};
+        i += take;
+    }
+    return out;
+}
+
+QString OptionOf(const QList<TIdentityOption>& options, const QString& kind) {
+    for (const TIdentityOption& o : options)
+        if (o.kind == kind)
+            return o.text;
+    return {};
+}
+
+// The START WITH integer of a clause; empty for none or LIMIT VALUE.
+QString StartWithValue(const QString& clause) {
+    const QString start = OptionOf(IdentityOptions(clause), QStringLiteral("START"));
+    static const QRegularExpression integer(QStringLiteral("^START\\s+WITH\\s+([-+]?\\d+)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return integer.match(start).captured(1);
+}
+
+// "(" + the options + ")", nothing for none.
+QString InParentheses(const QStringList& options) {
+    return options.isEmpty() ? QString()
+                             : QStringLiteral(" (") + options.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+}  // namespace
+
+QString IdentityModifyClause(const QString& loaded, const QString& cell) {
+    const QList<TIdentityOption> before = IdentityOptions(loaded);
+    QStringList changed;
+    for (const TIdentityOption& o : IdentityOptions(cell))
+        if (OptionOf(before, o.kind).toUpper() != o.text.toUpper())
+            changed << o.text;
+    return QStringLiteral("GENERATED ") + IdentityGeneration(cell) + QStringLiteral(" AS IDENTITY") +
+           InParentheses(changed);
+}
+
+QString IdentityRestartOptions(const QString& clause, bool keepStart) {
+    QStringList options;
+    for (const TIdentityOption& o : IdentityOptions(clause))
+        if (keepStart || o.kind != QLatin1String("START"))
+            options << o.text;
+    if (!keepStart)
+        options.prepend(QStringLiteral("START WITH LIMIT VALUE"));
+    return InParentheses(options).mid(1);
+}
+
+QString TypedIdentityStart(const TGridRow& row) {
+    const QString typed = StartWithValue(row.cells.value(tcDefault));
+    if (typed.isEmpty() || !IsIdentityDefault(row.saved.value(tcType), row.saved.value(tcDefault)))
+        return typed;
+    return typed == StartWithValue(row.saved.value(tcDefault)) ? QString() : typed;
+}
+
+bool IdentityDescends(const QString& clause) {
+    return OptionOf(IdentityOptions(clause), QStringLiteral("INCREMENT"))
+        .section(QLatin1Char(' '), 2, 2)
+        .startsWith(QLatin1Char('-'));
+}
+
+QString IdentityKeyQuery(const QString& schema, const QString& table, const QString& column,
+                         bool descending) {
+    const QString name = QuoteName(column);
+    return QStringLiteral("SELECT ") + (descending ? QStringLiteral("MIN(") : QStringLiteral("MAX(")) + name +
+           QStringLiteral(") FROM ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(table) +
+           QStringLiteral(" WHERE ") + name + (descending ? QStringLiteral(" <= ") : QStringLiteral(" >= ")) +
+           QStringLiteral("TO_NUMBER(:START_WITH)");
 }
 
 QStringList IdentityRestartLines(const QString& schema, const QString& table, const QVector<TGridRow>& rows,
-                                 int dbVer) {
+                                 int dbVer, const QStringList& startsKept) {
     QStringList out;
     const QString full = QuoteName(schema) + QLatin1Char('.') + QuoteName(table);
     for (const TGridRow& r : rows)
         if (IsCopiedIdentity(r, dbVer)) {
             const QString clause = r.cells.value(tcDefault);
-            out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" MODIFY (") +
-                       QuoteName(r.cells.value(tcName)) + QStringLiteral(" GENERATED ") +
-                       IdentityGeneration(clause) + QStringLiteral(" AS IDENTITY ") +
-                       IdentityRestartOptions(clause) + QLatin1Char(')')
+            const QString column = r.cells.value(tcName);
+            out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" MODIFY (") + QuoteName(column) +
+                       QStringLiteral(" GENERATED ") + IdentityGeneration(clause) +
+                       QStringLiteral(" AS IDENTITY ") +
+                       IdentityRestartOptions(clause, startsKept.contains(column)) + QLatin1Char(')')
                 << QStringLiteral("/");
         }
     return out;

@@ -89,14 +89,36 @@ QString CopyBackCreateDefault(const TGridRow& row, int dbVer);
 // The generation of an identity clause as typed, in upper case with single
 // blanks ("ALWAYS", "BY DEFAULT", "BY DEFAULT ON NULL"); ALWAYS when left out.
 QString IdentityGeneration(const QString& clause);
-// The options of an identity clause for the MODIFY after the copy: START WITH
-// LIMIT VALUE in place of the clause's START WITH, the other options as typed
-// (restated, so the generator the server makes anew keeps them), in parentheses.
-QString IdentityRestartOptions(const QString& clause);
+// The options of an identity clause for the MODIFY after the copy, in
+// parentheses: START WITH LIMIT VALUE in place of the clause's START WITH, the
+// other options as typed (restated, so the generator the server makes anew
+// keeps them); with keepStart, the clause's options as typed, its START WITH
+// among them.
+QString IdentityRestartOptions(const QString& clause, bool keepStart = false);
+// The START WITH integer the user typed for an identity column (row.saved
+// the column's own cells as loaded, wherever its row went since): the cell's,
+// when the column was no identity column at load or its START WITH was
+// another; empty when it stays as loaded, says LIMIT VALUE or is left out.
+QString TypedIdentityStart(const TGridRow& row);
+// Whether the clause's generator counts down (a negative INCREMENT BY).
+bool IdentityDescends(const QString& clause);
+// The copied key a generator starting at :START_WITH would hand out again:
+// the highest key from :START_WITH up (the lowest from it down for a
+// generator counting down); NULL when there is none.
+QString IdentityKeyQuery(const QString& schema, const QString& table, const QString& column, bool descending);
 // "ALTER TABLE schema.table MODIFY (column GENERATED generation AS IDENTITY
-// (START WITH LIMIT VALUE options))" and "/" for every copied identity column.
+// (START WITH LIMIT VALUE options))" and "/" for every copied identity column;
+// a column named in startsKept (its typed START WITH lies beyond the copied
+// keys) keeps its START WITH instead.
 QStringList IdentityRestartLines(const QString& schema, const QString& table, const QVector<TGridRow>& rows,
-                                 int dbVer);
+                                 int dbVer, const QStringList& startsKept = {});
+
+// The identity clause of a loaded identity column's MODIFY: the generation of
+// cell and, in parentheses, only its options that differ from the loaded
+// clause. The server starts an identity column's generator again at a START
+// WITH it is given, so one restated as loaded would hand out keys the table
+// holds.
+QString IdentityModifyClause(const QString& loaded, const QString& cell);
 
 // The loaded columns (savedNames in load order) whose rows a copy-back does not
 // carry over, quoted: their row left the grid or lost its name.

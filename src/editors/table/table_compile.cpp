@@ -322,15 +322,58 @@ void TfrmTable::BuildStatements(QStringList& lines) {
         }
         const QVector<TGridRow> rows = GridRows();
         lines << CopyBackLines(schema, name, m_plan.copy, current, rows)
-              << IdentityRestartLines(schema, name, rows, DBVer());
+              << IdentityRestartLines(schema, name, rows, DBVer(), IdentityStartsKept(rows));
     }
     // Only the rows of a LONG column are lost: what stands on the table is
     // made again all the same.
     lines << dependents;
 }
 
+QStringList TfrmTable::IdentityStartsKept(const QVector<TGridRow>& rows) {
+    QStringList kept;
+    qzo::platform::WaitCursor wait;
+    for (const TGridRow& r : rows) {
+        if (!IsCopiedIdentity(r, DBVer()) || r.loadPos >= grdColumn->SaveRowCount())
+            continue;
+        // The baseline of a row is that of its place in the grid: a column's
+        // own is where it stood at load.
+        TGridRow own = r;
+        for (int c = 0; c < 7; ++c)
+            own.saved[c] = grdColumn->SaveCells(c, r.loadPos);
+        const QString start = TypedIdentityStart(own);
+        if (start.isEmpty())
+            continue;
+        const QString column = r.cells.value(tcName);
+        // The keys are read from the table as it stands, under the column's name there.
+        qryWork->Close();
+        qryWork->SetSQL(IdentityKeyQuery(cmbSchema->Text(), txtName->text(), own.saved.value(tcName),
+                                         IdentityDescends(r.cells.value(tcDefault))));
+        qryWork->ParamByName(QStringLiteral("START_WITH")).SetAsString(start);
+        QString key;
+        {
+            qzo::db::QueryCloser closer{*qryWork};
+            qryWork->Open();
+            if (!qryWork->Eof() && !qryWork->Fields(0).IsNull())
+                key = qryWork->Fields(0).AsString();
+        }
+        if (key.isEmpty())
+            kept << column;
+        else
+            m_plan.startsMet << QStringLiteral("%1 START WITH %2 (%3)").arg(QuoteName(column), start, key);
+    }
+    return kept;
+}
+
 bool TfrmTable::ConfirmStatements(const QStringList& lines) {
     const TCompilePlan& p = m_plan;
+    // The generator must not hand out a key a copied row holds: a START WITH
+    // among the copied keys gives way to the value after them.
+    if (!p.startsMet.isEmpty() &&
+        ShowMessageBox(tr("次の列の START WITH は、戻す行の値と重なります（括弧内は重なる値）。\n%1\n"
+                          "採番は戻した行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？")
+                           .arg(p.startsMet.join(QLatin1Char('\n'))),
+                       mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+        return false;
     const bool lossQuestion = p.rebuildRun && ((!p.backup && !p.hasLong && !p.keepsNoRows) || p.hasLong);
     const QString loss = tr("テーブルを再作成する為、既存のデータは全て失われます。");
     if (lossQuestion && ShowMessageBox(loss, mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)

@@ -128,6 +128,10 @@ public:
     void CheckColumnRows();
     void MakeAlterSource(QStringList& lines);
     void MakeDropSource(QStringList& lines, bool cascade);
+    // The copied identity columns whose typed START WITH lies beyond the
+    // copied keys (read from the table before it is copied); the others that
+    // have one go to m_plan.startsMet.
+    QStringList IdentityStartsKept(const QVector<table::TGridRow>& rows);
 
     // Grid and page handlers.
     void grdColumnSelectCell(int col, int row, bool& canSelect);
@@ -335,6 +339,10 @@ private:
         // ends the run, so nothing is copied into a table that was not made
         // again, nor into the one that could not be dropped.
         QString dropStatement, createStatement;
+        // The copied identity columns whose typed START WITH meets copied
+        // keys, each "column START WITH n (key)": their generator goes on
+        // after the keys instead, which the user is asked to accept.
+        QStringList startsMet;
     } m_plan;
     int m_selCol = 1, m_selRow = 1;
 };
