@@ -125,6 +125,11 @@ void TqzCheckListBox::Save() {
         m_baseline.append({StateL(i), StateR(i)});
 }
 
+void TqzCheckListBox::SaveLine(int index, Qt::CheckState left, Qt::CheckState right) {
+    if (index >= 0 && index < m_baseline.size())
+        m_baseline[index] = {left, right};
+}
+
 bool TqzCheckListBox::IsChanged() const {
     if (count() != m_baseline.size())
         return true;

@@ -49,6 +49,9 @@ public:
     void Save();
     bool IsChanged() const;
     bool IsChangedLines(int index) const;
+    // The baseline of one line, as if Save had found these states there (the
+    // others' stay); nothing for a line beyond the baseline.
+    void SaveLine(int index, Qt::CheckState left, Qt::CheckState right);
 
     // The user's toggles, with their coupling and events.
     void ToggleLeft(int index);

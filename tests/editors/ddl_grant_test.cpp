@@ -104,6 +104,44 @@ TEST(GrantSource, StatementsOfChangedMarks) {
     G_Option = saved;
 }
 
+// After a run that failed midway each changed mark's baseline becomes what
+// its statements that ran left on the server.
+TEST(GrantSource, TheMarksTheStatementsThatRanLeft) {
+    const QString obj = QStringLiteral("HR.EMP");
+    const QString revoke = "REVOKE SELECT ON HR.EMP FROM SCOTT", grant = "GRANT SELECT ON HR.EMP TO SCOTT";
+    const QString withOption = grant + " WITH GRANT OPTION";
+    struct Case {
+        const char* name;
+        QString current, loaded;
+        QStringList ran;
+        QString after;  // the loaded mark after the run
+        QStringList taken;
+    };
+    const std::vector<Case> cases = {
+        {"grant ran", "*", "", {grant}, "*", {grant}},
+        {"grant refused", "*", "", {}, "", {}},
+        {"revoke ran", "", "G", {revoke}, "", {revoke}},
+        {"grant option ran", "G", "*", {withOption}, "G", {withOption}},
+        {"option dropped, both ran", "*", "G", {revoke, grant}, "*", {revoke, grant}},
+        {"option dropped, the grant refused", "*", "G", {revoke}, "", {revoke}},
+        // The grant without the option leaves the option held.
+        {"option dropped, the revoke refused", "*", "G", {grant}, "G", {grant}},
+        {"another object's grant ran", "*", "", {"GRANT SELECT ON HR.DEPT TO SCOTT"}, "", {}},
+        {"unchanged, its text ran", "*", "*", {grant}, "*", {}},
+    };
+    const QList<TGrantPrivilege> privileges{{QStringLiteral("INSERT"), QString()},
+                                            {QStringLiteral("SELECT"), QString()}};
+    for (const Case& c : cases) {
+        QStringList taken;
+        const QList<TGrantRow> rows = GrantRowsAfterRun(
+            obj, privileges, {{QStringLiteral("SCOTT"), {"", c.current}, {"", c.loaded}}}, c.ran, &taken);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows.at(0).loaded, QStringList({"", c.after})) << c.name;
+        EXPECT_EQ(rows.at(0).current, QStringList({"", c.current})) << c.name;
+        EXPECT_EQ(taken, c.taken) << c.name;
+    }
+}
+
 TEST(GrantSource, CheckStatesOfSeveralRowsAndTheMarksAClickLeaves) {
     const auto checks = GrantChecks({{"*", "G", ""}, {"", "G", "G"}, {"*", "G", ""}}, 3);
     ASSERT_EQ(checks.size(), 3);

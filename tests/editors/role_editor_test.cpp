@@ -116,6 +116,31 @@ TEST_F(RoleEditorTest, AfterARunFailingMidwayThePasswordIsNotSentAgain) {
     EXPECT_FALSE(w->Modified());
 }
 
+// The ADMIN OPTION a run that failed midway gave is the role's: taking it away
+// again revokes the privilege and grants it without the option.
+TEST_F(RoleEditorTest, AnAdminOptionThatRanBeforeAFailureIsTakenAwayAgain) {
+    qzo::test::ProvideCountingRun(true);
+    ServeRole("NO");
+    TfrmRole* w = Open("R");
+    w->chkSys->ToggleRight(2);  // UNLIMITED TABLESPACE with the ADMIN OPTION
+    w->chkRole->ToggleLeft(0);  // APP_ROLE granted, refused once
+    server.on("GRANT APP_ROLE TO R").fails(1031, "ORA-01031: insufficient privileges").then().affects(0);
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->Compile();
+        EXPECT_EQ(Changes(),
+                  QStringList({"GRANT APP_ROLE TO R", "GRANT UNLIMITED TABLESPACE TO R WITH ADMIN OPTION"}));
+        EXPECT_EQ(responder.messages().size(), 1);
+    }
+    w->chkSys->ToggleRight(2);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"GRANT APP_ROLE TO R", "REVOKE UNLIMITED TABLESPACE FROM R",
+                                      "GRANT UNLIMITED TABLESPACE TO R"}));
+    EXPECT_FALSE(w->Modified());
+}
+
 TEST_F(RoleEditorTest, IdentificationChangesAndGrantChangesWithoutAPasswordQuestion) {
     struct Case {
         const char* what;

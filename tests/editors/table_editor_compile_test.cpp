@@ -1,6 +1,9 @@
 // The table editor's compile: an ALTER, a rebuild with its copy, drop and
 // what stands on the table, and the stops before and during the run.
+#include "controls/check_list_box.h"
+#include "controls/list_view.h"
 #include "counting_run.h"
+#include "editors/ddl/grant_frame.h"
 #include "table_editor_fixture.h"
 
 using namespace qzo::app;
@@ -363,6 +366,56 @@ TEST_F(TableCompileTest, ThePrivilegePageWithoutGrantsHasNothingToRun) {
     EXPECT_EQ(responder.messages().at(0).text, "変更箇所が見つかりませんでした。");
     EXPECT_TRUE(previews.isEmpty());
     EXPECT_TRUE(Changes().isEmpty());
+}
+
+// A GRANT that ran before a refused statement is on the server: the box
+// cleared again sends the REVOKE.
+TEST_F(TableCompileTest, AGrantThatRanBeforeAFailureIsRevokedWhenItsBoxIsClearedAgain) {
+    qzo::test::ProvideCountingRun(true);
+    server.on("SELECT USERNAME FROM ALL_USERS ORDER BY 1")
+        .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}});
+    server
+        .on("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = :OWNER AND "
+            "TABLE_NAME = :NAME")
+        .returns({{"GRANTEE", FieldType::Varchar2},
+                  {"PRIVILEGE", FieldType::Varchar2},
+                  {"GRANTABLE", FieldType::Varchar2}},
+                 {{"HR", "SELECT", "NO"}});
+    server.on("GRANT UPDATE ON SCOTT.EMP TO HR")
+        .fails(1031, "ORA-01031: insufficient privileges")
+        .then()
+        .affects(0);
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->pagObject->setCurrentWidget(w->tabGrant);
+    TfraGrant* grant = w->fraGrant;
+    ASSERT_EQ(grant->lstGrant->ItemCount(), 1);
+    grant->lstGrant->Items(0)->setSelected(true);
+    const int insert = 3, update = 6;
+    // A click on an unticked box may gray it first.
+    auto tick = [&](int item, Qt::CheckState state) {
+        for (int i = 0; i < 3 && grant->chkGrant->StateL(item) != state; ++i)
+            grant->chkGrant->ToggleLeft(item);
+        ASSERT_EQ(grant->chkGrant->StateL(item), state);
+    };
+    tick(insert, Qt::Checked);
+    tick(update, Qt::Checked);
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);  // what ran and what was refused
+        server.clearLog();
+        w->Compile();
+        EXPECT_EQ(Changes(),
+                  QStringList({"GRANT INSERT ON SCOTT.EMP TO HR", "GRANT UPDATE ON SCOTT.EMP TO HR"}));
+        EXPECT_EQ(responder.messages().size(), 1);
+    }
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(grant->LoadedMarks(0), QStringList({"", "", "", "*", "", "*", ""}));
+    tick(insert, Qt::Unchecked);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(),
+              QStringList({"REVOKE INSERT ON SCOTT.EMP FROM HR", "GRANT UPDATE ON SCOTT.EMP TO HR"}));
+    EXPECT_FALSE(w->Modified());
 }
 
 TEST_F(TableCompileTest, QuotingDefaultsTouchesOnlyTheDefaultsTyped) {

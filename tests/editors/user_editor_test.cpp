@@ -255,6 +255,39 @@ TEST_F(UserEditorTest, AfterARunFailingMidwayThePasswordIsNotSentAgain) {
     EXPECT_FALSE(w->Modified());
 }
 
+// A role granted by a run that failed midway is the user's: clearing its box
+// again revokes it, and ticking it once more after that grants it again.
+TEST_F(UserEditorTest, AGrantThatRanBeforeAFailureIsUndoneByClearingItsBox) {
+    qzo::test::ProvideCountingRun(true);
+    TfrmUser* w = Open("HR");
+    w->chkRole->ToggleLeft(2);  // DBA granted
+    w->chkSys->ToggleLeft(1);   // SYSDBA granted, refused twice
+    server.on("GRANT SYSDBA TO HR")
+        .fails(1031, "ORA-01031: insufficient privileges")
+        .then()
+        .fails(1031, "ORA-01031: insufficient privileges")
+        .then()
+        .affects(0);
+    const QStringList compiles[] = {
+        {"GRANT \"DBA\" TO HR", "GRANT SYSDBA TO HR"},
+        {"REVOKE \"DBA\" FROM HR", "GRANT SYSDBA TO HR"},  // DBA cleared
+        {"GRANT \"DBA\" TO HR", "GRANT SYSDBA TO HR"},     // DBA ticked again
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0)
+            w->chkRole->ToggleLeft(2);
+        qzo::test::ScriptedResponder responder;
+        if (i < 2)
+            responder.answer(mb::IDOK);  // what ran and what was refused
+        server.clearLog();
+        w->Compile();
+        EXPECT_EQ(Changes(), compiles[i]);
+        EXPECT_EQ(responder.messages().size(), i < 2 ? 1 : 0);
+        EXPECT_EQ(w->Modified(), i < 2);
+    }
+}
+
 TEST_F(UserEditorTest, RoleAndSystemPrivilegeChangesRevokeBeforeTheyGrant) {
     TfrmUser* w = Open("HR");
     w->chkRole->ToggleRight(0);  // APP_ROLE loses its ADMIN OPTION

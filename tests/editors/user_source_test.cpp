@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace qzo::editors;
@@ -105,6 +106,49 @@ TEST(UserSource, PrivilegeDiffRevokesBeforeItGrantsWithoutAdminOption) {
         EXPECT_EQ(PrivilegeAlterSource({c.mark}, "HR", true), c.roleLines) << c.what;
         // System privilege names go as listed, never quoted.
         EXPECT_EQ(PrivilegeAlterSource({c.mark}, "HR", false), c.sysLines) << c.what;
+    }
+}
+
+// After a run that failed midway a line whose statements ran stands as they
+// left it on the server.
+TEST(UserSource, TheLinesTheStatementsThatRanLeft) {
+    OptionGuard options;
+    const QString revoke = "REVOKE \"dba_x\" FROM HR", grant = "GRANT \"dba_x\" TO HR";
+    struct Case {
+        const char* what;
+        TPrivilegeMark mark;
+        QStringList ran;
+        std::optional<std::pair<bool, bool>> held;  // granted, admin; none when the line did not move
+    };
+    const std::vector<Case> cases = {
+        {"granted", {"dba_x", true, false, false, true}, {grant}, {{true, false}}},
+        {"granted with the option",
+         {"dba_x", true, true, false, true},
+         {grant + " WITH ADMIN OPTION"},
+         {{true, true}}},
+        {"revoked", {"dba_x", false, false, true, true}, {revoke}, {{false, false}}},
+        {"option taken away, both ran", {"dba_x", true, false, true, true}, {revoke, grant}, {{true, false}}},
+        {"option taken away, the grant refused",
+         {"dba_x", true, false, true, true},
+         {revoke},
+         {{false, false}}},
+        {"option taken away, the revoke refused",
+         {"dba_x", true, false, true, true},
+         {grant},
+         {{true, true}}},
+        {"refused", {"dba_x", true, false, false, true}, {}, std::nullopt},
+        {"unchanged line, its text ran", {"dba_x", true, false, false, false}, {grant}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        QStringList taken;
+        const QList<TPrivilegeHeld> held =
+            PrivilegesAfterRun({{"OTHER", true, false, false, true}, c.mark}, "HR", true, c.ran, &taken);
+        ASSERT_EQ(held.size(), c.held ? 1 : 0) << c.what;
+        EXPECT_EQ(taken, c.held ? c.ran : QStringList()) << c.what;
+        if (!c.held)
+            continue;
+        EXPECT_EQ(held.at(0).index, 1) << c.what;
+        EXPECT_EQ(std::make_pair(held.at(0).granted, held.at(0).admin), *c.held) << c.what;
     }
 }
 

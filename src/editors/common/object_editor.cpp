@@ -19,6 +19,7 @@
 #include "editors/common/held_grants.h"
 #include "editors/common/ran_statements.h"
 #include "editors/ddl/ddl_connection.h"
+#include "editors/ddl/grant_frame.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
@@ -390,6 +391,13 @@ void TfrmObjectEditor::CheckNames() {
     }
 }
 
+QStringList TfrmObjectEditor::StatementsRan(const QStringList& texts) {
+    QStringList taken;
+    for (TfraGrant* grants : findChildren<TfraGrant*>())
+        taken << grants->TakeRanStatements(texts);
+    return taken;
+}
+
 void TfrmObjectEditor::Compile() {
     qzo::controls::CommitActiveControl();
     CheckInputs();
@@ -471,7 +479,8 @@ void TfrmObjectEditor::Compile() {
             const QStringList ran = RanStatementTexts(script, layout);
             m_ranSinceLoad << ran;
             if (!ran.isEmpty())
-                StatementsRan(ran);
+                for (const QString& taken : StatementsRan(ran))
+                    m_ranSinceLoad.removeOne(taken);
             if (const QString notice = PartialRunNotice(script); !notice.isEmpty())
                 ShowMessageBox(notice, mb::OK | mb::ICONWARNING);
         };

@@ -181,8 +181,12 @@ protected:
     // After a run that failed midway, with the statements (as the page's list
     // and AppendedScripts gave them) that the server took: an editor whose
     // controls' baselines stand for the object on the server moves them on, so
-    // that its next compile no longer sees those changes as edits.
-    virtual void StatementsRan(const QStringList&) {}
+    // that its next compile no longer sees those changes as edits (and a
+    // change made back since is one again). Returns the statements so taken
+    // in: they are no longer left out of later compiles. The privilege pages
+    // (TfraGrant) on the window take in their GRANTs and REVOKEs here; an
+    // editor that overrides it adds what its own baselines took.
+    virtual QStringList StatementsRan(const QStringList& texts);
     // Runs after a compile found nothing or ran its statements, before the reload.
     virtual void AfterCompile() {}
     // Runs once every statement of a compile ran and IsNew was cleared; false

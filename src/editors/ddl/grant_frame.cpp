@@ -276,12 +276,27 @@ void TfraGrant::rdoShowModeClick() {
         qzo::platform::postWindowMessage(owner, qzo::platform::WM_RELOAD);
 }
 
-void TfraGrant::GetSource(QStringList& s) const {
+QList<qzo::editors::TGrantRow> TfraGrant::Rows() const {
     QList<qzo::editors::TGrantRow> rows;
     for (int r = 0; r < lstGrant->ItemCount(); ++r)
         rows.append({lstGrant->Items(r)->text(0), CurrentMarks(r), LoadedMarks(r)});
+    return rows;
+}
+
+void TfraGrant::GetSource(QStringList& s) const {
     s << qzo::editors::GrantSource(qzo::editors::GrantObjectText(FObjType, FSchema, FObjName), m_privileges,
-                                   rows);
+                                   Rows());
+}
+
+QStringList TfraGrant::TakeRanStatements(const QStringList& ran) {
+    QStringList taken;
+    if (ran.isEmpty() || m_privileges.isEmpty())
+        return taken;
+    const QList<qzo::editors::TGrantRow> rows = qzo::editors::GrantRowsAfterRun(
+        qzo::editors::GrantObjectText(FObjType, FSchema, FObjName), m_privileges, Rows(), ran, &taken);
+    for (int r = 0; r < rows.size() && r < lstGrant->ItemCount(); ++r)
+        lstGrant->Items(r)->setData(0, kLoadedRole, rows.at(r).loaded);
+    return taken;
 }
 
 }  // namespace qzo::editors

@@ -40,6 +40,11 @@ public:
     void ShowData(const QString& schema, const QString& objName);
     // Appends the statements of every changed mark to s, each followed by "/".
     void GetSource(QStringList& s) const;
+    // After a run that failed midway, with the texts of the statements the
+    // server took: the marks those of GetSource's statements gave are the
+    // rows' loaded marks now, so that a mark changed back is a change again.
+    // Returns the statements so taken in.
+    QStringList TakeRanStatements(const QStringList& ran);
 
     void lstGrantSelectItem();
     void chkGrantClick();
@@ -63,6 +68,7 @@ private:
     app::TqzForm* OwnerEditor() const;
     void BuildColumns();
     QTreeWidgetItem* AddGrantee(const QString& name, int image);
+    QList<qzo::editors::TGrantRow> Rows() const;
 
     app::TqzDBForm* FOwnerForm = nullptr;
     int FObjType = 0;

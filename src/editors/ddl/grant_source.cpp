@@ -120,34 +120,71 @@ QString GrantObjectText(int objType, const QString& schema, const QString& objNa
     }
 }
 
+namespace {
+
+// The statements that take one privilege of a grantee from its loaded mark to
+// its current one.
+QStringList MarkStatements(const QString& objectText, const QString& privilege, const QString& grantee,
+                           const QString& current, const QString& loaded) {
+    if (current == loaded)
+        return {};
+    const QString g = GranteeName(grantee);
+    const QString p = privilege.trimmed();
+    const QString revoke =
+        QStringLiteral("REVOKE ") + p + QStringLiteral(" ON ") + objectText + QStringLiteral(" FROM ") + g;
+    const QString grant =
+        QStringLiteral("GRANT ") + p + QStringLiteral(" ON ") + objectText + QStringLiteral(" TO ") + g;
+    if (current.isEmpty())
+        return {revoke};
+    if (current == QLatin1String("*") && loaded == QLatin1String("G"))
+        return {revoke, grant};
+    if (current == QLatin1String("*"))
+        return {grant};
+    return {grant + QStringLiteral(" WITH GRANT OPTION")};
+}
+
+// The mark a statement of MarkStatements leaves on the server: a GRANT without
+// the option leaves an option held.
+QString MarkAfter(const QString& mark, const QString& statement) {
+    if (statement.startsWith(QLatin1String("REVOKE ")))
+        return QString();
+    if (statement.endsWith(QLatin1String(" WITH GRANT OPTION")))
+        return QStringLiteral("G");
+    return mark == QLatin1String("G") ? mark : QStringLiteral("*");
+}
+
+}  // namespace
+
 QStringList GrantSource(const QString& objectText, const QList<TGrantPrivilege>& privileges,
                         const QList<TGrantRow>& rows) {
     QStringList s;
-    const QString slash = QStringLiteral("/");
-    for (const TGrantRow& row : rows) {
-        const QString g = GranteeName(row.grantee);
-        for (int i = 0; i < privileges.size(); ++i) {
-            const QString current = row.current.value(i);
-            const QString loaded = row.loaded.value(i);
-            if (current == loaded)
-                continue;
-            const QString p = privileges[i].name.trimmed();
-            const QString revoke = QStringLiteral("REVOKE ") + p + QStringLiteral(" ON ") + objectText +
-                                   QStringLiteral(" FROM ") + g;
-            const QString grant = QStringLiteral("GRANT ") + p + QStringLiteral(" ON ") + objectText +
-                                  QStringLiteral(" TO ") + g;
-            if (current.isEmpty()) {
-                s << revoke << slash;
-            } else if (current == QLatin1String("*") && loaded == QLatin1String("G")) {
-                s << revoke << slash << grant << slash;
-            } else if (current == QLatin1String("*")) {
-                s << grant << slash;
-            } else {
-                s << grant + QStringLiteral(" WITH GRANT OPTION") << slash;
-            }
-        }
-    }
+    for (const TGrantRow& row : rows)
+        for (int i = 0; i < privileges.size(); ++i)
+            for (const QString& statement : MarkStatements(objectText, privileges[i].name, row.grantee,
+                                                           row.current.value(i), row.loaded.value(i)))
+                s << statement << QStringLiteral("/");
     return s;
+}
+
+QList<TGrantRow> GrantRowsAfterRun(const QString& objectText, const QList<TGrantPrivilege>& privileges,
+                                   QList<TGrantRow> rows, const QStringList& ran, QStringList* taken) {
+    QStringList left = ran;
+    for (TGrantRow& row : rows)
+        for (int i = 0; i < privileges.size(); ++i) {
+            QString mark = row.loaded.value(i);
+            bool moved = false;
+            for (const QString& statement :
+                 MarkStatements(objectText, privileges[i].name, row.grantee, row.current.value(i), mark)) {
+                if (!left.removeOne(statement))
+                    continue;
+                *taken << statement;
+                mark = MarkAfter(mark, statement);
+                moved = true;
+            }
+            if (moved && i < row.loaded.size())
+                row.loaded[i] = mark;
+        }
+    return rows;
 }
 
 }  // namespace qzo::editors

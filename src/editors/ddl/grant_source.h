@@ -51,5 +51,12 @@ QString GrantObjectText(int objType, const QString& schema, const QString& objNa
 // each followed by a line "/".
 QStringList GrantSource(const QString& objectText, const QList<TGrantPrivilege>& privileges,
                         const QList<TGrantRow>& rows);
+// The rows once the server took the statements ran (texts as GrantSource
+// writes them) of a run that failed midway: each changed mark's statements
+// that ran move its loaded mark, in their order, to what they left on the
+// server. *taken receives the statements so taken in, each entry of ran taken
+// once.
+QList<TGrantRow> GrantRowsAfterRun(const QString& objectText, const QList<TGrantPrivilege>& privileges,
+                                   QList<TGrantRow> rows, const QStringList& ran, QStringList* taken);
 
 }  // namespace qzo::editors

@@ -492,11 +492,30 @@ bool TfrmGranteeEditor::ConfirmStatements(const QStringList& list) {
            mb::IDYES;
 }
 
-void TfrmGranteeEditor::StatementsRan(const QStringList& texts) {
+QStringList TfrmGranteeEditor::StatementsRan(const QStringList& texts) {
+    QStringList taken = TfrmObjectEditor::StatementsRan(texts);
     // The password typed stays in its boxes as their baseline: it is the
     // grantee's password now, and is not sent again.
-    if (!m_attributeStatement.isEmpty() && texts.contains(m_attributeStatement))
+    if (!m_attributeStatement.isEmpty() && texts.contains(m_attributeStatement)) {
         SaveControlBaselines();
+        taken << m_attributeStatement;
+    }
+    if (pagObject->currentWidget() != tabDefine || IsNew())
+        return taken;
+    // A GRANT or REVOKE of the lists that ran is the line's baseline now: a
+    // line changed back sends the statement that undoes it.
+    auto rebase = [&](TqzCheckListBox* list, QList<bool>& wasAdmin, bool quoteNames) {
+        const QList<TPrivilegeMark> marks = MarksOf(list, wasAdmin);
+        for (const TPrivilegeHeld& held : PrivilegesAfterRun(marks, NameText(), quoteNames, texts, &taken)) {
+            list->SaveLine(held.index, held.granted ? Qt::Checked : Qt::Unchecked,
+                           held.admin ? Qt::Checked : Qt::Unchecked);
+            if (held.index < wasAdmin.size())
+                wasAdmin[held.index] = held.admin;
+        }
+    };
+    rebase(chkRole, blAryRoleR, true);
+    rebase(chkSys, blArySysR, false);
+    return taken;
 }
 
 void TfrmGranteeEditor::FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {

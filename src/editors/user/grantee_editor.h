@@ -119,8 +119,9 @@ protected:
     void FillScript(qzo::app::TDDLScript& script, const QStringList& lines) override;
     // An edit of the source that drops the grantee makes it anew.
     bool KeepsRanStatements() const override { return !m_dropsGrantee; }
-    // The ALTER of the definition page's values ran: they are the grantee's now.
-    void StatementsRan(const QStringList& texts) override;
+    // The ALTER of the definition page's values ran: they are the grantee's
+    // now; so are the roles and system privileges whose GRANT or REVOKE ran.
+    QStringList StatementsRan(const QStringList& texts) override;
     controls::TqzMemo* CodeAssistMemo() const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

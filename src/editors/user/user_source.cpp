@@ -90,25 +90,59 @@ QStringList PrivilegeGrantSource(const QList<TPrivilegeMark>& marks, const QStri
     return lines;
 }
 
+namespace {
+
+// The statements of one changed line: REVOKE for a cleared line; a granted
+// line whose ADMIN OPTION is taken away is revoked first and granted again.
+QStringList LineStatements(const TPrivilegeMark& m, const QString& who, bool quoteNames) {
+    if (!m.changed)
+        return {};
+    const QString name = PrivilegeName(m.name, quoteNames);
+    const QString revoke = QStringLiteral("REVOKE ") + name + QStringLiteral(" FROM ") + who;
+    if (!m.granted)
+        return {revoke};
+    const QString grant = QStringLiteral("GRANT ") + name + QStringLiteral(" TO ") + who +
+                          (m.admin ? QStringLiteral(" WITH ADMIN OPTION") : QString());
+    if (!m.admin && m.wasAdmin)
+        return {revoke, grant};
+    return {grant};
+}
+
+}  // namespace
+
 QStringList PrivilegeAlterSource(const QList<TPrivilegeMark>& marks, const QString& grantee,
                                  bool quoteNames) {
     QStringList lines;
     const QString who = GranteeName(grantee);
-    for (const TPrivilegeMark& m : marks) {
-        if (!m.changed)
-            continue;
-        const QString name = PrivilegeName(m.name, quoteNames);
-        if (m.granted) {
-            if (!m.admin && m.wasAdmin)
-                lines << QStringLiteral("REVOKE ") + name + QStringLiteral(" FROM ") + who << kSlash;
-            lines << QStringLiteral("GRANT ") + name + QStringLiteral(" TO ") + who +
-                         (m.admin ? QStringLiteral(" WITH ADMIN OPTION") : QString());
-        } else {
-            lines << QStringLiteral("REVOKE ") + name + QStringLiteral(" FROM ") + who;
-        }
-        lines << kSlash;
-    }
+    for (const TPrivilegeMark& m : marks)
+        for (const QString& statement : LineStatements(m, who, quoteNames))
+            lines << statement << kSlash;
     return lines;
+}
+
+QList<TPrivilegeHeld> PrivilegesAfterRun(const QList<TPrivilegeMark>& marks, const QString& grantee,
+                                         bool quoteNames, const QStringList& ran, QStringList* taken) {
+    QList<TPrivilegeHeld> held;
+    QStringList left = ran;
+    const QString who = GranteeName(grantee);
+    for (int i = 0; i < marks.size(); ++i) {
+        // A GRANT without the option leaves an option held.
+        TPrivilegeHeld now{i, true, marks.at(i).wasAdmin};
+        bool moved = false;
+        for (const QString& statement : LineStatements(marks.at(i), who, quoteNames)) {
+            if (!left.removeOne(statement))
+                continue;
+            *taken << statement;
+            moved = true;
+            if (statement.startsWith(QLatin1String("REVOKE ")))
+                now.granted = now.admin = false;
+            else
+                now = {i, true, now.admin || statement.endsWith(QLatin1String(" WITH ADMIN OPTION"))};
+        }
+        if (moved)
+            held << now;
+    }
+    return held;
 }
 
 QStringList ObjectGrantSource(const QList<TObjectPrivilege>& privileges, const QString& grantee) {

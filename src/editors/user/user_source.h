@@ -61,6 +61,18 @@ QStringList PrivilegeGrantSource(const QList<TPrivilegeMark>& marks, const QStri
 // The changed lines: REVOKE for a cleared line; a granted line whose ADMIN
 // OPTION is taken away is revoked first and granted again.
 QStringList PrivilegeAlterSource(const QList<TPrivilegeMark>& marks, const QString& grantee, bool quoteNames);
+// A line of the list as the server holds it after a run that failed midway.
+struct TPrivilegeHeld {
+    int index = 0;  // in the marks
+    bool granted = false;
+    bool admin = false;
+};
+// The lines whose PrivilegeAlterSource statements ran (texts as it writes them,
+// the statements the server took), each as those statements, in their order,
+// left it on the server. *taken receives the statements so taken in, each
+// entry of ran taken once.
+QList<TPrivilegeHeld> PrivilegesAfterRun(const QList<TPrivilegeMark>& marks, const QString& grantee,
+                                         bool quoteNames, const QStringList& ran, QStringList* taken);
 QStringList ObjectGrantSource(const QList<TObjectPrivilege>& privileges, const QString& grantee);
 QString ObjectRevokeStatement(const QString& privilegeText, const QString& grantee, bool cascadeConstraints,
                               bool force);
