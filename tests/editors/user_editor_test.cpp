@@ -391,6 +391,28 @@ TEST_F(UserEditorTest, SourcePageAltersTheUserAndRefusesAnIdentifiedByWithoutPas
     EXPECT_EQ(pipeline.previews.last().mid(0, 2), QStringList({"ALTER USER HR", "IDENTIFIED BY ********"}));
 }
 
+// A GRANT typed on the source page that ran before a failure is the user's:
+// the line taken out again revokes it.
+TEST_F(UserEditorTest, AGrantTypedInTheSourceThatRanIsRevokedWhenItsLineGoes) {
+    qzo::test::ProvideCountingRun(true);
+    TfrmUser* w = Open("HR", omSource);
+    const QString loaded = w->fraMemo->txtSQL->Text();
+    server.on("GRANT SYSDBA TO HR").fails(1031, "ORA-01031: insufficient privileges").then().affects(0);
+    w->fraMemo->txtSQL->SetText(loaded + "\nGRANT \"DBA\" TO HR\n/\nGRANT SYSDBA TO HR\n/");
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);  // what ran and what was refused
+        server.clearLog();
+        w->Compile();
+        EXPECT_EQ(Changes(), QStringList({"GRANT \"DBA\" TO HR", "GRANT SYSDBA TO HR"}));
+        EXPECT_EQ(responder.messages().size(), 1);
+    }
+    w->fraMemo->txtSQL->SetText(loaded + "\nGRANT SYSDBA TO HR\n/");
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"REVOKE \"DBA\" FROM HR", "GRANT SYSDBA TO HR"}));
+}
+
 TEST_F(UserEditorTest, DeleteAsksForCascade) {
     for (bool cascade : {true, false}) {
         TfrmUser* w = Open("HR");

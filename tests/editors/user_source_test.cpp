@@ -317,6 +317,50 @@ TEST(UserSource, SourcePageEditsBecomeAlterGrantAndRevoke) {
         EXPECT_EQ(GranteeSourceChanges(loaded, c.edited, "USER", "HR"), c.sent) << c.what;
 }
 
+// After a run of the source page's changes that failed midway, the baseline
+// holds what ran: the next compile sends what is still to do, and an edit
+// taken back since sends what undoes it.
+TEST(UserSource, TheSourceBaselineTakesWhatRan) {
+    const QStringList loaded = {"CREATE USER HR", "IDENTIFIED BY \"          \"", "/",
+                                "GRANT \"CONNECT\" TO HR", "/"};
+    const QStringList edited = {"CREATE USER HR", "IDENTIFIED BY \"New pw\"", "/", "GRANT \"DBA\" TO HR",
+                                "/"};
+    const QString revoke = "REVOKE \"CONNECT\" FROM HR", alter = "ALTER USER HR\nIDENTIFIED BY \"New pw\"",
+                  grant = "GRANT \"DBA\" TO HR";
+    ASSERT_EQ(GranteeSourceChanges(loaded, edited, "USER", "HR"),
+              QStringList({"REVOKE \"CONNECT\" FROM HR", "/", "ALTER USER HR", "IDENTIFIED BY \"New pw\"",
+                           "/", "GRANT \"DBA\" TO HR", "/"}));
+    // The DBA line taken out again, and CONNECT typed back.
+    const QStringList undone = {"CREATE USER HR", "IDENTIFIED BY \"New pw\"", "/", "GRANT \"CONNECT\" TO HR",
+                                "/"};
+    struct Case {
+        const char* what;
+        QStringList ran;
+        QStringList next;  // what the next compile of the same text sends
+        QStringList undo;  // what a compile of undone sends
+    };
+    const std::vector<Case> cases = {
+        {"nothing ran",
+         {},
+         {revoke, "/", "ALTER USER HR", "IDENTIFIED BY \"New pw\"", "/", grant, "/"},
+         {"ALTER USER HR", "IDENTIFIED BY \"New pw\"", "/"}},
+        {"the revoke and the grant ran",
+         {revoke, grant},
+         {"ALTER USER HR", "IDENTIFIED BY \"New pw\"", "/"},
+         {"REVOKE \"DBA\" FROM HR", "/", "ALTER USER HR", "IDENTIFIED BY \"New pw\"", "/",
+          "GRANT \"CONNECT\" TO HR", "/"}},
+        // The password is the user's now: it is not sent again.
+        {"the alter ran", {alter}, {revoke, "/", grant, "/"}, {}},
+    };
+    for (const Case& c : cases) {
+        QStringList taken;
+        const QStringList after = GranteeSourceAfterRun(loaded, edited, "USER", "HR", c.ran, &taken);
+        EXPECT_EQ(taken, c.ran) << c.what;
+        EXPECT_EQ(GranteeSourceChanges(after, edited, "USER", "HR"), c.next) << c.what;
+        EXPECT_EQ(GranteeSourceChanges(after, undone, "USER", "HR"), c.undo) << c.what;
+    }
+}
+
 // Which DEFAULT ROLE form fits what was set, and nothing where the server holds
 // it already.
 TEST(UserSource, DefaultRoleStatementFitsWhatWasSet) {

@@ -500,7 +500,16 @@ QStringList TfrmGranteeEditor::StatementsRan(const QStringList& texts) {
         SaveControlBaselines();
         taken << m_attributeStatement;
     }
-    if (pagObject->currentWidget() != tabDefine || IsNew())
+    if (IsNew())
+        return taken;
+    if (pagObject->currentWidget() == tabSource) {
+        // What of the edited source ran is the source's baseline now.
+        if (!m_dropsGrantee)
+            m_loadedSource = GranteeSourceAfterRun(m_loadedSource, MemoLines(fraMemo->txtSQL), ObjectWord(),
+                                                   NameText(), texts, &taken);
+        return taken;
+    }
+    if (pagObject->currentWidget() != tabDefine)
         return taken;
     // A GRANT or REVOKE of the lists that ran is the line's baseline now: a
     // line changed back sends the statement that undoes it.

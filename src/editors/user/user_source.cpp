@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 using namespace qzo::app;
 
@@ -359,8 +360,24 @@ void AppendStatement(QStringList& lines, const QString& statement) {
 
 }  // namespace
 
-std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const QStringList& edited,
-                                                const QString& objectWord, const QString& name) {
+namespace {
+
+// One statement of the source page's changes, with what it does to the
+// loaded statements: before, the loaded statement it takes away (-1 for
+// none); after, the edited statement it brings (-1 for none).
+struct TSourceStep {
+    QString statement;
+    int before = -1;
+    int after = -1;
+};
+
+struct TSourceSteps {
+    QStringList before, after;  // the loaded and the edited statements
+    QList<TSourceStep> steps;
+};
+
+std::optional<TSourceSteps> SourceSteps(const QStringList& loaded, const QStringList& edited,
+                                        const QString& objectWord, const QString& name) {
     const QString createHead = QStringLiteral("CREATE ") + objectWord + QLatin1Char(' ');
     const QStringList names = {Canonical(QuoteName(name)), QLatin1Char('"') + name + QLatin1Char('"')};
     const auto isOwnCreate = [&](const QString& canonical) {
@@ -375,10 +392,13 @@ std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const
     const QStringList after = qzo::app::SplitDDLLines(edited);
     QStringList beforeCanon;
     QString beforeCreate;
+    int createAt = -1;
     for (const QString& s : before) {
         beforeCanon << Canonical(s);
-        if (isOwnCreate(beforeCanon.last()))
+        if (isOwnCreate(beforeCanon.last())) {
             beforeCreate = beforeCanon.last();
+            createAt = int(beforeCanon.size()) - 1;
+        }
     }
     QStringList afterCanon;
     int creates = 0;
@@ -389,7 +409,7 @@ std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const
     if (creates != 1)
         return std::nullopt;
 
-    QStringList lines;
+    TSourceSteps out{before, after, {}};
     static const QRegularExpression grant(
         QStringLiteral("^\\s*GRANT\\s+(.+?)\\s+TO\\s+(\\S+)(\\s+WITH\\s+\\w+\\s+OPTION)?\\s*;?\\s*$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -410,22 +430,23 @@ std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const
         // again, as for a user made from the text.
         if (isOwnDefaultRole(beforeCanon.at(i))) {
             if (!keepsDefaultRole)
-                AppendStatement(lines, QStringLiteral("ALTER USER ") + QuoteName(name) +
-                                           QStringLiteral(" DEFAULT ROLE ALL"));
+                out.steps.append(
+                    {QStringLiteral("ALTER USER ") + QuoteName(name) + QStringLiteral(" DEFAULT ROLE ALL"), i,
+                     -1});
             continue;
         }
         const QRegularExpressionMatch m = grant.match(before.at(i));
         if (!m.hasMatch())
             return std::nullopt;
-        AppendStatement(lines,
-                        QStringLiteral("REVOKE ") + m.captured(1) + QStringLiteral(" FROM ") + m.captured(2));
+        out.steps.append(
+            {QStringLiteral("REVOKE ") + m.captured(1) + QStringLiteral(" FROM ") + m.captured(2), i, -1});
     }
     for (int i = 0; i < after.size(); ++i) {
         const QString& canonical = afterCanon.at(i);
         if (beforeCanon.contains(canonical))
             continue;
         if (!isOwnCreate(canonical)) {
-            AppendStatement(lines, after.at(i));
+            out.steps.append({after.at(i), -1, i});
             continue;
         }
         // The same clauses after ALTER: CREATE and ALTER of a user or role take them alike.
@@ -443,8 +464,60 @@ std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const
         if (objectWord == QLatin1String("USER") && beforeCreate.contains(QLatin1String(" ACCOUNT LOCK")) &&
             !alterCanon.contains(QLatin1String(" ACCOUNT LOCK")))
             alter += QStringLiteral("\nACCOUNT UNLOCK");
-        AppendStatement(lines, alter);
+        out.steps.append({alter, createAt, i});
     }
+    return out;
+}
+
+// A statement's text as a statement list written with AppendStatement gives it back.
+QString StatementText(const QString& statement) {
+    QStringList lines;
+    AppendStatement(lines, statement);
+    return qzo::app::SplitDDLLines(lines).value(0);
+}
+
+}  // namespace
+
+std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const QStringList& edited,
+                                                const QString& objectWord, const QString& name) {
+    const std::optional<TSourceSteps> steps = SourceSteps(loaded, edited, objectWord, name);
+    if (!steps)
+        return std::nullopt;
+    QStringList lines;
+    for (const TSourceStep& step : steps->steps)
+        AppendStatement(lines, step.statement);
+    return lines;
+}
+
+QStringList GranteeSourceAfterRun(const QStringList& loaded, const QStringList& edited,
+                                  const QString& objectWord, const QString& name, const QStringList& ran,
+                                  QStringList* taken) {
+    const std::optional<TSourceSteps> steps = SourceSteps(loaded, edited, objectWord, name);
+    if (!steps)
+        return loaded;
+    QStringList left = ran;
+    QStringList statements = steps->before;
+    QList<int> gone;
+    bool moved = false;
+    for (const TSourceStep& step : steps->steps) {
+        const QString text = StatementText(step.statement);
+        if (!left.removeOne(text))
+            continue;
+        *taken << text;
+        moved = true;
+        if (step.before >= 0)
+            gone << step.before;
+        if (step.after >= 0)
+            statements << steps->after.at(step.after);
+    }
+    if (!moved)
+        return loaded;
+    std::sort(gone.begin(), gone.end(), std::greater<int>());
+    for (int i : gone)
+        statements.removeAt(i);
+    QStringList lines;
+    for (const QString& statement : statements)
+        AppendStatement(lines, statement);
     return lines;
 }
 

@@ -170,6 +170,16 @@ QString RoleDropStatement(const QString& name);
 // only a drop and a new create can do what it says.
 std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const QStringList& edited,
                                                 const QString& objectWord, const QString& name);
+// The source page's baseline once the server took the statements ran (texts
+// as GranteeSourceChanges writes them) of a run that failed midway: a loaded
+// GRANT whose REVOKE ran goes, an edited statement that ran comes, and the
+// edited CREATE takes the place of the loaded one when its ALTER ran; so the
+// next compile sends only what is still to do, and an edit undone since sends
+// what undoes it. loaded as it was when nothing ran. *taken receives the
+// statements so taken in, each entry of ran taken once.
+QStringList GranteeSourceAfterRun(const QStringList& loaded, const QStringList& edited,
+                                  const QString& objectWord, const QString& name, const QStringList& ran,
+                                  QStringList* taken);
 
 // A source line or statement whose IDENTIFIED BY clause carries no password:
 // nothing after it (when emptyCounts) or the placeholder, a double-quoted text
