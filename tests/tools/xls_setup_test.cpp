@@ -275,6 +275,23 @@ TEST_F(XlsSetupTest, AValueStillInAGridsEditorAsksBeforeTheTabChanges) {
     EXPECT_EQ(cell(ReadReportDefinition(dataPath("xlsdef/A.def"), "A"), raBody1, body), "7");
 }
 
+TEST_F(XlsSetupTest, ADefinitionThatCannotBeReadLeavesNothingToSave) {
+    save("A");
+    writeFile("xlsdef/B.def", "not xml");
+    auto w = open();
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->tabReport->setCurrentIndex(1);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("指定されたファイルの形式を認識できません。"));
+    EXPECT_FALSE(w->Changed());
+    EXPECT_FALSE(w->actOk->isEnabled());
+    // Nothing was typed: the dialog closes without a question.
+    w->actExit->trigger();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(responder.messages().size(), 1);
+}
+
 TEST_F(XlsSetupTest, ClosingWithChangesAsksToSave) {
     save("A");
     ScriptedResponder responder;

@@ -334,6 +334,12 @@ void TfrmXLSSetup::LoadDefinition() {
     cmbDataTypeChange();
     for (TqzStringGrid* grid : m_grids)
         resetGrid(grid);
+    // Emptying the page is no change of the user's, also when the file then
+    // cannot be read.
+    const auto unchanged = qScopeGuard([this] {
+        txtName->Save();
+        setChanged(false);
+    });
 
     const int index = tabReport->currentIndex();
     if (index >= 0 && !tabReport->tabText(index).isEmpty()) {
@@ -374,8 +380,6 @@ void TfrmXLSSetup::LoadDefinition() {
         if (grid->EditorMode())
             grid->InplaceEditor()->setText(grid->Cells(grid->Col(), grid->Row()));
     rdoOutputType->setEnabled(!cmbDataType->Text().isEmpty() && kind() != rtObject);
-    txtName->Save();
-    setChanged(false);
 }
 
 void TfrmXLSSetup::cmbDataTypeChange() {
