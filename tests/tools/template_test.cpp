@@ -15,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "support/dialog_responder.h"
 #include "support/editor_window.h"
 #include "support/settings_location.h"
 #include "support/source_path.h"
@@ -263,6 +264,20 @@ TEST_F(TemplateWindowTest, LeavingTheSearchBoxWithAnotherTextFiltersAgain) {
     emit window->txtFind->editingFinished();
     EXPECT_EQ(captions(), (QStringList{"DML", "QUERY", "  SELECT COUNT"}));
     EXPECT_EQ(window->txtSQL->text(), QStringLiteral("【 SELECT COUNT 】\r\nSELECT COUNT(*) FROM { t };"));
+}
+
+TEST_F(TemplateWindowTest, AVersionWhoseFileCannotBeReadLeavesTheShownVersionChosen) {
+    window = TfrmTemplate::ShowWindow(QString(), folder.path());
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("v11.tpl"))));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    window->cmbVersion->setFocus();
+    QTest::keyClick(window->cmbVersion, Qt::Key_Up);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("v11.tpl")));
+    // The list names the file the tree and the editor show.
+    EXPECT_EQ(window->cmbVersion->Text(), QStringLiteral("V19"));
+    EXPECT_EQ(captions(), (QStringList{"DML", "  INSERT", "  値", "QUERY", "  SELECT", "  SELECT COUNT"}));
 }
 
 TEST_F(TemplateWindowTest, AMissingFileLeavesNoWindow) {

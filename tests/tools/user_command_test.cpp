@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <functional>
+
 using namespace qzo::app;
 using namespace qzo::controls;
 
@@ -239,6 +241,32 @@ TEST_F(UserCommandTest, SelectingAnotherCommandWithChangesAsksFirst) {
     w->lstCommand->setCurrentRow(0);
     EXPECT_EQ(w->txtName->text(), "A");
     EXPECT_EQ(ReadUserCommand(dataPath("USERCMD/B.cmd"), "B").sql, "SELECT 'B'");
+}
+
+TEST_F(UserCommandTest, SavingOnTheQuestionRefusesAnotherCommandsName) {
+    // A renamed to B and saved by the question of a switch or of closing:
+    // B's own text stays, and so do the edits.
+    save("A", 1, "SELECT 'A'");
+    save("B", 2, "SELECT 'B'");
+    save("C", 3, "SELECT 'C'");
+    auto w = open();
+    w->txtName->setText("B");
+    w->txtSQL->SetText("SELECT 'A2'");
+    ScriptedResponder responder;
+    const std::function<void()> saves[] = {[&] { w->lstCommand->setCurrentRow(2); },
+                                           [&] { w->actExit->trigger(); }};
+    for (const auto& save : saves) {
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        save();
+        EXPECT_EQ(responder.messages().last().text, QStringLiteral("同名のコマンドが既に存在しています。"));
+        EXPECT_EQ(ReadUserCommand(dataPath("USERCMD/B.cmd"), "B").sql, "SELECT 'B'");
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->lstCommand->currentRow(), 0);
+        EXPECT_TRUE(w->Modified());
+        EXPECT_EQ(w->txtSQL->Text(), "SELECT 'A2'");
+    }
+    EXPECT_EQ(responder.messages().size(), 4);
+    EXPECT_EQ(ReadUserCommand(dataPath("USERCMD/A.cmd"), "A").sql, "SELECT 'A'");
 }
 
 TEST_F(UserCommandTest, ClosingWithChangesAsksAndAFailedSaveKeepsTheDialog) {

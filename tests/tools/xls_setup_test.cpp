@@ -221,6 +221,77 @@ TEST_F(XlsSetupTest, SwitchingTabsWithChangesAsksFirst) {
     EXPECT_EQ(responder.messages().size(), 3);
 }
 
+TEST_F(XlsSetupTest, AValueStillInAGridsEditorAsksBeforeTheTabChanges) {
+    save("A");
+    save("B");
+    auto w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ScriptedResponder responder;
+    // Types into the first row's cell under the cursor, and names that cell.
+    const auto type = [](qzo::controls::TqzStringGrid* grid, const QString& text) {
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        grid->setEditorMode(false);
+        QTest::keyClicks(grid, text);
+        EXPECT_TRUE(grid->EditorMode());
+        return grid->Col();
+    };
+    const auto cell = [](const TReportDefinition& d, TReportArea area, int col) {
+        const TReportCell first = d.cells[area].value(0);
+        return col == 0 ? first.row : first.col;
+    };
+
+    // A click on the other tab: Cancel keeps the tab and the value.
+    const int body = type(w->grdBodyCol1, "7");
+    responder.answer(mb::IDCANCEL);
+    QTest::mouseClick(w->tabReport, Qt::LeftButton, {}, w->tabReport->tabRect(1).center());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, kAsk);
+    EXPECT_EQ(w->tabReport->currentIndex(), 0);
+    EXPECT_EQ(w->grdBodyCol1->Cells(body, 1), "7");
+
+    // Ctrl+PgDn: Yes saves the value into the definition it was typed for.
+    const int header = type(w->grdHeaderCol, "8");
+    responder.answer(mb::IDYES);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(w->tabReport->currentIndex(), 0);
+    const TReportDefinition a = ReadReportDefinition(dataPath("xlsdef/A.def"), "A");
+    EXPECT_EQ(cell(a, raHeader, header), "8");
+    EXPECT_EQ(cell(a, raBody1, body), "7");
+    EXPECT_EQ(cell(ReadReportDefinition(dataPath("xlsdef/B.def"), "B"), raHeader, header), "1");
+    EXPECT_FALSE(w->Changed());
+
+    // No drops the value: it does not turn up in the definition shown next.
+    type(w->grdBodyCol1, "9");
+    responder.answer(mb::IDNO);
+    QTest::mouseClick(w->tabReport, Qt::LeftButton, {}, w->tabReport->tabRect(1).center());
+    ASSERT_EQ(responder.messages().size(), 3);
+    EXPECT_EQ(w->tabReport->currentIndex(), 1);
+    w->txtXlsFile->setFocus();
+    EXPECT_EQ(w->grdBodyCol1->Rows(1).mid(0, 2), QStringList({"1", "1"}));
+    EXPECT_FALSE(w->Changed());
+    EXPECT_EQ(cell(ReadReportDefinition(dataPath("xlsdef/A.def"), "A"), raBody1, body), "7");
+}
+
+TEST_F(XlsSetupTest, ADefinitionThatCannotBeReadLeavesNothingToSave) {
+    save("A");
+    writeFile("xlsdef/B.def", "not xml");
+    auto w = open();
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->tabReport->setCurrentIndex(1);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("指定されたファイルの形式を認識できません。"));
+    EXPECT_FALSE(w->Changed());
+    EXPECT_FALSE(w->actOk->isEnabled());
+    // Nothing was typed: the dialog closes without a question.
+    w->actExit->trigger();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(responder.messages().size(), 1);
+}
+
 TEST_F(XlsSetupTest, ClosingWithChangesAsksToSave) {
     save("A");
     ScriptedResponder responder;

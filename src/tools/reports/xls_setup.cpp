@@ -320,6 +320,9 @@ void TfrmXLSSetup::RefreshDefinitionList() {
 
 void TfrmXLSSetup::LoadDefinition() {
     m_loading = true;
+    // An editor left open would hand its text to the definition shown next.
+    for (TqzStringGrid* grid : m_grids)
+        grid->setEditorMode(false);
     txtName->setText(QString());
     txtXlsFile->setText(QString());
     txtBodyTop->setValueInt(0);
@@ -331,6 +334,12 @@ void TfrmXLSSetup::LoadDefinition() {
     cmbDataTypeChange();
     for (TqzStringGrid* grid : m_grids)
         resetGrid(grid);
+    // Emptying the page is no change of the user's, also when the file then
+    // cannot be read.
+    const auto unchanged = qScopeGuard([this] {
+        txtName->Save();
+        setChanged(false);
+    });
 
     const int index = tabReport->currentIndex();
     if (index >= 0 && !tabReport->tabText(index).isEmpty()) {
@@ -349,12 +358,15 @@ void TfrmXLSSetup::LoadDefinition() {
         cmbDataTypeChange();
         for (int a = 0; a < kReportAreaCount; ++a) {
             TqzStringGrid* grid = m_grids[a];
-            for (const TReportCell& cell : d.cells[a]) {
-                const int row = grid->RowCount() - 1;
-                grid->setCells(0, row, cell.row);
-                grid->setCells(1, row, cell.col);
-                grid->setCells(2, row, cell.item);
-                grid->setRowCount(row + 2);
+            const QList<TReportCell>& cells = d.cells[a];
+            // All rows first: a grid that grows under its open editor stores the
+            // editor's text, which must not land on a cell already loaded.
+            grid->setRowCount(grid->FixedRows() + int(cells.size()) + 1);
+            for (int i = 0; i < cells.size(); ++i) {
+                const int row = grid->FixedRows() + i;
+                grid->setCells(0, row, cells[i].row);
+                grid->setCells(1, row, cells[i].col);
+                grid->setCells(2, row, cells[i].item);
             }
             const int last = grid->RowCount() - 1;
             for (int c = 0; c < 3; ++c)
@@ -362,9 +374,12 @@ void TfrmXLSSetup::LoadDefinition() {
             grid->setCurrentCell(0, 1);
         }
     }
+    // An editor still open shows what its cell holds now, not what it was
+    // opened with.
+    for (TqzStringGrid* grid : m_grids)
+        if (grid->EditorMode())
+            grid->InplaceEditor()->setText(grid->Cells(grid->Col(), grid->Row()));
     rdoOutputType->setEnabled(!cmbDataType->Text().isEmpty() && kind() != rtObject);
-    txtName->Save();
-    setChanged(false);
 }
 
 void TfrmXLSSetup::cmbDataTypeChange() {
@@ -513,6 +528,9 @@ void TfrmXLSSetup::tabReportChange(int index) {
     if (m_switchGuard)
         return;
     RunShowingErrors([&] {
+        // A tab takes no focus: a value still in a grid's editor belongs to
+        // the definition being left, and counts as its change.
+        controls::CommitActiveControl();
         if (FChanged) {
             const int answer = ShowMessageBox(tr(kAskSave), mb::YESNOCANCEL | mb::ICONQUESTION);
             if (answer == mb::IDCANCEL) {

@@ -6,6 +6,7 @@
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/wait_cursor.h"
 
@@ -110,7 +111,13 @@ TfrmTemplate::TfrmTemplate(const QString& folder, QWidget* parent)
         txtFind->Save();
         FilterEntries();
     });
-    connect(cmbVersion, QOverload<int>::of(&QComboBox::activated), this, [this] { LoadTemplateFile(); });
+    connect(cmbVersion, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        try {
+            LoadTemplateFile();
+        } catch (...) {
+            platform::handleException(std::current_exception());
+        }
+    });
 
     m_changeDelay = new QTimer(this);
     m_changeDelay->setObjectName(QStringLiteral("tmrChange"));
@@ -152,7 +159,16 @@ void TfrmTemplate::FillVersions(int dbVer) {
 
 void TfrmTemplate::LoadTemplateFile() {
     const QString version = cmbVersion->currentData().toString();
-    m_library.SetLines(TTemplateLibrary::ReadFile(QDir(m_folder).filePath(version + QStringLiteral(".tpl"))));
+    QStringList lines;
+    try {
+        lines = TTemplateLibrary::ReadFile(QDir(m_folder).filePath(version + QStringLiteral(".tpl")));
+    } catch (...) {
+        // The list goes on naming the version the tree and the editor show.
+        cmbVersion->setCurrentIndex(cmbVersion->findData(m_shownVersion));
+        throw;
+    }
+    m_library.SetLines(lines);
+    m_shownVersion = version;
     FilterEntries();
 }
 

@@ -64,6 +64,7 @@ private:
 
     QString m_folder;
     TTemplateLibrary m_library;
+    QString m_shownVersion;  // the file name of the version m_library holds
     QTimer* m_changeDelay = nullptr;
     bool m_notify = true;
     bool m_layoutRead = false;

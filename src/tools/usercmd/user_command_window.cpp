@@ -252,6 +252,16 @@ TUserCommand TfrmUserCommand::Command() const {
 void TfrmUserCommand::SaveCommand() {
     controls::CommitActiveControl();
     const TUserCommand c = Command();
+    // Another command's name, however the save was asked for (the add button or
+    // the question when the selection moves or the dialog closes): saving would
+    // replace that command's file with the one shown.
+    const int shown = lstCommand->currentRow();
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (i != shown && m_entries[i].Name.compare(c.name, Qt::CaseInsensitive) == 0) {
+            ShowMessageBox(tr("同名のコマンドが既に存在しています。"), mb::OK | mb::ICONWARNING);
+            txtName->setFocus();
+            platform::Abort();
+        }
     int field = 0;
     if (const QString fault = CheckUserCommand(c, &field); !fault.isEmpty()) {
         ShowMessageBox(fault, mb::OK | mb::ICONWARNING);
@@ -262,8 +272,8 @@ void TfrmUserCommand::SaveCommand() {
         platform::Abort();
     }
     // The names are compared ignoring case, as the files of a case-blind folder
-    // are: a command saved under another spelling of a listed name replaces
-    // that command's file.
+    // are: the shown command saved under another spelling of its name replaces
+    // its own file.
     int existing = -1;
     for (int i = 0; i < m_entries.size(); ++i)
         if (m_entries[i].Name.compare(c.name, Qt::CaseInsensitive) == 0)
@@ -322,13 +332,6 @@ void TfrmUserCommand::actSaveExecute() {
 void TfrmUserCommand::actAddExecute() {
     if (!FModified)
         return;
-    const int selected = lstCommand->currentRow();
-    for (int i = 0; i < m_entries.size(); ++i)
-        if (i != selected && m_entries[i].Name.compare(txtName->text(), Qt::CaseInsensitive) == 0) {
-            ShowMessageBox(tr("同名のコマンドが既に存在しています。"), mb::OK | mb::ICONWARNING);
-            txtName->setFocus();
-            platform::Abort();
-        }
     SaveCommand();
 }
 
