@@ -553,11 +553,25 @@ void TfrmExecProc::ShowExecResult() {
             continue;
         if (p->Cursor()) {
             // The cursor the program opened: its rows, read on the same session.
-            out << path + QStringLiteral(" :");
-            const auto open = [this, p] { qryCursor.OpenCursor(*p); };
-            ListRows(qryCursor, open, out);
+            // One the program left unopened is no failure of the run.
+            bool opened = true;
+            QStringList rows;
+            const auto open = [this, p, &opened] {
+                try {
+                    qryCursor.OpenCursor(*p);
+                } catch (const db::EOracleError& e) {
+                    if (e.ErrorCode() != db::ora::StatementNotExecuted)
+                        throw;
+                    opened = false;
+                }
+            };
+            ListRows(qryCursor, open, rows);
             // read once: the server's cursor goes at once, not with the next run
             qryCursor.Unprepare();
+            if (opened)
+                out << path + QStringLiteral(" :") << rows;
+            else
+                out << path + QStringLiteral(" : ") + tr("(カーソルは開かれていません)");
             continue;
         }
         if (p->IsNull()) {

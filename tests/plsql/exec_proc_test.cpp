@@ -545,6 +545,23 @@ TEST_F(ExecProcTest, Run_RefCursorsComeBackAsCursorsAndListTheirRows) {
     EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndComplite);
 }
 
+// A program may leave an OUT cursor unopened, and that is no failure of the
+// run: the client cannot describe a statement handle the server never executed
+// (ORA-24338), so the cursor is listed as not opened, the values after it are
+// listed and the run completes.
+TEST_F(ExecProcTest, Run_ACursorTheProgramLeavesUnopenedIsListedAsNotOpened) {
+    answerArgs(procArgsSql("P"),
+               {{1, "C", "REF CURSOR", "OUT"}, {2, "D", "REF CURSOR", "OUT"}, {3, "N", "NUMBER", "OUT"}});
+    openRunner("P", otProcedure);
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1,\n    :2\n  );\nEND;");
+    server->on(block).opensCursor("1", {{"ID", FieldType::Number}}, {{7}}).setsOut("2", Value::number("3"));
+    runWithoutOutput(block);
+    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndComplite);
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nC : (カーソルは開かれていません)\nD :\nID\n7\n\nN : "
+                             "3\n\n【 DBMS_OUTPUT 値 】"));
+}
+
 // An IN cursor would have to come in open, which no typed value makes: the
 // run is refused before anything reaches the server.
 TEST_F(ExecProcTest, Run_RefCursorGoingInRunsNothing) {
