@@ -494,7 +494,7 @@ void TfrmExecProc::btnExecClick() {
         ExecStatus = TExecStatus::esEndComplite;
     } catch (...) {
         ExecStatus = TExecStatus::esEndError;
-        qzo::platform::handleException(std::current_exception());
+        TellRunFailure(std::current_exception());
     }
     ShowExecResult();
 }
@@ -594,7 +594,7 @@ void TfrmExecProc::ShowExecResult() {
             } catch (...) {
                 lobFailed = true;
                 ExecStatus = TExecStatus::esEndError;
-                qzo::platform::handleException(std::current_exception());
+                TellRunFailure(std::current_exception());
             }
         }
     }
@@ -627,7 +627,7 @@ void TfrmExecProc::ListRows(db::Query& rows, const std::function<void()>& open, 
         // The program's query raised after its first rows: the run failed, and
         // the rows so far and the output are still written.
         ExecStatus = TExecStatus::esEndError;
-        qzo::platform::handleException(std::current_exception());
+        TellRunFailure(std::current_exception());
     }
     rows.Close();
     out << QString();

@@ -776,6 +776,9 @@ TEST_F(ExecProcTest, Run_AClobResultWhoseReadIsStoppedOrFailsFailsTheRun) {
             .setsOut("LINE", Value("before"))
             .setsOut("STATUS", Value(0))
             .then()
+            .setsOut("LINE", Value("after"))
+            .setsOut("STATUS", Value(0))
+            .then()
             .setsOut("STATUS", Value(1));
         qzo::test::Rule& reads = server->onLobRead();
         if (fails)
@@ -800,9 +803,41 @@ TEST_F(ExecProcTest, Run_AClobResultWhoseReadIsStoppedOrFailsFailsTheRun) {
         }
         EXPECT_EQ(ran().mid(0, 3), (QStringList{kEnable, block, kSqlGetLine}));
         EXPECT_EQ(ran().last(), kSqlGetLine);  // neither DISABLE nor the completion message
+        // The Esc that stopped the read stops nothing else: every line is listed.
         EXPECT_EQ(runner->txtOutput->Text(),
-                  QStringLiteral("【 実行後パラメータ値 】\nD : v\n\n【 DBMS_OUTPUT 値 】\nbefore"));
+                  QStringLiteral("【 実行後パラメータ値 】\nD : v\n\n【 DBMS_OUTPUT 値 】\nbefore\nafter"));
     }
+}
+
+// Esc during the program's call stops that call: the run failed, without a
+// box, and the DBMS_OUTPUT lines it wrote before are all still listed.
+TEST_F(ExecProcTest, Run_EscDuringTheCallStopsOnlyTheCall) {
+    answerArgs(procArgsSql("P"), {{1, "D", "VARCHAR2", "OUT"}});
+    openRunner("P", otProcedure);
+    host->main.show();
+    QApplication::setActiveWindow(&host->main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host->main));
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0\n  );\nEND;");
+    server->on(kEnable).affects(0);
+    qzo::test::Rule& call = server->on(block).hold();
+    server->on(kSqlGetLine)
+        .setsOut("LINE", Value("一行目"))
+        .setsOut("STATUS", Value(0))
+        .then()
+        .setsOut("LINE", Value("二行目"))
+        .setsOut("STATUS", Value(0))
+        .then()
+        .setsOut("STATUS", Value(1));
+    server->clearLog();
+    qzo::test::EscWhenHeld esc(&host->main, call);
+    qzo::test::ScriptedResponder responder;
+    runner->btnExecClick();
+    esc.Stopped();
+    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
+    EXPECT_EQ(responder.messages().size(), 0);
+    EXPECT_EQ(ran(), (QStringList{kEnable, block, kSqlGetLine, kSqlGetLine, kSqlGetLine}));
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nD : (null)\n\n【 DBMS_OUTPUT 値 】\n一行目\n二行目"));
 }
 
 TEST_F(ExecProcTest, Run_DateAndTimestampResultsKeepTheirSecondsAndEveryFractionDigit) {
