@@ -34,6 +34,21 @@ const QString kDisable = QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;");
 const QString kVarraySql = QStringLiteral(
     "SELECT UPPER_BOUND, ELEM_TYPE_NAME FROM ALL_COLL_TYPES WHERE OWNER = :OWNER AND TYPE_NAME = :NAME");
 
+// DBMS_OUTPUT.GET_LINE gives these lines, then the end of the output.
+void AnswerOutputLines(qzo::test::ScriptedServer& server, const QStringList& lines) {
+    qzo::test::Rule& rule = server.on(kSqlGetLine);
+    for (const QString& line : lines)
+        rule.setsOut("LINE", Value(line)).setsOut("STATUS", Value(0)).then();
+    rule.setsOut("STATUS", Value(1));
+}
+
+// Esc reaches the main window while a call waits busy.
+void ActivateMainWindow(QWidget& main) {
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -764,22 +779,13 @@ TEST_F(ExecProcTest, Run_ClobArgumentsAreLobsAndShowTheirWholeText) {
 TEST_F(ExecProcTest, Run_AClobResultWhoseReadIsStoppedOrFailsFailsTheRun) {
     answerArgs(procArgsSql("P"), {{1, "B", "CLOB", "OUT"}, {2, "D", "VARCHAR2", "OUT"}});
     openRunner("P", otProcedure);
-    host->main.show();
-    QApplication::setActiveWindow(&host->main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host->main));
+    ActivateMainWindow(host->main);
     const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1\n  );\nEND;");
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "the read fails" : "Esc stops the read");
         server->on(kEnable).affects(0);
         server->on(block).setsOut("0", qzo::test::ScriptedServer::lob("long text")).setsOut("1", Value("v"));
-        server->on(kSqlGetLine)
-            .setsOut("LINE", Value("before"))
-            .setsOut("STATUS", Value(0))
-            .then()
-            .setsOut("LINE", Value("after"))
-            .setsOut("STATUS", Value(0))
-            .then()
-            .setsOut("STATUS", Value(1));
+        AnswerOutputLines(*server, {"before", "after"});
         qzo::test::Rule& reads = server->onLobRead();
         if (fails)
             reads.fails(22922, QStringLiteral("ORA-22922: nonexistent LOB value"));
@@ -814,20 +820,11 @@ TEST_F(ExecProcTest, Run_AClobResultWhoseReadIsStoppedOrFailsFailsTheRun) {
 TEST_F(ExecProcTest, Run_EscDuringTheCallStopsOnlyTheCall) {
     answerArgs(procArgsSql("P"), {{1, "D", "VARCHAR2", "OUT"}});
     openRunner("P", otProcedure);
-    host->main.show();
-    QApplication::setActiveWindow(&host->main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host->main));
+    ActivateMainWindow(host->main);
     const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0\n  );\nEND;");
     server->on(kEnable).affects(0);
     qzo::test::Rule& call = server->on(block).hold();
-    server->on(kSqlGetLine)
-        .setsOut("LINE", Value("一行目"))
-        .setsOut("STATUS", Value(0))
-        .then()
-        .setsOut("LINE", Value("二行目"))
-        .setsOut("STATUS", Value(0))
-        .then()
-        .setsOut("STATUS", Value(1));
+    AnswerOutputLines(*server, {"一行目", "二行目"});
     server->clearLog();
     qzo::test::EscWhenHeld esc(&host->main, call);
     qzo::test::ScriptedResponder responder;
