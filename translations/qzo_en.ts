@@ -10565,6 +10565,10 @@ Shows the debug information written with DBMS_OUTPUT.PUT_LINE.</translation>
         <source>(レコードが見つかりませんでした)</source>
         <translation>(No rows found)</translation>
     </message>
+    <message>
+        <source>(カーソルは開かれていません)</source>
+        <translation>(Cursor not opened)</translation>
+    </message>
 </context>
 <context>
     <name>qzo::plsql::TfrmExecTrigger</name>

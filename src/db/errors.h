@@ -50,6 +50,9 @@ constexpr int InvalidLogon = 1017;
 constexpr int InsufficientPrivileges = 1031;
 constexpr int NotConnected = 3114;
 constexpr int TableOrViewMissing = 942;
+// A describe or fetch of a statement handle never executed: the REF CURSOR a
+// program left unopened.
+constexpr int StatementNotExecuted = 24338;
 }  // namespace ora
 
 // "ORA-" + the code in five digits.

@@ -494,7 +494,7 @@ void TfrmExecProc::btnExecClick() {
         ExecStatus = TExecStatus::esEndComplite;
     } catch (...) {
         ExecStatus = TExecStatus::esEndError;
-        qzo::platform::handleException(std::current_exception());
+        TellRunFailure(std::current_exception());
     }
     ShowExecResult();
 }
@@ -553,11 +553,25 @@ void TfrmExecProc::ShowExecResult() {
             continue;
         if (p->Cursor()) {
             // The cursor the program opened: its rows, read on the same session.
-            out << path + QStringLiteral(" :");
-            const auto open = [this, p] { qryCursor.OpenCursor(*p); };
-            ListRows(qryCursor, open, out);
+            // One the program left unopened is no failure of the run.
+            bool opened = true;
+            QStringList rows;
+            const auto open = [this, p, &opened] {
+                try {
+                    qryCursor.OpenCursor(*p);
+                } catch (const db::EOracleError& e) {
+                    if (e.ErrorCode() != db::ora::StatementNotExecuted)
+                        throw;
+                    opened = false;
+                }
+            };
+            ListRows(qryCursor, open, rows);
             // read once: the server's cursor goes at once, not with the next run
             qryCursor.Unprepare();
+            if (opened)
+                out << path + QStringLiteral(" :") << rows;
+            else
+                out << path + QStringLiteral(" : ") + tr("(カーソルは開かれていません)");
             continue;
         }
         if (p->IsNull()) {
@@ -580,7 +594,7 @@ void TfrmExecProc::ShowExecResult() {
             } catch (...) {
                 lobFailed = true;
                 ExecStatus = TExecStatus::esEndError;
-                qzo::platform::handleException(std::current_exception());
+                TellRunFailure(std::current_exception());
             }
         }
     }
@@ -613,7 +627,7 @@ void TfrmExecProc::ListRows(db::Query& rows, const std::function<void()>& open, 
         // The program's query raised after its first rows: the run failed, and
         // the rows so far and the output are still written.
         ExecStatus = TExecStatus::esEndError;
-        qzo::platform::handleException(std::current_exception());
+        TellRunFailure(std::current_exception());
     }
     rows.Close();
     out << QString();

@@ -321,7 +321,7 @@ void TfrmExecTrigger::btnExecClick() {
         ExecStatus = TTriggerStatus::tsEndComplite;
     } catch (...) {
         ExecStatus = TTriggerStatus::tsEndError;
-        qzo::platform::handleException(std::current_exception());
+        TellRunFailure(std::current_exception());
     }
     ShowExecResult();
 }

@@ -14,6 +14,7 @@
 #include "editors/common/editor_kit.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
 #include "sql/dbms_output.h"
 #include "toolkit/command_bar.h"
 
@@ -109,6 +110,12 @@ bool DebugButtonEnabled(double debugVersion, int dbVer) {
 QString ElapsedStatus(qint64 milliseconds) {
     return QCoreApplication::translate("qzo::plsql", "処理時間(HH:MM:SS.Ms)：%1")
         .arg(QTime(0, 0).addMSecs(int(milliseconds)).toString(QStringLiteral("hh:mm:ss.zzz")));
+}
+
+void TellRunFailure(const std::exception_ptr& error) {
+    qzo::platform::handleException(error);
+    if (qzo::platform::isUserCancel(error))
+        qzo::platform::resetEscapePressed();
 }
 
 QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -64,6 +65,11 @@ bool DebugButtonEnabled(double debugVersion, int dbVer);
 
 // "処理時間(HH:MM:SS.Ms)：" and the time a run took.
 QString ElapsedStatus(qint64 milliseconds);
+
+// Tells the failure of a run, or of a read of its results. A stop by the
+// user's Esc ends only that call: the Esc is spent on it, so that the values
+// and DBMS_OUTPUT lines the runner lists after it are not stopped by the same key.
+void TellRunFailure(const std::exception_ptr& error);
 
 // The DBMS_OUTPUT part of a runner's output: its heading, the lines the run
 // wrote and, when the listing ended normally, the errors of a debug run.

@@ -148,6 +148,9 @@ TEST(BusyCall, HeldStatementKeepsTheWindowPaintedIgnoresInputAndStopsOnEsc) {
         EXPECT_TRUE(e.CancelledByUser()) << "the user's Esc is told as a stop, not as an error";
     }
     driver.stop();
+    // The key stays reported to the caller: a loop that passes over a failed
+    // item (a drop that ignores errors) stops on it before the next item.
+    EXPECT_TRUE(qzo::platform::escapePressed());
     ASSERT_TRUE(escSent) << "the window did not repaint while the call was held";
     EXPECT_LT(sinceEsc.elapsed(), 1000);
     EXPECT_GT(w.canvas->paints, paintsAtHold);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <dlfcn.h>
+#include <functional>
 #include <thread>
 
 using namespace qzo::db;
@@ -583,6 +584,46 @@ TEST_F(OciTest, ARefCursorBoundOutIsFetchedLikeAQuery) {
     binds[0].direction = ParamDirection::In;
     auto again = session->prepare(open);
     EXPECT_THROW(again->execute(binds, 1), EDatabaseError);
+}
+
+// A program may leave its OUT cursor unopened. The client can neither describe
+// nor fetch a statement handle the server never executed (ORA-24338): the call
+// still succeeds with its other OUT values, and the cursor says so when read.
+TEST_F(OciTest, ARefCursorTheCallLeavesUnopenedFailsOnlyWhenRead) {
+    const QString call = QStringLiteral("BEGIN P(:C, :N); END;");
+    server.on(call).setsOut("N", Value("n"));
+    auto c = logon();
+    const auto describe = [](DriverStatement& s) { s.describe(); };
+    const auto fetch = [](DriverStatement& s) {
+        RowBlock block(0);
+        s.fetch(block, 10);
+    };
+    const std::pair<const char*, std::function<void(DriverStatement&)>> reads[] = {{"describe", describe},
+                                                                                   {"fetch", fetch}};
+    for (const auto& [what, read] : reads) {
+        SCOPED_TRACE(what);
+        std::vector<Bind> binds(2);
+        binds[0].name = QStringLiteral("C");
+        binds[0].direction = ParamDirection::Out;
+        binds[0].type = FieldType::Cursor;
+        binds[1].name = QStringLiteral("N");
+        binds[1].direction = ParamDirection::Out;
+        binds[1].type = FieldType::Varchar2;
+        binds[1].size = 10;
+        auto stmt = c->sessionPtr()->prepare(call);
+        ASSERT_NO_THROW(stmt->execute(binds, 1));
+        ASSERT_EQ(binds[1].values.size(), 1u);
+        EXPECT_EQ(binds[1].values[0], Value("n"));
+        ASSERT_TRUE(binds[0].cursor);
+        try {
+            read(*binds[0].cursor);
+            ADD_FAILURE() << "an unopened cursor was read";
+        } catch (const EOracleError& e) {
+            EXPECT_EQ(e.ErrorCode(), 24338) << e.what();
+        }
+        binds[0].cursor->close();
+        stmt->close();
+    }
 }
 
 TEST_F(OciTest, AQueryReadsTheRefCursorAnotherQueryReturned) {

@@ -34,6 +34,21 @@ const QString kDisable = QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;");
 const QString kVarraySql = QStringLiteral(
     "SELECT UPPER_BOUND, ELEM_TYPE_NAME FROM ALL_COLL_TYPES WHERE OWNER = :OWNER AND TYPE_NAME = :NAME");
 
+// DBMS_OUTPUT.GET_LINE gives these lines, then the end of the output.
+void AnswerOutputLines(qzo::test::ScriptedServer& server, const QStringList& lines) {
+    qzo::test::Rule& rule = server.on(kSqlGetLine);
+    for (const QString& line : lines)
+        rule.setsOut("LINE", Value(line)).setsOut("STATUS", Value(0)).then();
+    rule.setsOut("STATUS", Value(1));
+}
+
+// Esc reaches the main window while a call waits busy.
+void ActivateMainWindow(QWidget& main) {
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -545,6 +560,23 @@ TEST_F(ExecProcTest, Run_RefCursorsComeBackAsCursorsAndListTheirRows) {
     EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndComplite);
 }
 
+// A program may leave an OUT cursor unopened, and that is no failure of the
+// run: the client cannot describe a statement handle the server never executed
+// (ORA-24338), so the cursor is listed as not opened, the values after it are
+// listed and the run completes.
+TEST_F(ExecProcTest, Run_ACursorTheProgramLeavesUnopenedIsListedAsNotOpened) {
+    answerArgs(procArgsSql("P"),
+               {{1, "C", "REF CURSOR", "OUT"}, {2, "D", "REF CURSOR", "OUT"}, {3, "N", "NUMBER", "OUT"}});
+    openRunner("P", otProcedure);
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1,\n    :2\n  );\nEND;");
+    server->on(block).opensCursor("1", {{"ID", FieldType::Number}}, {{7}}).setsOut("2", Value::number("3"));
+    runWithoutOutput(block);
+    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndComplite);
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nC : (カーソルは開かれていません)\nD :\nID\n7\n\nN : "
+                             "3\n\n【 DBMS_OUTPUT 値 】"));
+}
+
 // An IN cursor would have to come in open, which no typed value makes: the
 // run is refused before anything reaches the server.
 TEST_F(ExecProcTest, Run_RefCursorGoingInRunsNothing) {
@@ -747,19 +779,13 @@ TEST_F(ExecProcTest, Run_ClobArgumentsAreLobsAndShowTheirWholeText) {
 TEST_F(ExecProcTest, Run_AClobResultWhoseReadIsStoppedOrFailsFailsTheRun) {
     answerArgs(procArgsSql("P"), {{1, "B", "CLOB", "OUT"}, {2, "D", "VARCHAR2", "OUT"}});
     openRunner("P", otProcedure);
-    host->main.show();
-    QApplication::setActiveWindow(&host->main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host->main));
+    ActivateMainWindow(host->main);
     const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1\n  );\nEND;");
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "the read fails" : "Esc stops the read");
         server->on(kEnable).affects(0);
         server->on(block).setsOut("0", qzo::test::ScriptedServer::lob("long text")).setsOut("1", Value("v"));
-        server->on(kSqlGetLine)
-            .setsOut("LINE", Value("before"))
-            .setsOut("STATUS", Value(0))
-            .then()
-            .setsOut("STATUS", Value(1));
+        AnswerOutputLines(*server, {"before", "after"});
         qzo::test::Rule& reads = server->onLobRead();
         if (fails)
             reads.fails(22922, QStringLiteral("ORA-22922: nonexistent LOB value"));
@@ -783,9 +809,32 @@ TEST_F(ExecProcTest, Run_AClobResultWhoseReadIsStoppedOrFailsFailsTheRun) {
         }
         EXPECT_EQ(ran().mid(0, 3), (QStringList{kEnable, block, kSqlGetLine}));
         EXPECT_EQ(ran().last(), kSqlGetLine);  // neither DISABLE nor the completion message
+        // The Esc that stopped the read stops nothing else: every line is listed.
         EXPECT_EQ(runner->txtOutput->Text(),
-                  QStringLiteral("【 実行後パラメータ値 】\nD : v\n\n【 DBMS_OUTPUT 値 】\nbefore"));
+                  QStringLiteral("【 実行後パラメータ値 】\nD : v\n\n【 DBMS_OUTPUT 値 】\nbefore\nafter"));
     }
+}
+
+// Esc during the program's call stops that call: the run failed, without a
+// box, and the DBMS_OUTPUT lines it wrote before are all still listed.
+TEST_F(ExecProcTest, Run_EscDuringTheCallStopsOnlyTheCall) {
+    answerArgs(procArgsSql("P"), {{1, "D", "VARCHAR2", "OUT"}});
+    openRunner("P", otProcedure);
+    ActivateMainWindow(host->main);
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0\n  );\nEND;");
+    server->on(kEnable).affects(0);
+    qzo::test::Rule& call = server->on(block).hold();
+    AnswerOutputLines(*server, {"一行目", "二行目"});
+    server->clearLog();
+    qzo::test::EscWhenHeld esc(&host->main, call);
+    qzo::test::ScriptedResponder responder;
+    runner->btnExecClick();
+    esc.Stopped();
+    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
+    EXPECT_EQ(responder.messages().size(), 0);
+    EXPECT_EQ(ran(), (QStringList{kEnable, block, kSqlGetLine, kSqlGetLine, kSqlGetLine}));
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nD : (null)\n\n【 DBMS_OUTPUT 値 】\n一行目\n二行目"));
 }
 
 TEST_F(ExecProcTest, Run_DateAndTimestampResultsKeepTheirSecondsAndEveryFractionDigit) {

@@ -379,6 +379,11 @@ public:
                 }
             if (b.type != FieldType::Cursor)
                 continue;
+            // A cursor the program leaves unopened still comes back, as the
+            // client's statement handle that the server never executed.
+            auto unopened = std::make_shared<ScriptedStatement>(m_server, m_session, QString());
+            unopened->m_unopened = true;
+            b.cursor = std::move(unopened);
             for (const auto& [name, cursor] : m_answer.cursors)
                 if (name.compare(b.name, Qt::CaseInsensitive) == 0) {
                     b.values.assign(1, Value());
@@ -394,10 +399,12 @@ public:
     }
 
     std::vector<ColumnInfo> describe() override {
+        requireExecuted();
         return m_answer.columns ? *m_answer.columns : std::vector<ColumnInfo>();
     }
 
     bool fetch(db::RowBlock& block, int maxRows) override {
+        requireExecuted();
         const std::vector<ColumnInfo> empty;
         const std::vector<ColumnInfo>& cols = m_answer.columns ? *m_answer.columns : empty;
         if (m_answer.cellWriter) {
@@ -439,6 +446,11 @@ public:
     void close() override { m_answer = Rule::Answer(); }
 
 private:
+    void requireExecuted() const {
+        if (m_unopened)
+            throw db::EOracleError(24338, QStringLiteral("ORA-24338: statement handle not executed"));
+    }
+
     // NUMBER columns keep their values as exact text, whatever the test wrote.
     void put(db::RowBlock& block, int col, FieldType type, const Value& v) {
         if (type == FieldType::Number && v.kind() == Value::Kind::Integer)
@@ -459,6 +471,7 @@ private:
     Rule* m_rule = nullptr;  // the rule that answered the statement
     qint64 m_pos = 0;
     Row m_buffer;
+    bool m_unopened = false;  // a REF CURSOR the call did not open
 };
 
 class ScriptedSession : public db::DriverSession {

@@ -99,7 +99,9 @@ public:
     Rule& setsOut(const QString& name, const Value& value);
     // A REF CURSOR bound OUT or IN OUT under the name (type Cursor) comes back
     // opened on these rows, as a program that opened it for a query hands it
-    // over; a generator that throws makes the fetch of that row fail.
+    // over; a generator that throws makes the fetch of that row fail. A cursor
+    // no rule opens comes back unopened: its describe and fetch fail with
+    // ORA-24338, as the client's do for a handle the server never executed.
     Rule& opensCursor(const QString& name, std::vector<ColumnInfo> columns, std::vector<Row> rows = {});
     Rule& opensCursor(const QString& name, std::vector<ColumnInfo> columns, qint64 rowCount,
                       RowGenerator generator);

@@ -406,12 +406,14 @@ class OciStatement : public DriverStatement {
 public:
     OciStatement(std::shared_ptr<Core> core, void* stmt) : m_core(std::move(core)), m_stmt(stmt) {}
     // A cursor a statement opened into an OUT bind: already executed, its
-    // handle allocated by the driver rather than prepared.
+    // handle allocated by the driver rather than prepared. Described when it is
+    // read, not here: a program may leave its cursor unopened, and the client
+    // refuses to describe a handle the server never executed (ORA-24338),
+    // which would fail the call that ran.
     static std::shared_ptr<OciStatement> openedCursor(std::shared_ptr<Core> core, void* stmt) {
         auto s = std::make_shared<OciStatement>(std::move(core), stmt);
         s->m_cursorHandle = true;
         s->m_isQuery = true;
-        s->describeColumns();
         return s;
     }
     ~OciStatement() override { release(); }
@@ -960,7 +962,11 @@ std::vector<ColumnInfo> OciStatement::describe() {
     if (!m_described && m_stmt) {
         CallScope scope(*m_core);
         requireOpen();
-        if (statementType() == STMT_SELECT) {
+        if (m_cursorHandle) {
+            // Nothing to execute: the opening left its select list on the
+            // handle. One left unopened raises ORA-24338 here.
+            describeColumns();
+        } else if (statementType() == STMT_SELECT) {
             m_core->check(
                 lib().StmtExecute(m_core->svc, m_stmt, m_core->err, 0, 0, nullptr, nullptr, DESCRIBE_ONLY),
                 m_stmt);
@@ -1208,6 +1214,8 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
     if (!m_isQuery || m_exhausted || !m_stmt)
         return false;
     requireOpen();
+    if (m_cursorHandle && !m_described)
+        describeColumns();
     bool longColumns = false;
     for (const Column& c : m_columns)
         longColumns = longColumns || c.dynamic;

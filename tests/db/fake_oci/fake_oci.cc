@@ -191,6 +191,12 @@ sword fail(void* errhp, int code, const std::string& message) {
     return ERROR;
 }
 
+// What the client answers for a describe or fetch of a statement handle that
+// was never executed.
+sword notExecuted(void* errhp) {
+    return fail(errhp, 24338, "ORA-24338: statement handle not executed");
+}
+
 // A round trip of the service context: refused while a break is not reset,
 // ended by a pending break.
 sword gate(Svc* svc, void* errhp) {
@@ -689,7 +695,13 @@ __attribute__((visibility("default"))) sword OCIAttrGet(const void* h, ub4 type,
         case 24: *static_cast<ub2*>(value) = s->kind; return SUCCESS;
         case 9: *static_cast<ub4*>(value) = s->rowCount; return SUCCESS;
         case 197: *static_cast<ub4*>(value) = s->rowsFetched; return SUCCESS;
-        case 18: *static_cast<ub4*>(value) = ub4(s->columns.size()); return SUCCESS;
+        case 18:
+            // The select list is known only once the statement ran: a REF
+            // CURSOR the program left unopened was never executed.
+            if (!s->executed)
+                return notExecuted(errhp);
+            *static_cast<ub4*>(value) = ub4(s->columns.size());
+            return SUCCESS;
         case 129: *static_cast<ub2*>(value) = s->errorOffset; return SUCCESS;
         }
     } else if (type == DPARAM) {
@@ -928,6 +940,8 @@ __attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* s
 __attribute__((visibility("default"))) sword OCIParamGet(const void* h, ub4, void* errhp, void** param,
                                                          ub4 pos) {
     auto* s = static_cast<const Stmt*>(h);
+    if (!s->executed)
+        return notExecuted(errhp);
     if (pos < 1 || pos > s->columns.size())
         return fail(errhp, 24334, "ORA-24334: no descriptor for this position");
     auto* p = new Param;
@@ -941,7 +955,9 @@ __attribute__((visibility("default"))) sword OCIStmtFetch2(void* stmtp, void* er
     auto* s = static_cast<Stmt*>(stmtp);
     auto* err = static_cast<Err*>(errhp);
     s->rowsFetched = 0;
-    if (!s->executed || s->kind != 1)
+    if (!s->executed)
+        return notExecuted(errhp);
+    if (s->kind != 1)
         return fail(errhp, 24374, "ORA-24374: define not done before fetch or execute and fetch");
     if (sword rc = gate(s->svc, errhp); rc != SUCCESS)
         return rc;
