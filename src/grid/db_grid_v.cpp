@@ -1655,6 +1655,13 @@ void TqzDBGridV::PostEdit() {
     refreshEditor();
 }
 
+void TqzDBGridV::CancelEdit() {
+    if (!m_link.Active())
+        return;
+    m_link.Cancel();
+    refreshEditor();
+}
+
 void TqzDBGridV::DeleteRecords() {
     const auto autoCommit = AutoCommitScope(m_link);
     if (m_readOnly || !m_link.Active() || m_link.IsEmpty() || !m_link.CanModify())
