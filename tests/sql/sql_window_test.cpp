@@ -1578,6 +1578,46 @@ TEST_F(SqlWindowTest, CommitPostsTheRecordBeingEditedFirstAndARefusedPostCommits
     EXPECT_FALSE(cw->dbsMain()->InTransaction());
 }
 
+// A ROLLBACK run in one SQL window takes back what another window's result on
+// the session changed: a value typed there is thrown away rather than posted
+// into the next transaction, and a row it posted is read again as the server
+// has it now. A COMMIT run takes such a value first.
+TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
+    const QString select = QStringLiteral("SELECT A, ROWID FROM T");
+    const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    server->on(select).returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
+                               {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
+    server->on(update).affects(1);
+    G_Option.UpdateToCommit = false;
+    const std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
+    other->fraData->btnUpdate->setChecked(true);
+    other->fraMemo->txtSQL->SetText(select);
+    other->actExecExecute();
+    qzo::grid::TGridDataLink* link = other->fraData->grdData1->DataLink();
+    const auto edit = [link](const char* value) {
+        ASSERT_TRUE(link->Edit());
+        link->SetFieldText(0, QString::fromLatin1(value));
+    };
+    qzo::test::ScriptedResponder responder;
+    box(responder);  // each run's result box
+    box(responder);
+
+    edit("8");
+    link->Post();
+    edit("9");
+    server->clearLog();
+    run(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(ran(), (QStringList{QStringLiteral("ROLLBACK"), select}));
+    EXPECT_EQ(link->GetState(), qzo::grid::TGridDataLink::State::Browse);
+    EXPECT_EQ(link->ValueAt(0, 0).toString(), QStringLiteral("1"));
+
+    edit("7");
+    server->clearLog();
+    run(QStringLiteral("COMMIT"));
+    EXPECT_EQ(ran(), (QStringList{update, QStringLiteral("COMMIT")}));
+    EXPECT_EQ(link->GetState(), qzo::grid::TGridDataLink::State::Browse);
+}
+
 TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClose) {
     const QString select = QStringLiteral("SELECT A, ROWID FROM T");
     const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
