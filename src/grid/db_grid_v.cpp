@@ -1744,6 +1744,11 @@ void TqzDBGridV::PasteRecords(const QString& text) {
             m_link.Cancel();
         } catch (...) {
         }
+        // The user's own Esc stops the paste where it is: the records stored
+        // before it stay as they are, nothing is committed, and the handler
+        // tells of the stop without a box.
+        if (platform::isUserCancel(std::current_exception()))
+            throw;
         if (marked) {
             try {
                 conn->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
