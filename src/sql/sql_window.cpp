@@ -573,8 +573,10 @@ bool TfrmSQL::AskToKeepText() {
 bool TfrmSQL::CloseQuery() {
     if (!AskToKeepText())
         return false;
+    // Posted, so that a question about the open transaction covers what was
+    // typed; the results stay open, for the close may still be called off (the
+    // connection window's question about that transaction has a キャンセル).
     PostPendingEdits();
-    fraData->Close();
     app::SetStatus(QString());
     TqzRegistry& reg = qzRegistry();
     if (reg.OpenKey(kExecSqlKey, true)) {

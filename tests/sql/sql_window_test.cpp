@@ -1647,11 +1647,18 @@ TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClos
     G_Option.SQLCloseConfirm = false;
     qzo::test::ScriptedResponder responder;
     DlgSeen seen;
+    // キャンセル keeps the connection open, and the window with its result
+    responder.answerDialog(answerDlg(mb::IDCANCEL, &seen));
+    EXPECT_FALSE(closeWindow(cw));
+    ASSERT_NE(window->fraData->DataSet(), nullptr) << "the window stays, its result gone";
+    EXPECT_EQ(window->fraData->grdData1->DataLink()->ValueAt(0, 0).toString(), QStringLiteral("7"));
+    EXPECT_EQ(ran(), (QStringList{update}));
+    typeInto();
     responder.answerDialog(answerDlg(mb::IDNO, &seen));
     QPointer<TfrmSQL> guard(window);
     EXPECT_TRUE(closeWindow(cw));
     QCoreApplication::processEvents();
-    EXPECT_EQ(seen.count, 1) << "the posted value is asked about";
+    EXPECT_EQ(seen.count, 2) << "the posted value is asked about";
     EXPECT_TRUE(seen.text.startsWith(QStringLiteral("COMMIT/ROLLBACKされていない変更があります。")));
     EXPECT_EQ(ran(), (QStringList{update, QStringLiteral("ROLLBACK")}));
     if (!guard)
