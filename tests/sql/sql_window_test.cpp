@@ -102,6 +102,16 @@ protected:
                 out << s;
         return out;
     }
+    // One row of a table found by its row address, changes not committed at once.
+    const QString kEditSelect = QStringLiteral("SELECT A, ROWID FROM T");
+    const QString kEditUpdate = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    void serveEditableRow() {
+        server->on(kEditSelect)
+            .returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
+                     {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
+        server->on(kEditUpdate).affects(1);
+        G_Option.UpdateToCommit = false;
+    }
     QStringList pageCaptions() const {
         QStringList out;
         for (int i = 0; i < window->pagData->count(); ++i)
@@ -1583,12 +1593,8 @@ TEST_F(SqlWindowTest, CommitPostsTheRecordBeingEditedFirstAndARefusedPostCommits
 // into the next transaction, and a row it posted is read again as the server
 // has it now. A COMMIT run takes such a value first.
 TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
-    const QString select = QStringLiteral("SELECT A, ROWID FROM T");
-    const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
-    server->on(select).returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
-                               {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
-    server->on(update).affects(1);
-    G_Option.UpdateToCommit = false;
+    const QString select = kEditSelect, update = kEditUpdate;
+    serveEditableRow();
     const std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
     other->fraData->btnUpdate->setChecked(true);
     other->fraMemo->txtSQL->SetText(select);
@@ -1619,12 +1625,8 @@ TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
 }
 
 TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClose) {
-    const QString select = QStringLiteral("SELECT A, ROWID FROM T");
-    const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
-    server->on(select).returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
-                               {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
-    server->on(update).affects(1);
-    G_Option.UpdateToCommit = false;
+    const QString select = kEditSelect, update = kEditUpdate;
+    serveEditableRow();
     window->fraData->btnUpdate->setChecked(true);
     auto typeInto = [&] {
         run(select);
