@@ -1655,6 +1655,13 @@ void TqzDBGridV::PostEdit() {
     refreshEditor();
 }
 
+void TqzDBGridV::CancelEdit() {
+    if (!m_link.Active())
+        return;
+    m_link.Cancel();
+    refreshEditor();
+}
+
 void TqzDBGridV::DeleteRecords() {
     const auto autoCommit = AutoCommitScope(m_link);
     if (m_readOnly || !m_link.Active() || m_link.IsEmpty() || !m_link.CanModify())
@@ -1737,6 +1744,11 @@ void TqzDBGridV::PasteRecords(const QString& text) {
             m_link.Cancel();
         } catch (...) {
         }
+        // The user's own Esc stops the paste where it is: the records stored
+        // before it stay as they are, nothing is committed, and the handler
+        // tells of the stop without a box.
+        if (platform::isUserCancel(std::current_exception()))
+            throw;
         if (marked) {
             try {
                 conn->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);

@@ -227,6 +227,9 @@ public:
     // first, an untouched one cancelled), committed at once when the option says
     // so. What fails keeps the record in edit and passes on.
     void PostEdit();
+    // Throws away the record being edited and the cell being typed, nothing
+    // going to the server: the cells show the record as it was read again.
+    void CancelEdit();
 
     // Whether the cell of the data column in that row is painted highlighted.
     bool HighlightCell(int dataColumn, int row);

@@ -48,6 +48,7 @@ void TGridDataLink::SetDataSet(db::DataSet* dataSet, db::Connection* connection)
     m_attrs.clear();
     m_map.clear();
     m_modified = m_recordModified = false;
+    m_changedUncommitted = false;
     m_insertRow = -1;
     m_pendingChange = false;
     if (m_ds) {
@@ -318,6 +319,7 @@ void TGridDataLink::Post() {
         return;
     const int at = m_insertRow;
     m_ds->Post();
+    noteChange();
     m_recordModified = false;
     if (s == State::Insert) {
         m_insertRow = -1;
@@ -325,6 +327,11 @@ void TGridDataLink::Post() {
     }
     changed();
     stateChanged();
+}
+
+void TGridDataLink::noteChange() {
+    if (!m_conn || !m_conn->AutoCommit())
+        m_changedUncommitted = true;
 }
 
 void TGridDataLink::Cancel() {
@@ -352,6 +359,7 @@ void TGridDataLink::Delete() {
         Cancel();
     const int record = m_ds->RecNo();
     m_ds->Delete();
+    noteChange();
     emit recordRemoved(record);
     if (m_ds->IsEmpty())
         m_eof = m_bof = true;

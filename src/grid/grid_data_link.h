@@ -120,6 +120,10 @@ public:
     void Delete();
     // Forgets a stored record whose insert was undone on the server.
     void DiscardRecord(int record);
+    // A post or delete went to the server outside an automatic commit since the
+    // data set was linked: a rollback takes it back, and the rows shown may then
+    // hold values the server no longer has.
+    bool ChangedUncommitted() const { return m_changedUncommitted; }
 
     // Takes the record state of another link on the same data set (the new
     // record, the ends reached, the field attributes), as when the view of a
@@ -146,6 +150,7 @@ signals:
 private:
     void changed();
     void stateChanged();
+    void noteChange();
 
     db::DataSet* m_ds = nullptr;
     db::Connection* m_conn = nullptr;
@@ -156,6 +161,7 @@ private:
     bool m_inUpdateData = false;
     bool m_recordModified = false;
     bool m_readOnly = false;
+    bool m_changedUncommitted = false;
     int m_insertRow = -1;
     bool m_eof = true;
     bool m_bof = true;

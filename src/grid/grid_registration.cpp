@@ -2,27 +2,13 @@
 
 #include "app/catalog.h"
 #include "app/services.h"
-#include "grid/result_frame.h"
-
-#include <QApplication>
-#include <QPointer>
+#include "grid/result_edits.h"
 
 namespace qzo::grid {
 
 void RegisterGrid() {
-    app::catalog().Provide<app::SvcPostPendingEdits>([](db::Connection* connection) {
-        if (!connection)
-            return;
-        // Gathered first: a post can show a box, and a box can open or close windows.
-        QList<QPointer<TfraData>> frames;
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* frame = qobject_cast<TfraData*>(w);
-                frame && frame->qryData.GetConnection() == connection)
-                frames << frame;
-        for (const QPointer<TfraData>& frame : frames)
-            if (frame)
-                frame->PostPendingEdit();
-    });
+    app::catalog().Provide<app::SvcPostPendingEdits>(
+        [](db::Connection* connection) { PostPendingEdits(connection); });
 }
 
 }  // namespace qzo::grid

@@ -360,6 +360,22 @@ void TfraData::PostPendingEdit() {
     visibleGrid()->PostEdit();
 }
 
+void TfraData::DiscardPendingEdit() {
+    if (!m_ds)
+        return;
+    grdData1->CancelEdit();
+    grdData2->CancelEdit();
+}
+
+void TfraData::RereadChanged() {
+    if (!m_ds || !(grdData1->DataLink()->ChangedUncommitted() || grdData2->DataLink()->ChangedUncommitted()))
+        return;
+    const int at = std::max(0, visibleGrid()->DataLink()->ActiveRow());
+    Open();
+    if (m_ds && at > 0)
+        visibleGrid()->DataLink()->MoveBy(at);
+}
+
 void TfraData::Close() {
     PostPendingEdit();
     Discard();

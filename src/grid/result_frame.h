@@ -110,6 +110,14 @@ public:
     // sort or a close that reads the result again must not drop what was typed.
     // On a lost session there is nothing to post to, and the record is left as it is.
     void PostPendingEdit();
+    // Throws away the record being edited and the cell being typed, in both
+    // grids: a rollback takes back what the user changed, a value still being
+    // typed included.
+    void DiscardPendingEdit();
+    // Reads the result again, near the record it was on, when it posted a change
+    // outside an automatic commit since it was read: after a rollback its rows
+    // would otherwise show values the server no longer has.
+    void RereadChanged();
     // Closes qryData as Close does, dropping a record being edited: for a window
     // that goes away without a close to ask (its destructor, its connection
     // window gone), and for a caller that posted first.

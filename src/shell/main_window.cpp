@@ -27,6 +27,7 @@
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
 #include "controls/status_bar.h"
+#include "grid/result_edits.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
@@ -309,6 +310,10 @@ void TfrmMain::BuildActions() {
                    tr("COMMIT|現在継続中のトランザクション操作を確定します。"));
     connect(a, &QAction::triggered, this, [this] {
         if (TqzDBForm* cw = CurrentForm()) {
+            // The button takes no focus, so a value typed into a result is still
+            // in edit: it belongs to what is committed, and a post the server
+            // refuses commits nothing.
+            qzo::grid::PostPendingEdits(cw->dbsMain());
             cw->ExecuteSQL(QStringLiteral("COMMIT"));
             SetStatusText(CommitMessageText(cw->UserName(), cw->DatabaseName()));
         }
@@ -317,7 +322,10 @@ void TfrmMain::BuildActions() {
                    tr("ROLLBACK|現在継続中のトランザクション操作を取り消します。"));
     connect(a, &QAction::triggered, this, [this] {
         if (TqzDBForm* cw = CurrentForm()) {
-            cw->ExecuteSQL(QStringLiteral("ROLLBACK"));
+            // A value still being typed is thrown away rather than posted into
+            // the next transaction, and a result showing a change the ROLLBACK
+            // took back is read again.
+            qzo::grid::RollBackEdits(cw->dbsMain(), [cw] { cw->ExecuteSQL(QStringLiteral("ROLLBACK")); });
             SetStatusText(RollbackMessageText(cw->UserName(), cw->DatabaseName()));
         }
     });

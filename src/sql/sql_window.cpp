@@ -19,6 +19,7 @@
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "grid/result_edits.h"
 #include "grid/result_frame.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
@@ -572,8 +573,10 @@ bool TfrmSQL::AskToKeepText() {
 bool TfrmSQL::CloseQuery() {
     if (!AskToKeepText())
         return false;
+    // Posted, so that a question about the open transaction covers what was
+    // typed; the results stay open, for the close may still be called off (the
+    // connection window's question about that transaction has a キャンセル).
     PostPendingEdits();
-    fraData->Close();
     app::SetStatus(QString());
     TqzRegistry& reg = qzRegistry();
     if (reg.OpenKey(kExecSqlKey, true)) {
@@ -1185,10 +1188,19 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
         const QString sql = ApplyFinalSemicolonRule(text, kind);
         qint64 rows = 0;
         try {
-            if (isQuery)
+            qzo::db::Connection* connection = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+            if (isQuery) {
                 QueryBranch(run, frame, sql);
-            else
+            } else if (kind == qzo::db::CommandKind::Rollback) {
+                // Other windows' results on the session: a value typed there is
+                // thrown away, not posted into the next transaction, and a row
+                // they posted is read again as the server has it now.
+                qzo::grid::RollBackEdits(connection, [&] { rows = CommandBranch(query, frame, sql, kind); });
+            } else {
+                if (kind == qzo::db::CommandKind::Commit)
+                    qzo::grid::PostPendingEdits(connection);
                 rows = CommandBranch(query, frame, sql, kind);
+            }
             run.elapsedMs += timer.elapsed();
         } catch (...) {
             // a failed or cancelled statement took its time too

@@ -1,11 +1,14 @@
 #include "grid_fixture.h"
 
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 
 #include <QClipboard>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace qzo::app;
@@ -216,6 +219,35 @@ TEST_F(GridTest, PasteErrorRollsBackToTheSavepointAndNamesTheLine) {
     EXPECT_EQ(ds->RecordCount(), 5);
     EXPECT_EQ(ds->State(), DataSetState::Browse);
     EXPECT_EQ(cell(0, 1), QStringLiteral("a"));
+    EXPECT_FALSE(conn.AutoCommit());
+}
+
+// The user's Esc during a paste into many rows stops it there: the records
+// stored before it stay, nothing is rolled back to the paste's savepoint nor
+// committed (changes committed at once included), and the stop is told without
+// a box.
+TEST_F(GridTest, EscDuringAPasteKeepsWhatWasPastedAndCommitsNothing) {
+    qzo::test::Rule& insert = server.on(kInsertAll).affects(1).then().affects(1).then().hold();
+    open(fiveRows());
+    G_Option.UpdateToCommit = true;
+    int told = 0;
+    const qzo::platform::UserCancelNotice notice = qzo::platform::setUserCancelNotice([&told] { ++told; });
+    const auto restore = qScopeGuard([&notice] { qzo::platform::setUserCancelNotice(notice); });
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("6\tf\tu\t60\r\n7\tg\tt\t70\r\n8\th\ts\t80\r\n9\ti\tr\t90"));
+    {
+        qzo::test::EscWhenHeld esc(grid.get(), insert);
+        key(Qt::Key_V, Qt::ControlModifier);
+        esc.Stopped();
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(sequence(),
+              (QStringList{QStringLiteral("SAVEPOINT QZO_GRID_PASTE"), kInsertAll, kInsertAll, kInsertAll}));
+    EXPECT_EQ(ds->RecordCount(), 7);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("6"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("7"));
+    EXPECT_EQ(cell(2, 0), QStringLiteral("1"));
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
     EXPECT_FALSE(conn.AutoCommit());
 }
 

@@ -23,6 +23,8 @@
 #include "db/oci/oci_driver.h"
 #include "db/query.h"
 #include "every_window.h"
+#include "grid/db_grid_v.h"
+#include "grid/grid_data_link.h"
 #include "grid/result_frame.h"
 #include "shell/composition.h"
 #include "shell/main_window.h"
@@ -39,6 +41,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWidgetAction>
 
@@ -292,6 +295,69 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
     ASSERT_TRUE(objectMenu);
     emit objectMenu->aboutToShow();
     EXPECT_TRUE(cw->Action(QStringLiteral("actCompile"))->isEnabled());
+}
+
+// The main window's COMMIT and ROLLBACK with a value typed into a result of a
+// SQL window: their buttons take no focus, so the value is still in the cell.
+// COMMIT posts it first. ROLLBACK throws it away, the cell showing its value
+// from before again, and nothing of it goes out afterwards; a row posted before
+// the ROLLBACK is read again, as the server has it now.
+TEST_F(EndToEnd, CommitTakesAndRollbackThrowsAwayTheValueBeingTyped) {
+    if (qzo::test::againstRealDatabase())
+        GTEST_SKIP() << "needs a table of its own";
+    fakeOracleHome();
+    int dialogs = 0;
+    TfrmObject* cw = logOn(qzo::test::testAccount(), dialogs);
+    ASSERT_TRUE(cw) << "no connection window";
+    G_Option.UpdateToCommit = false;
+    const QString select = QStringLiteral("SELECT A, ROWID FROM T");
+    const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    m_server->on(select).returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
+                                 {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
+    m_server->on(update).affects(1);
+    m_main->show();
+    qzo::app::catalog().RunCommand(QStringLiteral("actViewSQL"), cw);
+    auto* sql = qobject_cast<qzo::sql::TfrmSQL*>(MdiChildWindow(m_main->MdiArea()->activeSubWindow()));
+    ASSERT_TRUE(sql) << "no SQL window";
+    sql->fraData->btnUpdate->setChecked(true);
+    sql->fraMemo->txtSQL->SetText(select);
+    sql->actExecExecute();
+    qzo::grid::TqzDBGridV* grid = sql->fraData->grdData1;
+    grid->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->InplaceEditor()->isVisible());
+    const auto cell = [grid] {
+        return grid->Model()->data(grid->Model()->index(0, 0), Qt::DisplayRole).toString();
+    };
+    const auto type = [grid](const QString& text) { QTest::keyClicks(grid->InplaceEditor(), text); };
+    const auto press = [&](const char* action) {
+        m_server->clearLog();
+        m_main->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        return m_server->sequence();
+    };
+    const auto sentValue = [&] {
+        const auto sent = m_server->lastStatement(QStringLiteral("UPDATE"));
+        return sent ? sent->bind(QStringLiteral("N1")) : qzo::db::Value();
+    };
+
+    type(QStringLiteral("7"));
+    EXPECT_EQ(press("actDBRollback"), QStringList{QStringLiteral("ROLLBACK")});
+    EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("1"));
+    EXPECT_EQ(grid->DataLink()->GetState(), qzo::grid::TGridDataLink::State::Browse);
+    EXPECT_EQ(press("actDBCommit"), QStringList{QStringLiteral("COMMIT")}) << "the value came back";
+
+    type(QStringLiteral("8"));
+    EXPECT_EQ(press("actDBCommit"), (QStringList{update, QStringLiteral("COMMIT")}));
+    EXPECT_EQ(sentValue(), qzo::db::Value::number(QStringLiteral("8")));
+
+    // posted, then rolled back: the cell shows what the server reads back, not 9
+    type(QStringLiteral("9"));
+    grid->PostEdit();
+    EXPECT_EQ(cell(), QStringLiteral("9"));
+    EXPECT_EQ(press("actDBRollback"), (QStringList{QStringLiteral("ROLLBACK"), select}));
+    EXPECT_EQ(cell(), QStringLiteral("1"));
+    EXPECT_EQ(press("actDBRollback"), QStringList{QStringLiteral("ROLLBACK")})
+        << "nothing posted since the read";
 }
 
 TEST_F(EndToEnd, ALogonInThePasswordsGracePeriodShowsTheServersWarningOnce) {

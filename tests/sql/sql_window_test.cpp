@@ -102,6 +102,16 @@ protected:
                 out << s;
         return out;
     }
+    // One row of a table found by its row address, changes not committed at once.
+    const QString kEditSelect = QStringLiteral("SELECT A, ROWID FROM T");
+    const QString kEditUpdate = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    void serveEditableRow() {
+        server->on(kEditSelect)
+            .returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
+                     {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
+        server->on(kEditUpdate).affects(1);
+        G_Option.UpdateToCommit = false;
+    }
     QStringList pageCaptions() const {
         QStringList out;
         for (int i = 0; i < window->pagData->count(); ++i)
@@ -1578,13 +1588,45 @@ TEST_F(SqlWindowTest, CommitPostsTheRecordBeingEditedFirstAndARefusedPostCommits
     EXPECT_FALSE(cw->dbsMain()->InTransaction());
 }
 
+// A ROLLBACK run in one SQL window takes back what another window's result on
+// the session changed: a value typed there is thrown away rather than posted
+// into the next transaction, and a row it posted is read again as the server
+// has it now. A COMMIT run takes such a value first.
+TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
+    const QString select = kEditSelect, update = kEditUpdate;
+    serveEditableRow();
+    const std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
+    other->fraData->btnUpdate->setChecked(true);
+    other->fraMemo->txtSQL->SetText(select);
+    other->actExecExecute();
+    qzo::grid::TGridDataLink* link = other->fraData->grdData1->DataLink();
+    const auto edit = [link](const char* value) {
+        ASSERT_TRUE(link->Edit());
+        link->SetFieldText(0, QString::fromLatin1(value));
+    };
+    qzo::test::ScriptedResponder responder;
+    box(responder);  // each run's result box
+    box(responder);
+
+    edit("8");
+    link->Post();
+    edit("9");
+    server->clearLog();
+    run(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(ran(), (QStringList{QStringLiteral("ROLLBACK"), select}));
+    EXPECT_EQ(link->GetState(), qzo::grid::TGridDataLink::State::Browse);
+    EXPECT_EQ(link->ValueAt(0, 0).toString(), QStringLiteral("1"));
+
+    edit("7");
+    server->clearLog();
+    run(QStringLiteral("COMMIT"));
+    EXPECT_EQ(ran(), (QStringList{update, QStringLiteral("COMMIT")}));
+    EXPECT_EQ(link->GetState(), qzo::grid::TGridDataLink::State::Browse);
+}
+
 TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClose) {
-    const QString select = QStringLiteral("SELECT A, ROWID FROM T");
-    const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
-    server->on(select).returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
-                               {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
-    server->on(update).affects(1);
-    G_Option.UpdateToCommit = false;
+    const QString select = kEditSelect, update = kEditUpdate;
+    serveEditableRow();
     window->fraData->btnUpdate->setChecked(true);
     auto typeInto = [&] {
         run(select);
@@ -1607,11 +1649,18 @@ TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClos
     G_Option.SQLCloseConfirm = false;
     qzo::test::ScriptedResponder responder;
     DlgSeen seen;
+    // キャンセル keeps the connection open, and the window with its result
+    responder.answerDialog(answerDlg(mb::IDCANCEL, &seen));
+    EXPECT_FALSE(closeWindow(cw));
+    ASSERT_NE(window->fraData->DataSet(), nullptr) << "the window stays, its result gone";
+    EXPECT_EQ(window->fraData->grdData1->DataLink()->ValueAt(0, 0).toString(), QStringLiteral("7"));
+    EXPECT_EQ(ran(), (QStringList{update}));
+    typeInto();
     responder.answerDialog(answerDlg(mb::IDNO, &seen));
     QPointer<TfrmSQL> guard(window);
     EXPECT_TRUE(closeWindow(cw));
     QCoreApplication::processEvents();
-    EXPECT_EQ(seen.count, 1) << "the posted value is asked about";
+    EXPECT_EQ(seen.count, 2) << "the posted value is asked about";
     EXPECT_TRUE(seen.text.startsWith(QStringLiteral("COMMIT/ROLLBACKされていない変更があります。")));
     EXPECT_EQ(ran(), (QStringList{update, QStringLiteral("ROLLBACK")}));
     if (!guard)

@@ -1,0 +1,50 @@
+#include "grid/result_edits.h"
+
+#include "grid/result_frame.h"
+
+#include <QApplication>
+
+#include <exception>
+
+namespace qzo::grid {
+
+QList<QPointer<TfraData>> ResultsOn(const db::Connection* connection) {
+    QList<QPointer<TfraData>> frames;
+    if (!connection)
+        return frames;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* frame = qobject_cast<TfraData*>(w); frame && frame->qryData.GetConnection() == connection)
+            frames << frame;
+    return frames;
+}
+
+void PostPendingEdits(const db::Connection* connection) {
+    for (const QPointer<TfraData>& frame : ResultsOn(connection))
+        if (frame)
+            frame->PostPendingEdit();
+}
+
+void RollBackEdits(const db::Connection* connection, const std::function<void()>& rollback) {
+    const QList<QPointer<TfraData>> frames = ResultsOn(connection);
+    for (const QPointer<TfraData>& frame : frames)
+        if (frame)
+            frame->DiscardPendingEdit();
+    rollback();
+    // Each result is read on its own: one that cannot be read does not leave
+    // the others showing what the rollback took back.
+    std::exception_ptr first;
+    for (const QPointer<TfraData>& frame : frames) {
+        if (!frame)
+            continue;
+        try {
+            frame->RereadChanged();
+        } catch (...) {
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
+}
+
+}  // namespace qzo::grid

@@ -1,0 +1,31 @@
+#pragma once
+// What a COMMIT or a ROLLBACK of a connection does to the results reading
+// through it: a COMMIT takes the values still being typed into them, a ROLLBACK
+// throws those away and leaves no row showing a change it took back.
+
+#include "db/connection.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+
+namespace qzo::grid {
+
+class TfraData;
+
+// Every result frame reading through the connection, gathered before anything
+// runs: a post or a read can show a box, and a box can open or close windows.
+QList<QPointer<TfraData>> ResultsOn(const db::Connection* connection);
+
+// Posts the record being edited in every result reading through the connection,
+// the cell being typed first; a post the server refuses passes on.
+void PostPendingEdits(const db::Connection* connection);
+
+// Runs `rollback` (which sends the ROLLBACK) after throwing away the record
+// being edited in every result reading through the connection, and then reads
+// again each of them that posted a change outside an automatic commit. A
+// rollback that fails passes on, and nothing is read again.
+void RollBackEdits(const db::Connection* connection, const std::function<void()>& rollback);
+
+}  // namespace qzo::grid
