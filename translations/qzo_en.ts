@@ -3564,22 +3564,6 @@ is recommended.</translation>
 <context>
     <name>qzo::connection::Registration</name>
     <message>
-        <source>現行データベース [ %1 @ %2 ] のトランザクションを COMMIT しました。</source>
-        <translation>The transaction of the current database [ %1 @ %2 ] has been committed.</translation>
-    </message>
-    <message>
-        <source>現行データベース [ %1 @ %2 ] のトランザクションを ROLLBACK しました。</source>
-        <translation>The transaction of the current database [ %1 @ %2 ] has been rolled back.</translation>
-    </message>
-    <message>
-        <source>コミット(&amp;C)</source>
-        <translation>&amp;Commit</translation>
-    </message>
-    <message>
-        <source>ロールバック(&amp;R)</source>
-        <translation>&amp;Rollback</translation>
-    </message>
-    <message>
         <source>データベース切断(&amp;D)</source>
         <translation>&amp;Disconnect</translation>
     </message>

@@ -138,12 +138,13 @@ struct SvcSetOptionKeepAlive {
     static constexpr const char* name = "SetOptionKeepAlive";
     using Fn = std::function<void(TqzDBForm* connection)>;
 };
-// Posts the records being edited in every result that reads through the
-// connection (the cell being typed first), so that a COMMIT the user asks for
-// takes what was typed; a post the server refuses passes on. The result grid
-// provides it.
-struct SvcPostPendingEdits {
-    static constexpr const char* name = "PostPendingEdits";
+// Reads again every result reading through the connection that posted a change
+// outside an automatic commit since it was read: after a lost session the server
+// took those changes back with the session, and the rows must not go on showing
+// them. A value still being typed is kept and goes with the read. The result
+// grid provides it; a read that fails passes on once the others are read.
+struct SvcRereadLostChanges {
+    static constexpr const char* name = "RereadLostChanges";
     using Fn = std::function<void(db::Connection* connection)>;
 };
 struct SvcApplyOptions {

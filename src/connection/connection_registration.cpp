@@ -31,19 +31,6 @@ TfrmObject* LogonConnect(const TLogonRequest& request, TColor color) {
                               request.AcsPoint, color, request.Production, request.ReadOnly);
 }
 
-QString CommitDoneText(const QString& user, const QString& database) {
-    return QCoreApplication::translate("qzo::connection::Registration",
-                                       "現行データベース [ %1 @ %2 ] のトランザクションを COMMIT しました。")
-        .arg(user, database);
-}
-
-QString RollbackDoneText(const QString& user, const QString& database) {
-    return QCoreApplication::translate(
-               "qzo::connection::Registration",
-               "現行データベース [ %1 @ %2 ] のトランザクションを ROLLBACK しました。")
-        .arg(user, database);
-}
-
 void RegisterConnection() {
     using namespace qzo::app;
     Catalog& c = catalog();
@@ -154,34 +141,6 @@ void RegisterConnection() {
     scriptOption.enabled = nullptr;
     scriptOption.run = [](TqzDBForm*) { qzo::connection::TfrmScriptOption::ShowWindow(); };
     c.AddCommand(std::move(scriptOption));
-
-    TCommand commit;
-    commit.name = QStringLiteral("actDBCommit");
-    commit.caption = QCoreApplication::translate("qzo::connection::Registration", "コミット(&C)");
-    commit.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
-    commit.run = [](TqzDBForm* cw) {
-        if (!cw)
-            return;
-        // A value typed into a result and not yet posted belongs to what the
-        // user commits: it goes first, and a post the server refuses stops here.
-        if (qzo::app::catalog().Has<qzo::app::SvcPostPendingEdits>())
-            qzo::app::catalog().Get<qzo::app::SvcPostPendingEdits>()(cw->dbsMain());
-        cw->ExecuteSQL(QStringLiteral("COMMIT"));
-        qzo::app::SetStatus(CommitDoneText(cw->UserName(), cw->DatabaseName()));
-    };
-    c.AddCommand(std::move(commit));
-
-    TCommand rollback;
-    rollback.name = QStringLiteral("actDBRollback");
-    rollback.caption = QCoreApplication::translate("qzo::connection::Registration", "ロールバック(&R)");
-    rollback.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
-    rollback.run = [](TqzDBForm* cw) {
-        if (!cw)
-            return;
-        cw->ExecuteSQL(QStringLiteral("ROLLBACK"));
-        qzo::app::SetStatus(RollbackDoneText(cw->UserName(), cw->DatabaseName()));
-    };
-    c.AddCommand(std::move(rollback));
 
     // Closing the window runs its close question (owned windows, open transaction).
     TCommand logoff;

@@ -18,8 +18,4 @@ void RegisterConnection();
 TfrmObject* LogonConnect(const qzo::app::TLogonRequest& request,
                          qzo::app::TColor color = qzo::colors::clBtnFace);
 
-// The status texts of the commit and rollback commands.
-QString CommitDoneText(const QString& user, const QString& database);
-QString RollbackDoneText(const QString& user, const QString& database);
-
 }  // namespace qzo::connection

@@ -7,6 +7,7 @@
 #include "app/pane_size.h"
 #include "app/qz_registry.h"
 #include "app/server_release.h"
+#include "app/services.h"
 #include "app/status_text.h"
 #include "app/tool_runner.h"
 #include "connection/client_info.h"
@@ -1234,6 +1235,8 @@ bool TfrmObject::RecoverSession() {
 bool TfrmObject::Reconnect() {
     if (m_closed)
         return false;
+    // Read before the new session replaces the lost one's state.
+    const bool changesLost = m_dbsMain->LostInTransaction();
     std::exception_ptr refused;
     {
         qzo::platform::WaitCursor wait;
@@ -1263,6 +1266,16 @@ bool TfrmObject::Reconnect() {
     ShowLostState(false);
     SetOptionKeepAlive();
     qzo::app::SetStatus(tr("データベースに再接続しました。"));
+    // The server took back with the lost session what results had posted and
+    // not committed: they are read again, so that no row goes on showing it.
+    if (changesLost && qzo::app::catalog().Has<qzo::app::SvcRereadLostChanges>()) {
+        try {
+            qzo::platform::WaitCursor wait;
+            qzo::app::catalog().Get<qzo::app::SvcRereadLostChanges>()(m_dbsMain.get());
+        } catch (...) {
+            qzo::platform::handleException(std::current_exception());
+        }
+    }
     return true;
 }
 

@@ -7,8 +7,8 @@
 namespace qzo::grid {
 
 void RegisterGrid() {
-    app::catalog().Provide<app::SvcPostPendingEdits>(
-        [](db::Connection* connection) { PostPendingEdits(connection); });
+    app::catalog().Provide<app::SvcRereadLostChanges>(
+        [](db::Connection* connection) { RereadChanged(connection); });
 }
 
 }  // namespace qzo::grid

@@ -24,14 +24,10 @@ void PostPendingEdits(const db::Connection* connection) {
             frame->PostPendingEdit();
 }
 
-void RollBackEdits(const db::Connection* connection, const std::function<void()>& rollback) {
-    const QList<QPointer<TfraData>> frames = ResultsOn(connection);
-    for (const QPointer<TfraData>& frame : frames)
-        if (frame)
-            frame->DiscardPendingEdit();
-    rollback();
-    // Each result is read on its own: one that cannot be read does not leave
-    // the others showing what the rollback took back.
+namespace {
+// Each result is read on its own: one that cannot be read does not leave the
+// others showing what the server took back.
+void RereadEach(const QList<QPointer<TfraData>>& frames) {
     std::exception_ptr first;
     for (const QPointer<TfraData>& frame : frames) {
         if (!frame)
@@ -45,6 +41,20 @@ void RollBackEdits(const db::Connection* connection, const std::function<void()>
     }
     if (first)
         std::rethrow_exception(first);
+}
+}  // namespace
+
+void RollBackEdits(const db::Connection* connection, const std::function<void()>& rollback) {
+    const QList<QPointer<TfraData>> frames = ResultsOn(connection);
+    for (const QPointer<TfraData>& frame : frames)
+        if (frame)
+            frame->DiscardPendingEdit();
+    rollback();
+    RereadEach(frames);
+}
+
+void RereadChanged(const db::Connection* connection) {
+    RereadEach(ResultsOn(connection));
 }
 
 }  // namespace qzo::grid

@@ -28,4 +28,10 @@ void PostPendingEdits(const db::Connection* connection);
 // rollback that fails passes on, and nothing is read again.
 void RollBackEdits(const db::Connection* connection, const std::function<void()>& rollback);
 
+// Reads again each result reading through the connection that posted a change
+// outside an automatic commit, as after a session lost with its transaction; a
+// value still being typed goes with the read. A read that fails passes on once
+// the others are read.
+void RereadChanged(const db::Connection* connection);
+
 }  // namespace qzo::grid

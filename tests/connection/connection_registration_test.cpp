@@ -76,22 +76,16 @@ TEST_F(RegistrationTest, LogonServiceOpensAWindowForAnAutomaticLogon) {
     EXPECT_EQ(host->combo.count(), 1);
 }
 
-TEST_F(RegistrationTest, CommitRollbackAndLogoffActOnTheConnectionInFront) {
+// COMMIT and ROLLBACK are the main window's own commands (they settle the
+// results' edits around the statement); the logoff is the connection's.
+TEST_F(RegistrationTest, LogoffActsOnTheConnectionInFront) {
     server->on("UPDATE T SET A = 1").affects(1);
     TfrmObject* cw = open();
-    for (const char* name : {"actDBCommit", "actDBRollback", "actDBLogoff"}) {
-        const TCommand& command = catalog().Command(QString::fromLatin1(name));
-        EXPECT_TRUE(command.EnabledFor(cw)) << name;
-        EXPECT_FALSE(command.EnabledFor(nullptr)) << name;
-    }
-    server->clearLog();
-    catalog().RunCommand("actDBCommit", cw);
-    EXPECT_EQ(host->status,
-              QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを COMMIT しました。"));
-    catalog().RunCommand("actDBRollback", cw);
-    EXPECT_EQ(host->status,
-              QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを ROLLBACK しました。"));
-    EXPECT_EQ(server->statements(), QStringList({"COMMIT", "ROLLBACK"}));
+    const TCommand& command = catalog().Command(QStringLiteral("actDBLogoff"));
+    EXPECT_TRUE(command.EnabledFor(cw));
+    EXPECT_FALSE(command.EnabledFor(nullptr));
+    EXPECT_EQ(catalog().FindCommand(QStringLiteral("actDBCommit")), nullptr);
+    EXPECT_EQ(catalog().FindCommand(QStringLiteral("actDBRollback")), nullptr);
 
     // logoff runs the close question: the open transaction is committed first
     cw->ExecuteSQL(QStringLiteral("UPDATE T SET A = 1"));

@@ -346,7 +346,14 @@ TEST_F(EndToEnd, CommitTakesAndRollbackThrowsAwayTheValueBeingTyped) {
     EXPECT_EQ(grid->DataLink()->GetState(), qzo::grid::TGridDataLink::State::Browse);
     EXPECT_EQ(press("actDBCommit"), QStringList{QStringLiteral("COMMIT")}) << "the value came back";
 
+    // a post the server refuses commits nothing, and the record stays as typed
     type(QStringLiteral("8"));
+    m_server->on(update).fails(1, QStringLiteral("ORA-00001: unique constraint (SCOTT.PK_T) violated"));
+    m_server->clearLog();
+    EXPECT_THROW(m_main->findChild<QAction*>(QStringLiteral("actDBCommit"))->trigger(), qzo::db::DbError);
+    EXPECT_EQ(m_server->sequence(), QStringList{update}) << "no COMMIT after the refused post";
+    EXPECT_NE(grid->DataLink()->GetState(), qzo::grid::TGridDataLink::State::Browse);
+    m_server->on(update).affects(1);
     EXPECT_EQ(press("actDBCommit"), (QStringList{update, QStringLiteral("COMMIT")}));
     EXPECT_EQ(sentValue(), qzo::db::Value::number(QStringLiteral("8")));
 
@@ -358,6 +365,63 @@ TEST_F(EndToEnd, CommitTakesAndRollbackThrowsAwayTheValueBeingTyped) {
     EXPECT_EQ(cell(), QStringLiteral("1"));
     EXPECT_EQ(press("actDBRollback"), QStringList{QStringLiteral("ROLLBACK")})
         << "nothing posted since the read";
+}
+
+// A session lost with a posted, uncommitted row took the row's change with it:
+// once the connection is back, the result is read again and shows what the
+// server has, not the value the user still takes for stored. A result that
+// posted nothing is not read again.
+TEST_F(EndToEnd, AReconnectAfterALostTransactionReadsAgainTheResultsThatPostedIntoIt) {
+    if (qzo::test::againstRealDatabase())
+        GTEST_SKIP() << "needs a session that is lost on purpose";
+    fakeOracleHome();
+    int dialogs = 0;
+    TfrmObject* cw = logOn(qzo::test::testAccount(), dialogs);
+    ASSERT_TRUE(cw) << "no connection window";
+    G_Option.UpdateToCommit = false;
+    const QString select = QStringLiteral("SELECT A, ROWID FROM T");
+    const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    const QString other = QStringLiteral("SELECT B FROM U");
+    const QString lost = QStringLiteral("UPDATE U SET B = 3");
+    m_server->on(select).returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
+                                 {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
+    m_server->on(other).returns({{"B", FieldType::Number}}, {{2}});
+    m_server->on(update).affects(1);
+    m_server->on(lost).fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    m_main->show();
+    const auto openSql = [&](const QString& text) {
+        qzo::app::catalog().RunCommand(QStringLiteral("actViewSQL"), cw);
+        auto* sql = qobject_cast<qzo::sql::TfrmSQL*>(MdiChildWindow(m_main->MdiArea()->activeSubWindow()));
+        EXPECT_TRUE(sql) << "no SQL window";
+        if (sql) {
+            sql->fraData->btnUpdate->setChecked(true);
+            sql->fraMemo->txtSQL->SetText(text);
+            sql->actExecExecute();
+        }
+        return sql;
+    };
+    qzo::sql::TfrmSQL* edited = openSql(select);
+    ASSERT_TRUE(edited);
+    ASSERT_TRUE(openSql(other));
+    qzo::grid::TqzDBGridV* grid = edited->fraData->grdData1;
+    ASSERT_TRUE(grid->DataLink()->Edit());
+    grid->DataLink()->SetFieldText(0, QStringLiteral("9"));
+    grid->PostEdit();
+    ASSERT_TRUE(cw->dbsMain()->InTransaction());
+
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(qzo::platform::mb::IDNO).allowUnused();  // no new logon yet
+        EXPECT_THROW(cw->dbsMain()->ExecSQL(lost), qzo::db::DbError);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(cw->dbsMain()->Lost());
+    m_server->clearLog();
+    ASSERT_TRUE(cw->Reconnect());
+    EXPECT_EQ(m_server->statements().count(select), 1) << m_server->statements().join(u'\n').toStdString();
+    EXPECT_EQ(m_server->statements().count(other), 0) << "it posted nothing";
+    EXPECT_EQ(grid->Model()->data(grid->Model()->index(0, 0), Qt::DisplayRole).toString(),
+              QStringLiteral("1"));
 }
 
 TEST_F(EndToEnd, ALogonInThePasswordsGracePeriodShowsTheServersWarningOnce) {

@@ -16,7 +16,6 @@
 #include "controls/string_grid.h"
 #include "db/errors.h"
 #include "grid/db_grid_v.h"
-#include "grid/grid_registration.h"
 #include "grid/result_frame.h"
 #include "recovery/recovery_service.h"
 #include "recovery/recovery_store.h"
@@ -1548,46 +1547,6 @@ TEST_F(SqlWindowTest, PaletteBesideAShortEditorKeepsItsControlsApart) {
     }
 }
 
-// A value typed into a result and not yet posted is not lost when the window
-// runs again or when its connection window closes: it is posted first, and the
-// close's question about the open transaction covers it.
-// The main window's COMMIT takes a value typed into a result and not yet
-// posted (its tool button takes no focus, so the record is still in edit): the
-// value goes first. When the server refuses it, nothing is committed, and the
-// record stays as typed.
-TEST_F(SqlWindowTest, CommitPostsTheRecordBeingEditedFirstAndARefusedPostCommitsNothing) {
-    qzo::app::CatalogSnapshot snapshot;
-    qzo::connection::RegisterConnection();
-    qzo::grid::RegisterGrid();
-    const QString select = QStringLiteral("SELECT A, ROWID FROM T");
-    const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
-    server->on(select).returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
-                               {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
-    G_Option.UpdateToCommit = false;
-    window->fraData->btnUpdate->setChecked(true);
-    run(select);
-    qzo::grid::TGridDataLink* link = window->fraData->grdData1->DataLink();
-    const qzo::app::TCommand& commit = qzo::app::catalog().Command(QStringLiteral("actDBCommit"));
-
-    ASSERT_TRUE(link->Edit());
-    link->SetFieldText(0, QStringLiteral("7"));
-    server->on(update).fails(1, QStringLiteral("ORA-00001: unique constraint (SCOTT.PK_T) violated"));
-    server->clearLog();
-    EXPECT_THROW(commit.run(cw), qzo::db::DbError);
-    EXPECT_EQ(ran(), (QStringList{update})) << "no COMMIT after the refused post";
-    EXPECT_NE(link->GetState(), qzo::grid::TGridDataLink::State::Browse) << "the record stays in edit";
-
-    server->on(update).affects(1);
-    server->clearLog();
-    commit.run(cw);
-    EXPECT_EQ(ran(), (QStringList{update, QStringLiteral("COMMIT")}));
-    const auto sent = server->lastStatement(QStringLiteral("UPDATE"));
-    ASSERT_TRUE(sent.has_value());
-    EXPECT_EQ(sent->bind(QStringLiteral("N1")), qzo::db::Value::number(QStringLiteral("7")));
-    EXPECT_EQ(link->GetState(), qzo::grid::TGridDataLink::State::Browse);
-    EXPECT_FALSE(cw->dbsMain()->InTransaction());
-}
-
 // A ROLLBACK run in one SQL window takes back what another window's result on
 // the session changed: a value typed there is thrown away rather than posted
 // into the next transaction, and a row it posted is read again as the server
@@ -1624,6 +1583,9 @@ TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
     EXPECT_EQ(link->GetState(), qzo::grid::TGridDataLink::State::Browse);
 }
 
+// A value typed into a result and not yet posted is not lost when the window
+// runs again or when its connection window closes: it is posted first, and the
+// close's question about the open transaction covers it.
 TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClose) {
     const QString select = kEditSelect, update = kEditUpdate;
     serveEditableRow();
