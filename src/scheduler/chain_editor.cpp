@@ -1,6 +1,7 @@
 #include "scheduler/chain_editor.h"
 
 #include "app/base_form.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/server_release.h"
@@ -506,7 +507,8 @@ void TfrmJobChain::actRunExecute() {
     TRunChainOption run;
     if (!AskChainDialog<TfrmJobRunMsg>(
             this, [](TfrmJobRunMsg* d) { d->ShowData(); },
-            [&run](TfrmJobRunMsg* d) { run = d->ChosenRun(); }))
+            [&run](TfrmJobRunMsg* d) { run = d->ChosenRun(); }) ||
+        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("ジョブチェーンの実行")))
         return;
     try {
         {
@@ -582,7 +584,7 @@ void TfrmJobChain::actlstDeleteExecute() {
             QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "オブジェクトを削除しますか？"),
             mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
             {MessageCheck{tr("FORCE オプション"), &force}}) != mb::IDYES ||
-        !self)
+        !self || !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     const app::TStatusScope status;
     {
@@ -639,7 +641,8 @@ void TfrmJobChain::actlstChangeAttributeExecute() {
         change.name = d->cmbAttrObject->Text();
         block = ChainStepAttributeBlock(SchemaText(), NameText(), d->pnlSelect->Chosen(), change, DBVerEx());
     };
-    if (!AskChainDialog<TfrmJobAttributeMsg>(this, prepare, read) || block.isEmpty())
+    if (!AskChainDialog<TfrmJobAttributeMsg>(this, prepare, read) || block.isEmpty() ||
+        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("属性の変更")))
         return;
     {
         qzo::platform::WaitCursor wait;

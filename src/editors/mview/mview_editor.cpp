@@ -1,5 +1,6 @@
 #include "editors/mview/mview_editor.h"
 
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -563,6 +564,8 @@ void TfrmMView::AfterCompile() {
 }
 
 void TfrmMView::actMVRefreshExecute() {
+    if (!qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("リフレッシュ")))
+        return;
     {
         qzo::platform::WaitCursor wait;
         qrySQL->Close();
