@@ -131,6 +131,18 @@ protected:
         const QSignalBlocker block(cw->lstTree);
         cw->lstTree->setCurrentItem(node(path));
     }
+    // Renames the selected entry in place: the editor opened, text typed, Return.
+    void rename(const QString& text) {
+        ASSERT_TRUE(nav->BeginRename());
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : cw->lstObject->viewport()->findChildren<QLineEdit*>())
+            editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits from the event loop
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     TfrmObject* cw = nullptr;
     TObjectNavigator* nav = nullptr;
@@ -314,17 +326,6 @@ TEST_F(NavigatorTest, RenameOwnEntries) {
     emp->setSelected(true);
     server->clearLog();
 
-    const auto rename = [&](const QString& text) {
-        ASSERT_TRUE(nav->BeginRename());
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : cw->lstObject->viewport()->findChildren<QLineEdit*>())
-            editor = e;
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();  // the delegate commits from the event loop
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
     rename("EMP");
     rename("   ");
     EXPECT_TRUE(server->statements().isEmpty());
@@ -353,17 +354,6 @@ TEST_F(NavigatorTest, RenameAsksAboutOpenWorkFirst) {
     emp->setSelected(true);
     cw->dbsMain()->StartTransaction();
     server->clearLog();
-    const auto rename = [&](const QString& text) {
-        ASSERT_TRUE(nav->BeginRename());
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : cw->lstObject->viewport()->findChildren<QLineEdit*>())
-            editor = e;
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();  // the delegate commits from the event loop
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDNO).answer(mb::IDYES);
     rename("EMP2");

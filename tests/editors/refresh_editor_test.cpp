@@ -501,7 +501,7 @@ TEST_F(RefreshEditorTest, UpdateAndDeleteRunTheirBlocks) {
     // the drop asks about open work before it commits.
     responder.answer(mb::IDYES).answer(mb::IDYES).answer(mb::IDOK);
     w->actDeleteExecute();
-    EXPECT_TRUE(responder.messages().at(2).text.contains("COMMIT"));
+    EXPECT_TRUE(responder.messages().at(3).text.contains("COMMIT"));
     EXPECT_EQ(Changes().last(), "BEGIN SYS.DBMS_REFRESH.DESTROY('SCOTT.GRP');COMMIT;END;");
 }
 
