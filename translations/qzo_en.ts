@@ -7347,10 +7347,6 @@ Execute?</translation>
         <source>更新しました。</source>
         <translation>The materialized view has been refreshed.</translation>
     </message>
-    <message>
-        <source>リフレッシュ</source>
-        <translation>Refreshing</translation>
-    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmMViewlog</name>
@@ -8058,10 +8054,6 @@ Note: opening the pluggable database may need the initialization parameter<byte 
     <message>
         <source>最新の情報に更新しました。</source>
         <translation>The refresh group has been refreshed.</translation>
-    </message>
-    <message>
-        <source>リフレッシュ</source>
-        <translation>Refreshing</translation>
     </message>
 </context>
 <context>
@@ -11361,10 +11353,6 @@ Choose which to recover and which to discard. Contents you do not choose are off
         <source>FORCE オプション</source>
         <translation>FORCE option</translation>
     </message>
-    <message>
-        <source>ジョブの操作</source>
-        <translation>The job action</translation>
-    </message>
 </context>
 <context>
     <name>qzo::scheduler::TfrmJobAttributeMsg</name>
@@ -11540,18 +11528,6 @@ See the job history window for its progress.</translation>
     <message>
         <source>属性変更を実行しました。</source>
         <translation>The attribute has been changed.</translation>
-    </message>
-    <message>
-        <source>ジョブチェーンの実行</source>
-        <translation>Running the job chain</translation>
-    </message>
-    <message>
-        <source>オブジェクトの削除</source>
-        <translation>Dropping the object</translation>
-    </message>
-    <message>
-        <source>属性の変更</source>
-        <translation>Changing the attribute</translation>
     </message>
 </context>
 <context>
@@ -11971,18 +11947,6 @@ Continue?</translation>
         <source>FORCE オプション</source>
         <translation>FORCE option</translation>
     </message>
-    <message>
-        <source>属性の変更</source>
-        <translation>Changing the attribute</translation>
-    </message>
-    <message>
-        <source>チェーンの停止</source>
-        <translation>Stopping the chain</translation>
-    </message>
-    <message>
-        <source>ステップの停止</source>
-        <translation>Stopping the step</translation>
-    </message>
 </context>
 <context>
     <name>qzo::scheduler::TfrmJobList</name>
@@ -12265,18 +12229,6 @@ Continue?</translation>
     <message>
         <source>オブジェクトを使用不可にしますか？</source>
         <translation>Disable the object?</translation>
-    </message>
-    <message>
-        <source>ジョブの操作</source>
-        <translation>The job action</translation>
-    </message>
-    <message>
-        <source>オブジェクトの削除</source>
-        <translation>Dropping the object</translation>
-    </message>
-    <message>
-        <source>ジョブチェーンの実行</source>
-        <translation>Running the job chain</translation>
     </message>
 </context>
 <context>
@@ -12677,10 +12629,6 @@ What you entered is kept.</translation>
     <message>
         <source>変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。オブジェクトは無効のままです。</source>
         <translation>The change failed, and the object it had disabled could not be enabled again. The object stays disabled.</translation>
-    </message>
-    <message>
-        <source>オブジェクトの削除</source>
-        <translation>Dropping the object</translation>
     </message>
 </context>
 <context>
@@ -16739,10 +16687,6 @@ Expand all nodes?</translation>
         <source>対象オブジェクトが選択されていません。</source>
         <translation>No object is selected.</translation>
     </message>
-    <message>
-        <source>分析</source>
-        <translation>Analyzing</translation>
-    </message>
 </context>
 <context>
     <name>qzo::tools::TfrmComment</name>
@@ -19452,10 +19396,6 @@ This replaces the system statistics the instance&apos;s optimizer uses. Gather t
         <translation>Logon failed.<byte value="xd"/>
 %1</translation>
     </message>
-    <message>
-        <source>システム統計の収集</source>
-        <translation>Gathering the system statistics</translation>
-    </message>
 </context>
 <context>
     <name>qzo::tuning::TfrmIndexAdviser</name>
@@ -20461,10 +20401,6 @@ ID: %1</translation>
     <message>
         <source>レポートファイル(*.LST)</source>
         <translation>Report files (*.LST)</translation>
-    </message>
-    <message>
-        <source>スナップショットの取得</source>
-        <translation>Taking the snapshot</translation>
     </message>
 </context>
 <context>

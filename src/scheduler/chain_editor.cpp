@@ -1,7 +1,6 @@
 #include "scheduler/chain_editor.h"
 
 #include "app/base_form.h"
-#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/server_release.h"
@@ -507,8 +506,7 @@ void TfrmJobChain::actRunExecute() {
     TRunChainOption run;
     if (!AskChainDialog<TfrmJobRunMsg>(
             this, [](TfrmJobRunMsg* d) { d->ShowData(); },
-            [&run](TfrmJobRunMsg* d) { run = d->ChosenRun(); }) ||
-        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("ジョブチェーンの実行")))
+            [&run](TfrmJobRunMsg* d) { run = d->ChosenRun(); }))
         return;
     try {
         {
@@ -584,7 +582,7 @@ void TfrmJobChain::actlstDeleteExecute() {
             QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "オブジェクトを削除しますか？"),
             mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
             {MessageCheck{tr("FORCE オプション"), &force}}) != mb::IDYES ||
-        !self || !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
+        !self)
         return;
     const app::TStatusScope status;
     {
@@ -641,8 +639,7 @@ void TfrmJobChain::actlstChangeAttributeExecute() {
         change.name = d->cmbAttrObject->Text();
         block = ChainStepAttributeBlock(SchemaText(), NameText(), d->pnlSelect->Chosen(), change, DBVerEx());
     };
-    if (!AskChainDialog<TfrmJobAttributeMsg>(this, prepare, read) || block.isEmpty() ||
-        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("属性の変更")))
+    if (!AskChainDialog<TfrmJobAttributeMsg>(this, prepare, read) || block.isEmpty())
         return;
     {
         qzo::platform::WaitCursor wait;

@@ -1,7 +1,6 @@
 #include "scheduler/job_editor.h"
 
 #include "app/base_form.h"
-#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/server_release.h"
@@ -529,8 +528,7 @@ void TfrmJob::FillDropTarget(TJobStructure& s) const {
 void TfrmJob::RunJobCall(const QString& question, const QString& box, int sqlType) {
     bool ticked = false;
     if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION, {MessageCheck{box, &ticked}}) !=
-            mb::IDYES ||
-        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("ジョブの操作")))
+        mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;

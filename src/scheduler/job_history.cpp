@@ -1,7 +1,6 @@
 #include "scheduler/job_history.h"
 
 #include "app/catalog.h"
-#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -545,7 +544,7 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
             if (answer != mb::IDYES)
                 continue;
             TqzDBForm* owner = OwnerForm();
-            if (!owner || !app::ConfirmCommit(owner->dbsMain(), tr("属性の変更")))
+            if (!owner)
                 break;
             platform::WaitCursor wait;
             owner->ExecuteSQL(BuildStepAttributeBlock(job.owner, job.job, dialog->pnlSelect->Chosen(),
@@ -571,10 +570,7 @@ void TfrmJobHistory::prcJobStop(QAction* action) {
         action == actStopChain ? tr("チェーンを停止しますか？") : tr("ステップを停止しますか？");
     bool force = false;
     if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {{tr("FORCE オプション"), &force}}) != mb::IDYES ||
-        (OwnerForm() &&
-         !app::ConfirmCommit(OwnerForm()->dbsMain(),
-                             action == actStopChain ? tr("チェーンの停止") : tr("ステップの停止"))))
+                            {{tr("FORCE オプション"), &force}}) != mb::IDYES)
         return;
     QPointer<TfrmJobHistory> self(this);
     auto restore = qScopeGuard([self] { app::DefaultStatus(); });

@@ -1,7 +1,6 @@
 #include "scheduler/job_list.h"
 
 #include "app/catalog.h"
-#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -385,8 +384,6 @@ bool TfrmJobList::SelectedNames(QStringList& names) const {
 }
 
 void TfrmJobList::RunOnSelected(int sqlType, const std::function<void(TJobStructure&)>& options) {
-    if (!app::ConfirmCommit(OwnerForm()->dbsMain(), tr("ジョブの操作")))
-        return;
     const app::TStatusScope status;
     platform::WaitCursor wait;
     QStringList names;
@@ -442,8 +439,7 @@ void TfrmJobList::actDeleteExecute() {
         checks << MessageCheck{tr("FORCE オプション"), &force};
     if (tab == TJobTab::Job)
         checks << MessageCheck{tr("DEFER オプション"), &defer};
-    if (!Confirm(tr("オブジェクトを削除しますか？"), checks) ||
-        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
+    if (!Confirm(tr("オブジェクトを削除しますか？"), checks))
         return;
     const app::TStatusScope status;
     platform::WaitCursor wait;
@@ -497,8 +493,6 @@ void TfrmJobList::RunChains() {
                 break;
             if (answer != mb::IDYES)
                 continue;
-            if (!app::ConfirmCommit(OwnerForm()->dbsMain(), tr("ジョブチェーンの実行")))
-                break;
             OwnerForm()->ExecuteSQL(BuildRunChainBlock(dialog->ChosenRun(), Version()));
             if (!self)
                 return;

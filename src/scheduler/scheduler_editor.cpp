@@ -1,7 +1,6 @@
 #include "scheduler/scheduler_editor.h"
 
 #include "app/catalog.h"
-#include "app/commit_question.h"
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/text_services.h"
@@ -386,7 +385,7 @@ void TfrmSchedulerEditor::actDeleteExecute() {
     const unsigned flags = mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2;
     const int answer =
         checks.isEmpty() ? ShowMessageBox(question, flags) : ShowMessageDlgCheck(question, flags, checks);
-    if (answer != mb::IDYES || !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
+    if (answer != mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;

@@ -1,7 +1,6 @@
 #include "tuning/statspack_window.h"
 
 #include "app/color_scheme.h"
-#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
@@ -428,7 +427,7 @@ void TfrmStatsPack::actExecExecute() {
     const int position = InputComboQuery(
         ApplicationTitle(), tr("スナップショットを取得します。\r\n取得レベルを選択してください。"),
         kDefaultLevelIndex, StatsPackLevelItems(dbVer));
-    if (position < 0 || !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("スナップショットの取得")))
+    if (position < 0)
         return;
     try {
         qzo::platform::WaitCursor wait;

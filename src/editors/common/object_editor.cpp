@@ -434,7 +434,7 @@ void TfrmObjectEditor::Compile() {
     preview.AppendLines(grants);
     preview.AppendLines(appended);
     if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, schema, name) ||
-        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("コンパイル")))
+        (CompileAsksAboutOpenWork() && !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("コンパイル"))))
         return;
     TfrmObject* cw = OwnerObjectWindow();
     if (!IsNew() && cw)

@@ -1,6 +1,5 @@
 #include "editors/mview/mview_editor.h"
 
-#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -564,8 +563,6 @@ void TfrmMView::AfterCompile() {
 }
 
 void TfrmMView::actMVRefreshExecute() {
-    if (!qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("リフレッシュ")))
-        return;
     {
         qzo::platform::WaitCursor wait;
         qrySQL->Close();

@@ -1,6 +1,5 @@
 #include "editors/refresh/refresh_editor.h"
 
-#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -493,8 +492,6 @@ bool TfrmRefresh::actUpdateUpdate() const {
 }
 
 void TfrmRefresh::actUpdateExecute() {
-    if (!qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("リフレッシュ")))
-        return;
     {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(RefreshRefreshStatement(SchemaText(), NameText()));

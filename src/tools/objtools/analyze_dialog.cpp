@@ -1,7 +1,6 @@
 #include "tools/objtools/analyze_dialog.h"
 
 #include "app/base_form.h"
-#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/status_text.h"
@@ -144,8 +143,6 @@ void TfrmAnalyze::btnOkClick() {
         ShowMessageBox(tr("対象オブジェクトが選択されていません。"), mb::OK | mb::ICONWARNING);
         return;
     }
-    if (!app::ConfirmCommit(m_owner->dbsMain(), tr("分析")))
-        return;
     bool listed = false;
     bool failed = false;
     int count = 0;
