@@ -985,6 +985,10 @@ Its data files are deleted too.</translation>
         <source>データベースを破棄</source>
         <translation>Drop the database</translation>
     </message>
+    <message>
+        <source>プラガブルDBの変更</source>
+        <translation>Changing the pluggable database</translation>
+    </message>
 </context>
 <context>
     <name>qzo::admin::TfrmDB</name>
@@ -1312,6 +1316,14 @@ Its data files are deleted too.</translation>
         <source>%1 を更新しました。</source>
         <translation>%1 was updated.</translation>
     </message>
+    <message>
+        <source>REDOログの削除</source>
+        <translation>Dropping the redo log</translation>
+    </message>
+    <message>
+        <source>ロギングの変更</source>
+        <translation>Changing the logging</translation>
+    </message>
 </context>
 <context>
     <name>qzo::admin::TfrmDustBox</name>
@@ -1358,6 +1370,14 @@ Its data files are deleted too.</translation>
     <message>
         <source>ログインユーザーのごみ箱のオブジェクトが削除されました。</source>
         <translation>The objects in the logon user&apos;s recycle bin were purged.</translation>
+    </message>
+    <message>
+        <source>オブジェクトの復元</source>
+        <translation>Restoring the objects</translation>
+    </message>
+    <message>
+        <source>ごみ箱からの削除</source>
+        <translation>Purging from the recycle bin</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1549,10 @@ Its data files are deleted too.</translation>
     <message>
         <source>IM列ストアの設定を解除しました。</source>
         <translation>The objects were removed from the In-Memory column store.</translation>
+    </message>
+    <message>
+        <source>IM列ストアの設定の解除</source>
+        <translation>Removing the In-Memory column store setting</translation>
     </message>
 </context>
 <context>
@@ -1870,6 +1894,10 @@ Its data files are deleted too.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>REDOログの追加</source>
+        <translation>Adding the redo log</translation>
     </message>
 </context>
 <context>
@@ -2247,6 +2275,22 @@ Every object stored in it is dropped too.</translation>
         <source>オブジェクトが削除されました。</source>
         <translation>The objects were dropped.</translation>
     </message>
+    <message>
+        <source>オンライン化</source>
+        <translation>Bringing online</translation>
+    </message>
+    <message>
+        <source>オフライン化</source>
+        <translation>Taking offline</translation>
+    </message>
+    <message>
+        <source>ロールバックセグメントの縮小</source>
+        <translation>Shrinking the rollback segment</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
+    </message>
 </context>
 <context>
     <name>qzo::admin::TfrmSupport</name>
@@ -2578,6 +2622,14 @@ Pass the logon?<byte value="xd"/>
         <source>ユーザーアカウントのロックを解除しますか？</source>
         <translation>Unlock the user accounts?</translation>
     </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
+    </message>
+    <message>
+        <source>アカウントの変更</source>
+        <translation>Changing the account</translation>
+    </message>
 </context>
 <context>
     <name>qzo::app::Catalog</name>
@@ -2899,6 +2951,13 @@ Pass the logon?<byte value="xd"/>
     <message>
         <source>サポート情報|サポートに必要な情報を表示します。</source>
         <translation>Support Information|Shows the information that support needs.</translation>
+    </message>
+</context>
+<context>
+    <name>qzo::app::ConfirmCommit</name>
+    <message>
+        <source>コミットされていない変更があります。%1はCOMMITを実行するため、その変更も確定されます。続行しますか？</source>
+        <translation>There are uncommitted changes. %1 issues a COMMIT, which commits them too. Continue?</translation>
     </message>
 </context>
 <context>
@@ -3717,10 +3776,6 @@ is recommended.</translation>
         <translation>The objects have been recompiled.</translation>
     </message>
     <message>
-        <source>コミットされていない変更があります。%1はCOMMITを実行するため、その変更も確定されます。続行しますか？</source>
-        <translation>There are uncommitted changes. %1 issues a COMMIT, which commits them too. Continue?</translation>
-    </message>
-    <message>
         <source>削除時のエラーを無視する</source>
         <translation>Ignore errors while dropping</translation>
     </message>
@@ -3802,6 +3857,14 @@ is recommended.</translation>
         <source>選択したオブジェクト</source>
         <translation>Selected Objects</translation>
     </message>
+    <message>
+        <source>再コンパイル</source>
+        <translation>Recompiling</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::TObjectNavigator</name>
@@ -3872,6 +3935,18 @@ Run it?</translation>
     <message>
         <source>再構築に失敗しました。</source>
         <translation>The rebuild failed.</translation>
+    </message>
+    <message>
+        <source>断片化割合の表示</source>
+        <translation>Showing the fragmentation ratio</translation>
+    </message>
+    <message>
+        <source>名前の変更</source>
+        <translation>Renaming</translation>
+    </message>
+    <message>
+        <source>インデックスの再構築</source>
+        <translation>Rebuilding the indexes</translation>
     </message>
 </context>
 <context>
@@ -4136,6 +4211,14 @@ owned by a schema other than the connected one.</translation>
     <message>
         <source>制約を無効にしました。</source>
         <translation>The constraints have been disabled.</translation>
+    </message>
+    <message>
+        <source>インデックスの監視</source>
+        <translation>Changing the index monitoring</translation>
+    </message>
+    <message>
+        <source>制約の変更</source>
+        <translation>Changing the constraint</translation>
     </message>
 </context>
 <context>
@@ -6414,6 +6497,10 @@ Once created, the table can never be dropped.</translation>
         <source>クラスタキー列を１つ以上指定して下さい。</source>
         <translation>Specify at least one cluster key column.</translation>
     </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmConst</name>
@@ -6903,6 +6990,10 @@ Execute?</translation>
     <message>
         <source>パスワードに二重引用符（&quot;）は使用できません。</source>
         <translation>A password cannot contain a double quotation mark (&quot;).</translation>
+    </message>
+    <message>
+        <source>権限の取り消し</source>
+        <translation>Revoking the privileges</translation>
     </message>
 </context>
 <context>
@@ -7424,6 +7515,14 @@ Statements executed: %1</translation>
         <source>入力した内容はそのまま残っています。</source>
         <translation>What you entered is kept as it is.</translation>
     </message>
+    <message>
+        <source>コンパイル</source>
+        <translation>Compiling</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmPdb</name>
@@ -7683,6 +7782,10 @@ Note: opening the pluggable database may need the initialization parameter<byte 
         <source>ソースPDBを指定してください。</source>
         <translation>Choose the source PDB.</translation>
     </message>
+    <message>
+        <source>コンパイル</source>
+        <translation>Compiling</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmProfile</name>
@@ -7778,6 +7881,10 @@ Note: opening the pluggable database may need the initialization parameter<byte 
         <source>オブジェクトが削除されました。</source>
         <translation>The object has been dropped.</translation>
     </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmRBS</name>
@@ -7832,6 +7939,10 @@ Note: opening the pluggable database may need the initialization parameter<byte 
     <message>
         <source>最適サイズに縮小しますか？</source>
         <translation>Shrink to the optimal size?</translation>
+    </message>
+    <message>
+        <source>ロールバックセグメントの縮小</source>
+        <translation>Shrinking the rollback segment</translation>
     </message>
 </context>
 <context>
@@ -8210,6 +8321,14 @@ Execute?</translation>
         <source>オブジェクトが削除されました。</source>
         <translation>The object has been dropped.</translation>
     </message>
+    <message>
+        <source>コンパイル</source>
+        <translation>Compiling</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmSynonym</name>
@@ -8519,6 +8638,14 @@ Every object stored in it is dropped too.</translation>
     <message>
         <source>データファイル名を指定して下さい。</source>
         <translation>Specify the data file name.</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
+    </message>
+    <message>
+        <source>未使用領域の結合</source>
+        <translation>Coalescing the free space</translation>
     </message>
 </context>
 <context>
@@ -8869,6 +8996,18 @@ has been copied to the clipboard.</translation>
 %1
 Numbering goes on after the values of the rows copied back (START WITH LIMIT VALUE). Continue?</translation>
     </message>
+    <message>
+        <source>制約の変更</source>
+        <translation>Changing the constraint</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
+    </message>
+    <message>
+        <source>テーブルの移動</source>
+        <translation>Moving the table</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmTrigger</name>
@@ -8972,6 +9111,10 @@ Numbering goes on after the values of the rows copied back (START WITH LIMIT VAL
         <source>コンパイルは正常に終了しました。</source>
         <translation>Compiled successfully.</translation>
     </message>
+    <message>
+        <source>コンパイル</source>
+        <translation>Compiling</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmUser</name>
@@ -9074,6 +9217,10 @@ Numbering goes on after the values of the rows copied back (START WITH LIMIT VAL
     <message>
         <source>オブジェクトが削除されました。</source>
         <translation>The object has been dropped.</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
     </message>
 </context>
 <context>
@@ -9779,6 +9926,10 @@ Fetch the data again.</translation>
     <message>
         <source>全オブジェクトを登録する(非チェック時は所有オブジェクトのみ)</source>
         <translation>Register all objects (only owned objects when unchecked)</translation>
+    </message>
+    <message>
+        <source>テーブルの作成</source>
+        <translation>Creating the table</translation>
     </message>
 </context>
 <context>
@@ -17509,6 +17660,14 @@ Privileges were changed on %2 of %1 objects.</translation>
         <source>権限を取り消しました。</source>
         <translation>The privileges have been revoked.</translation>
     </message>
+    <message>
+        <source>権限の付与</source>
+        <translation>Granting the privileges</translation>
+    </message>
+    <message>
+        <source>権限の取り消し</source>
+        <translation>Revoking the privileges</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tools::TfrmGridToolWindow</name>
@@ -19465,6 +19624,22 @@ Continue?</translation>
     <message>
         <source>対象のテーブルが見つかりません。</source>
         <translation>No table to analyze was found.</translation>
+    </message>
+    <message>
+        <source>インデックスの削除</source>
+        <translation>Dropping the index</translation>
+    </message>
+    <message>
+        <source>インデックスの有効化</source>
+        <translation>Making the index visible</translation>
+    </message>
+    <message>
+        <source>インデックスの無効化</source>
+        <translation>Making the index invisible</translation>
+    </message>
+    <message>
+        <source>インデックスの作成</source>
+        <translation>Creating the index</translation>
     </message>
 </context>
 <context>

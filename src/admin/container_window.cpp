@@ -2,6 +2,7 @@
 
 #include "admin/container_units.h"
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/connection_mgr.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
@@ -592,6 +593,8 @@ void TfrmContainer::PreparePdbTreeMenu() {
 }
 
 void TfrmContainer::RunStatement(const QString& sql) {
+    if (!app::ConfirmCommit(OwnerForm()->dbsMain(), tr("プラガブルDBの変更")))
+        platform::Abort();
     platform::WaitCursor wait;
     db::Query q(OwnerForm()->dbsMain());
     q.SetSQL(sql);

@@ -6,6 +6,7 @@
 #include "admin/redo_log.h"
 #include "app/catalog.h"
 #include "app/color_scheme.h"
+#include "app/commit_question.h"
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
@@ -278,8 +279,9 @@ void TfrmDB::mnuAddMemberClick() {
         Reload();
 }
 
-void TfrmDB::RunLogFileStatement(const QString& question, const QString& sql) {
-    if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+void TfrmDB::RunLogFileStatement(const QString& question, const QString& sql, const QString& commitAction) {
+    if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES ||
+        (!commitAction.isEmpty() && !app::ConfirmCommit(OwnerForm()->dbsMain(), commitAction)))
         return;
     QPointer<TfrmDB> self(this);
     {
@@ -297,14 +299,15 @@ void TfrmDB::mnuDropGroupClick() {
     if (!ok || group <= 0 || !OwnerForm())
         return;
     RunLogFileStatement(tr("REDOロググループを削除しますか？"),
-                        DropLogGroupStatement(OwnerForm()->G_nAcsPoint != 0, group));
+                        DropLogGroupStatement(OwnerForm()->G_nAcsPoint != 0, group), tr("REDOログの削除"));
 }
 
 void TfrmDB::mnuDropMemberClick() {
     QTreeWidgetItem* node = SelectedLogNode();
     if (!node || !node->parent() || !OwnerForm())
         return;
-    RunLogFileStatement(tr("REDOログメンバーを削除しますか？"), DropLogMemberStatement(node->text(0)));
+    RunLogFileStatement(tr("REDOログメンバーを削除しますか？"), DropLogMemberStatement(node->text(0)),
+                        tr("REDOログの削除"));
 }
 
 void TfrmDB::mnuSwitchClick() {
@@ -1222,7 +1225,8 @@ void TfrmDB::btnPdbCommitClick() {
     app::TDDLScript script;
     script.AppendLines(lines);
     const QString name = m_pdbStatus->L_sCurrentPDBName;
-    if (!app::catalog().Get<app::SvcShowDDL>()(script, QString(), name))
+    if (!app::catalog().Get<app::SvcShowDDL>()(script, QString(), name) ||
+        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("ロギングの変更")))
         return;
     QPointer<TfrmDB> self(this);
     int failed = 0;

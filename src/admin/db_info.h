@@ -137,7 +137,10 @@ private:
     QTreeWidgetItem* SelectedLogNode() const;
     QString SelectedLogGroup() const;
     // Runs a statement after a question (No preselected), then reloads.
-    void RunLogFileStatement(const QString& question, const QString& sql);
+    // commitAction: what the question before a statement that commits names;
+    // empty for a statement that does not commit.
+    void RunLogFileStatement(const QString& question, const QString& sql,
+                             const QString& commitAction = QString());
 
     void AddAlertLogPage();
     void AddPdbPage();

@@ -1,6 +1,7 @@
 #include "admin/dust_box.h"
 
 #include "admin/dust_box_sql.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/text_services.h"
@@ -184,7 +185,8 @@ void TfrmDustBox::Reload() {
 void TfrmDustBox::actFlashBackExecute() {
     if (FirstSelectedCode() != otTable)
         return;
-    if (!confirm(tr("オブジェクトを復元しますか？")))
+    if (!confirm(tr("オブジェクトを復元しますか？")) ||
+        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの復元")))
         return;
     TqzDBForm* owner = OwnerForm();
     const bool open = SelectionLoop(lstDustBox, true, [owner](QTreeWidgetItem* item) {
@@ -201,7 +203,8 @@ void TfrmDustBox::actPurgeExecute() {
     const int first = FirstSelectedCode();
     if (first != otTable && first != otIndex)
         return;
-    if (!confirm(tr("オブジェクトをごみ箱から削除しますか？")))
+    if (!confirm(tr("オブジェクトをごみ箱から削除しますか？")) ||
+        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("ごみ箱からの削除")))
         return;
     TqzDBForm* owner = OwnerForm();
     const bool open = SelectionLoop(lstDustBox, true, [owner](QTreeWidgetItem* item) {
@@ -226,7 +229,8 @@ void TfrmDustBox::actAllPurgeExecute() {
     const bool ownOnly = !sys && DbaMode();
     if (!confirm(ownOnly ? tr("ログインユーザーのごみ箱にあるオブジェクトをすべて削除します。"
                               "他のユーザーのオブジェクトは削除されません。よろしいですか？")
-                         : tr("ごみ箱にあるオブジェクトをすべて削除します。よろしいですか？")))
+                         : tr("ごみ箱にあるオブジェクトをすべて削除します。よろしいですか？")) ||
+        !app::ConfirmCommit(owner->dbsMain(), tr("ごみ箱からの削除")))
         return;
     QPointer<TfrmDustBox> self(this);
     owner->ExecuteSQL(EmptyRecycleBinStatement(sys));

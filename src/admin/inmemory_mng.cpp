@@ -4,6 +4,7 @@
 #include "admin/inmemory_mng_sql.h"
 #include "app/catalog.h"
 #include "app/color_scheme.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -700,7 +701,8 @@ QString TfrmInMemoryMng::GetNoInMemorySQL(QTreeWidgetItem* row) {
 }
 
 void TfrmInMemoryMng::CancelInMemory() {
-    if (ShowMessageBox(tr("IM列ストアの設定を解除しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(tr("IM列ストアの設定を解除しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES ||
+        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("IM列ストアの設定の解除")))
         return;
     platform::WaitCursor wait;
     TqzListView* list = ObjectList();

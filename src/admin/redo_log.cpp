@@ -1,5 +1,6 @@
 #include "admin/redo_log.h"
 
+#include "app/commit_question.h"
 #include "app/db_form.h"
 #include "app/message_boxes.h"
 #include "controls/input_controls.h"
@@ -106,7 +107,7 @@ void TfrmRedoLog::btnOkClick() {
         focus->setFocus();
         return;
     }
-    if (!m_owner)
+    if (!m_owner || !app::ConfirmCommit(m_owner->dbsMain(), tr("REDOログの追加")))
         return;
     try {
         platform::WaitCursor wait;

@@ -4,6 +4,7 @@
 #include "admin/user_list_actions.h"
 #include "app/catalog.h"
 #include "app/color_scheme.h"
+#include "app/commit_question.h"
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
@@ -440,7 +441,8 @@ void TfrmStorage::SwitchOnline(bool online) {
     const TStoragePage page = ActivePage();
     if (!owner || page == TStoragePage::Directory || lstObject->selectedItems().isEmpty())
         return;
-    if (page == TStoragePage::RollbackSegment && UndoAuto())
+    if ((page == TStoragePage::RollbackSegment && UndoAuto()) ||
+        !app::ConfirmCommit(owner->dbsMain(), online ? tr("オンライン化") : tr("オフライン化")))
         return;
     bool open = false;
     {
@@ -465,7 +467,8 @@ void TfrmStorage::actShrinkExecute() {
     TqzDBForm* owner = OwnerForm();
     if (!owner || ActivePage() != TStoragePage::RollbackSegment || lstObject->selectedItems().isEmpty())
         return;
-    if (UndoAuto() || !confirm(tr("最適サイズに縮小しますか？")))
+    if (UndoAuto() || !confirm(tr("最適サイズに縮小しますか？")) ||
+        !app::ConfirmCommit(owner->dbsMain(), tr("ロールバックセグメントの縮小")))
         return;
     bool open = false;
     {
@@ -497,7 +500,7 @@ void TfrmStorage::actDeleteExecute() {
     }
     const int answer = ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks);
     G_Option.DelErr = ignoreErrors;
-    if (answer != mb::IDYES)
+    if (answer != mb::IDYES || !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     QPointer<TfrmStorage> self(this);
     {

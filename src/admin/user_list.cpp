@@ -3,6 +3,7 @@
 #include "admin/user_list_actions.h"
 #include "admin/user_list_sql.h"
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -273,7 +274,7 @@ void TfrmUserList::actDeleteExecute() {
     const int answer = ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"),
                                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks);
     G_Option.DelErr = ignoreErrors;
-    if (answer != mb::IDYES)
+    if (answer != mb::IDYES || !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     QPointer<TfrmUserList> self(this);
     {
@@ -295,7 +296,7 @@ void TfrmUserList::Account(const QString& question, int action) {
     if (!owner || PageCode() != otLoginUser || lstObject->selectedItems().isEmpty() ||
         !app::release::AtLeast(DbVer(), app::release::kOracle8))
         return;
-    if (!confirm(question))
+    if (!confirm(question) || !app::ConfirmCommit(owner->dbsMain(), tr("アカウントの変更")))
         return;
     bool open = false;
     {

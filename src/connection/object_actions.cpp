@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
@@ -330,7 +331,9 @@ void TObjectActions::actCompileExecute() {
         return;
     db::QueryCloser closeSQL2{m_form->qrySQL2};
     db::QueryCloser closeSQL1{m_form->qrySQL1};
-    if (ShowMessageBox(tr("オブジェクトを再コンパイルしますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(tr("オブジェクトを再コンパイルしますか？"), mb::YESNO | mb::ICONQUESTION) !=
+            mb::IDYES ||
+        !app::ConfirmCommit(m_form->dbsMain(), tr("再コンパイル")))
         return;
     const QTreeWidgetItem* header = m_form->lstObject->headerItem();
     const bool statusColumn = m_form->lstObject->columnCount() > 3 && header &&
@@ -353,15 +356,6 @@ void TObjectActions::actCompileExecute() {
 
 // ---------------------------------------------------------------------------
 // Delete
-
-bool TObjectActions::ConfirmCommit(const QString& what) {
-    if (!m_form->dbsMain() || !m_form->dbsMain()->InTransaction())
-        return true;
-    return ShowMessageBox(tr("コミットされていない変更があります。%"
-                             "1はCOMMITを実行するため、その変更も確定されます。続行しますか？")
-                              .arg(what),
-                          mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
-}
 
 void TObjectActions::actDeleteExecute() {
     auto* list = m_form->lstObject;
@@ -386,7 +380,9 @@ void TObjectActions::actDeleteExecute() {
     if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
                             checks) != mb::IDYES)
         return;
-    if (codes.contains(otRefreshGroup) && !ConfirmCommit(tr("リフレッシュグループの削除")))
+    if (!app::ConfirmCommit(m_form->dbsMain(), codes.contains(otRefreshGroup)
+                                                   ? tr("リフレッシュグループの削除")
+                                                   : tr("オブジェクトの削除")))
         return;
 
     // Which table a constraint belongs to: the lists of all object types carry it
@@ -553,7 +549,8 @@ void TObjectActions::actPasteExecute() {
         if (!IsStoredCodeKind(code))
             rewrite.constraintType = m_form->GetConstraintType(s, n);
         lines = RewritePasteScript(lines, rewrite);
-        if (withData && code == otTable && !ConfirmCommit(tr("テーブルデータの貼り付け")))
+        if (withData && code == otTable &&
+            !app::ConfirmCommit(m_form->dbsMain(), tr("テーブルデータの貼り付け")))
             continue;
 
         qzo::app::TDDLScript script;

@@ -121,9 +121,6 @@ private:
     bool IsInvalid(const QString& schema, const QString& name, const QString& type);
     QString LoginUser() const;
     QString PasteTargetSchema() const;
-    // Asks before a statement that commits: the session's open work would be
-    // committed with it. True to go on.
-    bool ConfirmCommit(const QString& what);
 
     TfrmObject* m_form;
 };

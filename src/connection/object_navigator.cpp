@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/catalog.h"
 #include "app/color_scheme.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -762,7 +763,8 @@ void TObjectNavigator::ShowObject(bool isGrep) {
     p.dbVer = m_form->DBVer;
     p.dbVerEx = m_form->DBVerEx;
     bool fragment = m_form->btnShowFragment->isChecked() && typeText == QLatin1String("INDEX");
-    if (fragment && !ConfirmFragmentAnalysis()) {
+    if (fragment &&
+        (!ConfirmFragmentAnalysis() || !app::ConfirmCommit(m_form->dbsMain(), tr("断片化割合の表示")))) {
         m_form->btnShowFragment->setChecked(false);
         fragment = false;
     }
@@ -923,7 +925,7 @@ void TObjectNavigator::lstObjectEdited(QTreeWidgetItem* item, const QString& new
     };
     QString name = G_Option.UseLowerName ? newText : newText.toUpper();
     // A blank name or the same name: nothing to send.
-    if (name.trimmed().isEmpty() || name == old) {
+    if (name.trimmed().isEmpty() || name == old || !app::ConfirmCommit(m_form->dbsMain(), tr("名前の変更"))) {
         show(old);
         return;
     }
@@ -1022,7 +1024,8 @@ void TObjectNavigator::actIndexFragmentExecute() {
         checks << MessageCheck{tr("エラーを無視する"), &ignoreError};
     checks << MessageCheck{tr("ONLINEオプション"), &online};
     if (ShowMessageDlgCheck(tr("インデックス再構築を行いますか？"), mb::YESNO | mb::ICONQUESTION, checks) !=
-        mb::IDYES)
+            mb::IDYES ||
+        !app::ConfirmCommit(m_form->dbsMain(), tr("インデックスの再構築")))
         return;
 
     qzo::platform::WaitCursor wait;

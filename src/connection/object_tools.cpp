@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -222,7 +223,8 @@ TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QS
         checks << MessageCheck{tr("エラーを無視する"), &ignoreErrors};
     if (option)
         checks << MessageCheck{optionCaption, option};
-    if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION, checks) != mb::IDYES)
+    if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION, checks) != mb::IDYES ||
+        !app::ConfirmCommit(m_form->dbsMain(), code == otIndex ? tr("インデックスの監視") : tr("制約の変更")))
         return run;
 
     qzo::platform::WaitCursor wait;

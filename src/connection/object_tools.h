@@ -75,7 +75,8 @@ private:
     };
     // The batch loop of the monitoring and constraint actions: asks, then
     // processes every selected entry of the code in list order (Esc does count
-    // as the end of the run).
+    // as the end of the run). Their statements commit: an open transaction is
+    // asked about after the question.
     TBatchRun RunBatch(const QString& question, const QString& optionCaption, bool* option, int code,
                        const std::function<void(QTreeWidgetItem*)>& process);
     // The closing box of a run: done, or the errors passed over.

@@ -1,5 +1,6 @@
 #include "grid/name_table.h"
 
+#include "app/commit_question.h"
 #include "app/connection_mgr.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
@@ -471,7 +472,8 @@ void TfrmNameTable::btnCommitClick() {
                 return;
             }
             if (ShowMessageBox(tr("テーブルが見つかりません。新規作成しますか？"),
-                               mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+                               mb::YESNO | mb::ICONQUESTION) != mb::IDYES ||
+                !qzo::app::ConfirmCommit(cw->dbsMain(), tr("テーブルの作成")))
                 return;
             // A table that could not be made is told, and no setting names it.
             try {

@@ -4,6 +4,7 @@
 #include "tuning/index_adviser.h"
 
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
@@ -77,7 +78,8 @@ void TfrmIndexAdviser::mnuIndexDeleteClick() {
         HasState(node, TIndexState::Used)
             ? tr("インデックスを削除しますか？")
             : tr("このインデックスが他のSQLで使用される場合もありますが、\r\nインデックスを削除しますか？");
-    if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+    if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(cw->dbsMain(), tr("インデックスの削除")))
         return;
     cw->ExecuteSQL(DropIndexSQL(sub.value(3), node->Text()));
     actExecExecute();
@@ -99,7 +101,9 @@ void TfrmIndexAdviser::SetIndexVisibility(bool visible) {
         return;
     const QString question =
         visible ? tr("インデックスを有効にしますか？") : tr("インデックスを無効にしますか？");
-    if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(cw->dbsMain(),
+                                 visible ? tr("インデックスの有効化") : tr("インデックスの無効化")))
         return;
     cw->ExecuteSQL(IndexVisibilitySQL(node->SubItems().value(3), node->Text(), visible));
     actExecExecute();
@@ -137,7 +141,8 @@ void TfrmIndexAdviser::actCreateExecute() {
     script.AppendLines(
         CreateIndexScript(EraseStr(LoginUser()), name, ProposalTable(node), ProposalColumns(node), online));
     using qzo::app::catalog;
-    if (catalog().Get<qzo::app::SvcShowDDL>()(script, LoginUser(), name))
+    if (catalog().Get<qzo::app::SvcShowDDL>()(script, LoginUser(), name) &&
+        qzo::app::ConfirmCommit(cw->dbsMain(), tr("インデックスの作成")))
         catalog().Get<qzo::app::SvcRunDDL>()(cw, script);
     actExecExecute();
 }

@@ -6,6 +6,8 @@
 #include "admin/dust_box_sql.h"
 #include "app/message_boxes.h"
 
+#include <functional>
+
 using namespace qzo::connection;
 
 using namespace qzo::admin;
@@ -181,6 +183,44 @@ TEST_F(DustBoxTest, EmptyByTheLogonModeAndSayWhoseBinIsEmptied) {
         closeWindow(cw);
         delete w->parentWidget();
     }
+}
+
+// Restoring and purging commit: with work the user has not committed on the
+// session each asks first; No sends nothing and keeps the rows, Yes sends.
+TEST_F(DustBoxTest, RestoreAndPurgeAskAboutOpenWorkFirst) {
+    answerBin(false, {row("A_EMP", nullptr, "BIN$t$0", "TABLE")});
+    TfrmObject* cw = open();
+    TfrmDustBox* w = TfrmAdminBase::Open<TfrmDustBox>(cw);
+    const QString asked = QStringLiteral("コミットされていない変更があります。%1はCOMMITを実行するため、"
+                                         "その変更も確定されます。続行しますか？");
+    const struct {
+        std::function<void(TfrmDustBox*)> run;
+        const char* named;
+        const char* sent;
+    } cases[] = {
+        {[](TfrmDustBox* d) { d->actFlashBackExecute(); }, "オブジェクトの復元", "FLASHBACK TABLE"},
+        {[](TfrmDustBox* d) { d->actPurgeExecute(); }, "ごみ箱からの削除", "PURGE TABLE"},
+        {[](TfrmDustBox* d) { d->actAllPurgeExecute(); }, "ごみ箱からの削除", "PURGE RECYCLEBIN"},
+    };
+    for (const auto& c : cases) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(c.sent) + (yes ? " yes" : " no"));
+            select(w, {0});
+            if (!cw->dbsMain()->InTransaction())
+                cw->dbsMain()->StartTransaction();
+            server->clearLog();
+            qzo::test::ScriptedResponder responder;
+            responder.answer(mb::IDYES).answer(yes ? mb::IDYES : mb::IDNO);
+            if (yes)
+                responder.answer(mb::IDOK);
+            c.run(w);
+            EXPECT_EQ(sent(QString::fromUtf8(c.sent)).size(), yes ? 1 : 0);
+            EXPECT_EQ(responder.messages().value(1).text, asked.arg(QString::fromUtf8(c.named)));
+            EXPECT_EQ(w->lstDustBox->ItemCount(), 1);
+        }
+    }
+    closeWindow(cw);
+    delete w->parentWidget();
 }
 
 TEST_F(DustBoxTest, Reload_AFailedReadKeepsTheRowsShownWithTheirSelection) {

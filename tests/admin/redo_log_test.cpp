@@ -247,6 +247,8 @@ TEST_F(RedoLogPageTest, CloudGroupBySizeOnlyMemberOfTheSelectedGroupDropAndSwitc
     server->clearLog();
     {
         qzo::test::ScriptedResponder responder;
+        // The session cannot tell that the package call committed: the ALTER
+        // DATABASE asks about open work before it commits.
         responder.answerDialogOf<TfrmRedoLog>([](TfrmRedoLog* d) {
             EXPECT_EQ(d->txtGroup->text(), QStringLiteral("3"));
             EXPECT_FALSE(d->txtSize->isEnabled());
@@ -255,7 +257,9 @@ TEST_F(RedoLogPageTest, CloudGroupBySizeOnlyMemberOfTheSelectedGroupDropAndSwitc
             d->btnOkClick();
             return d->result();
         });
+        responder.answer(mb::IDYES);
         w->mnuAddMemberClick();
+        EXPECT_TRUE(responder.messages().at(0).text.contains("COMMIT"));
     }
     w->lstLogFile->setCurrentItem(w->lstLogFile->topLevelItem(1)->child(0));
     {

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -503,6 +504,67 @@ TEST_F(ActionsTest, Delete_OtherUsersLinkStopsAndRefreshGroupAsksAboutOpenWork) 
     cw->Action("actDelete")->trigger();
     EXPECT_TRUE(ran("BEGIN SYS.DBMS_REFRESH").isEmpty());
     EXPECT_TRUE(responder.messages().last().text.contains("COMMIT"));
+}
+
+// Every action of the list whose statement commits asks first while the session
+// holds work the user has not committed: No sends nothing and leaves the list as
+// it was, Yes sends the statement, and without open work nothing is asked.
+TEST_F(ActionsTest, CommittingActionsAskAboutOpenWorkFirst) {
+    statusRows("INVALID");
+    const struct {
+        const char* action;
+        int code;
+        const char* named;
+        const char* sent;
+    } cases[] = {
+        {"actDelete", otTable, "オブジェクトの削除", "DROP TABLE SCOTT.OBJ"},
+        {"actDelete", otRefreshGroup, "リフレッシュグループの削除", "BEGIN SYS.DBMS_REFRESH.DESTROY"},
+        {"actCompile", otProcedure, "再コンパイル", "ALTER PROCEDURE SCOTT.OBJ COMPILE"},
+    };
+    enum { OpenNo, OpenYes, Closed };
+    for (const auto& c : cases) {
+        for (const int scenario : {OpenNo, OpenYes, Closed}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.action).arg(c.code).arg(scenario).toStdString());
+            cw->lstObject->clear();
+            add("OBJ", c.code);
+            if (cw->dbsMain()->InTransaction())
+                cw->dbsMain()->Rollback();
+            if (scenario != Closed)
+                cw->dbsMain()->StartTransaction();
+            server->clearLog();
+            qzo::test::ScriptedResponder responder;
+            if (QLatin1String(c.action) == QLatin1String("actDelete"))
+                responder.answerDialog(answerChecks(mb::IDYES, nullptr));
+            else
+                responder.answer(mb::IDYES);
+            if (scenario != Closed)
+                responder.answer(scenario == OpenYes ? mb::IDYES : mb::IDNO);
+            if (scenario != OpenNo)
+                responder.answer(mb::IDOK);
+            cw->Action(c.action)->trigger();
+
+            const QStringList statements = server->statements();
+            const bool sent = std::any_of(statements.cbegin(), statements.cend(),
+                                          [&](const QString& s) { return s.startsWith(c.sent); });
+            EXPECT_EQ(sent, scenario != OpenNo);
+            QStringList asked;
+            for (const auto& m : responder.messages())
+                if (m.text.contains("COMMIT"))
+                    asked << m.text;
+            if (scenario == Closed) {
+                EXPECT_TRUE(asked.isEmpty());
+                continue;
+            }
+            EXPECT_EQ(asked,
+                      QStringList({QStringLiteral("コミットされていない変更があります。%1はCOMMITを実行す"
+                                                  "るため、その変更も確定されます。続行しますか？")
+                                       .arg(QString::fromUtf8(c.named))}));
+            if (scenario == OpenNo) {
+                EXPECT_EQ(names(false), QStringList({"OBJ"}));
+                EXPECT_TRUE(cw->dbsMain()->InTransaction());
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -131,6 +131,18 @@ protected:
         const QSignalBlocker block(cw->lstTree);
         cw->lstTree->setCurrentItem(node(path));
     }
+    // Renames the selected entry in place: the editor opened, text typed, Return.
+    void rename(const QString& text) {
+        ASSERT_TRUE(nav->BeginRename());
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : cw->lstObject->viewport()->findChildren<QLineEdit*>())
+            editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits from the event loop
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     TfrmObject* cw = nullptr;
     TObjectNavigator* nav = nullptr;
@@ -314,17 +326,6 @@ TEST_F(NavigatorTest, RenameOwnEntries) {
     emp->setSelected(true);
     server->clearLog();
 
-    const auto rename = [&](const QString& text) {
-        ASSERT_TRUE(nav->BeginRename());
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : cw->lstObject->viewport()->findChildren<QLineEdit*>())
-            editor = e;
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();  // the delegate commits from the event loop
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
     rename("EMP");
     rename("   ");
     EXPECT_TRUE(server->statements().isEmpty());
@@ -339,6 +340,33 @@ TEST_F(NavigatorTest, RenameOwnEntries) {
     rename("EMP3");
     EXPECT_EQ(emp->text(0), "EMP2");
     EXPECT_EQ(responder.messages().size(), 1);
+}
+
+// RENAME commits: with work the user has not committed the rename asks first,
+// and No sends nothing and puts the old name back.
+TEST_F(NavigatorTest, RenameAsksAboutOpenWorkFirst) {
+    server->onFragment("FROM ALL_OBJECTS B").returns(genericColumns(), {genericRow("TABLE", "EMP")});
+    select("SCOTT/TABLE");
+    cw->ShowObject(false);
+    QTreeWidgetItem* emp = cw->lstObject->topLevelItem(0);
+    host->area.show();  // the in-place editor needs a shown list
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->area));
+    emp->setSelected(true);
+    cw->dbsMain()->StartTransaction();
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO).answer(mb::IDYES);
+    rename("EMP2");
+    EXPECT_TRUE(server->statements().isEmpty());
+    EXPECT_EQ(emp->text(0), "EMP");
+    EXPECT_TRUE(cw->dbsMain()->InTransaction());
+    rename("EMP2");
+    EXPECT_EQ(server->statements(), QStringList({"RENAME EMP TO EMP2"}));
+    EXPECT_EQ(emp->text(0), "EMP2");
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[0].text,
+              "コミットされていない変更があります。名前の変更はCOMMITを実行するため、その変更も確定されます。"
+              "続行しますか？");
 }
 
 TEST_F(NavigatorTest, FragmentationColumnAsksOnceAndReadsRatiosDuringTheFill) {

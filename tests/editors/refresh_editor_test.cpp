@@ -497,8 +497,11 @@ TEST_F(RefreshEditorTest, UpdateAndDeleteRunTheirBlocks) {
     responder.answer(mb::IDNO);
     w->actDeleteExecute();
     EXPECT_EQ(Changes(), QStringList({"BEGIN SYS.DBMS_REFRESH.REFRESH('SCOTT.GRP');COMMIT;END;"}));
-    responder.answer(mb::IDYES).answer(mb::IDOK);
+    // The session cannot tell that the refresh block committed what it did:
+    // the drop asks about open work before it commits.
+    responder.answer(mb::IDYES).answer(mb::IDYES).answer(mb::IDOK);
     w->actDeleteExecute();
+    EXPECT_TRUE(responder.messages().at(3).text.contains("COMMIT"));
     EXPECT_EQ(Changes().last(), "BEGIN SYS.DBMS_REFRESH.DESTROY('SCOTT.GRP');COMMIT;END;");
 }
 

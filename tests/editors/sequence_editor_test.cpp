@@ -509,6 +509,43 @@ TEST_F(SequenceEditorTest, RefusedDropRunsNothingElse) {
     EXPECT_FALSE(w->IsNew());
 }
 
+// The compile, the reset and the drop commit on the server: with work the user
+// has not committed on the session each asks first; No sends nothing and keeps
+// the edit, Yes sends the statement.
+TEST_F(SequenceEditorTest, CommittingActionsAskAboutOpenWorkAndNoKeepsTheEdit) {
+    Serve(kEmpSeq);
+    TfrmSeq* w = Open("EMP_SEQ");
+    w->txtLastNo->setText("100");
+    form->dbsMain()->StartTransaction();
+    server.clearLog();
+    const QString asked = QStringLiteral("コミットされていない変更があります。%1はCOMMITを実行するため、"
+                                         "その変更も確定されます。続行しますか？");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w->Compile();
+    responder.answerDialog([](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("Edit"))->setText("5");
+        return int(QDialog::Accepted);
+    });
+    responder.answer(mb::IDNO);
+    w->actResetExecute();
+    responder.answer(mb::IDYES).answer(mb::IDNO);
+    w->actDeleteExecute();
+    ASSERT_EQ(responder.messages().size(), 4);
+    EXPECT_EQ(responder.messages()[0].text, asked.arg("コンパイル"));
+    EXPECT_EQ(responder.messages()[1].text, asked.arg("シーケンスのリセット"));
+    EXPECT_EQ(responder.messages()[3].text, asked.arg("オブジェクトの削除"));
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_EQ(w->txtLastNo->text(), "100");
+    EXPECT_TRUE(w->Modified());
+    EXPECT_TRUE(form->dbsMain()->InTransaction());
+
+    responder.answer(mb::IDYES);
+    w->Compile();
+    EXPECT_EQ(responder.messages().last().text, asked.arg("コンパイル"));
+    EXPECT_EQ(Changes(), QStringList({"ALTER SEQUENCE SCOTT.EMP_SEQ\nRESTART START WITH 100"}));
+}
+
 TEST_F(SequenceEditorTest, EmptiedCacheIsOneAlterAndARefusedOneKeepsTheEdit) {
     Serve(kEmpSeq);
     TfrmSeq* w = Open("EMP_SEQ");

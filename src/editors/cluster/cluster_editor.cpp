@@ -1,5 +1,6 @@
 #include "editors/cluster/cluster_editor.h"
 
+#include "app/commit_question.h"
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
@@ -523,7 +524,8 @@ void TfrmCluster::actDeleteExecute() {
     bool cascadeConstraints = false;
     if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
                             {{tr("INCLUDING TABLES オプション"), &includingTables},
-                             {tr("CASCADE CONSTRAINTS オプション"), &cascadeConstraints}}) != mb::IDYES)
+                             {tr("CASCADE CONSTRAINTS オプション"), &cascadeConstraints}}) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     {
         qzo::platform::WaitCursor wait;

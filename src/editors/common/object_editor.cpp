@@ -1,6 +1,7 @@
 #include "editors/common/object_editor.h"
 
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/connection_mgr.h"
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
@@ -440,7 +441,8 @@ void TfrmObjectEditor::Compile() {
     FillScript(preview, list);
     preview.AppendLines(grants);
     preview.AppendLines(appended);
-    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, schema, name))
+    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, schema, name) ||
+        (CompileAsksAboutOpenWork() && !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("コンパイル"))))
         return;
     TfrmObject* cw = OwnerObjectWindow();
     if (!IsNew() && cw)
@@ -614,7 +616,8 @@ void TfrmObjectEditor::actDeleteExecute() {
     if (!actDeleteUpdate())
         return;
     if (ShowMessageBox(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) !=
-        mb::IDYES)
+            mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     {
         qzo::platform::WaitCursor wait;

@@ -193,6 +193,9 @@ protected:
     // when the editor has finished its window itself (closed it), so nothing
     // follows.
     virtual bool ContinueAfterRun() { return true; }
+    // Whether a compile asks first while the session holds uncommitted work:
+    // the compile's statements commit it.
+    virtual bool CompileAsksAboutOpenWork() const { return true; }
     // The names the backup before a change is taken under: the object as it was
     // loaded. By default the names in the boxes, which cannot change for an
     // existing object.

@@ -1,5 +1,6 @@
 #include "editors/misc/profile_editor.h"
 
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -267,7 +268,8 @@ void TfrmProfile::actDeleteExecute() {
         return;
     bool cascade = false;
     if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {MessageCheck{tr("CASCADE オプション"), &cascade}}) != mb::IDYES)
+                            {MessageCheck{tr("CASCADE オプション"), &cascade}}) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     {
         qzo::platform::WaitCursor wait;

@@ -1,5 +1,6 @@
 #include "editors/misc/rbs_editor.h"
 
+#include "app/commit_question.h"
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
@@ -326,7 +327,8 @@ void TfrmRBS::UpdateActions() {
 }
 
 void TfrmRBS::actShrinkExecute() {
-    if (ShowMessageBox(tr("最適サイズに縮小しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(tr("最適サイズに縮小しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("ロールバックセグメントの縮小")))
         return;
     qzo::platform::WaitCursor wait;
     OwnerForm()->ExecuteSQL(RBSShrinkStatement(NameText()));

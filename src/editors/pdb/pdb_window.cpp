@@ -1,6 +1,7 @@
 #include "editors/pdb/pdb_window.h"
 
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/connection_mgr.h"
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
@@ -593,7 +594,8 @@ void TfrmPdb::Compile() {
     for (int i = 0; i < script.Count(); ++i)
         preview.Append(script.At(i).shown, script.At(i).run);
     preview.Append(PdbCreateDirStatement(L_wBeforeCreateDir));
-    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, QString(), name))
+    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, QString(), name) ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("コンパイル")))
         return;
     try {
         SetCreateDir(txtCreateDir->text().trimmed());

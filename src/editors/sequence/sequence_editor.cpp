@@ -1,5 +1,6 @@
 #include "editors/sequence/sequence_editor.h"
 
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -469,6 +470,8 @@ void TfrmSeq::actResetExecute() {
             qzo::platform::Abort();
         }
     }
+    if (!qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("シーケンスのリセット")))
+        return;
     {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(SequenceResetStatement(SchemaText(), NameText(), value));

@@ -1,6 +1,7 @@
 #include "editors/source/source_editor.h"
 
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -348,6 +349,8 @@ void TfrmSource::Compile() {
         return;
     const QString schema = SchemaText();
     const QString name = NameText();
+    if (!qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("コンパイル")))
+        return;
     TfrmObject* cw = OwnerObjectWindow();
     // Taken before anything runs, so the copy holds the unit as the server has it.
     if (!IsNew() && cw)
@@ -557,7 +560,8 @@ void TfrmSource::actDeleteExecute() {
     if (m_source.dropForce)
         checks << MessageCheck{tr("FORCE オプション"), &force};
     if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            checks) != mb::IDYES)
+                            checks) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     {
         qzo::platform::WaitCursor wait;

@@ -1,5 +1,6 @@
 // The table editor's constraint menu and its window actions.
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -131,7 +132,8 @@ void TfrmTable::mnuConstRun(int which) {
     if (s.statement.isEmpty())
         return;
     const unsigned def = action == TConstAction::Drop ? mb::DEFBUTTON2 : 0;
-    if (ShowMessageBox(s.question, mb::YESNO | mb::ICONQUESTION | def) != mb::IDYES)
+    if (ShowMessageBox(s.question, mb::YESNO | mb::ICONQUESTION | def) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("制約の変更")))
         return;
     {
         qzo::platform::WaitCursor wait;
@@ -150,7 +152,8 @@ void TfrmTable::actDeleteExecute() {
     if (DBVer() >= qzo::app::release::kOracle10)
         checks << MessageCheck{tr("PURGE オプション"), &purge};
     if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            checks) != mb::IDYES)
+                            checks) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     {
         qzo::platform::WaitCursor wait;
@@ -223,7 +226,8 @@ void TfrmTable::actMoveExecute() {
     }
     qzo::app::TDDLScript script;
     script.AppendLines(lines);
-    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, cmbSchema->Text(), txtName->text()))
+    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, cmbSchema->Text(), txtName->text()) ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("テーブルの移動")))
         return;
     qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
     SetModified(false);

@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/color_scheme.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -1077,7 +1078,8 @@ void TfrmTBS::popDelClick() {
     if (offerPurge)
         checks.append({tr("PURGE オプション"), &options.purge});
     if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            checks) != mb::IDYES)
+                            checks) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     int dropped = 0;
     bool escaped = false;
@@ -1136,7 +1138,8 @@ void TfrmTBS::actCoalesceExecute() {
     if (!actCoalesceUpdate())
         return;
     if (ShowMessageBox(tr("未使用領域を結合しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) !=
-        mb::IDYES)
+            mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("未使用領域の結合")))
         return;
     {
         qzo::platform::WaitCursor wait;
@@ -1152,7 +1155,8 @@ void TfrmTBS::actTBSDeleteExecute() {
     if (ShowMessageDlgCheck(TablespaceDeleteQuestion(NameText()),
                             mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
                             {{tr("データファイルも削除する"), &datafiles},
-                             {tr("CASCADE CONSTRAINTS オプション"), &cascade}}) != mb::IDYES)
+                             {tr("CASCADE CONSTRAINTS オプション"), &cascade}}) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     {
         qzo::platform::WaitCursor wait;

@@ -1,6 +1,7 @@
 #include "editors/trigger/trigger_editor.h"
 
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
@@ -664,6 +665,8 @@ void TfrmTrigger::Compile() {
         if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, schema, name))
             return;
     }
+    if (!qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("コンパイル")))
+        return;
     try {
         TfrmObject* cw = OwnerObjectWindow();
         if (!IsNew() && cw)

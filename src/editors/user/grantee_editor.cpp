@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/color_scheme.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -316,7 +317,8 @@ void TfrmGranteeEditor::popRevokeClick() {
     bool force = false;
     if (ShowMessageDlgCheck(tr("オブジェクト権限を取り消しますか？"), mb::YESNO | mb::ICONQUESTION,
                             {{tr("CASCADE CONSTRAINTS オプション"), &cascade},
-                             {tr("FORCE オプション"), &force}}) != mb::IDYES)
+                             {tr("FORCE オプション"), &force}}) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("権限の取り消し")))
         return;
     {
         qzo::platform::WaitCursor wait;

@@ -1,5 +1,6 @@
 #include "editors/user/user_editor.h"
 
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -521,7 +522,8 @@ void TfrmUser::actDeleteExecute() {
         return;
     bool cascade = false;
     if (ShowMessageDlgCheck(tr("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {{tr("CASCADE オプション"), &cascade}}) != mb::IDYES)
+                            {{tr("CASCADE オプション"), &cascade}}) != mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     {
         qzo::platform::WaitCursor wait;

@@ -1,6 +1,7 @@
 #include "tools/objtools/grant_window.h"
 
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/connection_mgr.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
@@ -432,7 +433,8 @@ void TfrmGrant::Compile() {
         ShowMessageBox(tr("ユーザーを選択して下さい。"), mb::OK | mb::ICONWARNING);
         platform::Abort();
     }
-    if (ShowMessageBox(tr("権限を付与しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(tr("権限を付与しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES ||
+        !app::ConfirmCommit(m_owner->dbsMain(), tr("権限の付与")))
         return;
     const QString grantee = GranteeName(name);
     const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
@@ -504,7 +506,8 @@ void TfrmGrant::popRevokeClick() {
     bool cascade = false, force = false;
     if (ShowMessageDlgCheck(tr("オブジェクト権限を取り消しますか？"), mb::YESNO | mb::ICONQUESTION,
                             {MessageCheck{tr("CASCADE CONSTRAINTS オプション"), &cascade},
-                             MessageCheck{tr("FORCE オプション"), &force}}) != mb::IDYES)
+                             MessageCheck{tr("FORCE オプション"), &force}}) != mb::IDYES ||
+        !app::ConfirmCommit(m_owner->dbsMain(), tr("権限の取り消し")))
         return;
     QString running;
     try {
