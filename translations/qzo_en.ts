@@ -3614,6 +3614,18 @@ is recommended.</translation>
 %1<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>スクリプトの出力を中断しました。</source>
+        <translation>The script output was stopped.</translation>
+    </message>
+    <message>
+        <source>出力したオブジェクトはありません。</source>
+        <translation>No object was written.</translation>
+    </message>
+    <message>
+        <source>次のオブジェクトは出力しました。</source>
+        <translation>The following objects were written.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::SourceBackup</name>
