@@ -6697,6 +6697,10 @@ Enter it each time the link is created again.</translation>
         <source>スクリプト実行が完了しました。</source>
         <translation>The script has finished.</translation>
     </message>
+    <message>
+        <source>処理を中断しました。</source>
+        <translation>Stopped.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmDDLPreview</name>
