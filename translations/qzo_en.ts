@@ -3657,6 +3657,18 @@ is recommended.</translation>
 %1<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>スクリプトの出力を中断しました。</source>
+        <translation>The script output was stopped.</translation>
+    </message>
+    <message>
+        <source>出力したオブジェクトはありません。</source>
+        <translation>No object was written.</translation>
+    </message>
+    <message>
+        <source>次のオブジェクトは出力しました。</source>
+        <translation>The following objects were written.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::SourceBackup</name>
@@ -6755,6 +6767,10 @@ Enter it each time the link is created again.</translation>
     <message>
         <source>スクリプト実行が完了しました。</source>
         <translation>The script has finished.</translation>
+    </message>
+    <message>
+        <source>処理を中断しました。</source>
+        <translation>Stopped.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/memo.h"
@@ -832,8 +833,11 @@ void TfrmDB::ReloadMemory() {
     const int scope = rdoKind->checkedId();
 
     db::Query q(owner->dbsMain());
+    bool stopped = false;
     auto step = [&](const QString& sql, const std::function<void()>& rows,
                     const std::function<void()>& failed) {
+        if (stopped)
+            return;
         try {
             q.Close();
             q.SetSQL(sql);
@@ -842,7 +846,11 @@ void TfrmDB::ReloadMemory() {
                 rows();
                 q.Next();
             }
-        } catch (const db::EOracleError&) {
+        } catch (const db::EOracleError& e) {
+            // Esc stops the page's reads: the later ones are not made, and
+            // the stop is no missing right.
+            if (app::TellIfCancelled(e))
+                stopped = true;
             allRead = false;
             if (failed)
                 failed();
@@ -933,6 +941,8 @@ void TfrmDB::ReloadMemory() {
     }
     if (!allRead) {
         btnCommit->setEnabled(false);
+        if (stopped)
+            return;
         ShowMessageBox(tr("権限が不足している為、一部の値は正しく表示されません。"),
                        mb::OK | mb::ICONWARNING);
     }

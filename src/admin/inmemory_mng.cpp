@@ -15,6 +15,7 @@
 #include "controls/list_view.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
@@ -732,8 +733,8 @@ void TfrmInMemoryMng::CancelInMemory() {
                     throw;
                 } catch (...) {
                     // Several rows with the option on: the failing ones are
-                    // passed over; else the error ends the run.
-                    if (!(count > 1 && G_Option.DelErr))
+                    // passed over; else the error ends the run, as Esc does.
+                    if (!(count > 1 && G_Option.DelErr) || platform::isUserCancel(std::current_exception()))
                         throw;
                 }
             }

@@ -7,6 +7,7 @@
 #include "app/qz_registry.h"
 #include "app/server_release.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
@@ -654,6 +655,7 @@ void TfrmPerform::AutoSave(TqzDBForm* connection) {
         if (answer != mb::IDYES)
             return;
     }
+    const double lastSave = G_PerformOption.LastAutoSave;
     try {
         const QString caption =
             AdminMember(QStringLiteral("TfrmPerform")).Title() + connection->ConnectionText();
@@ -683,6 +685,14 @@ void TfrmPerform::AutoSave(TqzDBForm* connection) {
     } catch (const platform::EAbort&) {
         return;
     } catch (...) {
+        // Esc stopped a read of the save: the user wants to wait, so the close
+        // or logoff stops too, and the save is not done until every page is:
+        // the next close asks again.
+        if (platform::isUserCancel(std::current_exception())) {
+            G_PerformOption.LastAutoSave = lastSave;
+            app::CancelledStatus();
+            platform::Abort();
+        }
         // The save failed: say why, and let the close or logoff go on.
         ShowMessageBox(tr("パフォーマンス情報を保存できませんでした。\r\n%1")
                            .arg(platform::exceptionText(std::current_exception())),

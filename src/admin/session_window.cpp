@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/pane_size.h"
 #include "app/qz_registry.h"
+#include "app/status_text.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -599,6 +600,10 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
             platform::WaitCursor wait;
             owner->ExecuteSQL(sql);
         } catch (const Error& e) {
+            // Esc stopped the call: whether the session went, the list read
+            // again would tell; the user asked for nothing more.
+            if (app::TellIfCancelled(e))
+                platform::Abort();
             QString text = e.message();
             if (text.contains(QLatin1String("ORA-06550")) && text.contains(QLatin1String("RDSADMIN")))
                 text += QCoreApplication::translate(
@@ -616,6 +621,9 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
         platform::WaitCursor wait;
         owner->ExecuteSQL(sql);
     } catch (const Error& e) {
+        // Esc is no refusal: no SYSDBA logon is offered for it.
+        if (app::TellIfCancelled(e))
+            return;
         firstError = e.message();
     }
     if (firstError.isNull()) {
@@ -631,6 +639,8 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
         platform::WaitCursor wait;
         runOnTraceConnection(owner, sql);
     } catch (const Error& e) {
+        if (app::TellIfCancelled(e))
+            return;
         // A refused SYSDBA logon says nothing about the session: the first error does.
         const QString text = e.message().contains(QLatin1String("ORA-01017")) ? firstError : e.message();
         ShowMessageBox(text, mb::OK | mb::ICONWARNING);
@@ -656,6 +666,8 @@ void TfrmSession::actSQLCancelExecute() {
         platform::WaitCursor wait;
         owner->ExecuteSQL(CancelSqlStatement(*key));
     } catch (const Error& e) {
+        if (app::TellIfCancelled(e))
+            platform::Abort();
         ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
         throw platform::EAbort();
     }
@@ -674,7 +686,10 @@ void TfrmSession::Trace(bool on) {
     try {
         platform::WaitCursor wait;
         owner->ExecuteSQL(sql);
-    } catch (const Error&) {
+    } catch (const Error& e) {
+        // Esc is no refusal: no SYSDBA logon is offered for it.
+        if (app::TellIfCancelled(e))
+            return;
         failed = true;
     }
     if (failed) {

@@ -94,8 +94,9 @@ void DropSelected(TqzListView* list, bool ignoreErrors, const std::function<void
             QTreeWidgetItem* next = nextSelected(list, list->indexOfTopLevelItem(item));
             try {
                 drop(item);
-            } catch (const db::DbError&) {
-                if (!alive || count <= 1 || !ignoreErrors)
+            } catch (const db::DbError& e) {
+                // Esc ends the run, whatever errors it passes over.
+                if (!alive || count <= 1 || !ignoreErrors || platform::isUserCancel(e))
                     throw;
                 item = next;  // stays selected for the next pass
                 continue;
@@ -210,7 +211,7 @@ bool WriteListScripts(TfrmObject* owner, TListGrants grants,
     platform::WaitCursor wait;
     // Two data files of one tablespace write its script once.
     QSet<QString> written;
-    try {
+    output.Run([&] {
         walk([&](QTreeWidgetItem* item) {
             const TListScript s = entry(item);
             const QString key =
@@ -220,12 +221,7 @@ bool WriteListScripts(TfrmObject* owner, TListGrants grants,
             written.insert(key);
             output.Add({QString(), s.name, s.typeName, s.code, s.grants});
         });
-    } catch (...) {
-        output.Finish();  // what was gathered before the failure is kept
-        throw;
-    }
-    output.Finish();
-    output.ShowResult();
+    });
     return true;
 }
 

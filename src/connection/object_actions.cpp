@@ -202,6 +202,9 @@ QString TObjectActions::ScriptText(int objectType, const QString& schema, const 
     try {
         return kind->getScript(m_form, request);
     } catch (const qzo::Error& e) {
+        // Esc ends the caller's work there: the definition was not missing.
+        if (qzo::platform::isUserCancel(e))
+            throw;
         if (failure)
             *failure = e.message();
         return QString();  // an object whose script cannot be built gives none
@@ -635,7 +638,7 @@ void TObjectActions::actScriptExecute() {
             return firstValue(ScriptNameQuery(nameTable), {e.schema, e.name, GetObjectTypeName(e.code)})
                 .second;
         });
-    try {
+    output.Run([&] {
         Walk(true, [&](QTreeWidgetItem* item) {
             const TScriptEntry entry{item->text(1), item->text(0), item->text(2), entryCode(item)};
             if (!InScriptSet(entry.code))
@@ -648,12 +651,7 @@ void TObjectActions::actScriptExecute() {
             }
             output.Add(entry);
         });
-    } catch (...) {
-        output.Finish();  // what was gathered before the failure is kept
-        throw;
-    }
-    output.Finish();
-    output.ShowResult();
+    });
 }
 
 // ---------------------------------------------------------------------------

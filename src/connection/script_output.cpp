@@ -132,16 +132,22 @@ bool TScriptOutput::Add(const TScriptEntry& e) {
     if (!m_options.anyCode && !InScriptSet(e.code))
         return false;
     const QString script = m_script(e);
+    const QString shown = e.schema.isEmpty() ? e.name : e.schema + u'.' + e.name;
     if (script.trimmed().isEmpty()) {
-        m_missing << (e.schema.isEmpty() ? e.name : e.schema + u'.' + e.name);
+        m_missing << shown;
         return false;
     }
     const QString name = m_options.oneScript
                              ? QString()
                              : ScriptFileName(e, m_options.dir, m_scriptName ? m_scriptName(e) : QString());
+    // The grants are read before anything of the object is kept: a stop
+    // there leaves out the object whole.
+    const bool grants = m_options.grant && e.withGrants && e.code != kMViewLog;
+    const QString grantText = grants ? m_grants(e) : QString();
     Append(ScriptFilePath(m_options, e, name), script);
-    if (m_options.grant && e.withGrants && e.code != kMViewLog)
-        Append(GrantFilePath(m_options, e, name), m_grants(e));
+    if (grants)
+        Append(GrantFilePath(m_options, e, name), grantText);
+    m_written << shown;
     return true;
 }
 
@@ -153,10 +159,41 @@ QString ScriptResultText(const QStringList& missing, bool anyWritten) {
         missing, anyWritten);
 }
 
+QString ScriptStoppedText(const QStringList& written, const QStringList& missing) {
+    const QString stopped =
+        QCoreApplication::translate("qzo::connection::ScriptOutput", "スクリプトの出力を中断しました。");
+    QString text = written.isEmpty()
+                       ? stopped + QStringLiteral("\r\n") +
+                             QCoreApplication::translate("qzo::connection::ScriptOutput",
+                                                         "出力したオブジェクトはありません。")
+                       : ListedResultText(stopped,
+                                          QCoreApplication::translate("qzo::connection::ScriptOutput",
+                                                                      "次のオブジェクトは出力しました。"),
+                                          written, true);
+    if (!missing.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + ScriptResultText(missing, false);
+    return text;
+}
+
 void TScriptOutput::ShowResult() const {
     ShowMessageBox(ScriptResultText(m_missing, !m_order.isEmpty()),
                    m_missing.isEmpty() ? platform::mb::OK | platform::mb::ICONINFORMATION
                                        : platform::mb::OK | platform::mb::ICONWARNING);
+}
+
+void TScriptOutput::Run(const std::function<void()>& walk) {
+    try {
+        walk();
+    } catch (...) {
+        Finish();  // what was gathered before the failure is kept
+        if (!platform::isUserCancel(std::current_exception()))
+            throw;
+        ShowMessageBox(ScriptStoppedText(m_written, m_missing),
+                       platform::mb::OK | platform::mb::ICONINFORMATION);
+        return;
+    }
+    Finish();
+    ShowResult();
 }
 
 namespace {

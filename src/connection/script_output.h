@@ -82,11 +82,18 @@ public:
     // writes nothing, not even its grants, and is remembered in Missing().
     // False when skipped.
     bool Add(const TScriptEntry& e);
-    // The objects that gave no definition, as "schema.name" (or the name alone).
+    // The objects that gave no definition, and those written, as "schema.name"
+    // (or the name alone).
     QStringList Missing() const { return m_missing; }
+    QStringList Written() const { return m_written; }
     // Tells the user how the run went: "スクリプトが出力されました。", and a
     // warning naming each object that gave no definition.
     void ShowResult() const;
+    // The whole run: `walk` adds the objects; then the files are written and
+    // the result told. What was gathered before a failure is written, and the
+    // failure goes on to the caller; the user's Esc ends the run as a stop,
+    // told with the objects written before it.
+    void Run(const std::function<void()>& walk);
     // Writes every file of the run atomically in the options' text-file encoding,
     // creating missing folders, off the interface thread, which waits in the busy
     // state. A file holding characters the encoding cannot hold is not written.
@@ -107,6 +114,7 @@ private:
     QMap<QString, QString> m_unencodable;
     QStringList m_order;
     QStringList m_missing;
+    QStringList m_written;
 };
 
 // The error of a file not written because the text-file encoding cannot hold
@@ -116,5 +124,8 @@ QString UnencodableFileText(const QString& characters, const QString& path);
 // The result message for the objects that gave no definition (none: the plain
 // completion) and whether anything was written.
 QString ScriptResultText(const QStringList& missing, bool anyWritten);
+// The result message of a run the user stopped: the stop, the objects written
+// before it (or that none was), then those that gave no definition.
+QString ScriptStoppedText(const QStringList& written, const QStringList& missing);
 
 }  // namespace qzo::connection

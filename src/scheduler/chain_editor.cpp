@@ -421,8 +421,10 @@ void TfrmJobChain::FillList() {
             }
             list->AddItem(name, values)->setIcon(0, picture);
         }
-    } catch (const qzo::db::EOracleError&) {
-        // The rows read so far stay listed.
+    } catch (const qzo::db::EOracleError& e) {
+        // The rows read so far stay listed; after Esc without a word on rights.
+        if (qzo::app::TellIfCancelled(e))
+            return;
         ShowMessageBox(tr("権限が不足している為、情報を表示する事が出来ません。"), mb::OK | mb::ICONWARNING);
     }
 }
@@ -518,6 +520,9 @@ void TfrmJobChain::actRunExecute() {
                            .replace(u'\n', QStringLiteral("\r\n")),
                        mb::OK | mb::ICONINFORMATION);
     } catch (const qzo::Error& e) {
+        // Esc stopped the call: whether the run began is the history's to say.
+        if (qzo::app::TellIfCancelled(e))
+            return;
         ShowMessageBox(tr("ジョブチェーンの実行に失敗しました。") + QStringLiteral("\r\n") + e.message(),
                        mb::OK | mb::ICONINFORMATION);
     }

@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -314,7 +315,10 @@ void TfrmSchedulerEditor::BuildStatements(QStringList& list) {
         bound.text.split(QStringLiteral("\r\n")).count(QStringLiteral(");")) > 1) {
         try {
             m_createCanLeaveObject = !ObjectOnServer();
-        } catch (const qzo::Error&) {
+        } catch (const qzo::Error& e) {
+            // Esc stops the compile before anything runs.
+            if (qzo::app::TellIfCancelled(e))
+                qzo::platform::Abort();
             // Unknown: a failure then drops nothing.
         }
     }

@@ -438,6 +438,26 @@ TEST_F(DbInfoMemoryTest, Reload_ShowsSizesInTheirLargestUnit) {
     EXPECT_TRUE(w->btnCommit->isEnabled());
 }
 
+// Esc during one of the page's reads stops the reading there: no box naming a
+// missing right, the status bar says so, the later reads are not made, and
+// the page read in part sends nothing.
+TEST_F(DbInfoMemoryTest, Reload_EscStopsTheReadsWithoutAWordOnRights) {
+    answerMemory();
+    TfrmDB* w = openMemory();
+    qzo::test::Rule& slow = server->on(QStringLiteral("SELECT SUM(VALUE) FROM V$SGA")).hold();
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    qzo::test::EscWhenHeld esc(w, slow);
+    host->statusCalls.clear();
+    qzo::platform::Guard([w] { w->Reload(); });
+    esc.Stopped();
+    EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+    EXPECT_TRUE(host->statusCalls.contains(QStringLiteral("text:処理を中断しました。")));
+    EXPECT_EQ(server->statements().filter(QStringLiteral("V$SPPARAMETER WHERE NAME IN")).size(), 0)
+        << server->statements().join(u'|').toStdString();
+    EXPECT_FALSE(w->btnCommit->isEnabled()) << "a page read in part changes nothing";
+}
+
 TEST_F(DbInfoMemoryTest, ScopeEnablesItsEditsOnAPluggableConnection) {
     answerMemory();
     TfrmDB* w = openMemory(TDBType::dbtPDB);

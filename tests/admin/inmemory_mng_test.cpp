@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -499,12 +501,17 @@ TEST_F(InMemoryObjectTest, NoInMemory_AFailureStopsUnlessSeveralRowsAndDelErr) {
         std::initializer_list<int> rows;
         bool completes;
         int sent;
+        bool esc = false;  // the first statement is held until Esc stops it
     };
-    const Case cases[] = {{false, {0, 4}, false, 1}, {true, {0, 4}, true, 2}, {true, {0}, false, 1}};
+    const Case cases[] = {{false, {0, 4}, false, 1},
+                          {true, {0, 4}, true, 2},
+                          {true, {0}, false, 1},
+                          {true, {0, 4}, false, 1, true}};
     for (const Case& c : cases) {
         TfrmInMemoryMng* w = openSettings();
-        server->on(S("ALTER TABLE SCOTT.EMP NO INMEMORY"))
-            .fails(1031, S("ORA-01031: insufficient privileges"));
+        std::optional<qzo::test::EscWhenHeld> esc =
+            qzo::test::FailsOrEsc(c.esc, w, server->on(S("ALTER TABLE SCOTT.EMP NO INMEMORY")), 1031,
+                                  S("ORA-01031: insufficient privileges"));
         server->on(S("ALTER TABLESPACE USERS DEFAULT NO INMEMORY")).affects(0);
         G_Option.DelErr = c.delErr;
         select(w->lstImObject, c.rows);
@@ -519,6 +526,8 @@ TEST_F(InMemoryObjectTest, NoInMemory_AFailureStopsUnlessSeveralRowsAndDelErr) {
             EXPECT_EQ(countOf(ObjectSettingQuery(false)), reads + 1);
         } else {
             EXPECT_THROW(w->CancelInMemory(), qzo::db::EOracleError);
+            if (esc)
+                esc->Stopped();
             EXPECT_EQ(responder.messages().size(), 1) << "no completion message";
             EXPECT_EQ(countOf(ObjectSettingQuery(false)), reads) << "no reload";
         }

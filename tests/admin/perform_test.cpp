@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -227,9 +229,25 @@ protected:
         return out;
     }
     QStringList statFiles() const { return QDir(m_data.filePath("stat")).entryList(QDir::Files, QDir::Name); }
+    // A DBA connection window whose close saves every 30 days and says so, with
+    // the folder's services registered; the catalog goes back with the test.
+    TfrmObject* autoSaving() {
+        G_Option.PerformMode = pmSave;
+        G_Option.PerformDay = 30;
+        G_Option.PerformDialog = true;
+        G_PerformOption.LastAutoSave = 0;
+        TfrmObject* cw = open();
+        cw->DBVer = qzo::app::release::kOracle19;
+        cw->DBAMODE = true;
+        m_catalog.emplace();
+        qzo::app::RegisterPlanned();
+        RegisterAdmin();
+        return cw;
+    }
 
     QTemporaryDir m_data;
     QString m_savedData;
+    std::optional<qzo::app::CatalogSnapshot> m_catalog;
     TPerformOption m_savedPerform;
     TfrmObject* m_cw = nullptr;
 };
@@ -352,16 +370,7 @@ TEST_F(PerformTest, SnapshotsSaveMatchByKeyAndShowDifferences) {
 
 TEST_F(PerformTest, AutoSaveAsksSavesEveryPageAndReportsAFailure) {
     qzo::platform::ClockOverride clock(QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
-    G_Option.PerformMode = pmSave;
-    G_Option.PerformDay = 30;
-    G_Option.PerformDialog = true;
-    G_PerformOption.LastAutoSave = 0;
-    TfrmObject* cw = open();
-    cw->DBVer = qzo::app::release::kOracle19;
-    cw->DBAMODE = true;
-    qzo::app::CatalogSnapshot snapshot;
-    qzo::app::RegisterPlanned();
-    RegisterAdmin();
+    TfrmObject* cw = autoSaving();
     const auto autoSave = qzo::app::catalog().Get<qzo::app::SvcPerformAutoSave>();
     qzo::test::ScriptedResponder responder;
 
@@ -403,4 +412,25 @@ TEST_F(PerformTest, AutoSaveAsksSavesEveryPageAndReportsAFailure) {
         asked += responder.messages().at(i).text == QStringLiteral("統計情報を収集して下さい。");
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(responder.messages().last().text, QStringLiteral("保存しました。"));
+}
+
+// Esc during a read of the save before a close or logoff: no warning box, the
+// status bar says the read was stopped, and the close or logoff stops (the
+// silent abort) instead of going on without the save; the page stopped writes
+// nothing and the next close asks again.
+TEST_F(PerformTest, EscDuringTheAutoSaveStopsTheCloseWithoutABox) {
+    qzo::platform::ClockOverride clock(QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    TfrmObject* cw = autoSaving();
+    qzo::test::Rule& slow = server->on(QStringLiteral("SELECT POOL, NAME, BYTES FROM V$SGASTAT")).hold();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES);
+    qzo::test::EscWhenHeld esc(cw, slow);
+    host->statusCalls.clear();
+    EXPECT_THROW(qzo::app::catalog().Get<qzo::app::SvcPerformAutoSave>()(cw), qzo::platform::EAbort);
+    esc.Stopped();
+    ASSERT_EQ(responder.messages().size(), 1) << responder.messages().last().text.toStdString();
+    EXPECT_TRUE(host->statusCalls.contains(QStringLiteral("text:処理を中断しました。")));
+    for (const QString& file : statFiles())
+        EXPECT_FALSE(file.startsWith(QLatin1String("SGASTAT"))) << file.toStdString();
+    EXPECT_EQ(G_PerformOption.LastAutoSave, 0.0);
 }

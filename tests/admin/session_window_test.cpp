@@ -403,6 +403,50 @@ TEST_F(SessionWindowTest, Trace_RetryAsSysdbaOnlyWhenTheUserSaysYes) {
     EXPECT_FALSE(cw->dbsTrace()->Connected());
 }
 
+// Esc during the statement of an action on a session: no box with the cancel's
+// error, no SYSDBA logon offered as after a refusal, the status bar says the
+// call was stopped, and the list is not read again.
+TEST_F(SessionWindowTest, EscDuringAnActionsStatementIsNoRefusal) {
+    struct Case {
+        const char* name;
+        int acsPoint;
+        QString statement;
+        bool asks;  // the action asks before it runs
+        std::function<void(TfrmSession*)> action;
+    };
+    const Case cases[] = {
+        {"kill", 0, KillStatement({23, 4711}, false, 190300), true,
+         [](TfrmSession* w) { w->actKillExecute(); }},
+        {"kill on RDS", 1, KillStatement({23, 4711}, true, 190300), true,
+         [](TfrmSession* w) { w->actKillExecute(); }},
+        {"cancel", 0, CancelSqlStatement({23, 4711}), true, [](TfrmSession* w) { w->actSQLCancelExecute(); }},
+        {"trace", 0, TraceStatement({23, 4711}, true), false, [](TfrmSession* w) { w->actTraceOnExecute(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmSession* w = openAt(QStringLiteral("19.3.0.0.0"));
+        w->OwnerForm()->G_nAcsPoint = c.acsPoint;
+        select(w, QStringLiteral("23"));
+        qzo::test::Rule& slow = server->on(c.statement).hold();
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        if (c.asks)
+            responder.answer(mb::IDYES);
+        host->statusCalls.clear();
+        {
+            qzo::test::EscWhenHeld esc(w, slow);
+            qzo::platform::Guard([&] { c.action(w); });
+            esc.Stopped();
+        }
+        EXPECT_EQ(responder.messages().size(), c.asks ? 1 : 0)
+            << responder.messages().last().text.toStdString();
+        EXPECT_TRUE(host->statusCalls.contains(QStringLiteral("text:処理を中断しました。")));
+        EXPECT_EQ(server->statements().filter(c.statement).size(), 1);
+        EXPECT_TRUE(sent(QStringLiteral("SELECT SID")).isEmpty()) << "no reload";
+        delete w->parentWidget();
+    }
+}
+
 TEST_F(SessionWindowTest, CommandAndKindOpenTheWindowOncePerConnection) {
     qzo::app::CatalogSnapshot snapshot;
     qzo::app::RegisterPlanned();

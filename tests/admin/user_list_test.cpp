@@ -250,6 +250,23 @@ TEST_F(UserListTest, Delete_SkipsAFailureRetriesItAloneAndThenShowsItsError) {
     EXPECT_TRUE(G_Option.DelErr) << "the choice is kept";
 }
 
+// Esc during a drop ends the run though errors are passed over: the rows not
+// dropped stay, and no later row is dropped.
+TEST_F(UserListTest, Delete_EscEndsTheRunThoughErrorsAreIgnored) {
+    answerUsers(qzo::app::release::kOracle12_1, {user("A", "OPEN"), user("B", "OPEN"), user("C", "OPEN")});
+    qzo::test::Rule& slow = server->on(QStringLiteral("DROP USER B")).hold();
+    TfrmUserList* w = openUsers();
+    selectAll(w->lstObject);
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(checksAnswer(mb::IDYES, {true, false}, nullptr));
+    qzo::test::EscWhenHeld esc(w, slow);
+    EXPECT_THROW(w->actDeleteExecute(), qzo::db::DbError);
+    esc.Stopped();
+    EXPECT_EQ(sent(QStringLiteral("DROP USER")), (QStringList{"DROP USER A", "DROP USER B"}));
+    EXPECT_EQ(captions(w), (QStringList{"B", "C"}));
+    EXPECT_TRUE(responder.messages().isEmpty()) << "no completion message";
+}
+
 TEST_F(UserListTest, Delete_OneFailingRowShowsItsErrorEvenWithErrorsIgnored) {
     answerUsers(qzo::app::release::kOracle12_1, {user("B", "OPEN")});
     server->on(QStringLiteral("DROP USER B")).fails(1940, QStringLiteral("ORA-01940: connected"));

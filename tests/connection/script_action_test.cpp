@@ -13,7 +13,9 @@
 #include "controls/print_data.h"
 #include "controls/print_dialog.h"
 #include "controls/print_preview.h"
+#include "db/query.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/source_path.h"
 
 #include <QAction>
@@ -116,6 +118,46 @@ TEST_F(ScriptActionTest, WritesSelectedScriptsSkippingConstraintIndexesAndJava) 
     EXPECT_EQ(rule.calls(), 6);
     ASSERT_EQ(responder.messages().size(), 2);
     EXPECT_EQ(responder.messages()[1].text, QStringLiteral("スクリプトが出力されました。"));
+}
+
+// Esc while an object's definition is read ends the run there as a stop: what
+// was gathered before is written and named, the object stopped is not taken
+// for one without a definition, and no later object is read.
+TEST_F(ScriptActionTest, EscDuringADefinitionReadStopsTheRunAndNamesWhatWasWritten) {
+    qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
+        [&](QWidget*, QString& path, QString&) {
+            path = m_out.path() + "/";
+            return true;
+        });
+    qzo::app::TWindowKind kind = *qzo::app::catalog().FindWindowKindFor(otTable);
+    QStringList read;
+    kind.getScript = [&read](TqzDBForm* owner, const qzo::app::TScriptRequest& r) {
+        read << r.objectName;
+        qzo::db::Query q(owner->dbsMain());
+        q.SetSQL(QStringLiteral("SELECT DEFINITION FROM ") + r.objectName);
+        q.Open();
+        return QStringLiteral("-- TABLE %1.%2\r\n").arg(r.schema, r.objectName);
+    };
+    qzo::app::catalog().AddWindowKind(kind);
+    for (const char* name : {"EMP", "GONE", "DEPT", "BONUS"})
+        add(QString::fromLatin1(name), otTable);
+    server->on("SELECT DEFINITION FROM EMP").returns({{"X", FieldType::Varchar2}}, {});
+    server->on("SELECT DEFINITION FROM GONE").fails(942, "ORA-00942: table or view does not exist");
+    qzo::test::Rule& slow = server->on("SELECT DEFINITION FROM DEPT").hold();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    qzo::test::EscWhenHeld esc(cw, slow);
+    cw->Action("actScript")->trigger();
+    esc.Stopped();
+    EXPECT_EQ(read, (QStringList{"EMP", "GONE", "DEPT"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral(
+                  "スクリプトの出力を中断しました。\r\n\r\n次のオブジェクトは出力しました。\r\nHR.EMP"
+                  "\r\n\r\n次のオブジェクトは定義を取得できなかったため、出力していません。\r\nHR.GONE"));
+    EXPECT_EQ(file("EMP.SQL"), QByteArray("-- TABLE HR.EMP\r\n"));
+    for (const char* missing : {"GONE.SQL", "DEPT.SQL", "BONUS.SQL"})
+        EXPECT_FALSE(QFile::exists(m_out.path() + "/" + missing)) << missing;
 }
 
 // Nothing selected: said, and no preview of a blank page or a script run that

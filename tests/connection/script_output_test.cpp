@@ -233,4 +233,12 @@ TEST_F(ScriptOutputRun, ObjectsWithoutADefinitionWriteNothingAndAreNamed) {
           Case{{"A"}, false, head + "\r\nA"},
           Case{many, false, head + "\r\n" + many.mid(0, 20).join("\r\n") + QStringLiteral("\r\n他 2 件")}})
         EXPECT_EQ(ScriptResultText(c.missing, c.written), c.text) << c.missing.join(u',').toStdString();
+    // A stopped run names what it wrote before the stop, or that it wrote nothing.
+    const QString stopped = QStringLiteral("スクリプトの出力を中断しました。");
+    EXPECT_EQ(ScriptStoppedText({}, {}), stopped + QStringLiteral("\r\n出力したオブジェクトはありません。"));
+    EXPECT_EQ(ScriptStoppedText({}, {"A"}),
+              stopped + QStringLiteral("\r\n出力したオブジェクトはありません。\r\n\r\n") + head + "\r\nA");
+    EXPECT_EQ(ScriptStoppedText(many, {}),
+              stopped + QStringLiteral("\r\n\r\n次のオブジェクトは出力しました。\r\n") +
+                  many.mid(0, 20).join("\r\n") + QStringLiteral("\r\n他 2 件"));
 }

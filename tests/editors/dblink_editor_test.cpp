@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -367,6 +368,42 @@ TEST_F(DBLinkEditorTest, ConnectionTestTellsTheOutcome) {
     EXPECT_EQ(responder.messages().at(1).icon(), mb::ICONWARNING);
     w->txtUsing->setText("X");
     EXPECT_FALSE(w->actOpenUpdate());
+}
+
+// Esc during the domain read after a create, or during the connection test:
+// no box, the status bar says the call was stopped, and the window stays as it
+// was (after the create: open, with the name as typed, which the server
+// completes with its domain itself).
+TEST_F(DBLinkEditorTest, EscDuringTheDomainReadOrTheConnectionTestIsNoFailure) {
+    const QString stopped = QStringLiteral("text:処理を中断しました。");
+    TfrmDBLink* w = NewLink("HELD");
+    QPointer<QWidget> frame = w->parentWidget();
+    {
+        qzo::test::Rule& domain = server.on(DBLinkDomainQuery()).hold();
+        qzo::test::ScriptedResponder responder;
+        qzo::test::EscWhenHeld esc(w, domain);
+        main.statusCalls.clear();
+        w->Compile();
+        esc.Stopped();
+        EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+        EXPECT_TRUE(main.statusCalls.contains(stopped));
+    }
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_TRUE(Changes().at(0).startsWith("CREATE DATABASE LINK HELD"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(w->txtName->text(), "HELD");
+    EXPECT_FALSE(w->IsNew());
+
+    TfrmDBLink* link = TfrmDBLink::Open(form.get(), "SCOTT", "REMOTE.EXAMPLE.COM", omDefine);
+    qzo::test::Rule& test = server.on(DBLinkTestQuery("REMOTE.EXAMPLE.COM")).hold();
+    qzo::test::ScriptedResponder responder;
+    qzo::test::EscWhenHeld esc(link, test);
+    main.statusCalls.clear();
+    link->actOpenExecute();
+    esc.Stopped();
+    EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+    EXPECT_EQ(main.statusCalls.value(0), stopped);
 }
 
 TEST_F(DBLinkEditorTest, DeleteDropsThePublicLinkAndScriptsCarryThePlaceholder) {

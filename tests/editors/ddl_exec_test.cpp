@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/scripted_server.h"
 #include <Qsci/qscilexer.h>
 
@@ -244,6 +245,33 @@ TEST_F(DDLExecTest, CloseConfirmedDuringTheRunStopsBetweenStatements) {
     TfrmDDLExec::WaitProc();
     EXPECT_FALSE(seen);
     EXPECT_TRUE(main.main.isEnabled());
+}
+
+// Esc during a statement ends the run there, also when errors are passed over:
+// the log says the run was stopped, no error is counted, the statements after
+// it stay unrun, and the caller learns of the stop.
+TEST_F(DDLExecTest, EscDuringAStatementStopsTheRun) {
+    script.Clear();
+    script.AppendLines({"S1", "/", "S5", "/", "S3", "/"});
+    qzo::test::Rule& slow = server.on(QStringLiteral("S5")).hold();
+    form->beforeExecute = [](const QString& sql) {
+        if (sql == QLatin1String("S1"))
+            TfrmDDLExec::Current()->chkErrorStop->setChecked(false);
+    };
+    qzo::test::ScriptedResponder responder;
+    qzo::test::EscWhenHeld esc(form.get(), slow);
+    EXPECT_TRUE(Show());
+    esc.Stopped();
+    EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+    EXPECT_EQ(Sent(), QStringList({"S1", "S5"}));
+    ASSERT_EQ(script.Count(), 1);
+    EXPECT_EQ(script.At(0).run, QStringLiteral("S3"));
+    EXPECT_EQ(TfrmDDLExec::ErrorCount(), 0);
+    ASSERT_TRUE(TfrmDDLExec::Current());
+    EXPECT_TRUE(LogText().contains(QStringLiteral("S5\n処理を中断しました。"))) << LogText().toStdString();
+    EXPECT_FALSE(LogText().contains(QStringLiteral("《エラー》")));
+    TfrmDDLExec::Current()->close();
+    TfrmDDLExec::WaitProc();
 }
 
 TEST_F(DDLExecTest, CloseAnsweredNoDuringTheRunGoesOn) {

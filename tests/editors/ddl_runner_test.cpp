@@ -166,6 +166,32 @@ TEST(DDLRunner, ConfirmedCloseStopsBeforeTheNextStatement) {
     EXPECT_EQ(script.Count(), 2);
 }
 
+// Esc during a statement ends the run there, though errors are passed over:
+// the stop is logged as one, not as an error, and its statement's outcome
+// stays unknown (the server may have finished it).
+TEST(DDLRunner, TheUsersEscEndsTheRunAsAStop) {
+    TDDLScript script = Three();
+    RunLog r;
+    r.stopOnError = false;
+    auto hooks = r.hooks();
+    auto execute = hooks.execute;
+    hooks.execute = [&](const QString& sql) {
+        execute(sql);
+        if (sql == QLatin1String("S2")) {
+            const qzo::db::EOracleError cancelled(1013, QStringLiteral("ORA-01013: user requested cancel"));
+            cancelled.SetCancelledByUser();
+            throw cancelled;
+        }
+    };
+    TDDLRunner runner(script, hooks);
+    EXPECT_EQ(runner.Run(), TDDLRunEnd::Stopped);
+    EXPECT_EQ(r.executed, QStringList({"S1", "S2"}));
+    EXPECT_EQ(r.log, QStringList({"S1", "《正常終了》", "", "S2", "処理を中断しました。", ""}));
+    EXPECT_EQ(runner.ErrorCount(), 0);
+    EXPECT_EQ(Outcomes(script), QStringList({"S1:ran", "S2:unknown"}));
+    EXPECT_EQ(script.Count(), 1);
+}
+
 TEST(DDLRunner, LogShowsTheMaskedTextEvenInTheServerMessage) {
     TDDLScript script;
     script.Append(QStringLiteral("ALTER USER U IDENTIFIED BY ********"),

@@ -21,11 +21,14 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/scripted_server.h"
 
 #include <QBuffer>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace qzo::app;
 
@@ -278,22 +281,37 @@ TEST_F(MViewEditorTest, FailedCreateFromTheSourcePageKeepsTheEditedText) {
 
 TEST_F(MViewEditorTest, DictionaryErrorOfTheInMemoryCheckIsToldAndEndsTheCompile) {
     // An existing object: the in-memory frame is loaded on its page; a
-    // dictionary error there ends the compile before anything runs, and says why.
+    // dictionary error there ends the compile before anything runs, and says
+    // why. Esc during that read ends it too, with the status bar's word alone.
     TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
     w->txtNextDate->setText(QStringLiteral("SYSDATE + 2"));
-    server.on(InMemoryQueryText(TInMemoryQuery::ViewColumns))
-        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages().at(0).text.startsWith(
-        QStringLiteral("インメモリ設定を確認できませんでした。\nORA-00942")))
-        << responder.messages().at(0).text.toStdString();
-    EXPECT_TRUE(previews.isEmpty());
-    EXPECT_TRUE(Changes().isEmpty());
-    EXPECT_EQ(w->pagObject->currentWidget(), w->tabInMemory);
-    EXPECT_TRUE(w->updatesEnabled());
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "ORA-00942");
+        std::optional<qzo::test::EscWhenHeld> pressed =
+            qzo::test::FailsOrEsc(esc, w, server.on(InMemoryQueryText(TInMemoryQuery::ViewColumns)), 942,
+                                  QStringLiteral("ORA-00942: table or view does not exist"));
+        main.statusCalls.clear();
+        previews.clear();
+        qzo::test::ScriptedResponder responder;
+        if (!esc)
+            responder.answer(mb::IDOK);
+        EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+        if (esc) {
+            pressed->Stopped();
+            EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+            EXPECT_EQ(main.statusCalls.value(0), QStringLiteral("text:処理を中断しました。"));
+        } else {
+            ASSERT_EQ(responder.messages().size(), 1);
+            EXPECT_TRUE(responder.messages().at(0).text.startsWith(
+                QStringLiteral("インメモリ設定を確認できませんでした。\nORA-00942")))
+                << responder.messages().at(0).text.toStdString();
+        }
+        EXPECT_TRUE(previews.isEmpty());
+        EXPECT_TRUE(Changes().isEmpty());
+        EXPECT_EQ(w->pagObject->currentWidget(), w->tabInMemory);
+        EXPECT_EQ(w->txtNextDate->text(), QStringLiteral("SYSDATE + 2"));
+        EXPECT_TRUE(w->updatesEnabled());
+    }
 }
 
 TEST_F(MViewEditorTest, NewObjectWithoutAQueryIsRefusedFromEveryPage) {

@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/scripted_server.h"
 
 #include <QBuffer>
@@ -417,6 +418,21 @@ TEST_F(MViewLogEditorTest, LogPageShowsTheJoinedRowsReadOnlyOrTheLogAlone) {
     w->Reload();
     EXPECT_EQ(w->grdLog->FieldCount(), 2);
     EXPECT_EQ(server.statements().last(), QStringLiteral("SELECT * FROM SCOTT.MLOG$_EMP"));
+
+    // Esc during the joined read stops the reading there, without a box: the
+    // log table is not read in its place.
+    qzo::test::Rule& slow = server.on(joined).hold();
+    server.clearLog();
+    {
+        qzo::test::ScriptedResponder quiet;
+        qzo::test::EscWhenHeld esc(w, slow);
+        main.statusCalls.clear();
+        qzo::platform::Guard([w] { w->Reload(); });
+        esc.Stopped();
+        EXPECT_TRUE(quiet.messages().isEmpty()) << quiet.messages().at(0).text.toStdString();
+        EXPECT_TRUE(main.statusCalls.contains(QStringLiteral("text:処理を中断しました。")));
+    }
+    EXPECT_FALSE(server.statements().contains(QStringLiteral("SELECT * FROM SCOTT.MLOG$_EMP")));
 
     // Leaving the log page for the definition page gives delete back.
     w->pagObject->setCurrentWidget(w->tabDefine);

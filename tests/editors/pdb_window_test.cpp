@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/scripted_server.h"
 
 #include <QApplication>
@@ -619,6 +620,41 @@ TEST_F(PdbWindowTest, RefusedFolderShowsTheStoragePageAndRunsNothingElse) {
     EXPECT_EQ(w->pagPdb->currentWidget(), w->tabStorage);
     EXPECT_EQ(w->focusWidget(), w->txtCreateDir);
     EXPECT_EQ(Changes(), QStringList({"ALTER SESSION SET DB_CREATE_FILE_DEST = '/nowhere'"}));
+    EXPECT_EQ(previews.size(), 1);
+}
+
+// Esc during the link list's read as the window opens, or during the folder's
+// ALTER SESSION before the run: no box, the status bar says the call was
+// stopped; the window does not open, or keeps its input and runs nothing more.
+TEST_F(PdbWindowTest, EscDuringTheLinkListOrTheFolderStatementIsNoFailure) {
+    const QString stopped = QStringLiteral("text:処理を中断しました。");
+    {
+        qzo::test::Rule& links = server.on(kPdbDbLinkQuery).hold();
+        qzo::test::ScriptedResponder responder;
+        qzo::test::EscWhenHeld esc(form.get(), links);
+        main.statusCalls.clear();
+        EXPECT_EQ(TfrmPdb::Open(form.get(), QString(), TPdbProcMode::ppNomal), nullptr);
+        esc.Stopped();
+        EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+        EXPECT_EQ(main.statusCalls.value(0), stopped);
+        EXPECT_TRUE(main.area.subWindowList().isEmpty());
+    }
+    server.on(kPdbDbLinkQuery).returns({{"DB_LINK", FieldType::Varchar2}}, {{"CDB2.LINK"}});
+    TfrmPdb* w = Seeded();
+    QWidget* page = w->pagPdb->currentWidget();
+    w->txtCreateDir->setText("/slow");
+    qzo::test::Rule& folder = server.on("ALTER SESSION SET DB_CREATE_FILE_DEST = '/slow'").hold();
+    qzo::test::ScriptedResponder responder;
+    Confirm(responder, mb::IDYES);
+    qzo::test::EscWhenHeld esc(w, folder);
+    main.statusCalls.clear();
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    esc.Stopped();
+    EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+    EXPECT_EQ(main.statusCalls.value(0), stopped);
+    EXPECT_EQ(w->pagPdb->currentWidget(), page);
+    EXPECT_EQ(w->txtCreateDir->text(), "/slow");
+    EXPECT_EQ(Changes(), QStringList({"ALTER SESSION SET DB_CREATE_FILE_DEST = '/slow'"}));
     EXPECT_EQ(previews.size(), 1);
 }
 

@@ -6,6 +6,9 @@
 #include "editors/ddl/grant_frame.h"
 #include "table_editor_fixture.h"
 
+#include "db/query.h"
+#include "support/esc_when_held.h"
+
 using namespace qzo::app;
 
 namespace {
@@ -310,6 +313,32 @@ TEST_F(TableCompileTest, ADependentThatCannotBeWrittenStopsTheRebuild) {
     EXPECT_TRUE(previews.isEmpty());
     EXPECT_TRUE(Changes().isEmpty());
     EXPECT_TRUE(responder.messages().at(0).text.endsWith("HR.FK_EMP"));
+    EXPECT_FALSE(TableCompiling);
+}
+
+// Esc while a dependent's script is read stops the rebuild before anything
+// runs, without the box that says it could not be written.
+TEST_F(TableCompileTest, EscDuringADependentsReadStopsTheRebuildQuietly) {
+    TfrmTable* w = OpenForRebuild();
+    qzo::app::TWindowKind kind = *qzo::app::catalog().FindWindowKindFor(46);
+    kind.getScript = [](TqzDBForm* owner, const qzo::app::TScriptRequest&) {
+        qzo::db::Query q(owner->dbsMain());
+        q.SetSQL(QStringLiteral("SELECT INDEX_DDL FROM DUAL"));
+        q.Open();
+        return QStringLiteral("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/");
+    };
+    qzo::app::catalog().AddWindowKind(kind);
+    qzo::test::Rule& slow = server.on(QStringLiteral("SELECT INDEX_DDL FROM DUAL")).hold();
+    qzo::test::ScriptedResponder responder;
+    server.clearLog();
+    main.statusCalls.clear();
+    qzo::test::EscWhenHeld esc(w, slow);
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    esc.Stopped();
+    EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+    EXPECT_TRUE(main.statusCalls.contains(QStringLiteral("text:処理を中断しました。")));
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
     EXPECT_FALSE(TableCompiling);
 }
 

@@ -124,7 +124,16 @@ TEST_F(TableEditorTest, AStoppedRowScriptKeepsEveryRowReadBeforeTheStop) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_THROW(TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer), qzo::platform::EAbort);
+        // Silent, and the user's own stop: a run over many objects ends there
+        // instead of taking the table for one it could not read.
+        bool userStop = false;
+        try {
+            TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer);
+            ADD_FAILURE() << "the script was not stopped";
+        } catch (const qzo::platform::EAbort& e) {
+            userStop = qzo::platform::isUserCancel(e);
+        }
+        EXPECT_TRUE(userStop);
         const QString text =
             QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
         const qsizetype first = text.indexOf("INSERT INTO");

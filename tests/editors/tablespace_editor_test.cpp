@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/scripted_server.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace qzo::app;
 
@@ -358,9 +361,18 @@ TEST_F(TablespaceEditorTest, DropPassesRetryWhatDependsOnRowsDroppedLater) {
         bool ignoreErrors;
         QStringList statements;
         QStringList left;
-        QString message;  // empty: the run ends with the error
+        QString message;                 // empty: the run ends with the error
+        const char* heldDrop = nullptr;  // a drop the server holds until Esc stops it
     };
     const std::vector<Case> cases = {
+        {"Esc during a drop ends the run though errors are passed over",
+         {{"DEPT", "SCOTT", "TABLE", 65536}, {"EMP", "SCOTT", "TABLE", 65536}},
+         [](qzo::test::ScriptedServer&) {},
+         true,
+         {"DROP TABLE SCOTT.DEPT"},
+         {"DEPT", "EMP"},
+         {},
+         "DROP TABLE SCOTT.DEPT"},
         {"a table and its index: the index goes with the table",
          {{"EMP", "SCOTT", "TABLE", 65536}, {"EMP_PK", "SCOTT", "INDEX", 65536}},
          [](qzo::test::ScriptedServer& s) {
@@ -432,6 +444,9 @@ TEST_F(TablespaceEditorTest, DropPassesRetryWhatDependsOnRowsDroppedLater) {
         G_Option.DelErr = c.ignoreErrors;
         TfrmTBS* w = TfrmTBS::Open(&owner, "USERS", omCross);
         SelectAll(w);
+        std::optional<qzo::test::EscWhenHeld> esc;
+        if (c.heldDrop)
+            esc.emplace(w, local.on(QString::fromLatin1(c.heldDrop)).hold());
         qzo::test::ScriptedResponder responder;
         responder.answerDialog(AnswerChecks(
             mb::IDYES, c.ignoreErrors ? QStringList{"削除時のエラーを無視する"} : QStringList{}));
@@ -439,6 +454,8 @@ TEST_F(TablespaceEditorTest, DropPassesRetryWhatDependsOnRowsDroppedLater) {
             responder.answer(mb::IDOK);
         if (c.message.isEmpty()) {
             EXPECT_THROW(w->popDelClick(), qzo::db::DbError);
+            if (esc)
+                esc->Stopped();
         } else {
             w->popDelClick();
             EXPECT_EQ(responder.messages().last().text, c.message);

@@ -24,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/scripted_server.h"
 #include "trigger_dictionary.h"
 
@@ -34,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace qzo::app;
 using namespace qzo::controls;
@@ -453,17 +456,33 @@ TEST_F(ViewEditorTest, TriggerWhoseScriptCannotBeWrittenStopsTheCompileBeforeAny
     RegisterViewEditors();
     RegisterTriggerEditors();
     TriggerOnView(server);
-    server.on(TriggerQuery(qzo::app::release::kOracle19, 0))
-        .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
     TfrmView* w = OpenView(QStringLiteral("EMP_V"));
     w->txtComment->setText(QStringLiteral("x"));
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages().at(0).text.startsWith(QStringLiteral("トリガー SCOTT.EMP_V_T ")));
-    EXPECT_TRUE(previews.isEmpty());
-    EXPECT_TRUE(Changes().isEmpty());
+    // A refused read says which trigger stopped the compile; Esc during the
+    // read stops it with the status bar's word alone.
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "ORA-01031");
+        std::optional<qzo::test::EscWhenHeld> pressed =
+            qzo::test::FailsOrEsc(esc, w, server.on(TriggerQuery(qzo::app::release::kOracle19, 0)), 1031,
+                                  QStringLiteral("ORA-01031: insufficient privileges"));
+        qzo::test::ScriptedResponder responder;
+        if (!esc)
+            responder.answer(mb::IDOK);
+        main.statusCalls.clear();
+        EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+        if (esc) {
+            pressed->Stopped();
+            EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+            EXPECT_EQ(main.statusCalls.value(0), QStringLiteral("text:処理を中断しました。"));
+        } else {
+            ASSERT_EQ(responder.messages().size(), 1);
+            EXPECT_TRUE(
+                responder.messages().at(0).text.startsWith(QStringLiteral("トリガー SCOTT.EMP_V_T ")));
+        }
+        EXPECT_TRUE(previews.isEmpty());
+        EXPECT_TRUE(Changes().isEmpty());
+        EXPECT_EQ(w->txtComment->text(), QStringLiteral("x"));
+    }
 }
 
 TEST_F(ViewEditorTest, DefinitionPageWithoutChangesDoesNotWriteTheTriggersAgain) {

@@ -18,6 +18,7 @@
 #include "scheduler/step_attribute_dialog.h"
 #include "scheduler/two_list_chooser.h"
 #include "scheduler_editor_fixture.h"
+#include "support/esc_when_held.h"
 
 #include <QAction>
 #include <QApplication>
@@ -435,6 +436,60 @@ TEST_F(ChainEditorTest, MissingPrivilegeOnTheListWarns) {
     EXPECT_EQ(responder.messages().at(0).icon(), unsigned(mb::ICONWARNING));
     EXPECT_EQ(w->lstRule->ItemCount(), 0);
     EXPECT_EQ(w->pagObject->currentWidget(), w->tabRule);
+}
+
+// Esc during the rule list's read, the run of the chain or the create's look
+// for a chain of the name: no box (no word on rights, no failed run), the
+// status bar says the call was stopped, and a stopped create sends nothing and
+// keeps what was typed.
+TEST_F(ChainEditorTest, EscDuringTheListTheRunOrTheCreatesLookIsNoFailure) {
+    const QString stopped = QStringLiteral("text:処理を中断しました。");
+    Stored();
+    {
+        SCOPED_TRACE("the rule list");
+        qzo::test::Rule& rules = server.onFragment(QStringLiteral("FROM ALL_SCHEDULER_CHAIN_RULES")).hold();
+        TfrmJobChain* w = Open(QStringLiteral("CH1"));
+        ASSERT_TRUE(w);
+        qzo::test::ScriptedResponder responder;
+        qzo::test::EscWhenHeld esc(w, rules);
+        main.statusCalls.clear();
+        w->pagObject->setCurrentWidget(w->tabRule);
+        esc.Stopped();
+        EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+        EXPECT_TRUE(main.statusCalls.contains(stopped));
+        EXPECT_EQ(w->lstRule->ItemCount(), 0);
+        EXPECT_EQ(w->pagObject->currentWidget(), w->tabRule);
+
+        SCOPED_TRACE("the run");
+        Rules({"R_A"});  // the page is read again after the run, at once
+        qzo::test::Rule& run = server.onFragment(QStringLiteral("RUN_CHAIN")).hold();
+        responder.answerDialogOf<TfrmJobRunMsg>([](TfrmJobRunMsg*) { return int(mb::IDYES); });
+        qzo::test::EscWhenHeld escRun(w, run);
+        main.statusCalls.clear();
+        w->actRunExecute();
+        escRun.Stopped();
+        EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+        EXPECT_TRUE(main.statusCalls.contains(stopped));
+    }
+    SCOPED_TRACE("the create's look");
+    qzo::test::Rule& look = server.onFragment(QStringLiteral("FROM ALL_SCHEDULER_CHAINS")).hold();
+    TfrmJobChain* w = Open(QString());
+    ASSERT_TRUE(w);
+    w->txtName->setText(QStringLiteral("CH2"));
+    w->txtComment->setText(QStringLiteral("nightly"));
+    w->chkEnabled->setChecked(true);
+    server.clearLog();
+    qzo::test::ScriptedResponder responder;
+    qzo::test::EscWhenHeld esc(w, look);
+    main.statusCalls.clear();
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    esc.Stopped();
+    EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+    EXPECT_EQ(main.statusCalls.value(0), stopped);
+    EXPECT_TRUE(Changes().isEmpty()) << Changes().join(u'|').toStdString();
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_EQ(w->txtName->text(), QStringLiteral("CH2"));
+    EXPECT_EQ(w->txtComment->text(), QStringLiteral("nightly"));
 }
 
 TEST_F(ChainEditorTest, RunStartsAtTheChosenStepsOrFromTheMiddleAndReloadsWhateverTheAnswer) {

@@ -6,7 +6,9 @@
 // state notes Esc wherever it goes and cancels the call, which then ends with
 // the user's own cancel. pressed() tells whether the key went; Stopped() checks
 // that the call waited busy and ended within a second of the key. A call that
-// blocks the thread instead never sees the key. Stops with its scope.
+// blocks the thread instead never sees the key. Given the rule, a call the key
+// did not end is released three seconds after it, so that it fails the test
+// instead of hanging it. Stops with its scope.
 // Header-only: the compiled part of the support library links no widgets.
 //
 //   qzo::test::EscWhenHeld esc(&window, [&] { return rule.heldCount() > 0; });
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace qzo::test {
 
@@ -35,16 +38,23 @@ public:
                 return;
             m_busy = platform::isBusy();
             m_sinceEsc.start();
+            m_rescue.start(3000);
             QTest::keyClick(m_window, Qt::Key_Escape);
         });
         m_timer.start(1);
     }
-    EscWhenHeld(QWidget* window, Rule& rule)
-        : EscWhenHeld(window, [&rule] { return rule.heldCount() > 0; }) {}
+    EscWhenHeld(QWidget* window, Rule& rule) : EscWhenHeld(window, [&rule] { return rule.heldCount() > 0; }) {
+        m_rescue.setSingleShot(true);
+        QObject::connect(&m_rescue, &QTimer::timeout, [&rule] {
+            if (rule.heldCount() > 0)
+                rule.release();
+        });
+    }
     // An Esc that no loop reported is forgotten with the helper: the next
     // test's loops must not stop on it.
     ~EscWhenHeld() {
         m_timer.stop();
+        m_rescue.stop();
         if (pressed())
             platform::resetEscapePressed();
     }
@@ -66,8 +76,22 @@ public:
 private:
     QPointer<QWidget> m_window;
     QTimer m_timer;
+    QTimer m_rescue;  // only with a rule: connected to nothing otherwise
     QElapsedTimer m_sinceEsc;
     bool m_busy = false;
 };
+
+// For a table of cases where a call either fails with the error or is stopped
+// by the user: the rule answers with the error, or holds its call until the
+// helper returned presses Esc on the window.
+inline std::optional<EscWhenHeld> FailsOrEsc(bool esc, QWidget* window, Rule& rule, int code,
+                                             const QString& message) {
+    if (!esc) {
+        rule.fails(code, message);
+        return std::nullopt;
+    }
+    rule.hold();
+    return std::optional<EscWhenHeld>(std::in_place, window, rule);
+}
 
 }  // namespace qzo::test

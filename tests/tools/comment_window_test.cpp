@@ -3,7 +3,6 @@
 // kept with them, the failure and Esc paths, opening the source at the line,
 // and the outputs.
 
-#include "esc_when_held.h"
 #include "tool_window_fixture.h"
 
 #include "app/catalog.h"
@@ -18,6 +17,7 @@
 #include "platform/excel/excel.h"
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
+#include "support/esc_when_held.h"
 #include "tools/comments/comment_scan.h"
 #include "tools/comments/comment_window.h"
 #include "tools/matrix/matrix_registration.h"
@@ -187,8 +187,7 @@ TEST_F(CommentWindowTest, EscDuringASourceReadKeepsTheRowsSoFar) {
     ASSERT_NE(w, nullptr);
     qzo::test::Rule& slow = source("P2", "PROCEDURE", {{1, "-- c"}}).hold();
     w->EscapePoll = [] { return qzo::platform::escapePressed(); };
-    QTimer poll;
-    qzo::tools::test::EscWhenHeld(w, slow, poll);
+    const qzo::test::EscWhenHeld esc(w, slow);
     EXPECT_NO_THROW(w->actRefresh->trigger());
     EXPECT_EQ(w->grdComment->RowCount(), 2);
     EXPECT_EQ(w->grdComment->Rows(1), QStringList({"P1", "PROCEDURE", "1", "-- a"}));

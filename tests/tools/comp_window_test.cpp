@@ -9,8 +9,8 @@
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
-#include "esc_when_held.h"
 #include "platform/wait_cursor.h"
+#include "support/esc_when_held.h"
 #include "tools/browser/browser_registration.h"
 #include "tools/browser/field_window.h"
 #include "tools/compare/comp_window.h"
@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 using namespace qzo::connection;
 
@@ -104,9 +106,9 @@ protected:
         EXPECT_TRUE(G_ScriptOption.Insert);
     }
 
-    void escWhenHeld(qzo::test::Rule& slow, QTimer& poll) {
+    void escWhenHeld(qzo::test::Rule& slow) {
         w->EscapePoll = [] { return qzo::platform::escapePressed(); };
-        qzo::tools::test::EscWhenHeld(w, slow, poll);
+        esc.emplace(w, slow);
     }
 
     qzo::app::CatalogSnapshot snapshot;
@@ -119,6 +121,7 @@ protected:
     TfrmComp* w = nullptr;
     int polls = 0;
     int escAt = -1;
+    std::optional<qzo::test::EscWhenHeld> esc;  // last: goes before the window and the server
 };
 
 }  // namespace
@@ -334,8 +337,7 @@ TEST_F(CompWindowTest, EscDuringTheListStatementStopsQuietly) {
     objects(QStringLiteral("S"), {{"PROCEDURE", "P", "S"}});
     qzo::test::Rule& slow = server->on(BuildObjectListSQL(kinds(), kAll, false)).hold();
     w->cmbSchema2->setText(QStringLiteral("S"));
-    QTimer poll;
-    escWhenHeld(slow, poll);
+    escWhenHeld(slow);
     qzo::test::ScriptedResponder responder;
     QElapsedTimer clock;
     clock.start();
@@ -366,8 +368,7 @@ TEST_F(CompWindowTest, EscDuringAnObjectsScriptStopsTheComparisonThere) {
     };
     catalog().AddWindowKind(kind);
     w->cmbSchema2->setText(QStringLiteral("S"));
-    QTimer poll;
-    escWhenHeld(slow, poll);
+    escWhenHeld(slow);
     qzo::test::ScriptedResponder responder;
     EXPECT_NO_THROW(w->btnExecClick());
     EXPECT_TRUE(responder.messages().isEmpty());

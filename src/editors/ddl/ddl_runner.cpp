@@ -34,6 +34,14 @@ TDDLRunEnd TDDLRunner::Run() {
         } catch (const qzo::platform::EAbort&) {
             throw;
         } catch (const qzo::db::DbError& e) {
+            if (qzo::platform::isUserCancel(e)) {
+                // Esc ends the run, as the user asked: nothing after it runs,
+                // and whether the server finished the statement is not known.
+                m_hooks.addLog(
+                    QCoreApplication::translate("qzo::editors::TfrmDDLExec", "処理を中断しました。"));
+                m_hooks.addLog(QString());
+                return TDDLRunEnd::Stopped;
+            }
             failed = true;
             error = e.message();
         } catch (const qzo::platform::Exception& e) {

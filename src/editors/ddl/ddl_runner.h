@@ -18,7 +18,7 @@ enum class TDDLRunEnd {
     Ended,    // the script ran out
     Paused,   // a statement failed while stop-on-error was on; may be resumed
     Halted,   // a guard statement failed; nothing more may run
-    Stopped,  // closing was confirmed between statements
+    Stopped,  // closing was confirmed between statements, or Esc stopped one
 };
 
 struct TDDLRunHooks {

@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -340,7 +341,12 @@ bool TfrmDBLink::CompleteName() {
         return true;
     } catch (const qzo::platform::EAbort&) {
         throw;
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // Esc stopped the read: the link is made, and the window stays with
+        // the name as typed (the server finds the link by it, completing it
+        // with its own domain); nothing is reloaded.
+        if (app::TellIfCancelled(e))
+            qzo::platform::Abort();
         // The server gave the link a name this window cannot know.
         ShowMessageBox(tr("ドメイン名が追加された為、一度終了します。"), mb::OK | mb::ICONINFORMATION);
         return false;
@@ -380,6 +386,8 @@ void TfrmDBLink::actOpenExecute() {
     } catch (const qzo::platform::EAbort&) {
         throw;
     } catch (const qzo::Error& e) {
+        if (app::TellIfCancelled(e))
+            return;
         ShowMessageBox(tr("下記エラーにより接続できません。\r\n\r\n%1").arg(e.message()),
                        mb::OK | mb::ICONWARNING);
         return;

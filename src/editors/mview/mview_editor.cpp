@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "controls/memo.h"
 #include "db/query.h"
@@ -481,13 +482,16 @@ void TfrmMView::CheckCompile() {
         CheckQuery();
     }
     // A frame's check tells the user itself; when it fails on the dictionary
-    // instead, the compile says so before it stops.
+    // instead, the compile says so before it stops. Esc during its read stops
+    // the compile with a word in the status bar: nothing failed.
     const auto told = [](const QString& what, const std::function<void()>& check) {
         try {
             check();
         } catch (const qzo::platform::EAbort&) {
             throw;
         } catch (const qzo::Error& e) {
+            if (qzo::app::TellIfCancelled(e))
+                qzo::platform::Abort();
             ShowMessageBox(what + QLatin1Char('\n') + e.message(), mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         } catch (const std::exception& e) {

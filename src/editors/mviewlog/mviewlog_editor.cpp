@@ -383,9 +383,12 @@ void TfrmMViewlog::LoadLogRows() {
         qryLog->Close();
         throw;
     } catch (...) {
+        qryLog->Close();
+        // Esc stopped the read: the user asked for no other one.
+        if (qzo::platform::isUserCancel(std::current_exception()))
+            throw;
         // The master cannot be read (or the log keeps no row addresses): the
         // log table alone.
-        qryLog->Close();
         qryLog->SetSQL(MViewLogPlainRowsQuery(owner, logTable));
         qryLog->Open();
     }

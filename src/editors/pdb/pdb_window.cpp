@@ -7,6 +7,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "controls/code_assist_list.h"
 #include "controls/input_controls.h"
@@ -339,6 +340,9 @@ void TfrmPdb::AfterCreate() {
     try {
         LoadDbLinkList();
     } catch (const qzo::Error& e) {
+        // Esc stopped the read: the window does not open, and nothing failed.
+        if (app::TellIfCancelled(e))
+            qzo::platform::Abort();
         ShowMessageBox(tr("一度セッションを閉じて下さい。\r\n\r\n%1").arg(e.message()),
                        mb::OK | mb::ICONERROR);
         qzo::platform::Abort();
@@ -600,6 +604,9 @@ void TfrmPdb::Compile() {
     try {
         SetCreateDir(txtCreateDir->text().trimmed());
     } catch (const qzo::db::DbError& e) {
+        // Esc is no word on the folder: nothing ran, the input stays.
+        if (app::TellIfCancelled(e))
+            qzo::platform::Abort();
         ShowMessageBox(tr("%1\r\n\r\nサーバー上に存在するフォルダを指定してください。").arg(e.message()),
                        mb::OK | mb::ICONERROR);
         FocusOn(tabStorage, txtCreateDir);

@@ -7,6 +7,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
@@ -134,7 +135,10 @@ QString TfrmTable::DependentScript(int objectType, const QString& owner, const Q
         request.schema = owner;
         request.objectName = name;
         text = kind->getScript(OwnerForm(), request);
-    } catch (const qzo::Error&) {
+    } catch (const qzo::Error& e) {
+        // Esc stops the rebuild before anything runs; nothing failed.
+        if (qzo::app::TellIfCancelled(e))
+            qzo::platform::Abort();
         text.clear();
     }
     // The rebuild drops the table with everything on it: whatever cannot be

@@ -47,6 +47,15 @@ void WriteText(QIODevice* device, const QString& text, qzo::platform::TextEncodi
                 .arg(device->errorString()));
 }
 
+// The user's Esc ends the rows: silent where the table writes its own file,
+// marked as the user's stop so that a run over many objects ends there too
+// instead of taking the table for one without a definition.
+[[noreturn]] void StoppedByUser() {
+    const qzo::platform::EAbort stop;
+    stop.SetCancelledByUser();
+    throw stop;
+}
+
 }  // namespace
 
 void TfrmTable::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
@@ -88,7 +97,10 @@ void TfrmTable::GetScript(TqzDBForm* owner, const QString& schema, const QString
                     if (!script.endsWith(QStringLiteral("\r\n")))
                         script += QStringLiteral("\r\n");
                     WriteText(stream, script, encoding);
-                } catch (const qzo::Error&) {
+                } catch (const qzo::Error& e) {
+                    // Esc stops the script there, as it stops the rows.
+                    if (qzo::platform::isUserCancel(e))
+                        throw;
                     // An index that cannot be written is left out; the next one follows.
                 }
             }
@@ -240,7 +252,7 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
                     flush();
                 if (++rowsWritten % 1024 == 0 && IsEscapePressed()) {
                     flush();  // the rows read before the stop reach the file
-                    qzo::platform::Abort();
+                    StoppedByUser();
                 }
             }
         }
@@ -248,7 +260,7 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
         if (!qzo::platform::isUserCancel(e))
             throw;
         flush();
-        qzo::platform::Abort();
+        StoppedByUser();
     }
     flush();
     if (dataFile && !dataFile->commit())

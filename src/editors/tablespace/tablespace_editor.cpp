@@ -1115,7 +1115,9 @@ void TfrmTBS::popDelClick() {
                     delete item;
                     item = nullptr;
                 }
-                if (lstObject->selectedItems().size() == 1 || !G_Option.DelErr)
+                // Esc ends the drops, whatever errors they pass over.
+                if (lstObject->selectedItems().size() == 1 || !G_Option.DelErr ||
+                    qzo::platform::isUserCancel(error))
                     throw;
                 item = next;
             }

@@ -597,6 +597,9 @@ QStringList TfrmView::AppendedScripts() {
             // Dropped since the list was read: nothing to write again.
             continue;
         } catch (const std::exception& e) {
+            // Esc stops the compile before anything runs; nothing failed.
+            if (qzo::app::TellIfCancelled(e))
+                qzo::platform::Abort();
             // Running without it would lose the trigger with the view's re-creation.
             const auto* error = dynamic_cast<const qzo::Error*>(&e);
             ShowMessageBox(

@@ -103,7 +103,15 @@ QString DefaultScript(TfrmObject* form, int code, const QString& owner, const QS
     const app::TWindowKind* kind = app::catalog().FindWindowKindFor(code);
     if (!kind || !kind->getScript)
         return QString();
-    return form->ObjectActions()->ScriptText(code, owner, name);
+    try {
+        return form->ObjectActions()->ScriptText(code, owner, name);
+    } catch (const std::exception& e) {
+        // Esc during the read: the comparison stops on the key, which stays
+        // pending, as after Esc between objects.
+        if (!platform::isUserCancel(e))
+            throw;
+        return QString();
+    }
 }
 
 }  // namespace
