@@ -2,7 +2,8 @@
 // opening stored after the stored sizes were spoilt (nothing, less than
 // nothing, more than any screen), still shows every pane of its splitters and
 // every grid and editor at a size the user can work with; so does the
-// stored-program runner, whose parameter grid is what the user fills in.
+// stored-program runner, whose parameter grid is what the user fills in. And
+// opened and closed again and again, every window leaves nothing behind.
 
 #include "app/catalog.h"
 #include "app/object_types.h"
@@ -22,6 +23,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QMap>
 #include <QMdiArea>
@@ -31,9 +34,11 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 using namespace qzo::connection;
@@ -311,6 +316,97 @@ TEST_F(WindowRoundTrip, EveryWindowStoresTheLayoutItOpenedWith) {
                              it.value();
     });
     EXPECT_TRUE(drift.isEmpty()) << drift.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every window of the catalog, and every editor of an object that is there,
+// opened and closed again and again leaves no session logged on, no widget or
+// object, no running timer and no open file behind. The first opening may fill
+// what is kept for the program run (an image list, a cache, the background
+// session); after it, an opening and close that ends above where the one
+// before it ended, time after time, is a leak of that window.
+class WindowLeak : public WindowReopen {
+protected:
+    // What a closed window could have left behind, counted.
+    struct Counts {
+        static constexpr int kKinds = 5;
+        std::array<int, kKinds> values{};  // sessions, widgets, objects, timers, files
+        static const char* name(int i) {
+            static const char* const names[kKinds] = {"sessions", "widgets", "objects", "timers", "files"};
+            return names[i];
+        }
+    };
+
+    Counts countNow() const {
+        int sessions = 0;
+        for (const qzo::test::SessionInfo& s : m_server->sessions())
+            sessions += s.connected ? 1 : 0;
+        // Below the application and the main window, and in windows of their own.
+        QList<QObject*> objects = qApp->findChildren<QObject*>();
+        objects += m_main->findChildren<QObject*>();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != m_main.get() && !top->parent())
+                objects += top->findChildren<QObject*>();
+        int timers = 0;
+        for (QObject* o : objects)
+            if (auto* timer = qobject_cast<QTimer*>(o); timer && timer->isActive())
+                ++timers;
+        // Files, pipes and sockets; not the event descriptors Qt's own threads come and go with.
+        int files = 0;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (!QFile::symLinkTarget(fds.filePath(fd)).contains(QLatin1String("anon_inode")))
+                ++files;
+        return {{sessions, int(QApplication::allWidgets().size()), int(objects.size()), timers, files}};
+    }
+
+    void openAndClose(const QString& name, const std::function<void()>& open) {
+        constexpr int kRounds = 4;
+        Counts after[kRounds];
+        for (int round = 0; round < kRounds; ++round) {
+            try {
+                open();
+            } catch (const std::exception&) {
+                // refused, after telling the user why: that leaves nothing either
+            }
+            QCoreApplication::processEvents();
+            closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            after[round] = countNow();
+        }
+        for (int i = 0; i < Counts::kKinds; ++i) {
+            bool grows = true;
+            for (int round = 2; round < kRounds; ++round)
+                grows = grows && after[round].values[size_t(i)] > after[round - 1].values[size_t(i)];
+            if (!grows)
+                continue;
+            QStringList seen;
+            for (const Counts& c : after)
+                seen << QString::number(c.values[size_t(i)]);
+            m_faults << name + QStringLiteral(": ") + QLatin1String(Counts::name(i)) + QLatin1Char(' ') +
+                            seen.join(QStringLiteral(" -> "));
+        }
+    }
+};
+
+TEST_F(WindowLeak, EveryWindowClosedLeavesNothingBehind) {
+    const auto [kinds, commands] =
+        catalog_walk::forEachWindow(m_cw, true, [&](const QString& name, const std::function<void()>& open) {
+            openAndClose(name, open);
+        });
+    EXPECT_GT(kinds, 20);
+    EXPECT_GT(commands, 20);
+    // An editor of an object that is there loads it: its pages, grids and
+    // queries are made then, not for a new object.
+    for (const TWindowKind* kind : qzo::test::ObjectWindowKinds(m_cw->DBVerEx, true)) {
+        TOpenRequest request = qzo::test::NewObjectRequest(*kind);
+        request.newObject = false;
+        request.objectName = QStringLiteral("EMP");
+        openAndClose(kind->name + QStringLiteral(" (EMP)"),
+                     [cw = m_cw, request] { catalog().OpenObject(cw, request); });
+    }
+    EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " leaks:\n"
+                                    << m_faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowReopen,
