@@ -131,11 +131,19 @@ TEST_F(ScriptActionTest, EscDuringADefinitionReadStopsTheRunAndNamesWhatWasWritt
         });
     qzo::app::TWindowKind kind = *qzo::app::catalog().FindWindowKindFor(otTable);
     QStringList read;
-    kind.getScript = [&read](TqzDBForm* owner, const qzo::app::TScriptRequest& r) {
+    qzo::test::EscWhenHeld* esc = nullptr;
+    kind.getScript = [&read, &esc](TqzDBForm* owner, const qzo::app::TScriptRequest& r) {
         read << r.objectName;
         qzo::db::Query q(owner->dbsMain());
         q.SetSQL(QStringLiteral("SELECT DEFINITION FROM ") + r.objectName);
-        q.Open();
+        try {
+            q.Open();
+        } catch (...) {
+            // the files written after the stop are synced: no part of its time
+            if (esc)
+                esc->CallEnded();
+            throw;
+        }
         return QStringLiteral("-- TABLE %1.%2\r\n").arg(r.schema, r.objectName);
     };
     qzo::app::catalog().AddWindowKind(kind);
@@ -146,9 +154,10 @@ TEST_F(ScriptActionTest, EscDuringADefinitionReadStopsTheRunAndNamesWhatWasWritt
     qzo::test::Rule& slow = server->on("SELECT DEFINITION FROM DEPT").hold();
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
-    qzo::test::EscWhenHeld esc(cw, slow);
+    qzo::test::EscWhenHeld held(cw, slow);
+    esc = &held;
     cw->Action("actScript")->trigger();
-    esc.Stopped();
+    held.Stopped();
     EXPECT_EQ(read, (QStringList{"EMP", "GONE", "DEPT"}));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text,

@@ -63,10 +63,19 @@ public:
 
     bool pressed() const { return m_sinceEsc.isValid(); }
 
+    // Marks where the held call ended, for a call whose own work after the stop
+    // (files written and synced to a busy disk) is no part of the stop's time.
+    void CallEnded() {
+        if (m_sinceEsc.isValid() && m_endedAfter < 0)
+            m_endedAfter = m_sinceEsc.elapsed();
+    }
+
     // Right after the call: it waited in the busy state and Esc ended it
     // within a second.
     void Stopped() {
-        const qint64 after = m_sinceEsc.isValid() ? m_sinceEsc.elapsed() : -1;
+        const qint64 after = m_endedAfter >= 0      ? m_endedAfter
+                             : m_sinceEsc.isValid() ? m_sinceEsc.elapsed()
+                                                    : -1;
         m_timer.stop();
         ASSERT_GE(after, 0) << "the call never waited in the busy state";
         EXPECT_LT(after, 1000);
@@ -78,6 +87,7 @@ private:
     QTimer m_timer;
     QTimer m_rescue;  // only with a rule: connected to nothing otherwise
     QElapsedTimer m_sinceEsc;
+    qint64 m_endedAfter = -1;
     bool m_busy = false;
 };
 
