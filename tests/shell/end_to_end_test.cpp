@@ -156,6 +156,35 @@ protected:
         return nullptr;
     }
 
+    // Logged on through the dialog with posts left uncommitted, and a table T of
+    // one row whose A the results below can edit.
+    const QString kEditSelect = QStringLiteral("SELECT A, ROWID FROM T");
+    const QString kEditUpdate = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    TfrmObject* logOnWithAnEditableRow() {
+        fakeOracleHome();
+        int dialogs = 0;
+        TfrmObject* cw = logOn(qzo::test::testAccount(), dialogs);
+        G_Option.UpdateToCommit = false;
+        m_server->on(kEditSelect)
+            .returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
+                     {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
+        m_server->on(kEditUpdate).affects(1);
+        m_main->show();
+        return cw;
+    }
+
+    // A SQL window of the connection, its result editable, having run the text.
+    qzo::sql::TfrmSQL* runInNewSqlWindow(TfrmObject* cw, const QString& text) {
+        qzo::app::catalog().RunCommand(QStringLiteral("actViewSQL"), cw);
+        auto* sql = qobject_cast<qzo::sql::TfrmSQL*>(MdiChildWindow(m_main->MdiArea()->activeSubWindow()));
+        if (sql) {
+            sql->fraData->btnUpdate->setChecked(true);
+            sql->fraMemo->txtSQL->SetText(text);
+            sql->actExecExecute();
+        }
+        return sql;
+    }
+
     QString m_savedDefault = qzo::db::DriverRegistry::defaultName();
     std::unique_ptr<qzo::test::ScriptedServer> m_server;
     std::unique_ptr<qzo::test::ScriptedBackend> m_backend;
@@ -305,23 +334,11 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
 TEST_F(EndToEnd, CommitTakesAndRollbackThrowsAwayTheValueBeingTyped) {
     if (qzo::test::againstRealDatabase())
         GTEST_SKIP() << "needs a table of its own";
-    fakeOracleHome();
-    int dialogs = 0;
-    TfrmObject* cw = logOn(qzo::test::testAccount(), dialogs);
+    TfrmObject* cw = logOnWithAnEditableRow();
     ASSERT_TRUE(cw) << "no connection window";
-    G_Option.UpdateToCommit = false;
-    const QString select = QStringLiteral("SELECT A, ROWID FROM T");
-    const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
-    m_server->on(select).returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
-                                 {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
-    m_server->on(update).affects(1);
-    m_main->show();
-    qzo::app::catalog().RunCommand(QStringLiteral("actViewSQL"), cw);
-    auto* sql = qobject_cast<qzo::sql::TfrmSQL*>(MdiChildWindow(m_main->MdiArea()->activeSubWindow()));
+    const QString select = kEditSelect, update = kEditUpdate;
+    qzo::sql::TfrmSQL* sql = runInNewSqlWindow(cw, select);
     ASSERT_TRUE(sql) << "no SQL window";
-    sql->fraData->btnUpdate->setChecked(true);
-    sql->fraMemo->txtSQL->SetText(select);
-    sql->actExecExecute();
     qzo::grid::TqzDBGridV* grid = sql->fraData->grdData1;
     grid->setFocus();
     QApplication::processEvents();
@@ -374,35 +391,15 @@ TEST_F(EndToEnd, CommitTakesAndRollbackThrowsAwayTheValueBeingTyped) {
 TEST_F(EndToEnd, AReconnectAfterALostTransactionReadsAgainTheResultsThatPostedIntoIt) {
     if (qzo::test::againstRealDatabase())
         GTEST_SKIP() << "needs a session that is lost on purpose";
-    fakeOracleHome();
-    int dialogs = 0;
-    TfrmObject* cw = logOn(qzo::test::testAccount(), dialogs);
+    TfrmObject* cw = logOnWithAnEditableRow();
     ASSERT_TRUE(cw) << "no connection window";
-    G_Option.UpdateToCommit = false;
-    const QString select = QStringLiteral("SELECT A, ROWID FROM T");
-    const QString update = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
     const QString other = QStringLiteral("SELECT B FROM U");
     const QString lost = QStringLiteral("UPDATE U SET B = 3");
-    m_server->on(select).returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
-                                 {{1, qzo::db::Value::rowId(QStringLiteral("AAAR1"))}});
     m_server->on(other).returns({{"B", FieldType::Number}}, {{2}});
-    m_server->on(update).affects(1);
     m_server->on(lost).fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
-    m_main->show();
-    const auto openSql = [&](const QString& text) {
-        qzo::app::catalog().RunCommand(QStringLiteral("actViewSQL"), cw);
-        auto* sql = qobject_cast<qzo::sql::TfrmSQL*>(MdiChildWindow(m_main->MdiArea()->activeSubWindow()));
-        EXPECT_TRUE(sql) << "no SQL window";
-        if (sql) {
-            sql->fraData->btnUpdate->setChecked(true);
-            sql->fraMemo->txtSQL->SetText(text);
-            sql->actExecExecute();
-        }
-        return sql;
-    };
-    qzo::sql::TfrmSQL* edited = openSql(select);
+    qzo::sql::TfrmSQL* edited = runInNewSqlWindow(cw, kEditSelect);
     ASSERT_TRUE(edited);
-    ASSERT_TRUE(openSql(other));
+    ASSERT_TRUE(runInNewSqlWindow(cw, other));
     qzo::grid::TqzDBGridV* grid = edited->fraData->grdData1;
     ASSERT_TRUE(grid->DataLink()->Edit());
     grid->DataLink()->SetFieldText(0, QStringLiteral("9"));
@@ -418,7 +415,8 @@ TEST_F(EndToEnd, AReconnectAfterALostTransactionReadsAgainTheResultsThatPostedIn
     ASSERT_TRUE(cw->dbsMain()->Lost());
     m_server->clearLog();
     ASSERT_TRUE(cw->Reconnect());
-    EXPECT_EQ(m_server->statements().count(select), 1) << m_server->statements().join(u'\n').toStdString();
+    EXPECT_EQ(m_server->statements().count(kEditSelect), 1)
+        << m_server->statements().join(u'\n').toStdString();
     EXPECT_EQ(m_server->statements().count(other), 0) << "it posted nothing";
     EXPECT_EQ(grid->Model()->data(grid->Model()->index(0, 0), Qt::DisplayRole).toString(),
               QStringLiteral("1"));
