@@ -102,9 +102,16 @@ TEST_F(TableEditorTest, AStoppedRowScriptKeepsEveryRowReadBeforeTheStop) {
         qzo::test::Rule& rule = server.on("SELECT * FROM SCOTT.EMP");
         std::optional<qzo::test::EscWhenHeld> esc;
         if (serverCancels) {
+            // The fetch ahead may be held while the script still writes the
+            // rows before it: Esc goes once the script waits for that fetch.
             rule.holdsFetchAt(2500);
-            esc.emplace(&main.main, rule);
+            esc.emplace(&main.main, [&rule] { return rule.heldCount() > 0 && qzo::platform::isBusy(); });
         }
+        // A fetch a failed case left held would hold the connection's close.
+        const auto releaseLeftover = qScopeGuard([&rule] {
+            if (rule.heldCount() > 0)
+                rule.release();
+        });
         rule.generates({{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}}, kRows,
                        [this, serverCancels](qint64 i, Row& row) {
                            // The rows come from the session's worker; the key goes to the window.
