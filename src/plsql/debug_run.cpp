@@ -18,6 +18,7 @@
 #include "plsql/runner_kit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 
@@ -120,6 +121,20 @@ void RenewMainSession(TfrmObject* cw) {
     const QPointer<TfrmObject> window(cw);
     if (!cw->Reconnect() && window && qzMain())
         app::SetStatus(QCoreApplication::translate("qzo::plsql", kSessionNotRenewedText));
+}
+
+// Switches the main session's debug mode off after a cancelled run; false when
+// the session answers with an error, and is then given up as after a failed run.
+bool EndDebugMode(TfrmObject* cw) {
+    db::Connection* main = cw->dbsMain();
+    if (!main->Connected())
+        return true;  // a lost session is told and offered again by the connection window itself
+    try {
+        cw->ExecuteSQL(QString::fromLatin1(kSqlDebugOff));
+        return true;
+    } catch (const qzo::Error&) {
+        return !main->Connected();
+    }
 }
 
 }  // namespace
@@ -312,6 +327,15 @@ void TtrdExec::run() {
             // after the user's abort the program's error is the abort itself
             if (!text.isEmpty() && !m_completed())
                 m_outcome.debugError = text;
+            // The block's handler caught the cancel the run sent (ORA-01013):
+            // the program was stopped, it did not run to its end.
+            if (!m_outcome.debugError.isEmpty() && m_cancelRequested) {
+                m_outcome.error = true;
+                m_outcome.cancelled = true;
+                m_outcome.errorText = m_outcome.debugError;
+                m_ended(true);
+                return;
+            }
         }
         m_ended(false);
     } catch (...) {
@@ -401,7 +425,7 @@ void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bo
         CancelWorker();
         throw;
     }
-    connect(FDebug, &TfrmDebug::startFailed, this, [this] { CancelWorker(); });
+    connect(FDebug, &TfrmDebug::programUnreachable, this, [this] { CancelWorker(); });
 }
 
 void TDebugRun::CancelWorker() {
@@ -437,6 +461,7 @@ void TDebugRun::WorkerDone() {
     }
     if (m_cw)
         m_cw->SetOptionKeepAlive();
+    m_cancelledRun = outcome.error && outcome.cancelled;
     try {
         m_hooks.showResult();
     } catch (...) {
@@ -453,9 +478,18 @@ void TDebugRun::EndOfRun(TfrmObject* cw, bool error) {
         FDebug = nullptr;
     }
     const bool closeMain = m_debugRun && error;
+    const bool cancelled = std::exchange(m_cancelledRun, false);
     m_debugRun = false;
-    if (closeMain && cw)
-        RenewMainSession(cw);
+    if (!closeMain || !cw)
+        return;
+    // A call the run cancelled itself (the user's Esc while the debugger
+    // attached, a debugger that could not attach) was stopped by the driver's
+    // break: that ends the call alone, and the server rolls back only what the
+    // block did. The session and the user's uncommitted work in it stay; only
+    // its debug mode, which the block did not get to switch off, goes.
+    if (cancelled && EndDebugMode(cw))
+        return;
+    RenewMainSession(cw);
 }
 
 void CloseDebugStartQueries(TfrmObject* cw) {

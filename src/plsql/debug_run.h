@@ -166,7 +166,9 @@ public:
                const QString& statusText, const QString& subProgram);
     // The first step of the runner's output: main window on, debugger window
     // closed; after a debug run that failed the main session is closed (an open
-    // transaction asked about first) and the connection window logs on again.
+    // transaction asked about first) and the connection window logs on again,
+    // unless the run cancelled its call itself: then the session stays, with its
+    // debug mode off.
     void EndOfRun(connection::TfrmObject* cw, bool error);
 
     bool Running() const { return m_worker != nullptr; }
@@ -183,7 +185,8 @@ private:
     QPointer<TfrmDebug> FDebug;
     std::unique_ptr<TtrdExec> m_worker;
     QTimer m_cancelTimer;
-    bool m_debugRun = false;  // a debug run whose end has not been written yet
+    bool m_debugRun = false;      // a debug run whose end has not been written yet
+    bool m_cancelledRun = false;  // ... whose call the run cancelled itself
 };
 
 // Closes the connection window's queries qrySQL1 and qrySQL2 (nothing without a

@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -302,6 +304,7 @@ void TfrmDebug::guarded(const std::function<void()>& fn) {
         close();
         return;
     }
+    checkSession();
     if (timerWasActive)
         tmrKeepAlive->start();
     showRows();
@@ -327,9 +330,15 @@ void TfrmDebug::FormShow() {
         const QPointer<TfrmDebug> self(this);
         platform::handleException(std::current_exception());
         // A program the window reached can still be aborted from it.
-        if (self && !m_session->Attached())
-            emit startFailed();
+        if (self && !m_session->Attached() && !std::exchange(m_unreachableSent, true))
+            emit programUnreachable();
     }
+}
+
+void TfrmDebug::checkSession() {
+    // Every later call would fail the same way, the abort too.
+    if (!m_allowClose && !FOwner->dbsBG()->Connected() && !std::exchange(m_unreachableSent, true))
+        emit programUnreachable();
 }
 
 void TfrmDebug::showRows() {
@@ -370,8 +379,10 @@ void TfrmDebug::actAbortExecute() {
 void TfrmDebug::tmrKeepAliveTimer() {
     if (m_busy)
         return;
-    if (!m_session->KeepAliveTick())
+    if (!m_session->KeepAliveTick()) {
         tmrKeepAlive->stop();
+        checkSession();
+    }
 }
 
 void TfrmDebug::closeEvent(QCloseEvent* event) {
@@ -390,10 +401,13 @@ void TfrmDebug::closeEvent(QCloseEvent* event) {
         return;
     }
     tmrKeepAlive->stop();
-    try {
-        m_session->Detach();
-    } catch (...) {
-        platform::handleException(std::current_exception());
+    // A session that is gone has nothing to detach, and its loss was said.
+    if (FOwner->dbsBG()->Connected()) {
+        try {
+            m_session->Detach();
+        } catch (...) {
+            platform::handleException(std::current_exception());
+        }
     }
     SaveLayout();
     event->accept();

@@ -56,9 +56,10 @@ public:
     void tmrKeepAliveTimer();
 
 signals:
-    // The window could not attach to the program's session (said already):
-    // the program would wait for it until the server's timeout.
-    void startFailed();
+    // The window cannot reach the program: it could not attach to the
+    // program's session, or its own session is gone (said already). The program
+    // would wait for it until the server's timeout. Sent once.
+    void programUnreachable();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -92,6 +93,9 @@ private:
     // Closed while one of its own calls was under way: it goes when that returns.
     bool m_closePending = false;
     bool m_filling = false;
+    bool m_unreachableSent = false;
+    // Sends programUnreachable once the background session is gone.
+    void checkSession();
 };
 
 }  // namespace qzo::plsql

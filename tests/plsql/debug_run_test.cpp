@@ -15,6 +15,7 @@
 #include "plsql/exec_block.h"
 #include "plsql/runner_kit.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -691,9 +692,124 @@ TEST_F(DebugRunTest, Worker_ProgramEndingUnderTheDebuggersQuestionClosesItAfterT
     EXPECT_TRUE(host->main.isEnabled());
 }
 
+// The user's Esc while the debugger synchronises with the program stops the
+// attach, and the run ends through a break of the program's call: the main
+// session, with the user's uncommitted work in it, stays; only its debug mode
+// is switched off. Whether the block's handler catches the break (as a real
+// server's WHEN OTHERS does) or the call fails with it, the run has not
+// completed.
+class DebugRunCancelTest : public DebugRunTest {
+protected:
+    void escWhileSynchronising(bool caughtInTheBlock) {
+        openRunner("P", otProcedure);
+        answerStart();
+        server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 10; END;"));
+        server->on(QStringLiteral("BEGIN DBMS_DEBUG.ATTACH_SESSION('S1'); END;"));
+        qzo::test::Rule& sync = server->on(sql::Synchronize()).hold();
+        server->on(sql::DetachSession());
+        qzo::test::Rule& block = server->on(kDebugBlock).hold();
+        if (caughtInTheBlock)
+            block.ignoresCancel().setsOut("QZ_DEBUG_ERROR", Value(kCancelText));
+        answerCancelledEnd();
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        QPointer<TfrmDebug> debugger = startHeld(block);
+        ASSERT_TRUE(debugger);
+        {
+            qzo::test::EscWhenHeld esc(debugger, sync);
+            ASSERT_TRUE(WaitUntil([&sync] { return sync.calls() > 0 && sync.heldCount() == 0; }));
+            esc.Stopped();
+        }
+        if (caughtInTheBlock) {
+            // the break reaches the held program, whose handler answers
+            ASSERT_TRUE(WaitUntil([this] { return logged(LogEntry::Kind::Cancel); }));
+            block.release();
+        }
+        ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+        ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+        EXPECT_TRUE(responder.messages().isEmpty());
+        expectEndedKeepingTheMainSession();
+        EXPECT_TRUE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
+        EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+    }
+    // The main session's end of a cancelled run, which holds open changes.
+    void answerCancelledEnd() {
+        server->on(QString::fromLatin1(kSqlDebugOff));
+        answerOpenTransaction();
+    }
+    // Clicks DEBUG; the debugger window, once the worker's call is held.
+    QPointer<TfrmDebug> startHeld(qzo::test::Rule& block) {
+        QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+        EXPECT_TRUE(block.waitHeld());
+        return runner->DebugRun().Debugger();
+    }
+    // The run ended through the cancel of its call: the main session stays,
+    // neither committed nor rolled back, with its debug mode off.
+    void expectEndedKeepingTheMainSession() {
+        EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
+        EXPECT_EQ(ranMain().mid(ranMain().indexOf(kDebugBlock)),
+                  (QStringList{kDebugBlock, QString::fromLatin1(kSqlDebugOff), kSqlGetLine}));
+        EXPECT_FALSE(logged(LogEntry::Kind::Rollback));
+        EXPECT_FALSE(logged(LogEntry::Kind::Commit));
+        EXPECT_FALSE(logged(LogEntry::Kind::Disconnect));
+        EXPECT_TRUE(cw->dbsMain()->Connected());
+        EXPECT_TRUE(host->main.isEnabled());
+    }
+    // Whether the main session saw a call of the kind.
+    bool logged(LogEntry::Kind kind) const {
+        for (const LogEntry& e : server->log())
+            if (e.kind == kind && e.session == mainSession)
+                return true;
+        return false;
+    }
+    const QString kCancelText = QStringLiteral("ORA-01013: user requested cancel of current operation");
+};
+
+TEST_F(DebugRunCancelTest, Worker_EscWhileTheDebuggerSynchronisesEndsTheFailedCallAndKeepsTheMainSession) {
+    escWhileSynchronising(false);
+    EXPECT_TRUE(runner->txtOutput->Text().endsWith(QStringLiteral("【 DBMS_OUTPUT 値 】")));
+}
+
+TEST_F(DebugRunCancelTest, Worker_EscWhileTheDebuggerSynchronisesEndsTheCaughtCallAndKeepsTheMainSession) {
+    escWhileSynchronising(true);
+    EXPECT_TRUE(
+        runner->txtOutput->Text().endsWith(QStringLiteral("【 デバッグ実行エラー 】\n") + kCancelText));
+}
+
+// The debugger's own session lost while it holds the program: no action of the
+// window reaches the program any more, its abort neither, and the program would
+// wait for it until the server's timeout with the main window off. The run ends
+// through a cancel of the program's call, the main session stays, and the
+// window that goes does not try to detach a session that is gone.
+TEST_F(DebugRunCancelTest, Worker_DebuggerSessionLostEndsTheRunAndKeepsTheMainSession) {
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    server->on(sql::Continue())
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    qzo::test::Rule& block = server->on(kDebugBlock).hold();
+    answerCancelledEnd();
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    QPointer<TfrmDebug> debugger = startHeld(block);
+    ASSERT_TRUE(debugger);
+    ASSERT_TRUE(
+        WaitUntil([this] { return server->lastStatement(QStringLiteral("SYNCHRONIZE")).has_value(); }));
+    QTest::qWait(20);
+    responder.answer(mb::IDOK);
+    debugger->findChild<QAction*>(QStringLiteral("actNextLine"))->trigger();
+    ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-03113")));
+    EXPECT_TRUE(logged(LogEntry::Kind::Cancel));
+    expectEndedKeepingTheMainSession();
+    EXPECT_FALSE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
+}
+
 // Without the privilege to attach, the held program would wait for the
 // debugger until the server's timeout, with the main window off.
-TEST_F(DebugRunTest, Worker_DebuggerThatCannotAttachCancelsTheCallAndEndsTheRun) {
+TEST_F(DebugRunCancelTest, Worker_DebuggerThatCannotAttachCancelsTheCallAndEndsTheRun) {
     openRunner("P", otProcedure);
     answerStart();
     server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 10; END;"));
@@ -701,35 +817,29 @@ TEST_F(DebugRunTest, Worker_DebuggerThatCannotAttachCancelsTheCallAndEndsTheRun)
         .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
     server->on(sql::DetachSession());
     qzo::test::Rule& block = server->on(kDebugBlock).hold();
-    server->on(kTransactionId).returns({{"ID", FieldType::Varchar2}}, {{Value()}});
+    answerCancelledEnd();
     server->clearLog();
     qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK).answer(mb::IDOK);
+    responder.answer(mb::IDOK);
     QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
     ASSERT_TRUE(block.waitHeld());
     QPointer<TfrmDebug> debugger = runner->DebugRun().Debugger();
     ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }, 2000));
     ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
-    bool cancelled = false;
-    for (const LogEntry& e : server->log())
-        cancelled |= e.kind == LogEntry::Kind::Cancel && e.session == mainSession;
-    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(logged(LogEntry::Kind::Cancel));
     EXPECT_FALSE(server->lastStatement(QStringLiteral("DBMS_DEBUG.CONTINUE")).has_value());
-    ASSERT_EQ(responder.messages().size(), 2);
+    ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages().at(0).text.contains(QStringLiteral("ORA-01031")));
-    EXPECT_EQ(responder.messages().at(1).text, QString::fromUtf8(kSessionRenewedText));
-    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
-    EXPECT_TRUE(host->main.isEnabled());
+    expectEndedKeepingTheMainSession();
 }
 
-// The listener is gone for the debugger's logon and for the connection
-// window's logon again after the failed run.
-TEST_F(DebugRunTest, Worker_DebuggerThatCannotBeMadeCancelsTheCallWithTheMainWindowOff) {
+// The listener is gone for the debugger's logon: the run cancels the call,
+// and the main session, which needs no listener, stays with what it holds.
+TEST_F(DebugRunCancelTest, Worker_DebuggerThatCannotBeMadeCancelsTheCallWithTheMainWindowOff) {
     openRunner("P", otProcedure);
     answerStart();
     qzo::test::Rule& block = server->on(kDebugBlock).hold();
-    server->on(QStringLiteral("ROLLBACK"));
-    answerOpenTransaction();
+    answerCancelledEnd();
     server->onLogon(QStringLiteral("SCOTT")).fails(12541, QStringLiteral("ORA-12541: TNS:no listener"));
     server->clearLog();
     // The worker's call is under way when the debugger says it cannot connect.
@@ -742,27 +852,16 @@ TEST_F(DebugRunTest, Worker_DebuggerThatCannotBeMadeCancelsTheCallWithTheMainWin
         }
     } responder;
     responder.first = [&block] { EXPECT_TRUE(block.waitHeld()); };
-    responder.answer(mb::IDOK).answer(mb::IDNO).answer(mb::IDOK).answer(mb::IDOK);
+    responder.answer(mb::IDOK);
     QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
     EXPECT_FALSE(host->main.isEnabled());
     EXPECT_EQ(runner->DebugRun().Debugger(), nullptr);
     ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
     EXPECT_EQ(block.calls(), 1);
-    bool cancelled = false;
-    for (const LogEntry& e : server->log())
-        cancelled |= e.kind == LogEntry::Kind::Cancel && e.session == mainSession;
-    EXPECT_TRUE(cancelled);
-    ASSERT_EQ(responder.messages().size(), 4);
+    EXPECT_TRUE(logged(LogEntry::Kind::Cancel));
+    ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("デバッグセッションの接続に失敗しました。"));
-    EXPECT_TRUE(responder.messages().at(1).text.contains(QStringLiteral("COMMITしますか？")));
-    EXPECT_EQ(ranMain().last(), QStringLiteral("ROLLBACK"));
-    EXPECT_EQ(responder.messages().at(2).text, QString::fromUtf8(kSessionRenewedText));
-    EXPECT_TRUE(responder.messages().at(3).text.contains(QStringLiteral("ORA-12541")));
-    // the logon refused again: the status bar says how to go on
-    EXPECT_FALSE(cw->dbsMain()->Connected());
-    EXPECT_EQ(host->status, QString::fromUtf8(kSessionNotRenewedText));
-    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
-    EXPECT_TRUE(host->main.isEnabled());
+    expectEndedKeepingTheMainSession();
 }
 
 }  // namespace
