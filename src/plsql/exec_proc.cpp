@@ -599,10 +599,10 @@ void TfrmExecProc::ShowExecResult() {
         }
     }
 
-    out << QString() << OutputSection(qryOutput, L_DebugErrors);
+    qzo::sql::TDbmsOutputEnd outputEnd;
+    out << QString() << OutputSection(qryOutput, L_DebugErrors, outputEnd);
     txtOutput->SetText(out.join(QLatin1Char('\n')));
-    if (ExecStatus == TExecStatus::esEndComplite)
-        ConfirmRunComplete(cw);
+    FinishRunOutput(cw, ExecStatus == TExecStatus::esEndComplite, outputEnd);
 }
 
 void TfrmExecProc::ListRows(db::Query& rows, const std::function<void()>& open, QStringList& out) {

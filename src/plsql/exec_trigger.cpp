@@ -364,9 +364,9 @@ void TfrmExecTrigger::btnDebugClick() {
 void TfrmExecTrigger::ShowExecResult() {
     TfrmObject* cw = ConnectionWindow();
     m_debugRun->EndOfRun(cw, ExecStatus == TTriggerStatus::tsEndError);
-    txtOutput->SetText(OutputSection(qryOutput, L_DebugErrors).join(QLatin1Char('\n')));
-    if (ExecStatus == TTriggerStatus::tsEndComplite)
-        ConfirmRunComplete(cw);
+    qzo::sql::TDbmsOutputEnd outputEnd;
+    txtOutput->SetText(OutputSection(qryOutput, L_DebugErrors, outputEnd).join(QLatin1Char('\n')));
+    FinishRunOutput(cw, ExecStatus == TTriggerStatus::tsEndComplite, outputEnd);
 }
 
 // ---------------------------------------------------------------------------

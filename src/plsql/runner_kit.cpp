@@ -118,17 +118,30 @@ void TellRunFailure(const std::exception_ptr& error) {
         qzo::platform::resetEscapePressed();
 }
 
-QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors) {
+QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors,
+                          qzo::sql::TDbmsOutputEnd& end) {
     QStringList out{QCoreApplication::translate("qzo::plsql", "【 DBMS_OUTPUT 値 】")};
-    bool failed = false;
-    out << qzo::sql::ReadDbmsOutput(output, &failed);
-    if (!failed && !debugErrors.isEmpty())
+    qzo::sql::TDbmsOutput read = qzo::sql::ReadDbmsOutputLines(output);
+    out << read.lines;
+    end = read.end;
+    if (!debugErrors.isEmpty())
         out << QString() << QCoreApplication::translate("qzo::plsql", "【 デバッグ実行エラー 】")
             << debugErrors;
     return out;
 }
 
-void ConfirmRunComplete(TfrmObject* cw) {
+void FinishRunOutput(TfrmObject* cw, bool runComplete, const qzo::sql::TDbmsOutputEnd& end) {
+    qzo::sql::TellDbmsOutputEnd(end);
+    if (!runComplete)
+        return;
+    if (!end.Complete()) {
+        try {
+            cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;"));
+        } catch (const qzo::Error&) {
+            // the listing's own failure is told; its buffer goes with the session
+        }
+        return;
+    }
     cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;"));
     ShowMessageBox(QCoreApplication::translate("qzo::plsql", "プログラムを実行しました。"),
                    mb::ICONINFORMATION);

@@ -4,6 +4,8 @@
 // debug package's version and the DEBUG button's rule, the status texts and the
 // DBMS_OUTPUT part of the output.
 
+#include "sql/dbms_output.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -72,10 +74,14 @@ QString ElapsedStatus(qint64 milliseconds);
 void TellRunFailure(const std::exception_ptr& error);
 
 // The DBMS_OUTPUT part of a runner's output: its heading, the lines the run
-// wrote and, when the listing ended normally, the errors of a debug run.
-QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors);
-// After a complete run: DBMS_OUTPUT off and the completion message.
-void ConfirmRunComplete(connection::TfrmObject* cw);
+// wrote and the errors of a debug run; end says how the listing ended.
+QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors,
+                          qzo::sql::TDbmsOutputEnd& end);
+// Once the output is shown: a listing that ended early is told after the lines
+// it gave; after a complete run DBMS_OUTPUT goes off (with the lines not read
+// yet, which the next run would list as its own), and the completion message
+// follows when the listing was whole.
+void FinishRunOutput(connection::TfrmObject* cw, bool runComplete, const qzo::sql::TDbmsOutputEnd& end);
 
 extern const char* const kSqlTransactionId;
 // Whether the main session holds changes not ended yet. The driver counts every

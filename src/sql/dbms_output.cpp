@@ -1,6 +1,8 @@
 #include "sql/dbms_output.h"
 
+#include "db/connection.h"
 #include "db/query.h"
+#include "platform/application.h"
 #include "platform/wait_cursor.h"
 
 namespace qzo::sql {
@@ -12,10 +14,8 @@ QString DbmsOutputEnableSQL(int bufferSize) {
                           : QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(NULL); END;");
 }
 
-QStringList ReadDbmsOutput(qzo::db::Query& query, bool* failed) {
-    QStringList lines;
-    if (failed)
-        *failed = false;
+TDbmsOutput ReadDbmsOutputLines(qzo::db::Query& query) {
+    TDbmsOutput out;
     // The reads change nothing of the user's; the query is the caller's, so its
     // own setting comes back.
     struct OwnCallScope {
@@ -44,19 +44,50 @@ QStringList ReadDbmsOutput(qzo::db::Query& query, bool* failed) {
             bool ok = false;
             if (status.IsNull() || status.Value().toInteger(&ok) != 0 || !ok)
                 break;
-            lines << line.AsString();
+            out.lines << line.AsString();
             // A program may have written a great many lines: Esc stops the listing.
             // Asked after every line (the check itself looks at the queue only a
             // few times a second): a thousand round trips to a distant server
             // would take far longer than the second Esc may take.
-            if (qzo::platform::escapePressed())
+            if (qzo::platform::escapePressed()) {
+                out.end.stopped = true;
                 break;
+            }
         }
     } catch (...) {
-        if (failed)
-            *failed = true;
+        out.end.error = std::current_exception();
     }
-    return lines;
+    return out;
+}
+
+void TellDbmsOutputEnd(const TDbmsOutputEnd& end) {
+    if (end.Complete())
+        return;
+    if (end.error) {
+        try {
+            std::rethrow_exception(end.error);
+        } catch (const std::exception& e) {
+            if (db::isLostConnection(e))
+                return;
+        } catch (...) {
+        }
+    }
+    if (end.stopped)
+        qzo::platform::tellUserCancel();
+    else
+        qzo::platform::handleException(end.error);
+    // The Esc is spent on the listing: what follows it is not stopped by the same key.
+    if (end.stopped || qzo::platform::isUserCancel(end.error))
+        qzo::platform::resetEscapePressed();
+}
+
+QStringList ReadDbmsOutput(qzo::db::Query& query, bool* failed) {
+    TDbmsOutput read = ReadDbmsOutputLines(query);
+    if (failed)
+        *failed = !read.end.Complete();
+    else
+        TellDbmsOutputEnd(read.end);
+    return read.lines;
 }
 
 }  // namespace qzo::sql

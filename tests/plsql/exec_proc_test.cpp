@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include <map>
+#include <optional>
 
 using namespace qzo::plsql;
 
@@ -835,6 +836,61 @@ TEST_F(ExecProcTest, Run_EscDuringTheCallStopsOnlyTheCall) {
     EXPECT_EQ(ran(), (QStringList{kEnable, block, kSqlGetLine, kSqlGetLine, kSqlGetLine}));
     EXPECT_EQ(runner->txtOutput->Text(),
               QStringLiteral("【 実行後パラメータ値 】\nD : (null)\n\n【 DBMS_OUTPUT 値 】\n一行目\n二行目"));
+}
+
+// A DBMS_OUTPUT listing that ends early is not passed off as the whole output:
+// the lines read are shown, then the failure is told (the user's Esc in the
+// status bar), the run is not reported done, and the lines left in the buffer
+// go with DBMS_OUTPUT, so that the next run does not list them as its own.
+TEST_F(ExecProcTest, Run_OutputListingEndingEarlyIsToldAfterTheLinesRead) {
+    answerArgs(procArgsSql("P"), {{1, "D", "VARCHAR2", "OUT"}});
+    openRunner("P", otProcedure);
+    ActivateMainWindow(host->main);
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0\n  );\nEND;");
+    const QString output = QStringLiteral("【 実行後パラメータ値 】\nD : v\n\n【 DBMS_OUTPUT 値 】\nfirst");
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "GET_LINE fails" : "Esc stops GET_LINE");
+        server->on(kEnable).affects(0);
+        server->on(block).setsOut("0", Value("v"));
+        qzo::test::Rule& lines = server->on(kSqlGetLine);
+        lines.setsOut("LINE", Value("first")).setsOut("STATUS", Value(0)).then();
+        if (fails)
+            lines.fails(6502, QStringLiteral("ORA-06502: PL/SQL: numeric or value error"));
+        else
+            lines.hold();
+        server->on(kDisable).affects(0);
+        server->clearLog();
+        host->status.clear();
+        std::optional<qzo::test::EscWhenHeld> esc;
+        if (!fails)
+            esc.emplace(&host->main, lines);
+        struct Responder : qzo::test::ScriptedResponder {
+            std::function<void()> atBox;
+            int answerMessage(qzo::platform::MessageRequest& request) override {
+                atBox();
+                return ScriptedResponder::answerMessage(request);
+            }
+        } responder;
+        QString outputAtBox;
+        responder.atBox = [&] { outputAtBox = runner->txtOutput->Text(); };
+        if (fails)
+            responder.answer(mb::IDOK);
+        runner->btnExecClick();
+        if (esc)
+            esc->Stopped();
+        EXPECT_EQ(lines.calls(), 2);
+        EXPECT_EQ(runner->txtOutput->Text(), output);
+        ASSERT_EQ(responder.messages().size(), fails ? 1 : 0);
+        if (fails) {
+            EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-06502")))
+                << responder.messages().first().text.toStdString();
+            EXPECT_EQ(outputAtBox, output);
+        } else {
+            EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+        }
+        EXPECT_EQ(ran(), (QStringList{kEnable, block, kSqlGetLine, kSqlGetLine, kDisable}));
+        EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndComplite);
+    }
 }
 
 TEST_F(ExecProcTest, Run_DateAndTimestampResultsKeepTheirSecondsAndEveryFractionDigit) {
