@@ -11055,6 +11055,26 @@ Choose which to recover and which to discard. Contents you do not choose are off
         <source>選択可能オブジェクトを検索</source>
         <translation>Find available objects</translation>
     </message>
+    <message>
+        <source>スケジューラの変更</source>
+        <translation>Changing the scheduler</translation>
+    </message>
+    <message>
+        <source>ジョブの実行</source>
+        <translation>Running the job</translation>
+    </message>
+    <message>
+        <source>ジョブの停止</source>
+        <translation>Stopping the job</translation>
+    </message>
+    <message>
+        <source>オブジェクトの有効化</source>
+        <translation>Enabling the objects</translation>
+    </message>
+    <message>
+        <source>オブジェクトの無効化</source>
+        <translation>Disabling the objects</translation>
+    </message>
 </context>
 <context>
     <name>qzo::scheduler::TActionControls</name>
@@ -11541,6 +11561,14 @@ See the job history window for its progress.</translation>
         <source>属性変更を実行しました。</source>
         <translation>The attribute has been changed.</translation>
     </message>
+    <message>
+        <source>ジョブチェーンの実行</source>
+        <translation>Running the job chain</translation>
+    </message>
+    <message>
+        <source>属性変更</source>
+        <translation>Changing the attributes</translation>
+    </message>
 </context>
 <context>
     <name>qzo::scheduler::TfrmJobClass</name>
@@ -11959,6 +11987,18 @@ Continue?</translation>
         <source>FORCE オプション</source>
         <translation>FORCE option</translation>
     </message>
+    <message>
+        <source>属性変更</source>
+        <translation>Changing the attributes</translation>
+    </message>
+    <message>
+        <source>チェーンの停止</source>
+        <translation>Stopping the chain</translation>
+    </message>
+    <message>
+        <source>ステップの停止</source>
+        <translation>Stopping the steps</translation>
+    </message>
 </context>
 <context>
     <name>qzo::scheduler::TfrmJobList</name>
@@ -12241,6 +12281,14 @@ Continue?</translation>
     <message>
         <source>オブジェクトを使用不可にしますか？</source>
         <translation>Disable the object?</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
+    </message>
+    <message>
+        <source>ジョブチェーンの実行</source>
+        <translation>Running the job chain</translation>
     </message>
 </context>
 <context>
@@ -12641,6 +12689,10 @@ What you entered is kept.</translation>
     <message>
         <source>変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。オブジェクトは無効のままです。</source>
         <translation>The change failed, and the object it had disabled could not be enabled again. The object stays disabled.</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除</source>
+        <translation>Dropping the object</translation>
     </message>
 </context>
 <context>
@@ -19408,6 +19460,10 @@ This replaces the system statistics the instance&apos;s optimizer uses. Gather t
         <translation>Logon failed.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>システム統計の収集</source>
+        <translation>Gathering system statistics</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tuning::TfrmIndexAdviser</name>
@@ -20413,6 +20469,10 @@ ID: %1</translation>
     <message>
         <source>レポートファイル(*.LST)</source>
         <translation>Report files (*.LST)</translation>
+    </message>
+    <message>
+        <source>スナップショットの取得</source>
+        <translation>Taking the snapshot</translation>
     </message>
 </context>
 <context>

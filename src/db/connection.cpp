@@ -630,6 +630,10 @@ void Connection::Commit() {
     m_readOnlyPending = m_readOnlyTransactions;
 }
 
+void Connection::CommittedByCall() {
+    statementDone(CommandKind::Commit);
+}
+
 void Connection::Rollback() {
     requireOpen();
     runCall([s = m_session] { s->rollback(); });
@@ -637,7 +641,7 @@ void Connection::Rollback() {
     m_readOnlyPending = m_readOnlyTransactions;
 }
 
-void Connection::statementDone(CommandKind kind) {
+void Connection::statementDone(CommandKind kind, std::optional<bool> reported) {
     if (endsTransaction(kind)) {
         m_inTransaction = m_explicitTransaction = false;
         m_readOnlyPending = m_readOnlyTransactions;
@@ -646,21 +650,36 @@ void Connection::statementDone(CommandKind kind) {
             runCall([s = m_session] { s->commit(); });
             m_inTransaction = false;  // the commit also ends what ran before with auto-commit off
             m_readOnlyPending = m_readOnlyTransactions;
-        } else if (!m_readOnlyTransactions) {
-            // A transaction the server keeps read-only holds no change: there is
-            // nothing to commit or to lose, and nothing to ask about.
-            m_inTransaction = true;
+        } else if (reported) {
+            transactionReported(reported);
+        } else {
+            changesKept();
         }
     }
 }
 
 void Connection::changesKept() {
+    // A transaction the server keeps read-only holds no change: there is
+    // nothing to commit or to lose, and nothing to ask about.
     if (!m_readOnlyTransactions)
         m_inTransaction = true;
 }
 
-void Connection::statementDone(CommandKind kind, QStringView sql) {
-    statementDone(kind == CommandKind::Other && isOtherDdl(sql) ? CommandKind::Commit : kind);
+void Connection::transactionReported(std::optional<bool> open) {
+    if (!open)
+        return;
+    if (*open) {
+        changesKept();
+    } else if (!m_explicitTransaction) {
+        // The block committed (a packaged call that commits, or its own COMMIT):
+        // nothing waits, and a read-only transaction has to be begun afresh.
+        m_inTransaction = false;
+        m_readOnlyPending = m_readOnlyTransactions;
+    }
+}
+
+void Connection::statementDone(CommandKind kind, QStringView sql, std::optional<bool> reported) {
+    statementDone(kind == CommandKind::Other && isOtherDdl(sql) ? CommandKind::Commit : kind, reported);
 }
 
 qint64 Connection::ExecSQL(const QString& sql) {

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace qzo::db {
@@ -149,6 +150,10 @@ public:
     void StartTransaction();
     void Commit();
     void Rollback();
+    // The program's own call that commits on the server, as DDL does (a
+    // scheduler or statistics package call), went through: nothing is left to
+    // commit, whatever the call's text let the bookkeeping guess.
+    void CommittedByCall();
     // An explicit transaction, or changes made since the last commit or rollback.
     bool InTransaction() const { return m_inTransaction; }
     // With auto-commit on, each statement that changes data is committed at once
@@ -197,13 +202,21 @@ public:
     // bookkeeping after a statement ran.
     DriverSession& session();
     std::shared_ptr<DriverSession> sessionPtr();
-    void statementDone(CommandKind kind);
+    // `reported`: what the session said of its transaction right after the
+    // statement (see DriverSession::transactionInProgress); where it says
+    // anything it replaces the guess from the statement's kind, which for a
+    // PL/SQL block cannot tell whether the block changed rows or committed.
+    void statementDone(CommandKind kind, std::optional<bool> reported = std::nullopt);
     // The same for a statement of the text given (its kind as given): DDL of kind
     // Other ends the transaction too.
-    void statementDone(CommandKind kind, QStringView sql);
+    void statementDone(CommandKind kind, QStringView sql, std::optional<bool> reported = std::nullopt);
     // After a statement that failed but kept rows it wrote: they wait for the
     // user's commit or rollback, whatever auto-commit says.
     void changesKept();
+    // After a statement that failed, what the session said of its transaction
+    // (nothing when it cannot tell): a failed block may have committed before
+    // it failed.
+    void transactionReported(std::optional<bool> open);
     void attach(Query* q);
     void detach(Query* q);
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qzo::db {
@@ -95,6 +96,12 @@ public:
     // The server's warning given with the logon (for example ORA-28002, the
     // password will expire); empty when the logon had none.
     virtual QString logonWarning() const { return QString(); }
+    // Whether the session holds an open transaction, as the server last told
+    // the client: read from the client's own handle, so it costs no round trip.
+    // Empty when the driver cannot tell (a client before 12.1): the caller then
+    // goes by what its statements did. Called between calls, on the thread
+    // that makes them.
+    virtual std::optional<bool> transactionInProgress() { return std::nullopt; }
 };
 
 class Driver {

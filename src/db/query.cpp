@@ -207,11 +207,42 @@ ExecResult Query::run(int iterations, const std::function<void(DriverStatement&,
     auto binds = std::make_shared<std::vector<Bind>>(makeBinds(iterations));
     qCDebug(lc).noquote() << "execute:" << SqlForLog(m_sql);  // bind values stay out of the log
     auto result = std::make_shared<ExecResult>();
-    m_connection->runCall([stmt = m_stmt, binds, result, iterations, then] {
-        *result = stmt->execute(*binds, iterations);
-        if (then)
-            then(*stmt, *result);
-    });
+    // What a block did to the transaction its text cannot tell (it may have
+    // changed rows, committed, or both): the session says, where it can.
+    const CommandKind kind = GetCommandKind();
+    std::shared_ptr<DriverSession> session;
+    if (!m_ownCall && (kind == CommandKind::ExecuteBlock || kind == CommandKind::Call))
+        session = m_connection->sessionPtr();
+    // Atomic: a call the server does not end after a cancel may still write it
+    // once the caller has been given control back.
+    auto reported = std::make_shared<std::atomic<int>>(-1);
+    const auto ask = [session, reported] {
+        if (const std::optional<bool> open = session->transactionInProgress())
+            reported->store(*open ? 1 : 0);
+    };
+    const auto take = [this, reported] {
+        const int v = reported->load();
+        m_reported = v < 0 ? std::nullopt : std::optional<bool>(v == 1);
+    };
+    try {
+        m_connection->runCall([stmt = m_stmt, binds, result, iterations, then, session, ask] {
+            try {
+                *result = stmt->execute(*binds, iterations);
+            } catch (...) {
+                if (session)
+                    ask();
+                throw;
+            }
+            if (session)
+                ask();
+            if (then)
+                then(*stmt, *result);
+        });
+    } catch (...) {
+        take();
+        throw;
+    }
+    take();
     readBack(*binds);
     return *result;
 }
@@ -238,7 +269,7 @@ void Query::Open() {
     m_infoMessage = r.infoMessage;
     takeFirstRows(std::move(first->columns), std::move(first->block), first->more);
     if (!m_ownCall)
-        m_connection->statementDone(GetCommandKind(), m_sql);
+        m_connection->statementDone(GetCommandKind(), m_sql, m_reported);
 }
 
 void Query::takeFirstRows(std::vector<ColumnInfo> columns, std::shared_ptr<RowBlock> block, bool more) {
@@ -307,13 +338,15 @@ void Query::Execute(int times) {
         // The elements before the one that failed wrote their rows.
         if (e.RowsProcessed() > 0 && !m_ownCall && startsTransaction(GetCommandKind()))
             m_connection->changesKept();
+        if (!m_ownCall && !m_connection->Lost())
+            m_connection->transactionReported(m_reported);
         throw;
     }
     m_rowsAffected = r.rowsAffected;
     m_infoCode = r.infoCode;
     m_infoMessage = r.infoMessage;
     if (!m_ownCall)
-        m_connection->statementDone(GetCommandKind(), m_sql);
+        m_connection->statementDone(GetCommandKind(), m_sql, m_reported);
 }
 
 void Query::Next() {

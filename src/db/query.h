@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qzo::db {
@@ -258,7 +259,9 @@ private:
     std::vector<Bind> makeBinds(int iterations) const;
     void readBack(const std::vector<Bind>& binds);
     // Runs the statement; `then` runs right after it in the same call of the
-    // driver (see Connection::runCall).
+    // driver (see Connection::runCall). After a PL/SQL block or CALL, whether it
+    // failed or not, m_reported holds what the session then said of its
+    // transaction.
     ExecResult run(int iterations, const std::function<void(DriverStatement&, const ExecResult&)>& then = {});
     bool fetchInto(const std::shared_ptr<RowBlock>& block);
     void rescanParams();
@@ -275,6 +278,7 @@ private:
     QString m_sql;
     bool m_paramCreate = true;
     bool m_ownCall = false;
+    std::optional<bool> m_reported;
     std::vector<std::unique_ptr<Param>> m_params;
     int m_arraySize = 1;
     int m_rowsetSize = 50;

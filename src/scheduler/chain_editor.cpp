@@ -1,6 +1,7 @@
 #include "scheduler/chain_editor.h"
 
 #include "app/base_form.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/server_release.h"
@@ -18,6 +19,7 @@
 #include "scheduler/chain_rule_editor.h"
 #include "scheduler/chain_run_dialog.h"
 #include "scheduler/chain_step_editor.h"
+#include "scheduler/committing_call.h"
 #include "scheduler/job_columns.h"
 #include "scheduler/job_history_sql.h"
 #include "scheduler/job_list_sql.h"
@@ -508,12 +510,13 @@ void TfrmJobChain::actRunExecute() {
     TRunChainOption run;
     if (!AskChainDialog<TfrmJobRunMsg>(
             this, [](TfrmJobRunMsg* d) { d->ShowData(); },
-            [&run](TfrmJobRunMsg* d) { run = d->ChosenRun(); }))
+            [&run](TfrmJobRunMsg* d) { run = d->ChosenRun(); }) ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("ジョブチェーンの実行")))
         return;
     try {
         {
             qzo::platform::WaitCursor wait;
-            OwnerForm()->ExecuteSQL(BuildRunChainBlock(run, DBVerEx()));
+            RunCommittingBlock(OwnerForm(), BuildRunChainBlock(run, DBVerEx()));
         }
         // The translation file keeps no carriage return: the break is made here.
         ShowMessageBox(tr("ジョブチェーンを実行しました。\n実行状況はジョブ実行履歴画面でご確認ください。")
@@ -587,7 +590,10 @@ void TfrmJobChain::actlstDeleteExecute() {
             QT_TRANSLATE_NOOP("qzo::scheduler::TfrmSchedulerEditor", "オブジェクトを削除しますか？"),
             mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
             {MessageCheck{tr("FORCE オプション"), &force}}) != mb::IDYES ||
-        !self)
+        !self ||
+        !qzo::app::ConfirmCommit(
+            OwnerForm()->dbsMain(),
+            QCoreApplication::translate("qzo::scheduler::TfrmSchedulerEditor", "オブジェクトの削除")))
         return;
     const app::TStatusScope status;
     {
@@ -605,8 +611,8 @@ void TfrmJobChain::actlstDeleteExecute() {
         if (names.isEmpty())
             return;
         try {
-            OwnerForm()->ExecuteSQL(
-                ChainPartsDropBlock(steps, SchemaText(), NameText(), names, force, DBVerEx()));
+            RunCommittingBlock(OwnerForm(),
+                               ChainPartsDropBlock(steps, SchemaText(), NameText(), names, force, DBVerEx()));
         } catch (...) {
             // Each call commits: the ones before a refused call dropped their
             // rule or step, so the list is read again before the error is told.
@@ -644,11 +650,12 @@ void TfrmJobChain::actlstChangeAttributeExecute() {
         change.name = d->cmbAttrObject->Text();
         block = ChainStepAttributeBlock(SchemaText(), NameText(), d->pnlSelect->Chosen(), change, DBVerEx());
     };
-    if (!AskChainDialog<TfrmJobAttributeMsg>(this, prepare, read) || block.isEmpty())
+    if (!AskChainDialog<TfrmJobAttributeMsg>(this, prepare, read) || block.isEmpty() || !self ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("属性変更")))
         return;
     {
         qzo::platform::WaitCursor wait;
-        OwnerForm()->ExecuteSQL(block);
+        RunCommittingBlock(OwnerForm(), block);
     }
     if (self)
         ShowMessageBox(tr("属性変更を実行しました。"), mb::OK | mb::ICONINFORMATION);

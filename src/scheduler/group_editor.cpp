@@ -6,6 +6,7 @@
 #include "app/server_release.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "db/connection.h"
 #include "db/query.h"
 #include "db/query_closer.h"
 #include "editors/common/editor_kit.h"
@@ -503,6 +504,7 @@ bool TfrmJobGroup::AfterFailedRun() {
     s.GroupInfOld = {none};
     QStringList lines = SchedulerBlock(BuildJobSQL(sqlAlterGroup, s, DBVerEx())).split(QLatin1Char('\n'));
     lines << QStringLiteral("/");
+    bool putBack = false;
     qzo::editors::RestoreLoadedDefinition(
         OwnerForm(),
         [&] {
@@ -511,13 +513,19 @@ bool TfrmJobGroup::AfterFailedRun() {
                                                   [&](const TMemberDetails& m) { return holds(now, m); });
             const bool addRan = std::all_of(added.begin(), added.end(),
                                             [&](const TMemberDetails& m) { return holds(now, m); });
-            return removeFailed || addRan;
+            putBack = !removeFailed && !addRan;
+            return !putBack;
         },
         lines, tr("変更後のメンバーを追加できなかったため、グループに変更前のメンバーを追加し直しました。"));
+    // The add that put the members back went through, and it commits.
+    if (putBack)
+        if (qzo::db::Connection* conn = OwnerForm()->dbsMain())
+            conn->CommittedByCall();
     return false;
 }
 
 bool TfrmJobGroup::ContinueAfterRun() {
+    TfrmSchedulerEditor::ContinueAfterRun();
     m_removed.clear();
     if (!m_closeAfterRun)
         return true;

@@ -1,6 +1,7 @@
 #include "scheduler/job_editor.h"
 
 #include "app/base_form.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/server_release.h"
@@ -14,8 +15,10 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/committing_call.h"
 #include "scheduler/input_value.h"
 #include "scheduler/job_columns.h"
+#include "scheduler/job_list_sql.h"
 #include "scheduler/job_sql.h"
 #include "sql/editor_frame.h"
 
@@ -528,7 +531,8 @@ void TfrmJob::FillDropTarget(TJobStructure& s) const {
 void TfrmJob::RunJobCall(const QString& question, const QString& box, int sqlType) {
     bool ticked = false;
     if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION, {MessageCheck{box, &ticked}}) !=
-        mb::IDYES)
+            mb::IDYES ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), SchedulerActionName(sqlType)))
         return;
     {
         qzo::platform::WaitCursor wait;
@@ -536,8 +540,8 @@ void TfrmJob::RunJobCall(const QString& question, const QString& box, int sqlTyp
         FillDropTarget(s);
         s.RunOption.bUseCurrent = ticked;
         s.StopOption.bForce = ticked;
-        OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(sqlType, s, DBVerEx()) +
-                                QStringLiteral(" END;"));
+        RunCommittingBlock(OwnerForm(), QStringLiteral("BEGIN ") + BuildJobSQL(sqlType, s, DBVerEx()) +
+                                            QStringLiteral(" END;"));
     }
     // State and argument count as the run left them.
     L_bReadFlg = true;

@@ -1,6 +1,7 @@
 #include "scheduler/job_history.h"
 
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -14,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/committing_call.h"
 #include "scheduler/job_sql.h"
 #include "scheduler/step_attribute_dialog.h"
 #include "scheduler/two_list_chooser.h"
@@ -544,11 +546,11 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
             if (answer != mb::IDYES)
                 continue;
             TqzDBForm* owner = OwnerForm();
-            if (!owner)
+            if (!owner || !app::ConfirmCommit(owner->dbsMain(), tr("属性変更")))
                 break;
             platform::WaitCursor wait;
-            owner->ExecuteSQL(BuildStepAttributeBlock(job.owner, job.job, dialog->pnlSelect->Chosen(),
-                                                      dialog->ChosenChange(), owner->DBVerEx));
+            RunCommittingBlock(owner, BuildStepAttributeBlock(job.owner, job.job, dialog->pnlSelect->Chosen(),
+                                                              dialog->ChosenChange(), owner->DBVerEx));
             if (!self)
                 return;
             ShowMessageBox(tr("ジョブ「%1」の属性変更を実行しました。").arg(job.job),
@@ -570,7 +572,10 @@ void TfrmJobHistory::prcJobStop(QAction* action) {
         action == actStopChain ? tr("チェーンを停止しますか？") : tr("ステップを停止しますか？");
     bool force = false;
     if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {{tr("FORCE オプション"), &force}}) != mb::IDYES)
+                            {{tr("FORCE オプション"), &force}}) != mb::IDYES ||
+        !OwnerForm() ||
+        !app::ConfirmCommit(OwnerForm()->dbsMain(),
+                            action == actStopChain ? tr("チェーンの停止") : tr("ステップの停止")))
         return;
     QPointer<TfrmJobHistory> self(this);
     auto restore = qScopeGuard([self] { app::DefaultStatus(); });
@@ -608,7 +613,7 @@ void TfrmJobHistory::prcJobStop(QAction* action) {
     }
     const QString sql = action == actStopChain ? BuildStopChainBlock(rows, force, owner->DBVerEx)
                                                : BuildStopStepBlock(rows, force, owner->DBVerEx);
-    owner->ExecuteSQL(sql);
+    RunCommittingBlock(owner, sql);
     if (self)
         Reload();
 }

@@ -1,6 +1,7 @@
 #include "scheduler/job_list.h"
 
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -14,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "scheduler/chain_run_dialog.h"
+#include "scheduler/committing_call.h"
 #include "scheduler/job_columns.h"
 #include "scheduler/job_history.h"
 #include "scheduler/job_history_sql.h"
@@ -384,6 +386,8 @@ bool TfrmJobList::SelectedNames(QStringList& names) const {
 }
 
 void TfrmJobList::RunOnSelected(int sqlType, const std::function<void(TJobStructure&)>& options) {
+    if (!app::ConfirmCommit(OwnerForm()->dbsMain(), SchedulerActionName(sqlType)))
+        return;
     const app::TStatusScope status;
     platform::WaitCursor wait;
     QStringList names;
@@ -392,7 +396,7 @@ void TfrmJobList::RunOnSelected(int sqlType, const std::function<void(TJobStruct
     TJobStructure s = JobTabObjects(ActiveTab(), UserName(), names);
     options(s);
     QPointer<TfrmJobList> self(this);
-    OwnerForm()->ExecuteSQL(JobBlock(sqlType, s, Version()));
+    RunCommittingBlock(OwnerForm(), JobBlock(sqlType, s, Version()));
     if (self)
         Reload();
 }
@@ -439,7 +443,8 @@ void TfrmJobList::actDeleteExecute() {
         checks << MessageCheck{tr("FORCE オプション"), &force};
     if (tab == TJobTab::Job)
         checks << MessageCheck{tr("DEFER オプション"), &defer};
-    if (!Confirm(tr("オブジェクトを削除しますか？"), checks))
+    if (!Confirm(tr("オブジェクトを削除しますか？"), checks) ||
+        !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     const app::TStatusScope status;
     platform::WaitCursor wait;
@@ -450,7 +455,7 @@ void TfrmJobList::actDeleteExecute() {
     s.DropOption.bForce = force;
     s.DropOption.bDefer = defer;
     QPointer<TfrmJobList> self(this);
-    OwnerForm()->ExecuteSQL(JobBlock(Tabs()[size_t(tab)].dropKind, s, Version()));
+    RunCommittingBlock(OwnerForm(), JobBlock(Tabs()[size_t(tab)].dropKind, s, Version()));
     if (!self)
         return;
     ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
@@ -493,7 +498,9 @@ void TfrmJobList::RunChains() {
                 break;
             if (answer != mb::IDYES)
                 continue;
-            OwnerForm()->ExecuteSQL(BuildRunChainBlock(dialog->ChosenRun(), Version()));
+            if (!app::ConfirmCommit(OwnerForm()->dbsMain(), tr("ジョブチェーンの実行")))
+                break;
+            RunCommittingBlock(OwnerForm(), BuildRunChainBlock(dialog->ChosenRun(), Version()));
             if (!self)
                 return;
         }

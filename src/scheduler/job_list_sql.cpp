@@ -2,6 +2,8 @@
 
 #include "scheduler/job_sql.h"
 
+#include <QCoreApplication>
+
 namespace qzo::scheduler {
 
 namespace {
@@ -44,6 +46,20 @@ TJobStructure JobTabObjects(TJobTab tab, const QString& userName, const QStringL
     case TJobTab::Chain: Fill(s.ChainInf, schema, names); break;
     }
     return s;
+}
+
+QString SchedulerActionName(int sqlType) {
+    const char* name = QT_TRANSLATE_NOOP("qzo::scheduler", "スケジューラの変更");
+    switch (sqlType) {
+    case sqlRunJob: name = QT_TRANSLATE_NOOP("qzo::scheduler", "ジョブの実行"); break;
+    case sqlStopJob: name = QT_TRANSLATE_NOOP("qzo::scheduler", "ジョブの停止"); break;
+    case sqlEnable:
+    case sqlEnableCredential: name = QT_TRANSLATE_NOOP("qzo::scheduler", "オブジェクトの有効化"); break;
+    case sqlDisable:
+    case sqlDisableCredential: name = QT_TRANSLATE_NOOP("qzo::scheduler", "オブジェクトの無効化"); break;
+    default: break;
+    }
+    return QCoreApplication::translate("qzo::scheduler", name);
 }
 
 QString JobBlock(int sqlType, const TJobStructure& s, int dbVerEx) {

@@ -22,6 +22,10 @@ TJobStructure JobTabObjects(TJobTab tab, const QString& userName, const QStringL
 // "BEGIN " + the builder's text + " END;".
 QString JobBlock(int sqlType, const TJobStructure& s, int dbVerEx);
 
+// What a run, stop, enable or disable call does, for the question before it
+// commits the session's open work ("ジョブの実行").
+QString SchedulerActionName(int sqlType);
+
 // Whether text occurs in name with the letters a to z folded to upper case;
 // every other character, full-width letters among them, compares as it is.
 bool JobNameMatches(const QString& name, const QString& text);

@@ -1,18 +1,21 @@
 #include "scheduler/scheduler_editor.h"
 
 #include "app/catalog.h"
+#include "app/commit_question.h"
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/status_text.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "db/connection.h"
 #include "db/query_closer.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/committing_call.h"
 #include "scheduler/job_sql.h"
 
 #include <QAbstractSpinBox>
@@ -344,8 +347,8 @@ bool TfrmSchedulerEditor::AfterFailedRun() {
         FillDropTarget(s);
         try {
             qzo::platform::WaitCursor wait;
-            OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(sqlEnable, s, DBVerEx()) +
-                                    QStringLiteral(" END;"));
+            RunCommittingBlock(OwnerForm(), QStringLiteral("BEGIN ") + BuildJobSQL(sqlEnable, s, DBVerEx()) +
+                                                QStringLiteral(" END;"));
         } catch (const qzo::Error& e) {
             ShowMessageBox(tr("変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。"
                               "オブジェクトは無効のままです。") +
@@ -360,8 +363,9 @@ bool TfrmSchedulerEditor::AfterFailedRun() {
     FillDropTarget(s);
     try {
         qzo::platform::WaitCursor wait;
-        OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(m_skind.dropType, s, DBVerEx()) +
-                                QStringLiteral(" END;"));
+        RunCommittingBlock(OwnerForm(), QStringLiteral("BEGIN ") +
+                                            BuildJobSQL(m_skind.dropType, s, DBVerEx()) +
+                                            QStringLiteral(" END;"));
     } catch (const qzo::Error& e) {
         ShowMessageBox(
             tr("作成の途中で失敗しました。作成されたオブジェクトは、設定の一部が反映されないまま残って"
@@ -374,6 +378,12 @@ bool TfrmSchedulerEditor::AfterFailedRun() {
                       "入力した内容はそのまま残っています。"),
                    mb::OK | mb::ICONWARNING);
     return false;
+}
+
+bool TfrmSchedulerEditor::ContinueAfterRun() {
+    if (qzo::db::Connection* conn = OwnerForm() ? OwnerForm()->dbsMain() : nullptr)
+        conn->CommittedByCall();
+    return true;
 }
 
 void TfrmSchedulerEditor::actDeleteExecute() {
@@ -389,7 +399,7 @@ void TfrmSchedulerEditor::actDeleteExecute() {
     const unsigned flags = mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2;
     const int answer =
         checks.isEmpty() ? ShowMessageBox(question, flags) : ShowMessageDlgCheck(question, flags, checks);
-    if (answer != mb::IDYES)
+    if (answer != mb::IDYES || !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     {
         qzo::platform::WaitCursor wait;
@@ -397,8 +407,9 @@ void TfrmSchedulerEditor::actDeleteExecute() {
         FillDropTarget(s);
         s.DropOption.bForce = force;
         s.DropOption.bDefer = defer;
-        OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(m_skind.dropType, s, DBVerEx()) +
-                                QStringLiteral(" END;"));
+        RunCommittingBlock(OwnerForm(), QStringLiteral("BEGIN ") +
+                                            BuildJobSQL(m_skind.dropType, s, DBVerEx()) +
+                                            QStringLiteral(" END;"));
     }
     ShowMessageBox(tr(m_skind.deletedMessage), mb::OK | mb::ICONINFORMATION);
     SetModified(false);

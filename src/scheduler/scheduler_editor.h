@@ -126,10 +126,9 @@ protected:
     // again and the user told; the typed values stay for the next compile. An
     // alter that disabled the object before its changes enables it again.
     bool AfterFailedRun() override;
-    // Each package call commits, but the session cannot tell afterwards that it
-    // did: it would take the next compile for one with uncommitted work, and
-    // ask every time.
-    bool CompileAsksAboutOpenWork() const override { return false; }
+    // Every call of the compile went through, and each commits: the session
+    // holds no open work now (see committing_call.h).
+    bool ContinueAfterRun() override;
 
 public:
     void actDeleteExecute() override;

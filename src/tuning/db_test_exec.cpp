@@ -1,6 +1,7 @@
 // The run of the load-test window: start, the two timers, the status report, the
 // cancel, the first error and the closing system statistics.
 
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "connection/object_window.h"
@@ -116,9 +117,11 @@ void TfrmDBTest::actExecExecute() {
     // instance works with, so the user decides; without it the run lists none.
     bool gathers = false;
     if (StatsAvailable() &&
-        ShowMessageBox(GatherQuestion(), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES) {
+        ShowMessageBox(GatherQuestion(), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES &&
+        qzo::app::ConfirmCommit(cw->dbsMain(), tr("システム統計の収集"))) {
         try {
             cw->ExecuteSQL(kDBTestGatherStartSQL);
+            cw->dbsMain()->CommittedByCall();
             gathers = true;
         } catch (...) {
             pnlStat->hide();

@@ -1,6 +1,7 @@
 #include "tuning/statspack_window.h"
 
 #include "app/color_scheme.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
@@ -427,11 +428,14 @@ void TfrmStatsPack::actExecExecute() {
     const int position = InputComboQuery(
         ApplicationTitle(), tr("スナップショットを取得します。\r\n取得レベルを選択してください。"),
         kDefaultLevelIndex, StatsPackLevelItems(dbVer));
-    if (position < 0)
+    // The snapshot commits the rows it writes, and with them the session's own.
+    if (position < 0 || !OwnerForm() ||
+        !qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("スナップショットの取得")))
         return;
     try {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(StatsPackSnapBlock(dbVer, StatsPackLevel(position)));
+        OwnerForm()->dbsMain()->CommittedByCall();
     } catch (const qzo::platform::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -314,6 +314,51 @@ TEST_F(JobListTest, ThreeJobsDroppedRunStoppedEnabledDisabledInOneStatementEach)
     delete w->parentWidget();
 }
 
+// A package call commits the session's open work with it: the user is asked
+// first (No by default), and No sends nothing.
+TEST_F(JobListTest, CallsThatCommitAskAboutOpenWorkFirst) {
+    TfrmJobList* w = openList("19.3.0.0.0", 19030000);
+    ASSERT_TRUE(w);
+    server->setReportsTransactions(true);
+    server->onFragment("DBMS_SCHEDULER.ENABLE(").leavesTransaction(false);
+    qzo::db::Connection* conn = w->OwnerForm()->dbsMain();
+    conn->ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
+    ASSERT_TRUE(conn->InTransaction());
+    const QString names = "'SCOTT.CLEANUP, SCOTT.MY_JOB_1, SCOTT.NIGHTLY'";
+    {
+        selectAll(w);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDNO);
+        server->clearLog();
+        w->actEnableExecute();
+        ASSERT_EQ(responder.messages().size(), 2);
+        EXPECT_EQ(
+            responder.messages()[1].text,
+            QStringLiteral("コミットされていない変更があります。オブジェクトの有効化はCOMMITを実行するため、"
+                           "その変更も確定されます。続行しますか？"));
+        EXPECT_EQ(responder.messages()[1].flags, unsigned(mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2));
+        EXPECT_EQ(server->sequence(), QStringList());
+        EXPECT_TRUE(conn->InTransaction());
+    }
+    selectAll(w);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDYES);
+    server->clearLog();
+    w->actEnableExecute();
+    EXPECT_EQ(server->sequence().filter("DBMS_SCHEDULER"),
+              QStringList{Block({"DBMS_SCHEDULER.ENABLE(", " name             => " + names, ");"})});
+    EXPECT_FALSE(conn->InTransaction()) << "the call committed";
+    // Nothing open now: the next call asks only its own question.
+    selectAll(w);
+    qzo::test::ScriptedResponder next;
+    next.answer(mb::IDYES);
+    server->clearLog();
+    w->actEnableExecute();
+    EXPECT_EQ(next.messages().size(), 1);
+    EXPECT_EQ(server->sequence().filter("DBMS_SCHEDULER").size(), 1);
+    delete w->parentWidget();
+}
+
 TEST_F(JobListTest, DestinationsDropAfterAPlainQuestionAndNoRunsNothing) {
     TfrmJobList* w = openList("19.3.0.0.0", 19030000);
     ASSERT_TRUE(w);

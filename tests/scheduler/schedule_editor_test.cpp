@@ -113,6 +113,47 @@ TEST_F(ScheduleEditorTest, NewSchedulesAreCreatedPerKind) {
     }
 }
 
+// The compile's calls commit the session's open work with them: the user is
+// asked first, and No sends nothing. Through a client that cannot tell
+// whether a transaction is open, the compile that went through leaves none.
+TEST_F(ScheduleEditorTest, ACompileWithOpenWorkAsksFirst) {
+    const QString question = QStringLiteral("コミットされていない変更があります。コンパイルはCOMMITを実行する"
+                                            "ため、その変更も確定されます。続行しますか？");
+    const QStringList calls = {"DBMS_SCHEDULER.CREATE_SCHEDULE(", " schedule_name   => 'SCOTT.S1'",
+                               ",start_date      => " + kPreset, ",repeat_interval => 'FREQ=DAILY'", ");"};
+    for (const bool reports : {true, false}) {
+        SCOPED_TRACE(reports ? "the session tells" : "the session cannot tell");
+        server.setReportsTransactions(reports);
+        server.onFragment("DBMS_SCHEDULER.CREATE_SCHEDULE(").leavesTransaction(false);
+        qzo::db::Connection* conn = form->dbsMain();
+        conn->ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
+        ASSERT_TRUE(conn->InTransaction());
+        TfrmJobSchedule* s = OpenSchedule(QString());
+        s->txtName->setText(QStringLiteral("S1"));
+        s->txtRepeat->setText(QStringLiteral("FREQ=DAILY"));
+        s->txtEdDate->clear();
+        {
+            qzo::test::ScriptedResponder responder;
+            responder.answer(mb::IDNO);
+            server.clearLog();
+            s->Compile();
+            ASSERT_EQ(responder.messages().size(), 1);
+            EXPECT_EQ(responder.messages()[0].text, question);
+            EXPECT_EQ(responder.messages()[0].flags, unsigned(mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2));
+            EXPECT_EQ(Changes(), QStringList());
+            EXPECT_TRUE(conn->InTransaction());
+        }
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        server.clearLog();
+        s->Compile();
+        ASSERT_EQ(Changes().size(), 1);
+        EXPECT_EQ(BlockLines(Changes().at(0)), Block(calls));
+        EXPECT_FALSE(conn->InTransaction());
+        EXPECT_EQ(server.transactionCalls(), QStringList()) << "the calls commit, not the program";
+    }
+}
+
 TEST_F(ScheduleEditorTest, StoredSchedulesLoadByTheirType) {
     Schedule("S_ONCE", {{"SCHEDULE_TYPE", "ONCE"},
                         {"START_DATE", Date(18, 8)},

@@ -79,6 +79,12 @@ Rule& Rule::succeedsWithInfo(int code, const QString& message) {
     return *this;
 }
 
+Rule& Rule::leavesTransaction(bool open) {
+    std::lock_guard lock(m_server->m_mutex);
+    current().leavesTransaction = open;
+    return *this;
+}
+
 Rule& Rule::affects(qint64 rows) {
     std::lock_guard lock(m_server->m_mutex);
     current().affected = rows;
@@ -314,6 +320,21 @@ void ScriptedServer::readLob(SessionState& session) {
         throw *answer.error;
 }
 
+// How a statement that succeeded leaves the session's transaction, where its
+// kind tells: DDL ends it, DML opens one.
+std::optional<bool> transactionAfter(db::CommandKind kind, const QString& sql) {
+    if (db::endsTransaction(kind) || (kind == db::CommandKind::Other && db::isOtherDdl(sql)))
+        return false;
+    switch (kind) {
+    case db::CommandKind::SelectForLock:
+    case db::CommandKind::Insert:
+    case db::CommandKind::Update:
+    case db::CommandKind::Delete:
+    case db::CommandKind::Merge: return true;
+    default: return std::nullopt;
+    }
+}
+
 class ScriptedStatement : public db::DriverStatement {
 public:
     ScriptedStatement(ScriptedServer* server, std::shared_ptr<ScriptedServer::SessionState> session,
@@ -361,12 +382,16 @@ public:
             if (runs > m_answer.failAt) {
                 db::EOracleError e = *m_answer.error;
                 e.SetRowsProcessed(qint64(m_answer.failAt) * m_answer.affectedEach);
+                leaveTransaction(e.RowsProcessed() > 0 ? std::optional<bool>(true) : std::nullopt);
                 throw e;
             }
             m_answer.error.reset();
         }
-        if (m_answer.error)
+        if (m_answer.error) {
+            leaveTransaction(std::nullopt);
             throw *m_answer.error;
+        }
+        leaveTransaction(transactionAfter(m_kind, m_sql));
         if (m_answer.affectedEach >= 0)
             m_answer.affected = m_answer.affectedEach * runs;
 
@@ -471,6 +496,16 @@ private:
     Rule* m_rule = nullptr;  // the rule that answered the statement
     qint64 m_pos = 0;
     Row m_buffer;
+    // The session's transaction after this call: as its rule says, else as the
+    // statement's kind leaves it (unchanged when that tells nothing).
+    void leaveTransaction(std::optional<bool> byKind) {
+        const std::optional<bool> open = m_answer.leavesTransaction ? m_answer.leavesTransaction : byKind;
+        if (!open)
+            return;
+        std::lock_guard lock(m_server->m_mutex);
+        m_session->transaction = *open;
+    }
+
     bool m_unopened = false;  // a REF CURSOR the call did not open
 };
 
@@ -492,8 +527,20 @@ public:
         log(LogEntry::Kind::Disconnect);
     }
     void startTransaction() override { log(LogEntry::Kind::StartTransaction); }
-    void commit() override { log(LogEntry::Kind::Commit); }
-    void rollback() override { log(LogEntry::Kind::Rollback); }
+    void commit() override {
+        log(LogEntry::Kind::Commit);
+        endTransaction();
+    }
+    void rollback() override {
+        log(LogEntry::Kind::Rollback);
+        endTransaction();
+    }
+    std::optional<bool> transactionInProgress() override {
+        std::lock_guard lock(m_server->m_mutex);
+        if (!m_server->m_reportsTransactions)
+            return std::nullopt;
+        return m_state->transaction;
+    }
     std::unique_ptr<db::DriverStatement> prepare(const QString& sql) override {
         return std::make_unique<ScriptedStatement>(m_server, m_state, sql);
     }
@@ -508,6 +555,10 @@ public:
 
 private:
     void log(LogEntry::Kind kind) { m_server->addLog(LogEntry{kind, m_state->info.id, QString(), {}, 0}); }
+    void endTransaction() {
+        std::lock_guard lock(m_server->m_mutex);
+        m_state->transaction = false;
+    }
     ScriptedServer* m_server;
     std::shared_ptr<ScriptedServer::SessionState> m_state;
 };
@@ -566,6 +617,11 @@ LogonRule& ScriptedServer::onLogon(const QString& userName) {
     m_logonRules.back()->m_server = this;
     m_logonRules.back()->m_user = userName;
     return *m_logonRules.back();
+}
+
+void ScriptedServer::setReportsTransactions(bool on) {
+    std::lock_guard lock(m_mutex);
+    m_reportsTransactions = on;
 }
 
 void ScriptedServer::setStrict(bool on) {

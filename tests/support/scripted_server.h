@@ -116,6 +116,10 @@ public:
     // of a long result does: release() lets it go on, a cancel ends it with
     // ORA-01013. The rows before it reach the caller.
     Rule& holdsFetchAt(qint64 rows);
+    // After the call, succeeding or failing, the session holds an open
+    // transaction or not, as a block that changed rows, or committed, leaves
+    // it (see ScriptedServer::setReportsTransactions).
+    Rule& leavesTransaction(bool open);
     // Starts the next answer of the series: the first call gets the first
     // answer, the second call the second, ...; the last answer repeats.
     Rule& then();
@@ -155,6 +159,7 @@ private:
         qint64 holdFetchAt = -1;
         int infoCode = 0;
         QString infoMessage;
+        std::optional<bool> leavesTransaction;
     };
     enum class Match { Exact, Fragment, Regex };
 
@@ -235,6 +240,13 @@ public:
 
     void setStrict(bool on);
     bool strict() const;
+    // On: the sessions tell the client whether a transaction is open, as the
+    // server does through a client of 12.1 or later. The server keeps it as
+    // statements leave it: DML opens one, DDL and the commit and rollback
+    // calls end it, a PL/SQL block or CALL leaves it as it was unless its rule
+    // says (leavesTransaction). Off (as made): the sessions cannot tell, as
+    // through an older client.
+    void setReportsTransactions(bool on);
     // Every logoff takes this long, as one over a slow network does.
     void setLogoffDelay(int milliseconds);
 
@@ -271,6 +283,7 @@ private:
     struct SessionState {
         SessionInfo info;
         bool cancelRequested = false;
+        bool transaction = false;  // an open transaction, as the server keeps it
     };
 
     std::unique_ptr<class ScriptedSession> connect(const db::ConnectParams& params);
@@ -291,6 +304,7 @@ private:
     std::vector<std::shared_ptr<SessionState>> m_sessions;
     std::vector<LogEntry> m_log;
     bool m_strict = false;
+    bool m_reportsTransactions = false;
     bool m_logBinds = true;
     std::atomic<int> m_logoffDelay{0};
     std::shared_ptr<db::Driver> m_driver;

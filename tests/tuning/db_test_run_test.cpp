@@ -467,6 +467,44 @@ TEST_F(DBTestWindowTest, DbaRunGathersSystemStatisticsOnlyWhenTheUserAgrees) {
     slow.release();
 }
 
+// Gathering system statistics commits the session's open work with it: the
+// user is asked first, and No runs the test without the gathering.
+TEST_F(DBTestWindowTest, AGatherWithOpenWorkAsksFirst) {
+    openWindow(true);
+    answerStatistics(*server);
+    server->on(kDBTestGatherStartSQL).leavesTransaction(false);
+    server->setReportsTransactions(true);
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", FieldType::Number}}, {{1}});
+    setCommands({QStringLiteral("SELECT 1 FROM DUAL")});
+    setSessions(1);
+    qzo::db::Connection* conn = cw->dbsMain();
+    conn->ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
+    const QString question = QStringLiteral("コミットされていない変更があります。システム統計の収集はCOMMITを"
+                                            "実行するため、その変更も確定されます。"
+                                            "続行しますか？");
+
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDNO);
+    server->clearLog();
+    window->actExecExecute();
+    completeRun();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text, question);
+    EXPECT_EQ(responder.messages()[1].defaultButton(), mb::DEFBUTTON2);
+    EXPECT_TRUE(server->statements().filter(QStringLiteral("GATHER_SYSTEM_STATS")).isEmpty());
+    EXPECT_TRUE(conn->InTransaction());
+
+    responder.answer(mb::IDYES).answer(mb::IDYES);
+    server->clearLog();
+    window->actExecExecute();
+    completeRun();
+    ASSERT_EQ(responder.messages().size(), 4);
+    EXPECT_EQ(responder.messages()[3].text, question);
+    EXPECT_EQ(server->statements().filter(QStringLiteral("GATHER_SYSTEM_STATS")),
+              (QStringList{kDBTestGatherStartSQL, kDBTestGatherStopSQL}));
+    EXPECT_FALSE(conn->InTransaction());
+}
+
 namespace {
 
 // Answers like its base, but holds the second box open for a while, as a user

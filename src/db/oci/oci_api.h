@@ -95,6 +95,7 @@ constexpr ub4 ATTR_PARSE_ERROR_OFFSET = 129;
 constexpr ub4 ATTR_ROWS_FETCHED = 197;
 constexpr ub4 ATTR_CHAR_USED = 285;
 constexpr ub4 ATTR_CHAR_SIZE = 286;
+constexpr ub4 ATTR_TRANSACTION_IN_PROGRESS = 484;  // session handle, boolean; clients 12.1 and later
 
 // Statement types
 constexpr ub2 STMT_SELECT = 1;

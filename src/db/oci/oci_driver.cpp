@@ -59,8 +59,9 @@ struct Core {
     void* usr = nullptr;
     bool attached = false;
     bool sessionBegun = false;
-    QString user;     // to find its connect string in the server's texts
-    QString warning;  // what the server said with a logon that succeeded
+    QString user;                   // to find its connect string in the server's texts
+    QString warning;                // what the server said with a logon that succeeded
+    bool knowsTransaction = false;  // the client reports whether a transaction is open
 
     std::timed_mutex callMutex;  // one call at a time
     std::mutex stateMutex;       // guards inCall, caller and breakSent
@@ -331,6 +332,20 @@ public:
     }
 
     QString logonWarning() const override { return m_core->warning; }
+
+    // The client keeps the server's word on the session handle with each reply,
+    // so the read is local. An older client does not know the attribute and
+    // refuses it.
+    std::optional<bool> transactionInProgress() override {
+        Core& c = *m_core;
+        if (!c.sessionBegun || !c.usr || !c.knowsTransaction)
+            return std::nullopt;
+        int open = 0;  // the client's boolean is an int
+        if (c.lib->AttrGet(c.usr, HTYPE_SESSION, &open, nullptr, ATTR_TRANSACTION_IN_PROGRESS, c.err) !=
+            SUCCESS)
+            return std::nullopt;
+        return open != 0;
+    }
 
     void requireConnected() const {
         if (!m_core->sessionBegun)
@@ -1472,6 +1487,14 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
         }
     }
     core->sessionBegun = true;
+    {
+        // What an older client does with an attribute it does not know is not
+        // written down: it might answer without writing, which would read as
+        // "nothing open". Such a client is not asked.
+        sword major = 0, minor = 0, update = 0, patch = 0, port = 0;
+        lib.ClientVersion(&major, &minor, &update, &patch, &port);
+        core->knowsTransaction = major > 12 || (major == 12 && minor >= 1);
+    }
     if (rc == SUCCESS_WITH_INFO) {
         // A logon with a warning, as in a password's grace period (ORA-28002):
         // the server's text, for the logon to show.

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -82,6 +82,9 @@ struct Session : Handle {
     std::string user, password;
     int id = 0;
     bool begun = false;
+    // What the server said of the session's transaction with its last reply
+    // (-1: it did not say).
+    std::atomic<int> transaction{-1};
 };
 
 struct Svc : Handle {
@@ -209,15 +212,24 @@ sword gate(Svc* svc, void* errhp) {
     return SUCCESS;
 }
 
+std::atomic<long> g_roundTrips{0};
+std::atomic<int> g_clientMajor{19};
+std::atomic<int> g_clientMinor{3};
+
 struct RoundTrip {
     Svc* svc;
     explicit RoundTrip(Svc* s) : svc(s) {
+        ++g_roundTrips;
         if (svc)
             ++svc->running;
     }
     ~RoundTrip() {
-        if (svc)
-            --svc->running;
+        if (!svc)
+            return;
+        // Each reply carries the session's transaction state to the client.
+        if (svc->session && backend())
+            svc->session->transaction = backend()->transactionInProgress(svc->session->id);
+        --svc->running;
     }
 };
 
@@ -540,6 +552,15 @@ __attribute__((visibility("default"))) void fakeoci_refuse_attribute(std::uint32
     g_refusedAttribute.store(attribute);
 }
 
+__attribute__((visibility("default"))) void fakeoci_set_client_version(int major, int minor) {
+    g_clientMajor.store(major);
+    g_clientMinor.store(minor);
+}
+
+__attribute__((visibility("default"))) long fakeoci_round_trips() {
+    return g_roundTrips.load();
+}
+
 // While on, a LOB read waits in its round trip (a large value over a slow
 // network) until it is turned off or a break ends the read with ORA-01013.
 std::atomic<bool> g_holdLobReads{false};
@@ -704,6 +725,17 @@ __attribute__((visibility("default"))) sword OCIAttrGet(const void* h, ub4 type,
             return SUCCESS;
         case 129: *static_cast<ub2*>(value) = s->errorOffset; return SUCCESS;
         }
+    } else if (type == HSESSION && attr == 484) {
+        // Known from 12.1 on; a boolean the client reads off the handle. What
+        // an older client does with it is not written down: here the worst,
+        // success without an answer.
+        if (g_clientMajor.load() < 12 || (g_clientMajor.load() == 12 && g_clientMinor.load() < 1))
+            return SUCCESS;
+        const int open = static_cast<const Session*>(h)->transaction.load();
+        if (open < 0)
+            return fail(errhp, 24315, "ORA-24315: illegal attribute type");
+        *static_cast<int*>(value) = open;
+        return SUCCESS;
     } else if (type == DPARAM) {
         const fakeoci::Column& c = static_cast<const Param*>(h)->column;
         switch (attr) {
@@ -1049,8 +1081,8 @@ __attribute__((visibility("default"))) sword OCIReset(void* h, void*) {
 
 __attribute__((visibility("default"))) void OCIClientVersion(sword* major, sword* minor, sword* update,
                                                              sword* patch, sword* port) {
-    *major = 19;
-    *minor = 3;
+    *major = g_clientMajor.load();
+    *minor = g_clientMinor.load();
     *update = 0;
     *patch = 0;
     *port = 0;

@@ -88,6 +88,14 @@ public:
     virtual Error rollback(int session) = 0;
     // From another thread, while a call of the session runs.
     virtual void cancel(int session) = 0;
+    // Whether the session holds an open transaction, asked at the end of each
+    // round trip of the session (the client keeps the answer on the session
+    // handle, as it keeps what each reply says): 1 open, 0 not, -1 the server
+    // does not say (the attribute is then refused with ORA-24315).
+    virtual int transactionInProgress(int session) {
+        (void)session;
+        return -1;
+    }
 };
 
 }  // namespace fakeoci
@@ -98,4 +106,8 @@ void fakeoci_set_backend(fakeoci::Backend* backend);
 // Makes OCIAttrGet answer the attribute (0: none) as one the library does not
 // know, with ORA-24315.
 void fakeoci_refuse_attribute(std::uint32_t attribute);
+// The version OCIClientVersion gives (19.3 unless told).
+void fakeoci_set_client_version(int major, int minor);
+// Round trips made to the server since the library was loaded.
+long fakeoci_round_trips();
 }

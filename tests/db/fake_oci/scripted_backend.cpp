@@ -33,11 +33,16 @@ ScriptedBackend::ScriptedBackend(const QString& libraryPath) {
     m_refuse = reinterpret_cast<void (*)(std::uint32_t)>(dlsym(handle, "fakeoci_refuse_attribute"));
     if (!m_refuse)
         throw std::runtime_error("the fake client library lacks fakeoci_refuse_attribute");
+    m_version = reinterpret_cast<void (*)(int, int)>(dlsym(handle, "fakeoci_set_client_version"));
+    m_roundTrips = reinterpret_cast<long (*)()>(dlsym(handle, "fakeoci_round_trips"));
+    if (!m_version || !m_roundTrips)
+        throw std::runtime_error("the fake client library lacks fakeoci_set_client_version");
     m_install(this);
 }
 
 ScriptedBackend::~ScriptedBackend() {
     m_refuse(0);
+    m_version(19, 3);
     m_install(nullptr);
 }
 
@@ -51,6 +56,14 @@ void ScriptedBackend::setLogonWarning(const QString& user, int code, const QStri
 
 void ScriptedBackend::refuseAttribute(std::uint32_t attribute) {
     m_refuse(attribute);
+}
+
+void ScriptedBackend::setClientVersion(int major, int minor) {
+    m_version(major, minor);
+}
+
+long ScriptedBackend::roundTrips() const {
+    return m_roundTrips();
 }
 
 void ScriptedBackend::setPassword(const QString& user, const QString& password) {
@@ -362,6 +375,12 @@ fakeoci::Error ScriptedBackend::rollback(int sessionId) {
     } catch (const std::exception& e) {
         return errorOf(e);
     }
+}
+
+int ScriptedBackend::transactionInProgress(int sessionId) {
+    const auto s = session(sessionId);
+    const std::optional<bool> open = s ? s->transactionInProgress() : std::nullopt;
+    return open ? int(*open) : -1;
 }
 
 void ScriptedBackend::cancel(int sessionId) {

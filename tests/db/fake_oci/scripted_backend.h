@@ -35,6 +35,10 @@ public:
     // The fake library answers this describe or statement attribute (0: none)
     // as one it does not know.
     void refuseAttribute(std::uint32_t attribute);
+    // The version the fake client library gives (19.3 until the backend goes).
+    void setClientVersion(int major, int minor);
+    // Round trips the fake client library made to the server so far.
+    long roundTrips() const;
 
     fakeoci::Error logon(int session, const std::string& database, const std::string& user,
                          const std::string& password, bool external, std::uint32_t mode) override;
@@ -46,6 +50,7 @@ public:
     fakeoci::Error commit(int session) override;
     fakeoci::Error rollback(int session) override;
     void cancel(int session) override;
+    int transactionInProgress(int session) override;
 
     // Conversions between values and the server's forms, by server type code.
     static fakeoci::Cell cellOf(const db::Value& v, std::uint16_t dty);
@@ -58,6 +63,8 @@ private:
 
     void (*m_install)(fakeoci::Backend*) = nullptr;
     void (*m_refuse)(std::uint32_t) = nullptr;
+    void (*m_version)(int, int) = nullptr;
+    long (*m_roundTrips)() = nullptr;
     QHash<QString, fakeoci::Error> m_warnings;
     mutable std::mutex m_mutex;
     QHash<QString, QString> m_passwords;
