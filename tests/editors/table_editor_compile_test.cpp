@@ -640,8 +640,17 @@ TEST_F(TableIdentityRebuildTest, ATypedStartWithStandsBeyondTheCopiedKeysAndIsAs
         int answer;          // to the question, 0 for none
         QString restart;     // the MODIFY after the copy, empty when nothing runs
     } const cases[] = {
+        // Rows written before the copy runs may reach the start: the keys are
+        // read again when the MODIFY runs.
         {"beyond the keys", qzo::db::Value(), 0,
-         "ALTER TABLE SCOTT.EMP MODIFY (EMPNO GENERATED ALWAYS AS IDENTITY (START WITH 1000" + options},
+         "DECLARE\n  MET NUMBER;\nBEGIN\n  SELECT MAX(EMPNO) INTO MET FROM SCOTT.EMP WHERE EMPNO >= 1000;\n"
+         "  IF MET IS NULL THEN\n    EXECUTE IMMEDIATE 'ALTER TABLE SCOTT.EMP MODIFY (EMPNO GENERATED ALWAYS "
+         "AS "
+         "IDENTITY (START WITH 1000" +
+             options +
+             "';\n  ELSE\n    EXECUTE IMMEDIATE 'ALTER TABLE SCOTT.EMP MODIFY (EMPNO GENERATED ALWAYS AS "
+             "IDENTITY (START WITH LIMIT VALUE" +
+             options + "';\n  END IF;\nEND;"},
         {"among the keys, accepted", qzo::db::Value(1500), mb::IDYES,
          "ALTER TABLE SCOTT.EMP MODIFY (EMPNO GENERATED ALWAYS AS IDENTITY (START WITH LIMIT VALUE" +
              options},
@@ -683,4 +692,55 @@ TEST_F(TableIdentityRebuildTest, ATypedStartWithStandsBeyondTheCopiedKeysAndIsAs
         EXPECT_EQ(ran.at(6).toStdString(), c.restart.toStdString());
         EXPECT_FALSE(w->Modified());
     }
+}
+
+TEST_F(TableIdentityRebuildTest, AStartWithAmongTheTableKeysIsAskedForBeforeTheAlter) {
+    // The server starts the generator again at the START WITH it is given:
+    // below the table's keys the next insert meets one of them.
+    const QString keyQuery = "SELECT MAX(EMPNO) FROM SCOTT.EMP WHERE EMPNO >= TO_NUMBER(:START_WITH)";
+    const QString head =
+        "ALTER TABLE SCOTT.EMP\nMODIFY(EMPNO" + Pad(26) + "NUMBER GENERATED ALWAYS AS IDENTITY ";
+    struct Case {
+        const char* name;
+        qzo::db::Value key;  // the highest key from 1000 up
+        int answer;          // to the question, 0 for none
+        QString alter;       // empty when nothing runs
+    } const cases[] = {
+        {"beyond the keys", qzo::db::Value(), 0, head + "(START WITH 1000))"},
+        {"among the keys, accepted", qzo::db::Value(1500), mb::IDYES, head + "(START WITH LIMIT VALUE))"},
+        {"among the keys, declined", qzo::db::Value(1500), mb::IDNO, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmTable* w = OpenIdentity("ALWAYS", "NO");
+        w->grdColumn->setCells(tcDefault, 1,
+                               QString(LoadedClause("ALWAYS")).replace("WITH 1 ", "WITH 1000 "));
+        server.on(keyQuery).returns({{"MAX(EMPNO)", FieldType::Number}}, {{c.key}});
+        qzo::test::ScriptedResponder responder;
+        if (c.answer != 0)
+            responder.answer(c.answer);
+        w->Compile();
+        const std::optional<qzo::test::LogEntry> read = server.lastStatement("TO_NUMBER(:START_WITH)");
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->sql, keyQuery);
+        EXPECT_EQ(read->bind("START_WITH").toString(), "1000");
+        ASSERT_EQ(responder.messages().size(), c.answer != 0 ? 1 : 0);
+        if (c.answer != 0) {
+            EXPECT_EQ(responder.messages().at(0).text.toStdString(),
+                      "次の列の START WITH は、表の行の値と重なります（括弧内は重なる値）。\n"
+                      "EMPNO START WITH 1000 (1500)\n"
+                      "採番は表の行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
+        }
+        EXPECT_EQ(Changes(), c.alter.isEmpty() ? QStringList() : QStringList({c.alter}));
+        // Declined, the edit stays for another START WITH.
+        if (c.alter.isEmpty()) {
+            EXPECT_TRUE(w->grdColumn->Cells(tcDefault, 1).contains("START WITH 1000 "));
+        }
+    }
+    // An unchanged START WITH asks nothing of the table.
+    TfrmTable* w = OpenIdentity("ALWAYS", "NO");
+    w->grdColumn->setCells(tcDefault, 1, QString(LoadedClause("ALWAYS")).replace("CACHE 50", "CACHE 100"));
+    w->Compile();
+    EXPECT_FALSE(server.lastStatement("TO_NUMBER(:START_WITH)").has_value());
+    EXPECT_EQ(Changes(), QStringList({head + "(CACHE 100))"}));
 }
