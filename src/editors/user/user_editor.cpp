@@ -1,6 +1,7 @@
 #include "editors/user/user_editor.h"
 
 #include "app/commit_question.h"
+#include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -361,6 +362,36 @@ void TfrmUser::SaveControlBaselines() {
     grdTBS->Save();
     for (TqzComboBox* c : std::initializer_list<TqzComboBox*>{cmbDefault, cmbTemporary, cmbProfile})
         c->Save();
+}
+
+QStringList TfrmUser::StatementsRan(const QStringList& texts) {
+    const bool defines = !IsNew() && pagObject->currentWidget() == tabDefine;
+    // As the compile built them, before the lists' baselines move.
+    const QList<TDefaultRole> roles = DefaultRoles();
+    const QList<TPrivilegeMark> before = RoleMarks();
+    QStringList taken = TfrmGranteeEditor::StatementsRan(texts);
+    if (!defines)
+        return taken;
+    // A role whose GRANT or REVOKE ran holds whatever default the server gave
+    // it: not the one loaded.
+    const QList<TPrivilegeMark> after = RoleMarks();
+    for (int i = 0; i < before.size() && i < after.size(); ++i)
+        if (before.at(i).changed && !after.at(i).changed)
+            m_loadedDefaults.remove(before.at(i).name);
+    const QString statement = qzo::app::SplitDDLLines(DefaultRoleSource(NameText(), roles)).value(0);
+    if (statement.isEmpty() || !texts.contains(statement))
+        return taken;
+    // What the DEFAULT ROLE set is the server's now: a role set back sends
+    // the statement that undoes it, and the same setting nothing.
+    bool all = true;
+    for (const TDefaultRole& r : roles) {
+        m_loadedDefaults[r.name] = r.isDefault;
+        m_wantDefaults[r.name] = r.isDefault;
+        all = all && r.isDefault;
+    }
+    m_allDefaultAtLoad = all;
+    taken << statement;
+    return taken;
 }
 
 void TfrmUser::LoadQuotas(qint64 userId) {
