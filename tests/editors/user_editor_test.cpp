@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/message_capture.h"
 #include "user_dictionary.h"
 
@@ -751,3 +752,22 @@ TEST_F(UserEditorTest, ADefaultRoleThatRanBeforeAFailureIsTheBaselineAfterIt) {
     }
 }
 
+// Esc during the OS prefix's read keeps the prefix read before and says so.
+TEST_F(UserEditorTest, EscDuringTheOSPrefixKeepsTheOneRead) {
+    TfrmUser* w = OpenNew();
+    ASSERT_EQ(w->OSPrm, "OPS$");
+    qzo::test::Rule& prefix = server.on(QString::fromLatin1(kOSPrefixQuery)).hold();
+    qzo::test::ScriptedResponder responder;
+    main.statusCalls.clear();
+    {
+        qzo::test::EscWhenHeld esc(w, prefix);
+        w->SetQueryTexts();
+        esc.Stopped();
+    }
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(main.statusCalls, QStringList({"text:処理を中断しました。"}));
+    EXPECT_EQ(w->OSPrm, "OPS$");
+    w->txtName->setText("APP");
+    w->rdoExternally->click();
+    EXPECT_EQ(w->txtName->text(), "OPS$APP");
+}

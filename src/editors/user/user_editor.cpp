@@ -6,6 +6,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/check_list_box.h"
@@ -259,17 +260,17 @@ void TfrmUser::SetQueryTexts() {
     for (QWidget* w : std::initializer_list<QWidget*>{rdoGlobally, chkLock, chkPass})
         w->setVisible(dbVer >= app::release::kOracle8);
     chkSchemaLimited->setVisible(dbVer >= app::release::kOracle18);
-    // Without the prefix OS authentication leaves the name alone.
-    OSPrm.clear();
+    // Without the prefix OS authentication leaves the name alone; Esc keeps
+    // the one read before.
     try {
         qzo::db::Query q(OwnerForm()->dbsMain());
         q.SetSQL(QString::fromLatin1(kOSPrefixQuery));
         qzo::db::QueryCloser closer{q};
         q.Open();
-        if (!q.Eof())
-            OSPrm = q.Fields(0).AsString();
-    } catch (const qzo::Error&) {
-        OSPrm.clear();
+        OSPrm = q.Eof() ? QString() : q.Fields(0).AsString();
+    } catch (const qzo::Error& e) {
+        if (!qzo::app::TellIfCancelled(e))
+            OSPrm.clear();
     }
 }
 
