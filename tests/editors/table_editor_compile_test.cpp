@@ -495,6 +495,28 @@ protected:
         return "GENERATED " + QString(generation) +
                " AS IDENTITY START WITH 1 INCREMENT BY 5 MAXVALUE 9999 MINVALUE 1 NOCYCLE CACHE 50 ORDER";
     }
+    // Types START WITH 1000 into EMPNO's clause on grid row `row` and compiles:
+    // the table's key from 1000 up is asked for and answers key, and the
+    // question, which comes only with an answer to give, is `question`.
+    void CompileStartingAt1000(TfrmTable* w, int row, const qzo::db::Value& key, int answer,
+                               const std::string& question) {
+        const QString keyQuery = "SELECT MAX(EMPNO) FROM SCOTT.EMP WHERE EMPNO >= TO_NUMBER(:START_WITH)";
+        w->grdColumn->setCells(tcDefault, row,
+                               QString(LoadedClause("ALWAYS")).replace("WITH 1 ", "WITH 1000 "));
+        server.on(keyQuery).returns({{"MAX(EMPNO)", FieldType::Number}}, {{key}});
+        qzo::test::ScriptedResponder responder;
+        if (answer != 0)
+            responder.answer(answer);
+        w->Compile();
+        const std::optional<qzo::test::LogEntry> read = server.lastStatement("TO_NUMBER(:START_WITH)");
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->sql, keyQuery);
+        EXPECT_EQ(read->bind("START_WITH").toString(), "1000");
+        ASSERT_EQ(responder.messages().size(), answer != 0 ? 1 : 0);
+        if (answer != 0) {
+            EXPECT_EQ(responder.messages().at(0).text.toStdString(), question);
+        }
+    }
     TfrmTable* OpenIdentity(const char* generation, const char* onNull) {
         CloseWindows();
         ServeTable({ColumnRow("EMPNO", "NUMBER", 22, nullptr, nullptr, "1", "\"SCOTT\".\"ISEQ$$_7\".nextval",
@@ -632,7 +654,6 @@ TEST_F(TableIdentityRebuildTest, AnAlteredIdentityClauseSendsOnlyWhatChanged) {
 }
 
 TEST_F(TableIdentityRebuildTest, ATypedStartWithStandsBeyondTheCopiedKeysAndIsAskedForAmongThem) {
-    const QString keyQuery = "SELECT MAX(EMPNO) FROM SCOTT.EMP WHERE EMPNO >= TO_NUMBER(:START_WITH)";
     const QString options = " INCREMENT BY 5 MAXVALUE 9999 MINVALUE 1 NOCYCLE CACHE 50 ORDER))";
     struct Case {
         const char* name;
@@ -659,24 +680,11 @@ TEST_F(TableIdentityRebuildTest, ATypedStartWithStandsBeyondTheCopiedKeysAndIsAs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmTable* w = OpenMoved("ALWAYS", "NO");
-        w->grdColumn->setCells(tcDefault, 2,
-                               QString(LoadedClause("ALWAYS")).replace("WITH 1 ", "WITH 1000 "));
-        server.on(keyQuery).returns({{"MAX(EMPNO)", FieldType::Number}}, {{c.key}});
-        qzo::test::ScriptedResponder responder;
-        if (c.answer != 0)
-            responder.answer(c.answer);
-        w->Compile();
-        const std::optional<qzo::test::LogEntry> read = server.lastStatement("TO_NUMBER(:START_WITH)");
-        ASSERT_TRUE(read.has_value());
-        EXPECT_EQ(read->sql, keyQuery);
-        EXPECT_EQ(read->bind("START_WITH").toString(), "1000");
-        ASSERT_EQ(responder.messages().size(), c.answer != 0 ? 1 : 0);
-        if (c.answer != 0) {
-            EXPECT_EQ(responder.messages().at(0).text.toStdString(),
-                      "次の列の START WITH は、戻す行の値と重なります（括弧内は重なる値）。\n"
-                      "EMPNO START WITH 1000 (1500)\n"
-                      "採番は戻した行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
-        }
+        CompileStartingAt1000(
+            w, 2, c.key, c.answer,
+            "次の列の START WITH は、戻す行の値と重なります（括弧内は重なる値）。\n"
+            "EMPNO START WITH 1000 (1500)\n"
+            "採番は戻した行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
         const QStringList ran = RunStatements();
         if (c.restart.isEmpty()) {
             EXPECT_EQ(ran, QStringList());
@@ -697,7 +705,6 @@ TEST_F(TableIdentityRebuildTest, ATypedStartWithStandsBeyondTheCopiedKeysAndIsAs
 TEST_F(TableIdentityRebuildTest, AStartWithAmongTheTableKeysIsAskedForBeforeTheAlter) {
     // The server starts the generator again at the START WITH it is given:
     // below the table's keys the next insert meets one of them.
-    const QString keyQuery = "SELECT MAX(EMPNO) FROM SCOTT.EMP WHERE EMPNO >= TO_NUMBER(:START_WITH)";
     const QString head =
         "ALTER TABLE SCOTT.EMP\nMODIFY(EMPNO" + Pad(26) + "NUMBER GENERATED ALWAYS AS IDENTITY ";
     struct Case {
@@ -713,24 +720,10 @@ TEST_F(TableIdentityRebuildTest, AStartWithAmongTheTableKeysIsAskedForBeforeTheA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmTable* w = OpenIdentity("ALWAYS", "NO");
-        w->grdColumn->setCells(tcDefault, 1,
-                               QString(LoadedClause("ALWAYS")).replace("WITH 1 ", "WITH 1000 "));
-        server.on(keyQuery).returns({{"MAX(EMPNO)", FieldType::Number}}, {{c.key}});
-        qzo::test::ScriptedResponder responder;
-        if (c.answer != 0)
-            responder.answer(c.answer);
-        w->Compile();
-        const std::optional<qzo::test::LogEntry> read = server.lastStatement("TO_NUMBER(:START_WITH)");
-        ASSERT_TRUE(read.has_value());
-        EXPECT_EQ(read->sql, keyQuery);
-        EXPECT_EQ(read->bind("START_WITH").toString(), "1000");
-        ASSERT_EQ(responder.messages().size(), c.answer != 0 ? 1 : 0);
-        if (c.answer != 0) {
-            EXPECT_EQ(responder.messages().at(0).text.toStdString(),
-                      "次の列の START WITH は、表の行の値と重なります（括弧内は重なる値）。\n"
-                      "EMPNO START WITH 1000 (1500)\n"
-                      "採番は表の行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
-        }
+        CompileStartingAt1000(w, 1, c.key, c.answer,
+                              "次の列の START WITH は、表の行の値と重なります（括弧内は重なる値）。\n"
+                              "EMPNO START WITH 1000 (1500)\n"
+                              "採番は表の行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
         EXPECT_EQ(Changes(), c.alter.isEmpty() ? QStringList() : QStringList({c.alter}));
         // Declined, the edit stays for another START WITH.
         if (c.alter.isEmpty()) {
