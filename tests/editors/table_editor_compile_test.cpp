@@ -737,3 +737,24 @@ TEST_F(TableIdentityRebuildTest, AStartWithAmongTheTableKeysIsAskedForBeforeTheA
     EXPECT_FALSE(server.lastStatement("TO_NUMBER(:START_WITH)").has_value());
     EXPECT_EQ(Changes(), QStringList({head + "(CACHE 100))"}));
 }
+
+TEST_F(TableIdentityRebuildTest, ARefusedStartBlockIsAFailedRunThatKeepsTheCopy) {
+    // The block that reads the copied keys when it runs, refused: the run is
+    // a failure, the backup copy stays and is named, the edit stays.
+    TfrmTable* w = OpenMoved("ALWAYS", "NO");
+    w->grdColumn->setCells(tcDefault, 2, QString(LoadedClause("ALWAYS")).replace("WITH 1 ", "WITH 1000 "));
+    server.on("SELECT MAX(EMPNO) FROM SCOTT.EMP WHERE EMPNO >= TO_NUMBER(:START_WITH)")
+        .returns({{"MAX(EMPNO)", FieldType::Number}}, {{qzo::db::Value()}});
+    qzo::test::Rule& refused = server.onRegex("^DECLARE\n").fails(1031, "ORA-01031: insufficient privileges");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    const QStringList ran = RunStatements();
+    ASSERT_EQ(ran.size(), 10);
+    EXPECT_TRUE(ran.at(6).startsWith("DECLARE\n  MET NUMBER;\nBEGIN\n")) << ran.at(6).toStdString();
+    EXPECT_FALSE(ran.contains("DROP TABLE SCOTT.COPY"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().at(0).text.startsWith("退避テーブルが残っています。\nSCOTT.EMP_"));
+    EXPECT_TRUE(w->Modified());
+    refused.when([](const qzo::test::Call&) { return false; });
+}
