@@ -9024,6 +9024,14 @@ Numbering goes on after the values of the rows copied back (START WITH LIMIT VAL
         <source>テーブルの移動</source>
         <translation>Moving the table</translation>
     </message>
+    <message>
+        <source>次の列の START WITH は、表の行の値と重なります（括弧内は重なる値）。
+%1
+採番は表の行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？</source>
+        <translation>The START WITH of these columns meets the values the table's rows hold (the value met in parentheses).
+%1
+Numbering goes on after the values the rows hold (START WITH LIMIT VALUE). Continue?</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmTrigger</name>

@@ -7,6 +7,8 @@
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/cross_source.h"
 #include "fake_db_form.h"
+#include "main_stub.h"
+#include "support/esc_when_held.h"
 #include "support/scripted_server.h"
 
 #include <QToolButton>
@@ -220,4 +222,25 @@ TEST_F(CrossTest, DoubleClickOpensThroughTheCatalogAndALooseFrameDoesNothing) {
     server.clearLog();
     loose.ShowData(QStringLiteral("HR"), QStringLiteral("V1"));
     EXPECT_TRUE(server.statements().isEmpty());
+}
+
+// Esc during the access probe stops the reading: the status bar says so, no
+// dictionary question follows and the trees stay as they were.
+TEST_F(CrossTest, EscDuringTheAccessProbeKeepsTheTrees) {
+    MainStub main;
+    Refs("HR", "V1", "VIEW", {{"HR", "EMP", "TABLE", "TABLE"}});
+    frame->ShowData(QStringLiteral("HR"), QStringLiteral("V1"));
+    const QStringList shown = Tree1();
+    ASSERT_EQ(shown, QStringList({"HR.V1 47", "  HR.EMP 45"}));
+    qzo::test::Rule& probe = server.on(qzo::editors::CrossSysProbeSQL()).hold();
+    server.clearLog();
+    main.statusCalls.clear();
+    {
+        qzo::test::EscWhenHeld esc(frame, probe);
+        frame->ShowData(QStringLiteral("HR"), QStringLiteral("V1"));
+        esc.Stopped();
+    }
+    EXPECT_EQ(main.statusCalls, QStringList({"text:処理を中断しました。"}));
+    EXPECT_EQ(server.statements(), QStringList({qzo::editors::CrossSysProbeSQL()}));
+    EXPECT_EQ(Tree1(), shown);
 }

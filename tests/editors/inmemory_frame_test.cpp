@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -318,6 +319,16 @@ TEST_F(InMemoryFrameTest, GridEditsAndButtons) {
         .fails(942, "ORA-00942: table or view does not exist");
     QTest::mouseClick(f->btnGetRecCnt, Qt::LeftButton);
     EXPECT_EQ(f->txtRecCnt->text(), QStringLiteral("1234"));
+    // Esc during a long count leaves the box alone too, and says so.
+    {
+        qzo::test::Rule& count = server.on(QStringLiteral("SELECT COUNT(*) FROM SCOTT.EMP")).hold();
+        main.statusCalls.clear();
+        qzo::test::EscWhenHeld esc(h, count);
+        QTest::mouseClick(f->btnGetRecCnt, Qt::LeftButton);
+        esc.Stopped();
+        EXPECT_EQ(main.statusCalls, QStringList({QStringLiteral("text:処理を中断しました。")}));
+        EXPECT_EQ(f->txtRecCnt->text(), QStringLiteral("1234"));
+    }
 
     f->FrameResize();
     EXPECT_GT(f->Grid()->columnWidth(7), 0);

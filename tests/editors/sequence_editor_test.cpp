@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
@@ -695,4 +696,27 @@ TEST_F(SequenceEditorTest, ScriptIsTheCreateTextAndAMissingSequenceWritesNothing
     empty.open(QIODevice::WriteOnly);
     EXPECT_THROW(TfrmSeq::GetScript(form.get(), "SCOTT", "GONE", &empty), qzo::platform::EAbort);
     EXPECT_TRUE(none.isEmpty());
+}
+
+// Esc during the current value's read leaves the value shown and says so.
+TEST_F(SequenceEditorTest, EscDuringTheCurrentValueKeepsTheOneShown) {
+    Serve(kEmpSeq);
+    TfrmSeq* w = Open("EMP_SEQ");
+    server.on("SELECT SCOTT.EMP_SEQ.NEXTVAL FROM DUAL").returns({{"NEXTVAL", FieldType::Number}}, {{42}});
+    server.on("SELECT SCOTT.EMP_SEQ.CURRVAL FROM DUAL").returns({{"CURRVAL", FieldType::Number}}, {{42}});
+    w->actIncExecute();
+    ASSERT_EQ(w->pnlCurrent->text(), "42");
+    qzo::test::Rule& current = server.on("SELECT SCOTT.EMP_SEQ.CURRVAL FROM DUAL").hold();
+    qzo::test::ScriptedResponder responder;
+    main.statusCalls.clear();
+    {
+        qzo::test::EscWhenHeld esc(w, current);
+        w->pagObjectChange();
+        esc.Stopped();
+    }
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_TRUE(main.statusCalls.contains("text:処理を中断しました。"))
+        << main.statusCalls.join(", ").toStdString();
+    EXPECT_EQ(w->pnlCurrent->text(), "42");
+    EXPECT_FALSE(w->Modified());
 }

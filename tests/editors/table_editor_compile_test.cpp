@@ -495,6 +495,28 @@ protected:
         return "GENERATED " + QString(generation) +
                " AS IDENTITY START WITH 1 INCREMENT BY 5 MAXVALUE 9999 MINVALUE 1 NOCYCLE CACHE 50 ORDER";
     }
+    // Types START WITH 1000 into EMPNO's clause on grid row `row` and compiles:
+    // the table's key from 1000 up is asked for and answers key, and the
+    // question, which comes only with an answer to give, is `question`.
+    void CompileStartingAt1000(TfrmTable* w, int row, const qzo::db::Value& key, int answer,
+                               const std::string& question) {
+        const QString keyQuery = "SELECT MAX(EMPNO) FROM SCOTT.EMP WHERE EMPNO >= TO_NUMBER(:START_WITH)";
+        w->grdColumn->setCells(tcDefault, row,
+                               QString(LoadedClause("ALWAYS")).replace("WITH 1 ", "WITH 1000 "));
+        server.on(keyQuery).returns({{"MAX(EMPNO)", FieldType::Number}}, {{key}});
+        qzo::test::ScriptedResponder responder;
+        if (answer != 0)
+            responder.answer(answer);
+        w->Compile();
+        const std::optional<qzo::test::LogEntry> read = server.lastStatement("TO_NUMBER(:START_WITH)");
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->sql, keyQuery);
+        EXPECT_EQ(read->bind("START_WITH").toString(), "1000");
+        ASSERT_EQ(responder.messages().size(), answer != 0 ? 1 : 0);
+        if (answer != 0) {
+            EXPECT_EQ(responder.messages().at(0).text.toStdString(), question);
+        }
+    }
     TfrmTable* OpenIdentity(const char* generation, const char* onNull) {
         CloseWindows();
         ServeTable({ColumnRow("EMPNO", "NUMBER", 22, nullptr, nullptr, "1", "\"SCOTT\".\"ISEQ$$_7\".nextval",
@@ -632,7 +654,6 @@ TEST_F(TableIdentityRebuildTest, AnAlteredIdentityClauseSendsOnlyWhatChanged) {
 }
 
 TEST_F(TableIdentityRebuildTest, ATypedStartWithStandsBeyondTheCopiedKeysAndIsAskedForAmongThem) {
-    const QString keyQuery = "SELECT MAX(EMPNO) FROM SCOTT.EMP WHERE EMPNO >= TO_NUMBER(:START_WITH)";
     const QString options = " INCREMENT BY 5 MAXVALUE 9999 MINVALUE 1 NOCYCLE CACHE 50 ORDER))";
     struct Case {
         const char* name;
@@ -640,8 +661,17 @@ TEST_F(TableIdentityRebuildTest, ATypedStartWithStandsBeyondTheCopiedKeysAndIsAs
         int answer;          // to the question, 0 for none
         QString restart;     // the MODIFY after the copy, empty when nothing runs
     } const cases[] = {
+        // Rows written before the copy runs may reach the start: the keys are
+        // read again when the MODIFY runs.
         {"beyond the keys", qzo::db::Value(), 0,
-         "ALTER TABLE SCOTT.EMP MODIFY (EMPNO GENERATED ALWAYS AS IDENTITY (START WITH 1000" + options},
+         "DECLARE\n  MET NUMBER;\nBEGIN\n  SELECT MAX(EMPNO) INTO MET FROM SCOTT.EMP WHERE EMPNO >= 1000;\n"
+         "  IF MET IS NULL THEN\n    EXECUTE IMMEDIATE 'ALTER TABLE SCOTT.EMP MODIFY (EMPNO GENERATED ALWAYS "
+         "AS "
+         "IDENTITY (START WITH 1000" +
+             options +
+             "';\n  ELSE\n    EXECUTE IMMEDIATE 'ALTER TABLE SCOTT.EMP MODIFY (EMPNO GENERATED ALWAYS AS "
+             "IDENTITY (START WITH LIMIT VALUE" +
+             options + "';\n  END IF;\nEND;"},
         {"among the keys, accepted", qzo::db::Value(1500), mb::IDYES,
          "ALTER TABLE SCOTT.EMP MODIFY (EMPNO GENERATED ALWAYS AS IDENTITY (START WITH LIMIT VALUE" +
              options},
@@ -650,24 +680,11 @@ TEST_F(TableIdentityRebuildTest, ATypedStartWithStandsBeyondTheCopiedKeysAndIsAs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmTable* w = OpenMoved("ALWAYS", "NO");
-        w->grdColumn->setCells(tcDefault, 2,
-                               QString(LoadedClause("ALWAYS")).replace("WITH 1 ", "WITH 1000 "));
-        server.on(keyQuery).returns({{"MAX(EMPNO)", FieldType::Number}}, {{c.key}});
-        qzo::test::ScriptedResponder responder;
-        if (c.answer != 0)
-            responder.answer(c.answer);
-        w->Compile();
-        const std::optional<qzo::test::LogEntry> read = server.lastStatement("TO_NUMBER(:START_WITH)");
-        ASSERT_TRUE(read.has_value());
-        EXPECT_EQ(read->sql, keyQuery);
-        EXPECT_EQ(read->bind("START_WITH").toString(), "1000");
-        ASSERT_EQ(responder.messages().size(), c.answer != 0 ? 1 : 0);
-        if (c.answer != 0) {
-            EXPECT_EQ(responder.messages().at(0).text.toStdString(),
-                      "次の列の START WITH は、戻す行の値と重なります（括弧内は重なる値）。\n"
-                      "EMPNO START WITH 1000 (1500)\n"
-                      "採番は戻した行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
-        }
+        CompileStartingAt1000(
+            w, 2, c.key, c.answer,
+            "次の列の START WITH は、戻す行の値と重なります（括弧内は重なる値）。\n"
+            "EMPNO START WITH 1000 (1500)\n"
+            "採番は戻した行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
         const QStringList ran = RunStatements();
         if (c.restart.isEmpty()) {
             EXPECT_EQ(ran, QStringList());
@@ -683,4 +700,61 @@ TEST_F(TableIdentityRebuildTest, ATypedStartWithStandsBeyondTheCopiedKeysAndIsAs
         EXPECT_EQ(ran.at(6).toStdString(), c.restart.toStdString());
         EXPECT_FALSE(w->Modified());
     }
+}
+
+TEST_F(TableIdentityRebuildTest, AStartWithAmongTheTableKeysIsAskedForBeforeTheAlter) {
+    // The server starts the generator again at the START WITH it is given:
+    // below the table's keys the next insert meets one of them.
+    const QString head =
+        "ALTER TABLE SCOTT.EMP\nMODIFY(EMPNO" + Pad(26) + "NUMBER GENERATED ALWAYS AS IDENTITY ";
+    struct Case {
+        const char* name;
+        qzo::db::Value key;  // the highest key from 1000 up
+        int answer;          // to the question, 0 for none
+        QString alter;       // empty when nothing runs
+    } const cases[] = {
+        {"beyond the keys", qzo::db::Value(), 0, head + "(START WITH 1000))"},
+        {"among the keys, accepted", qzo::db::Value(1500), mb::IDYES, head + "(START WITH LIMIT VALUE))"},
+        {"among the keys, declined", qzo::db::Value(1500), mb::IDNO, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmTable* w = OpenIdentity("ALWAYS", "NO");
+        CompileStartingAt1000(w, 1, c.key, c.answer,
+                              "次の列の START WITH は、表の行の値と重なります（括弧内は重なる値）。\n"
+                              "EMPNO START WITH 1000 (1500)\n"
+                              "採番は表の行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
+        EXPECT_EQ(Changes(), c.alter.isEmpty() ? QStringList() : QStringList({c.alter}));
+        // Declined, the edit stays for another START WITH.
+        if (c.alter.isEmpty()) {
+            EXPECT_TRUE(w->grdColumn->Cells(tcDefault, 1).contains("START WITH 1000 "));
+        }
+    }
+    // An unchanged START WITH asks nothing of the table.
+    TfrmTable* w = OpenIdentity("ALWAYS", "NO");
+    w->grdColumn->setCells(tcDefault, 1, QString(LoadedClause("ALWAYS")).replace("CACHE 50", "CACHE 100"));
+    w->Compile();
+    EXPECT_FALSE(server.lastStatement("TO_NUMBER(:START_WITH)").has_value());
+    EXPECT_EQ(Changes(), QStringList({head + "(CACHE 100))"}));
+}
+
+TEST_F(TableIdentityRebuildTest, ARefusedStartBlockIsAFailedRunThatKeepsTheCopy) {
+    // The block that reads the copied keys when it runs, refused: the run is
+    // a failure, the backup copy stays and is named, the edit stays.
+    TfrmTable* w = OpenMoved("ALWAYS", "NO");
+    w->grdColumn->setCells(tcDefault, 2, QString(LoadedClause("ALWAYS")).replace("WITH 1 ", "WITH 1000 "));
+    server.on("SELECT MAX(EMPNO) FROM SCOTT.EMP WHERE EMPNO >= TO_NUMBER(:START_WITH)")
+        .returns({{"MAX(EMPNO)", FieldType::Number}}, {{qzo::db::Value()}});
+    qzo::test::Rule& refused = server.onRegex("^DECLARE\n").fails(1031, "ORA-01031: insufficient privileges");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    const QStringList ran = RunStatements();
+    ASSERT_EQ(ran.size(), 10);
+    EXPECT_TRUE(ran.at(6).startsWith("DECLARE\n  MET NUMBER;\nBEGIN\n")) << ran.at(6).toStdString();
+    EXPECT_FALSE(ran.contains("DROP TABLE SCOTT.COPY"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().at(0).text.startsWith("退避テーブルが残っています。\nSCOTT.EMP_"));
+    EXPECT_TRUE(w->Modified());
+    refused.when([](const qzo::test::Call&) { return false; });
 }

@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/message_capture.h"
 #include "user_dictionary.h"
 
@@ -713,4 +714,60 @@ TEST_F(UserEditorTest, RefusedDefaultRoleIsShownAndTheWindowKeepsTheSetting) {
     EXPECT_TRUE(w->Modified());
     EXPECT_FALSE(w->IsNew());
     EXPECT_EQ(DefaultRoleLines(w), QStringList({"APP_ROLE|x", "CONNECT|x"}));
+}
+
+// The DEFAULT ROLE of a run that failed after it is the server's: the next
+// compile does not send it again, and setting the roles back sends what undoes
+// it. A role granted again by that run holds a default the load did not see.
+TEST_F(UserEditorTest, ADefaultRoleThatRanBeforeAFailureIsTheBaselineAfterIt) {
+    qzo::test::ProvideCountingRun(true);
+    qzo::test::ServeGrants(server, {{"APP_ROLE", "YES", "YES"}, {"CONNECT", "NO", "NO"}}, {}, {});
+    TfrmUser* w = Open("HR");
+    ToggleDefault(w, 1);         // CONNECT default: ALL
+    w->chkSys->ToggleLeft(1);    // SYSDBA granted, refused every time
+    w->chkRole->ToggleRight(0);  // APP_ROLE loses its ADMIN OPTION: revoked and granted again
+    server.on("GRANT SYSDBA TO HR").fails(1031, "ORA-01031: insufficient privileges");
+    const QStringList compiles[] = {
+        {"REVOKE APP_ROLE FROM HR", "GRANT APP_ROLE TO HR", "ALTER USER HR DEFAULT ROLE ALL",
+         "GRANT SYSDBA TO HR"},
+        {"GRANT SYSDBA TO HR"},
+        {"ALTER USER HR DEFAULT ROLE APP_ROLE", "GRANT SYSDBA TO HR"},  // CONNECT set back
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 2) {
+            ToggleDefault(w, 1);
+            EXPECT_EQ(DefaultRoleLines(w), QStringList({"APP_ROLE|x", "CONNECT|"}));
+        }
+        // What ran and what was refused, when something ran.
+        const bool ran = compiles[i].size() > 1;
+        qzo::test::ScriptedResponder responder;
+        if (ran)
+            responder.answer(mb::IDOK);
+        server.clearLog();
+        w->Compile();
+        EXPECT_EQ(Changes(), compiles[i]);
+        EXPECT_EQ(responder.messages().size(), ran ? 1 : 0);
+        EXPECT_TRUE(w->Modified());
+    }
+}
+
+// Esc during the OS prefix's read keeps the prefix read before and says so.
+TEST_F(UserEditorTest, EscDuringTheOSPrefixKeepsTheOneRead) {
+    TfrmUser* w = OpenNew();
+    ASSERT_EQ(w->OSPrm, "OPS$");
+    qzo::test::Rule& prefix = server.on(QString::fromLatin1(kOSPrefixQuery)).hold();
+    qzo::test::ScriptedResponder responder;
+    main.statusCalls.clear();
+    {
+        qzo::test::EscWhenHeld esc(w, prefix);
+        w->SetQueryTexts();
+        esc.Stopped();
+    }
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(main.statusCalls, QStringList({"text:処理を中断しました。"}));
+    EXPECT_EQ(w->OSPrm, "OPS$");
+    w->txtName->setText("APP");
+    w->rdoExternally->click();
+    EXPECT_EQ(w->txtName->text(), "OPS$APP");
 }

@@ -4,6 +4,7 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "editors/ddl/cross_source.h"
@@ -220,7 +221,6 @@ void TfraCross::ShowData(const QString& schema, const QString& objName) {
     if (!FOwnerForm || !FOwnerForm->dbsMain())
         return;
 
-    L_bAccessDbaTable = false;
     try {
         qzo::platform::WaitCursor wait;
         qzo::db::Query probe(FOwnerForm->dbsMain());
@@ -228,7 +228,10 @@ void TfraCross::ShowData(const QString& schema, const QString& objName) {
         probe.Open();
         probe.Close();
         L_bAccessDbaTable = true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Esc stops the reading here: the trees stay as they were.
+        if (qzo::app::TellIfCancelled(e))
+            return;
         L_bAccessDbaTable = false;
     }
     m_sysSource = qzo::editors::DBAModeOf(FOwnerForm) && L_bAccessDbaTable;

@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -287,18 +288,21 @@ void TfrmSeq::LoadDefinition() {
 }
 
 void TfrmSeq::ShowCurrentValue() {
-    pnlCurrent->setText(tr("(不明)"));
     // The server knows a current value only after NEXTVAL in this session: an
-    // error here is the usual answer, not a fault.
+    // error here is the usual answer, not a fault. Esc leaves the value shown.
+    QString value = tr("(不明)");
     try {
         qzo::db::Query q(OwnerForm()->dbsMain());
         q.SetSQL(SequenceCurrvalQuery(SchemaText(), NameText()));
         q.Open();
         if (!q.Eof())
-            pnlCurrent->setText(q.Fields(0).AsString());
+            value = q.Fields(0).AsString();
         q.Close();
-    } catch (const qzo::Error&) {
+    } catch (const qzo::Error& e) {
+        if (qzo::app::TellIfCancelled(e))
+            return;
     }
+    pnlCurrent->setText(value);
 }
 
 TSequenceValues TfrmSeq::Values() const {

@@ -7,6 +7,7 @@
 #include "app/qz_registry.h"
 #include "app/server_release.h"
 #include "app/size_text.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
 #include "connection/connection_sql.h"
@@ -1037,8 +1038,11 @@ void TfraInMemory::btnGetRecCntClick() {
         q.Open();
         if (!q.Eof())
             txtRecCnt->setText(q.Fields(0).AsString());
+    } catch (const std::exception& e) {
+        // The count is a convenience: the box keeps its value. Esc on a long
+        // count is the user's, and said.
+        qzo::app::TellIfCancelled(e);
     } catch (...) {
-        // The count is a convenience: the box keeps its value.
     }
     Close(q);
 }

@@ -136,9 +136,11 @@ QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
             // A loaded identity column's clause says only what changed: its
             // START WITH restated would start the generator there again.
             if (in.dbVer >= app::release::kOracle12 && IsIdentityDefault(type, def))
-                return QLatin1Char(' ') + (r.loadPos != 0 && r.identityAtLoad
-                                               ? IdentityModifyClause(r.saved.value(tcDefault), def)
-                                               : def);
+                return QLatin1Char(' ') +
+                       (r.loadPos != 0 && r.identityAtLoad
+                            ? IdentityModifyClause(r.saved.value(tcDefault), def,
+                                                   in.startsAtLimit.contains(r.saved.value(tcName)))
+                            : def);
             return QStringLiteral(" DEFAULT ") + def;
         };
         if (r.loadPos == 0) {
@@ -507,12 +509,13 @@ QString InParentheses(const QStringList& options) {
 
 }  // namespace
 
-QString IdentityModifyClause(const QString& loaded, const QString& cell) {
+QString IdentityModifyClause(const QString& loaded, const QString& cell, bool atLimit) {
     const QList<TIdentityOption> before = IdentityOptions(loaded);
     QStringList changed;
     for (const TIdentityOption& o : IdentityOptions(cell))
         if (OptionOf(before, o.kind).toUpper() != o.text.toUpper())
-            changed << o.text;
+            changed << (atLimit && o.kind == QLatin1String("START") ? QStringLiteral("START WITH LIMIT VALUE")
+                                                                    : o.text);
     return QStringLiteral("GENERATED ") + IdentityGeneration(cell) + QStringLiteral(" AS IDENTITY") +
            InParentheses(changed);
 }
@@ -557,11 +560,32 @@ QStringList IdentityRestartLines(const QString& schema, const QString& table, co
         if (IsCopiedIdentity(r, dbVer)) {
             const QString clause = r.cells.value(tcDefault);
             const QString column = r.cells.value(tcName);
-            out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" MODIFY (") + QuoteName(column) +
-                       QStringLiteral(" GENERATED ") + IdentityGeneration(clause) +
-                       QStringLiteral(" AS IDENTITY ") +
-                       IdentityRestartOptions(clause, startsKept.contains(column)) + QLatin1Char(')')
-                << QStringLiteral("/");
+            auto modify = [&](bool keepStart) {
+                return QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" MODIFY (") +
+                       QuoteName(column) + QStringLiteral(" GENERATED ") + IdentityGeneration(clause) +
+                       QStringLiteral(" AS IDENTITY ") + IdentityRestartOptions(clause, keepStart) +
+                       QLatin1Char(')');
+            };
+            const QString start = StartWithValue(clause);
+            if (!startsKept.contains(column) || start.isEmpty()) {
+                out << modify(false) << QStringLiteral("/");
+                continue;
+            }
+            // The start is an integer as typed (StartWithValue matched it), the
+            // statements go as literals with their quotes doubled.
+            const bool descending = IdentityDescends(clause);
+            const QString name = QuoteName(column);
+            out << QStringLiteral("DECLARE") << QStringLiteral("  MET NUMBER;") << QStringLiteral("BEGIN")
+                << QStringLiteral("  SELECT ") +
+                       (descending ? QStringLiteral("MIN(") : QStringLiteral("MAX(")) + name +
+                       QStringLiteral(") INTO MET FROM ") + full + QStringLiteral(" WHERE ") + name +
+                       (descending ? QStringLiteral(" <= ") : QStringLiteral(" >= ")) + start +
+                       QLatin1Char(';')
+                << QStringLiteral("  IF MET IS NULL THEN")
+                << QStringLiteral("    EXECUTE IMMEDIATE ") + QuoteStr(modify(true)) + QLatin1Char(';')
+                << QStringLiteral("  ELSE")
+                << QStringLiteral("    EXECUTE IMMEDIATE ") + QuoteStr(modify(false)) + QLatin1Char(';')
+                << QStringLiteral("  END IF;") << QStringLiteral("END;") << QStringLiteral("/");
         }
     return out;
 }

@@ -34,6 +34,9 @@ struct TAlterInput {
     QStringList storagePieces;  // the storage frame's ALTER pieces
     bool compressChanged = false, compressOn = false;
     QStringList partitionStatements, externalStatements, projectedColumn, inMemoryStatements;
+    // The loaded identity columns (baseline names) whose typed START WITH
+    // meets the table's keys: their MODIFY says START WITH LIMIT VALUE.
+    QStringList startsAtLimit;
 };
 
 // The ALTER, COMMENT and frame statements; *pkCol receives the new key list
@@ -107,9 +110,12 @@ bool IdentityDescends(const QString& clause);
 // generator counting down); NULL when there is none.
 QString IdentityKeyQuery(const QString& schema, const QString& table, const QString& column, bool descending);
 // "ALTER TABLE schema.table MODIFY (column GENERATED generation AS IDENTITY
-// (START WITH LIMIT VALUE options))" and "/" for every copied identity column;
-// a column named in startsKept (its typed START WITH lies beyond the copied
-// keys) keeps its START WITH instead.
+// (START WITH LIMIT VALUE options))" and "/" for every copied identity column.
+// A column named in startsKept (its typed START WITH lay beyond the copied
+// keys when the script was made) gets a block that reads the copied keys when
+// it runs, after the copy: rows written in the meantime may have reached the
+// START WITH, and then LIMIT VALUE goes instead, so the generator never hands
+// out a copied key.
 QStringList IdentityRestartLines(const QString& schema, const QString& table, const QVector<TGridRow>& rows,
                                  int dbVer, const QStringList& startsKept = {});
 
@@ -118,7 +124,8 @@ QStringList IdentityRestartLines(const QString& schema, const QString& table, co
 // clause. The server starts an identity column's generator again at a START
 // WITH it is given, so one restated as loaded would hand out keys the table
 // holds.
-QString IdentityModifyClause(const QString& loaded, const QString& cell);
+// With atLimit, the START WITH among them says LIMIT VALUE.
+QString IdentityModifyClause(const QString& loaded, const QString& cell, bool atLimit = false);
 
 // The loaded columns (savedNames in load order) whose rows a copy-back does not
 // carry over, quoted: their row left the grid or lost its name.

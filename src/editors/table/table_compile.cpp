@@ -113,6 +113,23 @@ void TfrmTable::MakeAlterSource(QStringList& lines) {
     fraStorage->GetSourceAlterEPJCol(in.projectedColumn);
     if (!IsNew())
         fraInMemory->GetSource(in.inMemoryStatements);
+    // The server starts a loaded identity column's generator again at the
+    // START WITH it is given: among the table's keys, the numbering goes on
+    // after them instead, which the user is asked to accept.
+    if (in.dbVer >= qzo::app::release::kOracle12)
+        for (const TGridRow& r : in.rows) {
+            if (r.loadPos == 0 || !r.identityAtLoad ||
+                !IsIdentityDefault(r.cells.value(tcType), r.cells.value(tcDefault)))
+                continue;
+            const QString start = TypedIdentityStart(r);
+            const QString column = r.saved.value(tcName);
+            const QString key =
+                start.isEmpty() ? QString() : IdentityKeyMet(column, start, r.cells.value(tcDefault));
+            if (key.isEmpty())
+                continue;
+            in.startsAtLimit << column;
+            m_plan.startsMet << QStringLiteral("%1 START WITH %2 (%3)").arg(QuoteName(column), start, key);
+        }
     QString pkCol;
     lines << AlterSource(in, &pkCol);
     if (!pkCol.isEmpty())
@@ -333,6 +350,15 @@ void TfrmTable::BuildStatements(QStringList& lines) {
     lines << dependents;
 }
 
+QString TfrmTable::IdentityKeyMet(const QString& column, const QString& start, const QString& clause) {
+    qryWork->Close();
+    qryWork->SetSQL(IdentityKeyQuery(cmbSchema->Text(), txtName->text(), column, IdentityDescends(clause)));
+    qryWork->ParamByName(QStringLiteral("START_WITH")).SetAsString(start);
+    qzo::db::QueryCloser closer{*qryWork};
+    qryWork->Open();
+    return !qryWork->Eof() && !qryWork->Fields(0).IsNull() ? qryWork->Fields(0).AsString() : QString();
+}
+
 QStringList TfrmTable::IdentityStartsKept(const QVector<TGridRow>& rows) {
     QStringList kept;
     qzo::platform::WaitCursor wait;
@@ -349,17 +375,7 @@ QStringList TfrmTable::IdentityStartsKept(const QVector<TGridRow>& rows) {
             continue;
         const QString column = r.cells.value(tcName);
         // The keys are read from the table as it stands, under the column's name there.
-        qryWork->Close();
-        qryWork->SetSQL(IdentityKeyQuery(cmbSchema->Text(), txtName->text(), own.saved.value(tcName),
-                                         IdentityDescends(r.cells.value(tcDefault))));
-        qryWork->ParamByName(QStringLiteral("START_WITH")).SetAsString(start);
-        QString key;
-        {
-            qzo::db::QueryCloser closer{*qryWork};
-            qryWork->Open();
-            if (!qryWork->Eof() && !qryWork->Fields(0).IsNull())
-                key = qryWork->Fields(0).AsString();
-        }
+        const QString key = IdentityKeyMet(own.saved.value(tcName), start, r.cells.value(tcDefault));
         if (key.isEmpty())
             kept << column;
         else
@@ -372,11 +388,13 @@ bool TfrmTable::ConfirmStatements(const QStringList& lines) {
     const TCompilePlan& p = m_plan;
     // The generator must not hand out a key a copied row holds: a START WITH
     // among the copied keys gives way to the value after them.
-    if (!p.startsMet.isEmpty() &&
-        ShowMessageBox(tr("次の列の START WITH は、戻す行の値と重なります（括弧内は重なる値）。\n%1\n"
+    const QString met =
+        p.rebuildRun ? tr("次の列の START WITH は、戻す行の値と重なります（括弧内は重なる値）。\n%1\n"
                           "採番は戻した行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？")
-                           .arg(p.startsMet.join(QLatin1Char('\n'))),
-                       mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+                     : tr("次の列の START WITH は、表の行の値と重なります（括弧内は重なる値）。\n%1\n"
+                          "採番は表の行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
+    if (!p.startsMet.isEmpty() && ShowMessageBox(met.arg(p.startsMet.join(QLatin1Char('\n'))),
+                                                 mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
         return false;
     const bool lossQuestion = p.rebuildRun && ((!p.backup && !p.hasLong && !p.keepsNoRows) || p.hasLong);
     const QString loss = tr("テーブルを再作成する為、既存のデータは全て失われます。");

@@ -132,6 +132,9 @@ public:
     // copied keys (read from the table before it is copied); the others that
     // have one go to m_plan.startsMet.
     QStringList IdentityStartsKept(const QVector<table::TGridRow>& rows);
+    // The key of the table's column (as it stands) that a generator of the
+    // identity clause starting at start would hand out again; empty for none.
+    QString IdentityKeyMet(const QString& column, const QString& start, const QString& clause);
 
     // Grid and page handlers.
     void grdColumnSelectCell(int col, int row, bool& canSelect);
@@ -339,9 +342,10 @@ private:
         // ends the run, so nothing is copied into a table that was not made
         // again, nor into the one that could not be dropped.
         QString dropStatement, createStatement;
-        // The copied identity columns whose typed START WITH meets copied
-        // keys, each "column START WITH n (key)": their generator goes on
-        // after the keys instead, which the user is asked to accept.
+        // The identity columns whose typed START WITH meets the keys (copied
+        // ones in a rebuild), each "column START WITH n (key)": their
+        // generator goes on after the keys instead, which the user is asked
+        // to accept.
         QStringList startsMet;
     } m_plan;
     int m_selCol = 1, m_selRow = 1;

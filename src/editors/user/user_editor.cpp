@@ -1,10 +1,12 @@
 #include "editors/user/user_editor.h"
 
 #include "app/commit_question.h"
+#include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/check_list_box.h"
@@ -258,17 +260,17 @@ void TfrmUser::SetQueryTexts() {
     for (QWidget* w : std::initializer_list<QWidget*>{rdoGlobally, chkLock, chkPass})
         w->setVisible(dbVer >= app::release::kOracle8);
     chkSchemaLimited->setVisible(dbVer >= app::release::kOracle18);
-    // Without the prefix OS authentication leaves the name alone.
-    OSPrm.clear();
+    // Without the prefix OS authentication leaves the name alone; Esc keeps
+    // the one read before.
     try {
         qzo::db::Query q(OwnerForm()->dbsMain());
         q.SetSQL(QString::fromLatin1(kOSPrefixQuery));
         qzo::db::QueryCloser closer{q};
         q.Open();
-        if (!q.Eof())
-            OSPrm = q.Fields(0).AsString();
-    } catch (const qzo::Error&) {
-        OSPrm.clear();
+        OSPrm = q.Eof() ? QString() : q.Fields(0).AsString();
+    } catch (const qzo::Error& e) {
+        if (!qzo::app::TellIfCancelled(e))
+            OSPrm.clear();
     }
 }
 
@@ -361,6 +363,36 @@ void TfrmUser::SaveControlBaselines() {
     grdTBS->Save();
     for (TqzComboBox* c : std::initializer_list<TqzComboBox*>{cmbDefault, cmbTemporary, cmbProfile})
         c->Save();
+}
+
+QStringList TfrmUser::StatementsRan(const QStringList& texts) {
+    const bool defines = !IsNew() && pagObject->currentWidget() == tabDefine;
+    // As the compile built them, before the lists' baselines move.
+    const QList<TDefaultRole> roles = DefaultRoles();
+    const QList<TPrivilegeMark> before = RoleMarks();
+    QStringList taken = TfrmGranteeEditor::StatementsRan(texts);
+    if (!defines)
+        return taken;
+    // A role whose GRANT or REVOKE ran holds whatever default the server gave
+    // it: not the one loaded.
+    const QList<TPrivilegeMark> after = RoleMarks();
+    for (int i = 0; i < before.size() && i < after.size(); ++i)
+        if (before.at(i).changed && !after.at(i).changed)
+            m_loadedDefaults.remove(before.at(i).name);
+    const QString statement = qzo::app::SplitDDLLines(DefaultRoleSource(NameText(), roles)).value(0);
+    if (statement.isEmpty() || !texts.contains(statement))
+        return taken;
+    // What the DEFAULT ROLE set is the server's now: a role set back sends
+    // the statement that undoes it, and the same setting nothing.
+    bool all = true;
+    for (const TDefaultRole& r : roles) {
+        m_loadedDefaults[r.name] = r.isDefault;
+        m_wantDefaults[r.name] = r.isDefault;
+        all = all && r.isDefault;
+    }
+    m_allDefaultAtLoad = all;
+    taken << statement;
+    return taken;
 }
 
 void TfrmUser::LoadQuotas(qint64 userId) {

@@ -73,6 +73,7 @@ protected:
     void AfterPrivilegeMarks() override;
     void LoadAlways() override;
     void SaveControlBaselines() override;
+    QStringList StatementsRan(const QStringList& texts) override;
 
 private:
     void BuildTop();
