@@ -489,6 +489,9 @@ void TfrmXLSSetup::actOkExecute() {
 }
 
 void TfrmXLSSetup::actAddExecute() {
+    // A value still in a grid's editor is the shown definition's change: it
+    // stays there, unsaved, rather than going with the page the new tab empties.
+    controls::CommitActiveControl();
     if (tabReport->currentIndex() < 0 || FChanged)
         return;
     m_switchGuard = true;
@@ -501,6 +504,7 @@ void TfrmXLSSetup::actAddExecute() {
 }
 
 void TfrmXLSSetup::actDeleteExecute() {
+    controls::CommitActiveControl();
     if (tabReport->currentIndex() < 0 || FChanged)
         return;
     if (ShowMessageBox(tr("このExcel定義を削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) !=
