@@ -14,6 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QTabBar>
@@ -406,6 +409,54 @@ TEST_F(XlsSetupTest, TheAddActionsKeepAValueStillInAGridsEditor) {
     EXPECT_EQ(responder.messages().size(), 1) << "no question of deleting";
     EXPECT_TRUE(exists("xlsdef/A.def"));
     EXPECT_TRUE(w->Changed());
+}
+
+// A definition whose file stays is reported by name, and the tabs show the
+// folder as it is.
+TEST_F(XlsSetupTest, ADeleteThatFailsIsReportedNamingTheDefinition) {
+    save("A");
+    save(QStringLiteral("売上"));
+    auto w = open();
+    w->tabReport->setCurrentIndex(1);
+    ASSERT_EQ(w->txtName->text(), QStringLiteral("売上"));
+    // In the file's place something the system does not delete as a file.
+    const QString file = dataPath(QStringLiteral("xlsdef/売上.def"));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+    ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->actDelete->trigger();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_TRUE(responder.messages()[1].text.startsWith(
+        QStringLiteral("Excel定義「売上」を削除できませんでした。\r\n")))
+        << responder.messages()[1].text.toStdString();
+    EXPECT_EQ(responder.messages()[1].icon(), mb::ICONERROR);
+    EXPECT_TRUE(QFileInfo(file).isDir());
+    EXPECT_EQ(tabs(*w), QStringList({"A"}));
+    EXPECT_EQ(w->txtName->text(), "A");
+
+    // A file already gone is no failure.
+    ASSERT_TRUE(QFile::remove(dataPath("xlsdef/A.def")));
+    responder.answer(mb::IDYES);
+    w->actDelete->trigger();
+    EXPECT_EQ(responder.messages().size(), 3);
+    EXPECT_TRUE(tabs(*w).isEmpty());
+
+    // A rename whose old file stays: saved under the new name, the old reported.
+    save("C");
+    w->RefreshDefinitionList();
+    ASSERT_EQ(w->txtName->text(), "C");
+    ASSERT_TRUE(QFile::remove(dataPath("xlsdef/C.def")));
+    ASSERT_TRUE(QDir().mkdir(dataPath("xlsdef/C.def")));
+    responder.answer(mb::IDOK);
+    w->txtName->setText("D");
+    w->actOk->trigger();
+    ASSERT_EQ(responder.messages().size(), 4);
+    EXPECT_TRUE(responder.messages()[3].text.startsWith(
+        QStringLiteral("Excel定義「C」を削除できませんでした。\r\n")));
+    EXPECT_TRUE(exists("xlsdef/D.def"));
+    EXPECT_EQ(tabs(*w), QStringList({"D"}));
+    EXPECT_FALSE(w->Changed());
 }
 
 TEST_F(XlsSetupTest, DeleteAndRefreshAskBeforeTheyAct) {

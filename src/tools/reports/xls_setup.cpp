@@ -475,9 +475,13 @@ void TfrmXLSSetup::CheckDefinition() {
 void TfrmXLSSetup::SaveDefinition() {
     CheckDefinition();
     const TReportDefinition d = Definition();
-    SaveReportDefinition(Folder(), d, txtName->SaveValue());
+    const QString failure = SaveReportDefinition(Folder(), d, txtName->SaveValue());
     txtName->Save();
     setChanged(false);
+    // Saved under the new name; the old one's file stays, and the tabs rebuilt
+    // next show both.
+    if (!failure.isEmpty())
+        ShowMessageBox(failure, mb::OK | mb::ICONERROR);
 }
 
 void TfrmXLSSetup::actOkExecute() {
@@ -511,10 +515,12 @@ void TfrmXLSSetup::actDeleteExecute() {
         mb::IDYES)
         return;
     const QString name = tabReport->tabText(tabReport->currentIndex());
-    if (!name.isEmpty())
-        QFile::remove(ReportDefinitionFile(Folder(), name));
+    const QString failure = name.isEmpty() ? QString() : RemoveReportDefinition(Folder(), name);
+    // The tabs show what the folder holds, also when the file stayed.
     selectTab(0);
     RefreshDefinitionList();
+    if (!failure.isEmpty())
+        ShowMessageBox(failure, mb::OK | mb::ICONERROR);
 }
 
 void TfrmXLSSetup::actRefreshExecute() {
