@@ -94,8 +94,7 @@ TEST_F(ReportDefinitionFiles, RenameWritesTheNewFileThenDeletesTheOldOne) {
     EXPECT_TRUE(exists("xlsdef/B.def"));
 
     // An old file that stays is the failure to report; the new one is written.
-    ASSERT_TRUE(QFile::remove(dataPath("xlsdef/B.def")));
-    ASSERT_TRUE(QDir().mkdir(dataPath("xlsdef/B.def")));
+    keepFromDeleting("xlsdef/B.def");
     const QString failure = SaveReportDefinition(folder, TableDefinition(QStringLiteral("売上")), "B");
     EXPECT_TRUE(failure.startsWith(QStringLiteral("Excel定義「B」を削除できませんでした。\r\n")))
         << failure.toStdString();

@@ -318,19 +318,10 @@ TEST_F(UserCommandTest, ADeleteThatFailsIsReportedNamingTheCommand) {
     save("B", 2);
     auto w = open();
     ASSERT_EQ(w->txtName->text(), QStringLiteral("権限"));
-    // In the file's place something the system does not delete as a file.
-    const QString file = dataPath(QStringLiteral("USERCMD/権限.cmd"));
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkdir(file));
-    ScriptedResponder responder;
-    responder.answer(mb::IDYES).answer(mb::IDOK);
-    w->actDelete->trigger();
-    ASSERT_EQ(responder.messages().size(), 2);
-    EXPECT_TRUE(responder.messages()[1].text.startsWith(
-        QStringLiteral("コマンド「権限」を削除できませんでした。\r\n")))
-        << responder.messages()[1].text.toStdString();
-    EXPECT_EQ(responder.messages()[1].icon(), mb::ICONERROR);
-    EXPECT_TRUE(QFileInfo(file).isDir());
+    keepFromDeleting(QStringLiteral("USERCMD/権限.cmd"));
+    expectFailureBox([&] { w->actDelete->trigger(); }, true,
+                     QStringLiteral("コマンド「権限」を削除できませんでした。"));
+    EXPECT_TRUE(exists(QStringLiteral("USERCMD/権限.cmd")));
     EXPECT_EQ(listed(*w), QStringList({"B"}));
     EXPECT_EQ(w->txtName->text(), "B");
 }

@@ -419,41 +419,31 @@ TEST_F(XlsSetupTest, ADeleteThatFailsIsReportedNamingTheDefinition) {
     auto w = open();
     w->tabReport->setCurrentIndex(1);
     ASSERT_EQ(w->txtName->text(), QStringLiteral("売上"));
-    // In the file's place something the system does not delete as a file.
-    const QString file = dataPath(QStringLiteral("xlsdef/売上.def"));
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkdir(file));
-    ScriptedResponder responder;
-    responder.answer(mb::IDYES).answer(mb::IDOK);
-    w->actDelete->trigger();
-    ASSERT_EQ(responder.messages().size(), 2);
-    EXPECT_TRUE(responder.messages()[1].text.startsWith(
-        QStringLiteral("Excel定義「売上」を削除できませんでした。\r\n")))
-        << responder.messages()[1].text.toStdString();
-    EXPECT_EQ(responder.messages()[1].icon(), mb::ICONERROR);
-    EXPECT_TRUE(QFileInfo(file).isDir());
+    keepFromDeleting(QStringLiteral("xlsdef/売上.def"));
+    expectFailureBox([&] { w->actDelete->trigger(); }, true,
+                     QStringLiteral("Excel定義「売上」を削除できませんでした。"));
+    EXPECT_TRUE(exists(QStringLiteral("xlsdef/売上.def")));
     EXPECT_EQ(tabs(*w), QStringList({"A"}));
     EXPECT_EQ(w->txtName->text(), "A");
 
     // A file already gone is no failure.
     ASSERT_TRUE(QFile::remove(dataPath("xlsdef/A.def")));
-    responder.answer(mb::IDYES);
-    w->actDelete->trigger();
-    EXPECT_EQ(responder.messages().size(), 3);
+    {
+        ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        w->actDelete->trigger();
+        EXPECT_EQ(responder.messages().size(), 1);
+    }
     EXPECT_TRUE(tabs(*w).isEmpty());
 
     // A rename whose old file stays: saved under the new name, the old reported.
     save("C");
     w->RefreshDefinitionList();
     ASSERT_EQ(w->txtName->text(), "C");
-    ASSERT_TRUE(QFile::remove(dataPath("xlsdef/C.def")));
-    ASSERT_TRUE(QDir().mkdir(dataPath("xlsdef/C.def")));
-    responder.answer(mb::IDOK);
+    keepFromDeleting("xlsdef/C.def");
     w->txtName->setText("D");
-    w->actOk->trigger();
-    ASSERT_EQ(responder.messages().size(), 4);
-    EXPECT_TRUE(responder.messages()[3].text.startsWith(
-        QStringLiteral("Excel定義「C」を削除できませんでした。\r\n")));
+    expectFailureBox([&] { w->actOk->trigger(); }, false,
+                     QStringLiteral("Excel定義「C」を削除できませんでした。"));
     EXPECT_TRUE(exists("xlsdef/D.def"));
     EXPECT_EQ(tabs(*w), QStringList({"D"}));
     EXPECT_FALSE(w->Changed());
