@@ -16622,6 +16622,10 @@ Expand all nodes?</translation>
         <source>同じExcel定義名が既に存在しています。</source>
         <translation>An Excel definition with the same name already exists.</translation>
     </message>
+    <message>
+        <source>Excel定義「%1」を削除できませんでした。</source>
+        <translation>The Excel definition &quot;%1&quot; could not be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tools::SetTypes</name>
@@ -18040,6 +18044,10 @@ Import anyway?</translation>
     <message>
         <source>全ての変更を取り消しますか？</source>
         <translation>Discard all changes?</translation>
+    </message>
+    <message>
+        <source>コマンド「%1」を削除できませんでした。</source>
+        <translation>The command &quot;%1&quot; could not be deleted.</translation>
     </message>
 </context>
 <context>

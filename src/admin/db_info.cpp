@@ -1204,8 +1204,9 @@ void TfrmDB::prcShowPdbStatus() {
             }
             st.prcSetLastValue(logging, forceLogging, forceNoLogging);
         }
-    } catch (const std::exception&) {
-        // The page keeps what it showed.
+    } catch (const std::exception& e) {
+        // The page keeps what it showed; Esc says so in the status bar.
+        app::TellIfCancelled(e);
     }
     qrySub.Close();
     SetModified(false);

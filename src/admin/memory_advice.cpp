@@ -3,11 +3,13 @@
 #include "admin/db_info_sql.h"
 #include "app/color_scheme.h"
 #include "app/db_form.h"
+#include "app/status_text.h"
 #include "controls/input_controls.h"
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
 #include "db/connection.h"
 #include "db/query.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
@@ -61,11 +63,14 @@ void ForEachRow(TqzDBForm* owner, const QString& sql, const std::function<void(d
         row(q);
 }
 
-// The step's failure leaves what it filled and is not reported.
+// The step's failure leaves what it filled and is not reported; Esc is no
+// failure and stops the whole read.
 void Silently(const std::function<void()>& step) {
     try {
         step();
     } catch (...) {
+        if (qzo::platform::isUserCancel(std::current_exception()))
+            throw;
     }
 }
 
@@ -76,9 +81,14 @@ void CenterOn(QDialog* dialog, QWidget* owner) {
 
 template <class D> void ShowAdvice(TqzDBForm* owner, qint64 currentSize) {
     auto dialog = std::make_unique<D>(owner, currentSize);
-    {
+    try {
         qzo::platform::WaitCursor wait;
         dialog->Fill();
+    } catch (const std::exception& e) {
+        // Stopped with Esc: no advice from part of the figures.
+        if (qzo::app::TellIfCancelled(e))
+            return;
+        throw;
     }
     CenterOn(dialog.get(), owner);
     qzo::platform::execModal(dialog.get());

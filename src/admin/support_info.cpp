@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "connection/client_info.h"
 #include "controls/print_dialog.h"
@@ -111,10 +112,14 @@ TSupportConnection TSupportConnection::Read(TqzDBForm* form) {
     c.dbType = int(form->G_wDBType);
     db::Query q(conn);
     // Each query on its own: a failure leaves only its own line at the default.
+    // Esc is no failure: the user stopped the whole gathering.
     auto guarded = [&q](const std::function<void()>& read) {
         try {
             read();
-        } catch (const qzo::Error&) {
+        } catch (const qzo::Error& e) {
+            q.Close();
+            if (platform::isUserCancel(e))
+                throw;
         }
         q.Close();
     };
@@ -278,7 +283,7 @@ int TfrmSupport::ShowWindow() {
     QWidget* main = qzMain() ? qzMain()->MainWidget() : nullptr;
     TfrmSupport window(main);
     QList<TSupportConnection> connections;
-    {
+    try {
         platform::WaitCursor wait;
         // The connection windows in the order of the main window's children.
         if (QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr)
@@ -287,6 +292,11 @@ int TfrmSupport::ShowWindow() {
                     if (form->dbsMain() && form->dbsMain()->Connected())
                         connections << TSupportConnection::Read(form);
         window.SetLines(BuildSupportText(TSupportFacts::Gather(), connections));
+    } catch (const std::exception& e) {
+        // Stopped with Esc: no window with part of the facts.
+        if (app::TellIfCancelled(e))
+            return QDialog::Rejected;
+        throw;
     }
     return platform::execModal(&window);
 }

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -61,6 +63,14 @@ bool MayCloseAfterAsking(const QString& question, const std::function<void()>& s
         *saved = true;
     }
     return true;
+}
+
+QString RemoveDocumentFile(const QString& path, const QString& failed) {
+    QFile file(path);
+    if (file.remove() || !QFileInfo::exists(path))
+        return {};
+    const QString reason = file.errorString();
+    return reason.isEmpty() ? failed : failed + QStringLiteral("\r\n") + reason;
 }
 
 }  // namespace qzo::tools

@@ -28,4 +28,9 @@ QAction* AddCommand(QToolBar* bar, const char* name, const QString& caption, con
 // when it may close, after save ran for Yes without an error.
 bool MayCloseAfterAsking(const QString& question, const std::function<void()>& save, bool* saved);
 
+// Deletes a document's file. Empty when the file is gone, also when it was gone
+// before; else the failure to report: failed (naming the document) and the
+// system's reason on the next line.
+QString RemoveDocumentFile(const QString& path, const QString& failed);
+
 }  // namespace qzo::tools

@@ -188,6 +188,31 @@ TEST_F(PdbPageTest, PageByReleaseAndContainerAndTheStateShown) {
     EXPECT_TRUE(w->rdoPdbForceNoLoggingNo->isChecked());
 }
 
+// Esc while the logging state is read again: the page keeps what it showed,
+// with no box, and the status bar says the read was stopped.
+TEST_F(PdbPageTest, EscDuringTheLoggingStateKeepsThePageAndSaysSo) {
+    answerPdb("NO", "LOGGING", "YES", "NO");
+    TfrmDB* w = openAt(19030000);
+    ASSERT_TRUE(w->rdoPdbLogging->isChecked());
+    qzo::test::Rule& held = server->on(lastRead(true, false, false).fncGetLoggingStatusQuery())
+                                .returns({{"PDB_NAME", FieldType::Varchar2},
+                                          {"STATUS", FieldType::Varchar2},
+                                          {"LOGGING", FieldType::Varchar2},
+                                          {"FORCE_LOGGING", FieldType::Varchar2},
+                                          {"FORCE_NOLOGGING", FieldType::Varchar2}},
+                                         {{"pdb1", "NORMAL", "NOLOGGING", "NO", "YES"}})
+                                .hold();
+    host->statusCalls.clear();
+    qzo::test::ScriptedResponder responder;
+    EXPECT_EQ(ReadEscaped(w, held, [w] { w->prcShowPdbStatus(); }).code, 0);
+    EXPECT_TRUE(responder.messages().isEmpty());
+    ASSERT_FALSE(host->statusCalls.isEmpty());
+    EXPECT_EQ(host->statusCalls.last(), QStringLiteral("text:処理を中断しました。"));
+    EXPECT_TRUE(w->rdoPdbLogging->isChecked());
+    EXPECT_TRUE(w->rdoPdbForceLoggingYes->isChecked());
+    EXPECT_EQ(held.heldCount(), 0);
+}
+
 TEST_F(PdbPageTest, AUserWhoMayNotReadThePdbsGetsTheOtherPages) {
     server->on(PdbCurrentQuery()).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
     qzo::test::ScriptedResponder responder;

@@ -5,10 +5,14 @@
 
 #include "admin_fixture.h"
 
+#include "admin/inmemory_mng.h"
+#include "admin/inmemory_mng_sql.h"
 #include "admin/lock_sql.h"
 #include "admin/lock_window.h"
+#include "admin/memory_advice.h"
 #include "admin/session_sql.h"
 #include "admin/session_window.h"
+#include "admin/support_info.h"
 #include "admin/user_list.h"
 #include "admin/user_list_sql.h"
 #include "controls/tree_view.h"
@@ -211,4 +215,54 @@ TEST_F(UserCancelTest, AnOra01013TheUserDidNotAskForStillShowsItsBox) {
         EXPECT_FALSE(host->statusCalls.contains(QStringLiteral("text:") + kCancelled));
         delete w.owner->parentWidget();
     }
+}
+
+// The small reads that gather what a window shows before it opens (the
+// support information, the memory advice, the In-Memory window's probe): Esc
+// stops the whole gathering with the word in the status bar, no box, no window
+// on part of the figures, and no read after the one stopped.
+TEST_F(UserCancelTest, EscDuringASmallReadOpensNoWindowAndSaysSo) {
+    struct TSmallRead {
+        const char* name;
+        QString held;   // a fragment of the statement Esc stops
+        QString later;  // a fragment of a statement the gathering makes after it
+        std::function<void(TfrmObject*)> show;
+    };
+    const TSmallRead reads[] = {
+        {"support information", QStringLiteral("FROM USER_ROLE_PRIVS"),
+         QStringLiteral("FROM NLS_DATABASE_PARAMETERS"), [](TfrmObject*) { TfrmSupport::ShowWindow(); }},
+        {"shared pool", QStringLiteral("FROM V$SHARED_POOL_ADVICE"), QString(),
+         [](TfrmObject* cw) { TfrmSharedAdvice::ShowWindow(cw, 0); }},
+        {"buffer cache", QStringLiteral("WHERE NAME = 'db_cache_advice'"),
+         QStringLiteral("FROM V$DB_CACHE_ADVICE"),
+         [](TfrmObject* cw) { TfrmCacheAdvice::ShowWindow(cw, 0); }},
+        {"PGA", QStringLiteral("FROM V$PGA_TARGET_ADVICE"), QString(),
+         [](TfrmObject* cw) { TfrmPGAAdvice::ShowWindow(cw, 0); }},
+        {"In-Memory window", InMemoryProbeQuery(), QString(),
+         [](TfrmObject* cw) {
+             cw->DBVer = 190300;
+             cw->DBVerEx = 19030000;
+             TfrmAdminBase::Open<TfrmInMemoryMng>(cw);
+         }},
+    };
+    // One connection window for all: its logon reads what some of them read.
+    TfrmObject* cw = open();
+    for (const TSmallRead& r : reads) {
+        SCOPED_TRACE(r.name);
+        server->clearLog();
+        qzo::test::Rule& held = server->onFragment(r.held).returns(Columns({"VALUE"}), {}).hold();
+        host->statusCalls.clear();
+        {
+            qzo::test::ScriptedResponder responder;  // a box or a window left unanswered fails the test
+            RunAsTheUser(cw, held, true, [&] { r.show(cw); });
+            EXPECT_TRUE(responder.messages().isEmpty());
+        }
+        EXPECT_EQ(host->statusCalls.value(host->statusCalls.size() - 1),
+                  QStringLiteral("text:") + kCancelled);
+        EXPECT_EQ(held.heldCount(), 0);
+        EXPECT_EQ(windowsOf(&TfrmInMemoryMng::staticMetaObject), 0);
+        for (const QString& sql : server->statements())
+            EXPECT_TRUE(r.later.isEmpty() || !sql.contains(r.later)) << sql.toStdString();
+    }
+    delete cw->parentWidget();
 }

@@ -10,7 +10,9 @@
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
 #include "db/errors.h"
+#include "platform/application.h"
 #include "platform/excel/excel.h"
+#include "support/esc_when_held.h"
 #include "tools/matrix/matrix_registration.h"
 #include "tools/matrix/matrix_sql.h"
 #include "tools/matrix/matrix_window.h"
@@ -251,6 +253,30 @@ TEST_F(MatrixWindowTest, AFailingFirstRefreshReachesTheCallerAndLeavesNoWindow) 
     const int before = int(host->area.subWindowList().size());
     EXPECT_THROW(TfrmMatrix::ShowWindow(cw), qzo::db::DbError);
     EXPECT_EQ(int(host->area.subWindowList().size()), before);
+}
+
+// Esc during the probe of the system tables is no missing right: the opening
+// stops (the handler says so in the status bar), with no window and no
+// dependencies read from the other view instead.
+TEST_F(MatrixWindowTest, EscDuringTheProbeStopsTheOpening) {
+    add("EMP", otTable);
+    qzo::test::Rule& held = server->on(kMatrixProbeSql).returns({{"1", FieldType::Number}}, {{1}}).hold();
+    related(TMatrixView::Referenced, false, false, "EMP", {});
+    const int before = int(host->area.subWindowList().size());
+    server->clearLog();
+    std::exception_ptr error;
+    {
+        qzo::test::EscWhenHeld esc(cw, held);
+        try {
+            TfrmMatrix::ShowWindow(cw);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        esc.Stopped();
+    }
+    EXPECT_TRUE(qzo::platform::isUserCancel(error));
+    EXPECT_EQ(int(host->area.subWindowList().size()), before);
+    EXPECT_EQ(server->statements(), QStringList{kMatrixProbeSql});
 }
 
 TEST_F(MatrixWindowTest, ALaterFailureKeepsTheRowsBuiltSoFar) {

@@ -4,6 +4,7 @@
 
 #include "settings_docs_fixture.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace qzo::app;
@@ -83,14 +84,21 @@ TEST_F(ReportDefinitionFiles, UnknownKindsAndItemsReadAsTheObjectListAndIndexHas
 
 TEST_F(ReportDefinitionFiles, RenameWritesTheNewFileThenDeletesTheOldOne) {
     const QString folder = dataPath("xlsdef");
-    SaveReportDefinition(folder, TableDefinition("A"), QString());
+    EXPECT_EQ(SaveReportDefinition(folder, TableDefinition("A"), QString()), QString());
     ASSERT_TRUE(exists("xlsdef/A.def"));
-    SaveReportDefinition(folder, TableDefinition("B"), "A");
+    EXPECT_EQ(SaveReportDefinition(folder, TableDefinition("B"), "A"), QString());
     EXPECT_TRUE(exists("xlsdef/B.def"));
     EXPECT_FALSE(exists("xlsdef/A.def"));
     // A leading blank is no rename: the file of the trimmed name stays.
-    SaveReportDefinition(folder, TableDefinition(" B"), "B");
+    EXPECT_EQ(SaveReportDefinition(folder, TableDefinition(" B"), "B"), QString());
     EXPECT_TRUE(exists("xlsdef/B.def"));
+
+    // An old file that stays is the failure to report; the new one is written.
+    keepFromDeleting("xlsdef/B.def");
+    const QString failure = SaveReportDefinition(folder, TableDefinition(QStringLiteral("売上")), "B");
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("Excel定義「B」を削除できませんでした。\r\n")))
+        << failure.toStdString();
+    EXPECT_TRUE(exists(QStringLiteral("xlsdef/売上.def")));
 }
 
 TEST(ReportDefinitionCheck, FirstFaultWithItsMessageAndPlace) {

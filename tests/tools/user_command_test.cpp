@@ -310,3 +310,18 @@ TEST_F(UserCommandTest, DeleteAsksWithNoPreselectedAndShowWindowRebuildsTheMenu)
     EXPECT_THROW(TfrmUserCommand::ShowWindow(), EQzDocFormat);
     EXPECT_EQ(m_rebuilds, 2);
 }
+
+// A command whose file stays is reported by name, and the list shows the
+// folder as it is.
+TEST_F(UserCommandTest, ADeleteThatFailsIsReportedNamingTheCommand) {
+    save(QStringLiteral("権限"), 1);
+    save("B", 2);
+    auto w = open();
+    ASSERT_EQ(w->txtName->text(), QStringLiteral("権限"));
+    keepFromDeleting(QStringLiteral("USERCMD/権限.cmd"));
+    expectFailureBox([&] { w->actDelete->trigger(); }, true,
+                     QStringLiteral("コマンド「権限」を削除できませんでした。"));
+    EXPECT_TRUE(exists(QStringLiteral("USERCMD/権限.cmd")));
+    EXPECT_EQ(listed(*w), QStringList({"B"}));
+    EXPECT_EQ(w->txtName->text(), "B");
+}

@@ -14,7 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QTabBar>
 #include <QTest>
 
@@ -350,6 +354,99 @@ TEST_F(XlsSetupTest, RowActionsInsertDeleteAndMoveAboveTheEmptyRow) {
     EXPECT_EQ(grid->Cells(2, 1), QStringLiteral("カラム名"));
     EXPECT_EQ(grid->RowCount(), 4);
     EXPECT_TRUE(w->Changed());
+}
+
+// A value still in a grid's editor when a line or a definition is added: it
+// stays in the definition it was typed for.
+TEST_F(XlsSetupTest, TheAddActionsKeepAValueStillInAGridsEditor) {
+    save("A");
+    auto w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto* grid = w->grdBodyCol1;  // rows: カラム名, データ型, empty
+    grid->setFocus();
+
+    // A new line above the row typed into: the value goes down with its row.
+    grid->setCurrentCell(0, 2);
+    grid->setEditorMode(false);
+    QTest::keyClicks(grid, "7");
+    ASSERT_TRUE(grid->EditorMode());
+    const int col = grid->Col();
+    w->findChild<QAction*>("actBody1Add")->trigger();
+    EXPECT_EQ(grid->Rows(2).mid(0, 3), QStringList({"", "", ""}));
+    EXPECT_EQ(grid->Cells(col, 3), "7");
+    EXPECT_EQ(grid->Cells(2, 3), QStringLiteral("データ型"));
+    w->actOk->trigger();
+    ASSERT_FALSE(w->Changed());
+
+    // A new definition: the item the input method put into the editor stays,
+    // unsaved, and no tab is added.
+    grid->setFocus();
+    grid->setCurrentCell(2, 1);
+    grid->setEditorMode(true);
+    ASSERT_TRUE(grid->EditorMode());
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("コメント"));
+    QApplication::sendEvent(grid->InplaceEditor(), &typed);
+    EXPECT_TRUE(w->actAdd->isEnabled()) << "nothing taken over yet";
+    w->actAdd->trigger();
+    EXPECT_EQ(tabs(*w), QStringList({"A"}));
+    EXPECT_EQ(w->txtName->text(), "A");
+    EXPECT_TRUE(grid->Cells(2, 1).endsWith(QStringLiteral("コメント"))) << grid->Cells(2, 1).toStdString();
+    EXPECT_TRUE(w->Changed());
+    EXPECT_FALSE(w->actAdd->isEnabled());
+
+    // Delete likewise: the value is a change of the definition, which stays.
+    ScriptedResponder responder;
+    responder.answer(mb::IDYES);
+    w->actRefresh->trigger();
+    ASSERT_FALSE(w->Changed());
+    grid->setFocus();
+    grid->setCurrentCell(2, 1);
+    grid->setEditorMode(true);
+    QApplication::sendEvent(grid->InplaceEditor(), &typed);
+    w->actDelete->trigger();
+    EXPECT_EQ(responder.messages().size(), 1) << "no question of deleting";
+    EXPECT_TRUE(exists("xlsdef/A.def"));
+    EXPECT_TRUE(w->Changed());
+}
+
+// A definition whose file stays is reported by name, and the tabs show the
+// folder as it is.
+TEST_F(XlsSetupTest, ADeleteThatFailsIsReportedNamingTheDefinition) {
+    save("A");
+    save(QStringLiteral("売上"));
+    auto w = open();
+    w->tabReport->setCurrentIndex(1);
+    ASSERT_EQ(w->txtName->text(), QStringLiteral("売上"));
+    keepFromDeleting(QStringLiteral("xlsdef/売上.def"));
+    expectFailureBox([&] { w->actDelete->trigger(); }, true,
+                     QStringLiteral("Excel定義「売上」を削除できませんでした。"));
+    EXPECT_TRUE(exists(QStringLiteral("xlsdef/売上.def")));
+    EXPECT_EQ(tabs(*w), QStringList({"A"}));
+    EXPECT_EQ(w->txtName->text(), "A");
+
+    // A file already gone is no failure.
+    ASSERT_TRUE(QFile::remove(dataPath("xlsdef/A.def")));
+    {
+        ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        w->actDelete->trigger();
+        EXPECT_EQ(responder.messages().size(), 1);
+    }
+    EXPECT_TRUE(tabs(*w).isEmpty());
+
+    // A rename whose old file stays: saved under the new name, the old reported.
+    save("C");
+    w->RefreshDefinitionList();
+    ASSERT_EQ(w->txtName->text(), "C");
+    keepFromDeleting("xlsdef/C.def");
+    w->txtName->setText("D");
+    expectFailureBox([&] { w->actOk->trigger(); }, false,
+                     QStringLiteral("Excel定義「C」を削除できませんでした。"));
+    EXPECT_TRUE(exists("xlsdef/D.def"));
+    EXPECT_EQ(tabs(*w), QStringList({"D"}));
+    EXPECT_FALSE(w->Changed());
 }
 
 TEST_F(XlsSetupTest, DeleteAndRefreshAskBeforeTheyAct) {

@@ -9,6 +9,7 @@
 #include "connection/object_window.h"
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
+#include "platform/application.h"
 #include "platform/wait_cursor.h"
 #include "tools/matrix/matrix_view.h"
 #include "tools/matrix/matrix_workbook.h"
@@ -126,8 +127,11 @@ bool TfrmMatrix::L_fncAccessDbaTable() {
         qryObject->Close();
         return true;
     } catch (...) {
-        // no right to read it: the dependencies come from ALL_DEPENDENCIES
         qryObject->Close();
+        // Esc is no missing right: the user stopped the opening.
+        if (platform::isUserCancel(std::current_exception()))
+            throw;
+        // no right to read it: the dependencies come from ALL_DEPENDENCIES
         return false;
     }
 }

@@ -1,10 +1,10 @@
 #include "tools/reports/report_definition.h"
 
 #include "platform/application.h"
+#include "tools/document_dialog.h"
 #include "tools/document_name.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <QCoreApplication>
 
@@ -196,12 +196,20 @@ QString SuggestReportName(const QString& kindCaption, const QStringList& tabName
             return name;
 }
 
-void SaveReportDefinition(const QString& folder, const TReportDefinition& d, const QString& baselineName) {
+QString SaveReportDefinition(const QString& folder, const TReportDefinition& d, const QString& baselineName) {
     WriteQzDoc(ReportDefinitionFile(folder, d.name), BuildReportDocument(d));
     const QString before = baselineName.trimmed();
     // The renamed definition's old file goes only once the new one is written.
-    if (!before.isEmpty() && before != d.name.trimmed())
-        QFile::remove(ReportDefinitionFile(folder, before));
+    if (before.isEmpty() || before == d.name.trimmed())
+        return {};
+    return RemoveReportDefinition(folder, before);
+}
+
+QString RemoveReportDefinition(const QString& folder, const QString& name) {
+    return RemoveDocumentFile(
+        ReportDefinitionFile(folder, name),
+        QCoreApplication::translate("qzo::tools::ReportDefinition", "Excel定義「%1」を削除できませんでした。")
+            .arg(name));
 }
 
 }  // namespace qzo::tools

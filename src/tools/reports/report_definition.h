@@ -87,8 +87,12 @@ QString SuggestReportName(const QString& kindCaption, const QStringList& tabName
 // Writes the definition under its trimmed name; a rename (the trimmed name
 // differs from the trimmed baseline, which is not empty) then deletes the file
 // of the baseline. Throws qzo::platform::Exception when the file cannot be
-// written; the old file then stays.
-void SaveReportDefinition(const QString& folder, const TReportDefinition& definition,
-                          const QString& baselineName);
+// written; the old file then stays. Empty, or the failure to report when the
+// old file stays after a rename (the new one is written).
+QString SaveReportDefinition(const QString& folder, const TReportDefinition& definition,
+                             const QString& baselineName);
+// Deletes the definition's file: empty when it is gone (also when it was gone
+// before), else the failure to report, naming the definition.
+QString RemoveReportDefinition(const QString& folder, const QString& name);
 
 }  // namespace qzo::tools

@@ -475,9 +475,13 @@ void TfrmXLSSetup::CheckDefinition() {
 void TfrmXLSSetup::SaveDefinition() {
     CheckDefinition();
     const TReportDefinition d = Definition();
-    SaveReportDefinition(Folder(), d, txtName->SaveValue());
+    const QString failure = SaveReportDefinition(Folder(), d, txtName->SaveValue());
     txtName->Save();
     setChanged(false);
+    // Saved under the new name; the old one's file stays, and the tabs rebuilt
+    // next show both.
+    if (!failure.isEmpty())
+        ShowMessageBox(failure, mb::OK | mb::ICONERROR);
 }
 
 void TfrmXLSSetup::actOkExecute() {
@@ -489,6 +493,9 @@ void TfrmXLSSetup::actOkExecute() {
 }
 
 void TfrmXLSSetup::actAddExecute() {
+    // A value still in a grid's editor is the shown definition's change: it
+    // stays there, unsaved, rather than going with the page the new tab empties.
+    controls::CommitActiveControl();
     if (tabReport->currentIndex() < 0 || FChanged)
         return;
     m_switchGuard = true;
@@ -501,16 +508,19 @@ void TfrmXLSSetup::actAddExecute() {
 }
 
 void TfrmXLSSetup::actDeleteExecute() {
+    controls::CommitActiveControl();
     if (tabReport->currentIndex() < 0 || FChanged)
         return;
     if (ShowMessageBox(tr("このExcel定義を削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) !=
         mb::IDYES)
         return;
     const QString name = tabReport->tabText(tabReport->currentIndex());
-    if (!name.isEmpty())
-        QFile::remove(ReportDefinitionFile(Folder(), name));
+    const QString failure = name.isEmpty() ? QString() : RemoveReportDefinition(Folder(), name);
+    // The tabs show what the folder holds, also when the file stayed.
     selectTab(0);
     RefreshDefinitionList();
+    if (!failure.isEmpty())
+        ShowMessageBox(failure, mb::OK | mb::ICONERROR);
 }
 
 void TfrmXLSSetup::actRefreshExecute() {

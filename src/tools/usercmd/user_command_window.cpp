@@ -15,7 +15,6 @@
 #include "tools/document_dialog.h"
 
 #include <QAction>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequenceEdit>
@@ -342,8 +341,12 @@ void TfrmUserCommand::actDeleteExecute() {
     if (ShowMessageBox(tr("選択中のコマンドを削除しますか？"),
                        mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
         return;
-    QFile::remove(m_entries[row].FileName);
+    const QString failure = RemoveDocumentFile(
+        m_entries[row].FileName, tr("コマンド「%1」を削除できませんでした。").arg(m_entries[row].Name));
+    // The list shows what the folder holds, also when the file stayed.
     LoadCommands();
+    if (!failure.isEmpty())
+        ShowMessageBox(failure, mb::OK | mb::ICONERROR);
 }
 
 void TfrmUserCommand::actRefreshExecute() {
