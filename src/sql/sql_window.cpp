@@ -639,6 +639,13 @@ void TfrmSQL::PostPendingEdits() {
             f->PostPendingEdit();
 }
 
+void TfrmSQL::DiscardPendingEdits() {
+    fraData->DiscardPendingEdit();
+    for (TfraData* f : ResultFrames())
+        if (f != fraData)
+            f->DiscardPendingEdit();
+}
+
 void TfrmSQL::ReleaseResults() {
     for (QPointer<TfraData>& f : fraDatas)
         if (f && f != fraData) {
@@ -980,8 +987,14 @@ void TfrmSQL::actExecExecute() {
     if (OwnerForm() && OwnerForm()->dbsMain() && OwnerForm()->dbsMain()->Lost() && !RecoverOwnerSession())
         return;
     // The run reads every result again: what was typed into them is posted
-    // first, or the run does not start.
-    PostPendingEdits();
+    // first, or the run does not start. A run that starts with a ROLLBACK
+    // throws it away instead, as the ROLLBACK does in the other windows'
+    // results: posted, it would only be rolled back, and a post the server
+    // refuses would keep the user's ROLLBACK from going out.
+    if (StartsWithRollback(StatementsOf(run)))
+        DiscardPendingEdits();
+    else
+        PostPendingEdits();
     // The run is asked about once as a whole; its statements then pass the
     // connection's own check without a question each.
     qzo::connection::TGuardedRun guarded(OwnerForm());
@@ -1047,9 +1060,7 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
     return step(run);
 }
 
-bool TfrmSQL::GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded) {
-    if (!OwnerForm() || !OwnerForm()->ProductionMark)
-        return true;
+QStringList TfrmSQL::StatementsOf(const TRun& run) {
     TRun pass = run;
     QStringList statements;
     ForEachStatement(pass, [&statements](TRun& r) {
@@ -1062,7 +1073,13 @@ bool TfrmSQL::GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded) {
             statements << text;
         return false;
     });
-    return guarded.Confirm(statements);
+    return statements;
+}
+
+bool TfrmSQL::GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded) {
+    if (!OwnerForm() || !OwnerForm()->ProductionMark)
+        return true;
+    return guarded.Confirm(StatementsOf(run));
 }
 
 void TfrmSQL::RunPlan(TRun& run) {

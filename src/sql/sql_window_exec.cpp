@@ -794,6 +794,11 @@ qzo::db::FieldType BindFieldType(const QString& typeCell) {
     return qzo::db::FieldType::Varchar2;
 }
 
+bool StartsWithRollback(const QStringList& statements) {
+    return !statements.isEmpty() &&
+           qzo::db::commandKind(statements.first()) == qzo::db::CommandKind::Rollback;
+}
+
 bool StartsWithCreate(const QString& sql) {
     // Blanks and comments before the word do not make a unit's :NEW and :OLD
     // bind variables.

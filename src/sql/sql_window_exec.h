@@ -147,6 +147,10 @@ qzo::db::FieldType BindFieldType(const QString& typeCell);
 // takes no bind variables: a ":" inside a unit is not a marker.
 bool StartsWithCreate(const QString& sql);
 
+// Whether the first of a run's statements is a ROLLBACK of the whole
+// transaction (a ROLLBACK TO a savepoint is not).
+bool StartsWithRollback(const QStringList& statements);
+
 // The affected-rows message of a command.
 QString AffectedRowsText(qint64 rows);
 

@@ -1583,6 +1583,42 @@ TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
     EXPECT_EQ(link->GetState(), qzo::grid::TGridDataLink::State::Browse);
 }
 
+// A ROLLBACK run throws away a value still typed into this window's own result,
+// as it does in the other windows' results: posted first, the UPDATE went out
+// only to be rolled back, and one the server refused (a row locked elsewhere)
+// kept the user's ROLLBACK from going out. A COMMIT run still posts it first.
+TEST_F(SqlWindowTest, ARollbackRunThrowsAwayTheValueTypedIntoItsOwnResult) {
+    serveEditableRow();
+    server->on(kEditUpdate)
+        .fails(54, QStringLiteral(
+                       "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"));
+    window->fraData->btnUpdate->setChecked(true);
+    const auto typeInto = [this](const char* value) {
+        run(kEditSelect);
+        qzo::grid::TGridDataLink* link = window->fraData->grdData1->DataLink();
+        ASSERT_TRUE(link->Edit());
+        link->SetFieldText(0, QString::fromLatin1(value));
+        server->clearLog();
+    };
+    qzo::test::ScriptedResponder responder;
+    box(responder);  // each run's result box
+    box(responder);
+
+    typeInto("7");
+    run(QStringLiteral("-- back to the start\nROLLBACK"));
+    EXPECT_EQ(ran(), QStringList{QStringLiteral("-- back to the start\nROLLBACK")});
+    EXPECT_EQ(boxes.size(), 1) << "the ROLLBACK's own result box, and no error";
+    EXPECT_FALSE(cw->dbsMain()->InTransaction());
+
+    server->on(kEditUpdate).affects(1);
+    typeInto("8");
+    run(QStringLiteral("COMMIT"));
+    EXPECT_EQ(ran(), (QStringList{kEditUpdate, QStringLiteral("COMMIT")}));
+    const auto sent = server->lastStatement(QStringLiteral("UPDATE"));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->bind(QStringLiteral("N1")), qzo::db::Value::number(QStringLiteral("8")));
+}
+
 // A value typed into a result and not yet posted is not lost when the window
 // runs again or when its connection window closes: it is posted first, and the
 // close's question about the open transaction covers it.
