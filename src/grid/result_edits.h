@@ -22,6 +22,21 @@ QList<QPointer<TfraData>> ResultsOn(const db::Connection* connection);
 // the cell being typed first; a post the server refuses passes on.
 void PostPendingEdits(const db::Connection* connection);
 
+// Runs `commit` (which sends the COMMIT) after posting the record being edited
+// in every result reading through the connection; then none of them has a
+// change a later rollback would take back. A post or a commit that fails
+// passes on, and the results keep what they posted as open.
+void CommitEdits(const db::Connection* connection, const std::function<void()>& commit);
+
+// After a commit of the session (a COMMIT, DDL, an automatic commit): what the
+// results reading through the connection posted is committed.
+void ForgetCommittedChanges(const db::Connection* connection);
+// The same whenever the session is up and holds no transaction: whatever ended
+// it (a statement of any window, DDL, an automatic commit) committed what the
+// results had posted, or a rollback took it back and they were read again.
+// True then.
+bool ForgetIfCommitted(const db::Connection* connection);
+
 // Runs `rollback` (which sends the ROLLBACK) after throwing away the record
 // being edited in every result reading through the connection, and then reads
 // again each of them that posted a change outside an automatic commit. A

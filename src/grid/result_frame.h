@@ -118,6 +118,8 @@ public:
     // outside an automatic commit since it was read: after a rollback its rows
     // would otherwise show values the server no longer has.
     void RereadChanged();
+    // The changes it posted were committed: a rollback takes none of them back.
+    void ForgetCommittedChanges();
     // Closes qryData as Close does, dropping a record being edited: for a window
     // that goes away without a close to ask (its destructor, its connection
     // window gone), and for a caller that posted first.

@@ -1213,10 +1213,14 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
                 // thrown away, not posted into the next transaction, and a row
                 // they posted is read again as the server has it now.
                 qzo::grid::RollBackEdits(connection, [&] { rows = CommandBranch(query, frame, sql, kind); });
+            } else if (kind == qzo::db::CommandKind::Commit) {
+                // A value typed into a result on the session goes with the
+                // COMMIT, and what the results posted is no longer open.
+                qzo::grid::CommitEdits(connection, [&] { rows = CommandBranch(query, frame, sql, kind); });
             } else {
-                if (kind == qzo::db::CommandKind::Commit)
-                    qzo::grid::PostPendingEdits(connection);
                 rows = CommandBranch(query, frame, sql, kind);
+                // DDL commits what the results posted, as a COMMIT does.
+                qzo::grid::ForgetIfCommitted(connection);
             }
             run.elapsedMs += timer.elapsed();
         } catch (...) {

@@ -1619,6 +1619,66 @@ TEST_F(SqlWindowTest, ARollbackRunThrowsAwayTheValueTypedIntoItsOwnResult) {
     EXPECT_EQ(sent->bind(QStringLiteral("N1")), qzo::db::Value::number(QStringLiteral("8")));
 }
 
+// A row a result posted and the session then committed is not the rollback's
+// to take back: whichever way the commit came, a later ROLLBACK reads nothing
+// again, also after a change made since in a new transaction.
+TEST_F(SqlWindowTest, ARowPostedAndCommittedIsNotReadAgainAtTheNextRollback) {
+    serveEditableRow();
+    const std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
+    other->fraData->btnUpdate->setChecked(true);
+    other->fraMemo->txtSQL->SetText(kEditSelect);
+    other->actExecExecute();
+    qzo::grid::TqzDBGridV* grid = other->fraData->grdData1;
+    qzo::grid::TGridDataLink* link = grid->DataLink();
+    int value = 10;  // a new one each time, or the post sends nothing
+    const auto type = [link, &value] {
+        ASSERT_TRUE(link->Edit());
+        link->SetFieldText(0, QString::number(++value));
+    };
+    qzo::test::ScriptedResponder responder;
+    const struct {
+        const char* how;
+        bool runs;  // the commit is a run here, with its result box
+        std::function<void()> commit;
+    } cases[] = {
+        {"a COMMIT run", true, [&] { run(QStringLiteral("COMMIT")); }},
+        {"a DDL run", true, [&] { run(QStringLiteral("CREATE TABLE T2 (A NUMBER)")); }},
+        {"a change committed at once", false,
+         [&] {
+             G_Option.UpdateToCommit = true;
+             const auto off = qScopeGuard([] { G_Option.UpdateToCommit = false; });
+             type();
+             grid->PostEdit();
+         }},
+    };
+    for (const auto& c : cases) {
+        type();
+        link->Post();
+        ASSERT_TRUE(cw->dbsMain()->InTransaction()) << c.how;
+        box(responder);  // the UPDATE run's result box, then the ROLLBACK's
+        box(responder);
+        if (c.runs)
+            box(responder);
+        c.commit();
+        ASSERT_FALSE(cw->dbsMain()->InTransaction()) << c.how;
+        run(QStringLiteral("UPDATE T2 SET A = 1"));
+        server->clearLog();
+        run(QStringLiteral("ROLLBACK"));
+        EXPECT_EQ(ran(), QStringList{QStringLiteral("ROLLBACK")}) << c.how;
+    }
+
+    // A commit from elsewhere on the session (an editor's compile, the
+    // connection window's own statements): with nothing open since, nothing
+    // the result posted is the rollback's.
+    type();
+    link->Post();
+    cw->ExecuteSQL(QStringLiteral("COMMIT"));
+    box(responder);
+    server->clearLog();
+    run(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(ran(), QStringList{QStringLiteral("ROLLBACK")});
+}
+
 // A value typed into a result and not yet posted is not lost when the window
 // runs again or when its connection window closes: it is posted first, and the
 // close's question about the open transaction covers it.
