@@ -3,6 +3,7 @@
 #include "grid/result_frame.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -74,6 +75,23 @@ void RollBackEdits(const db::Connection* connection, const std::function<void()>
             frame->DiscardPendingEdit();
     rollback();
     RereadEach(frames);
+}
+
+void RollBackToSavepointEdits(const db::Connection* connection, const std::function<void()>& rollback) {
+    ForgetIfCommitted(connection);
+    QList<QPointer<TfraData>> changed;
+    for (const QPointer<TfraData>& frame : ResultsOn(connection))
+        if (frame && frame->ChangedUncommitted()) {
+            frame->DiscardPendingEdit();
+            changed << frame;
+        }
+    rollback();
+    const auto keep = qScopeGuard([&changed] {
+        for (const QPointer<TfraData>& frame : changed)
+            if (frame)
+                frame->MarkChangedUncommitted();
+    });
+    RereadEach(changed);
 }
 
 void RereadChanged(const db::Connection* connection) {

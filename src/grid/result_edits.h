@@ -43,6 +43,12 @@ bool ForgetIfCommitted(const db::Connection* connection);
 // rollback that fails passes on, and nothing is read again.
 void RollBackEdits(const db::Connection* connection, const std::function<void()>& rollback);
 
+// The same for `rollback` sending a ROLLBACK TO a savepoint: which of their
+// changes it takes back is not known, so each result that posted one is read
+// again, its record being edited thrown away, and still counts as holding
+// changes open, as those made before the savepoint are.
+void RollBackToSavepointEdits(const db::Connection* connection, const std::function<void()>& rollback);
+
 // Reads again each result reading through the connection that posted a change
 // outside an automatic commit, as after a session lost with its transaction; a
 // value still being typed goes with the read. A read that fails passes on once

@@ -368,8 +368,17 @@ void TfraData::DiscardPendingEdit() {
     grdData2->CancelEdit();
 }
 
+bool TfraData::ChangedUncommitted() const {
+    return m_ds && (grdData1->DataLink()->ChangedUncommitted() || grdData2->DataLink()->ChangedUncommitted());
+}
+
+void TfraData::MarkChangedUncommitted() {
+    if (m_ds)
+        grdData1->DataLink()->MarkChangedUncommitted();
+}
+
 void TfraData::RereadChanged() {
-    if (!m_ds || !(grdData1->DataLink()->ChangedUncommitted() || grdData2->DataLink()->ChangedUncommitted()))
+    if (!ChangedUncommitted())
         return;
     const int at = std::max(0, visibleGrid()->DataLink()->ActiveRow());
     Open();

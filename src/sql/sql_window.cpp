@@ -1213,6 +1213,11 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
                 // thrown away, not posted into the next transaction, and a row
                 // they posted is read again as the server has it now.
                 qzo::grid::RollBackEdits(connection, [&] { rows = CommandBranch(query, frame, sql, kind); });
+            } else if (IsRollbackToSavepoint(sql)) {
+                // What the results posted after the savepoint is taken back,
+                // what they posted before it stays open.
+                qzo::grid::RollBackToSavepointEdits(connection,
+                                                    [&] { rows = CommandBranch(query, frame, sql, kind); });
             } else if (kind == qzo::db::CommandKind::Commit) {
                 // A value typed into a result on the session goes with the
                 // COMMIT, and what the results posted is no longer open.

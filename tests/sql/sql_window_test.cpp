@@ -1619,6 +1619,45 @@ TEST_F(SqlWindowTest, ARollbackRunThrowsAwayTheValueTypedIntoItsOwnResult) {
     EXPECT_EQ(sent->bind(QStringLiteral("N1")), qzo::db::Value::number(QStringLiteral("8")));
 }
 
+// A ROLLBACK TO a savepoint run here takes back what the results posted after
+// the savepoint: a row another window's result posted is read again as the
+// server has it now, and still counts as open for a later ROLLBACK, as what was
+// posted before the savepoint is. A value typed into this window's own result
+// is thrown away, not posted only to be taken back.
+TEST_F(SqlWindowTest, ARollbackToASavepointReadsAgainWhatTheResultsPosted) {
+    serveEditableRow();
+    const std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
+    other->fraData->btnUpdate->setChecked(true);
+    other->fraMemo->txtSQL->SetText(kEditSelect);
+    other->actExecExecute();
+    qzo::grid::TGridDataLink* link = other->fraData->grdData1->DataLink();
+    qzo::test::ScriptedResponder responder;
+    for (int i = 0; i < 3; ++i)
+        box(responder);  // each run's result box
+    const QString back = QStringLiteral("ROLLBACK TO SAVEPOINT A");
+
+    ASSERT_TRUE(link->Edit());
+    link->SetFieldText(0, QStringLiteral("8"));
+    link->Post();
+    server->clearLog();
+    run(back);
+    EXPECT_EQ(ran(), (QStringList{back, kEditSelect}));
+    EXPECT_EQ(link->ValueAt(0, 0).toString(), QStringLiteral("1"));
+    server->clearLog();
+    run(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(ran(), (QStringList{QStringLiteral("ROLLBACK"), kEditSelect}));
+
+    window->fraData->btnUpdate->setChecked(true);
+    run(kEditSelect);
+    qzo::grid::TGridDataLink* own = window->fraData->grdData1->DataLink();
+    ASSERT_TRUE(own->Edit());
+    own->SetFieldText(0, QStringLiteral("7"));
+    server->clearLog();
+    run(QStringLiteral("rollback work to a"));
+    EXPECT_EQ(ran(), QStringList{QStringLiteral("rollback work to a")});
+    EXPECT_EQ(boxes.size(), 3);
+}
+
 // A row a result posted and the session then committed is not the rollback's
 // to take back: whichever way the commit came, a later ROLLBACK reads nothing
 // again, also after a change made since in a new transaction.
