@@ -111,6 +111,14 @@ protected:
         server->on(kEditUpdate).affects(1);
         G_Option.UpdateToCommit = false;
     }
+    // Another SQL window on the session, showing that row editable.
+    std::unique_ptr<TfrmSQL> openEditableRowElsewhere() {
+        std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
+        other->fraData->btnUpdate->setChecked(true);
+        other->fraMemo->txtSQL->SetText(kEditSelect);
+        other->actExecExecute();
+        return other;
+    }
     QStringList pageCaptions() const {
         QStringList out;
         for (int i = 0; i < window->pagData->count(); ++i)
@@ -1554,10 +1562,7 @@ TEST_F(SqlWindowTest, PaletteBesideAShortEditorKeepsItsControlsApart) {
 TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
     const QString select = kEditSelect, update = kEditUpdate;
     serveEditableRow();
-    const std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
-    other->fraData->btnUpdate->setChecked(true);
-    other->fraMemo->txtSQL->SetText(select);
-    other->actExecExecute();
+    const std::unique_ptr<TfrmSQL> other = openEditableRowElsewhere();
     qzo::grid::TGridDataLink* link = other->fraData->grdData1->DataLink();
     const auto edit = [link](const char* value) {
         ASSERT_TRUE(link->Edit());
@@ -1626,10 +1631,7 @@ TEST_F(SqlWindowTest, ARollbackRunThrowsAwayTheValueTypedIntoItsOwnResult) {
 // is thrown away, not posted only to be taken back.
 TEST_F(SqlWindowTest, ARollbackToASavepointReadsAgainWhatTheResultsPosted) {
     serveEditableRow();
-    const std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
-    other->fraData->btnUpdate->setChecked(true);
-    other->fraMemo->txtSQL->SetText(kEditSelect);
-    other->actExecExecute();
+    const std::unique_ptr<TfrmSQL> other = openEditableRowElsewhere();
     qzo::grid::TGridDataLink* link = other->fraData->grdData1->DataLink();
     qzo::test::ScriptedResponder responder;
     for (int i = 0; i < 3; ++i)
@@ -1663,10 +1665,7 @@ TEST_F(SqlWindowTest, ARollbackToASavepointReadsAgainWhatTheResultsPosted) {
 // again, also after a change made since in a new transaction.
 TEST_F(SqlWindowTest, ARowPostedAndCommittedIsNotReadAgainAtTheNextRollback) {
     serveEditableRow();
-    const std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
-    other->fraData->btnUpdate->setChecked(true);
-    other->fraMemo->txtSQL->SetText(kEditSelect);
-    other->actExecExecute();
+    const std::unique_ptr<TfrmSQL> other = openEditableRowElsewhere();
     qzo::grid::TqzDBGridV* grid = other->fraData->grdData1;
     qzo::grid::TGridDataLink* link = grid->DataLink();
     int value = 10;  // a new one each time, or the post sends nothing
