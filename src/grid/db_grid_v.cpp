@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "grid/grid_text.h"
+#include "grid/result_edits.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -1736,8 +1737,11 @@ void TqzDBGridV::PasteRecords(const QString& text) {
             }
         }
         next();  // the empty record the user goes on with
-        if (conn && G_Option.UpdateToCommit)
+        if (conn && G_Option.UpdateToCommit) {
             conn->Commit();
+            m_link.ForgetCommittedChanges();
+            grid::ForgetCommittedChanges(conn);
+        }
     } catch (...) {
         const QString why = platform::exceptionText(std::current_exception());
         try {

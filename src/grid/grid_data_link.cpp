@@ -1,6 +1,7 @@
 #include "grid/grid_data_link.h"
 
 #include "grid/grid_text.h"
+#include "grid/result_edits.h"
 
 namespace qzo::grid {
 
@@ -330,8 +331,9 @@ void TGridDataLink::Post() {
 }
 
 void TGridDataLink::noteChange() {
-    if (!m_conn || !m_conn->AutoCommit())
-        m_changedUncommitted = true;
+    // Committed at once, the change takes with it what every result had posted
+    // on the session before.
+    m_changedUncommitted = !ForgetIfCommitted(m_conn);
 }
 
 void TGridDataLink::Cancel() {

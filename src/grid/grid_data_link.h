@@ -124,6 +124,9 @@ public:
     // data set was linked: a rollback takes it back, and the rows shown may then
     // hold values the server no longer has.
     bool ChangedUncommitted() const { return m_changedUncommitted; }
+    // A commit of the session took what was posted through the link.
+    void ForgetCommittedChanges() { m_changedUncommitted = false; }
+    void MarkChangedUncommitted() { m_changedUncommitted = true; }
 
     // Takes the record state of another link on the same data set (the new
     // record, the ends reached, the field attributes), as when the view of a

@@ -3,6 +3,7 @@
 #include "grid/result_frame.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -44,13 +45,53 @@ void RereadEach(const QList<QPointer<TfraData>>& frames) {
 }
 }  // namespace
 
+void CommitEdits(const db::Connection* connection, const std::function<void()>& commit) {
+    PostPendingEdits(connection);
+    commit();
+    ForgetCommittedChanges(connection);
+}
+
+void ForgetCommittedChanges(const db::Connection* connection) {
+    for (const QPointer<TfraData>& frame : ResultsOn(connection))
+        if (frame)
+            frame->ForgetCommittedChanges();
+}
+
+bool ForgetIfCommitted(const db::Connection* connection) {
+    // A lost session's results keep theirs, to be read again once it is back.
+    if (!connection || !connection->Connected() || connection->InTransaction())
+        return false;
+    ForgetCommittedChanges(connection);
+    return true;
+}
+
 void RollBackEdits(const db::Connection* connection, const std::function<void()>& rollback) {
+    // What was committed since it was posted is not the rollback's to take
+    // back, and needs no reading again.
+    ForgetIfCommitted(connection);
     const QList<QPointer<TfraData>> frames = ResultsOn(connection);
     for (const QPointer<TfraData>& frame : frames)
         if (frame)
             frame->DiscardPendingEdit();
     rollback();
     RereadEach(frames);
+}
+
+void RollBackToSavepointEdits(const db::Connection* connection, const std::function<void()>& rollback) {
+    ForgetIfCommitted(connection);
+    QList<QPointer<TfraData>> changed;
+    for (const QPointer<TfraData>& frame : ResultsOn(connection))
+        if (frame && frame->ChangedUncommitted()) {
+            frame->DiscardPendingEdit();
+            changed << frame;
+        }
+    rollback();
+    const auto keep = qScopeGuard([&changed] {
+        for (const QPointer<TfraData>& frame : changed)
+            if (frame)
+                frame->MarkChangedUncommitted();
+    });
+    RereadEach(changed);
 }
 
 void RereadChanged(const db::Connection* connection) {

@@ -12,6 +12,7 @@
 #include "grid/grid_text.h"
 #include "grid/lob_editor.h"
 #include "grid/long_text_editor.h"
+#include "grid/result_edits.h"
 #include "grid/result_sql.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
@@ -367,13 +368,27 @@ void TfraData::DiscardPendingEdit() {
     grdData2->CancelEdit();
 }
 
+bool TfraData::ChangedUncommitted() const {
+    return m_ds && (grdData1->DataLink()->ChangedUncommitted() || grdData2->DataLink()->ChangedUncommitted());
+}
+
+void TfraData::MarkChangedUncommitted() {
+    if (m_ds)
+        grdData1->DataLink()->MarkChangedUncommitted();
+}
+
 void TfraData::RereadChanged() {
-    if (!m_ds || !(grdData1->DataLink()->ChangedUncommitted() || grdData2->DataLink()->ChangedUncommitted()))
+    if (!ChangedUncommitted())
         return;
     const int at = std::max(0, visibleGrid()->DataLink()->ActiveRow());
     Open();
     if (m_ds && at > 0)
         visibleGrid()->DataLink()->MoveBy(at);
+}
+
+void TfraData::ForgetCommittedChanges() {
+    grdData1->DataLink()->ForgetCommittedChanges();
+    grdData2->DataLink()->ForgetCommittedChanges();
 }
 
 void TfraData::Close() {
@@ -927,8 +942,10 @@ void TfraData::writeLobBack(int field, const QByteArray& bytes, const QString& c
     }
     // Committed only when the user wants changes committed at once; otherwise the
     // write waits with the rest of the transaction.
-    if (G_Option.UpdateToCommit && connection())
+    if (G_Option.UpdateToCommit && connection()) {
         connection()->Commit();
+        grid::ForgetCommittedChanges(connection());
+    }
     if (m_owner)
         platform::postWindowMessage(m_owner, platform::WM_RELOAD);
 }

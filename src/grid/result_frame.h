@@ -118,6 +118,12 @@ public:
     // outside an automatic commit since it was read: after a rollback its rows
     // would otherwise show values the server no longer has.
     void RereadChanged();
+    // The changes it posted were committed: a rollback takes none of them back.
+    void ForgetCommittedChanges();
+    // Whether it posted a change a rollback would take back; marked so again
+    // after a read that did not end the transaction holding it.
+    bool ChangedUncommitted() const;
+    void MarkChangedUncommitted();
     // Closes qryData as Close does, dropping a record being edited: for a window
     // that goes away without a close to ask (its destructor, its connection
     // window gone), and for a caller that posted first.

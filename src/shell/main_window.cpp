@@ -313,8 +313,7 @@ void TfrmMain::BuildActions() {
             // The button takes no focus, so a value typed into a result is still
             // in edit: it belongs to what is committed, and a post the server
             // refuses commits nothing.
-            qzo::grid::PostPendingEdits(cw->dbsMain());
-            cw->ExecuteSQL(QStringLiteral("COMMIT"));
+            qzo::grid::CommitEdits(cw->dbsMain(), [cw] { cw->ExecuteSQL(QStringLiteral("COMMIT")); });
             SetStatusText(CommitMessageText(cw->UserName(), cw->DatabaseName()));
         }
     });

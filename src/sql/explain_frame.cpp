@@ -36,6 +36,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -59,13 +61,38 @@ QString LoopText(int now, int max) {
     return QString::number(now) + QStringLiteral(" / ") + QString::number(max) + esc;
 }
 
-// Rolls back to a savepoint; a failure there must not hide the error that led here.
-void RollbackQuietly(TfrmObject* cw, const QString& savepoint) {
-    try {
-        cw->ExecuteSQL(QStringLiteral("ROLLBACK WORK TO ") + savepoint);
-    } catch (...) {
+// The frame's own statements on the user's session run between a savepoint
+// and the rollback to it. When the session held nothing of the user's before
+// the savepoint, the transaction the savepoint opened holds nothing after the
+// rollback to it and is ended there: a close or a compile has nothing to ask
+// about. Work of the user's that was open before stays open.
+class TOwnSavepoint {
+public:
+    TOwnSavepoint(TfrmObject* cw, QString name)
+        : m_cw(cw), m_name(std::move(name)),
+          m_hadTransaction(cw->dbsMain() && cw->dbsMain()->InTransaction()) {
+        cw->ExecuteSQL(QStringLiteral("SAVEPOINT ") + m_name);
     }
-}
+    // Errors reach the caller.
+    void RollBack() {
+        m_cw->ExecuteSQL(QStringLiteral("ROLLBACK WORK TO ") + m_name);
+        qzo::db::Connection* main = m_cw->dbsMain();
+        if (!m_hadTransaction && main && main->Connected() && main->InTransaction())
+            main->Rollback();
+    }
+    // After an error: a failure here must not hide the error that led here.
+    void RollBackQuietly() {
+        try {
+            RollBack();
+        } catch (...) {
+        }
+    }
+
+private:
+    TfrmObject* m_cw;
+    QString m_name;
+    bool m_hadTransaction;
+};
 
 QString CellText(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -473,12 +500,12 @@ void TfraExplan::ShowPlan() {
     // The plan table's rows are rolled back below: a read-only connection lets
     // them be written, outside its read-only transaction.
     const qzo::connection::TOwnWork own(cw, {PlanDeleteSQL(table, id), ExplainPlanSQL(table, id, FSQL)});
-    cw->ExecuteSQL(QStringLiteral("SAVEPOINT ") + kPlanSavepoint);
+    TOwnSavepoint savepoint(cw, kPlanSavepoint);
     try {
         cw->ExecuteSQL(PlanDeleteSQL(table, id));
     } catch (const qzo::db::DbError&) {
         ShowMessageBox(PlanTableMissingText(G_Option.PlanTable), mb::OK | mb::ICONWARNING);
-        RollbackQuietly(cw, kPlanSavepoint);
+        savepoint.RollBackQuietly();
         return;
     }
     try {
@@ -514,10 +541,10 @@ void TfraExplan::ShowPlan() {
         }
         BuildPlanTree(lstPlan, rows);
     } catch (...) {
-        RollbackQuietly(cw, kPlanSavepoint);
+        savepoint.RollBackQuietly();
         throw;
     }
-    cw->ExecuteSQL(QStringLiteral("ROLLBACK WORK TO ") + kPlanSavepoint);
+    savepoint.RollBack();
 }
 
 bool TfraExplan::ReadSessionStats(std::vector<qint64>& values) {
@@ -575,13 +602,13 @@ void TfraExplan::ShowStat() {
     qzo::platform::WaitCursor wait;
     // A read-only transaction refuses a savepoint, and has nothing to roll back:
     // only a query gets past a read-only connection.
-    const bool readOnly = cw->dbsMain() && cw->dbsMain()->ReadOnlyTransactions();
-    const auto back = [cw, readOnly] {
-        if (!readOnly)
-            cw->ExecuteSQL(QStringLiteral("ROLLBACK WORK TO SV2"));
+    std::optional<TOwnSavepoint> savepoint;
+    if (!cw->dbsMain() || !cw->dbsMain()->ReadOnlyTransactions())
+        savepoint.emplace(cw, kStatSavepoint);
+    const auto back = [&savepoint] {
+        if (savepoint)
+            savepoint->RollBack();
     };
-    if (!readOnly)
-        cw->ExecuteSQL(QStringLiteral("SAVEPOINT SV2"));
     try {
         qzo::db::Connection* bg = cw->dbsBG();
         if (bg && !bg->Connected()) {
@@ -610,8 +637,8 @@ void TfraExplan::ShowStat() {
             lstStat->topLevelItem(i)->setText(1, QString::number(after[size_t(i)] - before[size_t(i)]));
         lstStat->topLevelItem(10)->setText(1, QString::number(rows));
     } catch (...) {
-        if (!readOnly)
-            RollbackQuietly(cw, QStringLiteral("SV2"));
+        if (savepoint)
+            savepoint->RollBackQuietly();
         throw;
     }
     back();

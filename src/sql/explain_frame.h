@@ -46,6 +46,8 @@ QString PlanDeleteSQL(const QString& planTable, const QString& statementId);
 // program's own, so that a user's savepoint SV1 in the same transaction is left
 // as the user set it.
 inline const QString kPlanSavepoint = QStringLiteral("QZO$SV1");
+// The same for the statement run for its statistics.
+inline const QString kStatSavepoint = QStringLiteral("QZO$SV2");
 QString ExplainPlanSQL(const QString& planTable, const QString& statementId, const QString& sql);
 QString PlanSelectSQL(const QString& planTable, const QString& statementId, bool costColumns);
 // The columns of a plan's rows, here and in the SQL monitor's plan: without

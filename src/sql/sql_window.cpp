@@ -639,6 +639,13 @@ void TfrmSQL::PostPendingEdits() {
             f->PostPendingEdit();
 }
 
+void TfrmSQL::DiscardPendingEdits() {
+    fraData->DiscardPendingEdit();
+    for (TfraData* f : ResultFrames())
+        if (f != fraData)
+            f->DiscardPendingEdit();
+}
+
 void TfrmSQL::ReleaseResults() {
     for (QPointer<TfraData>& f : fraDatas)
         if (f && f != fraData) {
@@ -980,8 +987,14 @@ void TfrmSQL::actExecExecute() {
     if (OwnerForm() && OwnerForm()->dbsMain() && OwnerForm()->dbsMain()->Lost() && !RecoverOwnerSession())
         return;
     // The run reads every result again: what was typed into them is posted
-    // first, or the run does not start.
-    PostPendingEdits();
+    // first, or the run does not start. A run that starts with a ROLLBACK
+    // throws it away instead, as the ROLLBACK does in the other windows'
+    // results: posted, it would only be rolled back, and a post the server
+    // refuses would keep the user's ROLLBACK from going out.
+    if (StartsWithRollback(StatementsOf(run)))
+        DiscardPendingEdits();
+    else
+        PostPendingEdits();
     // The run is asked about once as a whole; its statements then pass the
     // connection's own check without a question each.
     qzo::connection::TGuardedRun guarded(OwnerForm());
@@ -1047,9 +1060,7 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
     return step(run);
 }
 
-bool TfrmSQL::GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded) {
-    if (!OwnerForm() || !OwnerForm()->ProductionMark)
-        return true;
+QStringList TfrmSQL::StatementsOf(const TRun& run) {
     TRun pass = run;
     QStringList statements;
     ForEachStatement(pass, [&statements](TRun& r) {
@@ -1062,7 +1073,13 @@ bool TfrmSQL::GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded) {
             statements << text;
         return false;
     });
-    return guarded.Confirm(statements);
+    return statements;
+}
+
+bool TfrmSQL::GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded) {
+    if (!OwnerForm() || !OwnerForm()->ProductionMark)
+        return true;
+    return guarded.Confirm(StatementsOf(run));
 }
 
 void TfrmSQL::RunPlan(TRun& run) {
@@ -1196,10 +1213,19 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
                 // thrown away, not posted into the next transaction, and a row
                 // they posted is read again as the server has it now.
                 qzo::grid::RollBackEdits(connection, [&] { rows = CommandBranch(query, frame, sql, kind); });
+            } else if (IsRollbackToSavepoint(sql)) {
+                // What the results posted after the savepoint is taken back,
+                // what they posted before it stays open.
+                qzo::grid::RollBackToSavepointEdits(connection,
+                                                    [&] { rows = CommandBranch(query, frame, sql, kind); });
+            } else if (kind == qzo::db::CommandKind::Commit) {
+                // A value typed into a result on the session goes with the
+                // COMMIT, and what the results posted is no longer open.
+                qzo::grid::CommitEdits(connection, [&] { rows = CommandBranch(query, frame, sql, kind); });
             } else {
-                if (kind == qzo::db::CommandKind::Commit)
-                    qzo::grid::PostPendingEdits(connection);
                 rows = CommandBranch(query, frame, sql, kind);
+                // DDL commits what the results posted, as a COMMIT does.
+                qzo::grid::ForgetIfCommitted(connection);
             }
             run.elapsedMs += timer.elapsed();
         } catch (...) {

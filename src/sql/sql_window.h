@@ -230,6 +230,9 @@ private:
     // Cuts the run's text into statements as a run does and gives each to
     // step (in run.buffer, with its lines); true when a step stopped the run.
     bool ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step);
+    // The statements the run would send, in their order, without the lines
+    // that hold none (SQL*Plus commands, comments).
+    QStringList StatementsOf(const TRun& run);
     // A marked connection: the production question for what deletes or changes
     // data, once for the run; the read-only refusal. False: nothing is run.
     bool GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded);
@@ -257,6 +260,8 @@ private:
     // Posts the records being edited in every result of the window; what fails
     // passes on with its record still in edit.
     void PostPendingEdits();
+    // Throws away the records being edited in every result of the window.
+    void DiscardPendingEdits();
     // Frees the extra result pages; their records being edited are dropped, so
     // a caller that keeps the window posts them first.
     void ReleaseResults();

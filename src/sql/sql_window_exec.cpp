@@ -794,6 +794,18 @@ qzo::db::FieldType BindFieldType(const QString& typeCell) {
     return qzo::db::FieldType::Varchar2;
 }
 
+bool IsRollbackToSavepoint(const QString& sql) {
+    const std::vector<qzo::db::SqlToken> t = qzo::db::tokenizeSql(sql);
+    return !t.empty() && t[0].type == qzo::db::SqlToken::Type::Word &&
+           t[0].text == QLatin1String("ROLLBACK") && qzo::db::commandKind(sql) == qzo::db::CommandKind::Other;
+}
+
+bool StartsWithRollback(const QStringList& statements) {
+    return !statements.isEmpty() &&
+           (qzo::db::commandKind(statements.first()) == qzo::db::CommandKind::Rollback ||
+            IsRollbackToSavepoint(statements.first()));
+}
+
 bool StartsWithCreate(const QString& sql) {
     // Blanks and comments before the word do not make a unit's :NEW and :OLD
     // bind variables.

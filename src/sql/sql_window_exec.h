@@ -147,6 +147,12 @@ qzo::db::FieldType BindFieldType(const QString& typeCell);
 // takes no bind variables: a ":" inside a unit is not a marker.
 bool StartsWithCreate(const QString& sql);
 
+// A ROLLBACK TO a savepoint (its kind is Other: the transaction goes on).
+bool IsRollbackToSavepoint(const QString& sql);
+// Whether the first of a run's statements is a ROLLBACK, of the whole
+// transaction or to a savepoint: what is posted before it is taken back by it.
+bool StartsWithRollback(const QStringList& statements);
+
 // The affected-rows message of a command.
 QString AffectedRowsText(qint64 rows);
 

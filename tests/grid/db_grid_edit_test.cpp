@@ -196,6 +196,8 @@ TEST_F(GridTest, PastedBlockPostsEveryRecordAndCommitsOnce) {
     EXPECT_EQ(grid->DataLink()->ActiveRow(), 2);
     EXPECT_EQ(ds->RecordCount(), 7);
     EXPECT_FALSE(conn.AutoCommit());
+    EXPECT_FALSE(grid->DataLink()->ChangedUncommitted())
+        << "a rollback takes none of the committed rows back";
     // leaving the empty record drops it
     key(Qt::Key_Up);
     EXPECT_EQ(ds->State(), DataSetState::Browse);

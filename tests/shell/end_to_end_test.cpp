@@ -373,6 +373,10 @@ TEST_F(EndToEnd, CommitTakesAndRollbackThrowsAwayTheValueBeingTyped) {
     m_server->on(update).affects(1);
     EXPECT_EQ(press("actDBCommit"), (QStringList{update, QStringLiteral("COMMIT")}));
     EXPECT_EQ(sentValue(), qzo::db::Value::number(QStringLiteral("8")));
+    // the COMMIT took the posted row: a ROLLBACK of what came after it reads
+    // nothing again
+    cw->ExecuteSQL(QStringLiteral("UPDATE T2 SET A = 1"));
+    EXPECT_EQ(press("actDBRollback"), QStringList{QStringLiteral("ROLLBACK")});
 
     // posted, then rolled back: the cell shows what the server reads back, not 9
     type(QStringLiteral("9"));

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QPointer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -199,9 +200,9 @@ TEST_F(ExplainFrameTest, PlanAndStatisticsRunInsideTheirSavepoints) {
         kExplainHead + "UPDATE EMP SET SAL = 1\n",
         qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true),
         "ROLLBACK WORK TO QZO$SV1",
-        "SAVEPOINT SV2",
+        "SAVEPOINT QZO$SV2",
         "UPDATE EMP SET SAL = 1",
-        "ROLLBACK WORK TO SV2",
+        "ROLLBACK WORK TO QZO$SV2",
     };
     EXPECT_EQ(mainStatements(), expected);
     EXPECT_EQ(qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true),
@@ -228,6 +229,64 @@ TEST_F(ExplainFrameTest, PlanAndStatisticsRunInsideTheirSavepoints) {
     EXPECT_EQ(root->text(1), QStringLiteral("OPTIMIZER_MODE = ALL_ROWS"));
     ASSERT_EQ(root->childCount(), 1);
     EXPECT_EQ(root->child(0)->text(1), QStringLiteral("SCOTT.EMP"));
+}
+
+// The plan and the statistics leave the session's transaction as they found
+// it. With nothing of the user's open before, the transaction their savepoints
+// opened is ended after the rollback to them, also when the statement is
+// refused: the window's close and a compile have nothing to ask about. The
+// user's own change open before stays open, and is not rolled back.
+TEST_F(ExplainFrameTest, PlanAndStatisticsLeaveTheSessionsTransactionAsTheyFoundIt) {
+    const auto calls = [this] {
+        QStringList out;
+        for (const qzo::test::LogEntry& e : server->log())
+            if (e.kind == qzo::test::LogEntry::Kind::Execute && !e.sql.contains(QLatin1String("V$SESSTAT")))
+                out << e.sql;
+            else if (e.kind == qzo::test::LogEntry::Kind::Rollback)
+                out << QStringLiteral("rollback");
+            else if (e.kind == qzo::test::LogEntry::Kind::Commit)
+                out << QStringLiteral("commit");
+        return out;
+    };
+    answerPlan();
+    server->onFragment(QStringLiteral("V$SESSTAT"))
+        .returns({{"NAME", FieldType::Varchar2}, {"VALUE", FieldType::Number}}, StatRows(100));
+    const QString update = QStringLiteral("UPDATE EMP SET SAL = 1");
+    frame->SetSQL(update + QLatin1Char(';'));
+    const QString explain = kExplainHead + update + QLatin1Char('\n');
+    const QString select = qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true);
+
+    frame->ShowData();
+    EXPECT_EQ(calls(),
+              (QStringList{"SAVEPOINT QZO$SV1", kDelete, explain, select, "ROLLBACK WORK TO QZO$SV1",
+                           "rollback", "SAVEPOINT QZO$SV2", update, "ROLLBACK WORK TO QZO$SV2", "rollback"}));
+    EXPECT_FALSE(cw->dbsMain()->InTransaction());
+
+    server->onFragment(QStringLiteral("EXPLAIN PLAN"))
+        .fails(900, QStringLiteral("ORA-00900: invalid SQL statement"));
+    server->clearLog();
+    EXPECT_THROW(frame->ShowData(), qzo::db::EOracleError);
+    EXPECT_EQ(calls(),
+              (QStringList{"SAVEPOINT QZO$SV1", kDelete, explain, "ROLLBACK WORK TO QZO$SV1", "rollback"}));
+    EXPECT_FALSE(cw->dbsMain()->InTransaction());
+
+    server->onFragment(QStringLiteral("EXPLAIN PLAN")).affects(0);
+    cw->ExecuteSQL(QStringLiteral("DELETE FROM DEPT WHERE DEPTNO = 99"));
+    server->clearLog();
+    frame->ShowData();
+    EXPECT_EQ(calls(), (QStringList{"SAVEPOINT QZO$SV1", kDelete, explain, select, "ROLLBACK WORK TO QZO$SV1",
+                                    "SAVEPOINT QZO$SV2", update, "ROLLBACK WORK TO QZO$SV2"}));
+    EXPECT_TRUE(cw->dbsMain()->InTransaction()) << "the user's DELETE is still to be settled";
+
+    cw->ExecuteSQL(QStringLiteral("ROLLBACK"));
+    frame->ShowData();
+    G_Option.SessionKilledMode = skmConfirm;
+    qzo::test::ScriptedResponder responder;  // a question about the transaction fails the test
+    const QPointer<ExplainHost> guard(host);
+    EXPECT_TRUE(closeWindow(cw));
+    QCoreApplication::processEvents();
+    if (!guard)
+        host = nullptr;
 }
 
 TEST_F(ExplainFrameTest, StatisticsAreNotTakenForStatementsOutsideQueriesAndDML) {
@@ -275,7 +334,7 @@ TEST_F(ExplainFrameTest, NoStatisticsPrivilegeIsToldAndTheStatementDoesNotRun) {
     frame->btnPlan->setChecked(false);
     frame->SetSQL(QStringLiteral("DELETE FROM EMP"));
     frame->ShowData();
-    EXPECT_EQ(mainStatements(), (QStringList{"SAVEPOINT SV2", "ROLLBACK WORK TO SV2"}));
+    EXPECT_EQ(mainStatements(), (QStringList{"SAVEPOINT QZO$SV2", "ROLLBACK WORK TO QZO$SV2"}));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().first().text,
               QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"));

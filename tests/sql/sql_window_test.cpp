@@ -111,6 +111,14 @@ protected:
         server->on(kEditUpdate).affects(1);
         G_Option.UpdateToCommit = false;
     }
+    // Another SQL window on the session, showing that row editable.
+    std::unique_ptr<TfrmSQL> openEditableRowElsewhere() {
+        std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
+        other->fraData->btnUpdate->setChecked(true);
+        other->fraMemo->txtSQL->SetText(kEditSelect);
+        other->actExecExecute();
+        return other;
+    }
     QStringList pageCaptions() const {
         QStringList out;
         for (int i = 0; i < window->pagData->count(); ++i)
@@ -1554,10 +1562,7 @@ TEST_F(SqlWindowTest, PaletteBesideAShortEditorKeepsItsControlsApart) {
 TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
     const QString select = kEditSelect, update = kEditUpdate;
     serveEditableRow();
-    const std::unique_ptr<TfrmSQL> other(TfrmSQL::Open(cw));
-    other->fraData->btnUpdate->setChecked(true);
-    other->fraMemo->txtSQL->SetText(select);
-    other->actExecExecute();
+    const std::unique_ptr<TfrmSQL> other = openEditableRowElsewhere();
     qzo::grid::TGridDataLink* link = other->fraData->grdData1->DataLink();
     const auto edit = [link](const char* value) {
         ASSERT_TRUE(link->Edit());
@@ -1581,6 +1586,135 @@ TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
     run(QStringLiteral("COMMIT"));
     EXPECT_EQ(ran(), (QStringList{update, QStringLiteral("COMMIT")}));
     EXPECT_EQ(link->GetState(), qzo::grid::TGridDataLink::State::Browse);
+}
+
+// A ROLLBACK run throws away a value still typed into this window's own result,
+// as it does in the other windows' results: posted first, the UPDATE went out
+// only to be rolled back, and one the server refused (a row locked elsewhere)
+// kept the user's ROLLBACK from going out. A COMMIT run still posts it first.
+TEST_F(SqlWindowTest, ARollbackRunThrowsAwayTheValueTypedIntoItsOwnResult) {
+    serveEditableRow();
+    server->on(kEditUpdate)
+        .fails(54, QStringLiteral(
+                       "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"));
+    window->fraData->btnUpdate->setChecked(true);
+    const auto typeInto = [this](const char* value) {
+        run(kEditSelect);
+        qzo::grid::TGridDataLink* link = window->fraData->grdData1->DataLink();
+        ASSERT_TRUE(link->Edit());
+        link->SetFieldText(0, QString::fromLatin1(value));
+        server->clearLog();
+    };
+    qzo::test::ScriptedResponder responder;
+    box(responder);  // each run's result box
+    box(responder);
+
+    typeInto("7");
+    run(QStringLiteral("-- back to the start\nROLLBACK"));
+    EXPECT_EQ(ran(), QStringList{QStringLiteral("-- back to the start\nROLLBACK")});
+    EXPECT_EQ(boxes.size(), 1) << "the ROLLBACK's own result box, and no error";
+    EXPECT_FALSE(cw->dbsMain()->InTransaction());
+
+    server->on(kEditUpdate).affects(1);
+    typeInto("8");
+    run(QStringLiteral("COMMIT"));
+    EXPECT_EQ(ran(), (QStringList{kEditUpdate, QStringLiteral("COMMIT")}));
+    const auto sent = server->lastStatement(QStringLiteral("UPDATE"));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->bind(QStringLiteral("N1")), qzo::db::Value::number(QStringLiteral("8")));
+}
+
+// A ROLLBACK TO a savepoint run here takes back what the results posted after
+// the savepoint: a row another window's result posted is read again as the
+// server has it now, and still counts as open for a later ROLLBACK, as what was
+// posted before the savepoint is. A value typed into this window's own result
+// is thrown away, not posted only to be taken back.
+TEST_F(SqlWindowTest, ARollbackToASavepointReadsAgainWhatTheResultsPosted) {
+    serveEditableRow();
+    const std::unique_ptr<TfrmSQL> other = openEditableRowElsewhere();
+    qzo::grid::TGridDataLink* link = other->fraData->grdData1->DataLink();
+    qzo::test::ScriptedResponder responder;
+    for (int i = 0; i < 3; ++i)
+        box(responder);  // each run's result box
+    const QString back = QStringLiteral("ROLLBACK TO SAVEPOINT A");
+
+    ASSERT_TRUE(link->Edit());
+    link->SetFieldText(0, QStringLiteral("8"));
+    link->Post();
+    server->clearLog();
+    run(back);
+    EXPECT_EQ(ran(), (QStringList{back, kEditSelect}));
+    EXPECT_EQ(link->ValueAt(0, 0).toString(), QStringLiteral("1"));
+    server->clearLog();
+    run(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(ran(), (QStringList{QStringLiteral("ROLLBACK"), kEditSelect}));
+
+    window->fraData->btnUpdate->setChecked(true);
+    run(kEditSelect);
+    qzo::grid::TGridDataLink* own = window->fraData->grdData1->DataLink();
+    ASSERT_TRUE(own->Edit());
+    own->SetFieldText(0, QStringLiteral("7"));
+    server->clearLog();
+    run(QStringLiteral("rollback work to a"));
+    EXPECT_EQ(ran(), QStringList{QStringLiteral("rollback work to a")});
+    EXPECT_EQ(boxes.size(), 3);
+}
+
+// A row a result posted and the session then committed is not the rollback's
+// to take back: whichever way the commit came, a later ROLLBACK reads nothing
+// again, also after a change made since in a new transaction.
+TEST_F(SqlWindowTest, ARowPostedAndCommittedIsNotReadAgainAtTheNextRollback) {
+    serveEditableRow();
+    const std::unique_ptr<TfrmSQL> other = openEditableRowElsewhere();
+    qzo::grid::TqzDBGridV* grid = other->fraData->grdData1;
+    qzo::grid::TGridDataLink* link = grid->DataLink();
+    int value = 10;  // a new one each time, or the post sends nothing
+    const auto type = [link, &value] {
+        ASSERT_TRUE(link->Edit());
+        link->SetFieldText(0, QString::number(++value));
+    };
+    qzo::test::ScriptedResponder responder;
+    const struct {
+        const char* how;
+        bool runs;  // the commit is a run here, with its result box
+        std::function<void()> commit;
+    } cases[] = {
+        {"a COMMIT run", true, [&] { run(QStringLiteral("COMMIT")); }},
+        {"a DDL run", true, [&] { run(QStringLiteral("CREATE TABLE T2 (A NUMBER)")); }},
+        {"a change committed at once", false,
+         [&] {
+             G_Option.UpdateToCommit = true;
+             const auto off = qScopeGuard([] { G_Option.UpdateToCommit = false; });
+             type();
+             grid->PostEdit();
+         }},
+    };
+    for (const auto& c : cases) {
+        type();
+        link->Post();
+        ASSERT_TRUE(cw->dbsMain()->InTransaction()) << c.how;
+        box(responder);  // the UPDATE run's result box, then the ROLLBACK's
+        box(responder);
+        if (c.runs)
+            box(responder);
+        c.commit();
+        ASSERT_FALSE(cw->dbsMain()->InTransaction()) << c.how;
+        run(QStringLiteral("UPDATE T2 SET A = 1"));
+        server->clearLog();
+        run(QStringLiteral("ROLLBACK"));
+        EXPECT_EQ(ran(), QStringList{QStringLiteral("ROLLBACK")}) << c.how;
+    }
+
+    // A commit from elsewhere on the session (an editor's compile, the
+    // connection window's own statements): with nothing open since, nothing
+    // the result posted is the rollback's.
+    type();
+    link->Post();
+    cw->ExecuteSQL(QStringLiteral("COMMIT"));
+    box(responder);
+    server->clearLog();
+    run(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(ran(), QStringList{QStringLiteral("ROLLBACK")});
 }
 
 // A value typed into a result and not yet posted is not lost when the window
