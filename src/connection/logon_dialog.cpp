@@ -749,7 +749,7 @@ QList<TSavedConnection> TfrmLogon::ListEntries() const {
 
 void TfrmLogon::SaveConnectionList(bool i_bLogon) {
     // The order, the last values and the entry reach the settings file in one write.
-    UpdateSavedConnections([&] { saveConnectionListValues(i_bLogon); });
+    UpdateSavedConnectionsOrReport([&] { saveConnectionListValues(i_bLogon); });
 }
 
 void TfrmLogon::saveConnectionListValues(bool i_bLogon) {
@@ -854,7 +854,7 @@ void TfrmLogon::actDelExecute() {
     const TSavedConnection e =
         TSavedConnection::FromItem(item->text(0), item->data(0, kSubItemsRole).toStringList());
     // Not a key another running instance has given to another connection meanwhile.
-    UpdateSavedConnections([&e] {
+    UpdateSavedConnectionsOrReport([&e] {
         if (EntryHoldsConnection(e.Key, e.UserID, e.Database, e.ProxyClient))
             DeleteEntry(e.Key);
     });
