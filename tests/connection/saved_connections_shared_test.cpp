@@ -270,6 +270,19 @@ TEST_F(SharedConnectionList, ASaveTheDiskRefusesIsSaidNamingTheFileWhichStaysWho
             << shown.text.toStdString();
         EXPECT_TRUE(shown.text.contains(settings)) << shown.text.toStdString();
     }
+    // A logon that saves no entry asks for no box over its last values alone.
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("hr"));
+        d->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("pw"));
+        d->findChild<TqzComboBox*>(QStringLiteral("cmbDatabase"))->setText(QStringLiteral("PDB1"));
+        d->findChild<QCheckBox*>(QStringLiteral("chkSave"))->setChecked(false);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        return d->result();
+    });
+    const qzo::test::DiskFull full(16);
+    EXPECT_TRUE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) {}));
+    EXPECT_TRUE(responder.messages().isEmpty());
 }
 
 TEST_F(SharedConnectionList, AnImportOrAConnectionFileIsOneWriteOfTheSettings) {
