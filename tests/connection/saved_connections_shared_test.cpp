@@ -95,6 +95,18 @@ protected:
         return out;
     }
 
+    // Answers the logon dialog: hr/pw@PDB1, the entry saved or not, Connect clicked.
+    static void answerLogon(qzo::test::ScriptedResponder& responder, bool save) {
+        responder.answerDialogOf<TfrmLogon>([save](TfrmLogon* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("hr"));
+            d->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("pw"));
+            d->findChild<TqzComboBox*>(QStringLiteral("cmbDatabase"))->setText(QStringLiteral("PDB1"));
+            d->findChild<QCheckBox*>(QStringLiteral("chkSave"))->setChecked(save);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            return d->result();
+        });
+    }
+
     int m_writes = 0;
 };
 
@@ -214,14 +226,7 @@ TEST_F(SharedConnectionList, ASaveTheDiskRefusesIsSaidNamingTheFileWhichStaysWho
     const std::vector<Case> cases = {
         {"logon with the entry saved",
          [](qzo::test::ScriptedResponder& responder) {
-             responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
-                 d->findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("hr"));
-                 d->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("pw"));
-                 d->findChild<TqzComboBox*>(QStringLiteral("cmbDatabase"))->setText(QStringLiteral("PDB1"));
-                 d->findChild<QCheckBox*>(QStringLiteral("chkSave"))->setChecked(true);
-                 QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-                 return d->result();
-             });
+             answerLogon(responder, true);
              responder.answer(mb::IDOK);
              int connects = 0;
              EXPECT_TRUE(TfrmLogon::ShowWindow(TLogonRequest{}, [&](const TLogonValues&) { ++connects; }));
@@ -272,14 +277,7 @@ TEST_F(SharedConnectionList, ASaveTheDiskRefusesIsSaidNamingTheFileWhichStaysWho
     }
     // A logon that saves no entry asks for no box over its last values alone.
     qzo::test::ScriptedResponder responder;
-    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("hr"));
-        d->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("pw"));
-        d->findChild<TqzComboBox*>(QStringLiteral("cmbDatabase"))->setText(QStringLiteral("PDB1"));
-        d->findChild<QCheckBox*>(QStringLiteral("chkSave"))->setChecked(false);
-        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-        return d->result();
-    });
+    answerLogon(responder, false);
     const qzo::test::DiskFull full(16);
     EXPECT_TRUE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) {}));
     EXPECT_TRUE(responder.messages().isEmpty());
