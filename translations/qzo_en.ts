@@ -3387,6 +3387,15 @@ Check that the Oracle client is installed.</translation>
     </message>
 </context>
 <context>
+    <name>qzo::connection::ConnectionList</name>
+    <message>
+        <source>接続先リストを保存できませんでした。<byte value="xd"/>
+%1</source>
+        <translation>The connection list could not be saved.<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
     <name>qzo::connection::ConnectionTexts</name>
     <message>
         <source>Amazon RDSへの接続が切断され再接続されました。<byte value="xd"/>

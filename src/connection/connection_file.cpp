@@ -201,7 +201,7 @@ TConnectionFileApplied ApplyConnectionFile(const QList<TSavedConnection>& curren
     TConnectionFileApplied applied;
     // One locked write for the whole file; each new entry's key is chosen from the
     // keys on disk, those made earlier in this run included.
-    UpdateSavedConnections([&] {
+    applied.written = UpdateSavedConnectionsOrReport([&] {
         QStringList taken = EntryKeyNames();
         for (const TConnectionFileEntry& e : entries) {
             const TSavedConnection* match = nullptr;
@@ -302,9 +302,11 @@ bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& curr
                file);
         return false;
     }
-    ApplyConnectionFile(current, content.entries, overwrite);
+    const TConnectionFileApplied applied = ApplyConnectionFile(current, content.entries, overwrite);
     if (reload)
         reload();
+    if (!applied.written)
+        return true;
     ShowMessageBox(
         QCoreApplication::translate("qzo::connection::ConnectionFile", "接続先リストを読み込みました。"),
         mb::ICONINFORMATION);

@@ -51,18 +51,22 @@ struct TConnectionFileApplied {
     int created = 0;
     int updated = 0;
     int skipped = 0;
+    // False when the settings could not be written (already said in a box).
+    bool written = true;
 };
 
 // Adds the file's entries to the saved list: an entry matching one of current (as
 // the list was before reading) updates that entry's key when overwrite is set and
-// is skipped otherwise; any other entry gets a new key.
+// is skipped otherwise; any other entry gets a new key. A failed write of the
+// settings is said in a box naming the file.
 TConnectionFileApplied ApplyConnectionFile(const QList<TSavedConnection>& current,
                                            const QList<TConnectionFileEntry>& entries, bool overwrite);
 
 // The two tool-button commands of the logon dialog, with their questions, file
 // dialogs and messages. Writing sets TqzOption.FileDir to the file's folder.
 // Reading returns true when the saved list changed, after running reload; a
-// file it cannot read is refused with a message naming it and changes nothing.
+// file it cannot read is refused with a message naming it and changes nothing;
+// settings that could not be written are said instead of the completion.
 void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& entries);
 bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& current,
                             const std::function<void()>& reload);

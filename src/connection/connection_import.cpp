@@ -144,11 +144,12 @@ QList<TEarlierEntry> ScanEarlierVersions() {
     return out;
 }
 
-QStringList ImportSelected(QList<TSavedConnection>& current, const QList<TEarlierEntry>& selected) {
+std::optional<QStringList> ImportSelected(QList<TSavedConnection>& current,
+                                          const QList<TEarlierEntry>& selected) {
     QStringList created;
     // One locked write for the whole import: the order and the free key names
     // are read as the file holds them, another instance's saves included.
-    UpdateSavedConnections([&] {
+    const bool written = UpdateSavedConnectionsOrReport([&] {
         QStringList order;
         {
             TqzRegistry& reg = qzRegistry();
@@ -180,6 +181,8 @@ QStringList ImportSelected(QList<TSavedConnection>& current, const QList<TEarlie
         }
         WriteListState(order, nullptr);
     });
+    if (!written)
+        return std::nullopt;
     return created;
 }
 
@@ -351,9 +354,10 @@ bool TfrmConnection::ShowWindow(QList<TSavedConnection>& AList, QWidget* owner) 
     const QList<TEarlierEntry> selected = dialog.SelectedEntries();
     if (selected.isEmpty())
         platform::Abort();
-    ImportSelected(AList, selected);
+    const bool written = ImportSelected(AList, selected).has_value();
     dialog.lstUserID->clearSelection();
-    ShowMessageBox(tr("接続情報を取り込みました。"), mb::ICONINFORMATION);
+    if (written)
+        ShowMessageBox(tr("接続情報を取り込みました。"), mb::ICONINFORMATION);
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QAction;
 
 namespace qzo::controls {
@@ -50,8 +52,10 @@ QList<TEarlierEntry> ScanEarlierVersions();
 // database (both exactly) are already in current, or were imported before it, is
 // skipped; the others get the first key name neither in the order list nor among
 // the existing keys, and are appended to current and to the order ("Sort").
-// Returns the new key names.
-QStringList ImportSelected(QList<TSavedConnection>& current, const QList<TEarlierEntry>& selected);
+// Returns the new key names; nothing when the settings could not be written
+// (said in a box naming the file).
+std::optional<QStringList> ImportSelected(QList<TSavedConnection>& current,
+                                          const QList<TEarlierEntry>& selected);
 
 class TfrmConnection : public QDialog {
     Q_OBJECT

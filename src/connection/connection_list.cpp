@@ -1,7 +1,10 @@
 #include "connection/connection_list.h"
 
+#include "app/message_boxes.h"
 #include "app/scramble.h"
+#include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 using namespace qzo::app;
@@ -287,6 +290,16 @@ bool UpdateSavedConnections(const std::function<void()>& change) {
     TqzRegistry& reg = qzRegistry();
     reg.CloseKey();
     return qzo::platform::RegistryStore::instance().update(change);
+}
+
+bool UpdateSavedConnectionsOrReport(const std::function<void()>& change) {
+    if (UpdateSavedConnections(change))
+        return true;
+    ShowMessageBox(QCoreApplication::translate("qzo::connection::ConnectionList",
+                                               "接続先リストを保存できませんでした。\r\n%1")
+                       .arg(qzo::platform::RegistryStore::instance().lastError()),
+                   qzo::platform::mb::ICONERROR);
+    return false;
 }
 
 bool EntryHoldsConnection(const QString& name, const QString& user, const QString& database,

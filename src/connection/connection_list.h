@@ -121,6 +121,12 @@ QString CreateEntry(const TSavedConnection& entry, const QString& scrambledPassw
 // when the settings could not be written.
 bool UpdateSavedConnections(const std::function<void()>& change);
 
+// The same for a change the user asked for: a write that failed is said in an
+// error box naming the settings file and the reason (the change stays in the
+// settings this run holds, for their next write), and false comes back, so that
+// nobody reports a save that did not reach the disk.
+bool UpdateSavedConnectionsOrReport(const std::function<void()>& change);
+
 // Whether an entry's key still holds the connection (by the matching rule): an
 // instance running beside this one may have deleted it since the list was read,
 // and given its name to another connection.

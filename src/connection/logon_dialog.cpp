@@ -749,7 +749,14 @@ QList<TSavedConnection> TfrmLogon::ListEntries() const {
 
 void TfrmLogon::SaveConnectionList(bool i_bLogon) {
     // The order, the last values and the entry reach the settings file in one write.
-    UpdateSavedConnections([&] { saveConnectionListValues(i_bLogon); });
+    // A failed write is said when the user asked for the entry to be saved; the
+    // last values alone go unsaid (the options' own save at the end says the
+    // settings cannot be written), so that every logon does not bring a box.
+    const auto change = [&] { saveConnectionListValues(i_bLogon); };
+    if (chkSave->isChecked())
+        UpdateSavedConnectionsOrReport(change);
+    else
+        UpdateSavedConnections(change);
 }
 
 void TfrmLogon::saveConnectionListValues(bool i_bLogon) {
@@ -854,7 +861,7 @@ void TfrmLogon::actDelExecute() {
     const TSavedConnection e =
         TSavedConnection::FromItem(item->text(0), item->data(0, kSubItemsRole).toStringList());
     // Not a key another running instance has given to another connection meanwhile.
-    UpdateSavedConnections([&e] {
+    UpdateSavedConnectionsOrReport([&e] {
         if (EntryHoldsConnection(e.Key, e.UserID, e.Database, e.ProxyClient))
             DeleteEntry(e.Key);
     });

@@ -165,6 +165,12 @@ void InstanceChannel::Accept() {
             break;
         message.append(buffer, n);
     }
+    // A start that only looked whether a copy listens (Listen finding this one)
+    // sends nothing and goes.
+    if (message.isEmpty()) {
+        ::close(client);
+        return;
+    }
     QStringList files;
     if (message.size() <= kMaxMessage && message.endsWith('\0')) {
         message.chop(1);

@@ -1156,10 +1156,12 @@ struct RegistryStore::Impl {
         *fd = -1;
         // Missing is told by the open itself: asking afterwards whether the file
         // exists would call a file another process has just created unreadable, and
-        // set the good settings aside.
+        // set the good settings aside. A file standing where one of the folders
+        // would be (ENOTDIR) leaves no settings file either: nothing to set aside,
+        // and the first write names the folder it cannot make.
         const int opened = ::open(QFile::encodeName(file(r)).constData(), O_RDONLY | O_CLOEXEC);
         if (opened < 0)
-            return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+            return errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Unreadable;
         QFile f;
         bool ok = f.open(opened, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
         if (ok) {

@@ -129,8 +129,9 @@ TEST_F(EarlierVersions, ImportSkipsKnownAndRepeatedEntriesAndFillsFreeKeys) {
     WriteListState({"DB000", "DB002"}, nullptr);
     QList<TSavedConnection> current = ReadSavedConnections();
 
-    const QStringList keys = ImportSelected(
-        current, {make("scott", "ORCL"), make("scott", "orcl"), make("hr", "PDB1"), make("hr", "PDB1")});
+    const QStringList keys = ImportSelected(current, {make("scott", "ORCL"), make("scott", "orcl"),
+                                                      make("hr", "PDB1"), make("hr", "PDB1")})
+                                 .value_or(QStringList());
     EXPECT_EQ(keys, QStringList({"DB001", "DB003"}));
     const QList<TSavedConnection> after = ReadSavedConnections();
     QStringList order;

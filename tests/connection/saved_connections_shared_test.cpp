@@ -8,11 +8,15 @@
 #include "app/scramble.h"
 #include "controls/input_controls.h"
 #include "logon_fixture.h"
+#include "support/disk_full.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -89,6 +93,18 @@ protected:
             out << c.Key + u'=' + c.UserID;
         out.sort();
         return out;
+    }
+
+    // Answers the logon dialog: hr/pw@PDB1, the entry saved or not, Connect clicked.
+    static void answerLogon(qzo::test::ScriptedResponder& responder, bool save) {
+        responder.answerDialogOf<TfrmLogon>([save](TfrmLogon* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("hr"));
+            d->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("pw"));
+            d->findChild<TqzComboBox*>(QStringLiteral("cmbDatabase"))->setText(QStringLiteral("PDB1"));
+            d->findChild<QCheckBox*>(QStringLiteral("chkSave"))->setChecked(save);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            return d->result();
+        });
     }
 
     int m_writes = 0;
@@ -185,6 +201,88 @@ TEST_F(SharedConnectionList, AKeyAnotherInstanceDeletedAndReusedIsNotWrittenOver
     EXPECT_EQ(usersByKey(), (QStringList{"DB000=sales", "DB001=scott", "DB002=hr"}));
 }
 
+// A save the disk refuses, each way the user saves the list: an error box names
+// the settings file and the reason, no completion is reported, the logon itself
+// stands, and the file on disk keeps what it held.
+TEST_F(SharedConnectionList, ASaveTheDiskRefusesIsSaidNamingTheFileWhichStaysWhole) {
+    namespace mb = qzo::platform::mb;
+    CreateEntry(entry("scott", "ORCL"), ScramblePassword("a"));
+    const QString settings =
+        qzo::platform::RegistryStore::instance().filePath(qzo::platform::RegRoot::CurrentUser);
+    const auto onDisk = [&settings] {
+        QFile f(settings);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = onDisk();
+    ASSERT_FALSE(before.isEmpty());
+    const QString listFile = writeFile("list.xml", BuildConnectionFile({entry("fromfile", "Y")}, false));
+    TfrmLogon::SetNetServiceNamesProvider([] { return QStringList(); });
+    const auto restore = qScopeGuard([] { TfrmLogon::SetNetServiceNamesProvider({}); });
+
+    struct Case {
+        const char* name;
+        std::function<void(qzo::test::ScriptedResponder&)> run;
+    };
+    const std::vector<Case> cases = {
+        {"logon with the entry saved",
+         [](qzo::test::ScriptedResponder& responder) {
+             answerLogon(responder, true);
+             responder.answer(mb::IDOK);
+             int connects = 0;
+             EXPECT_TRUE(TfrmLogon::ShowWindow(TLogonRequest{}, [&](const TLogonValues&) { ++connects; }));
+             EXPECT_EQ(connects, 1);
+         }},
+        {"entry deleted",
+         [](qzo::test::ScriptedResponder& responder) {
+             responder.answer(mb::IDOK);
+             TfrmLogon dialog;
+             dialog.LoadConnectionList();
+             auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstUserID"));
+             ASSERT_GT(list->topLevelItemCount(), 0);
+             list->setCurrentItem(list->topLevelItem(0));
+             dialog.actDelExecute();
+         }},
+        {"connection file read",
+         [&](qzo::test::ScriptedResponder& responder) {
+             answerCheck(responder, true, mb::IDYES);
+             responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+                 d->selectFile(listFile);
+                 return int(QDialog::Accepted);
+             });
+             responder.answer(mb::IDOK);
+             ReadConnectionListFile(nullptr, ReadSavedConnections(), {});
+         }},
+        {"earlier version imported",
+         [](qzo::test::ScriptedResponder& responder) {
+             responder.answer(mb::IDOK);
+             QList<TSavedConnection> current;
+             EXPECT_FALSE(
+                 ImportSelected(current, {TEarlierEntry{QStringLiteral("QZO23"), entry("imp", "X", "p")}}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qzo::test::ScriptedResponder responder;
+        {
+            const qzo::test::DiskFull full(16);
+            c.run(responder);
+        }
+        EXPECT_EQ(onDisk(), before);
+        ASSERT_EQ(responder.messages().size(), 1);
+        const auto& shown = responder.messages()[0];
+        EXPECT_EQ(shown.icon(), unsigned(mb::ICONERROR));
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("接続先リストを保存できませんでした。")))
+            << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(settings)) << shown.text.toStdString();
+    }
+    // A logon that saves no entry asks for no box over its last values alone.
+    qzo::test::ScriptedResponder responder;
+    answerLogon(responder, false);
+    const qzo::test::DiskFull full(16);
+    EXPECT_TRUE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) {}));
+    EXPECT_TRUE(responder.messages().isEmpty());
+}
+
 TEST_F(SharedConnectionList, AnImportOrAConnectionFileIsOneWriteOfTheSettings) {
     QList<TEarlierEntry> earlier;
     QList<TConnectionFileEntry> file;
@@ -194,7 +292,7 @@ TEST_F(SharedConnectionList, AnImportOrAConnectionFileIsOneWriteOfTheSettings) {
     }
     const int* writes = countWrites();
     QList<TSavedConnection> current;
-    EXPECT_EQ(ImportSelected(current, earlier).size(), 50);
+    EXPECT_EQ(ImportSelected(current, earlier).value_or(QStringList()).size(), 50);
     EXPECT_EQ(*writes, 1);
     writes = countWrites();
     EXPECT_EQ(ApplyConnectionFile(current, file, false).created, 50);

@@ -2,6 +2,7 @@
 #include "platform/instance_channel.h"
 
 #include "platform/wait_cursor.h"
+#include "support/message_capture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -55,6 +56,32 @@ TEST(InstanceChannel, TheRunningCopyReceivesTheFilesOfASecondStart) {
     channel.reset();
     EXPECT_FALSE(QFileInfo::exists(path)) << "the door goes with the copy";
     EXPECT_FALSE(InstanceChannel::Send(path, files)) << "nobody listens";
+}
+
+namespace {
+QStringList g_platformWarnings;
+void KeepWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && QLatin1String(context.category) == QLatin1String("qzo.platform"))
+        g_platformWarnings << text;
+}
+}  // namespace
+
+// A second start without files only looks whether a copy listens (it connects
+// and goes): the running copy takes that for no message, and warns of none.
+TEST(InstanceChannel, ASecondStartThatOnlyLooksLeavesNoWarning) {
+    QTemporaryDir dir;
+    const QString path = InstanceChannel::PathIn(dir.path(), QStringLiteral("/unused"));
+    QList<QStringList> received;
+    auto channel = InstanceChannel::Listen(path, [&](const QStringList& files) { received << files; });
+    ASSERT_TRUE(channel);
+    g_platformWarnings.clear();
+    qzo::test::CaptureMessages capture(QStringLiteral("qzo.platform.warning=true"), KeepWarning);
+    EXPECT_FALSE(InstanceChannel::Listen(path, [](const QStringList&) {}));
+    // The look is served as the event loop gets to it; a message handed after it
+    // is taken whole.
+    EXPECT_TRUE(SendServed(path, {QStringLiteral("/tmp/c.sql")}));
+    EXPECT_EQ(received, QList<QStringList>{{QStringLiteral("/tmp/c.sql")}});
+    EXPECT_TRUE(g_platformWarnings.isEmpty()) << g_platformWarnings.join(u'\n').toStdString();
 }
 
 TEST(InstanceChannel, ASocketLeftByACopyThatWentIsTakenOver) {

@@ -1257,6 +1257,25 @@ TEST_F(RegistryTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(QFile::exists(file));
 }
 
+// A settings folder that cannot exist (a file stands where one of its folders
+// would be) holds no file: the start goes on with defaults without saying it
+// set a file aside, and the first write names the folder it cannot make.
+TEST_F(RegistryTest, ASettingsFolderBehindAFileIsNoUnreadableFile) {
+    const QString blocker = dir.filePath(QStringLiteral("config"));
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a file, not a folder");
+    f.close();
+    const QString folder = blocker + QStringLiteral("/qzo");
+    RegistryStore store(folder);
+    EXPECT_FALSE(store.keyExists(RegRoot::CurrentUser, QStringLiteral("Software")));
+    EXPECT_EQ(store.takeRecoveryNotice(), QString());
+    ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, QStringLiteral("K"), QStringLiteral("x"), sz("1")));
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.lastError().contains(folder)) << store.lastError().toStdString();
+    EXPECT_EQ(fileBytes(blocker), QByteArray("a file, not a folder"));
+}
+
 TEST(OleDateTime, ConvertsBothWays) {
     const QDateTime t(QDate(2026, 12, 17), QTime(18, 0));
     const double ole = toOleDateTime(t);
