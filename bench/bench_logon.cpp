@@ -138,9 +138,9 @@ void BM_Import1000Connections(benchmark::State& state) {
         qzo::platform::RegistryStore::instance().setLocation(dir.path());
         QList<TSavedConnection> current;
         state.ResumeTiming();
-        const QStringList created = ImportSelected(current, earlier);
+        const std::optional<QStringList> created = ImportSelected(current, earlier);
         state.PauseTiming();
-        if (created.size() != 1000 || ReadSavedConnections().size() != 1000)
+        if (!created || created->size() != 1000 || ReadSavedConnections().size() != 1000)
             state.SkipWithError("wrong entry count");
         qzo::platform::RegistryStore::instance().setLocation(QString());
         state.ResumeTiming();
