@@ -918,6 +918,11 @@ void TqzStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TqzStringGrid::focusInEvent(QFocusEvent* e) {
     QTableView::focusInEvent(e);
+    // The editor still open means the focus came from it (a click on a cell
+    // gives the grid the focus before it moves the current cell): what was
+    // typed becomes the cell's text before anything shows the editor again.
+    if (EditorMode())
+        m_editor->InputComplite();
     if (!m_input.FocusIn(e, {}, {}) || m_returningFocus)
         return;  // back from a pop-up, another window or the in-place editor: no new entry
     bool canSelect = true;

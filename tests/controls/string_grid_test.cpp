@@ -426,3 +426,30 @@ TEST(StringGridWheel, TheGridKeepsTheWheelAlsoWithNothingToScroll) {
         EXPECT_TRUE(wheel.isAccepted()) << delta;
     }
 }
+
+// A grid that always shows its editor: a mouse click on a cell, another or the
+// one being edited, gives the focus to the grid before the click moves the
+// current cell; what was typed into the editor is the cell's text after it.
+TEST_F(GridFixture, AClickOnACellKeepsWhatWasTypedIntoTheAlwaysShownEditor) {
+    grid.setEditing(true);
+    grid.setGridMode(TqzGridEditorMode::geAccess);
+    for (const bool sameCell : {false, true}) {
+        SCOPED_TRACE(sameCell ? "the cell being edited" : "another cell");
+        grid.setCurrentCell(1, 1);
+        grid.clearFocus();
+        grid.setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(grid.EditorMode());
+        TqzInplaceEditor* ed = grid.InplaceEditor();
+        ed->setText(QString());
+        QTest::keyClicks(ed, QStringLiteral("typed"));
+        const QRect cell = grid.visualRect(grid.model()->index(sameCell ? 0 : 1, 0));  // row 1 or 2, column 1
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+        EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("typed"));
+        EXPECT_EQ(grid.Row(), sameCell ? 1 : 2);
+        ASSERT_TRUE(grid.EditorMode());
+        EXPECT_EQ(grid.InplaceEditor()->text(), grid.Cells(1, grid.Row()));
+        grid.setCells(1, 1, QStringLiteral("COL1"));
+    }
+}

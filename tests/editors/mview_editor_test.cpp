@@ -157,6 +157,30 @@ TEST_F(MViewEditorTest, EmptyQueryIsRefusedAndRefreshRunsThePackage) {
     EXPECT_EQ(responder.messages().at(2).text, QStringLiteral("更新しました。"));
 }
 
+// The refresh package commits: with work the user has not committed on the
+// session it asks first; No sends nothing, Yes refreshes and leaves nothing open.
+TEST_F(MViewEditorTest, ARefreshWithOpenWorkAsksFirst) {
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    form->dbsMain()->StartTransaction();
+    server.clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w->actMVRefreshExecute();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(
+        responder.messages().at(0).text,
+        QStringLiteral("コミットされていない変更があります。マテリアライズド・ビューのリフレッシュはCOMMITを"
+                       "実行するため、その変更も確定されます。続行しますか？"));
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_TRUE(form->dbsMain()->InTransaction());
+
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->actMVRefreshExecute();
+    EXPECT_EQ(Changes(), QStringList({"BEGIN DBMS_MVIEW.REFRESH('SCOTT.SALES_MV'); END;"}));
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("更新しました。"));
+    EXPECT_FALSE(form->dbsMain()->InTransaction());
+}
+
 TEST_F(MViewEditorTest, RefusedCreateMakesTheViewAsLoadedAgainWithItsGrants) {
     // The view leaves the dictionary with its DROP and comes back with a CREATE.
     bool exists = true;

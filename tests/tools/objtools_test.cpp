@@ -251,6 +251,35 @@ TEST_F(ObjToolsTest, AnalyzeRunsPerObjectStopsOnEscAndSaysNothingAfterAFailure) 
     EXPECT_EQ(selected(), (QStringList{"T5", "T6", "T7", "T8", "T9", "T10"}));
 }
 
+// Statistics calls and ANALYZE commit: with work the user has not committed on
+// the session the run asks first; No sends nothing and keeps the selection,
+// Yes runs and leaves nothing open.
+TEST_F(ObjToolsTest, AnalyzeWithOpenWorkAsksFirst) {
+    add(QStringLiteral("T1"), otTable);
+    add(QStringLiteral("T2"), otTable);
+    TfrmAnalyze dialog(cw);
+    dialog.rdoCheck->setChecked(true);
+    cw->dbsMain()->StartTransaction();
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    dialog.btnOkClick();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text,
+              QStringLiteral("コミットされていない変更があります。構造チェックはCOMMITを実行するため、"
+                             "その変更も確定されます。続行しますか？"));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(selected(), (QStringList{"T1", "T2"}));
+    EXPECT_TRUE(cw->dbsMain()->InTransaction());
+
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    dialog.btnOkClick();
+    EXPECT_EQ(sent(), (QStringList{"ANALYZE TABLE APP.T1 VALIDATE STRUCTURE",
+                                   "ANALYZE TABLE APP.T2 VALIDATE STRUCTURE"}));
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("構造チェックを完了しました。"));
+    EXPECT_FALSE(cw->dbsMain()->InTransaction());
+}
+
 TEST_F(ObjToolsTest, AnalyzeListsChainedRowsOfATable) {
     add(QStringLiteral("T1"), otTable);
     add(QStringLiteral("V1"), otView);

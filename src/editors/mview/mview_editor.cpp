@@ -1,5 +1,6 @@
 #include "editors/mview/mview_editor.h"
 
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -567,11 +568,15 @@ void TfrmMView::AfterCompile() {
 }
 
 void TfrmMView::actMVRefreshExecute() {
+    // DBMS_MVIEW.REFRESH commits before and after it refreshes.
+    if (!qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("マテリアライズド・ビューのリフレッシュ")))
+        return;
     {
         qzo::platform::WaitCursor wait;
         qrySQL->Close();
         qrySQL->SetSQL(MViewRefreshBlock(SchemaText(), NameText()));
         qrySQL->ExecSQL();
+        OwnerForm()->dbsMain()->CommittedByCall();
     }
     ShowMessageBox(tr("更新しました。"), mb::OK | mb::ICONINFORMATION);
 }

@@ -1,6 +1,7 @@
 #include "tools/objtools/analyze_dialog.h"
 
 #include "app/base_form.h"
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/status_text.h"
@@ -143,6 +144,9 @@ void TfrmAnalyze::btnOkClick() {
         ShowMessageBox(tr("対象オブジェクトが選択されていません。"), mb::OK | mb::ICONWARNING);
         return;
     }
+    // Statistics calls and ANALYZE both commit on the server.
+    if (!app::ConfirmCommit(m_owner->dbsMain(), AnalyzeActionName(action)))
+        return;
     bool listed = false;
     bool failed = false;
     int count = 0;
@@ -163,6 +167,7 @@ void TfrmAnalyze::btnOkClick() {
                 AnalyzeStatement(action, type, item->text(1), item->text(0), sample, chkCascade->isChecked());
             if (!sql.isEmpty()) {
                 m_owner->ExecuteSQL(sql);
+                m_owner->dbsMain()->CommittedByCall();
                 if (action == TAnalyzeAction::Chain && (type == otTable || type == otCluster))
                     listed = true;
             }

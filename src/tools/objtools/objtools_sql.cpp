@@ -89,6 +89,21 @@ QString AnalyzeDoneMessage(TAnalyzeAction action) {
     return {};
 }
 
+QString AnalyzeActionName(TAnalyzeAction action) {
+    switch (action) {
+    case TAnalyzeAction::Compute:
+    case TAnalyzeAction::Estimate:
+        return QCoreApplication::translate("qzo::tools::AnalyzeStatements", "統計情報の収集");
+    case TAnalyzeAction::Delete:
+        return QCoreApplication::translate("qzo::tools::AnalyzeStatements", "統計情報の削除");
+    case TAnalyzeAction::Check:
+        return QCoreApplication::translate("qzo::tools::AnalyzeStatements", "構造チェック");
+    case TAnalyzeAction::Chain:
+        return QCoreApplication::translate("qzo::tools::AnalyzeStatements", "連鎖行チェック");
+    }
+    return {};
+}
+
 QString AnalyzeSampleRefusal(const QString& text) {
     if (text.trimmed().isEmpty())
         return QCoreApplication::translate("qzo::tools::AnalyzeStatements", "割合を入力して下さい。");

@@ -16,6 +16,8 @@ enum class TAnalyzeAction { Compute, Estimate, Delete, Check, Chain };
 QString AnalyzeStatement(TAnalyzeAction action, int objectType, const QString& owner, const QString& name,
                          int sample, bool cascade);
 QString AnalyzeDoneMessage(TAnalyzeAction action);
+// What the action is called in the question before it commits open work.
+QString AnalyzeActionName(TAnalyzeAction action);
 // The sample check: empty when the text is a whole number from 1 to 100, else
 // the warning.
 QString AnalyzeSampleRefusal(const QString& text);
