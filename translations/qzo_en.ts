@@ -7356,6 +7356,10 @@ Execute?</translation>
         <source>更新しました。</source>
         <translation>The materialized view has been refreshed.</translation>
     </message>
+    <message>
+        <source>マテリアライズド・ビューのリフレッシュ</source>
+        <translation>Refreshing the materialized view</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmMViewlog</name>
@@ -9037,7 +9041,7 @@ Numbering goes on after the values of the rows copied back (START WITH LIMIT VAL
         <source>次の列の START WITH は、表の行の値と重なります（括弧内は重なる値）。
 %1
 採番は表の行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？</source>
-        <translation>The START WITH of these columns meets the values the table's rows hold (the value met in parentheses).
+        <translation>The START WITH of these columns meets the values the table&apos;s rows hold (the value met in parentheses).
 %1
 Numbering goes on after the values the rows hold (START WITH LIMIT VALUE). Continue?</translation>
     </message>
@@ -16384,6 +16388,22 @@ Expand all nodes?</translation>
     <message>
         <source>割合は1以上、100以下の整数を入力して下さい。</source>
         <translation>Enter a whole number from 1 to 100 as the sample percentage.</translation>
+    </message>
+    <message>
+        <source>統計情報の収集</source>
+        <translation>Gathering statistics</translation>
+    </message>
+    <message>
+        <source>統計情報の削除</source>
+        <translation>Deleting statistics</translation>
+    </message>
+    <message>
+        <source>構造チェック</source>
+        <translation>The structure check</translation>
+    </message>
+    <message>
+        <source>連鎖行チェック</source>
+        <translation>The chained-row check</translation>
     </message>
 </context>
 <context>
