@@ -1281,9 +1281,11 @@ void TfrmSQL::ShowDbmsOutput() {
     qzo::db::Connection* c = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
     if (!m_outputEnabled || !c || c->Lost())
         return;
-    const QStringList lines = qzo::sql::ReadDbmsOutput(*qryOutput);
-    for (const QString& line : lines)
+    // The lines read are shown before a failure that cut the listing short is told.
+    const qzo::sql::TDbmsOutput read = qzo::sql::ReadDbmsOutputLines(*qryOutput);
+    for (const QString& line : read.lines)
         memDbmsOutput->appendPlainText(line);
+    qzo::sql::TellDbmsOutputEnd(read.end);
 }
 
 void TfrmSQL::btnDbmsOutputClick() {

@@ -1338,6 +1338,40 @@ TEST_F(SqlWindowTest, DbmsOutputToggleShowsTheLinesOfEachRunAndIsRemembered) {
     EXPECT_FALSE(window->btnDbmsOutput->isChecked());
 }
 
+// A GET_LINE that fails part-way: the lines read before it are in the output
+// pane when the failure is told, not added after the box was closed.
+TEST_F(SqlWindowTest, DbmsOutputThatFailsPartWayShowsTheLinesReadBeforeItTellsTheFailure) {
+    using qzo::db::Value;
+    G_Option.OutputBuf = 20000;
+    const QString block = QStringLiteral("BEGIN DBMS_OUTPUT.PUT_LINE('a'); END;");
+    server->on(block).affects(0);
+    server->on(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(20000); END;")).affects(0);
+    server->on(QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;")).affects(0);
+    server->on(QString::fromLatin1(qzo::sql::kSqlGetLine))
+        .setsOut("LINE", Value("a"))
+        .setsOut("STATUS", Value(0))
+        .then()
+        .fails(6502, QStringLiteral("ORA-06502: PL/SQL: numeric or value error"));
+    window->btnDbmsOutput->click();
+    struct Responder : qzo::test::ScriptedResponder {
+        std::function<void()> atBox;
+        int answerMessage(qzo::platform::MessageRequest& request) override {
+            atBox();
+            return ScriptedResponder::answerMessage(request);
+        }
+    } responder;
+    QString outputAtBox;
+    responder.atBox = [&] { outputAtBox = window->memDbmsOutput->toPlainText(); };
+    box(responder);  // the run's own box comes first
+    responder.answer(mb::IDOK);
+    run(block + QStringLiteral("\n/"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-06502")))
+        << responder.messages().first().text.toStdString();
+    EXPECT_EQ(outputAtBox, QStringLiteral("a"));
+    EXPECT_EQ(window->memDbmsOutput->toPlainText(), QStringLiteral("a"));
+}
+
 // The program's own DBMS_OUTPUT calls are blocks that change nothing: after a
 // query alone the session holds no transaction that the exit would ask about. A
 // block of the user's still counts; on a connection the server keeps read-only
