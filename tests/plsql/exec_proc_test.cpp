@@ -864,15 +864,9 @@ TEST_F(ExecProcTest, Run_OutputListingEndingEarlyIsToldAfterTheLinesRead) {
         std::optional<qzo::test::EscWhenHeld> esc;
         if (!fails)
             esc.emplace(&host->main, lines);
-        struct Responder : qzo::test::ScriptedResponder {
-            std::function<void()> atBox;
-            int answerMessage(qzo::platform::MessageRequest& request) override {
-                atBox();
-                return ScriptedResponder::answerMessage(request);
-            }
-        } responder;
+        qzo::test::ScriptedResponder responder;
         QString outputAtBox;
-        responder.atBox = [&] { outputAtBox = runner->txtOutput->Text(); };
+        responder.atMessage = [&] { outputAtBox = runner->txtOutput->Text(); };
         if (fails)
             responder.answer(mb::IDOK);
         runner->btnExecClick();

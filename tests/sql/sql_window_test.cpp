@@ -1353,15 +1353,9 @@ TEST_F(SqlWindowTest, DbmsOutputThatFailsPartWayShowsTheLinesReadBeforeItTellsTh
         .then()
         .fails(6502, QStringLiteral("ORA-06502: PL/SQL: numeric or value error"));
     window->btnDbmsOutput->click();
-    struct Responder : qzo::test::ScriptedResponder {
-        std::function<void()> atBox;
-        int answerMessage(qzo::platform::MessageRequest& request) override {
-            atBox();
-            return ScriptedResponder::answerMessage(request);
-        }
-    } responder;
+    qzo::test::ScriptedResponder responder;
     QString outputAtBox;
-    responder.atBox = [&] { outputAtBox = window->memDbmsOutput->toPlainText(); };
+    responder.atMessage = [&] { outputAtBox = window->memDbmsOutput->toPlainText(); };
     box(responder);  // the run's own box comes first
     responder.answer(mb::IDOK);
     run(block + QStringLiteral("\n/"));

@@ -45,6 +45,8 @@ ScriptedResponder& ScriptedResponder::answerDialog(int result) {
 }
 
 int ScriptedResponder::answerMessage(platform::MessageRequest& request) {
+    if (atMessage)
+        atMessage();
     m_messages << ShownMessage{request.caption, request.text,        request.flags,
                                request.checks,  request.checkStates, request.buttonCaptions};
     if (m_script.empty() || m_script.front().isDialog) {

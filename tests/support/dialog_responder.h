@@ -72,6 +72,10 @@ public:
     // mind whether the scripted boxes came.
     void allowUnused() { m_allowUnused = true; }
 
+    // Called as each message box comes, before it is answered: for a test that
+    // looks at what a window shows while the box is up.
+    std::function<void()> atMessage;
+
     int answerMessage(platform::MessageRequest& request) override;
     int answerDialog(QDialog* dialog) override;
 
