@@ -102,9 +102,13 @@ TEST_F(TableEditorTest, AStoppedRowScriptKeepsEveryRowReadBeforeTheStop) {
         qzo::test::Rule& rule = server.on("SELECT * FROM SCOTT.EMP");
         std::optional<qzo::test::EscWhenHeld> esc;
         if (serverCancels) {
-            // The fetch ahead may be held while the script still writes the
-            // rows before it: Esc goes once the script waits for that fetch.
-            rule.holdsFetchAt(2500);
+            // Rows come a thousand to a fetch, the next block fetched ahead,
+            // and the script looks for Esc every 1,024 rows. The slow fetch
+            // follows a short block (2,000 to 2,039) with no look in it, so the
+            // key, pressed once that fetch is held, can only meet the script
+            // waiting for it: a look while the script still wrote the rows
+            // before would stop it at the block before.
+            rule.holdsFetchAt(2040);
             esc.emplace(&main.main, [&rule] { return rule.heldCount() > 0 && qzo::platform::isBusy(); });
         }
         // A fetch a failed case left held would hold the connection's close.
@@ -149,7 +153,7 @@ TEST_F(TableEditorTest, AStoppedRowScriptKeepsEveryRowReadBeforeTheStop) {
         // Whole statements of the first rows, in order, none left out.
         const int written = int(text.count("INSERT INTO"));
         if (serverCancels) {
-            EXPECT_EQ(written, 2500) << "every row that came before the slow fetch";
+            EXPECT_EQ(written, 2040) << "every row that came before the slow fetch";
         } else {
             EXPECT_GE(written, 1);
             EXPECT_LT(written, kRows);
