@@ -3299,6 +3299,12 @@ Oracleクライアントがインストールされているかご確認くだ�
         <translation>The Oracle client library (%1) could not be loaded.
 Check that the Oracle client is installed.</translation>
     </message>
+    <message>
+        <source>ネットサービス名のファイルを読み込めませんでした。<byte value="xd"/>
+%1</source>
+        <translation>The net service name file could not be read.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::ConnectText</name>

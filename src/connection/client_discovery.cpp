@@ -95,6 +95,24 @@ void loaderFolders(const QString& confPath, QStringList& out, int depth = 0) {
     }
 }
 
+// The bytes of a file through env.readFile (the file system's when it is
+// empty); nullopt with the reason when it cannot be read.
+std::optional<QByteArray> readWholeFile(const TClientEnvironment& env, const QString& path, QString* reason) {
+    if (env.readFile)
+        return env.readFile(path, reason);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 TClientEnvironment TClientEnvironment::system() {
@@ -336,6 +354,12 @@ void FindTNSNamesFile(TClientInfo& info, const TClientEnvironment& env) {
     }
     const bool old = info.OCIVersion < 801000000;
     QString folder = keyOpen ? stripTrailingSlash(mk.str(QStringLiteral("TNS_ADMIN"))) : QString();
+    // Without a TNS_ADMIN the client reads the system-wide file before the
+    // home's own: the names it resolves are those of that file.
+    if (folder.isEmpty() && fileExists(env.systemTnsNamesPath)) {
+        info.TNSNamesFile = env.systemTnsNamesPath;
+        return;
+    }
     if (folder.isEmpty() && !keyOpen && info.OCIDLL.contains(u'/')) {
         // An Instant Client reads network/admin beside its libraries, also where
         // its package puts the tools' bin folder next to them (the home then
@@ -465,24 +489,34 @@ QStringList GetNetServiceNames(TClientInfo& info, const TClientEnvironment& env)
                 base + QStringLiteral("/homes/") + homeName + QStringLiteral("/network/admin/tnsnames.ora");
     }
     // A file and the files it includes, a few levels deep; a file that one it
-    // includes includes again, or one that cannot be read, gives no names.
-    std::function<TTnsScan(const QString&, QStringList)> scanFile = [&scanFile](const QString& path,
-                                                                                QStringList chain) {
-        QFile file(path);
-        const QString clean = QDir::cleanPath(path);
-        if (chain.size() > 3 || chain.contains(clean) || !file.open(QIODevice::ReadOnly))
-            return TTnsScan{};
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return TTnsScan{};
-        chain << clean;
-        const QDir folder = QFileInfo(path).absoluteDir();
-        return ScanTnsNames(bytes, [&](const QString& included) {
-            return scanFile(folder.absoluteFilePath(included), chain);
-        });
-    };
+    // includes includes again, or one that is missing, gives no names. One that
+    // is there but cannot be read gives none either, and is told: the names the
+    // client resolves from it would be missing from the list without a word.
+    QStringList unreadable;
+    std::function<TTnsScan(const QString&, QStringList)> scanFile =
+        [&scanFile, &unreadable, &env](const QString& path, QStringList chain) {
+            const QString clean = QDir::cleanPath(path);
+            if (chain.size() > 3 || chain.contains(clean) || !QFileInfo::exists(path))
+                return TTnsScan{};
+            QString reason;
+            const std::optional<QByteArray> bytes = readWholeFile(env, path, &reason);
+            if (!bytes) {
+                unreadable << QDir::toNativeSeparators(path) + QStringLiteral(" (") + reason + u')';
+                return TTnsScan{};
+            }
+            chain << clean;
+            const QDir folder = QFileInfo(path).absoluteDir();
+            return ScanTnsNames(*bytes, [&](const QString& included) {
+                return scanFile(folder.absoluteFilePath(included), chain);
+            });
+        };
     const TTnsScan scan = scanFile(info.TNSNamesFile, {});
     names += scan.names;
+    if (!unreadable.isEmpty())
+        ShowMessageBox(QCoreApplication::translate("qzo::connection::ClientDiscovery",
+                                                   "ネットサービス名のファイルを読み込めませんでした。\r\n%1")
+                           .arg(unreadable.join(QStringLiteral("\r\n"))),
+                       platform::mb::ICONWARNING);
     if (scan.unbalanced)
         ShowMessageBox(QCoreApplication::translate("qzo::connection::ClientDiscovery", "内部エラー($156)"),
                        platform::mb::ICONWARNING);

@@ -50,9 +50,15 @@ struct TClientEnvironment {
     // The system loader's folder list, where an Instant Client installed as a
     // package is registered instead of in LD_LIBRARY_PATH.
     QString ldSoConfPath = QStringLiteral("/etc/ld.so.conf");
+    // The system-wide tnsnames file, which the client reads when TNS_ADMIN names
+    // no folder, before the one of the home's network/admin.
+    QString systemTnsNamesPath = QStringLiteral("/etc/tnsnames.ora");
     // The version text of a client library file ("19.3.0.0.0", "" when the file
     // carries none), or nullopt when it is no readable library at all.
     std::function<std::optional<QString>(const QString&)> libraryVersion;
+    // The bytes of a file, or nullopt with the reason (the system's text) when
+    // it cannot be read; empty: the file system's.
+    std::function<std::optional<QByteArray>(const QString& path, QString* reason)> readFile;
 
     // The process environment, the option's home and the library's own version.
     static TClientEnvironment system();
@@ -84,6 +90,9 @@ QString ClientNotFoundText(const QStringList& searched);
 // library carries no version information at all (ClientNotFoundText when no
 // library was found).
 void ReadOCIVersion(TClientInfo& info, const TClientEnvironment& env);
+// The tnsnames file, the first there of: the option's home's, TNS_ADMIN's, the
+// registered home's named file or TNS_ADMIN folder, the system-wide file, then
+// the Instant Client's or the home's network/admin (unchecked).
 void FindTNSNamesFile(TClientInfo& info, const TClientEnvironment& env);
 void InitOracleClientInfo(TClientInfo& info, const TClientEnvironment& env);
 
@@ -102,7 +111,9 @@ TTnsScan ScanTnsNames(const QByteArray& bytes,
                       const std::function<TTnsScan(const QString& path)>& include = {});
 
 // "<LOCAL>" when the home offers it and the names of the tnsnames file. A
-// missing or unreadable file gives no names and no message; an unbalanced ")"
+// missing file gives no names and no message; a file there that cannot be read
+// (the tnsnames file or one it includes) warns once, naming the file and the
+// reason, and keeps the names of the files that were read; an unbalanced ")"
 // warns once and keeps the names read before it. A library without version
 // information shows its message and raises the silent abort.
 QStringList GetNetServiceNames(TClientInfo& info, const TClientEnvironment& env);

@@ -4,6 +4,7 @@
 #include "support/dialog_responder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 
@@ -20,7 +21,9 @@ protected:
         e.optionOracleHome = optionHome;
         e.oratabPath = path(QStringLiteral("oratab"));
         e.ldSoConfPath = path(QStringLiteral("etc/ld.so.conf"));
+        e.systemTnsNamesPath = path(QStringLiteral("etc/tnsnames.ora"));
         e.libraryVersion = ReadLibraryVersion;
+        e.readFile = readFile;
         return e;
     }
     TClientInfo discover() {
@@ -31,6 +34,7 @@ protected:
     }
     QHash<QString, QString> vars;
     QString optionHome;
+    std::function<std::optional<QByteArray>(const QString&, QString*)> readFile;
 };
 
 TEST(VersionToNumber, TwoDigitsPerPartAndSixtyFourBits) {
@@ -229,6 +233,94 @@ TEST_F(Discovery, TnsNamesFileOrder) {
     info.OracleHomeKey = QStringLiteral("\\Software\\Oracle\\KEY_A");
     FindTNSNamesFile(info, env());
     EXPECT_EQ(info.TNSNamesFile, QStringLiteral("/etc/t.ora"));
+}
+
+// Without TNS_ADMIN the client reads the system-wide file before the home's
+// own, an Instant Client's network/admin included; TNS_ADMIN still comes first.
+TEST_F(Discovery, SystemWideTnsNamesFileBeforeTheHomes) {
+    const QString system = writeFile(QStringLiteral("etc/tnsnames.ora"), "S=()");
+    writeFile(QStringLiteral("home/network/admin/tnsnames.ora"), "H=()");
+    TClientInfo info;
+    info.OracleHomeDir = path(QStringLiteral("home"));
+    info.OCIVersion = 1903000000;
+    FindTNSNamesFile(info, env());
+    EXPECT_EQ(info.TNSNamesFile, system);
+
+    TClientInfo instant;
+    writeLibrary(QStringLiteral("ic/libclntsh.so.19.1"));
+    writeFile(QStringLiteral("ic/libociei.so"), "x");
+    writeFile(QStringLiteral("ic/network/admin/tnsnames.ora"), "I=()");
+    instant.OracleHomeDir = path(QStringLiteral("ic"));
+    instant.OCIDLL = path(QStringLiteral("ic/libclntsh.so.19.1"));
+    instant.OCIVersion = 1901000000;
+    FindTNSNamesFile(instant, env());
+    EXPECT_EQ(instant.TNSNamesFile, system);
+
+    const QString admin = writeFile(QStringLiteral("admin/tnsnames.ora"), "A=()");
+    vars[QStringLiteral("TNS_ADMIN")] = path(QStringLiteral("admin"));
+    FindTNSNamesFile(info, env());
+    EXPECT_EQ(info.TNSNamesFile, admin);
+
+    // Gone again: the home's file, as before.
+    vars.clear();
+    ASSERT_TRUE(QFile::remove(system));
+    FindTNSNamesFile(info, env());
+    EXPECT_EQ(info.TNSNamesFile, path(QStringLiteral("home/network/admin/tnsnames.ora")));
+}
+
+// A tnsnames file that is there but cannot be read, or one it includes, is
+// told with the file and the reason; the names of the files read stay listed.
+TEST_F(Discovery, UnreadableTnsNamesFileIsTold) {
+    vars[QStringLiteral("ORACLE_HOME")] = path(QStringLiteral("h"));
+    writeLibrary(QStringLiteral("h/lib/libclntsh.so.19.1"));
+    const QString main =
+        writeFile(QStringLiteral("h/network/admin/tnsnames.ora"),
+                  "A = ()\nIFILE = team.ora\nIFILE = folder.ora\nIFILE = gone.ora\nZ = ()\n");
+    const QString team = writeFile(QStringLiteral("h/network/admin/team.ora"), "T = ()\n");
+    // A folder where a file is named: the file system's own refusal.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("h/network/admin/folder.ora"))));
+    TClientInfo info;
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        EXPECT_EQ(GetNetServiceNames(info, env()), QStringList({"A", "T", "Z"}));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
+        EXPECT_TRUE(responder.messages()[0].text.contains(path(QStringLiteral("h/network/admin/folder.ora"))))
+            << responder.messages()[0].text.toStdString();
+        EXPECT_FALSE(responder.messages()[0].text.contains(QStringLiteral("gone.ora")));
+    }
+
+    const auto refuse = [this](const QString& refused) {
+        readFile = [refused](const QString& file, QString* reason) -> std::optional<QByteArray> {
+            if (QDir::cleanPath(file) == QDir::cleanPath(refused)) {
+                *reason = QStringLiteral("Permission denied");
+                return std::nullopt;
+            }
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            return f.readAll();
+        };
+    };
+    ASSERT_TRUE(QDir().rmdir(path(QStringLiteral("h/network/admin/folder.ora"))));
+    const struct {
+        QString refused;
+        QStringList names;
+    } cases[] = {
+        {main, {}},
+        {team, {"A", "Z"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused.toStdString());
+        refuse(c.refused);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        EXPECT_EQ(GetNetServiceNames(info, env()), c.names);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages()[0].text.contains(c.refused + QStringLiteral(" (Permission denied)")))
+            << responder.messages()[0].text.toStdString();
+    }
 }
 
 TEST_F(Discovery, NetServiceNamesWithLocalMissingFileAndUnbalancedParenthesis) {
