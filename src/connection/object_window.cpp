@@ -66,6 +66,15 @@ constexpr int kSplitterMinimum = 30;
 constexpr QSize kDesignedSize(960, 540);
 constexpr int kDesignedTreeWidth = 240;
 
+// The reads of the logon (and of the setup after it) that the window does
+// without when they fail: the user's Esc during one is no failure to do
+// without but the end of the work, the logon's included. Called in the
+// handler of e: the error goes on as it came, code and all.
+void rethrowUserCancel(const qzo::db::DbError& e) {
+    if (e.CancelledByUser())
+        throw;
+}
+
 // The actions of the window with the image each carries. The new-object actions
 // carry their object-type code, which the new-object handler reads back.
 const struct {
@@ -550,7 +559,8 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
         if (!q->Eof())
             main.SetValue(QStringLiteral("Instance"), q->Fields(0).AsString());
         q->Close();
-    } catch (const qzo::db::DbError&) {
+    } catch (const qzo::db::DbError& e) {
+        rethrowUserCancel(e);
     }
 
     G_sCharSet = charSet;
@@ -562,7 +572,8 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
         qzo::db::Query* q = OpenSQL(kSqlDBARole);
         DBAMODE = !q->Eof() && q->Fields(0).AsInteger() >= 1;
         q->Close();
-    } catch (const qzo::db::DbError&) {
+    } catch (const qzo::db::DbError& e) {
+        rethrowUserCancel(e);
     }
 
     SetUpSession();
@@ -657,7 +668,8 @@ void TfrmObject::SetUpSession() {
         if (!q->Eof())
             MYSID = int(q->Fields(0).AsInteger());
         q->Close();
-    } catch (const qzo::db::DbError&) {
+    } catch (const qzo::db::DbError& e) {
+        rethrowUserCancel(e);
         MYSID = 0;
     }
     try {
@@ -665,7 +677,8 @@ void TfrmObject::SetUpSession() {
             NlsDateFormatSQL(G_Option.NLSDateFormat, G_Option.DateFormat, G_Option.TimeOracle);
         if (!sql.isEmpty())
             ExecuteSQL(sql);
-    } catch (const qzo::db::DbError&) {
+    } catch (const qzo::db::DbError& e) {
+        rethrowUserCancel(e);
     }
 }
 
@@ -678,8 +691,9 @@ void TfrmObject::ReadServerVersion() {
         if (q->Eof())
             throw qzo::db::EDatabaseError(QStringLiteral("no version"));
         text = q->Fields(0).AsString();
-    } catch (const qzo::db::DbError&) {
+    } catch (const qzo::db::DbError& e) {
         qryExec.Close();
+        rethrowUserCancel(e);
         return;  // the version query itself could not be read: 0 stays
     }
     try {
@@ -694,7 +708,8 @@ void TfrmObject::ReadServerVersion() {
         const TServerVersion v = ParseServerVersion(text);
         DBVer = v.DBVer;
         DBVerEx = v.DBVerEx;
-    } catch (const qzo::db::DbError&) {
+    } catch (const qzo::db::DbError& e) {
+        rethrowUserCancel(e);
         DBVer = kUnreadDBVer;
         DBVerEx = kUnreadDBVerEx;
     }
@@ -713,8 +728,9 @@ void TfrmObject::ReadDBType() {
         if (!qrySQL1.Eof())
             G_wDBType = DBTypeOf(qrySQL1.Fields(dtcCdb).AsString(), qrySQL1.Fields(dtcPdbName).AsString());
         qrySQL1.Close();
-    } catch (const qzo::db::DbError&) {
+    } catch (const qzo::db::DbError& e) {
         qrySQL1.Close();
+        rethrowUserCancel(e);
         G_wDBType = TDBType::dbtNomal;
     }
 }
@@ -1259,7 +1275,12 @@ bool TfrmObject::Reconnect() {
         for (qzo::db::Connection* c : {m_dbsBG.get(), m_dbsTrace.get()})
             if (c->Lost())
                 quietStep([c] { c->Close(); });
-        SetUpSession();
+        // The session is back: Esc during its setup leaves it as it is, without
+        // the setup, as a failed read does.
+        try {
+            SetUpSession();
+        } catch (const qzo::db::DbError&) {
+        }
     }
     if (m_dbsMain->Lost())
         return false;  // lost again while being set up: that loss is told on its own

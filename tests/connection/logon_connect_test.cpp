@@ -6,6 +6,7 @@
 
 #include "connection/connect_text.h"
 #include "connection/logon_dialog.h"
+#include "support/esc_when_held.h"
 
 using namespace qzo::connection;
 
@@ -21,6 +22,36 @@ TEST_F(ConnectionTest, Create_eachRoleCodeLogsOnWithItsPrivilege) {
         EXPECT_EQ(cw->dbsBG()->Params().GetAuthMode(), modes[role]);
         EXPECT_EQ(cw->dbsTrace()->Params().GetAuthMode(), AuthMode::SysDba);
         ASSERT_TRUE(closeWindow(cw));
+    }
+}
+
+// Esc while the window reads what it asks the server at the logon ends the
+// logon there: no window, no entry in the connection combo, and the session
+// logged off; the reads it does without when they fail do not swallow the key.
+TEST_F(ConnectionTest, Create_escDuringTheLogonsReadsEndsTheLogonAndLeavesNoSession) {
+    using namespace qzo::connection;
+    for (const QString& sql : {kSqlInstanceName, kSqlVersion, kSqlDBARole, kSqlSessionId}) {
+        SCOPED_TRACE(sql.toStdString());
+        const size_t before = server->sessions().size();
+        qzo::test::Rule& slow = server->on(sql).hold();
+        bool cancelled = false;
+        {
+            qzo::test::EscWhenHeld esc(&host->main, slow);
+            try {
+                open();
+                ADD_FAILURE() << "the logon went on after Esc";
+            } catch (const qzo::db::DbError& e) {
+                cancelled = e.CancelledByUser();
+            }
+            esc.Stopped();
+        }
+        EXPECT_TRUE(cancelled);
+        EXPECT_TRUE(host->area.subWindowList().isEmpty());
+        EXPECT_EQ(host->combo.count(), 0);
+        const auto sessions = server->sessions();
+        ASSERT_EQ(sessions.size(), before + 1);
+        EXPECT_FALSE(sessions.back().connected);
+        answerServerFacts(QStringLiteral("12.1.0.2.0"), 55, QStringLiteral("SCOTT"));
     }
 }
 
