@@ -4,6 +4,7 @@
 #include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/line_chart.h"
@@ -376,6 +377,10 @@ void TfrmDBTest::ShowSystemStats() {
                 lstStat->AddItem(item->name, {item->value, item->description});
             qryStat->Next();
         }
+    } catch (const std::exception& e) {
+        // No statistics from part of the rows; Esc says so in the status bar.
+        lstStat->clear();
+        qzo::app::TellIfCancelled(e);
     } catch (...) {
         lstStat->clear();
     }

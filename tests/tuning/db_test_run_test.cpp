@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/excel/excel.h"
 #include "platform/module_loader.h"
+#include "support/esc_when_held.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -666,6 +667,38 @@ TEST_F(DBTestWindowTest, CompletedDbaRunListsStatisticsAndWritesTheWorkbook) {
     EXPECT_EQ(cell(6, 2).toDouble(), 1734);
     EXPECT_EQ(cell(7, 1).toString(), QStringLiteral("SREADTIM"));
     EXPECT_EQ(G_Option.ExcelDir, m_dir.path() + QStringLiteral("/excel/"));
+}
+
+// Esc while the closing statistics are read lists none of them, asks nothing,
+// and says in the status bar that the read was stopped.
+TEST_F(DBTestWindowTest, EscDuringTheClosingStatisticsListsNoneAndSaysSo) {
+    openWindow(true);
+    answerStatistics(*server);
+    qzo::test::Rule& slow = server->on(kDBTestAuxStatsSQL)
+                                .returns({{"PNAME", FieldType::Varchar2},
+                                          {"PVAL1", FieldType::Number},
+                                          {"PVAL2", FieldType::Varchar2}},
+                                         {{"CPUSPEEDNW", 1733.6, nullptr}, {"SREADTIM", 0.25, nullptr}})
+                                .holdsFetchAt(1);
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", FieldType::Number}}, {{1}});
+    setCommands({QStringLiteral("SELECT 1 FROM DUAL")});
+    setSessions(1);
+    qzo::test::ScriptedResponder responder;  // any box not answered here fails the test
+    responder.answer(mb::IDYES);
+    window->actExecExecute();
+    TDBTestRun* run = window->CurrentRun();
+    ASSERT_TRUE(waitFor([run] { return run->DoneCount.load() == run->SessionCount(); }));
+    ASSERT_TRUE(waitFor([this] { return window->TimerStat->isActive(); }));
+    {
+        const qzo::test::EscWhenHeld esc(window, slow);
+        window->TimerStatTimer();
+        EXPECT_TRUE(esc.pressed());
+    }
+    EXPECT_TRUE(run->IsFinished);
+    EXPECT_EQ(slow.heldCount(), 0);
+    EXPECT_EQ(window->lstStat->ItemCount(), 0);
+    EXPECT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(DBTestWindowTest, WorkbookOutsideDbaModeHasNoLockColumn) {
