@@ -19515,6 +19515,14 @@ This replaces the system statistics the instance&apos;s optimizer uses. Gather t
         <source>システム統計の収集</source>
         <translation>Gathering system statistics</translation>
     </message>
+    <message>
+        <source>システム統計の収集の停止</source>
+        <translation>Stopping the gathering of system statistics</translation>
+    </message>
+    <message>
+        <source>システム統計の収集を停止しませんでした。収集はサーバーで続いています。</source>
+        <translation>The gathering of system statistics was not stopped; it goes on on the server.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tuning::TfrmIndexAdviser</name>

@@ -304,7 +304,9 @@ void TfrmSession::Reload() {
     UpdateCaption();
     TqzDBForm* owner = OwnerForm();
     const int ownSid = owner ? owner->MYSID : 0;
-    const QString remembered = SelectedSid();
+    // The session, not its SID: a SID the server gave to a new session since
+    // is another session, and the actions must not pass to it unseen.
+    const std::optional<TSessionKey> remembered = SelectedSession();
     db::Query query(owner ? owner->dbsMain() : nullptr);
     {
         const auto guard = HoldUpdates(lstSession);
@@ -351,11 +353,13 @@ void TfrmSession::Reload() {
             return;
         shown.Replaced();
         lstSession->Sort();
-        for (int i = 0; i < lstSession->ItemCount(); ++i)
-            if (!remembered.isEmpty() && lstSession->Items(i)->text(0).trimmed() == remembered) {
-                lstSession->setCurrentItem(lstSession->Items(i));
+        for (int i = 0; remembered && i < lstSession->ItemCount(); ++i) {
+            QTreeWidgetItem* item = lstSession->Items(i);
+            if (ParseSessionKey(item->text(0), item->text(kSerialColumn)) == remembered) {
+                lstSession->setCurrentItem(item);
                 break;
             }
+        }
     }
     UpdateActions();
     UpdateOutputActions();

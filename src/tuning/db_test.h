@@ -164,6 +164,9 @@ private:
     void ImportCommands(const QStringList& commands);
     void UpdateActions();
     void StopGathering(TDBTestRun& run);
+    // Sends the gathering's STOP once the user agrees to what it commits; false
+    // when it was not sent or failed, each told.
+    bool SendGatheringStop();
     // Esc during a run stops it as 中止 does.
     void keyPressEvent(QKeyEvent* e) override;
     static void ReportGatheringStillRunning(const std::exception& e);

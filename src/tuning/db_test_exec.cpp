@@ -4,6 +4,7 @@
 #include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/line_chart.h"
@@ -313,13 +314,28 @@ void TfrmDBTest::StopGathering(TDBTestRun& run) {
     if (!run.GathersStats)
         return;
     run.GathersStats = false;
-    if (TfrmObject* cw = Connection()) {
-        try {
-            cw->ExecuteSQL(kDBTestGatherStopSQL);
-        } catch (const std::exception& e) {
-            ReportGatheringStillRunning(e);
-        }
+    SendGatheringStop();
+}
+
+bool TfrmDBTest::SendGatheringStop() {
+    TfrmObject* cw = Connection();
+    if (!cw)
+        return false;
+    // The STOP commits as the START did, and the shared session may hold work
+    // the user began in another window while the run lasted.
+    if (!qzo::app::ConfirmCommit(cw->dbsMain(), tr("システム統計の収集の停止"))) {
+        ShowMessageBox(tr("システム統計の収集を停止しませんでした。収集はサーバーで続いています。"),
+                       mb::OK | mb::ICONWARNING);
+        return false;
     }
+    try {
+        cw->ExecuteSQL(kDBTestGatherStopSQL);
+    } catch (const std::exception& e) {
+        ReportGatheringStillRunning(e);
+        return false;
+    }
+    cw->dbsMain()->CommittedByCall();
+    return true;
 }
 
 void TfrmDBTest::ReportGatheringStillRunning(const std::exception& e) {
@@ -336,13 +352,8 @@ void TfrmDBTest::ShowSystemStats() {
     if (!run || !cw || !StatsAvailable() || !run->GathersStats)
         return;
     run->GathersStats = false;
-    try {
-        cw->ExecuteSQL(kDBTestGatherStopSQL);
-    } catch (const std::exception& e) {
-        // the list keeps what it held
-        ReportGatheringStillRunning(e);
-        return;
-    }
+    if (!SendGatheringStop())
+        return;  // the list keeps what it held
     lstStat->clear();
     lstStat->setUpdatesEnabled(false);
     const auto end = qScopeGuard([this] {
@@ -366,6 +377,10 @@ void TfrmDBTest::ShowSystemStats() {
                 lstStat->AddItem(item->name, {item->value, item->description});
             qryStat->Next();
         }
+    } catch (const std::exception& e) {
+        // No statistics from part of the rows; Esc says so in the status bar.
+        lstStat->clear();
+        qzo::app::TellIfCancelled(e);
     } catch (...) {
         lstStat->clear();
     }

@@ -49,6 +49,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -429,11 +431,12 @@ void TfrmSQLMonitor::btnFilterClick() {
 }
 
 void TfrmSQLMonitor::RefreshSQLList() {
-    lstSQLList->clear();
-    lstPlan->clear();
-    UpdateActions();
-    if (!OwnerForm())
+    if (!OwnerForm()) {
+        lstSQLList->clear();
+        lstPlan->clear();
+        UpdateActions();
         return;
+    }
     const TMonitorQuery query = SQLMonitorListQuery(FFilter, G_Option.SQLMonitorExcludeRECNO == 1);
     qzo::platform::WaitCursor wait;
     lstSQLList->setUpdatesEnabled(false);
@@ -454,7 +457,11 @@ void TfrmSQLMonitor::RefreshSQLList() {
     }
     qrySQLList->Open();
     const int fields = std::min(qrySQLList->FieldCount(), kColFullPlanHash + 1);
+    // The executions and the plan shown stay until the new list is read whole:
+    // a refresh that fails (an error, a lost session, Esc) leaves them as they
+    // were, and never shows the part it read as the list.
     QList<QTreeWidgetItem*> items;
+    const auto unused = qScopeGuard([&items] { qDeleteAll(items); });
     for (; !qrySQLList->Eof(); qrySQLList->Next()) {
         QStringList texts;
         texts.reserve(fields);
@@ -467,11 +474,14 @@ void TfrmSQLMonitor::RefreshSQLList() {
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         items << item;
     }
+    lstSQLList->clear();
+    lstPlan->clear();
     lstSQLList->addTopLevelItems(items);
+    const QList<QTreeWidgetItem*> shown = std::exchange(items, {});
     // The execution last looked at keeps the focus mark; it is not selected
     // again, so its plan is not read again with every refresh.
     if (!FSQLExecID.isEmpty())
-        for (QTreeWidgetItem* item : items)
+        for (QTreeWidgetItem* item : shown)
             if (item->text(kColExecId) == FSQLExecID) {
                 lstSQLList->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
                 break;

@@ -40,12 +40,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace qzo::connection;
 
@@ -375,8 +378,6 @@ void TfrmStatsPack::DBChange() {
 
 void TfrmStatsPack::LoadSnapshots() {
     qzo::platform::WaitCursor wait;
-    lstSnapshot->clear();
-    UpdateActions();
     qrySQL->Close();
     qrySQL->SetSQL(kSnapshotListSQL);
     qrySQL->Open();
@@ -384,11 +385,20 @@ void TfrmStatsPack::LoadSnapshots() {
         const qzo::db::Field& f = qrySQL->Fields(i);
         return qzo::grid::FieldDisplayText(f.info(), f.Value());
     };
+    // The snapshots shown stay until the new list is read whole: a read that
+    // fails part-way (a lost session, Esc) never passes part of them for all.
+    QList<QTreeWidgetItem*> items;
+    const auto unused = qScopeGuard([&items] { qDeleteAll(items); });
     while (!qrySQL->Eof()) {
-        lstSnapshot->AddItem(text(0), {text(1), QStringLiteral("LEVEL") + text(2)});
+        auto* item = new QTreeWidgetItem(QStringList{text(0), text(1), QStringLiteral("LEVEL") + text(2)});
+        items << item;
+        for (int c = 0; c < lstSnapshot->columnCount(); ++c)
+            item->setTextAlignment(c, Qt::Alignment(lstSnapshot->headerItem()->textAlignment(c)));
         qrySQL->Next();
     }
     qrySQL->Close();
+    lstSnapshot->clear();
+    lstSnapshot->addTopLevelItems(std::exchange(items, {}));
     UpdateActions();
 }
 

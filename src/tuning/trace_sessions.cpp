@@ -1,5 +1,6 @@
 #include "tuning/trace_sessions.h"
 
+#include "admin/admin_frame.h"
 #include "admin/session_sql.h"
 #include "app/base_form.h"
 #include "app/color_scheme.h"
@@ -105,7 +106,11 @@ void LoadTraceSessions(controls::TqzListView* list, db::Query& query, bool user,
         query.SetSQL(admin::SessionListQuery(user, background));
         query.Open();
         items = ReadTraceSessions(query, ownSid);
-    } catch (const db::EOracleError&) {
+    } catch (const db::EOracleError& e) {
+        // Only a missing right is told as one: Esc, a lost session and every
+        // other error go on to the caller, which says what they are.
+        if (!admin::IsMissingRight(e))
+            throw;
         ShowMessageBox(privilegeMessage, platform::mb::OK | platform::mb::ICONWARNING);
         return;
     }

@@ -109,6 +109,16 @@ TEST_F(SessionWindowTest, Reload_RowsColoursAndTheFilterButtons) {
     w->btnUser->trigger();
     EXPECT_EQ(server->lastStatement(QStringLiteral("V$SESSION"))->sql, SessionListQuery(false, true));
 
+    // The selected session ended and its SID went to a new session: that one
+    // is another session and is not selected in its place.
+    ASSERT_EQ(w->SelectedSession(), (TSessionKey{23, 4711}));
+    answerSessions({session(23, "ACTIVE", 5000, 3), session(55, "ACTIVE", 9, 3)});
+    w->actRefresh->trigger();
+    EXPECT_EQ(w->lstSession->ItemIndex(), -1);
+    EXPECT_FALSE(w->actKill->isEnabled());
+    EXPECT_FALSE(w->SelectedSession().has_value());
+    select(w, QStringLiteral("23"));
+
     // The selected session ended: nothing selected, the session actions off.
     answerSessions({session(55, "ACTIVE", 9, 3)});
     w->actRefresh->trigger();

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/excel/excel.h"
 #include "platform/module_loader.h"
+#include "support/esc_when_held.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -505,6 +506,71 @@ TEST_F(DBTestWindowTest, AGatherWithOpenWorkAsksFirst) {
     EXPECT_FALSE(conn->InTransaction());
 }
 
+// The gathering's STOP commits as its START does: work begun on the shared
+// session while the run lasted is not committed with it unasked, however the
+// run ends. No leaves the work open and says the gathering goes on; Yes stops
+// it, and the work is committed with it.
+TEST_F(DBTestWindowTest, StoppingTheGatheringWithWorkBegunDuringTheRunAsksFirst) {
+    enum class End { Completes, Stopped, Closed };
+    const QString question = QStringLiteral("コミットされていない変更があります。システム統計の収集の停止は"
+                                            "COMMITを実行するため、その変更も確定されます。"
+                                            "続行しますか？");
+    answerStatistics(*server);
+    qzo::test::Rule& slow =
+        server->on(QStringLiteral("SELECT SLOW FROM DUAL")).returns({{"A", FieldType::Number}}, {{1}}).hold();
+    for (const End end : {End::Completes, End::Stopped, End::Closed}) {
+        for (const int answer : {mb::IDNO, mb::IDYES}) {
+            SCOPED_TRACE(testing::Message() << "end " << int(end) << ", answer " << answer);
+            delete window.data();
+            server->clearLog();
+            openWindow(true);
+            setCommands({QStringLiteral("SELECT SLOW FROM DUAL")});
+            setSessions(1);
+            qzo::db::Connection* conn = cw->dbsMain();
+            qzo::test::ScriptedResponder responder;
+            responder.answer(mb::IDYES);  // gather, with nothing open yet
+            window->actExecExecute();
+            ASSERT_TRUE(waitFor([&] { return slow.heldCount() == 1; }));
+            conn->ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
+            ASSERT_TRUE(conn->InTransaction());
+
+            responder.answer(answer);
+            if (answer == mb::IDNO)
+                responder.answer(mb::IDOK);
+            switch (end) {
+            case End::Completes:
+                slow.release();
+                completeRun();
+                break;
+            case End::Stopped: window->btnCancelClick(); break;
+            case End::Closed: ASSERT_TRUE(frame()->close()); break;
+            }
+            ASSERT_GE(responder.messages().size(), 2);
+            EXPECT_EQ(responder.messages()[1].text, question);
+            EXPECT_EQ(responder.messages()[1].defaultButton(), mb::DEFBUTTON2);
+            const QStringList gathers = server->statements().filter(QStringLiteral("GATHER_SYSTEM_STATS"));
+            if (answer == mb::IDNO) {
+                ASSERT_EQ(responder.messages().size(), 3);
+                EXPECT_EQ(
+                    responder.messages()[2].text,
+                    QStringLiteral("システム統計の収集を停止しませんでした。収集はサーバーで続いています。"));
+                EXPECT_EQ(responder.messages()[2].icon(), mb::ICONWARNING);
+                EXPECT_EQ(gathers, QStringList{kDBTestGatherStartSQL});
+                EXPECT_TRUE(conn->InTransaction());
+                conn->Rollback();
+            } else {
+                EXPECT_EQ(responder.messages().size(), 2);
+                EXPECT_EQ(gathers, (QStringList{kDBTestGatherStartSQL, kDBTestGatherStopSQL}));
+                EXPECT_FALSE(conn->InTransaction());
+            }
+            if (window) {
+                EXPECT_EQ(window->lstStat->ItemCount(), end == End::Completes && answer == mb::IDYES ? 2 : 0);
+            }
+            EXPECT_EQ(slow.heldCount(), 0);
+        }
+    }
+}
+
 namespace {
 
 // Answers like its base, but holds the second box open for a while, as a user
@@ -601,6 +667,38 @@ TEST_F(DBTestWindowTest, CompletedDbaRunListsStatisticsAndWritesTheWorkbook) {
     EXPECT_EQ(cell(6, 2).toDouble(), 1734);
     EXPECT_EQ(cell(7, 1).toString(), QStringLiteral("SREADTIM"));
     EXPECT_EQ(G_Option.ExcelDir, m_dir.path() + QStringLiteral("/excel/"));
+}
+
+// Esc while the closing statistics are read lists none of them, asks nothing,
+// and says in the status bar that the read was stopped.
+TEST_F(DBTestWindowTest, EscDuringTheClosingStatisticsListsNoneAndSaysSo) {
+    openWindow(true);
+    answerStatistics(*server);
+    qzo::test::Rule& slow = server->on(kDBTestAuxStatsSQL)
+                                .returns({{"PNAME", FieldType::Varchar2},
+                                          {"PVAL1", FieldType::Number},
+                                          {"PVAL2", FieldType::Varchar2}},
+                                         {{"CPUSPEEDNW", 1733.6, nullptr}, {"SREADTIM", 0.25, nullptr}})
+                                .holdsFetchAt(1);
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", FieldType::Number}}, {{1}});
+    setCommands({QStringLiteral("SELECT 1 FROM DUAL")});
+    setSessions(1);
+    qzo::test::ScriptedResponder responder;  // any box not answered here fails the test
+    responder.answer(mb::IDYES);
+    window->actExecExecute();
+    TDBTestRun* run = window->CurrentRun();
+    ASSERT_TRUE(waitFor([run] { return run->DoneCount.load() == run->SessionCount(); }));
+    ASSERT_TRUE(waitFor([this] { return window->TimerStat->isActive(); }));
+    {
+        const qzo::test::EscWhenHeld esc(window, slow);
+        window->TimerStatTimer();
+        EXPECT_TRUE(esc.pressed());
+    }
+    EXPECT_TRUE(run->IsFinished);
+    EXPECT_EQ(slow.heldCount(), 0);
+    EXPECT_EQ(window->lstStat->ItemCount(), 0);
+    EXPECT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(DBTestWindowTest, WorkbookOutsideDbaModeHasNoLockColumn) {

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "sql/editor_frame.h"
 #include "sql/sql_window.h"
+#include "support/esc_when_held.h"
 #include "tuning/sql_catch.h"
 #include "tuning/sql_catch_registration.h"
 #include "tuning/trace_fixture.h"
@@ -352,6 +353,46 @@ TEST_F(SqlCatchTest, MissingSessionPrivilegeIsSaidAndAllSessionsStillReadsTheFol
               QStringLiteral("権限が不足している為、セッション情報を表示する事が出来ません。"));
     EXPECT_EQ(w->lstSession->ItemCount(), 0);
     EXPECT_EQ(rows().size(), 1);
+}
+
+// Only a missing right is told as one: Esc during the session list and any
+// other server error stop the refresh and go on as what they are, with no
+// box about privileges and no trace folder read after them.
+TEST_F(SqlCatchTest, EscAndOtherErrorsOfTheSessionListAreNoMissingPrivilege) {
+    writeTrace(traceDir, QStringLiteral("a.trc"),
+               kHeader + block(1, QStringLiteral("SELECT A FROM DUAL"), QString()), kBound);
+    TfrmSQLCatch* w = openCatch();
+    w->Reload();
+    ASSERT_EQ(rows().size(), 1);
+    writeTrace(traceDir, QStringLiteral("b.trc"),
+               kHeader + block(1, QStringLiteral("SELECT B FROM DUAL"), QString()), kBound);
+    const QString list = admin::SessionListQuery(true, false);
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "server error");
+        qzo::test::ScriptedResponder responder;  // any box fails the test
+        int code = 0;
+        if (esc) {
+            qzo::test::Rule& slow = server->on(list).hold();
+            const qzo::test::EscWhenHeld press(w, slow);
+            try {
+                w->Reload();
+            } catch (const qzo::db::EOracleError& e) {
+                code = e.ErrorCode();
+            }
+            EXPECT_TRUE(press.pressed());
+            EXPECT_EQ(code, qzo::db::ora::UserCancel);
+        } else {
+            server->on(list).fails(604, QStringLiteral("ORA-00604: error occurred at recursive SQL level 1"));
+            try {
+                w->Reload();
+            } catch (const qzo::db::EOracleError& e) {
+                code = e.ErrorCode();
+            }
+            EXPECT_EQ(code, 604);
+        }
+        EXPECT_TRUE(responder.messages().isEmpty());
+        EXPECT_EQ(rows().size(), 1) << "no folder read after the stop";
+    }
 }
 
 TEST_F(SqlCatchTest, FolderChoiceStoresTheFolderWithItsSlashAndCreationAsksWhenThereIsNone) {

@@ -257,6 +257,58 @@ TEST_F(SqlMonitorTest, TicksAskNothingWhileTheSessionIsLostAndRunAgainOnceItIsBa
     EXPECT_EQ(w->lstSQLList->topLevelItemCount(), 1);
 }
 
+// A refresh that fails keeps the executions and the plan shown, selection and
+// all: after a server error (its box) and after Esc part-way through the rows
+// (no box, the status word), never the rows read before it stopped.
+TEST_F(SqlMonitorTest, ARefreshThatFailsKeepsTheExecutionsAndThePlanShown) {
+    TfrmSQLMonitor* w = openMonitor({execution("12", "SELECT A", "100"), execution("13", "SELECT B", "200")});
+    w->chkExplain->setChecked(true);
+    server->on(kSQLMonitorPlanSQL)
+        .returns(planColumns(), {{0, "SELECT STATEMENT", nullptr, nullptr, nullptr, 9, 900, "ALL_ROWS"}});
+    select(1);
+    ASSERT_EQ(w->lstPlan->topLevelItemCount(), 1);
+    const auto shownExecIds = [w] {
+        QStringList ids;
+        for (int i = 0; i < w->lstSQLList->ItemCount(); ++i)
+            ids << w->lstSQLList->Items(i)->text(kColExecId);
+        return ids;
+    };
+    const QString list = SQLMonitorListQuery(loginFilter(), false).sql;
+    const std::vector<Row> three = {execution("1", "SELECT X", "1"), execution("2", "SELECT Y", "2"),
+                                    execution("3", "SELECT Z", "3")};
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "error");
+        qzo::test::ScriptedResponder responder;  // any box not answered here fails the test
+        if (esc) {
+            qzo::test::Rule& slow = server->on(list).returns(listColumns(), three).holdsFetchAt(1);
+            const qzo::test::EscWhenHeld press(w, slow);
+            w->actToolRefresh->trigger();
+            EXPECT_TRUE(press.pressed());
+            EXPECT_TRUE(responder.messages().isEmpty());
+            EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+            EXPECT_EQ(slow.heldCount(), 0);
+        } else {
+            server->on(list).fails(942, "ORA-00942: table or view does not exist");
+            responder.answer(mb::IDOK);
+            w->actToolRefresh->trigger();
+            ASSERT_EQ(responder.messages().size(), 1);
+            EXPECT_TRUE(responder.messages()[0].text.contains(QLatin1String("ORA-00942")));
+        }
+        EXPECT_EQ(shownExecIds(), (QStringList{"100", "200"}));
+        ASSERT_EQ(w->lstSQLList->selectedItems().size(), 1);
+        EXPECT_EQ(w->lstSQLList->selectedItems()[0]->text(kColExecId), QStringLiteral("200"));
+        EXPECT_EQ(w->lstPlan->topLevelItemCount(), 1);
+        EXPECT_TRUE(w->actSQLListReport->isEnabled());
+        EXPECT_TRUE(w->actCopyExplan->isEnabled());
+    }
+
+    // The refresh that succeeds replaces both.
+    server->on(list).returns(listColumns(), three);
+    w->actToolRefresh->trigger();
+    EXPECT_EQ(shownExecIds(), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(w->lstPlan->topLevelItemCount(), 0);
+}
+
 TEST_F(SqlMonitorTest, PlanTreeFollowsTheLevelsAndAsksAboveNineThousandNineHundredNinetyNineRows) {
     TfrmSQLMonitor* w = openMonitor({execution("1", "SELECT * FROM EMP, DEPT", "7", "g7")});
     server->on(kSQLMonitorPlanSQL)

@@ -16,6 +16,7 @@
 #include "controls/memo.h"
 #include "controls/memo_lexer.h"
 #include "platform/window_messages.h"
+#include "support/esc_when_held.h"
 #include "tuning/statspack_run.h"
 #include "tuning/statspack_sections.h"
 #include "tuning/statspack_sql.h"
@@ -308,6 +309,53 @@ TEST_F(StatsPackTest, ASnapshotListThatKeepsFailingAfterASwitchIsTriedTwiceThenT
     EXPECT_EQ(w->OwnerForm(), scott);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("STATSPACK - SCOTT @ ORCL"));
     EXPECT_EQ(w->lstSnapshot->ItemCount(), 1);
+}
+
+// A snapshot list read that fails, at its start or part-way through the rows
+// (Esc), leaves the snapshots shown as they were, selection and all, and never
+// passes the rows read before it stopped for the whole list.
+TEST_F(StatsPackTest, ASnapshotListReadThatFailsKeepsTheSnapshotsShown) {
+    answerOwner(true);
+    answerSnapshots({3, 12});
+    TfrmObject* cw = open();
+    TfrmStatsPack* w = openWindow(cw);
+    const QStringList shown = captions(w);
+    select(w, {QStringLiteral("12")});
+    const std::vector<Row> three = {{3, QDateTime(QDate(2024, 5, 1), QTime(9, 3, 0)), 5},
+                                    {12, QDateTime(QDate(2024, 5, 1), QTime(9, 12, 0)), 5},
+                                    {13, QDateTime(QDate(2024, 5, 1), QTime(9, 13, 0)), 7}};
+    const std::vector<qzo::db::ColumnInfo> columns = {
+        {"SNAP_ID", FieldType::Number}, {"SNAP_TIME", FieldType::Date}, {"SNAP_LEVEL", FieldType::Number}};
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc part-way" : "refused");
+        if (esc) {
+            qzo::test::Rule& slow = server->on(kSnapshotListSQL).returns(columns, three).holdsFetchAt(1);
+            const qzo::test::EscWhenHeld press(w, slow);
+            try {
+                w->LoadSnapshots();
+                ADD_FAILURE() << "the stopped read came back as read";
+            } catch (const qzo::db::EOracleError& e) {
+                EXPECT_EQ(e.ErrorCode(), qzo::db::ora::UserCancel);
+            }
+            EXPECT_TRUE(press.pressed());
+        } else {
+            server->on(kSnapshotListSQL)
+                .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+            EXPECT_THROW(w->LoadSnapshots(), qzo::db::EOracleError);
+        }
+        EXPECT_EQ(captions(w), shown);
+        ASSERT_EQ(w->lstSnapshot->selectedItems().size(), 1);
+        EXPECT_EQ(w->lstSnapshot->selectedItems()[0]->text(0), QStringLiteral("12"));
+        EXPECT_TRUE(w->actDelete->isEnabled());
+    }
+
+    // A read that succeeds replaces them, aligned as the columns are.
+    server->on(kSnapshotListSQL).returns(columns, three);
+    w->LoadSnapshots();
+    ASSERT_EQ(captions(w).size(), 3);
+    EXPECT_EQ(captions(w)[2], QStringLiteral("13|2024/05/01 09:13:00|LEVEL7"));
+    EXPECT_EQ(w->lstSnapshot->Items(2)->textAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_FALSE(w->actDelete->isEnabled());
 }
 
 TEST_F(StatsPackTest, TakingASnapshotSendsTheBlockOfTheChosenLevelPerVersion) {
