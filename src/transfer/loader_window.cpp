@@ -390,8 +390,8 @@ void TfrmLoader::btnExecClick() {
     }
     RunTool(LoaderParameterLines(run), folder);
     // The tool's own log says more than its console output: it takes the page
-    // once the run has ended.
-    if (self && foreground && !Blank(txtLog->text()))
+    // once the run has ended, when this run wrote it.
+    if (self && foreground && m_logWritten && !Blank(txtLog->text()))
         LoadLogFile(true);
 }
 

@@ -239,6 +239,10 @@ protected:
 
     QPointer<app::TqzDBForm> m_connection;
     bool m_running = false;  // a foreground run is writing into the log page
+    // The last foreground run wrote the file the log field names: only then may
+    // the file replace what the run printed (an older run's log would tell that
+    // run's rows instead).
+    bool m_logWritten = false;
 
 private:
     TTransferTool m_tool;
