@@ -243,6 +243,8 @@ protected:
     // the file replace what the run printed (an older run's log would tell that
     // run's rows instead).
     bool m_logWritten = false;
+    // The last foreground run ended by itself with code 0: the tool's output is whole.
+    bool m_lastRunOk = false;
 
 private:
     TTransferTool m_tool;
