@@ -481,7 +481,7 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
     const QString commandLine = ToolCommandLine(txtPgm->text(), connect, work, kind.parFile);
     txtLog->clear();
     m_logWritten = false;
-    m_lastRunOk = false;
+    m_lastRunEnded = m_lastRunOk = false;
 
     if (chkBackground->isChecked()) {
         const ConsoleToolResult started =
@@ -518,7 +518,8 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
         return;
     m_running = false;
     m_logWritten = !logPath.isEmpty() && logState().first >= 0 && logState() != logBefore;
-    m_lastRunOk = run.started && run.finished && run.exitCode == 0;
+    m_lastRunEnded = run.started && run.finished;
+    m_lastRunOk = m_lastRunEnded && run.exitCode == 0;
     if (!run.started) {
         warn(tr("%1 の実行に失敗しました。").arg(txtPgm->text()));
     } else if (run.finished && run.exitCode == 0) {

@@ -243,7 +243,9 @@ protected:
     // the file replace what the run printed (an older run's log would tell that
     // run's rows instead).
     bool m_logWritten = false;
-    // The last foreground run ended by itself with code 0: the tool's output is whole.
+    // The last foreground run ended by itself (not stopped, not crashed), and
+    // with code 0: the tool's output is whole.
+    bool m_lastRunEnded = false;
     bool m_lastRunOk = false;
 
 private:

@@ -234,9 +234,9 @@ TEST_F(LoaderWindowTest, LoadRun_WritesLoadPrmAndTheToolGetsTheLogonOnlyThroughI
 }
 
 // A run that leaves the log file as it was (the loader stopped before writing
-// one, or was ended) keeps what it printed on the page: an earlier run's log
-// would tell that run's rows after this one failed.
-TEST_F(LoaderWindowTest, LoadRun_ALogFileTheRunDidNotWriteLeavesTheToolsOutputOnThePage) {
+// one) keeps what it printed on the page: an earlier run's log would tell that
+// run's rows after this one failed. So does a run ended before its end.
+TEST_F(LoaderWindowTest, LoadRun_OnlyALogTheRunWroteToItsEndReplacesTheToolsOutput) {
     TfrmLoader* w = show();
     touch(data(QStringLiteral("EMP.CTL")), "LOAD DATA\r\n");
     w->pagMain->setCurrentWidget(w->tabLoad);
@@ -259,6 +259,17 @@ TEST_F(LoaderWindowTest, LoadRun_ALogFileTheRunDidNotWriteLeavesTheToolsOutputOn
         EXPECT_EQ(readBytes(w->txtLogFile->text()), earlier);
         w->pagMain->setCurrentWidget(w->tabLoad);
     }
+    // A loader ended before its end wrote a log without the counts; its commit
+    // points are in what it printed.
+    writeBinFile(QStringLiteral("toollog.txt"), "SQL*Loader: Release 19.0.0.0.0\n");
+    writeBinFile(QStringLiteral("crash"), {});
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(readBytes(w->txtLogFile->text()), "SQL*Loader: Release 19.0.0.0.0\n");
+    EXPECT_TRUE(w->txtLog->text().contains(QStringLiteral("Export: Release")));
+    EXPECT_FALSE(w->txtLog->text().contains(QStringLiteral("SQL*Loader")));
 }
 
 TEST_F(LoaderWindowTest, Exec_LoadChecksInOrderAndTheLogPageOnlyChecksTheFiles) {
