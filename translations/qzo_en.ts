@@ -18560,6 +18560,18 @@ However, values of the following columns contain line breaks (CR LF), so SQL*Loa
         <source>指定したファイルは既に存在しています。上書きしますか？</source>
         <translation>The file already exists. Overwrite it?</translation>
     </message>
+    <message>
+        <source>%1 を退避できませんでした。</source>
+        <translation>%1 could not be moved aside.</translation>
+    </message>
+    <message>
+        <source>%1 は書き込みを終えていないため削除しました。</source>
+        <translation>%1 was not written to its end and has been deleted.</translation>
+    </message>
+    <message>
+        <source>%1 は書き込みを終えていないため、実行前のファイルに戻しました。</source>
+        <translation>%1 was not written to its end; the file from before the run has been put back.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::transfer::TfrmExpdp</name>

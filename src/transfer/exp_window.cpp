@@ -15,10 +15,14 @@
 #include "transfer/select_panel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -229,7 +233,46 @@ void TfrmExp::btnExecClick() {
     if (!Check() || !Confirm() || !MayOverwrite())
         return;
     StoreOptions();
-    RunTool(ExpParameterLines(RunValues()));
+    // exp writes its dump in place, and a run stopped by Esc, crashed or ended
+    // with an error leaves a half dump that reads like a whole one. A run we
+    // watch writes it while the dump that was there waits aside, and the dump
+    // takes its name back unless the run ended well.
+    const QString dump = txtExpFile->text();
+    const bool watched = !chkBackground->isChecked() && QFileInfo(dump).isAbsolute();
+    QString aside;
+    if (watched && QFileInfo(dump).isFile()) {
+        aside = dump + QStringLiteral(".%1.old").arg(QCoreApplication::applicationPid());
+        for (int n = 2; QFileInfo::exists(aside); ++n)
+            aside = dump + QStringLiteral(".%1-%2.old").arg(QCoreApplication::applicationPid()).arg(n);
+        if (!QFile::rename(dump, aside))
+            throw platform::Exception(tr("%1 を退避できませんでした。").arg(QDir::toNativeSeparators(dump)));
+    }
+    QPointer<TfrmExp> self(this);
+    const auto settle = [&](bool tell) {
+        if (!watched || (self && m_lastRunOk)) {
+            if (!aside.isEmpty())
+                QFile::remove(aside);
+            return;
+        }
+        const bool written = QFileInfo::exists(dump);
+        if (written)
+            QFile::remove(dump);
+        if (!aside.isEmpty())
+            QFile::rename(aside, dump);
+        if (tell && self && written)
+            ShowMessageBox((aside.isEmpty()
+                                ? tr("%1 は書き込みを終えていないため削除しました。")
+                                : tr("%1 は書き込みを終えていないため、実行前のファイルに戻しました。"))
+                               .arg(QDir::toNativeSeparators(dump)),
+                           mb::OK | mb::ICONWARNING);
+    };
+    try {
+        RunTool(ExpParameterLines(RunValues()));
+    } catch (...) {
+        settle(false);
+        throw;
+    }
+    settle(true);
 }
 
 }  // namespace qzo::transfer

@@ -227,13 +227,16 @@ void TfrmImp::ReadData() {
         if (main)
             main->SetDefMessage();
     });
-    // A scan that failed is read again on the next click, not shown half.
+    // A scan that failed or was stopped by Esc is read again on the next click:
+    // what it found is no listing of the whole file.
     FImpBack.clear();
+    bool stopped = false;
     // The file's head names the set exp wrote in; imp's NLS_LANG only stands in for
     // a set the table does not know.
     ScanExportFile(
-        file, name, m_scan, [] { return IsEscapePressed(); }, ToolCharset(NlsValue()));
-    FImpBack = name;
+        file, name, m_scan, [&stopped] { return stopped = IsEscapePressed(); }, ToolCharset(NlsValue()));
+    if (!stopped)
+        FImpBack = name;
 }
 
 bool TfrmImp::Check() {

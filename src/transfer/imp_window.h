@@ -44,7 +44,8 @@ public:
     void ReadData();
     const QStringList& UserList() const { return m_scan.users; }
     const QStringList& TableList() const { return m_scan.tables; }
-    // The export file field's text at the end of the last scan.
+    // The export file field's text at the end of the last scan that read the
+    // whole file (empty after one that failed or was stopped).
     QString FImpBack;
 
     // The run as the controls hold it.

@@ -434,10 +434,13 @@ void TfrmImpdp::ReadData() {
     platform::WaitCursor wait;
     app::SetStatus(tr(" [ESC]キーを押すと処理を中断"));
     m_listing = TDumpListing();
-    const auto done = qScopeGuard([this, dump] {
+    // Only a file read to its end lists the dump: after Esc or an error the next
+    // "一覧" reads it again instead of offering what was found as the whole.
+    bool whole = false;
+    const auto done = qScopeGuard([this, dump, &whole] {
         m_listing.Sort();
         app::DefaultStatus();
-        FImpdpBack = ImpdpFilePath + dump;
+        FImpdpBack = whole ? ImpdpFilePath + dump : QString();
     });
     // The server writes the SQL file, in the database character set (a byte-order
     // mark or valid UTF-8 first), not in the client's NLS_LANG.
@@ -447,8 +450,12 @@ void TfrmImpdp::ReadData() {
         q.ParamByName(QStringLiteral("DIRNAME")).SetAsString(dir);
         q.ParamByName(QStringLiteral("FNAME")).SetAsString(sqlFile);
         q.Open();
-        for (; !q.Eof() && !IsEscapePressed(); q.Next())
+        for (; !q.Eof(); q.Next()) {
+            if (IsEscapePressed())
+                return;
             scanner.FeedLine(q.Fields(0).AsString());
+        }
+        whole = true;
         return;
     }
     file.close();
@@ -463,10 +470,13 @@ void TfrmImpdp::ReadData() {
         const app::ServerTextReader::Next got = reader.next(line);
         if (got == app::ServerTextReader::Next::Unreadable)
             throw platform::Exception(tr("%1 を読み込めません。\n%2").arg(path, reader.error()));
+        if (got == app::ServerTextReader::Next::Stopped)
+            return;
         if (got != app::ServerTextReader::Next::Line)
             break;
         scanner.FeedFileLine(reader.decode(line));
     }
+    whole = true;
 }
 
 void TfrmImpdp::btnExecClick() {

@@ -52,7 +52,8 @@ public:
     // ImpdpFilePath from the dump directory object; errors leave it as it was.
     void GetImportFilePath();
     const TDumpListing& Listing() const { return m_listing; }
-    // The server folder and dump file of the last listing.
+    // The server folder and dump file of the last listing read to its end (empty
+    // after one that failed or was stopped).
     QString FImpdpBack;
     // The run as the controls hold it.
     TImpdpRun RunValues() const;

@@ -390,8 +390,9 @@ void TfrmLoader::btnExecClick() {
     }
     RunTool(LoaderParameterLines(run), folder);
     // The tool's own log says more than its console output: it takes the page
-    // once the run has ended.
-    if (self && foreground && !Blank(txtLog->text()))
+    // once the run has ended, when this run wrote it. A loader stopped or
+    // crashed wrote no counts into it: its commit points are in what it printed.
+    if (self && foreground && m_logWritten && m_lastRunEnded && !Blank(txtLog->text()))
         LoadLogFile(true);
 }
 

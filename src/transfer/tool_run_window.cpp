@@ -27,6 +27,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -479,6 +480,8 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
                                             txtUserID->text(), txtPass->text());
     const QString commandLine = ToolCommandLine(txtPgm->text(), connect, work, kind.parFile);
     txtLog->clear();
+    m_logWritten = false;
+    m_lastRunEnded = m_lastRunOk = false;
 
     if (chkBackground->isChecked()) {
         const ConsoleToolResult started =
@@ -493,6 +496,15 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
         return;
     }
 
+    // What the log file was before: a tool that stopped before writing one, or
+    // was ended, leaves an earlier run's log as it was.
+    const QString logPath = txtLogFile->text().trimmed();
+    const auto logState = [&logPath] {
+        const QFileInfo info(logPath);
+        return info.exists() ? std::make_pair(info.size(), info.lastModified())
+                             : std::make_pair(qint64(-1), QDateTime());
+    };
+    const auto logBefore = logState();
     QPointer<TfrmToolRun> self(this);
     m_running = true;
     const auto running = qScopeGuard([&] {
@@ -505,6 +517,9 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
     if (!self)
         return;
     m_running = false;
+    m_logWritten = !logPath.isEmpty() && logState().first >= 0 && logState() != logBefore;
+    m_lastRunEnded = run.started && run.finished;
+    m_lastRunOk = m_lastRunEnded && run.exitCode == 0;
     if (!run.started) {
         warn(tr("%1 の実行に失敗しました。").arg(txtPgm->text()));
     } else if (run.finished && run.exitCode == 0) {

@@ -239,6 +239,14 @@ protected:
 
     QPointer<app::TqzDBForm> m_connection;
     bool m_running = false;  // a foreground run is writing into the log page
+    // The last foreground run wrote the file the log field names: only then may
+    // the file replace what the run printed (an older run's log would tell that
+    // run's rows instead).
+    bool m_logWritten = false;
+    // The last foreground run ended by itself (not stopped, not crashed), and
+    // with code 0: the tool's output is whole.
+    bool m_lastRunEnded = false;
+    bool m_lastRunOk = false;
 
 private:
     TTransferTool m_tool;

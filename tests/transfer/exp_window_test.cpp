@@ -265,6 +265,59 @@ TEST_F(ExpWindowTest, Exec_ExistingDumpAsksAfterTheConfirmationAndNoKeepsEveryth
     EXPECT_TRUE(G_ExpOption.Consistent);
 }
 
+// exp writes its dump in place: a run that does not end well leaves the dump
+// that was there before, and never a half one under its name.
+TEST_F(ExpWindowTest, Exec_ARunThatFailsKeepsTheDumpThatWasThereAndLeavesNoHalfOne) {
+    TfrmExp* w = show(emFull);
+    const QString dump = dumpPath(QStringLiteral("EXPDAT.DMP"));
+    w->txtExpFile->setText(dump);
+    writeBinFile(QStringLiteral("toolfile.txt"), "NEW");
+    struct Case {
+        const char* end;  // "crash" or the exit code
+        QByteArray before;
+        QByteArray after;
+        QString told;
+    };
+    const Case cases[] = {
+        {"crash", "OLD", "OLD",
+         dump + QStringLiteral(" は書き込みを終えていないため、実行前のファイルに戻しました。")},
+        {"1", "OLD", "OLD",
+         dump + QStringLiteral(" は書き込みを終えていないため、実行前のファイルに戻しました。")},
+        {"1", {}, "<missing>", dump + QStringLiteral(" は書き込みを終えていないため削除しました。")},
+        {"0", "OLD", "NEW", {}},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(dump);
+        QFile::remove(bin(QStringLiteral("crash")));
+        if (!c.before.isEmpty()) {
+            QFile f(dump);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.before);
+        }
+        if (QByteArray(c.end) == "crash")
+            writeBinFile(QStringLiteral("crash"), {});
+        else
+            writeBinFile(QStringLiteral("exit"), c.end);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        if (!c.before.isEmpty())
+            responder.answer(mb::IDYES);
+        responder.answer(mb::IDOK);
+        if (!c.told.isEmpty())
+            responder.answer(mb::IDOK);
+        w->btnExecClick();
+        EXPECT_EQ(readBytes(dump), c.after) << c.end;
+        EXPECT_EQ(responder.messages().size(), 2 + !c.before.isEmpty() + !c.told.isEmpty()) << c.end;
+        if (!c.told.isEmpty() && !responder.messages().isEmpty()) {
+            EXPECT_EQ(responder.messages().last().text, c.told) << c.end;
+            EXPECT_EQ(responder.messages().last().icon(), mb::ICONWARNING) << c.end;
+        }
+        const QStringList left = QDir(dumpFolder()).entryList(QDir::Files);
+        EXPECT_EQ(left, c.after == "<missing>" ? QStringList() : QStringList{"EXPDAT.DMP"}) << c.end;
+        w->pagMain->setCurrentWidget(w->tabSelect);
+    }
+}
+
 TEST_F(ExpWindowTest, SaveDialogAppendsTheDumpExtensionToUnknownOnes) {
     TfrmExp* w = show(emFull);
     qzo::test::ScriptedResponder responder;

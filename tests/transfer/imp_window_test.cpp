@@ -7,6 +7,7 @@
 #include "app/catalog_plan.h"
 #include "controls/input_controls.h"
 #include "platform/dialogs.h"
+#include "transfer/exp_contents.h"
 #include "transfer/exp_list.h"
 #include "transfer/imp_window.h"
 #include "transfer/impdp_params.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -303,6 +305,36 @@ TEST_F(ImpWindowTest, PickList_ScansOncePerNameAndFillsMappingAndTables) {
     }
     EXPECT_EQ(w->UserList(), (QStringList{"NEW"}));
     EXPECT_EQ(w->FImpBack, QDir(dumpFolder()).absoluteFilePath(QStringLiteral("a.dmp")));
+}
+
+// Esc ends a scan with the names found so far: the pick list shows them, but the
+// next "一覧" reads the file again instead of offering the half as the whole.
+TEST_F(ImpWindowTest, PickList_AScanStoppedByEscIsReadAgainOnTheNextClick) {
+    TfrmImp* w = show();
+    // A user record past the head and the first block, which a stopped scan
+    // never reaches.
+    QByteArray dump = kDump;
+    while (dump.size() <= kExpScanHead + kExpScanBlock)
+        dump += "x\n";
+    dump += "CONNECT LATE\n";
+    w->txtImpFile->setText(writeDump(QStringLiteral("long.dmp"), dump));
+    w->rdoMode->SetItemIndex(imSchemas);
+    w->rdoModeClick();
+    QApplication::setActiveWindow(&host->area);
+    w->txtImpFile->setFocus();
+    QCoreApplication::postEvent(w->txtImpFile,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    qzo::test::ScriptedResponder responder;
+    QStringList shown;
+    pick(responder, {}, &shown);
+    w->btnListClick();
+    EXPECT_EQ(shown, (QStringList{"SCOTT", "HR"}));
+    EXPECT_TRUE(w->FImpBack.isEmpty());
+
+    pick(responder, {}, &shown);
+    w->btnListClick();
+    EXPECT_EQ(shown, (QStringList{"SCOTT", "HR", "LATE"}));
+    EXPECT_EQ(w->FImpBack, w->txtImpFile->text());
 }
 
 TEST(ImpPick, ConversionsOfTheModes) {

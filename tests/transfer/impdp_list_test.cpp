@@ -13,9 +13,15 @@
 #include "transfer/impdp_list.h"
 #include "transfer/impdp_window.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QStringEncoder>
+
+#include <atomic>
 
 using namespace qzo::connection;
 
@@ -289,6 +295,50 @@ TEST_F(ImpdpListTest, ReadData_CloudReadsTheFileThroughThePackageWithBoundNames)
     EXPECT_THROW(w->ReadData(), qzo::platform::EAbort);
     EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("EXPDPDAT.DMP.SQL は開けません。")));
     EXPECT_EQ(w->Listing().tables, (QStringList{"HR.JOBS", "SCOTT.EMP"}));
+}
+
+// Esc ends the reading with the tables found so far: the pick list shows what
+// was found, but the next "一覧" asks and reads the dump again instead of offering
+// the half as the whole.
+TEST_F(ImpdpListTest, List_AReadingStoppedByEscIsReadAgainOnTheNextClick) {
+    cw->G_nAcsPoint = 1;
+    server->on(kRdsListDirSql).returns({{"FILENAME", FieldType::Varchar2}}, {{"EXPDPDAT.DMP.SQL"}});
+    QApplication::setActiveWindow(&host->area);
+    w->txtImpdpFile->setFocus();
+    // The user presses Esc while the rows come (the key made here: the rows are
+    // made on the session's own thread).
+    QPointer<QWidget> target(w->txtImpdpFile);
+    auto* esc = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    std::atomic<bool> posted{false};
+    const auto unposted = qScopeGuard([&] {
+        if (!posted)
+            delete esc;
+    });
+    constexpr qint64 kRows = 100000;
+    server->on(kRdsReadTextSql)
+        .generates(
+            {{"TEXT", FieldType::Varchar2}}, kRows, [target, esc, &posted](qint64 row, qzo::test::Row& out) {
+                if (row == 10 && target && !posted.exchange(true))
+                    QCoreApplication::postEvent(target, esc);
+                out = {qzo::db::Value(row == 0           ? QStringLiteral("CREATE TABLE \"SCOTT\".\"EMP\" (")
+                                      : row == kRows - 1 ? QStringLiteral("CREATE TABLE \"LATE\".\"T\" (")
+                                                         : QStringLiteral("x"))};
+            });
+    qzo::test::ScriptedResponder responder;
+    QStringList shown;
+    responder.answer(mb::IDYES).answerDialog(pick({}, &shown));
+    w->btnListClick();
+    ASSERT_TRUE(posted);
+    EXPECT_FALSE(shown.contains(QStringLiteral("LATE.T")));
+    EXPECT_TRUE(w->FImpdpBack.isEmpty());
+
+    shown.clear();
+    responder.answer(mb::IDYES).answerDialog(pick({}, &shown));
+    w->btnListClick();
+    EXPECT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().last().text, kQuestion);
+    EXPECT_EQ(shown, (QStringList{"LATE.T", "SCOTT.EMP"}));
+    EXPECT_EQ(w->FImpdpBack, dumpFolder() + QStringLiteral("/EXPDPDAT.DMP"));
 }
 
 TEST_F(ImpdpListTest, Refresh_AsksThenReadsTheDumpAgainThroughTheReloadMessage) {

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -190,9 +191,8 @@ TEST_F(LoaderWindowTest, LoadRun_WritesLoadPrmAndTheToolGetsTheLogonOnlyThroughI
     w->rdoUserIDClick();
     w->txtUserID->setText(QStringLiteral(" HR "));
     w->txtPass->setText(QStringLiteral("p'w"));
-    // The tool's log, in UTF-8 with its mark, replaces its console output.
-    QDir(m_home.path()).mkpath(QStringLiteral("work"));
-    touch(w->txtLogFile->text(), "\xEF\xBB\xBF" + QStringLiteral("ロード結果: 1 行").toUtf8());
+    // The log the tool writes, in UTF-8 with its mark, replaces its console output.
+    writeBinFile(QStringLiteral("toollog.txt"), "\xEF\xBB\xBF" + QStringLiteral("ロード結果: 1 行").toUtf8());
 
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
@@ -231,6 +231,45 @@ TEST_F(LoaderWindowTest, LoadRun_WritesLoadPrmAndTheToolGetsTheLogonOnlyThroughI
     ASSERT_EQ(renamed.size(), 1);
     EXPECT_FALSE(renamed[0].contains(QLatin1String("p'w"))) << renamed[0].toStdString();
     EXPECT_EQ(renamedToolLogon(QStringLiteral("sqlldr19c")), QStringLiteral("userid='HR/p''w@ORCL'"));
+}
+
+// A run that leaves the log file as it was (the loader stopped before writing
+// one) keeps what it printed on the page: an earlier run's log would tell that
+// run's rows after this one failed. So does a run ended before its end.
+TEST_F(LoaderWindowTest, LoadRun_OnlyALogTheRunWroteToItsEndReplacesTheToolsOutput) {
+    TfrmLoader* w = show();
+    touch(data(QStringLiteral("EMP.CTL")), "LOAD DATA\r\n");
+    w->pagMain->setCurrentWidget(w->tabLoad);
+    w->txtControlFile->setText(data(QStringLiteral("EMP.CTL")));
+    w->txtControlFileExit();
+    w->txtDataFile->clear();
+    QDir(m_home.path()).mkpath(QStringLiteral("work"));
+    const QByteArray earlier = "Table EMP:\n  14 Rows successfully loaded.\n";
+    touch(w->txtLogFile->text(), earlier);
+    QFile(w->txtLogFile->text())
+        .setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    for (const char* code : {"1", "0"}) {
+        writeBinFile(QStringLiteral("exit"), code);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        w->btnExecClick();
+        ASSERT_EQ(responder.messages().size(), 2);
+        EXPECT_TRUE(w->txtLog->text().contains(QStringLiteral("Export: Release"))) << code;
+        EXPECT_FALSE(w->txtLog->text().contains(QStringLiteral("successfully"))) << code;
+        EXPECT_EQ(readBytes(w->txtLogFile->text()), earlier);
+        w->pagMain->setCurrentWidget(w->tabLoad);
+    }
+    // A loader ended before its end wrote a log without the counts; its commit
+    // points are in what it printed.
+    writeBinFile(QStringLiteral("toollog.txt"), "SQL*Loader: Release 19.0.0.0.0\n");
+    writeBinFile(QStringLiteral("crash"), {});
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(readBytes(w->txtLogFile->text()), "SQL*Loader: Release 19.0.0.0.0\n");
+    EXPECT_TRUE(w->txtLog->text().contains(QStringLiteral("Export: Release")));
+    EXPECT_FALSE(w->txtLog->text().contains(QStringLiteral("SQL*Loader")));
 }
 
 TEST_F(LoaderWindowTest, Exec_LoadChecksInOrderAndTheLogPageOnlyChecksTheFiles) {

@@ -4,8 +4,10 @@
 // folder of the test's own. The fake tool records its arguments, its NLS_LANG (and
 // NLS_NUMERIC_CHARACTERS), the folder it runs in and
 // the parameter file it was given, answers -help with the text of help.txt,
-// writes sqlfile.txt as the SQL file it is asked for into the dump folder, and
-// ends with the code in the file "exit" (or crashes while "crash" exists).
+// writes sqlfile.txt as the SQL file it is asked for into the dump folder and
+// toollog.txt as the log file its parameter file's LOG names (toolfile.txt as
+// the file FILE names), and ends with the code in the file "exit" (or crashes
+// while "crash" exists).
 
 #include "connection/connection_fixture.h"
 
@@ -45,7 +47,11 @@ n="$(basename "$0")"
 for a in "$@"; do
   printf '%s\n' "$a" >> "$d/$n.args"
   case "$a" in
-    PARFILE=*) f="${a#*=}"; cat "$f" > "$d/$n.parfile"; printf '%s' "$f" > "$d/$n.parpath" ;;
+    PARFILE=*) f="${a#*=}"; cat "$f" > "$d/$n.parfile"; printf '%s' "$f" > "$d/$n.parpath"
+      l="$(sed -n 's/^LOG="\(.*\)"\r$/\1/p' "$f")"
+      [ -f "$d/toollog.txt" ] && [ -n "$l" ] && cp "$d/toollog.txt" "$l"
+      o="$(sed -n 's/^FILE="\(.*\)"\r$/\1/p' "$f")"
+      [ -f "$d/toolfile.txt" ] && [ -n "$o" ] && cp "$d/toolfile.txt" "$o" ;;
     -help) [ -f "$d/help.txt" ] && cat "$d/help.txt"; exit 0 ;;
     SQLFILE=*) s="${a#*:}"; [ -f "$d/sqlfile.txt" ] && cp "$d/sqlfile.txt" "$d/../dump/$s" ;;
   esac
