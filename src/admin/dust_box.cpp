@@ -4,6 +4,7 @@
 #include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/list_view.h"
@@ -182,6 +183,17 @@ void TfrmDustBox::Reload() {
     UpdateActions();
 }
 
+void TfrmDustBox::ReloadAndTell(const QString& done) {
+    // The walk leaves the rows it has not reached selected: Esc between two of
+    // them stopped it, and the box would pass the rest off as done too.
+    const bool stopped = !lstDustBox->selectedItems().isEmpty();
+    Reload();
+    if (stopped)
+        app::CancelledStatus();
+    else
+        ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
+}
+
 void TfrmDustBox::actFlashBackExecute() {
     if (FirstSelectedCode() != otTable)
         return;
@@ -195,8 +207,7 @@ void TfrmDustBox::actFlashBackExecute() {
     });
     if (!open)
         return;
-    Reload();
-    ShowMessageBox(tr("オブジェクトが復元されました。"), mb::OK | mb::ICONINFORMATION);
+    ReloadAndTell(tr("オブジェクトが復元されました。"));
 }
 
 void TfrmDustBox::actPurgeExecute() {
@@ -215,8 +226,7 @@ void TfrmDustBox::actPurgeExecute() {
     });
     if (!open)
         return;
-    Reload();
-    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    ReloadAndTell(tr("オブジェクトが削除されました。"));
 }
 
 void TfrmDustBox::actAllPurgeExecute() {

@@ -34,6 +34,9 @@ private:
     bool DbaMode() const;
     // The first selected row's code, -1 without a selection.
     int FirstSelectedCode() const;
+    // After a restore or purge walk: the list read again, and `done` told
+    // unless Esc stopped the walk before its last row.
+    void ReloadAndTell(const QString& done);
 };
 
 }  // namespace qzo::admin

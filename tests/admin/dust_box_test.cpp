@@ -5,6 +5,9 @@
 #include "admin/dust_box.h"
 #include "admin/dust_box_sql.h"
 #include "app/message_boxes.h"
+#include "support/esc_when_held.h"
+
+#include <QTimer>
 
 #include <functional>
 
@@ -147,6 +150,55 @@ TEST_F(DustBoxTest, Purge_NoRunsNothingAndAFailureStopsTheWalkWithoutReloading) 
     EXPECT_EQ(sent(QStringLiteral("PURGE")).size(), 1);
     EXPECT_TRUE(server->statements().filter(QStringLiteral("USER_RECYCLEBIN")).isEmpty());
     EXPECT_TRUE(w->lstDustBox->Items(1)->isSelected()) << "the rows not done stay selected";
+}
+
+// Esc between two rows stops the walk: the rows done are gone from the list read
+// again, the stop is told in the status bar and no box says the objects were
+// restored or purged.
+TEST_F(DustBoxTest, EscBetweenRowsStopsTheWalkAndSaysSoInsteadOfDone) {
+    const struct {
+        const char* first;
+        const char* second;
+        std::function<void(TfrmDustBox*)> run;
+    } cases[] = {
+        {"FLASHBACK TABLE SCOTT.\"BIN$1\" TO BEFORE DROP", "FLASHBACK TABLE SCOTT.\"BIN$2\" TO BEFORE DROP",
+         [](TfrmDustBox* d) { d->actFlashBackExecute(); }},
+        {"PURGE TABLE SCOTT.\"BIN$1\"", "PURGE TABLE SCOTT.\"BIN$2\"",
+         [](TfrmDustBox* d) { d->actPurgeExecute(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        answerBin(false, {row("A", nullptr, "BIN$1", "TABLE"), row("B", nullptr, "BIN$2", "TABLE")});
+        TfrmDustBox* w = TfrmAdminBase::Open<TfrmDustBox>(open());
+        w->lstDustBox->selectAll();
+        // A loop heeds only an Esc meant for one of the program's windows.
+        w->window()->show();
+        QApplication::setActiveWindow(w->window());
+        // The first statement takes the key and still ends well: the stop comes
+        // between it and the second.
+        qzo::test::Rule& first = server->on(QString::fromUtf8(c.first)).hold().ignoresCancel();
+        server->clearLog();
+        host->statusCalls.clear();
+        qzo::test::ScriptedResponder responder;  // the question only: a second box fails
+        responder.answer(mb::IDYES);
+        {
+            qzo::test::EscWhenHeld esc(w, [&first] { return first.heldCount() > 0; });
+            QTimer release;
+            QObject::connect(&release, &QTimer::timeout, [&] {
+                if (esc.pressed() && first.heldCount() > 0)
+                    first.release();
+            });
+            release.start(1);
+            c.run(w);
+        }
+        EXPECT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(sent(QString::fromUtf8(c.first)).size(), 1);
+        EXPECT_TRUE(sent(QString::fromUtf8(c.second)).isEmpty());
+        EXPECT_EQ(server->statements().filter(QStringLiteral("USER_RECYCLEBIN")).size(), 1) << "read again";
+        EXPECT_TRUE(host->statusCalls.contains(QStringLiteral("text:処理を中断しました。")));
+        qzo::platform::resetEscapePressed();
+        delete w->parentWidget();
+    }
 }
 
 TEST_F(DustBoxTest, EmptyByTheLogonModeAndSayWhoseBinIsEmptied) {
