@@ -10179,6 +10179,22 @@ Cannot create the folder %2.</translation>
         <source>ファイルが大きすぎます（上限 %1 バイト）。</source>
         <translation>The file is too large (limit %1 bytes).</translation>
     </message>
+    <message>
+        <source>設定ファイル %1 を読み込めなかったため、既定の設定で起動します。
+ファイルを別の名前に移せませんでした: %2
+元のファイルはそのまま残し、この実行の設定はそこに保存しません。</source>
+        <translation>The settings file %1 could not be read, so the program starts with the default settings.
+The file could not be moved to another name: %2
+The original file is left as it is, and the settings of this run are not saved over it.</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+読み込めなかった設定ファイルを別の名前に移せないため、上書きしません: %2</source>
+        <translation>Could not write the file.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings file that could not be read cannot be moved to another name, so it is not overwritten: %2</translation>
+    </message>
 </context>
 <context>
     <name>qzo::platform::MessageBox</name>
