@@ -10195,6 +10195,10 @@ The original file is left as it is, and the settings of this run are not saved o
 %1<byte value="xd"/>
 The settings file that could not be read cannot be moved to another name, so it is not overwritten: %2</translation>
     </message>
+    <message>
+        <source>別のプロセスがファイルをロックしています。</source>
+        <translation>Another process holds a lock on the file.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::platform::MessageBox</name>
