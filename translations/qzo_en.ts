@@ -3237,6 +3237,26 @@ AL32UTF8、JA16SJISTILDE など、対応する文字セットを指定して下�
         <translation>The character set %2 of NLS_LANG &quot;%1&quot; is not supported.
 Specify a supported character set such as AL32UTF8 or JA16SJISTILDE.</translation>
     </message>
+    <message>
+        <source>非公開の作業フォルダを作成できませんでした。</source>
+        <translation>The private work folder could not be created.</translation>
+    </message>
+    <message>
+        <source>非公開の作業フォルダを作成できませんでした: %1</source>
+        <translation>The private work folder could not be created: %1</translation>
+    </message>
+    <message>
+        <source>非公開のパラメータファイルを書き込めませんでした: %1</source>
+        <translation>The private parameter file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>パラメータファイル %1 を読み込めませんでした: %2</source>
+        <translation>The parameter file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>実行するプログラムが指定されていません。</source>
+        <translation>No program to run is given.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::app::TqzDBForm</name>
