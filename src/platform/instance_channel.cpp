@@ -206,8 +206,14 @@ private:
                 m_message.chop(1);
                 for (const QByteArray& file : m_message.split('\0'))
                     files << QString::fromUtf8(file);
+                // A start that has stopped waiting for the answer (this copy
+                // was slow to get to it) opens the files itself: opened here
+                // too, each would be open twice.
                 const char answer = 'k';
-                ::send(m_fd, &answer, 1, MSG_NOSIGNAL);
+                if (::send(m_fd, &answer, 1, MSG_NOSIGNAL) != 1) {
+                    qCInfo(lc, "a second start stopped waiting for its answer; it opens its files itself");
+                    files.clear();
+                }
             } else {
                 qCWarning(lc, "a second start sent an incomplete message; nothing opened");
             }

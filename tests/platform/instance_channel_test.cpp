@@ -249,3 +249,24 @@ TEST(InstanceChannel, CopiesOnOtherSettingsFoldersHaveDoorsOfTheirOwn) {
     EXPECT_TRUE(toA.isEmpty());
     EXPECT_EQ(toB, QList<QStringList>{{QStringLiteral("/tmp/b.sql")}});
 }
+
+// A start that stopped waiting for its answer (the running copy was slow to
+// get to it) goes on as a copy of its own and opens its files there: the
+// running copy, reading the message afterwards, leaves them alone.
+TEST(InstanceChannel, FilesOfAStartThatStoppedWaitingAreNotOpenedTwice) {
+    QTemporaryDir dir;
+    const QString path = InstanceChannel::PathIn(dir.path(), dir.path());
+    QList<QStringList> received;
+    auto channel = InstanceChannel::Listen(path, [&](const QStringList& files) { received << files; });
+    ASSERT_TRUE(channel);
+    const int gaveUp = ConnectTo(path);
+    ASSERT_GE(gaveUp, 0);
+    const QByteArray message("/tmp/a.sql\0", 11);
+    ASSERT_EQ(::send(gaveUp, message.constData(), size_t(message.size()), MSG_NOSIGNAL), message.size());
+    ::close(gaveUp);
+    LongestPass(200);
+    EXPECT_TRUE(received.isEmpty());
+    // A start that waits is served as before.
+    EXPECT_TRUE(SendServed(path, {QStringLiteral("/tmp/b.sql")}));
+    EXPECT_EQ(received, QList<QStringList>{{QStringLiteral("/tmp/b.sql")}});
+}
