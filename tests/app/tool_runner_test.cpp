@@ -135,9 +135,10 @@ TEST_F(ToolRunnerTest, RunConsoleTool_ParameterFileLivesInAPrivateFolderOfTheRun
     ASSERT_TRUE(RunConsoleTool(QStringLiteral("exp USERID=scott/tiger FULL=Y"), m_sink, QString()));
     const QString folder = readAll(bin(QStringLiteral("exp.dir")));
     EXPECT_TRUE(folder.startsWith(qzo::platform::privateTempFolder())) << folder.toStdString();
-    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QString::number(QCoreApplication::applicationPid()) +
-                                                        QLatin1Char('@') + qzo::platform::currentMachine() +
-                                                        QLatin1Char('-')))
+    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(
+        QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.') +
+        QString::number(qzo::platform::currentProcess().started) + QLatin1Char('@') +
+        qzo::platform::currentMachine() + QLatin1Char('-')))
         << "the next start could not tell whose it is";
     EXPECT_EQ(readAll(bin(QStringLiteral("exp.dirmode"))).trimmed(), QStringLiteral("700"));
     EXPECT_FALSE(QFileInfo::exists(folder));
