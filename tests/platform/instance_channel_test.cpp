@@ -169,29 +169,47 @@ qint64 LongestPass(int ms) {
     return longest;
 }
 
+// A running copy that keeps what it is handed, and a second start's side of
+// its socket driven by hand, which sends bytes as they are.
+struct Listening {
+    Listening() : path(InstanceChannel::PathIn(dir.path(), dir.path())) {
+        channel = InstanceChannel::Listen(path, [this](const QStringList& files) { received << files; });
+        start = channel ? ConnectTo(path) : -1;
+    }
+    ~Listening() { HangUp(); }
+    bool Sends(const QByteArray& bytes) const {
+        return ::send(start, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+    void HangUp() {
+        if (start >= 0)
+            ::close(start);
+        start = -1;
+    }
+    QTemporaryDir dir;
+    QString path;
+    QList<QStringList> received;
+    std::unique_ptr<InstanceChannel> channel;
+    int start = -1;  // the second start's socket
+};
+
 }  // namespace
 
 // A second start that stalls half-way (stopped in a debugger, its machine
 // swapping) must not freeze the running copy's windows, nor keep out the
 // starts after it; once it sends the rest, its files are taken as usual.
 TEST(InstanceChannel, AStalledSecondStartHoldsNeitherTheWindowsNorOtherStarts) {
-    QTemporaryDir dir;
-    const QString path = InstanceChannel::PathIn(dir.path(), dir.path());
-    QList<QStringList> received;
-    auto channel = InstanceChannel::Listen(path, [&](const QStringList& files) { received << files; });
-    ASSERT_TRUE(channel);
-    const int stalled = ConnectTo(path);
-    ASSERT_GE(stalled, 0);
-    const QByteArray first("/tmp/slow.sql");
-    ASSERT_EQ(::send(stalled, first.constData(), size_t(first.size()), MSG_NOSIGNAL), first.size());
+    Listening copy;
+    QList<QStringList>& received = copy.received;
+    ASSERT_GE(copy.start, 0);
+    const int stalled = copy.start;
+    ASSERT_TRUE(copy.Sends("/tmp/slow.sql"));
     EXPECT_LT(LongestPass(600), 500) << "the interface thread waited for the stalled start";
 
     const QStringList quick{QStringLiteral("/tmp/quick.sql")};
-    EXPECT_TRUE(SendServed(path, quick));
+    EXPECT_TRUE(SendServed(copy.path, quick));
     EXPECT_EQ(received, QList<QStringList>{quick});
 
-    const QByteArray rest = QByteArray("\0/tmp/second.sql\0", 17);
-    ASSERT_EQ(::send(stalled, rest.constData(), size_t(rest.size()), MSG_NOSIGNAL), rest.size());
+    ASSERT_TRUE(copy.Sends(QByteArray("\0/tmp/second.sql\0", 17)));
     ASSERT_EQ(::shutdown(stalled, SHUT_WR), 0);
     QElapsedTimer waited;
     waited.start();
@@ -200,7 +218,6 @@ TEST(InstanceChannel, AStalledSecondStartHoldsNeitherTheWindowsNorOtherStarts) {
     char answer = 0;
     EXPECT_EQ(::recv(stalled, &answer, 1, MSG_DONTWAIT), 1);
     EXPECT_EQ(answer, 'k');
-    ::close(stalled);
     EXPECT_EQ(received, (QList<QStringList>{
                             quick, {QStringLiteral("/tmp/slow.sql"), QStringLiteral("/tmp/second.sql")}}));
 }
@@ -254,19 +271,13 @@ TEST(InstanceChannel, CopiesOnOtherSettingsFoldersHaveDoorsOfTheirOwn) {
 // get to it) goes on as a copy of its own and opens its files there: the
 // running copy, reading the message afterwards, leaves them alone.
 TEST(InstanceChannel, FilesOfAStartThatStoppedWaitingAreNotOpenedTwice) {
-    QTemporaryDir dir;
-    const QString path = InstanceChannel::PathIn(dir.path(), dir.path());
-    QList<QStringList> received;
-    auto channel = InstanceChannel::Listen(path, [&](const QStringList& files) { received << files; });
-    ASSERT_TRUE(channel);
-    const int gaveUp = ConnectTo(path);
-    ASSERT_GE(gaveUp, 0);
-    const QByteArray message("/tmp/a.sql\0", 11);
-    ASSERT_EQ(::send(gaveUp, message.constData(), size_t(message.size()), MSG_NOSIGNAL), message.size());
-    ::close(gaveUp);
+    Listening copy;
+    ASSERT_GE(copy.start, 0);
+    ASSERT_TRUE(copy.Sends(QByteArray("/tmp/a.sql\0", 11)));
+    copy.HangUp();
     LongestPass(200);
-    EXPECT_TRUE(received.isEmpty());
+    EXPECT_TRUE(copy.received.isEmpty());
     // A start that waits is served as before.
-    EXPECT_TRUE(SendServed(path, {QStringLiteral("/tmp/b.sql")}));
-    EXPECT_EQ(received, QList<QStringList>{{QStringLiteral("/tmp/b.sql")}});
+    EXPECT_TRUE(SendServed(copy.path, {QStringLiteral("/tmp/b.sql")}));
+    EXPECT_EQ(copy.received, QList<QStringList>{{QStringLiteral("/tmp/b.sql")}});
 }
