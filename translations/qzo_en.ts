@@ -3237,6 +3237,26 @@ AL32UTF8、JA16SJISTILDE など、対応する文字セットを指定して下�
         <translation>The character set %2 of NLS_LANG &quot;%1&quot; is not supported.
 Specify a supported character set such as AL32UTF8 or JA16SJISTILDE.</translation>
     </message>
+    <message>
+        <source>非公開の作業フォルダを作成できませんでした。</source>
+        <translation>The private work folder could not be created.</translation>
+    </message>
+    <message>
+        <source>非公開の作業フォルダを作成できませんでした: %1</source>
+        <translation>The private work folder could not be created: %1</translation>
+    </message>
+    <message>
+        <source>非公開のパラメータファイルを書き込めませんでした: %1</source>
+        <translation>The private parameter file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>パラメータファイル %1 を読み込めませんでした: %2</source>
+        <translation>The parameter file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>実行するプログラムが指定されていません。</source>
+        <translation>No program to run is given.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::app::TqzDBForm</name>
@@ -10184,6 +10204,26 @@ Cannot create the folder %2.</translation>
     <message>
         <source>ファイルが大きすぎます（上限 %1 バイト）。</source>
         <translation>The file is too large (limit %1 bytes).</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 を読み込めなかったため、既定の設定で起動します。
+ファイルを別の名前に移せませんでした: %2
+元のファイルはそのまま残し、この実行の設定はそこに保存しません。</source>
+        <translation>The settings file %1 could not be read, so the program starts with the default settings.
+The file could not be moved to another name: %2
+The original file is left as it is, and the settings of this run are not saved over it.</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+読み込めなかった設定ファイルを別の名前に移せないため、上書きしません: %2</source>
+        <translation>Could not write the file.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings file that could not be read cannot be moved to another name, so it is not overwritten: %2</translation>
+    </message>
+    <message>
+        <source>別のプロセスがファイルをロックしています。</source>
+        <translation>Another process holds a lock on the file.</translation>
     </message>
 </context>
 <context>

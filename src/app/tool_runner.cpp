@@ -172,12 +172,15 @@ bool writePrivateFile(PreparedRun& run, const QString& fileName, const QByteArra
         // start removes it should this process be killed before it does.
         const QString pattern = qzo::platform::privateWorkFolderTemplate();
         if (pattern.isEmpty()) {
-            run.error = QStringLiteral("no private work folder");
+            run.error = QCoreApplication::translate("qzo::app::ToolRunner",
+                                                    "非公開の作業フォルダを作成できませんでした。");
             return false;
         }
         run.privateDir = std::make_unique<QTemporaryDir>(pattern);
         if (!run.privateDir->isValid()) {
-            run.error = QStringLiteral("no private work folder: ") + run.privateDir->errorString();
+            run.error = QCoreApplication::translate("qzo::app::ToolRunner",
+                                                    "非公開の作業フォルダを作成できませんでした: %1")
+                            .arg(run.privateDir->errorString());
             return false;
         }
     }
@@ -186,7 +189,9 @@ bool writePrivateFile(PreparedRun& run, const QString& fileName, const QByteArra
     options.privateFile = true;
     const auto written = qzo::platform::writeFileAtomically(path, content, options);
     if (!written.ok) {
-        run.error = QStringLiteral("the private parameter file could not be written: ") + written.reason;
+        run.error = QCoreApplication::translate("qzo::app::ToolRunner",
+                                                "非公開のパラメータファイルを書き込めませんでした: %1")
+                        .arg(written.reason);
         return false;
     }
     return true;
@@ -247,7 +252,8 @@ bool moveLogonToParFile(PreparedRun& run) {
         const QString given = keyValue(run.arguments[parfileAt])->second.trimmed();
         QFile original(given);
         if (!original.open(QIODevice::ReadOnly)) {
-            run.error = QStringLiteral("the parameter file %1 could not be read: %2")
+            run.error = QCoreApplication::translate("qzo::app::ToolRunner",
+                                                    "パラメータファイル %1 を読み込めませんでした: %2")
                             .arg(given, original.errorString());
             return false;
         }
@@ -329,7 +335,8 @@ PreparedRun prepare(const QString& commandLine, ConsoleToolKind kind, const QStr
         return run;
     QStringList args = SplitToolCommandLine(commandLine);
     if (args.isEmpty()) {
-        run.error = QStringLiteral("no program to run");
+        run.error =
+            QCoreApplication::translate("qzo::app::ToolRunner", "実行するプログラムが指定されていません。");
         return run;
     }
     run.program = resolveProgram(args.takeFirst());

@@ -311,8 +311,11 @@ FileLock::FileLock(const QString& path, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-            m_error = errno == EWOULDBLOCK ? QStringLiteral("another process holds the lock")
-                                           : systemErrorText(errno);
+            // The reason goes into the messages of the interface, in its language.
+            m_error = errno == EWOULDBLOCK
+                          ? QCoreApplication::translate("qzo::platform",
+                                                        "別のプロセスがファイルをロックしています。")
+                          : systemErrorText(errno);
             ::close(m_fd);
             m_fd = -1;
             return;

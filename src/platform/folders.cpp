@@ -84,10 +84,15 @@ QString privateTempFolder() {
 QString privateWorkFolderTemplate() {
     const QString folder = privateTempFolder();
     // Named by its process's mark, so that a copy in another container or on
-    // another machine sharing the home folder leaves it alone.
-    return folder.isEmpty() ? QString()
-                            : folder + QString::number(::getpid()) + QLatin1Char('@') + currentMachine() +
-                                  QStringLiteral("-XXXXXX");
+    // another machine sharing the home folder leaves it alone. The start stamp
+    // tells a killed run's folder from one of a later process that got its id:
+    // without it, the secrets left there stayed for as long as that one ran.
+    if (folder.isEmpty())
+        return QString();
+    const ProcessMark self = currentProcess();
+    const QString started = self.started ? QLatin1Char('.') + QString::number(self.started) : QString();
+    return folder + QString::number(self.pid) + started + QLatin1Char('@') + currentMachine() +
+           QStringLiteral("-XXXXXX");
 }
 
 void cleanPrivateTempFolder() {
@@ -96,9 +101,10 @@ void cleanPrivateTempFolder() {
     const QString folder = privateTempFolder();
     if (folder.isEmpty())
         return;
-    // "<pid>@<machine>-XXXXXX"; earlier versions wrote "<pid>-XXXXXX".
+    // "<pid>.<started>@<machine>-XXXXXX"; earlier versions wrote
+    // "<pid>@<machine>-XXXXXX" and "<pid>-XXXXXX".
     static const QRegularExpression work(
-        QStringLiteral("^(\\d+)(?:@([0-9a-f]{8}\\.[0-9a-f]{8}\\.[0-9a-f]{8}))?-"));
+        QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:@([0-9a-f]{8}\\.[0-9a-f]{8}\\.[0-9a-f]{8}))?-"));
     const QDir dir(folder);
     for (const QString& name :
          dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
@@ -106,7 +112,7 @@ void cleanPrivateTempFolder() {
         if (!m.hasMatch())
             continue;
         // An id too long for a number is nobody's (0).
-        if (processAlive({m.captured(1).toLongLong(), 0, m.captured(2)}))
+        if (processAlive({m.captured(1).toLongLong(), m.captured(2).toULongLong(), m.captured(3)}))
             continue;
         const QString path = dir.filePath(name);
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())

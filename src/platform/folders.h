@@ -23,8 +23,9 @@ QString tempFolder();
 // privateWorkFolderTemplate(), and removes it when done.
 QString privateTempFolder();
 
-// The QTemporaryDir template of one use's folder: "<pid>-XXXXXX" in the private
-// temporary folder. Empty when there is no private temporary folder.
+// The QTemporaryDir template of one use's folder: "<pid>.<started>@<machine>-XXXXXX"
+// (this process's mark) in the private temporary folder. Empty when there is no
+// private temporary folder.
 QString privateWorkFolderTemplate();
 
 // Removes what processes that are no longer running (killed before they could

@@ -4,10 +4,12 @@
 #include "platform/registry.h"
 #include "platform/wait_cursor.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -79,8 +81,17 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 }  // namespace
 
 QString InstanceChannel::PathIn(const QString& runtimeFolder, const QString& settingsFolder) {
-    const QString folder = runtimeFolder.isEmpty() ? settingsFolder : runtimeFolder;
-    return QDir(folder).filePath(QStringLiteral("qzo-%1.socket").arg(::getuid()));
+    if (runtimeFolder.isEmpty())
+        return QDir(settingsFolder).filePath(QStringLiteral("qzo-%1.socket").arg(::getuid()));
+    // The runtime folder is one for all of the user's copies: a copy started on
+    // other settings (QZO_CONFIG_DIR, XDG_CONFIG_HOME) is another program for the
+    // user, and its files must not open in the copy of the first settings. The
+    // folder's path, hashed, keeps the name short enough for a socket address.
+    const QByteArray settings = QFile::encodeName(QDir::cleanPath(QDir(settingsFolder).absolutePath()));
+    const QByteArray hash = QCryptographicHash::hash(settings, QCryptographicHash::Sha256).toHex().left(16);
+    return QDir(runtimeFolder)
+        .filePath(
+            QStringLiteral("qzo-%1-%2.socket").arg(QString::number(::getuid()), QString::fromLatin1(hash)));
 }
 
 QString InstanceChannel::DefaultPath() {
@@ -145,48 +156,109 @@ InstanceChannel::~InstanceChannel() {
     QFile::remove(m_path);
 }
 
-void InstanceChannel::Accept() {
-    const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0)
-        return;
-    ucred peer{};
-    socklen_t length = sizeof peer;
-    if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid()) {
-        ::close(client);
-        return;
+namespace {
+
+// One second start being read. Its socket is served by the event loop, as the
+// listening one is: a start that stalls, or hands a long list slowly, holds
+// neither the windows nor the starts after it, and is dropped once it has had
+// the answer time.
+class TSecondStart : public QObject {
+public:
+    TSecondStart(QObject* parent, int fd, std::function<void(const QStringList&)> taken)
+        : QObject(parent), m_fd(fd), m_taken(std::move(taken)) {
+        m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &TSecondStart::Read);
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            qCWarning(lc, "a second start sent no whole message in time; nothing opened");
+            End();
+        });
+        m_timer.start(kAnswerMs);
     }
-    QByteArray message;
-    char buffer[4096];
-    while (message.size() <= kMaxMessage && Wait(client, POLLIN)) {
-        const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+    ~TSecondStart() override { ::close(m_fd); }
+
+private:
+    void Read() {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n > 0) {
+                m_message.append(buffer, n);
+                if (m_message.size() <= kMaxMessage)
+                    continue;
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                return;  // more to come
+            }
             break;
-        message.append(buffer, n);
+        }
+        Take();
     }
-    // A start that only looked whether a copy listens (Listen finding this one)
-    // sends nothing and goes.
-    if (message.isEmpty()) {
-        ::close(client);
-        return;
+
+    // The message is whole (the start shut its side), too long, or broken off.
+    void Take() {
+        QStringList files;
+        // A start that only looked whether a copy listens (Listen finding this
+        // one) sends nothing and goes.
+        if (!m_message.isEmpty()) {
+            if (m_message.size() <= kMaxMessage && m_message.endsWith('\0')) {
+                m_message.chop(1);
+                for (const QByteArray& file : m_message.split('\0'))
+                    files << QString::fromUtf8(file);
+                // A start that has stopped waiting for the answer (this copy
+                // was slow to get to it) opens the files itself: opened here
+                // too, each would be open twice.
+                const char answer = 'k';
+                if (::send(m_fd, &answer, 1, MSG_NOSIGNAL) != 1) {
+                    qCInfo(lc, "a second start stopped waiting for its answer; it opens its files itself");
+                    files.clear();
+                }
+            } else {
+                qCWarning(lc, "a second start sent an incomplete message; nothing opened");
+            }
+        }
+        const auto taken = std::move(m_taken);
+        End();
+        // The second start has its answer at once and ends either way.
+        if (!files.isEmpty())
+            taken(files);
     }
-    QStringList files;
-    if (message.size() <= kMaxMessage && message.endsWith('\0')) {
-        message.chop(1);
-        for (const QByteArray& file : message.split('\0'))
-            files << QString::fromUtf8(file);
-        const char answer = 'k';
-        ::send(client, &answer, 1, MSG_NOSIGNAL);
-    } else {
-        qCWarning(lc, "a second start sent an incomplete message; nothing opened");
+
+    void End() {
+        m_notifier->setEnabled(false);
+        m_timer.stop();
+        deleteLater();
     }
-    ::close(client);
-    if (files.isEmpty())
-        return;
-    // The second start has its answer at once and ends either way.
-    m_waiting << files;
-    DeliverWaiting();
+
+    int m_fd;
+    std::function<void(const QStringList&)> m_taken;
+    QSocketNotifier* m_notifier = nullptr;
+    QTimer m_timer;
+    QByteArray m_message;
+};
+
+}  // namespace
+
+void InstanceChannel::Accept() {
+    for (;;) {
+        const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        ucred peer{};
+        socklen_t length = sizeof peer;
+        if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid()) {
+            ::close(client);
+            continue;
+        }
+        new TSecondStart(this, client, [this](const QStringList& files) {
+            m_waiting << files;
+            DeliverWaiting();
+        });
+    }
 }
 
 // A message taken while a statement runs (its wait lets the socket through)

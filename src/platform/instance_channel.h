@@ -3,10 +3,11 @@
 // `qzo file.sql` while a copy runs hands the file to that copy, which opens it,
 // and ends; the user gets one program with all the files in it.
 //
-// The socket lies in the user's runtime folder ($XDG_RUNTIME_DIR, 0700), else in
-// the settings folder (0700); the running copy serves only connections of its
-// own user. A message is the absolute paths, each ended by a zero byte; the
-// receiver answers one byte once it has taken them.
+// The socket lies in the user's runtime folder ($XDG_RUNTIME_DIR, 0700), named
+// after the settings folder too (copies on other settings are other programs),
+// else in the settings folder (0700); the running copy serves only connections
+// of its own user, each read as the event loop gets to it. A message is the absolute paths, each ended by a
+// zero byte; the receiver answers one byte once it has taken them.
 
 #include <QList>
 #include <QObject>
@@ -22,7 +23,8 @@ namespace qzo::platform {
 
 class InstanceChannel : public QObject {
 public:
-    // The socket's path: in `runtimeFolder` when it is set, else in `settingsFolder`.
+    // The socket's path: in `runtimeFolder` when it is set (one per settings
+    // folder), else in `settingsFolder`.
     static QString PathIn(const QString& runtimeFolder, const QString& settingsFolder);
     // For this user: $XDG_RUNTIME_DIR, else the settings folder.
     static QString DefaultPath();

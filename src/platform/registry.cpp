@@ -1053,6 +1053,10 @@ struct RegistryStore::Impl {
         int versionFd = -1;
         bool loaded = false;
         bool dirty = false;
+        // The file could not be read nor moved aside: it stays as the user's,
+        // and this store writes nothing over it (keptReason says why it stayed).
+        bool keptInPlace = false;
+        QString keptReason;
         // Each value as this process last read or wrote it. A merge can bring in
         // another process's newer value behind the program's back; writing back
         // what the program last saw (a save of every option, say) is then no
@@ -1204,19 +1208,42 @@ struct RegistryStore::Impl {
     }
 
     // Keeps an unreadable file for the user under another name and says so once.
-    void setAside(RegRoot r) {
+    // The name is one nothing holds yet: a file set aside before (by this run,
+    // or another in the same second) is never taken for it. False when the file
+    // could not be moved: it then stays where it is, the notice says so, and
+    // nothing of this run is written over it (the user's settings in it would
+    // be gone for good).
+    bool setAside(RegRoot r) {
+        RootState& s = state(r);
         const QString path = file(r);
-        const QString aside = path + QStringLiteral(".corrupt-") +
+        const QString stamp = path + QStringLiteral(".corrupt-") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        QFile::remove(aside);
-        if (QFile::rename(path, aside))
+        QString aside = stamp;
+        for (int n = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
+            aside = stamp + QStringLiteral("-%1").arg(n);
+        const bool moved =
+            ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
+        const int reason = errno;
+        s.keptInPlace = !moved;
+        if (moved) {
             QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (recoveryNotice.isEmpty())
+                recoveryNotice =
+                    QCoreApplication::translate(
+                        "qzo::platform", "設定ファイルを読み込めなかったため、既定の設定で起動します。\n"
+                                         "元のファイルは %1 に保存しました。")
+                        .arg(QDir::toNativeSeparators(aside));
+            return true;
+        }
+        s.keptReason = systemErrorText(reason);
         if (recoveryNotice.isEmpty())
             recoveryNotice =
-                QCoreApplication::translate("qzo::platform",
-                                            "設定ファイルを読み込めなかったため、既定の設定で起動します。\n"
-                                            "元のファイルは %1 に保存しました。")
-                    .arg(QDir::toNativeSeparators(aside));
+                QCoreApplication::translate(
+                    "qzo::platform", "設定ファイル %1 を読み込めなかったため、既定の設定で起動します。\n"
+                                     "ファイルを別の名前に移せませんでした: %2\n"
+                                     "元のファイルはそのまま残し、この実行の設定はそこに保存しません。")
+                    .arg(QDir::toNativeSeparators(path), s.keptReason);
+        return false;
     }
 
     void load(RegRoot r, RootState& s) {
@@ -1260,10 +1287,11 @@ struct RegistryStore::Impl {
             forgetVersion(s);
             s.baseText = text;
             s.versionFd = fd;
+            s.keptInPlace = false;
             return;
         }
         case ReadOutcome::Unreadable: setAside(r); break;
-        case ReadOutcome::Missing: break;
+        case ReadOutcome::Missing: s.keptInPlace = false; break;
         }
         // Nothing to merge with: what this process holds is all there is.
         forgetVersion(s);
@@ -1384,6 +1412,14 @@ struct RegistryStore::Impl {
     bool saveLocked(RegRoot r) {
         RootState& s = state(r);
         takeInDisk(r);
+        if (s.keptInPlace) {
+            lastError = QCoreApplication::translate("qzo::platform",
+                                                    "ファイルを書き込めませんでした。\r\n%1\r\n"
+                                                    "読み込めなかった設定ファイルを別の名前に移せないため、"
+                                                    "上書きしません: %2")
+                            .arg(file(r), s.keptReason);
+            return false;
+        }
         if (!s.dirty)
             return true;
         const QByteArray text = nodeToText(*s.node, s.baseText.size());

@@ -91,7 +91,9 @@ public:
     QString lastError() const;
 
     // A settings file that could not be read is moved aside and the store starts
-    // empty; this returns (once) the message telling the user so, else "". A value
+    // empty; this returns (once) the message telling the user so, else "". One
+    // that cannot be moved either stays as it is, the message says why, and the
+    // store writes nothing over it (flush() fails naming it). A value
     // or key that is damaged on its own (a number no DWORD holds, a key deeper than
     // 256 levels) is left out and reads as missing; the rest of the file stands.
     QString takeRecoveryNotice();

@@ -57,6 +57,7 @@ QString TConnectionTie::Caption(const TqzDBForm* form) const {
 void TConnectionTie::Watch(TqzDBForm* form) {
     Unwatch();
     m_watched = form;
+    m_everTied = true;
     if (!m_options.goesWithOwner)
         return;
     // The window cannot work without its connection window: it goes with it.
@@ -130,6 +131,15 @@ void TConnectionTie::Refill(QComboBox* combo, bool closeWhenGone, const std::fun
         combo->setCurrentIndex(-1);
         if (closeWhenGone)
             Leave(false);
+        return;
+    }
+    // A window that has never worked for a connection window (the SQL window
+    // of a file from the command line, or of a recovered text, before its first
+    // logon) has lost nothing when the list changes: it stays, with its text,
+    // and the combo offers the connections there are.
+    if (!m_everTied && !m_window->OwnerForm()) {
+        FillConnectionCombo(combo, nullptr, offers);
+        combo->setCurrentIndex(-1);
         return;
     }
     // Its session id is not read through a dangling owner.

@@ -106,6 +106,7 @@ private:
     TTieOptions m_options;
     QMetaObject::Connection m_ownerGone;
     QPointer<app::TqzDBForm> m_watched;
+    bool m_everTied = false;  // it has worked for a connection window
     bool m_ownerLeft = false;
     bool m_closeAfterRun = false;
 };

@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "platform/folders.h"
 #include "platform/process_mark.h"
+#include "support/english_interface.h"
 #include "support/environment.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace qzo::app;
 
@@ -132,9 +135,10 @@ TEST_F(ToolRunnerTest, RunConsoleTool_ParameterFileLivesInAPrivateFolderOfTheRun
     ASSERT_TRUE(RunConsoleTool(QStringLiteral("exp USERID=scott/tiger FULL=Y"), m_sink, QString()));
     const QString folder = readAll(bin(QStringLiteral("exp.dir")));
     EXPECT_TRUE(folder.startsWith(qzo::platform::privateTempFolder())) << folder.toStdString();
-    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QString::number(QCoreApplication::applicationPid()) +
-                                                        QLatin1Char('@') + qzo::platform::currentMachine() +
-                                                        QLatin1Char('-')))
+    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(
+        QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.') +
+        QString::number(qzo::platform::currentProcess().started) + QLatin1Char('@') +
+        qzo::platform::currentMachine() + QLatin1Char('-')))
         << "the next start could not tell whose it is";
     EXPECT_EQ(readAll(bin(QStringLiteral("exp.dirmode"))).trimmed(), QStringLiteral("700"));
     EXPECT_FALSE(QFileInfo::exists(folder));
@@ -471,4 +475,38 @@ TEST(ToolNlsLang, FieldThenOptionThenEnvironmentThenTheLocalesLanguageWithUnicod
     EXPECT_EQ(nlsLangForLocale(QLocale::c()), QStringLiteral("AMERICAN_AMERICA.AL32UTF8"));
     EXPECT_EQ(nlsLangForLocale(QLocale(QStringLiteral("zh_TW"))),
               QStringLiteral("TRADITIONAL CHINESE_TAIWAN.AL32UTF8"));
+}
+
+// Why a tool did not start goes into the window's box: it reads in the
+// interface's language, as the box's own text does.
+TEST_F(ToolRunnerTest, WhyAToolDidNotStartReadsInTheInterfacesLanguage) {
+    QTemporaryDir data;
+    ASSERT_TRUE(QFile::link(m_home.path(), data.filePath(QStringLiteral("private"))));  // not followed
+    const qzo::test::EnvironmentVariable dataDir("QZO_DATA_DIR", data.path().toLocal8Bit());
+    const QString missing = m_home.filePath(QStringLiteral("missing.par"));
+    const struct {
+        QString commandLine;
+        const char* japanese;
+        const char* english;
+    } cases[] = {
+        {QStringLiteral("   "), "実行するプログラムが指定されていません。", "No program to run is given."},
+        {QStringLiteral("exp USERID=scott/tiger@orcl"), "非公開の作業フォルダを作成できませんでした。",
+         "The private work folder could not be created."},
+        {QStringLiteral("exp USERID=scott/tiger@orcl PARFILE=") + missing,
+         "パラメータファイル %1 を読み込めませんでした: ", "The parameter file %1 could not be read: "},
+    };
+    for (const bool english : {false, true}) {
+        std::optional<qzo::test::EnglishInterface> interface;
+        if (english)
+            interface.emplace();
+        for (const auto& c : cases) {
+            const ConsoleToolResult result =
+                StartConsoleTool(c.commandLine, QString(), ConsoleToolKind::ParameterFile);
+            EXPECT_FALSE(result.started);
+            const QString expected = QString::fromUtf8(english ? c.english : c.japanese).arg(missing);
+            EXPECT_TRUE(result.error.startsWith(expected))
+                << result.error.toStdString() << " for " << c.commandLine.toStdString();
+            EXPECT_FALSE(result.error.contains(QLatin1String("tiger")));
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // internal-error texts the user reads, with their values filled in.
 
 #include "platform/application.h"
+#include "platform/atomic_file.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/regular_file.h"
@@ -95,4 +96,21 @@ TEST(PlatformEnglish, FileAndInternalErrorTextsReadInEnglish) {
         exceptionText(std::make_exception_ptr(std::logic_error("vector::_M_range_check"))).toStdString();
     EXPECT_EQ(internal,
               "An internal error prevented completing the operation.\r\nThe details are in the log.");
+}
+
+// The reason a settings write waited for in vain goes into a message of the
+// interface: it reads in the interface's language, as the rest of the message.
+TEST(PlatformEnglish, ALockHeldElsewhereIsToldInTheInterfacesLanguage) {
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QStringLiteral("current-user.json.lock"));
+    const FileLock holder(path);
+    ASSERT_TRUE(holder.locked());
+    const auto reason = [&path] {
+        const FileLock waiting(path, 0);
+        EXPECT_FALSE(waiting.locked());
+        return waiting.error().toStdString();
+    };
+    EXPECT_EQ(reason(), "別のプロセスがファイルをロックしています。");
+    English english;
+    EXPECT_EQ(reason(), "Another process holds a lock on the file.");
 }

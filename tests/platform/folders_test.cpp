@@ -84,7 +84,8 @@ TEST(Folders, PrivateTempFolderIsTheOwnersAloneAndRefusesALink) {
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     EXPECT_EQ(privateTempFolder(), folder);
     EXPECT_EQ(modeOf(folder), 0700);
-    EXPECT_EQ(privateWorkFolderTemplate(), folder + QString::number(::getpid()) + QLatin1Char('@') +
+    EXPECT_EQ(privateWorkFolderTemplate(), folder + QString::number(::getpid()) + QLatin1Char('.') +
+                                               QString::number(currentProcess().started) + QLatin1Char('@') +
                                                currentMachine() + QStringLiteral("-XXXXXX"));
 
     // A link put in its place is not followed.
@@ -111,11 +112,22 @@ TEST(Folders, CleaningThePrivateTempFolderRemovesOnlyWhatDeadProcessesLeft) {
         folder + QStringLiteral("2147483646@") +
         (here[0] == QStringLiteral("00000000") ? QStringLiteral("11111111") : QStringLiteral("00000000")) +
         QLatin1Char('.') + here[1] + QLatin1Char('.') + here[2] + QStringLiteral("-dddddd");
-    for (const QString& f : {dead, mine, other, deadMarked, elsewhere})
+    // Stamped with its start: this run's own, and a killed earlier run's whose id
+    // this run (or any later process) was given.
+    const QString self = QString::number(::getpid());
+    const quint64 started = currentProcess().started;
+    ASSERT_NE(started, 0u);
+    const QString mineNow =
+        folder + self + u'.' + QString::number(started) + u'@' + currentMachine() + QStringLiteral("-eeeeee");
+    const QString idReused = folder + self + u'.' + QString::number(started - 1) + u'@' + currentMachine() +
+                             QStringLiteral("-ffffff");
+    for (const QString& f : {dead, mine, other, deadMarked, elsewhere, mineNow, idReused})
         ASSERT_TRUE(QDir().mkpath(f + QStringLiteral("/sub")));
     cleanPrivateTempFolder();
     EXPECT_FALSE(QFileInfo::exists(dead));
     EXPECT_FALSE(QFileInfo::exists(deadMarked));
+    EXPECT_FALSE(QFileInfo::exists(idReused)) << "a killed run's secrets stayed while its id lived on";
+    EXPECT_TRUE(QFileInfo::exists(mineNow));
     EXPECT_TRUE(QFileInfo::exists(mine));
     EXPECT_TRUE(QFileInfo::exists(other));
     EXPECT_TRUE(QFileInfo::exists(elsewhere));

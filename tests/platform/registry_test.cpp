@@ -1257,6 +1257,68 @@ TEST_F(RegistryTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(QFile::exists(file));
 }
 
+// A settings file that cannot be read nor moved aside (here: its set-aside name
+// would be longer than a path may be) is told as such, not as kept elsewhere;
+// it stays as it was, and no write of the run goes over it.
+TEST_F(RegistryTest, AnUnreadableFileThatCannotBeMovedAsideIsToldAndKept) {
+    // The file's own path fits, its set-aside name (24 characters longer) not.
+    QString folder = dir.path();
+    const int length = 4060;
+    while (folder.size() + 201 < length)
+        folder += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    folder += QLatin1Char('/') + QString(length - folder.size() - 1, QLatin1Char('e'));
+    ASSERT_EQ(folder.size(), length);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray damaged("{ \"the user's settings\": ");
+    ASSERT_TRUE(writeSettingsFile(folder, damaged));
+    const QString file = folder + QStringLiteral("/current-user.json");
+    {
+        RegistryStore store(folder);
+        EXPECT_FALSE(store.keyExists(RegRoot::CurrentUser, QStringLiteral("Software")));
+        const QString notice = store.takeRecoveryNotice();
+        EXPECT_FALSE(notice.contains(QStringLiteral(".corrupt-"))) << "claims a copy that is not there";
+        EXPECT_TRUE(notice.contains(file)) << "names the file that stayed";
+        EXPECT_TRUE(notice.contains(systemErrorText(ENAMETOOLONG))) << notice.toStdString();
+        ASSERT_TRUE(store.setValue(RegRoot::CurrentUser, QStringLiteral("K"), QStringLiteral("x"), sz("1")));
+        EXPECT_FALSE(store.flush()) << "wrote over the settings it could not read";
+        EXPECT_TRUE(store.lastError().contains(file)) << store.lastError().toStdString();
+        EXPECT_EQ(fileBytes(file), damaged);
+    }
+    EXPECT_EQ(fileBytes(file), damaged) << "the store's end wrote over it";
+}
+
+// Each file set aside keeps a name of its own: one set aside before in the
+// same second (by another start, or a damaged file another process wrote) is
+// never removed for the next.
+TEST_F(RegistryTest, ASetAsideFileNeverReplacesAnEarlierOne) {
+    const QString file = dir.filePath(QStringLiteral("current-user.json"));
+    QStringList earlier;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 3; ++second) {
+        const QString aside = file + QStringLiteral(".corrupt-") +
+                              now.addSecs(second).toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        QFile f(aside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("set aside before");
+        earlier << aside;
+    }
+    ASSERT_TRUE(writeSettingsFile(dir.path(), "{ damaged"));
+    RegistryStore store(dir.path());
+    EXPECT_FALSE(store.keyExists(RegRoot::CurrentUser, QStringLiteral("Software")));
+    const QString notice = store.takeRecoveryNotice();
+    for (const QString& aside : earlier)
+        EXPECT_EQ(fileBytes(aside), QByteArray("set aside before")) << aside.toStdString();
+    const QStringList asides = QDir(dir.path()).entryList({QStringLiteral("current-user.json.corrupt-*")});
+    ASSERT_EQ(asides.size(), 4) << asides.join(u' ').toStdString();
+    int found = 0;
+    for (const QString& name : asides)
+        if (fileBytes(dir.filePath(name)) == "{ damaged") {
+            ++found;
+            EXPECT_TRUE(notice.contains(dir.filePath(name))) << notice.toStdString();
+        }
+    EXPECT_EQ(found, 1);
+}
+
 // A settings folder that cannot exist (a file stands where one of its folders
 // would be) holds no file: the start goes on with defaults without saying it
 // set a file aside, and the first write names the folder it cannot make.

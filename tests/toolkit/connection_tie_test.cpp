@@ -348,6 +348,38 @@ TEST_F(ConnectionTieWindowTest, ARunKeepsTheWindowUntilItEndsWhenItsConnectionWi
     EXPECT_FALSE(window->tie.OwnerLeft());
 }
 
+// A window opened without a connection window (the SQL window of a file from
+// the command line, or of a recovered text) has lost nothing when the list
+// changes, as at the first logon: it stays with what the user typed, and its
+// combo offers the connections there are. Once it works for one, it goes with
+// it as every other window does.
+TEST_F(ConnectionTieWindowTest, AWindowThatNeverHadAConnectionWindowStaysWhenTheListChanges) {
+    auto logon = std::make_unique<FakeDBForm>(FakeDBFormOptions().User(QStringLiteral("A")).Sid(71));
+    for (const bool goesWithOwner : {true, false}) {
+        events.clear();
+        list({});
+        QPointer<TiedTool> window =
+            CreateForm<TiedTool>(&host.main, &events, TTieOptions{.goesWithOwner = goesWithOwner});
+        window->tie.Refill(&window->combo, true, [](int) { ADD_FAILURE() << "switched to no connection"; });
+        list({logon.get(), &scott});
+        window->tie.Refill(&window->combo, true, [](int) { ADD_FAILURE() << "switched unasked"; });
+        settle();
+        ASSERT_FALSE(window.isNull())
+            << "closed at the logon, and its text with it; goesWithOwner " << goesWithOwner;
+        EXPECT_TRUE(events.isEmpty()) << events.join(u',').toStdString();
+        EXPECT_FALSE(window->tie.OwnerLeft());
+        EXPECT_EQ(window->combo.count(), 2);
+        EXPECT_EQ(window->combo.currentIndex(), -1);
+        EXPECT_EQ(window->OwnerForm(), nullptr);
+
+        // Chosen, the connection window is its owner, whose leaving closes it.
+        EXPECT_EQ(window->tie.SwitchTo(&window->combo, 1), &scott);
+        list({logon.get()});
+        window->tie.Refill(&window->combo, true, {});
+        settle();
+        EXPECT_TRUE(window.isNull()) << goesWithOwner;
+    }
+}
 }  // namespace
 }  // namespace qzo::toolkit
 
