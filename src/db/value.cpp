@@ -97,6 +97,10 @@ QString OraDateTime::toString(bool withFraction) const {
 
 // ---- LOBs ------------------------------------------------------------------
 
+QString binaryLobText(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
 namespace {
 class MemoryLob : public LobLocator {
 public:
@@ -104,7 +108,7 @@ public:
     explicit MemoryLob(const QByteArray& b) : m_binary(true), m_bytes(b) {}
     bool isBinary() const override { return m_binary; }
     qint64 length() override { return m_binary ? m_bytes.size() : m_text.size(); }
-    QString readText() override { return m_binary ? QString::fromLatin1(m_bytes.toHex()).toUpper() : m_text; }
+    QString readText() override { return m_binary ? binaryLobText(m_bytes) : m_text; }
     QByteArray readBytes() override { return m_binary ? m_bytes : m_text.toUtf8(); }
 
 private:

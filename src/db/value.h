@@ -84,6 +84,10 @@ using LobPtr = std::shared_ptr<LobLocator>;
 
 LobPtr makeMemoryLob(const QString& text);
 LobPtr makeMemoryLob(const QByteArray& bytes);
+// A binary LOB's content as text: its bytes in upper-case hex, as the server
+// shows a BLOB to a client that reads it as characters (and as HEXTORAW reads
+// it back).
+QString binaryLobText(const QByteArray& bytes);
 
 // One value: NULL, an integer, a NUMBER kept exactly as its decimal text, a
 // binary float, a string, a date-time, bytes, a LOB, or a ROWID.

@@ -350,6 +350,10 @@ TEST_F(OciTest, LobsLongTypesAndRowIdsAsTheClientReadsThemInOnePiece) {
     ASSERT_TRUE(q.Fields(1).AsLob());
     EXPECT_TRUE(q.Fields(1).AsLob()->isBinary());
     EXPECT_EQ(q.Fields(1).AsLob()->readBytes(), QByteArray("\x01\x02\xff", 3));
+    // Read as text, a BLOB is its bytes in hex as with any LOB held in memory,
+    // not the bytes taken for UTF-8.
+    EXPECT_EQ(q.Fields(1).AsLob()->readText(), QStringLiteral("0102FF"));
+    EXPECT_EQ(q.Fields(1).AsString(), QStringLiteral("0102FF"));
     EXPECT_EQ(q.Fields(2).Value(), Value(1.5));
     EXPECT_EQ(q.Fields(3).AsString(), QStringLiteral("+01-02"));
     EXPECT_EQ(q.Fields(4).AsString(), QStringLiteral("ab "));

@@ -166,7 +166,7 @@ public:
     }
     QString readText() override {
         if (isBinary())
-            return QString::fromUtf8(readBytes());
+            return binaryLobText(readBytes());
         return QString::fromUtf8(read());
     }
     QByteArray readBytes() override { return read(); }
