@@ -104,7 +104,8 @@ TEST_F(OciPasswordChangeTest, OnlyAnOrdinaryLogonOfTheAccountChangesItsPassword)
         } catch (const EOracleError& e) {
             ADD_FAILURE() << "reached the server: " << e.message().toStdString();
         } catch (const EDatabaseError& e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("パスワードの変更は"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("パスワードの変更は")))
+                << e.message().toStdString();
         }
     }
     EXPECT_TRUE(server.sessions().empty());
