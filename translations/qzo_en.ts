@@ -4483,6 +4483,33 @@ owned by a schema other than the connected one.</translation>
     </message>
 </context>
 <context>
+    <name>qzo::connection::TfrmNewPassword</name>
+    <message>
+        <source>パスワードの変更</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>%1 のパスワードの有効期限が切れています。新しいパスワードを入力して下さい。</source>
+        <translation>The password of %1 has expired. Enter a new password.</translation>
+    </message>
+    <message>
+        <source>新しいパスワード</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>新しいパスワード（確認）</source>
+        <translation>Confirm new password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>qzo::connection::TfrmObject</name>
     <message>
         <source>ユーザー→オブジェクト順に表示</source>
@@ -5465,6 +5492,10 @@ was not found.</translation>
     <message>
         <source>Oracle クライアントライブラリ &quot;%1&quot; が環境を作成できませんでした。</source>
         <translation>The Oracle client library &quot;%1&quot; could not create an environment.</translation>
+    </message>
+    <message>
+        <source>パスワードの変更は、OS 認証・プロキシ・管理者権限のないログオンでのみ行えます。</source>
+        <translation>A password can be changed only by an ordinary logon, without OS authentication, a proxy or an administrative role.</translation>
     </message>
 </context>
 <context>

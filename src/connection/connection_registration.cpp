@@ -24,11 +24,12 @@ using namespace qzo::app;
 
 namespace qzo::connection {
 
-TfrmObject* LogonConnect(const TLogonRequest& request, TColor color) {
+TfrmObject* LogonConnect(const TLogonRequest& request, TColor color, const QString& newPassword) {
     QObject* owner = qzMain() ? qzMain()->MainWidget() : nullptr;
     return TfrmObject::Create(owner, request.DBName, request.OS ? QString() : request.UserID,
                               request.OS ? QString() : request.Password, request.Mode, request.CharSet,
-                              request.AcsPoint, color, request.Production, request.ReadOnly);
+                              request.AcsPoint, color, request.Production, request.ReadOnly,
+                              request.OS ? QString() : newPassword);
 }
 
 void RegisterConnection() {
@@ -70,7 +71,7 @@ void RegisterConnection() {
                     chosen.AcsPoint = values.AcsPoint;
                     chosen.Production = values.Production;
                     chosen.ReadOnly = values.ReadOnly;
-                    LogonConnect(chosen, values.Color);
+                    LogonConnect(chosen, values.Color, values.NewPassword);
                 },
                 owner);
         } catch (const qzo::platform::EAbort&) {

@@ -13,9 +13,11 @@ class TfrmObject;
 void RegisterConnection();
 
 // The logon step: connects with the request's values and opens the connection
-// window (an OS logon passes no user name). Errors reach the caller; no window
-// stays behind then.
+// window (an OS logon passes no user name). A newPassword changes the
+// request's expired password as the window logs on. Errors reach the caller; no
+// window stays behind then.
 TfrmObject* LogonConnect(const qzo::app::TLogonRequest& request,
-                         qzo::app::TColor color = qzo::colors::clBtnFace);
+                         qzo::app::TColor color = qzo::colors::clBtnFace,
+                         const QString& newPassword = QString());
 
 }  // namespace qzo::connection

@@ -9,9 +9,11 @@
 #include "connection/client_discovery.h"
 #include "connection/connection_file.h"
 #include "connection/connection_import.h"
+#include "connection/new_password_dialog.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "db/connection.h"
+#include "db/errors.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
@@ -49,6 +51,22 @@ using controls::TqzStrEdit;
 namespace {
 
 constexpr int kSubItemsRole = Qt::UserRole + 1;
+constexpr int kPasswordExpired = 28001;  // ORA-28001: the password has expired
+
+// After a logon changed the password: every saved entry of the connection that
+// keeps a password keeps the new one, also when the logon was not to be saved.
+void SaveChangedPassword(const TLogonValues& v) {
+    UpdateSavedConnectionsOrReport([&v] {
+        for (TSavedConnection e : ReadSavedConnections()) {
+            if (e.Password.isEmpty() || e.Password == v.Password ||
+                !MatchesConnection(e.UserID, e.Database, v.UserID, v.DBName, e.ProxyClient, v.ProxyClient))
+                continue;
+            e.Password = v.Password;
+            WriteEntryValues(e.Key, e, ScramblePassword(e.Password), false);
+        }
+    });
+}
+
 // A connect descriptor pasted whole (a cloud service's, with its certificate's
 // name) and the text the form builds with a long wallet folder run well past
 // the 255 characters a net service name needs; a text cut short names no
@@ -971,14 +989,41 @@ std::optional<TLogonValues> TfrmLogon::ShowWindow(const TLogonRequest& request, 
         if (!req.AutoPass && platform::execModal(&dialog) != QDialog::Accepted)
             return std::nullopt;
         dialog.SaveLayout();
-        const TLogonValues values = dialog.Values();
+        TLogonValues values = dialog.Values();
+        std::exception_ptr failure;
+        bool again = false;  // the new password was not given: the logon dialog again
+        bool changed = false;
         try {
             if (connect)
                 connect(values);
         } catch (const platform::EAbort&) {
             return std::nullopt;
+        } catch (const db::EOracleError& e) {
+            // An expired password: the new one is asked for, and the logon
+            // again changes it as it begins the session.
+            if (e.ErrorCode() != kPasswordExpired || values.OS) {
+                failure = std::current_exception();
+            } else if (const std::optional<QString> fresh = TfrmNewPassword::Ask(values.LogonUser(), owner)) {
+                TLogonValues changing = values;
+                changing.NewPassword = *fresh;
+                try {
+                    connect(changing);
+                    values.Password = *fresh;
+                    changed = true;
+                } catch (const platform::EAbort&) {
+                    return std::nullopt;
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            } else {
+                again = true;
+            }
         } catch (...) {
-            platform::handleException(std::current_exception());
+            failure = std::current_exception();
+        }
+        if (failure || again) {
+            if (failure)
+                platform::handleException(failure);
             req = TLogonRequest{};
             req.DBName = values.DBName;
             req.UserID = values.UserID;
@@ -993,7 +1038,12 @@ std::optional<TLogonValues> TfrmLogon::ShowWindow(const TLogonRequest& request, 
             failed = values;
             continue;
         }
+        // What is saved of the logon is the password it logged on with.
+        if (changed)
+            dialog.txtPassword->setText(values.Password);
         dialog.SaveConnectionList(true);
+        if (changed)
+            SaveChangedPassword(values);
         return values;
     }
 }

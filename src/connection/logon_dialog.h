@@ -8,7 +8,9 @@
 //
 // A failed logon (the connect function throws) is reported and the dialog opens
 // again with the values typed, as a loop: each round is a fresh dialog, never a
-// dialog nested inside another.
+// dialog nested inside another. A logon refused with ORA-28001 (the password
+// expired) asks for a new password and connects again with it in NewPassword;
+// a refused change is reported as a failed logon, Cancel goes back without one.
 
 #include "app/connection_mgr.h"
 #include "app/db_form.h"
@@ -85,6 +87,9 @@ struct TLogonValues {
     bool OS = false;
     bool Production = false;
     bool ReadOnly = false;  // only with Production
+    // Set when the password expired (ORA-28001) and the user typed a new one:
+    // the logon changes Password to it as it logs on. Empty otherwise.
+    QString NewPassword;
 
     // The logon's user name as the connection window takes it: UserID, or
     // "proxy[client]" for a proxy logon.

@@ -450,7 +450,7 @@ void TfrmObject::OutputGrant(const QString& schema, const QString& objectName, Q
 
 TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QString& userId,
                                const QString& password, int mode, const QString& charSet, int acsPoint,
-                               TColor color, bool production, bool readOnly) {
+                               TColor color, bool production, bool readOnly, const QString& newPassword) {
     std::unique_ptr<TfrmObject> form(new TfrmObject(sid, userId));
     QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
     QMdiSubWindow* child = nullptr;
@@ -468,7 +468,7 @@ TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QSt
     }
     try {
         form->SetMarks(production, readOnly);
-        form->Connect(sid, userId, password, mode, charSet, acsPoint, color);
+        form->Connect(sid, userId, password, mode, charSet, acsPoint, color, newPassword);
     } catch (...) {
         if (child) {
             area->removeSubWindow(form.get());
@@ -486,8 +486,8 @@ TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QSt
     return form.release();
 }
 
-void TfrmObject::Connect(const QString& sid, QString userId, const QString& password, int mode,
-                         const QString& charSet, int acsPoint, TColor color) {
+void TfrmObject::Connect(const QString& sid, QString userId, QString password, int mode,
+                         const QString& charSet, int acsPoint, TColor color, const QString& newPassword) {
     QString before;  // the status text before "connecting": back after a failure
     const auto finally = qScopeGuard([&before] {
         // the default status text again, also after a failure (never a second error)
@@ -523,7 +523,10 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
         main.SetValue(QStringLiteral("CharacterSet"), charSet);
     main.SetValue(QStringLiteral("MetadefSchema"), logon.sessionUser);
     SetMarks(ProductionMark, ReadOnlyMark);  // the read-only transactions depend on the logon
+    main.SetValue(QStringLiteral("New_Password"), newPassword);
     m_dbsMain->Open();
+    // A logon that changed the password: the other sessions log on with the new one.
+    password = main.Password();
     // A logon with a warning (a password in its grace period): the server's
     // text, once; the background and trace sessions log on without a word.
     if (!m_dbsMain->LogonWarning().isEmpty())

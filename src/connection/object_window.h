@@ -56,11 +56,13 @@ public:
     // text the client parses), userId the user or "proxy[user]" for a proxy
     // logon, mode the role code of LogonRoleNames (0 normal, 1 SYSDBA, 2 SYSOPER,
     // 3 SYSASM, ...); charSet the client character set; acsPoint 1 for Amazon
-    // RDS; color the connection's background colour.
+    // RDS; color the connection's background colour; newPassword, when set,
+    // the password the logon changes the expired one to (the sessions then use it).
     // Throws what the logon or the registration threw; nothing stays behind then.
     static TfrmObject* Create(QObject* owner, const QString& sid, const QString& userId,
                               const QString& password, int mode, const QString& charSet, int acsPoint,
-                              qzo::app::TColor color, bool production = false, bool readOnly = false);
+                              qzo::app::TColor color, bool production = false, bool readOnly = false,
+                              const QString& newPassword = QString());
     ~TfrmObject() override;
 
     // The window's identity: its address truncated to 32 bits; the key of its
@@ -192,8 +194,8 @@ protected:
 private:
     TfrmObject(const QString& sid, const QString& userId);
     void BuildComponents();
-    void Connect(const QString& sid, QString userId, const QString& password, int mode,
-                 const QString& charSet, int acsPoint, qzo::app::TColor color);
+    void Connect(const QString& sid, QString userId, QString password, int mode, const QString& charSet,
+                 int acsPoint, qzo::app::TColor color, const QString& newPassword);
     void ReadServerVersion();
     void FormClose();
     // Undoes every registration made so far (combo entry, task tab, connection

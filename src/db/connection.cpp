@@ -184,6 +184,8 @@ QString ConnectionParams::Values(const QString& name) const {
         return m_p.userName;
     if (sameName(name, "Password"))
         return m_p.password;
+    if (sameName(name, "New_Password"))
+        return m_p.newPassword;
     if (sameName(name, "Database"))
         return m_p.database;
     if (sameName(name, "Proxy_User"))
@@ -217,6 +219,8 @@ void ConnectionParams::SetValue(const QString& name, const QString& value) {
         m_p.userName = value;
     else if (sameName(name, "Password"))
         m_p.password = value;
+    else if (sameName(name, "New_Password"))
+        m_p.newPassword = value;
     else if (sameName(name, "Database"))
         m_p.database = value;
     else if (sameName(name, "Proxy_User"))
@@ -517,8 +521,15 @@ void Connection::Open() {
     if (!p.password.isEmpty())
         platform::keepPasswordsOutOfCoreDumps();  // a core file would hold the password
     auto s = std::make_shared<std::shared_ptr<DriverSession>>();
+    // A password change is asked for one logon: made or refused, the
+    // connection keeps no second password.
+    const auto forgetNew =
+        qScopeGuard([this] { m_params.SetValue(QStringLiteral("New_Password"), QString()); });
     runCall([driver, p, s] { *s = driver->connect(p); });
     stillLost = false;
+    // Made: the new password is the password from now on (a logon again uses it).
+    if (!p.newPassword.isEmpty())
+        m_params.SetPassword(p.newPassword);
     std::lock_guard lock(m_cancelMutex);
     m_session = std::move(*s);
     m_logonWarning = m_session->logonWarning();

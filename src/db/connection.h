@@ -45,7 +45,9 @@ class ConnectionParams {
 public:
     // Parameter values by name (case-insensitive): "User_Name", "Password",
     // "Database", "AuthMode" (Normal, SysDBA, SysOper, SysASM, SysBackup, SysDG,
-    // SysKM, SysRAC), "OSAuthent" (Yes/No), "Proxy_User" (the account a proxy
+    // SysKM, SysRAC), "OSAuthent" (Yes/No), "New_Password" (the next Open
+    // changes the password to it and from then on logs on with it),
+    // "Proxy_User" (the account a proxy
     // logon authenticates as, with Password, opening the session for
     // User_Name), "CharacterSet", "DriverID", "QuotedUserName" (Yes: the logon
     // sends User_Name in double quotes). Unknown names are kept as given.

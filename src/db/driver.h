@@ -24,6 +24,10 @@ QString authModeName(AuthMode mode);
 struct ConnectParams {
     QString userName;
     QString password;
+    // Set: the logon changes the password from `password` to this one as it
+    // begins the session (the way in for an account whose password expired,
+    // ORA-28001); empty for an ordinary logon.
+    QString newPassword;
     // A proxy logon: the account that authenticates with `password` and opens
     // the session for `userName` (the client writes it "proxy[user]"); empty
     // for an ordinary logon.

@@ -220,6 +220,11 @@ LogonRule& LogonRule::forAuthMode(db::AuthMode mode) {
     return *this;
 }
 
+LogonRule& LogonRule::forPasswordChange(bool on) {
+    m_passwordChange = on;
+    return *this;
+}
+
 LogonRule& LogonRule::hold() {
     m_hold = true;
     return *this;
@@ -619,6 +624,11 @@ LogonRule& ScriptedServer::onLogon(const QString& userName) {
     return *m_logonRules.back();
 }
 
+void ScriptedServer::expirePassword(const QString& userName) {
+    std::lock_guard lock(m_mutex);
+    m_expired.append(userName.toUpper());
+}
+
 void ScriptedServer::setReportsTransactions(bool on) {
     std::lock_guard lock(m_mutex);
     m_reportsTransactions = on;
@@ -653,6 +663,8 @@ std::unique_ptr<ScriptedSession> ScriptedServer::connect(const db::ConnectParams
                 continue;
             if (r.m_authMode && *r.m_authMode != params.authMode)
                 continue;
+            if (r.m_passwordChange && *r.m_passwordChange == params.newPassword.isEmpty())
+                continue;
             if (!r.m_error && !r.m_hold)
                 continue;
             if (r.m_hold) {
@@ -665,6 +677,11 @@ std::unique_ptr<ScriptedSession> ScriptedServer::connect(const db::ConnectParams
             if (r.m_error)
                 throw *r.m_error;
             break;
+        }
+        if (m_expired.contains(params.userName.toUpper())) {
+            if (params.newPassword.isEmpty())
+                throw db::EOracleError(28001, QStringLiteral("ORA-28001: the password has expired"));
+            m_expired.removeAll(params.userName.toUpper());
         }
         state = std::make_shared<SessionState>();
         state->info.id = int(m_sessions.size()) + 1;

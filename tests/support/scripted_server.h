@@ -186,6 +186,8 @@ class LogonRule {
 public:
     LogonRule& fails(int code, const QString& message);
     LogonRule& forAuthMode(db::AuthMode mode);
+    // Only logons that change the password (on) or only those that do not (off).
+    LogonRule& forPasswordChange(bool on = true);
     // The logon waits in its thread until release(), then succeeds or fails as
     // the rule says. No cancel reaches it: the session does not exist yet.
     LogonRule& hold();
@@ -200,6 +202,7 @@ private:
     ScriptedServer* m_server = nullptr;
     QString m_user;
     std::optional<db::AuthMode> m_authMode;
+    std::optional<bool> m_passwordChange;
     std::optional<db::EOracleError> m_error;
     bool m_hold = false;
     int m_held = 0;
@@ -224,6 +227,10 @@ public:
     // A logon of the user (any user when empty) is answered with an error, or
     // held; the rule added last of those that match answers.
     LogonRule& onLogon(const QString& userName = QString());
+    // The user's password has expired: a logon fails with ORA-28001 until one
+    // changes the password (ConnectParams::newPassword) and the logon rules let
+    // it through; from then on the user logs on as before.
+    void expirePassword(const QString& userName);
 
     // A CLOB the server keeps, for a row's cell or an OUT value: once fetched or
     // returned its content is a round trip of the session that got it
@@ -300,6 +307,7 @@ private:
     std::condition_variable m_cv;
     std::vector<std::unique_ptr<Rule>> m_rules;
     std::vector<std::unique_ptr<LogonRule>> m_logonRules;
+    QStringList m_expired;  // upper case
     std::unique_ptr<Rule> m_lobRule;
     std::vector<std::shared_ptr<SessionState>> m_sessions;
     std::vector<LogEntry> m_log;

@@ -49,6 +49,8 @@ constexpr ub4 DATA_AT_EXEC = 0x02;
 // Credentials and privileged logons
 constexpr ub4 CRED_RDBMS = 1;
 constexpr ub4 CRED_EXT = 2;
+// OCIPasswordChange: begin the session on the service context with the change
+constexpr ub4 AUTH = 0x00000008;
 constexpr ub4 SYSDBA = 0x00000002;
 constexpr ub4 SYSOPER = 0x00000004;
 constexpr ub4 SYSASM = 0x00008000;
@@ -174,6 +176,9 @@ using FnServerAttach = sword (*)(void* srvhp, void* errhp, const OraText* dblink
 using FnServerDetach = sword (*)(void* srvhp, void* errhp, ub4 mode);
 using FnSessionBegin = sword (*)(void* svchp, void* errhp, void* usrhp, ub4 credt, ub4 mode);
 using FnSessionEnd = sword (*)(void* svchp, void* errhp, void* usrhp, ub4 mode);
+using FnPasswordChange = sword (*)(void* svchp, void* errhp, const OraText* user_name, ub4 usernm_len,
+                                   const OraText* opasswd, ub4 opasswd_len, const OraText* npasswd,
+                                   ub4 npasswd_len, ub4 mode);
 using FnStmtPrepare2 = sword (*)(void* svchp, void** stmtp, void* errhp, const OraText* stmt, ub4 stmt_len,
                                  const OraText* key, ub4 keylen, ub4 language, ub4 mode);
 using FnStmtRelease = sword (*)(void* stmtp, void* errhp, const OraText* key, ub4 keylen, ub4 mode);

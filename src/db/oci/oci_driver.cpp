@@ -1455,7 +1455,25 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
     const bool external = params.osAuthent || (params.userName.isEmpty() && params.password.isEmpty());
     QByteArray password = external ? QByteArray() : params.password.toUtf8();
     const auto wiper = qScopeGuard([&bytes = password] { wipe(bytes); });
+    const bool changing = !params.newPassword.isEmpty();
+    QByteArray newPassword = params.newPassword.toUtf8();
+    const auto newWiper = qScopeGuard([&bytes = newPassword] { wipe(bytes); });
     core->user = LogonUserName(params);
+    if (changing) {
+        // The change begins only an ordinary session of the account itself:
+        // the call takes no privilege and no proxy, and a session without them
+        // would not be the one asked for.
+        if (external || !params.proxyUser.isEmpty() || params.authMode != AuthMode::Normal)
+            throw EDatabaseError(QCoreApplication::translate(
+                "qzo::db::oci",
+                "パスワードの変更は、OS 認証・プロキシ・管理者権限のないログオンでのみ行えます。"));
+        if (!lib.PasswordChange)
+            throw EDatabaseError(
+                QCoreApplication::translate(
+                    "qzo::db::oci",
+                    "Oracle クライアントライブラリ \"%1\" にエントリポイント %2 がありません。")
+                    .arg(lib.path(), QLatin1String("OCIPasswordChange")));
+    }
 
     // "<LOCAL>" names the local default database, which the client attaches to
     // on an empty connect text; as a text it would be an alias no file defines.
@@ -1468,15 +1486,30 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
     core->attached = true;
     core->check(lib.AttrSet(core->svc, HTYPE_SVCCTX, core->srv, 0, ATTR_SERVER, core->err));
     ub4 credentials = CRED_EXT;
+    QByteArray user;
     if (!external) {
         credentials = CRED_RDBMS;
-        QByteArray user = core->user.toUtf8();
+        user = core->user.toUtf8();
         core->check(
             lib.AttrSet(core->usr, HTYPE_SESSION, user.data(), ub4(user.size()), ATTR_USERNAME, core->err));
-        core->check(lib.AttrSet(core->usr, HTYPE_SESSION, password.data(), ub4(password.size()),
-                                ATTR_PASSWORD, core->err));
+        if (!changing)
+            core->check(lib.AttrSet(core->usr, HTYPE_SESSION, password.data(), ub4(password.size()),
+                                    ATTR_PASSWORD, core->err));
     }
-    sword rc = lib.SessionBegin(core->svc, core->err, core->usr, credentials, modeOf(params.authMode));
+    sword rc = SUCCESS;
+    if (changing) {
+        // The change in authentication mode begins the session on the session
+        // handle the service context holds, so that handle goes in first; the
+        // user name is passed with its terminating NUL in place (QByteArray
+        // keeps one), as the call wants once a session handle is set.
+        core->check(lib.AttrSet(core->svc, HTYPE_SVCCTX, core->usr, 0, ATTR_SESSION, core->err));
+        rc = lib.PasswordChange(
+            core->svc, core->err, reinterpret_cast<const OraText*>(user.constData()), ub4(user.size()),
+            reinterpret_cast<const OraText*>(password.constData()), ub4(password.size()),
+            reinterpret_cast<const OraText*>(newPassword.constData()), ub4(newPassword.size()), AUTH);
+    } else {
+        rc = lib.SessionBegin(core->svc, core->err, core->usr, credentials, modeOf(params.authMode));
+    }
     if (rc != SUCCESS && rc != SUCCESS_WITH_INFO) {
         core->attached = false;
         try {

@@ -101,6 +101,7 @@ std::shared_ptr<Library> Library::load(const QString& path) {
     resolve(lib->ServerDetach, "OCIServerDetach");
     resolve(lib->SessionBegin, "OCISessionBegin");
     resolve(lib->SessionEnd, "OCISessionEnd");
+    lib->PasswordChange = reinterpret_cast<FnPasswordChange>(dlsym(handle, "OCIPasswordChange"));
     resolve(lib->StmtPrepare2, "OCIStmtPrepare2");
     resolve(lib->StmtRelease, "OCIStmtRelease");
     resolve(lib->StmtExecute, "OCIStmtExecute");

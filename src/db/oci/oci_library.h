@@ -45,6 +45,9 @@ public:
     FnServerDetach ServerDetach = nullptr;
     FnSessionBegin SessionBegin = nullptr;
     FnSessionEnd SessionEnd = nullptr;
+    // Optional: null when the library lacks it (only a logon that changes an
+    // expired password needs it, and is then refused naming it).
+    FnPasswordChange PasswordChange = nullptr;
     FnStmtPrepare2 StmtPrepare2 = nullptr;
     FnStmtRelease StmtRelease = nullptr;
     FnStmtExecute StmtExecute = nullptr;

@@ -4,7 +4,10 @@
 // at it with ORACLE_HOME=<build>/demo-home.
 //
 // What the server does:
-// - Any user logs on with any password except "wrong" (ORA-01017).
+// - Any user logs on with any password except "wrong" (ORA-01017) and
+//   "expired" (ORA-28001, the password has expired). A logon that changes the
+//   password logs on unless the new one is "reused" (ORA-28007) or "weak"
+//   (ORA-28003); the old one is checked as a logon checks it.
 // - A query naming DEMO_ROWS answers ID, NAME, NOTE, CREATED: 2,000 rows, or N
 //   rows for DEMO_ROWS_N (up to ten million, made as they are fetched).
 // - A query naming DEMO_FAIL fails with ORA-00942 at that name.
@@ -129,10 +132,21 @@ public:
         log("LOGON " + user + "@" + database + " mode " + std::to_string(mode));
         if (password == "wrong")
             return {1017, "ORA-01017: invalid username/password; logon denied"};
-        std::lock_guard lock(m_mutex);
-        m_cancelled[session] = std::make_shared<std::atomic<bool>>(false);
-        m_users[session] = upper(user);
-        return {};
+        if (password == "expired")
+            return {28001, "ORA-28001: the password has expired"};
+        return begin(session, user);
+    }
+    fakeoci::Error changePassword(int session, const std::string& database, const std::string& user,
+                                  const std::string& oldPassword, const std::string& newPassword,
+                                  std::uint32_t mode) override {
+        log("PASSWORD CHANGE " + user + "@" + database + " mode " + std::to_string(mode));
+        if (oldPassword == "wrong")
+            return {1017, "ORA-01017: invalid username/password; logon denied"};
+        if (newPassword == "reused")
+            return {28007, "ORA-28007: the password cannot be reused"};
+        if (newPassword == "weak")
+            return {28003, "ORA-28003: password verification for the specified password failed"};
+        return begin(session, user);
     }
     void logoff(int session) override {
         log("LOGOFF");
@@ -141,8 +155,8 @@ public:
         m_users.erase(session);
     }
 
-    fakeoci::Result execute(int session, int statement, const std::string& sql, std::vector<fakeoci::BindData>&,
-                            int iterations) override {
+    fakeoci::Result execute(int session, int statement, const std::string& sql,
+                            std::vector<fakeoci::BindData>&, int iterations) override {
         log(sql);
         fakeoci::Result result;
         const std::string text = upper(sql);
@@ -233,6 +247,13 @@ public:
     }
 
 private:
+    // The session of a logon that was let in.
+    fakeoci::Error begin(int session, const std::string& user) {
+        std::lock_guard lock(m_mutex);
+        m_cancelled[session] = std::make_shared<std::atomic<bool>>(false);
+        m_users[session] = upper(user);
+        return {};
+    }
     fakeoci::Error sleepFor(int session, int seconds) {
         std::shared_ptr<std::atomic<bool>> cancelled;
         {

@@ -798,6 +798,40 @@ __attribute__((visibility("default"))) sword OCISessionBegin(void* svchp, void* 
     return SUCCESS;
 }
 
+#ifndef FAKEOCI_WITHOUT_PASSWORD_CHANGE
+// Only the authenticating form: the session handle on the service context is
+// begun by the change. Without one the client has nothing to begin.
+__attribute__((visibility("default"))) sword OCIPasswordChange(void* svchp, void* errhp, const unsigned char* user,
+                                                               ub4 userLen, const unsigned char* oldPassword,
+                                                               ub4 oldLen, const unsigned char* newPassword,
+                                                               ub4 newLen, ub4 mode) {
+    auto* svc = static_cast<Svc*>(svchp);
+    if (!svc || svc->type != HSVCCTX || !svc->session || !(mode & 0x8))
+        return INVALID_HANDLE;
+    if (!svc->server || !svc->server->attached)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    fakeoci::Backend* b = backend();
+    if (!b)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    // A NUL counted in a length would reach the server as part of the text.
+    auto text = [](const unsigned char* p, ub4 n) { return std::string(reinterpret_cast<const char*>(p), n); };
+    Session* u = svc->session;
+    u->id = g_nextId++;
+    std::string oldText = text(oldPassword, oldLen), newText = text(newPassword, newLen);
+    fakeoci::Error e = b->changePassword(u->id, svc->server->database, text(user, userLen), oldText, newText, mode);
+    oldText.assign(oldText.size(), '\0');
+    newText.assign(newText.size(), '\0');
+    if (e.code && !e.warning)
+        return fail(errhp, e.code, e.message);
+    u->begun = true;
+    if (e.warning) {
+        static_cast<Err*>(errhp)->set(e);
+        return SUCCESS_WITH_INFO;
+    }
+    return SUCCESS;
+}
+#endif
+
 __attribute__((visibility("default"))) sword OCISessionEnd(void* svchp, void*, void* usrhp, ub4) {
     auto* u = static_cast<Session*>(usrhp ? usrhp : static_cast<Svc*>(svchp)->session);
     if (u && u->begun && backend())

@@ -76,6 +76,15 @@ public:
     // mode: the privilege bits of the logon; external: OS authentication.
     virtual Error logon(int session, const std::string& database, const std::string& user,
                         const std::string& password, bool external, std::uint32_t mode) = 0;
+    // A logon that changes the password as it begins the session
+    // (OCIPasswordChange): user and passwords as the call gave them, mode its
+    // mode bits. Unless told otherwise the server has no such account.
+    virtual Error changePassword(int session, const std::string& database, const std::string& user,
+                                 const std::string& oldPassword, const std::string& newPassword,
+                                 std::uint32_t mode) {
+        (void)session, (void)database, (void)user, (void)oldPassword, (void)newPassword, (void)mode;
+        return {1017, "ORA-01017: invalid username/password; logon denied", -1, false};
+    }
     virtual void logoff(int session) = 0;
     virtual Result execute(int session, int statement, const std::string& sql, std::vector<BindData>& binds,
                            int iterations) = 0;

@@ -84,9 +84,33 @@ static fakeoci::Error errorOf(const std::exception& e) {
 
 fakeoci::Error ScriptedBackend::logon(int session, const std::string& database, const std::string& user,
                                       const std::string& password, bool external, std::uint32_t mode) {
+    return begin(session, database, user, password, std::string(), external, mode);
+}
+
+fakeoci::Error ScriptedBackend::changePassword(int session, const std::string& database,
+                                               const std::string& user, const std::string& oldPassword,
+                                               const std::string& newPassword, std::uint32_t mode) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_lastChange = {user, oldPassword, newPassword, mode};
+    }
+    fakeoci::Error e = begin(session, database, user, oldPassword, newPassword, false, mode);
+    if (!e.code || e.warning) {
+        std::lock_guard lock(m_mutex);
+        auto it = m_passwords.find(QString::fromStdString(user).toUpper());
+        if (it != m_passwords.end())
+            *it = QString::fromStdString(newPassword);
+    }
+    return e;
+}
+
+fakeoci::Error ScriptedBackend::begin(int session, const std::string& database, const std::string& user,
+                                      const std::string& password, const std::string& newPassword,
+                                      bool external, std::uint32_t mode) {
     ConnectParams p;
     p.userName = QString::fromStdString(user);
     p.password = QString::fromStdString(password);
+    p.newPassword = QString::fromStdString(newPassword);
     p.database = QString::fromStdString(database);
     p.osAuthent = external;
     p.name = QStringLiteral("oci");
@@ -116,6 +140,11 @@ fakeoci::Error ScriptedBackend::logon(int session, const std::string& database, 
     } catch (const std::exception& e) {
         return errorOf(e);
     }
+}
+
+ScriptedBackend::PasswordChange ScriptedBackend::lastChange() const {
+    std::lock_guard lock(m_mutex);
+    return m_lastChange;
 }
 
 void ScriptedBackend::logoff(int session) {

@@ -29,6 +29,13 @@ public:
     void setPassword(const QString& user, const QString& password);
     // The text and modes of the last logon, as the server saw them.
     std::string lastPassword() const;
+    // The last OCIPasswordChange as it reached the server. A change that
+    // succeeds makes the new password the one setPassword() checks.
+    struct PasswordChange {
+        std::string user, oldPassword, newPassword;
+        std::uint32_t mode = 0;
+    };
+    PasswordChange lastChange() const;
     // A logon of this user succeeds with the warning (OCI_SUCCESS_WITH_INFO), as
     // in a password's grace period; code 0 takes the warning away.
     void setLogonWarning(const QString& user, int code, const QString& message);
@@ -42,6 +49,9 @@ public:
 
     fakeoci::Error logon(int session, const std::string& database, const std::string& user,
                          const std::string& password, bool external, std::uint32_t mode) override;
+    fakeoci::Error changePassword(int session, const std::string& database, const std::string& user,
+                                  const std::string& oldPassword, const std::string& newPassword,
+                                  std::uint32_t mode) override;
     void logoff(int session) override;
     fakeoci::Result execute(int session, int statement, const std::string& sql,
                             std::vector<fakeoci::BindData>& binds, int iterations) override;
@@ -60,6 +70,11 @@ public:
 private:
     struct Cursor;
     std::shared_ptr<db::DriverSession> session(int id);
+    // A logon through the scripted server, changing the password when
+    // newPassword is not empty.
+    fakeoci::Error begin(int session, const std::string& database, const std::string& user,
+                         const std::string& password, const std::string& newPassword, bool external,
+                         std::uint32_t mode);
 
     void (*m_install)(fakeoci::Backend*) = nullptr;
     void (*m_refuse)(std::uint32_t) = nullptr;
@@ -69,6 +84,7 @@ private:
     mutable std::mutex m_mutex;
     QHash<QString, QString> m_passwords;
     std::string m_lastPassword;
+    PasswordChange m_lastChange;
     std::map<int, std::shared_ptr<db::DriverSession>> m_sessions;
     std::map<int, std::shared_ptr<Cursor>> m_cursors;
 };
