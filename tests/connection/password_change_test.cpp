@@ -118,8 +118,9 @@ TEST_F(PasswordChangeTest, AnExpiredPasswordIsChangedAtTheLogonAndTheSavedEntryK
 
     ASSERT_EQ(host->combo.count(), 1);
     EXPECT_TRUE(responder.messages().isEmpty());
-    ASSERT_FALSE(server->sessions().empty());
-    const qzo::db::ConnectParams& main = server->sessions()[0].params;
+    const auto sessions = server->sessions();
+    ASSERT_FALSE(sessions.empty());
+    const qzo::db::ConnectParams& main = sessions[0].params;
     EXPECT_EQ(main.userName, QStringLiteral("SCOTT"));
     EXPECT_EQ(main.password, QStringLiteral("tiger"));
     EXPECT_EQ(main.newPassword, QStringLiteral("Lion9"));
