@@ -33,6 +33,22 @@ TRuleDetails CRule(const char* name, const char* rowSt, const char* rowEd, bool 
     return Rule(name, rowSt, rowEd, "\"", head, "\\", "\\\\", "\"", "\\\"");
 }
 
+// The scripting languages read variables out of a double-quoted string: PHP
+// takes the "$SESSION" of "V$SESSION" for one, and Ruby "#{", "#$" and "#@"
+// for an interpolation, so the program would send other SQL than the line. The
+// one more escape keeps those characters. Perl reads both "$" and "@" ("EMP@REMOTE"),
+// which is one escape more than a rule holds: its strings are single-quoted,
+// where only the backslash and the quote are read.
+TRuleDetails ScriptRule(const char* name, const char* rowSt, const char* rowEd, const char* sign) {
+    TRuleDetails r = CRule(name, rowSt, rowEd, true);
+    r.sBefore3 = QString::fromUtf8(sign);
+    r.sAfter3 = QLatin1Char('\\') + r.sBefore3;
+    return r;
+}
+TRuleDetails SingleQuotedScriptRule(const char* name, const char* rowSt, const char* rowEd) {
+    return Rule(name, rowSt, rowEd, "'", true, "\\", "\\\\", "'", "\\'");
+}
+
 void ApplyPairs(QString& line, const TRuleDetails& r, bool forward) {
     const std::array<std::pair<const QString*, const QString*>, 3> pairs{
         {{&r.sBefore1, &r.sAfter1}, {&r.sBefore2, &r.sAfter2}, {&r.sBefore3, &r.sAfter3}}};
@@ -64,9 +80,9 @@ const std::array<TRuleDetails, kBuiltinRuleCount>& BuiltinRules() {
         CRule(QT_TRANSLATE_NOOP("qzo::sql::TConvertPanel", "C#（StringBuilder）"),     "sb.Append(",   ");", false),
         Rule (QT_TRANSLATE_NOOP("qzo::sql::TConvertPanel", "Delphi、Pascal"),          "sql := sql + ", ";", "'",  true,  "'", "''"),
         Rule (QT_TRANSLATE_NOOP("qzo::sql::TConvertPanel", "Delphi（TString）"),       "sb.Add(",      ");", "'",  false, "'", "''"),
-        CRule("Ruby",                    "sql = sql + ", "",   true),
-        CRule("Perl",                    "$sql = $sql . ", ";", true),
-        CRule("PHP",                     "$sql = $sql . ", ";", true),
+        ScriptRule("Ruby",               "sql = sql + ", "",   "#"),
+        SingleQuotedScriptRule("Perl",   "$sql = $sql . ", ";"),
+        ScriptRule("PHP",                "$sql = $sql . ", ";", "$"),
     };
     // clang-format on
     return rules;
@@ -105,7 +121,9 @@ QString SqlToSource(const QStringList& lines, const TRuleDetails& rule, bool end
 QString SourceToSql(const QStringList& lines, const TRuleDetails& rule, bool endsWithLineBreak) {
     QStringList out;
     for (QString line : lines) {
-        ApplyPairs(line, rule, false);
+        // The delimiters go before the escapes are undone: a line that ends with
+        // a backslash ends with an escaped one, which would otherwise take the
+        // closing quote for an escaped one and lose itself.
         if (!rule.sStrChar.isEmpty()) {
             const int first = line.indexOf(rule.sStrChar);
             if (first >= 0)
@@ -114,6 +132,7 @@ QString SourceToSql(const QStringList& lines, const TRuleDetails& rule, bool end
             if (last >= 0)
                 line = line.left(last);
         }
+        ApplyPairs(line, rule, false);
         out << line;
     }
     QString result = out.join(QStringLiteral("\r\n"));

@@ -52,8 +52,8 @@ const std::array<TRuleDetails, kBuiltinRuleCount>& BuiltinRules();
 // converted text ended with one. The head blank is added only when the rule asks
 // for it and some line does not begin with a blank.
 QString SqlToSource(const QStringList& lines, const TRuleDetails& rule, bool endsWithLineBreak);
-// Source lines back to SQL: escapes undone, then the text between the first and
-// the last delimiter kept.
+// Source lines back to SQL: the text between the first and the last delimiter
+// kept, then its escapes undone.
 QString SourceToSql(const QStringList& lines, const TRuleDetails& rule, bool endsWithLineBreak);
 
 // The lines of a text as the conversion sees them (CR LF, LF or CR breaks); a

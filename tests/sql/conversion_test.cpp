@@ -54,7 +54,18 @@ TEST(Conversion, BuiltinRulesWrapEachLine) {
         // an empty line counts as not beginning with a blank
         {rtPERL,
          {QStringLiteral(" A"), QString()},
-         QStringLiteral("$sql = $sql . \"  A\";\r\n$sql = $sql . \" \";")},
+         QStringLiteral("$sql = $sql . '  A';\r\n$sql = $sql . ' ';")},
+        // the scripting languages' variables stay text: "V$SESSION" is no variable in PHP,
+        // "EMP@REMOTE" no array in Perl, "#{" no interpolation in Ruby
+        {rtPHP,
+         {QStringLiteral(R"(SELECT * FROM V$SESSION WHERE A = "$X\")")},
+         QStringLiteral(R"($sql = $sql . " SELECT * FROM V\$SESSION WHERE A = \"\$X\\\"";)")},
+        {rtPERL,
+         {QStringLiteral(R"(SELECT '$a', "@b\" FROM EMP@REMOTE)")},
+         QStringLiteral(R"($sql = $sql . ' SELECT \'$a\', "@b\\" FROM EMP@REMOTE';)")},
+        {rtRUBY,
+         {QStringLiteral(R"(-- #{x} #$y #@z 名前)")},
+         QStringLiteral(R"(sql = sql + " -- \#{x} \#$y \#@z 名前")")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SqlToSource(c.lines, rules[size_t(c.rule)], false), c.expected) << c.rule;
@@ -73,6 +84,22 @@ TEST(Conversion, SourceBackToSqlRestoresTheLinesWithTheHeadBlank) {
                            QStringLiteral("x = \"abc")},
                           java, false),
               QStringLiteral(" 名前 \r\n// 注記\r\nabc"));
+}
+
+TEST(Conversion, EveryBuiltinRuleGivesBackEachLineItWrote) {
+    // lines with every character some rule escapes, each also at the end of a line
+    const QStringList sql{QStringLiteral(R"(SELECT '\', "x\"", '$a', "@b" FROM V$SESSION@REMOTE)"),
+                          QStringLiteral(R"(-- #{x} #$y #@z ''"" 名前\)"), QStringLiteral(R"(\"\'\$\#)")};
+    QStringList withHead;
+    for (const QString& line : sql)
+        withHead << QLatin1Char(' ') + line;
+    for (int r = 0; r < kBuiltinRuleCount; ++r) {
+        const TRuleDetails& rule = BuiltinRules()[size_t(r)];
+        const QString source = SqlToSource(sql, rule, false);
+        EXPECT_EQ(SourceToSql(ConversionLines(source), rule, false).toStdString(),
+                  (rule.bHdSpaceOn ? withHead : sql).join(QStringLiteral("\r\n")).toStdString())
+            << r << " " << source.toStdString();
+    }
 }
 
 TEST(Conversion, SelectionsWidenToWholeLines) {
