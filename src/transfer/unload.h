@@ -44,6 +44,11 @@ struct TUnloadPlan {
     // TO_CHAR, written without enclosure.
     QList<bool> dateText;
     QStringList columnNames;  // per select-list position
+    // Per select-list position: a BLOB, written into a file of its own that the
+    // record names (its field then holds that name).
+    QList<bool> binaryLob;
+    // Per select-list position: the index of its line in controlLines.
+    QList<qsizetype> fieldLine;
 };
 
 // The character-set name of the data file the control file names, for the option
