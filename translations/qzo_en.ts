@@ -18643,6 +18643,14 @@ However, values of the following columns contain line breaks (CR LF), so SQL*Loa
         <source>%1 は書き込みを終えていないため、実行前のファイルに戻しました。</source>
         <translation>%1 was not written to its end; the file from before the run has been put back.</translation>
     </message>
+    <message>
+        <source>%1 を %2 に戻せませんでした。</source>
+        <translation>Could not put %1 back as %2.</translation>
+    </message>
+    <message>
+        <source>%1 への前回のエクスポートは終わっていなかったため、書きかけのファイルを削除し、実行前のファイルに戻しました。</source>
+        <translation>The last export to %1 did not end: its unfinished file has been deleted and the file from before that run put back.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::transfer::TfrmExpdp</name>
