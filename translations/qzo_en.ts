@@ -19269,6 +19269,14 @@ Check in the Sessions window when it has ended.</translation>
         <source>ヘルプを表示できませんでした。</source>
         <translation>Could not show the help.</translation>
     </message>
+    <message>
+        <source>Data Pump のジョブ %1 はサーバーで続いています。止めるには %2 ATTACH=ジョブ名 で接続し、KILL_JOB を実行して下さい。</source>
+        <translation>The Data Pump job %1 goes on in the server. To stop it, attach to it with %2 ATTACH=job_name and enter KILL_JOB.</translation>
+    </message>
+    <message>
+        <source>Data Pump のジョブはサーバーで続いている場合があります。USER_DATAPUMP_JOBS で確かめ、%1 ATTACH=ジョブ名 で接続して KILL_JOB を実行して下さい。</source>
+        <translation>The Data Pump job may go on in the server. Look it up in USER_DATAPUMP_JOBS, attach to it with %1 ATTACH=job_name and enter KILL_JOB.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tuning::TTraceCommands</name>
