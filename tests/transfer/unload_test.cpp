@@ -805,3 +805,37 @@ TEST_F(UnloadRunTest, ABinaryLargeObjectGoesByteForByteIntoAFileTheRecordNames) 
               (QStringList{second.chopped(4) + ".DAT", second, "S.IMG.CTL"}));
     EXPECT_EQ(readBytes(m_out.filePath(second + "/1_2.BIN")), bytes);
 }
+
+// A data file alone replaces its BLOB folder as it replaces itself; a folder that
+// cannot be made fails the table, naming it, and leaves nothing of the table.
+TEST_F(UnloadRunTest, BinaryLargeObjectFilesOfADataFileAloneAndAFolderThatCannotBeMade) {
+    columns("S", "IMG", {{"ID", "NUMBER", "NO", 1}, {"BODY", "BLOB", "NO", 2}});
+    const auto answer = [&](const QByteArray& bytes) {
+        server->on("SELECT \"ID\",\"BODY\" FROM   \"S\".\"IMG\"")
+            .returns({{"ID", FieldType::Number}, {"BODY", FieldType::Blob}},
+                     {{1, Value(qzo::db::makeMemoryLob(bytes))}});
+    };
+    settings.writeCtlFile = false;
+    for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second")}) {
+        answer(bytes);
+        ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "IMG"}}, settings).ok());
+        EXPECT_EQ(file("S.IMG.DAT"), "\xEF\xBB\xBF"
+                                     "1,\"S.IMG.LOB/1_2.BIN\",");
+        EXPECT_EQ(readBytes(m_out.filePath("S.IMG.LOB/1_2.BIN")), bytes);
+        EXPECT_EQ(QDir(m_out.filePath("S.IMG.LOB")).entryList(QDir::Files), QStringList{"1_2.BIN"});
+    }
+
+    settings.writeCtlFile = true;
+    const QString blocked = "S.IMG." + kStamp + ".LOB.part";
+    {
+        QFile f(m_out.filePath(blocked));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    answer("third");
+    const TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"S", "IMG"}}, settings);
+    EXPECT_EQ(r.failedTable, "S.IMG");
+    EXPECT_TRUE(r.error.contains(blocked)) << r.error.toStdString();
+    EXPECT_EQ(QDir(m_out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{blocked, "S.IMG.DAT", "S.IMG.LOB"}));
+    EXPECT_EQ(readBytes(m_out.filePath("S.IMG.LOB/1_2.BIN")), "second");
+}
