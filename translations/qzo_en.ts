@@ -18643,6 +18643,14 @@ However, values of the following columns contain line breaks (CR LF), so SQL*Loa
         <source>%1 は書き込みを終えていないため、実行前のファイルに戻しました。</source>
         <translation>%1 was not written to its end; the file from before the run has been put back.</translation>
     </message>
+    <message>
+        <source>%1 を %2 に戻せませんでした。</source>
+        <translation>Could not put %1 back as %2.</translation>
+    </message>
+    <message>
+        <source>%1 への前回のエクスポートは終わっていなかったため、書きかけのファイルを削除し、実行前のファイルに戻しました。</source>
+        <translation>The last export to %1 did not end: its unfinished file has been deleted and the file from before that run put back.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::transfer::TfrmExpdp</name>
@@ -19260,6 +19268,14 @@ Check in the Sessions window when it has ended.</translation>
     <message>
         <source>ヘルプを表示できませんでした。</source>
         <translation>Could not show the help.</translation>
+    </message>
+    <message>
+        <source>Data Pump のジョブ %1 はサーバーで続いています。止めるには %2 ATTACH=ジョブ名 で接続し、KILL_JOB を実行して下さい。</source>
+        <translation>The Data Pump job %1 goes on in the server. To stop it, attach to it with %2 ATTACH=job_name and enter KILL_JOB.</translation>
+    </message>
+    <message>
+        <source>Data Pump のジョブはサーバーで続いている場合があります。USER_DATAPUMP_JOBS で確かめ、%1 ATTACH=ジョブ名 で接続して KILL_JOB を実行して下さい。</source>
+        <translation>The Data Pump job may go on in the server. Look it up in USER_DATAPUMP_JOBS, attach to it with %1 ATTACH=job_name and enter KILL_JOB.</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,13 @@ inline const QString kDirectoryObjectsSql =
 inline const QString kDirectoryPathSql =
     QStringLiteral("SELECT DIRECTORY_PATH FROM ALL_DIRECTORIES WHERE DIRECTORY_NAME = :DIRECTORY_NAME");
 
+// The Data Pump jobs of the session's user that go on in the server (bind
+// OPERATION: "EXPORT" or "IMPORT"): a job outlives the tool that started it
+// when the tool is ended.
+inline const QString kRunningDataPumpJobsSql =
+    QStringLiteral("SELECT JOB_NAME FROM USER_DATAPUMP_JOBS WHERE OPERATION = :OPERATION "
+                   "AND STATE IN ('DEFINING', 'EXECUTING') ORDER BY JOB_NAME");
+
 // A parallel field as a number: nullopt-like -1 when it is not a whole number or
 // does not fit one (the checks then ask for a value of 1 or more).
 int ParallelValue(const QString& text);

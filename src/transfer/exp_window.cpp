@@ -11,6 +11,7 @@
 #include "db/query_closer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/process_mark.h"
 #include "platform/wait_cursor.h"
 #include "transfer/select_panel.h"
 
@@ -229,8 +230,51 @@ TExpRun TfrmExp::RunValues() const {
     return run;
 }
 
+namespace {
+
+// The dump that a run of another process set aside and never took back: that
+// process was ended during its run, and what lies under the dump's name is its
+// half dump, if anything. The newest when there are several.
+QString StaleAside(const QString& dump) {
+    const QFileInfo info(dump);
+    const QRegularExpression ours(QStringLiteral("^") + QRegularExpression::escape(info.fileName()) +
+                                  QStringLiteral("\\.([0-9]+)(-[0-9]+)?\\.old$"));
+    QFileInfo newest;
+    for (const QFileInfo& f : info.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = ours.match(f.fileName());
+        if (!m.hasMatch())
+            continue;
+        const qint64 pid = m.captured(1).toLongLong();
+        if (pid == QCoreApplication::applicationPid() || platform::processAlive({pid}))
+            continue;
+        if (newest.filePath().isEmpty() || f.lastModified() > newest.lastModified())
+            newest = f;
+    }
+    return newest.filePath();
+}
+
+}  // namespace
+
 void TfrmExp::btnExecClick() {
-    if (!Check() || !Confirm() || !MayOverwrite())
+    if (!Check())
+        return;
+    // A run ended with the program (killed, crashed, the machine down) could not
+    // take its dump back: that is done now, before anything else is written.
+    if (const QString dump = txtExpFile->text(); QFileInfo(dump).isAbsolute()) {
+        if (const QString stale = StaleAside(dump); !stale.isEmpty()) {
+            QFile::remove(dump);
+            if (!QFile::rename(stale, dump))
+                throw platform::Exception(
+                    tr("%1 を %2 に戻せませんでした。")
+                        .arg(QDir::toNativeSeparators(stale), QDir::toNativeSeparators(dump)));
+            ShowMessageBox(
+                tr("%1 への前回のエクスポートは終わっていなかったため、書きかけのファイルを削除し、"
+                   "実行前のファイルに戻しました。")
+                    .arg(QDir::toNativeSeparators(dump)),
+                mb::OK | mb::ICONINFORMATION);
+        }
+    }
+    if (!Confirm() || !MayOverwrite())
         return;
     StoreOptions();
     // exp writes its dump in place, and a run stopped by Esc, crashed or ended

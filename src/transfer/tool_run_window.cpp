@@ -530,10 +530,49 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
         warn(tr("%1 は終了コード %2 で終了しました。結果ログを確認して下さい。")
                  .arg(txtPgm->text(), QString::number(run.exitCode)));
     } else {
-        warn(tr("%1 は正常に終了しませんでした。結果ログを確認して下さい。").arg(txtPgm->text()));
+        warn(tr("%1 は正常に終了しませんでした。結果ログを確認して下さい。").arg(txtPgm->text()) +
+             JobsLeftRunning());
     }
     if (self && txtLog->text().trimmed().isEmpty() && !txtLogFile->text().trimmed().isEmpty())
         LoadLogFile(false);
+}
+
+QString TfrmToolRun::JobsLeftRunning() {
+    const bool exporting = m_tool == TTransferTool::Expdp;
+    if (!exporting && m_tool != TTransferTool::Impdp)
+        return QString();
+    const QString client = exporting ? QStringLiteral("expdp") : QStringLiteral("impdp");
+    // Ending the tool ends only the client: the job it started goes on in the
+    // server, writing or importing, until someone stops it. The connection's
+    // user sees its own jobs; another user's tool started one this session
+    // cannot see.
+    TqzDBForm* owner = OwnerForm();
+    if (owner && owner->dbsMain() && rdoUserID->ItemIndex() == 0) {
+        try {
+            platform::WaitCursor wait;
+            db::Query q(owner->dbsMain());
+            db::QueryCloser closer(q);
+            q.SetSQL(kRunningDataPumpJobsSql);
+            q.ParamByName(QStringLiteral("OPERATION"))
+                .SetAsString(exporting ? QStringLiteral("EXPORT") : QStringLiteral("IMPORT"));
+            q.Open();
+            QStringList jobs;
+            for (; !q.Eof(); q.Next())
+                jobs << q.Fields(0).AsString();
+            if (jobs.isEmpty())
+                return QString();
+            return QStringLiteral("\n") +
+                   tr("Data Pump のジョブ %1 はサーバーで続いています。止めるには %2 ATTACH=ジョブ名 で"
+                      "接続し、KILL_JOB を実行して下さい。")
+                       .arg(jobs.join(QStringLiteral(", ")), client);
+        } catch (const qzo::Error&) {
+            // Not known: the user is told what to look for.
+        }
+    }
+    return QStringLiteral("\n") +
+           tr("Data Pump のジョブはサーバーで続いている場合があります。USER_DATAPUMP_JOBS で確かめ、"
+              "%1 ATTACH=ジョブ名 で接続して KILL_JOB を実行して下さい。")
+               .arg(client);
 }
 
 void TfrmToolRun::LoadLogFile(bool quiet) {

@@ -224,6 +224,10 @@ protected:
     // and starts the tool in the background or runs it into the log page, in
     // workingDirectory (empty: the program's own folder).
     void RunTool(const QStringList& ownLines, const QString& workingDirectory = QString());
+    // After a Data Pump tool was ended before its end: what the user is told of
+    // the job it left in the server (its name and how to stop it), as lines to
+    // add to the message; empty for the other tools and when no job is left.
+    QString JobsLeftRunning();
     // The trimmed NLS_LANG field (empty for a window without it).
     QString NlsValue() const;
 

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -59,6 +60,17 @@ QString FieldReference(const QString& name) {
     if (!quoted.startsWith(QLatin1Char('"')))
         return name;
     return QStringLiteral("\\\"") + name + QStringLiteral("\\\"");
+}
+
+// The filler field that carries the file name of the BLOB at a select-list
+// position: a plain name that no column of the table has.
+QString LobFileField(int position, const QList<TUnloadColumn>& columns) {
+    QString name = QStringLiteral("LOBFILE_%1").arg(position);
+    while (std::any_of(columns.begin(), columns.end(), [&name](const TUnloadColumn& c) {
+        return c.name.compare(name, Qt::CaseInsensitive) == 0;
+    }))
+        name += QLatin1Char('_');
+    return name;
 }
 
 class UnloadFailure : public qzo::Error {
@@ -110,11 +122,65 @@ QList<TUnloadColumn> ReadColumns(db::Connection& connection, const TUnloadTable&
     return columns;
 }
 
+// The folder of a table's BLOB files beside its data file. It is written under
+// a name of its own and takes the name the records give only once the data file
+// is complete; a table that fails or is stopped leaves neither.
+struct LobFolder {
+    QString name;  // as the records name it: relative, beside the data file
+    QString finalPath;
+    QString path;  // where it is written while the table runs
+    bool made = false;
+    bool placed = false;
+
+    void Write(const QString& file, const QByteArray& bytes) {
+        if (!made) {
+            QDir(path).removeRecursively();
+            if (!QDir().mkpath(path))
+                throw UnloadFailure(
+                    QCoreApplication::translate("qzo::transfer", "%1 を作成できませんでした。%2")
+                        .arg(QDir::toNativeSeparators(path), QString()));
+            made = true;
+        }
+        QFile out(QDir(path).filePath(file));
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
+            ::fsync(out.handle()) != 0)
+            throw UnloadFailure(QCoreApplication::translate("qzo::transfer", "%1 に書き込めませんでした。%2")
+                                    .arg(QDir::toNativeSeparators(out.fileName()), out.errorString()));
+    }
+    // Before the data file takes its name.
+    void PutInPlace() {
+        if (!made)
+            return;
+        QDir(finalPath).removeRecursively();
+        if (!QDir().rename(path, finalPath))
+            throw UnloadFailure(QCoreApplication::translate("qzo::transfer", "%1 に書き込めませんでした。%2")
+                                    .arg(QDir::toNativeSeparators(finalPath), QString()));
+        placed = true;
+    }
+    // A table that did not finish.
+    void Discard() {
+        if (made)
+            QDir(path).removeRecursively();
+        if (placed)
+            QDir(finalPath).removeRecursively();
+    }
+};
+
+QByteArray BlobBytes(db::Connection& connection, const db::Value& value) {
+    switch (value.kind()) {
+    case db::Value::Kind::Lob: return connection.ReadLobBytes(value.toLob());
+    case db::Value::Kind::Bytes: return value.toBytes();
+    // The text form of a BLOB is its bytes in hex.
+    default: return QByteArray::fromHex(value.toString().toLatin1());
+    }
+}
+
 // Writes the rows and records in fieldLengths, per select-list position, the
 // longest field written as SQL*Loader measures it.
 void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const TUnloadPlan& plan,
                    const QString& path, const TUnloadSettings& settings, const TUnloadHooks& hooks, int index,
-                   int count, QSaveFile& file, QList<qint64>& fieldLengths, QList<qint64>& splitRows) {
+                   int count, QSaveFile& file, LobFolder& lobs, QList<qint64>& fieldLengths,
+                   QList<qint64>& splitRows) {
     const TextEncoding encoding = platform::textEncodingFromOption(settings.encoding);
     if (!file.open(QIODevice::WriteOnly))
         throw UnloadFailure(QCoreApplication::translate("qzo::transfer", "%1 を作成できませんでした。%2")
@@ -160,6 +226,12 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
                 continue;
             }
             const db::Value value = f.Value();
+            if (plan.binaryLob.value(i)) {
+                const QString name = QStringLiteral("%1_%2.BIN").arg(rows + 1).arg(i + 1);
+                lobs.Write(name, BlobBytes(connection, value));
+                AppendUnloadField(text, false, true, lobs.name + QLatin1Char('/') + name);
+                continue;
+            }
             const QStringView view = value.textView();
             if (!view.isNull() || value.kind() == db::Value::Kind::String) {
                 AppendUnloadField(text, false, enclose[i], view);
@@ -215,6 +287,12 @@ QString OldPairData(const QString& controlPath, const QString& base, const platf
     const QRegularExpression ours(QStringLiteral("^") + QRegularExpression::escape(base) +
                                   QStringLiteral("(\\.[0-9]{17}(-[0-9]+)?)?\\.DAT$"));
     return ours.match(name).hasMatch() ? name : QString();
+}
+
+// The folder of the BLOB files that go with a data file.
+QString LobFolderName(const QString& dataName) {
+    return (dataName.endsWith(QLatin1String(".DAT")) ? dataName.chopped(4) : dataName) +
+           QStringLiteral(".LOB");
 }
 
 struct DataCommitFailed {};
@@ -317,6 +395,7 @@ TUnloadPlan PlanUnload(const TUnloadTable& table, const QList<TUnloadColumn>& co
         const bool isVirtual = c.virtualColumn == QLatin1String("YES");
         const bool date = c.dataType == QLatin1String("DATE");
         const bool timestamp = c.dataType.contains(QLatin1String("TIMESTAMP"));
+        const bool blob = c.dataType == QLatin1String("BLOB") && !isVirtual;
         QString item = q;
         QString line = QStringLiteral("  ") + q;
         if (date) {
@@ -332,6 +411,14 @@ TUnloadPlan PlanUnload(const TUnloadTable& table, const QList<TUnloadColumn>& co
                              FieldReference(c.name), mask);
         } else if (c.dataType == QLatin1String("RAW")) {
             item = QStringLiteral("RAWTOHEX(%1)").arg(q);
+        } else if (blob) {
+            // The loader stores a character field's bytes in a BLOB as they stand
+            // and takes no SQL string on a LOB column: the hex text would come back
+            // as text. The bytes go into a file of their own, read as RAW to its end,
+            // whose name a filler field before the column carries; no name is NULL.
+            const QString filler = LobFileField(int(items.size()) + 1, columns);
+            lines << QStringLiteral("  %1 FILLER CHAR,").arg(filler);
+            line += QStringLiteral(" LOBFILE(%1) RAW TERMINATED BY EOF NULLIF %1=BLANKS").arg(filler);
         }
         // A virtual column is read past as a filler field, which takes neither a
         // date mask nor an SQL string.
@@ -342,6 +429,8 @@ TUnloadPlan PlanUnload(const TUnloadTable& table, const QList<TUnloadColumn>& co
         items << item;
         plan.columnNames << c.name;
         plan.dateText << (date || timestamp);
+        plan.binaryLob << blob;
+        plan.fieldLine << lines.size();
         lines << line;
     }
     if (!columns.isEmpty())
@@ -413,11 +502,10 @@ qint64 UnloadFieldLength(QStringView text, int encoding) {
 
 QStringList ControlLinesFor(const TUnloadPlan& plan, const QList<qint64>& fieldLengths) {
     QStringList lines = plan.controlLines;
-    const qsizetype first = lines.indexOf(QStringLiteral("(")) + 1;
-    for (qsizetype i = 0; i < fieldLengths.size() && first + i < lines.size() - 1; ++i) {
-        if (fieldLengths[i] <= kDefaultFieldLength || plan.dateText.value(i))
+    for (qsizetype i = 0; i < fieldLengths.size() && i < plan.fieldLine.size(); ++i) {
+        if (fieldLengths[i] <= kDefaultFieldLength || plan.dateText.value(i) || plan.binaryLob.value(i))
             continue;
-        QString& line = lines[first + i];
+        QString& line = lines[plan.fieldLine[i]];
         const QString length = QStringLiteral(" CHAR(%1)").arg(fieldLengths[i]);
         // A filler names its type after the keyword; a column after its name,
         // which holds no double quote of its own.
@@ -493,20 +581,35 @@ TUnloadResult UnloadTables(db::Connection& connection, const QList<TUnloadTable>
             std::unique_ptr<QSaveFile> data;
             QList<qint64> fieldLengths;
             QList<qint64> splitRows;
+            // The BLOB files of a pair go with its data file's new name; a data
+            // file alone replaces its folder as it replaces itself.
+            LobFolder lobs;
+            lobs.name = LobFolderName(dataName);
+            lobs.finalPath = FileIn(settings.saveDir, lobs.name);
+            lobs.path = lobs.finalPath + QStringLiteral(".part");
+            bool finished = false;
+            const auto discard = qScopeGuard([&] {
+                if (!finished)
+                    lobs.Discard();
+            });
             if (settings.writeDataFile) {
                 const QString path = FileIn(settings.saveDir, dataName);
                 data = std::make_unique<QSaveFile>(path);
-                WriteDataFile(connection, table, plan, path, settings, hooks, i, count, *data, fieldLengths,
-                              splitRows);
+                WriteDataFile(connection, table, plan, path, settings, hooks, i, count, *data, lobs,
+                              fieldLengths, splitRows);
                 Flush(*data);
+                lobs.PutInPlace();
             }
             QByteArray control;
             if (settings.writeCtlFile)
                 control = ControlFileBytes(controlPath, ControlLinesFor(plan, fieldLengths), controlCharset);
             PutPairInPlace(data.get(), controlPath, settings.writeCtlFile ? &control : nullptr);
+            finished = true;
             ++result.finished;
-            if (!oldData.isEmpty() && oldData != dataName)
+            if (!oldData.isEmpty() && oldData != dataName) {
                 QFile::remove(QDir(settings.saveDir).filePath(oldData));
+                QDir(QDir(settings.saveDir).filePath(LobFolderName(oldData))).removeRecursively();
+            }
             for (qsizetype c = 0; c < splitRows.size(); ++c)
                 if (splitRows[c] > 0)
                     result.splitRows.append({table.owner + QLatin1Char('.') + table.table,

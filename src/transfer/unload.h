@@ -44,6 +44,11 @@ struct TUnloadPlan {
     // TO_CHAR, written without enclosure.
     QList<bool> dateText;
     QStringList columnNames;  // per select-list position
+    // Per select-list position: a BLOB, written into a file of its own that the
+    // record names (its field then holds that name).
+    QList<bool> binaryLob;
+    // Per select-list position: the index of its line in controlLines.
+    QList<qsizetype> fieldLine;
 };
 
 // The character-set name of the data file the control file names, for the option
@@ -137,7 +142,10 @@ QString FreshUnloadDataName(const QString& folder, const QString& base);
 // control file's: a kill at any moment leaves a control file beside the data
 // file it was made with (at worst an unnamed new data file too), and a control
 // file never loads another run's data. The data file the old control file named
-// goes once the new pair is in place. A table that fails or is stopped leaves no
+// goes once the new pair is in place. The values of a BLOB column go into files
+// of their own in a folder named as the data file with ".LOB" for ".DAT", which
+// the records name relative to the data file's folder (where the loader runs);
+// the folder goes with its data file. A table that fails or is stopped leaves no
 // new file of its own and keeps both its old files and the files the tables
 // before it wrote; the run ends there. Throws nothing the server or the disk reports: that
 // goes into the result.

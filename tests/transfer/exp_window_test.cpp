@@ -318,6 +318,39 @@ TEST_F(ExpWindowTest, Exec_ARunThatFailsKeepsTheDumpThatWasThereAndLeavesNoHalfO
     }
 }
 
+// A run that the program's end cut off (killed, crashed) leaves the dump that
+// was there set aside and its own half dump under the dump's name. The next run
+// to that file puts the dump back first and says so; a dump another running
+// process set aside is its own.
+TEST_F(ExpWindowTest, Exec_TheNextRunTakesBackTheDumpAKilledRunSetAside) {
+    TfrmExp* w = show(emFull);
+    const QString dump = dumpPath(QStringLiteral("EXPDAT.DMP"));
+    w->txtExpFile->setText(dump);
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put(dump, "HALF");
+    put(dump + ".2147483646.old", "OLD");  // no such process
+    put(dump + ".1.old", "RUNNING");       // a process that runs
+    writeBinFile(QStringLiteral("exit"), "1");
+    qzo::test::ScriptedResponder responder;
+    // Taken back, start?, overwrite?, the tool's exit code.
+    responder.answer(mb::IDOK).answer(mb::IDYES).answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    ASSERT_EQ(responder.messages().size(), 4);
+    EXPECT_EQ(
+        responder.messages()[0].text,
+        dump + QStringLiteral(" への前回のエクスポートは終わっていなかったため、書きかけのファイルを削除し、"
+                              "実行前のファイルに戻しました。"));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONINFORMATION);
+    // The failed run gives the taken-back dump its place again.
+    EXPECT_EQ(readBytes(dump), "OLD");
+    EXPECT_EQ(readBytes(dump + ".1.old"), "RUNNING");
+    EXPECT_EQ(QDir(dumpFolder()).entryList(QDir::Files), (QStringList{"EXPDAT.DMP", "EXPDAT.DMP.1.old"}));
+}
+
 TEST_F(ExpWindowTest, SaveDialogAppendsTheDumpExtensionToUnknownOnes) {
     TfrmExp* w = show(emFull);
     qzo::test::ScriptedResponder responder;

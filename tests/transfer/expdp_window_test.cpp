@@ -392,6 +392,69 @@ TEST_F(ExpdpWindowTest, Exec_ToolThatFailsOrCrashesIsReportedWithItsLog) {
     }
 }
 
+// Ending the tool (Esc, a crash) ends only the client: the job goes on in the
+// server. The user is told which job of the connection's user goes on and how to
+// stop it; where the program cannot know, what to look for.
+TEST_F(ExpdpWindowTest, Exec_AToolEndedBeforeItsEndTellsOfTheJobLeftInTheServer) {
+    const QString ended = bin(QStringLiteral("expdp")) +
+                          QStringLiteral(" は正常に終了しませんでした。結果ログを確認して下さい。\n");
+    const QString unknown =
+        ended + QStringLiteral("Data Pump のジョブはサーバーで続いている場合があります。USER_DATAPUMP_JOBS "
+                               "で確かめ、expdp ATTACH=ジョブ名 で接続して KILL_JOB を実行して下さい。");
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool otherUser;
+        bool asked;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"a job of the user goes on",
+         [this] {
+             server->on(kRunningDataPumpJobsSql)
+                 .returns({{"JOB_NAME", FieldType::Varchar2}}, {{"SYS_EXPORT_FULL_01"}});
+         },
+         false, true,
+         ended + QStringLiteral(
+                     "Data Pump のジョブ SYS_EXPORT_FULL_01 はサーバーで続いています。止めるには expdp "
+                     "ATTACH=ジョブ名 で接続し、KILL_JOB を実行して下さい。")},
+        {"no job goes on",
+         [this] {
+             server->on(kRunningDataPumpJobsSql).returns({{"JOB_NAME", FieldType::Varchar2}}, {});
+         },
+         false, true, ended.chopped(1)},
+        {"the view cannot be read",
+         [this] {
+             server->on(kRunningDataPumpJobsSql).fails(942, "ORA-00942: table or view does not exist");
+         },
+         false, true, unknown},
+        {"another user's tool", [] {}, true, false, unknown},
+    };
+    writeBinFile(QStringLiteral("crash"), "");
+    TfrmExpdp* w = show(emFull);
+    for (const Case& c : cases) {
+        c.prepare();
+        if (c.otherUser) {
+            w->rdoUserID->SetItemIndex(1);
+            w->rdoUserIDClick();
+            w->txtUserID->setText(QStringLiteral("HR"));
+            w->txtPass->setText(QStringLiteral("hr"));
+        }
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        w->btnExecClick();
+        ASSERT_EQ(responder.messages().size(), 2) << c.name;
+        EXPECT_EQ(responder.messages()[1].text, c.message) << c.name;
+        EXPECT_EQ(responder.messages()[1].icon(), mb::ICONWARNING) << c.name;
+        const auto query = server->lastStatement("USER_DATAPUMP_JOBS");
+        ASSERT_EQ(query.has_value(), c.asked) << c.name;
+        if (query) {
+            EXPECT_EQ(query->bind("OPERATION"), qzo::db::Value("EXPORT")) << c.name;
+        }
+    }
+}
+
 TEST_F(ExpdpWindowTest, Exec_ToolThatCannotStartLoadsTheLogFileAndNamesAMissingOne) {
     TfrmExpdp* w = show(emFull);
     installTool(QStringLiteral("expdp"), false);  // there, but not executable

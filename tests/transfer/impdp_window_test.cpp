@@ -9,6 +9,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "platform/dialogs.h"
+#include "transfer/datapump_params.h"
 #include "transfer/impdp_params.h"
 #include "transfer/impdp_window.h"
 #include "transfer/transfer_registration.h"
@@ -318,6 +319,32 @@ TEST_F(ImpdpWindowTest, Exec_ChecksThenRunsImpdpWithItsParameterFile) {
     ASSERT_EQ(renamed.size(), 1);
     EXPECT_FALSE(renamed[0].contains(QLatin1String("tiger"))) << renamed[0].toStdString();
     EXPECT_EQ(renamedToolLogon(QStringLiteral("impdp.sh")), QStringLiteral("userid='SCOTT/tiger@ORCL'"));
+}
+
+// An import ended before its end leaves its job importing in the server: the
+// warning names the user's import job that goes on and how to stop it.
+TEST_F(ImpdpWindowTest, Exec_AnImportEndedBeforeItsEndNamesItsJobLeftInTheServer) {
+    server->on(kRunningDataPumpJobsSql)
+        .returns({{"JOB_NAME", FieldType::Varchar2}}, {{"SYS_IMPORT_TABLE_01"}});
+    TfrmImpdp* w = show();
+    w->txtFromUser->setText(QStringLiteral("SCOTT"));
+    w->btnAddUserClick();
+    w->txtFromTable->setPlainText(QStringLiteral("SCOTT.EMP"));
+    w->btnAddTableClick();
+    writeBinFile(QStringLiteral("crash"), "");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(
+        responder.messages()[1].text,
+        bin(QStringLiteral("impdp")) +
+            QStringLiteral(" は正常に終了しませんでした。結果ログを確認して下さい。\nData Pump のジョブ "
+                           "SYS_IMPORT_TABLE_01 はサーバーで続いています。止めるには impdp ATTACH=ジョブ名 "
+                           "で接続し、KILL_JOB を実行して下さい。"));
+    const auto query = server->lastStatement("USER_DATAPUMP_JOBS");
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->bind("OPERATION"), qzo::db::Value("IMPORT"));
 }
 
 TEST_F(ImpdpWindowTest, Registration_MenuEntryNeedsDirectoryRights) {

@@ -747,3 +747,95 @@ TEST_F(UnloadRunTest, EscDuringAClobReadStopsTheRunWithoutTheTablesFiles) {
     EXPECT_EQ(r.finished, 0);
     EXPECT_TRUE(files().isEmpty()) << files().join(", ").toStdString();
 }
+
+// A BLOB cannot come back from text in the data file: the loader takes no SQL
+// string on a LOB column and stores a character field's bytes as they stand. Each
+// value goes into a file of its own that the record names, loaded as RAW to its
+// end; a NULL names no file and stays NULL, an empty value is an empty file. The
+// filler field that carries the name takes no name of the table's columns.
+TEST_F(UnloadRunTest, ABinaryLargeObjectGoesByteForByteIntoAFileTheRecordNames) {
+    columns("S", "IMG",
+            {{"ID", "NUMBER", "NO", 1}, {"BODY", "BLOB", "NO", 2}, {"LOBFILE_2", "VARCHAR2", "NO", 3}});
+    const QByteArray bytes("\x00\r\n\xFF,\"4142", 9);
+    const auto answer = [&] {
+        server->on("SELECT \"ID\",\"BODY\",\"LOBFILE_2\" FROM   \"S\".\"IMG\"")
+            .returns(
+                {{"ID", FieldType::Number}, {"BODY", FieldType::Blob}, {"LOBFILE_2", FieldType::Varchar2}},
+                {{1, Value(qzo::db::makeMemoryLob(bytes)), "x"},
+                 {2, nullptr, "y"},
+                 {3, Value(qzo::db::makeMemoryLob(QByteArray())), "z"}});
+    };
+    answer();
+    ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "IMG"}}, settings).ok());
+    EXPECT_EQ(file("S.IMG.CTL"),
+              withHead({"  \"ID\",", "  LOBFILE_2_ FILLER CHAR,",
+                        "  \"BODY\" LOBFILE(LOBFILE_2_) RAW TERMINATED BY EOF NULLIF LOBFILE_2_=BLANKS,",
+                        "  \"LOBFILE_2\""})
+                      .replaceInStrings("SCOTT.EMP", "S.IMG")
+                      .replaceInStrings("\"SCOTT\".\"EMP\"", "\"S\".\"IMG\"")
+                      .join("\r\n")
+                      .toUtf8() +
+                  "\r\n");
+    const QString first = pairData("S.IMG").chopped(4) + ".LOB";
+    EXPECT_EQ(file("S.IMG.DAT"), "\xEF\xBB\xBF"
+                                 "1,\"" +
+                                     first.toUtf8() +
+                                     "/1_2.BIN\",\"x\",\r\n2,,\"y\",\r\n"
+                                     "3,\"" +
+                                     first.toUtf8() + "/3_2.BIN\",\"z\",");
+    EXPECT_EQ(QDir(m_out.filePath(first)).entryList(QDir::Files, QDir::Name),
+              (QStringList{"1_2.BIN", "3_2.BIN"}));
+    EXPECT_EQ(readBytes(m_out.filePath(first + "/1_2.BIN")), bytes);
+    EXPECT_EQ(readBytes(m_out.filePath(first + "/3_2.BIN")), QByteArray());
+
+    // A stopped run leaves the pair in place and its files, and no folder of its own.
+    answer();
+    TUnloadHooks hooks;
+    hooks.stopRequested = [] { return true; };
+    EXPECT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "IMG"}}, settings, hooks).stopped);
+    EXPECT_EQ(QDir(m_out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{first.chopped(4) + ".DAT", first, "S.IMG.CTL"}));
+
+    // The next pair has its own files; the old pair's go with it.
+    answer();
+    ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "IMG"}}, settings).ok());
+    const QString second = pairData("S.IMG").chopped(4) + ".LOB";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(QDir(m_out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{second.chopped(4) + ".DAT", second, "S.IMG.CTL"}));
+    EXPECT_EQ(readBytes(m_out.filePath(second + "/1_2.BIN")), bytes);
+}
+
+// A data file alone replaces its BLOB folder as it replaces itself; a folder that
+// cannot be made fails the table, naming it, and leaves nothing of the table.
+TEST_F(UnloadRunTest, BinaryLargeObjectFilesOfADataFileAloneAndAFolderThatCannotBeMade) {
+    columns("S", "IMG", {{"ID", "NUMBER", "NO", 1}, {"BODY", "BLOB", "NO", 2}});
+    const auto answer = [&](const QByteArray& bytes) {
+        server->on("SELECT \"ID\",\"BODY\" FROM   \"S\".\"IMG\"")
+            .returns({{"ID", FieldType::Number}, {"BODY", FieldType::Blob}},
+                     {{1, Value(qzo::db::makeMemoryLob(bytes))}});
+    };
+    settings.writeCtlFile = false;
+    for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second")}) {
+        answer(bytes);
+        ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "IMG"}}, settings).ok());
+        EXPECT_EQ(file("S.IMG.DAT"), "\xEF\xBB\xBF"
+                                     "1,\"S.IMG.LOB/1_2.BIN\",");
+        EXPECT_EQ(readBytes(m_out.filePath("S.IMG.LOB/1_2.BIN")), bytes);
+        EXPECT_EQ(QDir(m_out.filePath("S.IMG.LOB")).entryList(QDir::Files), QStringList{"1_2.BIN"});
+    }
+
+    settings.writeCtlFile = true;
+    const QString blocked = "S.IMG." + kStamp + ".LOB.part";
+    {
+        QFile f(m_out.filePath(blocked));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    answer("third");
+    const TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"S", "IMG"}}, settings);
+    EXPECT_EQ(r.failedTable, "S.IMG");
+    EXPECT_TRUE(r.error.contains(blocked)) << r.error.toStdString();
+    EXPECT_EQ(QDir(m_out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{blocked, "S.IMG.DAT", "S.IMG.LOB"}));
+    EXPECT_EQ(readBytes(m_out.filePath("S.IMG.LOB/1_2.BIN")), "second");
+}
