@@ -360,6 +360,43 @@ TEST_F(DataGenerateRuns, TestRunFillsAWorkTableShowsItAndDropsIt) {
     });
 }
 
+TEST_F(DataGenerateRuns, TestRunReadsEveryShownRowBeforeItDropsTheWorkTable) {
+    // More rows than one fetch of the result frame: a row fetched after the DROP
+    // would come from a table that is gone.
+    server->on("SELECT SUBSTRB('T', 1, 19) TmpTblNm FROM DUAL")
+        .returns({{"TMPTBLNM", FieldType::Varchar2}}, {{"T"}});
+    const QString tmp = QStringLiteral("\"T1218093015\"");
+    server
+        ->on(QStringLiteral("INSERT INTO ") + tmp +
+             QStringLiteral("(\"ID\", \"NAME\") VALUES (:COL0, :COL1)"))
+        .affectsEach(1);
+    std::atomic<bool> dropped{false};
+    std::atomic<int> readAfterDrop{0};
+    server->on("DROP TABLE " + tmp).when([&](const qzo::test::Call&) {
+        dropped = true;
+        return true;
+    });
+    constexpr int kShown = 250;
+    server->on("SELECT * FROM " + tmp)
+        .generates({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}}, kShown,
+                   [&](qint64 r, qzo::test::Row& out) {
+                       if (dropped)
+                           ++readAfterDrop;
+                       out = {int(r), "A"};
+                   });
+    show("T", [&](TfrmDataGenerate* f) {
+        f->txtCount->setText("1000");
+        f->txtRecord->setText(QString::number(kShown));
+        responder.answer(mb::IDYES);
+        QTest::mouseClick(f->btnTest, Qt::LeftButton);
+        ASSERT_TRUE(dropped);
+        ASSERT_NE(f->fraData->DataSet(), nullptr);
+        EXPECT_EQ(f->fraData->DataSet()->RecordCount(), kShown);
+        EXPECT_TRUE(f->fraData->DataSet()->AllFetched());
+        EXPECT_EQ(readAfterDrop, 0);
+    });
+}
+
 // Runs on table with run(f), pressing Esc once the first batch of insert is on
 // its way; the run must stop long before its last batch, rolling back what
 // follows the last commit and keeping the window.

@@ -490,6 +490,10 @@ void TfrmDataGenerate::TestGenerate() {
     fraData->SetSQL(QStringLiteral("SELECT * FROM ") + tmp);
     fraData->Prepare();
     fraData->Open();
+    // Every row now: the work table is dropped below, and a row fetched later
+    // would be read from a table that is gone.
+    if (db::DataSet* rows = fraData->DataSet())
+        rows->FetchAll();
     fraData->grdData1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fraData->grdData2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pagGenerate->setCurrentWidget(tabLog);
