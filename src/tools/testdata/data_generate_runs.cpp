@@ -226,15 +226,20 @@ void TfrmDataGenerate::RunInsertBatches(
             return row(rowNumber);
         });
     } catch (...) {
-        // A failure outside the guarded executions leaves no rows pending in the
-        // user's session: what this run wrote since its last COMMIT goes.
-        try {
-            ExecSQL(QStringLiteral("ROLLBACK"));
-        } catch (...) {
+        // Esc during a read of the run's own (the parent rows, a link table)
+        // broke that call: a stop, as Esc between rows is.
+        if (!platform::isUserCancel(std::current_exception())) {
+            // A failure outside the guarded executions leaves no rows pending in
+            // the user's session: what this run wrote since its last COMMIT goes.
+            try {
+                ExecSQL(QStringLiteral("ROLLBACK"));
+            } catch (...) {
+            }
+            AddLog(QString());
+            AddLog(tr("エラーにより処理を中断しました。"));
+            throw;
         }
-        AddLog(QString());
-        AddLog(tr("エラーにより処理を中断しました。"));
-        throw;
+        escaped = true;
     }
     if (!escaped && i > 0 && !stopped)
         execute(false);
@@ -310,6 +315,11 @@ void TfrmDataGenerate::UpdateRows() {
     try {
         keyQuery.Open();
     } catch (const qzo::Error& e) {
+        // Esc during a long key query is the user's stop, not a wrong WHERE.
+        if (platform::isUserCancel(e)) {
+            EndCancelledRun(tr("データ更新処理が終了しました。"));
+            return;
+        }
         AddLogLines(e.message());
         ShowMessageBox(tr("エラーが発生しました。WHERE句の指定に誤りがないかご確認ください。"),
                        mb::OK | mb::ICONERROR);
@@ -353,13 +363,17 @@ void TfrmDataGenerate::UpdateRows() {
             }
         }
     } catch (...) {
-        try {
-            ExecSQL(QStringLiteral("ROLLBACK"));
-        } catch (...) {
+        // Esc while the next key rows were fetched: a stop as between rows.
+        if (!platform::isUserCancel(std::current_exception())) {
+            try {
+                ExecSQL(QStringLiteral("ROLLBACK"));
+            } catch (...) {
+            }
+            AddLog(QString());
+            AddLog(tr("エラーにより処理を中断しました。"));
+            throw;
         }
-        AddLog(QString());
-        AddLog(tr("エラーにより処理を中断しました。"));
-        throw;
+        cancelled = true;
     }
     if (cancelled) {
         EndCancelledRun(tr("データ更新処理が終了しました。"));
@@ -454,6 +468,9 @@ void TfrmDataGenerate::TestGenerate() {
             if (j > 0)
                 q.Execute(j);
         } catch (const qzo::Error& e) {
+            // The user's own Esc goes on to the handler, which tells it without a box.
+            if (platform::isUserCancel(e))
+                throw;
             ShowMessageBox(e.message(), mb::OK);
             platform::Abort();
         }
@@ -480,7 +497,11 @@ void TfrmDataGenerate::TestGenerate() {
                 BindKeyValues(q, keyQuery, int(keys.size()));
                 q.Execute(1);
             }
-        } catch (const qzo::Error&) {
+        } catch (const qzo::Error& e) {
+            // Esc during a long call stops the test as Esc between rows does:
+            // nothing shown, no failure box.
+            if (platform::isUserCancel(e))
+                throw;
             ShowMessageBox(tr("テストに失敗しました。"), mb::OK | mb::ICONERROR);
         }
         break;
