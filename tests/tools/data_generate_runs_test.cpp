@@ -461,6 +461,46 @@ TEST_F(DataGenerateRuns, TestRunReadsEveryShownRowBeforeItDropsTheWorkTable) {
     });
 }
 
+// The display count bounds the rows of a test run; the arrays that carry them
+// are as large as the rows made, whatever the count (nine digits would ask for
+// gigabytes per column).
+TEST_F(DataGenerateRuns, ATestRunsArraysHoldTheRowsItMakesNotTheDisplayCount) {
+    parentAndChild();
+    // More parents than the arrays first hold: they grow with the rows.
+    std::vector<qzo::test::Row> parents;
+    for (int i = 1; i <= 1500; ++i)
+        parents.push_back({i});
+    server->on("SELECT * FROM SCOTT.P").returns({{"PID", FieldType::Number}}, parents);
+    for (const char* table : {"T", "C"})
+        server->on(QStringLiteral("SELECT SUBSTRB('%1', 1, 19) TmpTblNm FROM DUAL").arg(table))
+            .returns({{"TMPTBLNM", FieldType::Varchar2}}, {{table}});
+    const QString insertT = "INSERT INTO \"T1218093015\"(\"ID\", \"NAME\") VALUES (:COL0, :COL1)";
+    const QString insertC = "INSERT INTO \"C1218093015\"(\"ID\", \"PID\") VALUES (:COL0, :COL1)";
+    server->on(insertT).affectsEach(1);
+    server->on(insertC).affectsEach(1);
+    struct TCase {
+        const char* table;
+        QString insert;
+        QString rows;  // what the INSERT is executed with
+        int arrays;    // at most
+    };
+    for (const TCase& c : {TCase{"T", insertT, " x7", 7}, TCase{"C", insertC, " x1500", 2048}}) {
+        SCOPED_TRACE(c.table);
+        QFile::remove(DataGenSettingsPath(c.table));
+        show(c.table, [&](TfrmDataGenerate* f) {
+            if (f->rdoMaster->isChecked())
+                numberChildren(f, "1", "1");
+            f->txtCount->setText("7");
+            f->txtRecord->setText("2000000");
+            server->clearLog();
+            responder.answer(mb::IDYES);
+            QTest::mouseClick(f->btnTest, Qt::LeftButton);
+            EXPECT_TRUE(executed().contains(c.insert + c.rows)) << executed().join('|').toStdString();
+            EXPECT_LE(f->Generator().qryExec().ArraySize(), c.arrays);
+        });
+    }
+}
+
 // Esc during a test run's long call stops the test: no failure box, and the
 // work table goes all the same.
 TEST_F(DataGenerateRuns, EscDuringATestRunsCallStopsItWithoutAFailureBox) {

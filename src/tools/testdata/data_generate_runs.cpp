@@ -31,6 +31,8 @@
 #include <QTime>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -435,9 +437,12 @@ void TfrmDataGenerate::TestGenerate() {
         m_gen->PrepareLinkQueries();
         q.ClearParams();
         q.SetSQL(sql);
-        q.SetArraySize(std::max(1, n));
+        // The arrays hold the rows made, not the display count: a count of nine
+        // digits would ask for gigabytes per column.
+        const int rows = std::max(0, std::min(txtCount->ValueInt(), n));
+        q.SetArraySize(std::max(1, rows));
         int r = 0;
-        for (; r < txtCount->ValueInt() && r < n; ++r)
+        for (; r < rows; ++r)
             m_gen->SetRowValues(r, r);
         if (r > 0)
             q.Execute(r);
@@ -451,7 +456,8 @@ void TfrmDataGenerate::TestGenerate() {
         db::Query& master = PrepareMasterQuery();
         q.ClearParams();
         q.SetSQL(sql);
-        q.SetArraySize(std::max(1, n));
+        // The arrays grow with the rows made, up to the display count.
+        q.SetArraySize(std::clamp(n, 1, 1024));
         int j = 0;
         master.Open();
         for (; !master.Eof() && j < n && !IsEscapePressed(); master.Next()) {
@@ -459,6 +465,8 @@ void TfrmDataGenerate::TestGenerate() {
             for (int k = 1; k <= to && j < n; ++k) {
                 if (k > from && platform::random(to - k + 2) == 0)
                     break;
+                if (j >= q.ArraySize())
+                    q.SetArraySize(int(std::min<qint64>(n, 2 * qint64(q.ArraySize()))));
                 m_gen->SetRowValues(k - 1, j);
                 ++j;
             }

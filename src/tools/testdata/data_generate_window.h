@@ -110,6 +110,7 @@ public:
 
     // The model the rules, the statements and the runs read.
     TDataGenRules& Rules() { return m_rules; }
+    TDataGenerator& Generator() { return *m_gen; }
     bool IsSJIS() const { return m_rules.IsSJIS; }
     // The list items in display order, as statements name the columns.
     QList<TListColumn> ListColumns() const;
