@@ -113,6 +113,22 @@ bool TfrmDataGenerate::AskContinue(const QString& text, bool& ignore) {
     return answer == mb::IDYES;
 }
 
+bool TfrmDataGenerate::StoppedElseRethrow() {
+    // Esc broke a call outside the guarded executions: a stop, as Esc between
+    // rows is.
+    if (platform::isUserCancel(std::current_exception()))
+        return true;
+    // A failure leaves no rows pending in the user's session: what this run
+    // wrote since its last COMMIT goes.
+    try {
+        ExecSQL(QStringLiteral("ROLLBACK"));
+    } catch (...) {
+    }
+    AddLog(QString());
+    AddLog(tr("エラーにより処理を中断しました。"));
+    throw;
+}
+
 bool TfrmDataGenerate::RefuseOpenTransaction() {
     // The runs commit, roll back and run DDL on the user's own session: work the
     // user left pending there would be committed or discarded with them.
@@ -228,20 +244,8 @@ void TfrmDataGenerate::RunInsertBatches(
             return row(rowNumber);
         });
     } catch (...) {
-        // Esc during a read of the run's own (the parent rows, a link table)
-        // broke that call: a stop, as Esc between rows is.
-        if (!platform::isUserCancel(std::current_exception())) {
-            // A failure outside the guarded executions leaves no rows pending in
-            // the user's session: what this run wrote since its last COMMIT goes.
-            try {
-                ExecSQL(QStringLiteral("ROLLBACK"));
-            } catch (...) {
-            }
-            AddLog(QString());
-            AddLog(tr("エラーにより処理を中断しました。"));
-            throw;
-        }
-        escaped = true;
+        // Esc during a read of the run's own (the parent rows, a link table).
+        escaped = StoppedElseRethrow();
     }
     if (!escaped && i > 0 && !stopped)
         execute(false);
@@ -365,17 +369,8 @@ void TfrmDataGenerate::UpdateRows() {
             }
         }
     } catch (...) {
-        // Esc while the next key rows were fetched: a stop as between rows.
-        if (!platform::isUserCancel(std::current_exception())) {
-            try {
-                ExecSQL(QStringLiteral("ROLLBACK"));
-            } catch (...) {
-            }
-            AddLog(QString());
-            AddLog(tr("エラーにより処理を中断しました。"));
-            throw;
-        }
-        cancelled = true;
+        // Esc while the next key rows were fetched.
+        cancelled = StoppedElseRethrow();
     }
     if (cancelled) {
         EndCancelledRun(tr("データ更新処理が終了しました。"));
