@@ -334,8 +334,15 @@ TEST_F(CompWindowTest, EachSideKeepsItsConnectionAndTheWindowGoesWithEither) {
 // comparison quietly, as Esc between its rows does: the cancelled call is no
 // failure to report.
 TEST_F(CompWindowTest, EscDuringTheListStatementStopsQuietly) {
-    objects(QStringLiteral("S"), {{"PROCEDURE", "P", "S"}});
-    qzo::test::Rule& slow = server->on(BuildObjectListSQL(kinds(), kAll, false)).hold();
+    // Every kind, tables too, whose comparison reads the sides' length units.
+    for (QToolButton* b : w->kindButtons)
+        b->setChecked(false);
+    server->on(BuildObjectListSQL({}, QStringLiteral("S"), false))
+        .returns({{"OBJECT_TYPE", FieldType::Varchar2},
+                  {"OBJECT_NAME", FieldType::Varchar2},
+                  {"OWNER", FieldType::Varchar2}},
+                 {{"PROCEDURE", "P", "S"}});
+    qzo::test::Rule& slow = server->on(BuildObjectListSQL({}, kAll, false)).hold();
     w->cmbSchema2->setText(QStringLiteral("S"));
     escWhenHeld(slow);
     qzo::test::ScriptedResponder responder;
@@ -347,6 +354,11 @@ TEST_F(CompWindowTest, EscDuringTheListStatementStopsQuietly) {
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(owners.isEmpty());
     expectOptionsBack();
+    // Nothing more goes to the server after the stop: the other side's list and
+    // the length probes each take as long as the server does.
+    const QStringList sent = server->statements();
+    EXPECT_FALSE(sent.contains(BuildObjectListSQL({}, QStringLiteral("S"), false)));
+    EXPECT_TRUE(sent.filter(QStringLiteral("NLS_LENGTH_SEMANTICS")).isEmpty());
 }
 
 // Esc during the read of one object's DDL ends the comparison there: the object

@@ -267,6 +267,70 @@ TEST_F(DataGenerateRuns, UpdateRunBindsItsKeysAndCommitsEveryInterval) {
     });
 }
 
+// Esc during a read of the run's own, outside its executions (the key rows of
+// the update run, the parent rows of the parent-dependent run): a stop, logged
+// as one, with nothing committed; neither a WHERE complaint nor an error.
+TEST_F(DataGenerateRuns, EscDuringTheRunsKeyOrParentReadIsAStop) {
+    parentAndChild();
+    server->on(kChildInsert).affectsEach(1);
+    const QString update =
+        QStringLiteral("UPDATE \"SCOTT\".\"T\" SET \"NAME\" = :COL1\r\nWHERE \"ID\" = :K0");
+    server->on(update).affects(1);
+    std::vector<qzo::test::Row> many;
+    for (int i = 1; i <= 120; ++i)
+        many.push_back({i});
+    struct TCase {
+        const char* name;
+        const char* table;
+        const char* read;
+        bool update;
+        qint64 heldAt;  // -1: the read's execution waits; else the fetch of that row
+        const char* closing;
+    };
+    const TCase cases[] = {
+        {"key query", "T", "SELECT \"ID\" FROM \"SCOTT\".\"T\"", true, -1, "データ更新処理が終了しました。"},
+        {"key rows", "T", "SELECT \"ID\" FROM \"SCOTT\".\"T\"", true, 60, "データ更新処理が終了しました。"},
+        {"parent query", "C", "SELECT * FROM SCOTT.P", false, -1, "データ作成処理が終了しました。"},
+        {"parent rows", "C", "SELECT * FROM SCOTT.P", false, 60, "データ作成処理が終了しました。"},
+    };
+    G_Option.DataGenCommit = 1000;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        qzo::test::Rule& read =
+            server->on(QString::fromUtf8(c.read)).returns({{"ID", FieldType::Number}}, many);
+        if (c.heldAt < 0)
+            read.hold();
+        else
+            read.holdsFetchAt(c.heldAt);
+        QFile::remove(DataGenSettingsPath(c.table));  // no question about the last case's settings
+        show(c.table, [&](TfrmDataGenerate* f) {
+            if (c.update)
+                QTest::mouseClick(f->rdoUpdate, Qt::LeftButton);
+            else
+                numberChildren(f, "1", "1");
+            const int boxes = int(responder.messages().size());
+            server->clearLog();
+            {
+                qzo::test::EscWhenHeld esc(f, read);
+                responder.answer(mb::IDYES);
+                QTest::mouseClick(f->btnExec, Qt::LeftButton);
+                esc.Stopped();
+            }
+            EXPECT_EQ(int(responder.messages().size()), boxes + 1) << "only the confirmation";
+            const QStringList done = executed();
+            EXPECT_FALSE(done.contains("COMMIT")) << done.join('|').toStdString();
+            ASSERT_FALSE(done.isEmpty());
+            EXPECT_EQ(done.last(), QStringLiteral("ROLLBACK"));
+            const QStringList log = logLines(f);
+            ASSERT_GE(log.size(), 4);
+            EXPECT_EQ(log.mid(log.size() - 4),
+                      QStringList({"", "処理を中断しました。", "", QString::fromUtf8(c.closing)}));
+            EXPECT_FALSE(log.join('|').contains(QStringLiteral("エラー")));
+        });
+        EXPECT_EQ(read.heldCount(), 0);
+    }
+}
+
 TEST_F(DataGenerateRuns, ParentRunMakesTheChildCountsPerParentRow) {
     parentAndChild();
     const QString& insert = kChildInsert;
@@ -358,6 +422,128 @@ TEST_F(DataGenerateRuns, TestRunFillsAWorkTableShowsItAndDropsIt) {
         EXPECT_EQ(executed().size(), 3);
         EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("ORA-01400")));
     });
+}
+
+TEST_F(DataGenerateRuns, TestRunReadsEveryShownRowBeforeItDropsTheWorkTable) {
+    // More rows than one fetch of the result frame: a row fetched after the DROP
+    // would come from a table that is gone.
+    server->on("SELECT SUBSTRB('T', 1, 19) TmpTblNm FROM DUAL")
+        .returns({{"TMPTBLNM", FieldType::Varchar2}}, {{"T"}});
+    const QString tmp = QStringLiteral("\"T1218093015\"");
+    server
+        ->on(QStringLiteral("INSERT INTO ") + tmp +
+             QStringLiteral("(\"ID\", \"NAME\") VALUES (:COL0, :COL1)"))
+        .affectsEach(1);
+    std::atomic<bool> dropped{false};
+    std::atomic<int> readAfterDrop{0};
+    server->on("DROP TABLE " + tmp).when([&](const qzo::test::Call&) {
+        dropped = true;
+        return true;
+    });
+    constexpr int kShown = 250;
+    server->on("SELECT * FROM " + tmp)
+        .generates({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}}, kShown,
+                   [&](qint64 r, qzo::test::Row& out) {
+                       if (dropped)
+                           ++readAfterDrop;
+                       out = {int(r), "A"};
+                   });
+    show("T", [&](TfrmDataGenerate* f) {
+        f->txtCount->setText("1000");
+        f->txtRecord->setText(QString::number(kShown));
+        responder.answer(mb::IDYES);
+        QTest::mouseClick(f->btnTest, Qt::LeftButton);
+        ASSERT_TRUE(dropped);
+        ASSERT_NE(f->fraData->DataSet(), nullptr);
+        EXPECT_EQ(f->fraData->DataSet()->RecordCount(), kShown);
+        EXPECT_TRUE(f->fraData->DataSet()->AllFetched());
+        EXPECT_EQ(readAfterDrop, 0);
+    });
+}
+
+// The display count bounds the rows of a test run; the arrays that carry them
+// are as large as the rows made, whatever the count (nine digits would ask for
+// gigabytes per column).
+TEST_F(DataGenerateRuns, ATestRunsArraysHoldTheRowsItMakesNotTheDisplayCount) {
+    parentAndChild();
+    // More parents than the arrays first hold: they grow with the rows.
+    std::vector<qzo::test::Row> parents;
+    for (int i = 1; i <= 1500; ++i)
+        parents.push_back({i});
+    server->on("SELECT * FROM SCOTT.P").returns({{"PID", FieldType::Number}}, parents);
+    for (const char* table : {"T", "C"})
+        server->on(QStringLiteral("SELECT SUBSTRB('%1', 1, 19) TmpTblNm FROM DUAL").arg(table))
+            .returns({{"TMPTBLNM", FieldType::Varchar2}}, {{table}});
+    const QString insertT = "INSERT INTO \"T1218093015\"(\"ID\", \"NAME\") VALUES (:COL0, :COL1)";
+    const QString insertC = "INSERT INTO \"C1218093015\"(\"ID\", \"PID\") VALUES (:COL0, :COL1)";
+    server->on(insertT).affectsEach(1);
+    server->on(insertC).affectsEach(1);
+    struct TCase {
+        const char* table;
+        QString insert;
+        QString rows;  // what the INSERT is executed with
+        int arrays;    // at most
+    };
+    for (const TCase& c : {TCase{"T", insertT, " x7", 7}, TCase{"C", insertC, " x1500", 2048}}) {
+        SCOPED_TRACE(c.table);
+        QFile::remove(DataGenSettingsPath(c.table));
+        show(c.table, [&](TfrmDataGenerate* f) {
+            if (f->rdoMaster->isChecked())
+                numberChildren(f, "1", "1");
+            f->txtCount->setText("7");
+            f->txtRecord->setText("2000000");
+            server->clearLog();
+            responder.answer(mb::IDYES);
+            QTest::mouseClick(f->btnTest, Qt::LeftButton);
+            EXPECT_TRUE(executed().contains(c.insert + c.rows)) << executed().join('|').toStdString();
+            EXPECT_LE(f->Generator().qryExec().ArraySize(), c.arrays);
+        });
+    }
+}
+
+// Esc during a test run's long call stops the test: no failure box, and the
+// work table goes all the same.
+TEST_F(DataGenerateRuns, EscDuringATestRunsCallStopsItWithoutAFailureBox) {
+    parentAndChild();
+    server->on("SELECT * FROM SCOTT.P").returns({{"PID", FieldType::Number}}, {{10}, {20}});
+    for (const char* table : {"T", "C"})
+        server->on(QStringLiteral("SELECT SUBSTRB('%1', 1, 19) TmpTblNm FROM DUAL").arg(table))
+            .returns({{"TMPTBLNM", FieldType::Varchar2}}, {{table}});
+    const QString tmpT = QStringLiteral("\"T1218093015\""), tmpC = QStringLiteral("\"C1218093015\"");
+    server->on("SELECT \"ID\" FROM " + tmpT).returns({{"ID", FieldType::Number}}, {{1}, {2}});
+    qzo::test::Rule& update =
+        server->on("UPDATE " + tmpT + " SET \"NAME\" = :COL1\r\nWHERE \"ID\" = :K0").hold();
+    qzo::test::Rule& insert =
+        server->on("INSERT INTO " + tmpC + "(\"ID\", \"PID\") VALUES (:COL0, :COL1)").hold();
+    struct TCase {
+        const char* table;
+        bool update;
+        qzo::test::Rule& held;
+        QString tmp;
+    };
+    for (const TCase& c : {TCase{"T", true, update, tmpT}, TCase{"C", false, insert, tmpC}}) {
+        SCOPED_TRACE(c.table);
+        QFile::remove(DataGenSettingsPath(c.table));
+        show(c.table, [&](TfrmDataGenerate* f) {
+            if (c.update)
+                QTest::mouseClick(f->rdoUpdate, Qt::LeftButton);
+            else
+                numberChildren(f, "1", "1");
+            f->txtRecord->setText("5");
+            const int boxes = int(responder.messages().size());
+            server->clearLog();
+            {
+                qzo::test::EscWhenHeld esc(f, c.held);
+                responder.answer(mb::IDYES);
+                QTest::mouseClick(f->btnTest, Qt::LeftButton);
+                esc.Stopped();
+            }
+            EXPECT_EQ(int(responder.messages().size()), boxes + 1) << "only the question";
+            ASSERT_FALSE(executed().isEmpty());
+            EXPECT_EQ(executed().last(), "DROP TABLE " + c.tmp);
+        });
+        EXPECT_EQ(c.held.heldCount(), 0);
+    }
 }
 
 // Runs on table with run(f), pressing Esc once the first batch of insert is on

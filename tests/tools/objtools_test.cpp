@@ -19,8 +19,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace qzo::connection;
@@ -382,6 +386,53 @@ TEST_F(ObjToolsTest, GrantStoppedByEscSaysWhatWasDoneInsteadOfSuccess) {
     EXPECT_EQ(responder.messages().last().text,
               QStringLiteral("処理を中断しました。\n3 件のオブジェクトのうち 2 件の権限を変更しました。"));
     EXPECT_EQ(responder.messages().last().icon(), unsigned(mb::ICONWARNING));
+}
+
+// Closing a changed privilege window that is not the active one brings it to
+// the front to ask; that activation must not reload the window and drop the
+// ticks the user answers Yes to apply.
+TEST_F(ObjToolsTest, ClosingAChangedGrantWindowAppliesWhatItAsksAbout) {
+    server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+        .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}});
+    const std::vector<int> none(10, 0);
+    Counts(*server, QStringLiteral("EMP"), none, none);
+    add(QStringLiteral("EMP"), otTable);
+    TfrmGrant* w = TfrmGrant::Open(cw);
+    ASSERT_TRUE(w);
+    QMdiSubWindow* grantChild = host->area.activeSubWindow();
+    ASSERT_TRUE(grantChild);
+    ASSERT_EQ(grantChild->widget(), w);
+    // Each activation runs the window's own step, as the main window has it.
+    const QMetaObject::Connection activation =
+        QObject::connect(&host->area, &QMdiArea::subWindowActivated, [](QMdiSubWindow* child) {
+            if (auto* form = child ? qobject_cast<TqzForm*>(child->widget()) : nullptr)
+                form->Activate();
+        });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(activation); });
+    w->lstUser->topLevelItem(0)->setSelected(true);
+    host->area.show();
+    const QRect r = w->chkGrant->visualItemRect(w->chkGrant->item(7));
+    QTest::mouseClick(w->chkGrant->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + w->chkGrant->CheckWidth() / 2, r.center().y()));
+    ASSERT_EQ(w->chkGrant->StateL(7), Qt::Checked);
+    // The user goes to the connection window, then closes the privilege window
+    // from outside (its tab, the program's exit).
+    for (QMdiSubWindow* child : host->area.subWindowList())
+        if (child != grantChild)
+            host->area.setActiveSubWindow(child);
+    ASSERT_NE(host->area.activeSubWindow(), grantChild);
+    ASSERT_EQ(w->chkGrant->StateL(7), Qt::Checked) << "leaving the window keeps its ticks";
+    server->clearLog();
+    QPointer<TfrmGrant> alive = w;
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDYES).answer(mb::IDOK);
+    grantChild->close();
+    ASSERT_EQ(responder.messages().size(), 3);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("情報が変更されています。コンパイルしますか？"));
+    EXPECT_EQ(sent(), QStringList{"GRANT SELECT ON APP.EMP TO HR"});
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("権限を付与しました。"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(ObjToolsTest, GrantToPublicNamesTheKeyword) {

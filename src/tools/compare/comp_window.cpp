@@ -345,6 +345,10 @@ void TfrmComp::btnExecClick() {
 
 QList<TCompEntry> TfrmComp::ReadList(db::Query& query) {
     QList<TCompEntry> list;
+    // After Esc during the other side's read nothing more is asked of a
+    // server: the statement would run to its end before the stop is seen.
+    if (m_escaped)
+        return list;
     db::QueryCloser closer(query);
     try {
         query.Open();
@@ -401,7 +405,7 @@ void TfrmComp::CompareObjects() {
     db::QueryCloser close2(qryObj2);
     run.list1 = ReadList(qryObj1);
     run.list2 = ReadList(qryObj2);
-    if (kinds.isEmpty() || kinds.contains(otTable) || kinds.contains(otCluster)) {
+    if (!m_escaped && (kinds.isEmpty() || kinds.contains(otTable) || kinds.contains(otCluster))) {
         db::Query lengths;
         for (int side : {1, 2}) {
             lengths.SetConnection((side == 1 ? form1 : form2)->dbsMain());

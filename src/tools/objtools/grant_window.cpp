@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -220,8 +221,17 @@ void TfrmGrant::AfterCreate() {
 
 void TfrmGrant::Activate() {
     TqzForm::Activate();
+    // The close question brings the window to the front: a reload then would
+    // drop the very changes it asks about.
+    if (m_closing)
+        return;
     // Works on the objects selected in the connection window now.
     FormActivate();
+}
+
+bool TfrmGrant::CloseQuery() {
+    const QScopedValueRollback closing(m_closing, true);
+    return TqzForm::CloseQuery();
 }
 
 QString TfrmGrant::Grantee() const {

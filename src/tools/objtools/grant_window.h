@@ -35,6 +35,7 @@ public:
 
     void Compile() override;
     void Activate() override;
+    bool CloseQuery() override;
     QString LayoutKey() const override { return QStringLiteral("GRANT"); }
 
     // Reloads the selected objects, the grant list, the enabled privileges and
@@ -80,6 +81,7 @@ private:
     QHash<QString, int> Synonyms;
     QHash<QString, int> Grants;
     std::array<Qt::CheckState, 10> m_loadedL{}, m_loadedR{}, m_shownL{}, m_shownR{};
+    bool m_closing = false;  // the close question is up, or its answer runs
 };
 
 }  // namespace qzo::tools

@@ -31,6 +31,8 @@
 #include <QTime>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -109,6 +111,22 @@ bool TfrmDataGenerate::AskContinue(const QString& text, bool& ignore) {
     const int answer =
         ShowMessageDlgCheck(text, mb::YESNO | mb::ICONWARNING, {{tr("以降のエラーを無視する"), &ignore}});
     return answer == mb::IDYES;
+}
+
+bool TfrmDataGenerate::StoppedElseRethrow() {
+    // Esc broke a call outside the guarded executions: a stop, as Esc between
+    // rows is.
+    if (platform::isUserCancel(std::current_exception()))
+        return true;
+    // A failure leaves no rows pending in the user's session: what this run
+    // wrote since its last COMMIT goes.
+    try {
+        ExecSQL(QStringLiteral("ROLLBACK"));
+    } catch (...) {
+    }
+    AddLog(QString());
+    AddLog(tr("エラーにより処理を中断しました。"));
+    throw;
 }
 
 bool TfrmDataGenerate::RefuseOpenTransaction() {
@@ -226,15 +244,8 @@ void TfrmDataGenerate::RunInsertBatches(
             return row(rowNumber);
         });
     } catch (...) {
-        // A failure outside the guarded executions leaves no rows pending in the
-        // user's session: what this run wrote since its last COMMIT goes.
-        try {
-            ExecSQL(QStringLiteral("ROLLBACK"));
-        } catch (...) {
-        }
-        AddLog(QString());
-        AddLog(tr("エラーにより処理を中断しました。"));
-        throw;
+        // Esc during a read of the run's own (the parent rows, a link table).
+        escaped = StoppedElseRethrow();
     }
     if (!escaped && i > 0 && !stopped)
         execute(false);
@@ -310,6 +321,11 @@ void TfrmDataGenerate::UpdateRows() {
     try {
         keyQuery.Open();
     } catch (const qzo::Error& e) {
+        // Esc during a long key query is the user's stop, not a wrong WHERE.
+        if (platform::isUserCancel(e)) {
+            EndCancelledRun(tr("データ更新処理が終了しました。"));
+            return;
+        }
         AddLogLines(e.message());
         ShowMessageBox(tr("エラーが発生しました。WHERE句の指定に誤りがないかご確認ください。"),
                        mb::OK | mb::ICONERROR);
@@ -353,13 +369,8 @@ void TfrmDataGenerate::UpdateRows() {
             }
         }
     } catch (...) {
-        try {
-            ExecSQL(QStringLiteral("ROLLBACK"));
-        } catch (...) {
-        }
-        AddLog(QString());
-        AddLog(tr("エラーにより処理を中断しました。"));
-        throw;
+        // Esc while the next key rows were fetched.
+        cancelled = StoppedElseRethrow();
     }
     if (cancelled) {
         EndCancelledRun(tr("データ更新処理が終了しました。"));
@@ -421,9 +432,12 @@ void TfrmDataGenerate::TestGenerate() {
         m_gen->PrepareLinkQueries();
         q.ClearParams();
         q.SetSQL(sql);
-        q.SetArraySize(std::max(1, n));
+        // The arrays hold the rows made, not the display count: a count of nine
+        // digits would ask for gigabytes per column.
+        const int rows = std::max(0, std::min(txtCount->ValueInt(), n));
+        q.SetArraySize(std::max(1, rows));
         int r = 0;
-        for (; r < txtCount->ValueInt() && r < n; ++r)
+        for (; r < rows; ++r)
             m_gen->SetRowValues(r, r);
         if (r > 0)
             q.Execute(r);
@@ -437,7 +451,8 @@ void TfrmDataGenerate::TestGenerate() {
         db::Query& master = PrepareMasterQuery();
         q.ClearParams();
         q.SetSQL(sql);
-        q.SetArraySize(std::max(1, n));
+        // The arrays grow with the rows made, up to the display count.
+        q.SetArraySize(std::clamp(n, 1, 1024));
         int j = 0;
         master.Open();
         for (; !master.Eof() && j < n && !IsEscapePressed(); master.Next()) {
@@ -445,6 +460,8 @@ void TfrmDataGenerate::TestGenerate() {
             for (int k = 1; k <= to && j < n; ++k) {
                 if (k > from && platform::random(to - k + 2) == 0)
                     break;
+                if (j >= q.ArraySize())
+                    q.SetArraySize(int(std::min<qint64>(n, 2 * qint64(q.ArraySize()))));
                 m_gen->SetRowValues(k - 1, j);
                 ++j;
             }
@@ -454,6 +471,9 @@ void TfrmDataGenerate::TestGenerate() {
             if (j > 0)
                 q.Execute(j);
         } catch (const qzo::Error& e) {
+            // The user's own Esc goes on to the handler, which tells it without a box.
+            if (platform::isUserCancel(e))
+                throw;
             ShowMessageBox(e.message(), mb::OK);
             platform::Abort();
         }
@@ -480,7 +500,11 @@ void TfrmDataGenerate::TestGenerate() {
                 BindKeyValues(q, keyQuery, int(keys.size()));
                 q.Execute(1);
             }
-        } catch (const qzo::Error&) {
+        } catch (const qzo::Error& e) {
+            // Esc during a long call stops the test as Esc between rows does:
+            // nothing shown, no failure box.
+            if (platform::isUserCancel(e))
+                throw;
             ShowMessageBox(tr("テストに失敗しました。"), mb::OK | mb::ICONERROR);
         }
         break;
@@ -490,6 +514,10 @@ void TfrmDataGenerate::TestGenerate() {
     fraData->SetSQL(QStringLiteral("SELECT * FROM ") + tmp);
     fraData->Prepare();
     fraData->Open();
+    // Every row now: the work table is dropped below, and a row fetched later
+    // would be read from a table that is gone.
+    if (db::DataSet* rows = fraData->DataSet())
+        rows->FetchAll();
     fraData->grdData1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fraData->grdData2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pagGenerate->setCurrentWidget(tabLog);

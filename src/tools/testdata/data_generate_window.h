@@ -110,6 +110,7 @@ public:
 
     // The model the rules, the statements and the runs read.
     TDataGenRules& Rules() { return m_rules; }
+    TDataGenerator& Generator() { return *m_gen; }
     bool IsSJIS() const { return m_rules.IsSJIS; }
     // The list items in display order, as statements name the columns.
     QList<TListColumn> ListColumns() const;
@@ -211,6 +212,9 @@ private:
     // A run the user stopped: what it wrote since its last COMMIT is rolled back
     // and the log says so, ending with the run's closing line.
     void EndCancelledRun(const QString& closingLine);
+    // In a run's catch block: true for the user's own cancel, a stop; any other
+    // failure is rolled back, logged and thrown on.
+    bool StoppedElseRethrow();
     void LogCount(qint64 count, qint64 startMs);
     void ExecSQL(const QString& sql);
     bool AskContinue(const QString& text, bool& ignore);
