@@ -83,3 +83,89 @@ TEST(MemoScheme, AWindowsOwnChangesOutliveTheSchemesAssignment) {
     memo.AssignProp(TqzMemoProp());
     EXPECT_EQ(fore(memo, TqzMemoLexer::Reserve), own);
 }
+
+namespace {
+
+// What the editor draws at a position: the style's colours, with the
+// indicators over it (a box under the text gives the background, a text
+// indicator the text's colour).
+struct Drawn {
+    QColor text, paper;
+};
+Drawn drawnAt(TqzMemo& memo, int pos) {
+    const int style = int(memo.SendScintilla(B::SCI_GETSTYLEAT, pos));
+    Drawn d{fore(memo, style), back(memo, style)};
+    const long on = memo.SendScintilla(B::SCI_INDICATORALLONFOR, pos);
+    for (int i = 0; i < 32; ++i) {
+        if (!(on & (1L << i)))
+            continue;
+        const QColor c = fromBgr(memo.SendScintilla(B::SCI_INDICGETFORE, i));
+        const long kind = memo.SendScintilla(B::SCI_INDICGETSTYLE, i);
+        if (kind == B::INDIC_TEXTFORE)
+            d.text = c;
+        else if ((kind == B::INDIC_STRAIGHTBOX || kind == B::INDIC_FULLBOX) &&
+                 memo.SendScintilla(B::SCI_INDICGETALPHA, i) == 255)
+            d.paper = c;
+    }
+    return d;
+}
+
+}  // namespace
+
+// Every kind of text the editor draws with its default settings reads on what
+// it is drawn on, in both schemes, also under a find mark: the colours as the
+// editor holds them, not as the table lists them (a colour that does not follow
+// the scheme keeps its light value on the dark paper).
+TEST(MemoScheme, EveryKindOfTextReadsOnItsBackgroundInBothSchemes) {
+    SchemeGuard guard;
+    using qzo::app::ContrastRatio;
+    constexpr double kText = 4.5;  // text (WCAG AA)
+    constexpr double kMark = 3.0;  // a mark that is not text: the caret, a frame
+    const struct {
+        const char* text;
+        int style;
+        const char* what;
+    } kinds[] = {
+        {"abc", TqzMemoLexer::Default, "plain text"},
+        {"-- note", TqzMemoLexer::Comment, "comment"},
+        {"/* note */", TqzMemoLexer::BlockComment, "bracketed comment"},
+        {"'text'", TqzMemoLexer::Str, "string"},
+        {"(+)", TqzMemoLexer::Symbol, "symbol"},
+        {"12345", TqzMemoLexer::Int, "number"},
+        {"SELECT", TqzMemoLexer::Reserve, "reserved word"},
+    };
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        TqzMemo memo;
+        memo.resize(400, 200);
+        TqzMemoProp prop;
+        prop.ReserveWordList = {QStringLiteral("SELECT")};
+        memo.AssignProp(prop);
+        const QColor paper = back(memo, B::STYLE_DEFAULT);
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(k.what);
+            memo.setText(QString::fromLatin1(k.text));
+            memo.SendScintilla(B::SCI_COLOURISE, 0, -1);
+            ASSERT_EQ(memo.SendScintilla(B::SCI_GETSTYLEAT, 1), k.style);
+            const Drawn plain = drawnAt(memo, 1);
+            EXPECT_GE(ContrastRatio(plain.text, plain.paper), kText)
+                << plain.text.name().toStdString() << " on " << plain.paper.name().toStdString();
+            memo.SetHitText(QString::fromLatin1(k.text));
+            const Drawn hit = drawnAt(memo, 1);
+            EXPECT_NE(hit.paper, plain.paper) << "no find mark drawn";
+            EXPECT_GE(ContrastRatio(hit.text, hit.paper), kText)
+                << "on a find mark: " << hit.text.name().toStdString() << " on "
+                << hit.paper.name().toStdString();
+            memo.SetHitText(QString());
+        }
+        EXPECT_GE(ContrastRatio(fore(memo, B::STYLE_LINENUMBER), back(memo, B::STYLE_LINENUMBER)), kText)
+            << "line number";
+        const QColor caret = fromBgr(memo.SendScintilla(B::SCI_GETCARETFORE));
+        EXPECT_GE(ContrastRatio(caret, paper), kMark)
+            << "caret " << caret.name().toStdString() << " on " << paper.name().toStdString();
+        const QColor frame = fromBgr(memo.SendScintilla(B::SCI_GETCARETLINEBACK));
+        EXPECT_GE(ContrastRatio(frame, paper), kMark)
+            << "caret line " << frame.name().toStdString() << " on " << paper.name().toStdString();
+    }
+}
