@@ -855,8 +855,16 @@ void TqzMemo::AssignProp(const TqzMemoProp& given) {
     m_lineNumbersVisible = prop.LBarVisible;
     m_zeroBase = prop.LBarZeroBase;
     m_zeroLead = prop.LBarZeroLead;
-    setMarginsForegroundColor(prop.LBarColor.isValid() ? prop.LBarColor : ink);
-    setMarginsBackgroundColor(prop.LBarBkColor.isValid() ? prop.LBarBkColor : paper);
+    const QColor marginInk = prop.LBarColor.isValid() ? prop.LBarColor : ink;
+    const QColor marginPaper = prop.LBarBkColor.isValid() ? prop.LBarBkColor : paper;
+    setMarginsForegroundColor(marginInk);
+    setMarginsBackgroundColor(marginPaper);
+    // The row marks' digits in the margin's colours: the editor's own are black
+    // on a white box, a light patch on the dark margin.
+    for (int i = 0; i < 10; ++i) {
+        SendScintilla(SCI_MARKERSETFORE, i, marginInk);
+        SendScintilla(SCI_MARKERSETBACK, i, marginPaper);
+    }
     setMarginsFont(font);
     updateLineNumbers();
 

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
+
 using namespace qzo::controls;
 
 using qzo::app::SchemeColor;
@@ -167,5 +171,42 @@ TEST(MemoScheme, EveryKindOfTextReadsOnItsBackgroundInBothSchemes) {
         const QColor frame = fromBgr(memo.SendScintilla(B::SCI_GETCARETLINEBACK));
         EXPECT_GE(ContrastRatio(frame, paper), kMark)
             << "caret line " << frame.name().toStdString() << " on " << paper.name().toStdString();
+    }
+}
+
+// A row mark is drawn in the margin's colours, in both schemes: every pixel of
+// its cell lies between the margin's background and its text (the edges of the
+// digit blend the two), none lighter or darker, as a white box would be on the
+// dark margin.
+TEST(MemoScheme, RowMarksAreDrawnInTheMarginsColours) {
+    SchemeGuard guard;
+    const auto luminance = [](const QColor& c) { return qzo::app::ContrastRatio(c, Qt::black); };
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        TqzMemo memo;
+        memo.resize(400, 200);
+        memo.AssignProp(TqzMemoProp());
+        memo.setText(QStringLiteral("abc\ndef\n"));
+        memo.show();
+        memo.SetRowMark();
+        ASSERT_FALSE(memo.GetListRowMarks(0).isEmpty());
+        const QImage shot = memo.viewport()->grab().toImage();
+        const int left = int(memo.SendScintilla(B::SCI_GETMARGINWIDTHN, 0));
+        const int width = int(memo.SendScintilla(B::SCI_GETMARGINWIDTHN, 1));
+        const int height = int(memo.SendScintilla(B::SCI_TEXTHEIGHT, 0));
+        const double a = luminance(back(memo, B::STYLE_LINENUMBER));
+        const double b = luminance(fore(memo, B::STYLE_LINENUMBER));
+        const double low = std::min(a, b) - 0.02, high = std::max(a, b) + 0.02;
+        int outside = 0, inked = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = left; x < left + width; ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                const double l = luminance(pixel);
+                outside += l < low || l > high;
+                inked += pixel != back(memo, B::STYLE_LINENUMBER);
+            }
+        EXPECT_GT(inked, 0) << "no mark drawn";
+        EXPECT_EQ(outside, 0) << "pixels of the mark's cell outside the margin's colours";
     }
 }
