@@ -979,6 +979,20 @@ void TqzMemo::refreshDecorations() {
             }
             pos = std::max(end, found + 1);
         }
+        // A selected match (the one the search found) shows as the selection:
+        // the mark under it would hide the selection's background and leave the
+        // selection's text colour on the mark.
+        const int selections = int(SendScintilla(SCI_GETSELECTIONS));
+        for (int i = 0; i < selections; ++i) {
+            const int start = int(SendScintilla(SCI_GETSELECTIONNSTART, i));
+            const int length = int(SendScintilla(SCI_GETSELECTIONNEND, i)) - start;
+            if (length <= 0)
+                continue;
+            for (const int indicator : {kHitIndicator, kHitTextIndicator}) {
+                SendScintilla(SCI_SETINDICATORCURRENT, indicator);
+                SendScintilla(SCI_INDICATORCLEARRANGE, start, length);
+            }
+        }
     }
 }
 

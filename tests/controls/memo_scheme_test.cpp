@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -138,14 +139,16 @@ TEST(MemoScheme, EveryKindOfTextReadsOnItsBackgroundInBothSchemes) {
         {"12345", TqzMemoLexer::Int, "number"},
         {"SELECT", TqzMemoLexer::Reserve, "reserved word"},
     };
-    for (const bool dark : {false, true}) {
+    // One editor through both schemes and back: what it shows follows each
+    // change while it is open.
+    TqzMemo memo;
+    memo.resize(400, 200);
+    TqzMemoProp prop;
+    prop.ReserveWordList = {QStringLiteral("SELECT")};
+    memo.AssignProp(prop);
+    for (const bool dark : {false, true, false}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         qzo::app::ApplyScheme(dark);
-        TqzMemo memo;
-        memo.resize(400, 200);
-        TqzMemoProp prop;
-        prop.ReserveWordList = {QStringLiteral("SELECT")};
-        memo.AssignProp(prop);
         const QColor paper = back(memo, B::STYLE_DEFAULT);
         for (const auto& k : kinds) {
             SCOPED_TRACE(k.what);
@@ -208,5 +211,40 @@ TEST(MemoScheme, RowMarksAreDrawnInTheMarginsColours) {
             }
         EXPECT_GT(inked, 0) << "no mark drawn";
         EXPECT_EQ(outside, 0) << "pixels of the mark's cell outside the margin's colours";
+    }
+}
+
+// A match the search selected shows as the selection (its text in the
+// selection's colour on the selection's background), not the selection's text
+// colour on the find mark, which left white text on the yellow mark.
+TEST(MemoScheme, ASelectedMatchShowsAsTheSelection) {
+    SchemeGuard guard;
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        TqzMemo memo;
+        memo.resize(400, 200);
+        memo.AssignProp(TqzMemoProp());
+        memo.setText(QStringLiteral("DEMO_ROWS DEMO"));
+        memo.show();
+        memo.SetHitText(QStringLiteral("DEMO"));
+        memo.SendScintilla(B::SCI_SETSEL, 0, 4);
+        QApplication::processEvents();
+        const QImage shot = memo.viewport()->grab().toImage();
+        const QColor mark = SchemeColor(TSchemeRole::EditorHit, dark);
+        const QColor selection = SchemeColor(TSchemeRole::EditorSelection, dark);
+        const int height = int(memo.SendScintilla(B::SCI_TEXTHEIGHT, 0));
+        const auto count = [&](int from, int to, const QColor& colour) {
+            const int left = int(memo.SendScintilla(B::SCI_POINTXFROMPOSITION, 0, from));
+            const int right = int(memo.SendScintilla(B::SCI_POINTXFROMPOSITION, 0, to));
+            int n = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = left; x < right; ++x)
+                    n += shot.pixelColor(x, y) == colour;
+            return n;
+        };
+        EXPECT_EQ(count(0, 4, mark), 0) << "the find mark over the selected match";
+        EXPECT_GT(count(0, 4, selection), 0) << "the selected match is not drawn selected";
+        EXPECT_GT(count(10, 14, mark), 0) << "the other match lost its find mark";
     }
 }
