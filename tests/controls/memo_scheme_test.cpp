@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <memory>
 
 using namespace qzo::controls;
 
@@ -90,6 +91,16 @@ TEST(MemoScheme, AWindowsOwnChangesOutliveTheSchemesAssignment) {
 }
 
 namespace {
+
+// An editor with the default settings showing `text` in the scheme in force.
+std::unique_ptr<TqzMemo> shownMemo(const QString& text) {
+    auto memo = std::make_unique<TqzMemo>();
+    memo->resize(400, 200);
+    memo->AssignProp(TqzMemoProp());
+    memo->setText(text);
+    memo->show();
+    return memo;
+}
 
 // What the editor draws at a position: the style's colours, with the
 // indicators over it (a box under the text gives the background, a text
@@ -187,11 +198,8 @@ TEST(MemoScheme, RowMarksAreDrawnInTheMarginsColours) {
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         qzo::app::ApplyScheme(dark);
-        TqzMemo memo;
-        memo.resize(400, 200);
-        memo.AssignProp(TqzMemoProp());
-        memo.setText(QStringLiteral("abc\ndef\n"));
-        memo.show();
+        const auto shown = shownMemo(QStringLiteral("abc\ndef\n"));
+        TqzMemo& memo = *shown;
         memo.SetRowMark();
         ASSERT_FALSE(memo.GetListRowMarks(0).isEmpty());
         const QImage shot = memo.viewport()->grab().toImage();
@@ -222,11 +230,8 @@ TEST(MemoScheme, ASelectedMatchShowsAsTheSelection) {
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         qzo::app::ApplyScheme(dark);
-        TqzMemo memo;
-        memo.resize(400, 200);
-        memo.AssignProp(TqzMemoProp());
-        memo.setText(QStringLiteral("DEMO_ROWS DEMO"));
-        memo.show();
+        const auto shown = shownMemo(QStringLiteral("DEMO_ROWS DEMO"));
+        TqzMemo& memo = *shown;
         memo.SetHitText(QStringLiteral("DEMO"));
         memo.SendScintilla(B::SCI_SETSEL, 0, 4);
         QApplication::processEvents();
