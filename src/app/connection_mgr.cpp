@@ -1,7 +1,10 @@
 #include "app/connection_mgr.h"
 
+#include "app/color_scheme.h"
+
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -78,6 +81,28 @@ QColor ColorToQColor(TColor color) {
     if (!ColorToRGB(color, &rgb) && !ColorToRGB(qzo::colors::clBtnFace, &rgb))
         return QColor();
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+void ShowConnectionColor(QWidget* panel, std::int32_t connectionKey) {
+    if (!panel)
+        return;
+    const char* const key = "qzConnectionColorKey";
+    const bool following = panel->property(key).isValid();
+    panel->setProperty(key, connectionKey);
+    const auto paint = [panel, key] {
+        if (!qzConectionMgr)
+            return;
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window,
+                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(panel->property(key).toInt())));
+        panel->setPalette(p);
+    };
+    panel->setAutoFillBackground(true);
+    paint();
+    // The resolved colour is the panel's own, which the application's new
+    // palette does not reach.
+    if (!following)
+        QObject::connect(TSchemeNotifier::instance(), &TSchemeNotifier::changed, panel, paint);
 }
 
 TqzConectionMgr::~TqzConectionMgr() {

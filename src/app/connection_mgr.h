@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace qzo::app {
 
 // A colour as the window definitions store it: an RGB value with red in the low
@@ -31,6 +33,10 @@ namespace qzo::app {
 bool ColorToRGB(TColor color, std::uint32_t* rgb);
 // The colour for painting; the button face for a value that does not convert.
 QColor ColorToQColor(TColor color);
+// Fills a panel with the colour of a connection (its key in the connection
+// manager), now and again whenever the colour scheme changes: a system colour
+// (the default button face) takes its value from the scheme in force.
+void ShowConnectionColor(QWidget* panel, std::int32_t connectionKey);
 
 struct TqzConnectionData {
     TColor BackgroundColor = 0;

@@ -1,5 +1,7 @@
 #include "controls/input_controls.h"
 
+#include "app/color_scheme.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -78,11 +80,17 @@ int selStart(const QLineEdit* e) {
     return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
 }
 
-// Disabled edits show the button face instead of the window colour.
+// Disabled edits show the button face instead of the window colour, the face
+// of the colour scheme in force: the colour is the control's own, which a
+// change of the application's palette does not reach, so it is set again then.
 void applyDisabledLook(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Button));
-    w->setPalette(p);
+    const auto apply = [w] {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Button));
+        w->setPalette(p);
+    };
+    apply();
+    QObject::connect(qzo::app::TSchemeNotifier::instance(), &qzo::app::TSchemeNotifier::changed, w, apply);
 }
 
 }  // namespace

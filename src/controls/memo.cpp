@@ -51,6 +51,9 @@ constexpr int kMarkMargin = 1;
 constexpr int kRowMarkMask = 0x3FF;  // markers 0 to 9
 constexpr int kHitIndicator = 8;
 constexpr int kSpaceIndicator = 9;
+// The text over a find mark in the hit colour: the mark itself is only a box
+// under the text, on which the text's own colour may not read.
+constexpr int kHitTextIndicator = 10;
 
 // The caret of a Windows thread belongs to one control at a time; an editor
 // keeps showing its caret after losing the focus until another editor takes it.
@@ -127,6 +130,7 @@ TqzMemo::TqzMemo(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_INDICSETUNDER, kHitIndicator, 1);
     SendScintilla(SCI_INDICSETALPHA, kHitIndicator, 255);
     SendScintilla(SCI_INDICSETSTYLE, kSpaceIndicator, INDIC_BOX);
+    SendScintilla(SCI_INDICSETSTYLE, kHitTextIndicator, INDIC_TEXTFORE);
 
     m_lexer = new TqzMemoLexer(this);
     setLexer(m_lexer);
@@ -819,6 +823,9 @@ void TqzMemo::AssignProp(const TqzMemoProp& given) {
     setFont(font);
     setPaper(paper);
     setColor(ink);
+    // The caret in the text's colour: the editor's own black one is lost on a
+    // dark paper.
+    setCaretForegroundColor(ink);
 
     if (prop.Select.Visible) {
         setSelectionForegroundColor(prop.Select.Color.isValid() ? prop.Select.Color : ink);
@@ -828,6 +835,8 @@ void TqzMemo::AssignProp(const TqzMemoProp& given) {
     m_hitBack = prop.Hit.Visible && prop.Hit.BkColor.isValid() ? prop.Hit.BkColor : QColor();
     if (m_hitBack.isValid())
         SendScintilla(SCI_INDICSETFORE, kHitIndicator, m_hitBack);
+    if (m_hitFore.isValid())
+        SendScintilla(SCI_INDICSETFORE, kHitTextIndicator, m_hitFore);
 
     // caret
     setAutoIndent(prop.AutoIndent);
@@ -846,8 +855,16 @@ void TqzMemo::AssignProp(const TqzMemoProp& given) {
     m_lineNumbersVisible = prop.LBarVisible;
     m_zeroBase = prop.LBarZeroBase;
     m_zeroLead = prop.LBarZeroLead;
-    setMarginsForegroundColor(prop.LBarColor.isValid() ? prop.LBarColor : ink);
-    setMarginsBackgroundColor(prop.LBarBkColor.isValid() ? prop.LBarBkColor : paper);
+    const QColor marginInk = prop.LBarColor.isValid() ? prop.LBarColor : ink;
+    const QColor marginPaper = prop.LBarBkColor.isValid() ? prop.LBarBkColor : paper;
+    setMarginsForegroundColor(marginInk);
+    setMarginsBackgroundColor(marginPaper);
+    // The row marks' digits in the margin's colours: the editor's own are black
+    // on a white box, a light patch on the dark margin.
+    for (int i = 0; i < 10; ++i) {
+        SendScintilla(SCI_MARKERSETFORE, i, marginInk);
+        SendScintilla(SCI_MARKERSETBACK, i, marginPaper);
+    }
     setMarginsFont(font);
     updateLineNumbers();
 
@@ -922,6 +939,8 @@ void TqzMemo::refreshDecorations() {
     SendScintilla(SCI_INDICATORCLEARRANGE, 0, docLength());
     SendScintilla(SCI_SETINDICATORCURRENT, kSpaceIndicator);
     SendScintilla(SCI_INDICATORCLEARRANGE, 0, docLength());
+    SendScintilla(SCI_SETINDICATORCURRENT, kHitTextIndicator);
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0, docLength());
     if (to <= from)
         return;
     if (m_spaceMarkVisible) {
@@ -934,12 +953,13 @@ void TqzMemo::refreshDecorations() {
         } tr{{from, to}, buf.data()};
         SendScintilla(SCI_GETTEXTRANGE, 0, static_cast<void*>(&tr));
         static const QByteArray ideographicSpace("\xE3\x80\x80");
+        SendScintilla(SCI_SETINDICATORCURRENT, kSpaceIndicator);
         for (qsizetype i = buf.indexOf(ideographicSpace); i >= 0 && i < to - from;
              i = buf.indexOf(ideographicSpace, i + 3))
             SendScintilla(SCI_INDICATORFILLRANGE, from + int(i), 3);
     }
     if (!m_hitText.isEmpty() && m_hitBack.isValid()) {
-        SendScintilla(SCI_SETINDICATORCURRENT, kHitIndicator);
+        const bool hitFore = m_hitFore.isValid();
         const QByteArray needle = m_hitText.toUtf8();
         SendScintilla(SCI_SETSEARCHFLAGS, 0);
         int pos = from;
@@ -950,8 +970,28 @@ void TqzMemo::refreshDecorations() {
             if (found < 0)
                 break;
             const int end = int(SendScintilla(SCI_GETTARGETEND));
-            SendScintilla(SCI_INDICATORFILLRANGE, found, std::max(1, end - found));
+            const int length = std::max(1, end - found);
+            SendScintilla(SCI_SETINDICATORCURRENT, kHitIndicator);
+            SendScintilla(SCI_INDICATORFILLRANGE, found, length);
+            if (hitFore) {
+                SendScintilla(SCI_SETINDICATORCURRENT, kHitTextIndicator);
+                SendScintilla(SCI_INDICATORFILLRANGE, found, length);
+            }
             pos = std::max(end, found + 1);
+        }
+        // A selected match (the one the search found) shows as the selection:
+        // the mark under it would hide the selection's background and leave the
+        // selection's text colour on the mark.
+        const int selections = int(SendScintilla(SCI_GETSELECTIONS));
+        for (int i = 0; i < selections; ++i) {
+            const int start = int(SendScintilla(SCI_GETSELECTIONNSTART, i));
+            const int length = int(SendScintilla(SCI_GETSELECTIONNEND, i)) - start;
+            if (length <= 0)
+                continue;
+            for (const int indicator : {kHitIndicator, kHitTextIndicator}) {
+                SendScintilla(SCI_SETINDICATORCURRENT, indicator);
+                SendScintilla(SCI_INDICATORCLEARRANGE, start, length);
+            }
         }
     }
 }

@@ -45,6 +45,9 @@ TqzMemoProp TqzMemoProp::ForScheme(bool dark) const {
     follow(p.Symbol.Color, d.Symbol.Color, TSchemeRole::EditorSymbol);
     follow(p.Int.Color, d.Int.Color, TSchemeRole::EditorNumber);
     follow(p.Reserve.Color, d.Reserve.Color, TSchemeRole::EditorReserved);
+    // The bracketed comment's own colour starts as the comment's: on the dark
+    // paper the light comment green is too faint to read.
+    follow(p.BracketColor, d.BracketColor, TSchemeRole::EditorComment);
     follow(p.Hit.Color, d.Hit.Color, TSchemeRole::EditorHitText);
     follow(p.Hit.BkColor, d.Hit.BkColor, TSchemeRole::EditorHit);
     follow(p.Select.Color, d.Select.Color, TSchemeRole::EditorSelectionText);

@@ -1,5 +1,10 @@
 #include "app/connection_mgr.h"
 
+#include "app/color_scheme.h"
+
+#include <QApplication>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -105,4 +110,32 @@ TEST(ConectionMgr, KnownWindowKeepsItsSessionUntilChangedAndRemovedOnesAreForgot
     EXPECT_EQ(mgr.L_fncGetSessionID(2000), 13);
     mgr.L_prcRemoveHandle(4242);  // unknown: nothing happens
     EXPECT_EQ(mgr.L_fncGetSessionID(-5), 0);
+}
+
+// A panel in a connection's colour: the default colour (the button face) is
+// the face of the scheme in force, also after the scheme changed while the
+// panel was open; a colour the user chose stays as chosen.
+TEST(ConectionMgr, APanelInTheConnectionsColourFollowsTheScheme) {
+    struct Restore {
+        TqzConectionMgr* before = qzConectionMgr;
+        ~Restore() {
+            qzo::app::ApplyScheme(false);
+            qzConectionMgr = before;
+        }
+    } restore;
+    TqzConectionMgr mgr;
+    qzConectionMgr = &mgr;
+    const int plain = mgr.L_fncAddConnection(QStringLiteral("SCOTT"), QStringLiteral("ORCL"), clBtnFace, 1);
+    const int chosen = mgr.L_fncAddConnection(QStringLiteral("HR"), QStringLiteral("ORCL"), 0x000000FF, 2);
+    QWidget plainPanel, chosenPanel;
+    ShowConnectionColor(&plainPanel, plain);
+    ShowConnectionColor(&chosenPanel, chosen);
+    for (const bool dark : {false, true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        EXPECT_EQ(plainPanel.palette().color(QPalette::Window),
+                  QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(chosenPanel.palette().color(QPalette::Window), QColor(0xFF, 0, 0));
+        EXPECT_TRUE(plainPanel.autoFillBackground());
+    }
 }

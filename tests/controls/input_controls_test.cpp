@@ -1,5 +1,7 @@
 #include "controls/input_controls.h"
 
+#include "app/color_scheme.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -665,16 +667,27 @@ TEST(TqzNumEdit, LoadSaveEditCycle) {
     EXPECT_EQ(e.ValueInt(), 0);
 }
 
+// Also after the colour scheme changed while they were open: the button face
+// of the scheme in force, not of the one they were made in (a light patch in
+// a dark window, or the reverse).
 TEST(InputControls, DisabledEditsAndCombosShowTheButtonFace) {
+    struct SchemeGuard {
+        ~SchemeGuard() { qzo::app::ApplyScheme(false); }
+    } guard;
     TqzStrEdit edit;
     TqzNumEdit num;
     TqzComboBox combo;
     TqzComboBox list(TqzComboBox::TStyle::csDropDownList);
-    for (QWidget* w : std::initializer_list<QWidget*>{&edit, &num, &combo, &list}) {
-        const QPalette p = w->palette();
-        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Active, QPalette::Button))
-            << w->metaObject()->className();
-        EXPECT_NE(p.color(QPalette::Active, QPalette::Base), p.color(QPalette::Active, QPalette::Button));
+    for (const bool dark : {false, true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        qzo::app::ApplyScheme(dark);
+        const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
+        for (QWidget* w : std::initializer_list<QWidget*>{&edit, &num, &combo, &list}) {
+            const QPalette p = w->palette();
+            EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), face) << w->metaObject()->className();
+            EXPECT_EQ(p.color(QPalette::Active, QPalette::Button), face) << w->metaObject()->className();
+            EXPECT_NE(p.color(QPalette::Active, QPalette::Base), face);
+        }
     }
 }
 
