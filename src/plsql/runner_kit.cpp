@@ -74,12 +74,8 @@ TRunnerHeader AddRunnerHeader(QWidget* form, QVBoxLayout* layout) {
 }
 
 void PaintConnectionColor(QWidget* panel, TqzDBForm* owner) {
-    if (!qzConectionMgr || !owner)
-        return;
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window,
-                 ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(owner->ConnectionKey())));
-    panel->setPalette(pal);
+    if (owner)
+        ShowConnectionColor(panel, owner->ConnectionKey());
 }
 
 std::pair<int, int> ProbeDebugVersion(qzo::db::Query& probe) {

@@ -283,12 +283,8 @@ void TfrmObjectEditor::AfterCreate() {
     SetPage(FirstPage(m_openMode));
     SetIsNew(m_objectName.isEmpty());
     AfterIsNew();
-    if (qzConectionMgr && OwnerForm()) {
-        QPalette p = pnlPersonalColor->palette();
-        p.setColor(QPalette::Window,
-                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
-        pnlPersonalColor->setPalette(p);
-    }
+    if (OwnerForm())
+        ShowConnectionColor(pnlPersonalColor, OwnerForm()->ConnectionKey());
     pagObjectChange();
 }
 

@@ -363,12 +363,7 @@ void TfrmPdb::AfterCreate() {
         // Leaves before the window is shown: the caller gets none.
         qzo::platform::Abort();
     }
-    if (qzConectionMgr) {
-        QPalette p = pnlPersonalColor->palette();
-        p.setColor(QPalette::Window,
-                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
-        pnlPersonalColor->setPalette(p);
-    }
+    ShowConnectionColor(pnlPersonalColor, OwnerForm()->ConnectionKey());
     fraMemo->ShowData();
     SetModified(false);
 }

@@ -78,13 +78,7 @@ TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) 
     pnlPersonalColor = new QWidget(this);
     pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
     pnlPersonalColor->setFixedWidth(8);
-    pnlPersonalColor->setAutoFillBackground(true);
-    if (qzConectionMgr) {
-        QPalette p = pnlPersonalColor->palette();
-        p.setColor(QPalette::Window,
-                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(owner->ConnectionKey())));
-        pnlPersonalColor->setPalette(p);
-    }
+    ShowConnectionColor(pnlPersonalColor, owner->ConnectionKey());
     // Button images: the object-type images for the kinds.
     btnTable->setIcon(MainImage(otTable));
     btnView->setIcon(MainImage(otView));

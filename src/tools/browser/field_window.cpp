@@ -202,12 +202,7 @@ TfrmField::TfrmField(TfrmObject* owner)
     auto* pnlPersonalColor = new QWidget(this);
     pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
     pnlPersonalColor->setFixedWidth(8);
-    pnlPersonalColor->setAutoFillBackground(true);
-    if (qzConectionMgr) {
-        QPalette p = pnlPersonalColor->palette();
-        p.setColor(QPalette::Window, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(owner->MYSID)));
-        pnlPersonalColor->setPalette(p);
-    }
+    ShowConnectionColor(pnlPersonalColor, owner->MYSID);
     top->addWidget(pnlPersonalColor);
     layout->addLayout(top);
 

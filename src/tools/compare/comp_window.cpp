@@ -266,13 +266,8 @@ void TfrmComp::AfterCreate() {
     chkNotEqurl->setChecked(G_CompOption.NotEqurl);
     chkOnly1->setChecked(G_CompOption.Only1);
     chkOnly2->setChecked(G_CompOption.Only2);
-    if (owner && qzConectionMgr)
-        if (auto* panel = findChild<QWidget*>(QStringLiteral("pnlPersonalColor"))) {
-            QPalette p = panel->palette();
-            p.setColor(QPalette::Window,
-                       ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(owner->MYSID)));
-            panel->setPalette(p);
-        }
+    if (owner)
+        ShowConnectionColor(findChild<QWidget*>(QStringLiteral("pnlPersonalColor")), owner->MYSID);
     const QString text = owner ? ConnectionText(owner) : QString();
     for (int n : {1, 2}) {
         FillConnections(n == 1 ? cmbDBName1 : cmbDBName2, text);

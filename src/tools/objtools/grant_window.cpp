@@ -104,12 +104,7 @@ TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner), m_tie(this, Title(), [
     auto* pnlPersonalColor = new QWidget(this);
     pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
     pnlPersonalColor->setFixedWidth(8);
-    pnlPersonalColor->setAutoFillBackground(true);
-    if (qzConectionMgr) {
-        QPalette p = pnlPersonalColor->palette();
-        p.setColor(QPalette::Window, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(owner->MYSID)));
-        pnlPersonalColor->setPalette(p);
-    }
+    ShowConnectionColor(pnlPersonalColor, owner->MYSID);
     top->addWidget(pnlPersonalColor);
     auto* tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));

@@ -118,12 +118,8 @@ void TfrmGridToolWindow::ShowConnectionCaption() {
 }
 
 void TfrmGridToolWindow::PaintPersonalColor() {
-    if (!qzConectionMgr || !OwnerForm())
-        return;
-    QPalette p = pnlPersonalColor->palette();
-    p.setColor(QPalette::Window,
-               ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
-    pnlPersonalColor->setPalette(p);
+    if (OwnerForm())
+        ShowConnectionColor(pnlPersonalColor, OwnerForm()->ConnectionKey());
 }
 
 bool TfrmGridToolWindow::Escape() const {

@@ -163,11 +163,7 @@ void TfrmDataGenerate::ShowWindow(TfrmObject* owner, const QString& schema, cons
     ApplyControlOptions(form->txtVariable);
     ApplyControlOptions(form->grdIn);
     form->grdIn->Clear();
-    QPalette palette = form->pnlColor->palette();
-    if (qzConectionMgr)
-        palette.setColor(QPalette::Window,
-                         ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(owner->ConnectionKey())));
-    form->pnlColor->setPalette(palette);
+    ShowConnectionColor(form->pnlColor, owner->ConnectionKey());
     form->txtRecord->setValueInt(G_Option.TestRecord);
     form->LoadLayout();
 
