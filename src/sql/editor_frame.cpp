@@ -620,6 +620,11 @@ void TfraMemo::BuildRefSearchPanel() {
     txtListSearch = new QLineEdit(pnlFind);
     txtListSearch->setObjectName(QStringLiteral("txtListSearch"));
     txtListSearch->installEventFilter(this);
+    // The hint's grey is resolved for the scheme in force when it is set.
+    connect(qzo::app::TSchemeNotifier::instance(), &qzo::app::TSchemeNotifier::changed, this, [this] {
+        if (m_listPlaceholder)
+            SetListPlaceholder(true);
+    });
     btnListSearch = new QToolButton(pnlFind);
     btnListSearch->setObjectName(QStringLiteral("btnListSearch"));
     btnListSearch->setText(tr("検索"));

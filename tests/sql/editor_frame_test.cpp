@@ -4,6 +4,7 @@
 #include "connection/connection_fixture.h"
 
 #include "app/catalog.h"
+#include "app/color_scheme.h"
 #include "app/qz_registry.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
@@ -631,6 +633,15 @@ TEST_F(EditorFrameTest, ReverseSearchWithThePlaceholderMatchesEverything) {
     ASSERT_TRUE(call);
     EXPECT_TRUE(call->sql.contains(QStringLiteral("LIKE '%%'")));
     EXPECT_EQ(frame->txtListSearch->text(), QStringLiteral("(検索)"));
+
+    // the hint's grey follows a change of the scheme while the frame is open
+    const auto guard = qScopeGuard([] { qzo::app::ApplyScheme(false); });
+    for (const bool dark : {true, false}) {
+        qzo::app::ApplyScheme(dark);
+        EXPECT_EQ(frame->txtListSearch->palette().color(QPalette::Text),
+                  qzo::app::SchemeColor(qzo::app::TSchemeRole::PlaceholderText, dark))
+            << dark;
+    }
 }
 
 // --- a look at the frame
