@@ -583,6 +583,12 @@ Enter the trace file name.</translation>
         <source>排他</source>
         <translation>Exclusive</translation>
     </message>
+    <message>
+        <source>セッションに切断のマークを付けました。
+実行中の処理が終わり次第、セッションは切断されます。</source>
+        <translation>The session has been marked for kill.
+It ends as soon as its current operation is done.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::admin::TAdminMember</name>

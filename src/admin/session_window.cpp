@@ -589,6 +589,22 @@ void runOnTraceConnection(TqzDBForm* form, const QString& sql) {
         trace->Close();
 }
 
+// ORA-00031: the session could not end at once (it is rolling back, or waits on
+// the network) and the server marked it to end as soon as that is done. The
+// kill went through: it is no refusal to retry or report as an error.
+constexpr int kSessionMarkedForKill = 31;
+
+bool MarkedForKill(const std::exception& e) {
+    return db::oraCode(e) == kSessionMarkedForKill;
+}
+
+void TellMarkedForKill() {
+    ShowMessageBox(QCoreApplication::translate("qzo::admin",
+                                               "セッションに切断のマークを付けました。\n"
+                                               "実行中の処理が終わり次第、セッションは切断されます。"),
+                   mb::OK | mb::ICONINFORMATION);
+}
+
 }  // namespace
 
 void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
@@ -608,13 +624,16 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
             // again would tell; the user asked for nothing more.
             if (app::TellIfCancelled(e))
                 platform::Abort();
-            QString text = e.message();
-            if (text.contains(QLatin1String("ORA-06550")) && text.contains(QLatin1String("RDSADMIN")))
-                text += QCoreApplication::translate(
-                    "qzo::admin", "\n\nログイン時の[接続先]コンボボックスの選択が「AMAZON RDS "
-                                  "への接続」で接続されている可能性があります。");
-            ShowMessageBox(text, mb::OK | mb::ICONERROR);
-            throw platform::EAbort();
+            if (!MarkedForKill(e)) {
+                QString text = e.message();
+                if (text.contains(QLatin1String("ORA-06550")) && text.contains(QLatin1String("RDSADMIN")))
+                    text += QCoreApplication::translate(
+                        "qzo::admin", "\n\nログイン時の[接続先]コンボボックスの選択が「AMAZON RDS "
+                                      "への接続」で接続されている可能性があります。");
+                ShowMessageBox(text, mb::OK | mb::ICONERROR);
+                throw platform::EAbort();
+            }
+            TellMarkedForKill();
         }
         if (self)
             window->Reload();
@@ -628,7 +647,11 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
         // Esc is no refusal: no SYSDBA logon is offered for it.
         if (app::TellIfCancelled(e))
             return;
-        firstError = e.message();
+        // Marked: the list read again shows the session as the server has it now.
+        if (MarkedForKill(e))
+            TellMarkedForKill();
+        else
+            firstError = e.message();
     }
     if (firstError.isNull()) {
         if (self)
@@ -645,9 +668,13 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
     } catch (const Error& e) {
         if (app::TellIfCancelled(e))
             return;
-        // A refused SYSDBA logon says nothing about the session: the first error does.
-        const QString text = e.message().contains(QLatin1String("ORA-01017")) ? firstError : e.message();
-        ShowMessageBox(text, mb::OK | mb::ICONWARNING);
+        if (MarkedForKill(e)) {
+            TellMarkedForKill();
+        } else {
+            // A refused SYSDBA logon says nothing about the session: the first error does.
+            const QString text = e.message().contains(QLatin1String("ORA-01017")) ? firstError : e.message();
+            ShowMessageBox(text, mb::OK | mb::ICONWARNING);
+        }
     }
     if (self)
         window->Reload();

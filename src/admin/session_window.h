@@ -18,7 +18,9 @@ namespace qzo::admin {
 // Ends a session from a monitor window: asks first; on a managed Amazon RDS
 // connection through RDSADMIN (a failure ends with the silent abort, no reload);
 // elsewhere by ALTER SYSTEM KILL SESSION, and when the login user may not, on
-// the trace connection AS SYSDBA after asking. The window reloads afterwards.
+// the trace connection AS SYSDBA after asking. A session the server could only
+// mark for kill (ORA-00031) is told as marked, which it is. The window reloads
+// afterwards.
 void KillSession(TfrmAdminBase* window, const TSessionKey& key);
 
 // A tool-bar check button of a monitor window, with its hint and picture.

@@ -346,6 +346,54 @@ TEST_F(SessionWindowTest, Kill_SysdbaRetryAskedFirstAndTheTraceSessionClosedAfte
     }
 }
 
+// ORA-00031: the server took the kill and the session goes once its current
+// operation ends. That is no refusal: no SYSDBA logon is offered for it, the
+// user is told the session is marked, and the list read again shows it KILLED.
+TEST_F(SessionWindowTest, Kill_MarkedForKillIsToldAsSuchAndTheListShowsTheSessionsState) {
+    const QString marked = QStringLiteral("ORA-00031: session marked for kill");
+    struct Case {
+        const char* name;
+        int acsPoint;
+        bool viaSysdba;  // the login user is refused; the SYSDBA retry gets ORA-00031
+    };
+    const Case cases[] = {{"login user", 0, false}, {"SYSDBA retry", 0, true}, {"RDS", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmSession* w = openAt(QStringLiteral("19.3.0.0.0"));
+        auto* cw = qobject_cast<TfrmObject*>(w->OwnerForm());
+        w->OwnerForm()->G_nAcsPoint = c.acsPoint;
+        const QString kill = KillStatement({23, 4711}, c.acsPoint != 0, 190300);
+        if (c.viaSysdba) {
+            server->on(kill).forAuthMode(qzo::db::AuthMode::Normal).fails(1031, kFirstError);
+            server->on(kill).forAuthMode(qzo::db::AuthMode::SysDba).fails(31, marked);
+        } else {
+            server->on(kill).fails(31, marked);
+        }
+        select(w, QStringLiteral("23"));
+        answerSessions({session(23, "KILLED", 4711, 3), session(55, "ACTIVE", 9, 47)});
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        if (c.viaSysdba)
+            responder.answer(mb::IDYES);
+        responder.answer(mb::IDOK);
+        EXPECT_NO_THROW(w->actKillExecute());
+        ASSERT_EQ(responder.messages().size(), c.viaSysdba ? 3 : 2);
+        const auto& told = responder.messages().last();
+        EXPECT_EQ(told.text, QStringLiteral("セッションに切断のマークを付けました。\n"
+                                            "実行中の処理が終わり次第、セッションは切断されます。"));
+        EXPECT_EQ(told.icon(), mb::ICONINFORMATION);
+        EXPECT_EQ(server->statements().filter(kill).size(), c.viaSysdba ? 2 : 1);
+        EXPECT_EQ(sent(QStringLiteral("SELECT SID")).size(), 1) << "reloaded";
+        const QTreeWidgetItem* row = w->lstSession->currentItem();
+        ASSERT_TRUE(row) << "the marked session stays selected";
+        EXPECT_EQ(row->text(0).trimmed(), QStringLiteral("23"));
+        EXPECT_EQ(row->text(1), QStringLiteral("KILLED"));
+        EXPECT_FALSE(cw->dbsTrace()->Connected());
+        delete w->parentWidget();
+    }
+}
+
 TEST_F(SessionWindowTest, CancelVisibleFrom18AndReportsItsEnd) {
     TfrmSession* twelve = openAt(QStringLiteral("12.2.0.1.0"));
     EXPECT_FALSE(twelve->actSQLCancel->isVisible());
