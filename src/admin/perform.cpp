@@ -405,35 +405,39 @@ void TfrmPerform::ReadPage(const TPageRead& read) {
     TqzListView* list = read.list;
     const TPerformPage page = CurrentPage();
     const int first = FirstSnapshotColumn(page);
-    list->setUpdatesEnabled(false);
-    const auto end = qScopeGuard([l = list] { l->setUpdatesEnabled(true); });
-    list->clear();
-    const QStringList files = MakeSnapshotColumns(list, CurrentKind(), first);
-    if (read.sql.isEmpty())
-        return;
     bool anyRow = false;
     // Every cell, snapshot values and differences included, is known before
     // its item is made: each item is built once, whole, and the list takes
     // them in one insertion.
     QList<QStringList> rows;
     QStringList keys, markKeys;
-    GuardPrivilege([&] {
-        db::Query q(OwnerForm()->dbsMain());
-        q.SetSQL(read.sql);
-        if (read.bind)
-            read.bind(q);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            anyRow = true;
-            QStringList cells;
-            QString rowKey, markKey;
-            if (!read.row(q, cells, rowKey, markKey))
-                continue;
-            rows << std::move(cells);
-            keys << std::move(rowKey);
-            markKeys << std::move(markKey);
-        }
-    });
+    if (!read.sql.isEmpty())
+        GuardPrivilege([&] {
+            db::Query q(OwnerForm()->dbsMain());
+            q.SetSQL(read.sql);
+            if (read.bind)
+                read.bind(q);
+            q.Open();
+            for (; !q.Eof(); q.Next()) {
+                anyRow = true;
+                QStringList cells;
+                QString rowKey, markKey;
+                if (!read.row(q, cells, rowKey, markKey))
+                    continue;
+                rows << std::move(cells);
+                keys << std::move(rowKey);
+                markKeys << std::move(markKey);
+            }
+        });
+    // The rows shown go only now: a read that fails or that Esc stops leaves
+    // the page as it was, where an empty one would pass for a database without
+    // statistics. A missing right keeps the rows read before it, as told.
+    list->setUpdatesEnabled(false);
+    const auto end = qScopeGuard([l = list] { l->setUpdatesEnabled(true); });
+    list->clear();
+    const QStringList files = MakeSnapshotColumns(list, CurrentKind(), first);
+    if (read.sql.isEmpty())
+        return;
     if (page == TPerformPage::SegStat && !anyRow && !(m_autoSaving && m_noStatsShown)) {
         m_noStatsShown = m_autoSaving;
         ShowMessageBox(tr("統計情報を収集して下さい。"), mb::OK | mb::ICONWARNING);

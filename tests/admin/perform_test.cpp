@@ -368,6 +368,37 @@ TEST_F(PerformTest, SnapshotsSaveMatchByKeyAndShowDifferences) {
     EXPECT_EQ(statFiles(), QStringList{"SYSSTATORCL20240517134501.log"});
 }
 
+// A refresh stopped by Esc or failing with an error that is no missing right
+// leaves the page as it was shown, snapshot column and its date included,
+// instead of an empty list a user takes for a database without statistics.
+TEST_F(PerformTest, ARefreshThatFailsKeepsThePageAsShown) {
+    ASSERT_TRUE(QDir().mkpath(m_data.filePath("stat")));
+    QFile snapshot(m_data.filePath("stat/SYSSTATORCL202405171345.log"));
+    ASSERT_TRUE(snapshot.open(QIODevice::WriteOnly));
+    snapshot.write("\xEF\xBB\xBF   1logons cumulative\t90\r\n  13sorts (disk)\t5\r\n");
+    snapshot.close();
+    TfrmPerform* w = openPerform();
+    auto shown = [w] {
+        return QStringList{QString::number(w->lstSysStat->columnCount()), w->lstSysStat->headerItem()->text(4),
+                           column(w->lstSysStat, 3).join(u','), column(w->lstSysStat, 4).join(u',')};
+    };
+    const QStringList before{"5", "24/05/17 13:45", "100,7", "90,5"};
+    ASSERT_EQ(shown(), before);
+    const QString sql = QStringLiteral("SELECT STATISTIC#, CLASS, NAME, VALUE FROM V$SYSSTAT");
+    {
+        SCOPED_TRACE("Esc");
+        const TEscapedRead read = ReadEscaped(w, server->on(sql).hold(), [w] { w->Reload(); });
+        EXPECT_EQ(read.code, qzo::db::ora::UserCancel);
+        EXPECT_EQ(shown(), before);
+    }
+    {
+        SCOPED_TRACE("server error");
+        server->on(sql).fails(4031, QStringLiteral("ORA-04031: unable to allocate 4096 bytes of shared memory"));
+        EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+        EXPECT_EQ(shown(), before);
+    }
+}
+
 TEST_F(PerformTest, AutoSaveAsksSavesEveryPageAndReportsAFailure) {
     qzo::platform::ClockOverride clock(QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
     TfrmObject* cw = autoSaving();
