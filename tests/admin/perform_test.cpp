@@ -379,8 +379,9 @@ TEST_F(PerformTest, ARefreshThatFailsKeepsThePageAsShown) {
     snapshot.close();
     TfrmPerform* w = openPerform();
     auto shown = [w] {
-        return QStringList{QString::number(w->lstSysStat->columnCount()), w->lstSysStat->headerItem()->text(4),
-                           column(w->lstSysStat, 3).join(u','), column(w->lstSysStat, 4).join(u',')};
+        return QStringList{QString::number(w->lstSysStat->columnCount()),
+                           w->lstSysStat->headerItem()->text(4), column(w->lstSysStat, 3).join(u','),
+                           column(w->lstSysStat, 4).join(u',')};
     };
     const QStringList before{"5", "24/05/17 13:45", "100,7", "90,5"};
     ASSERT_EQ(shown(), before);
@@ -393,7 +394,8 @@ TEST_F(PerformTest, ARefreshThatFailsKeepsThePageAsShown) {
     }
     {
         SCOPED_TRACE("server error");
-        server->on(sql).fails(4031, QStringLiteral("ORA-04031: unable to allocate 4096 bytes of shared memory"));
+        server->on(sql).fails(4031,
+                              QStringLiteral("ORA-04031: unable to allocate 4096 bytes of shared memory"));
         EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
         EXPECT_EQ(shown(), before);
     }
