@@ -270,7 +270,7 @@ bool TfrmIndexAdviser::ExecutePlan() {
             // Esc stopped the statement: the plan table is there all the same.
             if (qzo::platform::isUserCancel(e))
                 throw;
-            ShowMessageBox(qzo::sql::PlanTableMissingText(G_Option.PlanTable), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(PlanTableUnusableText(ErrorText(e)), mb::OK | mb::ICONWARNING);
             return false;
         }
         cw->ExecuteSQL(qzo::sql::ExplainPlanSQL(table, G_Option.PlanTableID, statement));

@@ -102,7 +102,7 @@ std::vector<TCrudRow> ClassifyPlan(const std::vector<qzo::sql::TPlanRow>& rows, 
 
 TExplainResult ExplainAccess(TfrmObject* cw, qzo::db::Query& planQuery, const QString& statement,
                              const QString& owner, const TTableFilter& filter, bool costColumns,
-                             std::vector<TCrudRow>& out) {
+                             std::vector<TCrudRow>& out, QString* unusable) {
     TAdviserSavepoint savepoint(cw);
     QString table;
     try {
@@ -112,6 +112,8 @@ TExplainResult ExplainAccess(TfrmObject* cw, qzo::db::Query& planQuery, const QS
     } catch (const qzo::platform::EAbort&) {
         throw;
     } catch (const std::exception&) {
+        if (unusable)
+            *unusable = platform::exceptionText(std::current_exception());
         savepoint.Rollback();
         return TExplainResult::PlanTableUnusable;
     }

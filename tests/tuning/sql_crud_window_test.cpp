@@ -285,12 +285,13 @@ TEST_F(SqlCrudTest, AnUnusablePlanTableEndsTheRunKeepingEarlierRows) {
     planFor(QStringLiteral("SELECT * FROM DEPT"),
             {{0, "SELECT STATEMENT", nullptr, nullptr, nullptr, 1, 1, nullptr},
              {1, "TABLE ACCESS", "FULL", "SCOTT", "DEPT", 1, 1, nullptr}});
-    server->on(kDelete).affects(0).then().fails(942, "ORA-00942: table or view does not exist");
+    server->on(kDelete).affects(0).then().fails(1031, "ORA-01031: insufficient privileges");
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     EXPECT_THROW(window->Reload(), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().value(0).text,
-              qzo::sql::PlanTableMissingText(QStringLiteral("PLAN_TABLE")));
+              qzo::sql::PlanTableMissingText(QStringLiteral("PLAN_TABLE")) +
+                  QStringLiteral("\r\n\r\nORA-01031: insufficient privileges"));
     EXPECT_EQ(Rows(window->lstCRUD), QStringList{"DEPT||F|||SELECT * FROM DEPT"});
     EXPECT_EQ(server->statements().last(), QStringLiteral("ROLLBACK WORK TO QZO$SV1"));
 }
