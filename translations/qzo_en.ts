@@ -642,6 +642,13 @@ It ends as soon as its current operation is done.</translation>
     </message>
 </context>
 <context>
+    <name>qzo::admin::TListNote</name>
+    <message>
+        <source>読み込まれていません。</source>
+        <translation>Not read.</translation>
+    </message>
+</context>
+<context>
     <name>qzo::admin::TfrmAdminBase</name>
     <message>
         <source>最新(&amp;R)</source>
@@ -2089,6 +2096,10 @@ Log on AS SYSDBA and switch the trace?</translation>
     <message>
         <source>トレースを終了しました。</source>
         <translation>The trace was ended.</translation>
+    </message>
+    <message>
+        <source>セッションを選択すると表示します。</source>
+        <translation>Select a session to see it here.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,10 @@ TfrmPerform::TfrmPerform(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     tabSGASTAT = page("tabSGASTAT", tr("SGA統計"), lstSGAStat, "lstSGAStat");
     tabPGAStat = page("tabPGAStat", tr("PGA統計"), lstPGAStat, "lstPGAStat");
     tabSegStat = page("tabSegStat", tr("I/O統計"), lstSegStat, "lstSegStat");
+    for (TqzListView* list : {lstSysStat, lstSGAStat, lstPGAStat, lstSegStat}) {
+        m_notes << new TListNote(list);
+        m_notes.last()->SetText(TListNote::NotRead());
+    }
     SetColumns(lstSysStat, {{QStringLiteral("No."), 60},
                             {QStringLiteral("CLASS"), 100},
                             {tr("項目名"), 280},
@@ -283,6 +287,22 @@ void TfrmPerform::AfterCreate() {
     const bool nine = OwnerForm() && OwnerForm()->DBVer >= app::release::kOracle9;
     pagStat->setTabVisible(pagStat->indexOf(tabPGAStat), nine);
     pagStat->setTabVisible(pagStat->indexOf(tabSegStat), nine);
+}
+
+void TfrmPerform::PrepareConnection() {
+    // The frame let the rows of the connection left go: no page is read for this one.
+    if (OwnerForm() == m_notesFor)
+        return;
+    m_notesFor = OwnerForm();
+    for (TListNote* note : std::as_const(m_notes))
+        note->SetText(TListNote::NotRead());
+}
+
+TListNote* TfrmPerform::NoteOf(const TqzListView* list) const {
+    for (TListNote* note : m_notes)
+        if (note->parent() == list)
+            return note;
+    return nullptr;
 }
 
 TqzListView* TfrmPerform::PageList(TPerformPage page) const {
@@ -435,6 +455,8 @@ void TfrmPerform::ReadPage(const TPageRead& read) {
     list->setUpdatesEnabled(false);
     const auto end = qScopeGuard([l = list] { l->setUpdatesEnabled(true); });
     list->clear();
+    if (TListNote* note = NoteOf(list))
+        note->SetText(QString());
     const QStringList files = MakeSnapshotColumns(list, CurrentKind(), first);
     if (read.sql.isEmpty())
         return;

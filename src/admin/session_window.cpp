@@ -210,6 +210,9 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
                          {tr("増分値"), 100, Qt::AlignRight}});
     setColumns(lstCursor, {{tr("現在オープン中のカーソル"), -1}});
     setColumns(lstAccess, {{tr("現在使用中のオブジェクト"), 180}, {tr("所有者"), -1}, {"OBJECT_ID", 0}});
+    m_statNote = new TListNote(lstStat);
+    m_cursorNote = new TListNote(lstCursor);
+    m_accessNote = new TListNote(lstAccess);
 
     popAccess = new QMenu(this);
     popAccess->setObjectName(QStringLiteral("popAccess"));
@@ -370,14 +373,29 @@ void TfrmSession::pagSessionChange() {
     LoadPage();
 }
 
+TListNote* TfrmSession::NoteOf(const QWidget* page) const {
+    return page == tabStat ? m_statNote : page == tabCursor ? m_cursorNote : m_accessNote;
+}
+
 void TfrmSession::LoadPage() {
     QWidget* page = pagSession->currentWidget();
-    if (page == tabStat)
-        LoadStatistics();
-    else if (page == tabCursor)
-        LoadCursors();
-    else if (page == tabAccess)
-        LoadAccess();
+    TListNote* note = NoteOf(page);
+    note->SetText(SelectedSid().isEmpty() ? tr("セッションを選択すると表示します。") : QString());
+    try {
+        if (page == tabStat)
+            LoadStatistics();
+        else if (page == tabCursor)
+            LoadCursors();
+        else if (page == tabAccess)
+            LoadAccess();
+    } catch (...) {
+        // Stopped or failed: the rows there are another session's, or only a
+        // part of this one's, and pass for neither.
+        if (auto* list = qobject_cast<QTreeWidget*>(note->parent()))
+            list->clear();
+        note->SetText(TListNote::NotRead());
+        throw;
+    }
 }
 
 void TfrmSession::LoadStatistics() {

@@ -4,6 +4,7 @@
 // session, cancels its SQL and switches SQL trace for it.
 
 #include "admin/admin_frame.h"
+#include "admin/list_note.h"
 #include "admin/session_sql.h"
 
 #include <optional>
@@ -88,7 +89,11 @@ private:
     void LoadCursors();
     void LoadAccess();
     void Trace(bool on);
+    TListNote* NoteOf(const QWidget* page) const;
 
+    // What a detail page shows when it is empty for no answer of the server:
+    // no session selected, or its read did not finish.
+    TListNote *m_statNote = nullptr, *m_cursorNote = nullptr, *m_accessNote = nullptr;
     bool m_listFocused = true;  // the outputs write the session list, else the page's
 };
 

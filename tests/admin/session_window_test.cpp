@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -250,6 +251,41 @@ TEST_F(SessionWindowTest, ObjectsPageExclusionsLookUpsAndTableLocks) {
     const auto lookup = server->lastStatement(QStringLiteral("SELECT OBJECT_ID"));
     ASSERT_TRUE(lookup);
     EXPECT_EQ(lookup->binds.size(), 3u);
+}
+
+// An empty detail page says why when no read answered it: no session chosen,
+// or a read of the chosen one that Esc stopped, which also lets the rows of
+// the session shown before go. A page read without rows says nothing.
+TEST_F(SessionWindowTest, DetailPagesSayWhenTheyAreEmptyForNoAnswer) {
+    TfrmSession* w = openAt(QStringLiteral("19.3.0.0.0"));
+    auto note = [](qzo::controls::TqzListView* list) {
+        const auto* label = list->viewport()->findChild<QLabel*>(QStringLiteral("lblNote"));
+        return label && !label->isHidden() ? label->text() : QString();
+    };
+    const QString choose = QStringLiteral("セッションを選択すると表示します。");
+    EXPECT_EQ(note(w->lstStat), choose);
+    w->pagSession->setCurrentWidget(w->tabCursor);
+    EXPECT_EQ(note(w->lstCursor), choose);
+    select(w, QStringLiteral("23"));
+    EXPECT_EQ(w->lstCursor->ItemCount(), 0);
+    EXPECT_EQ(note(w->lstCursor), QString()) << "read: the session has no open cursor";
+
+    const QString access = AccessQuery(190300, false, false);
+    server->on(access).returns({{"OBJECT", FieldType::Varchar2},
+                                {"OWNER", FieldType::Varchar2},
+                                {"TYPE", FieldType::Varchar2},
+                                {"OBJECT_ID", FieldType::Number}},
+                               {{"EMP", "SCOTT", "TABLE", 501}});
+    w->pagSession->setCurrentWidget(w->tabAccess);
+    ASSERT_EQ(w->lstAccess->ItemCount(), 1);
+    qzo::test::Rule& slow = server->on(access).hold();
+    {
+        const QSignalBlocker block(w->lstSession);
+        select(w, QStringLiteral("55"));
+    }
+    EXPECT_EQ(ReadEscaped(w, slow, [w] { w->pagSessionChange(); }).code, qzo::db::ora::UserCancel);
+    EXPECT_EQ(w->lstAccess->ItemCount(), 0) << "session 23's objects under session 55";
+    EXPECT_EQ(note(w->lstAccess), QStringLiteral("読み込まれていません。"));
 }
 
 TEST_F(SessionWindowTest, Kill_StatementByServerAndTheRdsHint) {
