@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStringDecoder>
@@ -187,6 +188,15 @@ void TfrmIndexAdviser::actExecExecute() {
         const auto updates = HoldUpdates(lstIndex, lstNewIndex);
         lstIndex->clear();
         lstNewIndex->clear();
+        // Stopped or failed part-way, the trees would pass for the whole of the
+        // statement's tables and proposals: they go with the analysis.
+        auto half = qScopeGuard([this, self = QPointer<TfrmIndexAdviser>(this)] {
+            if (!self)
+                return;
+            lstIndex->clear();
+            lstNewIndex->clear();
+            UpdateActions();
+        });
 
         const QString user = EraseStr(LoginUser());
         bool dual = false;
@@ -218,6 +228,7 @@ void TfrmIndexAdviser::actExecExecute() {
                 continue;
             ProposeIndexes(table, written, EraseStr(tables.GetAlias(i)), analysis, limit);
         }
+        half.dismiss();
     }
     lstNewIndex->expandAll();
     UpdateActions();

@@ -13,6 +13,7 @@
 #include "sql/explain_frame.h"
 #include "sql/sql_history_dialog.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 
 #include <QDir>
 #include <QFile>
@@ -262,6 +263,31 @@ TEST_F(IndexAdviserTest, AnUnusablePlanTableIsToldWithTheServersReasonAndTheAnal
         EXPECT_EQ(server->statements().last(), RollbackToSavepointSQL());
         EXPECT_FALSE(server->lastStatement("EXPLAIN PLAN"));
     }
+}
+
+// Esc while the trees are built stops the analysis with the status bar's word
+// and leaves no tree half built: the tables read before the stop would pass
+// for all the statement's tables, their proposals for all there are.
+TEST_F(IndexAdviserTest, EscWhileTheTreesAreBuiltLeavesNoHalfOfThem) {
+    addTable("SCOTT", "EMP", {"DEPTNO"}, {});
+    addTable("SCOTT", "DEPT", {"LOC"}, {});
+    analyse("SELECT * FROM EMP WHERE DEPTNO = 10");
+    ASSERT_EQ(window->lstIndex->topLevelItemCount(), 1);
+    qzo::test::Rule& slow =
+        server->on(kTableExistsSQL)
+            .when([this](const qzo::test::Call& c) { return bindOf(c, "NAME") == "DEPT"; })
+            .hold();
+    window->txtSQL->SetText(QStringLiteral("SELECT * FROM EMP, DEPT WHERE DEPTNO = 10 AND LOC = 'X'"));
+    host->statusCalls.clear();
+    qzo::test::ScriptedResponder responder;  // a box fails the test
+    {
+        qzo::test::EscWhenHeld esc(window, slow);
+        qzo::platform::Guard([this] { window->actExecExecute(); });
+        esc.Stopped();
+    }
+    EXPECT_TRUE(host->statusCalls.contains(QStringLiteral("text:処理を中断しました。")));
+    EXPECT_EQ(dump(window->lstIndex), QStringList{});
+    EXPECT_EQ(dump(window->lstNewIndex), QStringList{});
 }
 
 TEST_F(IndexAdviserTest, AFailingPlanReadIsShownAfterTheRollbackAndTheTreesStay) {
