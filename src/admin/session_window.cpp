@@ -298,7 +298,7 @@ void TfrmSession::btnUserClick(QAction* clicked) {
 
 void TfrmSession::btnSysClick() {
     if (lstSession->ItemIndex() >= 0 && pagSession->currentWidget() == tabAccess)
-        LoadAccess();
+        LoadPage();
 }
 
 void TfrmSession::Reload() {
