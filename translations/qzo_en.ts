@@ -583,6 +583,12 @@ Enter the trace file name.</translation>
         <source>排他</source>
         <translation>Exclusive</translation>
     </message>
+    <message>
+        <source>セッションに切断のマークを付けました。
+実行中の処理が終わり次第、セッションは切断されます。</source>
+        <translation>The session has been marked for kill.
+It ends as soon as its current operation is done.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::admin::TAdminMember</name>
@@ -633,6 +639,13 @@ Enter the trace file name.</translation>
     <message>
         <source>ジョブ履歴 - </source>
         <translation>Job History - </translation>
+    </message>
+</context>
+<context>
+    <name>qzo::admin::TListNote</name>
+    <message>
+        <source>読み込まれていません。</source>
+        <translation>Not read.</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2096,10 @@ Log on AS SYSDBA and switch the trace?</translation>
     <message>
         <source>トレースを終了しました。</source>
         <translation>The trace was ended.</translation>
+    </message>
+    <message>
+        <source>セッションを選択すると表示します。</source>
+        <translation>Select a session to see it here.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,10 @@ TfrmPerform::TfrmPerform(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     tabSGASTAT = page("tabSGASTAT", tr("SGA統計"), lstSGAStat, "lstSGAStat");
     tabPGAStat = page("tabPGAStat", tr("PGA統計"), lstPGAStat, "lstPGAStat");
     tabSegStat = page("tabSegStat", tr("I/O統計"), lstSegStat, "lstSegStat");
+    for (TqzListView* list : {lstSysStat, lstSGAStat, lstPGAStat, lstSegStat}) {
+        m_notes << new TListNote(list);
+        m_notes.last()->SetText(TListNote::NotRead());
+    }
     SetColumns(lstSysStat, {{QStringLiteral("No."), 60},
                             {QStringLiteral("CLASS"), 100},
                             {tr("項目名"), 280},
@@ -283,6 +287,22 @@ void TfrmPerform::AfterCreate() {
     const bool nine = OwnerForm() && OwnerForm()->DBVer >= app::release::kOracle9;
     pagStat->setTabVisible(pagStat->indexOf(tabPGAStat), nine);
     pagStat->setTabVisible(pagStat->indexOf(tabSegStat), nine);
+}
+
+void TfrmPerform::PrepareConnection() {
+    // The frame let the rows of the connection left go: no page is read for this one.
+    if (OwnerForm() == m_notesFor)
+        return;
+    m_notesFor = OwnerForm();
+    for (TListNote* note : std::as_const(m_notes))
+        note->SetText(TListNote::NotRead());
+}
+
+TListNote* TfrmPerform::NoteOf(const TqzListView* list) const {
+    for (TListNote* note : m_notes)
+        if (note->parent() == list)
+            return note;
+    return nullptr;
 }
 
 TqzListView* TfrmPerform::PageList(TPerformPage page) const {
@@ -405,35 +425,41 @@ void TfrmPerform::ReadPage(const TPageRead& read) {
     TqzListView* list = read.list;
     const TPerformPage page = CurrentPage();
     const int first = FirstSnapshotColumn(page);
-    list->setUpdatesEnabled(false);
-    const auto end = qScopeGuard([l = list] { l->setUpdatesEnabled(true); });
-    list->clear();
-    const QStringList files = MakeSnapshotColumns(list, CurrentKind(), first);
-    if (read.sql.isEmpty())
-        return;
     bool anyRow = false;
     // Every cell, snapshot values and differences included, is known before
     // its item is made: each item is built once, whole, and the list takes
     // them in one insertion.
     QList<QStringList> rows;
     QStringList keys, markKeys;
-    GuardPrivilege([&] {
-        db::Query q(OwnerForm()->dbsMain());
-        q.SetSQL(read.sql);
-        if (read.bind)
-            read.bind(q);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            anyRow = true;
-            QStringList cells;
-            QString rowKey, markKey;
-            if (!read.row(q, cells, rowKey, markKey))
-                continue;
-            rows << std::move(cells);
-            keys << std::move(rowKey);
-            markKeys << std::move(markKey);
-        }
-    });
+    if (!read.sql.isEmpty())
+        GuardPrivilege([&] {
+            db::Query q(OwnerForm()->dbsMain());
+            q.SetSQL(read.sql);
+            if (read.bind)
+                read.bind(q);
+            q.Open();
+            for (; !q.Eof(); q.Next()) {
+                anyRow = true;
+                QStringList cells;
+                QString rowKey, markKey;
+                if (!read.row(q, cells, rowKey, markKey))
+                    continue;
+                rows << std::move(cells);
+                keys << std::move(rowKey);
+                markKeys << std::move(markKey);
+            }
+        });
+    // The rows shown go only now: a read that fails or that Esc stops leaves
+    // the page as it was, where an empty one would pass for a database without
+    // statistics. A missing right keeps the rows read before it, as told.
+    list->setUpdatesEnabled(false);
+    const auto end = qScopeGuard([l = list] { l->setUpdatesEnabled(true); });
+    list->clear();
+    if (TListNote* note = NoteOf(list))
+        note->SetText(QString());
+    const QStringList files = MakeSnapshotColumns(list, CurrentKind(), first);
+    if (read.sql.isEmpty())
+        return;
     if (page == TPerformPage::SegStat && !anyRow && !(m_autoSaving && m_noStatsShown)) {
         m_noStatsShown = m_autoSaving;
         ShowMessageBox(tr("統計情報を収集して下さい。"), mb::OK | mb::ICONWARNING);

@@ -6,7 +6,10 @@
 // save when a connection ends.
 
 #include "admin/admin_frame.h"
+#include "admin/list_note.h"
 #include "admin/perform_sql.h"
+
+#include <QPointer>
 
 class QAction;
 class QButtonGroup;
@@ -70,10 +73,12 @@ public:
 
 protected:
     void AfterCreate() override;
+    void PrepareConnection() override;
     qzo::controls::TqzListView* OutputList() const override;
 
 private:
     struct TPageRead;
+    TListNote* NoteOf(const qzo::controls::TqzListView* list) const;
     void ReadPage(const TPageRead& read);
     // Makes the snapshot columns from column first; answers their files.
     QStringList MakeSnapshotColumns(qzo::controls::TqzListView* list, const QString& kind, int first);
@@ -91,6 +96,10 @@ private:
     bool m_noSnapshots = false;  // the automatic save's reloads build no snapshot columns
     bool m_autoSaving = false;   // during the automatic save the missing statistics are told once
     bool m_noStatsShown = false;
+    // Each page says it is not read until a read of it ends, and again once the
+    // window is switched to another connection.
+    QList<TListNote*> m_notes;
+    QPointer<app::TqzDBForm> m_notesFor;
 };
 
 // The modal check list of snapshots to delete; true on "削除(&D)", with the

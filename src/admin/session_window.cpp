@@ -210,6 +210,9 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
                          {tr("増分値"), 100, Qt::AlignRight}});
     setColumns(lstCursor, {{tr("現在オープン中のカーソル"), -1}});
     setColumns(lstAccess, {{tr("現在使用中のオブジェクト"), 180}, {tr("所有者"), -1}, {"OBJECT_ID", 0}});
+    m_statNote = new TListNote(lstStat);
+    m_cursorNote = new TListNote(lstCursor);
+    m_accessNote = new TListNote(lstAccess);
 
     popAccess = new QMenu(this);
     popAccess->setObjectName(QStringLiteral("popAccess"));
@@ -295,7 +298,7 @@ void TfrmSession::btnUserClick(QAction* clicked) {
 
 void TfrmSession::btnSysClick() {
     if (lstSession->ItemIndex() >= 0 && pagSession->currentWidget() == tabAccess)
-        LoadAccess();
+        LoadPage();
 }
 
 void TfrmSession::Reload() {
@@ -370,14 +373,29 @@ void TfrmSession::pagSessionChange() {
     LoadPage();
 }
 
+TListNote* TfrmSession::NoteOf(const QWidget* page) const {
+    return page == tabStat ? m_statNote : page == tabCursor ? m_cursorNote : m_accessNote;
+}
+
 void TfrmSession::LoadPage() {
     QWidget* page = pagSession->currentWidget();
-    if (page == tabStat)
-        LoadStatistics();
-    else if (page == tabCursor)
-        LoadCursors();
-    else if (page == tabAccess)
-        LoadAccess();
+    TListNote* note = NoteOf(page);
+    note->SetText(SelectedSid().isEmpty() ? tr("セッションを選択すると表示します。") : QString());
+    try {
+        if (page == tabStat)
+            LoadStatistics();
+        else if (page == tabCursor)
+            LoadCursors();
+        else if (page == tabAccess)
+            LoadAccess();
+    } catch (...) {
+        // Stopped or failed: the rows there are another session's, or only a
+        // part of this one's, and pass for neither.
+        if (auto* list = qobject_cast<QTreeWidget*>(note->parent()))
+            list->clear();
+        note->SetText(TListNote::NotRead());
+        throw;
+    }
 }
 
 void TfrmSession::LoadStatistics() {
@@ -589,6 +607,22 @@ void runOnTraceConnection(TqzDBForm* form, const QString& sql) {
         trace->Close();
 }
 
+// ORA-00031: the session could not end at once (it is rolling back, or waits on
+// the network) and the server marked it to end as soon as that is done. The
+// kill went through: it is no refusal to retry or report as an error.
+constexpr int kSessionMarkedForKill = 31;
+
+bool MarkedForKill(const std::exception& e) {
+    return db::oraCode(e) == kSessionMarkedForKill;
+}
+
+void TellMarkedForKill() {
+    ShowMessageBox(QCoreApplication::translate("qzo::admin",
+                                               "セッションに切断のマークを付けました。\n"
+                                               "実行中の処理が終わり次第、セッションは切断されます。"),
+                   mb::OK | mb::ICONINFORMATION);
+}
+
 }  // namespace
 
 void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
@@ -608,13 +642,16 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
             // again would tell; the user asked for nothing more.
             if (app::TellIfCancelled(e))
                 platform::Abort();
-            QString text = e.message();
-            if (text.contains(QLatin1String("ORA-06550")) && text.contains(QLatin1String("RDSADMIN")))
-                text += QCoreApplication::translate(
-                    "qzo::admin", "\n\nログイン時の[接続先]コンボボックスの選択が「AMAZON RDS "
-                                  "への接続」で接続されている可能性があります。");
-            ShowMessageBox(text, mb::OK | mb::ICONERROR);
-            throw platform::EAbort();
+            if (!MarkedForKill(e)) {
+                QString text = e.message();
+                if (text.contains(QLatin1String("ORA-06550")) && text.contains(QLatin1String("RDSADMIN")))
+                    text += QCoreApplication::translate(
+                        "qzo::admin", "\n\nログイン時の[接続先]コンボボックスの選択が「AMAZON RDS "
+                                      "への接続」で接続されている可能性があります。");
+                ShowMessageBox(text, mb::OK | mb::ICONERROR);
+                throw platform::EAbort();
+            }
+            TellMarkedForKill();
         }
         if (self)
             window->Reload();
@@ -628,7 +665,11 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
         // Esc is no refusal: no SYSDBA logon is offered for it.
         if (app::TellIfCancelled(e))
             return;
-        firstError = e.message();
+        // Marked: the list read again shows the session as the server has it now.
+        if (MarkedForKill(e))
+            TellMarkedForKill();
+        else
+            firstError = e.message();
     }
     if (firstError.isNull()) {
         if (self)
@@ -645,9 +686,13 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
     } catch (const Error& e) {
         if (app::TellIfCancelled(e))
             return;
-        // A refused SYSDBA logon says nothing about the session: the first error does.
-        const QString text = e.message().contains(QLatin1String("ORA-01017")) ? firstError : e.message();
-        ShowMessageBox(text, mb::OK | mb::ICONWARNING);
+        if (MarkedForKill(e)) {
+            TellMarkedForKill();
+        } else {
+            // A refused SYSDBA logon says nothing about the session: the first error does.
+            const QString text = e.message().contains(QLatin1String("ORA-01017")) ? firstError : e.message();
+            ShowMessageBox(text, mb::OK | mb::ICONWARNING);
+        }
     }
     if (self)
         window->Reload();

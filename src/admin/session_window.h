@@ -4,6 +4,7 @@
 // session, cancels its SQL and switches SQL trace for it.
 
 #include "admin/admin_frame.h"
+#include "admin/list_note.h"
 #include "admin/session_sql.h"
 
 #include <optional>
@@ -18,7 +19,9 @@ namespace qzo::admin {
 // Ends a session from a monitor window: asks first; on a managed Amazon RDS
 // connection through RDSADMIN (a failure ends with the silent abort, no reload);
 // elsewhere by ALTER SYSTEM KILL SESSION, and when the login user may not, on
-// the trace connection AS SYSDBA after asking. The window reloads afterwards.
+// the trace connection AS SYSDBA after asking. A session the server could only
+// mark for kill (ORA-00031) is told as marked, which it is. The window reloads
+// afterwards.
 void KillSession(TfrmAdminBase* window, const TSessionKey& key);
 
 // A tool-bar check button of a monitor window, with its hint and picture.
@@ -86,7 +89,11 @@ private:
     void LoadCursors();
     void LoadAccess();
     void Trace(bool on);
+    TListNote* NoteOf(const QWidget* page) const;
 
+    // What a detail page shows when it is empty for no answer of the server:
+    // no session selected, or its read did not finish.
+    TListNote *m_statNote = nullptr, *m_cursorNote = nullptr, *m_accessNote = nullptr;
     bool m_listFocused = true;  // the outputs write the session list, else the page's
 };
 

@@ -36,4 +36,8 @@ void LetPlanThrough(TfrmObject* cw, const QString& planTable, const QString& sta
                              qzo::sql::ExplainPlanSQL(planTable, id, statement)};
 }
 
+QString PlanTableUnusableText(const QString& reason) {
+    return qzo::sql::PlanTableMissingText(app::G_Option.PlanTable) + QStringLiteral("\r\n\r\n") + reason;
+}
+
 }  // namespace qzo::tuning

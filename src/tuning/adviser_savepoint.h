@@ -43,4 +43,9 @@ private:
 // statement id) as the work of the bracket that is open on cw.
 void LetPlanThrough(connection::TfrmObject* cw, const QString& planTable, const QString& statement);
 
+// The warning that the option's plan table cannot be used, followed by the
+// server's reason for refusing to clear its rows: the remedy differs (a table
+// to create, a grant to ask for, another name to set).
+QString PlanTableUnusableText(const QString& reason);
+
 }  // namespace qzo::tuning

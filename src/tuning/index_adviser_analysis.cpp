@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStringDecoder>
@@ -187,6 +188,15 @@ void TfrmIndexAdviser::actExecExecute() {
         const auto updates = HoldUpdates(lstIndex, lstNewIndex);
         lstIndex->clear();
         lstNewIndex->clear();
+        // Stopped or failed part-way, the trees would pass for the whole of the
+        // statement's tables and proposals: they go with the analysis.
+        auto half = qScopeGuard([this, self = QPointer<TfrmIndexAdviser>(this)] {
+            if (!self)
+                return;
+            lstIndex->clear();
+            lstNewIndex->clear();
+            UpdateActions();
+        });
 
         const QString user = EraseStr(LoginUser());
         bool dual = false;
@@ -218,6 +228,7 @@ void TfrmIndexAdviser::actExecExecute() {
                 continue;
             ProposeIndexes(table, written, EraseStr(tables.GetAlias(i)), analysis, limit);
         }
+        half.dismiss();
     }
     lstNewIndex->expandAll();
     UpdateActions();
@@ -270,7 +281,7 @@ bool TfrmIndexAdviser::ExecutePlan() {
             // Esc stopped the statement: the plan table is there all the same.
             if (qzo::platform::isUserCancel(e))
                 throw;
-            ShowMessageBox(qzo::sql::PlanTableMissingText(G_Option.PlanTable), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(PlanTableUnusableText(ErrorText(e)), mb::OK | mb::ICONWARNING);
             return false;
         }
         cw->ExecuteSQL(qzo::sql::ExplainPlanSQL(table, G_Option.PlanTableID, statement));

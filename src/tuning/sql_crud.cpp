@@ -21,6 +21,7 @@
 #include "sql/explain_frame.h"
 #include "sql/sql_window.h"
 #include "toolkit/list_output.h"
+#include "tuning/adviser_savepoint.h"
 #include "tuning/sql_catch.h"
 #include "tuning/trace_exec.h"
 #include "tuning/trace_reader.h"
@@ -359,10 +360,11 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
             qzo::platform::Abort();
         }
         std::vector<TCrudRow> rows;
+        QString unusable;
         const TExplainResult result =
-            ExplainAccess(cw, *qryPlan, statement, owner, filter, costColumns, rows);
+            ExplainAccess(cw, *qryPlan, statement, owner, filter, costColumns, rows, &unusable);
         if (result == TExplainResult::PlanTableUnusable) {
-            ShowMessageBox(qzo::sql::PlanTableMissingText(G_Option.PlanTable), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(PlanTableUnusableText(unusable), mb::OK | mb::ICONWARNING);
             qzo::platform::Abort();
         }
         for (const TCrudRow& row : rows)

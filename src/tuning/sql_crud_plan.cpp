@@ -102,7 +102,7 @@ std::vector<TCrudRow> ClassifyPlan(const std::vector<qzo::sql::TPlanRow>& rows, 
 
 TExplainResult ExplainAccess(TfrmObject* cw, qzo::db::Query& planQuery, const QString& statement,
                              const QString& owner, const TTableFilter& filter, bool costColumns,
-                             std::vector<TCrudRow>& out) {
+                             std::vector<TCrudRow>& out, QString* unusable) {
     TAdviserSavepoint savepoint(cw);
     QString table;
     try {
@@ -111,7 +111,13 @@ TExplainResult ExplainAccess(TfrmObject* cw, qzo::db::Query& planQuery, const QS
         cw->ExecuteSQL(qzo::sql::PlanDeleteSQL(table, G_Option.PlanTableID));
     } catch (const qzo::platform::EAbort&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Esc stops the run here, as it does between statements; the bracket
+        // rolls back as it goes.
+        if (qzo::platform::isUserCancel(e))
+            throw;
+        if (unusable)
+            *unusable = platform::exceptionText(std::current_exception());
         savepoint.Rollback();
         return TExplainResult::PlanTableUnusable;
     }
@@ -139,10 +145,12 @@ TExplainResult ExplainAccess(TfrmObject* cw, qzo::db::Query& planQuery, const QS
     } catch (const qzo::platform::EAbort&) {
         planQuery.Close();
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Statements the server will not explain (PL/SQL, DDL, text cut short in
-        // the trace) are simply passed over.
+        // the trace) are simply passed over; Esc is no such statement.
         planQuery.Close();
+        if (qzo::platform::isUserCancel(e))
+            throw;
     }
     savepoint.Rollback();
     return result;

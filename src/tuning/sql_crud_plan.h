@@ -61,10 +61,11 @@ enum class TExplainResult { Explained, NotExplained, PlanTableUnusable };
 // gives. The work sits between the adviser's savepoint and the rollback to it,
 // so the plan table and the user's transaction are as before; the statement is
 // only explained, never run. A statement the server cannot explain adds nothing;
-// a plan table that cannot be cleared ends with PlanTableUnusable. A failing
-// savepoint or rollback reaches the caller.
+// a plan table that cannot be cleared ends with PlanTableUnusable, the server's
+// reason in unusable. Esc during either call, and a failing savepoint or
+// rollback, reach the caller.
 TExplainResult ExplainAccess(connection::TfrmObject* cw, qzo::db::Query& planQuery, const QString& statement,
                              const QString& owner, const TTableFilter& filter, bool costColumns,
-                             std::vector<TCrudRow>& out);
+                             std::vector<TCrudRow>& out, QString* unusable = nullptr);
 
 }  // namespace qzo::tuning

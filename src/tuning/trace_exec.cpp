@@ -148,8 +148,11 @@ void TfrmTraceExec::LoadSessionList() {
                                     param.FieldByName(QStringLiteral("VALUE")).AsString() ==
                                         QLatin1String("TRUE"));
         param.Close();
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
         param.Close();
+        // Esc is no answer of the instance: the opening stops there.
+        if (platform::isUserCancel(e))
+            throw;
         rdoTraceAll->setEnabled(false);
     }
     if (!rdoTraceAll->isEnabled() && rdoTraceAll->isChecked())

@@ -22,6 +22,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -366,6 +367,82 @@ TEST_F(PerformTest, SnapshotsSaveMatchByKeyAndShowDifferences) {
     });
     w->actDeleteExecute();
     EXPECT_EQ(statFiles(), QStringList{"SYSSTATORCL20240517134501.log"});
+}
+
+// A refresh stopped by Esc or failing with an error that is no missing right
+// leaves the page as it was shown, snapshot column and its date included,
+// instead of an empty list a user takes for a database without statistics.
+TEST_F(PerformTest, ARefreshThatFailsKeepsThePageAsShown) {
+    ASSERT_TRUE(QDir().mkpath(m_data.filePath("stat")));
+    QFile snapshot(m_data.filePath("stat/SYSSTATORCL202405171345.log"));
+    ASSERT_TRUE(snapshot.open(QIODevice::WriteOnly));
+    snapshot.write("\xEF\xBB\xBF   1logons cumulative\t90\r\n  13sorts (disk)\t5\r\n");
+    snapshot.close();
+    TfrmPerform* w = openPerform();
+    auto shown = [w] {
+        return QStringList{QString::number(w->lstSysStat->columnCount()),
+                           w->lstSysStat->headerItem()->text(4), column(w->lstSysStat, 3).join(u','),
+                           column(w->lstSysStat, 4).join(u',')};
+    };
+    const QStringList before{"5", "24/05/17 13:45", "100,7", "90,5"};
+    ASSERT_EQ(shown(), before);
+    const QString sql = QStringLiteral("SELECT STATISTIC#, CLASS, NAME, VALUE FROM V$SYSSTAT");
+    {
+        SCOPED_TRACE("Esc");
+        const TEscapedRead read = ReadEscaped(w, server->on(sql).hold(), [w] { w->Reload(); });
+        EXPECT_EQ(read.code, qzo::db::ora::UserCancel);
+        EXPECT_EQ(shown(), before);
+    }
+    {
+        SCOPED_TRACE("server error");
+        server->on(sql).fails(4031,
+                              QStringLiteral("ORA-04031: unable to allocate 4096 bytes of shared memory"));
+        EXPECT_THROW(w->Reload(), qzo::db::EOracleError);
+        EXPECT_EQ(shown(), before);
+    }
+}
+
+// An empty page says whether it was read: one whose first read Esc stopped, and
+// every page once the window is switched to another connection, say they are
+// not read, until a read of theirs ends; a page read without rows says nothing.
+TEST_F(PerformTest, APageSaysItIsNotReadUntilAReadOfItEnds) {
+    TfrmPerform* w = openPerform();
+    auto note = [](qzo::controls::TqzListView* list) {
+        const auto* label = list->viewport()->findChild<QLabel*>(QStringLiteral("lblNote"));
+        return label && !label->isHidden() ? label->text() : QString();
+    };
+    const QString notRead = QStringLiteral("読み込まれていません。");
+    EXPECT_EQ(note(w->lstSysStat), QString()) << "read at the opening";
+    ASSERT_EQ(w->lstSysStat->ItemCount(), 2);
+    EXPECT_EQ(note(w->lstSGAStat), notRead);
+
+    qzo::test::Rule& slow = server->on(QStringLiteral("SELECT POOL, NAME, BYTES FROM V$SGASTAT")).hold();
+    {
+        const QSignalBlocker block(w->pagStat);
+        w->pagStat->setCurrentWidget(w->tabSGASTAT);
+    }
+    EXPECT_EQ(ReadEscaped(w, slow, [w] { w->Reload(); }).code, qzo::db::ora::UserCancel);
+    EXPECT_EQ(w->lstSGAStat->ItemCount(), 0);
+    EXPECT_EQ(note(w->lstSGAStat), notRead) << "stopped before its first rows";
+
+    server->on(QStringLiteral("SELECT POOL, NAME, BYTES FROM V$SGASTAT"))
+        .returns({{"POOL", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}, {"BYTES", FieldType::Number}},
+                 {});
+    w->Reload();
+    EXPECT_EQ(w->lstSGAStat->ItemCount(), 0);
+    EXPECT_EQ(note(w->lstSGAStat), QString()) << "read, and without rows";
+
+    answerServerFacts(QStringLiteral("19.3.0.0.0"), 66, QStringLiteral("HR"));
+    TfrmObject* hr = open(QStringLiteral("HR"));
+    w->cmbDBName->setCurrentIndex(1);
+    emit w->cmbDBName->activated(1);
+    ASSERT_EQ(w->OwnerForm(), hr);
+    EXPECT_EQ(note(w->lstSGAStat), QString()) << "the page in view is read for HR";
+    EXPECT_EQ(note(w->lstSysStat), notRead) << "SCOTT's rows went, HR's are not read";
+    EXPECT_EQ(w->lstSysStat->ItemCount(), 0);
+    w->pagStat->setCurrentWidget(w->tabSysStat);
+    EXPECT_EQ(note(w->lstSysStat), QString());
+    EXPECT_EQ(w->lstSysStat->ItemCount(), 2);
 }
 
 TEST_F(PerformTest, AutoSaveAsksSavesEveryPageAndReportsAFailure) {

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -252,6 +253,41 @@ TEST_F(SessionWindowTest, ObjectsPageExclusionsLookUpsAndTableLocks) {
     EXPECT_EQ(lookup->binds.size(), 3u);
 }
 
+// An empty detail page says why when no read answered it: no session chosen,
+// or a read of the chosen one that Esc stopped, which also lets the rows of
+// the session shown before go. A page read without rows says nothing.
+TEST_F(SessionWindowTest, DetailPagesSayWhenTheyAreEmptyForNoAnswer) {
+    TfrmSession* w = openAt(QStringLiteral("19.3.0.0.0"));
+    auto note = [](qzo::controls::TqzListView* list) {
+        const auto* label = list->viewport()->findChild<QLabel*>(QStringLiteral("lblNote"));
+        return label && !label->isHidden() ? label->text() : QString();
+    };
+    const QString choose = QStringLiteral("セッションを選択すると表示します。");
+    EXPECT_EQ(note(w->lstStat), choose);
+    w->pagSession->setCurrentWidget(w->tabCursor);
+    EXPECT_EQ(note(w->lstCursor), choose);
+    select(w, QStringLiteral("23"));
+    EXPECT_EQ(w->lstCursor->ItemCount(), 0);
+    EXPECT_EQ(note(w->lstCursor), QString()) << "read: the session has no open cursor";
+
+    const QString access = AccessQuery(190300, false, false);
+    server->on(access).returns({{"OBJECT", FieldType::Varchar2},
+                                {"OWNER", FieldType::Varchar2},
+                                {"TYPE", FieldType::Varchar2},
+                                {"OBJECT_ID", FieldType::Number}},
+                               {{"EMP", "SCOTT", "TABLE", 501}});
+    w->pagSession->setCurrentWidget(w->tabAccess);
+    ASSERT_EQ(w->lstAccess->ItemCount(), 1);
+    qzo::test::Rule& slow = server->on(access).hold();
+    {
+        const QSignalBlocker block(w->lstSession);
+        select(w, QStringLiteral("55"));
+    }
+    EXPECT_EQ(ReadEscaped(w, slow, [w] { w->pagSessionChange(); }).code, qzo::db::ora::UserCancel);
+    EXPECT_EQ(w->lstAccess->ItemCount(), 0) << "session 23's objects under session 55";
+    EXPECT_EQ(note(w->lstAccess), QStringLiteral("読み込まれていません。"));
+}
+
 TEST_F(SessionWindowTest, Kill_StatementByServerAndTheRdsHint) {
     struct Case {
         QString version;
@@ -341,6 +377,54 @@ TEST_F(SessionWindowTest, Kill_SysdbaRetryAskedFirstAndTheTraceSessionClosedAfte
         }
         EXPECT_EQ(sent(kill).size(), c.answer == mb::IDYES && !c.logonRefused ? 2 : 1);
         EXPECT_EQ(sent(QStringLiteral("SELECT SID")).size(), c.reload ? 1 : 0);
+        EXPECT_FALSE(cw->dbsTrace()->Connected());
+        delete w->parentWidget();
+    }
+}
+
+// ORA-00031: the server took the kill and the session goes once its current
+// operation ends. That is no refusal: no SYSDBA logon is offered for it, the
+// user is told the session is marked, and the list read again shows it KILLED.
+TEST_F(SessionWindowTest, Kill_MarkedForKillIsToldAsSuchAndTheListShowsTheSessionsState) {
+    const QString marked = QStringLiteral("ORA-00031: session marked for kill");
+    struct Case {
+        const char* name;
+        int acsPoint;
+        bool viaSysdba;  // the login user is refused; the SYSDBA retry gets ORA-00031
+    };
+    const Case cases[] = {{"login user", 0, false}, {"SYSDBA retry", 0, true}, {"RDS", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmSession* w = openAt(QStringLiteral("19.3.0.0.0"));
+        auto* cw = qobject_cast<TfrmObject*>(w->OwnerForm());
+        w->OwnerForm()->G_nAcsPoint = c.acsPoint;
+        const QString kill = KillStatement({23, 4711}, c.acsPoint != 0, 190300);
+        if (c.viaSysdba) {
+            server->on(kill).forAuthMode(qzo::db::AuthMode::Normal).fails(1031, kFirstError);
+            server->on(kill).forAuthMode(qzo::db::AuthMode::SysDba).fails(31, marked);
+        } else {
+            server->on(kill).fails(31, marked);
+        }
+        select(w, QStringLiteral("23"));
+        answerSessions({session(23, "KILLED", 4711, 3), session(55, "ACTIVE", 9, 47)});
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        if (c.viaSysdba)
+            responder.answer(mb::IDYES);
+        responder.answer(mb::IDOK);
+        EXPECT_NO_THROW(w->actKillExecute());
+        ASSERT_EQ(responder.messages().size(), c.viaSysdba ? 3 : 2);
+        const auto& told = responder.messages().last();
+        EXPECT_EQ(told.text, QStringLiteral("セッションに切断のマークを付けました。\n"
+                                            "実行中の処理が終わり次第、セッションは切断されます。"));
+        EXPECT_EQ(told.icon(), mb::ICONINFORMATION);
+        EXPECT_EQ(server->statements().filter(kill).size(), c.viaSysdba ? 2 : 1);
+        EXPECT_EQ(sent(QStringLiteral("SELECT SID")).size(), 1) << "reloaded";
+        const QTreeWidgetItem* row = w->lstSession->currentItem();
+        ASSERT_TRUE(row) << "the marked session stays selected";
+        EXPECT_EQ(row->text(0).trimmed(), QStringLiteral("23"));
+        EXPECT_EQ(row->text(1), QStringLiteral("KILLED"));
         EXPECT_FALSE(cw->dbsTrace()->Connected());
         delete w->parentWidget();
     }

@@ -10,8 +10,10 @@
 #include "controls/string_grid.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "sql/explain_frame.h"
 #include "sql/sql_history_dialog.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,16 +239,55 @@ TEST_F(IndexAdviserTest, AnUpperLimitOfZeroIsRefusedInTheFieldAndBeforeTheAnalys
     EXPECT_TRUE(server->statements().isEmpty());
 }
 
-TEST_F(IndexAdviserTest, AnUnusablePlanTableIsToldAndTheAnalysisEndsAfterTheRollback) {
-    server->on(QStringLiteral("DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'QZO'"))
-        .fails(942, "ORA-00942: table or view does not exist");
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    analyse("SELECT * FROM EMP");
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("PLAN_TABLEを使用できません。\r\n")));
-    EXPECT_EQ(server->statements().last(), RollbackToSavepointSQL());
-    EXPECT_FALSE(server->lastStatement("EXPLAIN PLAN"));
+// The plan table's rows could not be cleared: the box says the plan table cannot
+// be used and why the server refused, since the remedy differs (create one, be
+// granted it, name another); nothing is explained.
+TEST_F(IndexAdviserTest, AnUnusablePlanTableIsToldWithTheServersReasonAndTheAnalysisEndsAfterTheRollback) {
+    const char* const refusals[] = {"ORA-00942: table or view does not exist",
+                                    "ORA-01031: insufficient privileges",
+                                    "ORA-00904: \"STATEMENT_ID\": invalid identifier"};
+    for (const char* refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        server->on(QStringLiteral("DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'QZO'"))
+            .fails(QString::fromLatin1(refusal + 4, 5).toInt(), refusal);
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        analyse("SELECT * FROM EMP");
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, qzo::sql::PlanTableMissingText(QStringLiteral("PLAN_TABLE")) +
+                                                    QStringLiteral("\r\n\r\n") + QString::fromUtf8(refusal));
+        EXPECT_TRUE(
+            responder.messages()[0].text.startsWith(QStringLiteral("PLAN_TABLEを使用できません。\r\n")));
+        EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
+        EXPECT_EQ(server->statements().last(), RollbackToSavepointSQL());
+        EXPECT_FALSE(server->lastStatement("EXPLAIN PLAN"));
+    }
+}
+
+// Esc while the trees are built stops the analysis with the status bar's word
+// and leaves no tree half built: the tables read before the stop would pass
+// for all the statement's tables, their proposals for all there are.
+TEST_F(IndexAdviserTest, EscWhileTheTreesAreBuiltLeavesNoHalfOfThem) {
+    addTable("SCOTT", "EMP", {"DEPTNO"}, {});
+    addTable("SCOTT", "DEPT", {"LOC"}, {});
+    analyse("SELECT * FROM EMP WHERE DEPTNO = 10");
+    ASSERT_EQ(window->lstIndex->topLevelItemCount(), 1);
+    qzo::test::Rule& slow =
+        server->on(kTableExistsSQL)
+            .when([this](const qzo::test::Call& c) { return bindOf(c, "NAME") == "DEPT"; })
+            .hold();
+    window->txtSQL->SetText(QStringLiteral("SELECT * FROM EMP, DEPT WHERE DEPTNO = 10 AND LOC = 'X'"));
+    host->statusCalls.clear();
+    qzo::test::ScriptedResponder responder;  // a box fails the test
+    {
+        qzo::test::EscWhenHeld esc(window, slow);
+        qzo::platform::Guard([this] { window->actExecExecute(); });
+        esc.Stopped();
+    }
+    EXPECT_TRUE(host->statusCalls.contains(QStringLiteral("text:処理を中断しました。")));
+    EXPECT_EQ(dump(window->lstIndex), QStringList{});
+    EXPECT_EQ(dump(window->lstNewIndex), QStringList{});
 }
 
 TEST_F(IndexAdviserTest, AFailingPlanReadIsShownAfterTheRollbackAndTheTreesStay) {

@@ -182,9 +182,9 @@ protected:
                 {"OBJECT_NAME", FieldType::Varchar2}, {"COST", FieldType::Number},
                 {"BYTES", FieldType::Number},         {"OPTIMIZER", FieldType::Varchar2}};
     }
-    TExplainResult explain(const QString& sql, std::vector<TCrudRow>& rows) {
+    TExplainResult explain(const QString& sql, std::vector<TCrudRow>& rows, QString* unusable = nullptr) {
         qzo::db::Query plan(cw->dbsMain());
-        return ExplainAccess(cw, plan, sql, QStringLiteral("SCOTT"), TTableFilter(), true, rows);
+        return ExplainAccess(cw, plan, sql, QStringLiteral("SCOTT"), TTableFilter(), true, rows, unusable);
     }
 
     const QString kDelete = QStringLiteral("DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'QZ''O'");
@@ -232,7 +232,10 @@ TEST_F(SqlCrudExplainTest, AStatementTheServerRefusesAddsNothingAndStillRollsBac
 TEST_F(SqlCrudExplainTest, APlanTableThatCannotBeClearedEndsBeforeTheExplain) {
     server->on(kDelete).fails(942, "ORA-00942: table or view does not exist");
     std::vector<TCrudRow> rows;
-    EXPECT_EQ(explain(QStringLiteral("SELECT * FROM EMP"), rows), TExplainResult::PlanTableUnusable);
+    QString unusable;
+    EXPECT_EQ(explain(QStringLiteral("SELECT * FROM EMP"), rows, &unusable),
+              TExplainResult::PlanTableUnusable);
+    EXPECT_EQ(unusable, QStringLiteral("ORA-00942: table or view does not exist"));
     EXPECT_EQ(server->statements(), (QStringList{"SAVEPOINT QZO$SV1", kDelete, "ROLLBACK WORK TO QZO$SV1"}));
 }
 

@@ -13,6 +13,7 @@
 #include "sql/explain_frame.h"
 #include "sql/sql_window.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "tuning/index_adviser_sql.h"
 #include "tuning/sql_crud.h"
 #include "tuning/trace_exec.h"
@@ -285,12 +286,13 @@ TEST_F(SqlCrudTest, AnUnusablePlanTableEndsTheRunKeepingEarlierRows) {
     planFor(QStringLiteral("SELECT * FROM DEPT"),
             {{0, "SELECT STATEMENT", nullptr, nullptr, nullptr, 1, 1, nullptr},
              {1, "TABLE ACCESS", "FULL", "SCOTT", "DEPT", 1, 1, nullptr}});
-    server->on(kDelete).affects(0).then().fails(942, "ORA-00942: table or view does not exist");
+    server->on(kDelete).affects(0).then().fails(1031, "ORA-01031: insufficient privileges");
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     EXPECT_THROW(window->Reload(), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().value(0).text,
-              qzo::sql::PlanTableMissingText(QStringLiteral("PLAN_TABLE")));
+              qzo::sql::PlanTableMissingText(QStringLiteral("PLAN_TABLE")) +
+                  QStringLiteral("\r\n\r\nORA-01031: insufficient privileges"));
     EXPECT_EQ(Rows(window->lstCRUD), QStringList{"DEPT||F|||SELECT * FROM DEPT"});
     EXPECT_EQ(server->statements().last(), QStringLiteral("ROLLBACK WORK TO QZO$SV1"));
 }
@@ -394,6 +396,52 @@ TEST_F(SqlCrudTest, EscBeforeAStatementEndsTheRunWithItsMessage) {
     EXPECT_THROW(window->Reload(), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().value(0).text, QStringLiteral("処理を中断します。"));
     EXPECT_TRUE(server->statements().filter(QStringLiteral("EXPLAIN")).isEmpty());
+}
+
+// Esc while a statement is explained or its plan rows cleared stops the run
+// there, as Esc between statements does: the statements after it are not
+// explained, nothing says the plan table cannot be used, the status bar says
+// the run was stopped, and the rows of the statements before stay.
+TEST_F(SqlCrudTest, EscDuringAStatementsExplainEndsTheRunWithTheRowsBefore) {
+    struct Case {
+        const char* name;
+        bool inDelete;  // Esc while the plan rows are cleared, else in the EXPLAIN
+    };
+    for (const Case c : {Case{"explain", false}, Case{"delete", true}}) {
+        SCOPED_TRACE(c.name);
+        openMatrix();
+        window->dtpFromDate->setDate(QDate(2026, 1, 1));
+        writeTrace(QStringLiteral("a.trc"),
+                   {QStringLiteral("SELECT * FROM DEPT"), QStringLiteral("SELECT * FROM EMP"),
+                    QStringLiteral("SELECT * FROM BONUS")},
+                   QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+        trackExplains();
+        planFor(QStringLiteral("SELECT * FROM DEPT"),
+                {{0, "SELECT STATEMENT", nullptr, nullptr, nullptr, 1, 1, nullptr},
+                 {1, "TABLE ACCESS", "FULL", "SCOTT", "DEPT", 1, 1, nullptr}});
+        // The second statement's call waits until Esc cancels it.
+        qzo::test::Rule& slow =
+            c.inDelete ? server->on(kDelete).affects(0).then().hold()
+                       : server
+                             ->on(QStringLiteral("EXPLAIN PLAN SET STATEMENT_ID = 'QZO' INTO PLAN_TABLE FOR "
+                                                 "SELECT * FROM EMP"))
+                             .hold();
+        server->clearLog();
+        host->statusCalls.clear();
+        qzo::test::ScriptedResponder responder;
+        {
+            qzo::test::EscWhenHeld esc(window, slow);
+            qzo::platform::Guard([this] { window->Reload(); });
+            esc.Stopped();
+        }
+        EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().value(0).text.toStdString();
+        EXPECT_TRUE(host->statusCalls.contains(QStringLiteral("text:処理を中断しました。")));
+        EXPECT_TRUE(server->statements().filter(QStringLiteral("BONUS")).isEmpty()) << "the run went on";
+        EXPECT_EQ(Rows(window->lstCRUD), QStringList{"DEPT||F|||SELECT * FROM DEPT"});
+        EXPECT_EQ(server->statements().last(), QStringLiteral("ROLLBACK WORK TO QZO$SV1"));
+        EXPECT_FALSE(cw->dbsMain()->InTransaction());
+        delete window.data();
+    }
 }
 
 TEST_F(SqlCrudTest, StartAndStopOpenTheTraceSwitchInTheirModes) {

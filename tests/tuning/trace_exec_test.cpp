@@ -9,6 +9,7 @@
 #include "connection/logon_dialog.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "support/esc_when_held.h"
 #include "tuning/trace_exec.h"
 #include "tuning/trace_fixture.h"
 #include "tuning/trace_sessions.h"
@@ -226,6 +227,24 @@ TEST_F(TraceExecTest, SessionButtonsKeepOneDownAndAPrivilegeErrorLeavesTheListEm
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text,
               QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"));
+}
+
+// Esc while the instance's trace parameter is read stops the opening: the
+// dialog does not come up as if the instance had refused the question (its
+// instance-wide choice off), no session list is read, the trace session closes.
+TEST_F(TraceExecTest, EscDuringTheParameterReadStopsTheOpening) {
+    answerTrace(QStringLiteral("FALSE"));
+    qzo::test::Rule& slow = server->on(TraceParameterSQL()).forConnection(QStringLiteral("dbsTrace")).hold();
+    qzo::test::ScriptedResponder responder;  // a dialog or a box fails the test
+    host->statusCalls.clear();
+    {
+        qzo::test::EscWhenHeld esc(cw, slow);
+        platform::Guard([this] { TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStart); });
+        esc.Stopped();
+    }
+    EXPECT_TRUE(host->statusCalls.contains(QStringLiteral("text:処理を中断しました。")));
+    EXPECT_FALSE(server->lastStatement(QStringLiteral("V$SESSION")));
+    EXPECT_FALSE(cw->dbsTrace()->Connected());
 }
 
 }  // namespace
