@@ -286,12 +286,8 @@ void TfrmContainer::AfterCreate() {
     // The frame binds the window to its connection and reads the tree once; the
     // colour of that connection and a second reading end the creation.
     TfrmAdminBase::AfterCreate();
-    if (qzConectionMgr && OwnerForm()) {
-        QPalette p = pnlPersonalColor->palette();
-        p.setColor(QPalette::Window,
-                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
-        pnlPersonalColor->setPalette(p);
-    }
+    if (OwnerForm())
+        ShowConnectionColor(pnlPersonalColor, OwnerForm()->ConnectionKey());
     // The user was told once that he may not read the views.
     if (!m_readRefused)
         Reload();

@@ -296,12 +296,8 @@ void TfrmTrace::AfterCreate() {
     auto* owner = qobject_cast<TfrmObject*>(OwnerForm());
     if (m_opening.bySession) {
         txtTraceFile->setText(owner ? owner->GetTraceFileName(m_opening.sid, m_opening.serial) : QString());
-        if (qzConectionMgr && owner) {
-            QPalette p = pnlPersonalColor->palette();
-            p.setColor(QPalette::Window,
-                       ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(owner->ConnectionKey())));
-            pnlPersonalColor->setPalette(p);
-        }
+        if (owner)
+            ShowConnectionColor(pnlPersonalColor, owner->ConnectionKey());
     } else {
         txtTraceFile->setText(m_opening.fileName);
     }
