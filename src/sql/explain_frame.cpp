@@ -208,6 +208,10 @@ QString PlanTableMissingText(const QString& planTable) {
         .arg(planTable);
 }
 
+QString PlanTableUnusableText(const QString& planTable, const QString& reason) {
+    return PlanTableMissingText(planTable) + QStringLiteral("\r\n\r\n") + reason;
+}
+
 QStringList StatisticNames() {
     QStringList names;
     for (const auto& row : kStatRows)
@@ -503,8 +507,15 @@ void TfraExplan::ShowPlan() {
     TOwnSavepoint savepoint(cw, kPlanSavepoint);
     try {
         cw->ExecuteSQL(PlanDeleteSQL(table, id));
-    } catch (const qzo::db::DbError&) {
-        ShowMessageBox(PlanTableMissingText(G_Option.PlanTable), mb::OK | mb::ICONWARNING);
+    } catch (const qzo::db::DbError& e) {
+        // Esc stopped the statement: the plan table is there all the same.
+        if (qzo::platform::isUserCancel(e)) {
+            savepoint.RollBackQuietly();
+            throw;
+        }
+        ShowMessageBox(
+            PlanTableUnusableText(G_Option.PlanTable, qzo::platform::exceptionText(std::current_exception())),
+            mb::OK | mb::ICONWARNING);
         savepoint.RollBackQuietly();
         return;
     }

@@ -66,6 +66,10 @@ enum TPlanCol {
 QString SessionStatSQL(int sid);
 QString PlanObjectLookupSQL(bool hasOwner);
 QString PlanTableMissingText(const QString& planTable);
+// The warning that the plan table cannot be used, followed by the server's
+// reason for refusing to clear its rows: the remedy differs (a table to
+// create, a grant to ask for, another name to set).
+QString PlanTableUnusableText(const QString& planTable, const QString& reason);
 
 // The eleven statistics rows: the names (the first ten are read from the
 // session, the last is the rows processed) and their descriptions.

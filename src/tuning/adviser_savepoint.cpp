@@ -37,7 +37,7 @@ void LetPlanThrough(TfrmObject* cw, const QString& planTable, const QString& sta
 }
 
 QString PlanTableUnusableText(const QString& reason) {
-    return qzo::sql::PlanTableMissingText(app::G_Option.PlanTable) + QStringLiteral("\r\n\r\n") + reason;
+    return qzo::sql::PlanTableUnusableText(app::G_Option.PlanTable, reason);
 }
 
 }  // namespace qzo::tuning

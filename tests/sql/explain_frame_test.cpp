@@ -8,6 +8,7 @@
 #include "db/errors.h"
 #include "platform/excel/excel.h"
 #include "sql/explain_frame.h"
+#include "support/esc_when_held.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -313,8 +314,31 @@ TEST_F(ExplainFrameTest, MissingPlanTableIsToldAndRolledBack) {
     frame->ShowData();
     EXPECT_EQ(mainStatements(), (QStringList{"SAVEPOINT QZO$SV1", kDelete, "ROLLBACK WORK TO QZO$SV1"}));
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages().first().text, qzo::sql::PlanTableMissingText("PLAN_TABLE"));
+    // the server's reason tells a missing table from a missing grant
+    EXPECT_EQ(responder.messages().first().text,
+              qzo::sql::PlanTableUnusableText("PLAN_TABLE", "ORA-00942: table or view does not exist"));
     EXPECT_EQ(responder.messages().first().icon(), unsigned(mb::ICONWARNING));
+}
+
+// Esc while the plan table's rows are cleared is the user's stop, not a plan
+// table that cannot be used.
+TEST_F(ExplainFrameTest, EscWhileThePlanTableIsClearedStopsWithoutTheWarning) {
+    qzo::test::Rule& held = server->on(kDelete).hold();
+    frame->btnStat->setChecked(false);
+    frame->SetSQL(QStringLiteral("SELECT 1 FROM DUAL"));
+    qzo::test::ScriptedResponder responder;  // a box fails the test
+    std::exception_ptr error;
+    {
+        qzo::test::EscWhenHeld esc(cw, held);
+        try {
+            frame->ShowData();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        esc.Stopped();
+    }
+    EXPECT_TRUE(qzo::platform::isUserCancel(error));
+    EXPECT_EQ(mainStatements(), (QStringList{"SAVEPOINT QZO$SV1", kDelete, "ROLLBACK WORK TO QZO$SV1"}));
 }
 
 TEST_F(ExplainFrameTest, RejectedStatementRollsBackAndReachesTheCaller) {
