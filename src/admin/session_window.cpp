@@ -611,6 +611,7 @@ void runOnTraceConnection(TqzDBForm* form, const QString& sql) {
 // the network) and the server marked it to end as soon as that is done. The
 // kill went through: it is no refusal to retry or report as an error.
 constexpr int kSessionMarkedForKill = 31;
+constexpr int kCannotKillCurrentSession = 27;
 
 bool MarkedForKill(const std::exception& e) {
     return db::oraCode(e) == kSessionMarkedForKill;
@@ -666,10 +667,16 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
         if (app::TellIfCancelled(e))
             return;
         // Marked: the list read again shows the session as the server has it now.
-        if (MarkedForKill(e))
+        if (MarkedForKill(e)) {
             TellMarkedForKill();
-        else
+        } else if (db::oraCode(e) == kCannotKillCurrentSession) {
+            // The program's own session: a SYSDBA logon would end it from
+            // outside, and with it the open work of every window on it.
+            ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
+            return;
+        } else {
             firstError = e.message();
+        }
     }
     if (firstError.isNull()) {
         if (self)

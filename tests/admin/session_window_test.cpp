@@ -430,6 +430,29 @@ TEST_F(SessionWindowTest, Kill_MarkedForKillIsToldAsSuchAndTheListShowsTheSessio
     }
 }
 
+// The program's own session: the server refuses to end it from within, and a
+// SYSDBA logon would end it from outside, rolling back the open work of every
+// window on the connection. The refusal is told and nothing more is offered.
+TEST_F(SessionWindowTest, Kill_TheProgramsOwnSessionIsRefusedWithoutTheSysdbaRetry) {
+    const QString refusal = QStringLiteral("ORA-00027: cannot kill current session");
+    TfrmSession* w = openAt(QStringLiteral("19.3.0.0.0"));
+    auto* cw = qobject_cast<TfrmObject*>(w->OwnerForm());
+    const QString kill = KillStatement({23, 4711}, false, 190300);
+    server->on(kill).fails(27, refusal);
+    select(w, QStringLiteral("23"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES);
+    responder.answer(mb::IDOK);
+    EXPECT_NO_THROW(w->actKillExecute());
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().last().text, refusal);
+    EXPECT_EQ(responder.messages().last().icon(), mb::ICONERROR);
+    EXPECT_EQ(server->statements(), QStringList{kill});
+    EXPECT_FALSE(cw->dbsTrace()->Connected());
+    delete w->parentWidget();
+}
+
 TEST_F(SessionWindowTest, CancelVisibleFrom18AndReportsItsEnd) {
     TfrmSession* twelve = openAt(QStringLiteral("12.2.0.1.0"));
     EXPECT_FALSE(twelve->actSQLCancel->isVisible());
