@@ -61,14 +61,27 @@ QString noPrivilege() {
     return QCoreApplication::translate("qzo::admin", "権限が不足している為、情報を表示する事が出来ません。");
 }
 
+// Only an alarm's or a warning's panel colour is the label's own, and it is
+// resolved again when the colour scheme changes; a plain rate keeps the window's
+// colours, so that it follows the scheme with its text.
 void colour(QLabel* label, TRateColour c) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window,
-               c == TRateColour::Red      ? qzo::app::SchemeColor(qzo::app::TSchemeRole::AlarmPanel)
-               : c == TRateColour::Yellow ? qzo::app::SchemeColor(qzo::app::TSchemeRole::WarningPanel)
-                                          : QApplication::palette().color(QPalette::Window));
-    label->setAutoFillBackground(true);
-    label->setPalette(p);
+    const char* const key = "qzRateColour";
+    const bool following = label->property(key).isValid();
+    label->setProperty(key, int(c));
+    const auto paint = [label, key] {
+        const auto rate = TRateColour(label->property(key).toInt());
+        QPalette p;
+        if (rate != TRateColour::Window)
+            p.setColor(QPalette::Window,
+                       qzo::app::SchemeColor(rate == TRateColour::Red ? qzo::app::TSchemeRole::AlarmPanel
+                                                                      : qzo::app::TSchemeRole::WarningPanel));
+        label->setAutoFillBackground(rate != TRateColour::Window);
+        label->setPalette(p);
+    };
+    paint();
+    if (!following)
+        QObject::connect(qzo::app::TSchemeNotifier::instance(), &qzo::app::TSchemeNotifier::changed, label,
+                         paint);
 }
 
 }  // namespace

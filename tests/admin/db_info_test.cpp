@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -131,6 +132,18 @@ TEST_F(DbInfoTest, SgaPage_SizesRatesAndColoursAt11g) {
     EXPECT_EQ(colourOf(w, "pnlRLRate"), QColor(Qt::red));
     EXPECT_EQ(text(w, "pnlIMSize"), QStringLiteral("           0")) << "no In-Memory read before 12.1.0.2";
     EXPECT_EQ(text(w, "pnlDBHint"), BufferCacheHint(110200));
+
+    // the colours follow a change of the scheme while the window is open
+    const auto light = qScopeGuard([] { qzo::app::ApplyScheme(false); });
+    for (const bool dark : {true, false}) {
+        qzo::app::ApplyScheme(dark);
+        SCOPED_TRACE(dark);
+        EXPECT_EQ(colourOf(w, "pnlLCRate"), QApplication::palette().color(QPalette::Window));
+        EXPECT_EQ(colourOf(w, "pnlDCRate"), SchemeColor(TSchemeRole::WarningPanel, dark));
+        EXPECT_EQ(colourOf(w, "pnlDBRate"), SchemeColor(TSchemeRole::AlarmPanel, dark));
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("pnlLCRate"))->palette().color(QPalette::WindowText),
+                  QApplication::palette().color(QPalette::WindowText));
+    }
 }
 
 TEST_F(DbInfoTest, SgaPage_OldReleasesLeaveJavaAtZeroAndPinsZeroIsRed) {
