@@ -542,6 +542,16 @@ private:
         indentEnd = out.size();
     }
     QString Kw(QStringView w) const { return AsciiCase(w, opt.ReserveTrans); }
+    // Two keywords the layout writes as one (GROUP BY, INSERT INTO): with the
+    // keyword case left unchanged, both as the user spelled them.
+    QString KeywordPair(QStringView first, QStringView upperPair, QStringView next) const {
+        if (opt.ReserveTrans != 2)
+            return upperPair.toString();
+        QString r = first.toString();
+        r += u' ';
+        r += next.left(upperPair.size() - first.size() - 1);
+        return r;
+    }
     bool IsReserved(QStringView w) { return Reserved().contains(w); }
     // Conditional compilation words ($IF, $$name) keep their case.
     int CaseMode(QStringView w) {
@@ -2021,7 +2031,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         const QStringView next = NextWord(i);
         byAwait = next.size() >= 2 && MatchesAt(next, 0, u"BY") && (next.size() == 2 || IsDelimiter(next[2]));
         if (byAwait)
-            NewLine(is(u"GROUP") ? QStringView(u"GROUP BY") : QStringView(u"ORDER BY"), false);
+            NewLine(KeywordPair(w, is(u"GROUP") ? u"GROUP BY" : u"ORDER BY", next), false);
         else
             NewLine(w, false);
         return true;
@@ -2074,7 +2084,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         LineBreakIfNeeded();
         if (!indentWritten)
             WriteIndent();
-        Put(Kw(u"INSERT INTO") + u' ');
+        Put(Kw(KeywordPair(w, u"INSERT INTO", NextWord(i))) + u' ');
         insertParen = false;
         insertInto = true;
         return true;
@@ -2451,6 +2461,11 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
     // operator as after a word.
     const bool blankBeforeComment = i > 0 && IsLineSpace(s[i - 1]) && CommentStartsAt(i);
     if (blankBeforeComment && pending.isEmpty() && !lineStart && !OutEndsWith(u' '))
+        pending.append(u' ');
+    // A literal or quoted name after one keeps the blank between them: joined,
+    // 'p' 'q' would be the one literal p'q.
+    if ((c == u'\'' || c == u'"') && pending.isEmpty() && (OutEndsWith(u'\'') || OutEndsWith(u'"')) &&
+        i > 0 && IsLineSpace(s[i - 1]))
         pending.append(u' ');
     // "IN (" keeps the blank the input has before its parenthesis
     if (c == u'(' && !pending.isEmpty() && i > 0 && IsLineSpace(s[i - 1]) && pending.back() != u' ' &&
