@@ -110,17 +110,22 @@ std::vector<Token> Tokens(const QString& t) {
         }
     }
     // An AND or OR followed by comments goes after them on purpose (the comment
-    // stays with the condition before): read both texts in that order.
-    for (size_t k = 0; k + 1 < r.size(); ++k) {
-        const QString w = r[k].text.toUpper();
-        if (r[k].kind != Token::Word || (w != u"AND" && w != u"OR"))
+    // stays with the condition before), and so does a run of them: read both
+    // texts with every run of connectors and comments in that order.
+    auto isConnector = [](const Token& x) {
+        return x.kind == Token::Word && (x.text.toUpper() == u"AND" || x.text.toUpper() == u"OR");
+    };
+    auto isComment = [](const Token& x) {
+        return x.kind == Token::Text && (x.text.startsWith(u"--") || x.text.startsWith(u"/*"));
+    };
+    for (size_t k = 0; k < r.size(); ++k) {
+        if (!isConnector(r[k]))
             continue;
-        size_t e = k + 1;
-        while (e < r.size() && r[e].kind == Token::Text &&
-               (r[e].text.startsWith(u"--") || r[e].text.startsWith(u"/*")))
+        size_t e = k;
+        while (e < r.size() && (isConnector(r[e]) || isComment(r[e])))
             ++e;
-        std::rotate(r.begin() + qsizetype(k), r.begin() + qsizetype(k) + 1, r.begin() + qsizetype(e));
-        k = e - 1;
+        std::stable_partition(r.begin() + qsizetype(k), r.begin() + qsizetype(e), isComment);
+        k = e;
     }
     return r;
 }
@@ -315,7 +320,23 @@ TEST(FormatterKeepsTokensRandom, PiecesPutTogether) {
                                   "-- c",
                                   "/* b */",
                                   "/*+ h */",
-                                  ";\n<<lbl>>",
+                                  "\n;\n<<lbl>>",
+                                  "between 1 and 2",
+                                  "x in (1, 'x')",
+                                  "exists (select 1 from dual)",
+                                  "for r in (select a from t) loop",
+                                  "end loop;",
+                                  "create or replace procedure p is",
+                                  "declare",
+                                  "exception when others then",
+                                  "with function f return number is begin return 1; end;",
+                                  "'two\nlines'",
+                                  "q'{a\r\nb}'",
+                                  "/* two\nlines */",
+                                  "\"表\"",
+                                  "left outer join",
+                                  "having count(*) > 1",
+                                  "x.doc.a[1].b",
                                   "a1 <= 2",
                                   "a1 >= 3",
                                   "a1 != 4",
