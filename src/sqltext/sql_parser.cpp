@@ -1238,7 +1238,17 @@ void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon) {
     bool single = false, dbl = false, block = false;
     QChar qClose;  // closing delimiter of an open alternative-quoting literal
     for (qsizetype li = 0; li < Lines.size(); ++li) {
-        const QString line = TrimSql(Lines[li]);
+        // The line is trimmed, but not where its blanks belong to a literal or
+        // quoted name that goes on from the line before or to the next.
+        const QString& raw = Lines[li];
+        qsizetype from = 0, to = raw.size();
+        if (!single && !dbl)
+            while (from < to && raw[from].unicode() <= ' ')
+                ++from;
+        while (to > from && raw[to - 1].unicode() <= ' ')
+            --to;
+        const QString line = raw.mid(from, to - from);
+        const QString rest = raw.mid(to);
         QString out;
         out.reserve(line.size());
         const qsizetype n = line.size();
@@ -1249,6 +1259,11 @@ void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon) {
                 if (c == u'*' && j + 1 < n && line[j + 1] == u'/') {
                     block = false;
                     ++j;
+                    // what stood on both sides of the comment stays apart ("a/**/b",
+                    // "1-/**/-1" is no line comment)
+                    if (!out.isEmpty() && out.back().unicode() > ' ' && j + 1 < n &&
+                        line[j + 1].unicode() > ' ')
+                        out.append(u' ');
                 }
                 continue;
             }
@@ -1292,6 +1307,8 @@ void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon) {
             }
             out.append(c);
         }
+        if ((single || dbl) && !cut)
+            out += rest;
         Lines[li] = out;
     }
 }

@@ -444,6 +444,28 @@ TEST(DeleteLeadingComments, RemovesRemarksCommentsAndCutsAtSemicolon) {
     EXPECT_EQ(keepSemicolon.size(), 2);
 }
 
+// The cleaned statement is what the index adviser explains and the builder and
+// code assist read: a literal or quoted name over several lines keeps the
+// blanks its lines start and end with, and a comment that stood between two
+// pieces of code leaves a blank, so that they stay apart.
+TEST(DeleteLeadingComments, KeepsWhatTheCommentsAndTrimmingLeaveApart) {
+    const struct {
+        QStringList lines, cleaned;
+    } cases[] = {
+        {{"  select 'a  ", "   b  ", "  c' x from t  "}, {"select 'a  ", "   b  ", "  c' x from t"}},
+        {{"select \"a ", " b\" from t"}, {"select \"a ", " b\" from t"}},
+        {{"select q'[x ", "  y]' from t"}, {"select q'[x ", "  y]' from t"}},
+        {{"select a/* c */from t/**/x"}, {"select a from t x"}},
+        {{"select 'a'/**/'b', 1-/**/-1 from t"}, {"select 'a' 'b', 1- -1 from t"}},
+        {{"select a /* c */ from t", "where /* d", " */b = 1"}, {"select a  from t", "where ", "b = 1"}},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = c.lines;
+        DeleteLeadingComments(lines, true);
+        EXPECT_EQ(lines.join(u'|').toStdString(), c.cleaned.join(u'|').toStdString());
+    }
+}
+
 TEST(CleanQueryText, DropsRemarkLinesAndTabsOfASelect) {
     QStringList lines{"rem view", "", "\tselect\ta", "from t", "  ", "REM end"};
     CleanQueryText(lines);
