@@ -982,6 +982,7 @@ private:
     qsizetype blockCommentStar = -1;  // the "*" that opened the block comment
     qsizetype blockCommentEnd = -1;   // the "/" that closed the last one
     QChar qClose;                     // closing delimiter of an alternative-quoting literal
+    QChar qCloseLow;                  // (its low half, for one outside the basic plane)
     qsizetype qOpen = -1;
     int parenDepth = 0;
     bool insertInto = false;  // the INTO after INSERT is still to come
@@ -2718,7 +2719,10 @@ void Formatter::AfterDelimiter(qsizetype i) {
             literal = true;
             qOpen = i;
             qClose = IsQQuoteStart(s, i) ? QQuoteCloser(s[i + 1]) : QChar();
-        } else if (qClose.isNull() || (prev == qClose && i - 1 > qOpen + 1)) {
+            qCloseLow = !qClose.isNull() && QQuoteDelimiterSize(s, i) == 2 ? s[i + 2] : QChar();
+        } else if (qClose.isNull() ||
+                   (qCloseLow.isNull() ? prev == qClose && i - 1 > qOpen + 1
+                                       : prev == qCloseLow && s[i - 2] == qClose && i - 2 > qOpen + 2)) {
             literal = false;
             qClose = QChar();
         }

@@ -1236,7 +1236,7 @@ void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon) {
         Lines.removeLast();
 
     bool single = false, dbl = false, block = false;
-    QChar qClose;  // closing delimiter of an open alternative-quoting literal
+    QChar qClose, qCloseLow;  // closing delimiter of an open alternative-quoting literal (and its low half)
     for (qsizetype li = 0; li < Lines.size(); ++li) {
         // The line is trimmed, but not where its blanks belong to a literal or
         // quoted name that goes on from the line before or to the next.
@@ -1268,11 +1268,15 @@ void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon) {
                 continue;
             }
             if (single) {
-                if (qClose.isNull() ? c == u'\'' : (c == qClose && j + 1 < n && line[j + 1] == u'\'')) {
+                const qsizetype closeSize = qCloseLow.isNull() ? 1 : 2;  // (the delimiter's units)
+                if (qClose.isNull() ? c == u'\''
+                                    : (c == qClose && j + closeSize < n && line[j + closeSize] == u'\'' &&
+                                       (closeSize == 1 || line[j + 1] == qCloseLow))) {
                     if (!qClose.isNull())
-                        out.append(line[j++]);
+                        for (qsizetype k = 0; k < closeSize; ++k)
+                            out.append(line[j++]);
                     single = false;
-                    qClose = QChar();
+                    qClose = qCloseLow = QChar();
                 }
                 out.append(line[j]);
                 continue;
@@ -1300,8 +1304,10 @@ void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon) {
             }
             if (c == u'\'') {
                 single = true;
-                if (IsQQuoteStart(line, j))
+                if (IsQQuoteStart(line, j)) {
                     qClose = QQuoteCloser(line[j + 1]);
+                    qCloseLow = QQuoteDelimiterSize(line, j) == 2 ? line[j + 2] : QChar();
+                }
             } else if (c == u'"') {
                 dbl = true;
             }

@@ -277,6 +277,15 @@ INSTANTIATE_TEST_SUITE_P(
                   U("declare\n  v emp.sal%type;\n  r emp%rowtype;\nbegin\n  select sal into v from "
                     "emp@remote where rownum = 1;\n  if sql%notfound then null; end if;\nend;\n/")}));
 
+// A q'..' literal delimited by a character of two UTF-16 units ends there, and
+// the statement after it is laid out.
+TEST(FormatterKeepsTokensBeyondTheBasicPlane, AlternativeQuotingEndsAtItsDelimiter) {
+    const QString in = QString::fromUtf16(u"select q'\U0001F600it's\U0001F600' x from t where a = 1");
+    EXPECT_EQ(FormatSQLText(in, {}).toStdString(),
+              QString::fromUtf16(u"SELECT Q'\U0001F600it's\U0001F600' X\r\n  FROM T\r\n WHERE A = 1")
+                  .toStdString());
+}
+
 // Pieces of real scripts, put together at random: whatever stands next to
 // what, the tokens come out as typed.
 TEST(FormatterKeepsTokensRandom, PiecesPutTogether) {
