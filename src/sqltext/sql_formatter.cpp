@@ -543,14 +543,15 @@ private:
     }
     QString Kw(QStringView w) const { return AsciiCase(w, opt.ReserveTrans); }
     // Two keywords the layout writes as one (GROUP BY, INSERT INTO): with the
-    // keyword case left unchanged, both as the user spelled them.
-    QString KeywordPair(QStringView first, QStringView upperPair, QStringView next) const {
+    // keyword case left unchanged, both as the user spelled them (the second
+    // is the next word after position i).
+    QStringView KeywordPair(QStringView first, QStringView upperPair, qsizetype i) {
         if (opt.ReserveTrans != 2)
-            return upperPair.toString();
-        QString r = first.toString();
-        r += u' ';
-        r += next.left(upperPair.size() - first.size() - 1);
-        return r;
+            return upperPair;
+        pairText = first.toString();
+        pairText += u' ';
+        pairText += NextWord(i).left(upperPair.size() - first.size() - 1);
+        return pairText;
     }
     bool IsReserved(QStringView w) { return Reserved().contains(w); }
     // Conditional compilation words ($IF, $$name) keep their case.
@@ -983,6 +984,7 @@ private:
     qsizetype blockCommentEnd = -1;   // the "/" that closed the last one
     QChar qClose;                     // closing delimiter of an alternative-quoting literal
     QChar qCloseLow;                  // (its low half, for one outside the basic plane)
+    QString pairText;                 // GROUP BY or INSERT INTO as the user spelled them
     qsizetype qOpen = -1;
     int parenDepth = 0;
     bool insertInto = false;  // the INTO after INSERT is still to come
@@ -2032,7 +2034,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         const QStringView next = NextWord(i);
         byAwait = next.size() >= 2 && MatchesAt(next, 0, u"BY") && (next.size() == 2 || IsDelimiter(next[2]));
         if (byAwait)
-            NewLine(KeywordPair(w, is(u"GROUP") ? u"GROUP BY" : u"ORDER BY", next), false);
+            NewLine(KeywordPair(w, is(u"GROUP") ? u"GROUP BY" : u"ORDER BY", i), false);
         else
             NewLine(w, false);
         return true;
@@ -2085,7 +2087,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         LineBreakIfNeeded();
         if (!indentWritten)
             WriteIndent();
-        Put(Kw(KeywordPair(w, u"INSERT INTO", NextWord(i))) + u' ');
+        Put(Kw(KeywordPair(w, u"INSERT INTO", i)) + u' ');
         insertParen = false;
         insertInto = true;
         return true;
@@ -2461,13 +2463,15 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
     // A comment keeps the blank the input has before it, after a literal or an
     // operator as after a word.
     const bool blankBeforeComment = i > 0 && IsLineSpace(s[i - 1]) && CommentStartsAt(i);
-    if (blankBeforeComment && pending.isEmpty() && !lineStart && !OutEndsWith(u' '))
-        pending.append(u' ');
-    // A literal or quoted name after one keeps the blank between them: joined,
-    // 'p' 'q' would be the one literal p'q.
-    if ((c == u'\'' || c == u'"') && pending.isEmpty() && (OutEndsWith(u'\'') || OutEndsWith(u'"')) &&
-        i > 0 && IsLineSpace(s[i - 1]))
-        pending.append(u' ');
+    if (pending.isEmpty()) {
+        if (blankBeforeComment && !lineStart && !OutEndsWith(u' '))
+            pending.append(u' ');
+        // A literal or quoted name after one keeps the blank between them:
+        // joined, 'p' 'q' would be the one literal p'q.
+        else if ((c == u'\'' || c == u'"') && (OutEndsWith(u'\'') || OutEndsWith(u'"')) &&
+                 IsLineSpace(s[i - 1]))
+            pending.append(u' ');
+    }
     // "IN (" keeps the blank the input has before its parenthesis
     if (c == u'(' && !pending.isEmpty() && i > 0 && IsLineSpace(s[i - 1]) && pending.back() != u' ' &&
         pending.back() != u'(')
