@@ -542,6 +542,17 @@ private:
         indentEnd = out.size();
     }
     QString Kw(QStringView w) const { return AsciiCase(w, opt.ReserveTrans); }
+    // Two keywords the layout writes as one (GROUP BY, INSERT INTO): with the
+    // keyword case left unchanged, both as the user spelled them (the second
+    // is the next word after position i).
+    QStringView KeywordPair(QStringView first, QStringView upperPair, qsizetype i) {
+        if (opt.ReserveTrans != 2)
+            return upperPair;
+        pairText = first.toString();
+        pairText += u' ';
+        pairText += NextWord(i).left(upperPair.size() - first.size() - 1);
+        return pairText;
+    }
     bool IsReserved(QStringView w) { return Reserved().contains(w); }
     // Conditional compilation words ($IF, $$name) keep their case.
     int CaseMode(QStringView w) {
@@ -972,6 +983,8 @@ private:
     qsizetype blockCommentStar = -1;  // the "*" that opened the block comment
     qsizetype blockCommentEnd = -1;   // the "/" that closed the last one
     QChar qClose;                     // closing delimiter of an alternative-quoting literal
+    QChar qCloseLow;                  // (its low half, for one outside the basic plane)
+    QString pairText;                 // GROUP BY or INSERT INTO as the user spelled them
     qsizetype qOpen = -1;
     int parenDepth = 0;
     bool insertInto = false;  // the INTO after INSERT is still to come
@@ -2021,7 +2034,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         const QStringView next = NextWord(i);
         byAwait = next.size() >= 2 && MatchesAt(next, 0, u"BY") && (next.size() == 2 || IsDelimiter(next[2]));
         if (byAwait)
-            NewLine(is(u"GROUP") ? QStringView(u"GROUP BY") : QStringView(u"ORDER BY"), false);
+            NewLine(KeywordPair(w, is(u"GROUP") ? u"GROUP BY" : u"ORDER BY", i), false);
         else
             NewLine(w, false);
         return true;
@@ -2074,7 +2087,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         LineBreakIfNeeded();
         if (!indentWritten)
             WriteIndent();
-        Put(Kw(u"INSERT INTO") + u' ');
+        Put(Kw(KeywordPair(w, u"INSERT INTO", i)) + u' ');
         insertParen = false;
         insertInto = true;
         return true;
@@ -2450,8 +2463,15 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
     // A comment keeps the blank the input has before it, after a literal or an
     // operator as after a word.
     const bool blankBeforeComment = i > 0 && IsLineSpace(s[i - 1]) && CommentStartsAt(i);
-    if (blankBeforeComment && pending.isEmpty() && !lineStart && !OutEndsWith(u' '))
-        pending.append(u' ');
+    if (pending.isEmpty()) {
+        if (blankBeforeComment && !lineStart && !OutEndsWith(u' '))
+            pending.append(u' ');
+        // A literal or quoted name after one keeps the blank between them:
+        // joined, 'p' 'q' would be the one literal p'q.
+        else if ((c == u'\'' || c == u'"') && (OutEndsWith(u'\'') || OutEndsWith(u'"')) &&
+                 IsLineSpace(s[i - 1]))
+            pending.append(u' ');
+    }
     // "IN (" keeps the blank the input has before its parenthesis
     if (c == u'(' && !pending.isEmpty() && i > 0 && IsLineSpace(s[i - 1]) && pending.back() != u' ' &&
         pending.back() != u'(')
@@ -2703,7 +2723,10 @@ void Formatter::AfterDelimiter(qsizetype i) {
             literal = true;
             qOpen = i;
             qClose = IsQQuoteStart(s, i) ? QQuoteCloser(s[i + 1]) : QChar();
-        } else if (qClose.isNull() || (prev == qClose && i - 1 > qOpen + 1)) {
+            qCloseLow = !qClose.isNull() && QQuoteDelimiterSize(s, i) == 2 ? s[i + 2] : QChar();
+        } else if (qClose.isNull() ||
+                   (qCloseLow.isNull() ? prev == qClose && i - 1 > qOpen + 1
+                                       : prev == qCloseLow && s[i - 2] == qClose && i - 2 > qOpen + 2)) {
             literal = false;
             qClose = QChar();
         }

@@ -167,10 +167,27 @@ inline bool IsQQuoteStart(QStringView text, qsizetype quotePos) {
     return !(open.unicode() <= ' ');
 }
 
+// The UTF-16 units of the delimiter that opens the alternative-quoting literal
+// at quotePos: 2 for a character outside the basic plane (any character but a
+// blank may delimit), else 1.
+inline int QQuoteDelimiterSize(QStringView text, qsizetype quotePos) {
+    return text[quotePos + 1].isHighSurrogate() && quotePos + 2 < text.size() &&
+                   text[quotePos + 2].isLowSurrogate()
+               ? 2
+               : 1;
+}
+
 // Position of the quote that ends the alternative-quoting literal opened at
 // quotePos, or -1 when the text ends first.
 inline qsizetype QQuoteEnd(QStringView text, qsizetype quotePos) {
     const QChar close = QQuoteCloser(text[quotePos + 1]);
+    if (QQuoteDelimiterSize(text, quotePos) == 2) {
+        const QChar low = text[quotePos + 2];
+        for (qsizetype k = quotePos + 3; k + 2 < text.size(); ++k)
+            if (text[k] == close && text[k + 1] == low && text[k + 2] == u'\'')
+                return k + 2;
+        return -1;
+    }
     for (qsizetype k = quotePos + 2; k + 1 < text.size(); ++k)
         if (text[k] == close && text[k + 1] == u'\'')
             return k + 1;
@@ -213,12 +230,14 @@ public:
     // Classifies text[pos] (positions must come in order, each once) and moves on.
     In Step(QStringView text, qsizetype pos) {
         const QChar c = text[pos];
-        if (m_skip > 0) {  // the second character of a pair already classified
+        if (m_skip > 0) {  // the rest of a pair already classified
             --m_skip;
             const In was = m_pairOf;
-            if (m_skip == 0 && m_endAfterPair)
-                m_in = In::Code;
-            m_endAfterPair = false;
+            if (m_skip == 0) {
+                if (m_endAfterPair)
+                    m_in = In::Code;
+                m_endAfterPair = false;
+            }
             return was;
         }
         switch (m_in) {
@@ -230,10 +249,13 @@ public:
                 Pair(In::BlockComment, false);
             } else if (c == u'\'') {
                 m_in = In::Literal;
-                m_qClose = QChar();
+                m_qClose = m_qCloseLow = QChar();
                 if (IsQQuoteStart(text, pos)) {
                     m_qClose = QQuoteCloser(text[pos + 1]);
-                    Pair(In::Literal, false);  // the opening delimiter is no closing one
+                    const int size = QQuoteDelimiterSize(text, pos);
+                    if (size == 2)
+                        m_qCloseLow = text[pos + 2];
+                    Pair(In::Literal, false, size);  // the opening delimiter is no closing one
                 }
             } else if (c == u'"') {
                 m_in = In::Quoted;
@@ -249,8 +271,13 @@ public:
                     else
                         m_in = In::Code;
                 }
-            } else if (c == m_qClose && pos + 1 < text.size() && text[pos + 1] == u'\'') {
-                Pair(In::Literal, true);
+            } else if (c == m_qClose) {
+                if (m_qCloseLow.isNull()) {
+                    if (pos + 1 < text.size() && text[pos + 1] == u'\'')
+                        Pair(In::Literal, true);
+                } else if (pos + 2 < text.size() && text[pos + 1] == m_qCloseLow && text[pos + 2] == u'\'') {
+                    Pair(In::Literal, true, 2);
+                }
             }
             return In::Literal;
         case In::Quoted:
@@ -278,14 +305,14 @@ public:
     }
 
 private:
-    void Pair(In of, bool endAfter) {
-        m_skip = 1;
+    void Pair(In of, bool endAfter, int skip = 1) {
+        m_skip = skip;
         m_pairOf = of;
         m_endAfterPair = endAfter;
     }
 
     In m_in = In::Code;
-    QChar m_qClose;
+    QChar m_qClose, m_qCloseLow;  // (the low half of a delimiter outside the basic plane)
     int m_skip = 0;
     In m_pairOf = In::Code;
     bool m_endAfterPair = false;

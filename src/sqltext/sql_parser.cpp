@@ -1236,9 +1236,19 @@ void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon) {
         Lines.removeLast();
 
     bool single = false, dbl = false, block = false;
-    QChar qClose;  // closing delimiter of an open alternative-quoting literal
+    QChar qClose, qCloseLow;  // closing delimiter of an open alternative-quoting literal (and its low half)
     for (qsizetype li = 0; li < Lines.size(); ++li) {
-        const QString line = TrimSql(Lines[li]);
+        // The line is trimmed, but not where its blanks belong to a literal or
+        // quoted name that goes on from the line before or to the next.
+        const QString& raw = Lines[li];
+        qsizetype from = 0, to = raw.size();
+        if (!single && !dbl)
+            while (from < to && raw[from].unicode() <= ' ')
+                ++from;
+        while (to > from && raw[to - 1].unicode() <= ' ')
+            --to;
+        const QString line = raw.mid(from, to - from);
+        const QString rest = raw.mid(to);
         QString out;
         out.reserve(line.size());
         const qsizetype n = line.size();
@@ -1249,15 +1259,24 @@ void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon) {
                 if (c == u'*' && j + 1 < n && line[j + 1] == u'/') {
                     block = false;
                     ++j;
+                    // what stood on both sides of the comment stays apart ("a/**/b",
+                    // "1-/**/-1" is no line comment)
+                    if (!out.isEmpty() && out.back().unicode() > ' ' && j + 1 < n &&
+                        line[j + 1].unicode() > ' ')
+                        out.append(u' ');
                 }
                 continue;
             }
             if (single) {
-                if (qClose.isNull() ? c == u'\'' : (c == qClose && j + 1 < n && line[j + 1] == u'\'')) {
+                const qsizetype closeSize = qCloseLow.isNull() ? 1 : 2;  // (the delimiter's units)
+                if (qClose.isNull() ? c == u'\''
+                                    : (c == qClose && j + closeSize < n && line[j + closeSize] == u'\'' &&
+                                       (closeSize == 1 || line[j + 1] == qCloseLow))) {
                     if (!qClose.isNull())
-                        out.append(line[j++]);
+                        for (qsizetype k = 0; k < closeSize; ++k)
+                            out.append(line[j++]);
                     single = false;
-                    qClose = QChar();
+                    qClose = qCloseLow = QChar();
                 }
                 out.append(line[j]);
                 continue;
@@ -1285,13 +1304,17 @@ void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon) {
             }
             if (c == u'\'') {
                 single = true;
-                if (IsQQuoteStart(line, j))
+                if (IsQQuoteStart(line, j)) {
                     qClose = QQuoteCloser(line[j + 1]);
+                    qCloseLow = QQuoteDelimiterSize(line, j) == 2 ? line[j + 2] : QChar();
+                }
             } else if (c == u'"') {
                 dbl = true;
             }
             out.append(c);
         }
+        if ((single || dbl) && !cut)
+            out += rest;
         Lines[li] = out;
     }
 }

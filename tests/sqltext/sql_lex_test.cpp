@@ -36,3 +36,23 @@ TEST(NameChars, AsciiNameCharactersAndLettersBeyondAscii) {
         EXPECT_TRUE(!sqllex::IsNameChar(QChar(c)) && sqllex::IsWordChar(QChar(c))) << int(c);
     EXPECT_FALSE(sqllex::IsWordChar(QChar(u'\u3001')));  // (a punctuation mark)
 }
+
+// A q'..' literal may be delimited by any character but a blank, also one
+// outside the basic plane (two UTF-16 units): its end is that character and the
+// quote, and a ";" inside it ends nothing.
+TEST(AlternativeQuoting, DelimiterOfTwoUnitsEndsTheLiteral) {
+    const QString text =
+        QString::fromUtf16(u"select q'\U0001F600;'\U0001F600' x, q'\U00020BB7a\U00020BB7' y;");
+    const qsizetype open = text.indexOf(u'\'');
+    ASSERT_TRUE(sqllex::IsQQuoteStart(text, open));
+    EXPECT_EQ(sqllex::QQuoteEnd(text, open), text.indexOf(QStringLiteral("' x")));
+    const qsizetype second = text.indexOf(QStringLiteral("q'"), open + 1) + 1;
+    EXPECT_EQ(sqllex::QQuoteEnd(text, second), text.indexOf(QStringLiteral("' y")));
+    EXPECT_FALSE(sqllex::IsCodeAt(text, text.indexOf(u';')));
+    EXPECT_FALSE(sqllex::IsCodeAt(text, text.indexOf(QStringLiteral("' x"))));
+    EXPECT_TRUE(sqllex::IsCodeAt(text, text.indexOf(QStringLiteral(" x"))));
+    EXPECT_TRUE(sqllex::IsCodeAt(text, text.size() - 1));
+    // an end the text never reaches
+    const QString open2 = QString::fromUtf16(u"q'\U0001F600a\U0001F600");
+    EXPECT_EQ(sqllex::QQuoteEnd(open2, 1), -1);
+}

@@ -50,6 +50,20 @@ TEST(ParseSQL, SelectGivesItemsTablesConditionTokensAndOrder) {
     EXPECT_EQ(Items(p.order), (Pairs{{"A", "DESC"}, {"C", ""}}));
 }
 
+// (the delimiter is any character but a blank: here one of two UTF-16 units)
+TEST(ParseSQL, ReadsALiteralDelimitedBeyondTheBasicPlane) {
+    const QString literal = QString::fromUtf16(u"q'\U0001F600it's, from\U0001F600'");
+    for (const QString& message : {QString(), QStringLiteral("parse error")}) {
+        Parsed p;
+        Parse(p, QStringLiteral("select ") + literal + QStringLiteral(" a from t where b = ") + literal,
+              message);
+        ASSERT_FALSE(p.failed);
+        EXPECT_EQ(Items(p.select), (Pairs{{literal, "a"}}));
+        EXPECT_EQ(Items(p.table), (Pairs{{"t", ""}}));
+        EXPECT_EQ(p.where, (QStringList{"b", "=", literal}));
+    }
+}
+
 TEST(ParseSQL, GroupByAndHavingKeepParenthesisedGroupsWhole) {
     Parsed p;
     Parse(p, Q("SELECT DEPTNO, COUNT(*) FROM EMP GROUP BY DEPTNO HAVING COUNT(*) > 1"));
@@ -442,6 +456,30 @@ TEST(DeleteLeadingComments, RemovesRemarksCommentsAndCutsAtSemicolon) {
     QStringList keepSemicolon{"SELECT 1 FROM DUAL;", "SELECT 2 FROM DUAL"};
     DeleteLeadingComments(keepSemicolon, false);
     EXPECT_EQ(keepSemicolon.size(), 2);
+}
+
+// The cleaned statement is what the index adviser explains and the builder and
+// code assist read: a literal or quoted name over several lines keeps the
+// blanks its lines start and end with, and a comment that stood between two
+// pieces of code leaves a blank, so that they stay apart.
+TEST(DeleteLeadingComments, KeepsWhatTheCommentsAndTrimmingLeaveApart) {
+    const struct {
+        QStringList lines, cleaned;
+    } cases[] = {
+        {{"  select 'a  ", "   b  ", "  c' x from t  "}, {"select 'a  ", "   b  ", "  c' x from t"}},
+        {{"select \"a ", " b\" from t"}, {"select \"a ", " b\" from t"}},
+        {{"select q'[x ", "  y]' from t"}, {"select q'[x ", "  y]' from t"}},
+        {{"select a/* c */from t/**/x"}, {"select a from t x"}},
+        {{"select 'a'/**/'b', 1-/**/-1 from t"}, {"select 'a' 'b', 1- -1 from t"}},
+        {{"select a /* c */ from t", "where /* d", " */b = 1"}, {"select a  from t", "where ", "b = 1"}},
+        {{QString::fromUtf16(u"select q'\U0001F600;\U0001F600' from t; x")},
+         {QString::fromUtf16(u"select q'\U0001F600;\U0001F600' from t")}},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = c.lines;
+        DeleteLeadingComments(lines, true);
+        EXPECT_EQ(lines.join(u'|').toStdString(), c.cleaned.join(u'|').toStdString());
+    }
 }
 
 TEST(CleanQueryText, DropsRemarkLinesAndTabsOfASelect) {
