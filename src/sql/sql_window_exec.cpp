@@ -22,17 +22,6 @@ bool IsWordChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
 }
 
-// The closing delimiter of a q'X ... X' literal.
-QChar QuoteClose(QChar open) {
-    switch (open.unicode()) {
-    case u'[': return u']';
-    case u'{': return u'}';
-    case u'<': return u'>';
-    case u'(': return u')';
-    default: return open;
-    }
-}
-
 // Words of a CREATE that can stand before the kind of object.
 const QSet<QString>& CreateModifiers() {
     static const QSet<QString> words = {
@@ -297,9 +286,11 @@ Entry ReadEntry(const QStringList& lines, int y, int x, bool blankEnds) {
                                     x + 1 < len;
                 QString closing;
                 if (qQuote) {
-                    close = QuoteClose(line.at(x + 1));
-                    closing = QString(close) + QLatin1Char('\'');
-                    from = x + 2;
+                    // A delimiter outside the basic plane is two units, and so is its end.
+                    const int size = qzo::sqltext::sqllex::QQuoteDelimiterSize(line, x);
+                    closing = QString(qzo::sqltext::sqllex::QQuoteCloser(line.at(x + 1))) +
+                              line.mid(x + 2, size - 1) + QLatin1Char('\'');
+                    from = x + 1 + size;
                 } else {
                     closing = QString(close);
                 }
