@@ -1109,6 +1109,9 @@ void TfrmSQL::RunPlan(TRun& run) {
         throw;
     } catch (const std::exception& e) {
         ShowElapsed(timer.elapsed());
+        // Esc is the user's stop: no error to show, nothing in the text to mark.
+        if (app::TellIfCancelled(e))
+            return;
         const QString message = ErrorText(e);
         fraMemo->txtSQL->setFocus();
         try {

@@ -29,6 +29,7 @@
 #include "sql/sql_window_exec.h"
 #include "sql/sql_window_plus.h"
 #include "support/disk_full.h"
+#include "support/esc_when_held.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -560,6 +561,30 @@ TEST_F(SqlWindowTest, PlanModeExplainsTheFirstStatementOnly) {
                      qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true), "ROLLBACK WORK TO QZO$SV1"}));
     EXPECT_TRUE(window->pagExplan->isVisibleTo(window));
     EXPECT_FALSE(window->pagData->isVisibleTo(window));
+}
+
+// Esc while the plan is read stops it as Esc stops a query: the status bar says
+// so, and no error box shows the cancel's ORA-01013 as a fault of the statement.
+TEST_F(SqlWindowTest, EscDuringThePlanEndsItWithoutAnErrorBox) {
+    G_Option.PlanTable = QStringLiteral("PLAN_TABLE");
+    G_Option.PlanTableID = QStringLiteral("Quillmere");
+    window->btnExplan->setChecked(true);
+    window->fraExplan->btnStat->setChecked(false);
+    // the later rule holds what the earlier let through: the clearing runs before the explain
+    for (const char* held : {"EXPLAIN PLAN", "DELETE FROM PLAN_TABLE"}) {
+        SCOPED_TRACE(held);
+        qzo::test::Rule& slow = server->onFragment(QString::fromLatin1(held)).hold();
+        server->clearLog();
+        host->status.clear();
+        qzo::test::ScriptedResponder responder;  // a box fails the test
+        {
+            qzo::test::EscWhenHeld esc(window, slow);
+            run(QStringLiteral("SELECT A FROM T"));
+            esc.Stopped();
+        }
+        EXPECT_EQ(ran().last(), QStringLiteral("ROLLBACK WORK TO QZO$SV1"));
+        EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+    }
 }
 
 TEST_F(SqlWindowTest, SizeQuestionCancelRunsAndSavesNothing) {
