@@ -2468,8 +2468,8 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
             pending.append(u' ');
         // A literal or quoted name after one keeps the blank between them:
         // joined, 'p' 'q' would be the one literal p'q.
-        else if ((c == u'\'' || c == u'"') && (OutEndsWith(u'\'') || OutEndsWith(u'"')) &&
-                 IsLineSpace(s[i - 1]))
+        else if ((c == u'\'' || c == u'"') && i > 0 && IsLineSpace(s[i - 1]) &&
+                 (OutEndsWith(u'\'') || OutEndsWith(u'"')))
             pending.append(u' ');
     }
     // "IN (" keeps the blank the input has before its parenthesis
