@@ -592,7 +592,7 @@ void TfrmDB::ReloadLogFiles() {
                 member->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
             if (q.Fields(lfcGroupStatus).AsString() == QLatin1String("CURRENT"))
                 for (int c = 0; c < 7; ++c)
-                    member->setForeground(c, qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText));
+                    qzo::app::SetSchemeForeground(member, c, qzo::app::TSchemeRole::ErrorText);
             groupNode->setExpanded(true);
             q.Next();
         }

@@ -455,7 +455,7 @@ void TfrmInMemoryMng::LoadAreaUsage() {
             item->setTextAlignment(c, Qt::AlignRight);
         if (caption == totalSize()) {
             item->setIcon(0, Picture(kPoolTotalImage));
-            item->setForeground(0, qzo::app::SchemeColor(qzo::app::TSchemeRole::NoticeText));
+            qzo::app::SetSchemeForeground(item, 0, qzo::app::TSchemeRole::NoticeText);
         }
         rows << item;
         q.Next();

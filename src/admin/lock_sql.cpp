@@ -36,15 +36,15 @@ QString LockModeText(const QString& value) {
     return value;
 }
 
-std::optional<QColor> LockCellColour(bool ownSession, int column, const QString& block,
-                                     const QString& requested) {
-    std::optional<QColor> colour;
+std::optional<qzo::app::TSchemeRole> LockCellColour(bool ownSession, int column, const QString& block,
+                                                    const QString& requested) {
+    std::optional<qzo::app::TSchemeRole> colour;
     if (ownSession)
-        colour = qzo::app::SchemeColor(qzo::app::TSchemeRole::NoticeText);
+        colour = qzo::app::TSchemeRole::NoticeText;
     if (column == lcType && block == QLatin1String("1"))
-        colour = qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText);
+        colour = qzo::app::TSchemeRole::ErrorText;
     if (column == lcHeld && !requested.isEmpty())
-        colour = qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText);
+        colour = qzo::app::TSchemeRole::ErrorText;
     return colour;
 }
 

@@ -3,9 +3,9 @@
 // colour rules of its rows, and the list that collects the dead-locks of the
 // alert logs.
 
+#include "app/color_scheme.h"
 #include "sqltext/sql_parser.h"
 
-#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -53,8 +53,8 @@ QString LockModeText(const QString& value);
 // list's own colour. The own session's row is blue; the type is red when the
 // lock blocks another session (BLOCK exactly "1"), the held mode red when a
 // mode is requested.
-std::optional<QColor> LockCellColour(bool ownSession, int column, const QString& block,
-                                     const QString& requested);
+std::optional<qzo::app::TSchemeRole> LockCellColour(bool ownSession, int column, const QString& block,
+                                                    const QString& requested);
 
 // The dead-locks found in the alert logs: date (the line before the message)
 // and trace file, in the order found. An index outside 0..Count-1 raises

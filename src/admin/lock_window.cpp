@@ -218,7 +218,7 @@ void TfrmLock::Reload() {
                 for (int c = 0; c < kColumnCount; ++c) {
                     item->setText(c, cells[c]);
                     if (const auto colour = LockCellColour(sid == ownSid, c, block, requested))
-                        item->setForeground(c, *colour);
+                        qzo::app::SetSchemeForeground(item, c, colour);
                 }
                 item->setTextAlignment(12, Qt::AlignRight | Qt::AlignVCenter);
                 item->setData(0, kBlockRole, block);

@@ -203,11 +203,11 @@ QString CommandName(int code) {
     return QString::number(code);
 }
 
-std::optional<QColor> SessionCellColour(bool ownSession, int column, const QString& status) {
+std::optional<qzo::app::TSchemeRole> SessionCellColour(bool ownSession, int column, const QString& status) {
     if (ownSession)
-        return qzo::app::SchemeColor(qzo::app::TSchemeRole::NoticeText);
+        return qzo::app::TSchemeRole::NoticeText;
     if (column <= 1 && status == QLatin1String("ACTIVE"))
-        return qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText);
+        return qzo::app::TSchemeRole::ErrorText;
     return std::nullopt;
 }
 

@@ -2,7 +2,8 @@
 // The statements of the session monitor and of the actions on one session, from
 // plain values, and the pure rules of its list (command names, row colours).
 
-#include <QColor>
+#include "app/color_scheme.h"
+
 #include <QString>
 
 #include <optional>
@@ -57,6 +58,6 @@ QString CommandName(int code);
 // The text colour of a session row's cell; nothing means the list's own colour.
 // The own session is blue, an active one red in the status column (and in the
 // session id, which takes the status cell's colour).
-std::optional<QColor> SessionCellColour(bool ownSession, int column, const QString& status);
+std::optional<qzo::app::TSchemeRole> SessionCellColour(bool ownSession, int column, const QString& status);
 
 }  // namespace qzo::admin

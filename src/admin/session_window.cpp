@@ -346,7 +346,7 @@ void TfrmSession::Reload() {
                     const bool own = sid == ownSid;
                     for (int c = 0; c < 10; ++c)
                         if (const auto colour = SessionCellColour(own, c, status))
-                            item->setForeground(c, *colour);
+                            qzo::app::SetSchemeForeground(item, c, colour);
                     lstSession->addTopLevelItem(item);
                     query.Next();
                 }

@@ -1,6 +1,9 @@
 #include "app/color_scheme.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWidget>
 
 #include <cmath>
@@ -199,6 +202,36 @@ QPalette DarkPalette() {
     return p;
 }
 
+namespace {
+
+// Where a cell keeps the role its text colour follows.
+constexpr int kSchemeForegroundRole = Qt::UserRole + 0x5c0f;
+
+void RecolorSchemeCells(QTreeWidget* list) {
+    for (QTreeWidgetItemIterator it(list); *it; ++it)
+        for (int c = 0; c < (*it)->columnCount(); ++c)
+            if (const QVariant role = (*it)->data(c, kSchemeForegroundRole); role.isValid())
+                (*it)->setForeground(c, SchemeColor(TSchemeRole(role.toInt())));
+}
+
+void RecolorSchemeCells(QListWidget* list) {
+    for (int i = 0; i < list->count(); ++i)
+        if (const QVariant role = list->item(i)->data(kSchemeForegroundRole); role.isValid())
+            list->item(i)->setForeground(SchemeColor(TSchemeRole(role.toInt())));
+}
+
+}  // namespace
+
+void SetSchemeForeground(QTreeWidgetItem* item, int column, std::optional<TSchemeRole> role) {
+    item->setData(column, kSchemeForegroundRole, role ? QVariant(int(*role)) : QVariant());
+    item->setForeground(column, role ? QBrush(SchemeColor(*role)) : QBrush());
+}
+
+void SetSchemeForeground(QListWidgetItem* item, std::optional<TSchemeRole> role) {
+    item->setData(kSchemeForegroundRole, role ? QVariant(int(*role)) : QVariant());
+    item->setForeground(role ? QBrush(SchemeColor(*role)) : QBrush());
+}
+
 void ApplyScheme(bool dark) {
     if (dark == g_dark)
         return;
@@ -220,9 +253,14 @@ void ApplyScheme(bool dark) {
         // A widget under a style sheet holds the palette it was polished with,
         // which the application's new one does not reach: its text would stay
         // in the other scheme's colour. Polished again, it takes the new one.
-        for (QWidget* widget : QApplication::allWidgets())
+        for (QWidget* widget : QApplication::allWidgets()) {
             if (!widget->styleSheet().isEmpty())
                 widget->setStyleSheet(widget->styleSheet());
+            if (auto* list = qobject_cast<QTreeWidget*>(widget))
+                RecolorSchemeCells(list);
+            else if (auto* list = qobject_cast<QListWidget*>(widget))
+                RecolorSchemeCells(list);
+        }
     }
     emit TSchemeNotifier::instance()->changed(dark);
 }

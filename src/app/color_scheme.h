@@ -12,6 +12,9 @@
 #include <optional>
 #include <vector>
 
+class QListWidgetItem;
+class QTreeWidgetItem;
+
 namespace qzo::app {
 
 // The option's values, as stored ("ColorScheme").
@@ -141,9 +144,17 @@ bool SchemeIsDark(TColorScheme option, std::optional<bool> desktopPrefersDark);
 // The platform palette of the dark scheme (the light one is the style's own).
 QPalette DarkPalette();
 
-// Puts a scheme in force: the application's palette and every window that
-// listens to the notifier. Nothing happens when it is in force already.
+// Puts a scheme in force: the application's palette, every list cell coloured
+// by SetSchemeForeground and every window that listens to the notifier.
+// Nothing happens when it is in force already.
 void ApplyScheme(bool dark);
+
+// Colours the text of a list's cell with a role of the scheme: in the scheme
+// in force, and in the other one once it changes while the list is open (a
+// colour set once would be left from the scheme it was read for, a light red
+// on a white page). No role gives the cell back the list's own text colour.
+void SetSchemeForeground(QTreeWidgetItem* item, int column, std::optional<TSchemeRole> role);
+void SetSchemeForeground(QListWidgetItem* item, std::optional<TSchemeRole> role);
 
 // Tells the windows that draw with the table's colours that the scheme changed.
 class TSchemeNotifier : public QObject {

@@ -505,11 +505,11 @@ void TfrmIndexAdviser::Recolor(TqzTreeNode* node) {
         red = node->Parent() && (sub.isEmpty() || HasState(node, TIndexState::Unused));
     else
         grey = node->Parent() && HasState(node, TIndexState::Created);
-    const QBrush brush = red    ? QBrush(qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText))
-                         : grey ? QBrush(qzo::app::SchemeColor(qzo::app::TSchemeRole::DimText))
-                                : QBrush();
+    const std::optional<qzo::app::TSchemeRole> role = red    ? std::optional(qzo::app::TSchemeRole::ErrorText)
+                                                      : grey ? std::optional(qzo::app::TSchemeRole::DimText)
+                                                             : std::nullopt;
     for (int c = 0; c < 4; ++c)
-        node->setForeground(c, brush);
+        qzo::app::SetSchemeForeground(node, c, role);
 }
 
 void TfrmIndexAdviser::popIndexPopup() {

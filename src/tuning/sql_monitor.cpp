@@ -572,7 +572,7 @@ void TfrmSQLMonitor::ShowPlan(const TPlanID& id) {
             node->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
             if (node->Text().contains(QLatin1String("ACCESS FULL")))
                 for (int c = 0; c < 4; ++c)
-                    node->setForeground(c, qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText));
+                    qzo::app::SetSchemeForeground(node, c, qzo::app::TSchemeRole::ErrorText);
         }
         lstPlan->setUpdatesEnabled(true);
     } catch (const qzo::platform::EAbort&) {

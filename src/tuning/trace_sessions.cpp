@@ -83,7 +83,7 @@ QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid) {
         item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
         if (sid == ownSid)
             for (int c = 0; c < texts.size(); ++c)
-                item->setForeground(c, QBrush(qzo::app::SchemeColor(qzo::app::TSchemeRole::NoticeText)));
+                qzo::app::SetSchemeForeground(item, c, qzo::app::TSchemeRole::NoticeText);
         items << item;
         query.Next();
     }

@@ -86,9 +86,9 @@ TEST(LockSql, CellColours) {
         int column;
         const char* block;
         const char* requested;
-        std::optional<QColor> colour;
+        std::optional<qzo::app::TSchemeRole> colour;
     };
-    const QColor red = qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText), blue(Qt::blue);
+    const auto red = qzo::app::TSchemeRole::ErrorText, blue = qzo::app::TSchemeRole::NoticeText;
     const Case cases[] = {
         {false, lcType, "1", "", red},
         {false, lcType, "0", "", std::nullopt},

@@ -141,12 +141,12 @@ TEST(SessionSql, CommandNames) {
 }
 
 TEST(SessionSql, OwnSessionBlueEvenWhenActiveActiveRedInStatusAndId) {
-    EXPECT_EQ(SessionCellColour(true, 1, QStringLiteral("ACTIVE")), QColor(Qt::blue));
-    EXPECT_EQ(SessionCellColour(true, 5, QStringLiteral("INACTIVE")), QColor(Qt::blue));
-    EXPECT_EQ(SessionCellColour(false, 1, QStringLiteral("ACTIVE")),
-              qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText));
-    EXPECT_EQ(SessionCellColour(false, 0, QStringLiteral("ACTIVE")),
-              qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText));
+    using qzo::app::TSchemeRole;
+    ASSERT_EQ(qzo::app::SchemeColor(TSchemeRole::NoticeText, false), QColor(Qt::blue));
+    EXPECT_EQ(SessionCellColour(true, 1, QStringLiteral("ACTIVE")), TSchemeRole::NoticeText);
+    EXPECT_EQ(SessionCellColour(true, 5, QStringLiteral("INACTIVE")), TSchemeRole::NoticeText);
+    EXPECT_EQ(SessionCellColour(false, 1, QStringLiteral("ACTIVE")), TSchemeRole::ErrorText);
+    EXPECT_EQ(SessionCellColour(false, 0, QStringLiteral("ACTIVE")), TSchemeRole::ErrorText);
     EXPECT_EQ(SessionCellColour(false, 3, QStringLiteral("ACTIVE")), std::nullopt);
     EXPECT_EQ(SessionCellColour(false, 1, QStringLiteral("active")), std::nullopt);
     EXPECT_EQ(SessionCellColour(false, 1, QStringLiteral("INACTIVE")), std::nullopt);

@@ -7,9 +7,11 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace qzo::app;
@@ -144,4 +146,39 @@ TEST(ColorScheme, AWidgetWithAStyleSheetFollowsTheSchemeWhileShown) {
         for (int x = 0; x < dark.width() && !found; ++x)
             found = dark.pixelColor(x, y).rgb() == text.rgb();
     EXPECT_TRUE(found) << "the dark scheme's text colour is nowhere in the header";
+}
+
+// A list's cell coloured by a role of the scheme (an active session in red, the
+// own one in blue) takes that role's colour in the other scheme when the scheme
+// changes while the list is open, in a tree list and a plain one, nested rows
+// too; a cell whose role was taken away, and one coloured by hand, are left.
+TEST(ColorScheme, ListCellsColouredByARoleFollowTheScheme) {
+    ASSERT_FALSE(DarkScheme());
+    const auto restore = qScopeGuard([] { ApplyScheme(false); });
+    QWidget window;
+    auto* tree = new QTreeWidget(&window);
+    tree->setColumnCount(2);
+    auto* top = new QTreeWidgetItem(tree, QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    auto* child = new QTreeWidgetItem(top, QStringList{QStringLiteral("c"), QStringLiteral("d")});
+    SetSchemeForeground(top, 1, TSchemeRole::ErrorText);
+    SetSchemeForeground(child, 0, TSchemeRole::NoticeText);
+    SetSchemeForeground(child, 1, TSchemeRole::ErrorText);
+    SetSchemeForeground(child, 1, std::nullopt);
+    top->setForeground(0, QColor(0x123456));
+    auto* plain = new QListWidget(&window);
+    auto* marked = new QListWidgetItem(QStringLiteral("m"), plain);
+    auto* unmarked = new QListWidgetItem(QStringLiteral("u"), plain);
+    SetSchemeForeground(marked, TSchemeRole::ErrorText);
+    SetSchemeForeground(unmarked, TSchemeRole::ErrorText);
+    SetSchemeForeground(unmarked, std::nullopt);
+    for (bool dark : {false, true, false}) {
+        ApplyScheme(dark);
+        const char* scheme = dark ? "dark" : "light";
+        EXPECT_EQ(top->foreground(1).color(), SchemeColor(TSchemeRole::ErrorText, dark)) << scheme;
+        EXPECT_EQ(child->foreground(0).color(), SchemeColor(TSchemeRole::NoticeText, dark)) << scheme;
+        EXPECT_EQ(child->foreground(1).style(), Qt::NoBrush) << scheme;
+        EXPECT_EQ(top->foreground(0).color(), QColor(0x123456)) << scheme;
+        EXPECT_EQ(marked->foreground().color(), SchemeColor(TSchemeRole::ErrorText, dark)) << scheme;
+        EXPECT_EQ(unmarked->foreground().style(), Qt::NoBrush) << scheme;
+    }
 }

@@ -264,8 +264,8 @@ void TfrmGranteeEditor::PaintAdminMarks(TqzCheckListBox* list) {
         const bool red = list->CheckedR(i);
         if (red != (item->data(Qt::ForegroundRole).value<QBrush>().color() ==
                     qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText)))
-            item->setForeground(red ? QBrush(qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText))
-                                    : QBrush());
+            qzo::app::SetSchemeForeground(item, red ? std::optional(qzo::app::TSchemeRole::ErrorText)
+                                                    : std::nullopt);
     }
 }
 
@@ -285,7 +285,7 @@ void TfrmGranteeEditor::LoadObjectPrivileges() {
     for (int i : grantable) {
         QListWidgetItem* item = lstObj->item(i);
         item->setData(kGrantableRole, true);
-        item->setForeground(qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText));
+        qzo::app::SetSchemeForeground(item, qzo::app::TSchemeRole::ErrorText);
     }
     lstObj->setUpdatesEnabled(true);
 }
