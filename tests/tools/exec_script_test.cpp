@@ -18,6 +18,7 @@
 #include "tools/batch/exec_script.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -25,10 +26,19 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qzo::connection;
 using namespace qzo::tools;
@@ -457,6 +467,49 @@ TEST_F(ExecScriptTest, SelectingARowShowsTheFileOrTheReadErrorLines) {
             "テキストファイル形式の文字コードが一致していない可能性があります。\r\n"
             "外部出力オプションのテキストファイル形式と読込ファイルの文字コード形式を一致させてください。"));
     EXPECT_EQ(window->pagBottomArea->tabText(0), QStringLiteral("sjis.sql"));
+}
+
+// A named pipe dropped with the scripts has no writer: opening it to read would
+// wait for one. Shown or run, it is a file that cannot be read, at once. (Should
+// the window wait all the same, a writer comes after a while, so that the test
+// fails instead of hanging.)
+TEST_F(ExecScriptTest, ANamedPipeIsAFileThatCannotBeReadNotAWait) {
+    const QString pipe = files.filePath("pipe.sql");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 300 && !done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        // Only a reader that waits lets this open succeed.
+        while (!done) {
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        writer.join();
+    });
+    window->DropFiles({pipe});
+
+    QElapsedTimer shown;
+    shown.start();
+    window->lstFile->setCurrentItem(window->lstFile->Items(0));
+    EXPECT_LT(shown.elapsed(), 1000) << "selecting the row waited on the pipe";
+    EXPECT_TRUE(window->txtSQL->text().startsWith(QStringLiteral("《ファイル読込エラー》\r\n")))
+        << window->txtSQL->text().toStdString();
+
+    QElapsedTimer ran;
+    ran.start();
+    run();
+    EXPECT_LT(ran.elapsed(), 1000) << "the run waited on the pipe";
+    EXPECT_TRUE(server->statements().isEmpty());
+    EXPECT_EQ(column(5), QStringList{"NG"});
+    EXPECT_EQ(log().mid(1, 4), (QStringList{kRule, QStringLiteral("実行 [ ") + pipe + QStringLiteral(" ]"),
+                                            QStringLiteral("《ファイル読込エラー》"), pipe}));
 }
 
 TEST_F(ExecScriptTest, AddDialogRemembersItsFilterAndFolder) {
