@@ -13,6 +13,7 @@
 #include "controls/memo.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
+#include "support/esc_when_held.h"
 #include "support/restore_guard.h"
 #include "tools/batch/batch_registration.h"
 #include "tools/batch/exec_script.h"
@@ -328,6 +329,28 @@ TEST_F(ExecScriptTest, StopDuringAFileEndsTheRunAfterItAndStillReports) {
     // The windows are usable again.
     EXPECT_TRUE(host->main.isEnabled());
     EXPECT_TRUE(qobject_cast<QWidget*>(window->parent())->isEnabled());
+}
+
+// Esc, wherever it is pressed, cancels the statement that runs; the run then
+// ends after that file as the stop button ends it, and the files after it are
+// left alone.
+TEST_F(ExecScriptTest, EscDuringAStatementEndsTheRunAfterThatFile) {
+    server->on("DELETE FROM A").affects(1);
+    qzo::test::Rule& slow = server->on("BEGIN DBMS_LOCK.SLEEP(60); END;").hold();
+    const QString a = file("a.sql", "DELETE FROM A;\nBEGIN DBMS_LOCK.SLEEP(60); END;\n/\nDELETE FROM A;\n");
+    const QString b = file("b.sql", "DELETE FROM A;\n");
+    window->DropFiles({a, b});
+    qzo::test::EscWhenHeld esc(window->txtLog, slow);
+    run();
+    esc.Stopped();
+
+    EXPECT_EQ(server->statements(), (QStringList{"DELETE FROM A", "BEGIN DBMS_LOCK.SLEEP(60); END;"}))
+        << "neither the rest of the file nor the next file ran";
+    EXPECT_EQ(column(5), (QStringList{"NG", ""}));
+    EXPECT_EQ(log().mid(log().size() - 5), runEnd(1, 1));
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("スクリプトの実行を終了しました。\r\n( 1個のエラーが発生しました )"));
+    EXPECT_FALSE(window->Running());
 }
 
 TEST_F(ExecScriptTest, AFileTheStopCutShortIsNotTakenForDone) {

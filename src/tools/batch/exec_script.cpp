@@ -718,6 +718,10 @@ void TfrmExecScript::RunScripts() {
                         if (!scrMain.Connection() || !scrMain.Connection()->Connected())
                             FAbortExecScript = true;
                     }
+                    // Esc, pressed in whichever window, stopped the file as the stop
+                    // button does: the run ends after it as well.
+                    if (scrMain.Aborted())
+                        FAbortExecScript = true;
                     totalSuccess += FSuccessCount;
                     progress->SetTotalSuccessCount(int(totalSuccess));
                     if (fileErrors <= 0) {
