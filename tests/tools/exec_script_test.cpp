@@ -13,11 +13,13 @@
 #include "controls/memo.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
+#include "support/esc_when_held.h"
 #include "support/restore_guard.h"
 #include "tools/batch/batch_registration.h"
 #include "tools/batch/exec_script.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -25,10 +27,19 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qzo::connection;
 using namespace qzo::tools;
@@ -320,6 +331,28 @@ TEST_F(ExecScriptTest, StopDuringAFileEndsTheRunAfterItAndStillReports) {
     EXPECT_TRUE(qobject_cast<QWidget*>(window->parent())->isEnabled());
 }
 
+// Esc, wherever it is pressed, cancels the statement that runs; the run then
+// ends after that file as the stop button ends it, and the files after it are
+// left alone.
+TEST_F(ExecScriptTest, EscDuringAStatementEndsTheRunAfterThatFile) {
+    server->on("DELETE FROM A").affects(1);
+    qzo::test::Rule& slow = server->on("BEGIN DBMS_LOCK.SLEEP(60); END;").hold();
+    const QString a = file("a.sql", "DELETE FROM A;\nBEGIN DBMS_LOCK.SLEEP(60); END;\n/\nDELETE FROM A;\n");
+    const QString b = file("b.sql", "DELETE FROM A;\n");
+    window->DropFiles({a, b});
+    qzo::test::EscWhenHeld esc(window->txtLog, slow);
+    run();
+    esc.Stopped();
+
+    EXPECT_EQ(server->statements(), (QStringList{"DELETE FROM A", "BEGIN DBMS_LOCK.SLEEP(60); END;"}))
+        << "neither the rest of the file nor the next file ran";
+    EXPECT_EQ(column(5), (QStringList{"NG", ""}));
+    EXPECT_EQ(log().mid(log().size() - 5), runEnd(1, 1));
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("スクリプトの実行を終了しました。\r\n( 1個のエラーが発生しました )"));
+    EXPECT_FALSE(window->Running());
+}
+
 TEST_F(ExecScriptTest, AFileTheStopCutShortIsNotTakenForDone) {
     server->onFragment("DELETE FROM").affects(1);
     // The statement that runs when the stop comes ends well all the same.
@@ -457,6 +490,49 @@ TEST_F(ExecScriptTest, SelectingARowShowsTheFileOrTheReadErrorLines) {
             "テキストファイル形式の文字コードが一致していない可能性があります。\r\n"
             "外部出力オプションのテキストファイル形式と読込ファイルの文字コード形式を一致させてください。"));
     EXPECT_EQ(window->pagBottomArea->tabText(0), QStringLiteral("sjis.sql"));
+}
+
+// A named pipe dropped with the scripts has no writer: opening it to read would
+// wait for one. Shown or run, it is a file that cannot be read, at once. (Should
+// the window wait all the same, a writer comes after a while, so that the test
+// fails instead of hanging.)
+TEST_F(ExecScriptTest, ANamedPipeIsAFileThatCannotBeReadNotAWait) {
+    const QString pipe = files.filePath("pipe.sql");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 300 && !done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        // Only a reader that waits lets this open succeed.
+        while (!done) {
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        writer.join();
+    });
+    window->DropFiles({pipe});
+
+    QElapsedTimer shown;
+    shown.start();
+    window->lstFile->setCurrentItem(window->lstFile->Items(0));
+    EXPECT_LT(shown.elapsed(), 1000) << "selecting the row waited on the pipe";
+    EXPECT_TRUE(window->txtSQL->text().startsWith(QStringLiteral("《ファイル読込エラー》\r\n")))
+        << window->txtSQL->text().toStdString();
+
+    QElapsedTimer ran;
+    ran.start();
+    run();
+    EXPECT_LT(ran.elapsed(), 1000) << "the run waited on the pipe";
+    EXPECT_TRUE(server->statements().isEmpty());
+    EXPECT_EQ(column(5), QStringList{"NG"});
+    EXPECT_EQ(log().mid(1, 4), (QStringList{kRule, QStringLiteral("実行 [ ") + pipe + QStringLiteral(" ]"),
+                                            QStringLiteral("《ファイル読込エラー》"), pipe}));
 }
 
 TEST_F(ExecScriptTest, AddDialogRemembersItsFilterAndFolder) {

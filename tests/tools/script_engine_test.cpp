@@ -181,6 +181,15 @@ TEST(ScriptUnit, CreatedUnitIsNamedAsTheCompilerListsIt) {
          "TYPE BODY"},
         {"CREATE OR REPLACE FORCE VIEW HR.\"v\" AS SELECT 1 X FROM DUAL", "HR", "v", "VIEW"},
         {"CREATE OR REPLACE TRIGGER APP . TRG BEFORE INSERT ON T BEGIN NULL; END;", "APP", "TRG", "TRIGGER"},
+        // Unquoted names take the letters of the database character set, not only ASCII.
+        {"create or replace procedure 日本語処理 is begin null; end;", "", "日本語処理", "PROCEDURE"},
+        {"CREATE PACKAGE 販売.P_売上 IS END;", "販売", "P_売上", "PACKAGE"},
+        {"CREATE OR REPLACE FUNCTION app.f$1# RETURN NUMBER IS BEGIN RETURN 1; END;", "APP", "F$1#",
+         "FUNCTION"},
+        {"CREATE PROCEDURE IF NOT EXISTS hello AS BEGIN NULL; END;", "", "HELLO", "PROCEDURE"},
+        // As the dictionary's own DDL writes views.
+        {"CREATE OR REPLACE FORCE EDITIONABLE VIEW \"HR\".\"V\" AS SELECT 1 X FROM DUAL", "HR", "V", "VIEW"},
+        {"CREATE EDITIONABLE EDITIONING VIEW v AS SELECT 1 X FROM DUAL", "", "V", "VIEW"},
         {"CREATE TABLE T (ID NUMBER)", "", "", ""},
         {"INSERT INTO T VALUES (1)", "", "", ""},
     };

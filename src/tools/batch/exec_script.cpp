@@ -105,7 +105,9 @@ QString ErrorText(const std::exception& e) {
 // The text of a file in the text-file encoding; false when it cannot be read
 // or is not valid in that encoding (a folder, a file of another encoding).
 bool ReadScript(const QString& path, QString* text) {
-    if (QFileInfo(path).isDir())
+    // Only a file holds a script: a folder has no text, and opening a named pipe
+    // or a device would wait, the window frozen, for a writer that never comes.
+    if (!QFileInfo(path).isFile())
         return false;
     const qzo::platform::TextFileContent content = qzo::platform::readTextFile(path, GetFileEncoding());
     if (!content.ok || content.malformed)
@@ -716,6 +718,10 @@ void TfrmExecScript::RunScripts() {
                         if (!scrMain.Connection() || !scrMain.Connection()->Connected())
                             FAbortExecScript = true;
                     }
+                    // Esc, pressed in whichever window, stopped the file as the stop
+                    // button does: the run ends after it as well.
+                    if (scrMain.Aborted())
+                        FAbortExecScript = true;
                     totalSuccess += FSuccessCount;
                     progress->SetTotalSuccessCount(int(totalSuccess));
                     if (fileErrors <= 0) {

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace qzo::tools {
 
@@ -30,30 +29,64 @@ constexpr int kCompiledWithErrors = 24344;
 // An unqualified CREATE makes the unit in the session's current schema.
 const QString kCurrentSchemaSql = QStringLiteral("SELECT SYS_CONTEXT('USERENV', 'CURRENT_SCHEMA') FROM DUAL");
 
-QString NamePart(const QString& part) {
-    return part.startsWith(QLatin1Char('"')) ? part.mid(1, part.size() - 2) : part.toUpper();
-}
-
 }  // namespace
 
 TCreatedUnit CreatedUnit(const QString& sql) {
-    static const QRegularExpression create(
-        QStringLiteral(
-            "^(?:\\s+|--[^\\n]*\\n|/\\*.*?\\*/)*CREATE\\s+(?:OR\\s+REPLACE\\s+)?"
-            "(?:(?:NON)?EDITIONABLE\\s+|EDITIONING\\s+)?(?:FORCE\\s+|NO\\s+FORCE\\s+)?"
-            "(PACKAGE\\s+BODY|TYPE\\s+BODY|PACKAGE|TYPE|PROCEDURE|FUNCTION|TRIGGER|VIEW|LIBRARY)\\s+"
-            "(\"[^\"]+\"|[A-Za-z][\\w$#]*)(?:\\s*\\.\\s*(\"[^\"]+\"|[A-Za-z][\\w$#]*))?"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = create.match(sql);
-    if (!m.hasMatch())
+    // Read as the server reads the statement: comments skipped, an unquoted name
+    // made of the letters of the database character set (not only ASCII) and
+    // upper-cased, a quoted one as written.
+    using Token = db::SqlToken;
+    const std::vector<Token> t = db::tokenizeSql(sql);
+    size_t i = 0;
+    const auto word = [&](const char* w) {
+        if (i >= t.size() || t[i].type != Token::Type::Word || t[i].text != QLatin1String(w))
+            return false;
+        ++i;
+        return true;
+    };
+    const auto name = [&](QString* out) {
+        if (i >= t.size() || (t[i].type != Token::Type::Word && t[i].type != Token::Type::QuotedName))
+            return false;
+        *out = t[i++].text;
+        return true;
+    };
+    if (!word("CREATE") || (word("OR") && !word("REPLACE")))
         return {};
+    // [[NO] FORCE] and the edition words, in the order a view takes them
+    // ("FORCE EDITIONABLE EDITIONING VIEW") or a unit does.
+    for (;;) {
+        if (word("NO")) {
+            if (!word("FORCE"))
+                return {};
+        } else if (!word("FORCE") && !word("EDITIONABLE") && !word("NONEDITIONABLE") && !word("EDITIONING")) {
+            break;
+        }
+    }
     TCreatedUnit unit;
-    unit.type = m.captured(1).toUpper().simplified();
-    if (m.captured(3).isEmpty()) {
-        unit.name = NamePart(m.captured(2));
+    for (const char* kind : {"PACKAGE", "TYPE", "PROCEDURE", "FUNCTION", "TRIGGER", "VIEW", "LIBRARY"})
+        if (word(kind)) {
+            unit.type = QLatin1String(kind);
+            break;
+        }
+    if (unit.type.isEmpty())
+        return {};
+    if ((unit.type == QLatin1String("PACKAGE") || unit.type == QLatin1String("TYPE")) && word("BODY"))
+        unit.type += QLatin1String(" BODY");
+    // The name of a unit that is created only when it does not exist yet follows
+    // the clause.
+    const size_t beforeIf = i;
+    if (!(word("IF") && word("NOT") && word("EXISTS")))
+        i = beforeIf;
+    QString first;
+    if (!name(&first))
+        return {};
+    if (i < t.size() && t[i].type == Token::Type::Symbol && t[i].text == QLatin1String(".")) {
+        ++i;
+        if (!name(&unit.name))
+            return {};
+        unit.owner = first;
     } else {
-        unit.owner = NamePart(m.captured(2));
-        unit.name = NamePart(m.captured(3));
+        unit.name = first;
     }
     return unit;
 }
