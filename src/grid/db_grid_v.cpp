@@ -325,6 +325,17 @@ void TIndicatorHeader::mouseDoubleClickEvent(QMouseEvent*) {
 
 namespace {
 
+// A key's text that types: its first character printable, one outside the basic
+// plane (an emoji, a rare kanji: two units of text) too.
+bool isTypedText(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const char32_t first = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()
+                               ? QChar::surrogateToUcs4(text[0], text[1])
+                               : char32_t(text[0].unicode());
+    return QChar::isPrint(first);
+}
+
 qsizetype characterCount(const QString& text) {
     qsizetype n = text.size();
     for (qsizetype i = 0; i + 1 < text.size(); ++i)
@@ -527,7 +538,7 @@ void TDBGridInplaceEdit::keyPressEvent(QKeyEvent* e) {
             return;
         break;
     default:
-        if (!e->text().isEmpty() && e->text().at(0).isPrint() && !ctrl && !m_grid->CanEditModify())
+        if (isTypedText(e->text()) && !ctrl && !m_grid->CanEditModify())
             return;
         break;
     }
@@ -1084,8 +1095,7 @@ void TqzDBGridV::keyPressEvent(QKeyEvent* e) {
         return copy();
     if (e->matches(QKeySequence::Paste))
         return paste();
-    const bool typed = !e->text().isEmpty() && e->text().at(0).isPrint() &&
-                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typed = isTypedText(e->text()) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typed) {
         if (m_editorShown && m_editor->isVisible()) {
             m_editor->setFocus();

@@ -367,6 +367,7 @@ TEST_F(GridTest, ReadOnlyColumnTakesNoTypingAndTabSkipsIt) {
     EXPECT_TRUE(grid->DataLink()->FieldAttrs(1).readOnly);
     key(Qt::Key_Right);
     type(QStringLiteral("zz"));
+    typeKey(QStringLiteral("😀"));
     EXPECT_EQ(ds->State(), DataSetState::Browse);
     EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("a"));
     key(Qt::Key_Home);
@@ -550,6 +551,34 @@ TEST_F(GridTest, CopiedRecordsWithTheirRowAddressPasteAsNewRows) {
     EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value::number(QStringLiteral("1")));
     EXPECT_EQ(sent->bind(QStringLiteral("N2")), Value("a\tb"));
     EXPECT_EQ(ds->RecordCount(), 2);
+}
+
+// A character outside the basic plane (an emoji, a rare kanji) comes as one key
+// with two units of text. Typed as the first change of a cell, it begins the
+// edit like any other character and is posted; typed into the grid, it starts
+// the editor with itself.
+TEST_F(GridTest, AnEmojiTypedIntoACellIsPosted) {
+    auto& upd = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18}, {"NAME", FieldType::Varchar2, 20}};
+    open({{Value::rowId("AAAR1"), "a"}, {Value::rowId("AAAR2"), "b"}}, cols,
+         QStringLiteral("SELECT ROWID, NAME FROM T"));
+    grid->SetSelectedIndex(1);
+    ASSERT_EQ(focus(), grid->InplaceEditor());
+    typeKey(QStringLiteral("😀"));
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    key(Qt::Key_Down);
+    ASSERT_EQ(upd.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")),
+              Value(QStringLiteral("😀")));
+
+    grid->HideEditor();
+    grid->setFocus();
+    typeKey(QStringLiteral("𠮷"));
+    EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("𠮷"));
+    key(Qt::Key_Up);
+    ASSERT_EQ(upd.calls(), 2);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")),
+              Value(QStringLiteral("𠮷")));
 }
 
 // The size of a character column counts characters, and a character outside the
