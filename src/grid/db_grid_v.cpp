@@ -21,6 +21,9 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QValidator>
+
+#include <limits>
 
 using namespace qzo::app;
 
@@ -320,11 +323,57 @@ void TIndicatorHeader::mouseDoubleClickEvent(QMouseEvent*) {
 
 // ---- in-place editor --------------------------------------------------------------
 
+namespace {
+
+// A key's text that types: its first character printable, one outside the basic
+// plane (an emoji, a rare kanji: two units of text) too.
+bool isTypedText(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const char32_t first = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()
+                               ? QChar::surrogateToUcs4(text[0], text[1])
+                               : char32_t(text[0].unicode());
+    return QChar::isPrint(first);
+}
+
+qsizetype characterCount(const QString& text) {
+    qsizetype n = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate())
+            --n, ++i;
+    return n;
+}
+
+}  // namespace
+
+// A column's size counts characters, while the line edit's own limit counts
+// units of its text, two for a character outside the basic plane: that limit
+// would cut such a text when it is shown, and an edit would write the cut text
+// back. A change that would make the text longer than the limit is refused.
+class TDBGridInplaceEdit::TCharacterLimit : public QValidator {
+public:
+    using QValidator::QValidator;
+    qsizetype characters = 0;  // 0: none
+    State validate(QString& input, int&) const override {
+        return characters > 0 && characterCount(input) > characters ? Invalid : Acceptable;
+    }
+};
+
 TDBGridInplaceEdit::TDBGridInplaceEdit(TqzDBGridV* grid) : QLineEdit(grid->viewport()), m_grid(grid) {
     setObjectName(QStringLiteral("InplaceEdit"));
     setFrame(false);
+    setMaxLength(std::numeric_limits<int>::max());
+    m_limit = new TCharacterLimit(this);
+    setValidator(m_limit);
     hide();
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { m_grid->SetEditText(t); });
+}
+
+void TDBGridInplaceEdit::SetTextWithin(const QString& text, int characters) {
+    // a value longer than the column says (an expression's column) still shows
+    // whole, and can be made shorter
+    m_limit->characters = characters > 0 ? std::max<qsizetype>(characters, characterCount(text)) : 0;
+    setText(text);
 }
 
 void TDBGridInplaceEdit::SetEditStyle(TEditStyle style) {
@@ -489,7 +538,7 @@ void TDBGridInplaceEdit::keyPressEvent(QKeyEvent* e) {
             return;
         break;
     default:
-        if (!e->text().isEmpty() && e->text().at(0).isPrint() && !ctrl && !m_grid->CanEditModify())
+        if (isTypedText(e->text()) && !ctrl && !m_grid->CanEditModify())
             return;
         break;
     }
@@ -944,8 +993,7 @@ void TqzDBGridV::refreshEditor() {
         return;
     const QString text = GetEditText();
     m_editor->blockSignals(true);
-    m_editor->setMaxLength(GetEditLimit() > 0 ? GetEditLimit() : 32767);
-    m_editor->setText(text);
+    m_editor->SetTextWithin(text, GetEditLimit());
     m_editor->selectAll();
     m_editor->blockSignals(false);
     m_editor->SetEditStyle(GetEditStyle());
@@ -1047,8 +1095,7 @@ void TqzDBGridV::keyPressEvent(QKeyEvent* e) {
         return copy();
     if (e->matches(QKeySequence::Paste))
         return paste();
-    const bool typed = !e->text().isEmpty() && e->text().at(0).isPrint() &&
-                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typed = isTypedText(e->text()) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typed) {
         if (m_editorShown && m_editor->isVisible()) {
             m_editor->setFocus();

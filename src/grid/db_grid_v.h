@@ -108,6 +108,9 @@ public:
     void SetEditStyle(TEditStyle style);
     QToolButton* EditButton() const { return m_button; }
     QListWidget* PickList() const { return m_list; }
+    // The text of a cell whose column holds at most `characters` characters (0:
+    // no limit); typing stops there.
+    void SetTextWithin(const QString& text, int characters);
     void DropDown();
     void CloseUp(bool accept);
     bool ListVisible() const;
@@ -127,7 +130,9 @@ protected:
 private:
     void commitAndForward(QKeyEvent* e);
 
+    class TCharacterLimit;
     TqzDBGridV* m_grid;
+    TCharacterLimit* m_limit = nullptr;
     TEditStyle m_style = TEditStyle::esSimple;
     QToolButton* m_button = nullptr;
     QListWidget* m_list = nullptr;

@@ -35,6 +35,20 @@ namespace mb = platform::mb;
 namespace {
 const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\MEMO");
 
+// The value's text in the stream: in the encoding of the client's character set,
+// or, when that cannot hold every character of it (an emoji, a rare kanji in
+// the ANSI code page), in UTF-16 as the program holds it, so that a value
+// opened and accepted goes back as it was instead of with "?" in its place.
+QByteArray streamText(const QString& text, platform::TextEncoding base, platform::TextEncoding& used) {
+    platform::EncodedText encoded = platform::encodeText(text, base);
+    used = base;
+    if (!encoded.ok()) {
+        used = platform::TextEncoding::Utf16LE;
+        encoded = platform::encodeText(text, used);
+    }
+    return encoded.bytes;
+}
+
 QStringList lobFilters() {
     return {QCoreApplication::translate("qzo::grid::TfrmLob", "BMPファイル(*.bmp)"),
             QCoreApplication::translate("qzo::grid::TfrmLob", "JPEGファイル(*.jpg)"),
@@ -183,8 +197,10 @@ void TfrmLob::btnLoadFromFileClick() {
 
 bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QByteArray& AStream,
                          bool ReadOnly, int i_nDBVer, bool IsLong, const QString& clientCharSet,
-                         bool fieldReadOnly, db::Connection* connection) {
-    const auto encoding = LobTextEncoding(IsLong, i_nDBVer, clientCharSet);
+                         bool fieldReadOnly, db::Connection* connection,
+                         platform::TextEncoding* textEncoding) {
+    const auto base = LobTextEncoding(IsLong, i_nDBVer, clientCharSet);
+    auto encoding = base;
     AStream.clear();
     try {
         platform::WaitCursor wait;
@@ -192,11 +208,11 @@ bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QB
         } else if (value.kind() == db::Value::Kind::Lob) {
             const db::LobPtr lob = value.toLob();
             AStream = lob->isBinary() ? LobBytes(connection, lob)
-                                      : platform::encodeText(LobText(connection, lob), encoding).bytes;
+                                      : streamText(LobText(connection, lob), base, encoding);
         } else if (value.kind() == db::Value::Kind::Bytes) {
             AStream = value.toBytes();
         } else {
-            AStream = platform::encodeText(value.toString(), encoding).bytes;
+            AStream = streamText(value.toString(), base, encoding);
         }
     } catch (const std::exception& e) {
         // A read the user stopped is reported as any stopped statement.
@@ -246,7 +262,9 @@ bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QB
     block.unblock();
     const bool ok = platform::execModal(dlg.get()) == QDialog::Accepted;
     if (ok && dlg->pagData->currentWidget() == dlg->tabText && !ReadOnly && !fieldReadOnly)
-        AStream = platform::encodeText(dlg->txtData->Text(), encoding).bytes;
+        AStream = streamText(dlg->txtData->Text(), base, encoding);
+    if (textEncoding)
+        *textEncoding = encoding;
     TqzRegistry reg;
     if (reg.OpenKey(kLayoutKey, true)) {
         reg.WriteInteger(QStringLiteral("Width"), dlg->width());

@@ -30,10 +30,13 @@ public:
     // load disabled. A LOB on the server is read as a call of `connection`, the
     // one of the value's data set; a read the user stops with Esc throws its
     // ORA-01013, another value that cannot be read is reported and ends in the
-    // silent abort.
+    // silent abort. `textEncoding` receives the encoding of a text value in
+    // AStream: the client character set's, or UTF-16 LE for a text that one
+    // cannot hold.
     static bool ShowWindow(const db::ColumnInfo& field, const db::Value& value, QByteArray& AStream,
                            bool ReadOnly, int i_nDBVer, bool IsLong, const QString& clientCharSet,
-                           bool fieldReadOnly = false, db::Connection* connection = nullptr);
+                           bool fieldReadOnly = false, db::Connection* connection = nullptr,
+                           platform::TextEncoding* textEncoding = nullptr);
 
     TfrmLob(QByteArray& stream, platform::TextEncoding encoding, QWidget* parent = nullptr);
 

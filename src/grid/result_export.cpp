@@ -282,7 +282,9 @@ enum class CellKind { Text, Number, Date, Timestamp, Other };
 CellKind cellKind(const ExportField& f, bool asString) {
     if (f.timestampText)
         return CellKind::Timestamp;
-    if (textFormatted(f, asString))
+    // A sheet's date has no zone: as a date, one wall clock in two zones would
+    // read as one moment. The value's text keeps its zone.
+    if (textFormatted(f, asString) || f.type == FieldType::TimestampTZ)
         return CellKind::Text;
     switch (f.type) {
     case FieldType::Number:
@@ -291,7 +293,6 @@ CellKind cellKind(const ExportField& f, bool asString) {
     case FieldType::BinaryDouble: return CellKind::Number;
     case FieldType::Date: return CellKind::Date;
     case FieldType::Timestamp:
-    case FieldType::TimestampTZ:
     case FieldType::TimestampLTZ: return CellKind::Timestamp;
     default: return CellKind::Other;
     }

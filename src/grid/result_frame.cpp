@@ -901,18 +901,18 @@ bool TfraData::EditLobValue(int field) {
     const QString charSet = cw ? cw->G_sCharSet : QString();
     const bool isLong = columnType == QLatin1String("LONG");
     QByteArray stream;
+    platform::TextEncoding encoding = platform::TextEncoding::Utf16LE;
     if (!TfrmLob::ShowWindow(f.info(), value, stream, readOnly, dbVer(), isLong, charSet,
-                             link->FieldAttrs(field).readOnly, link->Connection()))
+                             link->FieldAttrs(field).readOnly, link->Connection(), &encoding))
         return true;
-    writeLobBack(field, stream, columnType, isLong);
+    writeLobBack(field, stream, columnType, encoding);
     return true;
 }
 
-void TfraData::writeLobBack(int field, const QByteArray& bytes, const QString& columnType, bool isLong) {
+void TfraData::writeLobBack(int field, const QByteArray& bytes, const QString& columnType,
+                            platform::TextEncoding encoding) {
     const db::Field& f = m_ds->Fields(field);
     const int ver = dbVer();
-    const auto* cw = dynamic_cast<const TfrmObject*>(ConnectionWindow());
-    const auto encoding = LobTextEncoding(isLong, ver, cw ? cw->G_sCharSet : QString());
     const bool binary = f.DataType() == FieldType::Blob || f.DataType() == FieldType::LongRaw ||
                         f.DataType() == FieldType::Raw;
     const QString text = platform::decodeText(bytes, encoding).text;

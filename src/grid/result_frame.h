@@ -12,6 +12,7 @@
 #include "db/data_set.h"
 #include "db/query.h"
 #include "grid/db_grid_h.h"
+#include "platform/text_file.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -195,7 +196,9 @@ private:
     bool rowLimitHost() const;
     int dbVer() const;
     db::Connection* connection() const { return qryData.GetConnection(); }
-    void writeLobBack(int field, const QByteArray& bytes, const QString& columnType, bool isLong);
+    // `encoding`: of the text in `bytes`, as the LOB editor gave it
+    void writeLobBack(int field, const QByteArray& bytes, const QString& columnType,
+                      platform::TextEncoding encoding);
 
     QWidget* m_owner;
     THostKind m_host = THostKind::Other;

@@ -367,6 +367,7 @@ TEST_F(GridTest, ReadOnlyColumnTakesNoTypingAndTabSkipsIt) {
     EXPECT_TRUE(grid->DataLink()->FieldAttrs(1).readOnly);
     key(Qt::Key_Right);
     type(QStringLiteral("zz"));
+    typeKey(QStringLiteral("😀"));
     EXPECT_EQ(ds->State(), DataSetState::Browse);
     EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("a"));
     key(Qt::Key_Home);
@@ -550,4 +551,67 @@ TEST_F(GridTest, CopiedRecordsWithTheirRowAddressPasteAsNewRows) {
     EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value::number(QStringLiteral("1")));
     EXPECT_EQ(sent->bind(QStringLiteral("N2")), Value("a\tb"));
     EXPECT_EQ(ds->RecordCount(), 2);
+}
+
+// A character outside the basic plane (an emoji, a rare kanji) comes as one key
+// with two units of text. Typed as the first change of a cell, it begins the
+// edit like any other character and is posted; typed into the grid, it starts
+// the editor with itself.
+TEST_F(GridTest, AnEmojiTypedIntoACellIsPosted) {
+    auto& upd = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18}, {"NAME", FieldType::Varchar2, 20}};
+    open({{Value::rowId("AAAR1"), "a"}, {Value::rowId("AAAR2"), "b"}}, cols,
+         QStringLiteral("SELECT ROWID, NAME FROM T"));
+    grid->SetSelectedIndex(1);
+    ASSERT_EQ(focus(), grid->InplaceEditor());
+    typeKey(QStringLiteral("😀"));
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    key(Qt::Key_Down);
+    ASSERT_EQ(upd.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")),
+              Value(QStringLiteral("😀")));
+
+    grid->HideEditor();
+    grid->setFocus();
+    typeKey(QStringLiteral("𠮷"));
+    EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("𠮷"));
+    key(Qt::Key_Up);
+    ASSERT_EQ(upd.calls(), 2);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")),
+              Value(QStringLiteral("𠮷")));
+}
+
+// The size of a character column counts characters, and a character outside the
+// basic plane takes two units of the editor's text: a full cell of them shows
+// whole in its editor, an edit of one of them keeps the others, and typing still
+// stops at the column's size.
+TEST_F(GridTest, TheCellEditorCountsTheColumnSizeInCharacters) {
+    const QString full = QStringLiteral("😀𠮷😀𠮷");  // four characters, eight units
+    const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18}, {"NAME", FieldType::Varchar2, 4}};
+    auto& upd = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    open({{Value::rowId("AAAR1"), full}, {Value::rowId("AAAR2"), "ab"}}, cols,
+         QStringLiteral("SELECT ROWID, NAME FROM T"));
+    grid->SetSelectedIndex(1);
+    TDBGridInplaceEdit* editor = grid->InplaceEditor();
+    EXPECT_EQ(editor->text(), full);
+    key(Qt::Key_F2);
+    editor->end(false);
+    key(Qt::Key_Backspace);
+    type(QStringLiteral("a"));
+    EXPECT_EQ(editor->text(), QStringLiteral("😀𠮷😀a"));
+    type(QStringLiteral("b"));  // a fifth character does not fit
+    EXPECT_EQ(editor->text(), QStringLiteral("😀𠮷😀a"));
+    key(Qt::Key_Down);
+    ASSERT_EQ(upd.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")),
+              Value(QStringLiteral("😀𠮷😀a")));
+
+    // two characters more than the two the cell holds, one of them an emoji
+    ASSERT_EQ(ds->RecNo(), 1);
+    key(Qt::Key_F2);
+    editor->end(false);
+    typeKey(QStringLiteral("😀"));
+    type(QStringLiteral("cd"));
+    EXPECT_EQ(editor->text(), QStringLiteral("ab😀c"));
+    key(Qt::Key_Escape);
 }

@@ -10,6 +10,7 @@
 #include "support/scripted_server.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,16 @@ struct GridTest : ::testing::Test {
             ASSERT_NE(w, nullptr);
             QTest::keyClicks(w, QString(ch));
         }
+    }
+    // One key whose text is `text` as a whole: a character outside the basic
+    // plane comes as one key with two units of text.
+    void typeKey(const QString& text) {
+        QWidget* w = focus();
+        ASSERT_NE(w, nullptr);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
     }
     // The text of a record's field column (field row of the field-per-row grid).
     QString cell(int record, int column) const {

@@ -138,3 +138,37 @@ TEST(ResultExcel, CellsKeepTheDatabaseValueOneTypePerColumnAndColumnsFitTheirVal
     EXPECT_GE(s.Range(QStringLiteral("C1")).ColumnWidth(), 23);
     EXPECT_LE(s.Range(QStringLiteral("E1")).ColumnWidth(), 8);
 }
+
+// A sheet's date has no zone: a TIMESTAMP WITH TIME ZONE value goes in as its
+// text, zone and fraction included, so that one wall clock in two zones stays
+// two moments. The other date columns stay dates.
+TEST(ResultExcel, ZonedTimestampsKeepTheirZone) {
+    QTemporaryDir dir;
+    using qzo::db::OraDateTime;
+    auto zoned = [](int minutes) {
+        OraDateTime v = OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 123456789);
+        v.nanos = 123456789;
+        v.hasTz = true;
+        v.tzMinutes = qint16(minutes);
+        return Value(v);
+    };
+    const std::vector<ExportField> fields = {{0, QStringLiteral("AT"), FieldType::TimestampTZ},
+                                             {1, QStringLiteral("LOCAL"), FieldType::TimestampLTZ}};
+    const Value local(OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 500000000));
+    const std::vector<std::vector<Value>> rows = {{zoned(9 * 60), local}, {zoned(-(4 * 60 + 30)), local}};
+    ExcelExportOptions o;
+    o.file = dir.filePath(QStringLiteral("zoned.xlsx"));
+    ASSERT_EQ(WriteExcelFile(
+                  fields, 2, [&](int r, int f) { return rows.at(size_t(r)).at(size_t(f)); }, o),
+              2);
+    xl::Application app;
+    const xl::Worksheet s = app.WorkBooks().Open(o.file).ActiveSheet();
+    EXPECT_EQ(s.Range(QStringLiteral("A1")).Value(),
+              QVariant(QStringLiteral("2024-05-06 07:08:09.123456789 +09:00")));
+    EXPECT_EQ(s.Range(QStringLiteral("A2")).Value(),
+              QVariant(QStringLiteral("2024-05-06 07:08:09.123456789 -04:30")));
+    EXPECT_EQ(s.Range(QStringLiteral("A1")).NumberFormat(), QStringLiteral("@"));
+    EXPECT_GE(s.Range(QStringLiteral("A1")).ColumnWidth(), 36);
+    EXPECT_EQ(s.Range(QStringLiteral("B1")).Value().typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(s.Range(QStringLiteral("B2")).Value().toDateTime().time(), QTime(7, 8, 9, 500));
+}

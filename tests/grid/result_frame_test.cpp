@@ -682,3 +682,37 @@ TEST_F(ResultFrameTest, RecordButtonsPostTheEditCommittedAsTheOptionSays) {
                 conn.Rollback();
         }
 }
+
+// Text of a CLOB that the ANSI code page cannot hold (a rare kanji, an emoji),
+// read or typed, goes back to the column as it was shown and typed, not with
+// "?" in its place.
+TEST_F(ResultFrameTest, LobTextOutsideTheAnsiCodePageGoesBackWhole) {
+    struct Case {
+        QString stored, typed;
+    };
+    for (const Case& c :
+         {Case{QStringLiteral("𠮷野家の😀"), QString()}, Case{QStringLiteral("𠮷野家"), QStringLiteral("!")},
+          Case{QStringLiteral("日本語"), QStringLiteral("😀")}}) {
+        SCOPED_TRACE(c.stored.toStdString() + " + " + c.typed.toStdString());
+        server.on(kSql).returns(kCols, {{1, "N1", makeMemoryLob(c.stored), Value::rowId("AAAR1")}});
+        server.on(ColumnDataTypeSql()).returns({{"DATA_TYPE", FieldType::Varchar2, 30}}, {{"CLOB"}});
+        make(QStringLiteral("frmTable1"));
+        frame->SetTableName(QStringLiteral("SCOTT.EMP"));
+        open();
+        frame->grdData1->SetSelectedField(2);
+        ScriptedResponder responder;
+        responder.answerDialogOf<TfrmLob>([&](TfrmLob* d) {
+            EXPECT_EQ(d->txtData->Text(), c.stored);
+            d->txtData->SetText(d->txtData->Text() + c.typed);
+            return int(QDialog::Accepted);
+        });
+        EXPECT_TRUE(frame->EditLobValue(2));
+        TGridDataLink* link = frame->grdData1->DataLink();
+        const Value v = link->ValueAt(link->ActiveRow(), 2);
+        ASSERT_EQ(v.kind(), Value::Kind::Lob);
+        EXPECT_EQ(v.toLob()->readText(), c.stored + c.typed);
+        link->Cancel();
+        frame->Close();
+        delete host;
+    }
+}
