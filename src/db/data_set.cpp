@@ -515,15 +515,19 @@ void DataSet::Cancel() {
 bool DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& binds,
                           const std::vector<Value>& original) {
     const UpdateTarget& t = updateTarget();
-    if (t.rowIdField >= 0 && !original[size_t(t.rowIdField)].isNull()) {
-        sql += QStringLiteral(" WHERE ROWID = :RID");
-        binds.emplace_back(QStringLiteral("RID"), original[size_t(t.rowIdField)]);
-        return true;
-    }
+    const bool byRowId = t.rowIdField >= 0 && !original[size_t(t.rowIdField)].isNull();
     QStringList conds;
+    if (byRowId) {
+        conds << QStringLiteral("ROWID = :RID");
+        binds.emplace_back(QStringLiteral("RID"), original[size_t(t.rowIdField)]);
+        if (m_rowMatch == RowMatch::KeyOnly) {
+            sql += QStringLiteral(" WHERE ") + conds.front();
+            return true;
+        }
+    }
     int n = 0;
     for (size_t c = 0; c < m_columns.size(); ++c) {
-        if (t.columns[c].isEmpty())
+        if (t.columns[c].isEmpty() || int(c) == t.rowIdField)
             continue;
         FieldType type = m_columns[c].type;
         // LOB and LONG values cannot be compared in SQL
@@ -547,7 +551,7 @@ bool DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& 
         throw EDatabaseError(
             QCoreApplication::translate("qzo::db::DataSet", "行を特定できる列がありません。"));
     sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
-    return false;
+    return byRowId;
 }
 
 DmlStatement DataSet::insertStatement() {

@@ -21,6 +21,12 @@
 namespace qzo::db {
 
 enum class RowState : quint8 { Unchanged, Inserted, Modified, Deleted };
+// How a row to change or delete is found when the query selects its ROWID: by
+// the ROWID alone, or by the ROWID and every original value that can be
+// compared, so that a row another session changed since it was read is not
+// overwritten but reported as not found. Without a ROWID a row is always found
+// by its values.
+enum class RowMatch { KeyOnly, AllValues };
 enum class DataSetState { Browse, Edit, Insert };
 
 struct DmlStatement {
@@ -72,6 +78,8 @@ public:
     RowState UpdateStatus() const;  // of the current row
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool on) { m_readOnly = on; }
+    RowMatch rowMatch() const { return m_rowMatch; }
+    void SetRowMatch(RowMatch match) { m_rowMatch = match; }
     // Empty when the result can be edited, else the reason.
     QString whyNotEditable();
     const UpdateTarget& updateTarget();
@@ -165,6 +173,7 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     bool m_readOnly = false;
+    RowMatch m_rowMatch = RowMatch::KeyOnly;
     DataSetState m_state = DataSetState::Browse;
     std::vector<Value> m_buffer;
     std::vector<bool> m_assigned;

@@ -346,6 +346,10 @@ void TfraData::Open() {
     }
     m_ds = std::make_unique<db::DataSet>(qryData);
     m_ds->SetReadOnly(m_readOnly);
+    // "All": a row another session changed since it was read is reported as
+    // not found rather than overwritten.
+    m_ds->SetRowMatch(G_Option.GridUpdateMode == QLatin1String("All") ? db::RowMatch::AllValues
+                                                                      : db::RowMatch::KeyOnly);
     grdData1->SetDataSet(m_ds.get(), connection());
     grdData2->SetDataSet(m_ds.get(), connection());
     if (FComHeader)

@@ -167,6 +167,51 @@ TEST_F(DataSetTest, RowChangedByAnotherUserIsReportedAndEditStays) {
     EXPECT_EQ(ds->UpdateStatus(), RowState::Unchanged);
 }
 
+// With every value compared, a row found by its ROWID is also compared with
+// what was read: one that another session changed meanwhile is reported as
+// not found and nothing is overwritten; an unchanged one is changed by its
+// ROWID alone, without the savepoint a row found by values alone needs.
+TEST_F(DataSetTest, ComparingEveryValueFindsARowByItsRowIdAndWhatWasRead) {
+    const QString sql = QStringLiteral("SELECT ROWID, ID, NAME, NOTE FROM EMP");
+    server.on(sql).returns({{"ROWID", FieldType::RowId},
+                            {"ID", FieldType::Number},
+                            {"NAME", FieldType::Varchar2, 20},
+                            {"NOTE", FieldType::Varchar2, 20}},
+                           {{Value::rowId("AAAR1"), 1, "A", nullptr}, {Value::rowId("AAAR2"), 2, "B", "y"}});
+    const QString update = QStringLiteral(
+        "UPDATE EMP SET NAME = :N1 WHERE ROWID = :RID AND ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
+    const QString del =
+        QStringLiteral("DELETE FROM EMP WHERE ROWID = :RID AND ID = :O1 AND NAME = :O2 AND NOTE = :O3");
+    auto& upd = server.on(update).affects(0);
+    server.on(del).affects(1);
+    auto ds = open(sql);
+    ds->SetRowMatch(RowMatch::AllValues);
+    server.clearLog();
+
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("changed"));
+    EXPECT_THROW(ds->Post(), EDatabaseError);
+    EXPECT_EQ(ds->State(), DataSetState::Edit) << "what was typed stays for the user";
+    const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->bind(QStringLiteral("RID")), Value::rowId("AAAR1"));
+    EXPECT_EQ(sent->bind(QStringLiteral("O1")), Value::number(QStringLiteral("1")));
+    EXPECT_EQ(sent->bind(QStringLiteral("O2")), Value(QStringLiteral("A")));
+    ds->Cancel();
+    upd.affects(1);
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("changed"));
+    ds->Post();
+    EXPECT_EQ(ds->UpdateStatus(), RowState::Modified);
+
+    ds->Next();
+    ds->Delete();
+    EXPECT_EQ(server.lastStatement(QStringLiteral("DELETE"))->bind(QStringLiteral("O3")),
+              Value(QStringLiteral("y")));
+    EXPECT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(server.sequence(), (QStringList{update, update, del}));
+}
+
 TEST_F(DataSetTest, ChangeThatHitsSeveralEqualRowsIsUndoneAlsoUnderAutoCommit) {
     server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", nullptr}, {1, "A", nullptr}});
     const QString update =

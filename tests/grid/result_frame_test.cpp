@@ -577,6 +577,34 @@ const QString kUpdateName = QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHER
 
 }  // namespace
 
+// The option of how the grid finds a row to change: "All" compares what was
+// read besides the ROWID (a row another session changed is not overwritten),
+// "KeyOnly" and any other text go by the ROWID alone. A CLOB is never compared.
+TEST_F(ResultFrameTest, TheGridUpdateModeOptionDecidesHowARowIsFound) {
+    const struct {
+        const char* option;
+        QString update;
+    } cases[] = {
+        {"All",
+         QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID AND ID = :O1 AND NAME = :O2")},
+        {"KeyOnly", kUpdateName},
+        {"", kUpdateName},
+    };
+    server.on(kSql).returns(kCols, rows(1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        auto& upd = server.on(c.update).affects(1);
+        G_Option.GridUpdateMode = QString::fromLatin1(c.option);
+        make(QStringLiteral("frmSQL1"));
+        TGridDataLink* link = typeIntoName();
+        link->Post();
+        EXPECT_EQ(upd.calls(), 1);
+        EXPECT_EQ(server.sequence(), QStringList{c.update});
+        conn.Rollback();
+        delete host;
+    }
+}
+
 // A value typed into a record and not yet posted goes to the server before the
 // result is read again or closed, as moving to another record would send it.
 TEST_F(ResultFrameTest, ARecordBeingEditedIsPostedBeforeTheResultIsReadAgainOrClosed) {
