@@ -428,10 +428,14 @@ void TfrmCluster::LoadTableList() {
 }
 
 bool TfrmCluster::NeedsRebuild() const {
+    // The server alters SIZE and INITRANS of an indexed cluster only: a hash
+    // cluster refuses them (ORA-02466) and takes them when it is made again.
+    // CACHE is altered in place: a DROP of a cluster that holds tables fails.
+    const bool hashSizing = rdoHash->isChecked() && (txtSize->IsChanged() || cmbSize->IsChanged() ||
+                                                     fraStorage->txtTrnInit->IsChanged());
     return IsNew() || SourceMode == TSourceMode::smText || pagObject->currentWidget() == tabSource ||
            fraStorage->IsCreate() || rdoIndex->IsChanged() || rdoHash->IsChanged() ||
-           txtHashKey->IsChanged() || txtHashis->IsChanged() || chkCache->IsChanged() ||
-           grdColumn->IsChanged();
+           txtHashKey->IsChanged() || txtHashis->IsChanged() || grdColumn->IsChanged() || hashSizing;
 }
 
 TClusterValues TfrmCluster::Values() const {
@@ -460,7 +464,7 @@ void TfrmCluster::MakeAlterSource(QStringList& lines) {
     QStringList storage;
     fraStorage->GetSourceAlterN(storage);
     lines << ClusterAlterSource(SchemaText(), NameText(), Values(),
-                                txtSize->IsChanged() || cmbSize->IsChanged(), storage);
+                                txtSize->IsChanged() || cmbSize->IsChanged(), storage, chkCache->IsChanged());
 }
 
 void TfrmCluster::MakeDropSource(QStringList& lines) const {
