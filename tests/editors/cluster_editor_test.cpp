@@ -28,11 +28,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -579,6 +581,38 @@ TEST_F(ClusterEditorTest, TablePageReadsTheClusterOfItsOwner) {
     EXPECT_EQ(read->bind(QStringLiteral("NAME")), qzo::db::Value("HR_C"));
     ASSERT_EQ(w->lstTable->topLevelItemCount(), 2);
     EXPECT_EQ(w->lstTable->topLevelItem(0)->text(0), QStringLiteral("DEPT"));  // sorted
+}
+
+TEST_F(ClusterEditorTest, EscStopsTheTableListAndSaysSo) {
+    qzo::app::catalog().Provide<qzo::app::SvcDBAMode>([](const TqzDBForm*) { return true; });
+    TfrmCluster* w = OpenEmpDept();
+    ASSERT_NE(w, nullptr);
+    main.main.show();
+    QApplication::setActiveWindow(&main.main);
+    constexpr int kRows = 5000;
+    server.on(ClusterTableQuery(true, false))
+        .generates({{"TABLE_NAME", FieldType::Varchar2},
+                    {"TAB_COLUMN_NAME", FieldType::Varchar2},
+                    {"CLU_COLUMN_NAME", FieldType::Varchar2}},
+                   kRows, [w](qint64 i, qzo::test::Row& row) {
+                       // The rows come from the session's worker; the key goes to the window.
+                       if (i == 10)
+                           QMetaObject::invokeMethod(
+                               w,
+                               [w] {
+                                   QCoreApplication::postEvent(
+                                       w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                               },
+                               Qt::QueuedConnection);
+                       if (i > 10)
+                           QThread::usleep(200);
+                       row = {QStringLiteral("T%1").arg(i), "DEPTNO", "DEPTNO"};
+                   });
+    main.status.clear();
+    w->LoadTableList();
+    EXPECT_LT(w->lstTable->topLevelItemCount(), kRows);
+    // The cut list would pass for the whole one: the status bar tells it was stopped.
+    EXPECT_EQ(main.status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(ClusterEditorTest, ScriptWithoutTheCacheOptionHasNoCacheLine) {

@@ -594,8 +594,11 @@ TEST_F(TablespaceEditorTest, EscStopsTheContentsFillBetweenRows) {
                            QThread::usleep(200);
                        row = {QStringLiteral("T%1").arg(i), "SCOTT", "TABLE", 65536};
                    });
+    main.status.clear();
     w->LoadContents();
     EXPECT_LT(w->lstObject->topLevelItemCount(), kRows);
+    // The cut list would pass for the whole one: the status bar tells it was stopped.
+    EXPECT_EQ(main.status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(TablespaceEditorTest, ContentsGoInInTheOrderTheListsOwnSortGives) {

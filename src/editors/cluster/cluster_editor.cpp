@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/size_text.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
 #include "connection/connection_sql.h"
@@ -417,8 +418,11 @@ void TfrmCluster::LoadTableList() {
     Bind(qryTable.get(), dba);
     QList<QTreeWidgetItem*> items;
     for (qryTable->Open(); !qryTable->Eof(); qryTable->Next()) {
-        if (IsEscapePressed())
+        if (IsEscapePressed()) {
+            // A list that Esc cut short says so: it would pass for the whole one.
+            qzo::app::CancelledStatus();
             break;
+        }
         items << new QTreeWidgetItem(QStringList{qryTable->Fields(ctcTable).AsString(),
                                                  qryTable->Fields(ctcTableColumn).AsString(),
                                                  qryTable->Fields(ctcClusterColumn).AsString()});
