@@ -17,6 +17,7 @@
 #include "editors/cluster/cluster_registration.h"
 #include "editors/cluster/cluster_source.h"
 #include "editors/storage/storage_frame.h"
+#include "esc_while_reading.h"
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "platform/application.h"
@@ -28,13 +29,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -594,20 +593,9 @@ TEST_F(ClusterEditorTest, EscStopsTheTableListAndSaysSo) {
         .generates({{"TABLE_NAME", FieldType::Varchar2},
                     {"TAB_COLUMN_NAME", FieldType::Varchar2},
                     {"CLU_COLUMN_NAME", FieldType::Varchar2}},
-                   kRows, [w](qint64 i, qzo::test::Row& row) {
-                       // The rows come from the session's worker; the key goes to the window.
-                       if (i == 10)
-                           QMetaObject::invokeMethod(
-                               w,
-                               [w] {
-                                   QCoreApplication::postEvent(
-                                       w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-                               },
-                               Qt::QueuedConnection);
-                       if (i > 10)
-                           QThread::usleep(200);
-                       row = {QStringLiteral("T%1").arg(i), "DEPTNO", "DEPTNO"};
-                   });
+                   kRows, qzo::test::EscAfterTenRows(w, [](qint64 i) {
+                       return qzo::test::Row{QStringLiteral("T%1").arg(i), "DEPTNO", "DEPTNO"};
+                   }));
     main.status.clear();
     w->LoadTableList();
     EXPECT_LT(w->lstTable->topLevelItemCount(), kRows);
