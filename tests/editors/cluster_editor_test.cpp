@@ -17,6 +17,7 @@
 #include "editors/cluster/cluster_registration.h"
 #include "editors/cluster/cluster_source.h"
 #include "editors/storage/storage_frame.h"
+#include "esc_while_reading.h"
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "platform/application.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qzo::connection;
@@ -128,6 +130,8 @@ TEST(ClusterSource, AlterCarriesSizeAndStorageOnlyWhenChanged) {
               QStringList({"ALTER CLUSTER SCOTT.C1", "SIZE 1M", "/"}));
     EXPECT_EQ(ClusterAlterSource("SCOTT", "c1", v, false, {"PCTFREE 20"}),
               QStringList({"ALTER CLUSTER SCOTT.\"c1\"", "PCTFREE 20", "/"}));
+    EXPECT_EQ(ClusterAlterSource("SCOTT", "C1", v, true, {"PCTFREE 20"}, true),
+              QStringList({"ALTER CLUSTER SCOTT.C1", "SIZE 1M", "PCTFREE 20", "NOCACHE", "/"}));
     v.size.clear();
     EXPECT_TRUE(ClusterAlterSource("SCOTT", "C1", v, true, {}).isEmpty());
 }
@@ -299,15 +303,25 @@ TEST_F(ClusterEditorTest, LoadFillsTheGridAndOnlySizeGivesAnAlter) {
     EXPECT_EQ(Changes(), QStringList({"ALTER CLUSTER SCOTT.EMP_DEPT\nSIZE 2K\nPCTFREE 20"}));
 }
 
-TEST_F(ClusterEditorTest, CacheTickedDropsAndCreatesAgain) {
+TEST_F(ClusterEditorTest, CacheIsAlteredAndTheTypeDropsAndCreatesAgain) {
+    // ALTER CLUSTER takes CACHE: a DROP would fail for a cluster that holds tables.
     TfrmCluster* w = OpenEmpDept();
+    w->chkCache->click();
+    EXPECT_FALSE(w->NeedsRebuild());
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER CLUSTER SCOTT.EMP_DEPT\nCACHE"}));
+
+    server.clearLog();
+    w->rdoHash->click();
+    w->txtHashKey->setText(QStringLiteral("100"));
     w->chkCache->click();
     EXPECT_TRUE(w->NeedsRebuild());
     w->Compile();
-    EXPECT_EQ(Changes(), QStringList({"DROP CLUSTER SCOTT.EMP_DEPT",
-                                      "CREATE CLUSTER SCOTT.EMP_DEPT\n(\n    DEPTNO" + Blanks(25) +
-                                          "NUMBER(2,0),\n    LOC" + Blanks(28) +
-                                          "VARCHAR2(13)\n)\nINDEX\nSIZE 1K\n" + kStorageLines + "\nCACHE"}));
+    EXPECT_EQ(Changes(),
+              QStringList({"DROP CLUSTER SCOTT.EMP_DEPT",
+                           "CREATE CLUSTER SCOTT.EMP_DEPT\n(\n    DEPTNO" + Blanks(25) +
+                               "NUMBER(2,0),\n    LOC" + Blanks(28) +
+                               "VARCHAR2(13)\n)\nHASHKEYS 100\nSIZE 1K\n" + kStorageLines + "\nCACHE"}));
 }
 
 TEST_F(ClusterEditorTest, HashClusterLoadsItsFunctionAndNeedsItsHashKeys) {
@@ -342,6 +356,45 @@ TEST_F(ClusterEditorTest, HashClusterLoadsItsFunctionAndNeedsItsHashKeys) {
     EXPECT_TRUE(w->txtHashis->text().isEmpty());
     EXPECT_EQ(w->txtHashKey->text(), QStringLiteral("1000"));
     EXPECT_FALSE(w->Modified());
+}
+
+TEST_F(ClusterEditorTest, HashClusterSizeAndInitransAreMadeAgainNotAltered) {
+    // ALTER CLUSTER takes SIZE and INITRANS of an indexed cluster only; a hash
+    // cluster refuses them (ORA-02466), so they re-create it.
+    const struct {
+        const char* what;
+        std::function<void(TfrmCluster*)> edit;
+        QString created;
+    } cases[] = {
+        {"size", [](TfrmCluster* w) { w->txtSize->setText(QStringLiteral("16")); }, "\nSIZE 16K\n"},
+        {"size unit", [](TfrmCluster* w) { w->cmbSize->setCurrentIndex(2); }, "\nSIZE 8M\n"},
+        {"initrans", [](TfrmCluster* w) { w->fraStorage->txtTrnInit->setText(QStringLiteral("4")); },
+         "\nINITRANS 4\n"},
+    };
+    TfrmCluster* hc = TfrmCluster::Open(form.get(), "SCOTT", "HC", omDefine);
+    ASSERT_NE(hc, nullptr);
+    for (const auto& c : cases) {
+        // Each compile reloads the cluster as the server holds it.
+        server.clearLog();
+        ASSERT_FALSE(hc->Modified()) << c.what;
+        TfrmCluster* w = hc;
+        c.edit(w);
+        EXPECT_TRUE(w->NeedsRebuild()) << c.what;
+        w->Compile();
+        const QStringList changes = Changes();
+        ASSERT_EQ(changes.size(), 2) << c.what;
+        EXPECT_EQ(changes.at(0), QStringLiteral("DROP CLUSTER SCOTT.HC")) << c.what;
+        EXPECT_TRUE(changes.at(1).startsWith(QStringLiteral("CREATE CLUSTER SCOTT.HC\n"))) << c.what;
+        EXPECT_TRUE(changes.at(1).contains(c.created)) << c.what << ": " << changes.at(1).toStdString();
+    }
+
+    // An indexed cluster alters its INITRANS in place.
+    server.clearLog();
+    TfrmCluster* w = OpenEmpDept();
+    w->fraStorage->txtTrnInit->setText(QStringLiteral("4"));
+    EXPECT_FALSE(w->NeedsRebuild());
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER CLUSTER SCOTT.EMP_DEPT\nINITRANS 4"}));
 }
 
 TEST_F(ClusterEditorTest, GridColumnWidthsAreKeptUnderTheClusterKey) {
@@ -527,6 +580,27 @@ TEST_F(ClusterEditorTest, TablePageReadsTheClusterOfItsOwner) {
     EXPECT_EQ(read->bind(QStringLiteral("NAME")), qzo::db::Value("HR_C"));
     ASSERT_EQ(w->lstTable->topLevelItemCount(), 2);
     EXPECT_EQ(w->lstTable->topLevelItem(0)->text(0), QStringLiteral("DEPT"));  // sorted
+}
+
+TEST_F(ClusterEditorTest, EscStopsTheTableListAndSaysSo) {
+    qzo::app::catalog().Provide<qzo::app::SvcDBAMode>([](const TqzDBForm*) { return true; });
+    TfrmCluster* w = OpenEmpDept();
+    ASSERT_NE(w, nullptr);
+    main.main.show();
+    QApplication::setActiveWindow(&main.main);
+    constexpr int kRows = 5000;
+    server.on(ClusterTableQuery(true, false))
+        .generates({{"TABLE_NAME", FieldType::Varchar2},
+                    {"TAB_COLUMN_NAME", FieldType::Varchar2},
+                    {"CLU_COLUMN_NAME", FieldType::Varchar2}},
+                   kRows, qzo::test::EscAfterTenRows(w, [](qint64 i) {
+                       return qzo::test::Row{QStringLiteral("T%1").arg(i), "DEPTNO", "DEPTNO"};
+                   }));
+    main.status.clear();
+    w->LoadTableList();
+    EXPECT_LT(w->lstTable->topLevelItemCount(), kRows);
+    // The cut list would pass for the whole one: the status bar tells it was stopped.
+    EXPECT_EQ(main.status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(ClusterEditorTest, ScriptWithoutTheCacheOptionHasNoCacheLine) {

@@ -171,9 +171,26 @@ TEST(IndexSource, AlterStatements) {
     EXPECT_EQ(IndexAlterSource("HR", "IX", {}, true, false, {}),
               QStringList({"ALTER INDEX HR.IX", "INVISIBLE", "/"}));
     EXPECT_EQ(IndexAlterSource("HR", "IX", {}, false, false, {}), QStringList());
-    // Storage clauses replace the visibility clause.
-    EXPECT_EQ(IndexAlterSource("HR", "IX", {"PCTFREE 20", "NOLOGGING"}, true, false, {}),
-              QStringList({"ALTER INDEX HR.IX", "PCTFREE 20", "NOLOGGING", "/"}));
+    // Storage clauses replace the visibility clause; PCTFREE, which a plain
+    // ALTER INDEX refuses, is taken by a rebuild, or for a partitioned index
+    // by the partitions' default attributes.
+    EXPECT_EQ(
+        IndexAlterSource("HR", "IX", {"PCTFREE 20", "NOLOGGING"}, true, false, {}),
+        QStringList({"ALTER INDEX HR.IX", "NOLOGGING", "/", "ALTER INDEX HR.IX REBUILD PCTFREE 20", "/"}));
+    EXPECT_EQ(IndexAlterSource("HR", "ix", {"PCTFREE 5"}, true, true, {}),
+              QStringList({"ALTER INDEX HR.\"ix\" REBUILD PCTFREE 5", "/"}));
+    EXPECT_EQ(IndexAlterSource("HR", "IX", {"INITRANS 4", "PCTFREE 5"}, true, true,
+                               {"ALTER INDEX HR.IX MODIFY PARTITION P1", "        INITRANS 3", "/"}, true),
+              QStringList({"ALTER INDEX HR.IX", "INITRANS 4", "/",
+                           "ALTER INDEX HR.IX MODIFY DEFAULT ATTRIBUTES PCTFREE 5", "/",
+                           "ALTER INDEX HR.IX MODIFY PARTITION P1", "        INITRANS 3", "/"}));
+    // A changed visibility beside other clauses is a statement of its own.
+    EXPECT_EQ(IndexAlterSource("HR", "IX", {"INITRANS 4"}, true, false, {}, false, true),
+              QStringList({"ALTER INDEX HR.IX", "INITRANS 4", "/", "ALTER INDEX HR.IX INVISIBLE", "/"}));
+    EXPECT_EQ(IndexAlterSource("HR", "IX", {}, true, false, {}, false, true),
+              QStringList({"ALTER INDEX HR.IX", "INVISIBLE", "/"}));
+    EXPECT_EQ(IndexAlterSource("HR", "IX", {"INITRANS 4"}, false, false, {}, false, true),
+              QStringList({"ALTER INDEX HR.IX", "INITRANS 4", "/"}));
     EXPECT_EQ(IndexAlterSource("HR", "IX", {}, false, true, {"ALTER INDEX HR.IX REBUILD PARTITION P1", "/"}),
               QStringList({"ALTER INDEX HR.IX REBUILD PARTITION P1", "/"}));
 }
@@ -369,6 +386,26 @@ TEST_F(IndexEditorTest, VisibilityAloneIsAnAlterAndOtherChangesRebuild) {
     w->Compile();
     EXPECT_EQ(Changes(), QStringList({"DROP INDEX HR.EMP_IX",
                                       "CREATE INDEX HR.EMP_IX\nON HR.EMP\n(ENAME, JOB)\nVISIBLE"}));
+}
+
+TEST_F(IndexEditorTest, PctFreeAndVisibilityGoBesideTheAlterOfTheOtherAttributes) {
+    G_Option.ShowStorageSource = true;
+    Exists("EMP_IX", IndexRow("NONUNIQUE", "TABLE", "NORMAL", "EMP"), {{"ENAME"}});
+    TfrmIndex* w = Open("EMP_IX");
+    w->fraStorage->txtPctFree->setText("20");
+    w->fraStorage->txtTrnInit->setText("4");
+    EXPECT_FALSE(w->NeedsRebuild());
+    w->Compile();
+    EXPECT_EQ(Changes(),
+              QStringList({"ALTER INDEX HR.EMP_IX\nINITRANS 4", "ALTER INDEX HR.EMP_IX REBUILD PCTFREE 20"}));
+
+    // A visibility changed with them is not left out.
+    server.clearLog();
+    w->fraStorage->txtTrnInit->setText("6");
+    w->chkVisibility->click();
+    w->Compile();
+    EXPECT_EQ(Changes(),
+              QStringList({"ALTER INDEX HR.EMP_IX\nINITRANS 6", "ALTER INDEX HR.EMP_IX INVISIBLE"}));
 }
 
 TEST_F(IndexEditorTest, RefusedAlterKeepsTheEditAndRecreatesNothing) {

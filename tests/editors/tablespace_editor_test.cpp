@@ -14,6 +14,7 @@
 #include "editors/tablespace/tablespace_editor.h"
 #include "editors/tablespace/tablespace_registration.h"
 #include "editors/tablespace/tablespace_source.h"
+#include "esc_while_reading.h"
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "platform/application.h"
@@ -26,11 +27,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -579,23 +578,14 @@ TEST_F(TablespaceEditorTest, EscStopsTheContentsFillBetweenRows) {
                     {"OWNER", FieldType::Varchar2},
                     {"SEGMENT_TYPE", FieldType::Varchar2},
                     {"BYTES", FieldType::Number}},
-                   kRows, [w](qint64 i, qzo::test::Row& row) {
-                       // The rows come from the session's worker; the key goes to the window.
-                       if (i == 10)
-                           QMetaObject::invokeMethod(
-                               w,
-                               [w] {
-                                   QCoreApplication::postEvent(
-                                       w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-                               },
-                               Qt::QueuedConnection);
-                       // Rows that keep coming for longer than the loop's look at the queue.
-                       if (i > 10)
-                           QThread::usleep(200);
-                       row = {QStringLiteral("T%1").arg(i), "SCOTT", "TABLE", 65536};
-                   });
+                   kRows, qzo::test::EscAfterTenRows(w, [](qint64 i) {
+                       return qzo::test::Row{QStringLiteral("T%1").arg(i), "SCOTT", "TABLE", 65536};
+                   }));
+    main.status.clear();
     w->LoadContents();
     EXPECT_LT(w->lstObject->topLevelItemCount(), kRows);
+    // The cut list would pass for the whole one: the status bar tells it was stopped.
+    EXPECT_EQ(main.status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(TablespaceEditorTest, ContentsGoInInTheOrderTheListsOwnSortGives) {

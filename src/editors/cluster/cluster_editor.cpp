@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/size_text.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
 #include "connection/connection_sql.h"
@@ -417,8 +418,11 @@ void TfrmCluster::LoadTableList() {
     Bind(qryTable.get(), dba);
     QList<QTreeWidgetItem*> items;
     for (qryTable->Open(); !qryTable->Eof(); qryTable->Next()) {
-        if (IsEscapePressed())
+        if (IsEscapePressed()) {
+            // A list that Esc cut short says so: it would pass for the whole one.
+            qzo::app::CancelledStatus();
             break;
+        }
         items << new QTreeWidgetItem(QStringList{qryTable->Fields(ctcTable).AsString(),
                                                  qryTable->Fields(ctcTableColumn).AsString(),
                                                  qryTable->Fields(ctcClusterColumn).AsString()});
@@ -428,10 +432,14 @@ void TfrmCluster::LoadTableList() {
 }
 
 bool TfrmCluster::NeedsRebuild() const {
+    // The server alters SIZE and INITRANS of an indexed cluster only: a hash
+    // cluster refuses them (ORA-02466) and takes them when it is made again.
+    // CACHE is altered in place: a DROP of a cluster that holds tables fails.
+    const bool hashSizing = rdoHash->isChecked() && (txtSize->IsChanged() || cmbSize->IsChanged() ||
+                                                     fraStorage->txtTrnInit->IsChanged());
     return IsNew() || SourceMode == TSourceMode::smText || pagObject->currentWidget() == tabSource ||
            fraStorage->IsCreate() || rdoIndex->IsChanged() || rdoHash->IsChanged() ||
-           txtHashKey->IsChanged() || txtHashis->IsChanged() || chkCache->IsChanged() ||
-           grdColumn->IsChanged();
+           txtHashKey->IsChanged() || txtHashis->IsChanged() || grdColumn->IsChanged() || hashSizing;
 }
 
 TClusterValues TfrmCluster::Values() const {
@@ -460,7 +468,7 @@ void TfrmCluster::MakeAlterSource(QStringList& lines) {
     QStringList storage;
     fraStorage->GetSourceAlterN(storage);
     lines << ClusterAlterSource(SchemaText(), NameText(), Values(),
-                                txtSize->IsChanged() || cmbSize->IsChanged(), storage);
+                                txtSize->IsChanged() || cmbSize->IsChanged(), storage, chkCache->IsChanged());
 }
 
 void TfrmCluster::MakeDropSource(QStringList& lines) const {

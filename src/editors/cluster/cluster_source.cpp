@@ -171,11 +171,13 @@ QStringList ClusterCreateSource(const QString& prefix, const QString& name, cons
 }
 
 QStringList ClusterAlterSource(const QString& schema, const QString& name, const TClusterValues& v,
-                               bool sizeChanged, const QStringList& storageAlter) {
+                               bool sizeChanged, const QStringList& storageAlter, bool cacheChanged) {
     QStringList body;
     if (sizeChanged && !IsBlankText(v.size))
         body << ClusterSizeClause(v.size, v.sizeUnit);
     body << storageAlter;
+    if (cacheChanged)
+        body << (v.cache ? QStringLiteral("CACHE") : QStringLiteral("NOCACHE"));
     if (body.isEmpty())
         return {};
     return QStringList{QStringLiteral("ALTER CLUSTER ") + QuoteName(schema) + QLatin1Char('.') +

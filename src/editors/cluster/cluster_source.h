@@ -81,10 +81,11 @@ QString ClusterKeyColumnLine(const TClusterColumn& column);
 // schema prefix ("SCOTT." or empty).
 QStringList ClusterCreateSource(const QString& prefix, const QString& name, const TClusterValues& v,
                                 const QStringList& storage, bool cacheLine);
-// ALTER CLUSTER with the SIZE line (when sizeChanged and a size is given) and the
-// storage frame's changed clauses, then "/"; nothing when neither gives a line.
+// ALTER CLUSTER with the SIZE line (when sizeChanged and a size is given), the
+// storage frame's changed clauses and CACHE or NOCACHE (when cacheChanged), then
+// "/"; nothing when none gives a line.
 QStringList ClusterAlterSource(const QString& schema, const QString& name, const TClusterValues& v,
-                               bool sizeChanged, const QStringList& storageAlter);
+                               bool sizeChanged, const QStringList& storageAlter, bool cacheChanged = false);
 QString ClusterDropStatement(const QString& schema, const QString& name);
 // The delete action's DROP: INCLUDING TABLES when asked, CASCADE CONSTRAINTS only
 // with it.

@@ -688,8 +688,9 @@ void TfrmIndex::MakeAlterSource(QStringList& lines) {
     QStringList partitions;
     fraStorage->GetSourceAlterP(partitions);
     lines << IndexAlterSource(cmbSchema->Text(), txtName->text(), clauses,
-                              DBVer() >= qzo::app::release::kOracle11, chkVisibility->isChecked(),
-                              partitions);
+                              DBVer() >= qzo::app::release::kOracle11, chkVisibility->isChecked(), partitions,
+                              fraStorage->ActiveStorageType() != TStorageType::ptNormal,
+                              chkVisibility->IsChanged());
 }
 
 void TfrmIndex::MakeDropSource(QStringList& lines) const {

@@ -133,16 +133,37 @@ QStringList IndexCreateSource(const TIndexCreate& d) {
 }
 
 QStringList IndexAlterSource(const QString& schema, const QString& name, const QStringList& clauses,
-                             bool showVisibility, bool visible, const QStringList& partitionStatements) {
-    QStringList scratch = clauses;
-    if (showVisibility && scratch.isEmpty())
-        scratch << (visible ? QStringLiteral("VISIBLE") : QStringLiteral("INVISIBLE"));
-    QStringList s;
-    if (!scratch.isEmpty()) {
-        s << QStringLiteral("ALTER INDEX ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
-        s << scratch;
-        s << QStringLiteral("/");
+                             bool showVisibility, bool visible, const QStringList& partitionStatements,
+                             bool partitioned, bool visibilityChanged) {
+    const QString head =
+        QStringLiteral("ALTER INDEX ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
+    const QString visibility = visible ? QStringLiteral("VISIBLE") : QStringLiteral("INVISIBLE");
+    // ALTER INDEX refuses PCTFREE beside the other attributes (ORA-02243): an
+    // index takes it when it is rebuilt, a partitioned one as the default of
+    // its partitions (it cannot be rebuilt whole).
+    QStringList scratch;
+    QString pctFree;
+    for (const QString& clause : clauses) {
+        if (clause.startsWith(QLatin1String("PCTFREE ")))
+            pctFree = clause;
+        else
+            scratch << clause;
     }
+    const bool attributes = !scratch.isEmpty() || !pctFree.isEmpty();
+    if (showVisibility && !attributes)
+        scratch << visibility;
+    QStringList s;
+    if (!scratch.isEmpty())
+        s << head << scratch << QStringLiteral("/");
+    if (!pctFree.isEmpty())
+        s << head +
+                 (partitioned ? QStringLiteral(" MODIFY DEFAULT ATTRIBUTES ") : QStringLiteral(" REBUILD ")) +
+                 pctFree
+          << QStringLiteral("/");
+    // Beside attributes a changed visibility is a statement of its own: ALTER
+    // INDEX takes VISIBLE and INVISIBLE only alone.
+    if (showVisibility && attributes && visibilityChanged)
+        s << head + QLatin1Char(' ') + visibility << QStringLiteral("/");
     s << partitionStatements;
     return s;
 }

@@ -54,10 +54,13 @@ struct TIndexCreate {
 QStringList IndexCreateSource(const TIndexCreate& d);
 
 // ALTER INDEX with the storage frame's clauses; without any, the visibility
-// clause when the server knows it. Nothing when there is no clause. The
-// partition statements (each with its own "/") follow.
+// clause when the server knows it. Nothing when there is no clause. A PCTFREE
+// clause goes in a statement of its own (REBUILD, or the partitions' default
+// attributes of a partitioned index), and so does a changed visibility beside
+// other clauses. The partition statements (each with its own "/") follow.
 QStringList IndexAlterSource(const QString& schema, const QString& name, const QStringList& clauses,
-                             bool showVisibility, bool visible, const QStringList& partitionStatements);
+                             bool showVisibility, bool visible, const QStringList& partitionStatements,
+                             bool partitioned = false, bool visibilityChanged = false);
 
 QString IndexDropStatement(const QString& schema, const QString& name);
 // The DROP statement followed by "/".

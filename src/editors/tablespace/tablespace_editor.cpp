@@ -933,11 +933,16 @@ void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {
     const bool progress = G_Option.Progress;
     if (!progress)
         list->setUpdatesEnabled(false);
-    const auto done = qScopeGuard([list, query, progress] {
+    // A list that Esc cut short says so: it would pass for the whole one.
+    bool escaped = false;
+    const auto done = qScopeGuard([list, query, progress, &escaped] {
         if (!progress)
             list->setUpdatesEnabled(true);
         query->Close();
-        app::DefaultStatus();
+        if (escaped)
+            app::CancelledStatus();
+        else
+            app::DefaultStatus();
     });
     query->Close();
     query->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
@@ -956,8 +961,10 @@ void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {
     int row = 0;
     while (!query->Eof()) {
         // Esc is looked at every few rows: each look lets the events run.
-        if (row++ % 256 == 0 && IsEscapePressed())
+        if (row++ % 256 == 0 && IsEscapePressed()) {
+            escaped = true;
             break;
+        }
         const QString size =
             numbers.toString(query->Fields(contents ? 3 : 1).AsFloat() / 1024.0, 'f', 0).rightJustified(12);
         QStringList cells{query->Fields(0).AsString()};
