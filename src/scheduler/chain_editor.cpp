@@ -610,16 +610,12 @@ void TfrmJobChain::actlstDeleteExecute() {
         }
         if (names.isEmpty())
             return;
-        try {
-            RunCommittingBlock(OwnerForm(),
-                               ChainPartsDropBlock(steps, SchemaText(), NameText(), names, force, DBVerEx()));
-        } catch (...) {
-            // Each call commits: the ones before a refused call dropped their
-            // rule or step, so the list is read again before the error is told.
-            if (self)
-                platform::Guard([this] { Reload(); });
-            throw;
-        }
+        RunCommittingBlock(OwnerForm(),
+                           ChainPartsDropBlock(steps, SchemaText(), NameText(), names, force, DBVerEx()),
+                           [self] {
+                               if (self)
+                                   self->Reload();
+                           });
     }
     if (!self)
         return;

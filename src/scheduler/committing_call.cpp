@@ -2,6 +2,7 @@
 
 #include "app/db_form.h"
 #include "db/connection.h"
+#include "platform/application.h"
 
 namespace qzo::scheduler {
 
@@ -9,6 +10,18 @@ void RunCommittingBlock(qzo::app::TqzDBForm* owner, const QString& block) {
     owner->ExecuteSQL(block);
     if (qzo::db::Connection* conn = owner->dbsMain())
         conn->CommittedByCall();
+}
+
+void RunCommittingBlock(qzo::app::TqzDBForm* owner, const QString& block,
+                        const std::function<void()>& reread) {
+    try {
+        RunCommittingBlock(owner, block);
+    } catch (...) {
+        // A lost session has nothing to read again; its loss is told once.
+        if (qzo::db::Connection* conn = owner->dbsMain(); conn && conn->Connected())
+            platform::Guard(reread);
+        throw;
+    }
 }
 
 }  // namespace qzo::scheduler

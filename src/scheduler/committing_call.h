@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qzo::app {
 class TqzDBForm;
 }
@@ -16,5 +18,12 @@ namespace qzo::scheduler {
 // Runs the block on the owner's main connection; once it went through, the
 // connection holds no open work.
 void RunCommittingBlock(qzo::app::TqzDBForm* owner, const QString& block);
+// The same for a block that acts on several objects: a call given a list of
+// names stops at the first one the server refuses, the names before it done
+// and committed, and so are the calls of the block before a refused one. When
+// the block fails, reread (under the handler guard) shows what it left before
+// the error goes on to the caller.
+void RunCommittingBlock(qzo::app::TqzDBForm* owner, const QString& block,
+                        const std::function<void()>& reread);
 
 }  // namespace qzo::scheduler

@@ -613,7 +613,10 @@ void TfrmJobHistory::prcJobStop(QAction* action) {
     }
     const QString sql = action == actStopChain ? BuildStopChainBlock(rows, force, owner->DBVerEx)
                                                : BuildStopStepBlock(rows, force, owner->DBVerEx);
-    RunCommittingBlock(owner, sql);
+    RunCommittingBlock(owner, sql, [self] {
+        if (self)
+            self->Reload();
+    });
     if (self)
         Reload();
 }

@@ -396,7 +396,10 @@ void TfrmJobList::RunOnSelected(int sqlType, const std::function<void(TJobStruct
     TJobStructure s = JobTabObjects(ActiveTab(), UserName(), names);
     options(s);
     QPointer<TfrmJobList> self(this);
-    RunCommittingBlock(OwnerForm(), JobBlock(sqlType, s, Version()));
+    RunCommittingBlock(OwnerForm(), JobBlock(sqlType, s, Version()), [self] {
+        if (self)
+            self->Reload();
+    });
     if (self)
         Reload();
 }
@@ -455,7 +458,10 @@ void TfrmJobList::actDeleteExecute() {
     s.DropOption.bForce = force;
     s.DropOption.bDefer = defer;
     QPointer<TfrmJobList> self(this);
-    RunCommittingBlock(OwnerForm(), JobBlock(Tabs()[size_t(tab)].dropKind, s, Version()));
+    RunCommittingBlock(OwnerForm(), JobBlock(Tabs()[size_t(tab)].dropKind, s, Version()), [self] {
+        if (self)
+            self->Reload();
+    });
     if (!self)
         return;
     ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);

@@ -292,6 +292,26 @@ TEST_F(JobHistoryTest, StopNamesEachRunningJobOnceOrEachStep) {
     delete w->parentWidget();
 }
 
+// A stop of several running jobs ends at the first one the server refuses,
+// the ones before it stopped: the list shows what still runs, and the refusal
+// reaches the user.
+TEST_F(JobHistoryTest, AStopRefusedMidwayListsWhatStillRuns) {
+    TfrmJobHistory* w = openHistory(QStringLiteral("19.3.0.0.0"), 19030000,
+                                    {Running("SCOTT", "J1", "S1", ""), Running("SCOTT", "J2", "S1", "")});
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->lstRunning->ItemCount(), 2);
+    select(w, {0, 1});
+    server->on(BuildJobSQL(sqlSelListJobRunning, {}, 19030000))
+        .returns(Columns(kRunningFields), {Running("SCOTT", "J2", "S1", "")});
+    server->onFragment(QStringLiteral("DBMS_SCHEDULER.STOP_JOB("))
+        .fails(27366, QStringLiteral("ORA-27366: job \"SCOTT\".\"J2\" is not running"));
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(mb::IDYES);
+    EXPECT_THROW(w->actStopChainExecute(), qzo::db::EOracleError);
+    EXPECT_EQ(ColumnTexts(w->lstRunning, 1), QStringList{"J2"});
+    delete w->parentWidget();
+}
+
 TEST_F(JobHistoryTest, AReadErrorSaysThePrivilegesAreMissing) {
     answerServerFacts(QStringLiteral("19.3.0.0.0"), 55, QStringLiteral("scott"));
     server->on(BuildJobSQL(sqlSelListJobRunning, {}, 19030000))

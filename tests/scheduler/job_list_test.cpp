@@ -359,6 +359,46 @@ TEST_F(JobListTest, CallsThatCommitAskAboutOpenWorkFirst) {
     delete w->parentWidget();
 }
 
+// A call given several names stops at the first one the server refuses, after
+// the names before it were done and committed: the list shows what the call
+// left, and the refusal still reaches the user.
+TEST_F(JobListTest, ACallRefusedMidwayListsWhatItLeft) {
+    TfrmJobList* w = openList("19.3.0.0.0", 19030000);
+    ASSERT_TRUE(w);
+    const int ver = w->OwnerForm()->DBVerEx;
+    const struct {
+        void (TfrmJobList::*act)();
+        const char* head;
+    } cases[] = {
+        {&TfrmJobList::actDeleteExecute, "DBMS_SCHEDULER.DROP_JOB("},
+        {&TfrmJobList::actStopExecute, "DBMS_SCHEDULER.STOP_JOB("},
+        {&TfrmJobList::actDisableExecute, "DBMS_SCHEDULER.DISABLE("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        server->on(BuildJobSQL(sqlSelListJob, {}, ver))
+            .returns(Columns(kJobFields), {Named(kJobFields, "CLEANUP"), Named(kJobFields, "MY_JOB_1"),
+                                           Named(kJobFields, "NIGHTLY")});
+        w->Reload();
+        ASSERT_EQ(w->lstJob()->ItemCount(), 3);
+        selectAll(w);
+        // CLEANUP went through before MY_JOB_1 was refused.
+        server->on(BuildJobSQL(sqlSelListJob, {}, ver))
+            .returns(Columns(kJobFields),
+                     {Named(kJobFields, "MY_JOB_1", {{"STATE", "RUNNING"}}), Named(kJobFields, "NIGHTLY")});
+        server->onFragment(QString::fromLatin1(c.head))
+            .fails(27478, QStringLiteral("ORA-27478: job \"SCOTT\".\"MY_JOB_1\" is running"));
+        QString text;
+        QStringList boxes;
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialog(AnswerChecks(mb::IDYES, {}, &text, &boxes));
+        EXPECT_THROW((w->*c.act)(), qzo::db::EOracleError);
+        EXPECT_EQ(ColumnTexts(w->lstJob(), 0), (QStringList{"MY_JOB_1", "NIGHTLY"}));
+        EXPECT_TRUE(responder.messages().isEmpty()) << "no word of success";
+    }
+    delete w->parentWidget();
+}
+
 TEST_F(JobListTest, DestinationsDropAfterAPlainQuestionAndNoRunsNothing) {
     TfrmJobList* w = openList("19.3.0.0.0", 19030000);
     ASSERT_TRUE(w);

@@ -149,7 +149,7 @@ TEST_F(CredentialWindowSideTest, ARefusedDeleteKeepsTheWindowWithTheServersMessa
 
 class JobListWindowSideTest : public ConnectionTest {};
 
-TEST_F(JobListWindowSideTest, ARefusedDropClickedOnTheToolBarSaysTheServersMessageAndKeepsTheList) {
+TEST_F(JobListWindowSideTest, ARefusedDropClickedOnTheToolBarReadsTheListAgainAndSaysTheServersMessage) {
     answerServerFacts(QStringLiteral("19.3.0.0.0"), 55, QStringLiteral("scott"));
     const QStringList fields = {"OWNER",          "JOB_NAME",      "JOB_STYLE",  "PROGRAM_OWNER",
                                 "PROGRAM_NAME",   "JOB_TYPE",      "JOB_ACTION", "NUMBER_OF_ARGUMENTS",
@@ -183,6 +183,12 @@ TEST_F(JobListWindowSideTest, ARefusedDropClickedOnTheToolBarSaysTheServersMessa
         return int(mb::IDYES);
     });
     responder.answer(mb::IDOK);
+    // The server stops a list at the refused name, the ones before it dropped:
+    // the list is read again before the refusal is told.
+    bool readBeforeTheBox = false;
+    responder.atMessage = [&] {
+        readBeforeTheBox = !server->statements().filter(QStringLiteral("ALL_SCHEDULER_JOBS")).isEmpty();
+    };
     auto* button = w->findChild<QToolButton*>(QStringLiteral("btnDel"));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -190,8 +196,7 @@ TEST_F(JobListWindowSideTest, ARefusedDropClickedOnTheToolBarSaysTheServersMessa
     const QStringList drops = server->statements().filter(QStringLiteral("DROP_JOB"));
     ASSERT_EQ(drops.size(), 1);
     EXPECT_TRUE(drops[0].contains(QLatin1String("'SCOTT.CLEANUP, SCOTT.NIGHTLY'"))) << drops[0].toStdString();
-    EXPECT_TRUE(server->statements().filter(QStringLiteral("ALL_SCHEDULER_JOBS")).isEmpty())
-        << "nothing was dropped: the list is not read again";
+    EXPECT_TRUE(readBeforeTheBox);
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages()[0].text.contains(refusal)) << responder.messages()[0].text.toStdString();
     EXPECT_NE(responder.messages()[0].icon(), mb::ICONINFORMATION);
