@@ -97,6 +97,15 @@ TfraData::TfraData(QWidget* owner) : QWidget(owner), m_owner(owner), m_host(host
     btnComHeader->setEnabled(m_host == THostKind::Table || m_host == THostKind::View);
     btnGridTypeClick();
     qryDataAfterOpenClose();
+    // A light yellow key title under the dark scheme's pale title text is not
+    // read: the titles follow a switch of scheme while the result is shown.
+    connect(app::TSchemeNotifier::instance(), &app::TSchemeNotifier::changed, this, [this] {
+        paintKeyTitles();
+        for (QTableView* g : {static_cast<QTableView*>(grdData1), static_cast<QTableView*>(grdData2)}) {
+            g->horizontalHeader()->viewport()->update();
+            g->viewport()->update();
+        }
+    });
 }
 
 TfraData::~TfraData() {
@@ -445,7 +454,13 @@ void TfraData::qryDataAfterOpenClose() {
     }
     grdData1->LayoutChanged();
     grdData2->LayoutChanged();
-    // Key columns get their own title colour.
+    paintKeyTitles();
+    applyColumnWidths();
+    setEditButtons();
+}
+
+// Key columns get their own title colour, the scheme's in force.
+void TfraData::paintKeyTitles() {
     for (TqzDBGridV* g : {static_cast<TqzDBGridV*>(grdData1), static_cast<TqzDBGridV*>(grdData2)})
         for (int i = 0; i < g->Columns().Count(); ++i) {
             TColumn* c = g->Columns()[i];
@@ -455,8 +470,6 @@ void TfraData::qryDataAfterOpenClose() {
                 c->Title().SetFont(font);
             }
         }
-    applyColumnWidths();
-    setEditButtons();
 }
 
 void TfraData::applyColumnWidths() {

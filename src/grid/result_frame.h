@@ -191,6 +191,7 @@ private:
     void setEditButtons();
     void setColumnTitles();
     void applyColumnWidths();
+    void paintKeyTitles();
     void reopenKeepingParams();
     void copyParams(db::Query& from, db::Query& to);
     bool rowLimitHost() const;

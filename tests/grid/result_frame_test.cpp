@@ -3,6 +3,7 @@
 // the column-width file.
 
 #include "app/base_form.h"
+#include "app/color_scheme.h"
 #include "app/db_form.h"
 #include "app/options.h"
 #include "app/server_release.h"
@@ -406,6 +407,16 @@ TEST_F(ResultFrameTest, KeyColumnTitlesAndReadOnlyLongText) {
     open();
     EXPECT_EQ(frame->grdData1->Columns()[0]->Title().Color(), QColor(255, 245, 135));
     EXPECT_NE(frame->grdData1->Columns()[1]->Title().Color(), QColor(255, 245, 135));
+    {
+        // and the key title follows a switch of scheme while the result is shown
+        const auto light = qScopeGuard([] { ApplyScheme(false); });
+        ApplyScheme(true);
+        EXPECT_EQ(frame->grdData1->Columns()[0]->Title().Color(),
+                  SchemeColor(TSchemeRole::GridChangedTitle, true));
+        EXPECT_NE(frame->grdData1->Columns()[1]->Title().Color(),
+                  SchemeColor(TSchemeRole::GridChangedTitle, true));
+    }
+    EXPECT_EQ(frame->grdData1->Columns()[0]->Title().Color(), QColor(255, 245, 135));
     frame->grdData1->SetSelectedField(1);
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmMemo>([](TfrmMemo* d) {
