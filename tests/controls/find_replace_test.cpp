@@ -335,11 +335,11 @@ TEST_F(FindReplaceTest, WholeWord_NameCharactersBelongToTheWord) {
     }
 }
 
-// Characters beyond 16 bits (𠮷, an emoji), full-width letters in either case and
-// a letter with a combining accent are found and replaced the same with line ends
-// and blanks ignored or not.
+// Characters beyond 16 bits (𠮷, an emoji), full-width and accented letters in
+// either case and a letter with a combining accent are found and replaced the
+// same with line ends and blanks ignored or not.
 TEST_F(FindReplaceTest, WideAndCombinedCharacters_AreFoundWithBlanksIgnoredOrNot) {
-    const QString original = QString::fromUtf8("x 𠮷野家 ＳＥＬＥＣＴ cafe\u0301 😀!\r\n𠮷野家");
+    const QString original = QString::fromUtf8("x 𠮷野家 ＳＥＬＥＣＴ cafe\u0301 😀! ÉTÉ\r\n𠮷野家");
     struct Case {
         const char* needle;
         bool matchCase;
@@ -347,11 +347,12 @@ TEST_F(FindReplaceTest, WideAndCombinedCharacters_AreFoundWithBlanksIgnoredOrNot
         const char* replaced;
     };
     const Case cases[] = {
-        {"𠮷野家", true, 2, "x 吉 ＳＥＬＥＣＴ cafe\u0301 😀!\r\n吉"},
-        {"ｓｅｌｅｃｔ", false, 1, "x 𠮷野家 吉 cafe\u0301 😀!\r\n𠮷野家"},
+        {"𠮷野家", true, 2, "x 吉 ＳＥＬＥＣＴ cafe\u0301 😀! ÉTÉ\r\n吉"},
+        {"ｓｅｌｅｃｔ", false, 1, "x 𠮷野家 吉 cafe\u0301 😀! ÉTÉ\r\n𠮷野家"},
         {"ｓｅｌｅｃｔ", true, 0, ""},
-        {"cafe\u0301", true, 1, "x 𠮷野家 ＳＥＬＥＣＴ 吉 😀!\r\n𠮷野家"},
-        {"😀!", true, 1, "x 𠮷野家 ＳＥＬＥＣＴ cafe\u0301 吉\r\n𠮷野家"},
+        {"cafe\u0301", true, 1, "x 𠮷野家 ＳＥＬＥＣＴ 吉 😀! ÉTÉ\r\n𠮷野家"},
+        {"😀!", true, 1, "x 𠮷野家 ＳＥＬＥＣＴ cafe\u0301 吉 ÉTÉ\r\n𠮷野家"},
+        {"été", false, 1, "x 𠮷野家 ＳＥＬＥＣＴ cafe\u0301 😀! 吉\r\n𠮷野家"},
     };
     for (const bool blanks : {false, true}) {
         for (const Case& c : cases) {
