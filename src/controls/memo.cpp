@@ -489,16 +489,13 @@ void TqzMemo::ScrollCaret() {
 
 void TqzMemo::Jump(int Line) {
     setFocus();
-    int target = m_zeroBase ? Line : Line - 1;
-    const int count = LineNumberCount();
-    if (target > count)
-        target = count - 1;
-    if (target < 0)
-        target = 0;
+    const int target = std::clamp(m_zeroBase ? Line : Line - 1, 0, std::max(0, LineNumberCount() - 1));
+    // A line above the target that word wrap shows in several rows moves it down.
+    const int row = rowOfPos(int(SendScintilla(SCI_POSITIONFROMLINE, target)));
     // Show the target with some rows of context above it.
-    SetRowCol(target + 10, 0);
-    SetRowCol(target - 10, 0);
-    SetRowCol(target, 0);
+    SetRowCol(row + 10, 0);
+    SetRowCol(row - 10, 0);
+    SetRowCol(row, 0);
 }
 
 void TqzMemo::SetSelIndex(int StartRow, int SelIndex) {

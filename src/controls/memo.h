@@ -142,7 +142,8 @@ public:
     // Client point to row and column (and character index); false outside the text.
     bool PosToRowCol(const QPoint& point, int* row, int* col, int* index = nullptr) const;
     QPoint CaretClientPos() const;
-    int LineNumberCount() const { return RowCount(); }
+    // The left bar numbers lines, however many rows word wrap makes of them.
+    int LineNumberCount() const { return lines(); }
     bool ZeroBase() const { return m_zeroBase; }
     void SetZeroBase(bool on);
 

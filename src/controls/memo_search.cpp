@@ -23,25 +23,47 @@ using qzo::platform::WaitCursor;
 
 namespace {
 
+bool ignoresBlanks(TSearchOptions o) {
+    return o.has(sfrIncludeCRLF) || o.has(sfrIncludeSpace);
+}
+
+// The editor component folds the case of ASCII letters only: ignoring case, a
+// full-width or accented letter of the search text would never meet its other
+// case. Such a search, and one ignoring blanks, runs on the text itself.
+bool searchesByPattern(const QString& value, TSearchOptions options) {
+    if (ignoresBlanks(options))
+        return true;
+    return !options.has(sfrMatchCase) &&
+           std::any_of(value.begin(), value.end(), [](QChar c) { return c.unicode() > 0x7F; });
+}
+
 // With line ends and blanks ignored, blanks in the search text are dropped and
-// any run of blanks and line ends may stand between its characters.
-QRegularExpression blankTolerantPattern(const QString& value, TSearchOptions options) {
-    QStringList parts;
-    for (QChar c : value)
-        if (!c.isSpace())
-            parts << QRegularExpression::escape(QString(c));
-    QString pattern = parts.join(QStringLiteral("\\s*"));
+// any run of blanks and line ends may stand between its characters; a
+// character beyond 16 bits stays whole.
+QRegularExpression searchPattern(const QString& value, TSearchOptions options) {
+    QString pattern;
+    if (ignoresBlanks(options)) {
+        QStringList parts;
+        for (qsizetype i = 0; i < value.size();) {
+            const qsizetype n =
+                value.at(i).isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate() ? 2
+                                                                                                          : 1;
+            const QString one = value.mid(i, n);
+            i += n;
+            if (!one.at(0).isSpace())
+                parts << QRegularExpression::escape(one);
+        }
+        pattern = parts.join(QStringLiteral("\\s*"));
+    } else {
+        pattern = QRegularExpression::escape(value);
+    }
     // "$" and "#" belong to an Oracle name as letters do
-    if (options.has(sfrWholeWord))
+    if (!pattern.isEmpty() && options.has(sfrWholeWord))
         pattern = QStringLiteral("(?<![\\w$#])") + pattern + QStringLiteral("(?![\\w$#])");
     QRegularExpression::PatternOptions po = QRegularExpression::UseUnicodePropertiesOption;
     if (!options.has(sfrMatchCase))
         po |= QRegularExpression::CaseInsensitiveOption;
     return QRegularExpression(pattern, po);
-}
-
-bool ignoresBlanks(TSearchOptions o) {
-    return o.has(sfrIncludeCRLF) || o.has(sfrIncludeSpace);
 }
 
 }  // namespace
@@ -52,26 +74,30 @@ bool TqzMemo::findFrom(const QString& value, TSearchOptions options, int from, b
         return false;
     const int len = docLength();
     from = std::clamp(from, 0, len);
-    if (ignoresBlanks(options)) {
-        const QRegularExpression re = blankTolerantPattern(value, options);
+    if (searchesByPattern(value, options)) {
+        const QRegularExpression re = searchPattern(value, options);
         if (re.pattern().isEmpty())
             return false;
-        if (down) {
-            const QString tail = textRange(from, len);
-            const auto m = re.match(tail);
-            if (!m.hasMatch())
-                return false;
-            *mStart = posAfterChars(from, int(m.capturedStart()));
-            *mEnd = posAfterChars(from, int(m.capturedEnd()));
-            return true;
-        }
-        const QString head = textRange(0, from);
+        // The whole text is matched, so that a whole word is told by the
+        // characters on both sides of the caret.
+        const QString all = textRange(0, len);
+        const qsizetype at = charCount(0, from);
         qsizetype s = -1, e = -1;
-        auto it = re.globalMatch(head);
-        while (it.hasNext()) {
-            const auto m = it.next();
-            s = m.capturedStart();
-            e = m.capturedEnd();
+        if (down) {
+            const auto m = re.match(all, at);
+            if (m.hasMatch()) {
+                s = m.capturedStart();
+                e = m.capturedEnd();
+            }
+        } else {
+            auto it = re.globalMatch(all);
+            while (it.hasNext()) {
+                const auto m = it.next();
+                if (m.capturedEnd() > at)
+                    break;
+                s = m.capturedStart();
+                e = m.capturedEnd();
+            }
         }
         if (s < 0)
             return false;
@@ -263,7 +289,7 @@ int TqzMemo::ReplaceAll(const QString& value, const QString& replacement, TSearc
     int count = 0;
     int from = 0, to = 0;  // the replaced span (QScintilla positions), from the first match to the last
     QByteArray out;        // and what takes its place
-    if (!ignoresBlanks(options)) {
+    if (!searchesByPattern(value, options)) {
         const int flags = options.has(sfrMatchCase) ? SCFIND_MATCHCASE : 0;
         const QByteArray needle = value.toUtf8();
         QList<QPair<int, int>> matches;
@@ -297,7 +323,7 @@ int TqzMemo::ReplaceAll(const QString& value, const QString& replacement, TSearc
             }
         }
     } else {
-        const QRegularExpression re = blankTolerantPattern(value, options);
+        const QRegularExpression re = searchPattern(value, options);
         const QString all = text();
         if (!re.pattern().isEmpty()) {
             QList<QPair<qsizetype, qsizetype>> found;  // UTF-16 offsets

@@ -334,3 +334,56 @@ TEST_F(FindReplaceTest, WholeWord_NameCharactersBelongToTheWord) {
         EXPECT_EQ(selStart(), 9) << blanks;  // back over EMP_A and EMP#2
     }
 }
+
+// Characters beyond 16 bits (𠮷, an emoji), full-width and accented letters in
+// either case and a letter with a combining accent are found and replaced the
+// same with line ends and blanks ignored or not.
+TEST_F(FindReplaceTest, WideAndCombinedCharacters_AreFoundWithBlanksIgnoredOrNot) {
+    const QString original = QString::fromUtf8("x 𠮷野家 ＳＥＬＥＣＴ cafe\u0301 😀! ÉTÉ\r\n𠮷野家");
+    struct Case {
+        const char* needle;
+        bool matchCase;
+        int count;
+        const char* replaced;
+    };
+    const Case cases[] = {
+        {"𠮷野家", true, 2, "x 吉 ＳＥＬＥＣＴ cafe\u0301 😀! ÉTÉ\r\n吉"},
+        {"ｓｅｌｅｃｔ", false, 1, "x 𠮷野家 吉 cafe\u0301 😀! ÉTÉ\r\n𠮷野家"},
+        {"ｓｅｌｅｃｔ", true, 0, ""},
+        {"cafe\u0301", true, 1, "x 𠮷野家 ＳＥＬＥＣＴ 吉 😀! ÉTÉ\r\n𠮷野家"},
+        {"😀!", true, 1, "x 𠮷野家 ＳＥＬＥＣＴ cafe\u0301 吉 ÉTÉ\r\n𠮷野家"},
+        {"été", false, 1, "x 𠮷野家 ＳＥＬＥＣＴ cafe\u0301 😀! 吉\r\n𠮷野家"},
+    };
+    for (const bool blanks : {false, true}) {
+        for (const Case& c : cases) {
+            const QString needle = QString::fromUtf8(c.needle);
+            TSearchOptions options{sfrDown};
+            options.set(sfrMatchCase, c.matchCase);
+            options.set(sfrIncludeCRLF, blanks);
+            options.set(sfrIncludeSpace, blanks);
+            const std::string label = needle.toStdString() + (blanks ? " blanks ignored" : "");
+            memo.setText(original);
+            memo.SendScintilla(B::SCI_SETEMPTYSELECTION, 0);
+            EXPECT_EQ(memo.Search(needle, options), c.count > 0) << label;
+            if (c.count > 0) {
+                EXPECT_EQ(memo.selectedText().toCaseFolded(), needle.toCaseFolded()) << label;
+            }
+            EXPECT_EQ(memo.ReplaceAll(needle, QStringLiteral("吉"), options), c.count) << label;
+            if (c.count > 0) {
+                EXPECT_EQ(memo.text().toStdString(), c.replaced) << label;
+            }
+        }
+        // A whole word is told by the characters on both sides of the caret.
+        TSearchOptions options{sfrDown, sfrWholeWord};
+        options.set(sfrIncludeCRLF, blanks);
+        options.set(sfrIncludeSpace, blanks);
+        memo.setText(QString::fromUtf8("AＥＭＰ ｅｍｐ"));
+        memo.SendScintilla(B::SCI_SETEMPTYSELECTION, 1);
+        EXPECT_TRUE(memo.Search(QString::fromUtf8("ＥＭＰ"), options)) << blanks;
+        EXPECT_EQ(memo.selectedText(), QString::fromUtf8("ｅｍｐ")) << blanks;
+        memo.setText(QString::fromUtf8("ＥＭＰA ｅｍｐ"));
+        memo.SendScintilla(B::SCI_SETEMPTYSELECTION, 9);  // before the A
+        options.exclude(sfrDown);
+        EXPECT_FALSE(memo.Search(QString::fromUtf8("ＥＭＰ"), options)) << blanks;
+    }
+}

@@ -101,6 +101,27 @@ TEST_F(MemoTest, Jump_PutsCaretOnLineWithContextAboveAndNoSelection) {
     EXPECT_EQ(memo->Row(), 50);
 }
 
+// The left bar numbers lines, not the rows a wrapped line takes: a jump goes to
+// the numbered line, and only numbers the bar shows are there to jump to.
+TEST_F(MemoTest, Jump_GoesToTheNumberedLineBelowWrappedRows) {
+    memo->setText(QStringLiteral("-- ") + QString(600, u'x') + QStringLiteral("\r\n") + numberedRows(199));
+    memo->setWrapMode(QsciScintilla::WrapCharacter);
+    QApplication::processEvents();
+    ASSERT_GT(memo->RowCount(), memo->lines() + 2);
+    EXPECT_EQ(memo->LineNumberCount(), 200);
+    int line = -1, index = -1;
+    for (const auto& [jump, want] : {std::pair{50, 49}, std::pair{200, 199}, std::pair{1, 0}}) {
+        memo->Jump(jump);
+        memo->getCursorPosition(&line, &index);
+        EXPECT_EQ(line, want) << jump;
+        EXPECT_EQ(index, 0) << jump;
+    }
+    memo->SetZeroBase(true);
+    memo->Jump(50);
+    memo->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 50);
+}
+
 TEST_F(MemoTest, RowMarks_UseLowestFreeNumberAndNavigate) {
     memo->setText(numberedRows(20));
     EXPECT_FALSE(memo->UsingRowMark());

@@ -435,6 +435,31 @@ TEST_F(SourceEditorTest, JavaErrorJumpCountsTheHeaderAndPastTheEndIsHeld) {
     EXPECT_EQ(w->fraMemo->txtSQL->Col(), 0);
 }
 
+// The server counts lines of the text: a long line wrapped over several rows
+// above the error must not move the caret to an earlier line.
+TEST_F(SourceEditorTest, ErrorJumpFindsItsLineBelowWrappedRows) {
+    server.on(SourceLiteralQuery("SCOTT", "P2", "PROCEDURE"))
+        .returns(kSourceColumns, {{"procedure p2 is -- " + QString(400, u'x') + "\n", 1},
+                                  {"begin\n", 2},
+                                  {"  y := 1;\n", 3},
+                                  {"end p2;", 4}});
+    server.on(kSourceErrorQuery)
+        .returns(kErrorColumns, {{1, 3, 3, "PLS-00201: identifier 'Y' must be declared"}});
+    TfrmSource* w = TfrmSource::Open(form.get(), "SCOTT", "P2", otProcedure, omSource);
+    ASSERT_EQ(w->lstError->count(), 1);
+    qzo::controls::TqzMemo* memo = w->fraMemo->txtSQL;
+    memo->setWrapMode(QsciScintilla::WrapCharacter);
+    memo->resize(300, 300);
+    QApplication::processEvents();
+    ASSERT_GT(memo->RowCount(), memo->lines() + 1);
+    w->lstError->setCurrentRow(0);
+    w->lstErrorDblClick();
+    int line = -1, index = -1;
+    memo->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(index, 2);
+}
+
 TEST_F(SourceEditorTest, DeleteOffersForceForTypes) {
     server.on(SourceLiteralQuery("SCOTT", "T1", "TYPE"))
         .returns(kSourceColumns, {{"type t1 as object (a number)", 1}});
