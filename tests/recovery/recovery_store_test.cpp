@@ -1,3 +1,4 @@
+#include "recovery/recovery_dialog.h"
 #include "recovery/recovery_store.h"
 #include "recovery_fixture.h"
 #include "support/disk_full.h"
@@ -490,6 +491,22 @@ TEST(RecoveryStore, AZombieWriterIsGone) {
     ASSERT_EQ(found.size(), 1);
     ASSERT_TRUE(found[0].entry);
     EXPECT_EQ(found[0].entry->text, QByteArrayLiteral("killed a second ago"));
+}
+
+// The first line the dialog shows is cut between two characters, never inside
+// one written with two code units (𠮷, an emoji), wherever the cut falls.
+TEST(RecoveryDialogTexts, TheFirstLineIsCutBetweenCharacters) {
+    for (int before = 78; before <= 80; ++before) {
+        const QString line = QString(before, u'a') + QStringLiteral("𠮷😀𠮷") + QString(20, u'b');
+        const QString shown = EntryFirstLine((QStringLiteral("\n  \n") + line).toUtf8());
+        ASSERT_TRUE(shown.endsWith(QStringLiteral("…"))) << before;
+        const QString kept = shown.chopped(1);
+        EXPECT_TRUE(line.startsWith(kept)) << before;
+        EXPECT_FALSE(kept.back().isHighSurrogate()) << before << " a character cut in half";
+        EXPECT_GE(kept.size(), 79) << before;
+    }
+    EXPECT_EQ(EntryFirstLine(QStringLiteral("  SELECT '𠮷' FROM DUAL").toUtf8()),
+              QStringLiteral("SELECT '𠮷' FROM DUAL"));
 }
 
 }  // namespace
