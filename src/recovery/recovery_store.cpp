@@ -258,6 +258,9 @@ void TRecoveryStore::Remove(const QString& name) const {
 }
 
 QList<TFoundEntry> TRecoveryStore::ClaimOrphans() {
+    // A writer killed in the middle of a copy left its temporary, a text of the
+    // user's in it: it goes now, not only once this run writes a copy itself.
+    platform::removeStaleTemporaries(m_folder);
     QList<TFoundEntry> found;
     // Whatever stands there under an entry's name, links and devices too: each
     // is claimed once and, when it is no entry, set aside with its reason.

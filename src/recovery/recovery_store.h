@@ -99,7 +99,8 @@ public:
     // The path of an entry of this process.
     QString PathOf(const QString& name) const;
 
-    // Takes every entry of processes that are gone (but those of a newer
+    // Removes the temporaries that writers killed in the middle of a copy left,
+    // then takes every entry of processes that are gone (but those of a newer
     // format, which stay for the program that wrote them): each is renamed to
     // this process's claim name with ".reading" added, read, and then given its
     // claim name. One a start left ".reading" when it was killed is read once

@@ -173,6 +173,29 @@ TEST(RecoveryStore, OnlyEntriesOfProcessesThatAreGoneAreClaimed) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);  // the living writer's and my own
 }
 
+// A writer killed in the middle of a copy leaves its temporary, the user's
+// text in it; the next start takes it away even when nothing is typed in that
+// run. A living writer's (a second copy of the program writing now) stays.
+TEST(RecoveryStore, TheStartRemovesWhatWritersKilledInTheMiddleOfACopyLeft) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString machine = qzo::platform::currentMachine();
+    const auto temporary = [&](qint64 pid) {
+        const QString path =
+            folder + QStringLiteral("/.%1-1-1@%2.qzr.%1@%2.qzo-tmp-Ab12Cd").arg(pid).arg(machine);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("QZORECOVERY 1\n");
+        return path;
+    };
+    const QString killed = temporary(DeadProcess().pid), writing = temporary(::getppid());
+    TRecoveryStore self(folder);
+    EXPECT_TRUE(self.ClaimOrphans().isEmpty());
+    EXPECT_FALSE(QFile::exists(killed)) << "left behind";
+    EXPECT_TRUE(QFile::exists(writing));
+}
+
 TEST(RecoveryStore, AClaimOfAProcessThatDiedIsOfferedAgain) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
