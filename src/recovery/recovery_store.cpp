@@ -94,6 +94,7 @@ QByteArray EncodeEntry(const TRecoveryEntry& entry) {
         {QStringLiteral("connection"), w.connection},
         {QStringLiteral("schema"), w.schema},
         {QStringLiteral("name"), w.objectName},
+        {QStringLiteral("newObject"), w.newObject},
         {QStringLiteral("file"), w.file},
         {QStringLiteral("crlf"), w.crlf},
         {QStringLiteral("finalBreak"), w.finalBreak},
@@ -150,6 +151,7 @@ std::optional<TRecoveryEntry> DecodeEntry(const QByteArray& bytes, QString* reas
     w.connection = head.value(QStringLiteral("connection")).toString();
     w.schema = head.value(QStringLiteral("schema")).toString();
     w.objectName = head.value(QStringLiteral("name")).toString();
+    w.newObject = head.value(QStringLiteral("newObject")).toBool();
     w.file = head.value(QStringLiteral("file")).toString();
     w.crlf = head.value(QStringLiteral("crlf")).toBool();
     w.finalBreak = head.value(QStringLiteral("finalBreak")).toBool();

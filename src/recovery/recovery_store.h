@@ -35,6 +35,9 @@ struct TRecoveryWindow {
     QString connection;   // "user@database" of the window's connection; never a password
     QString schema;       // the object it edits (empty: none, or a new one)
     QString objectName;
+    // The object does not exist yet (a new unit whose name is typed already):
+    // its text opens in a new object's editor.
+    bool newObject = false;
     QString file;  // the file its text came from (empty: none)
     // How that file ends its lines and whether its last line has a break: the
     // text is held as the editor holds it (LF, no final break).

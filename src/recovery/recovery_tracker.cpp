@@ -126,6 +126,7 @@ void TRecoveryTracker::WriteNow() {
     w.kind = m_what.kind;
     w.command = m_what.command;
     w.objectType = m_what.objectType;
+    w.newObject = m_window && m_window->IsNew();
     if (m_window && m_window->OwnerForm())
         w.connection =
             m_window->OwnerForm()->UserName() + QLatin1Char('@') + m_window->OwnerForm()->DatabaseName();

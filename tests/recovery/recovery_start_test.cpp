@@ -239,6 +239,45 @@ TEST_F(RecoveryAtStart, ARestoredTextOpensWhenItsConnectionLogsOn) {
     EXPECT_TRUE(entries().isEmpty());
 }
 
+// A unit that was never created, its name typed already: the restore opens a
+// new unit's editor for the text, not the editor of a unit that does not exist
+// (which reads nothing, so the text could never be had back).
+TEST_F(RecoveryAtStart, TheTextOfAUnitNeverCreatedOpensInANewUnitsEditor) {
+    {
+        FakeDBForm hr(FakeDBFormOptions().User(QStringLiteral("HR")).Database(QStringLiteral("PDB1")));
+        TqzForm window;
+        window.SetOwnerForm(&hr);
+        window.SetIsNew(true);
+        auto* editor = new QsciScintilla(&window);
+        editor->setUtf8(true);
+        TRecoveryTracker* tracker = TrackObjectEditor(&window, editor, QStringLiteral("PACKAGE - "), 53, [] {
+            return std::pair(QStringLiteral("HR"), QStringLiteral("PKG_NEW"));
+        });
+        editor->setText(QStringLiteral("PACKAGE PKG_NEW IS\nEND;"));
+        window.SetModified(true);
+        recovery().WriteAllNow();
+        const auto written = entry(tracker->EntryName());
+        ASSERT_TRUE(written);
+        // What a killed run leaves is that copy under its own name.
+        TRecoveryStore dead(folder(), DeadProcess());
+        ASSERT_TRUE(dead.Write(dead.NewEntryName(), *written).ok);
+        window.SetModified(false);
+        recovery().WriteAllNow();
+    }
+    Answer([](TfrmRecovery* d) { QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton); });
+    const auto start = TRecoveryStart::Ask();
+    start->Begin();
+    FakeDBForm hr(FakeDBFormOptions().User(QStringLiteral("HR")).Database(QStringLiteral("PDB1")));
+    host.combo.addItem(QStringLiteral("HR @ PDB1"), ComboDBFormData(&hr));
+    QTest::qWait(0);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].newObject) << "opened as an existing unit";
+    EXPECT_EQ(requests[0].objectType, 53);
+    EXPECT_EQ(requests[0].schema, QStringLiteral("HR"));
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->editor->text(), QStringLiteral("PACKAGE PKG_NEW IS\nEND;"));
+}
+
 TEST_F(RecoveryAtStart, WithoutAConnectionEveryTextOpensAtOnceInAnSQLWindow) {
     Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS", 53);
     Answer([](TfrmRecovery* d) {

@@ -53,7 +53,8 @@ int Mode(const QString& path) {
 }
 
 TEST(RecoveryEntryFormat, EveryFieldComesBackAsWritten) {
-    const TRecoveryEntry in = SampleEntry(QByteArray("BEGIN\r\n  NULL; -- 日本語\r\nEND;\0tail", 35));
+    TRecoveryEntry in = SampleEntry(QByteArray("BEGIN\r\n  NULL; -- 日本語\r\nEND;\0tail", 35));
+    in.window.newObject = true;
     const auto out = DecodeEntry(EncodeEntry(in));
     ASSERT_TRUE(out);
     EXPECT_EQ(out->text, in.text);
@@ -63,6 +64,7 @@ TEST(RecoveryEntryFormat, EveryFieldComesBackAsWritten) {
     EXPECT_EQ(out->window.connection, in.window.connection);
     EXPECT_EQ(out->window.schema, in.window.schema);
     EXPECT_EQ(out->window.objectName, in.window.objectName);
+    EXPECT_TRUE(out->window.newObject);
     EXPECT_EQ(out->window.file, in.window.file);
     EXPECT_EQ(out->window.caretLine, 1);
     EXPECT_EQ(out->window.caretIndex, 4);
