@@ -109,6 +109,15 @@ protected:
             return d->result();
         });
     }
+    // Every entry restored at the start, then the logon they wait for.
+    std::unique_ptr<TRecoveryStart> RestoreAllOnLogon(FakeDBForm& connection) {
+        Answer([](TfrmRecovery* d) { QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton); });
+        auto start = TRecoveryStart::Ask();
+        start->Begin();
+        host.combo.addItem(connection.ConnectionText(), ComboDBFormData(&connection));
+        QTest::qWait(0);
+        return start;
+    }
     static void ClickRow(TfrmRecovery* d, int row) {
         QTreeWidgetItem* item = d->lstEntry->topLevelItem(row);
         const QRect rect = d->lstEntry->visualItemRect(item);
@@ -264,12 +273,8 @@ TEST_F(RecoveryAtStart, TheTextOfAUnitNeverCreatedOpensInANewUnitsEditor) {
         window.SetModified(false);
         recovery().WriteAllNow();
     }
-    Answer([](TfrmRecovery* d) { QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton); });
-    const auto start = TRecoveryStart::Ask();
-    start->Begin();
     FakeDBForm hr(FakeDBFormOptions().User(QStringLiteral("HR")).Database(QStringLiteral("PDB1")));
-    host.combo.addItem(QStringLiteral("HR @ PDB1"), ComboDBFormData(&hr));
-    QTest::qWait(0);
+    const auto start = RestoreAllOnLogon(hr);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].newObject) << "opened as an existing unit";
     EXPECT_EQ(requests[0].objectType, 53);
@@ -392,12 +397,8 @@ TEST_F(RecoveryAtStart, AnOpenEditorsUnsavedTextIsNotReplacedByAnotherRestore) {
     oneEditor = true;
     Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS -- one", 53);
     Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS -- two", 53);
-    Answer([](TfrmRecovery* d) { QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton); });
-    const auto start = TRecoveryStart::Ask();
-    start->Begin();
     FakeDBForm hr(FakeDBFormOptions().User(QStringLiteral("HR")).Database(QStringLiteral("PDB1")));
-    host.combo.addItem(QStringLiteral("HR @ PDB1"), ComboDBFormData(&hr));
-    QTest::qWait(0);
+    const auto start = RestoreAllOnLogon(hr);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0]->editor->text(), QStringLiteral("PACKAGE PKG_A IS -- one"));
     EXPECT_EQ(host.status,
