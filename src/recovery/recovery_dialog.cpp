@@ -66,7 +66,13 @@ QString EntryFirstLine(const QByteArray& utf8) {
         const QString text = line.trimmed().toString();
         if (text.isEmpty())
             continue;
-        return text.size() > kFirstLineLength ? text.left(kFirstLineLength) + QStringLiteral("…") : text;
+        if (text.size() <= kFirstLineLength)
+            return text;
+        // Between two characters: one written with two code units (𠮷, an
+        // emoji) is shown whole or not at all.
+        const qsizetype cut =
+            text[kFirstLineLength - 1].isHighSurrogate() ? kFirstLineLength - 1 : kFirstLineLength;
+        return text.left(cut) + QStringLiteral("…");
     }
     return {};
 }

@@ -156,7 +156,8 @@ bool TRecoveryStart::Open(const TFoundEntry& found, TqzDBForm* connection) {
             request.objectType = w.objectType;
             request.schema = w.schema;
             request.objectName = w.objectName;
-            request.newObject = w.objectName.isEmpty();
+            // A unit never created is no object to read: its name alone was typed.
+            request.newObject = w.newObject || w.objectName.isEmpty();
             opened = catalog.OpenObject(connection, request);
         } else {
             catalog.RunCommand(w.command, connection);

@@ -94,6 +94,7 @@ QByteArray EncodeEntry(const TRecoveryEntry& entry) {
         {QStringLiteral("connection"), w.connection},
         {QStringLiteral("schema"), w.schema},
         {QStringLiteral("name"), w.objectName},
+        {QStringLiteral("newObject"), w.newObject},
         {QStringLiteral("file"), w.file},
         {QStringLiteral("crlf"), w.crlf},
         {QStringLiteral("finalBreak"), w.finalBreak},
@@ -150,6 +151,7 @@ std::optional<TRecoveryEntry> DecodeEntry(const QByteArray& bytes, QString* reas
     w.connection = head.value(QStringLiteral("connection")).toString();
     w.schema = head.value(QStringLiteral("schema")).toString();
     w.objectName = head.value(QStringLiteral("name")).toString();
+    w.newObject = head.value(QStringLiteral("newObject")).toBool();
     w.file = head.value(QStringLiteral("file")).toString();
     w.crlf = head.value(QStringLiteral("crlf")).toBool();
     w.finalBreak = head.value(QStringLiteral("finalBreak")).toBool();
@@ -258,6 +260,9 @@ void TRecoveryStore::Remove(const QString& name) const {
 }
 
 QList<TFoundEntry> TRecoveryStore::ClaimOrphans() {
+    // A writer killed in the middle of a copy left its temporary, a text of the
+    // user's in it: it goes now, not only once this run writes a copy itself.
+    platform::removeStaleTemporaries(m_folder);
     QList<TFoundEntry> found;
     // Whatever stands there under an entry's name, links and devices too: each
     // is claimed once and, when it is no entry, set aside with its reason.

@@ -35,6 +35,9 @@ struct TRecoveryWindow {
     QString connection;   // "user@database" of the window's connection; never a password
     QString schema;       // the object it edits (empty: none, or a new one)
     QString objectName;
+    // The object does not exist yet (a new unit whose name is typed already):
+    // its text opens in a new object's editor.
+    bool newObject = false;
     QString file;  // the file its text came from (empty: none)
     // How that file ends its lines and whether its last line has a break: the
     // text is held as the editor holds it (LF, no final break).
@@ -99,7 +102,8 @@ public:
     // The path of an entry of this process.
     QString PathOf(const QString& name) const;
 
-    // Takes every entry of processes that are gone (but those of a newer
+    // Removes the temporaries that writers killed in the middle of a copy left,
+    // then takes every entry of processes that are gone (but those of a newer
     // format, which stay for the program that wrote them): each is renamed to
     // this process's claim name with ".reading" added, read, and then given its
     // claim name. One a start left ".reading" when it was killed is read once

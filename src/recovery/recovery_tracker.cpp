@@ -46,6 +46,11 @@ TRecoveryTracker::TRecoveryTracker(TqzForm* window, QObject* parent, TTrackedWin
     m_idle->setSingleShot(true);
     m_idle->setInterval(kIdleMs);
     connect(m_idle, &QTimer::timeout, this, &TRecoveryTracker::WriteNow);
+    // The pause may never come: typing that goes on is kept all the same.
+    m_longest = new QTimer(this);
+    m_longest->setSingleShot(true);
+    m_longest->setInterval(kLongestWaitMs);
+    connect(m_longest, &QTimer::timeout, this, &TRecoveryTracker::WriteNow);
     recovery.Register(this);
     recovery.OfferAdoption(this);
 }
@@ -64,6 +69,8 @@ void TRecoveryTracker::Changed() {
         return;
     m_dirty = true;
     m_idle->start();
+    if (!m_longest->isActive())
+        m_longest->start();
 }
 
 void TRecoveryTracker::FlagChanged() {
@@ -81,12 +88,17 @@ void TRecoveryTracker::TextChanged() {
 
 void TRecoveryTracker::LetGo() {
     m_letGo = true;
-    m_dirty = false;
-    m_idle->stop();
+    StopWaiting();
     if (m_written || m_settleRestored)
         TRecovery::instance().QueueRemove(m_name);
     m_written = false;
     m_settleRestored = false;
+}
+
+void TRecoveryTracker::StopWaiting() {
+    m_dirty = false;
+    m_idle->stop();
+    m_longest->stop();
 }
 
 bool TRecoveryTracker::Unsaved() const {
@@ -99,8 +111,7 @@ void TRecoveryTracker::WriteNow() {
     TRecovery& recovery = TRecovery::instance();
     if (!Unsaved()) {
         // Saved (or back to what was loaded): nothing is left to recover.
-        m_dirty = false;
-        m_idle->stop();
+        StopWaiting();
         if (m_written || m_settleRestored)
             recovery.QueueRemove(m_name);
         m_written = false;
@@ -109,13 +120,13 @@ void TRecoveryTracker::WriteNow() {
     }
     if (!m_dirty)
         return;
-    m_dirty = false;
-    m_idle->stop();
+    StopWaiting();
     TRecoveryEntry entry;
     TRecoveryWindow& w = entry.window;
     w.kind = m_what.kind;
     w.command = m_what.command;
     w.objectType = m_what.objectType;
+    w.newObject = m_window && m_window->IsNew();
     if (m_window && m_window->OwnerForm())
         w.connection =
             m_window->OwnerForm()->UserName() + QLatin1Char('@') + m_window->OwnerForm()->DatabaseName();

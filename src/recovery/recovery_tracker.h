@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the recovery copy of one window's text. A window attaches its editor
 // with one call; from then on the copy is written about a second after the last
-// keystroke, at once when the editor loses the focus and when the program is
+// keystroke (and every few seconds while the typing goes on without such a
+// pause), at once when the editor loses the focus and when the program is
 // asked to quit, and removed when the text is saved again or the window closes
 // normally. The text is taken from the editor on the interface thread (a copy
 // of its bytes, nothing more); encoding, checking and writing happen on the
@@ -59,6 +60,8 @@ class TRecoveryTracker : public QObject {
 public:
     // The debounce after the last change.
     static constexpr int kIdleMs = 1000;
+    // The longest a change waits while the typing goes on without that pause.
+    static constexpr int kLongestWaitMs = 3000;
 
     TRecoveryTracker(app::TqzForm* window, QObject* parent, TTrackedWindow what, TTrackedText text);
     ~TRecoveryTracker() override;
@@ -90,11 +93,15 @@ public:
     bool Unsaved() const;
 
 private:
+    // Nothing waits to be written any more.
+    void StopWaiting();
+
     QPointer<app::TqzForm> m_window;
     TTrackedWindow m_what;
     TTrackedText m_text;
     QString m_name;
     QTimer* m_idle = nullptr;
+    QTimer* m_longest = nullptr;  // runs from the first change not yet written
     bool m_dirty = false;
     bool m_written = false;  // an entry of this tracker is in the store
     bool m_restoring = false;

@@ -109,6 +109,15 @@ protected:
             return d->result();
         });
     }
+    // Every entry restored at the start, then the logon they wait for.
+    std::unique_ptr<TRecoveryStart> RestoreAllOnLogon(FakeDBForm& connection) {
+        Answer([](TfrmRecovery* d) { QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton); });
+        auto start = TRecoveryStart::Ask();
+        start->Begin();
+        host.combo.addItem(connection.ConnectionText(), ComboDBFormData(&connection));
+        QTest::qWait(0);
+        return start;
+    }
     static void ClickRow(TfrmRecovery* d, int row) {
         QTreeWidgetItem* item = d->lstEntry->topLevelItem(row);
         const QRect rect = d->lstEntry->visualItemRect(item);
@@ -239,6 +248,41 @@ TEST_F(RecoveryAtStart, ARestoredTextOpensWhenItsConnectionLogsOn) {
     EXPECT_TRUE(entries().isEmpty());
 }
 
+// A unit that was never created, its name typed already: the restore opens a
+// new unit's editor for the text, not the editor of a unit that does not exist
+// (which reads nothing, so the text could never be had back).
+TEST_F(RecoveryAtStart, TheTextOfAUnitNeverCreatedOpensInANewUnitsEditor) {
+    {
+        FakeDBForm hr(FakeDBFormOptions().User(QStringLiteral("HR")).Database(QStringLiteral("PDB1")));
+        TqzForm window;
+        window.SetOwnerForm(&hr);
+        window.SetIsNew(true);
+        auto* editor = new QsciScintilla(&window);
+        editor->setUtf8(true);
+        TRecoveryTracker* tracker = TrackObjectEditor(&window, editor, QStringLiteral("PACKAGE - "), 53, [] {
+            return std::pair(QStringLiteral("HR"), QStringLiteral("PKG_NEW"));
+        });
+        editor->setText(QStringLiteral("PACKAGE PKG_NEW IS\nEND;"));
+        window.SetModified(true);
+        recovery().WriteAllNow();
+        const auto written = entry(tracker->EntryName());
+        ASSERT_TRUE(written);
+        // What a killed run leaves is that copy under its own name.
+        TRecoveryStore dead(folder(), DeadProcess());
+        ASSERT_TRUE(dead.Write(dead.NewEntryName(), *written).ok);
+        window.SetModified(false);
+        recovery().WriteAllNow();
+    }
+    FakeDBForm hr(FakeDBFormOptions().User(QStringLiteral("HR")).Database(QStringLiteral("PDB1")));
+    const auto start = RestoreAllOnLogon(hr);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].newObject) << "opened as an existing unit";
+    EXPECT_EQ(requests[0].objectType, 53);
+    EXPECT_EQ(requests[0].schema, QStringLiteral("HR"));
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->editor->text(), QStringLiteral("PACKAGE PKG_NEW IS\nEND;"));
+}
+
 TEST_F(RecoveryAtStart, WithoutAConnectionEveryTextOpensAtOnceInAnSQLWindow) {
     Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS", 53);
     Answer([](TfrmRecovery* d) {
@@ -353,12 +397,8 @@ TEST_F(RecoveryAtStart, AnOpenEditorsUnsavedTextIsNotReplacedByAnotherRestore) {
     oneEditor = true;
     Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS -- one", 53);
     Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS -- two", 53);
-    Answer([](TfrmRecovery* d) { QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton); });
-    const auto start = TRecoveryStart::Ask();
-    start->Begin();
     FakeDBForm hr(FakeDBFormOptions().User(QStringLiteral("HR")).Database(QStringLiteral("PDB1")));
-    host.combo.addItem(QStringLiteral("HR @ PDB1"), ComboDBFormData(&hr));
-    QTest::qWait(0);
+    const auto start = RestoreAllOnLogon(hr);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0]->editor->text(), QStringLiteral("PACKAGE PKG_A IS -- one"));
     EXPECT_EQ(host.status,

@@ -1,3 +1,4 @@
+#include "recovery/recovery_dialog.h"
 #include "recovery/recovery_store.h"
 #include "recovery_fixture.h"
 #include "support/disk_full.h"
@@ -52,7 +53,8 @@ int Mode(const QString& path) {
 }
 
 TEST(RecoveryEntryFormat, EveryFieldComesBackAsWritten) {
-    const TRecoveryEntry in = SampleEntry(QByteArray("BEGIN\r\n  NULL; -- 日本語\r\nEND;\0tail", 35));
+    TRecoveryEntry in = SampleEntry(QByteArray("BEGIN\r\n  NULL; -- 日本語\r\nEND;\0tail", 35));
+    in.window.newObject = true;
     const auto out = DecodeEntry(EncodeEntry(in));
     ASSERT_TRUE(out);
     EXPECT_EQ(out->text, in.text);
@@ -62,6 +64,7 @@ TEST(RecoveryEntryFormat, EveryFieldComesBackAsWritten) {
     EXPECT_EQ(out->window.connection, in.window.connection);
     EXPECT_EQ(out->window.schema, in.window.schema);
     EXPECT_EQ(out->window.objectName, in.window.objectName);
+    EXPECT_TRUE(out->window.newObject);
     EXPECT_EQ(out->window.file, in.window.file);
     EXPECT_EQ(out->window.caretLine, 1);
     EXPECT_EQ(out->window.caretIndex, 4);
@@ -170,6 +173,29 @@ TEST(RecoveryStore, OnlyEntriesOfProcessesThatAreGoneAreClaimed) {
     ASSERT_EQ(again.size(), 1);
     otherStart.Discard(again[0]);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);  // the living writer's and my own
+}
+
+// A writer killed in the middle of a copy leaves its temporary, the user's
+// text in it; the next start takes it away even when nothing is typed in that
+// run. A living writer's (a second copy of the program writing now) stays.
+TEST(RecoveryStore, TheStartRemovesWhatWritersKilledInTheMiddleOfACopyLeft) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString machine = qzo::platform::currentMachine();
+    const auto temporary = [&](qint64 pid) {
+        const QString path =
+            folder + QStringLiteral("/.%1-1-1@%2.qzr.%1@%2.qzo-tmp-Ab12Cd").arg(pid).arg(machine);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("QZORECOVERY 1\n");
+        return path;
+    };
+    const QString killed = temporary(DeadProcess().pid), writing = temporary(::getppid());
+    TRecoveryStore self(folder);
+    EXPECT_TRUE(self.ClaimOrphans().isEmpty());
+    EXPECT_FALSE(QFile::exists(killed)) << "left behind";
+    EXPECT_TRUE(QFile::exists(writing));
 }
 
 TEST(RecoveryStore, AClaimOfAProcessThatDiedIsOfferedAgain) {
@@ -490,6 +516,22 @@ TEST(RecoveryStore, AZombieWriterIsGone) {
     ASSERT_EQ(found.size(), 1);
     ASSERT_TRUE(found[0].entry);
     EXPECT_EQ(found[0].entry->text, QByteArrayLiteral("killed a second ago"));
+}
+
+// The first line the dialog shows is cut between two characters, never inside
+// one written with two code units (𠮷, an emoji), wherever the cut falls.
+TEST(RecoveryDialogTexts, TheFirstLineIsCutBetweenCharacters) {
+    for (int before = 78; before <= 80; ++before) {
+        const QString line = QString(before, u'a') + QStringLiteral("𠮷😀𠮷") + QString(20, u'b');
+        const QString shown = EntryFirstLine((QStringLiteral("\n  \n") + line).toUtf8());
+        ASSERT_TRUE(shown.endsWith(QStringLiteral("…"))) << before;
+        const QString kept = shown.chopped(1);
+        EXPECT_TRUE(line.startsWith(kept)) << before;
+        EXPECT_FALSE(kept.back().isHighSurrogate()) << before << " a character cut in half";
+        EXPECT_GE(kept.size(), 79) << before;
+    }
+    EXPECT_EQ(EntryFirstLine(QStringLiteral("  SELECT '𠮷' FROM DUAL").toUtf8()),
+              QStringLiteral("SELECT '𠮷' FROM DUAL"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -76,6 +77,29 @@ TEST_F(RecoveryTracking, ACopyFollowsAboutASecondAfterTheLastKeystroke) {
     EXPECT_EQ(e->window.file, QStringLiteral("/tmp/a.sql"));
     EXPECT_EQ(e->window.caretIndex, 18);
     EXPECT_EQ(e->pid, qzo::platform::currentProcess().pid);
+}
+
+// Typing that never pauses for a second (a steady typist, a held key) is kept
+// all the same: a crash after a minute of it must not lose the minute.
+TEST_F(RecoveryTracking, TypingWithoutAPauseIsKeptWhileItGoesOn) {
+    QElapsedTimer clock;
+    clock.start();
+    QString typed;
+    const QString keys = QStringLiteral("select 社員 from dual where 1 = 1 and 2 = 2");
+    for (qsizetype i = 0; clock.elapsed() < TRecoveryTracker::kLongestWaitMs + 1500; ++i) {
+        const QString key = keys.mid(i % keys.size(), 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(window->editor->viewport(), &press);
+        typed += key;
+        QTest::qWait(TRecoveryTracker::kIdleMs / 3);
+    }
+    const QStringList kept = entries();
+    ASSERT_EQ(kept, QStringList{window->tracker->EntryName()}) << "nothing kept of a steady typing";
+    const auto e = entry(kept[0]);
+    ASSERT_TRUE(e);
+    const QString text = QString::fromUtf8(e->text);
+    EXPECT_TRUE(typed.startsWith(text)) << text.toStdString();
+    EXPECT_GE(text.size(), 3);
 }
 
 TEST_F(RecoveryTracking, FocusLossAndAQuitWriteAtOnce) {
