@@ -487,11 +487,15 @@ void TqzMemo::ScrollCaret() {
 
 // ---------------------------------------------------------------- helpers
 
+int TqzMemo::RowOfLine(int line) const {
+    return rowOfPos(int(SendScintilla(SCI_POSITIONFROMLINE, line)));
+}
+
 void TqzMemo::Jump(int Line) {
     setFocus();
     const int target = std::clamp(m_zeroBase ? Line : Line - 1, 0, std::max(0, LineNumberCount() - 1));
     // A line above the target that word wrap shows in several rows moves it down.
-    const int row = rowOfPos(int(SendScintilla(SCI_POSITIONFROMLINE, target)));
+    const int row = RowOfLine(target);
     // Show the target with some rows of context above it.
     SetRowCol(row + 10, 0);
     SetRowCol(row - 10, 0);

@@ -144,6 +144,9 @@ public:
     QPoint CaretClientPos() const;
     // The left bar numbers lines, however many rows word wrap makes of them.
     int LineNumberCount() const { return lines(); }
+    // The row a line (from 0) starts on: below a line that word wrap shows in
+    // several rows, rows and lines part.
+    int RowOfLine(int line) const;
     bool ZeroBase() const { return m_zeroBase; }
     void SetZeroBase(bool on);
 

@@ -20,6 +20,7 @@
 #include "support/scripted_server.h"
 #include "trigger_dictionary.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QListWidget>
 #include <QTabWidget>
@@ -510,6 +511,31 @@ TEST_F(TriggerEditorTest, ErrorPositionCountsATabAsOneCharacter) {
     w->lstErrorDblClick();
     EXPECT_EQ(memo->Row(), 1);
     EXPECT_EQ(memo->ColToChar(1, memo->Col()), 13);
+}
+
+// The server counts lines; a long line above that word wrap shows in several
+// rows does not move the caret off the error's line.
+TEST_F(TriggerEditorTest, ErrorJumpFindsItsLineBelowWrappedRows) {
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    server.onRegex("^CREATE OR REPLACE TRIGGER").affects(0);
+    errors->then().returns(ErrorColumns(), {{1, 3, 3, "PLS-00201: identifier 'Y' must be declared"}});
+    w->fraBodyMemo->txtSQL->SetText(QStringLiteral("BEGIN -- ") + QString(400, u'x') +
+                                    QStringLiteral("\n  NULL;\n  y := 1;\nEND;"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    ASSERT_EQ(w->lstError->count(), 1);
+    qzo::controls::TqzMemo* memo = w->fraBodyMemo->txtSQL;
+    memo->setWrapMode(QsciScintilla::WrapCharacter);
+    memo->resize(300, 300);
+    QApplication::processEvents();
+    ASSERT_GT(memo->RowCount(), memo->lines() + 1);
+    w->lstError->setCurrentRow(0);
+    w->lstErrorDblClick();
+    int line = -1, index = -1;
+    memo->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(index, 2);
 }
 
 TEST_F(TriggerEditorTest, TypingInTheConditionUpperCasesOnlyWhatIsTyped) {

@@ -470,13 +470,9 @@ void TfrmSource::lstErrorDblClick() {
     const int header = ObjType() == otJavaSource ? 1 : 0;
     TqzMemo* memo = fraMemo->txtSQL;
     const TCaret c = CompileErrorCaret(item->text(), header, MemoLines(memo));
-    // The server counts lines: a line above that word wrap shows in several rows
-    // moves the row the error's line starts on.
-    int row = c.row;
-    memo->PosToRowIndex(int(memo->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, c.row)), &row,
-                        nullptr);
     memo->setFocus();
-    memo->SetSelIndex(row, c.col);
+    // The server counts lines, the caret rows.
+    memo->SetSelIndex(memo->RowOfLine(c.row), c.col);
 }
 
 bool TfrmSource::actExecUpdate() const {

@@ -704,8 +704,9 @@ void TfrmTrigger::lstErrorDblClick() {
     const int header = memo == fraBodyMemo->txtSQL ? 0 : FHeaderCount;
     const TCaret c = CompileErrorCaret(item->text(), header, MemoLines(memo));
     memo->setFocus();
-    // The position counts characters, a tab as one, in both editors.
-    memo->SetSelIndex(c.row, c.col);
+    // The position counts characters, a tab as one, in both editors; the server
+    // counts lines, the caret rows (word wrap shows a long line in several).
+    memo->SetSelIndex(memo->RowOfLine(c.row), c.col);
 }
 
 void TfrmTrigger::btnFieldClick() {
