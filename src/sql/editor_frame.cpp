@@ -233,6 +233,13 @@ TfraMemo::TfraMemo(QWidget* parent) : QWidget(parent) {
     txtSQL->setWrapMode(QsciScintilla::WrapNone);
     txtSQL->SetCodeAssistTarget(this);
     txtSQL->viewport()->installEventFilter(this);
+    // The header's buttons take no focus, and a click on them hands it to the
+    // first enclosing widget that takes it: in an object editor that is the
+    // page's scroll area, and the edit commands the buttons run then find no
+    // editor (nothing happens, and typing goes nowhere). The frame takes such a
+    // click for its editor.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(txtSQL);
     // Ctrl + wheel anywhere over the frame sizes the editor's font, before the
     // control under the mouse scrolls or zooms with it.
     qApp->installEventFilter(new TCtrlWheelFilter(this, [this](int delta) { StepFontSize(delta); }));

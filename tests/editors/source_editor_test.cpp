@@ -34,6 +34,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace qzo::app;
@@ -648,4 +651,37 @@ TEST_F(SourceEditorTest, NewJavaSourceKeepsTheNameAsTypedForReloadAndErrors) {
     const auto errors = server.lastStatement(QStringLiteral("ALL_ERRORS"));
     ASSERT_TRUE(errors.has_value());
     EXPECT_EQ(errors->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("Hello")));
+}
+
+// The editor frame's header buttons (undo, find and the rest) run the main
+// window's edit commands, which act on the editor holding the focus. A click on
+// one must leave the focus in the editor: the button takes none, and the page's
+// scroll area around the frame took it, so the command found no editor and
+// typing went nowhere until the editor was clicked again.
+TEST_F(SourceEditorTest, TheHeaderButtonsLeaveTheFocusInTheEditor) {
+    auto* layout = new QVBoxLayout(&main.main);
+    layout->addWidget(&main.area);
+    main.main.show();
+    main.main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main.main));
+    QStringList focusAtTrigger;
+    for (const char* name : {"actEditUndo", "actEditFind"}) {
+        auto* action = new QAction(QString::fromLatin1(name), &main.main);
+        action->setObjectName(QString::fromLatin1(name));
+        QObject::connect(action, &QAction::triggered, [&focusAtTrigger] {
+            QWidget* f = QApplication::focusWidget();
+            focusAtTrigger << (f ? f->objectName() : QStringLiteral("(none)"));
+        });
+    }
+    TfrmSource* w = OpenP1();
+    QApplication::processEvents();
+    qzo::controls::TqzMemo* memo = w->fraMemo->txtSQL;
+    memo->setFocus();
+    for (const char* name : {"btnUndo", "btnFind"}) {
+        auto* button = w->fraMemo->tlbHeader->findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_TRUE(button && button->isVisible()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), memo) << name;
+    }
+    EXPECT_EQ(focusAtTrigger, (QStringList{"txtSQL", "txtSQL"}));
 }
