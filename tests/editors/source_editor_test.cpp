@@ -21,6 +21,7 @@
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
+#include "wrapped_error_jump.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -450,17 +451,9 @@ TEST_F(SourceEditorTest, ErrorJumpFindsItsLineBelowWrappedRows) {
         .returns(kErrorColumns, {{1, 3, 3, "PLS-00201: identifier 'Y' must be declared"}});
     TfrmSource* w = TfrmSource::Open(form.get(), "SCOTT", "P2", otProcedure, omSource);
     ASSERT_EQ(w->lstError->count(), 1);
-    qzo::controls::TqzMemo* memo = w->fraMemo->txtSQL;
-    memo->setWrapMode(QsciScintilla::WrapCharacter);
-    memo->resize(300, 300);
-    QApplication::processEvents();
-    ASSERT_GT(memo->RowCount(), memo->lines() + 1);
-    w->lstError->setCurrentRow(0);
-    w->lstErrorDblClick();
-    int line = -1, index = -1;
-    memo->getCursorPosition(&line, &index);
-    EXPECT_EQ(line, 2);
-    EXPECT_EQ(index, 2);
+    EXPECT_EQ(qzo::test::CaretAfterWrappedErrorJump(w->fraMemo->txtSQL, w->lstError,
+                                                    [w] { w->lstErrorDblClick(); }),
+              std::make_pair(2, 2));
 }
 
 TEST_F(SourceEditorTest, DeleteOffersForceForTypes) {

@@ -19,6 +19,7 @@
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 #include "trigger_dictionary.h"
+#include "wrapped_error_jump.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -525,17 +526,9 @@ TEST_F(TriggerEditorTest, ErrorJumpFindsItsLineBelowWrappedRows) {
     responder.answer(mb::IDOK);
     w->Compile();
     ASSERT_EQ(w->lstError->count(), 1);
-    qzo::controls::TqzMemo* memo = w->fraBodyMemo->txtSQL;
-    memo->setWrapMode(QsciScintilla::WrapCharacter);
-    memo->resize(300, 300);
-    QApplication::processEvents();
-    ASSERT_GT(memo->RowCount(), memo->lines() + 1);
-    w->lstError->setCurrentRow(0);
-    w->lstErrorDblClick();
-    int line = -1, index = -1;
-    memo->getCursorPosition(&line, &index);
-    EXPECT_EQ(line, 2);
-    EXPECT_EQ(index, 2);
+    EXPECT_EQ(qzo::test::CaretAfterWrappedErrorJump(w->fraBodyMemo->txtSQL, w->lstError,
+                                                    [w] { w->lstErrorDblClick(); }),
+              std::make_pair(2, 2));
 }
 
 TEST_F(TriggerEditorTest, TypingInTheConditionUpperCasesOnlyWhatIsTyped) {
