@@ -10618,6 +10618,10 @@ Connecting again with the same connection details.</translation>
         <source>パラメータ「%1」は入力の REF CURSOR で、開いたカーソルは渡せません。</source>
         <translation>Parameter &quot;%1&quot; is an IN REF CURSOR: an open cursor cannot be passed in.</translation>
     </message>
+    <message>
+        <source>真偽値 (TRUE、FALSE、1、0) ではありません</source>
+        <translation>is not a boolean (TRUE, FALSE, 1, 0)</translation>
+    </message>
 </context>
 <context>
     <name>qzo::plsql::TDebugRun</name>

@@ -247,11 +247,16 @@ QStringList queryForm(const Tree& tree, const TExecProgram& program) {
                                              QStringLiteral("))")};
 }
 
-// A typed boolean as the block writes it: SQL cannot bind one.
-QString booleanLiteral(const QString& value) {
-    const QString v = value.toUpper();
-    return v == QLatin1String("TRUE") || v == QLatin1String("1") ? QStringLiteral("TRUE")
-                                                                 : QStringLiteral("FALSE");
+// A typed boolean as the block writes it: SQL cannot bind one. Any other
+// text is refused, so a mistyped value never runs as FALSE.
+QString booleanLiteral(const Tree& tree, int i) {
+    const QString v = tree.at(i).value.trimmed().toUpper();
+    if (v == QLatin1String("TRUE") || v == QLatin1String("1"))
+        return QStringLiteral("TRUE");
+    if (v == QLatin1String("FALSE") || v == QLatin1String("0") || v == QLatin1String("NO"))
+        return QStringLiteral("FALSE");
+    refuse(QCoreApplication::translate("qzo::plsql", "真偽値 (TRUE、FALSE、1、0) ではありません"),
+           tree.display(i), tree.at(i).value);
 }
 
 QStringList declarations(const Tree& tree) {
@@ -266,7 +271,7 @@ QStringList declarations(const Tree& tree) {
         if (n.type == kBoolean) {
             QString line = QStringLiteral("  P") + path + QStringLiteral(" BOOLEAN");
             if (!n.value.isEmpty())
-                line += QStringLiteral(" := ") + booleanLiteral(n.value);
+                line += QStringLiteral(" := ") + booleanLiteral(tree, i);
             out << line + QLatin1Char(';');
         } else if (isComposite(n.type) && !n.declType.isEmpty()) {
             out << QStringLiteral("  P") + path + QLatin1Char(' ') + n.declType + QLatin1Char(';');
@@ -329,7 +334,7 @@ QStringList values(const Tree& tree) {
         } else if (tree.topLevel(i) || n.value.isEmpty() || isComposite(n.type) || n.type == kVarray) {
             continue;
         } else if (n.type == kBoolean) {
-            out << QStringLiteral("  P") + tree.path(i) + QStringLiteral(" := ") + booleanLiteral(n.value) +
+            out << QStringLiteral("  P") + tree.path(i) + QStringLiteral(" := ") + booleanLiteral(tree, i) +
                        QLatin1Char(';');
         } else {
             out << QStringLiteral("  P") + tree.path(i) + QStringLiteral(" := :%1;").arg(i);

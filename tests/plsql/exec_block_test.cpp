@@ -175,9 +175,10 @@ TEST(ExecBlock, BooleanValuesDecideTheDeclaration) {
     const struct {
         const char* value;
         const char* declaration;
-    } cases[] = {{"true", "  P0 BOOLEAN := TRUE;"}, {"TRUE", "  P0 BOOLEAN := TRUE;"},
-                 {"1", "  P0 BOOLEAN := TRUE;"},    {"0", "  P0 BOOLEAN := FALSE;"},
-                 {"no", "  P0 BOOLEAN := FALSE;"},  {"", "  P0 BOOLEAN;"}};
+    } cases[] = {{"true", "  P0 BOOLEAN := TRUE;"},   {"TRUE", "  P0 BOOLEAN := TRUE;"},
+                 {"1", "  P0 BOOLEAN := TRUE;"},      {" True ", "  P0 BOOLEAN := TRUE;"},
+                 {"0", "  P0 BOOLEAN := FALSE;"},     {"no", "  P0 BOOLEAN := FALSE;"},
+                 {"False", "  P0 BOOLEAN := FALSE;"}, {"", "  P0 BOOLEAN;"}};
     for (const auto& c : cases) {
         const TExecBlock b = build({node("B", -1, kImageIn, "PL/SQL BOOLEAN", c.value)});
         EXPECT_EQ(b.lines.value(1), QString::fromUtf8(c.declaration)) << c.value;
@@ -390,6 +391,14 @@ TEST(ExecBlock, ValuesThatAreNotOfTheirTypeAreRefusedNamingTheParameter) {
         {{node("W", -1, kImageIn, "RAW", "xyz")}, "パラメータ「W」の値「xyz」は16 進数ではありません。"},
         {{node("C", -1, kImageIn, "REF CURSOR")},
          "パラメータ「C」は入力の REF CURSOR で、開いたカーソルは渡せません。"},
+        // a mistyped boolean would run as FALSE
+        {{node("B", -1, kImageIn, "PL/SQL BOOLEAN", "ture")},
+         "パラメータ「B」の値「ture」は真偽値 (TRUE、FALSE、1、0) ではありません。"},
+        {{node("B", -1, kImageIn, "PL/SQL BOOLEAN", "T")},
+         "パラメータ「B」の値「T」は真偽値 (TRUE、FALSE、1、0) ではありません。"},
+        {{node("R", -1, kImageIn, "PL/SQL RECORD", {}, "PKG.REC"),
+          node("OK", 0, kImageIn, "PL/SQL BOOLEAN", "yes", "PL/SQL BOOLEAN")},
+         "パラメータ「R.OK」の値「yes」は真偽値 (TRUE、FALSE、1、0) ではありません。"},
     };
     for (const auto& c : cases) {
         try {
