@@ -413,6 +413,7 @@ void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bo
     m_worker = std::make_unique<TtrdExec>(&exec, canOpen, cw->dbsMain(), m_hooks.completed, m_hooks.ended);
     connect(m_worker.get(), &QThread::finished, this, &TDebugRun::WorkerDone, Qt::QueuedConnection);
     m_debugRun = true;
+    m_aborted = false;
     m_worker->start();
     app::SetStatus(statusText);
     // Off before the debugger window is made, so that the main session is left
@@ -469,7 +470,13 @@ void TDebugRun::WorkerDone() {
     }
 }
 
-void TDebugRun::EndOfRun(TfrmObject* cw, bool error) {
+void TDebugRun::Aborted() {
+    if (m_debugRun)
+        m_aborted = true;
+    m_hooks.aborted();
+}
+
+bool TDebugRun::EndOfRun(TfrmObject* cw, bool error) {
     if (QWidget* main = MainWindow())
         main->setEnabled(true);
     if (FDebug) {
@@ -479,17 +486,19 @@ void TDebugRun::EndOfRun(TfrmObject* cw, bool error) {
     }
     const bool closeMain = m_debugRun && error;
     const bool cancelled = std::exchange(m_cancelledRun, false);
+    const bool aborted = std::exchange(m_aborted, false);
     m_debugRun = false;
     if (!closeMain || !cw)
-        return;
+        return aborted;
     // A call the run cancelled itself (the user's Esc while the debugger
     // attached, a debugger that could not attach) was stopped by the driver's
     // break: that ends the call alone, and the server rolls back only what the
     // block did. The session and the user's uncommitted work in it stay; only
     // its debug mode, which the block did not get to switch off, goes.
     if (cancelled && EndDebugMode(cw))
-        return;
+        return aborted;
     RenewMainSession(cw);
+    return aborted;
 }
 
 void CloseDebugStartQueries(TfrmObject* cw) {

@@ -148,6 +148,7 @@ struct TDebugRunHooks {
     std::function<void()> running;          // the state becomes running
     std::function<void(bool error)> ended;  // the worker's end; any thread
     std::function<bool()> completed;        // the state is complete; any thread
+    std::function<void()> aborted;          // the state becomes complete by the user's abort
     std::function<void()> showResult;       // the runner's output routine
 };
 
@@ -168,8 +169,11 @@ public:
     // closed; after a debug run that failed the main session is closed (an open
     // transaction asked about first) and the connection window logs on again,
     // unless the run cancelled its call itself: then the session stays, with its
-    // debug mode off.
-    void EndOfRun(connection::TfrmObject* cw, bool error);
+    // debug mode off. True when the run that ended was the one the user aborted.
+    bool EndOfRun(connection::TfrmObject* cw, bool error);
+    // The user aborted the program in the debugger: the run counts as complete
+    // (its abort error is no error of the program), and its end says it was aborted.
+    void Aborted();
 
     bool Running() const { return m_worker != nullptr; }
     TfrmDebug* Debugger() const { return FDebug.data(); }
@@ -187,6 +191,7 @@ private:
     QTimer m_cancelTimer;
     bool m_debugRun = false;      // a debug run whose end has not been written yet
     bool m_cancelledRun = false;  // ... whose call the run cancelled itself
+    bool m_aborted = false;       // ... which the user aborted
 };
 
 // Closes the connection window's queries qrySQL1 and qrySQL2 (nothing without a

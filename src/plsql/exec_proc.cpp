@@ -532,7 +532,7 @@ void TfrmExecProc::btnDebugClick() {
 
 void TfrmExecProc::ShowExecResult() {
     TfrmObject* cw = ConnectionWindow();
-    m_debugRun->EndOfRun(cw, ExecStatus == TExecStatus::esEndError);
+    const bool aborted = m_debugRun->EndOfRun(cw, ExecStatus == TExecStatus::esEndError);
 
     QStringList out{tr("【 実行後パラメータ値 】")};
     bool lobFailed = false;
@@ -602,7 +602,7 @@ void TfrmExecProc::ShowExecResult() {
     qzo::sql::TDbmsOutputEnd outputEnd;
     out << QString() << OutputSection(qryOutput, L_DebugErrors, outputEnd);
     txtOutput->SetText(out.join(QLatin1Char('\n')));
-    FinishRunOutput(cw, ExecStatus == TExecStatus::esEndComplite, outputEnd);
+    FinishRunOutput(cw, ExecStatus == TExecStatus::esEndComplite, aborted, outputEnd);
 }
 
 void TfrmExecProc::ListRows(db::Query& rows, const std::function<void()>& open, QStringList& out) {

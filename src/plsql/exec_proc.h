@@ -52,9 +52,6 @@ public:
 
     static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
-    // IDebugRunOwner
-    void DebugAborted() override { ExecStatus = TExecStatus::esEndComplite; }
-
     // The subprograms of the package or type, one per overload, into cmbObj:
     // the name as text (an overload with its number and arguments), the
     // OVERLOAD value as the entry's data.

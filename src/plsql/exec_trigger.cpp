@@ -363,10 +363,10 @@ void TfrmExecTrigger::btnDebugClick() {
 
 void TfrmExecTrigger::ShowExecResult() {
     TfrmObject* cw = ConnectionWindow();
-    m_debugRun->EndOfRun(cw, ExecStatus == TTriggerStatus::tsEndError);
+    const bool aborted = m_debugRun->EndOfRun(cw, ExecStatus == TTriggerStatus::tsEndError);
     qzo::sql::TDbmsOutputEnd outputEnd;
     txtOutput->SetText(OutputSection(qryOutput, L_DebugErrors, outputEnd).join(QLatin1Char('\n')));
-    FinishRunOutput(cw, ExecStatus == TTriggerStatus::tsEndComplite, outputEnd);
+    FinishRunOutput(cw, ExecStatus == TTriggerStatus::tsEndComplite, aborted, outputEnd);
 }
 
 // ---------------------------------------------------------------------------

@@ -56,9 +56,6 @@ public:
 
     static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
-    // IDebugRunOwner
-    void DebugAborted() override { ExecStatus = TTriggerStatus::tsEndComplite; }
-
     void LoadDMLTypes(const QString& schema, const QString& name);
     void LoadColumns();
     // The grid's rows as typed.

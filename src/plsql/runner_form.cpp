@@ -29,6 +29,10 @@ double TfrmRunner::DebugVersion() const {
     return FMajor + FMinor / 10.0;
 }
 
+void TfrmRunner::DebugAborted() {
+    m_debugRun->Aborted();
+}
+
 void TfrmRunner::AddHeader(QVBoxLayout* layout) {
     const TRunnerHeader header = AddRunnerHeader(this, layout);
     tolCmd = header.tolCmd;

@@ -33,6 +33,8 @@ public:
 
     // IDebugRunOwner: the package's major version and a tenth of its minor one.
     double DebugVersion() const override;
+    // IDebugRunOwner: the run counts as complete, and is told as aborted.
+    void DebugAborted() final;
 
     virtual void btnExecClick() = 0;
     virtual void btnDebugClick() = 0;
@@ -80,6 +82,7 @@ protected:
         hooks.running = [&status, running] { status = running; };
         hooks.ended = [&status, complete, error](bool failed) { status = failed ? error : complete; };
         hooks.completed = [&status, complete] { return status == complete; };
+        hooks.aborted = [&status, complete] { status = complete; };
         hooks.showResult = [this] { ShowExecResult(); };
         m_debugRun = std::make_unique<TDebugRun>(this, this, L_DebugErrors, std::move(hooks));
     }

@@ -126,7 +126,7 @@ QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors
     return out;
 }
 
-void FinishRunOutput(TfrmObject* cw, bool runComplete, const qzo::sql::TDbmsOutputEnd& end) {
+void FinishRunOutput(TfrmObject* cw, bool runComplete, bool aborted, const qzo::sql::TDbmsOutputEnd& end) {
     qzo::sql::TellDbmsOutputEnd(end);
     if (!runComplete)
         return;
@@ -139,7 +139,8 @@ void FinishRunOutput(TfrmObject* cw, bool runComplete, const qzo::sql::TDbmsOutp
         return;
     }
     cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;"));
-    ShowMessageBox(QCoreApplication::translate("qzo::plsql", "プログラムを実行しました。"),
+    ShowMessageBox(aborted ? QCoreApplication::translate("qzo::plsql::TDebugRun", "デバッグを終了しました。")
+                           : QCoreApplication::translate("qzo::plsql", "プログラムを実行しました。"),
                    mb::ICONINFORMATION);
 }
 

@@ -80,8 +80,11 @@ QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors
 // Once the output is shown: a listing that ended early is told after the lines
 // it gave; after a complete run DBMS_OUTPUT goes off (with the lines not read
 // yet, which the next run would list as its own), and the completion message
-// follows when the listing was whole.
-void FinishRunOutput(connection::TfrmObject* cw, bool runComplete, const qzo::sql::TDbmsOutputEnd& end);
+// follows when the listing was whole; after the user's abort in the debugger
+// the message says that debugging ended instead: the program did not run to
+// its end.
+void FinishRunOutput(connection::TfrmObject* cw, bool runComplete, bool aborted,
+                     const qzo::sql::TDbmsOutputEnd& end);
 
 extern const char* const kSqlTransactionId;
 // Whether the main session holds changes not ended yet. The driver counts every

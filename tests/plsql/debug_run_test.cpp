@@ -173,6 +173,11 @@ protected:
         server->on(sql::Synchronize()).setsOut("RET", 31);
         server->on(sql::DetachSession());
     }
+    // The debugger's abort: the breakpoint listing and the CONTINUEs.
+    void answerAbort() {
+        server->on(sql::ShowBreakpoints()).setsOut("LISTING", Value());
+        server->on(sql::Continue()).setsOut("RET", 0);
+    }
     void answerPLScope() {
         server->on(kPLScope).returns({{"VALUE", FieldType::Varchar2}}, {{"IDENTIFIERS:NONE"}});
         server->on(QStringLiteral("ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'"));
@@ -187,6 +192,18 @@ protected:
         QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
         ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
         QApplication::processEvents();
+    }
+
+    // Clicks DEBUG; the debugger window once it holds the program, whose call
+    // the block's rule holds.
+    QPointer<TfrmDebug> debugUntilHeld(qzo::test::Rule& block) {
+        QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+        EXPECT_TRUE(block.waitHeld());
+        QPointer<TfrmDebug> debugger = runner->DebugRun().Debugger();
+        EXPECT_TRUE(debugger);
+        EXPECT_TRUE(
+            WaitUntil([this] { return server->lastStatement(QStringLiteral("SYNCHRONIZE")).has_value(); }));
+        return debugger;
     }
 
     // A run with DebugCompile on whose block ends at once.
@@ -591,8 +608,43 @@ TEST_F(DebugRunTest, Worker_ErrorAfterTheUsersAbortIsNeitherShownNorListed) {
     block.release();
     ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("デバッグを終了しました。"));
     EXPECT_TRUE(runner->L_DebugErrors.isEmpty());
+}
+
+// The user's abort in the debugger stops the program: its end is no error (the
+// session stays, DBMS_OUTPUT goes off and its lines are listed), but it is not
+// told as a program that ran to its end. The next run, not aborted, is.
+TEST_F(DebugRunTest, Worker_UsersAbortIsToldAsTheEndOfDebuggingNotAsACompletedRun) {
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    answerAbort();
+    qzo::test::Rule& block = server->on(kDebugBlock)
+                                 .hold()
+                                 .setsOut("QZ_DEBUG_ERROR", Value("ORA-06543: PL/SQL: execution aborted"))
+                                 .then();  // the next run ends by itself
+    qzo::test::ScriptedResponder responder;
+    QPointer<TfrmDebug> debugger = debugUntilHeld(block);
+    ASSERT_TRUE(debugger);
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    debugger->findChild<QAction*>(QStringLiteral("actAbort"))->trigger();
+    block.release();
+    ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("デバッグを終了しますか？"));
+    EXPECT_EQ(responder.messages().at(1).text, QStringLiteral("デバッグを終了しました。"));
+    EXPECT_EQ(responder.messages().at(1).icon(), unsigned(mb::ICONINFORMATION));
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+    EXPECT_TRUE(ranMain().contains(kDisable));
+    EXPECT_TRUE(cw->dbsMain()->Connected());
+    EXPECT_TRUE(host->main.isEnabled());
+
+    responder.answer(mb::IDOK);
+    debugAndWait();
+    ASSERT_EQ(responder.messages().size(), 3);
+    EXPECT_EQ(responder.messages().at(2).text, QStringLiteral("プログラムを実行しました。"));
 }
 
 TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsRenewedAfterTheQuestion) {
@@ -635,6 +687,7 @@ TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsRenewedAf
 }
 
 // A message box of the debugger runs an event loop of its own: the program
+
 // that ends meanwhile (the target's error, its timeout) closes the debugger
 // from there. The window waits for its own call to return before it goes, so
 // that the call does not go on in a window already deleted.
@@ -644,12 +697,8 @@ TEST_F(DebugRunTest, Worker_ProgramEndingUnderTheDebuggersQuestionClosesItAfterT
     answerDebugger();
     qzo::test::Rule& block = server->on(kDebugBlock).hold();
     qzo::test::ScriptedResponder start;
-    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
-    ASSERT_TRUE(block.waitHeld());
-    QPointer<TfrmDebug> debugger = runner->DebugRun().Debugger();
+    QPointer<TfrmDebug> debugger = debugUntilHeld(block);
     ASSERT_TRUE(debugger);
-    ASSERT_TRUE(
-        WaitUntil([this] { return server->lastStatement(QStringLiteral("SYNCHRONIZE")).has_value(); }));
 
     // Answers the abort question as a real box would: the program ends, and
     // its end is handled, while the question is up.
