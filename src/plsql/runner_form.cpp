@@ -64,6 +64,18 @@ void TfrmRunner::ReadDebugVersion() {
     btnDebug->setEnabled(DebugButtonEnabled(DebugVersion(), OwnerForm() ? OwnerForm()->DBVer : 0));
 }
 
+bool TfrmRunner::CloseQuery() {
+    if (m_debugRun && m_debugRun->Running()) {
+        if (TfrmDebug* debugger = m_debugRun->Debugger()) {
+            debugger->raise();
+            debugger->activateWindow();
+            debugger->close();  // the abort question
+        }
+        return false;
+    }
+    return TqzForm::CloseQuery();
+}
+
 void TfrmRunner::btnExitClick() {
     if (QWidget* frame = Frame())
         frame->close();

@@ -41,6 +41,10 @@ public:
     void btnExitClick();
     // The output after a run; also the end of a debug run.
     virtual void ShowExecResult() = 0;
+    // While a debug run is under way the window stays: its worker has the main
+    // session and the debugger holds the program, so closing it asks the
+    // debugger's abort question instead, and the run ends as after an abort.
+    bool CloseQuery() override;
 
     TDebugRun& DebugRun() { return *m_debugRun; }
 

@@ -913,4 +913,50 @@ TEST_F(DebugRunCancelTest, Worker_DebuggerThatCannotBeMadeCancelsTheCallWithTheM
     expectEndedKeepingTheMainSession();
 }
 
+// The runner closed while its worker holds the main session (the program's
+// exit asks every window): the window stays, and the debugger asks whether to
+// abort, as its own close box does. No: the run goes on to its own end. Yes:
+// the run ends as after the abort, and the runner closes when asked again.
+TEST_F(DebugRunCancelTest, Close_RunnerClosedDuringTheRunAsksTheAbortQuestionAndStays) {
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    answerAbort();
+    qzo::test::Rule& block = server->on(kDebugBlock).hold().then().hold();
+    qzo::test::ScriptedResponder responder;
+    const QPointer<TfrmExecProc> window(runner);
+    QWidget* frame = runner->parentWidget() ? runner->parentWidget() : runner;
+    auto closeWhileHeld = [&](int answer) {
+        ASSERT_TRUE(debugUntilHeld(block));
+        server->clearLog();
+        responder.answer(answer);
+        EXPECT_FALSE(frame->close());
+        QApplication::processEvents();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(runner->DebugRun().Running());
+        EXPECT_FALSE(logged(LogEntry::Kind::Cancel));
+        responder.answer(mb::IDOK);
+        block.release();
+        ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+        QApplication::processEvents();
+    };
+    closeWhileHeld(mb::IDNO);
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("デバッグを終了しますか？"));
+    EXPECT_EQ(responder.messages().at(1).text, QStringLiteral("プログラムを実行しました。"));
+    EXPECT_FALSE(server->lastStatement(QStringLiteral("DBMS_DEBUG.CONTINUE")).has_value());
+
+    closeWhileHeld(mb::IDYES);
+    ASSERT_EQ(responder.messages().size(), 4);
+    EXPECT_EQ(responder.messages().at(2).text, QStringLiteral("デバッグを終了しますか？"));
+    EXPECT_EQ(responder.messages().at(3).text, QStringLiteral("デバッグを終了しました。"));
+    EXPECT_TRUE(server->lastStatement(QStringLiteral("DBMS_DEBUG.CONTINUE")).has_value());
+    EXPECT_TRUE(host->main.isEnabled());
+
+    EXPECT_TRUE(frame->close());
+    QTest::qWait(10);
+    EXPECT_FALSE(window);
+    runner = nullptr;
+}
+
 }  // namespace
