@@ -576,7 +576,39 @@ TEST_F(ExecTriggerTest, Debug_RollsBackWithTheTriggerAndItsPackageCompiledForDeb
     EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
 }
 
-// The debug compile commits open changes: a run that keeps them (rolled back
+// The user's abort in the debugger: the trigger's run ends as complete, told as
+// the end of debugging rather than as a program that ran to its end.
+TEST_F(ExecTriggerTest, Debug_UsersAbortIsToldAsTheEndOfDebugging) {
+    openTrigger();
+    type(1, QStringLiteral("1"));
+    server->on(kEnable);
+    server->on(kSqlGetLine).setsOut("STATUS", Value(1));
+    server->on(kDisable);
+    server->on(QString::fromLatin1(kSqlInitialize)).setsOut("RET", Value("S1"));
+    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 600; END;"));
+    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEBUG_ON; END;"));
+    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 10; END;"));
+    server->on(QStringLiteral("BEGIN DBMS_DEBUG.ATTACH_SESSION('S1'); END;"));
+    server->on(sql::Synchronize()).setsOut("RET", 31);
+    server->on(sql::DetachSession());
+    qzo::test::Rule& block = server->onFragment(QStringLiteral("ROLLBACK;"))
+                                 .hold()
+                                 .setsOut("QZ_DEBUG_ERROR", Value("ORA-06543: PL/SQL: execution aborted"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    QTest::mouseClick(trigger->btnDebug, Qt::LeftButton);
+    ASSERT_TRUE(block.waitHeld());
+    static_cast<IDebugRunOwner*>(trigger)->DebugAborted();  // what the debugger's abort does
+    responder.answer(mb::IDOK);
+    block.release();
+    ASSERT_TRUE(WaitUntil([this] { return !trigger->DebugRun().Running(); }));
+    QApplication::processEvents();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("デバッグを終了しました。"));
+    EXPECT_EQ(trigger->ExecStatus, TTriggerStatus::tsEndComplite);
+    EXPECT_TRUE(ran().contains(kDisable));
+}
+
 // to its savepoint) asks first, and No compiles and runs nothing; a run that
 // ends with a COMMIT the user agreed to asks no second time.
 TEST_F(ExecTriggerTest, Debug_RecompileWithOpenChangesAsksUnlessTheRunCommitsThemAnyway) {
