@@ -5,6 +5,8 @@
 #include "app/size_text.h"
 #include "app/text_services.h"
 
+#include <algorithm>
+
 using namespace qzo::app;
 
 namespace qzo::plsql {
@@ -246,7 +248,11 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
         } else if (row.dataType == QLatin1String("VARRAY")) {
             if (const std::optional<TVarrayInfo> info = lookups.varray ? lookups.varray(row) : std::nullopt) {
                 parent = index;
-                for (int e = 1; e <= info->upperBound; ++e)
+                // A limit may be as large as 2147483647, far more elements than
+                // anyone types by hand: the first ones are listed, and the call
+                // passes that many.
+                const int elements = std::min(info->upperBound, kMaxVarrayElements);
+                for (int e = 1; e <= elements; ++e)
                     add({QString::number(e), index, node.image, info->elemTypeName, {}, {}, {}});
                 parent = -1;
             }

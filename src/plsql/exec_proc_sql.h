@@ -111,6 +111,8 @@ struct TArgumentRow {
     QString typeOwner, typeName, typeSubname, charUsed;
     bool defaulted = false;  // the argument has a default value
 };
+// The most elements of a VARRAY the tree lists.
+inline constexpr int kMaxVarrayElements = 1000;
 struct TVarrayInfo {
     int upperBound = 0;
     QString elemTypeName;
