@@ -253,6 +253,18 @@ protected:
         server->on(kDisable);
     }
 
+    // The debug run's start on the main session and the debugger's, up to where
+    // the debugger waits for the user.
+    void answerDebugStart() {
+        server->on(QString::fromLatin1(kSqlInitialize)).setsOut("RET", Value("S1"));
+        server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 600; END;"));
+        server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEBUG_ON; END;"));
+        server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 10; END;"));
+        server->on(QStringLiteral("BEGIN DBMS_DEBUG.ATTACH_SESSION('S1'); END;"));
+        server->on(sql::Synchronize()).setsOut("RET", 31);
+        server->on(sql::DetachSession());
+    }
+
     // Clicks run and expects it refused with the message, nothing sent.
     void expectRunRefused(const QString& message) {
         server->clearLog();
@@ -521,13 +533,7 @@ TEST_F(ExecTriggerTest, Debug_RollsBackWithTheTriggerAndItsPackageCompiledForDeb
         "EXCEPTION\n    WHEN OTHERS THEN\n      :QZ_DEBUG_ERROR := SQLERRM;\n      "
         "DBMS_DEBUG.DEBUG_OFF;\nEND;");
     answerRun(block);
-    server->on(QString::fromLatin1(kSqlInitialize)).setsOut("RET", Value("S1"));
-    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 600; END;"));
-    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEBUG_ON; END;"));
-    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 10; END;"));
-    server->on(QStringLiteral("BEGIN DBMS_DEBUG.ATTACH_SESSION('S1'); END;"));
-    server->on(sql::Synchronize()).setsOut("RET", 31);
-    server->on(sql::DetachSession());
+    answerDebugStart();
     server->on(QString::fromLatin1(kSqlPLScopeSetting))
         .returns({{"VALUE", FieldType::Varchar2}}, {{"IDENTIFIERS:ALL"}});
     server->onFragment(QStringLiteral("ALTER SESSION SET PLSCOPE_SETTINGS"));
@@ -584,13 +590,7 @@ TEST_F(ExecTriggerTest, Debug_UsersAbortIsToldAsTheEndOfDebugging) {
     server->on(kEnable);
     server->on(kSqlGetLine).setsOut("STATUS", Value(1));
     server->on(kDisable);
-    server->on(QString::fromLatin1(kSqlInitialize)).setsOut("RET", Value("S1"));
-    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 600; END;"));
-    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEBUG_ON; END;"));
-    server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 10; END;"));
-    server->on(QStringLiteral("BEGIN DBMS_DEBUG.ATTACH_SESSION('S1'); END;"));
-    server->on(sql::Synchronize()).setsOut("RET", 31);
-    server->on(sql::DetachSession());
+    answerDebugStart();
     qzo::test::Rule& block = server->onFragment(QStringLiteral("ROLLBACK;"))
                                  .hold()
                                  .setsOut("QZ_DEBUG_ERROR", Value("ORA-06543: PL/SQL: execution aborted"));
