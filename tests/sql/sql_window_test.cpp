@@ -20,6 +20,7 @@
 #include "recovery/recovery_service.h"
 #include "recovery/recovery_store.h"
 #include "recovery/recovery_tracker.h"
+#include "sql/builder/builder_sql.h"
 #include "sql/builder/sql_designer.h"
 #include "sql/dbms_output.h"
 #include "sql/editor_frame.h"
@@ -941,6 +942,26 @@ TEST_F(SqlWindowTest, BuilderAddsOneTableForUpdateAndWritesTheEditor) {
     ASSERT_TRUE(call.has_value());
     EXPECT_EQ(call->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("SCOTT")));
     EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("EMP")));
+}
+
+// A table of another schema than the login user's shows its key columns as
+// keys: the dictionary is asked for that schema's constraints, by binds.
+TEST_F(SqlWindowTest, BuilderMarksTheKeyColumnsOfATableOfAnotherSchema) {
+    server->on(kBuilderColumnSql).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"DEPTNO"}, {"DNAME"}});
+    server->on(kBuilderKeySql).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"DEPTNO"}});
+    window->btnShowDesign->setChecked(true);
+    window->btnShowDesignClick();
+    window->AddTables({QStringLiteral("HR.DEPT")});
+    ASSERT_EQ(window->Designer()->Tables().size(), 1u);
+    const auto& box = window->Designer()->Tables().front();
+    ASSERT_EQ(box->Items.size(), 3);  // "*" and the two columns
+    EXPECT_EQ(box->Items[1].name, QStringLiteral("DEPTNO"));
+    EXPECT_TRUE(box->Items[1].key);
+    EXPECT_FALSE(box->Items[2].key);
+    const auto call = server->lastStatement(QStringLiteral("ALL_CONS_COLUMNS"));
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(call->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("HR")));
+    EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("DEPT")));
 }
 
 TEST_F(SqlWindowTest, WorkSpaceDropAddsItsTablesAndViewsWithTheirSchemas) {
