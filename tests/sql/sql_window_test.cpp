@@ -1200,7 +1200,7 @@ TEST_F(SqlWindowTest, AFileRefusedAmongSeveralLeavesHowTheTextIsSaved) {
         f.write(bytes);
     };
     write("kept.sql", keptBytes);
-    write("a.sql", QByteArray("\xFF\xFE" "a\0\n\0", 6));  // UTF-16 with its mark, LF
+    write("a.sql", QByteArray("\xFF\xFE\x61\0\n\0", 6));  // "a" in UTF-16 with its mark, LF
     write("b.sql", QByteArrayLiteral("select 2\0 from dual\n"));
     ASSERT_TRUE(window->LoadFiles({dir + "kept.sql"}));
     qzo::test::ScriptedResponder responder;
