@@ -15298,6 +15298,10 @@ Wait a while and try again.</translation>
         <source>構文エラーは見つかりませんでした。</source>
         <translation>No syntax errors were found.</translation>
     </message>
+    <message>
+        <source>パスワードを含むSQLはAIに送信できません。パスワードを除いてから実行してください。</source>
+        <translation>SQL that holds a password is not sent to the AI. Remove the password and try again.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::sql::TConvertPanel</name>

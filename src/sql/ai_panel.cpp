@@ -10,6 +10,7 @@
 #include "connection/object_window.h"
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/sql_log.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
@@ -251,14 +252,26 @@ QString TAIPanel::GetSQLforAI() {
             ShowMessageBox(tr("1行の文字数が10000文字を超えているため、実行できません。"), mb::ICONWARNING);
             return {};
         }
+    QString text;
     if (memo->hasSelectedText()) {
         int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
         memo->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
         memo->setSelection(lineFrom, 0, lineTo, indexTo);
-        return memo->selectedText();
+        text = memo->selectedText();
+    } else {
+        memo->selectAll(true);
+        text = memo->Text();
     }
-    memo->selectAll(true);
-    return memo->Text();
+    // A password typed into the SQL (IDENTIFIED BY, a CONNECT line) is for the
+    // server only, never for a web service. Sent masked, the answer would come
+    // back with the mask in its place and replace what was typed.
+    if (qzo::db::SqlForLog(text) != text) {
+        ShowMessageBox(
+            tr("パスワードを含むSQLはAIに送信できません。パスワードを除いてから実行してください。"),
+            mb::ICONWARNING);
+        return {};
+    }
+    return text;
 }
 
 QString TAIPanel::GetTableList(int maxLength) {

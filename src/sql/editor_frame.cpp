@@ -1066,6 +1066,8 @@ void TfraMemo::actOpenFileExecute() {
     // Every file is read before the editor changes: a file that cannot be read
     // leaves text, path and modified flag as they were.
     QStringList lines;
+    std::optional<qzo::platform::TextEncoding> markedEncoding;
+    bool lf = false, finalBreak = true;
     {
         qzo::platform::WaitCursor wait;
         for (const QString& path : std::as_const(sorted)) {
@@ -1081,6 +1083,13 @@ void TfraMemo::actOpenFileExecute() {
                 return;
             }
             lines << SplitFileLines(content.text);
+            // (several files make one text of CR LF lines, saved as the options say)
+            if (sorted.size() == 1) {
+                markedEncoding = MarkedEncoding(content);
+                lf = content.text.contains(u'\n') && !content.text.contains(QLatin1String("\r\n"));
+                finalBreak =
+                    content.text.isEmpty() || content.text.endsWith(u'\n') || content.text.endsWith(u'\r');
+            }
         }
     }
     txtSQL->BeginUpdate();
@@ -1089,23 +1098,32 @@ void TfraMemo::actOpenFileExecute() {
     txtSQL->SetRowCol(0, 0);
     txtSQL->EndUpdate();
     L_sOpenFilePath = chosen.first();
+    m_openFileMarkedEncoding = markedEncoding;
+    m_openFileLf = lf;
+    m_openFileFinalBreak = finalBreak;
     NoteOpenFileState();
     lblFileName->setText(L_sOpenFilePath);
     txtSQL->setModified(false);
 }
 
 bool TfraMemo::WriteFile(const QString& path, bool overwriteSave) {
-    // The lines of the editor, each ended by a line break.
+    // The lines of the editor, each ended by a line break. The opened file
+    // itself gets back its encoding, its line breaks and its last line as it was.
+    const bool openedFile = overwriteSave || QFileInfo(path) == QFileInfo(L_sOpenFilePath);
     QString text = txtSQL->text();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')) &&
+        (!openedFile || m_openFileFinalBreak))
         text += QStringLiteral("\r\n");
+    if (openedFile && m_openFileLf)
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     qzo::platform::TextWriteOptions options;
-    options.utf8Bom = false;
     options.unencodable = qzo::platform::UnencodableCharacters::Refuse;
+    const qzo::platform::TextEncoding encoding =
+        SaveEncoding(openedFile ? m_openFileMarkedEncoding : std::nullopt, options);
     qzo::platform::TextWriteResult result;
     {
         qzo::platform::WaitCursor wait;
-        result = qzo::platform::writeTextFile(path, text, GetFileEncoding(), options);
+        result = qzo::platform::writeTextFile(path, text, encoding, options);
     }
     if (!result.unencodable.isEmpty()) {
         ShowMessageBox(

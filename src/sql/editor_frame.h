@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -247,6 +248,12 @@ private:
     // over it asks first when another program has changed it since.
     QDateTime m_openFileModified;
     qint64 m_openFileSize = -1;
+    // How the one file opened was written, so that a save over it keeps it: the
+    // encoding its byte-order mark named, LF line breaks (the editor holds
+    // CR LF), a last line without a break.
+    std::optional<qzo::platform::TextEncoding> m_openFileMarkedEncoding;
+    bool m_openFileLf = false;
+    bool m_openFileFinalBreak = true;
     int L_wPaletteWidth = 0;
     bool L_bShowToolPallete = false;
     int L_iToolPalleteIndex = 0;

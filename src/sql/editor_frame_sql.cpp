@@ -3,6 +3,7 @@
 #include "app/server_release.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
+#include "app/tool_runner.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -261,6 +262,18 @@ QString EditorFileRefusal(const QString& path, const qzo::platform::TextFileCont
         return QCoreApplication::translate("qzo::sql::TfraMemo", "NUL 文字を含むファイルは開けません。\r\n%1")
             .arg(file);
     return {};
+}
+
+std::optional<qzo::platform::TextEncoding> MarkedEncoding(const qzo::platform::TextFileContent& content) {
+    if (!content.hadBom)
+        return std::nullopt;
+    return content.encoding;
+}
+
+qzo::platform::TextEncoding SaveEncoding(const std::optional<qzo::platform::TextEncoding>& markedEncoding,
+                                         qzo::platform::TextWriteOptions& options) {
+    options.utf8Bom = markedEncoding.has_value();
+    return markedEncoding.value_or(qzo::app::GetFileEncoding());
 }
 
 }  // namespace qzo::sql

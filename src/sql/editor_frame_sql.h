@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qzo::sql {
 
 // Object-type codes the palette uses as node images.
@@ -86,5 +88,14 @@ QStringList SplitFileLines(const QString& text);
 // encoding become U+FFFD there: either would be lost at the next save without a
 // word, so such a file is not opened. The message names the file.
 QString EditorFileRefusal(const QString& path, const qzo::platform::TextFileContent& content);
+
+// The encoding a file's byte-order mark named when it was read, or none.
+std::optional<qzo::platform::TextEncoding> MarkedEncoding(const qzo::platform::TextFileContent& content);
+// The encoding a file read is written back in: the one its byte-order mark named
+// (markedEncoding), with the mark again, else the options' without one. Written
+// as the options say, a UTF-8 or UTF-16 file would be garbled for every other
+// reader, or refused for the characters the ANSI code page lacks.
+qzo::platform::TextEncoding SaveEncoding(const std::optional<qzo::platform::TextEncoding>& markedEncoding,
+                                         qzo::platform::TextWriteOptions& options);
 
 }  // namespace qzo::sql

@@ -472,10 +472,27 @@ void TfraExplan::SetSQL(const QString& sql) {
 }
 
 void TfraExplan::ShowData() {
-    if (btnPlan->isChecked())
-        ShowPlan();
-    if (btnStat->isChecked())
-        ShowStat();
+    const auto clearStat = [this] {
+        for (int i = 0; i < lstStat->topLevelItemCount(); ++i)
+            lstStat->topLevelItem(i)->setText(1, QString());
+    };
+    if (btnPlan->isChecked()) {
+        try {
+            ShowPlan();
+        } catch (...) {
+            lstPlan->clear();
+            clearStat();
+            throw;
+        }
+    }
+    if (btnStat->isChecked()) {
+        try {
+            ShowStat();
+        } catch (...) {
+            clearStat();
+            throw;
+        }
+    }
 }
 
 void TfraExplan::InitStat() {

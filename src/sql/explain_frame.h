@@ -114,6 +114,9 @@ public:
 
     QString SQL() const { return FSQL; }
     void SetSQL(const QString& sql);
+    // The plan and the statistics, as the toggles say. A plan that fails empties
+    // both, statistics that fail their figures: what they showed was an earlier
+    // statement's, and would stand (and be copied or saved) as the failed one's.
     void ShowData();
     void ShowPlan();
     void ShowStat();

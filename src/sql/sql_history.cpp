@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "app/startup.h"
+#include "db/sql_log.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 
@@ -145,7 +146,9 @@ QString AddHistoryEntry(QStringList& index, const QString& folder, int size, con
         if (index.contains(name, Qt::CaseInsensitive))
             WriteIndexFile(indexPath, next);
         next.prepend(name);
-        QString body = text;
+        // A password typed into the text (IDENTIFIED BY, a CONNECT line) went to
+        // the server only: the entry keeps it masked, to be typed again.
+        QString body = qzo::db::SqlForLog(text);
         body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         body.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
         WriteFile(folder + name, body.toUtf8());

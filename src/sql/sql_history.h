@@ -25,6 +25,7 @@ QString HistoryFolder();
 // empty text when nothing was written. A file that cannot be written raises the
 // platform's exception naming it. An entry that a killed instance wrote without
 // its index line is put first in the index here (and by WriteHistoryIndexes).
+// Passwords written in the text are masked in the entry (db::SqlForLog).
 QString AddHistoryEntry(QStringList& index, const QString& folder, int size, const QString& text);
 // The same on G_SQLLogIndex, TempDir and SQLBuf.
 void AddSQLHistory(const QString& text);

@@ -205,6 +205,7 @@ TfrmSQL::TfrmSQL()
         m_loadedFile = w.file;
         m_loadedCrLf = w.crlf;
         m_loadedFinalBreak = w.finalBreak;
+        m_loadedMarkedEncoding.reset();
     };
     qzo::recovery::TrackEditor(this, fraMemo->txtSQL, std::move(what));
 }
@@ -709,6 +710,12 @@ bool TfrmSQL::LoadFiles(QStringList paths) {
     std::sort(paths.begin(), paths.end());
     const auto encoding = qzo::platform::textEncodingFromOption(G_Option.Encoding);
     QStringList texts;
+    // How the last file read is written; taken over only once every file was
+    // read, so that a refused one leaves the form of the text in the editor.
+    struct {
+        std::optional<qzo::platform::TextEncoding> markedEncoding;
+        bool mixedBreaks = false, crlf = false, finalBreak = false, finalCrLf = false;
+    } form;
     {
         qzo::platform::WaitCursor wait;
         for (const QString& path : paths) {
@@ -722,22 +729,28 @@ bool TfrmSQL::LoadFiles(QStringList paths) {
                 ShowMessageBox(refusal, mb::OK | mb::ICONWARNING);
                 return false;
             }
+            form.markedEncoding = MarkedEncoding(content);
             QString text = content.text;
             // A file that mixes CR LF and LF keeps each line's own break in the
             // editor: saving it unchanged must not rewrite every line.
             const qsizetype crlfs = text.count(QLatin1String("\r\n"));
-            m_loadedMixedBreaks = crlfs > 0 && text.count(u'\n') > crlfs;
-            m_loadedCrLf = crlfs > 0 && !m_loadedMixedBreaks;
-            if (!m_loadedMixedBreaks)
+            form.mixedBreaks = crlfs > 0 && text.count(u'\n') > crlfs;
+            form.crlf = crlfs > 0 && !form.mixedBreaks;
+            if (!form.mixedBreaks)
                 text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            m_loadedFinalBreak = text.endsWith(u'\n');
-            m_loadedFinalCrLf = text.endsWith(QLatin1String("\r\n"));
-            if (m_loadedFinalBreak)
-                text.chop(m_loadedFinalCrLf ? 2 : 1);
+            form.finalBreak = text.endsWith(u'\n');
+            form.finalCrLf = text.endsWith(QLatin1String("\r\n"));
+            if (form.finalBreak)
+                text.chop(form.finalCrLf ? 2 : 1);
             texts << text;
         }
     }
     m_loadedFile = paths.size() == 1 ? QFileInfo(paths.first()).absoluteFilePath() : QString();
+    m_loadedMarkedEncoding = form.markedEncoding;
+    m_loadedMixedBreaks = form.mixedBreaks;
+    m_loadedCrLf = form.crlf;
+    m_loadedFinalBreak = form.finalBreak;
+    m_loadedFinalCrLf = form.finalCrLf;
     TqzMemo* memo = fraMemo->txtSQL;
     memo->SetText(texts.join(QLatin1Char('\n')));
     m_keptText = memo->Text();
@@ -810,8 +823,10 @@ bool TfrmSQL::SaveToFile(const QString& path) {
                 text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
         }
     }
-    const qzo::platform::TextWriteResult result =
-        qzo::platform::writeTextFile(path, text, qzo::platform::textEncodingFromOption(G_Option.Encoding));
+    qzo::platform::TextWriteOptions options;
+    const qzo::platform::TextEncoding encoding =
+        SaveEncoding(m_loadedFile.isEmpty() ? std::nullopt : m_loadedMarkedEncoding, options);
+    const qzo::platform::TextWriteResult result = qzo::platform::writeTextFile(path, text, encoding, options);
     if (!result.ok) {
         ShowMessageBox(qzo::platform::writeFailureMessage(path, result), mb::OK | mb::ICONERROR);
         return false;

@@ -12,6 +12,7 @@
 
 #include "app/base_form.h"
 #include "db/sql_text.h"
+#include "platform/text_file.h"
 #include "toolkit/connection_tie.h"
 
 #include <QPointer>
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -286,6 +288,9 @@ private:
     bool m_loadedFinalBreak = false;
     bool m_loadedMixedBreaks = false;  // CR LF and LF: each kept as it is
     bool m_loadedFinalCrLf = false;
+    // The encoding its byte-order mark named: saved, it keeps both. None for a
+    // file without a mark and for a restored text, saved as the options say.
+    std::optional<qzo::platform::TextEncoding> m_loadedMarkedEncoding;
     // Runs the non-query statements that follow a query; no result frame is
     // made for them.
     std::unique_ptr<app::TqzFormQuery> qryCommand;

@@ -9,15 +9,13 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/text_services.h"
-#include "connection/client_info.h"
 #include "connection/object_window.h"
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
-#include "db/query.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "platform/wait_cursor.h"
+#include "sql/builder/builder_sql.h"
 #include "sql/builder/designer_canvas.h"
 #include "sql/builder/designer_grid.h"
 #include "sql/builder/join_dialog.h"
@@ -57,13 +55,6 @@ namespace {
 constexpr int kImageRole = Qt::UserRole + 1;  // the object list's image of an entry
 constexpr int kTableImage = 45;
 constexpr int kViewImage = 47;
-
-const char* const kColumnSQL =
-    "SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME AND COLUMN_NAME IN "
-    "(SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME) ORDER BY "
-    "COLUMN_ID";
-const char* const kSynonymSQL =
-    "SELECT TABLE_OWNER, TABLE_NAME FROM ALL_SYNONYMS WHERE OWNER = :OWNER AND SYNONYM_NAME = :NAME";
 
 // Accepts the connection window's object list dragged onto the canvas.
 class DropFilter : public QObject {
@@ -297,53 +288,11 @@ void TfrmSQL::BuildBuilder() {
 }
 
 QVector<TqzSQLBuildColumn> TfrmSQL::ReadBuildColumns(const QString& schema, const QString& name) {
-    QVector<TqzSQLBuildColumn> columns;
+    // The key columns of a table of any schema are marked: the USER_ views
+    // would show only the login user's constraints.
     if (!OwnerForm())
-        return columns;
-    qzo::platform::WaitCursor wait;
-    TqzFormQuery q(this);
-    auto open = [&q](const QString& sql, const QString& owner, const QString& object) {
-        q.Close();
-        q.SetSQL(sql);
-        q.ParamByName(QStringLiteral("OWNER")).SetAsString(owner);
-        q.ParamByName(QStringLiteral("NAME")).SetAsString(object);
-        q.Open();
-    };
-    QString owner = schema, table = name;
-    open(QString::fromLatin1(kColumnSQL), owner, table);
-    if (q.Eof()) {
-        for (const QString& synonymOwner : {schema, QStringLiteral("PUBLIC")}) {
-            open(QString::fromLatin1(kSynonymSQL), synonymOwner, name);
-            if (!q.Eof()) {
-                owner = q.Fields(0).AsString();
-                table = q.Fields(1).AsString();
-                break;
-            }
-        }
-        open(QString::fromLatin1(kColumnSQL), owner, table);
-    }
-    while (!q.Eof()) {
-        columns << TqzSQLBuildColumn{q.Fields(0).AsString(), false};
-        q.Next();
-    }
-    q.Close();
-    // Key columns, to show them in bold.
-    q.SetParamCreate(false);
-    q.SetSQL(
-        QStringLiteral("SELECT col.column_name FROM USER_CONS_COLUMNS col INNER JOIN USER_CONSTRAINTS con ON "
-                       "col.constraint_name = con.constraint_name WHERE con.OWNER = ") +
-        QuoteStr(owner) + QStringLiteral(" AND con.TABLE_NAME = ") + QuoteStr(table) +
-        QStringLiteral(" AND con.CONSTRAINT_TYPE = 'P' ORDER BY col.position "));
-    q.Open();
-    QStringList keys;
-    while (!q.Eof()) {
-        keys << q.Fields(0).AsString();
-        q.Next();
-    }
-    q.Close();
-    for (TqzSQLBuildColumn& c : columns)
-        c.key = keys.contains(c.name);
-    return columns;
+        return {};
+    return ReadTableColumns(OwnerForm()->dbsMain(), schema, name);
 }
 
 void TfrmSQL::SyncEditorFromDesign() {

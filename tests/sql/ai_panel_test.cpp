@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -147,6 +149,48 @@ TEST_F(AIPanelTest, RefusalsSayOnceAndSendNothing) {
               QStringLiteral("インターネットに接続できないため、実行することができません。"));
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(memo->Text(), QStringLiteral("SELECT 1 FROM DUAL"));
+}
+
+// A password typed into the SQL never goes to the web service, whichever
+// operation is asked and however the SQL carries it; the editor keeps it. A
+// selection that leaves it out is sent, and so is a CONNECT BY query.
+TEST_F(AIPanelTest, SqlHoldingAPasswordIsNotSent) {
+    const QString refusal =
+        QStringLiteral("パスワードを含むSQLはAIに送信できません。パスワードを除いてから実行してください。");
+    const QString texts[] = {
+        QStringLiteral("ALTER USER HR IDENTIFIED BY \"Tiger#1\""),
+        QStringLiteral("CREATE USER APP\r\n  IDENTIFIED BY\r\n  s3cret DEFAULT TABLESPACE USERS"),
+        QStringLiteral("CREATE DATABASE LINK L CONNECT TO HR IDENTIFIED BY pw USING 'ORCL'"),
+        QStringLiteral("CONNECT scott/tiger@orcl"),
+    };
+    panel->txtAnyPrompt->setPlainText(QStringLiteral("説明して"));
+    const std::function<void()> operations[] = {
+        [this] { panel->actSyntaxCheckExecute(); },
+        [this] { panel->actSQLFormatAIExecute(); },
+        [this] { panel->actAnyPromptExecute(); },
+    };
+    qzo::test::ScriptedResponder r;
+    int told = 0;
+    for (const QString& text : texts)
+        for (const auto& operation : operations) {
+            memo->SetText(text);
+            r.answer(mb::IDOK);
+            operation();
+            ASSERT_EQ(r.messages().size(), ++told) << text.toStdString();
+            EXPECT_EQ(r.messages().last().text, refusal);
+            EXPECT_EQ(r.messages().last().icon(), unsigned(mb::ICONWARNING));
+            EXPECT_EQ(memo->Text(), text);
+        }
+    EXPECT_TRUE(calls.empty());
+
+    memo->SetText(QStringLiteral("SELECT 1 FROM DUAL\r\nALTER USER HR IDENTIFIED BY pw"));
+    memo->setSelection(0, 0, 0, 18);
+    panel->actSQLFormatAIExecute();
+    memo->SetText(QStringLiteral("SELECT ID FROM T START WITH P IS NULL CONNECT BY PRIOR ID = P"));
+    panel->actSQLFormatAIExecute();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].sql, QStringLiteral("SELECT 1 FROM DUAL"));
+    EXPECT_EQ(calls[1].sql, QStringLiteral("SELECT ID FROM T START WITH P IS NULL CONNECT BY PRIOR ID = P"));
 }
 
 TEST_F(AIPanelTest, FormatReplacesFromTheLineStartToTheSelectionEnd) {

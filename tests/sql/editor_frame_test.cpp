@@ -379,6 +379,59 @@ TEST_F(EditorFrameTest, SaveWritesTheOpenedFileAndRefusesCharactersTheEncodingCa
     EXPECT_TRUE(memo->isModified());
 }
 
+// A save over the opened file gives it back as it was written: the encoding its
+// byte-order mark named (whatever the options say), the mark, its LF line
+// breaks (a line typed too) and a last line without a break.
+TEST_F(EditorFrameTest, SaveOverTheOpenedFileKeepsItsEncodingAndLineBreaks) {
+    showFrame();
+    const QString dir = m_dir.path();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int encoding;
+        QByteArray typedLine;  // the bytes of "-- x" and its break, in the file's form
+    } cases[] = {
+        {"bom-utf8-lf.sql", "\xEF\xBB\xBFselect '\xE6\x97\xA5\xF0\x9F\x8D\xA3'\nfrom dual", 0, "-- x\n"},
+        {"lf.sql", "select 1\nfrom dual\n", 2, "-- x\n"},
+        {"bom-utf16le-crlf.sql", QByteArray("\xFF\xFE\xE5\x65\r\0\n\0", 8), 0,
+         QByteArray("-\0-\0 \0x\0\r\0\n\0", 12)},
+        {"crlf-no-final-break.sql", "select 1\r\nfrom dual", 2, "-- x\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        G_Option.Encoding = c.encoding;
+        const QString path = dir + "/" + c.name;
+        writeFile(path, c.bytes);
+        memo->setModified(false);  // whatever the case before left
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            d->selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        frame->actOpenFileExecute();
+        ASSERT_EQ(frame->OpenFilePath(), path);
+        memo->setModified(true);
+        frame->actSaveFileExecute();
+        EXPECT_TRUE(responder.messages().isEmpty());
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), c.bytes);
+        saved.close();
+
+        memo->setFocus();
+        memo->SetRowCol(0, 0);
+        QTest::keyClicks(memo, QStringLiteral("-- x"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        frame->actSaveFileExecute();
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        const qsizetype mark = c.bytes.startsWith("\xEF\xBB\xBF") ? 3
+                               : c.bytes.startsWith("\xFF\xFE")   ? 2
+                                                                  : 0;
+        EXPECT_EQ(bytes, c.bytes.left(mark) + c.typedLine + c.bytes.mid(mark));
+    }
+}
+
 // A save over the opened file that another program changed since asks first: No
 // keeps that program's file and the text unsaved; Yes writes. The frame's own
 // saves ask nothing the next time.

@@ -350,6 +350,36 @@ TEST_F(ExplainFrameTest, RejectedStatementRollsBackAndReachesTheCaller) {
     EXPECT_EQ(mainStatements().last(), QStringLiteral("ROLLBACK WORK TO QZO$SV1"));
 }
 
+// A statement whose plan or statistics fail leaves neither the plan nor the
+// figures of the statement before it standing as its own; a plan that was read
+// for it stays.
+TEST_F(ExplainFrameTest, AFailedStatementLeavesNoEarlierPlanOrStatistics) {
+    answerPlan();
+    server->onFragment(QStringLiteral("V$SESSTAT"))
+        .returns({{"NAME", FieldType::Varchar2}, {"VALUE", FieldType::Number}}, StatRows(10));
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", FieldType::Number}}, {{1}});
+    server->onFragment(kExplainHead + QStringLiteral("SELECT A FROM BAD"))
+        .fails(904, QStringLiteral("ORA-00904: \"A\": invalid identifier"));
+    server->on(QStringLiteral("SELECT B FROM BAD"))
+        .fails(904, QStringLiteral("ORA-00904: \"B\": invalid identifier"));
+    const struct {
+        const char* sql;
+        int planRows;  // after the failure
+    } cases[] = {{"SELECT A FROM BAD", 0}, {"SELECT B FROM BAD", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        frame->SetSQL(QStringLiteral("SELECT 1 FROM DUAL"));
+        frame->ShowData();
+        ASSERT_EQ(frame->lstPlan->topLevelItemCount(), 1);
+        ASSERT_FALSE(frame->lstStat->topLevelItem(10)->text(1).isEmpty());
+        frame->SetSQL(QString::fromLatin1(c.sql));
+        EXPECT_THROW(frame->ShowData(), qzo::db::EOracleError);
+        EXPECT_EQ(frame->lstPlan->topLevelItemCount(), c.planRows);
+        for (int i = 0; i < frame->lstStat->topLevelItemCount(); ++i)
+            EXPECT_TRUE(frame->lstStat->topLevelItem(i)->text(1).isEmpty()) << i;
+    }
+}
+
 TEST_F(ExplainFrameTest, NoStatisticsPrivilegeIsToldAndTheStatementDoesNotRun) {
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);

@@ -364,3 +364,31 @@ TEST_F(SqlHistoryWindowTest, TheDialogKeepsWhatAnotherInstanceAddedMeanwhile) {
     ASSERT_TRUE(ReadIndexFile(G_Option.TempDir + "SQLLOGF.IDX", &onDisk));
     EXPECT_EQ(onDisk, (QStringList{"SQLLOGF2.SQL お気に入りSQL", "SQLLOGF1.SQL mine"}));
 }
+
+// A password typed into a statement goes to the server as typed, and into the
+// history file only masked: the entry files outlive the run, and a favourite
+// copies them.
+TEST_F(SqlHistoryWindowTest, APasswordRunIsKeptMaskedInTheHistory) {
+    G_Option.SQLBuf = 200;
+    const QString typed =
+        QStringLiteral("ALTER USER HR IDENTIFIED BY \"Tiger#1\" REPLACE old_pw1\n/\n"
+                       "CREATE USER APP\n  IDENTIFIED BY\n  s3cret DEFAULT TABLESPACE USERS");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(int(mb::IDOK)).answerDialog(int(mb::IDOK));  // the affected-rows boxes
+    server->clearLog();
+    qzo::controls::TqzMemo* memo = window->fraMemo->txtSQL;
+    memo->SetText(typed);
+    memo->setModified(true);
+    window->actExecExecute();
+    EXPECT_EQ(server->statements(),
+              (QStringList{"ALTER USER HR IDENTIFIED BY \"Tiger#1\" REPLACE old_pw1",
+                           "CREATE USER APP\n  IDENTIFIED BY\n  s3cret DEFAULT TABLESPACE USERS"}));
+    ASSERT_EQ(G_SQLLogIndex.first(), QStringLiteral("SQLLOG3.SQL"));
+    const QByteArray entry = ReadBytes(G_Option.TempDir + "SQLLOG3.SQL");
+    for (const char* secret : {"Tiger#1", "old_pw1", "s3cret"})
+        EXPECT_FALSE(entry.contains(secret)) << secret << " in " << entry.constData();
+    EXPECT_EQ(entry, QByteArray("ALTER USER HR IDENTIFIED BY ******** REPLACE ********\r\n/\r\n"
+                                "CREATE USER APP\r\n  IDENTIFIED BY\r\n  ******** DEFAULT TABLESPACE USERS"));
+    // the editor keeps what was typed
+    EXPECT_EQ(memo->Text(), typed);
+}

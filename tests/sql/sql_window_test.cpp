@@ -20,6 +20,7 @@
 #include "recovery/recovery_service.h"
 #include "recovery/recovery_store.h"
 #include "recovery/recovery_tracker.h"
+#include "sql/builder/builder_sql.h"
 #include "sql/builder/sql_designer.h"
 #include "sql/dbms_output.h"
 #include "sql/editor_frame.h"
@@ -943,6 +944,26 @@ TEST_F(SqlWindowTest, BuilderAddsOneTableForUpdateAndWritesTheEditor) {
     EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("EMP")));
 }
 
+// A table of another schema than the login user's shows its key columns as
+// keys: the dictionary is asked for that schema's constraints, by binds.
+TEST_F(SqlWindowTest, BuilderMarksTheKeyColumnsOfATableOfAnotherSchema) {
+    server->on(kBuilderColumnSql).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"DEPTNO"}, {"DNAME"}});
+    server->on(kBuilderKeySql).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"DEPTNO"}});
+    window->btnShowDesign->setChecked(true);
+    window->btnShowDesignClick();
+    window->AddTables({QStringLiteral("HR.DEPT")});
+    ASSERT_EQ(window->Designer()->Tables().size(), 1u);
+    const auto& box = window->Designer()->Tables().front();
+    ASSERT_EQ(box->Items.size(), 3);  // "*" and the two columns
+    EXPECT_EQ(box->Items[1].name, QStringLiteral("DEPTNO"));
+    EXPECT_TRUE(box->Items[1].key);
+    EXPECT_FALSE(box->Items[2].key);
+    const auto call = server->lastStatement(QStringLiteral("ALL_CONS_COLUMNS"));
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(call->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("HR")));
+    EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("DEPT")));
+}
+
 TEST_F(SqlWindowTest, WorkSpaceDropAddsItsTablesAndViewsWithTheirSchemas) {
     server->onFragment(QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER"))
         .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"ID"}});
@@ -1049,14 +1070,20 @@ TEST_F(SqlWindowTest, AnOpenedFileSavedUnchangedKeepsItsBytesAndItsName) {
         const char* name;
         QByteArray bytes;
         int encoding = 2;  // UTF-8
-    } cases[] = {{"crlf.sql", "select 1 from dual;\r\n/\r\n"},
-                 {"lf.sql", "select '日本' from dual;\n"},
-                 {"nobreak.sql", "select 2 from dual"},
-                 {"mixed.sql", "select 1\r\nfrom dual\n/\r\n"},
-                 {"mixed-lf-end.sql", "select 1\r\nfrom dual\r\n/\n"},
-                 // ～ ― ∥ － ¢ £ ¬ and a tab in the ANSI code page
-                 {"cp932.sql",
-                  "select '\x81\x60\x81\x5C\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA'\tfrom dual;\r\n", 0}};
+    } cases[] = {
+        {"crlf.sql", "select 1 from dual;\r\n/\r\n"},
+        {"lf.sql", "select '日本' from dual;\n"},
+        {"nobreak.sql", "select 2 from dual"},
+        {"mixed.sql", "select 1\r\nfrom dual\n/\r\n"},
+        {"mixed-lf-end.sql", "select 1\r\nfrom dual\r\n/\n"},
+        // ～ ― ∥ － ¢ £ ¬ and a tab in the ANSI code page
+        {"cp932.sql", "select '\x81\x60\x81\x5C\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA'\tfrom dual;\r\n", 0},
+        // a byte-order mark's encoding and the mark stay, whatever the options say
+        {"bom-utf8.sql", "\xEF\xBB\xBFselect '\xE6\x97\xA5\xE6\x9C\xAC' from dual;\r\n", 0},
+        // (and a character the ANSI code page lacks is no reason to refuse it)
+        {"bom-utf8-emoji.sql", "\xEF\xBB\xBFselect '\xF0\x9F\x8D\xA3' from dual;\r\n", 0},
+        {"bom-utf16le.sql", QByteArray("\xFF\xFEs\0e\0l\0 \0\xE5\x65\x2C\x67\n\0", 16), 0},
+        {"bom-utf16be.sql", QByteArray("\xFE\xFF\0s\0e\0l\0 \x65\xE5\x67\x2C\0\n", 16), 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         G_Option.Encoding = c.encoding;
@@ -1079,7 +1106,7 @@ TEST_F(SqlWindowTest, AnOpenedFileSavedUnchangedKeepsItsBytesAndItsName) {
                 return int(QDialog::Accepted);
             })
             .answer(mb::IDOK);
-        window->actSaveExecute();
+        EXPECT_TRUE(window->actSaveExecute());
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), c.bytes);
@@ -1157,6 +1184,34 @@ TEST_F(SqlWindowTest, FilesTheEditorCannotHoldAreRefusedNamingTheFile) {
         });
         EXPECT_FALSE(window->actSaveExecute());
     }
+}
+
+// A file refused among several leaves the text and how its file is written:
+// the ones read before it lend the kept text neither their line breaks nor
+// their encoding.
+TEST_F(SqlWindowTest, AFileRefusedAmongSeveralLeavesHowTheTextIsSaved) {
+    G_Option.Encoding = 2;
+    const QString dir = m_dir.path() + QStringLiteral("/several/");
+    QDir().mkpath(dir);
+    const QByteArray keptBytes("select '\xE6\x97\xA5' from dual\r\n/\r\n");
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(dir + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write("kept.sql", keptBytes);
+    write("a.sql", QByteArray("\xFF\xFE\x61\0\n\0", 6));  // "a" in UTF-16 with its mark, LF
+    write("b.sql", QByteArrayLiteral("select 2\0 from dual\n"));
+    ASSERT_TRUE(window->LoadFiles({dir + "kept.sql"}));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_FALSE(window->LoadFiles({dir + "a.sql", dir + "b.sql"}));
+    responder.answerDialogOf<QFileDialog>([](QFileDialog*) { return int(QDialog::Accepted); })
+        .answer(mb::IDOK);
+    ASSERT_TRUE(window->actSaveExecute());
+    QFile f(dir + "kept.sql");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), keptBytes);
 }
 
 // A save that fails names the file in its message, keeps the text unsaved (closing
