@@ -95,14 +95,6 @@ TEST(PdbSource, CreateStatementOfEachMode) {
          },
          {"CREATE PLUGGABLE DATABASE PDB2", "  USING 'C:\\pdb''s.xml'", "  SOURCE_FILE_NAME_CONVERT=(",
           "    '/old/',", "    '/new/'", "    ,", "    '/o2/',", "    '/n2/'", "  )"}},
-        {"proxy with a port",
-         [](TPdbValues& v) {
-             v.mode = TPdbProcMode::ppProxy;
-             v.refDbName = "PDB1";
-             v.proxyDbLink = "CDB1_LINK";
-             v.port = "1521";
-         },
-         {"CREATE PLUGGABLE DATABASE PDB2 AS PROXY", "  FROM PDB1@CDB1_LINK", "  PORT=1521"}},
         {"proxy with a port, storage limits and file names: the port comes last",
          [](TPdbValues& v) {
              v.mode = TPdbProcMode::ppProxy;
