@@ -24,7 +24,8 @@ TEST_F(InMemoryFrameTest, ReadOnlyColumnsTakeTheNewSchemesColours) {
             const QTableWidgetItem* item = grid->item(0, c);
             ASSERT_NE(item, nullptr) << c;
             EXPECT_EQ(item->background().color(), SchemeColor(TSchemeRole::ReadOnlyCell, dark)) << dark << c;
-            EXPECT_EQ(item->foreground().color(), SchemeColor(TSchemeRole::ReadOnlyCellText, dark)) << dark << c;
+            EXPECT_EQ(item->foreground().color(), SchemeColor(TSchemeRole::ReadOnlyCellText, dark))
+                << dark << c;
         }
         // The editable columns keep the list's own colours.
         EXPECT_EQ(grid->item(0, 2)->foreground().style(), Qt::NoBrush) << dark;
