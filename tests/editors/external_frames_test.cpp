@@ -148,6 +148,29 @@ TEST(ExternalSource, AlterAndProjectColumnStatements) {
     EXPECT_FALSE(ExternalIsDropCreate(false, false, ""));
 }
 
+// An ALTER TABLE replaces the locations and the default directory but cannot
+// take them away: emptied, they make the table again, and the ALTER holds no
+// empty clause (alone it was a bare "ALTER TABLE" the server refuses).
+TEST(ExternalSource, EmptiedLocationsAndDirectoryAreNoAlterClause) {
+    OptionGuard options;
+    TExternalValues v;
+    v.defDir = QStringLiteral("D1");
+    const TExternalChanges location{false, false, true, false};
+    EXPECT_TRUE(ExternalAlterSource("HR", "EXT", v, location).isEmpty());
+    EXPECT_TRUE(ExternalAlterCannotEmpty(v, location));
+    v.locationLine = QStringLiteral("    LOCATION('x.csv')");
+    EXPECT_FALSE(ExternalAlterCannotEmpty(v, location));
+
+    const TExternalChanges dir{true, false, false, false};
+    EXPECT_FALSE(ExternalAlterCannotEmpty(v, dir));
+    v.defDir.clear();
+    EXPECT_TRUE(ExternalAlterCannotEmpty(v, dir));
+    // The hybrid dialog's table-level attributes have no location list and
+    // are never made again by this frame.
+    v.mode = TActionType::eHYBRIDPARTITION;
+    EXPECT_FALSE(ExternalAlterCannotEmpty(v, dir));
+}
+
 namespace {
 
 class Editor : public TqzForm {};
@@ -253,6 +276,24 @@ TEST_F(ExternalFrameTest, ChangesAfterShowDataBecomeTheAlterStatement) {
     EXPECT_FALSE(ext->IsDropCreate());
     ext->txtParam->SetText(QStringLiteral("  "));
     EXPECT_TRUE(ext->IsDropCreate());
+}
+
+TEST_F(ExternalFrameTest, EveryLocationDeletedMakesTheTableAgain) {
+    TfraExternal* ext = Make(true);
+    for (int i = 0; i < 2; ++i) {
+        ext->fraLocation->grdLocation->setCurrentCell(0, 1);
+        ext->fraLocation->actRowDeleteExecute();
+    }
+    ASSERT_TRUE(ext->fraLocation->Locations().isEmpty());
+    EXPECT_TRUE(ext->IsDropCreate());
+    QStringList s;
+    ext->GetSourceAlter(s);
+    EXPECT_TRUE(s.isEmpty()) << s.join('|').toStdString();
+    s.clear();
+    ext->GetSourceCreate(s);
+    EXPECT_EQ(s,
+              QStringList({"ORGANIZATION EXTERNAL", "(", "    TYPE ORACLE_LOADER", "    DEFAULT DIRECTORY D1",
+                           "    ACCESS PARAMETERS", "    (FIELDS CSV)", ")", "REJECT LIMIT 0"}));
 }
 
 TEST_F(ExternalFrameTest, OlderServersOfferNoHadoopDrivers) {

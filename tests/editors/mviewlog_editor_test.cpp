@@ -54,10 +54,23 @@ TEST(MViewLogSource, NewValuesAndKeysFollowTheServerRelease) {
     TMViewLogValues v;
     v.dbVer = qzo::app::release::kOracle19;
     v.dbVerEx = 19030000;
+    // Nothing ticked: the NEW VALUES clause belongs to WITH, which then holds
+    // the typed columns alone, or (with new values) the key the server records
+    // when none is named; with neither it is left to the server's default.
     v.ticks = {false, false, false, false, false};
-    v.keyColumns = "ENAME";  // typed, but nothing ticked: not written
+    v.keyColumns = "ENAME";
     EXPECT_EQ(MViewLogCreateSource("SCOTT.", "EMP", {}, v),
-              QStringList({"CREATE MATERIALIZED VIEW LOG ON SCOTT.EMP", "EXCLUDING NEW VALUES", "/"}));
+              QStringList({"CREATE MATERIALIZED VIEW LOG ON SCOTT.EMP", "WITH (ENAME)",
+                           "EXCLUDING NEW VALUES", "/"}));
+    v.keyColumns.clear();
+    EXPECT_EQ(MViewLogCreateSource("SCOTT.", "EMP", {}, v),
+              QStringList({"CREATE MATERIALIZED VIEW LOG ON SCOTT.EMP", "/"}));
+    v.newValues = true;
+    EXPECT_EQ(MViewLogCreateSource("SCOTT.", "EMP", {}, v),
+              QStringList({"CREATE MATERIALIZED VIEW LOG ON SCOTT.EMP", "WITH PRIMARY KEY",
+                           "INCLUDING NEW VALUES", "/"}));
+    v.newValues = false;
+    v.keyColumns = "ENAME";
     v.ticks = {false, true, false, true, false};
     v.newValues = true;
     EXPECT_EQ(MViewLogCreateSource("", "EMP", {"TABLESPACE USERS"}, v),

@@ -95,14 +95,21 @@ TEST(PdbSource, CreateStatementOfEachMode) {
          },
          {"CREATE PLUGGABLE DATABASE PDB2", "  USING 'C:\\pdb''s.xml'", "  SOURCE_FILE_NAME_CONVERT=(",
           "    '/old/',", "    '/new/'", "    ,", "    '/o2/',", "    '/n2/'", "  )"}},
-        {"proxy with a port",
+        {"proxy with a port, storage limits and file names: the port comes last",
          [](TPdbValues& v) {
              v.mode = TPdbProcMode::ppProxy;
              v.refDbName = "PDB1";
              v.proxyDbLink = "CDB1_LINK";
              v.port = "1521";
+             v.limitTotal = true;
+             v.totalSize = "2";
+             v.totalUnit = "GB";
+             v.fileNameConvert = true;
+             v.files = {{"/d/system01.dbf", "/d/px01.dbf"}};
          },
-         {"CREATE PLUGGABLE DATABASE PDB2 AS PROXY", "  FROM PDB1@CDB1_LINK PORT=1521"}},
+         {"CREATE PLUGGABLE DATABASE PDB2 AS PROXY", "  FROM PDB1@CDB1_LINK", "  STORAGE (", "    MAXSIZE 2G",
+          "    MAX_SHARED_TEMP_SIZE UNLIMITED", "  )", "  FILE_NAME_CONVERT=(", "    '/d/system01.dbf',",
+          "    '/d/px01.dbf'", "  )", "  PORT=1521"}},
         {"proxy without a port",
          [](TPdbValues& v) {
              v.mode = TPdbProcMode::ppProxy;

@@ -61,6 +61,14 @@ TEST(ProfileSource, CreateFollowsTheVersionGatesInStatementOrder) {
     QMap<QString, QString> some = AllDefault(73000);
     some["IDLE_TIME"] = "  ";
     EXPECT_FALSE(ProfileCreateSource("APP", some, 73000).join('|').contains("IDLE_TIME"));
+
+    // Every box emptied: CREATE PROFILE needs one limit after LIMIT, and a
+    // limit left out is DEFAULT, so the first one is written as such.
+    QMap<QString, QString> none = AllDefault(qzo::app::release::kOracle19);
+    for (QString& limit : none)
+        limit = " ";
+    EXPECT_EQ(ProfileCreateSource("APP", none, qzo::app::release::kOracle19),
+              QStringList({"CREATE PROFILE APP LIMIT", "SESSIONS_PER_USER DEFAULT", "/"}));
 }
 
 TEST(ProfileSource, LimitValuesLoadedAndWritten) {

@@ -85,6 +85,22 @@ TEST(TablespaceSource, CreateStatement) {
          },
          {"CREATE UNDO TABLESPACE USERS2", "DATAFILE SIZE 100M ", "EXTENT MANAGEMENT LOCAL AUTOALLOCATE",
           "/"}},
+        {"undo on 19c: the segment box holds what the dictionary gave (MANUAL), yet no segment line",
+         [](TTablespaceCreate& c) {
+             c.kind = 2;
+             c.extentManagement = 1;
+             c.segmentManagement = 1;
+             c.files[0].autoExtend = false;
+         },
+         {"CREATE UNDO TABLESPACE USERS2", "DATAFILE '/u01/users2.dbf' SIZE 100M ",
+          "EXTENT MANAGEMENT LOCAL AUTOALLOCATE", "/"}},
+        {"undo after the kind was switched from a permanent one with AUTO chosen",
+         [](TTablespaceCreate& c) {
+             c.kind = 2;
+             c.segmentManagement = 0;
+             c.files[0].autoExtend = false;
+         },
+         {"CREATE UNDO TABLESPACE USERS2", "DATAFILE '/u01/users2.dbf' SIZE 100M ", "/"}},
         {"an 8.0 server: no BLOCKSIZE, extent or segment line",
          [](TTablespaceCreate& c) {
              c.dbVer = qzo::app::release::kOracle8;

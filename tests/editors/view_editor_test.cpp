@@ -149,6 +149,10 @@ TEST(ViewSource, ColumnListWrapsOnceALineHasPassedSeventyCharacters) {
     EXPECT_EQ(ViewCreateHead(v),
               QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V",
                            "    (COLUMN_01X,COLUMN_02X,COLUMN_03X,COLUMN_04X,COLUMN_05X,COLUMN_06X)", "AS"}));
+    // A view made by FORCE that never compiled has no columns in the
+    // dictionary: no list then, where an empty one would be "    )".
+    v.columns.clear();
+    EXPECT_EQ(ViewCreateHead(v), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS"}));
 }
 
 TEST(ViewSource, QueriesByServerVersion) {

@@ -249,31 +249,31 @@ TExternalChanges TfraExternal::Changes() const {
 }
 
 bool TfraExternal::IsDropCreate() const {
-    return qzo::editors::ExternalIsDropCreate(cmbDriverType->IsChanged(), txtParam->IsChanged(),
-                                              txtParam->Text());
+    if (qzo::editors::ExternalIsDropCreate(cmbDriverType->IsChanged(), txtParam->IsChanged(),
+                                           txtParam->Text()))
+        return true;
+    return qzo::editors::ExternalAlterCannotEmpty(ValuesWithLocation(), Changes());
 }
 
-void TfraExternal::GetSourceCreate(QStringList& source) const {
+TExternalValues TfraExternal::ValuesWithLocation() const {
     TExternalValues v = Values();
     if (L_wActionType == TActionType::eEXTERNAL) {
         QStringList location;
         fraLocation->GetSource(location);
         v.locationLine = location.join(QString());
     }
-    source << qzo::editors::ExternalCreateClause(v);
+    return v;
+}
+
+void TfraExternal::GetSourceCreate(QStringList& source) const {
+    source << qzo::editors::ExternalCreateClause(ValuesWithLocation());
 }
 
 void TfraExternal::GetSourceAlter(QStringList& source) const {
     const TExternalChanges c = Changes();
     if (!c.Any())
         return;
-    TExternalValues v = Values();
-    if (c.location) {
-        QStringList location;
-        fraLocation->GetSource(location);
-        v.locationLine = location.join(QString());
-    }
-    source << qzo::editors::ExternalAlterSource(FSchema, FObjName, v, c);
+    source << qzo::editors::ExternalAlterSource(FSchema, FObjName, ValuesWithLocation(), c);
 }
 
 void TfraExternal::GetSourceAlterPJCol(QStringList& source, bool forced) const {

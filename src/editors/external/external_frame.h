@@ -64,6 +64,8 @@ public:
 
     // The values shown, as the clause builders take them.
     qzo::editors::TExternalValues Values() const;
+    // The same with the location frame's clause (external mode).
+    qzo::editors::TExternalValues ValuesWithLocation() const;
     qzo::editors::TExternalChanges Changes() const;
 
     QLabel* lblDefDir = nullptr;

@@ -99,7 +99,6 @@ QStringList ExternalAlterSource(const QString& schema, const QString& objName, c
     if (!changes.Any())
         return {};
     QStringList s;
-    s << QStringLiteral("ALTER TABLE ") + TableName(schema, objName);
     if (changes.defDir)
         s << QStringLiteral("DEFAULT DIRECTORY ") + QuoteName(v.defDir);
     if (changes.param) {
@@ -110,13 +109,19 @@ QStringList ExternalAlterSource(const QString& schema, const QString& objName, c
         QString line = v.locationLine.trimmed();
         line.remove(QLatin1Char('\r'));
         line.remove(QLatin1Char('\n'));
-        s << line;
+        if (!line.isEmpty())
+            s << line;
     }
     if (changes.limit) {
         const QString limit = RejectLimitLine(v);
         if (!limit.isEmpty())
             s << limit;
     }
+    // A change that leaves no clause (an emptied location list, which the
+    // table's re-creation takes care of) is no statement of its own.
+    if (s.isEmpty())
+        return {};
+    s.prepend(QStringLiteral("ALTER TABLE ") + TableName(schema, objName));
     s << QStringLiteral("/");
     return s;
 }
@@ -133,6 +138,11 @@ QString ProjectColumnStatement(const QString& schema, const QString& objName, co
 
 bool ExternalIsDropCreate(bool driverChanged, bool paramChanged, const QString& param) {
     return driverChanged || (paramChanged && TrimBlank(param).isEmpty());
+}
+
+bool ExternalAlterCannotEmpty(const TExternalValues& v, const TExternalChanges& changes) {
+    return v.mode == TActionType::eEXTERNAL && ((changes.defDir && v.defDir.isEmpty()) ||
+                                                (changes.location && v.locationLine.trimmed().isEmpty()));
 }
 
 }  // namespace qzo::editors

@@ -90,5 +90,9 @@ QString ProjectColumnStatement(const QString& schema, const QString& objName, co
 // Whether the table has to be dropped and created again: the driver changed, or
 // the access parameters were emptied.
 bool ExternalIsDropCreate(bool driverChanged, bool paramChanged, const QString& param);
+// Whether the changes of an external table take away what an ALTER TABLE can
+// only replace: the default directory, or every location (v.locationLine is
+// the location frame's clause). The table is then made again without it.
+bool ExternalAlterCannotEmpty(const TExternalValues& v, const TExternalChanges& changes);
 
 }  // namespace qzo::editors

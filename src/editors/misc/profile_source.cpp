@@ -192,6 +192,9 @@ QStringList ProfileCreateSource(const QString& name, const QMap<QString, QString
     for (const QString& resource : ProfileLimitOrder(dbVer))
         if (!limits.value(resource).trimmed().isEmpty())
             out << ProfileLimitLine(resource, limits.value(resource));
+    // The server wants at least one limit after LIMIT; one left out is DEFAULT.
+    if (out.size() == 1)
+        out << ProfileLimitLine(ProfileLimitOrder(dbVer).constFirst(), QString());
     out << QStringLiteral("/");
     return out;
 }

@@ -101,13 +101,25 @@ QStringList MViewLogCreateSource(const QString& prefix, const QString& table, co
             for (int i = 0; i < MViewLogKeyCaptions().size() && i < v.ticks.size(); ++i)
                 if (v.ticks.at(i))
                     ticked << MViewLogKeyCaptions().at(i);
+            // NEW VALUES is part of the WITH clause: alone after the storage
+            // lines the server refuses it. With no key ticked the typed columns
+            // stand alone after WITH; with neither, new values need the key the
+            // server records when none is named, and EXCLUDING is its default.
+            const QString columns = v.keyColumns.trimmed().isEmpty()
+                                        ? QString()
+                                        : QLatin1Char('(') + v.keyColumns + QLatin1Char(')');
             if (!ticked.isEmpty()) {
                 lines << QStringLiteral("WITH ") + ticked.join(QStringLiteral(", "));
-                if (!v.keyColumns.isEmpty())
-                    lines << QLatin1Char('(') + v.keyColumns + QLatin1Char(')');
+                if (!columns.isEmpty())
+                    lines << columns;
+            } else if (!columns.isEmpty()) {
+                lines << QStringLiteral("WITH ") + columns;
+            } else if (v.newValues) {
+                lines << QStringLiteral("WITH PRIMARY KEY");
             }
-            lines << (v.newValues ? QStringLiteral("INCLUDING NEW VALUES")
-                                  : QStringLiteral("EXCLUDING NEW VALUES"));
+            if (!ticked.isEmpty() || !columns.isEmpty() || v.newValues)
+                lines << (v.newValues ? QStringLiteral("INCLUDING NEW VALUES")
+                                      : QStringLiteral("EXCLUDING NEW VALUES"));
         }
     }
     lines << QStringLiteral("/");

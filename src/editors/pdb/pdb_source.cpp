@@ -79,8 +79,6 @@ QStringList PdbCreateSource(const TPdbValues& v, bool maskPassword) {
         QString from = one + QStringLiteral("FROM ") + QuoteName(v.refDbName);
         if (!v.proxyDbLink.trimmed().isEmpty())
             from += QLatin1Char('@') + QuoteName(v.proxyDbLink);
-        if (!v.port.isEmpty())
-            from += QStringLiteral(" PORT=") + v.port;
         lines << head + QStringLiteral(" AS PROXY") << from;
         break;
     }
@@ -95,6 +93,10 @@ QStringList PdbCreateSource(const TPdbValues& v, bool maskPassword) {
     }
     if (v.mode != TPdbProcMode::ppPlugin && v.fileNameConvert)
         AppendPairs(lines, QStringLiteral("FILE_NAME_CONVERT=("), v.files, one);
+    // PORT closes the statement: before the storage or file-name clauses the
+    // server refuses them.
+    if (v.mode == TPdbProcMode::ppProxy && !v.port.isEmpty())
+        lines << one + QStringLiteral("PORT=") + v.port;
     return lines;
 }
 

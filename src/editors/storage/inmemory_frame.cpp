@@ -55,6 +55,13 @@ namespace {
 using Kind = TInMemoryObjectType;
 
 constexpr int kColumns = 8;
+// Type, length, NOT NULL, default and comment: the table editor's, shown only.
+constexpr int kFirstReadOnlyColumn = 3;
+
+void PaintReadOnly(QTableWidgetItem* item) {
+    item->setBackground(SchemeColor(TSchemeRole::ReadOnlyCell));
+    item->setForeground(SchemeColor(TSchemeRole::ReadOnlyCellText));
+}
 const QString kEstimateKey = kQzRegKey + QStringLiteral("\\GUI\\InMEM");
 const QString kQueryLow = QStringLiteral("FOR QUERY LOW");
 
@@ -333,6 +340,14 @@ void TfraInMemory::BuildGrid() {
             m_grid->edit(m_grid->model()->index(row, col));
     });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int col) { ToggleUse(col, row); });
+    // The read-only columns are coloured cell by cell: a scheme changed while
+    // the frame is open would leave them in the other scheme's grey.
+    connect(qzo::app::TSchemeNotifier::instance(), &qzo::app::TSchemeNotifier::changed, m_grid, [this] {
+        for (int r = 0; r < m_grid->rowCount(); ++r)
+            for (int c = kFirstReadOnlyColumn; c < kColumns; ++c)
+                if (QTableWidgetItem* item = m_grid->item(r, c))
+                    PaintReadOnly(item);
+    });
     m_grid->installEventFilter(this);
     // The comment column takes the rest of the grid's width, however the grid
     // came by its size.
@@ -352,10 +367,8 @@ void TfraInMemory::FillGrid() {
             auto* item = new QTableWidgetItem(m_cells[r][c]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                            (c == 2 ? Qt::ItemIsEditable : Qt::NoItemFlags));
-            if (c >= 3) {
-                item->setBackground(qzo::app::SchemeColor(qzo::app::TSchemeRole::ReadOnlyCell));
-                item->setForeground(qzo::app::SchemeColor(qzo::app::TSchemeRole::ReadOnlyCellText));
-            }
+            if (c >= kFirstReadOnlyColumn)
+                PaintReadOnly(item);
             m_grid->setItem(r, c, item);
         }
 }

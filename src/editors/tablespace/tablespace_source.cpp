@@ -102,10 +102,11 @@ QStringList TablespaceCreateSource(const TTablespaceCreate& c) {
         if (c.dbVer >= app::release::kOracle8_1 && !Blank(c.localSize))
             out << QStringLiteral("UNIFORM SIZE ") + c.localSize;
     } else if (c.kind == 2) {
+        // An undo tablespace takes no segment-space clause (AUTO gives
+        // ORA-30573, MANUAL ORA-30024), though the dictionary lists one for it
+        // and the box keeps what a permanent tablespace had chosen.
         if (c.dbVer >= app::release::kOracle8_1 && c.extentManagement >= 0)
             out << ExtentManagementLine(c);
-        if (c.dbVer >= app::release::kOracle9 && !c.rds && c.segmentManagement >= 0)
-            out << SegmentLine(c);
     } else {
         if (c.storageClauses && c.extentManagement == 0) {
             QString pieces;

@@ -53,7 +53,8 @@ QStringList ViewCreateHead(const TViewSource& v) {
     const QString head = QStringLiteral("CREATE OR REPLACE ") +
                          (v.force ? QStringLiteral("FORCE ") : QString()) + QStringLiteral("VIEW ") +
                          v.prefix + QuoteName(v.name);
-    if (!v.columnList) {
+    // A view that never compiled lists no columns: an empty list is refused.
+    if (!v.columnList || v.columns.isEmpty()) {
         out << head + QStringLiteral(" AS");
         return out;
     }
