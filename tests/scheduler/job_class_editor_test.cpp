@@ -102,7 +102,7 @@ TEST_F(JobClassEditorTest, ExistingClassLoadsAndEachChangeIsOneAttributeCall) {
          Set("LOGGING_LEVEL", "DBMS_SCHEDULER.LOGGING_FAILED_RUNS")},
         {"log history", [&] { w->txtLogHistory->setText(QStringLiteral("1000000")); },
          Set("LOG_HISTORY", "1000000")},
-        {"cleared comment", [&] { w->txtComment->clear(); }, Set("COMMENTS", "''")},
+        {"cleared comment", [&] { w->txtComment->clear(); }, SetNull("COMMENTS")},
         {"everything",
          [&] {
              w->txtService->clear();
