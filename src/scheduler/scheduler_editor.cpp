@@ -266,20 +266,27 @@ void TfrmSchedulerEditor::GuardWheel() {
 void TfrmSchedulerEditor::LoadDefinition() {
     GuardWheel();
     qzo::platform::WaitCursor wait;
+    if (IsNew()) {
+        ClearDefinition();
+        SaveBaselines();
+        SetModified(false);
+        return;
+    }
+    qryObject->Close();
+    qryObject->SetSQL(BuildJobSQL(m_skind.selectType, TJobStructure{}, DBVerEx()));
+    BindObject(*qryObject);
+    qzo::db::QueryCloser closer{*qryObject};
+    // The row is there before anything is cleared: a read that fails (the
+    // re-read after a create, a reload of an object dropped meanwhile) leaves
+    // the inputs, their baselines and the modified state as they were.
+    qryObject->Open();
+    if (qryObject->Eof()) {
+        ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+        qzo::platform::Abort();
+    }
     const auto end = qScopeGuard([this] { SetModified(false); });
     ClearDefinition();
-    if (!IsNew()) {
-        qryObject->Close();
-        qryObject->SetSQL(BuildJobSQL(m_skind.selectType, TJobStructure{}, DBVerEx()));
-        BindObject(*qryObject);
-        qzo::db::QueryCloser closer{*qryObject};
-        qryObject->Open();
-        if (qryObject->Eof()) {
-            ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
-            qzo::platform::Abort();
-        }
-        LoadColumns(*qryObject);
-    }
+    LoadColumns(*qryObject);
     SaveBaselines();
 }
 

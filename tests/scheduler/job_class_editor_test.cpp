@@ -153,6 +153,39 @@ TEST_F(JobClassEditorTest, NewClassIsCreatedAndTheWindowBecomesTheExistingOne) {
     EXPECT_NE(Open(QString()), w);
 }
 
+// The create went through but its re-read found nothing or failed: the window
+// says so and keeps what was typed, still marked modified, never the blank defaults.
+TEST_F(JobClassEditorTest, CreateWhoseReReadFailsKeepsTheTypedValues) {
+    for (const bool refused : {false, true}) {
+        const QString name = refused ? QStringLiteral("REFUSED") : QStringLiteral("UNSEEN");
+        if (refused)
+            server.onFragment(QStringLiteral("FROM   ALL_SCHEDULER_JOB_CLASSES"))
+                .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+        TfrmJobClass* w = Open(QString());
+        w->txtName->setText(name);
+        w->txtService->setText(QStringLiteral("SV2"));
+        w->cmbLogLevel->setText(QStringLiteral("LOGGING_FULL"));
+        w->txtLogHistory->setText(QStringLiteral("7"));
+        w->txtComment->setText(QStringLiteral("夜間"));
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->Compile();
+        ASSERT_EQ(responder.messages().size(), 1) << name.toStdString();
+        EXPECT_EQ(
+            responder.messages().at(0).text.startsWith(QStringLiteral("定義情報を読み込めませんでした。")),
+            !refused);
+        EXPECT_EQ(responder.messages().at(0).text.contains(QStringLiteral("ORA-01031")), refused);
+        EXPECT_FALSE(w->IsNew());
+        EXPECT_EQ(w->txtService->text(), QStringLiteral("SV2"));
+        EXPECT_EQ(w->cmbLogLevel->Text(), QStringLiteral("LOGGING_FULL"));
+        EXPECT_EQ(w->txtLogHistory->text(), QStringLiteral("7"));
+        EXPECT_EQ(w->txtComment->text(), QStringLiteral("夜間"));
+        EXPECT_TRUE(w->Modified());
+        w->SetModified(false);
+        w->actExitExecute();
+    }
+}
+
 TEST_F(JobClassEditorTest, OlderServersLoseFailedRunsAndReadTheClassByNameAlone) {
     form->DBVerEx = 11010007;
     TfrmJobClass* w = Open(QStringLiteral("BATCH"));
