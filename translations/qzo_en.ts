@@ -12813,6 +12813,46 @@ What you entered is kept.</translation>
         <source>オブジェクトの削除</source>
         <translation>Dropping the object</translation>
     </message>
+    <message>
+        <source>変更の途中で失敗しました。失敗した呼び出しより前の変更は反映されていますが、オブジェクトの現在の定義を読み込めませんでした。</source>
+        <translation>The change failed partway. The changes before the failed call have been applied, but the object&apos;s current definition could not be read.</translation>
+    </message>
+    <message>
+        <source>%1（サーバーの値: %2）</source>
+        <translation>%1 (on the server: %2)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>変更の一部だけが反映されました。スケジューラの呼び出しはそれぞれコミットされるため、拒否された呼び出しより前の変更はサーバーに残っています。</source>
+        <translation>Only part of the changes was applied. Each scheduler call commits, so the changes before the refused call remain on the server.</translation>
+    </message>
+    <message>
+        <source>
+反映された項目: %1</source>
+        <translation>
+Applied: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>
+変更された項目: %1</source>
+        <translation>
+Also changed: %1</translation>
+    </message>
+    <message>
+        <source>
+反映されなかった項目: %1
+反映されなかった項目は入力した値のまま残っています。</source>
+        <translation>
+Not applied: %1
+The inputs not applied keep what you typed.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::shell::MainLayout</name>

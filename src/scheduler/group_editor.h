@@ -95,6 +95,8 @@ protected:
     int MakeAlterSource(TJobStructure& s) const override;
     void FillDropTarget(TJobStructure& s) const override;
     bool AfterFailedRun() override;
+    // The members it put back stay in the lists as typed.
+    bool RereadAfterFailedAlter() override { return false; }
     bool ContinueAfterRun() override;
 
 private:

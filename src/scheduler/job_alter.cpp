@@ -27,11 +27,6 @@ QString SetDate(const QString& owner, const QString& name, int attribute, const 
                           : SetAttributeExpr(owner, name, attribute, date);
 }
 
-QString SetTextOrNull(const QString& owner, const QString& name, int attribute, const QString& value) {
-    return value.isEmpty() ? SetAttributeNull(owner, name, attribute)
-                           : SetAttributeText(owner, name, attribute, value);
-}
-
 // Clears an attribute only while the dictionary still holds it, so that a job that
 // never had it does not fail the block.
 QStringList ClearIfSet(const TJobInf& job, const char* variable, const char* column, int attribute) {
@@ -290,10 +285,10 @@ QStringList TJobBuilder::AlterJobClasses() const {
         const TJobClassInf& edited = s.JobClassInf.at(i);
         const TJobClassInf loaded = OldOf(s.JobClassInfOld, i);
         if (edited.sResource != loaded.sResource)
-            calls << SetTextOrNull(edited.sSchema, edited.sObject, jaRESOURCE_CONSUMER_GROUP,
-                                   edited.sResource);
+            calls << SetAttributeText(edited.sSchema, edited.sObject, jaRESOURCE_CONSUMER_GROUP,
+                                      edited.sResource);
         if (edited.sService != loaded.sService)
-            calls << SetTextOrNull(edited.sSchema, edited.sObject, jaSERVICE, edited.sService);
+            calls << SetAttributeText(edited.sSchema, edited.sObject, jaSERVICE, edited.sService);
         if (edited.wLogLevel != loaded.wLogLevel)
             calls << SetAttributeExpr(edited.sSchema, edited.sObject, jaLOGGING_LEVEL,
                                       LogLevelConstant(edited.wLogLevel));
@@ -464,8 +459,12 @@ QStringList TJobBuilder::AlterCredentials() const {
             return noCredentialPackage ? SetAttributeExpr(owner, name, attribute, value)
                                        : UpdateCredentialExpr(owner, name, attribute, value);
         };
+        const auto text = [&](int attribute, const QString& value) {
+            return noCredentialPackage ? SetAttributeText(owner, name, attribute, value)
+                                       : UpdateCredentialExpr(owner, name, attribute, QuoteStr(value));
+        };
         if (edited.sUserName != loaded.sUserName)
-            calls << expr(jaUSERNAME, QuoteStr(edited.sUserName));
+            calls << text(jaUSERNAME, edited.sUserName);
         if (edited.sPassword != loaded.sPassword) {
             // SET_ATTRIBUTE is overloaded on the value's type, so a bare NULL
             // matches several of them and the block does not compile.
@@ -477,11 +476,11 @@ QStringList TJobBuilder::AlterCredentials() const {
                 calls << expr(jaPASSWORD, PasswordLiteral(edited.sPassword));
         }
         if (edited.sDBRole != loaded.sDBRole)
-            calls << SetTextOrNull(owner, name, jaDATABASE_ROLE, edited.sDBRole);
+            calls << SetAttributeText(owner, name, jaDATABASE_ROLE, edited.sDBRole);
         if (edited.sWinDomain != loaded.sWinDomain)
-            calls << expr(jaWINDOWS_DOMAIN, QuoteStr(edited.sWinDomain));
+            calls << text(jaWINDOWS_DOMAIN, edited.sWinDomain);
         if (edited.sComment != loaded.sComment)
-            calls << expr(jaCOMMENTS, QuoteStr(edited.sComment));
+            calls << text(jaCOMMENTS, edited.sComment);
         // Credentials are switched on and off from 12.1.0.2 only.
         if (!noCredentialPackage && edited.bEnabled != loaded.bEnabled)
             calls << Act(edited.bEnabled ? sqlEnableCredential : sqlDisableCredential);
@@ -535,7 +534,7 @@ QStringList TJobBuilder::AlterDatabaseDestinations() const {
         if (edited.sAgtSchema != loaded.sAgtSchema || edited.sAgtObject != loaded.sAgtObject)
             calls << SetAttributeText(owner, name, jaAGENT, Qualified(edited.sAgtSchema, edited.sAgtObject));
         if (edited.sConnect != loaded.sConnect)
-            calls << SetTextOrNull(owner, name, jaCONNECT_INFO, edited.sConnect);
+            calls << SetAttributeText(owner, name, jaCONNECT_INFO, edited.sConnect);
         if (edited.sComment != loaded.sComment)
             calls << SetAttributeText(owner, name, jaCOMMENTS, edited.sComment);
         if (edited.bEnabled)

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -343,6 +344,18 @@ void TfrmJob::LoadColumns(TqzFormQuery& q) {
     chkEnabled->setChecked(q.Fields(jcEnabled).AsString() == QLatin1String("TRUE"));
     chkAutoDrop->setChecked(q.Fields(jcAutoDrop).AsString() == QLatin1String("TRUE"));
     txtComment->setText(q.Fields(jcComments).AsString());
+}
+
+bool TfrmJob::RereadAfterFailedAlter() {
+    // The argument grid keeps its rows, and so its columns.
+    const int cols[] = {L_iGridColName, L_iGridColType, L_iGridColDefault, L_iGridColValue};
+    const auto keep = qScopeGuard([&] {
+        L_iGridColName = cols[0];
+        L_iGridColType = cols[1];
+        L_iGridColDefault = cols[2];
+        L_iGridColValue = cols[3];
+    });
+    return TfrmSchedulerEditor::RereadAfterFailedAlter();
 }
 
 void TfrmJob::LoadPage() {

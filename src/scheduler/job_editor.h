@@ -90,6 +90,7 @@ protected:
     void BuildStatements(QStringList& list) override;
     void UpdateActions() override;
     void AfterNames() override;
+    bool RereadAfterFailedAlter() override;
 
 private:
     TJobOption Option() const;

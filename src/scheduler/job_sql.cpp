@@ -246,6 +246,10 @@ QString SetAttributeExpr(const QString& owner, const QString& name, int attribut
 }
 
 QString SetAttributeText(const QString& owner, const QString& name, int attribute, const QString& value) {
+    // The package refuses a NULL value (and '' is NULL in PL/SQL): a cleared
+    // text is set to NULL through its own call.
+    if (value.isEmpty())
+        return SetAttributeNull(owner, name, attribute);
     return SetAttribute(owner, name, attribute, QuoteStr(value));
 }
 

@@ -138,6 +138,8 @@ QString JobAttributeName(int attribute);
 QString SetAttributeBool(const QString& owner, const QString& name, int attribute, bool value);
 // The value unquoted: a date or interval expression, a package constant, NULL.
 QString SetAttributeExpr(const QString& owner, const QString& name, int attribute, const QString& value);
+// A text as a string literal; an empty text sets the attribute to NULL
+// (SET_ATTRIBUTE_NULL), the only way the package takes none.
 QString SetAttributeText(const QString& owner, const QString& name, int attribute, const QString& value);
 QString SetAttributeText2(const QString& owner, const QString& name, int attribute, const QString& value,
                           const QString& value2);

@@ -18,11 +18,13 @@
 #include "scheduler/committing_call.h"
 #include "scheduler/job_sql.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <utility>
 
 using namespace qzo::app;
@@ -266,20 +269,27 @@ void TfrmSchedulerEditor::GuardWheel() {
 void TfrmSchedulerEditor::LoadDefinition() {
     GuardWheel();
     qzo::platform::WaitCursor wait;
+    if (IsNew()) {
+        ClearDefinition();
+        SaveBaselines();
+        SetModified(false);
+        return;
+    }
+    qryObject->Close();
+    qryObject->SetSQL(BuildJobSQL(m_skind.selectType, TJobStructure{}, DBVerEx()));
+    BindObject(*qryObject);
+    qzo::db::QueryCloser closer{*qryObject};
+    // The row is there before anything is cleared: a read that fails (the
+    // re-read after a create, a reload of an object dropped meanwhile) leaves
+    // the inputs, their baselines and the modified state as they were.
+    qryObject->Open();
+    if (qryObject->Eof()) {
+        ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+        qzo::platform::Abort();
+    }
     const auto end = qScopeGuard([this] { SetModified(false); });
     ClearDefinition();
-    if (!IsNew()) {
-        qryObject->Close();
-        qryObject->SetSQL(BuildJobSQL(m_skind.selectType, TJobStructure{}, DBVerEx()));
-        BindObject(*qryObject);
-        qzo::db::QueryCloser closer{*qryObject};
-        qryObject->Open();
-        if (qryObject->Eof()) {
-            ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
-            qzo::platform::Abort();
-        }
-        LoadColumns(*qryObject);
-    }
+    LoadColumns(*qryObject);
     SaveBaselines();
 }
 
@@ -305,6 +315,7 @@ void TfrmSchedulerEditor::BuildStatements(QStringList& list) {
     m_binds.clear();
     m_createCanLeaveObject = false;
     m_alterDisablesFirst = false;
+    m_alterOfSeveralCalls = false;
     if (!CompilesOnPage(pagObject->currentWidget()))
         return;
     TJobStructure s;
@@ -326,6 +337,8 @@ void TfrmSchedulerEditor::BuildStatements(QStringList& list) {
         }
     }
     m_alterDisablesFirst = !IsNew() && AlterDisablesFirst(type, s);
+    m_alterOfSeveralCalls =
+        !IsNew() && bound.text.split(QStringLiteral("\r\n")).count(QStringLiteral(");")) > 1;
     m_shownBlock = SchedulerBlock(BuildJobSQLShown(type, s, DBVerEx()));
     m_binds = bound.binds;
     list = run.split(QLatin1Char('\n'));
@@ -341,6 +354,10 @@ void TfrmSchedulerEditor::FillScript(qzo::app::TDDLScript& script, const QString
 }
 
 bool TfrmSchedulerEditor::AfterFailedRun() {
+    const auto tell = qScopeGuard([this] {
+        if (std::exchange(m_alterOfSeveralCalls, false) && !IsNew())
+            platform::Guard([this] { TellWhatTheAlterLeft(); });
+    });
     if (std::exchange(m_alterDisablesFirst, false) && !IsNew()) {
         // Each package call commits: the object was left disabled by the run.
         TJobStructure s;
@@ -378,6 +395,129 @@ bool TfrmSchedulerEditor::AfterFailedRun() {
                       "入力した内容はそのまま残っています。"),
                    mb::OK | mb::ICONWARNING);
     return false;
+}
+
+namespace {
+
+// A tracked input's value as text, as it stands or as its baseline.
+QString TrackedValue(const QWidget* w, bool baseline) {
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    if (auto* e = qobject_cast<const TqzStrEdit*>(w))
+        return baseline ? e->SaveValue() : e->text();
+    if (auto* c = qobject_cast<const TqzComboBox*>(w))
+        return baseline ? c->SaveValue() : c->Text();
+    if (auto* b = qobject_cast<const TqzCheckBox*>(w))
+        return QString::number(baseline ? b->SaveValue() : b->checkState());
+    if (auto* r = qobject_cast<const TqzRadioButton*>(w))
+        return flag(baseline ? r->SaveValue() : r->isChecked());
+    if (auto* m = qobject_cast<const TqzMemo*>(w))
+        return baseline ? m->SaveValue() : m->Text();
+    return {};
+}
+
+void SetTrackedValue(QWidget* w, const QString& value) {
+    if (auto* e = qobject_cast<TqzStrEdit*>(w))
+        e->setText(value);
+    else if (auto* c = qobject_cast<TqzComboBox*>(w))
+        c->setText(value);
+    else if (auto* b = qobject_cast<TqzCheckBox*>(w))
+        b->setCheckState(Qt::CheckState(value.toInt()));
+    else if (auto* r = qobject_cast<TqzRadioButton*>(w))
+        r->setChecked(value == QLatin1String("1"));
+    else if (auto* m = qobject_cast<TqzMemo*>(w))
+        m->SetText(value);
+}
+
+// What the user knows an input by: its row's label, else a box's own text,
+// after the title of the group it sits in.
+QString InputLabel(const QWidget* window, const QWidget* w) {
+    QString text;
+    if (auto* label = window->findChild<QLabel*>(QStringLiteral("lbl") + w->objectName().mid(3)))
+        text = label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w); button && text.isEmpty())
+        text = QString(button->text()).remove(QLatin1Char('&'));
+    if (auto* group = qobject_cast<const QGroupBox*>(w->parentWidget()); group && !group->title().isEmpty())
+        text = text.isEmpty() ? group->title() : QStringLiteral("%1 - %2").arg(group->title(), text);
+    return text.isEmpty() ? w->objectName() : text;
+}
+
+}  // namespace
+
+bool TfrmSchedulerEditor::RereadAfterFailedAlter() {
+    LoadDefinition();
+    return true;
+}
+
+void TfrmSchedulerEditor::TellWhatTheAlterLeft() {
+    struct TTyped {
+        QWidget* input;
+        QString typed;
+        QString loaded;
+    };
+    // A lost session has nothing to read again; its loss is told once.
+    if (qzo::db::Connection* conn = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+        !conn || !conn->Connected())
+        return;
+    // Edits outside the tracked inputs (an argument grid) stay pending too.
+    const bool wasModified = Modified();
+    QList<TTyped> inputs;
+    for (QWidget* w : std::as_const(m_inputs))
+        inputs << TTyped{w, TrackedValue(w, false), TrackedValue(w, true)};
+    try {
+        if (!RereadAfterFailedAlter())
+            return;
+    } catch (const qzo::Error& e) {
+        // The inputs keep what was typed (a failed read clears nothing).
+        ShowMessageBox(tr("変更の途中で失敗しました。失敗した呼び出しより前の変更は反映されていますが、"
+                          "オブジェクトの現在の定義を読み込めませんでした。") +
+                           QStringLiteral("\n") + e.message(),
+                       mb::OK | mb::ICONERROR);
+        return;
+    }
+    // Applied: the server holds what was typed. Refused: it holds something
+    // else. Changed: not edited, yet the failed run changed it (an old timing
+    // cleared before the new one was refused).
+    QStringList applied, refused, changed;
+    const auto shown = [this](const TTyped& in, const QString& now) {
+        return tr("%1（サーバーの値: %2）").arg(InputLabel(this, in.input), now.isEmpty() ? tr("なし") : now);
+    };
+    for (const TTyped& in : std::as_const(inputs)) {
+        // The server never gives a password back: whether it went through is not known.
+        if (auto* edit = qobject_cast<const QLineEdit*>(in.input);
+            edit && edit->echoMode() != QLineEdit::Normal)
+            continue;
+        const QString now = TrackedValue(in.input, false);
+        if (in.typed == in.loaded) {
+            if (now != in.loaded)
+                changed << shown(in, now);
+        } else if (now == in.typed) {
+            applied << InputLabel(this, in.input);
+        } else {
+            refused << (now == in.loaded ? InputLabel(this, in.input) : shown(in, now));
+        }
+    }
+    // The server's definition is the baseline now; the edits that did not
+    // reach it are typed again. A second round puts back what an input's
+    // change of kind reset in the edits that follow it (the dates after the
+    // timing).
+    for (int round = 0; round < 2; ++round)
+        for (const TTyped& in : std::as_const(inputs))
+            if (in.typed != in.loaded && TrackedValue(in.input, false) != in.typed)
+                SetTrackedValue(in.input, in.typed);
+    SetModified(wasModified || !refused.isEmpty());
+    // Nothing changed on the server: its error says it all.
+    if (applied.isEmpty() && changed.isEmpty())
+        return;
+    QString text = tr("変更の一部だけが反映されました。スケジューラの呼び出しはそれぞれコミットされるため、"
+                      "拒否された呼び出しより前の変更はサーバーに残っています。");
+    if (!applied.isEmpty())
+        text += tr("\n反映された項目: %1").arg(applied.join(tr("、")));
+    if (!changed.isEmpty())
+        text += tr("\n変更された項目: %1").arg(changed.join(tr("、")));
+    if (!refused.isEmpty())
+        text += tr("\n反映されなかった項目: %1\n反映されなかった項目は入力した値のまま残っています。")
+                    .arg(refused.join(tr("、")));
+    ShowMessageBox(text, mb::OK | mb::ICONWARNING);
 }
 
 bool TfrmSchedulerEditor::ContinueAfterRun() {

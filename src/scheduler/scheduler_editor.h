@@ -129,12 +129,20 @@ protected:
     // Every call of the compile went through, and each commits: the session
     // holds no open work now (see committing_call.h).
     bool ContinueAfterRun() override;
+    // Reads the object again after an alter of several calls failed: the
+    // calls before the refused one have committed. False: the kind keeps its
+    // inputs as they stand (it puts the server's object right itself).
+    virtual bool RereadAfterFailedAlter();
 
 public:
     void actDeleteExecute() override;
 
 private:
     void SaveBaselines();
+    // After an alter of several calls failed: reads what the server holds now,
+    // tells which changes went through, and puts back the typed values of those
+    // that did not, over the server's baselines.
+    void TellWhatTheAlterLeft();
     // Whether the single-object query finds the object on the server now.
     bool ObjectOnServer();
 
@@ -155,6 +163,8 @@ private:
     bool m_createCanLeaveObject = false;
     // The compile's alter disables the object first: set by BuildStatements.
     bool m_alterDisablesFirst = false;
+    // The compile's alter is more than one call: set by BuildStatements.
+    bool m_alterOfSeveralCalls = false;
 };
 
 // A chain's step or rule: kind word, chain owner "." chain "." name " @ " database.

@@ -290,8 +290,8 @@ TEST_F(ChainEditorTest, ExistingChainAltersWhatChangedAndSaysWhenNothingDid) {
     const QStringList newInterval = {"DBMS_SCHEDULER.SET_ATTRIBUTE(", " NAME      =>  'SCOTT.CH1'",
                                      ",ATTRIBUTE =>  'EVALUATION_INTERVAL'",
                                      ",VALUE     =>  INTERVAL '0 01:00:00' DAY TO SECOND", ");"};
-    const QStringList comment = {"DBMS_SCHEDULER.SET_ATTRIBUTE(", " NAME      =>  'SCOTT.CH1'",
-                                 ",ATTRIBUTE =>  'COMMENTS'", ",VALUE     =>  ''", ");"};
+    const QStringList comment = {"DBMS_SCHEDULER.SET_ATTRIBUTE_NULL(", " NAME      =>  'SCOTT.CH1'",
+                                 ",ATTRIBUTE =>  'COMMENTS'", ");"};
     const QStringList disable = {"DBMS_SCHEDULER.DISABLE(", " name             => 'SCOTT.CH1'", ");"};
     const struct {
         const char* interval;

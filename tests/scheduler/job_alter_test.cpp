@@ -304,3 +304,63 @@ TEST(JobAlter, ArgumentValuesAreResetAndGivenAgain) {
                      "DBMS_SCHEDULER.SET_ATTRIBUTE NUMBER_OF_ARGUMENTS",
                      "DBMS_SCHEDULER.SET_JOB_ARGUMENT_VALUE"}));
 }
+
+// The package takes no empty value in SET_ATTRIBUTE (an empty literal is NULL in
+// PL/SQL); a cleared text goes as SET_ATTRIBUTE_NULL, in every kind that has one.
+TEST(JobAlter, ClearedTextsAreSetToNull) {
+    const auto cleared = [](auto& list, auto& olds, const char* name) {
+        using Inf = std::decay_t<decltype(list.first())>;
+        Inf inf;
+        inf.sSchema = "S";
+        inf.sObject = QString::fromLatin1(name);
+        inf.sComment = "old";
+        olds << inf;
+        inf.sComment.clear();
+        list << inf;
+    };
+    const struct {
+        const char* name;
+        int alter;
+        int ver;
+        std::function<void(TJobStructure&)> fill;
+    } cases[] = {
+        {"JOB", sqlAlterJob, k19, [&](TJobStructure& s) { cleared(s.JobInf, s.JobInfOld, "JOB"); }},
+        {"CLS", sqlAlterJobCls, k19,
+         [&](TJobStructure& s) { cleared(s.JobClassInf, s.JobClassInfOld, "CLS"); }},
+        {"PRG", sqlAlterProgram, k19,
+         [&](TJobStructure& s) { cleared(s.ProgramInf, s.ProgramInfOld, "PRG"); }},
+        {"SCH", sqlAlterSchedule, k19,
+         [&](TJobStructure& s) {
+             cleared(s.ScheduleInf, s.ScheduleInfOld, "SCH");
+             s.ScheduleInf[0].wRunTimeType = s.ScheduleInfOld[0].wRunTimeType = rttREPEAT;
+         }},
+        {"CRED", sqlAlterCredentials, 12010001,
+         [&](TJobStructure& s) { cleared(s.CredentialsInf, s.CredentialsInfOld, "CRED"); }},
+        {"FW", sqlAlterFileWatcher, k19,
+         [&](TJobStructure& s) { cleared(s.FileWatcherInf, s.FileWatcherInfOld, "FW"); }},
+        {"DEST", sqlAlterDBConnect, k19,
+         [&](TJobStructure& s) { cleared(s.DBConnectInf, s.DBConnectInfOld, "DEST"); }},
+        {"GRP", sqlAlterGroup, k19, [&](TJobStructure& s) { cleared(s.GroupInf, s.GroupInfOld, "GRP"); }},
+        {"CH", sqlAlterChain, k19, [&](TJobStructure& s) { cleared(s.ChainInf, s.ChainInfOld, "CH"); }},
+    };
+    for (const auto& c : cases) {
+        TJobStructure s;
+        c.fill(s);
+        const QString sql = BuildJobSQL(c.alter, s, c.ver);
+        EXPECT_TRUE(sql.contains(SetAttributeNull("S", c.name, jaCOMMENTS))) << c.name << "\n"
+                                                                             << sql.toStdString();
+        EXPECT_FALSE(sql.contains("=>  ''")) << c.name;
+    }
+    // A credential's Windows domain below the credential package, and the text helper itself.
+    TCredentialInf c;
+    c.sSchema = "S";
+    c.sObject = "C";
+    c.sWinDomain = "DOM";
+    TJobStructure s;
+    s.CredentialsInfOld << c;
+    c.sWinDomain.clear();
+    s.CredentialsInf << c;
+    EXPECT_EQ(BuildJobSQL(sqlAlterCredentials, s, 12010001),
+              SetAttributeNull("S", "C", jaWINDOWS_DOMAIN) + "\r\n");
+    EXPECT_EQ(SetAttributeText("S", "J", jaJOB_CLASS, ""), SetAttributeNull("S", "J", jaJOB_CLASS));
+}

@@ -38,14 +38,16 @@ protected:
                         return true;
                 return false;
             })
-            .returns({{"OWNER", FieldType::Varchar2},
-                      {"JOB_CLASS_NAME", FieldType::Varchar2},
-                      {"RESOURCE_CONSUMER_GROUP", FieldType::Varchar2},
-                      {"SERVICE", FieldType::Varchar2},
-                      {"LOGGING_LEVEL", FieldType::Varchar2},
-                      {"LOG_HISTORY", FieldType::Number},
-                      {"COMMENTS", FieldType::Varchar2}},
-                     {row});
+            .returns(Columns(), {row});
+    }
+    static std::vector<qzo::test::ColumnInfo> Columns() {
+        return {{"OWNER", FieldType::Varchar2},
+                {"JOB_CLASS_NAME", FieldType::Varchar2},
+                {"RESOURCE_CONSUMER_GROUP", FieldType::Varchar2},
+                {"SERVICE", FieldType::Varchar2},
+                {"LOGGING_LEVEL", FieldType::Varchar2},
+                {"LOG_HISTORY", FieldType::Number},
+                {"COMMENTS", FieldType::Varchar2}};
     }
     TfrmJobClass* Open(const QString& name) {
         return TfrmJobClass::Open(form.get(), QStringLiteral("SYS"), name);
@@ -102,7 +104,7 @@ TEST_F(JobClassEditorTest, ExistingClassLoadsAndEachChangeIsOneAttributeCall) {
          Set("LOGGING_LEVEL", "DBMS_SCHEDULER.LOGGING_FAILED_RUNS")},
         {"log history", [&] { w->txtLogHistory->setText(QStringLiteral("1000000")); },
          Set("LOG_HISTORY", "1000000")},
-        {"cleared comment", [&] { w->txtComment->clear(); }, Set("COMMENTS", "''")},
+        {"cleared comment", [&] { w->txtComment->clear(); }, SetNull("COMMENTS")},
         {"everything",
          [&] {
              w->txtService->clear();
@@ -151,6 +153,78 @@ TEST_F(JobClassEditorTest, NewClassIsCreatedAndTheWindowBecomesTheExistingOne) {
     // The open class is brought up, not opened twice; new windows never match.
     EXPECT_EQ(Open(QStringLiteral("BATCH")), w);
     EXPECT_NE(Open(QString()), w);
+}
+
+// An alter of several calls refused at its third: the first two have
+// committed. The window reads the class again, says what went through and
+// what did not, and keeps the refused edit over the server's baseline, so the
+// next compile sends that one alone.
+TEST_F(JobClassEditorTest, AlterRefusedMidwayTellsWhatWentThroughAndShowsTheServer) {
+    server.onFragment(QStringLiteral("FROM   ALL_SCHEDULER_JOB_CLASSES"))
+        .returns(Columns(), {{"SYS", "BATCH", "RG", "SV", "FULL", 30, "nightly"}})
+        .then()
+        .returns(Columns(), {{"SYS", "BATCH", "RG", "SV2", "FULL", 40, "nightly"}});
+    server.onFragment(QStringLiteral("'COMMENTS'"))
+        .fails(27452, QStringLiteral("ORA-27452: invalid parameter"))
+        .then()
+        .affects(0);
+    TfrmJobClass* w = Open(QStringLiteral("BATCH"));
+    w->txtService->setText(QStringLiteral("SV2"));
+    w->txtLogHistory->setText(QStringLiteral("40"));
+    w->txtComment->setText(QStringLiteral("夜間"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(
+        responder.messages().at(0).text,
+        QStringLiteral("変更の一部だけが反映されました。スケジューラの呼び出しはそれぞれコミットされるため、"
+                       "拒否された呼び出しより前の変更はサーバーに残っています。\n"
+                       "反映された項目: データベースサービス、ログ保持日数\n"
+                       "反映されなかった項目: コメント\n"
+                       "反映されなかった項目は入力した値のまま残っています。"));
+    EXPECT_EQ(responder.messages().at(0).icon(), mb::ICONWARNING);
+    EXPECT_EQ(w->txtService->text(), QStringLiteral("SV2"));
+    EXPECT_EQ(w->txtLogHistory->text(), QStringLiteral("40"));
+    EXPECT_EQ(w->txtComment->text(), QStringLiteral("夜間"));
+    EXPECT_TRUE(w->Modified());
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList{Block(Set("COMMENTS", "'夜間'"))});
+    EXPECT_FALSE(w->Modified());
+}
+
+// The create went through but its re-read found nothing or failed: the window
+// says so and keeps what was typed, still marked modified, never the blank defaults.
+TEST_F(JobClassEditorTest, CreateWhoseReReadFailsKeepsTheTypedValues) {
+    for (const bool refused : {false, true}) {
+        const QString name = refused ? QStringLiteral("REFUSED") : QStringLiteral("UNSEEN");
+        if (refused)
+            server.onFragment(QStringLiteral("FROM   ALL_SCHEDULER_JOB_CLASSES"))
+                .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+        TfrmJobClass* w = Open(QString());
+        w->txtName->setText(name);
+        w->txtService->setText(QStringLiteral("SV2"));
+        w->cmbLogLevel->setText(QStringLiteral("LOGGING_FULL"));
+        w->txtLogHistory->setText(QStringLiteral("7"));
+        w->txtComment->setText(QStringLiteral("夜間"));
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->Compile();
+        ASSERT_EQ(responder.messages().size(), 1) << name.toStdString();
+        EXPECT_EQ(
+            responder.messages().at(0).text.startsWith(QStringLiteral("定義情報を読み込めませんでした。")),
+            !refused);
+        EXPECT_EQ(responder.messages().at(0).text.contains(QStringLiteral("ORA-01031")), refused);
+        EXPECT_FALSE(w->IsNew());
+        EXPECT_EQ(w->txtService->text(), QStringLiteral("SV2"));
+        EXPECT_EQ(w->cmbLogLevel->Text(), QStringLiteral("LOGGING_FULL"));
+        EXPECT_EQ(w->txtLogHistory->text(), QStringLiteral("7"));
+        EXPECT_EQ(w->txtComment->text(), QStringLiteral("夜間"));
+        EXPECT_TRUE(w->Modified());
+        w->SetModified(false);
+        w->actExitExecute();
+    }
 }
 
 TEST_F(JobClassEditorTest, OlderServersLoseFailedRunsAndReadTheClassByNameAlone) {

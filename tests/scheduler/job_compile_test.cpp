@@ -473,3 +473,47 @@ TEST_F(JobCompileTest, FailingArgumentQueryLeavesTheGridFinishedWithoutANewBasel
     EXPECT_EQ(w->grdArgument->FixedCols(), 2);
     EXPECT_EQ(w->grdArgument->SaveRowCount(), 3);
 }
+
+// A named schedule refused after the old timing was cleared: the job is left
+// enabled with no timing. The user is told so with the server's value, the
+// typed schedule stays, and the next compile gives only the schedule.
+TEST_F(JobCompileTest, RefusedScheduleTellsThatTheOldTimingIsGone) {
+    Job("J_T", {{"SCHEDULE_TYPE", "CALENDAR"},
+                {"REPEAT_INTERVAL", "FREQ=DAILY"},
+                {"START_DATE", Date(18, 8)},
+                {"TO_CHAR(START_DATE)", "18-DEC-26 08.00.00.000000 AM +09:00"},
+                {"ENABLED", "TRUE"},
+                {"STATE", "SCHEDULED"}});
+    TfrmJob* w = Open(QStringLiteral("J_T"));
+    // What the server holds once the calls before the refused one committed.
+    Job("J_T", {{"ENABLED", "TRUE"}, {"STATE", "SCHEDULED"}});
+    server.onFragment(QStringLiteral("'SCHEDULE_NAME'"))
+        .fails(27476, QStringLiteral("ORA-27476: \"HR.NIGHTS\" does not exist"))
+        .then()
+        .affects(0);
+    w->cmbRunTimeType->setText(QStringLiteral("スケジュール"));
+    w->cmbSchSchema->setText(QStringLiteral("HR"));
+    w->cmbSchObject->setText(QStringLiteral("NIGHTS"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    ASSERT_EQ(responder.messages().size(), 1);
+    const QString told = responder.messages().at(0).text;
+    // The old timing's inputs were cleared on the server: they went through.
+    EXPECT_EQ(told, QStringLiteral(
+                        "変更の一部だけが反映されました。スケジューラの呼び出しはそれぞれコミットされるため、"
+                        "拒否された呼び出しより前の変更はサーバーに残っています。\n"
+                        "反映された項目: 実行時期 - 開始日、実行時期 - 繰り返し間隔\n"
+                        "反映されなかった項目: 実行時期（サーバーの値: 即時）、スケジュール - スキーマ、"
+                        "スケジュール - オブジェクト\n"
+                        "反映されなかった項目は入力した値のまま残っています。"));
+    EXPECT_EQ(w->cmbRunTimeType->Text(), QStringLiteral("スケジュール"));
+    EXPECT_EQ(w->cmbSchSchema->Text() + "." + w->cmbSchObject->Text(), QStringLiteral("HR.NIGHTS"));
+    EXPECT_TRUE(w->chkEnabled->isChecked());
+    EXPECT_TRUE(w->Modified());
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_EQ(BlockLines(Changes().at(0)), Block(Set("J_T", "SCHEDULE_NAME", "'HR.NIGHTS'")));
+    EXPECT_FALSE(w->Modified());
+}

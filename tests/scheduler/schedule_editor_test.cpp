@@ -240,7 +240,7 @@ TEST_F(ScheduleEditorTest, ChangesAreTheAttributeCallsOfTheNewKind) {
          },
          Set("S_REP", "REPEAT_INTERVAL", "'FREQ=HOURLY'") + Set("S_REP", "START_DATE", "SYSTIMESTAMP")},
         {"comment only", "S_REP", [](TfrmJobSchedule* s) { s->txtComment->clear(); },
-         Set("S_REP", "COMMENTS", "''")},
+         SetNull("S_REP", "COMMENTS")},
     };
     for (const Case& c : cases) {
         TfrmJobSchedule* s = OpenSchedule(c.schedule);
