@@ -3,6 +3,8 @@
 #include "app/workspace.h"
 #include "support/settings_sandbox.h"
 
+#include <QFile>
+
 using namespace qzo::app;
 using qzo::platform::RegistryStore;
 
@@ -107,6 +109,17 @@ TEST_F(WorkSpaceStoreTest, ASaveKeepsWhatAnotherInstanceChangedMeanwhile) {
     ASSERT_EQ(G_WorkSpace.size(), 3);
     EXPECT_EQ(G_WorkSpace[2].ObjectName, QStringLiteral("T9"));
     EXPECT_EQ(G_WorkSpace[2].ObjectType, 19);
+}
+
+// A list that cannot reach the settings is reported, not taken for saved.
+TEST_F(WorkSpaceStoreTest, AFailedSaveIsReported) {
+    QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    RegistryStore::instance().setLocation(blocker.fileName() + QStringLiteral("/settings"));
+    G_WorkSpace = entries(2, QStringLiteral("a"));
+    EXPECT_THROW(SaveWorkSpace(), qzo::platform::ERegistryException);
+    RegistryStore::instance().setLocation(m_dir.path());
 }
 
 }  // namespace
