@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <exception>
@@ -314,27 +315,25 @@ void saveShortcuts(TqzRegistry& reg) {
     reg.CloseKey();
 }
 
+// The reserved words as this process last read them from the settings or wrote
+// them there. A save writes only what the program's list changed against it, so
+// that the words another running instance added or removed meanwhile stay as
+// it left them.
+QStringList& storedReservedWords() {
+    static QStringList words;
+    return words;
+}
+
 void loadReservedWords(TqzRegistry& reg) {
     G_ReservedWords.clear();
     if (reg.OpenKey(subKey("RESERVE"), true)) {
         G_ReservedWords = reg.GetValueNames();
         reg.CloseKey();
     }
+    storedReservedWords() = G_ReservedWords;
     if (G_ReservedWords.isEmpty())
         LoadReservedWords(G_ReservedWords);
     SortCaseInsensitive(G_ReservedWords);
-}
-
-void saveReservedWords(TqzRegistry& reg) {
-    if (!reg.OpenKey(kQzRegKey, true))
-        throw ERegistryException(QStringLiteral("Failed to open key %1").arg(kQzRegKey));
-    reg.DeleteKey(QStringLiteral("RESERVE"));
-    if (!reg.OpenKey(subKey("RESERVE"), true))
-        throw ERegistryException(QStringLiteral("Failed to open key %1").arg(subKey("RESERVE")));
-    for (const QString& word : G_ReservedWords)
-        if (!word.isEmpty())
-            reg.WriteString(word, QString());
-    reg.CloseKey();
 }
 
 void applyFixedEditorSettings(TEditorSettings& s) {
@@ -629,10 +628,35 @@ void SaveOptions() {
     saveKey(reg, "FORMAT", G_FormatOption, FormatOptionFields());
     saveKey(reg, "DBTEST", G_DBTestOption, DBTestOptionFields());
     saveEditor(reg);
-    saveReservedWords(reg);
+    StoreReservedWords();
 
     if (!batch.commit())
         throw ERegistryException(RegistryStore::instance().lastError());
+}
+
+void StoreReservedWords() {
+    QStringList& stored = storedReservedWords();
+    QStringList words;
+    for (const QString& word : G_ReservedWords)
+        if (!word.isEmpty())
+            words << word;
+    TqzRegistry& reg = qzRegistry();
+    reg.CloseKey();
+    RegistryBatch batch;
+    if (!reg.OpenKey(subKey("RESERVE"), true))
+        throw ERegistryException(QStringLiteral("Failed to open key %1").arg(subKey("RESERVE")));
+    // Removed words first: a word whose case changed is removed and written anew.
+    const QSet<QString> now(words.cbegin(), words.cend()), before(stored.cbegin(), stored.cend());
+    for (const QString& word : stored)
+        if (!now.contains(word))
+            reg.DeleteValue(word);
+    for (const QString& word : words)
+        if (!before.contains(word))
+            reg.WriteString(word, QString());
+    reg.CloseKey();
+    if (!batch.commit())
+        throw ERegistryException(RegistryStore::instance().lastError());
+    stored = words;
 }
 
 bool IsWindowsVistaOrLater(bool orLater) {

@@ -70,6 +70,13 @@ void SortCaseInsensitive(QStringList& words);
 // qzo::platform::ERegistryException naming the file and the reason.
 void SaveOptions();
 
+// Writes the program's reserved-word list (G_ReservedWords) as the value names of
+// the key RESERVE: the words it gained since this process last read or wrote the
+// key are added and those it lost removed, so that another running instance's
+// own changes to the list stay. A failed write raises
+// qzo::platform::ERegistryException.
+void StoreReservedWords();
+
 // With true: the system's major version is above 5; with false: it is exactly 6.
 bool IsWindowsVistaOrLater(bool orLater);
 

@@ -27,9 +27,43 @@ QStringList orderedSubKeys(QStringList names) {
     return names;
 }
 
-}  // namespace
+// The list as this process last read it from the settings or wrote it there: a
+// save applies what this process changed against it to the list as it is in the
+// settings now, which another running instance may have changed meanwhile.
+struct TStoredWorkSpace {
+    QString location;  // of the settings it was read from or written to
+    QList<TqzWorkSpace> list;
+};
 
-void LoadWorkSpace() {
+TStoredWorkSpace& storedWorkSpace() {
+    static TStoredWorkSpace stored;
+    return stored;
+}
+
+void setStoredWorkSpace(const QList<TqzWorkSpace>& list) {
+    storedWorkSpace() = {qzo::platform::RegistryStore::instance().location(), list};
+}
+
+// Nothing known of settings in another place (a test's own folder).
+QList<TqzWorkSpace> knownWorkSpace() {
+    const TStoredWorkSpace& stored = storedWorkSpace();
+    return stored.location == qzo::platform::RegistryStore::instance().location() ? stored.list
+                                                                                  : QList<TqzWorkSpace>();
+}
+
+bool sameObject(const TqzWorkSpace& a, const TqzWorkSpace& b) {
+    return a.ObjectType == b.ObjectType && a.ObjectName == b.ObjectName && a.Schema == b.Schema &&
+           a.Connect == b.Connect;
+}
+
+const TqzWorkSpace* findObject(const QList<TqzWorkSpace>& list, const TqzWorkSpace& entry) {
+    for (const TqzWorkSpace& e : list)
+        if (sameObject(e, entry))
+            return &e;
+    return nullptr;
+}
+
+QList<TqzWorkSpace> readWorkSpace() {
     TqzRegistry reg;
     QList<TqzWorkSpace> list;
     if (reg.OpenKey(kWorkSpaceKey, true)) {
@@ -48,17 +82,14 @@ void LoadWorkSpace() {
             reg.CloseKey();
         }
     }
-    G_WorkSpace = list;
+    return list;
 }
 
-void SaveWorkSpace() {
+void writeWorkSpace(const QList<TqzWorkSpace>& list) {
     TqzRegistry reg;
-    // The old list goes and the new one comes in one write of the settings file,
-    // so a kill during the save cannot leave the first entries alone.
-    qzo::platform::RegistryBatch batch;
     reg.DeleteKey(kWorkSpaceKey);
-    for (int i = 0; i < G_WorkSpace.size(); ++i) {
-        const TqzWorkSpace& entry = G_WorkSpace[i];
+    for (int i = 0; i < list.size(); ++i) {
+        const TqzWorkSpace& entry = list[i];
         if (!reg.OpenKey(kWorkSpaceKey + QLatin1Char('\\') + QString::number(i), true))
             throw qzo::platform::ERegistryException(QStringLiteral("WORKSPACE cannot be written"));
         reg.WriteInteger(QStringLiteral("ObjectType"), entry.ObjectType);
@@ -68,7 +99,50 @@ void SaveWorkSpace() {
         reg.WriteString(QStringLiteral("Connect"), entry.Connect);
         reg.CloseKey();
     }
-    batch.commit();
+}
+
+// This process's changes against `before` applied to `now`: the entries it
+// removed go, those it renamed take its title, those it added follow at the end;
+// every other entry stays as `now` has it, including one `before` did not know.
+QList<TqzWorkSpace> withOwnChanges(const QList<TqzWorkSpace>& before, const QList<TqzWorkSpace>& mine,
+                                   const QList<TqzWorkSpace>& now) {
+    QList<TqzWorkSpace> result;
+    for (const TqzWorkSpace& entry : now) {
+        const TqzWorkSpace* known = findObject(before, entry);
+        const TqzWorkSpace* kept = findObject(mine, entry);
+        if (known && !kept)
+            continue;  // removed here
+        TqzWorkSpace e = entry;
+        if (kept && (!known || kept->Title != known->Title))
+            e.Title = kept->Title;
+        result.append(e);
+    }
+    for (const TqzWorkSpace& entry : mine)
+        if (!findObject(before, entry) && !findObject(result, entry))
+            result.append(entry);  // added here
+    return result;
+}
+
+}  // namespace
+
+void LoadWorkSpace() {
+    G_WorkSpace = readWorkSpace();
+    setStoredWorkSpace(G_WorkSpace);
+}
+
+void SaveWorkSpace() {
+    // The list is read and written under the settings' lock, with what other
+    // instances wrote taken in, and in one write of the settings file, so a kill
+    // during the save cannot leave the first entries alone.
+    QList<TqzWorkSpace> saved;
+    const bool written = qzo::platform::RegistryStore::instance().update([&saved] {
+        saved = withOwnChanges(knownWorkSpace(), G_WorkSpace, readWorkSpace());
+        writeWorkSpace(saved);
+    });
+    G_WorkSpace = saved;
+    setStoredWorkSpace(saved);
+    if (!written)
+        throw qzo::platform::ERegistryException(qzo::platform::RegistryStore::instance().lastError());
 }
 
 int FindWorkSpaceEntry(int objectType, const QString& objectName, const QString& schema,

@@ -30,7 +30,11 @@ inline const QString kWorkSpaceKey = QStringLiteral("\\Software\\Brakmoor\\QZO24
 // taken in the order of their numbers; "ObjectType" defaults to 45 (table) and
 // the texts to empty.
 void LoadWorkSpace();
-// Replaces WORKSPACE by the list: entry i in subkey "i" with all five values.
+// Writes the list to WORKSPACE, entry i in subkey "i" with all five values. What
+// the list changed since this process last read or wrote it (entries removed,
+// renamed or added) is applied to the list as it is in the settings now, so that
+// another running instance's own changes stay; G_WorkSpace becomes the list
+// written. A failed write raises qzo::platform::ERegistryException.
 void SaveWorkSpace();
 
 // The index of the first entry equal in code, object name, schema and connection,

@@ -700,15 +700,7 @@ void TfrmEditorOption::StoreSettings(TEditorSettings& io_wEditorProp) {
     words.sort(Qt::CaseInsensitive);
     G_ReservedWords = words;
     L_wWork.ReservedWords = words;
-    TqzRegistry& reg = qzRegistry();
-    reg.CloseKey();
-    const QString key = kQzRegKey + QStringLiteral("\\RESERVE");
-    reg.DeleteKey(key);
-    if (!reg.OpenKey(key, true))
-        throw qzo::platform::ERegistryException(QStringLiteral("Failed to open key %1").arg(key));
-    for (const QString& word : words)
-        reg.WriteString(word, QString());
-    reg.CloseKey();
+    StoreReservedWords();
 
     io_wEditorProp = L_wWork;
     io_wEditorProp.BothScrollBars = true;

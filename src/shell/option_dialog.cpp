@@ -309,12 +309,19 @@ template <class T> T* TfrmOption::make(const char* name, QWidget* parent) {
 }
 
 QString TfrmOption::FolderText(const QString& text) {
-    if (text.endsWith(QLatin1Char('/')) || text.endsWith(QLatin1Char('\\')))
-        return text;
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return QString();
-    return trimmed + QLatin1Char('/');
+    QString folder = text;
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) {
+        folder = folder.trimmed();
+        if (folder.isEmpty())
+            return QString();
+        folder += QLatin1Char('/');
+    }
+    // "~" is the home folder, as a shell reads it. Kept as typed it would be a
+    // folder "~" below wherever the program was started, which the SQL history
+    // makes and fills. Another user's "~name" is left as typed.
+    if (folder.startsWith(QLatin1String("~/")))
+        folder = QDir::homePath() + folder.mid(1);
+    return folder;
 }
 
 QString TfrmOption::OciLibraryPath(const QString& oracleHome) {

@@ -131,7 +131,8 @@ public:
     static QString GetProgramPath();
 
     // The folder rule: a text ending in a separator stays; any other text is trimmed
-    // and gets one. An empty text has no folder: the caller keeps a default.
+    // and gets one. An empty text has no folder: the caller keeps a default. A
+    // leading "~" stands for the home folder.
     static QString FolderText(const QString& text);
     // The client library that an Oracle home must hold, as the OCI check names it.
     static QString OciLibraryPath(const QString& oracleHome);

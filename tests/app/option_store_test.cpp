@@ -768,6 +768,55 @@ TEST_F(OptionStoreTest, AnotherInstancesChangesSurviveThisOnesSave) {
         << "the last writer of a value wins";
 }
 
+// The same, when this instance wrote something of its own (a window's layout)
+// after the other one's change and before it quits: its save must still carry
+// only its own reserved-word changes, not put its start's list back.
+TEST_F(OptionStoreTest, AnotherInstancesReservedWordsSurviveAWriteOfThisOneInBetween) {
+    G_ReservedWords = QStringList{QStringLiteral("ALPHA"), QStringLiteral("BETA"), QStringLiteral("GAMMA")};
+    SaveOptions();  // an earlier run
+    restart();
+    resetRecords();
+    LoadOptions();  // this instance starts
+
+    {
+        RegistryStore second(m_dir.path());
+        const QString reserve = key("RESERVE").mid(1);
+        qzo::platform::RegValue empty;
+        empty.type = RegDataType::String;
+        ASSERT_TRUE(
+            second.setValue(qzo::platform::RegRoot::CurrentUser, reserve, QStringLiteral("MYWORD"), empty));
+        ASSERT_TRUE(second.deleteValue(qzo::platform::RegRoot::CurrentUser, reserve, QStringLiteral("BETA")));
+        ASSERT_TRUE(second.flush());
+    }
+    // This instance closes a window, whose layout goes to the file.
+    Writer(key("GUI\\SQL"))->WriteInteger(QStringLiteral("Width"), 640);
+    // and the user adds a word of their own in this instance.
+    G_ReservedWords << QStringLiteral("OURWORD");
+
+    SaveOptions();  // this instance quits
+    restart();
+    resetRecords();
+    LoadOptions();
+    EXPECT_EQ(G_ReservedWords, (QStringList{QStringLiteral("ALPHA"), QStringLiteral("GAMMA"),
+                                            QStringLiteral("MYWORD"), QStringLiteral("OURWORD")}))
+        << "another instance's added and removed words are kept, and this one's own word is added";
+
+    // A list this instance leaves as it is writes no reserved word at all.
+    {
+        RegistryStore second(m_dir.path());
+        ASSERT_TRUE(second.deleteValue(qzo::platform::RegRoot::CurrentUser, key("RESERVE").mid(1),
+                                       QStringLiteral("OURWORD")));
+        ASSERT_TRUE(second.flush());
+    }
+    Writer(key("GUI\\SQL"))->WriteInteger(QStringLiteral("Width"), 800);
+    SaveOptions();
+    restart();
+    resetRecords();
+    LoadOptions();
+    EXPECT_FALSE(G_ReservedWords.contains(QStringLiteral("OURWORD")))
+        << "the other instance's removal stands";
+}
+
 TEST_F(OptionStoreTest, SaveOptionsWritesTheFileOnce) {
     LoadOptions();
     int writes = 0;

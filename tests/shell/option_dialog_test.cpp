@@ -239,6 +239,37 @@ TEST_F(OptionDialogTest, Ok_StoresControlsWithTheirRules) {
     EXPECT_EQ(G_Option.ShowConst, !before.ShowConst);
 }
 
+// A folder typed from the home folder ("~", as a shell takes it) is stored as
+// that folder: kept as typed, it named a folder "~" below wherever the program
+// was started, which the SQL history then made and filled there. Other text,
+// Japanese included, is kept as typed.
+TEST_F(OptionDialogTest, Ok_TakesATildeFolderForTheHomeFolder) {
+    const QString home = QDir::homePath();
+    const struct {
+        const char* field;
+        QString typed;
+        QString TqzOption::*option;
+        QString stored;
+    } cases[] = {
+        {"txtTempDir", QStringLiteral("~/sqltemp"), &TqzOption::TempDir, home + QStringLiteral("/sqltemp/")},
+        {"txtFileDir", QStringLiteral("~"), &TqzOption::FileDir, home + QStringLiteral("/")},
+        {"txtCSVDir", QStringLiteral("~/出力/"), &TqzOption::CSVDir, home + QStringLiteral("/出力/")},
+        {"txtExcelDir", QStringLiteral("/データ/~出力"), &TqzOption::ExcelDir,
+         QStringLiteral("/データ/~出力/")},
+        {"txtBeforeSource", QStringLiteral("~other/src"), &TqzOption::SaveBeforeSrcDir,
+         QStringLiteral("~other/src/")},
+    };
+    ScriptedResponder responder;
+    script(responder, [&](TfrmOption* dialog) {
+        for (const auto& c : cases)
+            field<TqzStrEdit>(dialog, c.field)->setText(c.typed);
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(TfrmOption::ShowWindow(0));
+    for (const auto& c : cases)
+        EXPECT_EQ(G_Option.*c.option, c.stored) << c.field;
+}
+
 TEST_F(OptionDialogTest, Cancel_LeavesEveryRecordAsItWas) {
     G_Option.SQLPlus = m_dir.filePath(QStringLiteral("gone/sqlplus"));
     const QString home = m_dir.filePath(QStringLiteral("home"));
