@@ -1069,7 +1069,13 @@ struct RegistryStore::Impl {
     int batchDepth = 0;
     int updateDepth = 0;
     QString lastError;
-    QString recoveryNotice;
+    // What the first unreadable file was, to be told in the interface's
+    // language when it is taken: the store is read for the language itself
+    // before any translation is installed.
+    struct RecoveryNotice {
+        enum class Kind { None, SetAside, KeptInPlace } kind = Kind::None;
+        QString path, detail;  // the file set aside and where, or the file kept and why
+    } recoveryNotice;
     std::function<void()> beforeCommit;
 
     // The key the last lookup resolved, by its path as the caller spelled it: the
@@ -1227,22 +1233,13 @@ struct RegistryStore::Impl {
         s.keptInPlace = !moved;
         if (moved) {
             QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            if (recoveryNotice.isEmpty())
-                recoveryNotice =
-                    QCoreApplication::translate(
-                        "qzo::platform", "設定ファイルを読み込めなかったため、既定の設定で起動します。\n"
-                                         "元のファイルは %1 に保存しました。")
-                        .arg(QDir::toNativeSeparators(aside));
+            if (recoveryNotice.kind == RecoveryNotice::Kind::None)
+                recoveryNotice = {RecoveryNotice::Kind::SetAside, path, aside};
             return true;
         }
         s.keptReason = systemErrorText(reason);
-        if (recoveryNotice.isEmpty())
-            recoveryNotice =
-                QCoreApplication::translate(
-                    "qzo::platform", "設定ファイル %1 を読み込めなかったため、既定の設定で起動します。\n"
-                                     "ファイルを別の名前に移せませんでした: %2\n"
-                                     "元のファイルはそのまま残し、この実行の設定はそこに保存しません。")
-                    .arg(QDir::toNativeSeparators(path), s.keptReason);
+        if (recoveryNotice.kind == RecoveryNotice::Kind::None)
+            recoveryNotice = {RecoveryNotice::Kind::KeptInPlace, path, s.keptReason};
         return false;
     }
 
@@ -1650,7 +1647,23 @@ QString RegistryStore::takeRecoveryNotice() {
     QMutexLocker lock(&d->mutex);
     d->root(RegRoot::CurrentUser);
     d->root(RegRoot::LocalMachine);
-    return std::exchange(d->recoveryNotice, QString());
+    using Kind = Impl::RecoveryNotice::Kind;
+    const auto notice = std::exchange(d->recoveryNotice, {});
+    switch (notice.kind) {
+    case Kind::None: break;
+    case Kind::SetAside:
+        return QCoreApplication::translate("qzo::platform",
+                                           "設定ファイルを読み込めなかったため、既定の設定で起動します。\n"
+                                           "元のファイルは %1 に保存しました。")
+            .arg(QDir::toNativeSeparators(notice.detail));
+    case Kind::KeptInPlace:
+        return QCoreApplication::translate(
+                   "qzo::platform", "設定ファイル %1 を読み込めなかったため、既定の設定で起動します。\n"
+                                    "ファイルを別の名前に移せませんでした: %2\n"
+                                    "元のファイルはそのまま残し、この実行の設定はそこに保存しません。")
+            .arg(QDir::toNativeSeparators(notice.path), notice.detail);
+    }
+    return QString();
 }
 
 void RegistryStore::setBeforeCommitHookForTest(std::function<void()> hook) {

@@ -5,11 +5,14 @@
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/registry.h"
 #include "platform/regular_file.h"
+#include "support/settings_location.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -113,4 +116,23 @@ TEST(PlatformEnglish, ALockHeldElsewhereIsToldInTheInterfacesLanguage) {
     EXPECT_EQ(reason(), "別のプロセスがファイルをロックしています。");
     English english;
     EXPECT_EQ(reason(), "Another process holds a lock on the file.");
+}
+
+// The store is read for the interface's language before any translation is
+// installed, so a settings file found unreadable then is told in the language
+// chosen by the time the notice is shown.
+TEST(PlatformEnglish, AnUnreadableSettingsFileIsToldInTheLanguageInstalledSince) {
+    QTemporaryDir temp;
+    const qzo::test::KeepSettingsLocation keepSettings;  // goes before the folder
+    QFile file(temp.filePath(QStringLiteral("current-user.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{ not json");
+    file.close();
+    RegistryStore::instance().setLocation(temp.path());
+    EXPECT_FALSE(Registry().KeyExists(QStringLiteral("\\Software")));  // read, and set aside
+    English english;
+    const QString notice = RegistryStore::instance().takeRecoveryNotice();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("The settings file could not be read")))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral(".corrupt-"))) << notice.toStdString();
 }
