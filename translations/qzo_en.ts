@@ -3721,6 +3721,10 @@ is recommended.</translation>
         <source>次のオブジェクトは出力しました。</source>
         <translation>The following objects were written.</translation>
     </message>
+    <message>
+        <source>次のファイルも書き込めませんでした。</source>
+        <translation>These files could not be written either:</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::SourceBackup</name>
