@@ -3748,6 +3748,12 @@ is recommended.</translation>
         <source>フォルダ %1 を作成できません。</source>
         <translation>Cannot create the folder %1.</translation>
     </message>
+    <message>
+        <source>%1 の定義を読み込めなかったため、ソースを保存できませんでした。<byte value="xd"/>
+%2</source>
+        <translation>The source of %1 could not be saved: its definition could not be read.<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::StatementGuard</name>
