@@ -710,6 +710,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         list->setColumnCount(0);
         list->setUpdatesEnabled(true);
         m_filling = false;
+        m_listCut = false;
     };
     if (!node) {
         clearList();
@@ -778,12 +779,13 @@ void TObjectNavigator::ShowObject(bool isGrep) {
     qry.SetParamCreate(false);
     qry.SetSQL(q.sql());
     qry.Open();
+    m_listCut = false;
 
     const auto finally = qScopeGuard([this, form = m_form] {
         form->qryObject.Close();
         form->lstObject->setUpdatesEnabled(true);
         m_filling = false;
-        app::DefaultStatus();
+        ListStatus();
     });
     m_filling = true;
     list->setUpdatesEnabled(false);
@@ -861,6 +863,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             }
             qry.Next();
         }
+        m_listCut = !qry.Eof();
     } catch (const std::exception& e) {
         // Esc while a block of rows was on its way stops the fill as Esc
         // between rows does: the rows read so far stay, in the list's order;
@@ -871,6 +874,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             throw;
         }
         cancelled = std::current_exception();
+        m_listCut = true;
     } catch (...) {
         qDeleteAll(items);
         throw;
@@ -889,7 +893,22 @@ void TObjectNavigator::ShowObject(bool isGrep) {
 void TObjectNavigator::lstObjectChange() {
     if (m_filling)
         return;
-    app::DefaultStatus();
+    ListStatus();
+}
+
+void TObjectNavigator::ListStatus() {
+    if (!m_listCut) {
+        app::DefaultStatus();
+        return;
+    }
+    const int count = m_form->ObjectCount();
+    const int selected = m_form->SelectedObjectCount();
+    app::SetStatus(
+        selected == 0
+            ? tr("一覧の読み込みを中断しました。%1個のオブジェクトだけを表示しています。").arg(count)
+            : tr("一覧の読み込みを中断しました。%1個中 %2個のオブジェクトを選択中。")
+                  .arg(count)
+                  .arg(selected));
 }
 
 bool TObjectNavigator::lstObjectEditing(QTreeWidgetItem* item) const {
@@ -1031,7 +1050,7 @@ void TObjectNavigator::actIndexFragmentExecute() {
     qzo::platform::WaitCursor wait;
     const auto finally = qScopeGuard([this] {
         m_filling = false;
-        app::DefaultStatus();
+        ListStatus();
     });
     m_filling = true;
     QStringList statements;

@@ -466,6 +466,44 @@ TEST_F(ActionsTest, Delete_AStatementStoppedByEscEndsTheRunWhateverDelErrSays) {
     EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
+// Esc between two drops ends the run; the end tells it was stopped and how many
+// were dropped, never that the objects were deleted.
+TEST_F(ActionsTest, Delete_EscBetweenDropsTellsHowFarItCame) {
+    add("A", otView);
+    add("B", otView);
+    add("C", otView);
+    qzo::test::ScriptedResponder responder;
+    for (int escAt : {2, 1}) {
+        m_polls = 0;
+        m_escAt = escAt;
+        server->clearLog();
+        responder.answerDialog(answerChecks(mb::IDYES, nullptr));
+        responder.answer(mb::IDOK);
+        cw->Action("actDelete")->trigger();
+    }
+    EXPECT_EQ(ran("DROP"), QStringList());  // the second run: Esc before the first drop
+    EXPECT_EQ(names(true), QStringList({"B", "C"}));
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[0].text,
+              "オブジェクトの削除を中断しました。1個のオブジェクトを削除しました。");
+    EXPECT_EQ(responder.messages()[1].text,
+              "オブジェクトの削除を中断しました。削除したオブジェクトはありません。");
+
+    cw->lstObject->clear();
+    add("P", otProcedure, "SCOTT", "*");
+    add("Q", otProcedure, "SCOTT", "*");
+    statusRows("INVALID");
+    m_polls = 0;
+    m_escAt = 2;
+    server->clearLog();
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    cw->Action("actCompile")->trigger();
+    EXPECT_EQ(ran("ALTER"), QStringList({"ALTER PROCEDURE SCOTT.P COMPILE"}));
+    ASSERT_EQ(responder.messages().size(), 4);
+    EXPECT_EQ(responder.messages()[3].text,
+              "オブジェクトの再コンパイルを中断しました。2個中 1個のオブジェクトを処理しました。");
+}
+
 // With one object selected there is nothing to go on to: its drop error is shown
 // even while "ignore errors" is on from an earlier delete.
 TEST_F(ActionsTest, Delete_OneSelectedObjectReportsItsErrorWhateverDelErrSays) {

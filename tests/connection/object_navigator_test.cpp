@@ -282,6 +282,34 @@ TEST_F(NavigatorTest, EscLeavesAPartialSortedList) {
     EXPECT_EQ(captions(), QStringList({"P0997", "P0998", "P0999"}));
 }
 
+// A list Esc cut short never passes for the whole list: the status bar says the
+// reading was stopped, also when the selection changes, until a fill reads all.
+TEST_F(NavigatorTest, AListCutShortByEscSaysSoUntilAFullFill) {
+    server->onFragment("OBJECT_TYPE LIKE 'PROCEDURE'")
+        .generates(genericColumns(), 1000, [](qint64 i, Row& r) {
+            r = genericRow("PROCEDURE", QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')));
+        });
+    select("SCOTT/PROCEDURE");
+    m_polls = 0;
+    m_escAt = 4;
+    cw->ShowObject(false);
+    ASSERT_EQ(captions().size(), 3);
+    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。3個のオブジェクトだけを表示しています。");
+    cw->lstObject->topLevelItem(1)->setSelected(true);
+    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。3個中 1個のオブジェクトを選択中。");
+    cw->Action("actOpen")->trigger();  // a walk over the selection ends on it too
+    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。3個のオブジェクトだけを表示しています。");
+
+    m_escAt = -1;
+    host->statusCalls.clear();
+    cw->ShowObject(false);
+    EXPECT_EQ(captions().size(), 1000);
+    ASSERT_FALSE(host->statusCalls.isEmpty());
+    EXPECT_EQ(host->statusCalls.last(), "default");
+    cw->lstObject->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(host->statusCalls.last(), "default");
+}
+
 TEST_F(NavigatorTest, ActionStatesFollowTheSelection) {
     server->onFragment("FROM ALL_OBJECTS B")
         .returns(genericColumns(), {genericRow("TABLE", "EMP"), genericRow("TABLE", "HRT", "HR")});
