@@ -432,7 +432,13 @@ void TObjectActions::actDeleteExecute() {
             break;
         }
         bool remove = true;
-        if (drop.kind == TDropKind::Statement) {
+        if (drop.kind == TDropKind::NoStatement) {
+            // Nothing can drop it from here: it stays, and the end says so,
+            // rather than leave the list as if it were gone.
+            remove = false;
+            failed.insert(item, FailedObjectLine(target.schema, target.name,
+                                                 tr("この種類のオブジェクトはここでは削除できません。")));
+        } else if (drop.kind == TDropKind::Statement) {
             try {
                 m_form->ExecuteSQL(drop.sql);
             } catch (const qzo::db::DbError& e) {

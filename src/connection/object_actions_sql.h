@@ -28,7 +28,7 @@ struct TDropTarget {
 
 enum class TDropKind {
     Statement,         // run the statement
-    NoStatement,       // nothing to run; the entry leaves the list
+    NoStatement,       // nothing drops it from the list: it stays and is named
     OtherUsersDBLink,  // a private database link of another user: stop with a warning
 };
 

@@ -388,10 +388,32 @@ TEST_F(ActionsTest, Delete_RetriesFailedEntriesInPassesWhileOneDrops) {
     EXPECT_EQ(ran("DROP"), QStringList({"DROP TABLE SCOTT.DEPT CASCADE CONSTRAINTS", "DROP VIEW SCOTT.GONE",
                                         "DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS",
                                         "DROP TABLE SCOTT.DEPT CASCADE CONSTRAINTS"}));
-    EXPECT_EQ(names(false), QStringList({"STUCK"}));
+    // a role has no drop here: it stays, selected, and is named at the end
+    EXPECT_EQ(names(false), QStringList({"NOTHING", "STUCK"}));
+    EXPECT_EQ(names(true), QStringList({"NOTHING"}));
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages()[0].text, "オブジェクトが削除されました。");
+    EXPECT_EQ(responder.messages()[0].text,
+              "オブジェクトが削除されました。\r\n\r\n"
+              "次のオブジェクトはエラーのため処理できませんでした。\r\n"
+              "SCOTT.NOTHING: この種類のオブジェクトはここでは削除できません。");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// An entry of a kind the list cannot drop (a queue, a job of the all-types
+// list) alone: nothing runs, the entry stays and no success is told.
+TEST_F(ActionsTest, Delete_AnEntryWithoutADropStaysAndIsNamed) {
+    auto* queue = add("Q1", -1);
+    queue->setText(2, "QUEUE");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerChecks(mb::IDYES, nullptr));
+    responder.answer(mb::IDOK);
+    cw->Action("actDelete")->trigger();
+    EXPECT_TRUE(ran("DROP").isEmpty());
+    EXPECT_EQ(names(false), QStringList({"Q1"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, "次のオブジェクトはエラーのため処理できませんでした。\r\n"
+                                            "SCOTT.Q1: この種類のオブジェクトはここでは削除できません。");
+    EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
 }
 
 TEST_F(ActionsTest, Delete_TwoFailuresStaySelectedOrStopWithDelErrOff) {
