@@ -529,7 +529,10 @@ void TObjectActions::actPasteExecute() {
             continue;
         pasted = true;
         const QString target = PasteTargetSchema();
-        QString newName = n;
+        // The prompt offers the name as it would be typed: a mixed-case name
+        // in quotes, or taking it unchanged would upper-case it.
+        QString typed = TypedNameText(n, G_Option.UseLowerName);
+        QString newName;
         bool withIndexes = code == otTable;
         bool withData = code == otTable;
         while (true) {
@@ -537,9 +540,9 @@ void TObjectActions::actPasteExecute() {
             if (code == otTable)
                 checks << MessageCheck{tr("インデックスも含める"), &withIndexes}
                        << MessageCheck{tr("テーブルデータも含める"), &withData};
-            if (!InputQueryEx(ApplicationTitle(), tr("新規オブジェクト名"), newName, checks))
+            if (!InputQueryEx(ApplicationTitle(), tr("新規オブジェクト名"), typed, checks))
                 return;
-            newName = newName.left(255);
+            newName = TypedObjectName(typed.left(255), G_Option.UseLowerName);
             const QString problem = PasteNameProblem(newName, s, n, target);
             if (problem.isEmpty())
                 break;
@@ -564,10 +567,10 @@ void TObjectActions::actPasteExecute() {
                 m_form->qryExec.Close();
             }
             for (const QString& index : indexes) {
-                QString renamed = index;
+                QString renamed = TypedNameText(index, G_Option.UseLowerName);
                 if (!InputQueryEx(ApplicationTitle(), tr("新規インデックス名"), renamed))
                     return;
-                rewrite.indexes << TIndexRename{index, renamed};
+                rewrite.indexes << TIndexRename{index, TypedObjectName(renamed, G_Option.UseLowerName)};
             }
         }
 

@@ -132,6 +132,15 @@ bool IsStoredCodeKind(int objectType);
 // replaced as whole identifiers, outside string literals and comments.
 QStringList RewritePasteScript(const QStringList& script, const TPasteRewrite& rewrite);
 
+// A name the user typed for an object (a rename, a pasted copy, its indexes):
+// in double quotes it is meant as written and the quotes go; otherwise the
+// blanks around it go and it is upper-cased, as the server reads a name
+// without quotes, unless keepCase (lower-case names kept as typed).
+QString TypedObjectName(const QString& text, bool keepCase);
+// A dictionary name as the user would type it, for a prompt that offers it:
+// quoted where TypedObjectName would otherwise read another name.
+QString TypedNameText(const QString& name, bool keepCase);
+
 // Why a pasted name is refused before any statement; empty when it is fine.
 QString PasteNameProblem(const QString& newName, const QString& schema, const QString& name,
                          const QString& targetSchema);

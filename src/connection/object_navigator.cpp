@@ -942,7 +942,7 @@ void TObjectNavigator::lstObjectEdited(QTreeWidgetItem* item, const QString& new
         item->setText(0, text);
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     };
-    QString name = G_Option.UseLowerName ? newText : newText.toUpper();
+    const QString name = TypedObjectName(newText, G_Option.UseLowerName);
     // A blank name or the same name: nothing to send.
     if (name.trimmed().isEmpty() || name == old || !app::ConfirmCommit(m_form->dbsMain(), tr("名前の変更"))) {
         show(old);

@@ -684,6 +684,34 @@ TEST_F(PasteTest, CopyFillsTheListAndClipboardPasteRenamesIndexesAndCopiesData) 
     EXPECT_EQ(G_ScriptOption.Owner, 2);  // the script options are put back
 }
 
+// The new name is read as the server reads a typed name: blanks around it go
+// and it is upper-cased, unless it is written in double quotes.
+TEST_F(PasteTest, TypedNamesAreTrimmedAndUpperCasedUnlessQuoted) {
+    CopiedObjects() = {{QStringLiteral("SCOTT"), QStringLiteral("EMP"), otTable}};
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerInput(" emp2 ", nullptr, {false, false}));
+    responder.answerDialog(answerInput("\"Emp_Copy\"", nullptr, {false, false}));
+    cw->Action("actPaste")->trigger();
+    cw->Action("actPaste")->trigger();
+    // a mixed-case name is offered in quotes, so that taking it keeps it
+    CopiedObjects() = {{QStringLiteral("HR"), QStringLiteral("Emp"), otTable}};
+    QString offered;
+    responder.answerDialog([&](QDialog* d) {
+        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("Edit")))
+            offered = edit->text();
+        for (QCheckBox* box : d->findChildren<QCheckBox*>())
+            box->setChecked(false);
+        return int(QDialog::Accepted);
+    });
+    cw->Action("actPaste")->trigger();
+    EXPECT_EQ(offered, "\"Emp\"");
+    EXPECT_EQ(targets, QStringList({"SCOTT.EMP2", "SCOTT.Emp_Copy", "SCOTT.Emp"}));
+    ASSERT_EQ(previews.size(), 3);
+    EXPECT_EQ(previews[0], "CREATE TABLE SCOTT.EMP2 (ID NUMBER)\n/");
+    EXPECT_EQ(previews[1], "CREATE TABLE SCOTT.\"Emp_Copy\" (ID NUMBER)\n/");
+    EXPECT_EQ(previews[2], "CREATE TABLE SCOTT.\"Emp\" (ID NUMBER)\n/");
+}
+
 TEST_F(PasteTest, NothingPastableWarnsAndOpenWorkIsAskedAboutBeforeData) {
     CopiedObjects() = {{QStringLiteral("SCOTT"), QStringLiteral("I1"), otIndex},
                        {QStringLiteral("SCOTT"), QStringLiteral("C1"), otJavaClass}};

@@ -370,6 +370,28 @@ TEST_F(NavigatorTest, RenameOwnEntries) {
     EXPECT_EQ(responder.messages().size(), 1);
 }
 
+// A name typed in double quotes is meant as written, case and all; blanks
+// around a name typed without them are no part of it. The entry shows the
+// name as the dictionary holds it.
+TEST_F(NavigatorTest, RenameTakesQuotedNamesAsWrittenAndTrimsPlainOnes) {
+    server->onFragment("FROM ALL_OBJECTS B").returns(genericColumns(), {genericRow("TABLE", "EMP")});
+    select("SCOTT/TABLE");
+    cw->ShowObject(false);
+    QTreeWidgetItem* emp = cw->lstObject->topLevelItem(0);
+    host->area.show();  // the in-place editor needs a shown list
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->area));
+    emp->setSelected(true);
+    server->clearLog();
+    rename("\"Emp Hist\"");
+    EXPECT_EQ(emp->text(0), "Emp Hist");
+    rename(" emp2 ");
+    EXPECT_EQ(emp->text(0), "EMP2");
+    rename("社員$#");
+    EXPECT_EQ(emp->text(0), "社員$#");
+    EXPECT_EQ(server->statements(), QStringList({"RENAME EMP TO \"Emp Hist\"", "RENAME \"Emp Hist\" TO EMP2",
+                                                 "RENAME EMP2 TO 社員$#"}));
+}
+
 // RENAME commits: with work the user has not committed the rename asks first,
 // and No sends nothing and puts the old name back.
 TEST_F(NavigatorTest, RenameAsksAboutOpenWorkFirst) {
