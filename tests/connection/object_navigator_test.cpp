@@ -144,6 +144,19 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The list of one table EMP, shown (the in-place editor needs that), EMP selected.
+    QTreeWidgetItem* shownSelectedEmp() {
+        server->onFragment("FROM ALL_OBJECTS B").returns(genericColumns(), {genericRow("TABLE", "EMP")});
+        select("SCOTT/TABLE");
+        cw->ShowObject(false);
+        QTreeWidgetItem* emp = cw->lstObject->topLevelItem(0);
+        host->area.show();
+        if (!emp || !QTest::qWaitForWindowExposed(&host->area))
+            return nullptr;
+        emp->setSelected(true);
+        return emp;
+    }
+
     TfrmObject* cw = nullptr;
     TObjectNavigator* nav = nullptr;
     int m_polls = 0;
@@ -374,13 +387,8 @@ TEST_F(NavigatorTest, RenameOwnEntries) {
 // around a name typed without them are no part of it. The entry shows the
 // name as the dictionary holds it.
 TEST_F(NavigatorTest, RenameTakesQuotedNamesAsWrittenAndTrimsPlainOnes) {
-    server->onFragment("FROM ALL_OBJECTS B").returns(genericColumns(), {genericRow("TABLE", "EMP")});
-    select("SCOTT/TABLE");
-    cw->ShowObject(false);
-    QTreeWidgetItem* emp = cw->lstObject->topLevelItem(0);
-    host->area.show();  // the in-place editor needs a shown list
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->area));
-    emp->setSelected(true);
+    QTreeWidgetItem* emp = shownSelectedEmp();
+    ASSERT_NE(emp, nullptr);
     server->clearLog();
     rename("\"Emp Hist\"");
     EXPECT_EQ(emp->text(0), "Emp Hist");
@@ -395,13 +403,8 @@ TEST_F(NavigatorTest, RenameTakesQuotedNamesAsWrittenAndTrimsPlainOnes) {
 // RENAME commits: with work the user has not committed the rename asks first,
 // and No sends nothing and puts the old name back.
 TEST_F(NavigatorTest, RenameAsksAboutOpenWorkFirst) {
-    server->onFragment("FROM ALL_OBJECTS B").returns(genericColumns(), {genericRow("TABLE", "EMP")});
-    select("SCOTT/TABLE");
-    cw->ShowObject(false);
-    QTreeWidgetItem* emp = cw->lstObject->topLevelItem(0);
-    host->area.show();  // the in-place editor needs a shown list
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->area));
-    emp->setSelected(true);
+    QTreeWidgetItem* emp = shownSelectedEmp();
+    ASSERT_NE(emp, nullptr);
     cw->dbsMain()->StartTransaction();
     server->clearLog();
     qzo::test::ScriptedResponder responder;

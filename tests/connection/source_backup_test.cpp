@@ -127,6 +127,16 @@ protected:
         G_ScriptOption = m_savedScript;
         ConnectionTest::TearDown();
     }
+    // A backup of HR.EMP under the script name every object of this test gets
+    // from the name table, unnumbered: a later backup of any object replaces it.
+    QString earlierBackup(TSourceBackup& backup) {
+        G_ScriptOption.NameTable = {cw->DatabaseName() + "=HR.SCRIPT_NAMES"};
+        G_Option.SaveBeforeSrcRenum = false;
+        server->onFragment("SELECT SCRIPT_NAME FROM HR.SCRIPT_NAMES")
+            .returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {{"emp_script"}});
+        return backup.Save(false, "HR", "EMP", otTable, at);
+    }
+
     TfrmObject* cw = nullptr;
     QTemporaryDir m_out;
     TScriptOption m_savedScript;
@@ -160,14 +170,10 @@ TEST_F(SourceBackupTest, WritesNumberedFilesWithTheHeaderInTheFilesEncoding) {
 // A script the file encoding cannot hold is refused rather than kept with "?"
 // in it; the earlier backup of that file stays.
 TEST_F(SourceBackupTest, AScriptTheEncodingCannotHoldIsRefusedAndTheOldBackupKept) {
-    G_ScriptOption.NameTable = {cw->DatabaseName() + "=HR.SCRIPT_NAMES"};
-    G_Option.SaveBeforeSrcRenum = false;
     G_Option.SaveBeforeSrcHead = false;
     G_Option.Encoding = 0;
-    server->onFragment("SELECT SCRIPT_NAME FROM HR.SCRIPT_NAMES")
-        .returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {{"emp_script"}});
     TSourceBackup backup(cw);
-    const QString path = backup.Save(false, "HR", "EMP", otTable, at);
+    const QString path = earlierBackup(backup);
     const QByteArray before = readAll(path);
     ASSERT_FALSE(before.isEmpty());
     try {
@@ -186,12 +192,8 @@ TEST_F(SourceBackupTest, AScriptTheEncodingCannotHoldIsRefusedAndTheOldBackupKep
 // A definition that cannot be read is no backup: nothing is written, the
 // earlier backup of that file stays, and the failure names the object.
 TEST_F(SourceBackupTest, ADefinitionThatCannotBeReadWritesNothingAndIsReported) {
-    G_ScriptOption.NameTable = {cw->DatabaseName() + "=HR.SCRIPT_NAMES"};
-    G_Option.SaveBeforeSrcRenum = false;
-    server->onFragment("SELECT SCRIPT_NAME FROM HR.SCRIPT_NAMES")
-        .returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {{"emp_script"}});
     TSourceBackup backup(cw);
-    const QString path = backup.Save(false, "HR", "EMP", otTable, at);
+    const QString path = earlierBackup(backup);
     const QByteArray before = readAll(path);
     ASSERT_FALSE(before.isEmpty());
     for (bool renum : {false, true}) {
