@@ -711,6 +711,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         list->setUpdatesEnabled(true);
         m_filling = false;
         m_listCut = false;
+        m_listKey.clear();
     };
     if (!node) {
         clearList();
@@ -778,7 +779,21 @@ void TObjectNavigator::ShowObject(bool isGrep) {
     qry.Close();
     qry.SetParamCreate(false);
     qry.SetSQL(q.sql());
-    qry.Open();
+    // Which objects the list shows; a refused find text keeps the list of the
+    // same node, never another node's.
+    const QString listKey = owner + u'\n' + typeText + (isGrep ? QStringLiteral("\ngrep") : QString());
+    try {
+        qry.Open();
+    } catch (...) {
+        if (listKey != m_listKey) {
+            // the entries are another node's: they must not stand for this one's
+            clearList();
+            m_listCut = true;
+            ListStatus();
+        }
+        throw;
+    }
+    m_listKey = listKey;
     m_listCut = false;
 
     const auto finally = qScopeGuard([this, form = m_form] {

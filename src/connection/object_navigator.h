@@ -109,6 +109,7 @@ private:
     bool m_inShowObject = false;
     bool m_refillPending = false;
     bool m_listCut = false;
+    QString m_listKey;  // the owner and type of the objects the list shows
     bool m_fragmentConfirmed = false;
     QTreeWidgetItem* m_renaming = nullptr;
     QString m_renameOld;

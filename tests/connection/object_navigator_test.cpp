@@ -323,6 +323,25 @@ TEST_F(NavigatorTest, AListCutShortByEscSaysSoUntilAFullFill) {
     EXPECT_EQ(host->statusCalls.last(), "default");
 }
 
+// When the list of another node cannot be read (an error, Esc while the server
+// works), the old node's objects do not stay as if they were the new node's:
+// the list is emptied and the status bar says the reading stopped.
+TEST_F(NavigatorTest, AFailedFillOfAnotherNodeLeavesNoOldEntries) {
+    server->onFragment("OBJECT_TYPE LIKE 'PROCEDURE'")
+        .returns(genericColumns(), {genericRow("PROCEDURE", "P1"), genericRow("PROCEDURE", "P2")});
+    server->onFragment("OBJECT_TYPE LIKE 'FUNCTION'").fails(1031, "ORA-01031: insufficient privileges");
+    select("SCOTT/PROCEDURE");
+    cw->btnWhere->click();
+    ASSERT_EQ(captions(), QStringList({"P1", "P2"}));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    select("SCOTT/FUNCTION");
+    cw->btnWhere->click();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(captions().isEmpty());
+    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。0個のオブジェクトだけを表示しています。");
+}
+
 TEST_F(NavigatorTest, ActionStatesFollowTheSelection) {
     server->onFragment("FROM ALL_OBJECTS B")
         .returns(genericColumns(), {genericRow("TABLE", "EMP"), genericRow("TABLE", "HRT", "HR")});
