@@ -3721,6 +3721,10 @@ is recommended.</translation>
         <source>次のオブジェクトは出力しました。</source>
         <translation>The following objects were written.</translation>
     </message>
+    <message>
+        <source>次のファイルも書き込めませんでした。</source>
+        <translation>These files could not be written either:</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::SourceBackup</name>
@@ -3743,6 +3747,12 @@ is recommended.</translation>
     <message>
         <source>フォルダ %1 を作成できません。</source>
         <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>%1 の定義を読み込めなかったため、ソースを保存できませんでした。<byte value="xd"/>
+%2</source>
+        <translation>The source of %1 could not be saved: its definition could not be read.<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -3929,6 +3939,22 @@ is recommended.</translation>
         <source>オブジェクトの削除</source>
         <translation>Dropping the object</translation>
     </message>
+    <message>
+        <source>オブジェクトの再コンパイルを中断しました。%1個中 %2個のオブジェクトを処理しました。</source>
+        <translation>Recompiling the objects was stopped. %2 of %1 objects were handled.</translation>
+    </message>
+    <message>
+        <source>この種類のオブジェクトはここでは削除できません。</source>
+        <translation>Objects of this kind cannot be dropped here.</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除を中断しました。%1個のオブジェクトを削除しました。</source>
+        <translation>Dropping the objects was stopped. %1 objects were dropped.</translation>
+    </message>
+    <message>
+        <source>オブジェクトの削除を中断しました。削除したオブジェクトはありません。</source>
+        <translation>Dropping the objects was stopped. No object was dropped.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::TObjectNavigator</name>
@@ -4011,6 +4037,14 @@ Run it?</translation>
     <message>
         <source>インデックスの再構築</source>
         <translation>Rebuilding the indexes</translation>
+    </message>
+    <message>
+        <source>一覧の読み込みを中断しました。%1個のオブジェクトだけを表示しています。</source>
+        <translation>Reading the list was stopped. Only %1 objects are shown.</translation>
+    </message>
+    <message>
+        <source>一覧の読み込みを中断しました。%1個中 %2個のオブジェクトを選択中。</source>
+        <translation>Reading the list was stopped. %2 of the %1 objects shown are selected.</translation>
     </message>
 </context>
 <context>

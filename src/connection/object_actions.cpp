@@ -242,16 +242,16 @@ void TObjectActions::OutputGrant(const QString& schema, const QString& objectNam
 // ---------------------------------------------------------------------------
 // The selection walk
 
-void TObjectActions::Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle) {
+bool TObjectActions::Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle) {
     auto* list = m_form->lstObject;
     TSelectionCursor cursor(list);
     if (!cursor.item())
-        return;
+        return true;
     qzo::platform::WaitCursor wait;
     const int total = SelectedCount();
     // the list's change handler stays off while entries are deselected one by one
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
+    const auto finally = qScopeGuard([this] { m_form->Navigator()->ListStatus(); });
     int count = 0;
     for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
         QTreeWidgetItem* item = cursor.item();
@@ -261,6 +261,7 @@ void TObjectActions::Walk(bool scroll, const std::function<void(QTreeWidgetItem*
         handle(item);
         item->setSelected(false);
     }
+    return !cursor.item();
 }
 
 // ---------------------------------------------------------------------------
@@ -341,7 +342,10 @@ void TObjectActions::actCompileExecute() {
     const QTreeWidgetItem* header = m_form->lstObject->headerItem();
     const bool statusColumn = m_form->lstObject->columnCount() > 3 && header &&
                               header->text(3) == ListColumnCaption(QStringLiteral("状態"));
-    Walk(true, [&](QTreeWidgetItem* item) {
+    const int total = SelectedCount();
+    int handled = 0;
+    const bool whole = Walk(true, [&](QTreeWidgetItem* item) {
+        ++handled;
         const QString schema = item->text(1), name = item->text(0), type = item->text(2);
         if (IsInvalid(schema, name, type)) {
             const QString sql = CompileStatement(entryCode(item), schema, name, m_form->DBVer);
@@ -353,7 +357,14 @@ void TObjectActions::actCompileExecute() {
             item->setText(3, QString());
         }
     });
-    ShowMessageBox(tr("オブジェクトが再コンパイルされました。"), mb::OK | mb::ICONINFORMATION);
+    // Stopped with Esc, the run tells how far it came (the reload below
+    // clears the selection that showed it).
+    ShowMessageBox(
+        whole ? tr("オブジェクトが再コンパイルされました。")
+              : tr("オブジェクトの再コンパイルを中断しました。%1個中 %2個のオブジェクトを処理しました。")
+                    .arg(total)
+                    .arg(handled),
+        mb::OK | mb::ICONINFORMATION);
     m_form->ShowObject(false);
 }
 
@@ -397,14 +408,19 @@ void TObjectActions::actDeleteExecute() {
 
     qzo::platform::WaitCursor wait;
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
+    const auto finally = qScopeGuard([this] { m_form->Navigator()->ListStatus(); });
     int total = SelectedCount();
     int count = 0;
     // The last error of each entry whose error was passed over, until it drops.
     QHash<const QTreeWidgetItem*, QString> failed;
-    bool dropped = false;
+    int dropped = 0;
+    bool stopped = false;
     QTreeWidgetItem* item = NextSelected(-1);
-    while (item && !TObjectNavigator::EscapePoll()()) {
+    while (item) {
+        if (TObjectNavigator::EscapePoll()()) {
+            stopped = true;
+            break;
+        }
         list->scrollToItem(item);
         app::SetStatus(NavigatorLoopMessage(++count, total));
         const int index = list->indexOfTopLevelItem(item);
@@ -416,7 +432,13 @@ void TObjectActions::actDeleteExecute() {
             break;
         }
         bool remove = true;
-        if (drop.kind == TDropKind::Statement) {
+        if (drop.kind == TDropKind::NoStatement) {
+            // Nothing can drop it from here: it stays, and the end says so,
+            // rather than leave the list as if it were gone.
+            remove = false;
+            failed.insert(item, FailedObjectLine(target.schema, target.name,
+                                                 tr("この種類のオブジェクトはここでは削除できません。")));
+        } else if (drop.kind == TDropKind::Statement) {
             try {
                 m_form->ExecuteSQL(drop.sql);
             } catch (const qzo::db::DbError& e) {
@@ -431,7 +453,7 @@ void TObjectActions::actDeleteExecute() {
         }
         if (remove) {
             failed.remove(item);
-            dropped = true;
+            ++dropped;
             delete list->takeTopLevelItem(index);
             item = NextSelected(index - 1);
         } else {
@@ -452,7 +474,14 @@ void TObjectActions::actDeleteExecute() {
     for (int i = 0; i < list->topLevelItemCount() && failures.size() < failed.size(); ++i)
         if (const auto it = failed.constFind(list->topLevelItem(i)); it != failed.cend())
             failures << *it;
-    ShowMessageBox(BatchResultText(tr("オブジェクトが削除されました。"), failures, dropped),
+    // Stopped with Esc, the run tells how far it came: the entries still
+    // selected were not dropped.
+    const QString done =
+        !stopped ? tr("オブジェクトが削除されました。")
+        : dropped > 0
+            ? tr("オブジェクトの削除を中断しました。%1個のオブジェクトを削除しました。").arg(dropped)
+            : tr("オブジェクトの削除を中断しました。削除したオブジェクトはありません。");
+    ShowMessageBox(BatchResultText(done, failures, dropped > 0 || stopped),
                    mb::OK | (failures.isEmpty() ? mb::ICONINFORMATION : mb::ICONWARNING));
 }
 
@@ -500,7 +529,10 @@ void TObjectActions::actPasteExecute() {
             continue;
         pasted = true;
         const QString target = PasteTargetSchema();
-        QString newName = n;
+        // The prompt offers the name as it would be typed: a mixed-case name
+        // in quotes, or taking it unchanged would upper-case it.
+        QString typed = TypedNameText(n, G_Option.UseLowerName);
+        QString newName;
         bool withIndexes = code == otTable;
         bool withData = code == otTable;
         while (true) {
@@ -508,9 +540,9 @@ void TObjectActions::actPasteExecute() {
             if (code == otTable)
                 checks << MessageCheck{tr("インデックスも含める"), &withIndexes}
                        << MessageCheck{tr("テーブルデータも含める"), &withData};
-            if (!InputQueryEx(ApplicationTitle(), tr("新規オブジェクト名"), newName, checks))
+            if (!InputQueryEx(ApplicationTitle(), tr("新規オブジェクト名"), typed, checks))
                 return;
-            newName = newName.left(255);
+            newName = TypedObjectName(typed.left(255), G_Option.UseLowerName);
             const QString problem = PasteNameProblem(newName, s, n, target);
             if (problem.isEmpty())
                 break;
@@ -535,10 +567,10 @@ void TObjectActions::actPasteExecute() {
                 m_form->qryExec.Close();
             }
             for (const QString& index : indexes) {
-                QString renamed = index;
+                QString renamed = TypedNameText(index, G_Option.UseLowerName);
                 if (!InputQueryEx(ApplicationTitle(), tr("新規インデックス名"), renamed))
                     return;
-                rewrite.indexes << TIndexRename{index, renamed};
+                rewrite.indexes << TIndexRename{index, TypedObjectName(renamed, G_Option.UseLowerName)};
             }
         }
 
@@ -714,7 +746,7 @@ void TObjectActions::UserCommandClick(const QString& name) {
         }
     };
     qzo::platform::WaitCursor wait;
-    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
+    const auto finally = qScopeGuard([this] { m_form->Navigator()->ListStatus(); });
     bool stop = false;
     if (!command.sql.contains(u'&')) {
         run(command.sql, stop);
@@ -755,9 +787,9 @@ void TObjectActions::PrintSelectedObjects() {
         return;
     qzo::platform::WaitCursor wait;
     qzo::controls::TfrmPrint::BeginPrint();
-    const auto finally = qScopeGuard([] {
+    const auto finally = qScopeGuard([this] {
         qzo::controls::TfrmPrint::EndPrint();
-        app::DefaultStatus();
+        m_form->Navigator()->ListStatus();
     });
     const QSignalBlocker block(list);
     const QList<QTreeWidgetItem*> items = [&] {

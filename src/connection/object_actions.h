@@ -115,8 +115,8 @@ public:
 
 private:
     // The selection walk: every selected entry in list order, Esc polled once
-    // per entry, handled entries deselected.
-    void Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle);
+    // per entry, handled entries deselected. False when Esc ended it early.
+    bool Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle);
     void OpenSelected(app::TOpenMode mode, bool definitionOnly, int defTopRecord);
     bool IsInvalid(const QString& schema, const QString& name, const QString& type);
     QString LoginUser() const;

@@ -392,6 +392,18 @@ bool IsStoredCodeKind(int objectType) {
     return objectType == otJavaSource || (objectType >= otProcedure && objectType <= otTrigger);
 }
 
+QString TypedObjectName(const QString& text, bool keepCase) {
+    const QString typed = text.trimmed();
+    if (typed.size() > 2 && typed.startsWith(u'"') && typed.endsWith(u'"') &&
+        !typed.mid(1, typed.size() - 2).contains(u'"'))
+        return typed.mid(1, typed.size() - 2);
+    return keepCase ? typed : typed.toUpper();
+}
+
+QString TypedNameText(const QString& name, bool keepCase) {
+    return TypedObjectName(name, keepCase) == name ? name : u'"' + name + u'"';
+}
+
 QString PasteNameProblem(const QString& newName, const QString& schema, const QString& name,
                          const QString& targetSchema) {
     if (newName.trimmed().isEmpty())

@@ -28,7 +28,7 @@ struct TDropTarget {
 
 enum class TDropKind {
     Statement,         // run the statement
-    NoStatement,       // nothing to run; the entry leaves the list
+    NoStatement,       // nothing drops it from the list: it stays and is named
     OtherUsersDBLink,  // a private database link of another user: stop with a warning
 };
 
@@ -131,6 +131,15 @@ bool IsStoredCodeKind(int objectType);
 // The copied object's script rewritten for the new schema and name. Names are
 // replaced as whole identifiers, outside string literals and comments.
 QStringList RewritePasteScript(const QStringList& script, const TPasteRewrite& rewrite);
+
+// A name the user typed for an object (a rename, a pasted copy, its indexes):
+// in double quotes it is meant as written and the quotes go; otherwise the
+// blanks around it go and it is upper-cased, as the server reads a name
+// without quotes, unless keepCase (lower-case names kept as typed).
+QString TypedObjectName(const QString& text, bool keepCase);
+// A dictionary name as the user would type it, for a prompt that offers it:
+// quoted where TypedObjectName would otherwise read another name.
+QString TypedNameText(const QString& name, bool keepCase);
 
 // Why a pasted name is refused before any statement; empty when it is fine.
 QString PasteNameProblem(const QString& newName, const QString& schema, const QString& name,

@@ -710,6 +710,8 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         list->setColumnCount(0);
         list->setUpdatesEnabled(true);
         m_filling = false;
+        m_listCut = false;
+        m_listKey.clear();
     };
     if (!node) {
         clearList();
@@ -777,13 +779,28 @@ void TObjectNavigator::ShowObject(bool isGrep) {
     qry.Close();
     qry.SetParamCreate(false);
     qry.SetSQL(q.sql());
-    qry.Open();
+    // Which objects the list shows; a refused find text keeps the list of the
+    // same node, never another node's.
+    const QString listKey = owner + u'\n' + typeText + (isGrep ? QStringLiteral("\ngrep") : QString());
+    try {
+        qry.Open();
+    } catch (...) {
+        if (listKey != m_listKey) {
+            // the entries are another node's: they must not stand for this one's
+            clearList();
+            m_listCut = true;
+            ListStatus();
+        }
+        throw;
+    }
+    m_listKey = listKey;
+    m_listCut = false;
 
     const auto finally = qScopeGuard([this, form = m_form] {
         form->qryObject.Close();
         form->lstObject->setUpdatesEnabled(true);
         m_filling = false;
-        app::DefaultStatus();
+        ListStatus();
     });
     m_filling = true;
     list->setUpdatesEnabled(false);
@@ -861,6 +878,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             }
             qry.Next();
         }
+        m_listCut = !qry.Eof();
     } catch (const std::exception& e) {
         // Esc while a block of rows was on its way stops the fill as Esc
         // between rows does: the rows read so far stay, in the list's order;
@@ -871,6 +889,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             throw;
         }
         cancelled = std::current_exception();
+        m_listCut = true;
     } catch (...) {
         qDeleteAll(items);
         throw;
@@ -889,7 +908,22 @@ void TObjectNavigator::ShowObject(bool isGrep) {
 void TObjectNavigator::lstObjectChange() {
     if (m_filling)
         return;
-    app::DefaultStatus();
+    ListStatus();
+}
+
+void TObjectNavigator::ListStatus() {
+    if (!m_listCut) {
+        app::DefaultStatus();
+        return;
+    }
+    const int count = m_form->ObjectCount();
+    const int selected = m_form->SelectedObjectCount();
+    app::SetStatus(
+        selected == 0
+            ? tr("一覧の読み込みを中断しました。%1個のオブジェクトだけを表示しています。").arg(count)
+            : tr("一覧の読み込みを中断しました。%1個中 %2個のオブジェクトを選択中。")
+                  .arg(count)
+                  .arg(selected));
 }
 
 bool TObjectNavigator::lstObjectEditing(QTreeWidgetItem* item) const {
@@ -923,7 +957,7 @@ void TObjectNavigator::lstObjectEdited(QTreeWidgetItem* item, const QString& new
         item->setText(0, text);
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     };
-    QString name = G_Option.UseLowerName ? newText : newText.toUpper();
+    const QString name = TypedObjectName(newText, G_Option.UseLowerName);
     // A blank name or the same name: nothing to send.
     if (name.trimmed().isEmpty() || name == old || !app::ConfirmCommit(m_form->dbsMain(), tr("名前の変更"))) {
         show(old);
@@ -1031,7 +1065,7 @@ void TObjectNavigator::actIndexFragmentExecute() {
     qzo::platform::WaitCursor wait;
     const auto finally = qScopeGuard([this] {
         m_filling = false;
-        app::DefaultStatus();
+        ListStatus();
     });
     m_filling = true;
     QStringList statements;

@@ -55,6 +55,10 @@ public:
 
     // The list side.
     void lstObjectChange();
+    // The default status text: the object count, or, while the list holds only
+    // what was read before Esc stopped its fill, that it was cut short.
+    void ListStatus();
+    bool ListCut() const { return m_listCut; }
     bool lstObjectEditing(QTreeWidgetItem* item) const;
     // F2 starts the rename; true when an editor opened.
     bool BeginRename();
@@ -104,6 +108,8 @@ private:
     bool m_filling = false;
     bool m_inShowObject = false;
     bool m_refillPending = false;
+    bool m_listCut = false;
+    QString m_listKey;  // the owner and type of the objects the list shows
     bool m_fragmentConfirmed = false;
     QTreeWidgetItem* m_renaming = nullptr;
     QString m_renameOld;

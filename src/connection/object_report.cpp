@@ -319,7 +319,7 @@ void TObjectReport::RunReport(QAction* item) {
         return;
 
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
+    const auto finally = qScopeGuard([this] { m_form->Navigator()->ListStatus(); });
     QString done;
     if (kind == 0) {
         WriteObjectListReport(reportName, destination);

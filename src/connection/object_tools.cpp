@@ -230,7 +230,7 @@ TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QS
     qzo::platform::WaitCursor wait;
     const int total = SelectedCount();
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
+    const auto finally = qScopeGuard([this] { m_form->Navigator()->ListStatus(); });
     int count = 0;
     for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
         QTreeWidgetItem* item = cursor.item();
@@ -451,7 +451,7 @@ void TObjectTools::Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>
     qzo::platform::WaitCursor wait;
     const int total = SelectedCount();
     const QSignalBlocker block(list);
-    const auto finally = qScopeGuard([] { app::DefaultStatus(); });
+    const auto finally = qScopeGuard([this] { m_form->Navigator()->ListStatus(); });
     int count = 0;
     for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
         QTreeWidgetItem* item = cursor.item();
@@ -569,9 +569,9 @@ void TObjectTools::actGrepExecute() {
 
     const bool savedInsert = G_ScriptOption.Insert;
     std::vector<std::unique_ptr<QTreeWidgetItem>> candidates;
-    const auto finally = qScopeGuard([saved = savedInsert] {
+    const auto finally = qScopeGuard([this, saved = savedInsert] {
         G_ScriptOption.Insert = saved;
-        app::DefaultStatus();
+        m_form->Navigator()->ListStatus();
     });
     G_ScriptOption.Insert = false;
     auto wait = std::make_unique<qzo::platform::WaitCursor>();

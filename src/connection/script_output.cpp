@@ -198,22 +198,27 @@ void TScriptOutput::Run(const std::function<void()>& walk) {
 
 namespace {
 
+struct TFileFailure {
+    QString path;
+    QString error;  // empty: failed with the one before it
+};
+
 // The files of a run in one pass, on a thread of its own: every file's bytes to
 // a temporary beside it, then one sync of their file system for all of them
 // (one sync a file had each wait for the disk in turn), then the renames, then
 // one sync per folder. The files are independent: one that cannot be written
-// keeps its old version and the others still go in; the first failure in run
-// order is the one given back, naming its file. Stops before the renames when
-// `stop` is set.
-QString WriteScriptFiles(const QStringList& order, const QMap<QString, QByteArray>& files,
-                         const std::atomic<bool>& stop, bool& stopped) {
+// keeps its old version and the others still go in. Gives back the failures in
+// run order, each naming its file. Stops before the renames when `stop` is set.
+QList<TFileFailure> WriteScriptFiles(const QStringList& order, const QMap<QString, QByteArray>& files,
+                                     const std::atomic<bool>& stop, bool& stopped) {
     std::vector<qzo::platform::PreparedWrite> prepared;
     prepared.reserve(size_t(order.size()));
     auto discard = [&prepared] {
         for (const qzo::platform::PreparedWrite& p : prepared)
             qzo::platform::discardAtomicWrite(p);
     };
-    QString error;
+    QList<TFileFailure> failures;
+    QStringList preparedPaths;
     for (const QString& path : order) {
         if (stop) {
             stopped = true;
@@ -223,28 +228,34 @@ QString WriteScriptFiles(const QStringList& order, const QMap<QString, QByteArra
         qzo::platform::PreparedWrite p;
         const qzo::platform::AtomicWriteResult r =
             qzo::platform::prepareAtomicWrite(path, files.value(path), p);
-        if (r.ok)
+        if (r.ok) {
             prepared.push_back(std::move(p));
-        else if (error.isEmpty())
-            error = r.error;
+            preparedPaths << path;
+        } else {
+            failures << TFileFailure{path, r.error};
+        }
     }
     if (const qzo::platform::AtomicWriteResult r = qzo::platform::syncPreparedWrites(prepared); !r.ok) {
         discard();
-        return r.error;
+        // none of them was written
+        QList<TFileFailure> all{TFileFailure{preparedPaths.value(0), r.error}};
+        for (qsizetype i = 1; i < preparedPaths.size(); ++i)
+            all << TFileFailure{preparedPaths[i], QString()};
+        return failures + all;
     }
-    for (const qzo::platform::PreparedWrite& p : prepared) {
+    for (size_t i = 0; i < prepared.size(); ++i) {
         // Past the sync each file is whole on disk: a rename that fails leaves
         // that file's old version, and the others still go in.
-        const qzo::platform::AtomicWriteResult r = qzo::platform::commitAtomicWrite(p);
-        if (!r.ok && error.isEmpty())
-            error = r.error;
+        const qzo::platform::AtomicWriteResult r = qzo::platform::commitAtomicWrite(prepared[i]);
+        if (!r.ok)
+            failures << TFileFailure{preparedPaths[qsizetype(i)], r.error};
     }
     QSet<QString> folders;
     for (const QString& path : order)
         folders.insert(QFileInfo(path).absolutePath());
     for (const QString& folder : folders)
         qzo::platform::syncFolder(folder);
-    return error;
+    return failures;
 }
 
 }  // namespace
@@ -261,7 +272,7 @@ void TScriptOutput::Finish() {
     // disk works; Esc before the renames leaves every old file as it was.
     std::atomic<bool> stop{false}, done{false};
     bool stopped = false;
-    QString error;
+    QList<TFileFailure> failures;
     // The writer reads the lists only through const references: a non-const
     // access could detach a list shared with a copy from another thread.
     // A file with "?" for what its encoding cannot hold is no copy of the
@@ -278,9 +289,9 @@ void TScriptOutput::Finish() {
     const QMap<QString, QByteArray>& files = m_files;
     std::thread writer([&] {
         try {
-            error = WriteScriptFiles(order, files, stop, stopped);
+            failures = WriteScriptFiles(order, files, stop, stopped);
         } catch (const std::exception& e) {
-            error = QString::fromLocal8Bit(e.what());
+            failures = {TFileFailure{QString(), QString::fromLocal8Bit(e.what())}};
         }
         done = true;
         qzo::platform::wakeBusyWait();
@@ -289,8 +300,19 @@ void TScriptOutput::Finish() {
     writer.join();
     if (stopped)
         qzo::platform::Abort();
-    if (!error.isEmpty())
-        refused << error;
+    if (!failures.isEmpty()) {
+        // The first failure in full; every other file not written by name, so
+        // that none of them passes for written.
+        refused << failures.first().error;
+        QStringList others;
+        for (qsizetype i = 1; i < failures.size(); ++i)
+            others << failures[i].path;
+        if (!others.isEmpty())
+            refused << ListedResultText(QString(),
+                                        QCoreApplication::translate("qzo::connection::ScriptOutput",
+                                                                    "次のファイルも書き込めませんでした。"),
+                                        others, false);
+    }
     if (!refused.isEmpty())
         throw qzo::platform::Exception(refused.join(QStringLiteral("\r\n\r\n")));
 }

@@ -193,10 +193,21 @@ QString TSourceBackup::Save(bool after, const QString& schema, const QString& ob
         if (path.isEmpty())
             return QString();
     }
+    // Read before the file is touched: a definition that cannot be read is no
+    // backup, and must not replace an earlier one with an empty file.
+    QString failure;
+    const QString script =
+        m_form->ObjectActions()->ScriptText(objectType, schema, objectName, QString(), QString(), &failure);
+    if (!failure.isEmpty())
+        throw qzo::platform::Exception(
+            QCoreApplication::translate(
+                "qzo::connection::SourceBackup",
+                "%1 の定義を読み込めなかったため、ソースを保存できませんでした。\r\n%2")
+                .arg(schema.isEmpty() ? objectName : schema + u'.' + objectName, failure));
     QString text;
     if (settings.head)
         text = BackupHeaderLine(at, after);
-    text += m_form->ObjectActions()->ScriptText(objectType, schema, objectName);
+    text += script;
     // The header goes through the same encoder as the script, so a UTF-16 or
     // UTF-7 file holds one encoding from its first byte.
     const qzo::platform::EncodedText encoded = qzo::platform::encodeText(text, qzo::app::GetFileEncoding());

@@ -388,10 +388,32 @@ TEST_F(ActionsTest, Delete_RetriesFailedEntriesInPassesWhileOneDrops) {
     EXPECT_EQ(ran("DROP"), QStringList({"DROP TABLE SCOTT.DEPT CASCADE CONSTRAINTS", "DROP VIEW SCOTT.GONE",
                                         "DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS",
                                         "DROP TABLE SCOTT.DEPT CASCADE CONSTRAINTS"}));
-    EXPECT_EQ(names(false), QStringList({"STUCK"}));
+    // a role has no drop here: it stays, selected, and is named at the end
+    EXPECT_EQ(names(false), QStringList({"NOTHING", "STUCK"}));
+    EXPECT_EQ(names(true), QStringList({"NOTHING"}));
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages()[0].text, "オブジェクトが削除されました。");
+    EXPECT_EQ(responder.messages()[0].text,
+              "オブジェクトが削除されました。\r\n\r\n"
+              "次のオブジェクトはエラーのため処理できませんでした。\r\n"
+              "SCOTT.NOTHING: この種類のオブジェクトはここでは削除できません。");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// An entry of a kind the list cannot drop (a queue, a job of the all-types
+// list) alone: nothing runs, the entry stays and no success is told.
+TEST_F(ActionsTest, Delete_AnEntryWithoutADropStaysAndIsNamed) {
+    auto* queue = add("Q1", -1);
+    queue->setText(2, "QUEUE");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerChecks(mb::IDYES, nullptr));
+    responder.answer(mb::IDOK);
+    cw->Action("actDelete")->trigger();
+    EXPECT_TRUE(ran("DROP").isEmpty());
+    EXPECT_EQ(names(false), QStringList({"Q1"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, "次のオブジェクトはエラーのため処理できませんでした。\r\n"
+                                            "SCOTT.Q1: この種類のオブジェクトはここでは削除できません。");
+    EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
 }
 
 TEST_F(ActionsTest, Delete_TwoFailuresStaySelectedOrStopWithDelErrOff) {
@@ -464,6 +486,44 @@ TEST_F(ActionsTest, Delete_AStatementStoppedByEscEndsTheRunWhateverDelErrSays) {
     EXPECT_EQ(names(true), QStringList({"A", "B"}));
     EXPECT_EQ(responder.messages().size(), 0);
     EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+}
+
+// Esc between two drops ends the run; the end tells it was stopped and how many
+// were dropped, never that the objects were deleted.
+TEST_F(ActionsTest, Delete_EscBetweenDropsTellsHowFarItCame) {
+    add("A", otView);
+    add("B", otView);
+    add("C", otView);
+    qzo::test::ScriptedResponder responder;
+    for (int escAt : {2, 1}) {
+        m_polls = 0;
+        m_escAt = escAt;
+        server->clearLog();
+        responder.answerDialog(answerChecks(mb::IDYES, nullptr));
+        responder.answer(mb::IDOK);
+        cw->Action("actDelete")->trigger();
+    }
+    EXPECT_EQ(ran("DROP"), QStringList());  // the second run: Esc before the first drop
+    EXPECT_EQ(names(true), QStringList({"B", "C"}));
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[0].text,
+              "オブジェクトの削除を中断しました。1個のオブジェクトを削除しました。");
+    EXPECT_EQ(responder.messages()[1].text,
+              "オブジェクトの削除を中断しました。削除したオブジェクトはありません。");
+
+    cw->lstObject->clear();
+    add("P", otProcedure, "SCOTT", "*");
+    add("Q", otProcedure, "SCOTT", "*");
+    statusRows("INVALID");
+    m_polls = 0;
+    m_escAt = 2;
+    server->clearLog();
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    cw->Action("actCompile")->trigger();
+    EXPECT_EQ(ran("ALTER"), QStringList({"ALTER PROCEDURE SCOTT.P COMPILE"}));
+    ASSERT_EQ(responder.messages().size(), 4);
+    EXPECT_EQ(responder.messages()[3].text,
+              "オブジェクトの再コンパイルを中断しました。2個中 1個のオブジェクトを処理しました。");
 }
 
 // With one object selected there is nothing to go on to: its drop error is shown
@@ -622,6 +682,34 @@ TEST_F(PasteTest, CopyFillsTheListAndClipboardPasteRenamesIndexesAndCopiesData) 
     EXPECT_EQ(targets, QStringList({"SCOTT.EMP2"}));
     EXPECT_EQ(runs, 3);
     EXPECT_EQ(G_ScriptOption.Owner, 2);  // the script options are put back
+}
+
+// The new name is read as the server reads a typed name: blanks around it go
+// and it is upper-cased, unless it is written in double quotes.
+TEST_F(PasteTest, TypedNamesAreTrimmedAndUpperCasedUnlessQuoted) {
+    CopiedObjects() = {{QStringLiteral("SCOTT"), QStringLiteral("EMP"), otTable}};
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(answerInput(" emp2 ", nullptr, {false, false}));
+    responder.answerDialog(answerInput("\"Emp_Copy\"", nullptr, {false, false}));
+    cw->Action("actPaste")->trigger();
+    cw->Action("actPaste")->trigger();
+    // a mixed-case name is offered in quotes, so that taking it keeps it
+    CopiedObjects() = {{QStringLiteral("HR"), QStringLiteral("Emp"), otTable}};
+    QString offered;
+    responder.answerDialog([&](QDialog* d) {
+        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("Edit")))
+            offered = edit->text();
+        for (QCheckBox* box : d->findChildren<QCheckBox*>())
+            box->setChecked(false);
+        return int(QDialog::Accepted);
+    });
+    cw->Action("actPaste")->trigger();
+    EXPECT_EQ(offered, "\"Emp\"");
+    EXPECT_EQ(targets, QStringList({"SCOTT.EMP2", "SCOTT.Emp_Copy", "SCOTT.Emp"}));
+    ASSERT_EQ(previews.size(), 3);
+    EXPECT_EQ(previews[0], "CREATE TABLE SCOTT.EMP2 (ID NUMBER)\n/");
+    EXPECT_EQ(previews[1], "CREATE TABLE SCOTT.\"Emp_Copy\" (ID NUMBER)\n/");
+    EXPECT_EQ(previews[2], "CREATE TABLE SCOTT.\"Emp\" (ID NUMBER)\n/");
 }
 
 TEST_F(PasteTest, NothingPastableWarnsAndOpenWorkIsAskedAboutBeforeData) {

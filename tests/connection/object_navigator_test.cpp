@@ -144,6 +144,19 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The list of one table EMP, shown (the in-place editor needs that), EMP selected.
+    QTreeWidgetItem* shownSelectedEmp() {
+        server->onFragment("FROM ALL_OBJECTS B").returns(genericColumns(), {genericRow("TABLE", "EMP")});
+        select("SCOTT/TABLE");
+        cw->ShowObject(false);
+        QTreeWidgetItem* emp = cw->lstObject->topLevelItem(0);
+        host->area.show();
+        if (!emp || !QTest::qWaitForWindowExposed(&host->area))
+            return nullptr;
+        emp->setSelected(true);
+        return emp;
+    }
+
     TfrmObject* cw = nullptr;
     TObjectNavigator* nav = nullptr;
     int m_polls = 0;
@@ -282,6 +295,53 @@ TEST_F(NavigatorTest, EscLeavesAPartialSortedList) {
     EXPECT_EQ(captions(), QStringList({"P0997", "P0998", "P0999"}));
 }
 
+// A list Esc cut short never passes for the whole list: the status bar says the
+// reading was stopped, also when the selection changes, until a fill reads all.
+TEST_F(NavigatorTest, AListCutShortByEscSaysSoUntilAFullFill) {
+    server->onFragment("OBJECT_TYPE LIKE 'PROCEDURE'")
+        .generates(genericColumns(), 1000, [](qint64 i, Row& r) {
+            r = genericRow("PROCEDURE", QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')));
+        });
+    select("SCOTT/PROCEDURE");
+    m_polls = 0;
+    m_escAt = 4;
+    cw->ShowObject(false);
+    ASSERT_EQ(captions().size(), 3);
+    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。3個のオブジェクトだけを表示しています。");
+    cw->lstObject->topLevelItem(1)->setSelected(true);
+    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。3個中 1個のオブジェクトを選択中。");
+    cw->Action("actOpen")->trigger();  // a walk over the selection ends on it too
+    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。3個のオブジェクトだけを表示しています。");
+
+    m_escAt = -1;
+    host->statusCalls.clear();
+    cw->ShowObject(false);
+    EXPECT_EQ(captions().size(), 1000);
+    ASSERT_FALSE(host->statusCalls.isEmpty());
+    EXPECT_EQ(host->statusCalls.last(), "default");
+    cw->lstObject->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(host->statusCalls.last(), "default");
+}
+
+// When the list of another node cannot be read (an error, Esc while the server
+// works), the old node's objects do not stay as if they were the new node's:
+// the list is emptied and the status bar says the reading stopped.
+TEST_F(NavigatorTest, AFailedFillOfAnotherNodeLeavesNoOldEntries) {
+    server->onFragment("OBJECT_TYPE LIKE 'PROCEDURE'")
+        .returns(genericColumns(), {genericRow("PROCEDURE", "P1"), genericRow("PROCEDURE", "P2")});
+    server->onFragment("OBJECT_TYPE LIKE 'FUNCTION'").fails(1031, "ORA-01031: insufficient privileges");
+    select("SCOTT/PROCEDURE");
+    cw->btnWhere->click();
+    ASSERT_EQ(captions(), QStringList({"P1", "P2"}));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    select("SCOTT/FUNCTION");
+    cw->btnWhere->click();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(captions().isEmpty());
+    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。0個のオブジェクトだけを表示しています。");
+}
+
 TEST_F(NavigatorTest, ActionStatesFollowTheSelection) {
     server->onFragment("FROM ALL_OBJECTS B")
         .returns(genericColumns(), {genericRow("TABLE", "EMP"), genericRow("TABLE", "HRT", "HR")});
@@ -342,16 +402,28 @@ TEST_F(NavigatorTest, RenameOwnEntries) {
     EXPECT_EQ(responder.messages().size(), 1);
 }
 
+// A name typed in double quotes is meant as written, case and all; blanks
+// around a name typed without them are no part of it. The entry shows the
+// name as the dictionary holds it.
+TEST_F(NavigatorTest, RenameTakesQuotedNamesAsWrittenAndTrimsPlainOnes) {
+    QTreeWidgetItem* emp = shownSelectedEmp();
+    ASSERT_NE(emp, nullptr);
+    server->clearLog();
+    rename("\"Emp Hist\"");
+    EXPECT_EQ(emp->text(0), "Emp Hist");
+    rename(" emp2 ");
+    EXPECT_EQ(emp->text(0), "EMP2");
+    rename("社員$#");
+    EXPECT_EQ(emp->text(0), "社員$#");
+    EXPECT_EQ(server->statements(), QStringList({"RENAME EMP TO \"Emp Hist\"", "RENAME \"Emp Hist\" TO EMP2",
+                                                 "RENAME EMP2 TO 社員$#"}));
+}
+
 // RENAME commits: with work the user has not committed the rename asks first,
 // and No sends nothing and puts the old name back.
 TEST_F(NavigatorTest, RenameAsksAboutOpenWorkFirst) {
-    server->onFragment("FROM ALL_OBJECTS B").returns(genericColumns(), {genericRow("TABLE", "EMP")});
-    select("SCOTT/TABLE");
-    cw->ShowObject(false);
-    QTreeWidgetItem* emp = cw->lstObject->topLevelItem(0);
-    host->area.show();  // the in-place editor needs a shown list
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->area));
-    emp->setSelected(true);
+    QTreeWidgetItem* emp = shownSelectedEmp();
+    ASSERT_NE(emp, nullptr);
     cw->dbsMain()->StartTransaction();
     server->clearLog();
     qzo::test::ScriptedResponder responder;

@@ -158,10 +158,10 @@ TEST_F(ScriptOutputRun, OneScriptAppendsOrReplacesAndAFailedWriteIsReported) {
     EXPECT_THROW(run({kEmp}), std::exception);
 }
 
-TEST_F(ScriptOutputRun, FilesAreWrittenSideBySideAndTheFirstFailureInRunOrderIsReported) {
+TEST_F(ScriptOutputRun, FilesAreWrittenSideBySideAndEveryFailureIsReported) {
     // Files that cannot be written (names longer than a file system takes),
-    // among many that can: every good file is written, and the error names the
-    // first failing file of the run, whichever writer failed first.
+    // among many that can: every good file is written, and the error gives the
+    // first failing file of the run in full and names each other one.
     const QString tooLong(300, QLatin1Char('X'));
     QList<TScriptEntry> entries;
     for (int i = 0; i < 40; ++i) {
@@ -175,8 +175,12 @@ TEST_F(ScriptOutputRun, FilesAreWrittenSideBySideAndTheFirstFailureInRunOrderIsR
         run(entries);
         FAIL() << "a failed write reported as success";
     } catch (const qzo::platform::Exception& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("T07X"))) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains(QStringLiteral("T23X"))) << e.message().toStdString();
+        const QString text = e.message();
+        const auto pos = [&](const char* name) { return text.indexOf(QString::fromUtf8(name)); };
+        EXPECT_GE(pos("T07X"), 0) << text.toStdString();
+        EXPECT_GT(pos("次のファイルも書き込めませんでした。\r\n"), pos("T07X"));
+        EXPECT_GT(pos("T23X"), pos("次のファイル"));
+        EXPECT_GT(pos("T31X"), pos("T23X"));
     }
     for (const TScriptEntry& e : entries) {
         if (!e.name.endsWith(tooLong)) {

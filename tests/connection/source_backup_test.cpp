@@ -109,6 +109,8 @@ protected:
         table.name = QStringLiteral("TfrmTestTable");
         table.objectTypes = {otTable, otPackageBody};
         table.getScript = [](TqzDBForm*, const qzo::app::TScriptRequest& r) {
+            if (r.objectName == QLatin1String("BROKEN"))
+                throw qzo::platform::Exception(QStringLiteral("ORA-01031: insufficient privileges"));
             return QStringLiteral("CREATE TABLE %1.%2 (名前 VARCHAR2(10))\r\n/\r\n")
                 .arg(r.schema, r.objectName);
         };
@@ -125,6 +127,16 @@ protected:
         G_ScriptOption = m_savedScript;
         ConnectionTest::TearDown();
     }
+    // A backup of HR.EMP under the script name every object of this test gets
+    // from the name table, unnumbered: a later backup of any object replaces it.
+    QString earlierBackup(TSourceBackup& backup) {
+        G_ScriptOption.NameTable = {cw->DatabaseName() + "=HR.SCRIPT_NAMES"};
+        G_Option.SaveBeforeSrcRenum = false;
+        server->onFragment("SELECT SCRIPT_NAME FROM HR.SCRIPT_NAMES")
+            .returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {{"emp_script"}});
+        return backup.Save(false, "HR", "EMP", otTable, at);
+    }
+
     TfrmObject* cw = nullptr;
     QTemporaryDir m_out;
     TScriptOption m_savedScript;
@@ -158,14 +170,10 @@ TEST_F(SourceBackupTest, WritesNumberedFilesWithTheHeaderInTheFilesEncoding) {
 // A script the file encoding cannot hold is refused rather than kept with "?"
 // in it; the earlier backup of that file stays.
 TEST_F(SourceBackupTest, AScriptTheEncodingCannotHoldIsRefusedAndTheOldBackupKept) {
-    G_ScriptOption.NameTable = {cw->DatabaseName() + "=HR.SCRIPT_NAMES"};
-    G_Option.SaveBeforeSrcRenum = false;
     G_Option.SaveBeforeSrcHead = false;
     G_Option.Encoding = 0;
-    server->onFragment("SELECT SCRIPT_NAME FROM HR.SCRIPT_NAMES")
-        .returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {{"emp_script"}});
     TSourceBackup backup(cw);
-    const QString path = backup.Save(false, "HR", "EMP", otTable, at);
+    const QString path = earlierBackup(backup);
     const QByteArray before = readAll(path);
     ASSERT_FALSE(before.isEmpty());
     try {
@@ -179,6 +187,28 @@ TEST_F(SourceBackupTest, AScriptTheEncodingCannotHoldIsRefusedAndTheOldBackupKep
                 path);
     }
     EXPECT_EQ(readAll(path), before);
+}
+
+// A definition that cannot be read is no backup: nothing is written, the
+// earlier backup of that file stays, and the failure names the object.
+TEST_F(SourceBackupTest, ADefinitionThatCannotBeReadWritesNothingAndIsReported) {
+    TSourceBackup backup(cw);
+    const QString path = earlierBackup(backup);
+    const QByteArray before = readAll(path);
+    ASSERT_FALSE(before.isEmpty());
+    for (bool renum : {false, true}) {
+        G_Option.SaveBeforeSrcRenum = renum;
+        try {
+            backup.Save(false, "HR", "BROKEN", otTable, at);
+            FAIL() << "an empty backup reported as written";
+        } catch (const qzo::platform::Exception& e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("HR.BROKEN の定義を読み込めなかったため、ソースを保存できません"
+                                     "でした。\r\nORA-01031: insufficient privileges"));
+        }
+        EXPECT_EQ(readAll(path), before);
+        EXPECT_EQ(QDir(m_out.path() + "/HR/TABLE").entryList(QDir::Files).size(), 1);
+    }
 }
 
 TEST_F(SourceBackupTest, ScriptNameFromTheNameTableIsSanitisedAndUnnumberedReplaces) {
