@@ -137,6 +137,11 @@ void TRecovery::LetGo(const QObject* window) {
             tracker->LetGo();
 }
 
+void TRecovery::CloseCalledOff() {
+    for (TRecoveryTracker* tracker : QList<TRecoveryTracker*>(m_trackers))
+        tracker->CloseCalledOff();
+}
+
 void TRecovery::Saved(const QObject* window) {
     for (TRecoveryTracker* tracker : std::as_const(m_trackers))
         if (tracker->Window() == window)

@@ -57,6 +57,9 @@ public:
     // The user let the texts of a window go (answered 破棄 when it closes):
     // their copies go at once and no other is written for them meanwhile.
     void LetGo(const QObject* window);
+    // The close of the program (or of windows with it) was called off: the
+    // windows whose texts were let go for it and are still open keep them again.
+    void CloseCalledOff();
     // The window's text was saved by its own judgement (its flags untouched):
     // a copy with nothing left unsaved goes at once.
     void Saved(const QObject* window);
