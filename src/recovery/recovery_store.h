@@ -102,8 +102,9 @@ public:
     // The path of an entry of this process.
     QString PathOf(const QString& name) const;
 
-    // Removes the temporaries that writers killed in the middle of a copy left,
-    // then takes every entry of processes that are gone (but those of a newer
+    // Removes the temporaries that writers killed in the middle of a copy left
+    // (one that holds a whole copy newer than its entry takes its place), then
+    // takes every entry of processes that are gone (but those of a newer
     // format, which stay for the program that wrote them): each is renamed to
     // this process's claim name with ".reading" added, read, and then given its
     // claim name. One a start left ".reading" when it was killed is read once
@@ -118,6 +119,10 @@ public:
     void Discard(const TFoundEntry& found) const;
 
 private:
+    // Puts the temporaries of dead writers that hold a whole copy, newer than
+    // the entry they were to replace (or of an entry never written), in place.
+    void TakeCompleteTemporaries() const;
+
     QString m_folder;
     platform::ProcessMark m_self;
     std::uint64_t m_serial = 0;

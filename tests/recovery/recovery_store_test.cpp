@@ -198,6 +198,63 @@ TEST(RecoveryStore, TheStartRemovesWhatWritersKilledInTheMiddleOfACopyLeft) {
     EXPECT_TRUE(QFile::exists(writing));
 }
 
+// A writer killed after a copy's last byte and before its rename: its
+// temporary holds the newest text, for a first copy the only one. The start
+// offers what is newest of the entry and the whole temporary; a temporary cut
+// short goes, whatever the entry holds.
+TEST(RecoveryStore, AWholeCopyAKilledWriterDidNotRenameIsOfferedWhenItIsTheNewest) {
+    const QDateTime earlier = QDateTime(QDate(2026, 12, 19), QTime(10, 0), Qt::UTC);
+    const QDateTime later = earlier.addSecs(2);
+    struct Case {
+        const char* what;
+        std::optional<QDateTime> kept;  // the entry in place, written then
+        QDateTime inTemporary;
+        bool temporaryWhole;
+        QByteArray offered;
+    };
+    const Case cases[] = {
+        {"a newer copy not renamed", earlier, later, true, "typed last"},
+        {"the first copy not renamed", std::nullopt, later, true, "typed last"},
+        {"a temporary cut short", earlier, later, false, "kept"},
+        {"a temporary older than the entry", later, earlier, true, "kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("recovery"));
+        const qzo::platform::ProcessMark dead = DeadProcess();
+        TRecoveryStore writer(folder, dead);
+        const QString name = writer.NewEntryName();
+        if (c.kept) {
+            TRecoveryEntry kept = SampleEntry("kept");
+            kept.written = *c.kept;
+            ASSERT_TRUE(writer.Write(name, kept).ok);
+        }
+        TRecoveryEntry last = SampleEntry("typed last");
+        last.written = c.inTemporary;
+        QByteArray bytes = EncodeEntry(last);
+        if (!c.temporaryWhole)
+            bytes.chop(3);
+        const QString temporary = folder + QStringLiteral("/.%1.%2@%3.qzo-tmp-Xy34Zw")
+                                               .arg(name)
+                                               .arg(dead.pid)
+                                               .arg(qzo::platform::currentMachine());
+        {
+            QFile f(temporary);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        }
+        TRecoveryStore self(folder);
+        const QList<TFoundEntry> found = self.ClaimOrphans();
+        ASSERT_EQ(found.size(), 1);
+        ASSERT_TRUE(found[0].entry);
+        EXPECT_EQ(found[0].entry->text, c.offered);
+        EXPECT_EQ(found[0].originalName, name);
+        EXPECT_FALSE(QFile::exists(temporary)) << "left behind";
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
 TEST(RecoveryStore, AClaimOfAProcessThatDiedIsOfferedAgain) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
