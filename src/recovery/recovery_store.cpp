@@ -335,10 +335,19 @@ QList<TFoundEntry> TRecoveryStore::ClaimOrphans() {
         // takes its claim name once it has been read whole.
         const QString aside = original + kUnreadable;
         const QString readAs = interrupted ? aside : claimed + kReading;
-        if (!move(name, readAs))
-            continue;
         TFoundEntry entry;
         entry.originalName = original;
+        if (!move(name, readAs)) {
+            // A folder this run may not change (read-only, or another user's):
+            // nothing can be claimed there, but its texts are offered all the
+            // same, read where they stand, rather than passed over unsaid.
+            if (errno != EACCES && errno != EPERM && errno != EROFS)
+                continue;
+            entry.path = PathOf(name);
+            entry.entry = ReadEntryFile(entry.path, &entry.reason);
+            found.append(entry);
+            continue;
+        }
         entry.entry = ReadEntryFile(PathOf(readAs), &entry.reason);
         // Kept aside when unreadable, and never removed: it may still be worth
         // something to the user.

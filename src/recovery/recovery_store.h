@@ -111,7 +111,8 @@ public:
     // more, renamed aside with ".unreadable" first, so that a file whose
     // reading ends every start is tried only twice. Files that cannot be read
     // stay aside (never read again, never removed) and are reported with their
-    // reason.
+    // reason. In a folder this process may not change, the entries are read
+    // where they stand, unclaimed.
     QList<TFoundEntry> ClaimOrphans();
     // Gives a claimed entry back under its original name, for the next start.
     void Release(const TFoundEntry& found) const;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -253,6 +254,45 @@ TEST(RecoveryStore, AWholeCopyAKilledWriterDidNotRenameIsOfferedWhenItIsTheNewes
         EXPECT_FALSE(QFile::exists(temporary)) << "left behind";
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
+}
+
+// A folder the user may read but not change (a read-only mount, a folder left
+// to another user): its texts cannot be claimed, and are offered where they
+// stand instead of passed over without a word. Run by a user other than the
+// folder's owner, which the test's child becomes when it runs as root.
+TEST(RecoveryStore, TheTextsOfAFolderThatCannotBeChangedAreOfferedWhereTheyStand) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    TRecoveryStore writer(folder, DeadProcess());
+    const QString name = writer.NewEntryName();
+    ASSERT_TRUE(writer.Write(name, SampleEntry("in a folder I may not change")).ok);
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), root ? 0755 : 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(writer.PathOf(name)).constData(), 0644), 0);
+    const auto writable = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0700); });
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // From inside the folder: the test's temporary folders above it are
+        // private to their owner.
+        if (::chdir(QFile::encodeName(folder).constData()) != 0 ||
+            (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)))
+            ::_exit(10);
+        TRecoveryStore self(QStringLiteral("."), {::getpid(), 1, qzo::platform::currentMachine()});
+        const QList<TFoundEntry> found = self.ClaimOrphans();
+        if (found.size() != 1)
+            ::_exit(11);
+        if (!found[0].entry || found[0].entry->text != "in a folder I may not change")
+            ::_exit(12);
+        self.Release(found[0]);
+        self.Discard(found[0]);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: not offered, 12: offered without its text";
+    // Still there for a start that may change the folder.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{name});
 }
 
 TEST(RecoveryStore, AClaimOfAProcessThatDiedIsOfferedAgain) {
