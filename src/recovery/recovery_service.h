@@ -82,9 +82,11 @@ public:
     TRecoveryTracker* EndAdoption();
     void OfferAdoption(TRecoveryTracker* tracker);
 
-    // The status-bar text of a write that failed; said once until a write
-    // succeeds again.
+    // The status-bar text of a write that failed; said once (in the status bar
+    // and a box) until a write succeeds again.
     static QString WriteFailedText(const QString& error);
+    // Said with it in a box, the first time a copy fails.
+    static QString NotKeptText();
 
 signals:
     // A write failed, after its first failure since the last success.
