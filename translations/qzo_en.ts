@@ -10989,6 +10989,10 @@ Shows the debug information written with DBMS_OUTPUT.PUT_LINE.</translation>
         <source>復元用のコピーを保存できませんでした。%1</source>
         <translation>The recovery copy could not be saved. %1</translation>
     </message>
+    <message>
+        <source>保存していない内容は、プログラムが異常終了すると失われます。</source>
+        <translation>What is not saved is lost if the program ends abnormally.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::recovery::TRecoveryStart</name>

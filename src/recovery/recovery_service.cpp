@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/status_text.h"
+#include "platform/dialogs.h"
 #include "recovery/recovery_tracker.h"
 
 #include <QCloseEvent>
@@ -137,6 +138,11 @@ void TRecovery::LetGo(const QObject* window) {
             tracker->LetGo();
 }
 
+void TRecovery::CloseCalledOff() {
+    for (TRecoveryTracker* tracker : QList<TRecoveryTracker*>(m_trackers))
+        tracker->CloseCalledOff();
+}
+
 void TRecovery::Saved(const QObject* window) {
     for (TRecoveryTracker* tracker : std::as_const(m_trackers))
         if (tracker->Window() == window)
@@ -209,6 +215,17 @@ void TRecovery::ReportWrite(bool ok, const QString& error) {
     const QString text = WriteFailedText(error);
     app::SetStatus(text);
     emit writeFailed(text);
+    // Said in a box, not only in the status bar, which the next message
+    // overwrites: the user goes on typing in the belief that it is kept.
+    platform::MessageRequest request;
+    request.caption = QGuiApplication::applicationDisplayName();
+    request.text = text + QStringLiteral("\r\n") + NotKeptText();
+    request.flags = platform::mb::OK | platform::mb::ICONWARNING;
+    platform::showMessage(request);
+}
+
+QString TRecovery::NotKeptText() {
+    return tr("保存していない内容は、プログラムが異常終了すると失われます。");
 }
 
 }  // namespace qzo::recovery

@@ -57,6 +57,9 @@ public:
     // The user let the texts of a window go (answered 破棄 when it closes):
     // their copies go at once and no other is written for them meanwhile.
     void LetGo(const QObject* window);
+    // The close of the program (or of windows with it) was called off: the
+    // windows whose texts were let go for it and are still open keep them again.
+    void CloseCalledOff();
     // The window's text was saved by its own judgement (its flags untouched):
     // a copy with nothing left unsaved goes at once.
     void Saved(const QObject* window);
@@ -79,9 +82,11 @@ public:
     TRecoveryTracker* EndAdoption();
     void OfferAdoption(TRecoveryTracker* tracker);
 
-    // The status-bar text of a write that failed; said once until a write
-    // succeeds again.
+    // The status-bar text of a write that failed; said once (in the status bar
+    // and a box) until a write succeeds again.
     static QString WriteFailedText(const QString& error);
+    // Said with it in a box, the first time a copy fails.
+    static QString NotKeptText();
 
 signals:
     // A write failed, after its first failure since the last success.

@@ -48,6 +48,15 @@ const QRegularExpression& EntryName() {
     return re;
 }
 
+// The temporary a writer makes beside an entry while it replaces it:
+// "." + the entry's name + "." + the writer's pid [@machine] + ".qzo-tmp-" + six letters.
+const QRegularExpression& EntryTemporary() {
+    static const QRegularExpression re(
+        QStringLiteral("^\\.(.+\\.qzr)\\.(\\d+)(?:@([0-9a-f]{8}\\.[0-9a-f]{8}\\.[0-9a-f]{8}))?"
+                       "\\.qzo-tmp-[A-Za-z0-9]{6}$"));
+    return re;
+}
+
 // The first two lines of an entry (its format and its header) are at most this
 // long; what follows is as long as the header says.
 constexpr qint64 kMaxHeadBytes = 64 * 1024;
@@ -259,9 +268,43 @@ void TRecoveryStore::Remove(const QString& name) const {
     QFile::remove(PathOf(name));
 }
 
+void TRecoveryStore::TakeCompleteTemporaries() const {
+    const QStringList names =
+        QDir(m_folder).entryList({QStringLiteral(".*.qzo-tmp-*")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch m = EntryTemporary().match(name);
+        platform::ProcessMark writer, claimer;
+        if (!m.hasMatch() || !ParseEntryName(m.captured(1), &writer, &claimer) || claimer.pid != 0)
+            continue;
+        const platform::ProcessMark temporaryWriter{m.captured(2).toLongLong(), 0, m.captured(3)};
+        if (writer == m_self || platform::processAlive(writer) || platform::processAlive(temporaryWriter))
+            continue;
+        // A temporary cut short (the kill came in the middle of its bytes, or
+        // the power went before they reached the disk) is no copy.
+        const std::optional<TRecoveryEntry> written = ReadEntryFile(PathOf(name));
+        if (!written)
+            continue;
+        const QString entry = m.captured(1);
+        // Claimed already, by a start of a version that left temporaries alone:
+        // that claim is what the start offers.
+        if (!QDir(m_folder)
+                 .entryList({entry.chopped(kExtension.size()) + QStringLiteral("~*")},
+                            QDir::Files | QDir::System)
+                 .isEmpty())
+            continue;
+        const std::optional<TRecoveryEntry> kept = ReadEntryFile(PathOf(entry));
+        if (kept && kept->written > written->written)
+            continue;
+        ::rename(QFile::encodeName(PathOf(name)).constData(), QFile::encodeName(PathOf(entry)).constData());
+    }
+}
+
 QList<TFoundEntry> TRecoveryStore::ClaimOrphans() {
-    // A writer killed in the middle of a copy left its temporary, a text of the
-    // user's in it: it goes now, not only once this run writes a copy itself.
+    // A writer killed between a copy's last byte and its rename left the newest
+    // text in its temporary (the first copy of a text: the only one); it takes
+    // the entry's place. What other temporaries killed writers left, a text of
+    // the user's in each, goes now, not only once this run writes a copy itself.
+    TakeCompleteTemporaries();
     platform::removeStaleTemporaries(m_folder);
     QList<TFoundEntry> found;
     // Whatever stands there under an entry's name, links and devices too: each
@@ -292,10 +335,19 @@ QList<TFoundEntry> TRecoveryStore::ClaimOrphans() {
         // takes its claim name once it has been read whole.
         const QString aside = original + kUnreadable;
         const QString readAs = interrupted ? aside : claimed + kReading;
-        if (!move(name, readAs))
-            continue;
         TFoundEntry entry;
         entry.originalName = original;
+        if (!move(name, readAs)) {
+            // A folder this run may not change (read-only, or another user's):
+            // nothing can be claimed there, but its texts are offered all the
+            // same, read where they stand, rather than passed over unsaid.
+            if (errno != EACCES && errno != EPERM && errno != EROFS)
+                continue;
+            entry.path = PathOf(name);
+            entry.entry = ReadEntryFile(entry.path, &entry.reason);
+            found.append(entry);
+            continue;
+        }
         entry.entry = ReadEntryFile(PathOf(readAs), &entry.reason);
         // Kept aside when unreadable, and never removed: it may still be worth
         // something to the user.

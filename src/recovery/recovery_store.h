@@ -102,15 +102,17 @@ public:
     // The path of an entry of this process.
     QString PathOf(const QString& name) const;
 
-    // Removes the temporaries that writers killed in the middle of a copy left,
-    // then takes every entry of processes that are gone (but those of a newer
+    // Removes the temporaries that writers killed in the middle of a copy left
+    // (one that holds a whole copy newer than its entry takes its place), then
+    // takes every entry of processes that are gone (but those of a newer
     // format, which stay for the program that wrote them): each is renamed to
     // this process's claim name with ".reading" added, read, and then given its
     // claim name. One a start left ".reading" when it was killed is read once
     // more, renamed aside with ".unreadable" first, so that a file whose
     // reading ends every start is tried only twice. Files that cannot be read
     // stay aside (never read again, never removed) and are reported with their
-    // reason.
+    // reason. In a folder this process may not change, the entries are read
+    // where they stand, unclaimed.
     QList<TFoundEntry> ClaimOrphans();
     // Gives a claimed entry back under its original name, for the next start.
     void Release(const TFoundEntry& found) const;
@@ -118,6 +120,10 @@ public:
     void Discard(const TFoundEntry& found) const;
 
 private:
+    // Puts the temporaries of dead writers that hold a whole copy, newer than
+    // the entry they were to replace (or of an entry never written), in place.
+    void TakeCompleteTemporaries() const;
+
     QString m_folder;
     platform::ProcessMark m_self;
     std::uint64_t m_serial = 0;

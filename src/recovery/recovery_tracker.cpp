@@ -4,6 +4,7 @@
 #include "recovery/recovery_service.h"
 
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -93,6 +94,18 @@ void TRecoveryTracker::LetGo() {
         TRecovery::instance().QueueRemove(m_name);
     m_written = false;
     m_settleRestored = false;
+}
+
+void TRecoveryTracker::CloseCalledOff() {
+    if (!m_letGo || !m_window)
+        return;
+    // A window that did close waits for its deletion, which takes the copy away.
+    const auto* frame = qobject_cast<QMdiSubWindow*>(m_window->parentWidget());
+    if (frame ? frame->isHidden() : m_window->isHidden())
+        return;
+    m_letGo = false;
+    Changed();
+    WriteNow();
 }
 
 void TRecoveryTracker::StopWaiting() {

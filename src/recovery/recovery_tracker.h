@@ -77,6 +77,9 @@ public:
     // The user let the text go (破棄): its copy goes, and none is written
     // until the text changes again (the close may still be cancelled later).
     void LetGo();
+    // The close the text was let go for was called off (another window
+    // refused): the window stays open with its text, which is kept again.
+    void CloseCalledOff();
     // Writes the copy now when a change is waiting (or removes it when the text
     // is saved again).
     void WriteNow();

@@ -33,6 +33,7 @@
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "platform/window_messages.h"
+#include "recovery/recovery_service.h"
 #include "shell/edit_commands.h"
 #include "shell/main_layout.h"
 #include "shell/menu_bar.h"
@@ -53,6 +54,7 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -922,6 +924,10 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
     // Each window is asked once: the connection windows closing below do not
     // ask again those that agreed here.
     const TCloseRound round;
+    // A close called off leaves open the windows whose texts were let go for
+    // it (破棄): their recovery copies come back, or a crash would lose the
+    // texts they still show.
+    auto calledOff = qScopeGuard([] { qzo::recovery::TRecovery::instance().CloseCalledOff(); });
     try {
         // Every window may refuse first, as the children of any MDI parent may.
         for (const QPointer<QMdiSubWindow>& child : MdiChildrenLastToFirst(mdiArea))
@@ -945,6 +951,7 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
             e->ignore();
             return;
         }
+    calledOff.dismiss();
     m_closing = true;
     FormClose();
     e->accept();

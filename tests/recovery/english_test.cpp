@@ -95,6 +95,8 @@ TEST(RecoveryInEnglish, TheMessagesFillInTheirValues) {
               QStringLiteral("The unsaved contents open when you log on to their database."));
     EXPECT_EQ(TRecovery::WriteFailedText(QStringLiteral("No space left on device.")),
               QStringLiteral("The recovery copy could not be saved. No space left on device."));
+    EXPECT_EQ(TRecovery::NotKeptText(),
+              QStringLiteral("What is not saved is lost if the program ends abnormally."));
 }
 
 }  // namespace

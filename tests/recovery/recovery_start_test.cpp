@@ -418,12 +418,14 @@ TEST_F(RecoveryAtStart, ARestoredEntryStaysUntilTheWindowsOwnCopyIsWritten) {
     const auto start = TRecoveryStart::Ask();
     ASSERT_EQ(FilesOf().size(), 1);
     const QString claimed = FilesOf().first();
+    responder.answer(qzo::platform::mb::IDOK);  // the copy that failed, said in a box
     {
         qzo::test::DiskFull full(1024);  // the window's copy cannot be written
         start->Begin();
         ASSERT_EQ(windows.size(), 1u);
         recovery().Flush();
     }
+    QCoreApplication::processEvents();
     EXPECT_EQ(FilesOf(), QStringList{claimed}) << "the only copy went before its successor was written";
     const auto kept = entry(claimed);
     ASSERT_TRUE(kept);
@@ -445,11 +447,13 @@ TEST_F(RecoveryAtStart, ARestoredWindowClosedBeforeItsCopyTakesTheEntryWithIt) {
     Leave(QStringLiteral("SQL 実行"), QString(), "short");
     Answer([](TfrmRecovery* d) { QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton); });
     const auto start = TRecoveryStart::Ask();
+    responder.answer(qzo::platform::mb::IDOK);  // the copy that failed, said in a box
     {
         qzo::test::DiskFull full(16);
         start->Begin();
         recovery().Flush();
     }
+    QCoreApplication::processEvents();
     ASSERT_EQ(FilesOf().size(), 1);
     windows.clear();
     recovery().Flush();

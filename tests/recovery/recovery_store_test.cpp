@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -196,6 +197,102 @@ TEST(RecoveryStore, TheStartRemovesWhatWritersKilledInTheMiddleOfACopyLeft) {
     EXPECT_TRUE(self.ClaimOrphans().isEmpty());
     EXPECT_FALSE(QFile::exists(killed)) << "left behind";
     EXPECT_TRUE(QFile::exists(writing));
+}
+
+// A writer killed after a copy's last byte and before its rename: its
+// temporary holds the newest text, for a first copy the only one. The start
+// offers what is newest of the entry and the whole temporary; a temporary cut
+// short goes, whatever the entry holds.
+TEST(RecoveryStore, AWholeCopyAKilledWriterDidNotRenameIsOfferedWhenItIsTheNewest) {
+    const QDateTime earlier = QDateTime(QDate(2026, 12, 19), QTime(10, 0), Qt::UTC);
+    const QDateTime later = earlier.addSecs(2);
+    struct Case {
+        const char* what;
+        std::optional<QDateTime> kept;  // the entry in place, written then
+        QDateTime inTemporary;
+        bool temporaryWhole;
+        QByteArray offered;
+    };
+    const Case cases[] = {
+        {"a newer copy not renamed", earlier, later, true, "typed last"},
+        {"the first copy not renamed", std::nullopt, later, true, "typed last"},
+        {"a temporary cut short", earlier, later, false, "kept"},
+        {"a temporary older than the entry", later, earlier, true, "kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("recovery"));
+        const qzo::platform::ProcessMark dead = DeadProcess();
+        TRecoveryStore writer(folder, dead);
+        const QString name = writer.NewEntryName();
+        if (c.kept) {
+            TRecoveryEntry kept = SampleEntry("kept");
+            kept.written = *c.kept;
+            ASSERT_TRUE(writer.Write(name, kept).ok);
+        }
+        TRecoveryEntry last = SampleEntry("typed last");
+        last.written = c.inTemporary;
+        QByteArray bytes = EncodeEntry(last);
+        if (!c.temporaryWhole)
+            bytes.chop(3);
+        const QString temporary = folder + QStringLiteral("/.%1.%2@%3.qzo-tmp-Xy34Zw")
+                                               .arg(name)
+                                               .arg(dead.pid)
+                                               .arg(qzo::platform::currentMachine());
+        {
+            QFile f(temporary);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        }
+        TRecoveryStore self(folder);
+        const QList<TFoundEntry> found = self.ClaimOrphans();
+        ASSERT_EQ(found.size(), 1);
+        ASSERT_TRUE(found[0].entry);
+        EXPECT_EQ(found[0].entry->text, c.offered);
+        EXPECT_EQ(found[0].originalName, name);
+        EXPECT_FALSE(QFile::exists(temporary)) << "left behind";
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+// A folder the user may read but not change (a read-only mount, a folder left
+// to another user): its texts cannot be claimed, and are offered where they
+// stand instead of passed over without a word. Run by a user other than the
+// folder's owner, which the test's child becomes when it runs as root.
+TEST(RecoveryStore, TheTextsOfAFolderThatCannotBeChangedAreOfferedWhereTheyStand) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    TRecoveryStore writer(folder, DeadProcess());
+    const QString name = writer.NewEntryName();
+    ASSERT_TRUE(writer.Write(name, SampleEntry("in a folder I may not change")).ok);
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), root ? 0755 : 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(writer.PathOf(name)).constData(), 0644), 0);
+    const auto writable = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0700); });
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // From inside the folder: the test's temporary folders above it are
+        // private to their owner.
+        if (::chdir(QFile::encodeName(folder).constData()) != 0 ||
+            (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)))
+            ::_exit(10);
+        TRecoveryStore self(QStringLiteral("."), {::getpid(), 1, qzo::platform::currentMachine()});
+        const QList<TFoundEntry> found = self.ClaimOrphans();
+        if (found.size() != 1)
+            ::_exit(11);
+        if (!found[0].entry || found[0].entry->text != "in a folder I may not change")
+            ::_exit(12);
+        self.Release(found[0]);
+        self.Discard(found[0]);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: not offered, 12: offered without its text";
+    // Still there for a start that may change the folder.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{name});
 }
 
 TEST(RecoveryStore, AClaimOfAProcessThatDiedIsOfferedAgain) {

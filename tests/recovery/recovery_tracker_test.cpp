@@ -1,5 +1,6 @@
 #include "recovery/recovery_tracker.h"
 #include "recovery_fixture.h"
+#include "support/dialog_responder.h"
 #include "support/disk_full.h"
 
 #include <QApplication>
@@ -173,11 +174,15 @@ TEST_F(RecoveryTracking, NothingIsKeptWhileRecoveryIsOff) {
     EXPECT_TRUE(entries().isEmpty());
 }
 
+// Said in a box too: the status bar's next message would hide it, and the user
+// would go on typing in the belief that it is kept.
 TEST_F(RecoveryTracking, AFailedWriteIsSaidOnceUntilOneSucceeds) {
     QSignalSpy said(&recovery(), &TRecovery::writeFailed);
     QTest::keyClicks(window->editor, QStringLiteral("kept"));
     recovery().WriteAllNow();
     const QString name = window->tracker->EntryName();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK).answer(qzo::platform::mb::IDOK);
     {
         qzo::test::DiskFull full(1024);
         for (int i = 0; i < 3; ++i) {
@@ -189,6 +194,11 @@ TEST_F(RecoveryTracking, AFailedWriteIsSaidOnceUntilOneSucceeds) {
     ASSERT_EQ(said.size(), 1);
     EXPECT_TRUE(said[0][0].toString().startsWith(QStringLiteral("復元用のコピーを保存できませんでした。")));
     EXPECT_EQ(entry(name)->text, QByteArrayLiteral("kept"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              said[0][0].toString() + QStringLiteral("\r\n") +
+                  QStringLiteral("保存していない内容は、プログラムが異常終了すると失われます。"));
+    EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONWARNING);
 
     QTest::keyClicks(window->editor, QStringLiteral("!"));
     recovery().WriteAllNow();
@@ -201,6 +211,7 @@ TEST_F(RecoveryTracking, AFailedWriteIsSaidOnceUntilOneSucceeds) {
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(said.size(), 2);
+    EXPECT_EQ(responder.messages().size(), 2);
 }
 
 TEST_F(RecoveryTracking, ARestoredTextIsMarkedModifiedAndKeptAsTheWindowsOwn) {
