@@ -69,12 +69,13 @@ bool wordAt(const QString& s, qsizetype i, QLatin1String word, qsizetype* end) {
     return true;
 }
 
-// A password as written: quoted, or bare up to a blank or a character that ends
-// it in that place (';' always, '@' on a CONNECT line).
-qsizetype passwordEnd(const QString& s, qsizetype i, bool atEnds) {
+// A password as written: quoted, or bare up to a blank, a ';' or a character
+// that ends it in that place ('@' on a CONNECT line; ',' and ')' after a named
+// argument's "=>", where the bare value is a variable and the call goes on).
+qsizetype passwordEnd(const QString& s, qsizetype i, QStringView enders = {}) {
     if (i < s.size() && isQuote(s[i]))
         return quotedEnd(s, i);
-    while (i < s.size() && !s[i].isSpace() && s[i] != u';' && !(atEnds && s[i] == u'@'))
+    while (i < s.size() && !s[i].isSpace() && s[i] != u';' && !enders.contains(s[i]))
         ++i;
     return i;
 }
@@ -96,12 +97,12 @@ qsizetype maskIdentifiedBy(const QString& s, qsizetype i, Ranges& ranges) {
     i = skipGap(s, e);
     if (wordAt(s, i, QLatin1String("VALUES"), &e))
         i = skipGap(s, e);
-    qsizetype end = passwordEnd(s, i, false);
+    qsizetype end = passwordEnd(s, i);
     addMask(ranges, i, end);
     i = skipGap(s, end);
     if (wordAt(s, i, QLatin1String("REPLACE"), &e)) {
         i = skipGap(s, e);
-        end = passwordEnd(s, i, false);
+        end = passwordEnd(s, i);
         addMask(ranges, i, end);
         return end;
     }
@@ -120,7 +121,7 @@ qsizetype maskConnectLine(const QString& s, qsizetype i, Ranges& ranges) {
             ++userEnd;
     if (userEnd >= s.size() || s[userEnd] != u'/')
         return userEnd;
-    const qsizetype end = passwordEnd(s, userEnd + 1, true);
+    const qsizetype end = passwordEnd(s, userEnd + 1, u"@");
     addMask(ranges, userEnd + 1, end);
     return end;
 }
@@ -131,7 +132,7 @@ qsizetype maskArrowValue(const QString& s, qsizetype i, Ranges& ranges) {
     if (i + 1 >= s.size() || s[i] != u'=' || s[i + 1] != u'>')
         return i;
     i = skipGap(s, i + 2);
-    const qsizetype end = passwordEnd(s, i, false);
+    const qsizetype end = passwordEnd(s, i, u",)");
     addMask(ranges, i, end);
     return end;
 }

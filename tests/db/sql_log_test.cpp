@@ -36,9 +36,15 @@ TEST(SqlForLog, PasswordsWrittenIntoAStatementAreMasked) {
          "********\n);"},
         {"DBMS_SCHEDULER.SET_ATTRIBUTE(NAME => 'S.C', ATTRIBUTE => 'USERNAME', VALUE => 'scott')",
          "DBMS_SCHEDULER.SET_ATTRIBUTE(NAME => 'S.C', ATTRIBUTE => 'USERNAME', VALUE => 'scott')"},
+        // a named argument's bare value (a variable) ends where the argument does:
+        // the rest of the call stays as typed
+        {"DBMS_CREDENTIAL.CREATE_CREDENTIAL('S.C', username => l_user, password => l_pwd);",
+         "DBMS_CREDENTIAL.CREATE_CREDENTIAL('S.C', username => l_user, password => ********);"},
+        {"p(password => l_pwd, enabled => TRUE)", "p(password => ********, enabled => TRUE)"},
+        {"p(password=>l_pwd)||x", "p(password=>********)||x"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SqlForLog(QString::fromUtf8(c.sql)), QString::fromUtf8(c.logged)) << c.sql;
+        EXPECT_EQ(SqlForLog(QString::fromUtf8(c.sql)).toStdString(), std::string(c.logged)) << c.sql;
 }
 
 namespace {
