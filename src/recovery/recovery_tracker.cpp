@@ -215,7 +215,8 @@ TRecoveryTracker* TrackEditor(TqzForm* window, QsciScintilla* editor, TTrackedWi
 }
 
 TRecoveryTracker* TrackObjectEditor(TqzForm* window, QsciScintilla* editor, const QString& kindWord,
-                                    int objectType, std::function<std::pair<QString, QString>()> object) {
+                                    int objectType, std::function<std::pair<QString, QString>()> object,
+                                    std::function<void(const QString& name)> restoreNewName) {
     TTrackedWindow what;
     // "VIEW - ": the word without the separator that captions put after it.
     what.kind = kindWord.trimmed();
@@ -228,6 +229,11 @@ TRecoveryTracker* TrackObjectEditor(TqzForm* window, QsciScintilla* editor, cons
     // A load sets the editor's own flag; the window's says whether the user changed it.
     what.unsaved = [window = QPointer<TqzForm>(window)] { return window && window->Modified(); };
     what.restoreMarksWindow = true;
+    if (restoreNewName)
+        what.restored = [restoreNewName = std::move(restoreNewName)](const TRecoveryWindow& w) {
+            if (w.newObject && !w.objectName.isEmpty())
+                restoreNewName(w.objectName);
+        };
     return TrackEditor(window, editor, std::move(what));
 }
 

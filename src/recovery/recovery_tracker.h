@@ -119,9 +119,11 @@ private:
 TRecoveryTracker* TrackEditor(app::TqzForm* window, QsciScintilla* editor, TTrackedWindow what);
 // The same for an object editor's text: the kind word and object-type code of
 // the editor, the schema and name it edits read at each write; the window's
-// modified flag says whether the text is unsaved.
+// modified flag says whether the text is unsaved. A new unit's editor opens
+// with no name: restoreNewName gives it the name its copy was written under.
 TRecoveryTracker* TrackObjectEditor(app::TqzForm* window, QsciScintilla* editor, const QString& kindWord,
-                                    int objectType, std::function<std::pair<QString, QString>()> object);
+                                    int objectType, std::function<std::pair<QString, QString>()> object,
+                                    std::function<void(const QString& name)> restoreNewName = {});
 // The same for a list of files (the script runner's list), each row's path in
 // pathColumn: the entry holds the paths one per line, and `restore` puts them
 // back. The list is kept while it holds a file.

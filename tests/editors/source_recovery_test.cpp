@@ -105,3 +105,55 @@ TEST(SourceRecovery, TheUnitOpensOnItsLogonWithTheRecoveredTextMarkedModified) {
 }
 
 }  // namespace
+
+// A unit that was never created comes back in a new unit's editor with its
+// name in the name box, taken as the box's own: the user compiles it as it
+// was, and leaving the box leaves the text as restored.
+TEST(SourceRecovery, ANewUnitComesBackWithItsName) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    const qzo::test::RecoveryFolder storeHere(folder);
+    qzo::app::CatalogSnapshot snapshot;
+    qzo::editors::RegisterSourceEditors();
+    qzo::test::ScriptedServer server;
+
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    TRecoveryStore dead(folder, {child, 1});
+    TRecoveryEntry left;
+    left.window.kind = QStringLiteral("PROCEDURE");
+    left.window.objectType = otProcedure;
+    left.window.connection = QStringLiteral("SCOTT@ORCL");
+    left.window.schema = QStringLiteral("SCOTT");
+    left.window.objectName = QStringLiteral("P_新規");
+    left.window.newObject = true;
+    left.text = QByteArrayLiteral("PROCEDURE P_新規 IS\nBEGIN\n  NULL;\nEND;");
+    ASSERT_TRUE(dead.Write(dead.NewEntryName(), left).ok);
+
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmRecovery>([](TfrmRecovery* d) {
+        d->show();
+        QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton);
+        return d->result();
+    });
+    const auto start = TRecoveryStart::Ask();
+    MainStub main;
+    start->Begin();
+    FakeDBForm form;
+    main.combo.addItem(form.ConnectionText(), ComboDBFormData(&form));
+    QTest::qWait(0);
+    auto* editor = main.area.findChild<qzo::editors::TfrmSource*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->txtName->text().toStdString(), "P_新規");
+    EXPECT_EQ(editor->txtName->SaveValue().toStdString(), "P_新規");
+    EXPECT_TRUE(editor->Modified());
+    // The name box left: nothing to rename.
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(editor->txtName, &out);
+    EXPECT_EQ(editor->fraMemo->txtSQL->Text().toStdString(), left.text.toStdString());
+
+    delete editor->parentWidget();
+    TRecovery::instance().Flush();
+}

@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
+#include "recovery/recovery_tracker.h"
 #include "sqltext/sql_parser.h"
 #include "toolkit/command_bar.h"
 
@@ -258,6 +259,17 @@ QString TfrmObjectEditor::NameText() const {
 
 TfrmObject* TfrmObjectEditor::OwnerObjectWindow() const {
     return qobject_cast<TfrmObject*>(OwnerForm());
+}
+
+void TfrmObjectEditor::TrackTextForRecovery(QsciScintilla* editor) {
+    qzo::recovery::TrackObjectEditor(
+        this, editor, Kind().kindWord, Kind().objType, [this] { return std::pair(SchemaText(), NameText()); },
+        [this](const QString& name) {
+            // Its baseline too: leaving the box would otherwise rename the unit
+            // in the restored text from no name to this one.
+            txtName->setText(name);
+            txtName->Save();
+        });
 }
 
 void TfrmObjectEditor::AfterCreate() {

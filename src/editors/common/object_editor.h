@@ -30,6 +30,8 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QVBoxLayout;
+class QsciScintilla;
+
 namespace qzo::controls {
 class TqzMemo;
 }
@@ -126,6 +128,10 @@ public:
     std::unique_ptr<app::TqzFormQuery> qrySQL;  // code assist
 
 protected:
+    // Keeps a recovery copy of the editor's text under the schema and name in
+    // the boxes; a new unit's copy restored gives the name box its name back,
+    // as if it had been loaded with it.
+    void TrackTextForRecovery(QsciScintilla* editor);
     void AfterCreate() override;
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -12,7 +12,6 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
-#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 
 #include <QGridLayout>
@@ -96,8 +95,7 @@ void TfrmJavaFile::BuildPages() {
     connect(txtFileName, &QLineEdit::textChanged, this, [this] { OnChange(); });
     connect(cmbDirectory, &QComboBox::editTextChanged, this, [this] { OnChange(); });
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
-    qzo::recovery::TrackObjectEditor(this, fraMemo->txtSQL, Kind().kindWord, Kind().objType,
-                                     [this] { return std::pair(SchemaText(), NameText()); });
+    TrackTextForRecovery(fraMemo->txtSQL);
     connect(txtName, &QLineEdit::textEdited, this, [this] { OnChange(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
     connect(cmbDirectory, &TDropDownCombo::dropDown, this,

@@ -2,7 +2,6 @@
 
 #include "app/options.h"
 #include "controls/memo.h"
-#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 
 #include <QTabWidget>
@@ -29,8 +28,7 @@ void TDefineSourceEditor::AddSourcePage() {
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
     tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { Edited(); });
-    qzo::recovery::TrackObjectEditor(this, fraMemo->txtSQL, Kind().kindWord, Kind().objType,
-                                     [this] { return std::pair(SchemaText(), NameText()); });
+    TrackTextForRecovery(fraMemo->txtSQL);
 }
 
 void TDefineSourceEditor::LoadSourceText() {

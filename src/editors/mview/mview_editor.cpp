@@ -18,7 +18,6 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
-#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 
 #include <QAction>
@@ -156,8 +155,7 @@ void TfrmMView::BuildPages() {
     fraQueryMemo = new qzo::sql::TfraMemo(tabDefine);
     fraQueryMemo->setObjectName(QStringLiteral("fraQueryMemo"));
     defLayout->addWidget(fraQueryMemo, 1);
-    qzo::recovery::TrackObjectEditor(this, fraQueryMemo->txtSQL, Kind().kindWord, Kind().objType,
-                                     [this] { return std::pair(SchemaText(), NameText()); });
+    TrackTextForRecovery(fraQueryMemo->txtSQL);
     AddPage(tabDefine, tr("定義情報"));
 
     fraSourceMemo = new qzo::sql::TfraMemo;

@@ -25,7 +25,6 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
-#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 
 #include <QAction>
@@ -163,8 +162,7 @@ void TfrmSource::BuildPages() {
     qryError = std::make_unique<TqzFormQuery>(this);
 
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
-    qzo::recovery::TrackObjectEditor(this, fraMemo->txtSQL, Kind().kindWord, Kind().objType,
-                                     [this] { return std::pair(SchemaText(), NameText()); });
+    TrackTextForRecovery(fraMemo->txtSQL);
     connect(txtName, &QLineEdit::textEdited, this, [this] { OnChange(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
     txtName->installEventFilter(this);

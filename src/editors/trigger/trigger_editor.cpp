@@ -20,7 +20,6 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
-#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 
 #include <QAction>
@@ -269,8 +268,7 @@ void TfrmTrigger::BuildPages() {
     fraBodyMemo = new qzo::sql::TfraMemo(tabDefine);
     fraBodyMemo->setObjectName(QStringLiteral("fraBodyMemo"));
     defLayout->addWidget(fraBodyMemo, 1);
-    qzo::recovery::TrackObjectEditor(this, fraBodyMemo->txtSQL, Kind().kindWord, Kind().objType,
-                                     [this] { return std::pair(SchemaText(), NameText()); });
+    TrackTextForRecovery(fraBodyMemo->txtSQL);
     AddPage(tabDefine, tr("定義情報"));
 
     tabSource = new QWidget;

@@ -17,7 +17,6 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
-#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 
 #include <QAction>
@@ -147,8 +146,7 @@ TfrmGranteeEditor::TfrmGranteeEditor(const TObjectEditorKind& kind, const QStrin
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
     tabSource = AddFramePage("tabSource", tr("ソース"), fraMemo);
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
-    qzo::recovery::TrackObjectEditor(this, fraMemo->txtSQL, Kind().kindWord, Kind().objType,
-                                     [this] { return std::pair(SchemaText(), NameText()); });
+    TrackTextForRecovery(fraMemo->txtSQL);
     connect(txtName, &QLineEdit::textEdited, this, [this] { OnChange(); });
 }
 

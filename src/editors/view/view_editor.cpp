@@ -34,7 +34,6 @@
 #include "platform/excel/excel.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
-#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 #include "sqltext/sql_formatter.h"
 #include <QDir>
@@ -252,8 +251,7 @@ void TfrmView::BuildPages() {
 
     connect(txtComment, &QLineEdit::textChanged, this, [this] { OnChange(); });
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
-    qzo::recovery::TrackObjectEditor(this, fraMemo->txtSQL, Kind().kindWord, Kind().objType,
-                                     [this] { return std::pair(SchemaText(), NameText()); });
+    TrackTextForRecovery(fraMemo->txtSQL);
     connect(txtName, &QLineEdit::editingFinished, this,
             [this] { platform::Guard([this] { txtNameExit(txtName); }); });
     if (cmbSchema && cmbSchema->lineEdit())
