@@ -8,12 +8,14 @@
 #include "recovery/recovery_service.h"
 #include "recovery/recovery_store.h"
 #include "recovery/recovery_tracker.h"
+#include "support/recovery_folder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QVBoxLayout>
 
 #include <Qsci/qsciscintilla.h>
+
+#include <optional>
 
 using namespace qzo::app;
 using namespace qzo::connection;
@@ -58,7 +60,7 @@ protected:
     void SetUp() override {
         ConnectionTest::SetUp();
         ASSERT_TRUE(m_folder.isValid());
-        TRecovery::instance().SetFolder(m_folder.filePath(QStringLiteral("recovery")));
+        m_storeHere.emplace(m_folder.filePath(QStringLiteral("recovery")));
         RegisterConnection();
         server->on("UPDATE T SET A = 1").affects(1);
         cw = open();
@@ -74,7 +76,7 @@ protected:
         ConnectionTest::TearDown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TRecovery::instance().Flush();
-        TRecovery::instance().SetFolder(qzo::recovery::TRecoveryStore::DefaultFolder());
+        m_storeHere.reset();
     }
     // Whether the window is still open (its MDI child not closed).
     static bool shown(const QWidget* window) {
@@ -84,12 +86,12 @@ protected:
     // The texts a kill would leave now.
     QList<QByteArray> keptTexts() const {
         TRecovery::instance().Flush();
-        QList<QByteArray> texts;
         const QDir dir(m_folder.filePath(QStringLiteral("recovery")));
+        QList<QByteArray> texts;
         for (const QString& name : dir.entryList({QStringLiteral("*.qzr")}, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(name));
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-            if (const auto entry = qzo::recovery::DecodeEntry(f.readAll()))
+            const auto entry = qzo::recovery::ReadEntryFile(dir.filePath(name));
+            EXPECT_TRUE(entry) << qPrintable(name);
+            if (entry)
                 texts << entry->text;
         }
         return texts;
@@ -97,6 +99,7 @@ protected:
 
     CatalogSnapshot snapshot;  // restored after the test
     QTemporaryDir m_folder;
+    std::optional<qzo::test::RecoveryFolder> m_storeHere;
     TfrmObject* cw = nullptr;
     QPointer<TextWindow> text;
 };
