@@ -28,6 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "platform/window_messages.h"
+#include "recovery/recovery_service.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1370,6 +1371,10 @@ void TfrmObject::closeEvent(QCloseEvent* e) {
     }
     if (!canClose) {
         SessionKilledQuery = false;
+        // Its windows whose texts were let go (破棄) for this close stay open
+        // with them: their recovery copies come back, or a crash would lose
+        // the texts they still show.
+        qzo::recovery::TRecovery::instance().CloseCalledOff();
         e->ignore();
         return;
     }
