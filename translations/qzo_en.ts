@@ -4038,14 +4038,6 @@ Run it?</translation>
         <source>インデックスの再構築</source>
         <translation>Rebuilding the indexes</translation>
     </message>
-    <message>
-        <source>一覧の読み込みを中断しました。%1個のオブジェクトだけを表示しています。</source>
-        <translation>Reading the list was stopped. Only %1 objects are shown.</translation>
-    </message>
-    <message>
-        <source>一覧の読み込みを中断しました。%1個中 %2個のオブジェクトを選択中。</source>
-        <translation>Reading the list was stopped. %2 of the %1 objects shown are selected.</translation>
-    </message>
 </context>
 <context>
     <name>qzo::connection::TObjectReport</name>
@@ -12917,6 +12909,14 @@ The inputs not applied keep what you typed.</translation>
     <message>
         <source>現行データベース [ %1 @ %2 ] のトランザクションを ROLLBACK しました。</source>
         <translation>Rolled back the transaction on the current database [ %1 @ %2 ].</translation>
+    </message>
+    <message>
+        <source>一覧の読み込みを中断しました。%1個のオブジェクトだけを表示しています。</source>
+        <translation>Reading the list was stopped. Only %1 objects are shown.</translation>
+    </message>
+    <message>
+        <source>一覧の読み込みを中断しました。%1個中 %2個のオブジェクトを選択中。</source>
+        <translation>Reading the list was stopped. %2 of the %1 objects shown are selected.</translation>
     </message>
 </context>
 <context>

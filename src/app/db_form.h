@@ -66,6 +66,11 @@ public:
     // The object list: its item count, selected count and view style.
     virtual int ObjectCount() const = 0;
     virtual int SelectedObjectCount() const = 0;
+    // True while the list holds only what was read before Esc stopped its fill
+    // (a fill that reads every row ends it): the default status text then says
+    // so, so a cut list never passes for the whole list.
+    bool ObjectListCut() const { return FObjectListCut; }
+    void SetObjectListCut(bool cut) { FObjectListCut = cut; }
     virtual void SetObjectViewStyle(TObjectViewStyle style) = 0;
 
     // Runs one statement on the main connection; errors reach the caller.
@@ -75,6 +80,7 @@ public:
 
 private:
     std::int32_t FConnectionKey = 0;
+    bool FObjectListCut = false;
 };
 
 // Program-wide values that the command line sets at start.

@@ -710,7 +710,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         list->setColumnCount(0);
         list->setUpdatesEnabled(true);
         m_filling = false;
-        m_listCut = false;
+        m_form->SetObjectListCut(false);
         m_listKey.clear();
     };
     if (!node) {
@@ -788,13 +788,13 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         if (listKey != m_listKey) {
             // the entries are another node's: they must not stand for this one's
             clearList();
-            m_listCut = true;
+            m_form->SetObjectListCut(true);
             ListStatus();
         }
         throw;
     }
     m_listKey = listKey;
-    m_listCut = false;
+    m_form->SetObjectListCut(false);
 
     const auto finally = qScopeGuard([this, form = m_form] {
         form->qryObject.Close();
@@ -878,7 +878,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             }
             qry.Next();
         }
-        m_listCut = !qry.Eof();
+        m_form->SetObjectListCut(!qry.Eof());
     } catch (const std::exception& e) {
         // Esc while a block of rows was on its way stops the fill as Esc
         // between rows does: the rows read so far stay, in the list's order;
@@ -889,7 +889,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             throw;
         }
         cancelled = std::current_exception();
-        m_listCut = true;
+        m_form->SetObjectListCut(true);
     } catch (...) {
         qDeleteAll(items);
         throw;
@@ -912,18 +912,8 @@ void TObjectNavigator::lstObjectChange() {
 }
 
 void TObjectNavigator::ListStatus() {
-    if (!m_listCut) {
-        app::DefaultStatus();
-        return;
-    }
-    const int count = m_form->ObjectCount();
-    const int selected = m_form->SelectedObjectCount();
-    app::SetStatus(
-        selected == 0
-            ? tr("一覧の読み込みを中断しました。%1個のオブジェクトだけを表示しています。").arg(count)
-            : tr("一覧の読み込みを中断しました。%1個中 %2個のオブジェクトを選択中。")
-                  .arg(count)
-                  .arg(selected));
+    // The main window words the default text from the list itself, cut or whole.
+    app::DefaultStatus();
 }
 
 bool TObjectNavigator::lstObjectEditing(QTreeWidgetItem* item) const {

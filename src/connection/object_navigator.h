@@ -56,9 +56,9 @@ public:
     // The list side.
     void lstObjectChange();
     // The default status text: the object count, or, while the list holds only
-    // what was read before Esc stopped its fill, that it was cut short.
+    // what was read before Esc stopped its fill, that it was cut short (the
+    // connection window's ObjectListCut, which the fill keeps).
     void ListStatus();
-    bool ListCut() const { return m_listCut; }
     bool lstObjectEditing(QTreeWidgetItem* item) const;
     // F2 starts the rename; true when an editor opened.
     bool BeginRename();
@@ -108,7 +108,6 @@ private:
     bool m_filling = false;
     bool m_inShowObject = false;
     bool m_refillPending = false;
-    bool m_listCut = false;
     QString m_listKey;  // the owner and type of the objects the list shows
     bool m_fragmentConfirmed = false;
     QTreeWidgetItem* m_renaming = nullptr;

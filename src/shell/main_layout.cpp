@@ -106,7 +106,18 @@ QString escapeHint() {
 }
 }  // namespace
 
-QString DefMessageText(int itemCount, int selectedCount) {
+QString DefMessageText(int itemCount, int selectedCount, bool cut) {
+    if (cut)
+        return selectedCount == 0
+                   ? QCoreApplication::translate(
+                         "qzo::shell::MainLayout",
+                         "一覧の読み込みを中断しました。%1個のオブジェクトだけを表示しています。")
+                         .arg(itemCount)
+                   : QCoreApplication::translate(
+                         "qzo::shell::MainLayout",
+                         "一覧の読み込みを中断しました。%1個中 %2個のオブジェクトを選択中。")
+                         .arg(itemCount)
+                         .arg(selectedCount);
     if (selectedCount == 0)
         return QCoreApplication::translate("qzo::shell::MainLayout", "%1個のオブジェクトがあります。")
             .arg(itemCount);

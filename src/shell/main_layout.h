@@ -35,8 +35,9 @@ int ClampWorkSpaceSize(int stored, int clientExtent);
 // commands.
 QList<QRect> FlowBarRows(const QList<QList<QRect>>& rows, int width);
 
-// Status texts of panel 2.
-QString DefMessageText(int itemCount, int selectedCount);
+// Status texts of panel 2. The default one is the object list's: its count, or,
+// for a list Esc cut short, that only what was read is shown.
+QString DefMessageText(int itemCount, int selectedCount, bool cut);
 QString LoopMessageText(int nowCount, int maxCount);
 // The Esc hint the loop messages (and the windows' own progress texts) end with.
 QString EscapeHintText();

@@ -1321,7 +1321,7 @@ void TfrmMain::SetDefMessage() {
     TqzDBForm* cw = CurrentForm();
     if (!cw)
         return;
-    SetStatusText(DefMessageText(cw->ObjectCount(), cw->SelectedObjectCount()));
+    SetStatusText(DefMessageText(cw->ObjectCount(), cw->SelectedObjectCount(), cw->ObjectListCut()));
 }
 
 void TfrmMain::SetLoopMessage(int nowCount, int maxCount) {

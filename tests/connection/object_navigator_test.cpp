@@ -295,9 +295,10 @@ TEST_F(NavigatorTest, EscLeavesAPartialSortedList) {
     EXPECT_EQ(captions(), QStringList({"P0997", "P0998", "P0999"}));
 }
 
-// A list Esc cut short never passes for the whole list: the status bar says the
-// reading was stopped, also when the selection changes, until a fill reads all.
-TEST_F(NavigatorTest, AListCutShortByEscSaysSoUntilAFullFill) {
+// A list Esc cut short never passes for the whole list: the connection window
+// marks it cut, and the default status text (which the main window words from
+// that mark) is put back, also when the selection changes, until a fill reads all.
+TEST_F(NavigatorTest, AListCutShortByEscIsMarkedCutUntilAFullFill) {
     server->onFragment("OBJECT_TYPE LIKE 'PROCEDURE'")
         .generates(genericColumns(), 1000, [](qint64 i, Row& r) {
             r = genericRow("PROCEDURE", QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')));
@@ -305,21 +306,26 @@ TEST_F(NavigatorTest, AListCutShortByEscSaysSoUntilAFullFill) {
     select("SCOTT/PROCEDURE");
     m_polls = 0;
     m_escAt = 4;
+    host->statusCalls.clear();
     cw->ShowObject(false);
     ASSERT_EQ(captions().size(), 3);
-    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。3個のオブジェクトだけを表示しています。");
+    EXPECT_TRUE(cw->ObjectListCut());
+    ASSERT_FALSE(host->statusCalls.isEmpty());
+    EXPECT_EQ(host->statusCalls.last(), "default");
     cw->lstObject->topLevelItem(1)->setSelected(true);
-    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。3個中 1個のオブジェクトを選択中。");
+    EXPECT_EQ(host->statusCalls.last(), "default");
+    host->statusCalls.clear();
     cw->Action("actOpen")->trigger();  // a walk over the selection ends on it too
-    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。3個のオブジェクトだけを表示しています。");
+    ASSERT_FALSE(host->statusCalls.isEmpty());
+    EXPECT_EQ(host->statusCalls.last(), "default");
+    EXPECT_TRUE(cw->ObjectListCut());
 
     m_escAt = -1;
     host->statusCalls.clear();
     cw->ShowObject(false);
     EXPECT_EQ(captions().size(), 1000);
+    EXPECT_FALSE(cw->ObjectListCut());
     ASSERT_FALSE(host->statusCalls.isEmpty());
-    EXPECT_EQ(host->statusCalls.last(), "default");
-    cw->lstObject->topLevelItem(0)->setSelected(true);
     EXPECT_EQ(host->statusCalls.last(), "default");
 }
 
@@ -339,7 +345,8 @@ TEST_F(NavigatorTest, AFailedFillOfAnotherNodeLeavesNoOldEntries) {
     cw->btnWhere->click();
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(captions().isEmpty());
-    EXPECT_EQ(host->status, "一覧の読み込みを中断しました。0個のオブジェクトだけを表示しています。");
+    EXPECT_TRUE(cw->ObjectListCut());
+    EXPECT_EQ(host->statusCalls.last(), "default");
 }
 
 TEST_F(NavigatorTest, ActionStatesFollowTheSelection) {

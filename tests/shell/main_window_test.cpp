@@ -112,8 +112,12 @@ protected:
 // --- status texts -----------------------------------------------------------------
 
 TEST(StatusTexts, DefaultAndLoopMessages) {
-    EXPECT_EQ(DefMessageText(120, 0), QStringLiteral("120個のオブジェクトがあります。"));
-    EXPECT_EQ(DefMessageText(120, 3), QStringLiteral("120個中 3個のオブジェクトを選択中。"));
+    EXPECT_EQ(DefMessageText(120, 0, false), QStringLiteral("120個のオブジェクトがあります。"));
+    EXPECT_EQ(DefMessageText(120, 3, false), QStringLiteral("120個中 3個のオブジェクトを選択中。"));
+    EXPECT_EQ(DefMessageText(120, 0, true),
+              QStringLiteral("一覧の読み込みを中断しました。120個のオブジェクトだけを表示しています。"));
+    EXPECT_EQ(DefMessageText(120, 3, true),
+              QStringLiteral("一覧の読み込みを中断しました。120個中 3個のオブジェクトを選択中。"));
     EXPECT_EQ(LoopMessageText(0, 0), QStringLiteral(" [ESC]キーを押すと処理を中断"));
     EXPECT_EQ(LoopMessageText(5, 0), QStringLiteral("5件処理中... [ESC]キーを押すと処理を中断"));
     EXPECT_EQ(LoopMessageText(5, -1), QStringLiteral("5件処理中... [ESC]キーを押すと処理を中断"));
