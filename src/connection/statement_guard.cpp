@@ -69,24 +69,115 @@ TStatementGuard GuardTokens(const Tokens& tokens, size_t first, size_t end) {
     return g;
 }
 
+// The text a string literal stands for, as the tokenizer gives it written:
+// '..' with doubled quotes, q'[..]' and their N forms. Empty and false for a
+// literal that runs to the end of the text unterminated.
+bool LiteralText(const QString& written, QString& text) {
+    qsizetype i = 0;
+    if (i < written.size() && written[i].toUpper() == u'N')
+        ++i;
+    const bool q = i < written.size() && written[i].toUpper() == u'Q';
+    if (q)
+        ++i;
+    if (i >= written.size() || written[i] != u'\'' || !written.endsWith(u'\''))
+        return false;
+    ++i;
+    if (q) {
+        if (written.size() - i < 3)
+            return false;
+        const QChar open = written[i];
+        const QChar close = open == u'['   ? u']'
+                            : open == u'{' ? u'}'
+                            : open == u'(' ? u')'
+                            : open == u'<' ? u'>'
+                                           : open;
+        if (written[written.size() - 2] != close)
+            return false;
+        text = written.mid(i + 1, written.size() - i - 3);
+        return true;
+    }
+    QString value;
+    for (qsizetype j = i; j < written.size(); ++j) {
+        if (written[j] != u'\'') {
+            value += written[j];
+        } else if (j + 1 < written.size() && written[j + 1] == u'\'') {
+            value += u'\'';
+            ++j;
+        } else {
+            if (j + 1 != written.size())
+                return false;
+            text = value;
+            return true;
+        }
+    }
+    return false;  // no closing quote: the literal runs to the end unterminated
+}
+
+// EXECUTE IMMEDIATE in a block: a statement given as one literal is guarded as
+// that statement; any other text is not known before it runs, and DDL among
+// it ends the read-only transaction and runs (the server commits before DDL).
+TStatementGuard GuardDynamic(const Tokens& tokens, size_t first, size_t end) {
+    const size_t text = first + 2;
+    const bool oneLiteral = text < end && tokens[text].type == SqlToken::Type::Literal &&
+                            (text + 1 == end || IsWord(tokens[text + 1], "INTO") ||
+                             IsWord(tokens[text + 1], "USING") || IsWord(tokens[text + 1], "BULK") ||
+                             IsWord(tokens[text + 1], "RETURNING") || IsWord(tokens[text + 1], "RETURN"));
+    QString statement;
+    if (oneLiteral && LiteralText(tokens[text].text, statement))
+        return GuardStatement(statement);
+    TStatementGuard unknown;
+    unknown.changes = true;
+    return unknown;
+}
+
+// Statements of a block that change nothing themselves once a COMMIT or
+// ROLLBACK inside it has ended the read-only transaction.
+bool ChangesNothingAfterEnd(const SqlToken& head) {
+    static const char* const kinds[] = {
+        "END",       "RAISE",  "NULL",  "RETURN", "EXCEPTION", "WHEN",     "ELSE",       "ELSIF",  "IF",
+        "LOOP",      "FOR",    "WHILE", "CASE",   "EXIT",      "CONTINUE", "GOTO",       "COMMIT", "ROLLBACK",
+        "SAVEPOINT", "SELECT", "WITH",  "OPEN",   "FETCH",     "CLOSE",    "DBMS_OUTPUT"};
+    for (const char* kind : kinds)
+        if (IsWord(head, kind))
+            return true;
+    return false;
+}
+
+// A call that runs text it is given as SQL, DDL included.
+bool RunsGivenText(const Tokens& tokens, size_t i) {
+    return i + 2 < tokens.size() && IsSymbol(tokens[i + 1], u'.') &&
+           ((IsWord(tokens[i], "DBMS_SQL") && IsWord(tokens[i + 2], "PARSE")) ||
+            (IsWord(tokens[i], "DBMS_UTILITY") && IsWord(tokens[i + 2], "EXEC_DDL_STATEMENT")));
+}
+
 // An anonymous block: each statement inside it, found where a statement may
-// start (after BEGIN, DECLARE, THEN, ELSE, LOOP or a semicolon).
+// start (after BEGIN, DECLARE, THEN, ELSE, LOOP or a semicolon). A COMMIT or
+// ROLLBACK inside it ends the read-only transaction the program began, so a
+// call after it may write: such a call counts as a change.
 TStatementGuard GuardBlock(const Tokens& tokens) {
     TStatementGuard g;
     bool atStart = true;
+    bool transactionEnded = false;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const SqlToken& t = tokens[i];
         if (IsSymbol(t, u';')) {
             atStart = true;
             continue;
         }
+        if (RunsGivenText(tokens, i))
+            g.changes = true;
         if (atStart && t.type == SqlToken::Type::Word) {
             size_t end = i + 1;
             while (end < tokens.size() && !IsSymbol(tokens[end], u';'))
                 ++end;
-            const TStatementGuard inner = GuardTokens(tokens, i, end);
+            const bool dynamic = IsWord(t, "EXECUTE") && i + 1 < end && IsWord(tokens[i + 1], "IMMEDIATE");
+            const TStatementGuard inner =
+                dynamic ? GuardDynamic(tokens, i, end) : GuardTokens(tokens, i, end);
             g.destructive = g.destructive || inner.destructive;
-            g.changes = g.changes || inner.changes;
+            g.changes = g.changes || inner.changes || (transactionEnded && !ChangesNothingAfterEnd(t));
+            if (IsWord(t, "COMMIT") ||
+                (IsWord(t, "ROLLBACK") && !(i + 1 < end && IsWord(tokens[i + 1], "TO"))))
+                transactionEnded = true;
         }
         atStart = IsWord(t, "BEGIN") || IsWord(t, "DECLARE") || IsWord(t, "THEN") || IsWord(t, "ELSE") ||
                   IsWord(t, "LOOP");

@@ -46,6 +46,22 @@ TEST(StatementGuard, TableOfStatementsThatAskAndThatDoNot) {
         {"declare n number; begin if n > 0 then update emp set sal = 0; end if; end;", true, true},
         {"begin dbms_output.put_line('delete from emp'); end;", false, false},
         {"create or replace procedure p is begin delete from emp; end;", false, true},
+        // dynamic SQL: a literal is guarded as its statement; other text is not known, and
+        // DDL among it would end the read-only transaction and run
+        {"begin execute immediate 'drop table emp'; end;", true, true},
+        {"begin execute immediate 'select count(*) from emp' into n; end;", false, false},
+        {"begin execute immediate q'[delete from emp where ename = 'X']'; end;", false, true},
+        {"begin execute immediate 'begin delete from emp; end;'; end;", true, true},
+        {"begin execute immediate 'truncate table ' || t; end;", false, true},
+        {"begin execute immediate l_sql; end;", false, true},
+        {"declare c integer := dbms_sql.open_cursor; begin dbms_sql.parse(c, s, 1); end;", false, true},
+        {"begin dbms_utility.exec_ddl_statement('drop table emp'); end;", false, true},
+        // a COMMIT or ROLLBACK in a block ends the read-only transaction: what it calls after may write
+        {"begin commit; purge_pkg.run; end;", false, true},
+        {"begin purge_pkg.run; commit; end;", false, false},
+        {"begin rollback to sp; purge_pkg.run; end;", false, false},
+        {"begin null; exception when others then rollback; raise; end;", false, false},
+        {"begin rollback; dbms_output.put_line('x'); end;", false, false},
         {"", false, false},
     };
     // clang-format on
