@@ -58,7 +58,9 @@ TStatementGuard GuardTokens(const Tokens& tokens, size_t first, size_t end) {
     } else if (IsWord(head, "INSERT") || IsWord(head, "CREATE") || IsWord(head, "GRANT") ||
                IsWord(head, "REVOKE") || IsWord(head, "RENAME") || IsWord(head, "COMMENT") ||
                IsWord(head, "PURGE") || IsWord(head, "FLASHBACK") || IsWord(head, "LOCK") ||
-               IsWord(head, "ANALYZE")) {
+               IsWord(head, "ANALYZE") || IsWord(head, "AUDIT") || IsWord(head, "NOAUDIT") ||
+               IsWord(head, "ASSOCIATE") || IsWord(head, "DISASSOCIATE") || IsWord(head, "ADMINISTER")) {
+        // DDL among these commits before it runs, which would end the read-only transaction
         g.changes = true;
     } else if (IsWord(head, "SELECT") || IsWord(head, "WITH")) {
         // a query changes nothing; FOR UPDATE locks the rows it reads
