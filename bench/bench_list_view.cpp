@@ -2,7 +2,10 @@
 // A column click on the report-style list: the sort of 1,000 to 100,000 rows,
 // with none, one or every row selected, by a text column and by a numeric one.
 // The time per row should stay flat as the list grows: the keys are read once
-// per row and the selection comes back in one call.
+// per row and the selection comes back in one call. Beside it, the floor under
+// any such sort: the rows only taken out of the list and put back reversed
+// (what a second click on a column of distinct texts does to them), with no
+// key read and no comparison.
 // Making combo boxes, as every editor and dialog does by the dozen: the
 // program's box of either kind beside Qt's plain box of the same kind, which is
 // the bar (a box of ours should cost about what Qt's does), and a free-text box
@@ -17,6 +20,7 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 using qzo::controls::TqzComboBox;
@@ -26,13 +30,8 @@ namespace {
 
 enum Selection { kNone, kOne, kAll };
 
-void BM_ListSort(benchmark::State& state) {
-    qzo::bench::BenchApplication("bench_list_view");
-    const int rows = int(state.range(0));
-    const auto selection = Selection(state.range(1));
-    const int column = int(state.range(2));
-    TqzListView view;
-    view.setMultiSelect(true);
+// Distinct names in an order that has nothing to do with the order they sort in.
+void Fill(TqzListView& view, int rows) {
     view.setHeaderLabels({QStringLiteral("NAME"), QStringLiteral("SIZE")});
     view.setColumnAlignment(1, Qt::AlignRight);
     for (int i = 0; i < rows; ++i) {
@@ -40,12 +39,36 @@ void BM_ListSort(benchmark::State& state) {
         view.AddItem(QStringLiteral("TABLE_%1").arg(k),
                      {QString::number(k * 7 % 1000) + QStringLiteral(",000")});
     }
+}
+
+void BM_ListSort(benchmark::State& state) {
+    qzo::bench::BenchApplication("bench_list_view");
+    const int rows = int(state.range(0));
+    const auto selection = Selection(state.range(1));
+    const int column = int(state.range(2));
+    TqzListView view;
+    view.setMultiSelect(true);
+    Fill(view, rows);
     if (selection == kAll)
         view.selectAll();
     else if (selection == kOne)
         view.Items(rows / 2)->setSelected(true);
     for (auto _ : state)
         view.ColumnClick(column);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_ListReorderOnly(benchmark::State& state) {
+    qzo::bench::BenchApplication("bench_list_view");
+    const int rows = int(state.range(0));
+    TqzListView view;
+    Fill(view, rows);
+    view.ColumnClick(0);  // the rows in the order of their texts, scattered over memory as a sort leaves them
+    for (auto _ : state) {
+        QList<QTreeWidgetItem*> items = view.invisibleRootItem()->takeChildren();
+        std::reverse(items.begin(), items.end());
+        view.addTopLevelItems(items);
+    }
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
@@ -94,4 +117,5 @@ BENCHMARK(BM_MakeComboBoxes)
 BENCHMARK(BM_ListSort)
     ->ArgsProduct({{1000, 10000, 100000}, {kNone, kOne, kAll}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListReorderOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
