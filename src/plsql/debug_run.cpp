@@ -439,6 +439,10 @@ void TDebugRun::CancelWorker() {
 void TDebugRun::WorkerDone() {
     if (!m_worker)
         return;
+    // The debugger may be waiting for the program in a step: no answer comes
+    // now (the program's session killed, say) before the server's timeout.
+    if (FDebug)
+        FDebug->ProgramEnded();
     m_cancelTimer.stop();
     m_worker->wait();
     const TtrdExec::TOutcome outcome = m_worker->Outcome();
@@ -480,8 +484,7 @@ bool TDebugRun::EndOfRun(TfrmObject* cw, bool error) {
     if (QWidget* main = MainWindow())
         main->setEnabled(true);
     if (FDebug) {
-        FDebug->AllowClose();
-        FDebug->close();
+        FDebug->Finish();
         FDebug = nullptr;
     }
     const bool closeMain = m_debugRun && error;

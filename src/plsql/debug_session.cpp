@@ -129,6 +129,8 @@ void TDebugSession::Start() {
 }
 
 void TDebugSession::ContinueProgram(int breakFlag) {
+    if (m_programEnded)
+        return;
     const TRInfo old = FRInfo;
     m_service.Continue(breakFlag, FRInfo);
 
@@ -299,6 +301,9 @@ void TDebugSession::ToggleBreakpoint(int row) {
 bool TDebugSession::Abort() {
     if (ShowMessageBox(QCoreApplication::translate("qzo::plsql::TDebugSession", "デバッグを終了しますか？"),
                        mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+        return false;
+    // the program ended while the question was up: there is nothing to abort
+    if (m_programEnded)
         return false;
     if (m_owner)
         m_owner->DebugAborted();

@@ -78,6 +78,11 @@ public:
     void ToggleBreakpoint(int row);
     // Asks first; true when the user agreed and the abort went out.
     bool Abort();
+    // The program's call has ended (run to its end, failed, or its session
+    // gone): nothing waits for the debugger any more, so no step or abort goes
+    // out after it; each would wait for an answer until the server's timeout.
+    void ProgramEnded() { m_programEnded = true; }
+    bool HasProgramEnded() const { return m_programEnded; }
     void Detach();
     // One keep-alive tick; false when the session is gone and the timer should stop.
     bool KeepAliveTick();
@@ -118,6 +123,7 @@ private:
     int m_outputBuffer;
     bool m_keepAliveInvalidStandby;
     bool m_attached = false;
+    bool m_programEnded = false;
     TRInfo FRInfo;
     std::vector<std::pair<QString, int>> FBreak;
     TDepthList FDepth;

@@ -9,8 +9,10 @@
 #include "connection/object_window.h"
 #include "controls/memo.h"
 #include "db/connection.h"
+#include "db/errors.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
 #include "plsql/debug_sql.h"
 #include "plsql/exec_proc.h"
 
@@ -297,11 +299,11 @@ void TfrmDebug::guarded(const std::function<void()>& fn) {
     try {
         fn();
     } catch (...) {
-        platform::handleException(std::current_exception());
+        report(std::current_exception());
     }
     m_busy = false;
     if (m_closePending) {
-        close();
+        closeWhenNotBusy();
         return;
     }
     checkSession();
@@ -328,11 +330,54 @@ void TfrmDebug::FormShow() {
         m_session->Start();
     } catch (...) {
         const QPointer<TfrmDebug> self(this);
-        platform::handleException(std::current_exception());
+        report(std::current_exception());
         // A program the window reached can still be aborted from it.
         if (self && !m_session->Attached() && !std::exchange(m_unreachableSent, true))
             emit programUnreachable();
     }
+}
+
+void TfrmDebug::Finish() {
+    m_allowClose = true;
+    if (m_busy) {
+        // A message box of one of this window's calls runs its own event loop,
+        // in which the run's end comes: the window goes once that call is back,
+        // not under it.
+        m_closePending = true;
+        return;
+    }
+    closeWhenNotBusy();
+}
+
+void TfrmDebug::closeWhenNotBusy() {
+    // A close request made in the busy state (the run's end reached while a
+    // call of another window waits) is taken for the user's close box, and
+    // dropped: the window would stay with nobody to close it.
+    if (platform::isBusy())
+        platform::whenNotBusy(this, [this] { close(); });
+    else
+        close();
+}
+
+void TfrmDebug::ProgramEnded() {
+    m_session->ProgramEnded();
+    // Nothing else runs on the background session while the window is busy;
+    // a break with no call under way is not seen by the server.
+    if (m_busy)
+        FOwner->dbsBG()->cancel();
+}
+
+void TfrmDebug::report(const std::exception_ptr& error) {
+    if (m_session->HasProgramEnded()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const db::EOracleError& e) {
+            if (e.ErrorCode() == db::ora::UserCancel)
+                return;
+        } catch (...) {
+        }
+    }
+    platform::handleException(error);
 }
 
 void TfrmDebug::checkSession() {
@@ -393,9 +438,7 @@ void TfrmDebug::closeEvent(QCloseEvent* event) {
         return;
     }
     if (m_busy) {
-        // A message box of one of this window's calls runs its own event loop,
-        // in which the run's end closes the window: it goes once that call is
-        // back, not under it.
+        // under one of its own calls: it goes once that call is back (Finish)
         m_closePending = true;
         event->ignore();
         return;

@@ -49,6 +49,13 @@ public:
     void ContinueProgram(int breakFlag);
     // The runner's end of the run: the close request no longer turns into abort.
     void AllowClose() { m_allowClose = true; }
+    // The runner's end of the run: the window goes, as soon as no call of its
+    // own and no busy wait is under way.
+    void Finish();
+    // The program's call has ended. A call of this window that waits for the
+    // program (a step, the attach) would get no answer before the server's
+    // timeout: it is broken off, and says nothing of its own.
+    void ProgramEnded();
 
     void actSetBreakPointExecute();
     void actDeleteBreakPointExecute();
@@ -74,6 +81,9 @@ private:
     void showRows();
     void showLog();
     void guarded(const std::function<void()>& fn);
+    // Shows what a handler threw, except the break of a call that ProgramEnded
+    // sent: the end of the run says what happened.
+    void report(const std::exception_ptr& error);
 
     class Pane;
     connection::TfrmObject* FOwner;
@@ -94,6 +104,7 @@ private:
     bool m_closePending = false;
     bool m_filling = false;
     bool m_unreachableSent = false;
+    void closeWhenNotBusy();
     // Sends programUnreachable once the background session is gone.
     void checkSession();
 };

@@ -117,9 +117,15 @@ void TellRunFailure(const std::exception_ptr& error) {
 QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors,
                           qzo::sql::TDbmsOutputEnd& end) {
     QStringList out{QCoreApplication::translate("qzo::plsql", "【 DBMS_OUTPUT 値 】")};
-    qzo::sql::TDbmsOutput read = qzo::sql::ReadDbmsOutputLines(output);
-    out << read.lines;
-    end = read.end;
+    // The lines went with a lost session. Asking for them is no action of the
+    // user's: it would only offer the logon again, a second question for the
+    // one loss the connection window tells.
+    const qzo::db::Connection* session = output.GetConnection();
+    if (!session || !session->Lost()) {
+        qzo::sql::TDbmsOutput read = qzo::sql::ReadDbmsOutputLines(output);
+        out << read.lines;
+        end = read.end;
+    }
     if (!debugErrors.isEmpty())
         out << QString() << QCoreApplication::translate("qzo::plsql", "【 デバッグ実行エラー 】")
             << debugErrors;

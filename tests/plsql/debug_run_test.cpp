@@ -18,6 +18,7 @@
 #include "support/esc_when_held.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -687,58 +688,75 @@ TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsRenewedAf
 }
 
 // A message box of the debugger runs an event loop of its own: the program
-
 // that ends meanwhile (the target's error, its timeout) closes the debugger
 // from there. The window waits for its own call to return before it goes, so
-// that the call does not go on in a window already deleted.
-TEST_F(DebugRunTest, Worker_ProgramEndingUnderTheDebuggersQuestionClosesItAfterTheQuestion) {
-    openRunner("P", otProcedure);
-    answerStart();
-    answerDebugger();
-    qzo::test::Rule& block = server->on(kDebugBlock).hold();
-    qzo::test::ScriptedResponder start;
-    QPointer<TfrmDebug> debugger = debugUntilHeld(block);
-    ASSERT_TRUE(debugger);
+// that the call does not go on in a window already deleted. A Yes to the abort
+// question then finds no program to abort: nothing is sent for it, since each
+// call would wait for the program until the server's timeout.
+class DebugRunQuestionTest : public DebugRunTest {
+protected:
+    void programEndsUnderTheAbortQuestion(int answer) {
+        openRunner("P", otProcedure);
+        answerStart();
+        answerDebugger();
+        answerAbort();
+        qzo::test::Rule& block = server->on(kDebugBlock).hold();
+        qzo::test::ScriptedResponder start;
+        QPointer<TfrmDebug> debugger = debugUntilHeld(block);
+        ASSERT_TRUE(debugger);
 
-    // Answers the abort question as a real box would: the program ends, and
-    // its end is handled, while the question is up.
-    struct Responder : qzo::platform::DialogResponder {
-        QStringList texts;
-        std::function<void()> whileAsked;
-        qzo::platform::DialogResponder* previous = qzo::platform::dialogResponder();
-        Responder() { qzo::platform::setDialogResponder(this); }
-        ~Responder() override { qzo::platform::setDialogResponder(previous); }
-        int answerMessage(qzo::platform::MessageRequest& request) override {
-            texts << request.text;
-            if (texts.size() > 1)
-                return mb::IDOK;
-            whileAsked();
-            return mb::IDNO;
-        }
-        int answerDialog(QDialog*) override { return QDialog::Rejected; }
-    } responder;
-    bool aliveAfterTheEnd = false;
-    responder.whileAsked = [&] {
-        block.release();
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!runner->DebugRun().Running())
-                loop.quit();
-        });
-        poll.start(10);
-        loop.exec();
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);  // deferred deletions included
-        loop.exec();
-        aliveAfterTheEnd = !debugger.isNull();
-    };
-    debugger->findChild<QAction*>(QStringLiteral("actAbort"))->trigger();
-    EXPECT_TRUE(aliveAfterTheEnd);
-    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
-    EXPECT_EQ(responder.texts, (QStringList{"デバッグを終了しますか？", "プログラムを実行しました。"}));
-    EXPECT_TRUE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
-    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
-    EXPECT_TRUE(host->main.isEnabled());
+        // Answers the abort question as a real box would: the program ends, and
+        // its end is handled, while the question is up.
+        struct Responder : qzo::platform::DialogResponder {
+            QStringList texts;
+            std::function<void()> whileAsked;
+            int answer = mb::IDNO;
+            qzo::platform::DialogResponder* previous = qzo::platform::dialogResponder();
+            Responder() { qzo::platform::setDialogResponder(this); }
+            ~Responder() override { qzo::platform::setDialogResponder(previous); }
+            int answerMessage(qzo::platform::MessageRequest& request) override {
+                texts << request.text;
+                if (texts.size() > 1)
+                    return mb::IDOK;
+                whileAsked();
+                return answer;
+            }
+            int answerDialog(QDialog*) override { return QDialog::Rejected; }
+        } responder;
+        responder.answer = answer;
+        bool aliveAfterTheEnd = false;
+        responder.whileAsked = [&] {
+            block.release();
+            QEventLoop loop;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (!runner->DebugRun().Running())
+                    loop.quit();
+            });
+            poll.start(10);
+            loop.exec();
+            QTimer::singleShot(50, &loop, &QEventLoop::quit);  // deferred deletions included
+            loop.exec();
+            aliveAfterTheEnd = !debugger.isNull();
+        };
+        debugger->findChild<QAction*>(QStringLiteral("actAbort"))->trigger();
+        EXPECT_TRUE(aliveAfterTheEnd);
+        ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+        EXPECT_EQ(responder.texts, (QStringList{"デバッグを終了しますか？", "プログラムを実行しました。"}));
+        EXPECT_FALSE(server->lastStatement(QStringLiteral("SHOW_BREAKPOINTS")).has_value());
+        EXPECT_FALSE(server->lastStatement(QStringLiteral("DBMS_DEBUG.CONTINUE")).has_value());
+        EXPECT_TRUE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
+        EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+        EXPECT_TRUE(host->main.isEnabled());
+    }
+};
+
+TEST_F(DebugRunQuestionTest, Worker_ProgramEndingUnderTheAbortQuestionClosesTheDebuggerAfterIt) {
+    programEndsUnderTheAbortQuestion(mb::IDNO);
+}
+
+TEST_F(DebugRunQuestionTest, Worker_ProgramEndingUnderTheAbortQuestionAnsweredYesSendsNoAbort) {
+    programEndsUnderTheAbortQuestion(mb::IDYES);
 }
 
 // The user's Esc while the debugger synchronises with the program stops the
@@ -854,6 +872,132 @@ TEST_F(DebugRunCancelTest, Worker_DebuggerSessionLostEndsTheRunAndKeepsTheMainSe
     EXPECT_TRUE(logged(LogEntry::Kind::Cancel));
     expectEndedKeepingTheMainSession();
     EXPECT_FALSE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
+}
+
+// The program's session ended under the debugger (killed from another window,
+// or by the server) while a step waits for the program to stop: no answer
+// comes before the server's timeout of ten minutes. The end of the program's
+// call breaks the step off at once; the run ends as a failed one, and the
+// broken step adds no message of its own.
+TEST_F(DebugRunCancelTest, Worker_ProgramsSessionKilledDuringAStepBreaksTheStepOffAtOnce) {
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    qzo::test::Rule& step = server->on(sql::Continue()).hold();
+    qzo::test::Rule& block =
+        server->on(kDebugBlock).hold().fails(28, QStringLiteral("ORA-00028: your session has been killed"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    QPointer<TfrmDebug> debugger = debugUntilHeld(block);
+    ASSERT_TRUE(debugger);
+    responder.answer(mb::IDNO);
+    QElapsedTimer sinceKilled;
+    QTimer kill;
+    kill.setSingleShot(true);
+    QObject::connect(&kill, &QTimer::timeout, [&] {
+        if (!step.waitHeld())
+            return;
+        sinceKilled.start();
+        block.release();
+    });
+    // what a server that never answers ends with, long after
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [&step] { step.release(); });
+    kill.start(0);
+    timeout.start(4000);
+    debugger->findChild<QAction*>(QStringLiteral("actNextLine"))->trigger();
+    ASSERT_TRUE(sinceKilled.isValid());
+    EXPECT_LT(sinceKilled.elapsed(), 2000);
+    ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+    EXPECT_TRUE(host->main.isEnabled());
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
+    // the loss is told once, by the connection window, with the server's word
+    ASSERT_TRUE(WaitUntil([&responder] { return responder.messages().size() > 0; }));
+    QTest::qWait(150);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().first().text.startsWith(
+        QStringLiteral("データベースとの接続が切断されました。")));
+    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-00028")));
+    EXPECT_TRUE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
+}
+
+// The program ends while the debugger's keep-alive query waits on its session:
+// the run's end comes inside that wait, where a close request is taken for
+// the user's close box and dropped. The debugger still goes once the wait is
+// over, and does not stay behind the run with nobody to close it.
+TEST_F(DebugRunCancelTest, Worker_ProgramEndingDuringTheDebuggersKeepAliveClosesItAfterTheWait) {
+    G_Option.KeepAliveEnabled = true;
+    G_Option.KeepAliveInterval = 1;
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    qzo::test::Rule& keepAlive = server->on(sql::KeepAlive()).hold();
+    qzo::test::Rule& block = server->on(kDebugBlock).hold();
+    qzo::test::ScriptedResponder responder;
+    QPointer<TfrmDebug> debugger = debugUntilHeld(block);
+    ASSERT_TRUE(debugger);
+    responder.answer(mb::IDOK);
+    // Inside the keep-alive's wait: the program ends, and once the run has
+    // ended the keep-alive answers.
+    bool endedInTheWait = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (keepAlive.heldCount() == 0)
+            return;
+        if (block.heldCount() > 0)
+            block.release();
+        else if (!runner->DebugRun().Running()) {
+            endedInTheWait = true;
+            keepAlive.release();
+        }
+    });
+    poll.start(10);
+    ASSERT_TRUE(WaitUntil([&endedInTheWait] { return endedInTheWait; }, 5000));
+    poll.stop();
+    keepAlive.release(1000);  // the ticks still to come, of either session
+    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
+    EXPECT_TRUE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
+}
+
+// Esc while a step waits for the program ends the step within a second and
+// nothing else: the program stays held by the debugger, which stays attached
+// and usable, and its abort still ends the run.
+TEST_F(DebugRunCancelTest, Esc_DuringAStepEndsTheStepAndLeavesTheDebuggerHoldingTheProgram) {
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    server->on(sql::ShowBreakpoints()).setsOut("LISTING", Value());
+    qzo::test::Rule& step = server->on(sql::Continue()).hold().then();
+    qzo::test::Rule& block = server->on(kDebugBlock).hold();
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    QPointer<TfrmDebug> debugger = debugUntilHeld(block);
+    ASSERT_TRUE(debugger);
+    {
+        qzo::test::EscWhenHeld esc(debugger, step);
+        debugger->findChild<QAction*>(QStringLiteral("actNextLine"))->trigger();
+        esc.Stopped();
+    }
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+    ASSERT_TRUE(debugger);
+    EXPECT_TRUE(runner->DebugRun().Running());
+    EXPECT_EQ(block.heldCount(), 1);
+    EXPECT_FALSE(logged(LogEntry::Kind::Cancel));
+    EXPECT_FALSE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
+
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    debugger->findChild<QAction*>(QStringLiteral("actAbort"))->trigger();
+    EXPECT_EQ(server->lastStatement(QStringLiteral("DBMS_DEBUG.CONTINUE"))->bind("FLAG"), Value(8192));
+    block.release();
+    ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+    EXPECT_TRUE(host->main.isEnabled());
 }
 
 // Without the privilege to attach, the held program would wait for the
