@@ -18132,6 +18132,12 @@ Import anyway?</translation>
         <source>ファイル選択</source>
         <translation>Select File</translation>
     </message>
+    <message>
+        <source>%1 はすでに存在します。<byte value="xd"/>
+上書きしますか？</source>
+        <translation>%1 already exists.<byte value="xd"/>
+Overwrite it?</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tools::TfrmTemplate</name>
