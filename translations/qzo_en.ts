@@ -16972,6 +16972,12 @@ Expand all nodes?</translation>
         <source>対象オブジェクトが選択されていません。</source>
         <translation>No object is selected.</translation>
     </message>
+    <message>
+        <source>処理を中断しました。
+%1 件のオブジェクトのうち %2 件を処理しました。</source>
+        <translation>Stopped.
+%2 of %1 objects were processed.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tools::TfrmComment</name>
