@@ -16972,6 +16972,12 @@ Expand all nodes?</translation>
         <source>対象オブジェクトが選択されていません。</source>
         <translation>No object is selected.</translation>
     </message>
+    <message>
+        <source>処理を中断しました。
+%1 件のオブジェクトのうち %2 件を処理しました。</source>
+        <translation>Stopped.
+%2 of %1 objects were processed.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tools::TfrmComment</name>
@@ -18131,6 +18137,12 @@ Import anyway?</translation>
     <message>
         <source>ファイル選択</source>
         <translation>Select File</translation>
+    </message>
+    <message>
+        <source>%1 はすでに存在します。<byte value="xd"/>
+上書きしますか？</source>
+        <translation>%1 already exists.<byte value="xd"/>
+Overwrite it?</translation>
     </message>
 </context>
 <context>

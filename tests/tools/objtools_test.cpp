@@ -16,6 +16,8 @@
 #include "tools/objtools/objtools_registration.h"
 #include "tools/objtools/objtools_sql.h"
 
+#include "support/esc_when_held.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -216,7 +218,11 @@ TEST_F(ObjToolsTest, AnalyzeRunsPerObjectStopsOnEscAndSaysNothingAfterAFailure) 
     dialog.btnOkClick();
     EXPECT_EQ(sent().size(), 3);
     EXPECT_EQ(selected(), (QStringList{"T4", "T5", "T6", "T7", "T8", "T9", "T10"}));
-    EXPECT_EQ(responder.messages().last().text, QStringLiteral("統計情報の収集が完了しました。"));
+    // The stop is no completion: it says how far the run got.
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("処理を中断しました。\n10 件のオブジェクトのうち 3 件を処理しました。"));
+    EXPECT_EQ(responder.messages().last().icon(), unsigned(mb::ICONWARNING));
 
     // Nothing selected: no statement, and the end names it instead of a completion.
     cw->lstObject->clearSelection();
@@ -253,6 +259,31 @@ TEST_F(ObjToolsTest, AnalyzeRunsPerObjectStopsOnEscAndSaysNothingAfterAFailure) 
     ASSERT_EQ(int(responder.messages().size()), before + 1);
     EXPECT_TRUE(responder.messages().last().text.contains(QLatin1String("ORA-00942")));
     EXPECT_EQ(selected(), (QStringList{"T5", "T6", "T7", "T8", "T9", "T10"}));
+}
+
+// Esc while an object's call runs stops the run as Esc between objects does:
+// the broken object and the ones after it stay selected, and the run says how
+// far it got instead of leaving the user with no word at all.
+TEST_F(ObjToolsTest, AnalyzeStoppedByEscDuringACallSaysHowFarItGot) {
+    for (const char* name : {"T1", "T2", "T3"})
+        add(QString::fromLatin1(name), otTable);
+    TfrmAnalyze dialog(cw);
+    qzo::test::Rule& slow = server->onRegex(QStringLiteral("GATHER_TABLE_STATS.*'T2'")).hold();
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    {
+        qzo::test::EscWhenHeld esc(cw, slow);
+        dialog.btnOkClick();
+        esc.Stopped();
+    }
+    ASSERT_EQ(sent().size(), 2);
+    EXPECT_TRUE(sent().at(1).contains(QLatin1String("'T2'")));
+    EXPECT_EQ(selected(), (QStringList{"T2", "T3"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("処理を中断しました。\n3 件のオブジェクトのうち 1 件を処理しました。"));
+    EXPECT_EQ(responder.messages().last().icon(), unsigned(mb::ICONWARNING));
 }
 
 // Statistics calls and ANALYZE commit: with work the user has not committed on

@@ -288,6 +288,50 @@ TEST_F(OptionMigrationTest, ExportWritesTheSettingsFileOfTheChosenRelease) {
     EXPECT_EQ(responder.dialogs().size(), 1);
 }
 
+// A name typed without the extension gets it after the dialog, whose own
+// question was about the name as typed: the completed name's file is asked about.
+TEST_F(OptionMigrationTest, ExportAsksBeforeReplacingTheFileOfTheCompletedName) {
+    setValue(ReleaseKeyPath(17), "UserLowerName", number(1));
+    writeFile("kept.qzdat", "an earlier export");
+    TfrmOptionMigration w;
+    w.ListInstalledVersions();
+    w.lstInstalledQz->setCurrentRow(w.lstInstalledQz->count() - 1);
+    const QString question = file("kept.qzdat") + QStringLiteral(" はすでに存在します。\r\n上書きしますか？");
+
+    ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>(choose(file("kept")));
+    responder.answer(mb::IDNO);
+    w.actExec->trigger();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().last().text, question);
+    EXPECT_EQ(responder.messages().last().icon(), mb::ICONWARNING);
+    QFile kept(file("kept.qzdat"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an earlier export"));
+    kept.close();
+
+    responder.answerDialogOf<QFileDialog>(choose(file("kept")));
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w.actExec->trigger();
+    ASSERT_EQ(responder.messages().size(), 3);
+    EXPECT_EQ(responder.messages()[1].text, question);
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("出力が完了しました。"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    QStringList encoded;
+    EXPECT_TRUE(QzDatLines(kept.readAll(), &encoded));
+
+    // A new name, and a name that has the extension, go without a second question.
+    for (const QString& chosen : {file("fresh"), file("kept.qzdat")}) {
+        responder.answerDialogOf<QFileDialog>(choose(chosen));
+        responder.answer(mb::IDOK);
+        const int before = int(responder.messages().size());
+        w.actExec->trigger();
+        ASSERT_EQ(int(responder.messages().size()), before + 1);
+        EXPECT_EQ(responder.messages().last().text, QStringLiteral("出力が完了しました。"));
+    }
+    EXPECT_TRUE(exists("fresh.qzdat"));
+}
+
 TEST_F(OptionMigrationTest, ImportMovesAnOldReleaseIntoTheCurrentKeyAndReloadsTheOptions) {
     const QString path = file("old.qzdat");
     writeFile("old.qzdat",

@@ -358,6 +358,31 @@ TEST_F(TestDataLinks, PrepareLinkQueries_OneQueryPerTableWithTheColumnsInOrder) 
     EXPECT_EQ(gen.LinkQueryCount(), 0);
 }
 
+// Quoted names that differ only in case name two tables: each keeps its own
+// query, so no column is asked of the other table.
+TEST_F(TestDataLinks, PrepareLinkQueries_QuotedNamesOfAnotherCaseAreAnotherTable) {
+    rules.ColParams[0].LinkOwner = QStringLiteral("App");
+    rules.ColParams[0].LinkTable = QStringLiteral("Dept");
+    rules.ColParams[1].LinkOwner = QStringLiteral("App");
+    rules.ColParams[1].LinkTable = QStringLiteral("DEPT");
+    rules.ColParams[2].LinkOwner = QStringLiteral("app");
+    rules.ColParams[2].LinkTable = QStringLiteral("Dept");
+    rules.ColParams[2].LinkColumn = QStringLiteral("Loc");
+    TColParams same = rules.ColParams[0];
+    same.ColumnName = QStringLiteral("L4");
+    same.LinkColumn = QStringLiteral("LOC");
+    rules.ColParams.push_back(same);
+    gen.PrepareLinkQueries();
+    ASSERT_EQ(gen.LinkQueryCount(), 3);
+    EXPECT_EQ(gen.LinkQuery(0).SQL(), QStringLiteral("SELECT DNAME, LOC FROM \"App\".\"Dept\""));
+    EXPECT_EQ(gen.LinkQuery(1).SQL(), QStringLiteral("SELECT \"ename\" FROM \"App\".DEPT"));
+    EXPECT_EQ(gen.LinkQuery(2).SQL(), QStringLiteral("SELECT \"Loc\" FROM \"app\".\"Dept\""));
+    EXPECT_EQ(rules.ColParams[2].LinkQueryTabPos, 2);
+    EXPECT_EQ(rules.ColParams[2].LinkQueryColPos, 0);
+    EXPECT_EQ(rules.ColParams[3].LinkQueryTabPos, 0);
+    EXPECT_EQ(rules.ColParams[3].LinkQueryColPos, 1);
+}
+
 TEST_F(TestDataLinks, SetRowValues_LinkRowsInOrderWithRepeatsSkipsAndWrap) {
     gen.PrepareLinkQueries();
     EXPECT_EQ(gen.LinkQuery(0).SQL(), kDept);

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -172,8 +173,15 @@ void TfrmOptionMigration::ExportSettings() {
                                          entry + kExt, QStringLiteral("dlgSave"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(kExt))
+    if (!path.endsWith(kExt)) {
         path += kExt;
+        // The dialog asked about the name as typed; the file of the completed
+        // name was not asked about and may hold another export.
+        if (QFileInfo::exists(path) &&
+            ShowMessageBox(tr("%1 はすでに存在します。\r\n上書きしますか？").arg(path),
+                           mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+            return;
+    }
     const platform::AtomicWriteResult written =
         platform::writeFileAtomically(path, QzDatBytes(FilterRegExport(exported)));
     if (!written.ok)

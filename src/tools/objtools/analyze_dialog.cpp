@@ -149,6 +149,7 @@ void TfrmAnalyze::btnOkClick() {
         return;
     bool listed = false;
     bool failed = false;
+    bool stopped = false;
     int count = 0;
     auto next = [list](int after) -> QTreeWidgetItem* {
         for (int i = after + 1; i < list->topLevelItemCount(); ++i)
@@ -158,8 +159,11 @@ void TfrmAnalyze::btnOkClick() {
     };
     try {
         platform::WaitCursor wait;
-        for (QTreeWidgetItem* item = next(-1); item && !connection::TObjectNavigator::EscapePoll()();
-             item = next(list->indexOfTopLevelItem(item))) {
+        for (QTreeWidgetItem* item = next(-1); item; item = next(list->indexOfTopLevelItem(item))) {
+            if (connection::TObjectNavigator::EscapePoll()()) {
+                stopped = true;
+                break;
+            }
             list->scrollToItem(item);
             app::SetStatus(connection::NavigatorLoopMessage(++count, total));
             const int type = connection::TObjectNavigator::EntryCode(item);
@@ -176,13 +180,27 @@ void TfrmAnalyze::btnOkClick() {
     } catch (const platform::EAbort&) {
         failed = true;
     } catch (...) {
-        failed = true;
-        platform::handleException(std::current_exception());
+        // Esc broke the running call: a stop as between objects, the object it
+        // broke not done and still selected.
+        if (platform::isUserCancel(std::current_exception())) {
+            stopped = true;
+            --count;
+        } else {
+            failed = true;
+            platform::handleException(std::current_exception());
+        }
     }
     // A run that stopped at a failure says so through the error alone.
     if (failed)
         return;
-    ShowMessageBox(AnalyzeDoneMessage(action), mb::OK | mb::ICONINFORMATION);
+    // Esc left objects unprocessed: the action was not completed, and the
+    // objects it did not reach are still selected.
+    if (stopped)
+        ShowMessageBox(
+            tr("処理を中断しました。\n%1 件のオブジェクトのうち %2 件を処理しました。").arg(total).arg(count),
+            mb::OK | mb::ICONWARNING);
+    else
+        ShowMessageBox(AnalyzeDoneMessage(action), mb::OK | mb::ICONINFORMATION);
     if (listed)
         OpenChain();
 }

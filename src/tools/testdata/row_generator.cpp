@@ -56,8 +56,9 @@ void TDataGenerator::PrepareLinkQueries() {
         if (c.SetType != stLink)
             continue;
         const QString from = QualifyName(c.LinkOwner, c.LinkTable, 1);
-        auto it = std::find_if(keys.begin(), keys.end(),
-                               [&](const Key& k) { return k.from.compare(from, Qt::CaseInsensitive) == 0; });
+        // Exactly as written: an unquoted name is in capitals already, and two
+        // quoted names that differ in case are two tables.
+        auto it = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return k.from == from; });
         if (it == keys.end()) {
             keys.push_back({from, QStringLiteral("SELECT ") + QuoteName(c.LinkColumn), 0});
             it = keys.end() - 1;
