@@ -114,7 +114,11 @@ void WriteParameterFile(const QString& workFolder, const QString& parFile, const
         }
         bytes += encoded.bytes;
     }
-    const auto written = qzo::platform::writeFileAtomically(path, bytes);
+    // The free option lines may hold a secret (ENCRYPTION_PASSWORD), and the file
+    // stays after the run: its owner alone reads it.
+    qzo::platform::AtomicWriteOptions options;
+    options.privateFile = true;
+    const auto written = qzo::platform::writeFileAtomically(path, bytes, options);
     if (!written.ok)
         throw qzo::platform::Exception(written.error);
 }
