@@ -12,6 +12,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace qzo::app;
 
@@ -135,6 +138,14 @@ QString FindToolPath(const QString& field, const TToolKind& kind, const QString&
             return candidate.absoluteFilePath();
     }
     return field;
+}
+
+bool WarnedAtCodeZero(TTransferTool tool, const QStringList& lines) {
+    if (tool != TTransferTool::Exp && tool != TTransferTool::Imp)
+        return false;
+    static const QRegularExpression message(QStringLiteral("^\\s*(EXP|IMP|ORA)-[0-9]{5}"));
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [](const QString& line) { return message.match(line).hasMatch(); });
 }
 
 bool IsToolHelp(const QStringList& lines, const QString& mark) {

@@ -76,6 +76,13 @@ void WriteParameterFile(const QString& workFolder, const QString& parFile, const
 // first executable of the row found in oracleHome's bin folder, else unchanged.
 QString FindToolPath(const QString& field, const TToolKind& kind, const QString& oracleHome);
 
+// Whether a run that ended with code 0 printed a message of the tool or the
+// server (EXP-00011, IMP-00019, ORA-00001 at the start of a line, in any
+// language): exp and imp end with 0 also when they ended "with warnings", a
+// table left out or rows refused. Always false for the other tools, whose
+// code tells.
+bool WarnedAtCodeZero(TTransferTool tool, const QStringList& lines);
+
 // Whether a help run printed the tool's help: a first non-empty line holding mark.
 bool IsToolHelp(const QStringList& lines, const QString& mark);
 
