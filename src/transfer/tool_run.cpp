@@ -80,6 +80,13 @@ QString ProgramWord(const QString& toolPath) {
     return toolPath;
 }
 
+QString FileParameterWord(const QString& key, const QString& value) {
+    static const QRegularExpression separator(QStringLiteral("[\\s,]"));
+    if (!value.contains(separator))
+        return key + QLatin1Char('=') + value;
+    return QStringLiteral("\"%1=\\\"%2\\\"\"").arg(key, value);
+}
+
 QString ToolCommandLine(const QString& toolPath, const QString& connectArgument, const QString& workFolder,
                         const QString& parFile) {
     return ProgramWord(toolPath) + QLatin1Char(' ') + connectArgument + QStringLiteral(" PARFILE=\"") +

@@ -56,6 +56,11 @@ QString QuoteLogon(const QString& logon);
 // The tool's program as a command-line word (in double quotes when it holds a blank).
 QString ProgramWord(const QString& toolPath);
 
+// KEY=value of a file on a command line, one word however it is split: the
+// tool reads a blank or a comma as the start of the next value, so a value
+// holding one reaches it in double quotes, which it reads as one name.
+QString FileParameterWord(const QString& key, const QString& value);
+
 // tool, connect argument and PARFILE="<work folder>/<parameter file>".
 QString ToolCommandLine(const QString& toolPath, const QString& connectArgument, const QString& workFolder,
                         const QString& parFile);
