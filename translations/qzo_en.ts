@@ -19392,6 +19392,10 @@ Check in the Sessions window when it has ended.</translation>
         <source>Data Pump のジョブはサーバーで続いている場合があります。USER_DATAPUMP_JOBS で確かめ、%1 ATTACH=ジョブ名 で接続して KILL_JOB を実行して下さい。</source>
         <translation>The Data Pump job may go on in the server. Look it up in USER_DATAPUMP_JOBS, attach to it with %1 ATTACH=job_name and enter KILL_JOB.</translation>
     </message>
+    <message>
+        <source>%1を完了しましたが、警告またはエラーが出力されました。結果ログを確認して下さい。</source>
+        <translation>Finished %1, but the tool reported warnings or errors. Check the log.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tuning::TTraceCommands</name>

@@ -384,10 +384,10 @@ void TfrmImpdp::ReadData() {
     const QString sqlFile = DumpSqlFileName(dump);
     // The window's own tool, with the logon in single quotes as one argument: the
     // runner hands it over in a private file, never on the command line.
-    const QString commandLine = ProgramWord(txtPgm->text()) + QLatin1Char(' ') +
-                                QuoteStr(ListingLogon(*owner->dbsMain())) + QStringLiteral(" DUMPFILE=\"") +
-                                dir + QLatin1Char(':') + dump + QStringLiteral("\" SQLFILE=\"") + dir +
-                                QLatin1Char(':') + sqlFile + QLatin1Char('"');
+    const QString commandLine =
+        ProgramWord(txtPgm->text()) + QLatin1Char(' ') + QuoteStr(ListingLogon(*owner->dbsMain())) +
+        QLatin1Char(' ') + FileParameterWord(QStringLiteral("DUMPFILE"), dir + QLatin1Char(':') + dump) +
+        QLatin1Char(' ') + FileParameterWord(QStringLiteral("SQLFILE"), dir + QLatin1Char(':') + sqlFile);
     // The tool's SQL file of an earlier listing must not stand in for this one.
     const QString path = ImpdpFilePath + sqlFile;
     if (owner->G_nAcsPoint == 0 && QFileInfo::exists(path) && !QFile::remove(path)) {

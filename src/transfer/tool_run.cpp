@@ -12,6 +12,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace qzo::app;
 
@@ -77,6 +80,13 @@ QString ProgramWord(const QString& toolPath) {
     return toolPath;
 }
 
+QString FileParameterWord(const QString& key, const QString& value) {
+    static const QRegularExpression separator(QStringLiteral("[\\s,]"));
+    if (!value.contains(separator))
+        return key + QLatin1Char('=') + value;
+    return QStringLiteral("\"%1=\\\"%2\\\"\"").arg(key, value);
+}
+
 QString ToolCommandLine(const QString& toolPath, const QString& connectArgument, const QString& workFolder,
                         const QString& parFile) {
     return ProgramWord(toolPath) + QLatin1Char(' ') + connectArgument + QStringLiteral(" PARFILE=\"") +
@@ -114,7 +124,11 @@ void WriteParameterFile(const QString& workFolder, const QString& parFile, const
         }
         bytes += encoded.bytes;
     }
-    const auto written = qzo::platform::writeFileAtomically(path, bytes);
+    // The free option lines may hold a secret (ENCRYPTION_PASSWORD), and the file
+    // stays after the run: its owner alone reads it.
+    qzo::platform::AtomicWriteOptions options;
+    options.privateFile = true;
+    const auto written = qzo::platform::writeFileAtomically(path, bytes, options);
     if (!written.ok)
         throw qzo::platform::Exception(written.error);
 }
@@ -131,6 +145,14 @@ QString FindToolPath(const QString& field, const TToolKind& kind, const QString&
             return candidate.absoluteFilePath();
     }
     return field;
+}
+
+bool WarnedAtCodeZero(TTransferTool tool, const QStringList& lines) {
+    if (tool != TTransferTool::Exp && tool != TTransferTool::Imp)
+        return false;
+    static const QRegularExpression message(QStringLiteral("^\\s*(EXP|IMP|ORA)-[0-9]{5}"));
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [](const QString& line) { return message.match(line).hasMatch(); });
 }
 
 bool IsToolHelp(const QStringList& lines, const QString& mark) {

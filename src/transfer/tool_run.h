@@ -56,6 +56,11 @@ QString QuoteLogon(const QString& logon);
 // The tool's program as a command-line word (in double quotes when it holds a blank).
 QString ProgramWord(const QString& toolPath);
 
+// KEY=value of a file on a command line, one word however it is split: the
+// tool reads a blank or a comma as the start of the next value, so a value
+// holding one reaches it in double quotes, which it reads as one name.
+QString FileParameterWord(const QString& key, const QString& value);
+
 // tool, connect argument and PARFILE="<work folder>/<parameter file>".
 QString ToolCommandLine(const QString& toolPath, const QString& connectArgument, const QString& workFolder,
                         const QString& parFile);
@@ -75,6 +80,13 @@ void WriteParameterFile(const QString& workFolder, const QString& parFile, const
 // The tool field after the lookup: unchanged when a file is at its path, else the
 // first executable of the row found in oracleHome's bin folder, else unchanged.
 QString FindToolPath(const QString& field, const TToolKind& kind, const QString& oracleHome);
+
+// Whether a run that ended with code 0 printed a message of the tool or the
+// server (EXP-00011, IMP-00019, ORA-00001 at the start of a line, in any
+// language): exp and imp end with 0 also when they ended "with warnings", a
+// table left out or rows refused. Always false for the other tools, whose
+// code tells.
+bool WarnedAtCodeZero(TTransferTool tool, const QStringList& lines);
 
 // Whether a help run printed the tool's help: a first non-empty line holding mark.
 bool IsToolHelp(const QStringList& lines, const QString& mark);

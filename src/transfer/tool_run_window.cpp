@@ -522,6 +522,10 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
     m_lastRunOk = m_lastRunEnded && run.exitCode == 0;
     if (!run.started) {
         warn(tr("%1 の実行に失敗しました。").arg(txtPgm->text()));
+    } else if (run.finished && run.exitCode == 0 && WarnedAtCodeZero(m_tool, splitLines(txtLog->text()))) {
+        // The tool went on past a warning or an error: the log says what it left out.
+        warn(tr("%1を完了しましたが、警告またはエラーが出力されました。結果ログを確認して下さい。")
+                 .arg(ActionWord(kind)));
     } else if (run.finished && run.exitCode == 0) {
         ShowMessageBox(tr("%1を完了しました。").arg(ActionWord(kind)), mb::OK | mb::ICONINFORMATION);
     } else if (run.finished) {

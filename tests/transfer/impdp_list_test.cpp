@@ -404,3 +404,59 @@ TEST_F(ImpdpListTest, List_AFailedToolRunReadsNoOldSqlFileAndTwoDumpsNeverShareO
     EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("EXP.2025.DMP.SQL は開けません。")))
         << responder.messages().last().text.toStdString();
 }
+
+namespace {
+
+// Records its arguments and writes sqlfile.txt as the SQL file it is asked
+// for, into the dump folder; the name's double quotes are the tool's own.
+const char* kListingTool = R"SH(#!/bin/sh
+d="$(dirname "$0")"
+: > "$d/impdp.args"
+for a in "$@"; do
+  printf '%s\n' "$a" >> "$d/impdp.args"
+  case "$a" in
+    SQLFILE=*) s="${a#*:}"; s="${s%\"}"; cp "$d/sqlfile.txt" "$d/../dump/$s" ;;
+  esac
+done
+exit 0
+)SH";
+
+}  // namespace
+
+TEST_F(ImpdpListTest, List_ADumpNameWithABlankOrACommaReachesTheToolAsOneName) {
+    // The tool takes a blank or a comma as the start of the next value.
+    writeBinFile(QStringLiteral("impdp"), kListingTool);
+    writeBinFile(QStringLiteral("sqlfile.txt"), "CREATE TABLE \"SCOTT\".\"EMP\" (\n");
+    struct Case {
+        QString dump;
+        QStringList args;  // DUMPFILE and SQLFILE as the tool reads them
+    };
+    const Case cases[] = {
+        {QStringLiteral("EXPDAT.DMP"),
+         {QStringLiteral("DUMPFILE=DATA_PUMP_DIR:EXPDAT.DMP"),
+          QStringLiteral("SQLFILE=DATA_PUMP_DIR:EXPDAT.DMP.SQL")}},
+        {QStringLiteral("月次 バックアップ.dmp"),
+         {QStringLiteral("DUMPFILE=\"DATA_PUMP_DIR:月次 バックアップ.dmp\""),
+          QStringLiteral("SQLFILE=\"DATA_PUMP_DIR:月次 バックアップ.dmp.SQL\"")}},
+        {QStringLiteral("a,b.dmp"),
+         {QStringLiteral("DUMPFILE=\"DATA_PUMP_DIR:a,b.dmp\""),
+          QStringLiteral("SQLFILE=\"DATA_PUMP_DIR:a,b.dmp.SQL\"")}},
+    };
+    for (const Case& c : cases) {
+        w->txtImpdpFile->setText(c.dump);
+        qzo::test::ScriptedResponder responder;
+        QStringList shown;
+        responder.answer(mb::IDYES).answerDialog([&shown](QDialog* d) {
+            auto* list = d->findChild<QListWidget*>(QStringLiteral("lstObject"));
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            return int(QDialog::Rejected);
+        });
+        w->btnListClick();
+        const QStringList args = recordedArgs(QStringLiteral("impdp"));
+        ASSERT_EQ(args.size(), 3) << c.dump.toStdString();
+        EXPECT_EQ(args.mid(0, 2), c.args) << c.dump.toStdString();
+        // The SQL file the tool wrote for that name is the one read.
+        EXPECT_EQ(shown, QStringList{QStringLiteral("SCOTT.EMP")}) << c.dump.toStdString();
+    }
+}
