@@ -1060,8 +1060,9 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
                 return true;
         }
     } else {
+        TSlashCut cut;
         for (int i = 0; i < run.text.size(); ++i) {
-            if (IsTerminatorLine(run.text.at(i))) {
+            if (cut.Ends(run.text.at(i))) {
                 run.endLine = i;
                 if (step(run))
                     return true;
@@ -1105,8 +1106,9 @@ void TfrmSQL::RunPlan(TRun& run) {
             statement = CopyBetween(run.text, 0, 0, reader.X(), reader.Y());
         TrimStatementBuffer(statement);
     } else {
+        TSlashCut cut;
         for (const QString& line : run.text) {
-            if (IsTerminatorLine(line))
+            if (cut.Ends(line))
                 break;
             statement << line;
         }

@@ -408,6 +408,17 @@ bool IsTerminatorLine(const QString& line) {
     return c == u'/' || c == u'.';
 }
 
+bool TSlashCut::Ends(const QString& line) {
+    if (IsSlashLine(line) || (IsDotLine(line) && m_walk.State() == sqllex::SqlTextWalk::In::Code)) {
+        m_walk = {};
+        return true;
+    }
+    for (qsizetype j = 0; j < line.size(); ++j)
+        m_walk.Step(line, j);
+    m_walk.LineBreak();
+    return false;
+}
+
 namespace {
 
 // The blank lines at both ends and the terminator lines at the end, but the

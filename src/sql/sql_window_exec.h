@@ -6,6 +6,7 @@
 
 #include "db/sql_text.h"
 #include "db/value.h"
+#include "sqltext/sql_lex.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,19 @@ int TrimStatementBuffer(QStringList& buffer, bool blankLinesEnd = true);
 
 // A line that is exactly "/" after trimming blanks and control characters.
 bool IsSlashLine(const QString& line);
+
+// The cut of slash mode, fed the run text's lines in order: a "/" line ends
+// the statement, and so does a "." line, but not one that stands inside a
+// literal, a quoted name or a comment of the statement's lines before it (the
+// dot line of a text or of a banner comment in a package is part of it).
+class TSlashCut {
+public:
+    // Whether the line ends the statement (it is then no part of it).
+    bool Ends(const QString& line);
+
+private:
+    qzo::sqltext::sqllex::SqlTextWalk m_walk;
+};
 // A line that ends a statement's input: exactly "/" or "." after trimming.
 bool IsTerminatorLine(const QString& line);
 

@@ -1,0 +1,98 @@
+// How the SQL window reads a script in both of its modes (by "/" lines, and by
+// ";" with the script reader): PL/SQL texts whose literals and comments hold
+// lines that look like terminators, the texts its SQL*Plus lines give, and an
+// EXIT line that ends it.
+
+#include "app/options.h"
+#include "connection/connection_fixture.h"
+#include "controls/memo.h"
+#include "grid/result_frame.h"
+#include "sql/editor_frame.h"
+#include "sql/sql_window.h"
+#include "sql/sql_window_exec.h"
+#include "support/dialog_responder.h"
+
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+// Readable failures for texts and lists of texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace qzo::connection;
+using namespace qzo::app;
+using namespace qzo::sql;
+
+namespace {
+
+class ScriptRunTest : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        G_Option.UsePartial = false;
+        G_Option.SQLBuf = 0;
+        G_Option.UpdateMode = false;
+        G_Option.TempDir = m_dir.path() + QStringLiteral("/temp/");
+        cw = open();
+        window = TfrmSQL::Open(cw);
+        server->clearLog();
+    }
+    void TearDown() override {
+        delete window;
+        ConnectionTest::TearDown();
+    }
+    // Runs the text, answering every result box with OK; the statements sent.
+    QStringList run(const QString& text, bool semicolons) {
+        server->clearLog();
+        window->chkSemikoron->setChecked(semicolons);
+        window->chkSemikoronClick();
+        window->fraMemo->txtSQL->SetText(text);
+        qzo::test::ScriptedResponder responder;
+        for (int i = 0; i < 8; ++i)
+            responder.answerDialog(QDialog::Accepted);
+        responder.allowUnused();
+        window->actExecExecute();
+        QStringList out;
+        for (const QString& s : server->statements())
+            if (!s.contains(QLatin1String("ALL_OBJECTS")))
+                out << s;
+        return out;
+    }
+
+    TfrmObject* cw = nullptr;
+    TfrmSQL* window = nullptr;
+};
+
+struct Case {
+    const char* name;
+    QString unit;  // sent whole, followed in the script by a "/" line and a query
+};
+
+const std::vector<Case>& Units() {
+    static const std::vector<Case> cases = {
+        {"a literal holding a dot line", "BEGIN\n  P('one\n.\ntwo');\nEND;"},
+        {"a q-quoted literal holding a dot line and Japanese text",
+         "BEGIN\n  P(q'[日本語の文。\n.\n終わり]');\nEND;"},
+        {"a banner comment with a dot line in a package body",
+         "CREATE OR REPLACE PACKAGE BODY PK AS\n/*\n   .\n*/\nPROCEDURE X IS BEGIN NULL; END;\nEND;"},
+        {"a dot line in a comment before the code",
+         "/* history:\n.\n*/\nCREATE OR REPLACE PROCEDURE PR AS\nBEGIN\n  NULL;\nEND;"},
+    };
+    return cases;
+}
+
+}  // namespace
+
+TEST_F(ScriptRunTest, TerminatorLikeLinesInsideLiteralsAndCommentsEndNothing) {
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
+    for (const Case& c : Units()) {
+        server->on(c.unit).affects(0);
+        for (const bool semicolons : {false, true}) {
+            // the "/" line after the unit has blanks around it
+            const QString script = c.unit + QStringLiteral("\n  /  \nSELECT 1 FROM DUAL\n/\n");
+            EXPECT_EQ(run(script, semicolons), (QStringList{c.unit, QStringLiteral("SELECT 1 FROM DUAL")}))
+                << c.name << (semicolons ? " (semicolon mode)" : " (slash mode)");
+        }
+    }
+}
