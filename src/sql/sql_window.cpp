@@ -1030,8 +1030,9 @@ void TfrmSQL::RunStatements(TRun& run) {
         memDbmsOutput->clear();
         EnableDbmsOutput();
     }
-    if (ForEachStatement(run, [this](TRun& r) { return ExecuteStatement(r); }))
-        return;
+    // A run stopped by an error, Esc or new bind variables still shows what
+    // ran before: the rows of its queries stay on their pages.
+    ForEachStatement(run, [this](TRun& r) { return ExecuteStatement(r); });
     if (pagData->count() < 2)
         ShowResult(fraData->DataSet() != nullptr);
     else

@@ -96,3 +96,17 @@ TEST_F(ScriptRunTest, TerminatorLikeLinesInsideLiteralsAndCommentsEndNothing) {
         }
     }
 }
+
+TEST_F(ScriptRunTest, AnErrorInTheMiddleLeavesTheRowsOfWhatRanBeforeInSight) {
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
+    server->on(QStringLiteral("SELECT * FROM MISSING"))
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    for (const bool semicolons : {false, true}) {
+        EXPECT_EQ(
+            run(QStringLiteral("SELECT 1 FROM DUAL;\n/\nSELECT * FROM MISSING;\n/\nSELECT 2 FROM DUAL;\n/\n"),
+                semicolons),
+            (QStringList{QStringLiteral("SELECT 1 FROM DUAL"), QStringLiteral("SELECT * FROM MISSING")}));
+        EXPECT_TRUE(window->pagData->isVisibleTo(window)) << semicolons;
+        ASSERT_NE(window->fraData->DataSet(), nullptr) << semicolons;
+    }
+}
