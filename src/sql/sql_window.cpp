@@ -163,6 +163,8 @@ struct TfrmSQL::TRun {
     bool skipDialogs = false;
     bool continueOnError = false;
     qint64 elapsedMs = 0;
+    bool timed = false;   // a statement ran: the status shows the elapsed time
+    QStringList notices;  // what the SQL*Plus lines and unrun entries gave so far
 };
 
 TfrmSQL* TfrmSQL::Open(TqzDBForm* connection) {
@@ -631,6 +633,10 @@ void TfrmSQL::ShowBindGrid(bool show) {
 
 void TfrmSQL::ShowElapsed(qint64 ms) {
     app::SetStatus(ElapsedTimeText(ms));
+}
+
+void TfrmSQL::ShowRunStatus(const TRun& run) {
+    app::SetStatus(RunStatusText(run.timed ? ElapsedTimeText(run.elapsedMs) : QString(), run.notices));
 }
 
 void TfrmSQL::PostPendingEdits() {
@@ -1180,8 +1186,11 @@ void TfrmSQL::AskBindValues(qzo::db::Query& query) {
 
 bool TfrmSQL::ExecuteStatement(TRun& run) {
     CleanStatementLines(run.buffer);
-    for (const QString& notice : TakeSqlPlusCommands(run.buffer))
-        app::SetStatus(notice);
+    const QStringList notices = TakeSqlPlusCommands(run.buffer);
+    if (!notices.isEmpty()) {
+        run.notices << notices;
+        ShowRunStatus(run);
+    }
     const QString text = run.buffer.join(QLatin1Char('\n'));
     if (text.trimmed().isEmpty())
         return false;
@@ -1252,10 +1261,12 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
         } catch (...) {
             // a failed or cancelled statement took its time too
             run.elapsedMs += timer.elapsed();
-            ShowElapsed(run.elapsedMs);
+            run.timed = true;
+            ShowRunStatus(run);
             throw;
         }
-        ShowElapsed(run.elapsedMs);
+        run.timed = true;
+        ShowRunStatus(run);
         if (!isQuery && query.InfoCode() == kCompiledWithErrors) {
             // the unit is stored, but invalid: the statement failed
             ReportError(run, query.InfoMessage());

@@ -773,6 +773,16 @@ bool NeedsSizeQuestion(const QStringList& lines, int alertKB) {
     return double(bytes) / 1024.0 >= double(alertKB);
 }
 
+QString RunStatusText(const QString& elapsed, const QStringList& notices) {
+    QStringList parts;
+    if (!elapsed.isEmpty())
+        parts << elapsed;
+    for (const QString& notice : notices)
+        if (!notice.trimmed().isEmpty())
+            parts << notice;
+    return parts.join(QStringLiteral("　"));
+}
+
 QString ElapsedTimeText(qint64 ms) {
     if (ms < 0)
         ms = 0;

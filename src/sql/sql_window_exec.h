@@ -146,6 +146,11 @@ QStringList RunTextLines(const QString& text);
 bool NeedsSizeQuestion(const QStringList& lines, int alertKB);
 QString SizeQuestionText();
 
+// The status text of a run so far: the elapsed time (empty before a statement
+// ran), then each notice of its SQL*Plus lines and unrun entries in order, so
+// that no later text hides one.
+QString RunStatusText(const QString& elapsed, const QStringList& notices);
+
 // Status panel text of an elapsed time: "処理時間(HH:MM:SS.Ms)：" and
 // hh:mm:ss.zzz (hours beyond 23 keep counting).
 QString ElapsedTimeText(qint64 milliseconds);

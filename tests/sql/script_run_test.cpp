@@ -97,6 +97,19 @@ TEST_F(ScriptRunTest, TerminatorLikeLinesInsideLiteralsAndCommentsEndNothing) {
     }
 }
 
+TEST_F(ScriptRunTest, WhatTheSqlPlusLinesGaveStaysBesideTheElapsedTime) {
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
+    for (const bool semicolons : {false, true}) {
+        host->status.clear();
+        run(QStringLiteral("set define off\nprompt Loading the rows\nSELECT 1 FROM DUAL;\n/\n"), semicolons);
+        const QString status = host->status;
+        EXPECT_TRUE(status.startsWith(QStringLiteral("処理時間(HH:MM:SS.Ms)："))) << status.toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral("SQL*Plusのコマンドは実行しません：set define off")))
+            << status.toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral("Loading the rows"))) << status.toStdString();
+    }
+}
+
 TEST_F(ScriptRunTest, AnErrorInTheMiddleLeavesTheRowsOfWhatRanBeforeInSight) {
     server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
     server->on(QStringLiteral("SELECT * FROM MISSING"))

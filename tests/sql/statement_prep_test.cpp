@@ -130,8 +130,9 @@ TEST_F(StatementPrepWindowTest, AnInstallScriptRunsItsSqlAndSkipsItsSqlPlusLines
                 "prompt Creating; the tables\nset define off\n@@sub.sql\nSELECT 1 FROM DUAL;\n/\n"),
             semicolons);
         EXPECT_EQ(ran(), QStringList{"SELECT 1 FROM DUAL"}) << semicolons;
-        EXPECT_TRUE(host->statusLog.contains(QStringLiteral("Creating; the tables"))) << semicolons;
-        EXPECT_TRUE(host->statusLog.contains(QStringLiteral("SQL*Plusのコマンドは実行しません：@@sub.sql")))
+        // what the status bar is left showing after the run
+        EXPECT_TRUE(host->status.contains(QStringLiteral("Creating; the tables"))) << semicolons;
+        EXPECT_TRUE(host->status.contains(QStringLiteral("SQL*Plusのコマンドは実行しません：@@sub.sql")))
             << semicolons;
     }
 }
