@@ -165,6 +165,7 @@ struct TfrmSQL::TRun {
     qint64 elapsedMs = 0;
     bool timed = false;   // a statement ran: the status shows the elapsed time
     QStringList notices;  // what the SQL*Plus lines and unrun entries gave so far
+    bool exited = false;  // an EXIT or QUIT line ended the script
 };
 
 TfrmSQL* TfrmSQL::Open(TqzDBForm* connection) {
@@ -1065,6 +1066,8 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
                 run.endLine = reader.Y() - 1;
             if (step(run))
                 return true;
+            if (run.exited)
+                return false;
         }
     } else {
         TSlashCut cut;
@@ -1073,6 +1076,8 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
                 run.endLine = i;
                 if (step(run))
                     return true;
+                if (run.exited)
+                    return false;
                 run.startLine = i + 1;
             } else {
                 run.buffer << run.text.at(i);
@@ -1080,7 +1085,7 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
         }
         run.endLine = int(run.text.size()) - 1;
     }
-    return step(run);
+    return !run.exited && step(run);
 }
 
 QStringList TfrmSQL::StatementsOf(const TRun& run) {
@@ -1090,7 +1095,7 @@ QStringList TfrmSQL::StatementsOf(const TRun& run) {
         QStringList lines = r.buffer;
         r.buffer.clear();
         CleanStatementLines(lines);
-        TakeSqlPlusCommands(lines);
+        TakeSqlPlusCommands(lines, &r.exited);
         const QString text = lines.join(QLatin1Char('\n'));
         if (!text.trimmed().isEmpty() && !HoldsNoStatement(text))
             statements << text;
@@ -1186,7 +1191,7 @@ void TfrmSQL::AskBindValues(qzo::db::Query& query) {
 
 bool TfrmSQL::ExecuteStatement(TRun& run) {
     CleanStatementLines(run.buffer);
-    const QStringList notices = TakeSqlPlusCommands(run.buffer);
+    const QStringList notices = TakeSqlPlusCommands(run.buffer, &run.exited);
     if (!notices.isEmpty()) {
         run.notices << notices;
         ShowRunStatus(run);

@@ -603,6 +603,14 @@ QString ExecuteBlock(const QStringList& command) {
     return QStringLiteral("BEGIN ") + statement + QStringLiteral(" END;");
 }
 
+// The word a line of code starts with (a SQL*Plus command's name).
+QStringView LeadingWord(const QString& line) {
+    qsizetype w = 0;
+    while (w < line.size() && IsWordChar(line.at(w)))
+        ++w;
+    return QStringView(line).left(w);
+}
+
 // The words a SQL statement or PL/SQL block starts with (SQL*Plus command
 // lines are read apart).
 const QSet<QString>& StatementWords() {
@@ -666,7 +674,7 @@ void DropContinuationHyphens(QStringList& lines) {
 
 }  // namespace
 
-QStringList TakeSqlPlusCommands(QStringList& lines) {
+QStringList TakeSqlPlusCommands(QStringList& lines, bool* exits) {
     QStringList notices;
     bool afterUnrun = false;  // an entry was left unrun: SQL*Plus reads what follows as a new command
     while (!lines.isEmpty()) {
@@ -697,17 +705,24 @@ QStringList TakeSqlPlusCommands(QStringList& lines) {
         if (e.end == Entry::End::Command) {
             TrimEnds(entry);
             const QStringList code = FromFirstCode(entry);
-            if (taken == lines.size() && !code.isEmpty()) {
-                qsizetype w = 0;
-                while (w < code.first().size() && IsWordChar(code.first().at(w)))
-                    ++w;
-                if (sqlplus::IsExecute(QStringView(code.first()).left(w))) {
-                    const QString block = ExecuteBlock(entry);
-                    if (!block.isEmpty()) {
-                        lines = QStringList{block};
-                        break;
-                    }
+            const QStringView word = code.isEmpty() ? QStringView() : LeadingWord(code.first());
+            if (taken == lines.size() && sqlplus::IsExecute(word)) {
+                const QString block = ExecuteBlock(entry);
+                if (!block.isEmpty()) {
+                    lines = QStringList{block};
+                    break;
                 }
+            }
+            const QStringView name = sqlplus::CommandName(word);
+            if (exits && (name == u"EXIT" || name == u"QUIT")) {
+                // what follows would not run in SQL*Plus either
+                notices << QCoreApplication::translate(
+                               "qzo::sql::TfrmSQL",
+                               "%1の行で実行を終えます（以降の文は実行せず、コミットもしません）。")
+                               .arg(word.toString());
+                *exits = true;
+                lines.clear();
+                return notices;
             }
             // (SET SQLBLANKLINES is no skipped command: the reader follows it)
             if (!entry.isEmpty() && SqlBlankLinesSetting(entry, 0, 0) < 0)

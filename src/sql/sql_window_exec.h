@@ -131,8 +131,11 @@ QString ApplyFinalSemicolonRule(const QString& sql, qzo::db::CommandKind kind);
 // the entries a "." line left unrun off the front of a statement's lines: they
 // never go to the server. Returns their output lines, in order. A lone
 // EXEC[UTE] statement (its continuation lines joined, each "-" left out) becomes
-// the block SQL*Plus runs for it: "BEGIN statement; END;".
-QStringList TakeSqlPlusCommands(QStringList& lines);
+// the block SQL*Plus runs for it: "BEGIN statement; END;". An EXIT or QUIT
+// line ends the script there: with exits given, it is set and the lines after
+// the command are dropped too (nothing is committed for it, as SQL*Plus's EXIT
+// would; the notice says so).
+QStringList TakeSqlPlusCommands(QStringList& lines, bool* exits = nullptr);
 // The output line for a skipped SQL*Plus command (comment lines before it left
 // out): PROMPT's own text, else a line naming the command.
 QString SqlPlusCommandNotice(const QStringList& lines);

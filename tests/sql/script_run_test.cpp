@@ -110,6 +110,27 @@ TEST_F(ScriptRunTest, WhatTheSqlPlusLinesGaveStaysBesideTheElapsedTime) {
     }
 }
 
+TEST_F(ScriptRunTest, AnExitLineEndsTheScriptWithoutCommitting) {
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
+    struct Script {
+        bool semicolons;
+        QString text;
+    };
+    const std::vector<Script> scripts = {
+        {true, "SELECT 1 FROM DUAL;\nEXIT\nDELETE FROM T;\n"},
+        {false, "SELECT 1 FROM DUAL\n/\nquit\nDELETE FROM T\n/\n"},
+        {true, "SELECT 1 FROM DUAL;\nWHENEVER SQLERROR EXIT\nexit sql.sqlcode rollback\nDELETE FROM T;"},
+    };
+    for (const Script& s : scripts) {
+        EXPECT_EQ(run(s.text, s.semicolons), QStringList{QStringLiteral("SELECT 1 FROM DUAL")})
+            << s.text.toStdString();
+        EXPECT_TRUE(host->status.contains(QStringLiteral("の行で実行を終えます")))
+            << host->status.toStdString();
+        // the query before it shows its rows
+        EXPECT_TRUE(window->pagData->isVisibleTo(window)) << s.text.toStdString();
+    }
+}
+
 TEST_F(ScriptRunTest, AnErrorInTheMiddleLeavesTheRowsOfWhatRanBeforeInSight) {
     server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
     server->on(QStringLiteral("SELECT * FROM MISSING"))
