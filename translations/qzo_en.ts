@@ -16264,6 +16264,10 @@ Expand all nodes?</translation>
         <source>ファイルが保存されていませんが開きますか？</source>
         <translation>The text has not been saved. Open the file anyway?</translation>
     </message>
+    <message>
+        <source>%1の行で実行を終えます（以降の文は実行せず、コミットもしません）。</source>
+        <translation>The run ends at the %1 line (nothing after it runs, nothing is committed).</translation>
+    </message>
 </context>
 <context>
     <name>qzo::sql::TfrmSQLBldConnect</name>

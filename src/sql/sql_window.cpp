@@ -163,6 +163,9 @@ struct TfrmSQL::TRun {
     bool skipDialogs = false;
     bool continueOnError = false;
     qint64 elapsedMs = 0;
+    bool timed = false;   // a statement ran: the status shows the elapsed time
+    QStringList notices;  // what the SQL*Plus lines and unrun entries gave so far
+    bool exited = false;  // an EXIT or QUIT line ended the script
 };
 
 TfrmSQL* TfrmSQL::Open(TqzDBForm* connection) {
@@ -633,6 +636,10 @@ void TfrmSQL::ShowElapsed(qint64 ms) {
     app::SetStatus(ElapsedTimeText(ms));
 }
 
+void TfrmSQL::ShowRunStatus(const TRun& run) {
+    app::SetStatus(RunStatusText(run.timed ? ElapsedTimeText(run.elapsedMs) : QString(), run.notices));
+}
+
 void TfrmSQL::PostPendingEdits() {
     fraData->PostPendingEdit();
     for (TfraData* f : ResultFrames())
@@ -1030,8 +1037,9 @@ void TfrmSQL::RunStatements(TRun& run) {
         memDbmsOutput->clear();
         EnableDbmsOutput();
     }
-    if (ForEachStatement(run, [this](TRun& r) { return ExecuteStatement(r); }))
-        return;
+    // A run stopped by an error, Esc or new bind variables still shows what
+    // ran before: the rows of its queries stay on their pages.
+    ForEachStatement(run, [this](TRun& r) { return ExecuteStatement(r); });
     if (pagData->count() < 2)
         ShowResult(fraData->DataSet() != nullptr);
     else
@@ -1058,13 +1066,18 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
                 run.endLine = reader.Y() - 1;
             if (step(run))
                 return true;
+            if (run.exited)
+                return false;
         }
     } else {
+        TSlashCut cut;
         for (int i = 0; i < run.text.size(); ++i) {
-            if (IsTerminatorLine(run.text.at(i))) {
+            if (cut.Ends(run.text.at(i))) {
                 run.endLine = i;
                 if (step(run))
                     return true;
+                if (run.exited)
+                    return false;
                 run.startLine = i + 1;
             } else {
                 run.buffer << run.text.at(i);
@@ -1072,7 +1085,7 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
         }
         run.endLine = int(run.text.size()) - 1;
     }
-    return step(run);
+    return !run.exited && step(run);
 }
 
 QStringList TfrmSQL::StatementsOf(const TRun& run) {
@@ -1082,7 +1095,7 @@ QStringList TfrmSQL::StatementsOf(const TRun& run) {
         QStringList lines = r.buffer;
         r.buffer.clear();
         CleanStatementLines(lines);
-        TakeSqlPlusCommands(lines);
+        TakeSqlPlusCommands(lines, &r.exited);
         const QString text = lines.join(QLatin1Char('\n'));
         if (!text.trimmed().isEmpty() && !HoldsNoStatement(text))
             statements << text;
@@ -1105,8 +1118,9 @@ void TfrmSQL::RunPlan(TRun& run) {
             statement = CopyBetween(run.text, 0, 0, reader.X(), reader.Y());
         TrimStatementBuffer(statement);
     } else {
+        TSlashCut cut;
         for (const QString& line : run.text) {
-            if (IsTerminatorLine(line))
+            if (cut.Ends(line))
                 break;
             statement << line;
         }
@@ -1177,8 +1191,11 @@ void TfrmSQL::AskBindValues(qzo::db::Query& query) {
 
 bool TfrmSQL::ExecuteStatement(TRun& run) {
     CleanStatementLines(run.buffer);
-    for (const QString& notice : TakeSqlPlusCommands(run.buffer))
-        app::SetStatus(notice);
+    const QStringList notices = TakeSqlPlusCommands(run.buffer, &run.exited);
+    if (!notices.isEmpty()) {
+        run.notices << notices;
+        ShowRunStatus(run);
+    }
     const QString text = run.buffer.join(QLatin1Char('\n'));
     if (text.trimmed().isEmpty())
         return false;
@@ -1249,10 +1266,12 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
         } catch (...) {
             // a failed or cancelled statement took its time too
             run.elapsedMs += timer.elapsed();
-            ShowElapsed(run.elapsedMs);
+            run.timed = true;
+            ShowRunStatus(run);
             throw;
         }
-        ShowElapsed(run.elapsedMs);
+        run.timed = true;
+        ShowRunStatus(run);
         if (!isQuery && query.InfoCode() == kCompiledWithErrors) {
             // the unit is stored, but invalid: the statement failed
             ReportError(run, query.InfoMessage());

@@ -268,6 +268,9 @@ private:
     // a caller that keeps the window posts them first.
     void ReleaseResults();
     void ShowElapsed(qint64 ms);
+    // The run's elapsed time (once a statement ran) with what its SQL*Plus
+    // lines and unrun entries gave on the way, none hiding another.
+    void ShowRunStatus(const TRun& run);
     void FillConnectionCombo();
     int EditorLineCount() const;
 

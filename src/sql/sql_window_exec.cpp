@@ -408,6 +408,17 @@ bool IsTerminatorLine(const QString& line) {
     return c == u'/' || c == u'.';
 }
 
+bool TSlashCut::Ends(const QString& line) {
+    if (IsSlashLine(line) || (IsDotLine(line) && m_walk.State() == sqllex::SqlTextWalk::In::Code)) {
+        m_walk = {};
+        return true;
+    }
+    for (qsizetype j = 0; j < line.size(); ++j)
+        m_walk.Step(line, j);
+    m_walk.LineBreak();
+    return false;
+}
+
 namespace {
 
 // The blank lines at both ends and the terminator lines at the end, but the
@@ -592,6 +603,14 @@ QString ExecuteBlock(const QStringList& command) {
     return QStringLiteral("BEGIN ") + statement + QStringLiteral(" END;");
 }
 
+// The word a line of code starts with (a SQL*Plus command's name).
+QStringView LeadingWord(const QString& line) {
+    qsizetype w = 0;
+    while (w < line.size() && IsWordChar(line.at(w)))
+        ++w;
+    return QStringView(line).left(w);
+}
+
 // The words a SQL statement or PL/SQL block starts with (SQL*Plus command
 // lines are read apart).
 const QSet<QString>& StatementWords() {
@@ -655,7 +674,7 @@ void DropContinuationHyphens(QStringList& lines) {
 
 }  // namespace
 
-QStringList TakeSqlPlusCommands(QStringList& lines) {
+QStringList TakeSqlPlusCommands(QStringList& lines, bool* exits) {
     QStringList notices;
     bool afterUnrun = false;  // an entry was left unrun: SQL*Plus reads what follows as a new command
     while (!lines.isEmpty()) {
@@ -686,17 +705,24 @@ QStringList TakeSqlPlusCommands(QStringList& lines) {
         if (e.end == Entry::End::Command) {
             TrimEnds(entry);
             const QStringList code = FromFirstCode(entry);
-            if (taken == lines.size() && !code.isEmpty()) {
-                qsizetype w = 0;
-                while (w < code.first().size() && IsWordChar(code.first().at(w)))
-                    ++w;
-                if (sqlplus::IsExecute(QStringView(code.first()).left(w))) {
-                    const QString block = ExecuteBlock(entry);
-                    if (!block.isEmpty()) {
-                        lines = QStringList{block};
-                        break;
-                    }
+            const QStringView word = code.isEmpty() ? QStringView() : LeadingWord(code.first());
+            if (taken == lines.size() && sqlplus::IsExecute(word)) {
+                const QString block = ExecuteBlock(entry);
+                if (!block.isEmpty()) {
+                    lines = QStringList{block};
+                    break;
                 }
+            }
+            const QStringView name = sqlplus::CommandName(word);
+            if (exits && (name == u"EXIT" || name == u"QUIT")) {
+                // what follows would not run in SQL*Plus either
+                notices << QCoreApplication::translate(
+                               "qzo::sql::TfrmSQL",
+                               "%1の行で実行を終えます（以降の文は実行せず、コミットもしません）。")
+                               .arg(word.toString());
+                *exits = true;
+                lines.clear();
+                return notices;
             }
             // (SET SQLBLANKLINES is no skipped command: the reader follows it)
             if (!entry.isEmpty() && SqlBlankLinesSetting(entry, 0, 0) < 0)
@@ -760,6 +786,16 @@ bool NeedsSizeQuestion(const QStringList& lines, int alertKB) {
     for (const QString& line : lines)
         bytes += line.toUtf8().size() + 2;
     return double(bytes) / 1024.0 >= double(alertKB);
+}
+
+QString RunStatusText(const QString& elapsed, const QStringList& notices) {
+    QStringList parts;
+    if (!elapsed.isEmpty())
+        parts << elapsed;
+    for (const QString& notice : notices)
+        if (!notice.trimmed().isEmpty())
+            parts << notice;
+    return parts.join(QStringLiteral("　"));
 }
 
 QString ElapsedTimeText(qint64 ms) {

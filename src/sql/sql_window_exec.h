@@ -6,6 +6,7 @@
 
 #include "db/sql_text.h"
 #include "db/value.h"
+#include "sqltext/sql_lex.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,19 @@ int TrimStatementBuffer(QStringList& buffer, bool blankLinesEnd = true);
 
 // A line that is exactly "/" after trimming blanks and control characters.
 bool IsSlashLine(const QString& line);
+
+// The cut of slash mode, fed the run text's lines in order: a "/" line ends
+// the statement, and so does a "." line, but not one that stands inside a
+// literal, a quoted name or a comment of the statement's lines before it (the
+// dot line of a text or of a banner comment in a package is part of it).
+class TSlashCut {
+public:
+    // Whether the line ends the statement (it is then no part of it).
+    bool Ends(const QString& line);
+
+private:
+    qzo::sqltext::sqllex::SqlTextWalk m_walk;
+};
 // A line that ends a statement's input: exactly "/" or "." after trimming.
 bool IsTerminatorLine(const QString& line);
 
@@ -117,8 +131,11 @@ QString ApplyFinalSemicolonRule(const QString& sql, qzo::db::CommandKind kind);
 // the entries a "." line left unrun off the front of a statement's lines: they
 // never go to the server. Returns their output lines, in order. A lone
 // EXEC[UTE] statement (its continuation lines joined, each "-" left out) becomes
-// the block SQL*Plus runs for it: "BEGIN statement; END;".
-QStringList TakeSqlPlusCommands(QStringList& lines);
+// the block SQL*Plus runs for it: "BEGIN statement; END;". An EXIT or QUIT
+// line ends the script there: with exits given, it is set and the lines after
+// the command are dropped too (nothing is committed for it, as SQL*Plus's EXIT
+// would; the notice says so).
+QStringList TakeSqlPlusCommands(QStringList& lines, bool* exits = nullptr);
 // The output line for a skipped SQL*Plus command (comment lines before it left
 // out): PROMPT's own text, else a line naming the command.
 QString SqlPlusCommandNotice(const QStringList& lines);
@@ -131,6 +148,11 @@ QStringList RunTextLines(const QString& text);
 // with a final line break) in UTF-8 is at least alertKB KiB. Never for alertKB <= 0.
 bool NeedsSizeQuestion(const QStringList& lines, int alertKB);
 QString SizeQuestionText();
+
+// The status text of a run so far: the elapsed time (empty before a statement
+// ran), then each notice of its SQL*Plus lines and unrun entries in order, so
+// that no later text hides one.
+QString RunStatusText(const QString& elapsed, const QStringList& notices);
 
 // Status panel text of an elapsed time: "処理時間(HH:MM:SS.Ms)：" and
 // hh:mm:ss.zzz (hours beyond 23 keep counting).

@@ -1,13 +1,16 @@
 // The statement preparation of the SQL window: how a script is cut ("." and
-// "/" lines, queries with PL/SQL declarations), SQL*Plus command lines kept from
-// the server, literals kept byte for byte, and the run text's lines.
+// "/" lines, also inside literals and comments, queries with PL/SQL
+// declarations), SQL*Plus command lines kept from the server and what they show,
+// an EXIT line, literals kept byte for byte, and the run text's lines.
 
 #include "app/options.h"
 #include "connection/connection_fixture.h"
 #include "controls/memo.h"
+#include "grid/result_frame.h"
 #include "sql/editor_frame.h"
 #include "sql/sql_window.h"
 #include "sql/sql_window_exec.h"
+#include "support/dialog_responder.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>
@@ -115,6 +118,16 @@ protected:
                 out << s;
         return out;
     }
+    // Runs the text, answering every result and error box with OK; what was sent.
+    QStringList runAnswered(const QString& text, bool semicolons) {
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        for (int i = 0; i < 8; ++i)
+            responder.answerDialog(QDialog::Accepted);
+        responder.allowUnused();
+        run(text, semicolons);
+        return ran();
+    }
 
     TfrmObject* cw = nullptr;
     TfrmSQL* window = nullptr;
@@ -130,8 +143,9 @@ TEST_F(StatementPrepWindowTest, AnInstallScriptRunsItsSqlAndSkipsItsSqlPlusLines
                 "prompt Creating; the tables\nset define off\n@@sub.sql\nSELECT 1 FROM DUAL;\n/\n"),
             semicolons);
         EXPECT_EQ(ran(), QStringList{"SELECT 1 FROM DUAL"}) << semicolons;
-        EXPECT_TRUE(host->statusLog.contains(QStringLiteral("Creating; the tables"))) << semicolons;
-        EXPECT_TRUE(host->statusLog.contains(QStringLiteral("SQL*Plusのコマンドは実行しません：@@sub.sql")))
+        // what the status bar is left showing after the run
+        EXPECT_TRUE(host->status.contains(QStringLiteral("Creating; the tables"))) << semicolons;
+        EXPECT_TRUE(host->status.contains(QStringLiteral("SQL*Plusのコマンドは実行しません：@@sub.sql")))
             << semicolons;
     }
 }
@@ -144,5 +158,82 @@ TEST_F(StatementPrepWindowTest, ADotLineIsNeverSent) {
         server->clearLog();
         run(QStringLiteral("SELECT 1 FROM DUAL\n.\nSELECT 2 FROM DUAL\n/"), semicolons);
         EXPECT_EQ(ran(), (QStringList{"SELECT 1 FROM DUAL", "SELECT 2 FROM DUAL"})) << semicolons;
+    }
+}
+
+TEST_F(StatementPrepWindowTest, TerminatorLikeLinesInsideLiteralsAndCommentsEndNothing) {
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
+    struct Case {
+        const char* name;
+        QString unit;  // sent whole, followed in the script by a "/" line and a query
+    };
+    const std::vector<Case> cases = {
+        {"a literal holding a dot line", "BEGIN\n  P('one\n.\ntwo');\nEND;"},
+        {"a q-quoted literal holding a dot line and Japanese text",
+         "BEGIN\n  P(q'[日本語の文。\n.\n終わり]');\nEND;"},
+        {"a banner comment with a dot line in a package body",
+         "CREATE OR REPLACE PACKAGE BODY PK AS\n/*\n   .\n*/\nPROCEDURE X IS BEGIN NULL; END;\nEND;"},
+        {"a dot line in a comment before the code",
+         "/* history:\n.\n*/\nCREATE OR REPLACE PROCEDURE PR AS\nBEGIN\n  NULL;\nEND;"},
+    };
+    for (const Case& c : cases) {
+        server->on(c.unit).affects(0);
+        for (const bool semicolons : {false, true}) {
+            // the "/" line after the unit has blanks around it
+            const QString script = c.unit + QStringLiteral("\n  /  \nSELECT 1 FROM DUAL\n/\n");
+            EXPECT_EQ(runAnswered(script, semicolons),
+                      (QStringList{c.unit, QStringLiteral("SELECT 1 FROM DUAL")}))
+                << c.name << (semicolons ? " (semicolon mode)" : " (slash mode)");
+        }
+    }
+}
+
+TEST_F(StatementPrepWindowTest, WhatTheSqlPlusLinesGaveStaysBesideTheElapsedTime) {
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
+    for (const bool semicolons : {false, true}) {
+        host->status.clear();
+        runAnswered(QStringLiteral("set define off\nprompt Loading the rows\nSELECT 1 FROM DUAL;\n/\n"),
+                    semicolons);
+        const QString status = host->status;
+        EXPECT_TRUE(status.startsWith(QStringLiteral("処理時間(HH:MM:SS.Ms)："))) << status.toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral("SQL*Plusのコマンドは実行しません：set define off")))
+            << status.toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral("Loading the rows"))) << status.toStdString();
+    }
+}
+
+TEST_F(StatementPrepWindowTest, AnExitLineEndsTheScriptWithoutCommitting) {
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
+    struct Script {
+        bool semicolons;
+        QString text;
+    };
+    const std::vector<Script> scripts = {
+        {true, "SELECT 1 FROM DUAL;\nEXIT\nDELETE FROM T;\n"},
+        {false, "SELECT 1 FROM DUAL\n/\nquit\nDELETE FROM T\n/\n"},
+        {true, "SELECT 1 FROM DUAL;\nWHENEVER SQLERROR EXIT\nexit sql.sqlcode rollback\nDELETE FROM T;"},
+    };
+    for (const Script& s : scripts) {
+        EXPECT_EQ(runAnswered(s.text, s.semicolons), QStringList{QStringLiteral("SELECT 1 FROM DUAL")})
+            << s.text.toStdString();
+        EXPECT_TRUE(host->status.contains(QStringLiteral("の行で実行を終えます")))
+            << host->status.toStdString();
+        // the query before it shows its rows
+        EXPECT_TRUE(window->pagData->isVisibleTo(window)) << s.text.toStdString();
+    }
+}
+
+TEST_F(StatementPrepWindowTest, AnErrorInTheMiddleLeavesTheRowsOfWhatRanBeforeInSight) {
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
+    server->on(QStringLiteral("SELECT * FROM MISSING"))
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    for (const bool semicolons : {false, true}) {
+        EXPECT_EQ(
+            runAnswered(
+                QStringLiteral("SELECT 1 FROM DUAL;\n/\nSELECT * FROM MISSING;\n/\nSELECT 2 FROM DUAL;\n/\n"),
+                semicolons),
+            (QStringList{QStringLiteral("SELECT 1 FROM DUAL"), QStringLiteral("SELECT * FROM MISSING")}));
+        EXPECT_TRUE(window->pagData->isVisibleTo(window)) << semicolons;
+        ASSERT_NE(window->fraData->DataSet(), nullptr) << semicolons;
     }
 }
