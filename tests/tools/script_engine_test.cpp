@@ -77,6 +77,12 @@ TEST(ScriptSplit, StatementsReachTheServerAsWritten) {
          "INSERT INTO T VALUES(1726-\n,'E -'-\n);\n",
          {"INSERT INTO T VALUES(1726\n,'E -'\n)"},
          {}},
+        {"an EXIT line ends the script: nothing after it is sent",
+         "DELETE FROM T;\nWHENEVER SQLERROR EXIT\nexit sql.sqlcode rollback\nDROP TABLE T;\nSELECT 1 FROM "
+         "DUAL;\n",
+         {"DELETE FROM T"},
+         {"WHENEVER SQLERROR EXIT", "exit"}},
+        {"so does QUIT", "QUIT\nDROP TABLE T;\n", {}, {"QUIT"}},
         {"SET SQLBLANKLINES switches the blank-line rule for the rest of the run",
          "SET SQLBLANKLINES ON\nSELECT *\n\nFROM DUAL;\nSET SQLBL OFF\nSELECT *\n\nFROM DUAL;\n",
          {"SELECT *\n\nFROM DUAL"},

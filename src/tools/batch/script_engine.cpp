@@ -116,7 +116,15 @@ std::vector<TScriptStatement> SplitScript(const QString& text) {
         QStringList buffer = sql::CopyBetween(lines, oldX, oldY, reader.X(), reader.Y());
         sql::TrimStatementBuffer(buffer, reader.BlankLinesEnd());
         TScriptStatement statement;
-        statement.plusCommands = sql::TakeSqlPlusCommands(buffer);
+        bool exits = false;
+        statement.plusCommands = sql::TakeSqlPlusCommands(buffer, &exits);
+        if (exits) {
+            // SQL*Plus runs nothing after an EXIT or QUIT line: the script ends with
+            // its notice, and what follows is never sent
+            statement.endOffset = int(text.size());
+            out.push_back(std::move(statement));
+            break;
+        }
         const QString body = buffer.join(QLatin1Char('\n'));
         // Blank lines and comments alone are nothing to send.
         if (!body.trimmed().isEmpty() && !db::tokenizeSql(body).empty()) {
