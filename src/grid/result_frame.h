@@ -184,6 +184,8 @@ public:
 private:
     void buildUi();
     std::vector<struct ExportField> exportFields();
+    // Reads every record, ending on the last one (or the first again).
+    void walkAll(bool backToFirst);
     QString selectedTitle();
     QString selectedFieldName();
     void applyReadOnlyState(bool readOnly);
