@@ -787,6 +787,9 @@ void TfraData::btnLastClick() {
 void TfraData::grdData1EditButtonClick() {
     if (!m_ds)
         return;
+    // What was typed into the cell goes into its field first: each editor opens
+    // on the value the cell shows, and what it gives back must not drop it.
+    visibleGrid()->DataLink()->UpdateData();
     const int field = visibleGrid()->SelectedField();
     if (field < 0)
         return;
