@@ -1725,7 +1725,9 @@ void TqzDBGridV::deleteSelection() {
         m_link.UpdateData();
         m_link.Delete();
     } else {
-        m_link.Cancel();
+        // The record being typed is settled as going to another record settles
+        // it: posted when it was changed, whether or not it is among those that go.
+        m_link.CheckBrowseMode();
         m_bookmarks.Delete();
     }
     refreshEditor();
