@@ -275,18 +275,27 @@ void TfraData::btnExcelClick() {
         ShowMessageBox(limit, mb::OK | mb::ICONWARNING);
         return;
     }
+    QStringList notices;
     try {
         const auto frozen = FreezeGrids(grdData1, grdData2);
         db::DataSet* ds = m_ds.get();
         WriteExcelFile(
-            fields, count, [ds](int r, int f) { return ds->value(r, f); }, o, ThrottledProgress(count));
+            fields, count, [ds](int r, int f) { return ds->value(r, f); }, o, ThrottledProgress(count),
+            &notices);
     } catch (const platform::excel::ExcelError& e) {
         app::DefaultStatus();
         ShowMessageBox(e.message(), mb::OK | mb::ICONWARNING);
         return;
     }
     app::DefaultStatus();
-    ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    // A value the sheet had to cut is not in the file as it was: said with the
+    // completion, not left to be found in the sheet.
+    const QString done = tr("ファイルに出力しました。");
+    if (notices.isEmpty())
+        ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
+    else
+        ShowMessageBox(done + QStringLiteral("\r\n") + notices.join(QStringLiteral("\r\n")),
+                       mb::OK | mb::ICONWARNING);
 }
 
 }  // namespace qzo::grid
