@@ -6,6 +6,11 @@
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
 
+#include <QClipboard>
+#include <QInputMethodEvent>
+
+#include <functional>
+
 using namespace gridtest;
 using qzo::test::ScriptedResponder;
 namespace mb = qzo::platform::mb;
@@ -46,4 +51,45 @@ TEST_F(GridTest, DeletingTheSelectedRecordsPostsTheUnselectedRecordBeingTyped) {
     EXPECT_EQ(del.calls(), 2);
     EXPECT_EQ(ds->RecordCount(), 3);
     EXPECT_EQ(cell(1, 0), QStringLiteral("9"));
+}
+
+// A column of five characters holding four: what is typed or pasted beyond the
+// fifth is cut off, as the platform's edit control cuts an insertion at its
+// limit, instead of the whole insertion being thrown away.
+TEST_F(GridTest, AnInsertionPastTheColumnsCharacterLimitKeepsWhatFits) {
+    const QString sql = QStringLiteral("SELECT ID, NAME FROM EMP");
+    const std::vector<ColumnInfo> cols = {{"ID", FieldType::Number, 22, 6, 0},
+                                          {"NAME", FieldType::Varchar2, 5}};
+    const struct {
+        const char* name;
+        std::function<void(TDBGridInplaceEdit*)> insert;
+    } cases[] = {
+        {"input method",
+         [](TDBGridInplaceEdit* editor) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("かきく"));
+             QApplication::sendEvent(editor, &commit);
+         }},
+        {"paste",
+         [](TDBGridInplaceEdit* editor) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("かきく"));
+             editor->WMPaste();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& update =
+            server.on(QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2")).affects(1);
+        open({{1, QStringLiteral("あいうえ")}}, cols, sql);
+        key(Qt::Key_Right);
+        TDBGridInplaceEdit* editor = grid->InplaceEditor();
+        ASSERT_EQ(editor->text(), QStringLiteral("あいうえ"));
+        editor->setCursorPosition(4);
+        c.insert(editor);
+        EXPECT_EQ(editor->text(), QStringLiteral("あいうえか"));
+        grid->PostEdit();
+        ASSERT_EQ(update.calls(), 1);
+        EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")),
+                  Value(QStringLiteral("あいうえか")));
+    }
 }
