@@ -613,20 +613,21 @@ void TfraData::reopenKeepingParams() {
 void TfraData::SortByColumn(int column, const QString& key, bool desc) {
     if (!m_ds || column < 0 || column >= grdData1->Columns().Count())
         return;
-    const int field = grdData1->Columns()[column]->Field();
-    if (field >= 0 && isUnsortable(m_ds->Fields(field).DataType()))
-        return;
-    FSort = key;
-    FDesc = desc;
-    reopenKeepingParams();
+    sortOn(grdData1->Columns()[column]->Field(), key, desc);
 }
 
 void TfraData::SortByRow(int row, const QString& key, bool desc) {
     if (!m_ds || row < 0 || row >= grdData2->Rows().Count())
         return;
-    const int field = grdData2->Rows()[row]->Field();
+    sortOn(grdData2->Rows()[row]->Field(), key, desc);
+}
+
+void TfraData::sortOn(int field, const QString& key, bool desc) {
     if (field >= 0 && isUnsortable(m_ds->Fields(field).DataType()))
         return;
+    // The record being typed is posted before the sort is taken: when the
+    // server refuses it, the result and its sort stay as they were.
+    PostPendingEdit();
     FSort = key;
     FDesc = desc;
     reopenKeepingParams();

@@ -195,6 +195,7 @@ private:
     void applyColumnWidths();
     void paintKeyTitles();
     void reopenKeepingParams();
+    void sortOn(int field, const QString& key, bool desc);
     void copyParams(db::Query& from, db::Query& to);
     bool rowLimitHost() const;
     int dbVer() const;

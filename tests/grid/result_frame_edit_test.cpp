@@ -191,3 +191,20 @@ TEST_F(ResultFrameEditTest, TheLongTextEditorOpensOnTheTextTypedIntoTheCell) {
     EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")),
               Value("N1typed and more"));
 }
+
+// A sort reads the result again, and the record being typed is posted first. When
+// the server refuses that post, the result stays as it was, unsorted, with the
+// typed value, and the sort it did not get is not remembered: the next click on
+// the title sorts ascending, as the first one should have.
+TEST_F(ResultFrameEditTest, ASortWhosePostIsRefusedIsNotRemembered) {
+    open(0);
+    auto& upd = server.on(kUpdateName).fails(1, "ORA-00001: unique constraint (SCOTT.PK) violated");
+    editor()->setFocus();
+    editor()->setCursorPosition(int(editor()->text().size()));
+    QTest::keyClicks(editor(), QStringLiteral("x"));
+    EXPECT_THROW(frame->grdData1TitleClick(frame->grdData1->Columns()[1]), DbError);
+    EXPECT_EQ(upd.calls(), 1);
+    EXPECT_EQ(frame->Sort(), QString());
+    EXPECT_EQ(frame->DataSet()->State(), DataSetState::Edit);
+    EXPECT_EQ(editor()->text(), QStringLiteral("N1x"));
+}
