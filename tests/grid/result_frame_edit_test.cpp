@@ -97,11 +97,15 @@ struct ResultFrameEditTest : ::testing::Test {
         server.clearLog();
     }
     TDBGridInplaceEdit* editor() const { return frame->grdData1->InplaceEditor(); }
-    // The user adds to the end of the cell's text and leaves the record.
-    void appendAndPost(const QString& typed) {
+    // The user adds to the end of the cell's text.
+    void typeAtEnd(const QString& typed) {
         editor()->setFocus();
         editor()->setCursorPosition(int(editor()->text().size()));
         QTest::keyClicks(editor(), typed);
+    }
+    // ... and leaves the record.
+    void appendAndPost(const QString& typed) {
+        typeAtEnd(typed);
         frame->grdData1->PostEdit();
     }
 };
@@ -156,9 +160,7 @@ TEST_F(ResultFrameEditTest, AfterACopyOrAnExportTheCellShownIsTheOneEdited) {
 TEST_F(ResultFrameEditTest, ACopyPostsTheRecordBeingTypedAndCopiesIt) {
     open(1);
     auto& upd = server.on(kUpdateName).affects(1);
-    editor()->setFocus();
-    editor()->setCursorPosition(int(editor()->text().size()));
-    QTest::keyClicks(editor(), QStringLiteral("x"));
+    typeAtEnd(QStringLiteral("x"));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     frame->btnCopyClick();
     ASSERT_EQ(upd.calls(), 1);
@@ -172,9 +174,7 @@ TEST_F(ResultFrameEditTest, ACopyPostsTheRecordBeingTypedAndCopiesIt) {
 TEST_F(ResultFrameEditTest, TheLongTextEditorOpensOnTheTextTypedIntoTheCell) {
     open(0);
     auto& upd = server.on(kUpdateName).affects(1);
-    editor()->setFocus();
-    editor()->setCursorPosition(int(editor()->text().size()));
-    QTest::keyClicks(editor(), QStringLiteral("typed"));
+    typeAtEnd(QStringLiteral("typed"));
     QString shown;
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmMemo>([&shown](TfrmMemo* d) {
@@ -199,9 +199,7 @@ TEST_F(ResultFrameEditTest, TheLongTextEditorOpensOnTheTextTypedIntoTheCell) {
 TEST_F(ResultFrameEditTest, ASortWhosePostIsRefusedIsNotRemembered) {
     open(0);
     auto& upd = server.on(kUpdateName).fails(1, "ORA-00001: unique constraint (SCOTT.PK) violated");
-    editor()->setFocus();
-    editor()->setCursorPosition(int(editor()->text().size()));
-    QTest::keyClicks(editor(), QStringLiteral("x"));
+    typeAtEnd(QStringLiteral("x"));
     EXPECT_THROW(frame->grdData1TitleClick(frame->grdData1->Columns()[1]), DbError);
     EXPECT_EQ(upd.calls(), 1);
     EXPECT_EQ(frame->Sort(), QString());
