@@ -808,7 +808,10 @@ bool TfraData::EditLongText(int field) {
     TColumn* col = g->SelectedColumn();
     if (!col || col->ButtonStyle() != TColumnButtonStyle::cbsEllipsis)
         return false;
-    const bool readOnly = m_host == THostKind::MView || !Editable();
+    TGridDataLink* link = g->DataLink();
+    // A column the result cannot write (an expression) is shown read-only too:
+    // a text changed there would only be refused when it comes back.
+    const bool readOnly = m_host == THostKind::MView || !Editable() || !link->FieldCanModify(field);
     if (m_host == THostKind::Table && dbVer() >= app::release::kOracle21)
         if (auto* grdColumn = m_owner->findChild<controls::TqzStringGrid*>(QStringLiteral("grdColumn")))
             for (int r = 1; r < grdColumn->RowCount(); ++r)
@@ -816,7 +819,6 @@ bool TfraData::EditLongText(int field) {
                     TfrmMemo::G_bShowJsonShaping = grdColumn->Cells(2, r) == QLatin1String("JSON");
                     break;
                 }
-    TGridDataLink* link = g->DataLink();
     const int row = link->ActiveRow();
     const QString current = row >= 0 ? link->ValueAt(row, field).toString() : QString();
     QString text = current;
@@ -924,7 +926,7 @@ bool TfraData::EditLobValue(int field) {
     QByteArray stream;
     platform::TextEncoding encoding = platform::TextEncoding::Utf16LE;
     if (!TfrmLob::ShowWindow(f.info(), value, stream, readOnly, dbVer(), isLong, charSet,
-                             link->FieldAttrs(field).readOnly, link->Connection(), &encoding))
+                             !link->FieldCanModify(field), link->Connection(), &encoding))
         return true;
     writeLobBack(field, stream, columnType, encoding);
     return true;

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -75,17 +76,18 @@ struct ResultFrameEditTest : ::testing::Test {
     }
     // A table editor's data page on three rows, shown and focused on the NAME
     // cell of the record given.
-    void open(int record) {
-        server.on(kSql).returns(kCols, threeRows());
+    void open(int record, const QString& hostName = QStringLiteral("frmTable1"), const QString& sql = kSql,
+              const std::vector<ColumnInfo>& cols = kCols, const std::vector<Row>& rows = threeRows()) {
+        server.on(sql).returns(cols, rows);
         auto* host = new QWidget(cw.get());
-        host->setObjectName(QStringLiteral("frmTable1"));
+        host->setObjectName(hostName);
         frame = new TfraData(host);
         frame->resize(640, 300);
         cw->resize(700, 400);
         cw->show();
         QApplication::setActiveWindow(cw.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(cw.get()));
-        frame->SetSQL(kSql);
+        frame->SetSQL(sql);
         frame->Prepare();
         frame->Open();
         ASSERT_TRUE(frame->Editable());
@@ -205,4 +207,31 @@ TEST_F(ResultFrameEditTest, ASortWhosePostIsRefusedIsNotRemembered) {
     EXPECT_EQ(frame->Sort(), QString());
     EXPECT_EQ(frame->DataSet()->State(), DataSetState::Edit);
     EXPECT_EQ(editor()->text(), QStringLiteral("N1x"));
+}
+
+// A column the result cannot write (an expression) opens the long text editor
+// read-only, as a read-only result does: the text cannot be changed there only
+// to be refused when it comes back.
+TEST_F(ResultFrameEditTest, TheLongTextEditorOfAColumnThatCannotBeWrittenIsReadOnly) {
+    const QString sql = QStringLiteral("SELECT ID, NAME, NAME || 'x' AS TAG, ROWID FROM SCOTT.EMP");
+    open(0, QStringLiteral("frmSQL1"), sql,
+         {{"ID", FieldType::Number, 22, 6, 0},
+          {"NAME", FieldType::Varchar2, 20},
+          {"TAG", FieldType::Varchar2, 21},
+          {"ROWID", FieldType::RowId}},
+         {{1, QStringLiteral("N1"), QStringLiteral("N1x"), Value::rowId(QStringLiteral("AAAR1"))}});
+    ASSERT_FALSE(frame->grdData1->DataLink()->FieldCanModify(2));
+    frame->grdData1->SetSelectedField(2);
+    bool readOnly = false, okEnabled = true;
+    ScriptedResponder responder;
+    responder.answerDialogOf<TfrmMemo>([&](TfrmMemo* d) {
+        readOnly = d->txtComment->ReadOnly();
+        okEnabled = d->btnOk->isEnabled();
+        d->txtComment->SetText(QStringLiteral("changed"));
+        return 1;
+    });
+    EXPECT_TRUE(frame->EditLongText(2));
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(okEnabled);
+    EXPECT_FALSE(frame->grdData1->DataLink()->Editing());
 }
