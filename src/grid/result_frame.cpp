@@ -833,9 +833,9 @@ bool TfraData::EditLongText(int field) {
 bool TfraData::EditDateValue(int field) {
     if (!isDateType(m_ds->Fields(field).DataType()))
         return false;
-    if (m_host == THostKind::MView || !Editable())
-        return true;
     TqzDBGridV* g = visibleGrid();
+    if (m_host == THostKind::MView || !Editable() || !g->DataLink()->FieldCanModify(field))
+        return true;
     const int row = g->DataLink()->ActiveRow();
     const QRect cell = g->visualRect(g->model()->index(FGridType ? row : field, FGridType ? field : row));
     const QPoint topLeft = g->viewport()->mapTo(this, cell.topLeft());

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,4 +235,23 @@ TEST_F(ResultFrameEditTest, TheLongTextEditorOfAColumnThatCannotBeWrittenIsReadO
     EXPECT_TRUE(readOnly);
     EXPECT_FALSE(okEnabled);
     EXPECT_FALSE(frame->grdData1->DataLink()->Editing());
+}
+
+// The same for the date picker: a date the result cannot write (an expression)
+// opens no picker, whose every change would be refused.
+TEST_F(ResultFrameEditTest, NoDatePickerOpensOnADateThatCannotBeWritten) {
+    const QString sql = QStringLiteral("SELECT ID, HIRED, SYSDATE AS NOW, ROWID FROM SCOTT.EMP");
+    const Value day(OraDateTime::fromParts(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    open(0, QStringLiteral("frmSQL1"), sql,
+         {{"ID", FieldType::Number, 22, 6, 0},
+          {"HIRED", FieldType::Date},
+          {"NOW", FieldType::Date},
+          {"ROWID", FieldType::RowId}},
+         {{1, day, day, Value::rowId(QStringLiteral("AAAR1"))}});
+    for (const int field : {1, 2}) {
+        frame->grdData1->SetSelectedField(field);
+        EXPECT_TRUE(frame->EditDateValue(field));
+        EXPECT_EQ(frame->dtpInputDate->isVisible(), field == 1) << field;
+        frame->dtpInputDateCloseUp();
+    }
 }
