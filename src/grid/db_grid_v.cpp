@@ -349,13 +349,26 @@ qsizetype characterCount(const QString& text) {
 // A column's size counts characters, while the line edit's own limit counts
 // units of its text, two for a character outside the basic plane: that limit
 // would cut such a text when it is shown, and an edit would write the cut text
-// back. A change that would make the text longer than the limit is refused.
+// back. An insertion that would make the text longer than the limit is cut to
+// what fits, as an edit control cuts one at its limit: what was typed or pasted
+// up to the limit stays, rather than the whole of it being refused.
 class TDBGridInplaceEdit::TCharacterLimit : public QValidator {
 public:
     using QValidator::QValidator;
     qsizetype characters = 0;  // 0: none
-    State validate(QString& input, int&) const override {
-        return characters > 0 && characterCount(input) > characters ? Invalid : Acceptable;
+    State validate(QString& input, int& pos) const override {
+        if (characters <= 0)
+            return Acceptable;
+        qsizetype excess = characterCount(input) - characters;
+        // the insertion ends at the cursor: its last characters go first
+        while (excess > 0 && pos > 0) {
+            const int n =
+                pos >= 2 && input[pos - 1].isLowSurrogate() && input[pos - 2].isHighSurrogate() ? 2 : 1;
+            input.remove(pos - n, n);
+            pos -= n;
+            --excess;
+        }
+        return excess > 0 ? Invalid : Acceptable;
     }
 };
 
@@ -1725,7 +1738,9 @@ void TqzDBGridV::deleteSelection() {
         m_link.UpdateData();
         m_link.Delete();
     } else {
-        m_link.Cancel();
+        // The record being typed is settled as going to another record settles
+        // it: posted when it was changed, whether or not it is among those that go.
+        m_link.CheckBrowseMode();
         m_bookmarks.Delete();
     }
     refreshEditor();

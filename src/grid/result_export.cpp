@@ -402,7 +402,7 @@ int valueWidth(CellKind kind, const QVariant& value) {
 }  // namespace
 
 int WriteExcelFile(const std::vector<ExportField>& fields, int records, const ExportValueFn& value,
-                   const ExcelExportOptions& o, const std::function<bool(int)>& stop) {
+                   const ExcelExportOptions& o, const std::function<bool(int)>& stop, QStringList* notices) {
     xl::Application excel;
     const auto quit = qScopeGuard([&app = excel] { app.Quit(); });
     xl::Workbook book;
@@ -509,7 +509,9 @@ int WriteExcelFile(const std::vector<ExportField>& fields, int records, const Ex
     }
     sheet.Range(QStringLiteral("A1")).Activate();
     QDir().mkpath(QFileInfo(o.file).absolutePath());
-    book.SaveAs(o.file);
+    const QStringList cut = book.SaveAs(o.file);
+    if (notices)
+        *notices << cut;
     return r;
 }
 

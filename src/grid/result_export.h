@@ -108,8 +108,11 @@ QStringList ExcelColumnLetters();
 QString ExcelLimitError(int fields, int records, const ExcelExportOptions& options);
 
 // Writes the result into a workbook through the spreadsheet model and saves it.
-// Returns the records written; throws platform::excel::ExcelError.
+// Returns the records written; throws platform::excel::ExcelError. `notices`
+// receives what the save reports of the values it had to change (texts longer
+// than a cell holds are cut).
 int WriteExcelFile(const std::vector<ExportField>& fields, int records, const ExportValueFn& value,
-                   const ExcelExportOptions& options, const std::function<bool(int record)>& stop = {});
+                   const ExcelExportOptions& options, const std::function<bool(int record)>& stop = {},
+                   QStringList* notices = nullptr);
 
 }  // namespace qzo::grid

@@ -613,20 +613,21 @@ void TfraData::reopenKeepingParams() {
 void TfraData::SortByColumn(int column, const QString& key, bool desc) {
     if (!m_ds || column < 0 || column >= grdData1->Columns().Count())
         return;
-    const int field = grdData1->Columns()[column]->Field();
-    if (field >= 0 && isUnsortable(m_ds->Fields(field).DataType()))
-        return;
-    FSort = key;
-    FDesc = desc;
-    reopenKeepingParams();
+    sortOn(grdData1->Columns()[column]->Field(), key, desc);
 }
 
 void TfraData::SortByRow(int row, const QString& key, bool desc) {
     if (!m_ds || row < 0 || row >= grdData2->Rows().Count())
         return;
-    const int field = grdData2->Rows()[row]->Field();
+    sortOn(grdData2->Rows()[row]->Field(), key, desc);
+}
+
+void TfraData::sortOn(int field, const QString& key, bool desc) {
     if (field >= 0 && isUnsortable(m_ds->Fields(field).DataType()))
         return;
+    // The record being typed is posted before the sort is taken: when the
+    // server refuses it, the result and its sort stay as they were.
+    PostPendingEdit();
     FSort = key;
     FDesc = desc;
     reopenKeepingParams();
@@ -787,6 +788,9 @@ void TfraData::btnLastClick() {
 void TfraData::grdData1EditButtonClick() {
     if (!m_ds)
         return;
+    // What was typed into the cell goes into its field first: each editor opens
+    // on the value the cell shows, and what it gives back must not drop it.
+    visibleGrid()->DataLink()->UpdateData();
     const int field = visibleGrid()->SelectedField();
     if (field < 0)
         return;
@@ -804,7 +808,10 @@ bool TfraData::EditLongText(int field) {
     TColumn* col = g->SelectedColumn();
     if (!col || col->ButtonStyle() != TColumnButtonStyle::cbsEllipsis)
         return false;
-    const bool readOnly = m_host == THostKind::MView || !Editable();
+    TGridDataLink* link = g->DataLink();
+    // A column the result cannot write (an expression) is shown read-only too:
+    // a text changed there would only be refused when it comes back.
+    const bool readOnly = m_host == THostKind::MView || !Editable() || !link->FieldCanModify(field);
     if (m_host == THostKind::Table && dbVer() >= app::release::kOracle21)
         if (auto* grdColumn = m_owner->findChild<controls::TqzStringGrid*>(QStringLiteral("grdColumn")))
             for (int r = 1; r < grdColumn->RowCount(); ++r)
@@ -812,7 +819,6 @@ bool TfraData::EditLongText(int field) {
                     TfrmMemo::G_bShowJsonShaping = grdColumn->Cells(2, r) == QLatin1String("JSON");
                     break;
                 }
-    TGridDataLink* link = g->DataLink();
     const int row = link->ActiveRow();
     const QString current = row >= 0 ? link->ValueAt(row, field).toString() : QString();
     QString text = current;
@@ -827,9 +833,9 @@ bool TfraData::EditLongText(int field) {
 bool TfraData::EditDateValue(int field) {
     if (!isDateType(m_ds->Fields(field).DataType()))
         return false;
-    if (m_host == THostKind::MView || !Editable())
-        return true;
     TqzDBGridV* g = visibleGrid();
+    if (m_host == THostKind::MView || !Editable() || !g->DataLink()->FieldCanModify(field))
+        return true;
     const int row = g->DataLink()->ActiveRow();
     const QRect cell = g->visualRect(g->model()->index(FGridType ? row : field, FGridType ? field : row));
     const QPoint topLeft = g->viewport()->mapTo(this, cell.topLeft());
@@ -920,7 +926,7 @@ bool TfraData::EditLobValue(int field) {
     QByteArray stream;
     platform::TextEncoding encoding = platform::TextEncoding::Utf16LE;
     if (!TfrmLob::ShowWindow(f.info(), value, stream, readOnly, dbVer(), isLong, charSet,
-                             link->FieldAttrs(field).readOnly, link->Connection(), &encoding))
+                             !link->FieldCanModify(field), link->Connection(), &encoding))
         return true;
     writeLobBack(field, stream, columnType, encoding);
     return true;

@@ -184,6 +184,8 @@ public:
 private:
     void buildUi();
     std::vector<struct ExportField> exportFields();
+    // Reads every record, ending on the last one (or the first again).
+    void walkAll(bool backToFirst);
     QString selectedTitle();
     QString selectedFieldName();
     void applyReadOnlyState(bool readOnly);
@@ -193,6 +195,7 @@ private:
     void applyColumnWidths();
     void paintKeyTitles();
     void reopenKeepingParams();
+    void sortOn(int field, const QString& key, bool desc);
     void copyParams(db::Query& from, db::Query& to);
     bool rowLimitHost() const;
     int dbVer() const;

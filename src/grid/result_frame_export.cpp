@@ -47,6 +47,18 @@ auto FreezeGrids(QWidget* a, QWidget* b) {
 
 }  // namespace
 
+// The walk goes through the grid's link, so the grid shows the record the walk
+// leaves current: a cell still showing another record would take what is typed
+// next into this one. The record being edited is posted first, as leaving it
+// would, so the rows read hold what the grid shows.
+void TfraData::walkAll(bool backToFirst) {
+    TqzDBGridV* g = visibleGrid();
+    g->PostEdit();
+    g->DataLink()->Last();
+    if (backToFirst)
+        g->DataLink()->First();
+}
+
 std::vector<ExportField> TfraData::exportFields() {
     std::vector<ExportField> fields;
     if (!m_ds)
@@ -94,8 +106,7 @@ void TfraData::btnCopyClick() {
     QString text;
     {
         const auto frozen = FreezeGrids(grdData1, grdData2);
-        m_ds->FetchAll();
-        m_ds->Last();
+        walkAll(false);
         const int count = m_ds->RecordCount();
         db::DataSet* ds = m_ds.get();
         text = FormatResultCopy(
@@ -173,10 +184,8 @@ void TfraData::btnCSVClick() {
     CsvResult result;
     {
         const auto frozen = FreezeGrids(grdData1, grdData2);
+        walkAll(true);
         app::SetStatus(QString());
-        m_ds->FetchAll();
-        m_ds->Last();
-        m_ds->First();
         const int count = m_ds->RecordCount();
         db::DataSet* ds = m_ds.get();
         result = WriteCsvFile(
@@ -257,7 +266,7 @@ void TfraData::btnExcelClick() {
     int count = 0;
     {
         const auto frozen = FreezeGrids(grdData1, grdData2);
-        m_ds->FetchAll();
+        walkAll(true);
         count = m_ds->RecordCount();
     }
     const std::vector<ExportField> fields = exportFields();
@@ -266,18 +275,27 @@ void TfraData::btnExcelClick() {
         ShowMessageBox(limit, mb::OK | mb::ICONWARNING);
         return;
     }
+    QStringList notices;
     try {
         const auto frozen = FreezeGrids(grdData1, grdData2);
         db::DataSet* ds = m_ds.get();
         WriteExcelFile(
-            fields, count, [ds](int r, int f) { return ds->value(r, f); }, o, ThrottledProgress(count));
+            fields, count, [ds](int r, int f) { return ds->value(r, f); }, o, ThrottledProgress(count),
+            &notices);
     } catch (const platform::excel::ExcelError& e) {
         app::DefaultStatus();
         ShowMessageBox(e.message(), mb::OK | mb::ICONWARNING);
         return;
     }
     app::DefaultStatus();
-    ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    // A value the sheet had to cut is not in the file as it was: said with the
+    // completion, not left to be found in the sheet.
+    const QString done = tr("ファイルに出力しました。");
+    if (notices.isEmpty())
+        ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
+    else
+        ShowMessageBox(done + QStringLiteral("\r\n") + notices.join(QStringLiteral("\r\n")),
+                       mb::OK | mb::ICONWARNING);
 }
 
 }  // namespace qzo::grid
