@@ -3010,6 +3010,12 @@ Pass the logon?<byte value="xd"/>
         <source>いいえ(&amp;N)</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>%1 はすでに存在します。<byte value="xd"/>
+上書きしますか？</source>
+        <translation>%1 already exists.<byte value="xd"/>
+Overwrite it?</translation>
+    </message>
 </context>
 <context>
     <name>qzo::app::QzDoc</name>
@@ -9873,12 +9879,6 @@ Numbering goes on after the values the rows hold (START WITH LIMIT VALUE). Conti
         <source>指定されたフォルダは存在しないか、無効です。</source>
         <translation>The folder does not exist or is not valid.</translation>
     </message>
-    <message>
-        <source>%1 はすでに存在します。<byte value="xd"/>
-上書きしますか？</source>
-        <translation>%1 already exists.<byte value="xd"/>
-Overwrite it?</translation>
-    </message>
 </context>
 <context>
     <name>qzo::grid::TfrmLob</name>
@@ -10158,12 +10158,6 @@ Fetch the data again.</translation>
     <message>
         <source>%1 が存在しません。</source>
         <translation>%1 does not exist.</translation>
-    </message>
-    <message>
-        <source>%1 はすでに存在します。<byte value="xd"/>
-上書きしますか？</source>
-        <translation>%1 already exists.<byte value="xd"/>
-Overwrite it?</translation>
     </message>
 </context>
 <context>
@@ -18141,12 +18135,6 @@ Import anyway?</translation>
     <message>
         <source>ファイル選択</source>
         <translation>Select File</translation>
-    </message>
-    <message>
-        <source>%1 はすでに存在します。<byte value="xd"/>
-上書きしますか？</source>
-        <translation>%1 already exists.<byte value="xd"/>
-Overwrite it?</translation>
     </message>
 </context>
 <context>

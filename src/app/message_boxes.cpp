@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QDialog>
@@ -55,6 +56,14 @@ int ShowMessageBox(const QString& text, unsigned flags) {
     request.text = text;
     request.flags = flags;
     return qzo::platform::showMessage(request);
+}
+
+bool ConfirmReplaceFile(const QString& path) {
+    return !QFileInfo::exists(path) ||
+           ShowMessageBox(QCoreApplication::translate("qzo::app::MessageBoxes",
+                                                      "%1 はすでに存在します。\r\n上書きしますか？")
+                              .arg(path),
+                          mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) == mb::IDYES;
 }
 
 QString FormatMessageText(const QString& format, const QVariantList& args) {

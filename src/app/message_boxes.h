@@ -35,6 +35,10 @@ QString ApplicationTitle();
 // Lets pending events be handled, then shows the application message box.
 int ShowMessageBox(const QString& text, unsigned flags);
 
+// Whether the file may be written: it does not exist, or the user answered Yes
+// to replacing it (No is the default button).
+bool ConfirmReplaceFile(const QString& path);
+
 // Formats text with %s, %d, %u, %x, %f, %e, %g, %n and %% (with optional
 // "index:", "-", width and ".precision", as the run-time library's format routine
 // reads them) and shows it.

@@ -120,8 +120,7 @@ void TfrmCSVSQL::btnOkClick() {
         txtSaveFile->setFocus();
         return;
     }
-    if (info.exists() && ShowMessageBox(tr("%1 はすでに存在します。\r\n上書きしますか？").arg(path),
-                                        mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+    if (!ConfirmReplaceFile(path))
         return;
     G_Option.CSVHeader = chkCSVHeader->isChecked();
     G_Option.CSVRefresh = chkRefresh->isChecked();

@@ -156,8 +156,7 @@ void TfrmXlsSQL::btnOkClick() {
         txtFormFile->setFocus();
         return;
     }
-    if (info.exists() && ShowMessageBox(tr("%1 はすでに存在します。\r\n上書きしますか？").arg(path),
-                                        mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+    if (!ConfirmReplaceFile(path))
         return;
     G_Option.ExcelSheet = txtSheet->text();
     G_Option.ExcelForm = form;

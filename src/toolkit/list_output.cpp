@@ -216,6 +216,10 @@ QString AskExcelFile(QWidget* parent, const TExcelFileAsk& ask) {
     if (file.isEmpty())
         ShowMessageBox(QCoreApplication::translate("qzo::toolkit", "ファイル名を入力して下さい。"),
                        mb::OK | mb::ICONWARNING);
+    // The dialog asked about the name as typed; the file of the completed name
+    // was not asked about and may hold another workbook.
+    else if (file != chosen && !app::ConfirmReplaceFile(file))
+        return QString();
     return file;
 }
 

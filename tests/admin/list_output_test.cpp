@@ -165,6 +165,41 @@ TEST_F(AdminTest, Excel_ChosenNames) {
         EXPECT_EQ(CompleteExcelName(c.chosen, c.ext), c.result) << c.chosen.toStdString();
 }
 
+// The save dialog asks about the name as typed; the extension the program adds
+// after it makes another file's name, which is asked about before it is replaced.
+TEST_F(AdminTest, Excel_TheFileOfTheCompletedNameIsNotReplacedUnasked) {
+    QTemporaryDir dir;
+    G_Option.ExcelDir = dir.path() + u'/';
+    G_Option.ExcelExt = QStringLiteral(".xlsx");
+    answerList({{"A", "1"}});
+    TfrmTestList* w = openList(open());
+    const QString kept = dir.filePath(QStringLiteral("kept.xlsx"));
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    const QString question = kept + QStringLiteral(" はすでに存在します。\r\n上書きしますか？");
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialog(saveAs(dir.filePath(QStringLiteral("kept")))).answer(mb::IDNO);
+        w->actOutputExcelExecute();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, question);
+        EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old")) << "answered No: the file stays";
+        f.close();
+    }
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(saveAs(dir.filePath(QStringLiteral("kept")))).answer(mb::IDYES).answer(mb::IDOK);
+    w->actOutputExcelExecute();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[0].text, question);
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("ファイルに出力しました。"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("PK")) << "answered Yes: the workbook replaced it";
+}
+
 TEST_F(AdminTest, Excel_BlankNameAndUnwritableFileSayWhyAndKeepTheOldFile) {
     QTemporaryDir dir;
     G_Option.ExcelDir = dir.path() + u'/';

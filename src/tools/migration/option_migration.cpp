@@ -177,9 +177,7 @@ void TfrmOptionMigration::ExportSettings() {
         path += kExt;
         // The dialog asked about the name as typed; the file of the completed
         // name was not asked about and may hold another export.
-        if (QFileInfo::exists(path) &&
-            ShowMessageBox(tr("%1 はすでに存在します。\r\n上書きしますか？").arg(path),
-                           mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+        if (!ConfirmReplaceFile(path))
             return;
     }
     const platform::AtomicWriteResult written =
