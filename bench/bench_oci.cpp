@@ -314,15 +314,28 @@ void timing(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_OciFirstScreen)->Unit(benchmark::kMicrosecond);
-// Array sizes of the grid (50) and of a full fetch (1000), over pooled and unique texts.
-BENCHMARK(BM_BareFetchLoop)->ArgsProduct({{50, 1000}, {0, 1}})->Unit(benchmark::kMillisecond)->Apply(timing);
-BENCHMARK(BM_OciFetchIntoDataSet)
-    ->ArgsProduct({{50, 1000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->Apply(timing);
-BENCHMARK(BM_OciFetchBlocksOnly)
-    ->ArgsProduct({{50, 1000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->Apply(timing);
+
+// Array sizes of the grid (50) and of a full fetch (1000), over pooled and unique
+// texts. A case's fetches run right after its bare loop: the goal is their ratio,
+// and on a shared machine the load drifts in the minute that all bare loops
+// first and all fetches after would put between the two.
+[[maybe_unused]] const bool kFetchCases = [] {
+    for (const int rows : {50, 1000})
+        for (const int unique : {0, 1}) {
+            benchmark::RegisterBenchmark("BM_BareFetchLoop", BM_BareFetchLoop)
+                ->Args({rows, unique})
+                ->Unit(benchmark::kMillisecond)
+                ->Apply(timing);
+            benchmark::RegisterBenchmark("BM_OciFetchIntoDataSet", BM_OciFetchIntoDataSet)
+                ->Args({rows, unique})
+                ->Unit(benchmark::kMillisecond)
+                ->Apply(timing);
+            benchmark::RegisterBenchmark("BM_OciFetchBlocksOnly", BM_OciFetchBlocksOnly)
+                ->Args({rows, unique})
+                ->Unit(benchmark::kMillisecond)
+                ->Apply(timing);
+        }
+    return true;
+}();
 
 BENCHMARK_MAIN();
