@@ -7147,6 +7147,10 @@ Execute?</translation>
         <translation>The external partition settings on the Storage tab will be cleared.
 Change the check?</translation>
     </message>
+    <message>
+        <source>既存の表のデフォルト・ディレクトリは空にできません。</source>
+        <translation>The default directory of an existing table cannot be emptied.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::editors::TfrmIndex</name>

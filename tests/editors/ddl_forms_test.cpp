@@ -283,6 +283,15 @@ TEST(DdlForms, SourcePageSemicolons) {
           "/"}},
         {"an anonymous block keeps END;", {"BEGIN", "  NULL;", "END;"}, {"BEGIN", "  NULL;", "END;"}},
         {"trailing blank lines", {"SELECT 1 FROM DUAL;", "", "/"}, {"SELECT 1 FROM DUAL", "", "/"}},
+        {"a comment after the semicolon stays, the semicolon goes",
+         {"CREATE OR REPLACE VIEW V AS", "SELECT 1 FROM dual; -- note", "/"},
+         {"CREATE OR REPLACE VIEW V AS", "SELECT 1 FROM dual -- note", "/"}},
+        {"a comment line after it",
+         {"SELECT 1 FROM dual; /* a */", "-- b", ""},
+         {"SELECT 1 FROM dual /* a */", "-- b", ""}},
+        {"a semicolon inside the closing comment is the comment's",
+         {"SELECT 1 FROM dual -- a;"},
+         {"SELECT 1 FROM dual -- a;"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Lines(DropStatementSemicolons(c.page)), Lines(c.sent)) << c.name;

@@ -165,10 +165,14 @@ TEST(ExternalSource, EmptiedLocationsAndDirectoryAreNoAlterClause) {
     EXPECT_FALSE(ExternalAlterCannotEmpty(v, dir));
     v.defDir.clear();
     EXPECT_TRUE(ExternalAlterCannotEmpty(v, dir));
+    EXPECT_TRUE(ExternalAlterSource("HR", "EXT", v, dir).isEmpty());
     // The hybrid dialog's table-level attributes have no location list and
-    // are never made again by this frame.
+    // are never made again by this frame; its OK refuses the emptied directory.
     v.mode = TActionType::eHYBRIDPARTITION;
     EXPECT_FALSE(ExternalAlterCannotEmpty(v, dir));
+    v.limit = QStringLiteral("0");
+    EXPECT_EQ(ExternalAlterSource("HR", "EXT", v, {true, false, false, true}),
+              QStringList({"ALTER TABLE HR.EXT", "REJECT LIMIT 0", "/"}));
 }
 
 namespace {

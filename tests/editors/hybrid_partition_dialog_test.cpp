@@ -129,6 +129,32 @@ TEST_F(HybridDialogTest, ExistingTableAltersOrCreatesAgain) {
     EXPECT_EQ(sql, kept);
 }
 
+// ALTER TABLE ... DEFAULT DIRECTORY names a directory: an emptied one is
+// refused at OK, the dialog stays open and a new choice goes as ALTER.
+TEST_F(HybridDialogTest, AnExistingTablesDefaultDirectoryCannotBeEmptied) {
+    ASSERT_TRUE(Run([this](TfrmHybridPartition* d) {
+        auto* dir = d->fraExternal->cmbDefDir;
+        dir->setCurrentIndex(dir->findText(QString()));
+        ASSERT_TRUE(dir->Text().isEmpty());
+        responder.answer(mb::IDOK);
+        d->btnOk->click();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().at(0).text,
+                  QString::fromUtf8("既存の表のデフォルト・ディレクトリは空にできません。"));
+        EXPECT_EQ(responder.messages().at(0).icon(), unsigned(mb::ICONWARNING));
+        dir->setCurrentIndex(dir->findText(QStringLiteral("DATA_DIR")));
+    }));
+    EXPECT_TRUE(sql.isEmpty()) << sql.join('|').toStdString();
+    EXPECT_EQ(inf.tEXPTInf.sDefDir, QStringLiteral("DATA_DIR"));
+
+    // A new table writes what is chosen, an empty directory as no clause.
+    h->SetIsNew(true);
+    ASSERT_TRUE(Run([](TfrmHybridPartition* d) {
+        d->fraExternal->cmbDefDir->setCurrentIndex(d->fraExternal->cmbDefDir->findText(QString()));
+    }));
+    EXPECT_FALSE(sql.join('|').contains(QLatin1String("DIRECTORY"))) << sql.join('|').toStdString();
+}
+
 TEST_F(HybridDialogTest, UntickingAsksWhenPartitionsAreExternal) {
     ASSERT_TRUE(Run(
         [this](TfrmHybridPartition* d) {

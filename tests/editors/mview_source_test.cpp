@@ -154,6 +154,10 @@ TEST(MViewSource, SourcePageTextEndsAsOneStatement) {
         {{"CREATE X", "AS", "SELECT ';' FROM DUAL;  ", "", " / ", ""},
          {"CREATE X", "AS", "SELECT ';' FROM DUAL", "/"}},
         {{"SELECT 1;;"}, {"SELECT 1;", "/"}},
+        {{"CREATE X", "AS", "SELECT 1 FROM DUAL; -- note"},
+         {"CREATE X", "AS", "SELECT 1 FROM DUAL -- note", "/"}},
+        {{"CREATE X", "AS", "SELECT 1 FROM DUAL -- end;", "/"},
+         {"CREATE X", "AS", "SELECT 1 FROM DUAL -- end;", "/"}},
         {{"", "  ", "/"}, {}},
     };
     for (const Case& c : cases)

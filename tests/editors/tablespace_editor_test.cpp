@@ -554,6 +554,13 @@ TEST_F(TablespaceEditorTest, KindDecidesTheEnabledControlsAndTheInMemoryPage) {
     EXPECT_TRUE(w->chkReadOnly->isEnabled());  // follows the kind that was loaded
     EXPECT_TRUE(w->Modified());
     EXPECT_FALSE(w->actCoalesceUpdate());
+    // An undo tablespace's extents are always the server's own choice: no
+    // uniform size can be typed for it.
+    w->cmbType->setCurrentIndex(2);
+    EXPECT_FALSE(w->txtLocalSize->isEnabled());
+    EXPECT_FALSE(w->cmbLocalSize->isEnabled());
+    w->cmbType->setCurrentIndex(0);
+    EXPECT_EQ(w->txtLocalSize->isEnabled(), w->cmbExtManagement->currentIndex() == 1);
 }
 
 TEST_F(TablespaceEditorTest, ColumnWidthsAreKeptUnderTheLayoutKey) {

@@ -94,6 +94,15 @@ TEST(TablespaceSource, CreateStatement) {
          },
          {"CREATE UNDO TABLESPACE USERS2", "DATAFILE '/u01/users2.dbf' SIZE 100M ",
           "EXTENT MANAGEMENT LOCAL AUTOALLOCATE", "/"}},
+        {"undo with a uniform size left in the box: the server takes no UNIFORM for undo",
+         [](TTablespaceCreate& c) {
+             c.kind = 2;
+             c.extentManagement = 1;
+             c.localSize = "1M";
+             c.files[0].autoExtend = false;
+         },
+         {"CREATE UNDO TABLESPACE USERS2", "DATAFILE '/u01/users2.dbf' SIZE 100M ",
+          "EXTENT MANAGEMENT LOCAL AUTOALLOCATE", "/"}},
         {"undo after the kind was switched from a permanent one with AUTO chosen",
          [](TTablespaceCreate& c) {
              c.kind = 2;

@@ -20,4 +20,27 @@ QList<bool> LinesStartingInCode(const QStringList& lines) {
     return code;
 }
 
+void DropLastCodeSemicolon(QStringList& lines) {
+    using Walk = qzo::sqltext::sqllex::SqlTextWalk;
+    Walk walk;
+    int lastLine = -1;
+    qsizetype lastAt = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        for (qsizetype k = 0; k < line.size(); ++k)
+            if (walk.Step(line, k) == Walk::In::Code && !line.at(k).isSpace()) {
+                lastLine = i;
+                lastAt = k;
+            }
+        walk.LineBreak();
+    }
+    if (lastLine < 0 || lines.at(lastLine).at(lastAt) != QLatin1Char(';'))
+        return;
+    QString& line = lines[lastLine];
+    if (line.mid(lastAt + 1).trimmed().isEmpty())
+        line.truncate(lastAt);
+    else
+        line.remove(lastAt, 1);
+}
+
 }  // namespace qzo::editors

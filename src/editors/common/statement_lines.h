@@ -13,4 +13,10 @@ namespace qzo::editors {
 // from the text then.
 QList<bool> LinesStartingInCode(const QStringList& lines);
 
+// Takes the statement's last ";" of code away, with the blanks after it when
+// nothing else follows: a statement sent through the call interface ends
+// without one (ORA-00911). A comment after it stays; a ";" inside a comment or
+// a literal is none.
+void DropLastCodeSemicolon(QStringList& lines);
+
 }  // namespace qzo::editors

@@ -99,7 +99,8 @@ QStringList ExternalAlterSource(const QString& schema, const QString& objName, c
     if (!changes.Any())
         return {};
     QStringList s;
-    if (changes.defDir)
+    // The clause names a directory; an emptied one makes the table again or is refused.
+    if (changes.defDir && !v.defDir.isEmpty())
         s << QStringLiteral("DEFAULT DIRECTORY ") + QuoteName(v.defDir);
     if (changes.param) {
         s << AccessParametersHead(v);

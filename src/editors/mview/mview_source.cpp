@@ -2,6 +2,7 @@
 
 #include "app/server_release.h"
 #include "app/text_services.h"
+#include "editors/common/statement_lines.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -267,8 +268,7 @@ QStringList MViewSourceStatement(const QStringList& lines) {
     QString& last = out.last();
     while (!last.isEmpty() && last.back().isSpace())
         last.chop(1);
-    if (last.endsWith(QLatin1Char(';')))
-        last.chop(1);
+    DropLastCodeSemicolon(out);
     out << QStringLiteral("/");
     return out;
 }

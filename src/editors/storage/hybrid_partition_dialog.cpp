@@ -84,6 +84,17 @@ QString TfrmHybridPartition::HostStorageCaption() const {
 }
 
 void TfrmHybridPartition::btnOkClick() {
+    // An existing table's attributes change by ALTER TABLE, whose DEFAULT
+    // DIRECTORY clause names a directory: none can take the one it has away.
+    const TfraExternal* frame = fraExternal;
+    const TOkDecision decision =
+        HybridOkDecision(chkHybridUsed->isChecked(), chkHybridUsed->IsChanged(), HostIsNew(),
+                         FHYObjInf.tEXPTInf.sDriverTypeSave != frame->cmbDriverType->Text(), false);
+    if (decision.form == TScriptForm::Alter && frame->cmbDefDir->IsChanged() &&
+        IsBlankText(frame->cmbDefDir->Text())) {
+        ShowMessageBox(tr("既存の表のデフォルト・ディレクトリは空にできません。"), mb::OK | mb::ICONWARNING);
+        return;
+    }
     CloseWith(QDialog::Accepted);
 }
 

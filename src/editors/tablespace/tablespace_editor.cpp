@@ -484,7 +484,9 @@ void TfrmTBS::cmbTypeChange() {
 
 void TfrmTBS::cmbExtManagementChange() {
     const int kind = cmbType->currentIndex();
-    txtLocalSize->setEnabled(kind == 1 || kind == 2 || cmbExtManagement->currentIndex() == 1);
+    // A uniform size is for a temporary or a locally managed permanent
+    // tablespace; an undo tablespace refuses one.
+    txtLocalSize->setEnabled(kind == 1 || (kind != 2 && cmbExtManagement->currentIndex() == 1));
     cmbLocalSize->setEnabled(txtLocalSize->isEnabled());
     const bool dictionary = kind == 0 && cmbExtManagement->currentIndex() == 0;
     for (QWidget* w : std::initializer_list<QWidget*>{txtInit, cmbInit, txtNext, cmbNext, txtPctInc, txtMin,

@@ -104,9 +104,13 @@ QStringList TablespaceCreateSource(const TTablespaceCreate& c) {
     } else if (c.kind == 2) {
         // An undo tablespace takes no segment-space clause (AUTO gives
         // ORA-30573, MANUAL ORA-30024), though the dictionary lists one for it
-        // and the box keeps what a permanent tablespace had chosen.
-        if (c.dbVer >= app::release::kOracle8_1 && c.extentManagement >= 0)
-            out << ExtentManagementLine(c);
+        // and the box keeps what a permanent tablespace had chosen. Nor does it
+        // take uniform extents: the server always allocates them itself.
+        if (c.dbVer >= app::release::kOracle8_1 && c.extentManagement >= 0) {
+            TTablespaceCreate undo = c;
+            undo.localSize.clear();
+            out << ExtentManagementLine(undo);
+        }
     } else {
         if (c.storageClauses && c.extentManagement == 0) {
             QString pieces;

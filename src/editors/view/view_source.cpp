@@ -2,6 +2,7 @@
 
 #include "app/server_release.h"
 #include "app/text_services.h"
+#include "editors/common/statement_lines.h"
 
 #include <QRegularExpression>
 
@@ -168,20 +169,6 @@ bool IsPlsqlUnit(const QStringList& statement) {
     return false;
 }
 
-void DropLastSemicolon(QStringList& statement) {
-    for (int i = int(statement.size()) - 1; i >= 0; --i) {
-        QString& line = statement[i];
-        int end = int(line.size());
-        while (end > 0 && line.at(end - 1).isSpace())
-            --end;
-        if (end == 0)
-            continue;
-        if (line.at(end - 1) == QLatin1Char(';'))
-            line.truncate(end - 1);
-        return;
-    }
-}
-
 }  // namespace
 
 QStringList DropStatementSemicolons(const QStringList& lines) {
@@ -189,7 +176,7 @@ QStringList DropStatementSemicolons(const QStringList& lines) {
     QStringList statement;
     auto flush = [&] {
         if (!IsPlsqlUnit(statement))
-            DropLastSemicolon(statement);
+            DropLastCodeSemicolon(statement);
         out << statement;
         statement.clear();
     };
