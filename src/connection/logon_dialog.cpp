@@ -606,6 +606,8 @@ TLogonValues TfrmLogon::Values() const {
     v.OS = chkOS->isChecked();
     v.Production = chkProduction->isChecked();
     v.ReadOnly = v.Production && chkReadOnly->isChecked();
+    v.Comment = txtComment->text();
+    v.Save = chkSave->isChecked();
     return v;
 }
 
@@ -653,13 +655,15 @@ void TfrmLogon::prepare(const TLogonRequest& request, bool secondForm, const TLo
     LoadConnectionList();
     // A round after a failed logon, and the session the second form logs on
     // again, keep the values they came with over an entry's the list filled in:
-    // what was typed comes back, not an older saved password.
+    // what was typed comes back, not an older saved password or comment.
     if (extras) {
         if (!request.Password.trimmed().isEmpty())
             txtPassword->setText(request.Password.trimmed());
         if (!secondForm) {
             setMode(request.Mode);
             cbxPersonalColor->SetSelected(extras->Color);
+            txtComment->setText(extras->Comment);
+            chkSave->setChecked(extras->Save);
         }
     }
     // marks typed before a failed logon come back with the other values
@@ -795,7 +799,7 @@ void TfrmLogon::saveConnectionListValues(bool i_bLogon) {
     TSavedConnection typed;
     typed.UserID = v.UserID;
     typed.Database = v.DBName;
-    typed.Comment = txtComment->text();
+    typed.Comment = v.Comment;
     typed.Password = v.Password;
     typed.Mode = v.Mode;
     typed.OS = v.OS ? QStringLiteral("-1") : QStringLiteral("0");

@@ -87,6 +87,11 @@ struct TLogonValues {
     bool OS = false;
     bool Production = false;
     bool ReadOnly = false;  // only with Production
+    // The comment and the tick asking for the logon to be saved in the list:
+    // not handed to the connection, but typed, so a refused logon's next round
+    // shows them again.
+    QString Comment;
+    bool Save = false;
     // Set when the password expired (ORA-28001) and the user typed a new one:
     // the logon changes Password to it as it logs on. Empty otherwise.
     QString NewPassword;
