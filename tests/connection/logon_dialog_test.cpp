@@ -34,30 +34,12 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-class LogonDialog : public LogonTest {
+class LogonDialog : public LogonDialogTest {
 protected:
-    void SetUp() override {
-        LogonTest::SetUp();
-        TfrmLogon::SetNetServiceNamesProvider([] { return QStringList({"ORCL", "PDB1"}); });
-    }
-    void TearDown() override {
-        TfrmLogon::SetNetServiceNamesProvider({});
-        LogonTest::TearDown();
-    }
-
-    template <class T> static T* child(QWidget* d, const char* name) {
-        T* w = d->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     static void fill(QDialog* d, const QString& user, const QString& password, const QString& db) {
         child<TqzStrEdit>(d, "txtUserID")->setText(user);
         child<TqzStrEdit>(d, "txtPassword")->setText(password);
         child<TqzComboBox>(d, "cmbDatabase")->setText(db);
-    }
-    static int pressOk(QDialog* d) {
-        QTest::mouseClick(child<QPushButton>(d, "btnOk"), Qt::LeftButton);
-        return d->result();
     }
     static int logonDialogs() {
         int n = 0;

@@ -3,6 +3,7 @@
 // machine-wide keys and fake client libraries.
 
 #include "app/qz_registry.h"
+#include "connection/logon_dialog.h"
 #include "platform/registry.h"
 
 #include "support/dialog_responder.h"
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class LogonTest : public ::testing::Test {
@@ -75,4 +78,26 @@ protected:
 
     QTemporaryDir m_dir;
     qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
+};
+
+// The logon dialog on the same store, with two net service names to choose from.
+class LogonDialogTest : public LogonTest {
+protected:
+    void SetUp() override {
+        LogonTest::SetUp();
+        qzo::connection::TfrmLogon::SetNetServiceNamesProvider([] { return QStringList({"ORCL", "PDB1"}); });
+    }
+    void TearDown() override {
+        qzo::connection::TfrmLogon::SetNetServiceNamesProvider({});
+        LogonTest::TearDown();
+    }
+    template <class T> static T* child(QWidget* d, const char* name) {
+        T* w = d->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static int pressOk(QDialog* d) {
+        QTest::mouseClick(child<QPushButton>(d, "btnOk"), Qt::LeftButton);
+        return d->result();
+    }
 };

@@ -22,26 +22,7 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-class LogonRetry : public LogonTest {
-protected:
-    void SetUp() override {
-        LogonTest::SetUp();
-        TfrmLogon::SetNetServiceNamesProvider([] { return QStringList({"ORCL", "PDB1"}); });
-    }
-    void TearDown() override {
-        TfrmLogon::SetNetServiceNamesProvider({});
-        LogonTest::TearDown();
-    }
-    template <class T> static T* child(QWidget* d, const char* name) {
-        T* w = d->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static int pressOk(QDialog* d) {
-        QTest::mouseClick(child<QPushButton>(d, "btnOk"), Qt::LeftButton);
-        return d->result();
-    }
-};
+using LogonRetry = LogonDialogTest;
 
 // A mistyped password must not cost the comment typed or the tick that asks for
 // the entry to be saved: the next round's logon would otherwise succeed and
@@ -72,7 +53,8 @@ TEST_F(LogonRetry, TheCommentAndTheSaveTickTypedComeBackAndTheSucceedingLogonSav
     });
     const auto result = TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues& v) {
         if (v.Password == QLatin1String("wrong"))
-            throw qzo::platform::Exception(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+            throw qzo::platform::Exception(
+                QStringLiteral("ORA-01017: invalid username/password; logon denied"));
     });
     ASSERT_TRUE(result.has_value());
     ASSERT_EQ(responder.messages().size(), 1);
