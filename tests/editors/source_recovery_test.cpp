@@ -34,13 +34,45 @@ using qzo::test::FieldType;
 
 namespace {
 
-TEST(SourceRecovery, TheUnitOpensOnItsLogonWithTheRecoveredTextMarkedModified) {
+class SourceRecovery : public ::testing::Test {
+protected:
+    SourceRecovery() { qzo::editors::RegisterSourceEditors(); }
+
+    // A procedure's copy as a run that was killed left it.
+    static TRecoveryEntry Procedure(const QString& name, const QByteArray& text) {
+        TRecoveryEntry e;
+        e.window.kind = QStringLiteral("PROCEDURE");
+        e.window.objectType = otProcedure;
+        e.window.connection = QStringLiteral("SCOTT@ORCL");
+        e.window.schema = QStringLiteral("SCOTT");
+        e.window.objectName = name;
+        e.text = text;
+        return e;
+    }
+    void LeaveFromDeadRun(const TRecoveryEntry& e) {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        TRecoveryStore dead(folder, {child, 1});
+        ASSERT_TRUE(dead.Write(dead.NewEntryName(), e).ok);
+    }
+    static void RestoreAllWhenAsked(qzo::test::ScriptedResponder& responder) {
+        responder.answerDialogOf<TfrmRecovery>([](TfrmRecovery* d) {
+            d->show();
+            QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton);
+            return d->result();
+        });
+    }
+
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
-    const qzo::test::RecoveryFolder storeHere(folder);
+    const qzo::test::RecoveryFolder storeHere{folder};
     qzo::app::CatalogSnapshot snapshot;
-    qzo::editors::RegisterSourceEditors();
     qzo::test::ScriptedServer server;
+};
+
+TEST_F(SourceRecovery, TheUnitOpensOnItsLogonWithTheRecoveredTextMarkedModified) {
     server.setStrict(true);
     server.on(qzo::editors::SourceLiteralQuery("SCOTT", "P1", "PROCEDURE"))
         .returns({{"TEXT", FieldType::Varchar2}, {"LINE", FieldType::Number}},
@@ -53,28 +85,15 @@ TEST(SourceRecovery, TheUnitOpensOnItsLogonWithTheRecoveredTextMarkedModified) {
                  {});
 
     // What a run that was killed left: the unit as the user had changed it.
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    TRecoveryStore dead(folder, {child, 1});
-    TRecoveryEntry left;
-    left.window.kind = QStringLiteral("PROCEDURE");
-    left.window.objectType = otProcedure;
-    left.window.connection = QStringLiteral("SCOTT@ORCL");
-    left.window.schema = QStringLiteral("SCOTT");
-    left.window.objectName = QStringLiteral("P1");
+    TRecoveryEntry left =
+        Procedure(QStringLiteral("P1"),
+                  QByteArrayLiteral("PROCEDURE P1 IS\nBEGIN\n  DBMS_OUTPUT.PUT_LINE('まだ');\nEND P1;"));
     left.window.caretLine = 2;
     left.window.caretIndex = 2;
-    left.text = QByteArrayLiteral("PROCEDURE P1 IS\nBEGIN\n  DBMS_OUTPUT.PUT_LINE('まだ');\nEND P1;");
-    ASSERT_TRUE(dead.Write(dead.NewEntryName(), left).ok);
+    LeaveFromDeadRun(left);
 
     qzo::test::ScriptedResponder responder;
-    responder.answerDialogOf<TfrmRecovery>([](TfrmRecovery* d) {
-        d->show();
-        QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton);
-        return d->result();
-    });
+    RestoreAllWhenAsked(responder);
     const auto start = TRecoveryStart::Ask();
     MainStub main;
     start->Begin();
@@ -104,40 +123,17 @@ TEST(SourceRecovery, TheUnitOpensOnItsLogonWithTheRecoveredTextMarkedModified) {
     EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.qzr")}, QDir::Files).isEmpty());
 }
 
-}  // namespace
-
 // A unit that was never created comes back in a new unit's editor with its
 // name in the name box, taken as the box's own: the user compiles it as it
 // was, and leaving the box leaves the text as restored.
-TEST(SourceRecovery, ANewUnitComesBackWithItsName) {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("recovery"));
-    const qzo::test::RecoveryFolder storeHere(folder);
-    qzo::app::CatalogSnapshot snapshot;
-    qzo::editors::RegisterSourceEditors();
-    qzo::test::ScriptedServer server;
-
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    TRecoveryStore dead(folder, {child, 1});
-    TRecoveryEntry left;
-    left.window.kind = QStringLiteral("PROCEDURE");
-    left.window.objectType = otProcedure;
-    left.window.connection = QStringLiteral("SCOTT@ORCL");
-    left.window.schema = QStringLiteral("SCOTT");
-    left.window.objectName = QStringLiteral("P_新規");
+TEST_F(SourceRecovery, ANewUnitComesBackWithItsName) {
+    TRecoveryEntry left =
+        Procedure(QStringLiteral("P_新規"), QByteArrayLiteral("PROCEDURE P_新規 IS\nBEGIN\n  NULL;\nEND;"));
     left.window.newObject = true;
-    left.text = QByteArrayLiteral("PROCEDURE P_新規 IS\nBEGIN\n  NULL;\nEND;");
-    ASSERT_TRUE(dead.Write(dead.NewEntryName(), left).ok);
+    LeaveFromDeadRun(left);
 
     qzo::test::ScriptedResponder responder;
-    responder.answerDialogOf<TfrmRecovery>([](TfrmRecovery* d) {
-        d->show();
-        QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton);
-        return d->result();
-    });
+    RestoreAllWhenAsked(responder);
     const auto start = TRecoveryStart::Ask();
     MainStub main;
     start->Begin();
@@ -157,3 +153,5 @@ TEST(SourceRecovery, ANewUnitComesBackWithItsName) {
     delete editor->parentWidget();
     TRecovery::instance().Flush();
 }
+
+}  // namespace
