@@ -883,14 +883,16 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         // Esc while a block of rows was on its way stops the fill as Esc
         // between rows does: the rows read so far stay, in the list's order;
         // the cancel then goes on, and the status bar says the list was cut
-        // short. Any other failure takes the rows along.
+        // short. Any other failure takes the rows not yet shown along; the
+        // list, whatever it still shows, is cut short all the same.
+        m_form->SetObjectListCut(true);
         if (!platform::isUserCancel(e)) {
             qDeleteAll(items);
             throw;
         }
         cancelled = std::current_exception();
-        m_form->SetObjectListCut(true);
     } catch (...) {
+        m_form->SetObjectListCut(true);
         qDeleteAll(items);
         throw;
     }

@@ -873,6 +873,38 @@ TEST_F(NavigatorTest, ProgressShowsRowsAsTheyArriveAndSortsAtTheEnd) {
     EXPECT_EQ(captions(), QStringList({"F1", "F2", "F3"}));
 }
 
+// A fetch the server breaks off halfway (ORA-01555) is told, and what the list
+// shows then never passes for the whole list: with rows shown as they arrive
+// those rows stay, otherwise none, and either way the list is marked cut.
+TEST_F(NavigatorTest, AFillTheServerBreaksOffHalfwayIsMarkedCut) {
+    for (const bool progress : {true, false}) {
+        SCOPED_TRACE(progress ? "rows shown as they arrive" : "rows shown at the end");
+        G_Option.Progress = progress;
+        server->onFragment("OBJECT_TYPE LIKE 'PROCEDURE'")
+            .generates(genericColumns(), 1000, [](qint64 i, Row& r) {
+                if (i == 700)
+                    throw qzo::db::EOracleError(1555, QStringLiteral("ORA-01555: snapshot too old"));
+                r = genericRow("PROCEDURE", QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')));
+            });
+        select("SCOTT/PROCEDURE");
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        host->statusCalls.clear();
+        cw->btnWhere->click();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01555"));
+        const int shown = int(captions().size());
+        if (progress)
+            EXPECT_GT(shown, 0);
+        else
+            EXPECT_EQ(shown, 0);
+        EXPECT_LE(shown, 700);
+        EXPECT_TRUE(cw->ObjectListCut());
+        ASSERT_FALSE(host->statusCalls.isEmpty());
+        EXPECT_EQ(host->statusCalls.last(), "default");
+    }
+}
+
 TEST_F(NavigatorTest, EnterInTheFindBoxSearches) {
     server->onFragment("OBJECT_TYPE LIKE 'VIEW'").returns(genericColumns(), {genericRow("VIEW", "V1")});
     select("SCOTT/VIEW");
