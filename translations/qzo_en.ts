@@ -3434,6 +3434,16 @@ Check that the Oracle client is installed.</translation>
         <source>接続先リストを読み込みました。</source>
         <translation>The connection list has been read.</translation>
     </message>
+    <message>
+        <source>ファイルに書き込めない文字（制御文字など）を含む接続先があるため、接続先リストを出力できませんでした。<byte value="xd"/>
+%1</source>
+        <translation>The connection list was not written: a connection holds a character the file cannot carry (a control character or the like).<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした。</source>
+        <translation>The file could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::ConnectionList</name>

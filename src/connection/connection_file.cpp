@@ -7,10 +7,10 @@
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
+#include "platform/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -85,7 +85,8 @@ void refuse(const QString& text, const QString& file) {
 
 }  // namespace
 
-QByteArray BuildConnectionFile(const QList<TSavedConnection>& entries, bool withPasswords) {
+QByteArray BuildConnectionFile(const QList<TSavedConnection>& entries, bool withPasswords,
+                               int* unwritableEntry) {
     QByteArray bytes;
     QXmlStreamWriter w(&bytes);
     w.setAutoFormatting(true);
@@ -127,6 +128,13 @@ QByteArray BuildConnectionFile(const QList<TSavedConnection>& entries, bool with
             w.writeAttribute(QStringLiteral("CONPROTOCOL"),
                              e.Form.Tcps ? QStringLiteral("TCPS") : QStringLiteral("TCP"));
             w.writeAttribute(QStringLiteral("CONWALLET"), e.Form.WalletDir);
+        }
+        // The writer drops a character XML has no form for (a half surrogate
+        // takes the rest of the element with it) and says so only here.
+        if (w.hasError()) {
+            if (unwritableEntry)
+                *unwritableEntry = i;
+            return QByteArray();
         }
     }
     w.writeEndElement();
@@ -196,34 +204,32 @@ TConnectionFileContent ParseConnectionFile(const QByteArray& bytes) {
     return out;
 }
 
-TConnectionFileApplied ApplyConnectionFile(const QList<TSavedConnection>& current,
-                                           const QList<TConnectionFileEntry>& entries, bool overwrite) {
+TConnectionFileApplied ApplyConnectionFile(const QList<TConnectionFileEntry>& entries, bool overwrite) {
     TConnectionFileApplied applied;
-    // One locked write for the whole file; each new entry's key is chosen from the
-    // keys on disk, those made earlier in this run included.
+    // One locked write for the whole file. The entries are matched against the
+    // list as the file holds it now, what another instance saved since the
+    // dialog read it included, and as it was before this reading (two equal
+    // elements that match nothing give two entries); each new entry's key is
+    // chosen from the keys on disk, those made earlier in this run included.
     applied.written = UpdateSavedConnectionsOrReport([&] {
+        const QList<TSavedConnection> saved = ReadSavedConnections();
         QStringList taken = EntryKeyNames();
         for (const TConnectionFileEntry& e : entries) {
             const TSavedConnection* match = nullptr;
-            for (const TSavedConnection& c : current) {
-                // A key that no longer holds the connection is no match.
+            for (const TSavedConnection& c : saved) {
                 if (MatchesConnection(c.UserID, c.Database, e.values.UserID, e.values.Database, c.ProxyClient,
-                                      e.values.ProxyClient) &&
-                    (c.Key.isEmpty() ||
-                     EntryHoldsConnection(c.Key, e.values.UserID, e.values.Database, e.values.ProxyClient))) {
+                                      e.values.ProxyClient)) {
                     match = &c;
                     break;
                 }
             }
-            if (match && !match->Key.isEmpty()) {
+            if (match) {
                 if (overwrite) {
                     WriteEntryValues(match->Key, e.values, e.scrambledPassword, false);
                     ++applied.updated;
                 } else {
                     ++applied.skipped;
                 }
-            } else if (match) {
-                ++applied.skipped;
             } else {
                 const QString key = FreeKeyName(taken);
                 WriteEntryValues(key, e.values, e.scrambledPassword, true);
@@ -251,6 +257,18 @@ void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& ent
                                           "パスワードも出力する(スクランブル化)"),
               &withPasswords}}) != mb::IDYES)
         return;
+    int unwritable = -1;
+    const QByteArray bytes = BuildConnectionFile(entries, withPasswords, &unwritable);
+    if (bytes.isEmpty()) {
+        const TSavedConnection& e = entries.value(unwritable);
+        ShowMessageBox(
+            QCoreApplication::translate("qzo::connection::ConnectionFile",
+                                        "ファイルに書き込めない文字（制御文字など）を含む接続先があるため、"
+                                        "接続先リストを出力できませんでした。\r\n%1")
+                .arg(e.UserID + u'@' + e.Database),
+            mb::ICONERROR);
+        return;
+    }
     QString file = askFileName(parent, true);
     if (file.isEmpty())
         return;
@@ -258,8 +276,7 @@ void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& ent
         file += QStringLiteral(".xml");
     platform::AtomicWriteOptions options;
     options.privateFile = true;
-    const platform::AtomicWriteResult result =
-        platform::writeFileAtomically(file, BuildConnectionFile(entries, withPasswords), options);
+    const platform::AtomicWriteResult result = platform::writeFileAtomically(file, bytes, options);
     G_Option.FileDir = folderWithSlash(file);
     if (!result.ok)
         throw platform::Exception(result.error);
@@ -268,7 +285,7 @@ void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& ent
         mb::ICONINFORMATION);
 }
 
-bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& current,
+bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>&,
                             const std::function<void()>& reload) {
     bool overwrite = true;
     if (ShowMessageDlgCheck(
@@ -281,13 +298,18 @@ bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& curr
     const QString file = askFileName(parent, false);
     if (file.isEmpty())
         return false;
-    QFile f(file);
-    QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly))
-        bytes = f.readAll();
-    const TConnectionFileContent content = f.error() == QFileDevice::NoError
-                                               ? ParseConnectionFile(bytes)
-                                               : TConnectionFileContent{TConnectionFileStatus::NotXml, {}};
+    // A link the user chose is read where it leads; a folder, a device or a
+    // FIFO (whose opening would wait for a writer) is refused unread.
+    const QString target = QFileInfo(file).canonicalFilePath();
+    const platform::RegularFileContent read = platform::readRegularFile(target.isEmpty() ? file : target);
+    if (!read.ok) {
+        refuse(QCoreApplication::translate("qzo::connection::ConnectionFile",
+                                           "ファイルを読み込めませんでした。") +
+                   QStringLiteral("\r\n") + read.error,
+               file);
+        return false;
+    }
+    const TConnectionFileContent content = ParseConnectionFile(read.bytes);
     switch (content.status) {
     case TConnectionFileStatus::Ok: break;
     case TConnectionFileStatus::Unsupported:
@@ -302,7 +324,7 @@ bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& curr
                file);
         return false;
     }
-    const TConnectionFileApplied applied = ApplyConnectionFile(current, content.entries, overwrite);
+    const TConnectionFileApplied applied = ApplyConnectionFile(content.entries, overwrite);
     if (reload)
         reload();
     if (!applied.written)

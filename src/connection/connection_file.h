@@ -20,8 +20,13 @@ namespace qzo::connection {
 inline const QString kConnectionFileName = QStringLiteral("qz_connections.xml");
 
 // The document for the entries in list order; with passwords the CONPASSWORD
-// attribute holds the scrambled password, otherwise it is empty.
-QByteArray BuildConnectionFile(const QList<TSavedConnection>& entries, bool withPasswords);
+// attribute holds the scrambled password, otherwise it is empty. Empty when an
+// entry holds a character XML cannot carry (a control character, half of a
+// surrogate pair): the writer would drop it or cut the document short, and the
+// file would no longer give back what the list holds. unwritableEntry then
+// receives that entry's index.
+QByteArray BuildConnectionFile(const QList<TSavedConnection>& entries, bool withPasswords,
+                               int* unwritableEntry = nullptr);
 
 // One CONDEF as read: its values, and CONPASSWORD unchanged (the stored form).
 struct TConnectionFileEntry {
@@ -55,18 +60,22 @@ struct TConnectionFileApplied {
     bool written = true;
 };
 
-// Adds the file's entries to the saved list: an entry matching one of current (as
-// the list was before reading) updates that entry's key when overwrite is set and
-// is skipped otherwise; any other entry gets a new key. A failed write of the
-// settings is said in a box naming the file.
-TConnectionFileApplied ApplyConnectionFile(const QList<TSavedConnection>& current,
-                                           const QList<TConnectionFileEntry>& entries, bool overwrite);
+// Adds the file's entries to the saved list: an entry matching one of the saved
+// list as the settings file holds it when the reading starts (read under the
+// file's lock, so that what another running instance saved since the logon
+// dialog opened is matched too) updates that entry's key when overwrite is set
+// and is skipped otherwise; any other entry gets a new key. A failed write of
+// the settings is said in a box naming the file.
+TConnectionFileApplied ApplyConnectionFile(const QList<TConnectionFileEntry>& entries, bool overwrite);
 
 // The two tool-button commands of the logon dialog, with their questions, file
 // dialogs and messages. Writing sets TqzOption.FileDir to the file's folder.
 // Reading returns true when the saved list changed, after running reload; a
-// file it cannot read is refused with a message naming it and changes nothing;
-// settings that could not be written are said instead of the completion.
+// file it cannot read (missing, not permitted, a folder, a device) is refused
+// with the reason and its name, one it cannot make out with a message naming
+// it, and neither changes anything; settings that could not be written are
+// said instead of the completion. current, the dialog's copy of the list, may
+// be older than the settings file: the entries are matched against the file.
 void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& entries);
 bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& current,
                             const std::function<void()>& reload);

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace qzo::app;
 
 namespace qzo::connection {
@@ -160,20 +162,20 @@ std::optional<QStringList> ImportSelected(QList<TSavedConnection>& current,
             reg.CloseKey();
         }
         QStringList taken = EntryKeyNames() + order;
+        // Known: what the file holds now (another instance may have saved the
+        // connection since the dialog read the list) and what this run added.
+        QList<TSavedConnection> known = ReadSavedConnections();
         for (const TEarlierEntry& e : selected) {
-            bool known = false;
-            for (const TSavedConnection& c : current)
-                if (c.UserID == e.values.UserID && c.Database == e.values.Database) {
-                    known = true;
-                    break;
-                }
-            if (known)
+            if (std::any_of(known.cbegin(), known.cend(), [&e](const TSavedConnection& c) {
+                    return c.UserID == e.values.UserID && c.Database == e.values.Database;
+                }))
                 continue;
             TSavedConnection added = e.values;
             added.CharSet.clear();
             const QString key = FreeKeyName(taken);
             WriteEntryValues(key, added, ScramblePassword(added.Password), true);
             taken << key;
+            known << added;
             added.Key.clear();
             current << added;
             order << key;

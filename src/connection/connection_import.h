@@ -49,9 +49,11 @@ struct TEarlierEntry {
 QList<TEarlierEntry> ScanEarlierVersions();
 
 // Copies the selected entries into the saved list: an entry whose user name and
-// database (both exactly) are already in current, or were imported before it, is
-// skipped; the others get the first key name neither in the order list nor among
-// the existing keys, and are appended to current and to the order ("Sort").
+// database (both exactly) are already in the saved list as the settings file
+// holds it (read under the file's lock: another running instance may have saved
+// it since current was read), or were imported before it, is skipped; the
+// others get the first key name neither in the order list nor among the
+// existing keys, and are appended to current and to the order ("Sort").
 // Returns the new key names; nothing when the settings could not be written
 // (said in a box naming the file).
 std::optional<QStringList> ImportSelected(QList<TSavedConnection>& current,

@@ -3,10 +3,13 @@
 
 #include "app/options.h"
 #include "app/scramble.h"
+#include "connection_file_fixture.h"
 #include "logon_fixture.h"
 #include "support/dialog_responder.h"
 
 #include <QFileDialog>
+
+#include <sys/stat.h>
 
 using namespace qzo::app;
 
@@ -138,7 +141,7 @@ TEST_F(SavedListStore, DamagedValuesReadAsDefaults) {
     EXPECT_EQ(list[0].Background, qzo::colors::clBtnFace);
 }
 
-class ConnectionFile : public LogonTest {
+class ConnectionFile : public ConnectionFileTest {
 protected:
     QString registrySnapshot() {
         qzo::platform::RegistryStore::instance().flush();
@@ -171,7 +174,6 @@ TEST_F(ConnectionFile, ExportWithAndWithoutPasswordsAndReadBack) {
 
 TEST_F(ConnectionFile, ApplyOverwriteDuplicatesAndRepeat) {
     CreateEntry(entry("scott", "ORCL", "old"), ScramblePassword("old"));
-    const QList<TSavedConnection> current = ReadSavedConnections();
     TSavedConnection changed = entry("scott", "orcl");
     changed.Comment = "new comment";
     const QList<TConnectionFileEntry> file = {
@@ -180,7 +182,7 @@ TEST_F(ConnectionFile, ApplyOverwriteDuplicatesAndRepeat) {
         {entry("hr", "X"), ScramblePassword("p")},
     };
     // Not overwriting: the match is skipped, two new entries for the duplicates.
-    TConnectionFileApplied a = ApplyConnectionFile(current, file, false);
+    TConnectionFileApplied a = ApplyConnectionFile(file, false);
     EXPECT_EQ(a.created, 2);
     EXPECT_EQ(a.skipped, 1);
     QList<TSavedConnection> after = ReadSavedConnections();
@@ -189,7 +191,7 @@ TEST_F(ConnectionFile, ApplyOverwriteDuplicatesAndRepeat) {
     EXPECT_EQ(after[2].Password, QStringLiteral("p"));
 
     // Overwriting: the stored password becomes empty, the database text is kept.
-    a = ApplyConnectionFile(after, file, true);
+    a = ApplyConnectionFile(file, true);
     EXPECT_EQ(a.updated, 3);
     EXPECT_EQ(a.created, 0);
     after = ReadSavedConnections();
@@ -276,14 +278,9 @@ TEST_F(ConnectionFile, CommandsWriteAPrivateFileAndRefuseAForeignOneUnchanged) {
     const QString before = registrySnapshot();
     {
         qzo::test::ScriptedResponder responder;
-        answerCheck(responder, true, mb::IDYES);
-        responder.answerDialog([&](QDialog* d) {
-            static_cast<QFileDialog*>(d)->selectFile(foreign);
-            return int(QDialog::Accepted);
-        });
-        responder.answer(mb::IDOK);
         bool reloaded = false;
-        EXPECT_FALSE(ReadConnectionListFile(nullptr, ReadSavedConnections(), [&] { reloaded = true; }));
+        EXPECT_FALSE(
+            readListFile(responder, foreign, true, ReadSavedConnections(), [&] { reloaded = true; }));
         EXPECT_FALSE(reloaded);
         ASSERT_EQ(responder.messages().size(), 1);
         EXPECT_TRUE(responder.messages()[0].text.startsWith(
@@ -291,6 +288,72 @@ TEST_F(ConnectionFile, CommandsWriteAPrivateFileAndRefuseAForeignOneUnchanged) {
         EXPECT_TRUE(responder.messages()[0].text.contains(foreign));
     }
     EXPECT_EQ(registrySnapshot(), before);
+    G_Option.FileDir = saved;
+}
+
+// A file that cannot be read is said as such, with the reason and the file's
+// name, not as a file of an unknown format; a FIFO is refused at once instead
+// of holding the interface until something writes to it.
+TEST_F(ConnectionFile, AFileThatCannotBeReadIsSaidWithTheReason) {
+    CreateEntry(entry("scott", "ORCL", "tiger"), ScramblePassword("tiger"));
+    const QString before = registrySnapshot();
+    QDir().mkpath(path("folder.xml"));
+    const QString fifo = path("fifo.xml");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& file : {path("missing.xml"), path("folder.xml"), fifo}) {
+        SCOPED_TRACE(file.toStdString());
+        qzo::test::ScriptedResponder responder;
+        bool reloaded = false;
+        EXPECT_FALSE(readListFile(responder, file, true, ReadSavedConnections(), [&] { reloaded = true; }));
+        EXPECT_FALSE(reloaded);
+        ASSERT_EQ(responder.messages().size(), 1);
+        const QString text = responder.messages()[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("ファイルを読み込めませんでした。")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(file)) << text.toStdString();
+        EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONERROR));
+    }
+    EXPECT_EQ(registrySnapshot(), before);
+}
+
+// A character XML cannot carry (a control character pasted into a comment, half
+// of a surrogate pair) would be dropped from the file or cut it short behind a
+// report of success: the export is refused, naming the entry, and writes nothing.
+TEST_F(ConnectionFile, AnEntryTheFileCannotCarryIsRefusedNotWrittenShort) {
+    const QString saved = G_Option.FileDir;
+    G_Option.FileDir = path(QString());
+    TSavedConnection lone = entry("hr", "PDB1");
+    lone.Comment = QStringLiteral("半") + QChar(0xD800);
+    TSavedConnection control = entry("sales", "ORCL");
+    control.Comment = QStringLiteral("本番\x1b[0m");
+    for (const TSavedConnection& bad : {control, lone}) {
+        SCOPED_TRACE(bad.UserID.toStdString());
+        const QList<TSavedConnection> list = {entry("scott", "ORCL", "tiger"), bad};
+        int unwritable = -1;
+        EXPECT_TRUE(BuildConnectionFile(list, true, &unwritable).isEmpty());
+        EXPECT_EQ(unwritable, 1);
+        qzo::test::ScriptedResponder responder;
+        answerCheck(responder, true, mb::IDYES);
+        responder.answer(mb::IDOK);
+        WriteConnectionListFile(nullptr, list);
+        ASSERT_EQ(responder.messages().size(), 1);
+        const QString text = responder.messages()[0].text;
+        EXPECT_TRUE(text.contains(bad.UserID + u'@' + bad.Database)) << text.toStdString();
+        EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONERROR));
+        EXPECT_FALSE(QFileInfo::exists(path(kConnectionFileName)));
+    }
+    // Tabs and line breaks (a connect descriptor over several lines) and
+    // Japanese travel whole.
+    TSavedConnection multi =
+        entry("日本語ユーザー", "(DESCRIPTION=\n  (ADDRESS=(PROTOCOL=TCP)(HOST=db)(PORT=1521))"
+                                "\r\n\t(CONNECT_DATA=(SERVICE_NAME=s.example.com)))");
+    multi.Comment = QStringLiteral("開発\t環境😀");
+    const TConnectionFileContent read = ParseConnectionFile(BuildConnectionFile({multi}, false));
+    ASSERT_EQ(read.status, TConnectionFileStatus::Ok);
+    ASSERT_EQ(read.entries.size(), 1);
+    EXPECT_EQ(read.entries[0].values.UserID, multi.UserID);
+    EXPECT_EQ(read.entries[0].values.Database, multi.Database);
+    EXPECT_EQ(read.entries[0].values.Comment, multi.Comment);
     G_Option.FileDir = saved;
 }
 
@@ -437,7 +500,7 @@ TEST_F(ConnectionFile, NewerValuesTravelAndOlderFilesReadWithDefaults) {
     TSavedConnection other = newer;
     other.ProxyClient = QStringLiteral("Hr");
     const TConnectionFileApplied applied =
-        ApplyConnectionFile(ReadSavedConnections(), {{newer, QString()}, {other, QString()}}, false);
+        ApplyConnectionFile({{newer, QString()}, {other, QString()}}, false);
     EXPECT_EQ(applied.skipped, 1);
     EXPECT_EQ(applied.created, 1);
 

@@ -6,6 +6,7 @@
 #include "connection/logon_dialog.h"
 
 #include "app/scramble.h"
+#include "connection_file_fixture.h"
 #include "controls/input_controls.h"
 #include "logon_fixture.h"
 #include "support/disk_full.h"
@@ -63,7 +64,7 @@ std::unique_ptr<QProcess> startInstance(const QString& folder, const QString& pr
     return p;
 }
 
-class SharedConnectionList : public LogonTest {
+class SharedConnectionList : public ConnectionFileTest {
 protected:
     QString folder() const { return path(QStringLiteral("config")); }
 
@@ -78,13 +79,16 @@ protected:
         LogonTest::TearDown();
     }
     // What another instance saved since this one read the list: a store of its own.
-    void saveElsewhere(const QString& key, const QString& user) {
+    void saveElsewhere(const QString& key, const QString& user, const QString& database = QString()) {
         qzo::platform::RegistryStore other(folder());
         qzo::platform::RegValue v;
         v.type = qzo::platform::RegDataType::String;
-        v.text = user;
-        ASSERT_TRUE(other.setValue(qzo::platform::RegRoot::CurrentUser, DatabaseKey().mid(1) + u'\\' + key,
-                                   QStringLiteral("UserID"), v));
+        for (const auto& [name, text] :
+             {std::pair{QStringLiteral("UserID"), user}, std::pair{QStringLiteral("Database"), database}}) {
+            v.text = text;
+            ASSERT_TRUE(other.setValue(qzo::platform::RegRoot::CurrentUser,
+                                       DatabaseKey().mid(1) + u'\\' + key, name, v));
+        }
         ASSERT_TRUE(other.flush());
     }
     static QStringList usersByKey() {
@@ -149,11 +153,35 @@ TEST_F(SharedConnectionList, NewEntriesTakeNoKeyAnotherInstanceSavedMeanwhile) {
 
     saveElsewhere(QStringLiteral("DB005"), QStringLiteral("other5"));
     const TConnectionFileApplied applied =
-        ApplyConnectionFile(current, {{entry("file", "Y"), ScramblePassword("q")}}, false);
+        ApplyConnectionFile({{entry("file", "Y"), ScramblePassword("q")}}, false);
     EXPECT_EQ(applied.created, 1);
 
     EXPECT_EQ(usersByKey(), (QStringList{"DB000=scott", "DB001=other1", "DB002=hr", "DB003=other3",
                                          "DB004=imp", "DB005=other5", "DB006=file"}));
+}
+
+// A connection another instance saved after this one read the list is in the
+// list all the same: reading a connection file or importing an earlier
+// version's entries matches it instead of adding it a second time.
+TEST_F(SharedConnectionList, AConnectionAnotherInstanceSavedMeanwhileIsNotAddedTwice) {
+    CreateEntry(entry("scott", "ORCL"), ScramblePassword("a"));  // DB000, read by this instance
+    const QList<TSavedConnection> current = ReadSavedConnections();
+    saveElsewhere(QStringLiteral("DB001"), QStringLiteral("hr"), QStringLiteral("PDB1"));
+    saveElsewhere(QStringLiteral("DB002"), QStringLiteral("imp"), QStringLiteral("X"));
+
+    const QString file = writeFile(
+        "list.xml", BuildConnectionFile({entry("hr", "pdb1", "new"), entry("file", "Y", "q")}, true));
+    {
+        qzo::test::ScriptedResponder responder;
+        EXPECT_TRUE(readListFile(responder, file, true, current));
+    }
+    QList<TSavedConnection> importInto = current;
+    EXPECT_EQ(ImportSelected(importInto, {TEarlierEntry{QStringLiteral("QZO23"), entry("imp", "X", "p")}}),
+              QStringList());
+
+    EXPECT_EQ(usersByKey(), (QStringList{"DB000=scott", "DB001=hr", "DB002=imp", "DB003=file"}));
+    // The match was overwritten, as asked.
+    EXPECT_EQ(ReadSavedConnections().value(1).Password, QStringLiteral("new"));
 }
 
 // An entry another instance deleted after this one read the list, its key
@@ -166,7 +194,6 @@ TEST_F(SharedConnectionList, AKeyAnotherInstanceDeletedAndReusedIsNotWrittenOver
     const auto restore = qScopeGuard([] { TfrmLogon::SetNetServiceNamesProvider({}); });
     TfrmLogon dialog;
     dialog.LoadConnectionList();
-    const QList<TSavedConnection> current = ReadSavedConnections();
     {
         qzo::platform::RegistryStore other(folder());
         const QString key = DatabaseKey().mid(1);
@@ -182,7 +209,7 @@ TEST_F(SharedConnectionList, AKeyAnotherInstanceDeletedAndReusedIsNotWrittenOver
     dialog.findChild<QCheckBox*>(QStringLiteral("chkSave"))->setChecked(true);
     dialog.SaveConnectionList(true);
     const TConnectionFileApplied applied =
-        ApplyConnectionFile(current, {{entry("hr", "ORCL", "c"), ScramblePassword("c")}}, true);
+        ApplyConnectionFile({{entry("hr", "ORCL", "c"), ScramblePassword("c")}}, true);
     EXPECT_EQ(applied.created, 1);
     EXPECT_EQ(applied.updated, 0);
 
@@ -244,13 +271,7 @@ TEST_F(SharedConnectionList, ASaveTheDiskRefusesIsSaidNamingTheFileWhichStaysWho
          }},
         {"connection file read",
          [&](qzo::test::ScriptedResponder& responder) {
-             answerCheck(responder, true, mb::IDYES);
-             responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
-                 d->selectFile(listFile);
-                 return int(QDialog::Accepted);
-             });
-             responder.answer(mb::IDOK);
-             ReadConnectionListFile(nullptr, ReadSavedConnections(), {});
+             readListFile(responder, listFile, true, ReadSavedConnections());
          }},
         {"earlier version imported",
          [](qzo::test::ScriptedResponder& responder) {
@@ -295,16 +316,15 @@ TEST_F(SharedConnectionList, AnImportOrAConnectionFileIsOneWriteOfTheSettings) {
     EXPECT_EQ(ImportSelected(current, earlier).value_or(QStringList()).size(), 50);
     EXPECT_EQ(*writes, 1);
     writes = countWrites();
-    EXPECT_EQ(ApplyConnectionFile(current, file, false).created, 50);
+    EXPECT_EQ(ApplyConnectionFile(file, false).created, 50);
     EXPECT_EQ(*writes, 1);
     EXPECT_EQ(ReadSavedConnections().size(), 100);
 }
 
 TEST_F(SharedConnectionList, AnUpdatedEntryKeepsItsPasswordScrambledInTheSettings) {
     CreateEntry(entry("scott", "ORCL"), ScramblePassword("old"));
-    const QList<TSavedConnection> current = ReadSavedConnections();
     const TConnectionFileApplied applied =
-        ApplyConnectionFile(current, {{entry("scott", "orcl", "tiger2"), ScramblePassword("tiger2")}}, true);
+        ApplyConnectionFile({{entry("scott", "orcl", "tiger2"), ScramblePassword("tiger2")}}, true);
     EXPECT_EQ(applied.updated, 1);
     ASSERT_TRUE(qzRegistry().OpenKey(DatabaseKey() + QStringLiteral("\\DB000"), false));
     const QString stored = qzRegistry().ReadString(QStringLiteral("Password"));
