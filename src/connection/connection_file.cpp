@@ -285,8 +285,7 @@ void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& ent
         mb::ICONINFORMATION);
 }
 
-bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>&,
-                            const std::function<void()>& reload) {
+bool ReadConnectionListFile(QWidget* parent, const std::function<void()>& reload) {
     bool overwrite = true;
     if (ShowMessageDlgCheck(
             QCoreApplication::translate("qzo::connection::ConnectionFile", "ファイルを読み込みますか?"),

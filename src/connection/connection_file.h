@@ -74,10 +74,9 @@ TConnectionFileApplied ApplyConnectionFile(const QList<TConnectionFileEntry>& en
 // file it cannot read (missing, not permitted, a folder, a device) is refused
 // with the reason and its name, one it cannot make out with a message naming
 // it, and neither changes anything; settings that could not be written are
-// said instead of the completion. current, the dialog's copy of the list, may
-// be older than the settings file: the entries are matched against the file.
+// said instead of the completion. The entries are matched against the list as
+// the settings file holds it, not as a dialog read it earlier.
 void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& entries);
-bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& current,
-                            const std::function<void()>& reload);
+bool ReadConnectionListFile(QWidget* parent, const std::function<void()>& reload);
 
 }  // namespace qzo::connection

@@ -812,11 +812,11 @@ void TfrmLogon::saveConnectionListValues(bool i_bLogon) {
     typed.ProxyClient = v.ProxyClient;
     typed.UseForm = v.UseForm;
     typed.Form = v.Form;
-    for (const TSavedConnection& e : entries) {
-        // The list was read when the dialog opened; the key is written only
-        // while it still holds this connection.
-        if (MatchesConnection(e.UserID, e.Database, v.UserID, v.DBName, e.ProxyClient, v.ProxyClient) &&
-            EntryHoldsConnection(e.Key, v.UserID, v.DBName, v.ProxyClient)) {
+    // Matched against the list as the settings file holds it now, inside this
+    // locked write: the dialog's own list was read when it opened, and another
+    // instance may have saved this connection (or given a key to another) since.
+    for (const TSavedConnection& e : ReadSavedConnections()) {
+        if (MatchesConnection(e.UserID, e.Database, v.UserID, v.DBName, e.ProxyClient, v.ProxyClient)) {
             WriteEntryValues(e.Key, typed, ScramblePassword(typed.Password), false);
             return;
         }
@@ -907,7 +907,7 @@ void TfrmLogon::actWriteExecute() {
 }
 
 void TfrmLogon::actReadExecute() {
-    ReadConnectionListFile(this, ListEntries(), [this] { LoadConnectionList(); });
+    ReadConnectionListFile(this, [this] { LoadConnectionList(); });
 }
 
 void TfrmLogon::LoadLayout() {

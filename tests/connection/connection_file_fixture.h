@@ -13,7 +13,6 @@
 class ConnectionFileTest : public LogonTest {
 protected:
     static bool readListFile(qzo::test::ScriptedResponder& responder, const QString& file, bool overwrite,
-                             const QList<qzo::connection::TSavedConnection>& current,
                              const std::function<void()>& reload = {}) {
         answerCheck(responder, overwrite, qzo::platform::mb::IDYES);
         responder.answerDialogOf<QFileDialog>([file](QFileDialog* d) {
@@ -21,6 +20,6 @@ protected:
             return int(QDialog::Accepted);
         });
         responder.answer(qzo::platform::mb::IDOK);
-        return qzo::connection::ReadConnectionListFile(nullptr, current, reload);
+        return qzo::connection::ReadConnectionListFile(nullptr, reload);
     }
 };

@@ -279,8 +279,7 @@ TEST_F(ConnectionFile, CommandsWriteAPrivateFileAndRefuseAForeignOneUnchanged) {
     {
         qzo::test::ScriptedResponder responder;
         bool reloaded = false;
-        EXPECT_FALSE(
-            readListFile(responder, foreign, true, ReadSavedConnections(), [&] { reloaded = true; }));
+        EXPECT_FALSE(readListFile(responder, foreign, true, [&] { reloaded = true; }));
         EXPECT_FALSE(reloaded);
         ASSERT_EQ(responder.messages().size(), 1);
         EXPECT_TRUE(responder.messages()[0].text.startsWith(
@@ -304,7 +303,7 @@ TEST_F(ConnectionFile, AFileThatCannotBeReadIsSaidWithTheReason) {
         SCOPED_TRACE(file.toStdString());
         qzo::test::ScriptedResponder responder;
         bool reloaded = false;
-        EXPECT_FALSE(readListFile(responder, file, true, ReadSavedConnections(), [&] { reloaded = true; }));
+        EXPECT_FALSE(readListFile(responder, file, true, [&] { reloaded = true; }));
         EXPECT_FALSE(reloaded);
         ASSERT_EQ(responder.messages().size(), 1);
         const QString text = responder.messages()[0].text;

@@ -173,7 +173,7 @@ TEST_F(SharedConnectionList, AConnectionAnotherInstanceSavedMeanwhileIsNotAddedT
         "list.xml", BuildConnectionFile({entry("hr", "pdb1", "new"), entry("file", "Y", "q")}, true));
     {
         qzo::test::ScriptedResponder responder;
-        EXPECT_TRUE(readListFile(responder, file, true, current));
+        EXPECT_TRUE(readListFile(responder, file, true));
     }
     QList<TSavedConnection> importInto = current;
     EXPECT_EQ(ImportSelected(importInto, {TEarlierEntry{QStringLiteral("QZO23"), entry("imp", "X", "p")}}),
@@ -181,6 +181,27 @@ TEST_F(SharedConnectionList, AConnectionAnotherInstanceSavedMeanwhileIsNotAddedT
 
     EXPECT_EQ(usersByKey(), (QStringList{"DB000=scott", "DB001=hr", "DB002=imp", "DB003=file"}));
     // The match was overwritten, as asked.
+    EXPECT_EQ(ReadSavedConnections().value(1).Password, QStringLiteral("new"));
+}
+
+// The same for a logon with "接続先リストに登録する" ticked: the connection
+// another instance saved after the dialog read the list is written over, not
+// given a second entry.
+TEST_F(SharedConnectionList, ALogonSavesOverWhatAnotherInstanceSavedMeanwhile) {
+    CreateEntry(entry("scott", "ORCL"), ScramblePassword("a"));  // DB000, read by this instance
+    TfrmLogon::SetNetServiceNamesProvider([] { return QStringList(); });
+    const auto restore = qScopeGuard([] { TfrmLogon::SetNetServiceNamesProvider({}); });
+    TfrmLogon dialog;
+    dialog.LoadConnectionList();
+    saveElsewhere(QStringLiteral("DB001"), QStringLiteral("hr"), QStringLiteral("PDB1"));
+
+    dialog.findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("hr"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("new"));
+    dialog.findChild<TqzComboBox*>(QStringLiteral("cmbDatabase"))->setText(QStringLiteral("pdb1"));
+    dialog.findChild<QCheckBox*>(QStringLiteral("chkSave"))->setChecked(true);
+    dialog.SaveConnectionList(true);
+
+    EXPECT_EQ(usersByKey(), (QStringList{"DB000=scott", "DB001=hr"}));
     EXPECT_EQ(ReadSavedConnections().value(1).Password, QStringLiteral("new"));
 }
 
@@ -270,9 +291,7 @@ TEST_F(SharedConnectionList, ASaveTheDiskRefusesIsSaidNamingTheFileWhichStaysWho
              dialog.actDelExecute();
          }},
         {"connection file read",
-         [&](qzo::test::ScriptedResponder& responder) {
-             readListFile(responder, listFile, true, ReadSavedConnections());
-         }},
+         [&](qzo::test::ScriptedResponder& responder) { readListFile(responder, listFile, true); }},
         {"earlier version imported",
          [](qzo::test::ScriptedResponder& responder) {
              responder.answer(mb::IDOK);
