@@ -563,6 +563,40 @@ TEST_F(InMemoryObjectTest, NoInMemory_StartsAgainWhenTheSelectionChangedDuringTh
     EXPECT_EQ(responder.messages().last().text, S("IM列ストアの設定を解除しました。"));
 }
 
+// Esc between two rows stops the run: the row not reached keeps its setting, the
+// list is read again, and the status bar, not the box of a finished run, says so.
+TEST_F(InMemoryObjectTest, NoInMemory_EscBetweenTwoRowsIsToldAsAStop) {
+    TfrmInMemoryMng* w = openSettings();
+    // A loop heeds only an Esc meant for one of the program's windows.
+    w->window()->show();
+    QApplication::setActiveWindow(w->window());
+    // The first statement takes the key and still ends well: the stop comes
+    // between it and the second.
+    qzo::test::Rule& first = server->on(S("ALTER TABLE SCOTT.EMP NO INMEMORY")).hold().ignoresCancel();
+    server->on(S("ALTER TABLESPACE USERS DEFAULT NO INMEMORY")).affects(0);
+    select(w->lstImObject, {0, 4});
+    const int reads = countOf(ObjectSettingQuery(false));
+    host->statusCalls.clear();
+    qzo::test::ScriptedResponder responder;  // the question only: a second box fails
+    responder.answer(mb::IDYES);
+    {
+        qzo::test::EscWhenHeld esc(w, [&first] { return first.heldCount() > 0; });
+        QTimer release;
+        QObject::connect(&release, &QTimer::timeout, [&] {
+            if (esc.pressed() && first.heldCount() > 0)
+                first.release();
+        });
+        release.start(1);
+        w->CancelInMemory();
+    }
+    EXPECT_EQ(alters(), QStringList{S("ALTER TABLE SCOTT.EMP NO INMEMORY")});
+    EXPECT_EQ(responder.messages().size(), 1) << "no box says the settings were removed";
+    EXPECT_EQ(countOf(ObjectSettingQuery(false)), reads + 1) << "read again";
+    ASSERT_FALSE(host->statusCalls.isEmpty());
+    EXPECT_EQ(host->statusCalls.last(), S("text:処理を中断しました。"));
+    qzo::platform::resetEscapePressed();
+}
+
 TEST_F(InMemoryObjectTest, Open_EachSelectedRowsEditorByEnterThenDeselectsIt) {
     TfrmInMemoryMng* w = openSettings();
     qzo::app::CatalogSnapshot snapshot;
