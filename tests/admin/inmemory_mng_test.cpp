@@ -1,6 +1,7 @@
 // The In-Memory window on the scripted server.
 
 #include "admin_fixture.h"
+#include "esc_between_rows.h"
 
 #include "admin/admin_registration.h"
 #include "admin/inmemory_mng.h"
@@ -567,11 +568,6 @@ TEST_F(InMemoryObjectTest, NoInMemory_StartsAgainWhenTheSelectionChangedDuringTh
 // list is read again, and the status bar, not the box of a finished run, says so.
 TEST_F(InMemoryObjectTest, NoInMemory_EscBetweenTwoRowsIsToldAsAStop) {
     TfrmInMemoryMng* w = openSettings();
-    // A loop heeds only an Esc meant for one of the program's windows.
-    w->window()->show();
-    QApplication::setActiveWindow(w->window());
-    // The first statement takes the key and still ends well: the stop comes
-    // between it and the second.
     qzo::test::Rule& first = server->on(S("ALTER TABLE SCOTT.EMP NO INMEMORY")).hold().ignoresCancel();
     server->on(S("ALTER TABLESPACE USERS DEFAULT NO INMEMORY")).affects(0);
     select(w->lstImObject, {0, 4});
@@ -579,16 +575,7 @@ TEST_F(InMemoryObjectTest, NoInMemory_EscBetweenTwoRowsIsToldAsAStop) {
     host->statusCalls.clear();
     qzo::test::ScriptedResponder responder;  // the question only: a second box fails
     responder.answer(mb::IDYES);
-    {
-        qzo::test::EscWhenHeld esc(w, [&first] { return first.heldCount() > 0; });
-        QTimer release;
-        QObject::connect(&release, &QTimer::timeout, [&] {
-            if (esc.pressed() && first.heldCount() > 0)
-                first.release();
-        });
-        release.start(1);
-        w->CancelInMemory();
-    }
+    WalkWithEscAfterFirstRow(w, first, [w] { w->CancelInMemory(); });
     EXPECT_EQ(alters(), QStringList{S("ALTER TABLE SCOTT.EMP NO INMEMORY")});
     EXPECT_EQ(responder.messages().size(), 1) << "no box says the settings were removed";
     EXPECT_EQ(countOf(ObjectSettingQuery(false)), reads + 1) << "read again";

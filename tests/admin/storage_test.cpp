@@ -4,6 +4,7 @@
 
 #include "admin_fixture.h"
 #include "app/server_release.h"
+#include "esc_between_rows.h"
 #include "user_list_fixture.h"
 
 #include "admin/own_layout.h"
@@ -459,11 +460,6 @@ TEST_F(StorageTest, DropTablespaces_AllFailingOrStoppedIsNoDrop) {
         EXPECT_TRUE(responder.messages().isEmpty()) << "no box says the tablespaces were dropped";
         EXPECT_EQ(w->lstObject->ItemCount(), 2);
     }
-    // A loop heeds only an Esc meant for one of the program's windows.
-    w->window()->show();
-    QApplication::setActiveWindow(w->window());
-    // The first drop takes the key and still ends well: the stop comes between
-    // it and the second.
     qzo::test::Rule& first =
         server->on(QStringLiteral("DROP TABLESPACE A INCLUDING CONTENTS")).hold().ignoresCancel();
     selectAll(w->lstObject);
@@ -471,16 +467,7 @@ TEST_F(StorageTest, DropTablespaces_AllFailingOrStoppedIsNoDrop) {
     host->statusCalls.clear();
     qzo::test::ScriptedResponder responder;  // the question only: a second box fails
     responder.answerDialog(checksAnswer(mb::IDYES, {false, false, false}, nullptr));
-    {
-        qzo::test::EscWhenHeld esc(w, [&first] { return first.heldCount() > 0; });
-        QTimer release;
-        QObject::connect(&release, &QTimer::timeout, [&] {
-            if (esc.pressed() && first.heldCount() > 0)
-                first.release();
-        });
-        release.start(1);
-        w->actDeleteExecute();
-    }
+    WalkWithEscAfterFirstRow(w, first, [w] { w->actDeleteExecute(); });
     EXPECT_EQ(server->statements().filter(QStringLiteral("DROP TABLESPACE")),
               QStringList{"DROP TABLESPACE A INCLUDING CONTENTS"});
     ASSERT_EQ(w->lstObject->ItemCount(), 1);
