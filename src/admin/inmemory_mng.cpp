@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace qzo::app;
@@ -710,7 +711,7 @@ void TfrmInMemoryMng::CancelInMemory() {
     if (!list)
         return;
     QPointer<TfrmInMemoryMng> self(this);
-    const app::TStatusScope back;
+    std::optional<app::TStatusScope> back(std::in_place);
     auto nextSelected = [list](int after) {
         for (int i = after + 1; i < list->ItemCount(); ++i)
             if (list->Items(i)->isSelected())
@@ -751,9 +752,16 @@ void TfrmInMemoryMng::CancelInMemory() {
         }
         break;
     }
-    ShowMessageBox(tr("IM列ストアの設定を解除しました。"), mb::OK | mb::ICONINFORMATION);
+    back.reset();
+    // Esc between two rows: those not reached keep their setting, and the
+    // status bar, not the box of a finished run, says so.
+    const bool stopped = index >= 0;
+    if (!stopped)
+        ShowMessageBox(tr("IM列ストアの設定を解除しました。"), mb::OK | mb::ICONINFORMATION);
     if (self)
         Reload();
+    if (stopped)
+        app::CancelledStatus();
 }
 
 bool TfrmInMemoryMng::eventFilter(QObject* watched, QEvent* e) {

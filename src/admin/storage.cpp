@@ -503,9 +503,10 @@ void TfrmStorage::actDeleteExecute() {
     if (answer != mb::IDYES || !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     QPointer<TfrmStorage> self(this);
+    TDropEnd end = TDropEnd::Done;
     {
         platform::WaitCursor wait;
-        DropSelected(lstObject, ignoreErrors, [&](QTreeWidgetItem* item) {
+        end = DropSelected(lstObject, ignoreErrors, [&](QTreeWidgetItem* item) {
             owner->ExecuteSQL(
                 DropStorageStatement(page, item->text(0), Cell(item, 1), withDataFiles, cascade));
         });
@@ -513,7 +514,11 @@ void TfrmStorage::actDeleteExecute() {
     if (!self)
         return;
     UpdateActions();
-    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    // Stopped between two rows: those not reached stay selected, not dropped.
+    if (end == TDropEnd::Stopped)
+        app::CancelledStatus();
+    else
+        ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmStorage::actScriptExecute() {

@@ -307,8 +307,13 @@ void TfrmSupport::actSaveFileExecute() {
                                          QStringLiteral("QZサポート情報.txt"), QStringLiteral("dlgSave"));
     if (file.isEmpty())
         return;
-    if (!HasKnownFileExt(file))
+    if (!HasKnownFileExt(file)) {
         file += QStringLiteral(".txt");
+        // The dialog asked about the name as typed: a file of the completed
+        // name is another, and is not replaced unasked.
+        if (!app::ConfirmReplaceFile(file))
+            return;
+    }
     QString text;
     for (const QString& line : Lines())
         text += line + QStringLiteral("\r\n");

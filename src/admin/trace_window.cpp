@@ -617,9 +617,12 @@ void TfrmTrace::RunTkprof() {
     app::SetStatus(loopMessage());
     QPointer<TfrmTrace> self(this);
     // What the tool says (its logon masked by the runner) explains a run without a report.
+    // The runner is told the tool is TKPROF: by its file name alone, one the user
+    // chose under another name (a wrapper script) would have its logon unmasked.
     QStringList said;
     const ConsoleToolResult result = RunConsoleToolEx(
-        TkprofCommandLine(run), [&said](const QString& line) { said << line; }, QString());
+        TkprofCommandLine(run), [&said](const QString& line) { said << line; }, QString(),
+        ConsoleToolKind::Tkprof);
     if (!self)
         return;
     if (!QFileInfo::exists(run.outputFile)) {

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/server_release.h"
 #include "app/services.h"
+#include "app/status_text.h"
 #include "connection/object_window.h"
 #include "controls/list_view.h"
 #include "platform/dialogs.h"
@@ -277,18 +278,23 @@ void TfrmUserList::actDeleteExecute() {
     if (answer != mb::IDYES || !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
     QPointer<TfrmUserList> self(this);
+    TDropEnd end = TDropEnd::Done;
     {
         platform::WaitCursor wait;
-        DropSelected(lstObject, ignoreErrors, [&](QTreeWidgetItem* item) {
+        end = DropSelected(lstObject, ignoreErrors, [&](QTreeWidgetItem* item) {
             owner->ExecuteSQL(DropListObjectStatement(code, item->text(0), cascade));
         });
     }
     if (!self)
         return;
     UpdateActions();
-    ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    // Stopped between two rows: those not reached stay selected, not dropped.
+    if (end == TDropEnd::Done)
+        ShowMessageBox(tr("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     if (auto* window = qobject_cast<TfrmObject*>(owner))
         window->ShowTree();
+    if (end == TDropEnd::Stopped)
+        app::CancelledStatus();
 }
 
 void TfrmUserList::Account(const QString& question, int action) {

@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <exception>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -81,12 +83,14 @@ void FillListToolBar(QToolBar* bar, QAction* actNew, QAction* actOpen, QToolButt
     bar->addSeparator();
 }
 
-void DropSelected(TqzListView* list, bool ignoreErrors, const std::function<void(QTreeWidgetItem*)>& drop) {
+TDropEnd DropSelected(TqzListView* list, bool ignoreErrors,
+                      const std::function<void(QTreeWidgetItem*)>& drop) {
     QPointer<TqzListView> alive(list);
     auto back = qScopeGuard([] { app::DefaultStatus(); });
     int count = selectedCount(list);
     while (count > 0) {
         int number = 0;
+        std::exception_ptr lastFailure;
         QTreeWidgetItem* item = nextSelected(list, -1);
         while (item && !IsEscapePressed()) {
             list->scrollToItem(item);
@@ -98,22 +102,29 @@ void DropSelected(TqzListView* list, bool ignoreErrors, const std::function<void
                 // Esc ends the run, whatever errors it passes over.
                 if (!alive || count <= 1 || !ignoreErrors || platform::isUserCancel(e))
                     throw;
+                lastFailure = std::current_exception();
                 item = next;  // stays selected for the next pass
                 continue;
             }
             if (!alive)
-                return;
+                return TDropEnd::Done;
             delete item;
             item = next;
         }
         if (item)
-            return;  // Esc: what is dropped stays dropped
+            return TDropEnd::Stopped;  // Esc: what is dropped stays dropped
         // Failed rows get another pass as long as the last one got further.
         const int left = selectedCount(list);
-        if (left == count)
-            return;
+        if (left == count) {
+            // No pass will get further: the rows left were not dropped, and the
+            // caller must not say they were.
+            if (lastFailure)
+                std::rethrow_exception(lastFailure);
+            break;
+        }
         count = left;
     }
+    return TDropEnd::Done;
 }
 
 connection::TScriptRunOptions ListScriptOptions(const QString& path) {

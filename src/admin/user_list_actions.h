@@ -37,9 +37,12 @@ void FillListToolBar(QToolBar* bar, QAction* actNew, QAction* actOpen, QToolButt
 // at the start of the pass and ignoreErrors leaves that row selected and goes
 // on; any other failure leaves the list as it is and passes on. A pass that
 // removed a row while others failed starts again over the rows still
-// selected. Esc stops between rows. The loop message shows each row's number.
-void DropSelected(qzo::controls::TqzListView* list, bool ignoreErrors,
-                  const std::function<void(QTreeWidgetItem*)>& drop);
+// selected; when a pass removed none, the last failure passes on, the rows
+// left selected. Esc stops between rows (Stopped). The loop message shows each
+// row's number.
+enum class TDropEnd { Done, Stopped };
+TDropEnd DropSelected(qzo::controls::TqzListView* list, bool ignoreErrors,
+                      const std::function<void(QTreeWidgetItem*)>& drop);
 
 // The run options of a list window's script output from G_ScriptOption: with
 // sub-folders each object goes below its type name (a row without one straight

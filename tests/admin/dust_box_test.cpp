@@ -1,13 +1,11 @@
 // The recycle bin window on the scripted server.
 
 #include "admin_fixture.h"
+#include "esc_between_rows.h"
 
 #include "admin/dust_box.h"
 #include "admin/dust_box_sql.h"
 #include "app/message_boxes.h"
-#include "support/esc_when_held.h"
-
-#include <QTimer>
 
 #include <functional>
 
@@ -171,26 +169,12 @@ TEST_F(DustBoxTest, EscBetweenRowsStopsTheWalkAndSaysSoInsteadOfDone) {
         answerBin(false, {row("A", nullptr, "BIN$1", "TABLE"), row("B", nullptr, "BIN$2", "TABLE")});
         TfrmDustBox* w = TfrmAdminBase::Open<TfrmDustBox>(open());
         w->lstDustBox->selectAll();
-        // A loop heeds only an Esc meant for one of the program's windows.
-        w->window()->show();
-        QApplication::setActiveWindow(w->window());
-        // The first statement takes the key and still ends well: the stop comes
-        // between it and the second.
         qzo::test::Rule& first = server->on(QString::fromUtf8(c.first)).hold().ignoresCancel();
         server->clearLog();
         host->statusCalls.clear();
         qzo::test::ScriptedResponder responder;  // the question only: a second box fails
         responder.answer(mb::IDYES);
-        {
-            qzo::test::EscWhenHeld esc(w, [&first] { return first.heldCount() > 0; });
-            QTimer release;
-            QObject::connect(&release, &QTimer::timeout, [&] {
-                if (esc.pressed() && first.heldCount() > 0)
-                    first.release();
-            });
-            release.start(1);
-            c.run(w);
-        }
+        WalkWithEscAfterFirstRow(w, first, [&] { c.run(w); });
         EXPECT_EQ(responder.messages().size(), 1);
         EXPECT_EQ(sent(QString::fromUtf8(c.first)).size(), 1);
         EXPECT_TRUE(sent(QString::fromUtf8(c.second)).isEmpty());

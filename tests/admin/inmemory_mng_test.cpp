@@ -1,6 +1,7 @@
 // The In-Memory window on the scripted server.
 
 #include "admin_fixture.h"
+#include "esc_between_rows.h"
 
 #include "admin/admin_registration.h"
 #include "admin/inmemory_mng.h"
@@ -561,6 +562,26 @@ TEST_F(InMemoryObjectTest, NoInMemory_StartsAgainWhenTheSelectionChangedDuringTh
                                      S("ALTER TABLE SCOTT.EMP NO INMEMORY"),
                                      S("ALTER TABLESPACE USERS DEFAULT NO INMEMORY")}));
     EXPECT_EQ(responder.messages().last().text, S("IM列ストアの設定を解除しました。"));
+}
+
+// Esc between two rows stops the run: the row not reached keeps its setting, the
+// list is read again, and the status bar, not the box of a finished run, says so.
+TEST_F(InMemoryObjectTest, NoInMemory_EscBetweenTwoRowsIsToldAsAStop) {
+    TfrmInMemoryMng* w = openSettings();
+    qzo::test::Rule& first = server->on(S("ALTER TABLE SCOTT.EMP NO INMEMORY")).hold().ignoresCancel();
+    server->on(S("ALTER TABLESPACE USERS DEFAULT NO INMEMORY")).affects(0);
+    select(w->lstImObject, {0, 4});
+    const int reads = countOf(ObjectSettingQuery(false));
+    host->statusCalls.clear();
+    qzo::test::ScriptedResponder responder;  // the question only: a second box fails
+    responder.answer(mb::IDYES);
+    WalkWithEscAfterFirstRow(w, first, [w] { w->CancelInMemory(); });
+    EXPECT_EQ(alters(), QStringList{S("ALTER TABLE SCOTT.EMP NO INMEMORY")});
+    EXPECT_EQ(responder.messages().size(), 1) << "no box says the settings were removed";
+    EXPECT_EQ(countOf(ObjectSettingQuery(false)), reads + 1) << "read again";
+    ASSERT_FALSE(host->statusCalls.isEmpty());
+    EXPECT_EQ(host->statusCalls.last(), S("text:処理を中断しました。"));
+    qzo::platform::resetEscapePressed();
 }
 
 TEST_F(InMemoryObjectTest, Open_EachSelectedRowsEditorByEnterThenDeselectsIt) {

@@ -4,6 +4,7 @@
 
 #include "admin_fixture.h"
 #include "app/server_release.h"
+#include "esc_between_rows.h"
 #include "user_list_fixture.h"
 
 #include "admin/own_layout.h"
@@ -436,6 +437,45 @@ TEST_F(StorageTest, DropTablespaces_ContentsAlwaysAndCascadeConstraintsOncePerSt
                            "CASCADE CONSTRAINTS オプション"}));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("オブジェクトが削除されました。"));
+}
+
+// A drop of tablespaces that did not go as asked is not told as done: two that
+// both fail with the errors passed over end in the server's error, and Esc
+// between two drops in the status bar's word for a stop.
+TEST_F(StorageTest, DropTablespaces_AllFailingOrStoppedIsNoDrop) {
+    answerTablespaces(120102, qzo::app::release::kOracle12_1_0_2Ex,
+                      {tbs("A", "1", "0", "0"), tbs("B", "1", "0", "0")});
+    TfrmStorage* w = openStorage();
+    {
+        for (const char* name :
+             {"DROP TABLESPACE A INCLUDING CONTENTS", "DROP TABLESPACE B INCLUDING CONTENTS"})
+            server->on(QString::fromLatin1(name))
+                .fails(959, QStringLiteral("ORA-00959: tablespace does not exist"))
+                .then()
+                .affects(0);
+        selectAll(w->lstObject);
+        qzo::test::ScriptedResponder responder;  // the question only: a second box fails
+        responder.answerDialog(checksAnswer(mb::IDYES, {true, false, false}, nullptr));
+        EXPECT_THROW(w->actDeleteExecute(), qzo::db::DbError);
+        EXPECT_TRUE(responder.messages().isEmpty()) << "no box says the tablespaces were dropped";
+        EXPECT_EQ(w->lstObject->ItemCount(), 2);
+    }
+    qzo::test::Rule& first =
+        server->on(QStringLiteral("DROP TABLESPACE A INCLUDING CONTENTS")).hold().ignoresCancel();
+    selectAll(w->lstObject);
+    server->clearLog();
+    host->statusCalls.clear();
+    qzo::test::ScriptedResponder responder;  // the question only: a second box fails
+    responder.answerDialog(checksAnswer(mb::IDYES, {false, false, false}, nullptr));
+    WalkWithEscAfterFirstRow(w, first, [w] { w->actDeleteExecute(); });
+    EXPECT_EQ(server->statements().filter(QStringLiteral("DROP TABLESPACE")),
+              QStringList{"DROP TABLESPACE A INCLUDING CONTENTS"});
+    ASSERT_EQ(w->lstObject->ItemCount(), 1);
+    EXPECT_EQ(w->lstObject->Items(0)->text(0), QStringLiteral("B"));
+    EXPECT_TRUE(responder.messages().isEmpty()) << "no box says the tablespaces were dropped";
+    ASSERT_FALSE(host->statusCalls.isEmpty());
+    EXPECT_EQ(host->statusCalls.last(), QStringLiteral("text:処理を中断しました。"));
+    qzo::platform::resetEscapePressed();
 }
 
 TEST_F(StorageTest, RollbackSegments_AutomaticUndoBlocksTheirActions) {

@@ -73,6 +73,13 @@ printf 'TKPROF: Release 19\000\000report\n' > "$2"
 exit 0
 )SH";
 
+// Says its explain argument back on standard error, as a tool refusing that
+// logon may, and writes no report.
+const char* kTalkingTool = R"SH(#!/bin/sh
+for a in "$@"; do case "$a" in explain=*) echo "argument: $a" >&2;; esac; done
+exit 1
+)SH";
+
 // How the server's files are read when it does not say its character set, and
 // when it does (the ANSI code page standing behind it).
 qzo::app::ServerTextEncoding fallback(qzo::platform::TextEncoding encoding) {
@@ -605,6 +612,31 @@ TEST_F(TraceWindowTest, Tkprof_RefusedInputAndAStaleReportNeverShown) {
     EXPECT_FALSE(QFile::exists(report()));
     EXPECT_TRUE(w->txtTKPROF->text().isEmpty());
     EXPECT_EQ(toolArgs().size(), 4) << "no explain, Aggregate and sys";
+}
+
+// The explain logon stays on the tool's command line only: whatever the tool
+// the user chose is called, what it says back and the window shows has the
+// password masked.
+TEST_F(TraceWindowTest, Tkprof_WhatTheToolSaysBackHasThePasswordMaskedWhateverItsName) {
+    G_TrcOption.TKProf = true;
+    for (const char* name : {"tkprof", "tkprof.sh", "format-trace"}) {
+        SCOPED_TRACE(name);
+        const QString tool = m_dir.filePath(QString::fromLatin1(name));
+        writeBytes(tool, kTalkingTool);
+        QFile(tool).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        TfrmTrace* w = openFile(open());
+        w->txtTracePgm->setText(tool);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);  // the logon on the command line; the failed run
+        w->pagTrace->setCurrentWidget(w->tabTKPROF);
+        ASSERT_EQ(responder.messages().size(), 2);
+        const QString said = responder.messages()[1].text;
+        EXPECT_TRUE(said.contains(QStringLiteral("argument: explain=SCOTT/********@ORCL")))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("tiger"))) << said.toStdString();
+        TfrmTrace::ForgetExplainAnswer();
+        delete w->parentWidget();
+    }
 }
 
 TEST_F(TraceWindowTest, SessionMonitorOpensTheTraceOfTheSelectedSession) {

@@ -1,9 +1,11 @@
-// The user list on the scripted server: its pages and icons, the drop passes,
-// the account actions, the export hand-off, the editors it opens and the
-// script output into a temporary folder.
+// The user list on the scripted server: its pages and icons, the drop passes
+// and what they tell when they do not drop what was asked, the account
+// actions, the export hand-off, the editors it opens and the script output
+// into a temporary folder.
 
 #include "admin_fixture.h"
 #include "app/server_release.h"
+#include "esc_between_rows.h"
 #include "user_list_fixture.h"
 
 #include "admin/user_list.h"
@@ -277,6 +279,82 @@ TEST_F(UserListTest, Delete_OneFailingRowShowsItsErrorEvenWithErrorsIgnored) {
     responder.answerDialog(checksAnswer(mb::IDYES, {}, nullptr));
     EXPECT_THROW(w->actDeleteExecute(), qzo::db::DbError);
     EXPECT_EQ(sent(QStringLiteral("DROP USER")), QStringList{"DROP USER B"});
+}
+
+// The drop walk on its own: whatever rows no pass could drop, the failure comes
+// out of the walk, so that no caller takes the rows left selected for dropped.
+TEST(DropWalk, RowsNoPassCouldDropEndInTheirError) {
+    struct Case {
+        const char* name;
+        QStringList rows;
+        QStringList failing;
+        QStringList tried;
+    };
+    const Case cases[] = {
+        {"two rows, both failing", {"A", "B"}, {"A", "B"}, {"A", "B"}},
+        {"the last two of three failing twice", {"A", "B", "C"}, {"B", "C"}, {"A", "B", "C", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qzo::controls::TqzListView list;
+        for (const QString& name : c.rows)
+            list.addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
+        selectAll(&list);
+        QStringList tried;
+        try {
+            DropSelected(&list, true, [&](QTreeWidgetItem* item) {
+                tried << item->text(0);
+                if (c.failing.contains(item->text(0)))
+                    throw qzo::db::DbError(QStringLiteral("ORA-01940: ") + item->text(0));
+            });
+            ADD_FAILURE() << "the rows left were not reported";
+        } catch (const qzo::db::DbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("ORA-01940: ") + c.failing.last()) << "the last failure";
+        }
+        EXPECT_EQ(tried, c.tried);
+        QStringList left;
+        for (int i = 0; i < list.ItemCount(); ++i) {
+            left << list.Items(i)->text(0);
+            EXPECT_TRUE(list.Items(i)->isSelected()) << "the rows not dropped stay selected";
+        }
+        EXPECT_EQ(left, c.failing);
+    }
+}
+
+// Two users that cannot be dropped, with the drop errors passed over: the box
+// that says the objects were dropped is no answer to that; the server's error is.
+TEST_F(UserListTest, Delete_UsersThatAllFailToDropAreNoDrop) {
+    answerUsers(qzo::app::release::kOracle12_1, {user("A", "OPEN"), user("B", "OPEN")});
+    for (const char* name : {"DROP USER A", "DROP USER B"})
+        server->on(QString::fromLatin1(name))
+            .fails(1940, QStringLiteral("ORA-01940: cannot drop a user that is currently connected"));
+    TfrmUserList* w = openUsers();
+    selectAll(w->lstObject);
+    qzo::test::ScriptedResponder responder;  // the question only: a second box fails
+    responder.answerDialog(checksAnswer(mb::IDYES, {true, false}, nullptr));
+    EXPECT_THROW(w->actDeleteExecute(), qzo::db::DbError);
+    EXPECT_TRUE(responder.messages().isEmpty()) << "no box says the users were dropped";
+    EXPECT_EQ(captions(w), (QStringList{"A", "B"}));
+}
+
+// Esc between two drops stops the walk: the rows not reached stay in the list,
+// and the status bar, not the box of a finished drop, says so.
+TEST_F(UserListTest, Delete_EscBetweenTwoDropsIsToldAsAStop) {
+    answerUsers(qzo::app::release::kOracle12_1, {user("A", "OPEN"), user("B", "OPEN")});
+    TfrmUserList* w = openUsers();
+    selectAll(w->lstObject);
+    qzo::test::Rule& first = server->on(QStringLiteral("DROP USER A")).hold().ignoresCancel();
+    server->clearLog();
+    host->statusCalls.clear();
+    qzo::test::ScriptedResponder responder;  // the question only: a second box fails
+    responder.answerDialog(checksAnswer(mb::IDYES, {false, false}, nullptr));
+    WalkWithEscAfterFirstRow(w, first, [w] { w->actDeleteExecute(); });
+    EXPECT_EQ(sent(QStringLiteral("DROP USER")), QStringList{"DROP USER A"});
+    EXPECT_EQ(captions(w), QStringList{"B"});
+    EXPECT_TRUE(responder.messages().isEmpty()) << "no box says the users were dropped";
+    ASSERT_FALSE(host->statusCalls.isEmpty());
+    EXPECT_EQ(host->statusCalls.last(), QStringLiteral("text:処理を中断しました。"));
+    qzo::platform::resetEscapePressed();
 }
 
 TEST_F(UserListTest, Delete_CascadeIsOfferedForUsersAndProfilesNeverRoles) {
