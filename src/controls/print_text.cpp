@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QRect>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -122,6 +123,17 @@ int TextPageLayout::extendIntoNextLine(const QString& paragraph, int lineStart, 
             lo = mid;
         else
             hi = mid - 1;
+    }
+    // The page ends between two characters as they are read, never between the
+    // halves of a character beyond 16 bits or before a combining mark: each
+    // half would print as a box. Whatever fits up to lo fits up to the
+    // boundary before it, and the line as broken ends on one.
+    if (lo > cut) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme,
+                                       QStringView(paragraph).mid(lineStart, limit - lineStart));
+        characters.setPosition(lo - lineStart);
+        if (!characters.isAtBoundary())
+            lo = qMax(cut, lineStart + int(characters.toPreviousBoundary()));
     }
     return lo;
 }

@@ -865,7 +865,11 @@ void TqzStringGrid::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const QString typed = e->text();
-    const bool printable = typed.size() == 1 && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127 &&
+    // One character: a code unit of its own, or the two of one beyond 16 bits.
+    const bool oneCharacter = typed.size() == 1 ? !typed.at(0).isSurrogate()
+                                                : typed.size() == 2 && typed.at(0).isHighSurrogate() &&
+                                                      typed.at(1).isLowSurrogate();
+    const bool printable = oneCharacter && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127 &&
                            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (printable) {
         if (typed.at(0).unicode() <= 126 && EditStyles(Col()) == TqzGridEditStyle::geCheckBox)

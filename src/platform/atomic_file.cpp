@@ -179,6 +179,12 @@ AtomicWriteResult writeTemporary(const QString& path, const QByteArray& bytes,
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
+    // The rename beside a file replaces it whatever its mode says: a file its
+    // owner made read-only (no write bit for anyone, which binds the
+    // administrator too), or one this user may not write, is refused as a write
+    // into it would be.
+    if (exists && ((existing.st_mode & 0222) == 0 || ::access(targetName.constData(), W_OK) != 0))
+        return fail(EACCES);
 
     sweepOnce(QFileInfo(target).absolutePath());
 

@@ -3,7 +3,8 @@
 // beside the target, every byte of it is checked and synced, and only then does a
 // rename put it in the target's place. A failure at any step (a full disk that
 // takes only part of the bytes, a commit that cannot be made) removes the
-// temporary and leaves the old file exactly as it was. The first write of a run
+// temporary and leaves the old file exactly as it was. A file that may not be
+// written (read-only, another's) is refused, not replaced. The first write of a run
 // into a folder also removes what writers killed in the middle of a write left
 // there.
 

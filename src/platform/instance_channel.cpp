@@ -102,6 +102,15 @@ bool InstanceChannel::Send(const QString& path, const QStringList& files) {
     const int fd = Connect(path);
     if (fd < 0)
         return false;
+    // The files go to a copy of this user alone: a listener of another user
+    // (a socket put in a folder others may write) would learn their names,
+    // answer that it took them, and this start would end with nothing opened.
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid()) {
+        ::close(fd);
+        return false;
+    }
     QByteArray message;
     for (const QString& file : files)
         message += file.toUtf8() + '\0';

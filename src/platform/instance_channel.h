@@ -6,8 +6,9 @@
 // The socket lies in the user's runtime folder ($XDG_RUNTIME_DIR, 0700), named
 // after the settings folder too (copies on other settings are other programs),
 // else in the settings folder (0700); the running copy serves only connections
-// of its own user, each read as the event loop gets to it. A message is the absolute paths, each ended by a
-// zero byte; the receiver answers one byte once it has taken them.
+// of its own user, each read as the event loop gets to it, and a second start
+// hands its files to no copy of another user. A message is the absolute paths,
+// each ended by a zero byte; the receiver answers one byte once it has taken them.
 
 #include <QList>
 #include <QObject>

@@ -4,6 +4,11 @@
 #include <QProcess>
 #include <QStringDecoder>
 
+#include <csignal>
+
+#include <sys/types.h>
+#include <unistd.h>
+
 namespace qzo::platform {
 
 namespace {
@@ -65,6 +70,10 @@ ProcessResult ProcessRunner::run(const ProcessRequest& request, const LineHandle
     if (!request.workingDirectory.isEmpty())
         process.setWorkingDirectory(request.workingDirectory);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // The tool leads a process group of its own, so that a cancel or a time-out
+    // also ends what it started (a wrapper script's tool, a tool's helpers):
+    // killed alone, the tool would leave them at work.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     // A tool that stops to ask for more input than it was given (a password
     // prompt) reads end-of-file instead of waiting for ever.
     if (request.input.isEmpty())
@@ -89,6 +98,8 @@ ProcessResult ProcessRunner::run(const ProcessRequest& request, const LineHandle
     QElapsedTimer clock;
     clock.start();
     auto stop = [&](ProcessOutcome outcome, const QString& why) {
+        if (const qint64 pid = process.processId(); pid > 0)
+            ::kill(-pid_t(pid), SIGKILL);
         process.kill();
         process.waitForFinished(5000);
         lines.feed(process.readAll());

@@ -172,5 +172,29 @@ TEST_F(TextPageTest, VeryLongLine_IsBrokenInLinearTime) {
     EXPECT_LT(elapsed, 20000);
 }
 
+// A page break filling the last line never cuts a character in two: a
+// character beyond 16 bits (the 𠮷 of many a Japanese name) or one with its
+// combining mark printed half at the foot of one page and half at the head of
+// the next, each half a box.
+TEST_F(TextPageTest, PageBreakInsideALine_KeepsEveryCharacterWhole) {
+    const QString characters[] = {QStringLiteral("𠮷"), QStringLiteral("😀"), QStringLiteral("か\u3099"),
+                                  QStringLiteral("e\u0301")};
+    for (const QString& character : characters) {
+        for (int lead = 36; lead <= 40; ++lead) {
+            SCOPED_TRACE(character.toStdString() + " after " + std::to_string(lead));
+            QStringList lines(9, QString(40, QLatin1Char('a')));
+            QString last(lead, QLatin1Char('b'));
+            for (int i = 0; i < 6; ++i)
+                last += character;
+            lines << last;
+            const QStringList pages = layout().paginate(lines);
+            ASSERT_EQ(pages.size(), 2);
+            EXPECT_EQ(pages.join(QString()), lines.join(QStringLiteral("\r\n")));
+            const qsizetype cut = pages[0].size() - pages[0].lastIndexOf(QLatin1Char('b')) - 1;
+            EXPECT_EQ(cut % character.size(), 0) << "the page ends inside a character";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qzo::controls

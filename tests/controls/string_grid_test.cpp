@@ -453,3 +453,19 @@ TEST_F(GridFixture, AClickOnACellKeepsWhatWasTypedIntoTheAlwaysShownEditor) {
         grid.setCells(1, 1, QStringLiteral("COL1"));
     }
 }
+
+// A character beyond 16 bits typed on the keyboard (a layout or compose key
+// that gives 𠮷 or an emoji) starts editing as any other typed character:
+// it was taken for a key without a character, went to the view's jump to a
+// matching cell, and was lost.
+TEST_F(GridFixture, TypedCharacterBeyond16BitsStartsEditingAndIsKept) {
+    grid.setEditing(true);
+    grid.setCells(1, 2, QStringLiteral("𠮷田"));  // a row starting with it: no jump there
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("𠮷"));
+    QApplication::sendEvent(&grid, &press);
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.InplaceEditor()->text(), QStringLiteral("𠮷"));
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("𠮷"));
+}
