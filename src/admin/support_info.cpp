@@ -307,13 +307,9 @@ void TfrmSupport::actSaveFileExecute() {
                                          QStringLiteral("QZサポート情報.txt"), QStringLiteral("dlgSave"));
     if (file.isEmpty())
         return;
-    if (!HasKnownFileExt(file)) {
-        file += QStringLiteral(".txt");
-        // The dialog asked about the name as typed: a file of the completed
-        // name is another, and is not replaced unasked.
-        if (!app::ConfirmReplaceFile(file))
-            return;
-    }
+    file = app::CompletedSaveName(file, QStringLiteral(".txt"));
+    if (file.isEmpty())
+        return;
     QString text;
     for (const QString& line : Lines())
         text += line + QStringLiteral("\r\n");

@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/services.h"
+#include "app/system_info.h"
 #include "app/utility_options.h"
 #include "platform/dialogs.h"
 
@@ -64,6 +65,13 @@ bool ConfirmReplaceFile(const QString& path) {
                                                       "%1 はすでに存在します。\r\n上書きしますか？")
                               .arg(path),
                           mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) == mb::IDYES;
+}
+
+QString CompletedSaveName(const QString& chosen, const QString& ext) {
+    if (chosen.isEmpty() || HasKnownFileExt(chosen))
+        return chosen;
+    const QString completed = chosen + ext;
+    return ConfirmReplaceFile(completed) ? completed : QString();
 }
 
 QString FormatMessageText(const QString& format, const QVariantList& args) {

@@ -39,6 +39,12 @@ int ShowMessageBox(const QString& text, unsigned flags);
 // to replacing it (No is the default button).
 bool ConfirmReplaceFile(const QString& path);
 
+// The file a save dialog's choice names: ext added when the name has no
+// extension the program knows. The dialog asked about the name as typed; the
+// file of the completed name is another one, and is asked about here. Empty
+// when the user keeps that file.
+QString CompletedSaveName(const QString& chosen, const QString& ext);
+
 // Formats text with %s, %d, %u, %x, %f, %e, %g, %n and %% (with optional
 // "index:", "-", width and ".precision", as the run-time library's format routine
 // reads them) and shows it.

@@ -272,8 +272,9 @@ void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& ent
     QString file = askFileName(parent, true);
     if (file.isEmpty())
         return;
-    if (!HasKnownFileExt(file))
-        file += QStringLiteral(".xml");
+    file = app::CompletedSaveName(file, QStringLiteral(".xml"));
+    if (file.isEmpty())
+        return;
     platform::AtomicWriteOptions options;
     options.privateFile = true;
     const platform::AtomicWriteResult result = platform::writeFileAtomically(file, bytes, options);

@@ -721,8 +721,9 @@ void TfraExplan::btnExcelClick() {
         QStringLiteral("dlgSaveExcel"));
     if (path.isEmpty())
         return;
-    if (!HasKnownFileExt(path))
-        path += ext;
+    path = app::CompletedSaveName(path, ext);
+    if (path.isEmpty())
+        return;
     if (QFileInfo(path).completeBaseName().trimmed().isEmpty()) {
         ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;

@@ -852,9 +852,9 @@ bool TfrmSQL::actSaveExecute() {
         QStringLiteral("dlgSaveFile"), &chosenFilter);
     if (path.isEmpty())
         return false;
-    if (!HasKnownFileExt(path))
-        path += FileFilters().indexOf(chosenFilter) == 1 ? QStringLiteral(".txt") : QStringLiteral(".sql");
-    if (!SaveToFile(path))
+    path = app::CompletedSaveName(
+        path, FileFilters().indexOf(chosenFilter) == 1 ? QStringLiteral(".txt") : QStringLiteral(".sql"));
+    if (path.isEmpty() || !SaveToFile(path))
         return false;
     ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
     return true;

@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QValidator>
 #include <gtest/gtest.h>
 
@@ -78,6 +80,45 @@ TEST_F(MessageBoxes, ShowMessageBoxGoesThroughTheSeamWithTheApplicationTitle) {
         ShowMessageBoxFmt(QStringLiteral("%s を %d 件削除しました。"), {QStringLiteral("EMP"), 3}, 0x40),
         mb::IDNO);
     EXPECT_EQ(responder.messages[1].text, QStringLiteral("EMP を 3 件削除しました。"));
+}
+
+// A save dialog asks only about the name as typed. The extension the program
+// adds names another file: one that exists is asked about (No is the default)
+// and No keeps it; a name that needs no completion, or a free one, asks nothing.
+TEST_F(MessageBoxes, ACompletedSaveNameAsksBeforeReplacingAnotherFile) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("script.sql"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* typed;
+        int answer;
+        const char* result;  // relative to the folder; "" for none
+        bool asked;
+    };
+    const Case cases[] = {
+        {"script", mb::IDNO, "", true},
+        {"script", mb::IDYES, "script.sql", true},
+        {"script.sql", mb::IDNO, "script.sql", false},  // the dialog asked about this one itself
+        {"other", mb::IDNO, "other.sql", false},
+        {"notes.txt", mb::IDNO, "notes.txt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        responder.messages.clear();
+        responder.messageAnswer = c.answer;
+        const QString got = qzo::app::CompletedSaveName(dir.filePath(QString::fromUtf8(c.typed)), ".sql");
+        EXPECT_EQ(got, *c.result ? dir.filePath(QString::fromUtf8(c.result)) : QString());
+        ASSERT_EQ(responder.messages.size(), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(responder.messages[0].text,
+                      QStringLiteral("%1 はすでに存在します。\r\n上書きしますか？").arg(existing));
+            EXPECT_TRUE(responder.messages[0].flags & mb::DEFBUTTON2);
+        }
+    }
+    EXPECT_EQ(qzo::app::CompletedSaveName(QString(), ".sql"), QString());
 }
 
 TEST(MessageFormat, FormatsLikeTheRunTimeLibrary) {

@@ -94,8 +94,6 @@ TEST(DDLPreviewNames, CaptionsAndProposedFileNames) {
         EXPECT_EQ(d.windowTitle(), c.caption);
         EXPECT_EQ(d.DefaultFileName(), c.file);
     }
-    EXPECT_EQ(DDLSaveFileName(QStringLiteral("/x/ddl")), QStringLiteral("/x/ddl.sql"));
-    EXPECT_EQ(DDLSaveFileName(QStringLiteral("/x/ddl.txt")), QStringLiteral("/x/ddl.txt"));
 }
 
 TEST_F(DDLPreviewTest, SaveWritesTheShownTextAndKeepsTheDialogOpen) {

@@ -596,6 +596,28 @@ TEST_F(IndexEditorTest, SaveAddsTheExtensionAndTheTableReloadsOnlyWhenItChanges)
     EXPECT_EQ(qzo::platform::readTextFile(dir.filePath("kept.sql"), GetFileEncoding()).text, script);
     EXPECT_EQ(responder.messages().at(0).text, "スクリプトが出力されました。");
 
+    // "ix" again: the dialog asked about "ix", not about the ix.sql written
+    // before, which is asked about now; No keeps it and writes nothing.
+    {
+        QFile old(dir.filePath("ix.sql"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(old.write("old"), 3);
+    }
+    {
+        qzo::test::ScriptedResponder again;
+        again
+            .answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+                d->selectFile(dir.filePath("ix"));
+                return int(QDialog::Accepted);
+            })
+            .answer(mb::IDNO);
+        w->actSaveExecute();
+        ASSERT_EQ(again.messages().size(), 1);
+        EXPECT_EQ(again.messages()[0].text,
+                  QStringLiteral("%1 はすでに存在します。\r\n上書きしますか？").arg(dir.filePath("ix.sql")));
+    }
+    EXPECT_EQ(qzo::platform::readTextFile(dir.filePath("ix.sql"), GetFileEncoding()).text, "old");
+
     // The owner box alone does not reload while the table box holds a name.
     server.clearLog();
     w->cmbTableOwner->setText("SCOTT");

@@ -156,4 +156,43 @@ TEST_F(SqlWindowRecovery, ARestoredTextKeepsItsFileAndItsLineBreaks) {
     EXPECT_EQ(f.readAll(), QByteArray("select 1 x\r\nfrom dual\r\n"));
 }
 
+// Saved as "b" the text goes to b.sql. The save dialog asked about "b" only, so
+// a b.sql already there is asked about first; No keeps that file as it was,
+// and the text stays unsaved, its recovery copy with it.
+TEST_F(SqlWindowRecovery, ASaveToTheCompletedNameOfAnotherFileAsksFirst) {
+    const QString other = m_dir.path() + QStringLiteral("/b.sql");
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("select 2"));
+    const auto saveAsB = [this](QFileDialog* d) {
+        d->selectFile(m_dir.path() + QStringLiteral("/b"));
+        return int(QDialog::Accepted);
+    };
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialogOf<QFileDialog>(saveAsB).answer(mb::IDNO);
+        EXPECT_FALSE(window->actSaveExecute());
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral("%1 はすでに存在します。\r\n上書きしますか？").arg(other));
+    }
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArrayLiteral("old"));
+    f.close();
+    EXPECT_EQ(entries().size(), 1);
+
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>(saveAsB).answer(mb::IDYES).answer(mb::IDOK);
+    EXPECT_TRUE(window->actSaveExecute());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArrayLiteral("select 2"));
+    EXPECT_TRUE(entries().isEmpty());
+}
+
 }  // namespace

@@ -45,12 +45,6 @@ QString DDLPreviewCaption(const QString& schema, const QString& objName) {
     return QCoreApplication::translate("qzo::editors::TfrmDDLPreview", "%1 のコンパイル").arg(objName);
 }
 
-QString DDLSaveFileName(const QString& typed) {
-    if (HasKnownFileExt(typed))
-        return typed;
-    return typed + QStringLiteral(".sql");
-}
-
 TfrmDDLPreview::TfrmDDLPreview(const QString& schema, const QString& objName, QWidget* parent)
     : QDialog(parent), FSchema(schema), FObjName(objName) {
     setObjectName(QStringLiteral("frmDDLPreview"));
@@ -136,9 +130,9 @@ void TfrmDDLPreview::btnSaveClick() {
     const QString chosen = qzo::platform::AskSaveFile(this, tr("名前を付けて保存"), QString(),
                                                       {tr("SQLファイル(*.sql)"), tr("すべてのファイル(*.*)")},
                                                       DefaultFileName(), QStringLiteral("dlgSave"));
-    if (chosen.isEmpty())
+    const QString path = CompletedSaveName(chosen, QStringLiteral(".sql"));
+    if (path.isEmpty())
         return;
-    const QString path = DDLSaveFileName(chosen);
     const auto result = qzo::platform::writeTextFile(path, txtLog->text(), GetFileEncoding());
     if (!result.ok) {
         QString text =

@@ -50,7 +50,5 @@ private:
 
 // The preview's caption for a schema and an object name.
 QString DDLPreviewCaption(const QString& schema, const QString& objName);
-// The typed file name with ".sql" appended unless it has a known extension.
-QString DDLSaveFileName(const QString& typed);
 
 }  // namespace qzo::editors

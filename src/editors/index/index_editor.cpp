@@ -781,11 +781,10 @@ void TfrmIndex::PrintScript() {
 }
 
 void TfrmIndex::actSaveExecute() {
-    const QString chosen = AskScriptFileName(this, cmbSchema->Text() + QLatin1Char('.') + txtName->text() +
-                                                       QStringLiteral(".sql"));
-    if (chosen.isEmpty())
+    const QString path = AskScriptFileName(this, cmbSchema->Text() + QLatin1Char('.') + txtName->text() +
+                                                     QStringLiteral(".sql"));
+    if (path.isEmpty())
         return;
-    const QString path = DDLSaveFileName(chosen);
     QStringList lines;
     MakeCreateSource(lines);
     QString text;

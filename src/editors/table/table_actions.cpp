@@ -241,11 +241,10 @@ bool TfrmTable::actSaveUpdate() const {
 void TfrmTable::actSaveExecute() {
     if (!actSaveUpdate())
         return;
-    const QString chosen = AskScriptFileName(this, cmbSchema->Text() + QLatin1Char('.') + txtName->text() +
-                                                       QStringLiteral(".sql"));
-    if (chosen.isEmpty())
+    const QString path = AskScriptFileName(this, cmbSchema->Text() + QLatin1Char('.') + txtName->text() +
+                                                     QStringLiteral(".sql"));
+    if (path.isEmpty())
         return;
-    const QString path = DDLSaveFileName(chosen);
     QStringList lines;
     MakeCreateSource(lines);
     const auto result = qzo::platform::writeTextFile(

@@ -358,8 +358,9 @@ void TfrmTable::ReportClick(QAction* item) {
         QStringLiteral("dlgReportSave"));
     if (target.isEmpty())
         return;
-    if (!HasKnownFileExt(target))
-        target += ext;
+    target = CompletedSaveName(target, ext);
+    if (target.isEmpty())
+        return;
     if (QFileInfo(target).completeBaseName().trimmed().isEmpty()) {
         ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;

@@ -869,8 +869,9 @@ void TfrmView::ReportClick(QAction* item) {
         QStringLiteral("dlgSave"));
     if (fileName.isEmpty())
         return;
-    if (!HasKnownFileExt(fileName))
-        fileName += ext;
+    fileName = CompletedSaveName(fileName, ext);
+    if (fileName.isEmpty())
+        return;
     if (QFileInfo(fileName).completeBaseName().trimmed().isEmpty()) {
         ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;
