@@ -3947,7 +3947,7 @@ is recommended.</translation>
     </message>
     <message>
         <source>オブジェクトの再コンパイルを中断しました。%1個中 %2個のオブジェクトを処理しました。</source>
-        <translation>Recompiling the objects was stopped. %2 of %1 objects were handled.</translation>
+        <translation>Recompiling the objects was stopped. Objects handled: %2 of %1.</translation>
     </message>
     <message>
         <source>この種類のオブジェクトはここでは削除できません。</source>
@@ -3955,7 +3955,7 @@ is recommended.</translation>
     </message>
     <message>
         <source>オブジェクトの削除を中断しました。%1個のオブジェクトを削除しました。</source>
-        <translation>Dropping the objects was stopped. %1 objects were dropped.</translation>
+        <translation>Dropping the objects was stopped. Objects dropped: %1.</translation>
     </message>
     <message>
         <source>オブジェクトの削除を中断しました。削除したオブジェクトはありません。</source>
@@ -12894,7 +12894,7 @@ The inputs not applied keep what you typed.</translation>
     </message>
     <message>
         <source>%1個中 %2個のオブジェクトを選択中。</source>
-        <translation>%2 of %1 objects selected.</translation>
+        <translation>Objects selected: %2 of %1.</translation>
     </message>
     <message>
         <source>%1件処理中...</source>
@@ -12910,11 +12910,11 @@ The inputs not applied keep what you typed.</translation>
     </message>
     <message>
         <source>一覧の読み込みを中断しました。%1個のオブジェクトだけを表示しています。</source>
-        <translation>Reading the list was stopped. Only %1 objects are shown.</translation>
+        <translation>Reading the list was stopped. Objects shown so far: %1.</translation>
     </message>
     <message>
         <source>一覧の読み込みを中断しました。%1個中 %2個のオブジェクトを選択中。</source>
-        <translation>Reading the list was stopped. %2 of the %1 objects shown are selected.</translation>
+        <translation>Reading the list was stopped. Objects selected: %2 of the %1 shown.</translation>
     </message>
 </context>
 <context>
@@ -16978,7 +16978,7 @@ Expand all nodes?</translation>
         <source>処理を中断しました。
 %1 件のオブジェクトのうち %2 件を処理しました。</source>
         <translation>Stopped.
-%2 of %1 objects were processed.</translation>
+Objects processed: %2 of %1.</translation>
     </message>
 </context>
 <context>
@@ -17263,7 +17263,7 @@ Expand all nodes?</translation>
     </message>
     <message>
         <source>%1 件のデータを確定 (実行時間：%2)</source>
-        <translation>%1 rows committed (elapsed: %2)</translation>
+        <translation>Rows committed: %1 (elapsed: %2)</translation>
     </message>
     <message>
         <source>処理を中断しました。</source>
@@ -17578,7 +17578,7 @@ Continue?</translation>
     </message>
     <message>
         <source>%1ファイル中 %2ファイル完了</source>
-        <translation>%2 of %1 files done</translation>
+        <translation>Files done: %2 of %1</translation>
     </message>
     <message>
         <source>正常終了：%1件&#x3000;エラー：%2件</source>
@@ -17775,7 +17775,7 @@ Continue?</translation>
         <source><byte value="xd"/>
 ( %1個のエラーが発生しました )</source>
         <translation>
-( %1 errors occurred )</translation>
+( Errors: %1 )</translation>
     </message>
     <message>
         <source>ファイルの中身がありません。</source>
@@ -17927,7 +17927,7 @@ Continue?</translation>
         <source>処理を中断しました。
 %1 件のオブジェクトのうち %2 件の権限を変更しました。</source>
         <translation>Stopped.
-Privileges were changed on %2 of %1 objects.</translation>
+Objects whose privileges were changed: %2 of %1.</translation>
     </message>
     <message>
         <source>次の権限は、このユーザーが付与したものではないため取り消せませんでした。
