@@ -8911,7 +8911,7 @@ has been copied to the clipboard.</translation>
     </message>
     <message>
         <source>生成(&amp;W)</source>
-        <translation>&amp;Generate Data</translation>
+        <translation>&amp;Generate</translation>
     </message>
     <message>
         <source>テストデータを生成します。</source>
@@ -9374,7 +9374,7 @@ Numbering goes on after the values the rows hold (START WITH LIMIT VALUE). Conti
     <name>qzo::editors::TfrmView</name>
     <message>
         <source>生成(&amp;W)</source>
-        <translation>&amp;Generate Data</translation>
+        <translation>&amp;Generate</translation>
     </message>
     <message>
         <source>テーブルデータを自動生成します。</source>
@@ -10389,7 +10389,7 @@ The settings file that could not be read cannot be moved to another name, so it 
     </message>
     <message>
         <source>セル範囲「%1」を認識できません。</source>
-        <translation>The cell range &quot;%1&quot; is not recognised.</translation>
+        <translation>The cell range &quot;%1&quot; is not recognized.</translation>
     </message>
     <message>
         <source>別のシートのセルで範囲は作れません。</source>
@@ -10471,7 +10471,7 @@ The settings file that could not be read cannot be moved to another name, so it 
     </message>
     <message>
         <source>%1: ワークシートの形式を認識できません。</source>
-        <translation>%1: the worksheet format is not recognised.</translation>
+        <translation>%1: the worksheet format is not recognized.</translation>
     </message>
     <message>
         <source>%1: 行番号が不正です。</source>
@@ -10503,7 +10503,7 @@ The settings file that could not be read cannot be moved to another name, so it 
     </message>
     <message>
         <source>%1: ブックの形式を認識できません。</source>
-        <translation>%1: the workbook format is not recognised.</translation>
+        <translation>%1: the workbook format is not recognized.</translation>
     </message>
     <message>
         <source>シート「%1」の本体がありません。</source>
@@ -13291,7 +13291,7 @@ See qzo(1).
     <name>qzo::shell::TfrmEditorOption</name>
     <message>
         <source>基本色</source>
-        <translation>Base colours</translation>
+        <translation>Base colors</translation>
     </message>
     <message>
         <source>コメント</source>
@@ -13447,7 +13447,7 @@ Search match<byte value="xd"/>
     </message>
     <message>
         <source>文字色</source>
-        <translation>Text colour</translation>
+        <translation>Text color</translation>
     </message>
     <message>
         <source>未指定</source>
@@ -13455,7 +13455,7 @@ Search match<byte value="xd"/>
     </message>
     <message>
         <source>文字の背景色</source>
-        <translation>Background colour</translation>
+        <translation>Background color</translation>
     </message>
     <message>
         <source>文字のスタイル</source>
@@ -15007,7 +15007,7 @@ Search match<byte value="xd"/>
     </message>
     <message>
         <source>配色</source>
-        <translation>Colour scheme</translation>
+        <translation>Color scheme</translation>
     </message>
     <message>
         <source>自動</source>
