@@ -3957,7 +3957,7 @@ is recommended.</translation>
     </message>
     <message>
         <source>オブジェクトの再コンパイルを中断しました。%1個中 %2個のオブジェクトを処理しました。</source>
-        <translation>Recompiling the objects was stopped. %2 of %1 objects were handled.</translation>
+        <translation>Recompiling the objects was stopped. Objects handled: %2 of %1.</translation>
     </message>
     <message>
         <source>この種類のオブジェクトはここでは削除できません。</source>
@@ -3965,7 +3965,7 @@ is recommended.</translation>
     </message>
     <message>
         <source>オブジェクトの削除を中断しました。%1個のオブジェクトを削除しました。</source>
-        <translation>Dropping the objects was stopped. %1 objects were dropped.</translation>
+        <translation>Dropping the objects was stopped. Objects dropped: %1.</translation>
     </message>
     <message>
         <source>オブジェクトの削除を中断しました。削除したオブジェクトはありません。</source>
@@ -8921,7 +8921,7 @@ has been copied to the clipboard.</translation>
     </message>
     <message>
         <source>生成(&amp;W)</source>
-        <translation>&amp;Generate Data</translation>
+        <translation>&amp;Generate</translation>
     </message>
     <message>
         <source>テストデータを生成します。</source>
@@ -9384,7 +9384,7 @@ Numbering goes on after the values the rows hold (START WITH LIMIT VALUE). Conti
     <name>qzo::editors::TfrmView</name>
     <message>
         <source>生成(&amp;W)</source>
-        <translation>&amp;Generate Data</translation>
+        <translation>&amp;Generate</translation>
     </message>
     <message>
         <source>テーブルデータを自動生成します。</source>
@@ -10399,7 +10399,7 @@ The settings file that could not be read cannot be moved to another name, so it 
     </message>
     <message>
         <source>セル範囲「%1」を認識できません。</source>
-        <translation>The cell range &quot;%1&quot; is not recognised.</translation>
+        <translation>The cell range &quot;%1&quot; is not recognized.</translation>
     </message>
     <message>
         <source>別のシートのセルで範囲は作れません。</source>
@@ -10481,7 +10481,7 @@ The settings file that could not be read cannot be moved to another name, so it 
     </message>
     <message>
         <source>%1: ワークシートの形式を認識できません。</source>
-        <translation>%1: the worksheet format is not recognised.</translation>
+        <translation>%1: the worksheet format is not recognized.</translation>
     </message>
     <message>
         <source>%1: 行番号が不正です。</source>
@@ -10513,7 +10513,7 @@ The settings file that could not be read cannot be moved to another name, so it 
     </message>
     <message>
         <source>%1: ブックの形式を認識できません。</source>
-        <translation>%1: the workbook format is not recognised.</translation>
+        <translation>%1: the workbook format is not recognized.</translation>
     </message>
     <message>
         <source>シート「%1」の本体がありません。</source>
@@ -12904,7 +12904,7 @@ The inputs not applied keep what you typed.</translation>
     </message>
     <message>
         <source>%1個中 %2個のオブジェクトを選択中。</source>
-        <translation>%2 of %1 objects selected.</translation>
+        <translation>Objects selected: %2 of %1.</translation>
     </message>
     <message>
         <source>%1件処理中...</source>
@@ -12920,11 +12920,11 @@ The inputs not applied keep what you typed.</translation>
     </message>
     <message>
         <source>一覧の読み込みを中断しました。%1個のオブジェクトだけを表示しています。</source>
-        <translation>Reading the list was stopped. Only %1 objects are shown.</translation>
+        <translation>Reading the list was stopped. Objects shown so far: %1.</translation>
     </message>
     <message>
         <source>一覧の読み込みを中断しました。%1個中 %2個のオブジェクトを選択中。</source>
-        <translation>Reading the list was stopped. %2 of the %1 objects shown are selected.</translation>
+        <translation>Reading the list was stopped. Objects selected: %2 of the %1 shown.</translation>
     </message>
 </context>
 <context>
@@ -13301,7 +13301,7 @@ See qzo(1).
     <name>qzo::shell::TfrmEditorOption</name>
     <message>
         <source>基本色</source>
-        <translation>Base colours</translation>
+        <translation>Base colors</translation>
     </message>
     <message>
         <source>コメント</source>
@@ -13457,7 +13457,7 @@ Search match<byte value="xd"/>
     </message>
     <message>
         <source>文字色</source>
-        <translation>Text colour</translation>
+        <translation>Text color</translation>
     </message>
     <message>
         <source>未指定</source>
@@ -13465,7 +13465,7 @@ Search match<byte value="xd"/>
     </message>
     <message>
         <source>文字の背景色</source>
-        <translation>Background colour</translation>
+        <translation>Background color</translation>
     </message>
     <message>
         <source>文字のスタイル</source>
@@ -15017,7 +15017,7 @@ Search match<byte value="xd"/>
     </message>
     <message>
         <source>配色</source>
-        <translation>Colour scheme</translation>
+        <translation>Color scheme</translation>
     </message>
     <message>
         <source>自動</source>
@@ -16988,7 +16988,7 @@ Expand all nodes?</translation>
         <source>処理を中断しました。
 %1 件のオブジェクトのうち %2 件を処理しました。</source>
         <translation>Stopped.
-%2 of %1 objects were processed.</translation>
+Objects processed: %2 of %1.</translation>
     </message>
 </context>
 <context>
@@ -17273,7 +17273,7 @@ Expand all nodes?</translation>
     </message>
     <message>
         <source>%1 件のデータを確定 (実行時間：%2)</source>
-        <translation>%1 rows committed (elapsed: %2)</translation>
+        <translation>Rows committed: %1 (elapsed: %2)</translation>
     </message>
     <message>
         <source>処理を中断しました。</source>
@@ -17588,7 +17588,7 @@ Continue?</translation>
     </message>
     <message>
         <source>%1ファイル中 %2ファイル完了</source>
-        <translation>%2 of %1 files done</translation>
+        <translation>Files done: %2 of %1</translation>
     </message>
     <message>
         <source>正常終了：%1件&#x3000;エラー：%2件</source>
@@ -17785,7 +17785,7 @@ Continue?</translation>
         <source><byte value="xd"/>
 ( %1個のエラーが発生しました )</source>
         <translation>
-( %1 errors occurred )</translation>
+( Errors: %1 )</translation>
     </message>
     <message>
         <source>ファイルの中身がありません。</source>
@@ -17937,7 +17937,7 @@ Continue?</translation>
         <source>処理を中断しました。
 %1 件のオブジェクトのうち %2 件の権限を変更しました。</source>
         <translation>Stopped.
-Privileges were changed on %2 of %1 objects.</translation>
+Objects whose privileges were changed: %2 of %1.</translation>
     </message>
     <message>
         <source>次の権限は、このユーザーが付与したものではないため取り消せませんでした。
