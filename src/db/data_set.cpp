@@ -802,12 +802,16 @@ void DataSet::Delete() {
     if (m_current < 0 || m_current >= int(m_rows.size()))
         throw EDatabaseError(QCoreApplication::translate("qzo::db::DataSet", "削除する行がありません。"));
     requireFindable();
+    // The row that takes its place is fetched first: a fetch that fails after
+    // the DELETE would fail a delete already made, the result pointing past
+    // its last row.
+    ensureRow(m_current + 1);
     runOnOneRow(deleteStatement());
     m_rows.erase(size_t(m_current));
     coverRows(m_states, m_unread, size_t(m_current) + 1);
     m_states.erase(m_states.begin() + m_current);
     m_unread.erase(m_unread.begin() + m_current);
-    if (m_current >= int(m_rows.size()) && !ensureRow(m_current))
+    if (m_current >= int(m_rows.size()))
         m_current = int(m_rows.size()) - 1;
     if (m_rows.empty())
         m_eof = m_bof = true;

@@ -640,3 +640,30 @@ TEST_F(DataSetTest, AnUpdatedRowThatCannotBeReadAgainKeepsWhatWasTyped) {
     EXPECT_TRUE(conn.Lost());
     conn.SetOnLost({});
 }
+
+// Deleting the last row read so far moves to the row after it, which may still
+// be on the server. That row is fetched before the DELETE goes out: a fetch the
+// server fails (a snapshot too old, a lost session, Esc) leaves the row and the
+// result as they were, instead of failing a delete already made, with the
+// result pointing past its last row and the grid never told the row went.
+TEST_F(DataSetTest, DeletingTheLastRowReadFetchesTheNextOneFirst) {
+    const QString sql = QStringLiteral("SELECT ROWID, ID FROM EMP");
+    server.on(sql).generates({{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}}, 4,
+                             [](qint64 row, qzo::test::Row& out) {
+                                 if (row == 2)
+                                     throw EOracleError(1555, QStringLiteral("ORA-01555: snapshot too old"));
+                                 out = {Value::rowId(QStringLiteral("AAAR%1").arg(row)), Value(row)};
+                             });
+    auto& del = server.on(QStringLiteral("DELETE FROM EMP WHERE ROWID = :RID")).affects(1);
+    query.SetRowsetSize(2);
+    auto ds = open(sql);
+    ASSERT_EQ(ds->RecordCount(), 2);
+    ds->Next();
+    ASSERT_EQ(ds->RecNo(), 1);
+    EXPECT_THROW(ds->Delete(), EOracleError);
+    EXPECT_EQ(del.calls(), 0) << "nothing deleted behind a failed fetch";
+    EXPECT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->RecNo(), 1);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 1);
+    EXPECT_EQ(ds->UpdateStatus(), RowState::Unchanged);
+}
