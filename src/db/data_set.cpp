@@ -741,8 +741,9 @@ bool DataSet::readBack(const Value& rowId, std::vector<Value>& values) {
             values[fields[i]] = q.Fields(int(i)).Value();
         return true;
     } catch (const DbError&) {
-        // The row is in; only its stored values are unknown. Saying so through the
-        // row staying read-only beats failing a Post that has already inserted.
+        // The change is made; only the row's stored values are unknown. An
+        // inserted row says so by staying read-only, a changed one by keeping
+        // what was typed: either beats failing a Post the server has taken.
         return false;
     }
 }
@@ -770,6 +771,18 @@ void DataSet::Post() {
         DmlStatement st = updateStatement();
         if (!st.sql.isEmpty()) {
             runOnOneRow(st);
+            // The server may store another value than the one typed (a number
+            // rounded to its scale, a time cut to its column's precision, a CHAR
+            // padded, a trigger's or a default's own): the row takes what it stored,
+            // so that it shows it and the next change, comparing every value,
+            // finds it. A row that can no longer be read keeps what was typed;
+            // the change stands all the same.
+            const UpdateTarget& t = updateTarget();
+            if (t.rowIdField >= 0 && !m_buffer[size_t(t.rowIdField)].isNull()) {
+                std::vector<Value> stored = m_buffer;
+                if (readBack(m_buffer[size_t(t.rowIdField)], stored))
+                    m_buffer = std::move(stored);
+            }
             storeRow(m_current, std::move(m_buffer));
             coverRows(m_states, m_unread, size_t(m_current) + 1);
             if (m_states[size_t(m_current)] == RowState::Unchanged)
@@ -789,12 +802,16 @@ void DataSet::Delete() {
     if (m_current < 0 || m_current >= int(m_rows.size()))
         throw EDatabaseError(QCoreApplication::translate("qzo::db::DataSet", "削除する行がありません。"));
     requireFindable();
+    // The row that takes its place is fetched first: a fetch that fails after
+    // the DELETE would fail a delete already made, the result pointing past
+    // its last row.
+    ensureRow(m_current + 1);
     runOnOneRow(deleteStatement());
     m_rows.erase(size_t(m_current));
     coverRows(m_states, m_unread, size_t(m_current) + 1);
     m_states.erase(m_states.begin() + m_current);
     m_unread.erase(m_unread.begin() + m_current);
-    if (m_current >= int(m_rows.size()) && !ensureRow(m_current))
+    if (m_current >= int(m_rows.size()))
         m_current = int(m_rows.size()) - 1;
     if (m_rows.empty())
         m_eof = m_bof = true;

@@ -4,9 +4,10 @@
 // query's single base table at once when a row is posted: INSERT, UPDATE and
 // DELETE built from the fields, with every value as a bind. A row is found by
 // its ROWID when the query selects it, otherwise by all its original values. An
-// inserted row is read back by the ROWID the INSERT returns, so later changes
-// find it as the server stored it (defaults and triggers applied); without a
-// ROWID it stays read-only until the result is read again.
+// inserted row is read back by the ROWID the INSERT returns, and a changed row
+// by its ROWID, so later changes find it as the server stored it (defaults,
+// rounding and triggers applied); an inserted row without a ROWID stays
+// read-only until the result is read again.
 // A query without one base table (joins, subqueries in FROM, set operators, no
 // FROM) cannot be edited: the data set says so before it changes anything.
 
@@ -152,8 +153,8 @@ private:
     qint64 run(const DmlStatement& st, Value* rowIdOut);
     void runOnOneRow(const DmlStatement& st);
     void storeRow(int row, std::vector<Value> values);
-    // Reads an inserted row back by its ROWID into `values`; false when it could
-    // not be read.
+    // Reads an inserted or changed row back by its ROWID into `values`; false
+    // when it could not be read.
     bool readBack(const Value& rowId, std::vector<Value>& values);
     void requireFindable() const;
 

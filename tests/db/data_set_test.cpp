@@ -184,6 +184,10 @@ TEST_F(DataSetTest, ComparingEveryValueFindsARowByItsRowIdAndWhatWasRead) {
         QStringLiteral("DELETE FROM EMP WHERE ROWID = :RID AND ID = :O1 AND NAME = :O2 AND NOTE = :O3");
     auto& upd = server.on(update).affects(0);
     server.on(del).affects(1);
+    const QString reread = QStringLiteral("SELECT ID, NAME, NOTE FROM EMP WHERE ROWID = :RID");
+    server.on(reread).returns(
+        {{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2, 20}, {"NOTE", FieldType::Varchar2, 20}},
+        {{1, "changed", nullptr}});
     auto ds = open(sql);
     ds->SetRowMatch(RowMatch::AllValues);
     server.clearLog();
@@ -209,7 +213,7 @@ TEST_F(DataSetTest, ComparingEveryValueFindsARowByItsRowIdAndWhatWasRead) {
     EXPECT_EQ(server.lastStatement(QStringLiteral("DELETE"))->bind(QStringLiteral("O3")),
               Value(QStringLiteral("y")));
     EXPECT_EQ(ds->RecordCount(), 1);
-    EXPECT_EQ(server.sequence(), (QStringList{update, update, del}));
+    EXPECT_EQ(server.sequence(), (QStringList{update, update, reread, del}));
 }
 
 TEST_F(DataSetTest, ChangeThatHitsSeveralEqualRowsIsUndoneAlsoUnderAutoCommit) {
@@ -509,6 +513,12 @@ TEST_F(DataSetTest, AnEditedLobIsWrittenWithoutReadingTheOldOne) {
                            {{Value::rowId("AAAR1"), 1, ScriptedServer::lob("same")},
                             {Value::rowId("AAAR2"), 2, ScriptedServer::lob("other")}});
     auto& upd = server.on("UPDATE DOCS SET DOC = :N1 WHERE ROWID = :RID").affects(1);
+    // The row read back holds the LOB's locator, its content still on the server.
+    const std::vector<ColumnInfo> stored = {{"ID", FieldType::Number}, {"DOC", FieldType::Clob}};
+    server.on("SELECT ID, DOC FROM DOCS WHERE ROWID = :RID")
+        .returns(stored, {{1, ScriptedServer::lob("same")}})
+        .then()
+        .returns(stored, {{3, ScriptedServer::lob("other")}});
     qzo::test::Rule& reads = server.onLobRead();
     auto ds = open(sql);
     ASSERT_TRUE(ds->FieldByName(QStringLiteral("DOC")).AsLob()->readsFromServer());
@@ -519,6 +529,7 @@ TEST_F(DataSetTest, AnEditedLobIsWrittenWithoutReadingTheOldOne) {
     EXPECT_EQ(upd.calls(), 1);
     EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")),
               Value(makeMemoryLob(QStringLiteral("same"))));
+    EXPECT_TRUE(ds->FieldByName(QStringLiteral("DOC")).AsLob()->readsFromServer());
     // Editing only another column leaves the LOB alone: one locator is one value.
     server.on("UPDATE DOCS SET ID = :N1 WHERE ROWID = :RID").affects(1);
     ds->Next();
@@ -528,4 +539,131 @@ TEST_F(DataSetTest, AnEditedLobIsWrittenWithoutReadingTheOldOne) {
     EXPECT_EQ(reads.calls(), 0);
     EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->sql,
               QStringLiteral("UPDATE DOCS SET ID = :N1 WHERE ROWID = :RID"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 3);
+}
+
+namespace {
+
+const QString kItems = QStringLiteral("SELECT ROWID, ID, PRICE, CODE FROM ITEMS");
+const std::vector<ColumnInfo> kItemCols = {{"ROWID", FieldType::RowId, 18},
+                                           {"ID", FieldType::Number, 22, 6, 0},
+                                           {"PRICE", FieldType::Number, 22, 6, 2},
+                                           {"CODE", FieldType::Char, 5}};
+const QString kItemReread = QStringLiteral("SELECT ID, PRICE, CODE FROM ITEMS WHERE ROWID = :RID");
+const std::vector<ColumnInfo> kItemReadCols = {{"ID", FieldType::Number, 22, 6, 0},
+                                               {"PRICE", FieldType::Number, 22, 6, 2},
+                                               {"CODE", FieldType::Char, 5}};
+
+}  // namespace
+
+// The server rounds a NUMBER(6,2) and pads a CHAR: the row shows what it
+// stored, not what was typed, and with every value compared the next change of
+// the row finds it by the stored values instead of reporting it as changed by
+// another user.
+TEST_F(DataSetTest, AnUpdatedRowShowsWhatTheServerStored) {
+    server.on(kItems).returns(kItemCols, {{Value::rowId("AAAR1"), 1, Value::number("1"), "A    "},
+                                          {Value::rowId("AAAR2"), 2, Value::number("2"), "B    "}});
+    const QString setPrice = QStringLiteral(
+        "UPDATE ITEMS SET PRICE = :N1 WHERE ROWID = :RID AND ID = :O1 AND PRICE = :O2 AND CODE = :O3");
+    const QString setCode = QStringLiteral(
+        "UPDATE ITEMS SET CODE = :N1 WHERE ROWID = :RID AND ID = :O1 AND PRICE = :O2 AND CODE = :O3");
+    server.on(setPrice).affects(1);
+    // The server finds the row only by the values it holds.
+    server.on(setCode).affects(0);
+    server.on(setCode)
+        .when([](const qzo::test::Call& c) {
+            for (const auto& b : c.binds)
+                if (b.name == QLatin1String("O2"))
+                    return b.values.front() == Value::number("1.23");
+            return false;
+        })
+        .affects(1);
+    auto& reread = server.on(kItemReread)
+                       .returns(kItemReadCols, {{1, Value::number("1.23"), "A    "}})
+                       .then()
+                       .returns(kItemReadCols, {{1, Value::number("1.23"), "Z    "}});
+    auto ds = open(kItems);
+    ds->SetRowMatch(RowMatch::AllValues);
+    server.clearLog();
+
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("PRICE")).SetValue(Value::number("1.2345"));
+    ds->Post();
+    ASSERT_EQ(reread.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("FROM ITEMS WHERE ROWID"))->bind(QStringLiteral("RID")),
+              Value::rowId("AAAR1"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("PRICE")).Value(), Value::number("1.23"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ROWID")).Value(), Value::rowId("AAAR1"));
+    EXPECT_EQ(ds->UpdateStatus(), RowState::Modified);
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("CODE")).SetValue(QStringLiteral("Z"));
+    ASSERT_NO_THROW(ds->Post());
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("O2")),
+              Value::number("1.23"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("CODE")).AsString(), QStringLiteral("Z    "));
+    EXPECT_EQ(server.sequence(), (QStringList{setPrice, kItemReread, setCode, kItemReread}));
+    ds->Next();
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("CODE")).AsString(), QStringLiteral("B    "))
+        << "the row after it keeps its own values";
+}
+
+// A row the server no longer gives by its ROWID (another session deleted it
+// meanwhile), or a session lost between the change and the read: the change
+// stands as it was made, the row shows what was typed, and the loss is told
+// once by the connection, not once more by the post.
+TEST_F(DataSetTest, AnUpdatedRowThatCannotBeReadAgainKeepsWhatWasTyped) {
+    server.on(kItems).returns(kItemCols, {{Value::rowId("AAAR1"), 1, Value::number("1"), "A    "}});
+    auto& upd = server.on(QStringLiteral("UPDATE ITEMS SET PRICE = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& reread = server.on(kItemReread)
+                       .returns(kItemReadCols, {})
+                       .then()
+                       .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    int told = 0;
+    conn.SetOnLost([&] { ++told; });
+    auto ds = open(kItems);
+    for (const char* typed : {"1.2345", "7.891"}) {
+        SCOPED_TRACE(typed);
+        ds->Edit();
+        ds->FieldByName(QStringLiteral("PRICE")).SetValue(Value::number(QString::fromLatin1(typed)));
+        EXPECT_NO_THROW(ds->Post());
+        EXPECT_EQ(ds->State(), DataSetState::Browse);
+        EXPECT_EQ(ds->FieldByName(QStringLiteral("PRICE")).Value(),
+                  Value::number(QString::fromLatin1(typed)));
+        EXPECT_EQ(ds->FieldByName(QStringLiteral("CODE")).AsString(), QStringLiteral("A    "));
+        EXPECT_EQ(ds->UpdateStatus(), RowState::Modified);
+    }
+    EXPECT_EQ(upd.calls(), 2);
+    EXPECT_EQ(reread.calls(), 2);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(conn.Lost());
+    conn.SetOnLost({});
+}
+
+// Deleting the last row read so far moves to the row after it, which may still
+// be on the server. That row is fetched before the DELETE goes out: a fetch the
+// server fails (a snapshot too old, a lost session, Esc) leaves the row and the
+// result as they were, instead of failing a delete already made, with the
+// result pointing past its last row and the grid never told the row went.
+TEST_F(DataSetTest, DeletingTheLastRowReadFetchesTheNextOneFirst) {
+    const QString sql = QStringLiteral("SELECT ROWID, ID FROM EMP");
+    server.on(sql).generates({{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}}, 4,
+                             [](qint64 row, qzo::test::Row& out) {
+                                 if (row == 2)
+                                     throw EOracleError(1555, QStringLiteral("ORA-01555: snapshot too old"));
+                                 out = {Value::rowId(QStringLiteral("AAAR%1").arg(row)), Value(row)};
+                             });
+    auto& del = server.on(QStringLiteral("DELETE FROM EMP WHERE ROWID = :RID")).affects(1);
+    query.SetRowsetSize(2);
+    auto ds = open(sql);
+    ASSERT_EQ(ds->RecordCount(), 2);
+    ds->Next();
+    ASSERT_EQ(ds->RecNo(), 1);
+    EXPECT_THROW(ds->Delete(), EOracleError);
+    EXPECT_EQ(del.calls(), 0) << "nothing deleted behind a failed fetch";
+    EXPECT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->RecNo(), 1);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 1);
+    EXPECT_EQ(ds->UpdateStatus(), RowState::Unchanged);
 }

@@ -460,6 +460,18 @@ TEST_F(GridTest, ExactValuesGoBackAsTheServerGaveThem) {
     auto& name = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
     auto& ts = server.on(QStringLiteral("UPDATE T SET TS = :N1 WHERE ROWID = :RID")).affects(1);
     auto& num = server.on(QStringLiteral("UPDATE T SET BIG = :N1 WHERE ROWID = :RID")).affects(1);
+    // Each changed row is read back as the server stored it.
+    OraDateTime earlierTz = tz;
+    earlierTz.seconds -= 1;
+    const Value tiny =
+        Value::number(QStringLiteral("0.") + QString(129, QLatin1Char('0')) + QStringLiteral("1"));
+    const std::vector<ColumnInfo> stored(cols.begin() + 1, cols.end());
+    server.on(QStringLiteral("SELECT BIG, FINE, TS, NAME FROM T WHERE ROWID = :RID"))
+        .returns(stored, {{big, fine, Value(tz), "x"}})
+        .then()
+        .returns(stored, {{big, fine, Value(earlierTz), "b"}})
+        .then()
+        .returns(stored, {{tiny, fine, Value(tz), "c"}});
     open({{Value::rowId("AAAR1"), big, fine, Value(tz), "a"},
           {Value::rowId("AAAR2"), big, fine, Value(tz), "b"},
           {Value::rowId("AAAR3"), big, fine, Value(tz), "c"}},
@@ -492,8 +504,7 @@ TEST_F(GridTest, ExactValuesGoBackAsTheServerGaveThem) {
     type(QStringLiteral("1E-130"));
     key(Qt::Key_Down);
     ASSERT_EQ(num.calls(), 1);
-    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE T SET BIG"))->bind(QStringLiteral("N1")),
-              Value::number(QStringLiteral("0.") + QString(129, QLatin1Char('0')) + QStringLiteral("1")));
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE T SET BIG"))->bind(QStringLiteral("N1")), tiny);
 }
 
 // Copied records come back by a paste as they were: separators and quotes inside
@@ -560,6 +571,10 @@ TEST_F(GridTest, CopiedRecordsWithTheirRowAddressPasteAsNewRows) {
 TEST_F(GridTest, AnEmojiTypedIntoACellIsPosted) {
     auto& upd = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
     const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18}, {"NAME", FieldType::Varchar2, 20}};
+    server.on(QStringLiteral("SELECT NAME FROM T WHERE ROWID = :RID"))
+        .returns({cols[1]}, {{"😀"}})
+        .then()
+        .returns({cols[1]}, {{"𠮷"}});
     open({{Value::rowId("AAAR1"), "a"}, {Value::rowId("AAAR2"), "b"}}, cols,
          QStringLiteral("SELECT ROWID, NAME FROM T"));
     grid->SetSelectedIndex(1);
@@ -589,6 +604,7 @@ TEST_F(GridTest, TheCellEditorCountsTheColumnSizeInCharacters) {
     const QString full = QStringLiteral("😀𠮷😀𠮷");  // four characters, eight units
     const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18}, {"NAME", FieldType::Varchar2, 4}};
     auto& upd = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    server.on(QStringLiteral("SELECT NAME FROM T WHERE ROWID = :RID")).returns({cols[1]}, {{"😀𠮷😀a"}});
     open({{Value::rowId("AAAR1"), full}, {Value::rowId("AAAR2"), "ab"}}, cols,
          QStringLiteral("SELECT ROWID, NAME FROM T"));
     grid->SetSelectedIndex(1);

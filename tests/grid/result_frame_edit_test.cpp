@@ -41,6 +41,9 @@ const QString kSql = QStringLiteral("SELECT ID, NAME, ROWID FROM SCOTT.EMP");
 const QString kUpdateName = QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID");
 const std::vector<ColumnInfo> kCols = {
     {"ID", FieldType::Number, 22, 6, 0}, {"NAME", FieldType::Varchar2, 20}, {"ROWID", FieldType::RowId}};
+// A changed row read back as the server stored it.
+const QString kReadBack = QStringLiteral("SELECT ID, NAME FROM SCOTT.EMP WHERE ROWID = :RID");
+const std::vector<ColumnInfo> kStoredCols(kCols.begin(), kCols.begin() + 2);
 
 std::vector<Row> threeRows() {
     std::vector<Row> r;
@@ -148,6 +151,7 @@ TEST_F(ResultFrameEditTest, AfterACopyOrAnExportTheCellShownIsTheOneEdited) {
         EXPECT_EQ(frame->grdData1->DataLink()->ActiveRow(), c.lands);
         EXPECT_EQ(editor()->text(), lands);
         auto& upd = server.on(kUpdateName).affects(1);
+        server.on(kReadBack).returns(kStoredCols, {{c.lands + 1, lands + QStringLiteral("Z")}});
         appendAndPost(QStringLiteral("Z"));
         ASSERT_EQ(upd.calls(), 1);
         const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
@@ -163,6 +167,7 @@ TEST_F(ResultFrameEditTest, AfterACopyOrAnExportTheCellShownIsTheOneEdited) {
 TEST_F(ResultFrameEditTest, ACopyPostsTheRecordBeingTypedAndCopiesIt) {
     open(1);
     auto& upd = server.on(kUpdateName).affects(1);
+    server.on(kReadBack).returns(kStoredCols, {{2, "N2x"}});
     typeAtEnd(QStringLiteral("x"));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     frame->btnCopyClick();
@@ -177,6 +182,7 @@ TEST_F(ResultFrameEditTest, ACopyPostsTheRecordBeingTypedAndCopiesIt) {
 TEST_F(ResultFrameEditTest, TheLongTextEditorOpensOnTheTextTypedIntoTheCell) {
     open(0);
     auto& upd = server.on(kUpdateName).affects(1);
+    server.on(kReadBack).returns(kStoredCols, {{1, "N1typed and more"}});
     typeAtEnd(QStringLiteral("typed"));
     QString shown;
     ScriptedResponder responder;

@@ -54,6 +54,13 @@ const std::vector<ColumnInfo> kCols = {{"ID", FieldType::Number, 22, 6, 0},
                                        {"NOTE", FieldType::Clob},
                                        {"ROWID", FieldType::RowId}};
 
+// A changed row read back as the server stored it.
+const QString kReadBack = QStringLiteral("SELECT ID, NAME, NOTE FROM SCOTT.EMP WHERE ROWID = :RID");
+const std::vector<ColumnInfo> kStoredCols(kCols.begin(), kCols.begin() + 3);
+Row storedRow(int id, const QString& name) {
+    return {id, name, makeMemoryLob(QStringLiteral("text %1").arg(id))};
+}
+
 std::vector<Row> rows(int n) {
     std::vector<Row> r;
     for (int i = 1; i <= n; ++i)
@@ -215,6 +222,7 @@ TEST_F(ResultFrameTest, Delete_ThreeSelectedRecordsGoLastFirstThenReload) {
 TEST_F(ResultFrameTest, EditLongText_WritesThroughTheDataSetsBoundUpdate) {
     server.on(kSql).returns(kCols, rows(2));
     server.onFragment("UPDATE").affects(1);
+    server.on(kReadBack).returns(kStoredCols, {storedRow(1, QStringLiteral("O'Hara; DROP TABLE EMP"))});
     make(QStringLiteral("frmSQL1"));
     open();
     ASSERT_TRUE(frame->Editable());
@@ -566,6 +574,7 @@ TEST_F(ResultFrameTest, RowLimitedDataPageEditsItsTableByRowId) {
         QStringLiteral("SELECT * FROM (") + kSql + QStringLiteral("\n) WHERE ROWNUM <= 2");
     server.on(wrapped).returns(kCols, rows(2));
     auto& upd = server.on(QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& reread = server.on(kReadBack).returns(kStoredCols, {storedRow(1, QStringLiteral("changed"))});
     make(QStringLiteral("frmTable1"));
     txtRecord->setText(QStringLiteral("2"));
     open();
@@ -580,6 +589,7 @@ TEST_F(ResultFrameTest, RowLimitedDataPageEditsItsTableByRowId) {
     const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
     EXPECT_EQ(sent->bind(QStringLiteral("RID")), Value::rowId(QStringLiteral("AAAR1")));
     EXPECT_EQ(sent->bind(QStringLiteral("N1")), Value("changed"));
+    EXPECT_EQ(reread.calls(), 1) << "the row is read back from the table inside the limit";
 }
 
 namespace {
@@ -602,6 +612,7 @@ TEST_F(ResultFrameTest, TheGridUpdateModeOptionDecidesHowARowIsFound) {
         {"", kUpdateName},
     };
     server.on(kSql).returns(kCols, rows(1));
+    server.on(kReadBack).returns(kStoredCols, {storedRow(1, QStringLiteral("typed"))});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         auto& upd = server.on(c.update).affects(1);
@@ -610,7 +621,7 @@ TEST_F(ResultFrameTest, TheGridUpdateModeOptionDecidesHowARowIsFound) {
         TGridDataLink* link = typeIntoName();
         link->Post();
         EXPECT_EQ(upd.calls(), 1);
-        EXPECT_EQ(server.sequence(), QStringList{c.update});
+        EXPECT_EQ(server.sequence(), (QStringList{c.update, kReadBack}));
         conn.Rollback();
         delete host;
     }
@@ -623,24 +634,25 @@ TEST_F(ResultFrameTest, ARecordBeingEditedIsPostedBeforeTheResultIsReadAgainOrCl
         const char* what;
         bool updateToCommit;
         std::function<void()> act;
-        QStringList after;  // what follows the UPDATE
+        QStringList after;  // what follows the UPDATE (and the row's read back)
     };
     const QString sorted = kSql + QStringLiteral(" ORDER BY 2");
     const std::vector<Case> cases = {
         {"sort by a title",
          false,
          [&] { frame->grdData1TitleClick(frame->grdData1->Columns()[1]); },
-         {sorted}},
+         {kReadBack, sorted}},
         {"sort, committed at once",
          true,
          [&] { frame->grdData1TitleClick(frame->grdData1->Columns()[1]); },
-         {"commit", sorted}},
-        {"editable switch", false, [&] { frame->btnUpdateClick(); }, {kSql}},
-        {"close", false, [&] { frame->Close(); }, {}},
+         {"commit", kReadBack, sorted}},
+        {"editable switch", false, [&] { frame->btnUpdateClick(); }, {kReadBack, kSql}},
+        {"close", false, [&] { frame->Close(); }, {kReadBack}},
     };
     server.on(kSql).returns(kCols, rows(3));
     server.on(sorted).returns(kCols, rows(3));
     server.on(kUpdateName).affects(1);
+    server.on(kReadBack).returns(kStoredCols, {storedRow(1, QStringLiteral("typed"))});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         G_Option.UpdateToCommit = c.updateToCommit;
@@ -703,6 +715,7 @@ TEST_F(ResultFrameTest, RecordButtonsPostTheEditCommittedAsTheOptionSays) {
                           {"insert", [](TfraData& f) { f.btnInsClick(); }}};
     server.on(kSql).returns(kCols, rows(3));
     server.on(kUpdateName).affects(1);
+    server.on(kReadBack).returns(kStoredCols, {storedRow(2, QStringLiteral("typed"))});
     make(QStringLiteral("frmSQL1"));
     for (bool commit : {true, false})
         for (const Case& c : cases) {
@@ -713,6 +726,7 @@ TEST_F(ResultFrameTest, RecordButtonsPostTheEditCommittedAsTheOptionSays) {
             QStringList expected{kUpdateName};
             if (commit)
                 expected << QStringLiteral("commit");
+            expected << kReadBack;
             EXPECT_EQ(server.sequence(), expected);
             EXPECT_EQ(conn.InTransaction(), !commit);
             EXPECT_FALSE(conn.AutoCommit());

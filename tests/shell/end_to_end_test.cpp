@@ -160,6 +160,8 @@ protected:
     // one row whose A the results below can edit.
     const QString kEditSelect = QStringLiteral("SELECT A, ROWID FROM T");
     const QString kEditUpdate = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    // A changed row read back as the server stored it.
+    const QString kEditReadBack = QStringLiteral("SELECT A FROM T WHERE ROWID = :RID");
     TfrmObject* logOnWithAnEditableRow() {
         fakeOracleHome();
         int dialogs = 0;
@@ -371,7 +373,11 @@ TEST_F(EndToEnd, CommitTakesAndRollbackThrowsAwayTheValueBeingTyped) {
     EXPECT_EQ(m_server->sequence(), QStringList{update}) << "no COMMIT after the refused post";
     EXPECT_NE(grid->DataLink()->GetState(), qzo::grid::TGridDataLink::State::Browse);
     m_server->on(update).affects(1);
-    EXPECT_EQ(press("actDBCommit"), (QStringList{update, QStringLiteral("COMMIT")}));
+    m_server->on(kEditReadBack)
+        .returns({{"A", FieldType::Number}}, {{8}})
+        .then()
+        .returns({{"A", FieldType::Number}}, {{9}});
+    EXPECT_EQ(press("actDBCommit"), (QStringList{update, kEditReadBack, QStringLiteral("COMMIT")}));
     EXPECT_EQ(sentValue(), qzo::db::Value::number(QStringLiteral("8")));
     // the COMMIT took the posted row: a ROLLBACK of what came after it reads
     // nothing again

@@ -106,6 +106,17 @@ protected:
     // One row of a table found by its row address, changes not committed at once.
     const QString kEditSelect = QStringLiteral("SELECT A, ROWID FROM T");
     const QString kEditUpdate = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    // A changed row read back as the server stored it: A as each step gives it.
+    const QString kEditReadBack = QStringLiteral("SELECT A FROM T WHERE ROWID = :RID");
+    qzo::test::Rule& serveReadBack(std::initializer_list<int> values) {
+        qzo::test::Rule& rule = server->on(kEditReadBack);
+        for (const int* v = values.begin(); v != values.end(); ++v) {
+            if (v != values.begin())
+                rule.then();
+            rule.returns({{"A", FieldType::Number}}, {{*v}});
+        }
+        return rule;
+    }
     void serveEditableRow() {
         server->on(kEditSelect)
             .returns({{"A", FieldType::Number}, {"ROWID", FieldType::RowId}},
@@ -1670,6 +1681,7 @@ TEST_F(SqlWindowTest, PaletteBesideAShortEditorKeepsItsControlsApart) {
 TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
     const QString select = kEditSelect, update = kEditUpdate;
     serveEditableRow();
+    serveReadBack({8, 7});
     const std::unique_ptr<TfrmSQL> other = openEditableRowElsewhere();
     qzo::grid::TGridDataLink* link = other->fraData->grdData1->DataLink();
     const auto edit = [link](const char* value) {
@@ -1692,7 +1704,7 @@ TEST_F(SqlWindowTest, ARollbackOrCommitRunHereSettlesTheOtherWindowsResults) {
     edit("7");
     server->clearLog();
     run(QStringLiteral("COMMIT"));
-    EXPECT_EQ(ran(), (QStringList{update, QStringLiteral("COMMIT")}));
+    EXPECT_EQ(ran(), (QStringList{update, kEditReadBack, QStringLiteral("COMMIT")}));
     EXPECT_EQ(link->GetState(), qzo::grid::TGridDataLink::State::Browse);
 }
 
@@ -1724,9 +1736,10 @@ TEST_F(SqlWindowTest, ARollbackRunThrowsAwayTheValueTypedIntoItsOwnResult) {
     EXPECT_FALSE(cw->dbsMain()->InTransaction());
 
     server->on(kEditUpdate).affects(1);
+    serveReadBack({8});
     typeInto("8");
     run(QStringLiteral("COMMIT"));
-    EXPECT_EQ(ran(), (QStringList{kEditUpdate, QStringLiteral("COMMIT")}));
+    EXPECT_EQ(ran(), (QStringList{kEditUpdate, kEditReadBack, QStringLiteral("COMMIT")}));
     const auto sent = server->lastStatement(QStringLiteral("UPDATE"));
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->bind(QStringLiteral("N1")), qzo::db::Value::number(QStringLiteral("8")));
@@ -1831,6 +1844,7 @@ TEST_F(SqlWindowTest, ARowPostedAndCommittedIsNotReadAgainAtTheNextRollback) {
 TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClose) {
     const QString select = kEditSelect, update = kEditUpdate;
     serveEditableRow();
+    serveReadBack({7});
     window->fraData->btnUpdate->setChecked(true);
     auto typeInto = [&] {
         run(select);
@@ -1841,7 +1855,7 @@ TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClos
     };
     typeInto();
     run(select);
-    EXPECT_EQ(ran(), (QStringList{update, select}));
+    EXPECT_EQ(ran(), (QStringList{update, kEditReadBack, select}));
     const auto sent = server->lastStatement(QStringLiteral("UPDATE"));
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->bind(QStringLiteral("N1")), qzo::db::Value::number(QStringLiteral("7")));
@@ -1858,7 +1872,7 @@ TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClos
     EXPECT_FALSE(closeWindow(cw));
     ASSERT_NE(window->fraData->DataSet(), nullptr) << "the window stays, its result gone";
     EXPECT_EQ(window->fraData->grdData1->DataLink()->ValueAt(0, 0).toString(), QStringLiteral("7"));
-    EXPECT_EQ(ran(), (QStringList{update}));
+    EXPECT_EQ(ran(), (QStringList{update, kEditReadBack}));
     typeInto();
     responder.answerDialog(answerDlg(mb::IDNO, &seen));
     QPointer<TfrmSQL> guard(window);
@@ -1866,7 +1880,7 @@ TEST_F(SqlWindowTest, AValueTypedIntoTheResultIsPostedBeforeTheNextRunAndTheClos
     QCoreApplication::processEvents();
     EXPECT_EQ(seen.count, 2) << "the posted value is asked about";
     EXPECT_TRUE(seen.text.startsWith(QStringLiteral("COMMIT/ROLLBACKされていない変更があります。")));
-    EXPECT_EQ(ran(), (QStringList{update, QStringLiteral("ROLLBACK")}));
+    EXPECT_EQ(ran(), (QStringList{update, kEditReadBack, QStringLiteral("ROLLBACK")}));
     if (!guard)
         window = nullptr;
 }
