@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <vector>
 
 namespace qzo::db {
 
@@ -29,6 +30,10 @@ struct Cache {
     Chunk* first = nullptr;
     size_t cached = 0;
     size_t limit = RowBlockStore::kCacheBytes;
+    // The chunks kept lent to the system, newest last: listed here and not
+    // through their heads, whose pages the system may have taken and cleared.
+    std::vector<Chunk*> lent;
+    size_t lentLimit() const { return limit * RowBlockStore::kLentPerCached; }
     std::atomic<size_t> mapped{0};
 };
 
@@ -70,6 +75,11 @@ Chunk* obtain() {
         if ((chunk = c.first)) {
             c.first = chunk->next;
             c.cached -= kChunkBytes;
+        } else if (!c.lent.empty()) {
+            // The newest lent one: the likeliest to have its pages still.
+            // Its head is made again, its old one perhaps cleared.
+            chunk = new (c.lent.back()) Chunk;
+            c.lent.pop_back();
         }
     }
     if (!chunk && !(chunk = mapChunk()))
@@ -78,6 +88,16 @@ Chunk* obtain() {
     chunk->top.store(kHead, std::memory_order_relaxed);
     chunk->users.store(1, std::memory_order_relaxed);
     return chunk;
+}
+
+// Whether one more chunk lent to the system stays within the bound.
+bool roomToLend(const Cache& c) {
+    return (c.lent.size() + 1) * kChunkBytes <= c.lentLimit();
+}
+
+void unmapLent(Chunk* chunk) {
+    munmap(chunk, kChunkBytes);
+    cache().mapped.fetch_sub(kChunkBytes, std::memory_order_relaxed);
 }
 
 void recycle(Chunk* chunk) {
@@ -91,7 +111,18 @@ void recycle(Chunk* chunk) {
             return;
         }
     }
-    unmapChunk(chunk);
+    // Beyond the bound the pages are the system's to take back when it needs
+    // them, and until then stay as they are: a result that takes the chunk
+    // again writes into them without the system clearing fresh pages first.
+    chunk->~Chunk();
+    if (madvise(chunk, kChunkBytes, MADV_FREE) == 0) {
+        std::lock_guard<std::mutex> hold(c.lock);
+        if (roomToLend(c)) {
+            c.lent.push_back(chunk);
+            return;
+        }
+    }
+    unmapLent(chunk);
 }
 
 }  // namespace
@@ -157,9 +188,16 @@ size_t RowBlockStore::cachedBytes() {
     return c.cached;
 }
 
+size_t RowBlockStore::lentBytes() {
+    Cache& c = cache();
+    std::lock_guard<std::mutex> hold(c.lock);
+    return c.lent.size() * kChunkBytes;
+}
+
 size_t RowBlockStore::setCacheLimit(size_t bytes) {
     Cache& c = cache();
     Chunk* extra = nullptr;
+    std::vector<Chunk*> lent;
     size_t was;
     {
         std::lock_guard<std::mutex> hold(c.lock);
@@ -172,12 +210,20 @@ size_t RowBlockStore::setCacheLimit(size_t bytes) {
             chunk->next = extra;
             extra = chunk;
         }
+        // The oldest lent ones go first.
+        const size_t keep = c.lentLimit() / kChunkBytes;
+        if (c.lent.size() > keep) {
+            lent.assign(c.lent.begin(), c.lent.end() - std::ptrdiff_t(keep));
+            c.lent.erase(c.lent.begin(), c.lent.end() - std::ptrdiff_t(keep));
+        }
     }
     while (extra) {
         Chunk* chunk = extra;
         extra = chunk->next;
         unmapChunk(chunk);
     }
+    for (Chunk* chunk : lent)
+        unmapLent(chunk);
     return was;
 }
 

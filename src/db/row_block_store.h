@@ -5,7 +5,11 @@
 // A chunk whose blocks are all gone is kept for the next large result, up to a
 // small process-wide bound, so that fetching the same query again, or the next
 // large one, does not pay the system again for first touching the memory the
-// program has just let go; beyond the bound it goes back to the system.
+// program has just let go. Beyond the bound, up to a second one, it is lent
+// to the system: its pages are the system's to take back whenever it needs
+// them, and a result that takes the chunk again before then writes into them
+// as they are, without the system clearing fresh ones. Beyond both it goes
+// back to the system at once.
 //
 // A writer of many blocks (a statement) keeps a RowBlockStore and lends it to
 // each block it fills (RowBlock::borrowStore); the chunks themselves are shared
@@ -25,6 +29,8 @@ public:
     static constexpr size_t kLargestRoom = kChunkBytes / 4;
     // Released chunks kept for the next result, unless setCacheLimit() says otherwise.
     static constexpr size_t kCacheBytes = size_t(64) << 20;
+    // Released chunks lent to the system beyond those, per byte of that bound.
+    static constexpr size_t kLentPerCached = 2;
 
     class Chunk;
 
@@ -51,10 +57,12 @@ public:
     static void release(Chunk* chunk);
 
     // For measurement and tests: the bytes of every chunk mapped, of those kept
-    // released, and the bound on the latter (which setCacheLimit() changes,
-    // giving back what it then exceeds, and returns the bound before).
+    // released, of those lent to the system, and the bound on those kept (which
+    // setCacheLimit() changes, with the bound on those lent, giving back what
+    // they then exceed, and returns the bound before).
     static size_t mappedBytes();
     static size_t cachedBytes();
+    static size_t lentBytes();
     static size_t setCacheLimit(size_t bytes);
 
 private:

@@ -1,6 +1,7 @@
 // The chunks that hold a large result's rows: kept for the next result within a
-// bound once released, given back to the system beyond it, and reused without
-// a byte of the result before showing through.
+// bound once released, lent to the system within a second bound beyond it,
+// given back beyond both, and reused without a byte of the result before
+// showing through.
 #include "db/fake_oci/oci_test_fixture.h"
 
 #include "db/data_set.h"
@@ -54,7 +55,7 @@ struct CacheLimit {
 };
 
 size_t inUse() {
-    return RowBlockStore::mappedBytes() - RowBlockStore::cachedBytes();
+    return RowBlockStore::mappedBytes() - RowBlockStore::cachedBytes() - RowBlockStore::lentBytes();
 }
 
 class RowBlockStoreTest : public OciTest {
@@ -117,21 +118,43 @@ TEST_F(RowBlockStoreTest, ChunksAResultLetGoHoldTheNextResultsRowsAndNoneOfTheir
     EXPECT_EQ(inUse(), before);
 }
 
-TEST_F(RowBlockStoreTest, ReleasedChunksBeyondTheBoundGoBackToTheSystem) {
+TEST_F(RowBlockStoreTest, ReleasedChunksBeyondBothBoundsGoBackToTheSystem) {
     CacheLimit limit(2 * kChunk);
+    const size_t lent = 2 * kChunk * RowBlockStore::kLentPerCached;
     const size_t before = inUse();
-    const Kind kind{QStringLiteral("a result of some ten megabytes in all"), 60, false};
-    const qint64 n = 100000;
+    const Kind kind{QStringLiteral("a result of some fifteen megabytes in all"), 60, false};
+    const qint64 n = 200000;
     Result r = fetch(kind, n);
-    ASSERT_GE(inUse(), before + 4 * kChunk);
+    ASSERT_GE(inUse(), before + 2 * kChunk + lent + kChunk);
     expectRows(r, kind, n);
     r = Result();
     EXPECT_EQ(RowBlockStore::cachedBytes(), 2 * kChunk);
-    EXPECT_EQ(RowBlockStore::mappedBytes(), before + 2 * kChunk);
-    // A lower bound gives back what it then exceeds.
+    EXPECT_EQ(RowBlockStore::lentBytes(), lent);
+    EXPECT_EQ(RowBlockStore::mappedBytes(), before + 2 * kChunk + lent);
+    // A lower bound gives back what both then exceed.
     RowBlockStore::setCacheLimit(kChunk);
     EXPECT_EQ(RowBlockStore::cachedBytes(), kChunk);
-    EXPECT_EQ(RowBlockStore::mappedBytes(), before + kChunk);
+    EXPECT_EQ(RowBlockStore::lentBytes(), lent / 2);
+    EXPECT_EQ(RowBlockStore::mappedBytes(), before + kChunk + lent / 2);
+    RowBlockStore::setCacheLimit(0);
+    EXPECT_EQ(RowBlockStore::mappedBytes(), before);
+}
+
+TEST_F(RowBlockStoreTest, ALargeResultAfterAnotherTakesTheChunksLentBeyondTheBoundAgain) {
+    // Past the bound of those kept, the chunks lent to the system are taken
+    // again, their heads made anew, with the rows written into them whole.
+    CacheLimit limit(2 * kChunk);
+    const Kind first{QStringLiteral("the first of two results of many chunks"), 60, false};
+    const Kind second{QStringLiteral("the second, of texts that are longer than the first's"), 90, true};
+    const qint64 n = 150000;
+    Result a = fetch(first, n);
+    a = Result();
+    ASSERT_GT(RowBlockStore::lentBytes(), 0u) << "no chunk was lent beyond the bound";
+    const size_t mapped = RowBlockStore::mappedBytes();
+    Result b = fetch(second, n);
+    EXPECT_EQ(RowBlockStore::lentBytes(), 0u) << "the lent chunks were not taken again";
+    EXPECT_LE(RowBlockStore::mappedBytes(), mapped + kChunk) << "fresh chunks were mapped instead";
+    expectRows(b, second, n);
 }
 
 TEST_F(RowBlockStoreTest, ASmallResultTakesNoChunk) {
