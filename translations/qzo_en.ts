@@ -19996,6 +19996,12 @@ Continue?</translation>
         <source>インデックスの作成</source>
         <translation>Creating the index</translation>
     </message>
+    <message>
+        <source>テスト用に作成したインデックス %1 を削除できませんでした。<byte value="xd"/>
+%2</source>
+        <translation>The index %1 created for the test could not be dropped.<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>qzo::tuning::TfrmSQLCRUD</name>

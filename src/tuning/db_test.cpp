@@ -625,8 +625,13 @@ void TfrmDBTest::mnuOutputScriptClick() {
                                               QFileInfo(proposal).fileName(), QStringLiteral("dlgSave"));
     if (file.isEmpty())
         return;
-    if (!HasKnownFileExt(file))
+    // The dialog asked about the name as typed, not about the one completed
+    // with its extension, which may hold another script.
+    if (!HasKnownFileExt(file)) {
         file += QStringLiteral(".sql");
+        if (!ConfirmReplaceFile(file))
+            return;
+    }
     {
         const qzo::platform::WaitCursor wait;
         const qzo::platform::TextWriteResult result =

@@ -13,6 +13,7 @@
 #include "connection/object_window.h"
 #include "controls/tree_view.h"
 #include "db/query.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "sql/explain_frame.h"
 #include "tuning/adviser_savepoint.h"
@@ -201,25 +202,23 @@ void TfrmIndexAdviser::actTestExecute() {
     cw->ExecuteSQL(CostTestCreateSQL(user, name, ProposalTable(node), ProposalColumns(node)));
     // From here on the test index goes again on every path.
     const QString drop = CostTestDropSQL(user, name);
-    struct DropIndex {
-        TfrmObject* cw;
-        QString sql;
-        bool done = false;
-        void Run() {
-            done = true;
-            cw->ExecuteSQL(sql);
+    bool explained = false;
+    try {
+        explained = explainCost(after);
+    } catch (...) {
+        // The error that ended the test is the one to report; an index the
+        // drop could not take back must not stay in the schema unseen.
+        try {
+            cw->ExecuteSQL(drop);
+        } catch (...) {
+            ShowMessageBox(
+                tr("テスト用に作成したインデックス %1 を削除できませんでした。\r\n%2")
+                    .arg(QualifyName(user, name, 1), qzo::platform::exceptionText(std::current_exception())),
+                mb::OK | mb::ICONWARNING);
         }
-        ~DropIndex() {
-            if (!done)
-                try {
-                    cw->ExecuteSQL(sql);
-                } catch (...) {
-                    // the error that ended the test is the one to report
-                }
-        }
-    } dropIndex{cw, drop};
-    const bool explained = explainCost(after);
-    dropIndex.Run();
+        throw;
+    }
+    cw->ExecuteSQL(drop);
     if (!explained)
         return;
 

@@ -122,6 +122,7 @@ TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run) {
         result.output << MaskPassword(line, run.password);
     });
     const bool ended = outcome.outcome == qzo::platform::ProcessOutcome::Finished;
+    result.stopped = outcome.outcome == qzo::platform::ProcessOutcome::Cancelled;
     // WHENEVER SQLERROR EXIT FAILURE makes an error inside the script SQL*Plus's exit code.
     result.finished = ended && !notConnected && outcome.exitCode == 0;
     if (!ended)

@@ -25,6 +25,7 @@ struct TStatsPackRun {
 
 struct TStatsPackRunResult {
     bool finished = false;  // SQL*Plus started, logged on and ran to its end with exit code 0
+    bool stopped = false;   // Esc ended SQL*Plus: no failure of the tool's, nor a result
     QString error;          // why not; never holds the password
     QStringList output;     // what SQL*Plus printed, line by line, the password masked
 };

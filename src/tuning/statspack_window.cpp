@@ -7,6 +7,7 @@
 #include "app/qz_registry.h"
 #include "app/server_release.h"
 #include "app/startup.h"
+#include "app/status_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
@@ -449,6 +450,8 @@ void TfrmStatsPack::actExecExecute() {
     } catch (const qzo::platform::EAbort&) {
         throw;
     } catch (const std::exception& e) {
+        if (qzo::app::TellIfCancelled(e))
+            throw qzo::platform::EAbort();
         qCWarning(lc) << "STATSPACK snapshot failed:" << e.what();
         abortWith(tr("スナップショットの取得に失敗しました。"), mb::OK | mb::ICONWARNING, nullptr);
     }
@@ -584,6 +587,13 @@ void TfrmStatsPack::actViewExecute() {
         // The whole of what SQL*Plus printed stays in the log for the user to read.
         if (!m_lastRun.output.isEmpty())
             txtLog->SetText(m_lastRun.output.join(QLatin1Char('\n')));
+        if (m_lastRun.stopped) {
+            // The old report went before the run: what is there now is the
+            // stopped run's part of a report, which must not pass for one.
+            QFile::remove(report);
+            qzo::app::CancelledStatus();
+            throw qzo::platform::EAbort();
+        }
         ShowRunFailure(tr("STATSPACKの実行に失敗しました。"), mb::OK | mb::ICONERROR);
         throw qzo::platform::EAbort();
     }
@@ -597,15 +607,20 @@ void TfrmStatsPack::actPurgeExecute() {
         return;
     QStringList failed;
     TStatsPackRunResult failure;  // the last failed run's
+    bool stopped = false;
     try {
         qzo::platform::WaitCursor wait;
         G_StatsOption.Purge = txtPurge->text();
         const QString script = txtPurge->text().trimmed();
-        for (const QString& id : SelectedIds())
-            if (!RunBatch(script, PurgeInput(id), QString(), nullptr)) {
-                failed << id;
-                failure = m_lastRun;
-            }
+        for (const QString& id : SelectedIds()) {
+            if (RunBatch(script, PurgeInput(id), QString(), nullptr))
+                continue;
+            // Esc is the end of the whole purge, not of one snapshot's run.
+            if ((stopped = m_lastRun.stopped))
+                break;
+            failed << id;
+            failure = m_lastRun;
+        }
         LoadSnapshots();
     } catch (const qzo::platform::EAbort&) {
         throw;
@@ -620,9 +635,11 @@ void TfrmStatsPack::actPurgeExecute() {
         ShowRunFailure(
             tr("スナップショットの削除に失敗しました。\r\nID: %1").arg(failed.join(QStringLiteral(", "))),
             mb::OK | mb::ICONINFORMATION);
-        return;
     }
-    ShowMessageBox(tr("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
+    if (stopped)
+        qzo::app::CancelledStatus();
+    else if (failed.isEmpty())
+        ShowMessageBox(tr("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 void TfrmStatsPack::actTruncateExecute() {
@@ -638,9 +655,11 @@ void TfrmStatsPack::actTruncateExecute() {
     }
     if (done)
         ShowMessageBox(tr("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
-    else
+    else if (!m_lastRun.stopped)
         ShowRunFailure(tr("スナップショットの削除に失敗しました。"), mb::OK | mb::ICONWARNING);
     LoadSnapshots();
+    if (!done && m_lastRun.stopped)
+        qzo::app::CancelledStatus();
 }
 
 // ---------------------------------------------------------------------------

@@ -247,6 +247,33 @@ TEST_F(DBTestWindowTest, ScriptOutputWritesTheCommandsWithSlashLines) {
                                                QStringLiteral("BEGIN P; END;"), QString()}));
 }
 
+TEST_F(DBTestWindowTest, ScriptOutputAsksBeforeItReplacesTheFileOfTheCompletedName) {
+    openWindow();
+    setCommands({QStringLiteral("SELECT 1 FROM DUAL")});
+    // The dialog was asked about "run"; the script goes to "run.sql", which holds another one.
+    const QString typed = m_dir.path() + QStringLiteral("/run");
+    const QString file = typed + QStringLiteral(".sql");
+    ASSERT_TRUE(qzo::platform::writeTextFile(file, QStringLiteral("older script\r\n"),
+                                             qzo::platform::TextEncoding::Utf8)
+                    .ok);
+    for (const int answer : {mb::IDNO, mb::IDYES}) {
+        SCOPED_TRACE(answer == mb::IDYES ? "Yes" : "No");
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialogOf<QFileDialog>(chooseFile(typed));
+        responder.answer(answer);
+        if (answer == mb::IDYES)
+            responder.answer(mb::IDOK);
+        window->mnuOutputScriptClick();
+        ASSERT_GE(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral("%1 はすでに存在します。\r\n上書きしますか？").arg(file));
+        EXPECT_EQ(qzo::platform::readTextFile(file).text, answer == mb::IDYES
+                                                              ? QStringLiteral("SELECT 1 FROM DUAL\r\n/\r\n")
+                                                              : QStringLiteral("older script\r\n"));
+        EXPECT_EQ(responder.messages().size(), answer == mb::IDYES ? 2 : 1);
+    }
+}
+
 TEST_F(DBTestWindowTest, SetAllEnabledLocksTheWindowAndGivesTheUserChoiceBack) {
     openWindow();
     window->SetAllEnabled(window, false);

@@ -382,6 +382,48 @@ TEST_F(IndexActionsTest, CostTestDropsTheIndexWhenTheSecondExplainFails) {
                            "DROP INDEX SCOTT.IDX_EMP"}));
 }
 
+TEST_F(IndexActionsTest, CostTestSaysSoWhenItsIndexCouldNotBeDroppedAfterAFailure) {
+    const QString planCost = PlanCostSQL(QStringLiteral("PLAN_TABLE"), QStringLiteral("QZO"));
+    // The second cost read, with the test index in place, fails: the index must
+    // go all the same, and when it cannot (locked, the session lost) the user
+    // must learn that it stayed.
+    for (const bool dropFails : {false, true}) {
+        SCOPED_TRACE(dropFails ? "the drop fails too" : "the drop goes through");
+        server->clearLog();
+        server->on(planCost)
+            .returns({{"MAX(COST)", FieldType::Number}}, {{120}})
+            .then()
+            .fails(1652,
+                   QStringLiteral("ORA-01652: unable to extend temp segment by 128 in tablespace TEMP"));
+        qzo::test::Rule& drop = server->on(QStringLiteral("DROP INDEX SCOTT.IDX_EMP"));
+        if (dropFails)
+            drop.fails(54, QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified"));
+        else
+            drop.affects(0);
+        select(window->lstNewIndex, "IDX_EMP");
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        if (dropFails)
+            responder.answer(mb::IDOK);
+        try {
+            window->actTestExecute();
+            ADD_FAILURE() << "the failed cost read went unreported";
+        } catch (const qzo::db::EOracleError& e) {
+            EXPECT_EQ(e.ErrorCode(), 1652) << "the drop's error took the place of the test's own";
+        }
+        EXPECT_EQ(server->statements().last(), QStringLiteral("DROP INDEX SCOTT.IDX_EMP"));
+        if (!dropFails) {
+            EXPECT_EQ(responder.messages().size(), 1);
+            continue;
+        }
+        ASSERT_EQ(responder.messages().size(), 2);
+        EXPECT_EQ(responder.messages()[1].text,
+                  QStringLiteral("テスト用に作成したインデックス SCOTT.IDX_EMP を削除できませんでした。\r\n"
+                                 "ORA-00054: resource busy and acquire with NOWAIT specified"));
+        EXPECT_EQ(responder.messages()[1].icon(), unsigned(mb::ICONWARNING));
+    }
+}
+
 TEST_F(IndexActionsTest, CostTestIsRefusedWhileTheUsersTransactionIsOpen) {
     server->on(QStringLiteral("UPDATE EMP SET SAL = SAL")).affects(14);
     cw->ExecuteSQL(QStringLiteral("UPDATE EMP SET SAL = SAL"));

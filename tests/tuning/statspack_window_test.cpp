@@ -23,6 +23,7 @@
 #include "tuning/statspack_window.h"
 #include "tuning/tuning_registration.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,9 @@ if grep -q '^@.*spreport' "$r/stdin" && [ ! -e "$0.noreport" ]; then
   # Spooled in the character set of NLS_LANG (Shift_JIS here): "レポート".
   printf 'STATSPACK report\nLoad Profile\n\f Wait Events  12\n\203\214\203\174\201\133\203\147\n' > "$report"
 fi
+# A run that takes long, for Esc (after part of the report is out): the shell
+# becomes the wait, so that the kill ends it all.
+if [ -e "$0.sleep" ]; then exec sleep 5; fi
 if [ -e "$0.refuse" ]; then printf 'ERROR:\nORA-01017: invalid username/password; logon denied\n\nSP2-0640: Not connected\n'; fi
 i=0
 while [ $i -lt 4000 ]; do echo "SQL*Plus output line $i"; i=$((i+1)); done
@@ -729,6 +733,67 @@ TEST_F(StatsPackTest, AnErrorInsideThePurgeOrTheTruncateFailsTheRunByItsExitCode
     EXPECT_EQ(responder.messages()[1].text,
               QStringLiteral("スナップショットの削除に失敗しました。\r\n\r\n") + kError);
     EXPECT_EQ(runs(), 2);
+}
+
+TEST_F(StatsPackTest, EscDuringARunOrTheSnapshotStopsTheActionAndSaysItStopped) {
+    answerOwner(true);
+    answerSnapshots({3, 5, 8});
+    TfrmObject* cw = open();
+    TfrmStatsPack* w = openWindow(cw);
+    QApplication::setActiveWindow(&host->area);
+    writeFile(sqlplus + QStringLiteral(".sleep"), "");
+    w->txtStatsPack->setText(admin(QStringLiteral("spreport.sql")));
+    w->txtReportFile->setText(report);
+    struct Case {
+        const char* name;
+        QStringList selected;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        // Three snapshots to purge: the Esc in the first run is the end of all three.
+        {"purge",
+         {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("8")},
+         [w] { w->actPurgeExecute(); }},
+        {"truncate", {QStringLiteral("3")}, [w] { w->actTruncateExecute(); }},
+        {"report", {QStringLiteral("3"), QStringLiteral("8")}, [w] { w->actViewExecute(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = runs();
+        select(w, c.selected);
+        host->status.clear();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        {
+            qzo::test::EscWhenHeld press(w, [this, before] { return runs() > before; });
+            try {
+                c.run();
+            } catch (const qzo::platform::EAbort&) {
+            }
+            press.Stopped();
+        }
+        EXPECT_EQ(runs(), before + 1) << "a run began after the Esc";
+        ASSERT_EQ(responder.messages().size(), 1) << responder.messages().back().text.toStdString();
+        EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+    }
+    // The part of the report SQL*Plus wrote before the stop must not pass for one.
+    EXPECT_FALSE(QFileInfo::exists(report));
+
+    // Esc while the server takes the snapshot: no failure box, no snapshot taken.
+    qzo::test::Rule& snap = server->onRegex(QStringLiteral("statspack\\.snap")).affects(0).hold();
+    host->status.clear();
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(int(QDialog::Accepted));
+    {
+        qzo::test::EscWhenHeld press(w, snap);
+        try {
+            w->actExecExecute();
+        } catch (const qzo::platform::EAbort&) {
+        }
+        press.Stopped();
+    }
+    EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().value(0).text.toStdString();
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(StatsPackTest, AReportFolderThatDoesNotExistIsMadeForEveryRelease) {
