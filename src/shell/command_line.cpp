@@ -91,6 +91,13 @@ TLogonSpan SplitLogon(const QString& v) {
     return r;
 }
 
+// "/RDS" and any longer word beginning with it; not a path of this system that
+// begins so ("/rdsdata/q.sql"): no switch value but the logon's holds a "/".
+bool IsRdsSwitch(const QString& argument) {
+    return argument.toUpper().startsWith(QLatin1String("/RDS")) && argument.indexOf(u'/', 1) < 0 &&
+           !QFileInfo(argument).isFile();
+}
+
 bool IsLogonSwitch(const QString& argument) {
     return argument.size() >= 3 && argument.left(3).toUpper() == QLatin1String("/U=");
 }
@@ -130,7 +137,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             result.Mode = 2;
         if (u.startsWith(QLatin1String("/CHARSET=")))
             result.CharSet = u.mid(9);
-        if (u.startsWith(QLatin1String("/RDS")))
+        if (IsRdsSwitch(argument))
             result.AcsPoint = 1;
         if (u.startsWith(QLatin1String("/V="))) {
             bool ok = false;
@@ -203,8 +210,7 @@ bool IsProgramSwitch(const QString& argument) {
     const QString u = argument.toUpper();
     return u.startsWith(QLatin1String("/U=")) || u == QLatin1String("/SYSDBA") ||
            u == QLatin1String("/SYSOPER") || u.startsWith(QLatin1String("/CHARSET=")) ||
-           u.startsWith(QLatin1String("/RDS")) || u.startsWith(QLatin1String("/V=")) ||
-           u == QLatin1String("/D");
+           IsRdsSwitch(argument) || u.startsWith(QLatin1String("/V=")) || u == QLatin1String("/D");
 }
 
 bool NamesAFile(const QString& argument) {

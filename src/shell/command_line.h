@@ -17,7 +17,7 @@ struct TCommandLine {
     QString Database;
     int Mode = 0;          // "/SYSDBA" 1, "/SYSOPER" 2, the last one wins
     QString CharSet;       // "/CHARSET=", upper case
-    int AcsPoint = 0;      // 1 after any argument beginning with "/RDS"
+    int AcsPoint = 0;      // 1 after any argument beginning with "/RDS" but a path ("/rdsdata/q.sql")
     int AssumedDBVer = 0;  // "/V=": DBVer to assume, 0 when not a number
     bool Debug = false;    // "/D"
 

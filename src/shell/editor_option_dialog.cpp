@@ -10,6 +10,7 @@
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
 #include "platform/dialogs.h"
+#include "platform/registry.h"
 #include "shell/option_dialog.h"
 #include "sqltext/reserved_words.h"
 #include "sqltext/sql_formatter.h"
@@ -26,9 +27,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <exception>
 
 using namespace qzo::sqltext;
 
@@ -700,12 +704,15 @@ void TfrmEditorOption::StoreSettings(TEditorSettings& io_wEditorProp) {
     words.sort(Qt::CaseInsensitive);
     G_ReservedWords = words;
     L_wWork.ReservedWords = words;
-    StoreReservedWords();
 
     io_wEditorProp = L_wWork;
     io_wEditorProp.BothScrollBars = true;
 
     G_FormatOption = FormatControls();
+    // The dialog's one write comes last: a settings file that cannot be
+    // written takes nothing of what OK confirmed out of this run (the exit's
+    // save writes it all again).
+    StoreReservedWords();
 }
 
 bool TfrmEditorOption::ShowWindow(TEditorSettings& io_wEditorProp, QWidget* owner) {
@@ -721,16 +728,25 @@ bool TfrmEditorOption::ShowWindow(TEditorSettings& io_wEditorProp, QWidget* owne
     dialog->L_wEnableEvent = true;
 
     const bool ok = qzo::platform::execModal(dialog) == QDialog::Accepted;
+    const auto free = qScopeGuard([&dialog] { delete dialog.data(); });
     if (ok && dialog)
         dialog->StoreSettings(io_wEditorProp);
-    delete dialog.data();
     return ok;
 }
 
 bool ExecuteEditorOptions(QWidget* owner) {
-    if (!TfrmEditorOption::ShowWindow(G_EditorSettings, owner))
-        return false;
+    // A failed write of the settings is told by the command's handler, once
+    // the open editors show what the user confirmed.
+    std::exception_ptr notWritten;
+    try {
+        if (!TfrmEditorOption::ShowWindow(G_EditorSettings, owner))
+            return false;
+    } catch (const qzo::platform::ERegistryException&) {
+        notWritten = std::current_exception();
+    }
     ApplyMemoSettingsToOpenEditors();
+    if (notWritten)
+        std::rethrow_exception(notWritten);
     // Saved at once, not only at exit: a crash or a kill must not lose them.
     SaveOptions();
     return true;

@@ -317,6 +317,39 @@ TEST_F(Closing, TheOpenTransactionQuestionDefaultsToCancelAndSendsNothingOnIt) {
     EXPECT_EQ(m_server.statements(), QStringList({QStringLiteral("ROLLBACK")}));
 }
 
+// A COMMIT the server refuses at the exit (a deferred constraint) keeps the
+// program open with the failure told: the connection window stays logged on,
+// and the SQL window whose text was let go for the exit keeps it.
+TEST_F(Closing, ACommitRefusedAtTheExitKeepsTheProgramAndTheTypedText) {
+    TfrmObject* cw = logOn();
+    ASSERT_TRUE(cw);
+    m_server.on(QStringLiteral("DELETE FROM DEPT")).affects(4);
+    cw->ExecuteSQL(QStringLiteral("DELETE FROM DEPT"));
+    QPointer<qzo::sql::TfrmSQL> sql = typedSql(cw, QStringLiteral("SELECT 'typed' FROM DUAL"));
+    ASSERT_TRUE(sql);
+    G_Option.SessionKilledMode = skmConfirm;
+    const QString refusal = QStringLiteral("ORA-02091: transaction rolled back");
+    m_server.on(QStringLiteral("COMMIT")).fails(2091, refusal);
+    m_server.clearLog();
+    ScriptedResponder responder;
+    QList<AskedDialog> asked;
+    // 破棄 (No) for the SQL window, COMMIT (Yes) for the transaction
+    responder.answerDialog(answerQuestion(mb::IDNO, &asked))
+        .answerDialog(answerQuestion(mb::IDYES, &asked))
+        .answer(mb::IDOK);
+    EXPECT_FALSE(m_main->close());
+    deleteLaterNow();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].text, kSqlQuestion);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(refusal)) << responder.messages()[0].text.toStdString();
+    EXPECT_EQ(m_server.statements(), QStringList({QStringLiteral("COMMIT")}));
+    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_TRUE(cw->dbsMain()->Connected());
+    ASSERT_TRUE(sql);
+    EXPECT_EQ(sql->fraMemo->txtSQL->Text(), QStringLiteral("SELECT 'typed' FROM DUAL"));
+}
+
 // Several characters in one key event (a compose sequence, some input paths)
 // go into the SQL window's and a source window's editor, every one of them.
 TEST_F(Closing, AKeyEventOfSeveralCharactersInsertsThemAllInTheSqlAndSourceEditors) {

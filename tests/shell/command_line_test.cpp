@@ -209,6 +209,23 @@ TEST(ReadProgramArguments, ArgumentsThatAreNoSwitchNameFiles) {
     EXPECT_EQ(got.commandLine.Database, QStringLiteral("x/y"));
 }
 
+// A path of this system begins with "/" as the switches do: a folder below
+// the root whose name begins with "rds" is no managed-cloud switch, and the
+// file in it opens.
+TEST(ReadProgramArguments, AFileInAFolderBeginningWithRdsIsNoManagedCloudSwitch) {
+    const TProgramArguments got =
+        ReadProgramArguments({"qzo", "/rdsdata/q.sql", "/RDS_scripts/x y.sql"}, QStringLiteral("24.0"));
+    EXPECT_EQ(got.files, (QStringList{"/rdsdata/q.sql", "/RDS_scripts/x y.sql"}));
+    EXPECT_EQ(got.commandLine.AcsPoint, 0);
+    EXPECT_EQ(ParseStartCommandLine({"/rdsdata/q.sql"}).AcsPoint, 0);
+    // the switch, also longer, still marks the logon
+    for (const char* rds : {"/rds", "/RDSX"}) {
+        const TProgramArguments with = ReadProgramArguments({"qzo", rds, "a.sql"}, QStringLiteral("24.0"));
+        EXPECT_EQ(with.commandLine.AcsPoint, 1) << rds;
+        EXPECT_EQ(with.files, QStringList{"a.sql"}) << rds;
+    }
+}
+
 TEST(ProgramUsage, NamesEverySwitchAndOption) {
     const QString usage = ProgramUsage();
     for (const char* name :

@@ -14,6 +14,7 @@
 #include "support/dialog_responder.h"
 #include "support/settings_location.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFile>
 #include <QListWidget>
@@ -356,6 +357,35 @@ TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_GivesOpenEditorsTheConfirmed
     EXPECT_EQ(editor.lexer()->font(TqzMemoLexer::Default).pointSize(), 23);
     EXPECT_FALSE(editor.LineBreakMarkVisible());
     EXPECT_NE(editor.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_AppliesWhatOKConfirmedWhenTheSettingsCannotBeWritten) {
+    RegisterMemoSettings();
+    TqzMemo editor;
+    ApplyControlOptions(&editor);
+    const TFormatOption format = G_FormatOption;
+    // A settings file that cannot be written (a full disk, a folder gone)
+    QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qzo::platform::RegistryStore::instance().setLocation(blocker.fileName() + QStringLiteral("/settings"));
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        dialog->findChild<QSpinBox*>(QStringLiteral("spnFontSize"))->setValue(27);
+        dialog->findChild<TRadioGroup*>(QStringLiteral("rdoCommaPos"))->setItemIndex(1);
+        dialog->txtReserve->setPlainText(dialog->txtReserve->toPlainText() + QStringLiteral("\nZZWORD"));
+        dialog->btnOk->click();
+    });
+    // The failed write is told (by the command's handler); what the user
+    // confirmed is in force all the same, and the exit's save tries again.
+    EXPECT_THROW(ExecuteEditorOptions(nullptr), qzo::platform::ERegistryException);
+    EXPECT_EQ(G_EditorSettings.FontSize, 27);
+    EXPECT_EQ(editor.lexer()->font(TqzMemoLexer::Default).pointSize(), 27);
+    EXPECT_EQ(G_FormatOption.CommaPos, 1);
+    EXPECT_NE(format.CommaPos, 1);
+    EXPECT_TRUE(G_ReservedWords.contains(QStringLiteral("ZZWORD")));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TfrmEditorOption*>(widget), nullptr) << "the dialog outlived its call";
 }
 
 }  // namespace
