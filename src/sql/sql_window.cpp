@@ -852,8 +852,8 @@ bool TfrmSQL::actSaveExecute() {
         QStringLiteral("dlgSaveFile"), &chosenFilter);
     if (path.isEmpty())
         return false;
-    path = app::CompletedSaveName(
-        path, FileFilters().indexOf(chosenFilter) == 1 ? QStringLiteral(".txt") : QStringLiteral(".sql"));
+    path = app::CompletedSaveName(path, FileFilters().indexOf(chosenFilter) == 1 ? QStringLiteral(".txt")
+                                                                                 : QStringLiteral(".sql"));
     if (path.isEmpty() || !SaveToFile(path))
         return false;
     ShowMessageBox(tr("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);

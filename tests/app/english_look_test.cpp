@@ -43,8 +43,8 @@ QString WithCountOfOne(QString translation, const QSet<QString>& counting) {
 // "1 objects", "1 of 1 files": a plural noun after a count of one (verbs in -s
 // after the number, as in "1 is", are not nouns).
 bool ReadsPluralForOne(const QString& shown) {
-    static const QRegularExpression plural(
-        QStringLiteral("(?<![\\w.,])1 (?:of (?:the )?1 )?(?!(?:was|is|has|does|this|its|as)\\b)[A-Za-z]+s\\b"));
+    static const QRegularExpression plural(QStringLiteral(
+        "(?<![\\w.,])1 (?:of (?:the )?1 )?(?!(?:was|is|has|does|this|its|as)\\b)[A-Za-z]+s\\b"));
     return plural.match(shown).hasMatch();
 }
 

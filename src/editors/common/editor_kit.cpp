@@ -60,7 +60,8 @@ QString ScriptInMemory(const std::function<void(QIODevice*)>& write) {
 QString AskScriptFileName(QWidget* parent, const QString& proposed) {
     return CompletedSaveName(
         qzo::platform::AskSaveFile(
-            parent, QCoreApplication::translate("qzo::editors::EditorKit", "名前を付けて保存"), G_Option.FileDir,
+            parent, QCoreApplication::translate("qzo::editors::EditorKit", "名前を付けて保存"),
+            G_Option.FileDir,
             {QCoreApplication::translate("qzo::editors::EditorKit", "SQLファイル(*.sql)"),
              QCoreApplication::translate("qzo::editors::EditorKit", "すべてのファイル(*.*)")},
             proposed, QStringLiteral("dlgSave")),
