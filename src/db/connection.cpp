@@ -340,6 +340,14 @@ void Connection::noteError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
+        // A COMMIT the server refuses with ORA-02091 (a deferred constraint
+        // violated) has rolled the transaction back: nothing waits any more to
+        // be committed, and a later COMMIT would commit nothing.
+        if (isOraError(e, ora::TransactionRolledBack)) {
+            m_inTransaction = m_explicitTransaction = false;
+            m_readOnlyPending = m_readOnlyTransactions;
+            return;
+        }
         if (!isLostConnection(e))
             return;
     } catch (...) {

@@ -49,6 +49,7 @@ constexpr int UserCancel = 1013;
 constexpr int InvalidLogon = 1017;
 constexpr int InsufficientPrivileges = 1031;
 constexpr int NotConnected = 3114;
+constexpr int TransactionRolledBack = 2091;
 constexpr int TableOrViewMissing = 942;
 // A describe or fetch of a statement handle never executed: the REF CURSOR a
 // program left unopened.

@@ -165,6 +165,21 @@ TEST_F(QueryTest, OracleErrorCarriesCodeMessageAndOffset) {
     EXPECT_FALSE(isMissingPrivilege(EDatabaseError(QStringLiteral("ORA-01031 in text only"))));
 }
 
+// A COMMIT the server refuses with ORA-02091 (a deferred constraint violated)
+// has rolled the transaction back: nothing is left to commit or to ask about.
+// Any other refusal leaves the transaction as it was.
+TEST_F(QueryTest, ACommitRefusedWithTheTransactionRolledBackEndsIt) {
+    server.on(QStringLiteral("COMMIT")).fails(2091, QStringLiteral("ORA-02091: transaction rolled back"));
+    server.on(QStringLiteral("UPDATE U SET A = 1"))
+        .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    conn.ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
+    ASSERT_TRUE(conn.InTransaction());
+    EXPECT_THROW(conn.ExecSQL(QStringLiteral("UPDATE U SET A = 1")), EOracleError);
+    EXPECT_TRUE(conn.InTransaction()) << "a refused statement ends nothing";
+    EXPECT_THROW(conn.ExecSQL(QStringLiteral("COMMIT")), EOracleError);
+    EXPECT_FALSE(conn.InTransaction());
+}
+
 TEST_F(QueryTest, ClosedConnectionIsAGenericError) {
     Query q(&conn);
     q.SetSQL(QStringLiteral("SELECT 1 FROM DUAL"));
