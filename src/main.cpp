@@ -294,6 +294,7 @@ int main(int argc, char* argv[]) {
     const QString language = qzo::app::StartLanguage();
     const std::unique_ptr<QTranslator> commandLineTexts = qzo::app::LoadProgramTranslation(language);
     QStringList files;
+    bool handOver = false;
     {
         const TProgramArguments start =
             TakeProgramArguments(argc, argv, QStringLiteral(QZO_VERSION), commandLineTexts.get());
@@ -303,10 +304,11 @@ int main(int argc, char* argv[]) {
             return *start.exitCode;
         }
         files = AbsoluteFiles(start.files, QDir::currentPath());
+        handOver = HandsFilesOver(start);
     }
-    // A copy that runs already opens the files: this one ends at once.
-    if (!files.isEmpty() &&
-        qzo::platform::InstanceChannel::Send(qzo::platform::InstanceChannel::DefaultPath(), files))
+    // A copy that runs already opens the files: this one ends at once. A start
+    // that asks for a logon goes on by itself, its files with it.
+    if (handOver && qzo::platform::InstanceChannel::Send(qzo::platform::InstanceChannel::DefaultPath(), files))
         return 0;
     TStartHeap heap(SessionBusStartsOnConnect(std::getenv("DBUS_SESSION_BUS_ADDRESS"),
                                               std::getenv("XDG_RUNTIME_DIR"), std::getenv("DISPLAY")));

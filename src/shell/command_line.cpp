@@ -219,6 +219,10 @@ bool NamesAFile(const QString& argument) {
     return !argument.startsWith(u'/') || argument.indexOf(u'/', 1) > 0 || QFileInfo::exists(argument);
 }
 
+bool HandsFilesOver(const TProgramArguments& start) {
+    return !start.exitCode && !start.files.isEmpty() && start.commandLine.UserName.isEmpty();
+}
+
 TProgramArguments ReadProgramArguments(const QStringList& arguments, const QString& version,
                                        const QTranslator* translation) {
     TProgramArguments result;

@@ -50,6 +50,11 @@ bool NamesAFile(const QString& argument);
 TProgramArguments ReadProgramArguments(const QStringList& arguments, const QString& version,
                                        const QTranslator* translation = nullptr);
 
+// Whether a copy of the program that runs already is to take this start's
+// files, this start ending at once: only files to open, and no logon asked for
+// ("/U="), which the running copy would never make.
+bool HandsFilesOver(const TProgramArguments& start);
+
 // The usage text that "--help" prints.
 QString ProgramUsage(const QTranslator* translation = nullptr);
 

@@ -226,6 +226,27 @@ TEST(ReadProgramArguments, AFileInAFolderBeginningWithRdsIsNoManagedCloudSwitch)
     }
 }
 
+// A second start hands its files to the copy that runs, and ends, only when it
+// asks for nothing else that copy would do: a logon of "/U=" is made by this
+// start itself (the running copy never logs on for it).
+TEST(ReadProgramArguments, OnlyAStartWithFilesAndNoLogonHandsItsFilesOver) {
+    struct Case {
+        QStringList arguments;
+        bool handsOver;
+    };
+    const Case cases[] = {
+        {{"qzo", "a.sql"}, true},
+        {{"qzo", "a.sql", "/SYSDBA"}, true},
+        {{"qzo"}, false},
+        {{"qzo", "/U=scott/tiger@orcl", "a.sql"}, false},
+        {{"qzo", "a.sql", "/u=scott@orcl"}, false},
+        {{"qzo", "--version", "a.sql"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HandsFilesOver(ReadProgramArguments(c.arguments, QStringLiteral("24.0"))), c.handsOver)
+            << c.arguments.join(u' ').toStdString();
+}
+
 TEST(ProgramUsage, NamesEverySwitchAndOption) {
     const QString usage = ProgramUsage();
     for (const char* name :
