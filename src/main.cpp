@@ -308,7 +308,8 @@ int main(int argc, char* argv[]) {
     }
     // A copy that runs already opens the files: this one ends at once. A start
     // that asks for a logon goes on by itself, its files with it.
-    if (handOver && qzo::platform::InstanceChannel::Send(qzo::platform::InstanceChannel::DefaultPath(), files))
+    if (handOver &&
+        qzo::platform::InstanceChannel::Send(qzo::platform::InstanceChannel::DefaultPath(), files))
         return 0;
     TStartHeap heap(SessionBusStartsOnConnect(std::getenv("DBUS_SESSION_BUS_ADDRESS"),
                                               std::getenv("XDG_RUNTIME_DIR"), std::getenv("DISPLAY")));
