@@ -696,10 +696,11 @@ void TfrmStatsPack::btnReportFileClick() {
         qzo::platform::AskSaveFile(this, tr("レポート出力の設定"), given ? current.absolutePath() : QString(),
                                    {tr("レポートファイル(*.LST)"), tr("すべてのファイル(*)")},
                                    given ? current.fileName() : QString(), QStringLiteral("dlgReportFile"));
+    // A report run replaces the file at this path unasked: the file of a
+    // completed name, which the dialog did not ask about, is asked about here.
+    path = CompletedSaveName(path, QStringLiteral(".LST"));
     if (path.isEmpty())
         return;
-    if (!HasKnownFileExt(path))
-        path += QStringLiteral(".LST");
     txtReportFile->setText(path);
 }
 

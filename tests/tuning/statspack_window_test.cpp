@@ -233,6 +233,36 @@ TEST_F(StatsPackTest, ShowWindow_ListsTheOwnersSnapshotsOnceAndRefusesOtherUsers
     EXPECT_EQ(windows(), 1);
 }
 
+// Each report run replaces the file at the report path. Chosen as "week", the
+// path is week.LST, which the save dialog did not ask about: an existing one is
+// asked about, and No keeps the path as it was.
+TEST_F(StatsPackTest, AReportFileOfTheCompletedNameIsAskedAboutBeforeItIsTaken) {
+    answerOwner(true);
+    answerSnapshots({3});
+    TfrmStatsPack* w = TfrmStatsPack::ShowWindow(open());
+    const QString week = m_dir.path() + QStringLiteral("/week.LST");
+    {
+        QFile f(week);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString before = w->txtReportFile->text();
+    for (const int answer : {mb::IDNO, mb::IDYES}) {
+        SCOPED_TRACE(answer);
+        qzo::test::ScriptedResponder responder;
+        responder
+            .answerDialogOf<QFileDialog>([this](QFileDialog* d) {
+                d->selectFile(m_dir.path() + QStringLiteral("/week"));
+                return int(QDialog::Accepted);
+            })
+            .answer(answer);
+        w->btnReportFileClick();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral("%1 はすでに存在します。\r\n上書きしますか？").arg(week));
+        EXPECT_EQ(w->txtReportFile->text(), answer == mb::IDYES ? week : before);
+    }
+}
+
 TEST_F(StatsPackTest, ShowWindow_ClosesWhenTheSnapshotsCannotBeRead) {
     answerOwner(true);
     server->on(kSnapshotListSQL).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
