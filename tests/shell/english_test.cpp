@@ -100,9 +100,9 @@ TEST_F(EnglishMainWindowTest, MessagesAndStatusTextsKeepTheirValues) {
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("Reset the toolbar positions?"));
     EXPECT_EQ(CommitMessageText(QStringLiteral("SCOTT"), QStringLiteral("ORCL")),
               QStringLiteral("Committed the transaction on the current database [ SCOTT @ ORCL ]."));
-    EXPECT_EQ(DefMessageText(120, 3, false), QStringLiteral("3 of 120 objects selected."));
+    EXPECT_EQ(DefMessageText(120, 3, false), QStringLiteral("Objects selected: 3 of 120."));
     EXPECT_EQ(DefMessageText(120, 0, true),
-              QStringLiteral("Reading the list was stopped. Only 120 objects are shown."));
+              QStringLiteral("Reading the list was stopped. Objects shown so far: 120."));
     EXPECT_EQ(LoopMessageText(5, 0), QStringLiteral("Processing 5... Press [ESC] to cancel"));
 }
 

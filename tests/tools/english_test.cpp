@@ -164,7 +164,7 @@ TEST_F(EnglishToolWindowTest, TheScriptProgressCountsFilesAndErrorsInEnglish) {
         progress.SetTotalSuccessCount(1234);
         progress.SetTotalErrorCount(2);
         progress.SetCurrentFileIndex(5);
-        EXPECT_EQ(progress.lblAllFile->text(), QStringLiteral("5 of 12 files done"));
+        EXPECT_EQ(progress.lblAllFile->text(), QStringLiteral("Files done: 5 of 12"));
         EXPECT_EQ(progress.lblSuccessAndError->text(), QStringLiteral("Succeeded: 1,234   Errors: 2"));
     }
     delete runner.data();
