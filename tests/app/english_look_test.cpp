@@ -4,6 +4,7 @@
 // reached the user whenever one object was counted.
 
 #include "support/source_path.h"
+#include "support/translation_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,31 +71,20 @@ TEST(EnglishLook, ThePluralTestCatchesOnlyPluralNounsAfterOne) {
 TEST(EnglishLook, CountsOfOneReadRightInEnglish) {
     const QString path =
         qzo::test::SourceFolderOf(__FILE__) + QStringLiteral("/../../translations/qzo_en.ts");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
-    QString context, source;
+    QString error;
+    const QList<qzo::test::TranslationMessage> messages = qzo::test::ReadTranslationMessages(path, error);
+    ASSERT_TRUE(error.isEmpty()) << path.toStdString() << ": " << error.toStdString();
     QStringList wrong;
     int counting = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+    for (const qzo::test::TranslationMessage& m : messages) {
+        const QSet<QString> counted = CountingArguments(m.source);
+        if (counted.isEmpty())
             continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            const QSet<QString> counted = CountingArguments(source);
-            if (counted.isEmpty())
-                continue;
-            ++counting;
-            const QString shown = WithCountOfOne(translation, counted);
-            if (ReadsPluralForOne(shown))
-                wrong << context + QStringLiteral(": ") + shown.simplified();
-        }
+        ++counting;
+        const QString shown = WithCountOfOne(m.translation, counted);
+        if (ReadsPluralForOne(shown))
+            wrong << m.context + QStringLiteral(": ") + shown.simplified();
     }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     // the counting texts are there to be looked at (a changed file layout would
     // otherwise pass unseen)
     EXPECT_GT(counting, 10);

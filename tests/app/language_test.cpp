@@ -4,6 +4,7 @@
 #include "support/environment.h"
 #include "support/settings_sandbox.h"
 #include "support/source_path.h"
+#include "support/translation_messages.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -140,35 +141,20 @@ TEST(Language, EveryTranslationIsFinishedAndKeepsItsArguments) {
         return found;
     };
     for (const QString& name : files) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        QXmlStreamReader xml(&file);
-        QString context, source;
-        int messages = 0;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("source")) {
-                // lupdate writes a carriage return as an empty <byte value="xd"/>
-                // element inside the text.
-                source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else if (xml.name() == QLatin1String("translation")) {
-                ++messages;
-                const QString type = xml.attributes().value(QLatin1String("type")).toString();
-                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                const std::string where =
-                    name.toStdString() + " " + context.toStdString() + ": " + source.left(60).toStdString();
-                EXPECT_NE(type, QStringLiteral("unfinished")) << where;
-                EXPECT_NE(type, QStringLiteral("vanished")) << where;
-                EXPECT_NE(type, QStringLiteral("obsolete")) << where;
-                EXPECT_FALSE(text.trimmed().isEmpty()) << where;
-                EXPECT_EQ(arguments(text), arguments(source)) << where;
-            }
+        QString error;
+        const QList<qzo::test::TranslationMessage> messages =
+            qzo::test::ReadTranslationMessages(folder.filePath(name), error);
+        EXPECT_TRUE(error.isEmpty()) << name.toStdString() << ": " << error.toStdString();
+        for (const qzo::test::TranslationMessage& m : messages) {
+            const std::string where =
+                name.toStdString() + " " + m.context.toStdString() + ": " + m.source.left(60).toStdString();
+            EXPECT_NE(m.type, QStringLiteral("unfinished")) << where;
+            EXPECT_NE(m.type, QStringLiteral("vanished")) << where;
+            EXPECT_NE(m.type, QStringLiteral("obsolete")) << where;
+            EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where;
+            EXPECT_EQ(arguments(m.translation), arguments(m.source)) << where;
         }
-        EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
-        EXPECT_GT(messages, 0) << name.toStdString();
+        EXPECT_GT(messages.size(), 0) << name.toStdString();
     }
 }
 
