@@ -281,12 +281,8 @@ public:
             return;
         }
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const QPixmap shown = inked(m_picture.pixmap(rect.size(), ratio, QIcon::Normal, state), mode);
-        const QSize logical = shown.deviceIndependentSize().toSize();
-        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - logical.width()) / 2,
-                                                          (rect.height() - logical.height()) / 2),
-                                  logical),
-                            shown);
+        // centred in the rectangle as the light picture is
+        QIcon(inked(m_picture.pixmap(rect.size(), ratio, QIcon::Normal, state), mode)).paint(painter, rect);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return g_dark ? inked(m_picture.pixmap(size, QIcon::Normal, state), mode)
