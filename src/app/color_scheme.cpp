@@ -1,7 +1,11 @@
 #include "app/color_scheme.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QImage>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWidget>
@@ -263,6 +267,68 @@ void ApplyScheme(bool dark) {
         }
     }
     emit TSchemeNotifier::instance()->changed(dark);
+}
+
+namespace {
+
+class TSchemeInkedIcon : public QIconEngine {
+public:
+    explicit TSchemeInkedIcon(QIcon picture) : m_picture(std::move(picture)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        if (!g_dark) {
+            m_picture.paint(painter, rect, Qt::AlignCenter, mode, state);
+            return;
+        }
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        // centred in the rectangle as the light picture is
+        QIcon(inked(m_picture.pixmap(rect.size(), ratio, QIcon::Normal, state), mode)).paint(painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return g_dark ? inked(m_picture.pixmap(size, QIcon::Normal, state), mode)
+                      : m_picture.pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        const QSize logical = scale > 0 ? size / scale : size;
+        if (scale <= 0)
+            scale = 1.0;
+        return g_dark ? inked(m_picture.pixmap(logical, scale, QIcon::Normal, state), mode)
+                      : m_picture.pixmap(logical, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return m_picture.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return m_picture.availableSizes(mode, state);
+    }
+    bool isNull() override { return m_picture.isNull(); }
+    QString key() const override { return QStringLiteral("qzoSchemeInkedIcon"); }
+    QIconEngine* clone() const override { return new TSchemeInkedIcon(*this); }
+
+private:
+    // The picture's shape, every pixel in the ink at the pixel's own coverage.
+    static QPixmap inked(const QPixmap& normal, QIcon::Mode mode) {
+        if (normal.isNull())
+            return normal;
+        QImage image = normal.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(),
+                             SchemeColor(mode == QIcon::Disabled ? R::DisabledText : R::ButtonText));
+        }
+        QPixmap shown = QPixmap::fromImage(image);
+        shown.setDevicePixelRatio(normal.devicePixelRatio());
+        return shown;
+    }
+
+    QIcon m_picture;
+};
+
+}  // namespace
+
+QIcon SchemeInkedIcon(const QIcon& picture) {
+    return QIcon(new TSchemeInkedIcon(picture));
 }
 
 TSchemeNotifier* TSchemeNotifier::instance() {

@@ -6,6 +6,7 @@
 // in force follows the option 配色 (自動 follows the desktop).
 
 #include <QColor>
+#include <QIcon>
 #include <QObject>
 #include <QPalette>
 
@@ -155,6 +156,13 @@ void ApplyScheme(bool dark);
 // on a white page). No role gives the cell back the list's own text colour.
 void SetSchemeForeground(QTreeWidgetItem* item, int column, std::optional<TSchemeRole> role);
 void SetSchemeForeground(QListWidgetItem* item, std::optional<TSchemeRole> role);
+
+// A picture of the style's that is only a line on the bar (the "»" of a tool
+// bar that lists the commands that did not fit): drawn as the style draws it in
+// the light scheme, and in the dark one in the scheme's button text, since the
+// style's own dark grey is lost on a dark bar. It follows the scheme in force
+// when it is painted, so a button made before the scheme changed follows too.
+QIcon SchemeInkedIcon(const QIcon& picture);
 
 // Tells the windows that draw with the table's colours that the scheme changed.
 class TSchemeNotifier : public QObject {

@@ -2,12 +2,14 @@
 #include "app/option_store.h"
 
 #include "app/catalog.h"
+#include "app/color_scheme.h"
 #include "app/message_boxes.h"
 #include "app/qz_registry.h"
 #include "app/services.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "controls/memo_prop.h"
 #include "controls/memo_settings.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
@@ -100,6 +102,53 @@ const QString kSampleSQL = QStringLiteral("\r\nBEGIN SELECT S01.COL01, S01.COL02
                                           "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 "
                                           "AND COL2 IS NOT NULL ORDER BY COL1, COL2 "
                                           "DESC; END;");
+
+// The editor's colour that a kind's fore (or back) panel sets.
+QColor& memoColor(TqzMemoProp& p, const ColorKind& kind, bool fore) {
+    using S = TEditorSettings;
+    using P = TqzMemoProp;
+    switch (kind.type) {
+    case KindType::Base: return fore ? p.FontColor : p.Color;
+    case KindType::Item:
+    case KindType::ItemStyle: {
+        static const std::pair<TEditorColorItem S::*, TqzMemoColorItem P::*> items[] = {
+            {&S::Comment, &P::Comment}, {&S::Hit, &P::Hit},       {&S::Int, &P::Int},
+            {&S::Reserve, &P::Reserve}, {&S::Select, &P::Select}, {&S::Str, &P::Str},
+            {&S::Symbol, &P::Symbol},
+        };
+        for (const auto& [item, memoItem] : items)
+            if (item == kind.item)
+                return fore ? (p.*memoItem).Color : (p.*memoItem).BkColor;
+        break;
+    }
+    case KindType::Mark: {
+        static const std::pair<TColor S::*, TqzMemoMark P::*> marks[] = {
+            {&S::EOFColor, &P::EOFMark},
+            {&S::CRColor, &P::CRMark},
+            {&S::SemiSpaceColor, &P::SemiSpaceMark},
+            {&S::SpaceColor, &P::SpaceMark},
+            {&S::TABColor, &P::TABMark},
+            {&S::ULColor, &P::ULMark},
+        };
+        for (const auto& [mark, memoMark] : marks)
+            if (mark == kind.markColor)
+                return (p.*memoMark).Color;
+        break;
+    }
+    case KindType::Ruler: return fore ? p.RulerColor : p.RulerBkColor;
+    case KindType::RulerMarker: return p.RulerMarkColor;
+    }
+    Q_UNREACHABLE();
+}
+
+// A stored colour as the editors draw it in the scheme in force: one left at
+// its default takes the scheme's colour for it.
+QColor inScheme(const ColorKind& kind, bool fore, TColor stored) {
+    TqzMemoProp p;
+    memoColor(p, kind, fore) = toQColor(stored);
+    TqzMemoProp shown = p.ForScheme(DarkScheme());
+    return memoColor(shown, kind, fore);
+}
 
 QString colorsKey() {
     return kQzRegKey + QStringLiteral("\\COLORS");
@@ -429,11 +478,17 @@ QWidget* TfrmEditorOption::buildFormatPage() {
 // --- load, sample, store ---------------------------------------------------------------
 
 void TfrmEditorOption::setPanelColor(QPushButton* panel, TColor color) {
+    // The panel keeps the stored value, which is what OK stores again, and shows
+    // it as the editors draw it.
     panel->setProperty("color", color);
-    const bool none = color == clNone;
-    panel->setStyleSheet(
-        none ? QString()
-             : QStringLiteral("background-color: %1; border: 1px solid gray;").arg(toQColor(color).name()));
+    const int row = find<QListWidget>("lstColors")->currentRow();
+    if (color == clNone || row < 0) {
+        panel->setStyleSheet(QString());
+        return;
+    }
+    const QColor shown =
+        inScheme(colorKinds()[size_t(row)], panel->objectName() != QLatin1String("pnlBackColor"), color);
+    panel->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(shown.name()));
 }
 
 void TfrmEditorOption::LoadControls() {

@@ -328,6 +328,16 @@ QIcon TImageList::Image(int index) const {
 
 QIcon TLazyIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                    const QWidget* widget) const {
+    const QIcon icon = lazyStandardIcon(standardIcon, option, widget);
+    // The bars' "»" is the style's dark grey line, lost on the dark scheme's bar.
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton ||
+        standardIcon == SP_ToolBarVerticalExtensionButton)
+        return qzo::app::SchemeInkedIcon(icon);
+    return icon;
+}
+
+QIcon TLazyIconStyle::lazyStandardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                       const QWidget* widget) const {
     // What a right-to-left widget or an option of a derived kind asks for depends
     // on them: drawn now. A plain option (each tool bar's extension button passes
     // one) is kept with the picture, without the widget it came from.

@@ -58,6 +58,10 @@ public:
     using QProxyStyle::QProxyStyle;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+
+private:
+    QIcon lazyStandardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                           const QWidget* widget) const;
 };
 
 }  // namespace qzo::shell

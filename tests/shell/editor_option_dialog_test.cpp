@@ -1,5 +1,6 @@
 #include "shell/editor_option_dialog.h"
 
+#include "app/color_scheme.h"
 #include "app/option_store.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
@@ -17,10 +18,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -389,3 +392,51 @@ TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_AppliesWhatOKConfirmedWhenTh
 }
 
 }  // namespace
+
+// In the dark scheme the editors draw a colour left at its default in the
+// scheme's colour for it: the colour page's panels show that, not the light
+// default, while a colour the user chose shows as chosen. OK without a change
+// gives back what was stored, defaults and the user's own colour alike.
+TEST_F(EditorOptionDialogTest, ColourPanels_ShowTheColoursTheEditorsDrawInTheDarkScheme) {
+    ASSERT_FALSE(DarkScheme());
+    const auto light = qScopeGuard([] { ApplyScheme(false); });
+    ApplyScheme(true);
+    m_prop.Int.Color = 0x3070F0;  // the user's own orange ($00BBGGRR)
+    const TEditorSettings stored = m_prop;
+    const struct {
+        int row;
+        const char* panel;
+        QColor shown;
+    } cases[] = {
+        {0, "pnlForeColor", SchemeColor(TSchemeRole::EditorText, true)},
+        {0, "pnlBackColor", SchemeColor(TSchemeRole::EditorPaper, true)},
+        {1, "pnlForeColor", SchemeColor(TSchemeRole::EditorComment, true)},
+        {3, "pnlForeColor", QColor(0xF0, 0x70, 0x30)},
+        {6, "pnlForeColor", SchemeColor(TSchemeRole::EditorString, true)},
+        {9, "pnlForeColor", SchemeColor(TSchemeRole::EditorMark, true)},
+        {14, "pnlBackColor", SchemeColor(TSchemeRole::EditorMargin, true)},
+    };
+    ScriptedResponder responder;
+    script(responder, [&cases](TfrmEditorOption* dialog) {
+        auto* kinds = dialog->findChild<QListWidget*>(QStringLiteral("lstColors"));
+        for (const auto& c : cases) {
+            kinds->setCurrentRow(c.row);
+            auto* panel = dialog->findChild<QPushButton*>(QString::fromLatin1(c.panel));
+            ASSERT_TRUE(panel);
+            const QImage drawn = panel->grab().toImage();
+            EXPECT_EQ(drawn.pixelColor(drawn.rect().center()).name().toStdString(),
+                      c.shown.name().toStdString())
+                << kinds->currentItem()->text().toStdString() << " " << c.panel;
+        }
+        kinds->setCurrentRow(0);
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(TfrmEditorOption::ShowWindow(m_prop));
+    EXPECT_EQ(m_prop.FontColor, stored.FontColor);
+    EXPECT_EQ(m_prop.Color, stored.Color);
+    for (const auto& item : EditorColorItems())
+        EXPECT_EQ(m_prop.*item.item, stored.*item.item) << item.prefix.toStdString();
+    EXPECT_EQ(m_prop.CRColor, stored.CRColor);
+    EXPECT_EQ(m_prop.RulerColor, stored.RulerColor);
+    EXPECT_EQ(m_prop.RulerBkColor, stored.RulerBkColor);
+}
