@@ -623,15 +623,9 @@ void TfrmDBTest::mnuOutputScriptClick() {
     QString file = qzo::platform::AskSaveFile(this, tr("名前を付けて保存"), G_Option.FileDir,
                                               {tr("SQLファイル(*.sql)"), tr("すべてのファイル(*.*)")},
                                               QFileInfo(proposal).fileName(), QStringLiteral("dlgSave"));
+    file = CompletedSaveName(file, QStringLiteral(".sql"));
     if (file.isEmpty())
         return;
-    // The dialog asked about the name as typed, not about the one completed
-    // with its extension, which may hold another script.
-    if (!HasKnownFileExt(file)) {
-        file += QStringLiteral(".sql");
-        if (!ConfirmReplaceFile(file))
-            return;
-    }
     {
         const qzo::platform::WaitCursor wait;
         const qzo::platform::TextWriteResult result =
