@@ -18916,6 +18916,10 @@ However, values of the following columns contain line breaks (CR LF), so SQL*Loa
 <context>
     <name>qzo::transfer::TfrmImpdp</name>
     <message>
+        <source>ダンプファイルの一覧の作成を中断しました。</source>
+        <translation>Listing the dump file stopped.</translation>
+    </message>
+    <message>
         <source>インポート DataPump - %1</source>
         <translation>Data Pump Import - %1</translation>
     </message>
@@ -19373,6 +19377,10 @@ Check in the Sessions window when it has ended.</translation>
     <message>
         <source>%1 は正常に終了しませんでした。結果ログを確認して下さい。</source>
         <translation>%1 did not end normally. Check the log.</translation>
+    </message>
+    <message>
+        <source>%1を中断しました。結果ログを確認して下さい。</source>
+        <translation>Stopped %1. Check the log.</translation>
     </message>
     <message>
         <source>ログファイル %1 を読み込めませんでした。%2</source>

@@ -592,6 +592,7 @@ ConsoleToolResult RunConsoleToolEx(const QString& commandLine, const ConsoleLine
     using qzo::platform::ProcessOutcome;
     result.started = outcome.started();
     result.finished = outcome.outcome == ProcessOutcome::Finished;
+    result.cancelled = outcome.outcome == ProcessOutcome::Cancelled;
     result.exitCode = result.finished ? outcome.exitCode : -1;
     if (!result.finished)
         result.error = QFileInfo(run.program).fileName() + QStringLiteral(": ") + outcome.error;

@@ -32,10 +32,11 @@ namespace qzo::app {
 using ConsoleLineSink = std::function<void(const QString& line)>;
 
 struct ConsoleToolResult {
-    bool started = false;   // the tool could be started
-    bool finished = false;  // it ran to its end (not cancelled, not crashed)
-    int exitCode = -1;      // when finished
-    QString error;          // why it did not start or did not finish; never holds a password
+    bool started = false;    // the tool could be started
+    bool finished = false;   // it ran to its end (not cancelled, not crashed)
+    bool cancelled = false;  // the user's Esc ended it before its end
+    int exitCode = -1;       // when finished
+    QString error;           // why it did not start or did not finish; never holds a password
 };
 
 // What the caller runs, which decides where the logon goes: the window knows its

@@ -401,6 +401,12 @@ void TfrmImpdp::ReadData() {
     if (!listed.finished || listed.exitCode != 0) {
         // What the tool said stays in the log page for the user to read.
         pagMain->setCurrentWidget(tabLog);
+        // The user's own Esc is a stop, not a tool that failed to run.
+        if (listed.cancelled) {
+            ShowMessageBox(tr("ダンプファイルの一覧の作成を中断しました。"),
+                           platform::mb::OK | platform::mb::ICONINFORMATION);
+            throw platform::EAbort();
+        }
         ShowMessageBox(listed.finished
                            ? tr("%1 は終了コード %2 で終了しました。結果ログを確認して下さい。")
                                  .arg(txtPgm->text(), QString::number(listed.exitCode))

@@ -533,6 +533,12 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
         // the user reads the log before trusting the dump.
         warn(tr("%1 は終了コード %2 で終了しました。結果ログを確認して下さい。")
                  .arg(txtPgm->text(), QString::number(run.exitCode)));
+    } else if (run.cancelled) {
+        // The user's own Esc is a stop, not a failure; what the tool did before it
+        // stays (rows loaded up to a commit, a Data Pump job going on in the server).
+        const QString jobs = JobsLeftRunning();
+        ShowMessageBox(tr("%1を中断しました。結果ログを確認して下さい。").arg(ActionWord(kind)) + jobs,
+                       mb::OK | (jobs.isEmpty() ? mb::ICONINFORMATION : mb::ICONWARNING));
     } else {
         warn(tr("%1 は正常に終了しませんでした。結果ログを確認して下さい。").arg(txtPgm->text()) +
              JobsLeftRunning());

@@ -7,7 +7,7 @@
 // writes sqlfile.txt as the SQL file it is asked for into the dump folder and
 // toollog.txt as the log file its parameter file's LOG names (toolfile.txt as
 // the file FILE names), and ends with the code in the file "exit" (or crashes
-// while "crash" exists).
+// while "crash" exists, or waits half a minute while "hang" exists).
 
 #include "connection/connection_fixture.h"
 
@@ -62,6 +62,7 @@ pwd > "$d/$n.cwd"
 printf 'Export: Release 19.0.0.0.0\n'
 printf 'Connected as %s\n' "$1"
 [ -f "$d/crash" ] && kill -SEGV $$
+[ -f "$d/hang" ] && sleep 30
 : > "$d/$n.done"
 exit $(cat "$d/exit" 2>/dev/null || echo 0)
 )SH";

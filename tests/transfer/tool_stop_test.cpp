@@ -1,0 +1,173 @@
+// A tool run the user stops with Esc: told as a stop, with what the run left
+// behind (a Data Pump job going on in the server, rows loaded up to a commit),
+// never as a tool that failed or did not end normally.
+
+#include "transfer_fixture.h"
+
+#include "controls/memo.h"
+#include "transfer/datapump_params.h"
+#include "transfer/dump_contents.h"
+#include "transfer/expdp_window.h"
+#include "transfer/impdp_params.h"
+#include "transfer/impdp_window.h"
+#include "transfer/loader_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace qzo::connection;
+using namespace qzo::app;
+using namespace qzo::transfer;
+using qzo::db::FieldType;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+class ToolStopTest : public qzo::transfer::test::TransferTest {
+protected:
+    void SetUp() override {
+        TransferTest::SetUp();
+        m_expdp = G_ExpdpOption;
+        m_impdp = G_ImpdpOption;
+        m_load = G_LoadOption;
+        G_ExpdpOption = TExpdpOption();
+        G_ExpdpOption.ExpdpFile = QStringLiteral("EXPDPDAT.DMP");
+        G_ExpdpOption.ProcessMax = QStringLiteral("1");
+        G_ExpdpOption.LogFile = QStringLiteral("EXPDP.LOG");
+        G_ImpdpOption = TImpdpOption();
+        G_ImpdpOption.ImpFile = QStringLiteral("EXPDPDAT.DMP");
+        G_ImpdpOption.ProcessMax = QStringLiteral("1");
+        G_LoadOption = OptionDefaults(LoadOptionFields());
+        for (const char* tool : {"impdp", "sqlldr"})
+            installTool(QString::fromLatin1(tool));
+        server->on(kDirectoryObjectsSql)
+            .returns({{"DIRECTORY_NAME", FieldType::Varchar2}}, {{"DATA_PUMP_DIR"}});
+        server->on(kDirectoryPathSql).returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {{dumpFolder()}});
+        server->on(kImpdpDirectoriesSql)
+            .returns({{"DIRECTORY_NAME", FieldType::Varchar2}}, {{"DATA_PUMP_DIR"}});
+        server->on(kImpdpDirectoryPathSql)
+            .returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {{dumpFolder()}});
+        server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+            .returns({{"USERNAME", FieldType::Varchar2}}, {{"SCOTT"}});
+        server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS"))
+            .returns({{"USERNAME", FieldType::Varchar2}}, {{"SCOTT"}});
+        server
+            ->on(QStringLiteral(
+                "SELECT RTRIM(OWNER), OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE = 'TABLE'"))
+            .returns({{"RTRIM(OWNER)", FieldType::Varchar2}, {"OBJECT_NAME", FieldType::Varchar2}},
+                     {{"SCOTT", "EMP"}});
+        cw = open();
+        // Every tool waits after its first lines until it is stopped.
+        writeBinFile(QStringLiteral("hang"), {});
+    }
+    void TearDown() override {
+        TransferTest::TearDown();
+        G_ExpdpOption = m_expdp;
+        G_ImpdpOption = m_impdp;
+        G_LoadOption = m_load;
+    }
+
+    // Presses Esc in the window once the tool has printed its first lines, as
+    // the user does while it runs.
+    void PressEscWhileItRuns(qzo::controls::TqzMemo* log) {
+        QApplication::setActiveWindow(&host->area);
+        QPointer<qzo::controls::TqzMemo> target(log);
+        m_esc = std::make_unique<QTimer>();
+        m_esc->setInterval(20);
+        QObject::connect(m_esc.get(), &QTimer::timeout, [this, target] {
+            if (!target || !target->text().contains(QLatin1String("Connected as")))
+                return;
+            m_esc->stop();
+            QCoreApplication::postEvent(target,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        });
+        m_esc->start();
+    }
+
+    TfrmObject* cw = nullptr;
+    std::unique_ptr<QTimer> m_esc;
+
+private:
+    TExpdpOption m_expdp;
+    TImpdpOption m_impdp;
+    TLoadOption m_load;
+};
+
+}  // namespace
+
+TEST_F(ToolStopTest, AnExportStoppedByEscIsToldAsAStopWithTheJobLeftInTheServer) {
+    const QString stopped = QStringLiteral("エクスポートを中断しました。結果ログを確認して下さい。");
+    struct Case {
+        const char* name;
+        std::vector<qzo::test::Row> jobs;
+        QString message;
+        unsigned icon;
+    };
+    const std::vector<Case> cases = {
+        {"a job goes on",
+         {{"SYS_EXPORT_FULL_01"}},
+         stopped +
+             QStringLiteral("\nData Pump のジョブ SYS_EXPORT_FULL_01 はサーバーで続いています。止めるには "
+                            "expdp ATTACH=ジョブ名 で接続し、KILL_JOB を実行して下さい。"),
+         mb::ICONWARNING},
+        {"no job goes on", {}, stopped, mb::ICONINFORMATION},
+    };
+    TfrmExpdp* w = TfrmExpdp::ShowWindow(cw, emFull, QString());
+    w->show();
+    for (const Case& c : cases) {
+        server->on(kRunningDataPumpJobsSql).returns({{"JOB_NAME", FieldType::Varchar2}}, c.jobs);
+        PressEscWhileItRuns(w->txtLog);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        w->btnExecClick();
+        ASSERT_EQ(responder.messages().size(), 2) << c.name;
+        EXPECT_EQ(responder.messages()[1].text, c.message) << c.name;
+        EXPECT_EQ(responder.messages()[1].icon(), c.icon) << c.name;
+        // What the tool printed before the stop stays for the user to read.
+        EXPECT_TRUE(w->txtLog->text().contains(QStringLiteral("Export: Release"))) << c.name;
+        EXPECT_FALSE(QFile::exists(bin(QStringLiteral("expdp.done")))) << c.name;
+    }
+}
+
+TEST_F(ToolStopTest, ALoadStoppedByEscIsToldAsAStopAndKeepsWhatTheLoaderPrinted) {
+    TfrmLoader* w = TfrmLoader::ShowWindow(cw, QString());
+    w->show();
+    const QString control = m_home.filePath(QStringLiteral("EMP.CTL"));
+    {
+        QFile f(control);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("LOAD DATA\r\n");
+    }
+    w->pagMain->setCurrentWidget(w->tabLoad);
+    w->txtControlFile->setText(control);
+    w->txtControlFileExit();
+    w->txtDataFile->clear();
+    PressEscWhileItRuns(w->txtLog);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text,
+              QStringLiteral("ロードを中断しました。結果ログを確認して下さい。"));
+    EXPECT_EQ(responder.messages()[1].icon(), mb::ICONINFORMATION);
+    EXPECT_EQ(w->pagMain->currentWidget(), w->tabLog);
+    EXPECT_TRUE(w->txtLog->text().contains(QStringLiteral("Connected as")));
+    EXPECT_FALSE(QFile::exists(bin(QStringLiteral("sqlldr.done"))));
+}
+
+TEST_F(ToolStopTest, ADumpListingStoppedByEscIsToldAsAStopAndReadAgainNextTime) {
+    TfrmImpdp* w = TfrmImpdp::ShowWindow(cw);
+    w->show();
+    PressEscWhileItRuns(w->txtLog);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    EXPECT_THROW(w->btnListClick(), qzo::platform::EAbort);
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("ダンプファイルの一覧の作成を中断しました。"));
+    EXPECT_EQ(responder.messages()[1].icon(), mb::ICONINFORMATION);
+    EXPECT_TRUE(w->FImpdpBack.isEmpty());
+    EXPECT_FALSE(QFile::exists(bin(QStringLiteral("impdp.done"))));
+}
