@@ -18,6 +18,8 @@
 #include "platform/oracle_charset.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
+#include "transfer/classic_params.h"
+#include "transfer/classic_window.h"
 #include "transfer/loader_params.h"
 #include "transfer/select_panel.h"
 #include "transfer/unload.h"
@@ -343,7 +345,17 @@ bool TfrmLoader::CheckLoad() {
         return false;
     if (Blank(txtPgm->text()))
         return Fail(tr("使用ツールを指定してください。"), tabLoad, txtPgm);
-    return CheckTool();
+    if (!CheckTool())
+        return false;
+    // A folder that is not there has no short form and the loader would get the
+    // file name alone: it would write its log and the rejected and discarded rows
+    // into whatever folder it runs in, not where the field says. The work folder,
+    // where the log goes by default, is made as the run would make it.
+    for (TqzStrEdit* field : {txtLogFile, txtBadFile, txtDiscardFile})
+        if (const QString folder = MissingFolder(field->text(), WorkFolder());
+            !Blank(field->text()) && !folder.isEmpty())
+            return Fail(MissingFolderMessage(folder), tabLoad, field);
+    return true;
 }
 
 void TfrmLoader::StoreLoadOptions() {
