@@ -568,12 +568,19 @@ TUnloadResult UnloadTables(db::Connection& connection, const QList<TUnloadTable>
             const QString controlPath = FileIn(settings.saveDir, base + QStringLiteral(".CTL"));
             const platform::OracleCharset controlCharset =
                 settings.controlCharset.codec.isEmpty() ? ToolCharset(QString()) : settings.controlCharset;
-            const QString dataName =
-                pair ? FreshUnloadDataName(settings.saveDir, base) : base + QStringLiteral(".DAT");
-            // The data file the pair in place loads: it goes once the new pair is.
-            const QString oldData = pair ? OldPairData(controlPath, base, controlCharset) : QString();
+            // The data file the pair in place loads: it goes once a new pair is in
+            // place. A data file alone takes its place, so that the control file
+            // loads the new rows and not the earlier ones; a control file alone
+            // names it while it is there.
+            const QString oldData = OldPairData(controlPath, base, controlCharset);
+            QString dataName = base + QStringLiteral(".DAT");
+            if (pair)
+                dataName = FreshUnloadDataName(settings.saveDir, base);
+            else if (!oldData.isEmpty() &&
+                     (settings.writeDataFile || QFileInfo::exists(QDir(settings.saveDir).filePath(oldData))))
+                dataName = oldData;
             const TUnloadPlan plan = PlanUnload(table, ReadColumns(connection, table, settings.dbVer),
-                                                settings.encoding, pair ? dataName : QString());
+                                                settings.encoding, dataName);
             // Both files are complete and on disk before either replaces an old
             // one, and then they replace them back to back: a failed or stopped
             // table leaves the pair of the last good run, never a control file
@@ -606,7 +613,7 @@ TUnloadResult UnloadTables(db::Connection& connection, const QList<TUnloadTable>
             PutPairInPlace(data.get(), controlPath, settings.writeCtlFile ? &control : nullptr);
             finished = true;
             ++result.finished;
-            if (!oldData.isEmpty() && oldData != dataName) {
+            if (pair && !oldData.isEmpty() && oldData != dataName) {
                 QFile::remove(QDir(settings.saveDir).filePath(oldData));
                 QDir(QDir(settings.saveDir).filePath(LobFolderName(oldData))).removeRecursively();
             }

@@ -681,12 +681,26 @@ TEST_F(UnloadRunTest, EachRunWritesANewDataFileThatItsControlFileNamesAndSwitche
     EXPECT_FALSE(QFile::exists(m_out.filePath(first)));
     EXPECT_EQ(QDir(m_out.path()).entryList(QDir::Files, QDir::Name), (QStringList{orphan, third, "S.P.CTL"}));
 
-    // A data file alone is no pair: it keeps the table's plain name.
+    // A data file alone replaces the one the control file in place loads, so
+    // that a load with that control file reads the new rows; a control file alone
+    // keeps naming it.
     settings.writeCtlFile = false;
     run(4);
-    EXPECT_EQ(raw("S.P.DAT"), "\xEF\xBB\xBF"
-                              "4,");
     EXPECT_EQ(named(), third);
+    EXPECT_EQ(raw(third), "\xEF\xBB\xBF"
+                          "4,");
+    EXPECT_FALSE(QFile::exists(m_out.filePath("S.P.DAT")));
+    settings.writeCtlFile = true;
+    settings.writeDataFile = false;
+    run(5);
+    EXPECT_EQ(named(), third);
+    EXPECT_EQ(raw(third), "\xEF\xBB\xBF"
+                          "4,");
+    EXPECT_EQ(QDir(m_out.path()).entryList(QDir::Files, QDir::Name), (QStringList{orphan, third, "S.P.CTL"}));
+    // Without that file the control file names the table's plain one.
+    QFile::remove(m_out.filePath(third));
+    run(6);
+    EXPECT_EQ(named(), "S.P.DAT");
 }
 
 TEST_F(UnloadRunTest, ANameWithTwoHyphensIsNoCommentInTheControlFileTheNextRunReads) {
