@@ -1,6 +1,7 @@
-// A tool run the user stops with Esc: told as a stop, with what the run left
-// behind (a Data Pump job going on in the server, rows loaded up to a commit),
-// never as a tool that failed or did not end normally.
+// The edges of a tool run: a run the user stops with Esc is told as a stop, with
+// what it left behind (a Data Pump job going on in the server, rows loaded up to
+// a commit), never as a tool that failed or did not end normally; the loader's
+// own files go where their fields say or the run is refused.
 
 #include "transfer_fixture.h"
 
@@ -26,7 +27,7 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-class ToolStopTest : public qzo::transfer::test::TransferTest {
+class ToolRunEdgesTest : public qzo::transfer::test::TransferTest {
 protected:
     void SetUp() override {
         TransferTest::SetUp();
@@ -87,6 +88,22 @@ protected:
         m_esc->start();
     }
 
+    // The loader window on its load page with a control file that names no data.
+    TfrmLoader* ShowLoader() {
+        TfrmLoader* w = TfrmLoader::ShowWindow(cw, QString());
+        w->show();
+        const QString control = m_home.filePath(QStringLiteral("EMP.CTL"));
+        QFile f(control);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("LOAD DATA\r\n");
+        f.close();
+        w->pagMain->setCurrentWidget(w->tabLoad);
+        w->txtControlFile->setText(control);
+        w->txtControlFileExit();
+        w->txtDataFile->clear();
+        return w;
+    }
+
     TfrmObject* cw = nullptr;
     std::unique_ptr<QTimer> m_esc;
 
@@ -98,7 +115,7 @@ private:
 
 }  // namespace
 
-TEST_F(ToolStopTest, AnExportStoppedByEscIsToldAsAStopWithTheJobLeftInTheServer) {
+TEST_F(ToolRunEdgesTest, AnExportStoppedByEscIsToldAsAStopWithTheJobLeftInTheServer) {
     const QString stopped = QStringLiteral("エクスポートを中断しました。結果ログを確認して下さい。");
     struct Case {
         const char* name;
@@ -132,19 +149,8 @@ TEST_F(ToolStopTest, AnExportStoppedByEscIsToldAsAStopWithTheJobLeftInTheServer)
     }
 }
 
-TEST_F(ToolStopTest, ALoadStoppedByEscIsToldAsAStopAndKeepsWhatTheLoaderPrinted) {
-    TfrmLoader* w = TfrmLoader::ShowWindow(cw, QString());
-    w->show();
-    const QString control = m_home.filePath(QStringLiteral("EMP.CTL"));
-    {
-        QFile f(control);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("LOAD DATA\r\n");
-    }
-    w->pagMain->setCurrentWidget(w->tabLoad);
-    w->txtControlFile->setText(control);
-    w->txtControlFileExit();
-    w->txtDataFile->clear();
+TEST_F(ToolRunEdgesTest, ALoadStoppedByEscIsToldAsAStopAndKeepsWhatTheLoaderPrinted) {
+    TfrmLoader* w = ShowLoader();
     PressEscWhileItRuns(w->txtLog);
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
@@ -158,7 +164,7 @@ TEST_F(ToolStopTest, ALoadStoppedByEscIsToldAsAStopAndKeepsWhatTheLoaderPrinted)
     EXPECT_FALSE(QFile::exists(bin(QStringLiteral("sqlldr.done"))));
 }
 
-TEST_F(ToolStopTest, ADumpListingStoppedByEscIsToldAsAStopAndReadAgainNextTime) {
+TEST_F(ToolRunEdgesTest, ADumpListingStoppedByEscIsToldAsAStopAndReadAgainNextTime) {
     TfrmImpdp* w = TfrmImpdp::ShowWindow(cw);
     w->show();
     PressEscWhileItRuns(w->txtLog);
@@ -170,4 +176,30 @@ TEST_F(ToolStopTest, ADumpListingStoppedByEscIsToldAsAStopAndReadAgainNextTime) 
     EXPECT_EQ(responder.messages()[1].icon(), mb::ICONINFORMATION);
     EXPECT_TRUE(w->FImpdpBack.isEmpty());
     EXPECT_FALSE(QFile::exists(bin(QStringLiteral("impdp.done"))));
+}
+
+// A log, bad or discard file in a folder that is not there would reach the
+// loader as a bare name, which it writes into the folder it runs in. The folder
+// is named before the question, the field gets the focus, and nothing is
+// written or started.
+TEST_F(ToolRunEdgesTest, ALoaderFileInAMissingFolderIsRefusedBeforeTheRun) {
+    TfrmLoader* w = ShowLoader();
+    const QString missing = m_home.filePath(QStringLiteral("gone"));
+    QApplication::setActiveWindow(&host->area);
+    for (qzo::controls::TqzStrEdit* field : {w->txtLogFile, w->txtBadFile, w->txtDiscardFile}) {
+        const QString kept = field->text();
+        field->setText(missing + QStringLiteral("/EMP.X"));
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->btnExecClick();
+        ASSERT_EQ(responder.messages().size(), 1) << field->objectName().toStdString();
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral("フォルダ %1 が見つかりません。").arg(missing));
+        EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+        EXPECT_EQ(w->pagMain->currentWidget(), w->tabLoad);
+        EXPECT_TRUE(field->hasFocus()) << field->objectName().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(bin(QStringLiteral("sqlldr.args"))));
+        EXPECT_FALSE(QFileInfo::exists(m_home.filePath(QStringLiteral("work/LOAD.PRM"))));
+        field->setText(kept);
+    }
 }
