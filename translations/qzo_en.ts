@@ -19379,6 +19379,10 @@ Check in the Sessions window when it has ended.</translation>
         <translation>%1 did not end normally. Check the log.</translation>
     </message>
     <message>
+        <source>表/索引情報を %1 に書き出しました。データベースには何もインポートしていません。</source>
+        <translation>Wrote the table and index definitions to %1. Nothing was imported into the database.</translation>
+    </message>
+    <message>
         <source>%1を中断しました。結果ログを確認して下さい。</source>
         <translation>Stopped %1. Check the log.</translation>
     </message>

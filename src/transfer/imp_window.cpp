@@ -284,6 +284,10 @@ TImpRun TfrmImp::RunValues() const {
     return run;
 }
 
+QString TfrmImp::DefinitionsFile() const {
+    return txtIndexFile->text().trimmed().isEmpty() ? QString() : txtIndexFile->text();
+}
+
 void TfrmImp::btnExecClick() {
     if (!Check() || !Confirm())
         return;

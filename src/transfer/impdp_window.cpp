@@ -485,6 +485,12 @@ void TfrmImpdp::ReadData() {
     whole = true;
 }
 
+QString TfrmImpdp::DefinitionsFile() const {
+    if (txtIndexFile->text().trimmed().isEmpty())
+        return QString();
+    return DirectoryPrefix(cmbImpdpInfoDirObj->currentText()) + txtIndexFile->text();
+}
+
 void TfrmImpdp::btnExecClick() {
     if (!Check() || !Confirm())
         return;

@@ -80,6 +80,7 @@ protected:
     QString CaptionFor(const app::TqzDBForm* connection) const override { return CaptionOf(connection); }
     void AfterCreate() override;
     void OwnerChanged() override;
+    QString DefinitionsFile() const override;
 
 private:
     void BuildSelectPage();

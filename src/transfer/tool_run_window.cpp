@@ -527,7 +527,15 @@ void TfrmToolRun::RunTool(const QStringList& ownLines, const QString& workingDir
         warn(tr("%1を完了しましたが、警告またはエラーが出力されました。結果ログを確認して下さい。")
                  .arg(ActionWord(kind)));
     } else if (run.finished && run.exitCode == 0) {
-        ShowMessageBox(tr("%1を完了しました。").arg(ActionWord(kind)), mb::OK | mb::ICONINFORMATION);
+        // With a definitions file the tool writes the DDL and leaves the
+        // database as it was: "completed" would read as an import done.
+        const QString definitions = DefinitionsFile();
+        ShowMessageBox(
+            definitions.isEmpty()
+                ? tr("%1を完了しました。").arg(ActionWord(kind))
+                : tr("表/索引情報を %1 に書き出しました。データベースには何もインポートしていません。")
+                      .arg(definitions),
+            mb::OK | mb::ICONINFORMATION);
     } else if (run.finished) {
         // The tools end with a code other than 0 on errors and warnings alike:
         // the user reads the log before trusting the dump.

@@ -206,6 +206,10 @@ protected:
     virtual QString CaptionFor(const app::TqzDBForm* connection) const = 0;
     // After the owner changed through the combo: refill what depends on it.
     virtual void OwnerChanged() {}
+    // The file a run writes the dump's definitions into instead of importing
+    // them (impdp's SQLFILE, imp's INDEXFILE), as the parameter file names it;
+    // empty when the run imports.
+    virtual QString DefinitionsFile() const { return QString(); }
 
     // Shows a failed check (warning icon), brings its page up and focuses its
     // control; always false, so a check reads "return Fail(...)".

@@ -9,12 +9,15 @@
 #include "transfer/datapump_params.h"
 #include "transfer/dump_contents.h"
 #include "transfer/expdp_window.h"
+#include "transfer/imp_window.h"
 #include "transfer/impdp_params.h"
 #include "transfer/impdp_window.h"
 #include "transfer/loader_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
@@ -34,6 +37,7 @@ protected:
         m_expdp = G_ExpdpOption;
         m_impdp = G_ImpdpOption;
         m_load = G_LoadOption;
+        m_imp = G_ImpOption;
         G_ExpdpOption = TExpdpOption();
         G_ExpdpOption.ExpdpFile = QStringLiteral("EXPDPDAT.DMP");
         G_ExpdpOption.ProcessMax = QStringLiteral("1");
@@ -42,7 +46,9 @@ protected:
         G_ImpdpOption.ImpFile = QStringLiteral("EXPDPDAT.DMP");
         G_ImpdpOption.ProcessMax = QStringLiteral("1");
         G_LoadOption = OptionDefaults(LoadOptionFields());
-        for (const char* tool : {"impdp", "sqlldr"})
+        G_ImpOption = TImpOption();
+        G_ImpOption.ImpFile = QStringLiteral("EXPDAT.DMP");
+        for (const char* tool : {"impdp", "imp", "sqlldr"})
             installTool(QString::fromLatin1(tool));
         server->on(kDirectoryObjectsSql)
             .returns({{"DIRECTORY_NAME", FieldType::Varchar2}}, {{"DATA_PUMP_DIR"}});
@@ -69,6 +75,7 @@ protected:
         G_ExpdpOption = m_expdp;
         G_ImpdpOption = m_impdp;
         G_LoadOption = m_load;
+        G_ImpOption = m_imp;
     }
 
     // Presses Esc in the window once the tool has printed its first lines, as
@@ -111,6 +118,7 @@ private:
     TExpdpOption m_expdp;
     TImpdpOption m_impdp;
     TLoadOption m_load;
+    TImpOption m_imp;
 };
 
 }  // namespace
@@ -202,4 +210,51 @@ TEST_F(ToolRunEdgesTest, ALoaderFileInAMissingFolderIsRefusedBeforeTheRun) {
         EXPECT_FALSE(QFileInfo::exists(m_home.filePath(QStringLiteral("work/LOAD.PRM"))));
         field->setText(kept);
     }
+}
+
+// With a definitions file the import tools write the dump's DDL into it and
+// import nothing: a run that ended well says so, not that the import completed.
+TEST_F(ToolRunEdgesTest, AnImportThatWritesDefinitionsSaysItImportedNothing) {
+    QFile::remove(bin(QStringLiteral("hang")));
+    TfrmImpdp* dp = TfrmImpdp::ShowWindow(cw);
+    dp->show();
+    dp->txtFromUser->setText(QStringLiteral("SCOTT"));
+    dp->btnAddUserClick();
+    dp->txtFromTable->setPlainText(QStringLiteral("SCOTT.EMP"));
+    dp->btnAddTableClick();
+    dp->chkInfo->setChecked(true);
+    dp->chkInfoClick();
+    dp->txtIndexFile->setText(QStringLiteral("EMP.SQL"));
+    TfrmImp* classic = TfrmImp::ShowWindow(cw);
+    classic->show();
+    classic->rdoMode->SetItemIndex(imSchemas);
+    classic->lstUser->addItem(MappingEntry(QStringLiteral("SCOTT"), QStringLiteral("SCOTT")));
+    classic->chkLog->setChecked(false);
+    classic->chkLogClick();
+    const QString index = m_home.filePath(QStringLiteral("EMP_INDEX.SQL"));
+    classic->txtIndexFile->setText(index);
+    const auto run = [](TfrmToolRun* w, const std::function<void()>& exec) {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        exec();
+        EXPECT_EQ(responder.messages().size(), 2) << w->objectName().toStdString();
+        return responder.messages().size() == 2 ? responder.messages()[1] : qzo::test::ShownMessage();
+    };
+    const auto shownDp = run(dp, [dp] { dp->btnExecClick(); });
+    EXPECT_EQ(shownDp.text, QStringLiteral("表/索引情報を DATA_PUMP_DIR:EMP.SQL に書き出しました。"
+                                           "データベースには何もインポートしていません。"));
+    EXPECT_EQ(shownDp.icon(), mb::ICONINFORMATION);
+    EXPECT_TRUE(readText(bin(QStringLiteral("impdp.parfile")))
+                    .contains(QStringLiteral("\r\nSQLFILE=\"DATA_PUMP_DIR:EMP.SQL\"\r\n")));
+    const auto shownClassic = run(classic, [classic] { classic->btnExecClick(); });
+    EXPECT_EQ(shownClassic.text, QStringLiteral("表/索引情報を %1 に書き出しました。"
+                                                "データベースには何もインポートしていません。")
+                                     .arg(index));
+    EXPECT_TRUE(readText(bin(QStringLiteral("imp.parfile")))
+                    .contains(QStringLiteral("\r\nINDEXFILE=\"") + index + QStringLiteral("\"\r\n")));
+
+    // Without one the run imports and says it completed.
+    classic->txtIndexFile->clear();
+    EXPECT_EQ(run(classic, [classic] { classic->btnExecClick(); }).text,
+              QStringLiteral("インポートを完了しました。"));
 }
