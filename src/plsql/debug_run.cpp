@@ -382,7 +382,8 @@ TDebugRun::~TDebugRun() {
 }
 
 void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bool canOpen,
-                      const QString& statusText, const QString& subProgram) {
+                      const QString& statusText, const QString& subProgram,
+                      std::unique_ptr<connection::TGuardedRun> guarded) {
     m_cw = cw;
     cw->ExecuteSQL(debug_sql::EnableOutput(G_Option.OutputBuf));
     QString serial;
@@ -414,6 +415,7 @@ void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bo
     connect(m_worker.get(), &QThread::finished, this, &TDebugRun::WorkerDone, Qt::QueuedConnection);
     m_debugRun = true;
     m_aborted = false;
+    m_guarded = std::move(guarded);
     m_worker->start();
     app::SetStatus(statusText);
     // Off before the debugger window is made, so that the main session is left
@@ -447,6 +449,8 @@ void TDebugRun::WorkerDone() {
     m_worker->wait();
     const TtrdExec::TOutcome outcome = m_worker->Outcome();
     m_worker.reset();
+    // what runs after the worker is asked about one by one again
+    m_guarded.reset();
 
     if (!outcome.debugError.isEmpty()) {
         m_debugErrors = ErrorLines(outcome.debugError);

@@ -7,6 +7,7 @@
 // worker ends its messages, the keep-alive timer and the runner's output follow
 // on the interface thread.
 
+#include "connection/statement_guard.h"
 #include "plsql/debug_window.h"
 
 #include <QObject>
@@ -163,8 +164,12 @@ public:
     // failure is said and ends the start), the timeout, DEBUG_ON, the worker with
     // the keep-alive timer off, the main window off and the debugger window.
     // When the debugger window cannot be made, the worker's call is cancelled.
+    // guarded: the statement's run as the marks of the connection asked about
+    // it; it lasts until the worker ends, so that the worker, where nobody can
+    // be asked, is not refused the statement the user agreed to.
     void Start(connection::TfrmObject* cw, db::Query& initialize, db::Query& exec, bool canOpen,
-               const QString& statusText, const QString& subProgram);
+               const QString& statusText, const QString& subProgram,
+               std::unique_ptr<connection::TGuardedRun> guarded = nullptr);
     // The first step of the runner's output: main window on, debugger window
     // closed; after a debug run that failed the main session is closed (an open
     // transaction asked about first) and the connection window logs on again,
@@ -188,6 +193,7 @@ private:
     QPointer<connection::TfrmObject> m_cw;
     QPointer<TfrmDebug> FDebug;
     std::unique_ptr<TtrdExec> m_worker;
+    std::unique_ptr<connection::TGuardedRun> m_guarded;  // while the worker runs
     QTimer m_cancelTimer;
     bool m_debugRun = false;      // a debug run whose end has not been written yet
     bool m_cancelledRun = false;  // ... whose call the run cancelled itself

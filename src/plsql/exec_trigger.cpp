@@ -5,6 +5,7 @@
 #include "app/pane_size.h"
 #include "app/status_text.h"
 #include "connection/object_window.h"
+#include "connection/statement_guard.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
@@ -349,16 +350,23 @@ void TfrmExecTrigger::btnDebugClick() {
     const std::optional<TTriggerRunEnd> runEnd = RunEnd(rollback);
     if (!runEnd)
         return;
+    BuildExecBlock(true, *runEnd);
+    // The statement runs on the worker, where nobody can be asked: what the
+    // connection's marks say about it (a production question, a read-only
+    // refusal) is said here, before anything of the run is sent.
+    auto guarded = std::make_unique<qzo::connection::TGuardedRun>(cw);
+    if (!guarded->Confirm({qryExec.SQL()}))
+        return;
     // A run that ends with a COMMIT was agreed to commit the open changes already.
     if (*runEnd != TTriggerRunEnd::Commit && !CompileMayCommit(cw, recompile, compileAll))
         return;
-    BuildExecBlock(true, *runEnd);
     TCompileObject trigger;
     trigger.sOwner = ProgramSchema();
     trigger.sName = ProgramName();
     trigger.sTypeName = QStringLiteral("TRIGGER");
     RecompileForDebug(cw, trigger, recompile, compileAll, true, UseLowerName());
-    m_debugRun->Start(cw, qryInitialize, qryExec, false, tr("トリガー実行中..."), QString());
+    m_debugRun->Start(cw, qryInitialize, qryExec, false, tr("トリガー実行中..."), QString(),
+                      std::move(guarded));
 }
 
 void TfrmExecTrigger::ShowExecResult() {
