@@ -162,6 +162,13 @@ void TfrmExecTrigger::AfterCreate() {
     ReadDebugVersion();
 
     LoadDMLTypes(m_schema, m_name);
+    // A trigger that no INSERT, UPDATE or DELETE fires (a DDL or database
+    // event) cannot be fired from here: a run would run an empty block and
+    // report the trigger as run.
+    if (!HasDmlType()) {
+        btnExec->setEnabled(false);
+        btnDebug->setEnabled(false);
+    }
     cmbDMLTypeChange();
     connect(cmbDMLType, &QComboBox::currentIndexChanged, this, [this] { cmbDMLTypeChange(); });
     grdColumn->setGridMode(TqzGridEditorMode::geAccess);
@@ -294,10 +301,14 @@ std::optional<TTriggerRunEnd> TfrmExecTrigger::RunEnd(bool rollback) {
     return TTriggerRunEnd::Commit;
 }
 
+bool TfrmExecTrigger::HasDmlType() const {
+    return !cmbDMLType->currentText().isEmpty();
+}
+
 void TfrmExecTrigger::btnExecClick() {
     TfrmObject* cw = ConnectionWindow();
-    if (m_debugRun->Running())
-        return;  // the worker has the main session
+    if (m_debugRun->Running() || !HasDmlType())
+        return;  // the worker has the main session, or nothing fires the trigger
     L_DebugErrors.clear();
     if (!ValidateValues())
         return;
@@ -329,7 +340,7 @@ void TfrmExecTrigger::btnExecClick() {
 
 void TfrmExecTrigger::btnDebugClick() {
     TfrmObject* cw = ConnectionWindow();
-    if (m_debugRun->Running())
+    if (m_debugRun->Running() || !HasDmlType())
         return;
     L_DebugErrors.clear();
     if (!ValidateValues())
