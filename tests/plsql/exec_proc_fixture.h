@@ -8,7 +8,10 @@
 #include "controls/memo.h"
 #include "controls/tree_view.h"
 #include "platform/dialogs.h"
+#include "plsql/debug_run.h"
+#include "plsql/debug_sql.h"
 #include "plsql/exec_proc.h"
+#include "plsql/exec_trigger_sql.h"
 #include "support/dialog_responder.h"
 
 #include <QCheckBox>
@@ -17,6 +20,15 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+
+#include <functional>
+
+// Waits, the events going on, until done() holds or ms have passed; done() then.
+inline bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
+    for (int waited = 0; !done() && waited < ms; waited += 10)
+        QTest::qWait(10);
+    return done();
+}
 
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -189,6 +201,36 @@ protected:
         QTest::mouseClick(runner->btnExec, Qt::LeftButton);
         EXPECT_EQ(ran(), (QStringList{enable, block, kSqlGetLine, disable}));
     }
+    // What the trigger runner reads when it opens: the trigger's event and the
+    // columns of its table, by default one NUMBER column A.
+    void answerTrigger(const char* event, const std::vector<Row>& columns = {
+                                              {"A", "NUMBER", 22, nullptr, nullptr, 0, nullptr}}) {
+        server->on(QString::fromLatin1(qzo::plsql::kSqlTriggerEvent))
+            .returns({{"TRIGGERING_EVENT", FieldType::Varchar2}}, {{event}});
+        server->on(QString::fromLatin1(qzo::plsql::kSqlTableColumns))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2},
+                      {"DATA_TYPE", FieldType::Varchar2},
+                      {"DATA_LENGTH", FieldType::Number},
+                      {"DATA_PRECISION", FieldType::Number},
+                      {"DATA_SCALE", FieldType::Number},
+                      {"CHAR_LENGTH", FieldType::Number},
+                      {"CHAR_USED", FieldType::Varchar2}},
+                     columns);
+    }
+
+    // A debug run's start on the main session and the debugger's, up to where
+    // the debugger waits for the user (its synchronisation times out).
+    void answerDebugStart() {
+        namespace sql = qzo::plsql::debug_sql;
+        server->on(QString::fromLatin1(qzo::plsql::kSqlInitialize)).setsOut("RET", Value("S1"));
+        server->on(QString::fromLatin1(qzo::plsql::kSqlDebugTimeout));
+        server->on(QString::fromLatin1(qzo::plsql::kSqlDebugOn));
+        server->on(sql::DefaultTimeout10());
+        server->on(sql::AttachSession(QStringLiteral("S1")));
+        server->on(sql::Synchronize()).setsOut("RET", 31);
+        server->on(sql::DetachSession());
+    }
+
     // The statements since the log was cleared, without the dictionary's.
     QStringList ran() const { return server->statements(); }
 

@@ -9,7 +9,6 @@
 #include "app/options.h"
 #include "controls/string_grid.h"
 #include "plsql/debug_run.h"
-#include "plsql/debug_sql.h"
 #include "plsql/exec_trigger.h"
 #include "plsql/runner_kit.h"
 #include "support/dialog_responder.h"
@@ -20,7 +19,6 @@
 
 using namespace qzo::app;
 using namespace qzo::plsql;
-namespace sql = qzo::plsql::debug_sql;
 namespace mb = qzo::platform::mb;
 
 namespace {
@@ -32,12 +30,6 @@ const QString kDeleteBlock = QStringLiteral(
     "BEGIN\nDELETE FROM S.T;\nROLLBACK;\n  DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION\n    WHEN OTHERS THEN\n      "
     ":QZ_DEBUG_ERROR := SQLERRM;\n      DBMS_DEBUG.DEBUG_OFF;\nEND;");
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
-    for (int waited = 0; !done() && waited < ms; waited += 10)
-        QTest::qWait(10);
-    return done();
-}
-
 class MarkedTriggerRun : public ExecProcTest {
 protected:
     void SetUp() override {
@@ -45,29 +37,12 @@ protected:
         m_options = G_Option;
         G_Option.DebugDialog = false;
         G_Option.DebugCompile = false;
-        server->on(QString::fromLatin1(kSqlTriggerEvent))
-            .returns({{"TRIGGERING_EVENT", FieldType::Varchar2}}, {{"INSERT OR DELETE"}});
-        server->on(QString::fromLatin1(kSqlTableColumns))
-            .returns({{"COLUMN_NAME", FieldType::Varchar2},
-                      {"DATA_TYPE", FieldType::Varchar2},
-                      {"DATA_LENGTH", FieldType::Number},
-                      {"DATA_PRECISION", FieldType::Number},
-                      {"DATA_SCALE", FieldType::Number},
-                      {"CHAR_LENGTH", FieldType::Number},
-                      {"CHAR_USED", FieldType::Varchar2}},
-                     {{"A", "NUMBER", 22, nullptr, nullptr, 0, nullptr}});
+        answerTrigger("INSERT OR DELETE");
         server->on(QString::fromLatin1(kSqlTransactionId))
             .returns({{"ID", FieldType::Varchar2}}, {{nullptr}});
         server->on(kSetReadOnly);
-        // the debug run's start on both sessions, up to where the debugger waits for the user
         server->on(kEnable);
-        server->on(QString::fromLatin1(kSqlInitialize)).setsOut("RET", Value("S1"));
-        server->on(QString::fromLatin1(kSqlDebugTimeout));
-        server->on(QString::fromLatin1(kSqlDebugOn));
-        server->on(sql::DefaultTimeout10());
-        server->on(sql::AttachSession(QStringLiteral("S1")));
-        server->on(sql::Synchronize()).setsOut("RET", 31);
-        server->on(sql::DetachSession());
+        answerDebugStart();
         server->on(kSqlGetLine).setsOut("STATUS", Value(1));
         server->on(kDisable);
     }

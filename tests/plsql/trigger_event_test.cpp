@@ -17,19 +17,6 @@ namespace {
 
 class TriggerEventTest : public ExecProcTest {
 protected:
-    void answerTrigger(const char* event) {
-        server->on(QString::fromLatin1(kSqlTriggerEvent))
-            .returns({{"TRIGGERING_EVENT", FieldType::Varchar2}}, {{event}});
-        server->on(QString::fromLatin1(kSqlTableColumns))
-            .returns({{"COLUMN_NAME", FieldType::Varchar2},
-                      {"DATA_TYPE", FieldType::Varchar2},
-                      {"DATA_LENGTH", FieldType::Number},
-                      {"DATA_PRECISION", FieldType::Number},
-                      {"DATA_SCALE", FieldType::Number},
-                      {"CHAR_LENGTH", FieldType::Number},
-                      {"CHAR_USED", FieldType::Varchar2}},
-                     {{"A", "NUMBER", 22, nullptr, nullptr, 0, nullptr}});
-    }
     TfrmExecTrigger* openTrigger(const QString& name) {
         return TfrmExecTrigger::Create(cw, QStringLiteral("SCOTT"), name, qzo::app::otTrigger,
                                        QStringLiteral("S"), QStringLiteral("T"));
