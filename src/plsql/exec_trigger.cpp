@@ -261,6 +261,10 @@ bool TfrmExecTrigger::ValidateValues() {
     // a value still in the cell editor counts
     if (grdColumn->EditorMode() && grdColumn->InplaceEditor())
         grdColumn->InplaceEditor()->InputComplite();
+    // A DELETE takes no column values: what the grid, off for it, still holds
+    // from another type is no part of it.
+    if (cmbDMLType->currentText() == QLatin1String("DELETE"))
+        return true;
     if (TriggerUpdateHasNoColumn(Dml())) {
         ShowMessageBox(tr("更新する列がありません。対象外以外の値を1つ以上入力して下さい。"),
                        mb::ICONWARNING);
