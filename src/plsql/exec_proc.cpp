@@ -80,6 +80,9 @@ QString OutputText(const TExecNode& node, const db::Param& p) {
     // the runner's connection.
     if (type == db::FieldType::Clob || type == db::FieldType::NClob)
         return p.AsString();
+    // A BLOB's bytes in hexadecimal, as a RAW's are shown and as they are typed.
+    if (type == db::FieldType::Blob)
+        return QString::fromLatin1(p.AsBytes().toHex()).toUpper();
     db::ColumnInfo info{node.text, type};
     // A parameter has no declared precision: the digits beyond the
     // microseconds are shown when the server returned any.
