@@ -24,11 +24,8 @@ TEST_F(ExecProcTest, Run_BlobArgumentsAreBoundAsLobsOfTheTypedBytes) {
     runWithoutOutput(block);
     const auto call = server->lastStatement(block);
     ASSERT_TRUE(call);
-    std::map<QString, FieldType> types;
-    for (const qzo::db::Bind& b : call->binds)
-        types[b.name] = b.type;
-    EXPECT_EQ(types, (std::map<QString, FieldType>{
-                         {"0", FieldType::Blob}, {"1", FieldType::Blob}, {"2", FieldType::Blob}}));
+    EXPECT_EQ(bindTypes(*call), (std::map<QString, FieldType>{
+                                    {"0", FieldType::Blob}, {"1", FieldType::Blob}, {"2", FieldType::Blob}}));
     EXPECT_EQ(call->bind("0"), Value(QByteArray::fromHex("CAFE01")));
     EXPECT_EQ(runner->txtOutput->Text(),
               QStringLiteral(

@@ -20,21 +20,7 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-class DebugCompileErrorTest : public ExecProcTest {
-protected:
-    void SetUp() override {
-        ExecProcTest::SetUp();
-        m_options = G_Option;
-        G_Option.DebugDialog = false;
-        G_Option.DebugCompile = false;
-    }
-    void TearDown() override {
-        G_Option.DebugDialog = m_options.DebugDialog;
-        G_Option.DebugCompile = m_options.DebugCompile;
-        ExecProcTest::TearDown();
-    }
-    TqzOption m_options;
-};
+using DebugCompileErrorTest = DebugOptionsTest;
 
 TEST_F(DebugCompileErrorTest, BlockTheServerDoesNotCompileKeepsTheSessionAndItsChanges) {
     answerTrigger("UPDATE");

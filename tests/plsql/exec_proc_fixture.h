@@ -4,6 +4,7 @@
 
 #include "connection/connection_fixture.h"
 
+#include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/tree_view.h"
@@ -22,6 +23,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <functional>
+#include <map>
 
 // Waits, the events going on, until done() holds or ms have passed; done() then.
 inline bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
@@ -231,10 +233,36 @@ protected:
         server->on(sql::DetachSession());
     }
 
+    // The types of a call's binds, by their names.
+    template <class Call> static std::map<QString, FieldType> bindTypes(const Call& call) {
+        std::map<QString, FieldType> types;
+        for (const qzo::db::Bind& b : call.binds)
+            types[b.name] = b.type;
+        return types;
+    }
+
     // The statements since the log was cleared, without the dictionary's.
     QStringList ran() const { return server->statements(); }
 
     qzo::connection::TfrmObject* cw = nullptr;
     TfrmExecProc* runner = nullptr;
     bool m_debugMode = false;
+};
+
+// Tests of debug runs: no question before a run and no compile unless the test
+// asks for them; the options come back after the test.
+class DebugOptionsTest : public ExecProcTest {
+protected:
+    void SetUp() override {
+        ExecProcTest::SetUp();
+        m_options = qzo::app::G_Option;
+        qzo::app::G_Option.DebugDialog = false;
+        qzo::app::G_Option.DebugCompile = false;
+    }
+    void TearDown() override {
+        qzo::app::G_Option.DebugDialog = m_options.DebugDialog;
+        qzo::app::G_Option.DebugCompile = m_options.DebugCompile;
+        ExecProcTest::TearDown();
+    }
+    qzo::app::TqzOption m_options;
 };

@@ -202,23 +202,15 @@ const QString kTransactionId = QString::fromLatin1(kSqlTransactionId);
 const QString kInsertBlock =
     QStringLiteral("BEGIN\nINSERT INTO S.T\n(A,B,C)\n VALUES \n(1,'O''Neil',SYSDATE);\nCOMMIT;\nEND;");
 
-class ExecTriggerTest : public ExecProcTest {
+class ExecTriggerTest : public DebugOptionsTest {
 protected:
     void SetUp() override {
-        ExecProcTest::SetUp();
-        m_options = G_Option;
-        G_Option.DebugDialog = false;
-        G_Option.DebugCompile = false;
+        DebugOptionsTest::SetUp();
         answerTrigger("INSERT OR UPDATE", {{"A", "NUMBER", 22, nullptr, nullptr, 0, nullptr},
                                            {"B", "VARCHAR2", 20, nullptr, nullptr, 20, "B"},
                                            {"C", "DATE", 7, nullptr, nullptr, 0, nullptr}});
         // the runner's own blocks leave the driver's transaction flag set; the server knows better
         m_transaction = &server->on(kTransactionId).returns({{"ID", FieldType::Varchar2}}, {{nullptr}});
-    }
-    void TearDown() override {
-        G_Option.DebugDialog = m_options.DebugDialog;
-        G_Option.DebugCompile = m_options.DebugCompile;
-        ExecProcTest::TearDown();
     }
     TfrmExecTrigger* openTrigger() {
         trigger = TfrmExecTrigger::Create(cw, QStringLiteral("SCOTT"), QStringLiteral("TRG"), otTrigger,
@@ -251,7 +243,6 @@ protected:
 
     TfrmExecTrigger* trigger = nullptr;
     qzo::test::Rule* m_transaction = nullptr;
-    TqzOption m_options;
 };
 
 TEST_F(ExecTriggerTest, Create_ListsTheTriggersDmlTypesAndTheTablesColumns) {

@@ -30,13 +30,10 @@ const QString kDeleteBlock = QStringLiteral(
     "BEGIN\nDELETE FROM S.T;\nROLLBACK;\n  DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION\n    WHEN OTHERS THEN\n      "
     ":QZ_DEBUG_ERROR := SQLERRM;\n      DBMS_DEBUG.DEBUG_OFF;\nEND;");
 
-class MarkedTriggerRun : public ExecProcTest {
+class MarkedTriggerRun : public DebugOptionsTest {
 protected:
     void SetUp() override {
-        ExecProcTest::SetUp();
-        m_options = G_Option;
-        G_Option.DebugDialog = false;
-        G_Option.DebugCompile = false;
+        DebugOptionsTest::SetUp();
         answerTrigger("INSERT OR DELETE");
         server->on(QString::fromLatin1(kSqlTransactionId))
             .returns({{"ID", FieldType::Varchar2}}, {{nullptr}});
@@ -45,11 +42,6 @@ protected:
         answerDebugStart();
         server->on(kSqlGetLine).setsOut("STATUS", Value(1));
         server->on(kDisable);
-    }
-    void TearDown() override {
-        G_Option.DebugDialog = m_options.DebugDialog;
-        G_Option.DebugCompile = m_options.DebugCompile;
-        ExecProcTest::TearDown();
     }
     void openTrigger(const QString& dmlType) {
         trigger = TfrmExecTrigger::Create(cw, QStringLiteral("SCOTT"), QStringLiteral("TRG"), otTrigger,
@@ -66,7 +58,6 @@ protected:
     bool debugStarted() const { return ran().contains(QString::fromLatin1(kSqlInitialize)); }
 
     TfrmExecTrigger* trigger = nullptr;
-    TqzOption m_options;
 };
 
 // A DELETE without a WHERE on a production connection is asked about before
