@@ -123,6 +123,22 @@ void RenewMainSession(TfrmObject* cw) {
         app::SetStatus(QCoreApplication::translate("qzo::plsql", kSessionNotRenewedText));
 }
 
+// What the server answers for a block it cannot compile (a name that is not
+// there, a program gone invalid): nothing of the block ran.
+constexpr int kBlockNotCompiled = 6550;
+
+bool BlockNotCompiled(const std::exception_ptr& error) {
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::EOracleError& e) {
+        return e.ErrorCode() == kBlockNotCompiled;
+    } catch (...) {
+    }
+    return false;
+}
+
 // Switches the main session's debug mode off after a cancelled run; false when
 // the session answers with an error, and is then given up as after a failed run.
 bool EndDebugMode(TfrmObject* cw) {
@@ -382,7 +398,8 @@ TDebugRun::~TDebugRun() {
 }
 
 void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bool canOpen,
-                      const QString& statusText, const QString& subProgram) {
+                      const QString& statusText, const QString& subProgram,
+                      std::unique_ptr<connection::TGuardedRun> guarded) {
     m_cw = cw;
     cw->ExecuteSQL(debug_sql::EnableOutput(G_Option.OutputBuf));
     QString serial;
@@ -414,6 +431,7 @@ void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bo
     connect(m_worker.get(), &QThread::finished, this, &TDebugRun::WorkerDone, Qt::QueuedConnection);
     m_debugRun = true;
     m_aborted = false;
+    m_guarded = std::move(guarded);
     m_worker->start();
     app::SetStatus(statusText);
     // Off before the debugger window is made, so that the main session is left
@@ -447,6 +465,8 @@ void TDebugRun::WorkerDone() {
     m_worker->wait();
     const TtrdExec::TOutcome outcome = m_worker->Outcome();
     m_worker.reset();
+    // what runs after the worker is asked about one by one again
+    m_guarded.reset();
 
     if (!outcome.debugError.isEmpty()) {
         m_debugErrors = ErrorLines(outcome.debugError);
@@ -466,7 +486,7 @@ void TDebugRun::WorkerDone() {
     }
     if (m_cw)
         m_cw->SetOptionKeepAlive();
-    m_cancelledRun = outcome.error && outcome.cancelled;
+    m_sessionKept = outcome.error && (outcome.cancelled || BlockNotCompiled(outcome.exception));
     try {
         m_hooks.showResult();
     } catch (...) {
@@ -488,7 +508,7 @@ bool TDebugRun::EndOfRun(TfrmObject* cw, bool error) {
         FDebug = nullptr;
     }
     const bool closeMain = m_debugRun && error;
-    const bool cancelled = std::exchange(m_cancelledRun, false);
+    const bool sessionKept = std::exchange(m_sessionKept, false);
     const bool aborted = std::exchange(m_aborted, false);
     m_debugRun = false;
     if (!closeMain || !cw)
@@ -497,8 +517,9 @@ bool TDebugRun::EndOfRun(TfrmObject* cw, bool error) {
     // attached, a debugger that could not attach) was stopped by the driver's
     // break: that ends the call alone, and the server rolls back only what the
     // block did. The session and the user's uncommitted work in it stay; only
-    // its debug mode, which the block did not get to switch off, goes.
-    if (cancelled && EndDebugMode(cw))
+    // its debug mode, which the block did not get to switch off, goes. So it
+    // is after a block the server did not compile: nothing of it ran.
+    if (sessionKept && EndDebugMode(cw))
         return aborted;
     RenewMainSession(cw);
     return aborted;

@@ -7,6 +7,7 @@
 // worker ends its messages, the keep-alive timer and the runner's output follow
 // on the interface thread.
 
+#include "connection/statement_guard.h"
 #include "plsql/debug_window.h"
 
 #include <QObject>
@@ -163,13 +164,18 @@ public:
     // failure is said and ends the start), the timeout, DEBUG_ON, the worker with
     // the keep-alive timer off, the main window off and the debugger window.
     // When the debugger window cannot be made, the worker's call is cancelled.
+    // guarded: the statement's run as the marks of the connection asked about
+    // it; it lasts until the worker ends, so that the worker, where nobody can
+    // be asked, is not refused the statement the user agreed to.
     void Start(connection::TfrmObject* cw, db::Query& initialize, db::Query& exec, bool canOpen,
-               const QString& statusText, const QString& subProgram);
+               const QString& statusText, const QString& subProgram,
+               std::unique_ptr<connection::TGuardedRun> guarded = nullptr);
     // The first step of the runner's output: main window on, debugger window
     // closed; after a debug run that failed the main session is closed (an open
     // transaction asked about first) and the connection window logs on again,
-    // unless the run cancelled its call itself: then the session stays, with its
-    // debug mode off. True when the run that ended was the one the user aborted.
+    // unless the run cancelled its call itself or the server did not compile
+    // the block: then the session stays, with its debug mode off. True when the
+    // run that ended was the one the user aborted.
     bool EndOfRun(connection::TfrmObject* cw, bool error);
     // The user aborted the program in the debugger: the run counts as complete
     // (its abort error is no error of the program), and its end says it was aborted.
@@ -188,10 +194,11 @@ private:
     QPointer<connection::TfrmObject> m_cw;
     QPointer<TfrmDebug> FDebug;
     std::unique_ptr<TtrdExec> m_worker;
+    std::unique_ptr<connection::TGuardedRun> m_guarded;  // while the worker runs
     QTimer m_cancelTimer;
-    bool m_debugRun = false;      // a debug run whose end has not been written yet
-    bool m_cancelledRun = false;  // ... whose call the run cancelled itself
-    bool m_aborted = false;       // ... which the user aborted
+    bool m_debugRun = false;     // a debug run whose end has not been written yet
+    bool m_sessionKept = false;  // ... whose call the run cancelled itself, or whose block did not compile
+    bool m_aborted = false;      // ... which the user aborted
 };
 
 // Closes the connection window's queries qrySQL1 and qrySQL2 (nothing without a

@@ -162,8 +162,10 @@ TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpress
         b.type = n.type == QLatin1String("DATE") ? FieldType::Date : FieldType::Timestamp;
         if (hasValue)
             b.value = dateValue(tree, i, b.type, queryForm ? nullptr : &evaluate);
-    } else if (n.type == QLatin1String("RAW")) {
-        b.type = FieldType::Raw;
+    } else if (n.type == QLatin1String("RAW") || n.type == QLatin1String("BLOB")) {
+        // Both are typed as hexadecimal bytes. A BLOB goes as a LOB of them:
+        // PL/SQL converts a RAW to a BLOB, but no text.
+        b.type = n.type == QLatin1String("RAW") ? FieldType::Raw : FieldType::Blob;
         if (hasValue) {
             try {
                 b.value = grid::FieldValueFromText(db::ColumnInfo{tree.display(i), FieldType::Raw}, n.value);

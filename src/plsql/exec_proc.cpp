@@ -80,6 +80,9 @@ QString OutputText(const TExecNode& node, const db::Param& p) {
     // the runner's connection.
     if (type == db::FieldType::Clob || type == db::FieldType::NClob)
         return p.AsString();
+    // A BLOB's bytes in hexadecimal, as a RAW's are shown and as they are typed.
+    if (type == db::FieldType::Blob)
+        return QString::fromLatin1(p.AsBytes().toHex()).toUpper();
     db::ColumnInfo info{node.text, type};
     // A parameter has no declared precision: the digits beyond the
     // microseconds are shown when the server returned any.
@@ -430,6 +433,12 @@ TExecProgram TfrmExecProc::Program() const {
 
 QString TfrmExecProc::EvaluateExpression(const QString& text) {
     QString result = text;
+    const auto close = qScopeGuard([this] {
+        try {
+            qryGetDate.Close();
+        } catch (...) {
+        }
+    });
     try {
         qryGetDate.Close();
         qryGetDate.SetParamCreate(false);
@@ -438,12 +447,13 @@ QString TfrmExecProc::EvaluateExpression(const QString& text) {
         qryGetDate.Open();
         if (!qryGetDate.Eof() && qryGetDate.FieldCount() > 0)
             result = qryGetDate.Fields(0).AsString();
+    } catch (const std::exception& e) {
+        // The user's Esc stops the run; it says nothing of what the text is.
+        if (qzo::platform::isUserCancel(e))
+            throw;
+        result = text;
     } catch (...) {
         result = text;
-    }
-    try {
-        qryGetDate.Close();
-    } catch (...) {
     }
     return result;
 }
@@ -466,6 +476,19 @@ bool TfrmExecProc::BuildExecBlock(bool debug) {
     return block.canOpen;
 }
 
+bool TfrmExecProc::BuildExecBlockOrStop(bool debug, bool& canOpen) {
+    try {
+        canOpen = BuildExecBlock(debug);
+        return true;
+    } catch (const std::exception& e) {
+        if (!qzo::platform::isUserCancel(e))
+            throw;
+        // Told as the stop it is, and spent on it.
+        TellRunFailure(std::current_exception());
+        return false;
+    }
+}
+
 void TfrmExecProc::StorePreNode() {
     if (FPreNode)
         FPreNode->setText(kColValue, txtParam->text());
@@ -480,7 +503,9 @@ void TfrmExecProc::btnExecClick() {
     StorePreNode();
     // The statement first: a value that is not one of its type stops the run
     // before anything reaches the server.
-    const bool canOpen = BuildExecBlock(false);
+    bool canOpen = false;
+    if (!BuildExecBlockOrStop(false, canOpen))
+        return;
     cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(%1); END;").arg(G_Option.OutputBuf));
     app::SetStatus(tr("ストアドプログラム実行中..."));
     try {
@@ -518,7 +543,9 @@ void TfrmExecProc::btnDebugClick() {
     }
     // The statement before anything else: a value that is not one of its type
     // stops the run before the server is asked to compile or debug.
-    const bool canOpen = BuildExecBlock(true);
+    bool canOpen = false;
+    if (!BuildExecBlockOrStop(true, canOpen))
+        return;
     if (!CompileMayCommit(cw, recompile, compileAll))
         return;
     TCompileObject program;

@@ -62,7 +62,8 @@ public:
     std::vector<TExecNode> ParameterNodes() const;
     // Puts the statement into qryExec with its binds; true when it is a query.
     bool BuildExecBlock(bool debug);
-    // The value of an expression on the server as text; the text itself when that fails.
+    // The value of an expression on the server as text; the text itself when
+    // that fails. The user's Esc during it is thrown: it stops the run.
     QString EvaluateExpression(const QString& text);
 
     void btnExecClick() override;
@@ -104,6 +105,8 @@ protected:
 
 private:
     void BuildComponents();
+    // BuildExecBlock; false when the user's Esc stopped it (told as a stop).
+    bool BuildExecBlockOrStop(bool debug, bool& canOpen);
     TExecProgram Program() const;
     // The OVERLOAD value of the chosen subprogram; empty when it is not overloaded.
     QString Overload() const;

@@ -160,8 +160,11 @@ QString lengthText(const QString& type, const QVariant& length, const QVariant& 
 
 QString declarationType(const TArgumentRow& row, const QString& userName, const QString& semantics) {
     const QString& t = row.dataType;
+    // A VARRAY is declared as a record or table is: a type of another schema
+    // by its owner, and one a package declares (the dictionary names the
+    // package as the type, the type as its subname) as the package's.
     if (t == QLatin1String("PL/SQL RECORD") || t == QLatin1String("PL/SQL TABLE") ||
-        t == QLatin1String("TABLE")) {
+        t == QLatin1String("TABLE") || t == QLatin1String("VARRAY")) {
         if (row.typeName.trimmed().isEmpty())
             return {};
         QString d;
@@ -172,8 +175,6 @@ QString declarationType(const TArgumentRow& row, const QString& userName, const 
             d += QLatin1Char('.') + QuoteName(row.typeSubname);
         return d;
     }
-    if (t == QLatin1String("VARRAY"))
-        return row.typeName.trimmed().isEmpty() ? QString() : QuoteName(row.typeName);
     return lengthText(t, row.dataLength, row.dataPrecision, row.dataScale, row.charUsed, semantics);
 }
 

@@ -5,6 +5,7 @@
 #include "app/pane_size.h"
 #include "app/status_text.h"
 #include "connection/object_window.h"
+#include "connection/statement_guard.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
@@ -161,6 +162,13 @@ void TfrmExecTrigger::AfterCreate() {
     ReadDebugVersion();
 
     LoadDMLTypes(m_schema, m_name);
+    // A trigger that no INSERT, UPDATE or DELETE fires (a DDL or database
+    // event) cannot be fired from here: a run would run an empty block and
+    // report the trigger as run.
+    if (!HasDmlType()) {
+        btnExec->setEnabled(false);
+        btnDebug->setEnabled(false);
+    }
     cmbDMLTypeChange();
     connect(cmbDMLType, &QComboBox::currentIndexChanged, this, [this] { cmbDMLTypeChange(); });
     grdColumn->setGridMode(TqzGridEditorMode::geAccess);
@@ -253,6 +261,10 @@ bool TfrmExecTrigger::ValidateValues() {
     // a value still in the cell editor counts
     if (grdColumn->EditorMode() && grdColumn->InplaceEditor())
         grdColumn->InplaceEditor()->InputComplite();
+    // A DELETE takes no column values: what the grid, off for it, still holds
+    // from another type is no part of it.
+    if (cmbDMLType->currentText() == QLatin1String("DELETE"))
+        return true;
     if (TriggerUpdateHasNoColumn(Dml())) {
         ShowMessageBox(tr("更新する列がありません。対象外以外の値を1つ以上入力して下さい。"),
                        mb::ICONWARNING);
@@ -293,10 +305,14 @@ std::optional<TTriggerRunEnd> TfrmExecTrigger::RunEnd(bool rollback) {
     return TTriggerRunEnd::Commit;
 }
 
+bool TfrmExecTrigger::HasDmlType() const {
+    return !cmbDMLType->currentText().isEmpty();
+}
+
 void TfrmExecTrigger::btnExecClick() {
     TfrmObject* cw = ConnectionWindow();
-    if (m_debugRun->Running())
-        return;  // the worker has the main session
+    if (m_debugRun->Running() || !HasDmlType())
+        return;  // the worker has the main session, or nothing fires the trigger
     L_DebugErrors.clear();
     if (!ValidateValues())
         return;
@@ -328,7 +344,7 @@ void TfrmExecTrigger::btnExecClick() {
 
 void TfrmExecTrigger::btnDebugClick() {
     TfrmObject* cw = ConnectionWindow();
-    if (m_debugRun->Running())
+    if (m_debugRun->Running() || !HasDmlType())
         return;
     L_DebugErrors.clear();
     if (!ValidateValues())
@@ -349,16 +365,23 @@ void TfrmExecTrigger::btnDebugClick() {
     const std::optional<TTriggerRunEnd> runEnd = RunEnd(rollback);
     if (!runEnd)
         return;
+    BuildExecBlock(true, *runEnd);
+    // The statement runs on the worker, where nobody can be asked: what the
+    // connection's marks say about it (a production question, a read-only
+    // refusal) is said here, before anything of the run is sent.
+    auto guarded = std::make_unique<qzo::connection::TGuardedRun>(cw);
+    if (!guarded->Confirm({qryExec.SQL()}))
+        return;
     // A run that ends with a COMMIT was agreed to commit the open changes already.
     if (*runEnd != TTriggerRunEnd::Commit && !CompileMayCommit(cw, recompile, compileAll))
         return;
-    BuildExecBlock(true, *runEnd);
     TCompileObject trigger;
     trigger.sOwner = ProgramSchema();
     trigger.sName = ProgramName();
     trigger.sTypeName = QStringLiteral("TRIGGER");
     RecompileForDebug(cw, trigger, recompile, compileAll, true, UseLowerName());
-    m_debugRun->Start(cw, qryInitialize, qryExec, false, tr("トリガー実行中..."), QString());
+    m_debugRun->Start(cw, qryInitialize, qryExec, false, tr("トリガー実行中..."), QString(),
+                      std::move(guarded));
 }
 
 void TfrmExecTrigger::ShowExecResult() {

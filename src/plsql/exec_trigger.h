@@ -57,6 +57,8 @@ public:
     static QString CaptionOf(app::TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     void LoadDMLTypes(const QString& schema, const QString& name);
+    // Whether a DML type fires the trigger; none for a DDL or database event trigger.
+    bool HasDmlType() const;
     void LoadColumns();
     // The grid's rows as typed.
     std::vector<TTriggerColumn> Columns() const;

@@ -134,12 +134,6 @@ const QString kDebugBlock = QStringLiteral("BEGIN\n  SAVEPOINT QZ_DEBUG_RUN;\n  
 
 const QString kTransactionId = QString::fromLatin1(kSqlTransactionId);
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
-    for (int waited = 0; !done() && waited < ms; waited += 10)
-        QTest::qWait(10);
-    return done();
-}
-
 class DebugRunTest : public ExecProcTest {
 protected:
     void SetUp() override {

@@ -47,17 +47,7 @@ TEST_F(PlsqlEnglishTest, StoredProgramRunnerShowsNoJapanese) {
 }
 
 TEST_F(PlsqlEnglishTest, TriggerRunnerShowsNoJapaneseAndAsksInEnglish) {
-    server->on(QString::fromLatin1(kSqlTriggerEvent))
-        .returns({{"TRIGGERING_EVENT", FieldType::Varchar2}}, {{"UPDATE"}});
-    server->on(QString::fromLatin1(kSqlTableColumns))
-        .returns({{"COLUMN_NAME", FieldType::Varchar2},
-                  {"DATA_TYPE", FieldType::Varchar2},
-                  {"DATA_LENGTH", FieldType::Number},
-                  {"DATA_PRECISION", FieldType::Number},
-                  {"DATA_SCALE", FieldType::Number},
-                  {"CHAR_LENGTH", FieldType::Number},
-                  {"CHAR_USED", FieldType::Varchar2}},
-                 {{"A", "NUMBER", 22, nullptr, nullptr, 0, nullptr}});
+    answerTrigger("UPDATE");
     const TqzOption saved = G_Option;
     G_Option.DebugDialog = false;
     G_Option.DebugCompile = false;

@@ -4,11 +4,15 @@
 
 #include "connection/connection_fixture.h"
 
+#include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/tree_view.h"
 #include "platform/dialogs.h"
+#include "plsql/debug_run.h"
+#include "plsql/debug_sql.h"
 #include "plsql/exec_proc.h"
+#include "plsql/exec_trigger_sql.h"
 #include "support/dialog_responder.h"
 
 #include <QCheckBox>
@@ -17,6 +21,16 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+
+#include <functional>
+#include <map>
+
+// Waits, the events going on, until done() holds or ms have passed; done() then.
+inline bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
+    for (int waited = 0; !done() && waited < ms; waited += 10)
+        QTest::qWait(10);
+    return done();
+}
 
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -189,10 +203,66 @@ protected:
         QTest::mouseClick(runner->btnExec, Qt::LeftButton);
         EXPECT_EQ(ran(), (QStringList{enable, block, kSqlGetLine, disable}));
     }
+    // What the trigger runner reads when it opens: the trigger's event and the
+    // columns of its table, by default one NUMBER column A.
+    void answerTrigger(const char* event, const std::vector<Row>& columns = {
+                                              {"A", "NUMBER", 22, nullptr, nullptr, 0, nullptr}}) {
+        server->on(QString::fromLatin1(qzo::plsql::kSqlTriggerEvent))
+            .returns({{"TRIGGERING_EVENT", FieldType::Varchar2}}, {{event}});
+        server->on(QString::fromLatin1(qzo::plsql::kSqlTableColumns))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2},
+                      {"DATA_TYPE", FieldType::Varchar2},
+                      {"DATA_LENGTH", FieldType::Number},
+                      {"DATA_PRECISION", FieldType::Number},
+                      {"DATA_SCALE", FieldType::Number},
+                      {"CHAR_LENGTH", FieldType::Number},
+                      {"CHAR_USED", FieldType::Varchar2}},
+                     columns);
+    }
+
+    // A debug run's start on the main session and the debugger's, up to where
+    // the debugger waits for the user (its synchronisation times out).
+    void answerDebugStart() {
+        namespace sql = qzo::plsql::debug_sql;
+        server->on(QString::fromLatin1(qzo::plsql::kSqlInitialize)).setsOut("RET", Value("S1"));
+        server->on(QString::fromLatin1(qzo::plsql::kSqlDebugTimeout));
+        server->on(QString::fromLatin1(qzo::plsql::kSqlDebugOn));
+        server->on(sql::DefaultTimeout10());
+        server->on(sql::AttachSession(QStringLiteral("S1")));
+        server->on(sql::Synchronize()).setsOut("RET", 31);
+        server->on(sql::DetachSession());
+    }
+
+    // The types of a call's binds, by their names.
+    template <class Call> static std::map<QString, FieldType> bindTypes(const Call& call) {
+        std::map<QString, FieldType> types;
+        for (const qzo::db::Bind& b : call.binds)
+            types[b.name] = b.type;
+        return types;
+    }
+
     // The statements since the log was cleared, without the dictionary's.
     QStringList ran() const { return server->statements(); }
 
     qzo::connection::TfrmObject* cw = nullptr;
     TfrmExecProc* runner = nullptr;
     bool m_debugMode = false;
+};
+
+// Tests of debug runs: no question before a run and no compile unless the test
+// asks for them; the options come back after the test.
+class DebugOptionsTest : public ExecProcTest {
+protected:
+    void SetUp() override {
+        ExecProcTest::SetUp();
+        m_options = qzo::app::G_Option;
+        qzo::app::G_Option.DebugDialog = false;
+        qzo::app::G_Option.DebugCompile = false;
+    }
+    void TearDown() override {
+        qzo::app::G_Option.DebugDialog = m_options.DebugDialog;
+        qzo::app::G_Option.DebugCompile = m_options.DebugCompile;
+        ExecProcTest::TearDown();
+    }
+    qzo::app::TqzOption m_options;
 };

@@ -759,13 +759,10 @@ TEST_F(ExecProcTest, Run_ClobArgumentsAreLobsAndShowTheirWholeText) {
     runWithoutOutput(block);
     const auto call = server->lastStatement(block);
     ASSERT_TRUE(call);
-    std::map<QString, FieldType> types;
-    for (const qzo::db::Bind& b : call->binds)
-        types[b.name] = b.type;
-    EXPECT_EQ(types, (std::map<QString, FieldType>{{"0", FieldType::Clob},
-                                                   {"1", FieldType::Clob},
-                                                   {"2", FieldType::NClob},
-                                                   {"3", FieldType::Varchar2}}));
+    EXPECT_EQ(bindTypes(*call), (std::map<QString, FieldType>{{"0", FieldType::Clob},
+                                                              {"1", FieldType::Clob},
+                                                              {"2", FieldType::NClob},
+                                                              {"3", FieldType::Varchar2}}));
     EXPECT_EQ(call->bind("0"), Value("abc"));
     EXPECT_EQ(runner->txtOutput->Text(), QStringLiteral("【 実行後パラメータ値 】\nA : abc\nB : ") +
                                              longText +

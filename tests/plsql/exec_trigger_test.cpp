@@ -11,7 +11,6 @@
 #include "app/qz_registry.h"
 #include "app/services.h"
 #include "controls/string_grid.h"
-#include "plsql/debug_sql.h"
 #include "plsql/exec_trigger.h"
 #include "plsql/plsql_registration.h"
 #include "plsql/runner_kit.h"
@@ -28,7 +27,6 @@
 using namespace qzo::app;
 
 using namespace qzo::plsql;
-namespace sql = qzo::plsql::debug_sql;
 namespace mb = qzo::platform::mb;
 
 namespace {
@@ -204,37 +202,15 @@ const QString kTransactionId = QString::fromLatin1(kSqlTransactionId);
 const QString kInsertBlock =
     QStringLiteral("BEGIN\nINSERT INTO S.T\n(A,B,C)\n VALUES \n(1,'O''Neil',SYSDATE);\nCOMMIT;\nEND;");
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
-    for (int waited = 0; !done() && waited < ms; waited += 10)
-        QTest::qWait(10);
-    return done();
-}
-
-class ExecTriggerTest : public ExecProcTest {
+class ExecTriggerTest : public DebugOptionsTest {
 protected:
     void SetUp() override {
-        ExecProcTest::SetUp();
-        m_options = G_Option;
-        G_Option.DebugDialog = false;
-        G_Option.DebugCompile = false;
-        server->on(kEvent).returns({{"TRIGGERING_EVENT", FieldType::Varchar2}}, {{"INSERT OR UPDATE"}});
-        server->on(kColumns).returns({{"COLUMN_NAME", FieldType::Varchar2},
-                                      {"DATA_TYPE", FieldType::Varchar2},
-                                      {"DATA_LENGTH", FieldType::Number},
-                                      {"DATA_PRECISION", FieldType::Number},
-                                      {"DATA_SCALE", FieldType::Number},
-                                      {"CHAR_LENGTH", FieldType::Number},
-                                      {"CHAR_USED", FieldType::Varchar2}},
-                                     {{"A", "NUMBER", 22, nullptr, nullptr, 0, nullptr},
-                                      {"B", "VARCHAR2", 20, nullptr, nullptr, 20, "B"},
-                                      {"C", "DATE", 7, nullptr, nullptr, 0, nullptr}});
+        DebugOptionsTest::SetUp();
+        answerTrigger("INSERT OR UPDATE", {{"A", "NUMBER", 22, nullptr, nullptr, 0, nullptr},
+                                           {"B", "VARCHAR2", 20, nullptr, nullptr, 20, "B"},
+                                           {"C", "DATE", 7, nullptr, nullptr, 0, nullptr}});
         // the runner's own blocks leave the driver's transaction flag set; the server knows better
         m_transaction = &server->on(kTransactionId).returns({{"ID", FieldType::Varchar2}}, {{nullptr}});
-    }
-    void TearDown() override {
-        G_Option.DebugDialog = m_options.DebugDialog;
-        G_Option.DebugCompile = m_options.DebugCompile;
-        ExecProcTest::TearDown();
     }
     TfrmExecTrigger* openTrigger() {
         trigger = TfrmExecTrigger::Create(cw, QStringLiteral("SCOTT"), QStringLiteral("TRG"), otTrigger,
@@ -253,18 +229,6 @@ protected:
         server->on(kDisable);
     }
 
-    // The debug run's start on the main session and the debugger's, up to where
-    // the debugger waits for the user.
-    void answerDebugStart() {
-        server->on(QString::fromLatin1(kSqlInitialize)).setsOut("RET", Value("S1"));
-        server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 600; END;"));
-        server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEBUG_ON; END;"));
-        server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 10; END;"));
-        server->on(QStringLiteral("BEGIN DBMS_DEBUG.ATTACH_SESSION('S1'); END;"));
-        server->on(sql::Synchronize()).setsOut("RET", 31);
-        server->on(sql::DetachSession());
-    }
-
     // Clicks run and expects it refused with the message, nothing sent.
     void expectRunRefused(const QString& message) {
         server->clearLog();
@@ -279,7 +243,6 @@ protected:
 
     TfrmExecTrigger* trigger = nullptr;
     qzo::test::Rule* m_transaction = nullptr;
-    TqzOption m_options;
 };
 
 TEST_F(ExecTriggerTest, Create_ListsTheTriggersDmlTypesAndTheTablesColumns) {
