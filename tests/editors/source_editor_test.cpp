@@ -392,9 +392,10 @@ TEST_F(SourceEditorTest, NewUnitGetsItsSkeletonIsRenamedAndBecomesTheStoredOne) 
 }
 
 TEST_F(SourceEditorTest, NewUnitWhoseReloadFailsKeepsTheTypedText) {
-    // The text names the unit otherwise than the name box (quoted lower case),
-    // or the reload fails: what was typed stays, new and changed.
-    const QString typed = QStringLiteral("CREATE PROCEDURE SCOTT.\"p9\" IS\nBEGIN\n  NULL; -- 確認\nEND;\n/");
+    // The reload finds no unit (a text naming another unit is asked about
+    // before it runs), or the session is lost: what was typed stays, new and
+    // changed.
+    const QString typed = QStringLiteral("CREATE PROCEDURE SCOTT.P9 IS\nBEGIN\n  NULL; -- 確認\nEND;\n/");
     for (const bool lost : {false, true}) {
         SCOPED_TRACE(lost);
         auto& reload = server.on(SourceLiteralQuery("SCOTT", "P9", "PROCEDURE"));
