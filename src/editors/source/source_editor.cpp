@@ -41,6 +41,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace qzo::connection;
 
 using namespace qzo::app;
@@ -495,11 +497,15 @@ bool TfrmSource::ConfirmDeclaredUnit(QString* owner, QString* name) {
     // A Java source's name keeps the case it is written in.
     if (ObjType() == otJavaSource)
         return true;
-    const TDeclaredName declared = FindDeclaredName(MemoLines(fraMemo->txtSQL), ObjType());
-    if (declared.state == TDeclaredName::Unreadable)
+    // The first unit of the window's kind the text declares ("PACKAGE BODY P"
+    // is no package named BODY).
+    const QList<TTextUnit> units = DeclaredUnits(MemoLines(fraMemo->txtSQL), ObjType());
+    const auto own = std::find_if(units.begin(), units.end(),
+                                  [this](const TTextUnit& unit) { return unit.objType == ObjType(); });
+    if (own == units.end())
         return true;
     const auto [madeOwner, madeName] =
-        MadeUnit(declared, OwnerForm() ? OwnerForm()->UserName() : QString(), *owner);
+        MadeUnit(own->declared, OwnerForm() ? OwnerForm()->UserName() : QString(), *owner);
     if (madeOwner == *owner && madeName == *name)
         return true;
     const QString made = QuoteName(madeOwner) + QLatin1Char('.') + QuoteName(madeName);
