@@ -14,6 +14,7 @@
 #include "main_stub.h"
 #include "platform/dialogs.h"
 #include "recovery/recovery_service.h"
+#include "source_columns.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
 #include "support/option_guard.h"
@@ -31,16 +32,11 @@
 using namespace qzo::app;
 using namespace qzo::editors;
 using qzo::test::FieldType;
+using qzo::test::kErrorColumns;
+using qzo::test::kSourceColumns;
 namespace mb = qzo::platform::mb;
 
 namespace {
-
-const std::vector<qzo::db::ColumnInfo> kSourceColumns = {{"TEXT", FieldType::Varchar2},
-                                                         {"LINE", FieldType::Number}};
-const std::vector<qzo::db::ColumnInfo> kErrorColumns = {{"SEQUENCE", FieldType::Number},
-                                                        {"LINE", FieldType::Number},
-                                                        {"POSITION", FieldType::Number},
-                                                        {"TEXT", FieldType::Varchar2}};
 
 // A package's text with its body after the "/" line.
 const QStringList kBoth = {"CREATE OR REPLACE package SCOTT.pk is",

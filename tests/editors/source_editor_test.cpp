@@ -18,6 +18,7 @@
 #include "main_stub.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "source_columns.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
@@ -48,6 +49,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 using namespace qzo::editors;
 using qzo::test::FieldType;
+using qzo::test::kErrorColumns;
+using qzo::test::kSourceColumns;
 namespace mb = qzo::platform::mb;
 
 namespace {
@@ -65,13 +68,6 @@ struct OptionGuard {
         G_ScriptOption = savedScript;
     }
 };
-
-const std::vector<qzo::db::ColumnInfo> kSourceColumns = {{"TEXT", FieldType::Varchar2},
-                                                         {"LINE", FieldType::Number}};
-const std::vector<qzo::db::ColumnInfo> kErrorColumns = {{"SEQUENCE", FieldType::Number},
-                                                        {"LINE", FieldType::Number},
-                                                        {"POSITION", FieldType::Number},
-                                                        {"TEXT", FieldType::Varchar2}};
 
 class SourceEditorTest : public ::testing::Test {
 protected:
