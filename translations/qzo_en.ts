@@ -8447,6 +8447,12 @@ To create it in %2, put %3. before the name.</translation>
 Execute?</translation>
     </message>
     <message>
+        <source>宣言されているのは %1 で、このウィンドウの %2 ではありません。
+実行すると %1 が作成され (あれば置き換えられ)、%2 は変わりません。実行しますか？</source>
+        <translation>The declaration names %1, not %2 of this window.
+Executing it creates %1 (or replaces it when it exists) and leaves %2 as it is. Execute?</translation>
+    </message>
+    <message>
         <source>次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>

@@ -201,7 +201,20 @@ TRecoveryTracker* TrackEditor(TqzForm* window, QsciScintilla* editor, TTrackedWi
         return QByteArray(bytes, qsizetype(length));
     };
     text.restore = [editor](const QByteArray& utf8, int line, int index) {
-        editor->setText(QString::fromUtf8(utf8));
+        if (editor->isUtf8()) {
+            // The copy's bytes as they are: a text given as a string would end
+            // at its first NUL character (one pasted in with the text), and what
+            // followed it would be lost with the restore.
+            const bool readOnly = editor->isReadOnly();
+            editor->setReadOnly(false);
+            editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+            editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()),
+                                  utf8.constData());
+            editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+            editor->setReadOnly(readOnly);
+        } else {
+            editor->setText(QString::fromUtf8(utf8));
+        }
         editor->setCursorPosition(line, index);
         editor->setModified(true);
     };

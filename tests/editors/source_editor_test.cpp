@@ -18,6 +18,7 @@
 #include "main_stub.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "source_columns.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
@@ -48,6 +49,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 using namespace qzo::editors;
 using qzo::test::FieldType;
+using qzo::test::kErrorColumns;
+using qzo::test::kSourceColumns;
 namespace mb = qzo::platform::mb;
 
 namespace {
@@ -65,13 +68,6 @@ struct OptionGuard {
         G_ScriptOption = savedScript;
     }
 };
-
-const std::vector<qzo::db::ColumnInfo> kSourceColumns = {{"TEXT", FieldType::Varchar2},
-                                                         {"LINE", FieldType::Number}};
-const std::vector<qzo::db::ColumnInfo> kErrorColumns = {{"SEQUENCE", FieldType::Number},
-                                                        {"LINE", FieldType::Number},
-                                                        {"POSITION", FieldType::Number},
-                                                        {"TEXT", FieldType::Varchar2}};
 
 class SourceEditorTest : public ::testing::Test {
 protected:
@@ -392,9 +388,10 @@ TEST_F(SourceEditorTest, NewUnitGetsItsSkeletonIsRenamedAndBecomesTheStoredOne) 
 }
 
 TEST_F(SourceEditorTest, NewUnitWhoseReloadFailsKeepsTheTypedText) {
-    // The text names the unit otherwise than the name box (quoted lower case),
-    // or the reload fails: what was typed stays, new and changed.
-    const QString typed = QStringLiteral("CREATE PROCEDURE SCOTT.\"p9\" IS\nBEGIN\n  NULL; -- 確認\nEND;\n/");
+    // The reload finds no unit (a text naming another unit is asked about
+    // before it runs), or the session is lost: what was typed stays, new and
+    // changed.
+    const QString typed = QStringLiteral("CREATE PROCEDURE SCOTT.P9 IS\nBEGIN\n  NULL; -- 確認\nEND;\n/");
     for (const bool lost : {false, true}) {
         SCOPED_TRACE(lost);
         auto& reload = server.on(SourceLiteralQuery("SCOTT", "P9", "PROCEDURE"));

@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
+#include "recovery/recovery_service.h"
 #include "sql/editor_frame.h"
 
 #include <QAction>
@@ -39,6 +40,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace qzo::connection;
 
@@ -57,6 +60,28 @@ namespace {
 
 // Servers from 12.1 on are asked for the source with the values written in.
 constexpr int kLiteralSourceQueryVersion = app::release::kOracle12_1;
+
+// A name as the server stores it when a declaration writes it so: a quoted one
+// as it stands inside its quotes, any other in upper case.
+QString StoredName(const QString& written) {
+    return written.startsWith(QLatin1Char('"')) ? UnquoteName(written) : written.toUpper();
+}
+
+// The owner and name of the unit a declaration makes; one without an owner
+// is made in the logon user's schema (fallbackOwner when that is unknown).
+std::pair<QString, QString> MadeUnit(const TDeclaredName& declared, const QString& user,
+                                     const QString& fallbackOwner) {
+    const QString owner = declared.state == TDeclaredName::Qualified ? StoredName(declared.owner)
+                          : user.isEmpty()                           ? fallbackOwner
+                                                                     : user;
+    return {owner, StoredName(declared.name)};
+}
+
+// An error entry of the other half of the unit (its body, or its package),
+// which the text made with it: the kind of that half, and the entry as the
+// server's line, position and text read without the kind's word before it.
+constexpr int kErrorKindRole = Qt::UserRole;
+constexpr int kErrorEntryRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -301,13 +326,35 @@ void TfrmSource::SetErrorListHeight(int height) {
 }
 
 bool TfrmSource::LoadErrors() {
+    return LoadErrorsOf(SchemaText(), NameText());
+}
+
+bool TfrmSource::LoadErrorsOf(const QString& owner, const QString& name) {
     SetErrorListHeight(0);
     lstError->clear();
+    bool any = AddErrorsOf(owner, name, ObjType());
+    // A package's body (or a type's) that the text makes with it is compiled
+    // with it: its errors are no less the compile's.
+    const QString user = OwnerForm() ? OwnerForm()->UserName() : QString();
+    QList<int> read;
+    for (const TTextUnit& unit : DeclaredUnits(MemoLines(fraMemo->txtSQL), ObjType()))
+        if (unit.objType != ObjType() && !read.contains(unit.objType) &&
+            MadeUnit(unit.declared, user, owner) == std::pair(owner, name)) {
+            read << unit.objType;
+            any = AddErrorsOf(owner, name, unit.objType) || any;
+        }
+    if (any)
+        SetErrorListHeight(HalfPageHeight());
+    return any;
+}
+
+bool TfrmSource::AddErrorsOf(const QString& owner, const QString& name, int objType) {
     qryError->Close();
     qzo::db::QueryCloser closer{*qryError};
-    qryError->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
-    qryError->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-    qryError->ParamByName(QStringLiteral("TYPE")).SetAsString(GetObjectTypeName(ObjType()));
+    const QString typeName = GetObjectTypeName(objType);
+    qryError->ParamByName(QStringLiteral("OWNER")).SetAsString(owner);
+    qryError->ParamByName(QStringLiteral("NAME")).SetAsString(name);
+    qryError->ParamByName(QStringLiteral("TYPE")).SetAsString(typeName);
     qryError->Open();
     bool any = false;
     for (; !qryError->Eof(); qryError->Next()) {
@@ -315,11 +362,15 @@ bool TfrmSource::LoadErrors() {
         if (!CompileErrorLine(qryError->Fields(cecLine).AsString(), qryError->Fields(cecPosition).AsString(),
                               qryError->Fields(cecText).AsString(), &entry))
             continue;
-        lstError->addItem(entry);
+        if (objType == ObjType()) {
+            lstError->addItem(entry);
+        } else {
+            auto* item = new QListWidgetItem(typeName + QLatin1Char(' ') + entry, lstError);
+            item->setData(kErrorKindRole, objType);
+            item->setData(kErrorEntryRole, entry);
+        }
         any = true;
     }
-    if (any)
-        SetErrorListHeight(HalfPageHeight());
     return any;
 }
 
@@ -345,24 +396,36 @@ void TfrmSource::Compile() {
     }
     if (!CheckDeclaredSchema())
         return;
-    const QString schema = SchemaText();
-    const QString name = NameText();
+    QString schema = SchemaText();
+    QString name = NameText();
+    // The unit the text makes: another than the window's when its declaration
+    // was renamed, which leaves the window's unit as it is.
+    if (!ConfirmDeclaredUnit(&schema, &name))
+        return;
+    const bool ownUnit = schema == SchemaText() && name == NameText();
     if (!qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("コンパイル")))
         return;
     TfrmObject* cw = OwnerObjectWindow();
     // Taken before anything runs, so the copy holds the unit as the server has it.
-    if (!IsNew() && cw)
+    if (!IsNew() && ownUnit && cw)
         cw->SaveBeforeSource(schema, name, ObjType());
     try {
         RunScript(MemoLines(fraMemo->txtSQL));
         QStringList grants;
         fraGrant->GetSource(grants);
         RunScript(grants);
-        if (IsNew()) {
+        // Another unit was made: a new window's own unit is no nearer to
+        // existing, and the window stays new with its text.
+        if (IsNew() && ownUnit) {
             // The typed text is replaced only by a unit that was read: a text
             // naming the unit otherwise than the name box, or a failed read,
             // leaves the window new, with the text and its changed mark.
             const bool modified = Modified();
+            // A text that makes the unit's other half too (a package with its
+            // body) stays as typed: the unit as stored is only the first half.
+            bool bothHalves = false;
+            for (const TTextUnit& unit : DeclaredUnits(MemoLines(fraMemo->txtSQL), ObjType()))
+                bothHalves = bothHalves || unit.objType != ObjType();
             SetIsNew(false);
             QStringList lines;
             try {
@@ -372,24 +435,37 @@ void TfrmSource::Compile() {
                 SetModified(modified);
                 throw;
             }
-            LoadMemo(fraMemo->txtSQL, lines);
+            if (!bothHalves)
+                LoadMemo(fraMemo->txtSQL, lines);
             SetModified(false);
         }
         // A unit stored with compile errors is no failure of the run: the
         // server lists them in the dictionary.
-        if (LoadErrors()) {
+        if (LoadErrorsOf(schema, name)) {
             SetErrorListHeight(SaveHeight != 0 ? SaveHeight : HalfPageHeight());
             ShowMessageBox(tr("コンパイルエラーが発生しました。"), mb::OK | mb::ICONWARNING);
         } else {
             ShowMessageBox(tr("コンパイルは正常に終了しました。"), mb::OK | mb::ICONINFORMATION);
-            if (cw)
+            // The server keeps the text under the unit it named; a backup
+            // after the change is of the window's unit only when that ran.
+            if (ownUnit && cw)
                 cw->SaveAfterSource(schema, name, ObjType());
             SetModified(false);
         }
     } catch (...) {
         qzo::platform::handleException(std::current_exception());
     }
+    SettleRecoveryCopy();
     UpdateActions();
+}
+
+void TfrmSource::SettleRecoveryCopy() {
+    // A compile that leaves nothing unsaved: its recovery copy goes at once,
+    // not only when the editor next gains or loses the focus (a compile from
+    // the page-change question, or with the focus in the name box), so a kill
+    // meanwhile does not offer the compiled text as lost.
+    if (!Modified())
+        qzo::recovery::TRecovery::instance().Saved(this);
 }
 
 bool TfrmSource::CheckDeclaredSchema() {
@@ -415,6 +491,35 @@ bool TfrmSource::CheckDeclaredSchema() {
                              "ログオンユーザー %1 のスキーマに作成されます。\n実行しますか？")
                               .arg(user),
                           mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
+}
+
+bool TfrmSource::ConfirmDeclaredUnit(QString* owner, QString* name) {
+    // A Java source's name keeps the case it is written in.
+    if (ObjType() == otJavaSource)
+        return true;
+    // The first unit of the window's kind the text declares ("PACKAGE BODY P"
+    // is no package named BODY).
+    const QList<TTextUnit> units = DeclaredUnits(MemoLines(fraMemo->txtSQL), ObjType());
+    const auto own = std::find_if(units.begin(), units.end(),
+                                  [this](const TTextUnit& unit) { return unit.objType == ObjType(); });
+    if (own == units.end())
+        return true;
+    const auto [madeOwner, madeName] =
+        MadeUnit(own->declared, OwnerForm() ? OwnerForm()->UserName() : QString(), *owner);
+    if (madeOwner == *owner && madeName == *name)
+        return true;
+    const QString made = QuoteName(madeOwner) + QLatin1Char('.') + QuoteName(madeName);
+    const QString edited = QuoteName(*owner) + QLatin1Char('.') + QuoteName(*name);
+    if (ShowMessageBox(tr("宣言されているのは %1 で、このウィンドウの %2 ではありません。\n"
+                          "実行すると %1 が作成され (あれば置き換えられ)、%2 は変わりません。実行しますか？")
+                           .arg(made, edited),
+                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES) {
+        fraMemo->txtSQL->setFocus();
+        return false;
+    }
+    *owner = madeOwner;
+    *name = madeName;
+    return true;
 }
 
 void TfrmSource::txtNameExit(QWidget* box) {
@@ -464,10 +569,25 @@ void TfrmSource::lstErrorDblClick() {
     QListWidgetItem* item = lstError->currentItem();
     if (!item)
         return;
-    // A Java source's line 1 stands under the header line the editor adds.
-    const int header = ObjType() == otJavaSource ? 1 : 0;
     TqzMemo* memo = fraMemo->txtSQL;
-    const TCaret c = CompileErrorCaret(item->text(), header, MemoLines(memo));
+    const QStringList lines = MemoLines(memo);
+    const bool otherHalf = item->data(kErrorKindRole).isValid();
+    const int kind = otherHalf ? item->data(kErrorKindRole).toInt() : ObjType();
+    const QString entry = otherHalf ? item->data(kErrorEntryRole).toString() : item->text();
+    // A Java source's line 1 stands under the header line the editor adds.
+    // Any other unit's line 1 is the line its kind's word stands on: the
+    // server keeps nothing of the lines before it (a comment above CREATE,
+    // CREATE OR REPLACE on a line of its own, the statement before its own).
+    int header = 1;
+    if (ObjType() != otJavaSource) {
+        header = 0;
+        for (const TTextUnit& unit : DeclaredUnits(lines, ObjType()))
+            if (unit.objType == kind) {
+                header = unit.declared.kindLine;
+                break;
+            }
+    }
+    const TCaret c = CompileErrorCaret(entry, header, lines);
     memo->setFocus();
     // The server counts lines, the caret rows.
     memo->SetSelIndex(memo->RowOfLine(c.row), c.col);

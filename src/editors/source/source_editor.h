@@ -56,6 +56,8 @@ public:
     void LoadDefinition();
     void LoadSource(QStringList& lines);
     bool LoadErrors();
+    // The compile errors of the unit owner.name of the window's kind.
+    bool LoadErrorsOf(const QString& owner, const QString& name);
     // The exit of the name box or the schema box: a skeleton into an empty
     // editor, else the new name or schema into the text.
     void txtNameExit(QWidget* box);
@@ -63,6 +65,11 @@ public:
     // declaration without an owner is refused while that schema is not the
     // logon user's, one that cannot be read runs only after the user agreed.
     bool CheckDeclaredSchema();
+    // Whether the text may run when its declaration names another unit than
+    // owner.name, the window's: the user is asked, since that unit is made (or
+    // replaced) and the window's own stays as it is. On a Yes, owner and name
+    // become the unit the text makes.
+    bool ConfirmDeclaredUnit(QString* owner, QString* name);
     void lstErrorDblClick();
     void actExecExecute();
     bool actExecUpdate() const;
@@ -124,6 +131,9 @@ private:
     void SetErrorListHeight(int height);
     int HalfPageHeight() const;
     void RunScript(const QStringList& lines);
+    // Lists the compile errors of owner.name of the kind objType; true when any.
+    bool AddErrorsOf(const QString& owner, const QString& name, int objType);
+    void SettleRecoveryCopy();
 
     TSourceKind m_source;
     QPointer<TfrmSample> m_sampleWindow;

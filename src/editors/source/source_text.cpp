@@ -306,6 +306,7 @@ TDeclaredName FindDeclaredName(const QStringList& lines, int objType) {
     case otJavaSource: words = {"JAVA", "SOURCE", "NAMED"}; break;
     default: return out;
     }
+    const int kindLine = line;
     for (int i = 0; i < words.size(); ++i)
         if ((i > 0 && !next()) || !IsWord(token, quoted, words.at(i)))
             return out;
@@ -314,6 +315,7 @@ TDeclaredName FindDeclaredName(const QStringList& lines, int objType) {
         return out;
     out.line = line;
     out.column = column;
+    out.kindLine = kindLine;
     out.name = token;
     out.state = TDeclaredName::Unqualified;
     if (next() && token == QLatin1String(".")) {
@@ -393,37 +395,84 @@ QStringList UnitSourceLines(const QStringList& stored, const TUnitSourceRequest&
     return lines;
 }
 
-QStringList SourceStatements(const QStringList& lines, bool java) {
-    auto trimmed = [](const QString& line) {
-        qsizetype b = 0, e = line.size();
-        while (b < e && line.at(b).unicode() <= 0x20)
-            ++b;
-        while (e > b && line.at(e - 1).unicode() <= 0x20)
-            --e;
-        return QStringView(line).mid(b, e - b);
-    };
+namespace {
+
+QStringView TrimmedControls(const QString& line) {
+    qsizetype b = 0, e = line.size();
+    while (b < e && line.at(b).unicode() <= 0x20)
+        ++b;
+    while (e > b && line.at(e - 1).unicode() <= 0x20)
+        --e;
+    return QStringView(line).mid(b, e - b);
+}
+
+// The runs of lines between the "/" lines that end statements: the first line
+// and the count of each, blank runs left out.
+QList<std::pair<int, int>> StatementRuns(const QStringList& lines, bool java) {
     const QList<bool> code = java ? QList<bool>(lines.size(), true) : LinesStartingInCode(lines);
-    QStringList statements;
-    QString buffer;
+    QList<std::pair<int, int>> runs;
+    int start = 0;
     bool blank = true;
-    auto flush = [&] {
+    auto flush = [&](int end) {
         if (!blank)
-            statements << buffer;
-        buffer.clear();
+            runs.append({start, end - start});
+        start = end + 1;
         blank = true;
     };
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringView text = trimmed(lines.at(i));
+        const QStringView text = TrimmedControls(lines.at(i));
         if (code.at(i) && text == QLatin1String("/")) {
-            flush();
+            flush(i);
             continue;
         }
-        buffer += lines.at(i) + QStringLiteral("\r\n");
         if (!text.isEmpty())
             blank = false;
     }
-    flush();
+    flush(int(lines.size()));
+    return runs;
+}
+
+}  // namespace
+
+QStringList SourceStatements(const QStringList& lines, bool java) {
+    QStringList statements;
+    for (const auto& [first, count] : StatementRuns(lines, java)) {
+        QString buffer;
+        for (int i = first; i < first + count; ++i)
+            buffer += lines.at(i) + QStringLiteral("\r\n");
+        statements << buffer;
+    }
     return statements;
+}
+
+QList<TTextUnit> DeclaredUnits(const QStringList& lines, int objType) {
+    int other = 0;
+    switch (objType) {
+    case otPackage: other = otPackageBody; break;
+    case otPackageBody: other = otPackage; break;
+    case otType: other = otTypeBody; break;
+    case otTypeBody: other = otType; break;
+    default: break;
+    }
+    QList<TTextUnit> units;
+    for (const auto& [first, count] : StatementRuns(lines, objType == otJavaSource)) {
+        const QStringList statement = lines.mid(first, count);
+        // A body's words first: "PACKAGE BODY P" read as a package would be
+        // one named BODY.
+        const bool bodyFirst = other == otPackageBody || other == otTypeBody;
+        for (const int kind : {bodyFirst ? other : objType, bodyFirst ? objType : other}) {
+            if (kind == 0)
+                continue;
+            TDeclaredName declared = FindDeclaredName(statement, kind);
+            if (declared.state == TDeclaredName::Unreadable)
+                continue;
+            declared.line += first;
+            declared.kindLine += first;
+            units.append({kind, declared});
+            break;
+        }
+    }
+    return units;
 }
 
 QStringList SourceSkeleton(int objType, const QString& s, const QString& n) {

@@ -56,10 +56,24 @@ struct TDeclaredName {
     State state = Unreadable;
     int line = 0;  // where the name, or its owner, starts
     int column = 0;
+    // Where the kind's first word stands: the line the server counts as the
+    // unit's line 1 (what comes before it is not stored with the unit).
+    int kindLine = 0;
     QString owner;  // as written, quotes included (Qualified)
     QString name;   // as written, quotes included
 };
 TDeclaredName FindDeclaredName(const QStringList& lines, int objType);
+
+// A unit that one statement of an editor's text declares.
+struct TTextUnit {
+    int objType = 0;
+    TDeclaredName declared;  // its lines counted in the whole text
+};
+// The units the statements of a text (cut as SourceStatements cuts them)
+// declare of the kind objType or of its other half (a package's body, a
+// body's package, and so for types), in the text's order. A statement that
+// declares neither is left out.
+QList<TTextUnit> DeclaredUnits(const QStringList& lines, int objType);
 
 struct TUnitSourceRequest {
     int objType = 0;
