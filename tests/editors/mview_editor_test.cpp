@@ -64,12 +64,7 @@ protected:
               "PCT_INCREASE",    "LOGGING",        "CACHE",       "COMPRESSION",     "ON_QUERY_COMPUTATION",
               "REWRITE_ENABLED"})
             columns.push_back({n, FieldType::Varchar2});
-        server.on(MViewQuery(qzo::app::release::kOracle19, 19030000))
-            .returns(columns, {{"COMPLETE", "DEMAND", "N",     "COMPLETE", "SELECT * FROM SALES",
-                                nullptr,    "10",     nullptr, "1",        "255",
-                                "USERS",    nullptr,  nullptr, "1",        nullptr,
-                                nullptr,    "YES",    "N",     "DISABLED", "N",
-                                "N"}});
+        OnDefinition("COMPLETE", "DEMAND");
         server.on(kMViewScheduleQuery)
             .returns({{"NEXT_DATE", FieldType::Date}, {"INTERVAL", FieldType::Varchar2}},
                      {{QDateTime(QDate(2030, 1, 1), QTime(10, 0)), "SYSDATE + 1 "}});
@@ -80,6 +75,23 @@ protected:
                      {{"HR", "SELECT", "YES"}, {"BI", "QUERY REWRITE", "NO"}});
     }
     void TearDown() override { G_Option = saved; }
+    // The definition row of SCOTT.SALES_MV with its refresh method and mode.
+    void OnDefinition(const char* method, const char* mode) {
+        server.on(MViewQuery(qzo::app::release::kOracle19, 19030000))
+            .returns(columns, {{method,  mode,    "N",     method,     "SELECT * FROM SALES",
+                                nullptr, "10",    nullptr, "1",        "255",
+                                "USERS", nullptr, nullptr, "1",        nullptr,
+                                nullptr, "YES",   "N",     "DISABLED", "N",
+                                "N"}});
+    }
+    // The script output of SCOTT.SALES_MV.
+    QString Script() {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TfrmMView::GetScript(form.get(), "SCOTT", "SALES_MV", &buffer);
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    }
     QStringList Changes() const {
         QStringList out;
         for (const QString& s : server.statements())
@@ -123,18 +135,8 @@ TEST_F(MViewEditorTest, LoadShowsTheScheduleAsADateThatReadsBack) {
 // for another query; a method and mode chosen since the load make it
 // refreshable.
 TEST_F(MViewEditorTest, NeverRefreshedViewStaysSoWhenScriptedOrMadeAgain) {
-    server.on(MViewQuery(qzo::app::release::kOracle19, 19030000))
-        .returns(columns, {{"NEVER", "NEVER", "N",     "NEVER",    "SELECT * FROM SALES",
-                            nullptr, "10",    nullptr, "1",        "255",
-                            "USERS", nullptr, nullptr, "1",        nullptr,
-                            nullptr, "YES",   "N",     "DISABLED", "N",
-                            "N"}});
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TfrmMView::GetScript(form.get(), "SCOTT", "SALES_MV", &buffer);
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    OnDefinition("NEVER", "NEVER");
+    const QString text = Script();
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nNEVER REFRESH\r\nAS\r\n"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("REFRESH COMPLETE"))) << text.toStdString();
 
@@ -437,12 +439,7 @@ TEST_F(MViewEditorTest, DataPageAsksForABindValueThenRuns) {
 }
 
 TEST_F(MViewEditorTest, ScriptOutputWritesTheCreateStatement) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TfrmMView::GetScript(form.get(), "SCOTT", "SALES_MV", &buffer);
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    const QString text = Script();
     EXPECT_TRUE(text.startsWith(QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.SALES_MV\r\n")))
         << text.toStdString();
     EXPECT_TRUE(
