@@ -104,11 +104,12 @@ void TfrmRole::LoadGrantee() {
     // external name; made again or scripted without its USING clause it
     // would be one that every grantee can enable.
     m_usingPackage.clear();
-    ForEachRow(QString::fromLatin1(kApplicationRoleQuery), true, [this](qzo::db::Query& q) {
-        if (m_usingPackage.isEmpty())
-            m_usingPackage =
-                QuoteName(q.Fields(0).AsString()) + QLatin1Char('.') + QuoteName(q.Fields(1).AsString());
-    });
+    if (OwnerForm()->DBVer >= app::release::kOracle8_1)
+        ForEachRow(QString::fromLatin1(kApplicationRoleQuery), true, [this](qzo::db::Query& q) {
+            if (m_usingPackage.isEmpty())
+                m_usingPackage =
+                    QuoteName(q.Fields(0).AsString()) + QLatin1Char('.') + QuoteName(q.Fields(1).AsString());
+        });
     txtPassword1->setText(PasswordPlaceholder());
     txtPassword2->setText(PasswordPlaceholder());
     if (!m_usingPackage.isEmpty())
