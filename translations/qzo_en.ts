@@ -8097,6 +8097,10 @@ Note: opening the pluggable database may need the initialization parameter<byte 
 <context>
     <name>qzo::editors::TfrmRefresh</name>
     <message>
+        <source>リフレッシュグループの更新</source>
+        <translation>Refreshing the refresh group</translation>
+    </message>
+    <message>
         <source>所有者</source>
         <translation>Owner</translation>
     </message>

@@ -57,7 +57,6 @@ protected:
         });
         form = std::make_unique<FakeDBForm>();
         form->DBVerEx = 19030000;
-        std::vector<qzo::db::ColumnInfo> columns;
         for (const char* n :
              {"REFRESH_METHOD",  "REFRESH_MODE",   "UPDATABLE",   "REFRESH_METHOD2", "QUERY",
               "CLUSTER_NAME",    "PCT_FREE",       "PCT_USED",    "INI_TRANS",       "MAX_TRANS",
@@ -65,12 +64,7 @@ protected:
               "PCT_INCREASE",    "LOGGING",        "CACHE",       "COMPRESSION",     "ON_QUERY_COMPUTATION",
               "REWRITE_ENABLED"})
             columns.push_back({n, FieldType::Varchar2});
-        server.on(MViewQuery(qzo::app::release::kOracle19, 19030000))
-            .returns(columns, {{"COMPLETE", "DEMAND", "N",     "COMPLETE", "SELECT * FROM SALES",
-                                nullptr,    "10",     nullptr, "1",        "255",
-                                "USERS",    nullptr,  nullptr, "1",        nullptr,
-                                nullptr,    "YES",    "N",     "DISABLED", "N",
-                                "N"}});
+        OnDefinition("COMPLETE", "DEMAND");
         server.on(kMViewScheduleQuery)
             .returns({{"NEXT_DATE", FieldType::Date}, {"INTERVAL", FieldType::Varchar2}},
                      {{QDateTime(QDate(2030, 1, 1), QTime(10, 0)), "SYSDATE + 1 "}});
@@ -81,6 +75,23 @@ protected:
                      {{"HR", "SELECT", "YES"}, {"BI", "QUERY REWRITE", "NO"}});
     }
     void TearDown() override { G_Option = saved; }
+    // The definition row of SCOTT.SALES_MV with its refresh method and mode.
+    void OnDefinition(const char* method, const char* mode) {
+        server.on(MViewQuery(qzo::app::release::kOracle19, 19030000))
+            .returns(columns, {{method,  mode,    "N",     method,     "SELECT * FROM SALES",
+                                nullptr, "10",    nullptr, "1",        "255",
+                                "USERS", nullptr, nullptr, "1",        nullptr,
+                                nullptr, "YES",   "N",     "DISABLED", "N",
+                                "N"}});
+    }
+    // The script output of SCOTT.SALES_MV.
+    QString Script() {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TfrmMView::GetScript(form.get(), "SCOTT", "SALES_MV", &buffer);
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    }
     QStringList Changes() const {
         QStringList out;
         for (const QString& s : server.statements())
@@ -90,6 +101,7 @@ protected:
     }
 
     TqzOption saved = G_Option;
+    std::vector<qzo::db::ColumnInfo> columns;  // of the definition query
     qzo::app::CatalogSnapshot snapshot;
     MainStub main;
     qzo::test::ScriptedServer server;
@@ -117,6 +129,39 @@ TEST_F(MViewEditorTest, LoadShowsTheScheduleAsADateThatReadsBack) {
               QStringList({"ALTER MATERIALIZED VIEW SCOTT.SALES_MV\nREFRESH  ON DEMAND\nSTART WITH "
                            "TO_DATE('2030/01/01 10:00:00', 'yyyy/MM/dd hh24:mi:ss') NEXT SYSDATE + "
                            "2\nDISABLE ON QUERY COMPUTATION"}));
+}
+
+// A view made NEVER REFRESH stays so in its script and when it is made again
+// for another query; a method and mode chosen since the load make it
+// refreshable.
+TEST_F(MViewEditorTest, NeverRefreshedViewStaysSoWhenScriptedOrMadeAgain) {
+    OnDefinition("NEVER", "NEVER");
+    const QString text = Script();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nNEVER REFRESH\r\nAS\r\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("REFRESH COMPLETE"))) << text.toStdString();
+
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    w->fraQueryMemo->txtSQL->SetText(QStringLiteral("SELECT * FROM SALES WHERE 1 = 1"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES);
+    w->Compile();
+    QStringList changes = Changes();
+    ASSERT_EQ(changes.size(), 4);
+    EXPECT_EQ(changes.at(0), QStringLiteral("DROP MATERIALIZED VIEW SCOTT.SALES_MV"));
+    EXPECT_TRUE(
+        changes.at(1).endsWith(QStringLiteral("\nNEVER REFRESH\nAS\nSELECT * FROM SALES WHERE 1 = 1")))
+        << changes.at(1).toStdString();
+
+    server.clearLog();
+    w->cmbType->setCurrentIndex(1);
+    w->rdoDemand->setChecked(true);
+    responder.answer(mb::IDYES);
+    w->Compile();
+    changes = Changes();
+    ASSERT_EQ(changes.size(), 4);
+    EXPECT_TRUE(changes.at(1).contains(QStringLiteral("\nREFRESH FAST ON DEMAND\n")))
+        << changes.at(1).toStdString();
+    EXPECT_FALSE(changes.at(1).contains(QStringLiteral("NEVER"))) << changes.at(1).toStdString();
 }
 
 TEST_F(MViewEditorTest, ChangedMethodDropsCreatesAndGrantsAgainOnceTheUserAgrees) {
@@ -394,12 +439,7 @@ TEST_F(MViewEditorTest, DataPageAsksForABindValueThenRuns) {
 }
 
 TEST_F(MViewEditorTest, ScriptOutputWritesTheCreateStatement) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TfrmMView::GetScript(form.get(), "SCOTT", "SALES_MV", &buffer);
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    const QString text = Script();
     EXPECT_TRUE(text.startsWith(QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.SALES_MV\r\n")))
         << text.toStdString();
     EXPECT_TRUE(

@@ -298,6 +298,33 @@ TEST_F(ProfileEditorTest, ScriptIsTheCreateStatement) {
     EXPECT_TRUE(main.area.subWindowList().isEmpty());
 }
 
+// A limit of the server that no box shows is written as loaded, so that the
+// script and a profile made again from the source page keep it; a value the
+// statement cannot take is left to the server.
+TEST_F(ProfileEditorTest, LimitWithoutABoxIsKeptInTheScriptAndTheSourcePage) {
+    std::vector<qzo::test::Row> rows;
+    for (const QString& r : ProfileLimitOrder(qzo::app::release::kOracle21))
+        rows.push_back({r, "DEFAULT"});
+    rows.push_back({"INACTIVE_ACCOUNT_TIME", "30"});
+    rows.push_back({"SOME_LATER_LIMIT", "FROM ROOT"});
+    server.on(ProfileLoadQuery())
+        .returns({{"RESOURCE_NAME", FieldType::Varchar2}, {"LIMIT", FieldType::Varchar2}}, rows);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TfrmProfile::GetScript(form.get(), "APP", &buffer);
+    const QString text = BufferText(buffer);
+    EXPECT_TRUE(text.endsWith("PASSWORD_ROLLOVER_TIME DEFAULT\r\nINACTIVE_ACCOUNT_TIME 30\r\n/\r\n"))
+        << text.toStdString();
+
+    TfrmProfile* w = OpenApp(omSource);
+    const QString source = w->fraMemo->txtSQL->Text();
+    w->fraMemo->txtSQL->SetText(QString(source).replace("IDLE_TIME DEFAULT", "IDLE_TIME 30"));
+    w->Compile();
+    ASSERT_EQ(Changes().size(), 2);
+    EXPECT_EQ(Changes().at(0), "DROP PROFILE APP");
+    EXPECT_TRUE(Changes().at(1).endsWith("\nINACTIVE_ACCOUNT_TIME 30")) << Changes().at(1).toStdString();
+}
+
 TEST_F(ProfileEditorTest, RefusedAlterKeepsTheEdits) {
     server.onRegex("^ALTER PROFILE").fails(2377, "ORA-02377: invalid profile limit CONNECT_TIME");
     TfrmProfile* w = OpenApp();

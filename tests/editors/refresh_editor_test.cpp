@@ -497,12 +497,38 @@ TEST_F(RefreshEditorTest, UpdateAndDeleteRunTheirBlocks) {
     responder.answer(mb::IDNO);
     w->actDeleteExecute();
     EXPECT_EQ(Changes(), QStringList({"BEGIN SYS.DBMS_REFRESH.REFRESH('SCOTT.GRP');COMMIT;END;"}));
-    // The session cannot tell that the refresh block committed what it did:
-    // the drop asks about open work before it commits.
-    responder.answer(mb::IDYES).answer(mb::IDYES).answer(mb::IDOK);
+    // The refresh block committed: nothing is left open, so the drop asks
+    // only whether to drop.
+    EXPECT_FALSE(form->dbsMain()->InTransaction());
+    responder.answer(mb::IDYES).answer(mb::IDOK);
     w->actDeleteExecute();
-    EXPECT_TRUE(responder.messages().at(3).text.contains("COMMIT"));
+    ASSERT_EQ(responder.messages().size(), 4);
+    EXPECT_EQ(responder.messages().at(3).text, "オブジェクトが削除されました。");
     EXPECT_EQ(Changes().last(), "BEGIN SYS.DBMS_REFRESH.DESTROY('SCOTT.GRP');COMMIT;END;");
+}
+
+// The refresh block ends with a COMMIT: with work the user has not committed
+// on the session it asks first; No sends nothing and keeps the work open.
+TEST_F(RefreshEditorTest, UpdateWithOpenWorkAsksBeforeItCommits) {
+    TfrmRefresh* w = Open("GRP");
+    form->dbsMain()->StartTransaction();
+    server.clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w->actUpdateExecute();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text,
+              QStringLiteral("コミットされていない変更があります。リフレッシュグループの更新はCOMMITを"
+                             "実行するため、その変更も確定されます。続行しますか？"));
+    EXPECT_EQ(responder.messages().at(0).defaultButton(), unsigned(mb::DEFBUTTON2));
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_TRUE(form->dbsMain()->InTransaction());
+
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->actUpdateExecute();
+    EXPECT_EQ(Changes(), QStringList({"BEGIN SYS.DBMS_REFRESH.REFRESH('SCOTT.GRP');COMMIT;END;"}));
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("最新の情報に更新しました。"));
+    EXPECT_FALSE(form->dbsMain()->InTransaction());
 }
 
 TEST_F(RefreshEditorTest, AnswerShortOfAColumnIsAnErrorNamingTheQuery) {

@@ -181,6 +181,37 @@ TEST_F(RoleEditorTest, IdentificationChangesAndGrantChangesWithoutAPasswordQuest
     }
 }
 
+// A role enabled through its package keeps IDENTIFIED USING in its script and
+// source page, and a grant change leaves it so; only another identification
+// the user chooses replaces it.
+TEST_F(RoleEditorTest, ApplicationRoleKeepsItsPackage) {
+    ServeRole("NO");
+    server.on(QString::fromLatin1(kApplicationRoleQuery))
+        .returns({{"SCHEMA", FieldType::Varchar2}, {"PACKAGE", FieldType::Varchar2}}, {{"HR", "sec_pkg"}});
+    const QString script =
+        ScriptInMemory([&](QIODevice* stream) { TfrmRole::GetScript(form.get(), "R", stream); });
+    EXPECT_TRUE(script.startsWith("CREATE ROLE R\r\nIDENTIFIED USING HR.\"sec_pkg\"\r\n/\r\n"))
+        << script.toStdString();
+
+    TfrmRole* w = Open("R");
+    EXPECT_TRUE(w->rdoPassNo->isChecked());
+    EXPECT_FALSE(w->txtPassword1->isEnabled());
+    server.clearLog();
+    w->chkRole->ToggleLeft(1);
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"REVOKE \"CONNECT\" FROM R"}));
+
+    w->pagObject->setCurrentWidget(w->tabSource);
+    EXPECT_TRUE(w->fraMemo->txtSQL->Text().startsWith("CREATE ROLE R\nIDENTIFIED USING HR.\"sec_pkg\"\n/"))
+        << w->fraMemo->txtSQL->Text().toStdString();
+
+    w->pagObject->setCurrentWidget(w->tabDefine);
+    server.clearLog();
+    w->rdoExternally->click();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER ROLE R\nIDENTIFIED EXTERNALLY"}));
+}
+
 TEST_F(RoleEditorTest, UseLowerNameNoLongerChangesThePassword) {
     for (bool lower : {false, true}) {
         G_Option.UseLowerName = lower;

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/scripted_server.h"
 #include "trigger_dictionary.h"
 #include "wrapped_error_jump.h"
@@ -27,6 +28,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace qzo::app;
 
@@ -597,6 +600,45 @@ TEST_F(TriggerEditorTest, NewTriggerCompiledWithErrorsBecomesExistingWhenItWasCr
     w->Compile();
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルエラーが発生しました。"));
     EXPECT_FALSE(w->IsNew());
+}
+
+// A new trigger is on the server once its CREATE ran: an error-list read that
+// is refused or stopped after it leaves the window editing that trigger, with
+// what was typed, so the next compile replaces it instead of being refused
+// with ORA-04081.
+TEST_F(TriggerEditorTest, NewTriggerMadeBeforeItsErrorReadFailedIsReplacedByTheNextCompile) {
+    server.onRegex("^CREATE TRIGGER").affects(0);
+    server.onRegex("^CREATE OR REPLACE TRIGGER").affects(0);
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "ORA-01031");
+        qzo::test::Rule& read = server.on(kTriggerErrorQuery).returns(ErrorColumns(), {});
+        TfrmTrigger* w = OpenTrigger(QString());
+        w->txtName->setText(esc ? QStringLiteral("EMP_T2") : QStringLiteral("EMP_T"));
+        w->chkDelete->setChecked(true);
+        std::optional<qzo::test::EscWhenHeld> pressed = qzo::test::FailsOrEsc(
+            esc, w, read.then(), 1031, QStringLiteral("ORA-01031: insufficient privileges"));
+        read.then().returns(ErrorColumns(), {});
+        qzo::test::ScriptedResponder responder;
+        if (!esc)
+            responder.answer(mb::IDOK);
+        server.clearLog();
+        w->Compile();
+        if (pressed)
+            pressed->Stopped();
+        EXPECT_EQ(Changes().size(), 1);
+        EXPECT_FALSE(w->IsNew());
+        EXPECT_TRUE(w->Modified());
+        EXPECT_TRUE(w->chkDelete->isChecked());
+        EXPECT_EQ(responder.messages().size(), esc ? 0 : 1);
+
+        responder.answer(mb::IDOK);
+        server.clearLog();
+        w->Compile();
+        ASSERT_EQ(Changes().size(), 1);
+        EXPECT_TRUE(Changes().at(0).startsWith(QStringLiteral("CREATE OR REPLACE TRIGGER SCOTT.EMP_T")))
+            << Changes().at(0).toStdString();
+        EXPECT_EQ(responder.messages().last().text, QStringLiteral("コンパイルは正常に終了しました。"));
+    }
 }
 
 TEST_F(TriggerEditorTest, SourcePageRunsWithoutPreviewAndMissingTableIsRefused) {

@@ -460,8 +460,9 @@ TEST_F(ViewEditorTest, TriggerWhoseScriptCannotBeWrittenStopsTheCompileBeforeAny
     RegisterViewEditors();
     RegisterTriggerEditors();
     TriggerOnView(server);
-    TfrmView* w = OpenView(QStringLiteral("EMP_V"));
-    w->txtComment->setText(QStringLiteral("x"));
+    TfrmView* w = OpenView(QStringLiteral("EMP_V"), omSource);
+    const QString edited = QStringLiteral("CREATE OR REPLACE VIEW SCOTT.EMP_V AS\nSELECT EMPNO FROM EMP");
+    w->fraMemo->txtSQL->SetText(edited);
     // A refused read says which trigger stopped the compile; Esc during the
     // read stops it with the status bar's word alone.
     for (const bool esc : {false, true}) {
@@ -485,8 +486,24 @@ TEST_F(ViewEditorTest, TriggerWhoseScriptCannotBeWrittenStopsTheCompileBeforeAny
         }
         EXPECT_TRUE(previews.isEmpty());
         EXPECT_TRUE(Changes().isEmpty());
-        EXPECT_EQ(w->txtComment->text(), QStringLiteral("x"));
+        EXPECT_EQ(w->fraMemo->txtSQL->Text(), edited);
     }
+}
+
+TEST_F(ViewEditorTest, CommentChangeLeavesTheViewsTriggersAsTheyAre) {
+    RegisterViewEditors();
+    RegisterTriggerEditors();
+    TriggerOnView(server);
+    TfrmView* w = OpenView(QStringLiteral("EMP_V"));
+    w->txtComment->setText(QStringLiteral("People"));
+    server.clearLog();
+    w->Compile();
+    // COMMENT ON keeps the view and its triggers: nothing of them is read or
+    // made again, so a trigger whose text cannot be read stops nothing.
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews.at(0), QStringList({"COMMENT ON TABLE SCOTT.EMP_V IS 'People'", "/"}));
+    EXPECT_EQ(Changes(), QStringList({"COMMENT ON TABLE SCOTT.EMP_V IS 'People'"}));
+    EXPECT_FALSE(server.lastStatement(QStringLiteral("ALL_TRIGGERS")).has_value());
 }
 
 TEST_F(ViewEditorTest, DefinitionPageWithoutChangesDoesNotWriteTheTriggersAgain) {

@@ -201,10 +201,14 @@ void TfrmProfile::LoadDefinition() {
         qryProfile->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
         qzo::db::QueryCloser closer(*qryProfile);
         OpenDefinition(this, *qryProfile);
+        m_otherLimits.clear();
         for (; !qryProfile->Eof(); qryProfile->Next()) {
             const QString resource = qryProfile->Fields(0).AsString();
+            const QString limit = qryProfile->Fields(1).AsString();
             if (TqzComboBox* box = Box(resource))
-                box->setText(ProfileLoadedLimit(resource, qryProfile->Fields(1).AsString()));
+                box->setText(ProfileLoadedLimit(resource, limit));
+            else if (limit.trimmed() != QLatin1String("DEFAULT"))
+                m_otherLimits.insert(resource, limit);
         }
     }
     for (TqzComboBox* box : std::as_const(m_boxes))
@@ -224,7 +228,7 @@ bool TfrmProfile::NeedsRebuild() const {
 }
 
 void TfrmProfile::MakeCreateSource(QStringList& lines) const {
-    lines << ProfileCreateSource(NameText(), Limits(), DBVer());
+    lines << ProfileCreateSource(NameText(), Limits(), DBVer(), m_otherLimits);
 }
 
 void TfrmProfile::MakeAlterSource(QStringList& lines) const {

@@ -64,6 +64,9 @@ private:
     QMap<QString, QString> Limits() const;
 
     QMap<QString, qzo::controls::TqzComboBox*> m_boxes;  // by RESOURCE_NAME
+    // The loaded limits other than DEFAULT that no box shows, as the server
+    // gives them: a CREATE keeps them.
+    QMap<QString, QString> m_otherLimits;
 };
 
 }  // namespace qzo::editors

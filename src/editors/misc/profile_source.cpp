@@ -187,11 +187,18 @@ QString ProfileLimitLine(const QString& resource, const QString& text) {
     return resource + u' ' + value;
 }
 
-QStringList ProfileCreateSource(const QString& name, const QMap<QString, QString>& limits, int dbVer) {
+QStringList ProfileCreateSource(const QString& name, const QMap<QString, QString>& limits, int dbVer,
+                                const QMap<QString, QString>& others) {
     QStringList out{QStringLiteral("CREATE PROFILE ") + QuoteName(name) + QStringLiteral(" LIMIT")};
-    for (const QString& resource : ProfileLimitOrder(dbVer))
+    const QStringList order = ProfileLimitOrder(dbVer);
+    for (const QString& resource : order)
         if (!limits.value(resource).trimmed().isEmpty())
             out << ProfileLimitLine(resource, limits.value(resource));
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        const QString limit = it.value().trimmed();
+        if (!order.contains(it.key()) && (IsWord(limit, "UNLIMITED") || IsNumber(limit)))
+            out << it.key() + u' ' + (limit.startsWith(u'.') ? u'0' + limit : limit);
+    }
     // The server wants at least one limit after LIMIT; one left out is DEFAULT.
     if (out.size() == 1)
         out << ProfileLimitLine(ProfileLimitOrder(dbVer).constFirst(), QString());

@@ -35,7 +35,12 @@ QString ProfileLimitLine(const QString& resource, const QString& text);
 
 // CREATE PROFILE name LIMIT, one line for each limit of the server with a text,
 // "/". limits: resource name -> box text.
-QStringList ProfileCreateSource(const QString& name, const QMap<QString, QString>& limits, int dbVer);
+// others: limits the server holds that have no box (a release's newer
+// resource, INACTIVE_ACCOUNT_TIME), by RESOURCE_NAME with the dictionary's
+// LIMIT; each a whole or decimal number or UNLIMITED is written after the
+// others, so that a profile made again keeps it.
+QStringList ProfileCreateSource(const QString& name, const QMap<QString, QString>& limits, int dbVer,
+                                const QMap<QString, QString>& others = {});
 // ALTER PROFILE name LIMIT with a line for each changed limit of the server,
 // "/"; nothing without a change.
 QStringList ProfileAlterSource(const QString& name, const QMap<QString, QString>& limits,

@@ -299,6 +299,7 @@ void TfrmMView::LoadDefinition() {
             qzo::platform::Abort();
         }
         auto text = [this](int i) { return qryMView->Fields(i).AsString(); };
+        m_neverRefresh = text(0) == QLatin1String("NEVER");
         const int method = QStringList{"COMPLETE", "FAST", "FORCE"}.indexOf(text(0));
         if (method >= 0)
             cmbType->setCurrentIndex(method);
@@ -409,6 +410,10 @@ TMViewRefresh TfrmMView::Refresh() const {
     r.queryComputation = chkQueryComputation->isChecked();
     r.start = txtStartDate->text();
     r.next = txtNextDate->text();
+    // The method box keeps its previous item for such a view: only a method
+    // or a mode the user chose makes it refreshable, and so does FOR UPDATE,
+    // which the server refuses with NEVER REFRESH (ORA-12056).
+    r.never = m_neverRefresh && !cmbType->IsChanged() && r.mode == TMViewMode::None && !r.forUpdate;
     return r;
 }
 

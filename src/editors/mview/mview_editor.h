@@ -109,6 +109,8 @@ private:
     void ShowInMemory();
 
     int m_defTopRecord = 0;
+    // The loaded view is never refreshed (its method and mode are NEVER).
+    bool m_neverRefresh = false;
 };
 
 }  // namespace qzo::editors

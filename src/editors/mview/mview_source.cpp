@@ -189,10 +189,13 @@ QStringList MViewCreateSource(const TMViewCreate& c) {
     out << c.inMemory;
     out << c.storage;
     const TMViewRefresh& r = c.refresh;
-    out << QStringLiteral("REFRESH ") +
-               (r.method >= 0 && r.method <= 2 ? QString::fromLatin1(kMethods[r.method]) : QString()) +
-               ModeWords(r.mode);
-    if (r.mode == TMViewMode::Demand || r.mode == TMViewMode::Statement) {
+    if (r.never)
+        out << QStringLiteral("NEVER REFRESH");
+    else
+        out << QStringLiteral("REFRESH ") +
+                   (r.method >= 0 && r.method <= 2 ? QString::fromLatin1(kMethods[r.method]) : QString()) +
+                   ModeWords(r.mode);
+    if (!r.never && (r.mode == TMViewMode::Demand || r.mode == TMViewMode::Statement)) {
         QString line;
         if (!r.start.trimmed().isEmpty())
             line += QStringLiteral("START WITH ") + MViewTimeText(r.start, c.dateFormat, c.timeFormat) +

@@ -27,6 +27,10 @@ struct TMViewRefresh {
     bool queryComputation = false;
     QString start;
     QString next;
+    // Made NEVER REFRESH and left so (no method or mode chosen since the
+    // load): written NEVER REFRESH, so that the view made again is never
+    // refreshed either.
+    bool never = false;
     bool operator==(const TMViewRefresh&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "editors/refresh/refresh_editor.h"
 
+#include "app/commit_question.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -492,9 +493,14 @@ bool TfrmRefresh::actUpdateUpdate() const {
 }
 
 void TfrmRefresh::actUpdateExecute() {
+    // The refresh block ends with its own COMMIT: work the user has not
+    // committed on the session would be committed with it.
+    if (!qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("リフレッシュグループの更新")))
+        return;
     {
         qzo::platform::WaitCursor wait;
         OwnerForm()->ExecuteSQL(RefreshRefreshStatement(SchemaText(), NameText()));
+        OwnerForm()->dbsMain()->CommittedByCall();
     }
     ShowMessageBox(tr("最新の情報に更新しました。"), mb::OK | mb::ICONINFORMATION);
 }

@@ -665,6 +665,7 @@ void TfrmTrigger::Compile() {
     }
     if (!qzo::app::ConfirmCommit(OwnerForm()->dbsMain(), tr("コンパイル")))
         return;
+    bool ran = false;
     try {
         TfrmObject* cw = OwnerObjectWindow();
         if (!IsNew() && cw)
@@ -674,6 +675,7 @@ void TfrmTrigger::Compile() {
             for (const QString& statement : SplitStatements(list))
                 OwnerForm()->ExecuteSQL(statement);
         }
+        ran = true;
         if (ShowErrorList()) {
             ShowMessageBox(tr("コンパイルエラーが発生しました。"), mb::OK | mb::ICONWARNING);
             if (IsNew() && TriggerExists()) {
@@ -688,6 +690,16 @@ void TfrmTrigger::Compile() {
             pagObjectChange();
         }
     } catch (...) {
+        // The server made the trigger, with or without errors, before the
+        // error list's read failed or was stopped: the window edits it from
+        // now on, so the next compile replaces it instead of making it again
+        // (ORA-04081). What was typed stays, with its changed mark.
+        if (ran && IsNew())
+            platform::Guard([this] {
+                const bool modified = Modified();
+                SetIsNew(false);
+                SetModified(modified);
+            });
         qzo::platform::handleException(std::current_exception());
     }
 }

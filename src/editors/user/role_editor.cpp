@@ -4,6 +4,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/server_release.h"
+#include "app/text_services.h"
 #include "controls/check_list_box.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -99,9 +100,21 @@ void TfrmRole::rdoPassClick() {
 
 void TfrmRole::LoadGrantee() {
     const QString required = ReadDefinitionRow(QString::fromLatin1(kRoleQuery), 1).at(0);
+    // A role enabled only through its package shows no password and no
+    // external name; made again or scripted without its USING clause it
+    // would be one that every grantee can enable.
+    m_usingPackage.clear();
+    if (OwnerForm()->DBVer >= app::release::kOracle8_1)
+        ForEachRow(QString::fromLatin1(kApplicationRoleQuery), true, [this](qzo::db::Query& q) {
+            if (m_usingPackage.isEmpty())
+                m_usingPackage =
+                    QuoteName(q.Fields(0).AsString()) + QLatin1Char('.') + QuoteName(q.Fields(1).AsString());
+        });
     txtPassword1->setText(PasswordPlaceholder());
     txtPassword2->setText(PasswordPlaceholder());
-    if (required == QLatin1String("YES"))
+    if (!m_usingPackage.isEmpty())
+        rdoPassNo->setChecked(true);
+    else if (required == QLatin1String("YES"))
         rdoPassYes->setChecked(true);
     else if (required == QLatin1String("EXTERNAL"))
         rdoExternally->setChecked(true);
@@ -127,6 +140,9 @@ TRoleValues TfrmRole::Values() const {
              : rdoGlobally->isChecked()   ? TAuthentication::Global
                                           : TAuthentication::None;
     v.password = txtPassword1->text();
+    // Kept while the choice is left as loaded: another choice replaces it.
+    if (v.auth == TAuthentication::None)
+        v.usingPackage = m_usingPackage;
     v.roles = RoleMarks();
     v.systemPrivileges = SysMarks();
     v.objectPrivileges = ObjectPrivileges();

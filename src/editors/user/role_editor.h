@@ -46,6 +46,9 @@ protected:
 
 private:
     void BuildTop();
+
+    // The package the loaded role is identified with; empty for any other role.
+    QString m_usingPackage;
 };
 
 }  // namespace qzo::editors

@@ -58,6 +58,8 @@ const char* const kOSPrefixQuery = "SELECT VALUE FROM V$PARAMETER WHERE NAME = '
 const char* const kCompileOSPrefixQuery =
     "SELECT VALUE FROM V$SYSTEM_PARAMETER WHERE NAME = 'os_authent_prefix'";
 const char* const kRoleQuery = "SELECT PASSWORD_REQUIRED from DBA_ROLES WHERE ROLE = :NAME";
+const char* const kApplicationRoleQuery =
+    "SELECT SCHEMA, PACKAGE FROM DBA_APPLICATION_ROLES WHERE ROLE = :NAME";
 
 QString ObjectPrivilegesQuery(int dbVer) {
     // The whole privilege name: a padded or cut one ("INHERIT PR") cannot be
@@ -294,7 +296,9 @@ QString RoleAuthClause(const TRoleValues& v) {
     case TAuthentication::Password: return PasswordClause(v.password);
     case TAuthentication::External: return QStringLiteral("IDENTIFIED EXTERNALLY");
     case TAuthentication::Global: return QStringLiteral("IDENTIFIED GLOBALLY");
-    default: return QStringLiteral("NOT IDENTIFIED");
+    default:
+        return v.usingPackage.isEmpty() ? QStringLiteral("NOT IDENTIFIED")
+                                        : QStringLiteral("IDENTIFIED USING ") + v.usingPackage;
     }
 }
 

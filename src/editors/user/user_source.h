@@ -29,6 +29,9 @@ extern const char* const kPasswordFileQuery;
 extern const char* const kOSPrefixQuery;         // read once per window
 extern const char* const kCompileOSPrefixQuery;  // read at each compile
 extern const char* const kRoleQuery;
+// The package a role is identified with (IDENTIFIED USING): SCHEMA, PACKAGE
+// of the role :NAME, no row for any other role.
+extern const char* const kApplicationRoleQuery;
 // The object privileges held by :NAME: owner, object, whole privilege name,
 // grantable, object type.
 QString ObjectPrivilegesQuery(int dbVer);
@@ -150,6 +153,9 @@ struct TRoleValues {
     QString name;
     TAuthentication auth = TAuthentication::None;
     QString password;
+    // With auth None: the package the role is enabled through, already
+    // qualified and quoted ("HR.SEC_PKG"); empty for a role not identified.
+    QString usingPackage;
     QList<TPrivilegeMark> roles;
     QList<TPrivilegeMark> systemPrivileges;
     QList<TObjectPrivilege> objectPrivileges;

@@ -560,10 +560,13 @@ void TfrmView::BuildStatements(QStringList& list) {
 }
 
 QStringList TfrmView::AppendedScripts() {
-    if (IsNew())
-        return {};
     // CREATE OR REPLACE VIEW drops the view's triggers: each is written again
-    // after the view's statements.
+    // after the view's statements. Only the source page makes the view again;
+    // the definition page's comments and the privilege page's grants leave
+    // its triggers as they are, and replacing them there would make a comment
+    // wait on the rights and the readable text of every trigger.
+    if (IsNew() || pagObject->currentWidget() != tabSource)
+        return {};
     QList<QPair<QString, QString>> triggers;
     {
         qzo::platform::WaitCursor wait;
