@@ -122,20 +122,26 @@ TEST(MViewSource, AlterStatements) {
     a.refresh.start = "";
     EXPECT_EQ(MViewAlterSource(a).size(), 4);
 
-    // Compression: its own MOVE statement before (off) or after (on) the main ALTER.
+    // Compression: its own statement before (off) or after (on) the main ALTER,
+    // through the statement's table_compression clause: ALTER MATERIALIZED
+    // VIEW has no MOVE.
     a.dbVerEx = qzo::app::release::kOracle11_2Ex;
     a.compressChanged = true;
     a.compress = false;
     EXPECT_EQ(MViewAlterSource(a),
-              QStringList({"ALTER MATERIALIZED VIEW SCOTT.SALES_MV", "MOVE NOCOMPRESS", "/",
+              QStringList({"ALTER MATERIALIZED VIEW SCOTT.SALES_MV", "NOCOMPRESS", "/",
                            "ALTER MATERIALIZED VIEW SCOTT.SALES_MV", "REFRESH  ON DEMAND", "/"}));
     a.compress = true;
     EXPECT_EQ(MViewAlterSource(a),
               QStringList({"ALTER MATERIALIZED VIEW SCOTT.SALES_MV", "REFRESH  ON DEMAND", "/",
-                           "ALTER MATERIALIZED VIEW SCOTT.SALES_MV", "MOVE COMPRESS", "/"}));
-    // No mode and no storage clause: no main ALTER, the other statements stay.
+                           "ALTER MATERIALIZED VIEW SCOTT.SALES_MV", "COMPRESS", "/"}));
+    // No mode and no storage clause: no main ALTER, the other statements stay,
+    // and so does a compression switch made alone.
     a.refresh.mode = TMViewMode::None;
     a.inMemory = {"ALTER MATERIALIZED VIEW SCOTT.SALES_MV INMEMORY", "/"};
+    EXPECT_EQ(MViewAlterSource(a), QStringList({"ALTER MATERIALIZED VIEW SCOTT.SALES_MV", "COMPRESS", "/",
+                                                "ALTER MATERIALIZED VIEW SCOTT.SALES_MV INMEMORY", "/"}));
+    a.compressChanged = false;
     EXPECT_EQ(MViewAlterSource(a), a.inMemory);
 }
 

@@ -239,14 +239,17 @@ QStringList MViewAlterSource(const TMViewAlter& a) {
                                        : QStringLiteral("DISABLE ON QUERY COMPUTATION"));
     QStringList out;
     const QString head = QStringLiteral("ALTER MATERIALIZED VIEW ") + QualifiedName(a.schema, a.name);
-    if (!clauses.isEmpty()) {
-        const bool compressAlter = a.dbVerEx >= app::release::kOracle9_2_0_3Ex && a.compressChanged;
-        if (compressAlter && !a.compress)
-            out << head << QStringLiteral("MOVE NOCOMPRESS") << QStringLiteral("/");
+    // ALTER MATERIALIZED VIEW takes no MOVE (that is ALTER TABLE's): the
+    // compression is switched by its own table_compression clause, which the
+    // next complete refresh then writes the rows with. A switch alone, with no
+    // other change, is still sent.
+    const bool compressAlter = a.dbVerEx >= app::release::kOracle9_2_0_3Ex && a.compressChanged;
+    if (compressAlter && !a.compress)
+        out << head << QStringLiteral("NOCOMPRESS") << QStringLiteral("/");
+    if (!clauses.isEmpty())
         out << head << clauses << QStringLiteral("/");
-        if (compressAlter && a.compress)
-            out << head << QStringLiteral("MOVE COMPRESS") << QStringLiteral("/");
-    }
+    if (compressAlter && a.compress)
+        out << head << QStringLiteral("COMPRESS") << QStringLiteral("/");
     out << a.storageP;
     out << a.inMemory;
     return out;
