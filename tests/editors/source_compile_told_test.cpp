@@ -260,3 +260,47 @@ TEST_F(SourceCompileTold, ACleanCompileTakesTheCopyAwayAtOnce) {
 }
 
 }  // namespace
+
+// With PLSQL_WARNINGS on, the server lists a valid unit's warnings beside the
+// errors: they are shown, yet the compile went well (told so, the text taken
+// as saved, the run offered). An error among them is still the compile's.
+// A server before 10g has no ATTRIBUTE and is not asked for it.
+TEST_F(SourceCompileTold, WarningsAreListedButAreNoErrorsOfTheCompile) {
+    const std::vector<qzo::db::ColumnInfo> withAttribute = [] {
+        auto columns = kErrorColumns;
+        columns.push_back({"ATTRIBUTE", FieldType::Varchar2});
+        return columns;
+    }();
+    const QString text = "CREATE OR REPLACE procedure SCOTT.p1 is\nbegin\n  null;\nend p1;\n/";
+    TfrmSource* w = TfrmSource::Open(&form, "SCOTT", "P1", otProcedure, omSource);
+    ASSERT_NE(w, nullptr);
+
+    w->fraMemo->txtSQL->SetText(text);
+    server.on(kSourceErrorQuery)
+        .returns(withAttribute, {{1, 1, 1, "PLW-05018: unit P1 omitted optional AUTHID clause", "WARNING"}});
+    EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
+    ASSERT_EQ(w->lstError->count(), 1);
+    EXPECT_EQ(w->lstError->item(0)->text(), QStringLiteral("1,1:PLW-05018: unit P1 omitted optional AUTHID clause"));
+    EXPECT_FALSE(w->lstError->isHidden());
+    EXPECT_FALSE(w->Modified());
+    EXPECT_TRUE(w->actExecUpdate());
+
+    w->fraMemo->txtSQL->SetText(text + " ");
+    server.on(kSourceErrorQuery)
+        .returns(withAttribute, {{1, 1, 1, "PLW-05018: unit P1 omitted optional AUTHID clause", "WARNING"},
+                                 {2, 3, 3, "PLS-00201: identifier 'X' must be declared", "ERROR"}});
+    EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルエラーが発生しました。"});
+    EXPECT_EQ(w->lstError->count(), 2);
+    EXPECT_TRUE(w->Modified());
+    EXPECT_FALSE(w->actExecUpdate());
+
+    form.DBVer = 90200;
+    server.clearLog();
+    server.on(SourceErrorQuery(90200)).returns(kErrorColumns, {});
+    EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
+    const auto read = server.lastStatement(QStringLiteral("ALL_ERRORS"));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->text, QStringLiteral("SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER "
+                                         "AND NAME = :NAME AND TYPE = :TYPE"));
+    delete w->parentWidget();
+}

@@ -1,8 +1,45 @@
 #include "editors/common/compile_errors.h"
 
+#include "app/server_release.h"
+#include "db/query.h"
+
+#include <QListWidget>
+
 #include <algorithm>
 
 namespace qzo::editors {
+
+namespace {
+constexpr int kWarningRole = Qt::UserRole + 77;
+}
+
+QString CompileErrorSelect(int dbVer) {
+    return dbVer >= app::release::kOracle10
+               ? QStringLiteral("SELECT SEQUENCE, LINE, POSITION, TEXT, ATTRIBUTE FROM ALL_ERRORS WHERE OWNER = "
+                                ":OWNER AND NAME = :NAME AND ")
+               : QStringLiteral(
+                     "SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER AND NAME = :NAME AND ");
+}
+
+bool IsCompileWarning(db::Query& errors) {
+    const db::Field* attribute = errors.FindField(QStringLiteral("ATTRIBUTE"));
+    return attribute && attribute->AsString() == QLatin1String("WARNING");
+}
+
+QListWidgetItem* AddCompileEntry(QListWidget* list, const QString& text, bool warning) {
+    auto* item = new QListWidgetItem(text, list);
+    if (warning)
+        item->setData(kWarningRole, true);
+    return item;
+}
+
+int CompileErrorCount(const QListWidget* list) {
+    int n = 0;
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->data(kWarningRole).toBool())
+            ++n;
+    return n;
+}
 
 bool CompileErrorLine(const QString& line, const QString& position, const QString& text, QString* out) {
     if (text == QLatin1String("PL/SQL: Statement ignored"))

@@ -6,10 +6,33 @@
 #include <QString>
 #include <QStringList>
 
+class QListWidget;
+class QListWidgetItem;
+
+namespace qzo::db {
+class Query;
+}
+
 namespace qzo::editors {
 
-// The columns of the editors' ALL_ERRORS queries: SEQUENCE, LINE, POSITION, TEXT.
-enum TCompileErrorCol { cecSequence, cecLine, cecPosition, cecText, cecCount };
+// The columns of the editors' ALL_ERRORS queries: SEQUENCE, LINE, POSITION, TEXT,
+// and from 10g ATTRIBUTE.
+enum TCompileErrorCol { cecSequence, cecLine, cecPosition, cecText, cecAttribute, cecCount };
+
+// From 10g the server lists a compile's warnings (PLSQL_WARNINGS) beside its
+// errors, told apart by ATTRIBUTE. A warning leaves the unit valid: it is
+// listed, yet the compile has no error for it. (A warning the session raises
+// to an error is listed as ERROR.) Servers before 10g have no such column.
+// "SELECT ... FROM ALL_ERRORS WHERE OWNER = :OWNER AND NAME = :NAME AND ",
+// for the editor to end with its TYPE condition.
+QString CompileErrorSelect(int dbVer);
+// Whether the error query's current row is a warning: an ATTRIBUTE of
+// WARNING; a row of a query without the column is an error.
+bool IsCompileWarning(db::Query& errors);
+// Lists an entry, marked when it is a warning.
+QListWidgetItem* AddCompileEntry(QListWidget* list, const QString& text, bool warning);
+// The entries of the list that are errors, not warnings.
+int CompileErrorCount(const QListWidget* list);
 
 // "LINE,POSITION:TEXT"; the server's "PL/SQL: Statement ignored" gives nothing,
 // since it only follows another error of the same statement.

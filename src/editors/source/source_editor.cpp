@@ -343,7 +343,8 @@ bool TfrmSource::LoadErrorsOf(const QString& owner, const QString& name) {
             read << unit.objType;
             any = AddErrorsOf(owner, name, unit.objType) || any;
         }
-    if (any)
+    // Warnings alone are shown too, though the compile went well.
+    if (lstError->count() > 0)
         SetErrorListHeight(HalfPageHeight());
     return any;
 }
@@ -351,6 +352,7 @@ bool TfrmSource::LoadErrorsOf(const QString& owner, const QString& name) {
 bool TfrmSource::AddErrorsOf(const QString& owner, const QString& name, int objType) {
     qryError->Close();
     qzo::db::QueryCloser closer{*qryError};
+    qryError->SetSQL(SourceErrorQuery(OwnerForm() ? OwnerForm()->DBVer : 0));
     const QString typeName = GetObjectTypeName(objType);
     qryError->ParamByName(QStringLiteral("OWNER")).SetAsString(owner);
     qryError->ParamByName(QStringLiteral("NAME")).SetAsString(name);
@@ -362,14 +364,15 @@ bool TfrmSource::AddErrorsOf(const QString& owner, const QString& name, int objT
         if (!CompileErrorLine(qryError->Fields(cecLine).AsString(), qryError->Fields(cecPosition).AsString(),
                               qryError->Fields(cecText).AsString(), &entry))
             continue;
+        const bool warning = IsCompileWarning(*qryError);
         if (objType == ObjType()) {
-            lstError->addItem(entry);
+            AddCompileEntry(lstError, entry, warning);
         } else {
-            auto* item = new QListWidgetItem(typeName + QLatin1Char(' ') + entry, lstError);
+            QListWidgetItem* item = AddCompileEntry(lstError, typeName + QLatin1Char(' ') + entry, warning);
             item->setData(kErrorKindRole, objType);
             item->setData(kErrorEntryRole, entry);
         }
-        any = true;
+        any = any || !warning;
     }
     return any;
 }
@@ -594,7 +597,7 @@ void TfrmSource::lstErrorDblClick() {
 }
 
 bool TfrmSource::actExecUpdate() const {
-    return !Modified() && !IsNew() && lstError->count() == 0 && m_source.canRun;
+    return !Modified() && !IsNew() && CompileErrorCount(lstError) == 0 && m_source.canRun;
 }
 
 bool TfrmSource::actOutputUpdate() const {

@@ -1,7 +1,9 @@
 #include "editors/source/source_text.h"
 
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
+#include "editors/common/compile_errors.h"
 #include "editors/common/statement_lines.h"
 
 #include <QRegularExpression>
@@ -12,9 +14,11 @@ namespace qzo::editors {
 
 const QString kSourceQuery = QStringLiteral(
     "SELECT TEXT, LINE FROM ALL_SOURCE WHERE OWNER = :OWNER AND NAME = :NAME AND TYPE = :TYPE ORDER BY LINE");
-const QString kSourceErrorQuery = QStringLiteral(
-    "SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER AND NAME = :NAME AND TYPE = "
-    ":TYPE");
+const QString kSourceErrorQuery = SourceErrorQuery(release::kOracle10);
+
+QString SourceErrorQuery(int dbVer) {
+    return CompileErrorSelect(dbVer) + QStringLiteral("TYPE = :TYPE");
+}
 
 QString SourceLiteralQuery(const QString& owner, const QString& name, const QString& typeName) {
     return QStringLiteral("SELECT TEXT, LINE FROM ALL_SOURCE WHERE OWNER = ") + QuoteStr(owner) +

@@ -13,7 +13,10 @@ namespace qzo::editors {
 
 // Bind :OWNER, :NAME, :TYPE.
 extern const QString kSourceQuery;
+// The compile errors and warnings (servers from 10g); SourceErrorQuery gives
+// the query a server of that version takes.
 extern const QString kSourceErrorQuery;
+QString SourceErrorQuery(int dbVer);
 
 // The source query with the three values written in as literals (servers from
 // 12.1 on are asked without binds).

@@ -384,7 +384,7 @@ bool TfrmTrigger::actCompileUpdate() const {
 }
 
 bool TfrmTrigger::actExecUpdate() const {
-    return !Modified() && !IsNew() && lstError->count() == 0;
+    return !Modified() && !IsNew() && CompileErrorCount(lstError) == 0;
 }
 
 void TfrmTrigger::UpdateActions() {
@@ -604,6 +604,7 @@ bool TfrmTrigger::ShowErrorList() {
     lstError->clear();
     qryError->Close();
     qzo::db::QueryCloser closer{*qryError};
+    qryError->SetSQL(TriggerErrorQuery(OwnerForm() ? OwnerForm()->DBVer : 0));
     BindNames(*qryError);
     qryError->Open();
     bool any = false;
@@ -611,9 +612,11 @@ bool TfrmTrigger::ShowErrorList() {
         QString line;
         if (CompileErrorLine(qryError->Fields(cecLine).AsString(), qryError->Fields(cecPosition).AsString(),
                              qryError->Fields(cecText).AsString(), &line)) {
-            lstError->addItem(line);
+            // A warning is shown, though the trigger is valid.
+            const bool warning = IsCompileWarning(*qryError);
+            AddCompileEntry(lstError, line, warning);
             SetErrorListHeight(std::max(40, (height() - pnlToolbarPersonalizeHeader->height() - 3) / 2));
-            any = true;
+            any = any || !warning;
         }
         qryError->Next();
     }

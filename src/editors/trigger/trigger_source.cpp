@@ -2,6 +2,7 @@
 
 #include "app/server_release.h"
 #include "app/text_services.h"
+#include "editors/common/compile_errors.h"
 
 #include <algorithm>
 
@@ -40,9 +41,11 @@ const QString kTriggerColumnsQuery = QStringLiteral(
     "SELECT TRIGGER_OWNER,TRIGGER_NAME,TABLE_OWNER,TABLE_NAME,COLUMN_NAME,COLUMN_LIST,COLUMN_USAGE FROM "
     "ALL_TRIGGER_COLS WHERE TRIGGER_OWNER = :OWNER AND TRIGGER_NAME = :NAME AND COLUMN_LIST = 'YES'");
 // Errors of a procedure or package of the same name are not the trigger's.
-const QString kTriggerErrorQuery = QStringLiteral(
-    "SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER AND NAME = :NAME AND "
-    "TYPE = 'TRIGGER'");
+const QString kTriggerErrorQuery = TriggerErrorQuery(app::release::kOracle10);
+
+QString TriggerErrorQuery(int dbVer) {
+    return CompileErrorSelect(dbVer) + QStringLiteral("TYPE = 'TRIGGER'");
+}
 const QString kTriggerExistsQuery =
     QStringLiteral("SELECT TRIGGER_NAME FROM ALL_TRIGGERS WHERE OWNER = :OWNER AND TRIGGER_NAME = :NAME");
 

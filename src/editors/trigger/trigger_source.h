@@ -19,7 +19,8 @@ QString TriggerQuery(int dbVer, int dbVerEx);
 extern const QString kTriggerQuery;          // the query of a server before 11.2
 extern const QString kTriggerOrderingQuery;  // FOLLOWS / PRECEDES from 11.1; binds :OWNER, :NAME
 extern const QString kTriggerColumnsQuery;   // binds :OWNER, :NAME
-extern const QString kTriggerErrorQuery;     // binds :OWNER, :NAME
+extern const QString kTriggerErrorQuery;     // binds :OWNER, :NAME; servers from 10g
+QString TriggerErrorQuery(int dbVer);        // the one a server of that version takes
 extern const QString kTriggerExistsQuery;    // binds :OWNER, :NAME
 
 // Compound triggers have no timing of their own: each timing point is a
