@@ -1,0 +1,65 @@
+// The chain window on a session lost while it reads its rule list or runs the
+// chain: the connection window tells the loss, once; the chain window adds no
+// box of its own (no word on missing rights, no failed run).
+#include "db/connection.h"
+#include "job_window_fixture.h"
+#include "scheduler/chain_editor.h"
+#include "scheduler/chain_run_dialog.h"
+#include "scheduler_editor_fixture.h"
+
+#include <QTabWidget>
+
+using namespace qzo::scheduler;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+class ChainLostSessionTest : public test::SchedulerEditorTest {
+protected:
+    void SetUp() override {
+        SchedulerEditorTest::SetUp();
+        server.onFragment(QStringLiteral("FROM ALL_SCHEDULER_CHAINS"))
+            .returns(test::Columns({"OWNER", "CHAIN_NAME", "EVALUATION_INTERVAL", "COMMENTS", "ENABLED"}),
+                     {{"SCOTT", "CH1", nullptr, "old", "TRUE"}});
+        // What the connection window does: it asks for a new logon, naming the error.
+        form->dbsMain()->SetOnLost([this] { ++lossesTold; });
+    }
+    void TearDown() override {
+        form->dbsMain()->SetOnLost(nullptr);
+        SchedulerEditorTest::TearDown();
+    }
+    TfrmJobChain* Open() {
+        return TfrmJobChain::Open(form.get(), QStringLiteral("SCOTT"), QStringLiteral("CH1"));
+    }
+    int lossesTold = 0;
+};
+
+const QString kLost = QStringLiteral("ORA-03113: end-of-file on communication channel");
+
+}  // namespace
+
+TEST_F(ChainLostSessionTest, TheRuleListTellsNoMissingRights) {
+    server.onFragment(QStringLiteral("FROM ALL_SCHEDULER_CHAIN_RULES")).fails(3113, kLost);
+    TfrmJobChain* w = Open();
+    ASSERT_TRUE(w);
+    qzo::test::ScriptedResponder responder;
+    w->pagObject->setCurrentWidget(w->tabRule);
+    EXPECT_TRUE(responder.messages().isEmpty()) << responder.messages().at(0).text.toStdString();
+    EXPECT_EQ(lossesTold, 1);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabRule);
+}
+
+TEST_F(ChainLostSessionTest, TheRunTellsNoFailedRun) {
+    TfrmJobChain* w = Open();
+    ASSERT_TRUE(w);
+    server.onFragment(QStringLiteral("RUN_CHAIN")).fails(3113, kLost);
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmJobRunMsg>([](TfrmJobRunMsg*) { return int(mb::IDYES); });
+    server.clearLog();
+    w->actRunExecute();
+    // Nothing more is asked of the lost session: the chain is not read again.
+    ASSERT_FALSE(server.statements().isEmpty());
+    EXPECT_TRUE(server.statements().last().contains(QLatin1String("RUN_CHAIN")))
+        << server.statements().last().toStdString();
+    EXPECT_EQ(lossesTold, 1);
+}
