@@ -79,9 +79,10 @@ constexpr int kImageChain = 169, kImageRule = 170, kImageStep = 171;
 auto ReloadAtEnd(TfrmJobChain* chain) {
     return qScopeGuard([self = QPointer<TfrmJobChain>(chain)] {
         app::DefaultStatus();
-        const qzo::db::Connection* conn = self && self->OwnerForm() ? self->OwnerForm()->dbsMain() : nullptr;
-        if (conn && conn->Connected())
-            platform::Guard([self] { self->Reload(); });
+        RereadUnlessLost(self ? self->OwnerForm() : nullptr, [self] {
+            if (self)
+                self->Reload();
+        });
     });
 }
 
