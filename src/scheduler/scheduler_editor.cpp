@@ -371,6 +371,13 @@ bool TfrmSchedulerEditor::AfterFailedRun() {
         if (std::exchange(m_alterOfSeveralCalls, false) && !IsNew())
             platform::Guard([this] { TellWhatTheAlterLeft(); });
     });
+    // A lost session can be neither asked nor put right; its loss is told once,
+    // by the connection window.
+    if (qzo::db::Connection* conn = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+        !conn || !conn->Connected()) {
+        m_alterDisablesFirst = m_createCanLeaveObject = false;
+        return false;
+    }
     if (std::exchange(m_alterDisablesFirst, false) && !IsNew()) {
         // Each package call commits: the object was left disabled by the run.
         TJobStructure s;

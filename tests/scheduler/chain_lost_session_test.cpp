@@ -1,6 +1,7 @@
-// The chain window on a session lost while it reads its rule list or runs the
-// chain: the connection window tells the loss, once; the chain window adds no
-// box of its own (no word on missing rights, no failed run).
+// The chain window on a session lost while it reads its rule list, runs the
+// chain or creates it: the connection window tells the loss, once; the chain
+// window adds no box of its own (no word on missing rights, no failed run) and
+// asks nothing more of the lost session.
 #include "db/connection.h"
 #include "job_window_fixture.h"
 #include "scheduler/chain_editor.h"
@@ -62,4 +63,29 @@ TEST_F(ChainLostSessionTest, TheRunTellsNoFailedRun) {
     EXPECT_TRUE(server.statements().last().contains(QLatin1String("RUN_CHAIN")))
         << server.statements().last().toStdString();
     EXPECT_EQ(lossesTold, 1);
+}
+
+// The create's second call lost the session: the chain it may have made is
+// neither looked for nor dropped on the lost session, and what was typed stays.
+TEST_F(ChainLostSessionTest, TheCreateLooksForNothingLeft) {
+    Exists(QStringLiteral("FROM ALL_SCHEDULER_CHAINS"), QStringLiteral("CH2"))
+        .returns(test::Columns({"OWNER", "CHAIN_NAME", "EVALUATION_INTERVAL", "COMMENTS", "ENABLED"}), {});
+    TfrmJobChain* w = TfrmJobChain::Open(form.get(), QStringLiteral("SCOTT"), QString());
+    ASSERT_TRUE(w);
+    w->txtName->setText(QStringLiteral("CH2"));
+    w->txtComment->setText(QStringLiteral("nightly"));
+    w->chkEnabled->setChecked(true);
+    server.onFragment(QStringLiteral("create_chain")).fails(3113, kLost);
+    qzo::test::ScriptedResponder responder;
+    server.clearLog();
+    w->Compile();
+    ASSERT_FALSE(server.statements().isEmpty());
+    EXPECT_TRUE(server.statements().last().contains(QLatin1String("create_chain")))
+        << server.statements().last().toStdString();
+    EXPECT_EQ(lossesTold, 1);
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_EQ(w->txtName->text(), QStringLiteral("CH2"));
+    EXPECT_EQ(w->txtComment->text(), QStringLiteral("nightly"));
+    w->SetModified(false);
+    w->actExitExecute();
 }
