@@ -371,15 +371,23 @@ bool TfrmSchedulerEditor::AfterFailedRun() {
         if (std::exchange(m_alterOfSeveralCalls, false) && !IsNew())
             platform::Guard([this] { TellWhatTheAlterLeft(); });
     });
-    // A lost session can be neither asked nor put right; its loss is told once,
-    // by the connection window.
-    if (qzo::db::Connection* conn = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
-        !conn || !conn->Connected()) {
-        m_alterDisablesFirst = m_createCanLeaveObject = false;
-        return false;
-    }
+    // A lost session can be neither asked nor put right; its loss is told
+    // once, by the connection window.
+    const qzo::db::Connection* conn = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+    const bool lost = !conn || !conn->Connected();
+    const auto staysDisabled = [this](const QString& reason) {
+        QString text = tr("変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。"
+                          "オブジェクトは無効のままです。");
+        if (!reason.isEmpty())
+            text += QStringLiteral("\n") + reason;
+        ShowMessageBox(text, mb::OK | mb::ICONERROR);
+    };
     if (std::exchange(m_alterDisablesFirst, false) && !IsNew()) {
         // Each package call commits: the object was left disabled by the run.
+        if (lost) {
+            staysDisabled(QString());
+            return false;
+        }
         TJobStructure s;
         FillDropTarget(s);
         try {
@@ -387,11 +395,12 @@ bool TfrmSchedulerEditor::AfterFailedRun() {
             RunCommittingBlock(OwnerForm(), QStringLiteral("BEGIN ") + BuildJobSQL(sqlEnable, s, DBVerEx()) +
                                                 QStringLiteral(" END;"));
         } catch (const qzo::Error& e) {
-            ShowMessageBox(tr("変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。"
-                              "オブジェクトは無効のままです。") +
-                               QStringLiteral("\n") + e.message(),
-                           mb::OK | mb::ICONERROR);
+            staysDisabled(e.message());
         }
+        return false;
+    }
+    if (lost) {
+        m_createCanLeaveObject = false;
         return false;
     }
     if (!std::exchange(m_createCanLeaveObject, false) || !IsNew() || !ObjectOnServer())
