@@ -366,15 +366,18 @@ void TfrmSchedulerEditor::FillScript(qzo::app::TDDLScript& script, const QString
         script.AppendBound(m_shownBlock, lines.join(QLatin1Char('\n')), m_binds);
 }
 
+bool TfrmSchedulerEditor::SessionLost() const {
+    const qzo::db::Connection* conn = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+    return !conn || !conn->Connected();
+}
+
 bool TfrmSchedulerEditor::AfterFailedRun() {
     const auto tell = qScopeGuard([this] {
         if (std::exchange(m_alterOfSeveralCalls, false) && !IsNew())
             platform::Guard([this] { TellWhatTheAlterLeft(); });
     });
-    // A lost session can be neither asked nor put right; its loss is told
-    // once, by the connection window.
-    const qzo::db::Connection* conn = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
-    const bool lost = !conn || !conn->Connected();
+    // A lost session can be neither asked nor put right.
+    const bool lost = SessionLost();
     const auto staysDisabled = [this](const QString& reason) {
         QString text = tr("変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。"
                           "オブジェクトは無効のままです。");
@@ -504,8 +507,7 @@ bool TfrmSchedulerEditor::RereadAfterFailedAlter() {
 
 void TfrmSchedulerEditor::TellWhatTheAlterLeft() {
     // A lost session has nothing to read again; its loss is told once.
-    if (qzo::db::Connection* conn = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
-        !conn || !conn->Connected())
+    if (SessionLost())
         return;
     // Edits outside the tracked inputs (an argument grid) stay pending too.
     const bool wasModified = Modified();

@@ -139,6 +139,9 @@ protected:
     // inputs hold their values again (no input's handler runs meanwhile), and
     // shows the panels that go with those values.
     virtual std::function<void()> KeptBesideInputs() { return {}; }
+    // The owner's session is lost (or there is none): nothing can be asked of
+    // it, and its loss is told once, by the connection window.
+    bool SessionLost() const;
 
 public:
     void actDeleteExecute() override;
