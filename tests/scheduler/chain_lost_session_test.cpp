@@ -15,24 +15,17 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-class ChainLostSessionTest : public test::SchedulerEditorTest {
+class ChainLostSessionTest : public test::LossCounting<test::SchedulerEditorTest> {
 protected:
     void SetUp() override {
-        SchedulerEditorTest::SetUp();
+        LossCounting::SetUp();
         server.onFragment(QStringLiteral("FROM ALL_SCHEDULER_CHAINS"))
             .returns(test::Columns({"OWNER", "CHAIN_NAME", "EVALUATION_INTERVAL", "COMMENTS", "ENABLED"}),
                      {{"SCOTT", "CH1", nullptr, "old", "TRUE"}});
-        // What the connection window does: it asks for a new logon, naming the error.
-        form->dbsMain()->SetOnLost([this] { ++lossesTold; });
-    }
-    void TearDown() override {
-        form->dbsMain()->SetOnLost(nullptr);
-        SchedulerEditorTest::TearDown();
     }
     TfrmJobChain* Open() {
         return TfrmJobChain::Open(form.get(), QStringLiteral("SCOTT"), QStringLiteral("CH1"));
     }
-    int lossesTold = 0;
 };
 
 const QString kLost = QStringLiteral("ORA-03113: end-of-file on communication channel");
@@ -59,9 +52,7 @@ TEST_F(ChainLostSessionTest, TheRunTellsNoFailedRun) {
     server.clearLog();
     w->actRunExecute();
     // Nothing more is asked of the lost session: the chain is not read again.
-    ASSERT_FALSE(server.statements().isEmpty());
-    EXPECT_TRUE(server.statements().last().contains(QLatin1String("RUN_CHAIN")))
-        << server.statements().last().toStdString();
+    EXPECT_TRUE(LastSent("RUN_CHAIN"));
     EXPECT_EQ(lossesTold, 1);
 }
 
@@ -79,9 +70,7 @@ TEST_F(ChainLostSessionTest, TheCreateLooksForNothingLeft) {
     qzo::test::ScriptedResponder responder;
     server.clearLog();
     w->Compile();
-    ASSERT_FALSE(server.statements().isEmpty());
-    EXPECT_TRUE(server.statements().last().contains(QLatin1String("create_chain")))
-        << server.statements().last().toStdString();
+    EXPECT_TRUE(LastSent("create_chain"));
     EXPECT_EQ(lossesTold, 1);
     EXPECT_TRUE(w->IsNew());
     EXPECT_EQ(w->txtName->text(), QStringLiteral("CH2"));

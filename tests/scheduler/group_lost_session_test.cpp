@@ -17,18 +17,7 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-class GroupLostSessionTest : public test::SchedulerEditorTest {
-protected:
-    void SetUp() override {
-        SchedulerEditorTest::SetUp();
-        form->dbsMain()->SetOnLost([this] { ++lossesTold; });
-    }
-    void TearDown() override {
-        form->dbsMain()->SetOnLost(nullptr);
-        SchedulerEditorTest::TearDown();
-    }
-    int lossesTold = 0;
-};
+using GroupLostSessionTest = test::LossCounting<test::SchedulerEditorTest>;
 
 }  // namespace
 
@@ -50,9 +39,7 @@ TEST_F(GroupLostSessionTest, AReplaceThatLostTheSessionReadsAndAddsNothingMore) 
     qzo::test::ScriptedResponder responder;
     server.clearLog();
     w->Compile();
-    ASSERT_FALSE(server.statements().isEmpty());
-    EXPECT_TRUE(server.statements().last().contains(QLatin1String("ADD_GROUP_MEMBER")))
-        << server.statements().last().toStdString();
+    EXPECT_TRUE(LastSent("ADD_GROUP_MEMBER"));
     EXPECT_EQ(lossesTold, 1);
     EXPECT_EQ(w->lstSelect->ItemCount(), 1);
     w->SetModified(false);

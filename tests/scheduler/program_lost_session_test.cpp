@@ -14,18 +14,7 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-class ProgramLostSessionTest : public test::JobEditorTest {
-protected:
-    void SetUp() override {
-        JobEditorTest::SetUp();
-        form->dbsMain()->SetOnLost([this] { ++lossesTold; });
-    }
-    void TearDown() override {
-        form->dbsMain()->SetOnLost(nullptr);
-        JobEditorTest::TearDown();
-    }
-    int lossesTold = 0;
-};
+using ProgramLostSessionTest = test::LossCounting<test::JobEditorTest>;
 
 }  // namespace
 
