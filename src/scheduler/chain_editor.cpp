@@ -10,6 +10,7 @@
 #include "connection/object_navigator.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "editors/common/editor_kit.h"
@@ -73,12 +74,15 @@ const TSchedulerKind& ChainKind() {
 constexpr int kImageChain = 169, kImageRule = 170, kImageStep = 171;
 
 // The main status bar's default text comes back and the chain's page is read
-// again however a dialog's action ends.
+// again however a dialog's action ends; a lost session has nothing to read
+// again, its loss is told once.
 auto ReloadAtEnd(TfrmJobChain* chain) {
     return qScopeGuard([self = QPointer<TfrmJobChain>(chain)] {
         app::DefaultStatus();
-        if (self)
-            platform::Guard([self] { self->Reload(); });
+        RereadUnlessLost(self ? self->OwnerForm() : nullptr, [self] {
+            if (self)
+                self->Reload();
+        });
     });
 }
 
@@ -424,6 +428,9 @@ void TfrmJobChain::FillList() {
             list->AddItem(name, values)->setIcon(0, picture);
         }
     } catch (const qzo::db::EOracleError& e) {
+        // A lost session is no missing right: the connection window tells it, once.
+        if (qzo::db::isLostConnection(e))
+            throw;
         // The rows read so far stay listed; after Esc without a word on rights.
         if (qzo::app::TellIfCancelled(e))
             return;
@@ -524,7 +531,8 @@ void TfrmJobChain::actRunExecute() {
                        mb::OK | mb::ICONINFORMATION);
     } catch (const qzo::Error& e) {
         // Esc stopped the call: whether the run began is the history's to say.
-        if (qzo::app::TellIfCancelled(e))
+        // A lost session has been told by the connection window, naming this error.
+        if (qzo::app::TellIfCancelled(e) || e.ToldByOwner())
             return;
         ShowMessageBox(tr("ジョブチェーンの実行に失敗しました。") + QStringLiteral("\r\n") + e.message(),
                        mb::OK | mb::ICONINFORMATION);

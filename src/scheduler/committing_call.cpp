@@ -17,11 +17,14 @@ void RunCommittingBlock(qzo::app::TqzDBForm* owner, const QString& block,
     try {
         RunCommittingBlock(owner, block);
     } catch (...) {
-        // A lost session has nothing to read again; its loss is told once.
-        if (qzo::db::Connection* conn = owner->dbsMain(); conn && conn->Connected())
-            platform::Guard(reread);
+        RereadUnlessLost(owner, reread);
         throw;
     }
+}
+
+void RereadUnlessLost(qzo::app::TqzDBForm* owner, const std::function<void()>& reread) {
+    if (qzo::db::Connection* conn = owner ? owner->dbsMain() : nullptr; conn && conn->Connected())
+        platform::Guard(reread);
 }
 
 }  // namespace qzo::scheduler

@@ -25,5 +25,9 @@ void RunCommittingBlock(qzo::app::TqzDBForm* owner, const QString& block);
 // the error goes on to the caller.
 void RunCommittingBlock(qzo::app::TqzDBForm* owner, const QString& block,
                         const std::function<void()>& reread);
+// Reread under the handler guard (after a failed call, at the end of an
+// action), unless the owner's session was lost: it has nothing to read again,
+// and its loss is told once (a second error would take the place of the first).
+void RereadUnlessLost(qzo::app::TqzDBForm* owner, const std::function<void()>& reread);
 
 }  // namespace qzo::scheduler

@@ -489,7 +489,8 @@ bool TfrmJobGroup::AfterFailedRun() {
     // (COMMENTS, ENABLE) leaves the new members in place, and nothing is undone.
     const TMemberDetailsInf former = std::exchange(m_removed, {});
     const TMemberDetailsInf added = std::exchange(m_added, {});
-    if (former.isEmpty())
+    // A lost session cannot say which members it holds, nor take them back.
+    if (former.isEmpty() || SessionLost())
         return false;
     const auto holds = [](const TMemberDetailsInf& members, const TMemberDetails& m) {
         return std::any_of(members.begin(), members.end(),

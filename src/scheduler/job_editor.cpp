@@ -41,6 +41,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <array>
+
 using namespace qzo::app;
 
 namespace qzo::scheduler {
@@ -356,6 +358,23 @@ bool TfrmJob::RereadAfterFailedAlter() {
         L_iGridColValue = cols[3];
     });
     return TfrmSchedulerEditor::RereadAfterFailedAlter();
+}
+
+std::function<void()> TfrmJob::KeptBesideInputs() {
+    // The argument grid keeps its rows, and so its columns; the stored count
+    // is what the next alter compares with.
+    return [this, cols = std::array{L_iGridColName, L_iGridColType, L_iGridColDefault, L_iGridColValue},
+            state = lblState->text(), argNum = lblArgNum->text(), stored = m_storedArgNum] {
+        L_iGridColName = cols[0];
+        L_iGridColType = cols[1];
+        L_iGridColDefault = cols[2];
+        L_iGridColValue = cols[3];
+        lblState->setText(state);
+        lblArgNum->setText(argNum);
+        m_storedArgNum = stored;
+        ShowActionPanel();
+        ShowRunTimeInputs(RunTimeKind(), DBVerEx());
+    };
 }
 
 void TfrmJob::LoadPage() {

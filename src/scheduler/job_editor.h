@@ -91,6 +91,7 @@ protected:
     void UpdateActions() override;
     void AfterNames() override;
     bool RereadAfterFailedAlter() override;
+    std::function<void()> KeptBesideInputs() override;
 
 private:
     TJobOption Option() const;

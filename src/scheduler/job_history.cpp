@@ -557,8 +557,10 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
                            mb::OK | mb::ICONINFORMATION);
         }
     } catch (...) {
-        if (self)
-            Reload();
+        RereadUnlessLost(self ? OwnerForm() : nullptr, [self] {
+            if (self)
+                self->Reload();
+        });
         throw;
     }
     if (self)

@@ -511,8 +511,10 @@ void TfrmJobList::RunChains() {
                 return;
         }
     } catch (...) {
-        if (self)
-            Reload();
+        RereadUnlessLost(self ? OwnerForm() : nullptr, [self] {
+            if (self)
+                self->Reload();
+        });
         throw;
     }
     if (self)

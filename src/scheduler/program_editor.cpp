@@ -337,6 +337,13 @@ void TfrmJobProgram::LoadColumns(TqzFormQuery& q) {
     txtComment->setText(q.Fields(pgcComments).AsString());
 }
 
+std::function<void()> TfrmJobProgram::KeptBesideInputs() {
+    return [this] {
+        ShowActionPanel();
+        ShowArgumentHeader();
+    };
+}
+
 void TfrmJobProgram::LoadPage() {
     LoadFlagged([this] {
         qzo::platform::WaitCursor wait;

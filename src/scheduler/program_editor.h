@@ -99,6 +99,7 @@ protected:
     void LoadPage() override;
     void BuildStatements(QStringList& list) override;
     void UpdateActions() override;
+    std::function<void()> KeptBesideInputs() override;
 
 private:
     TJobType Type() const;

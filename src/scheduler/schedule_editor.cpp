@@ -169,6 +169,10 @@ int TfrmJobSchedule::MakeAlterSource(TJobStructure& s) const {
     return sqlAlterSchedule;
 }
 
+std::function<void()> TfrmJobSchedule::KeptBesideInputs() {
+    return [this] { ShowRunTimeInputs(RunTimeKind(), DBVerEx()); };
+}
+
 void TfrmJobSchedule::FillDropTarget(TJobStructure& s) const {
     s.ScheduleInf = {Named<TScheduleInf>()};
 }

@@ -34,6 +34,7 @@ protected:
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;
     void FillDropTarget(TJobStructure& s) const override;
+    std::function<void()> KeptBesideInputs() override;
 
 private:
     TScheduleInf ValuesOf(bool baseline) const;

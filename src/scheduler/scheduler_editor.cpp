@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace qzo::app;
 using namespace qzo::controls;
@@ -287,10 +288,22 @@ void TfrmSchedulerEditor::LoadDefinition() {
         ShowMessageBox(tr("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
         qzo::platform::Abort();
     }
-    const auto end = qScopeGuard([this] { SetModified(false); });
-    ClearDefinition();
-    LoadColumns(*qryObject);
+    // The kind's reset and its copy of the row may still fail after the inputs
+    // were cleared (a short answer, a further read refused or stopped by Esc):
+    // what was typed, its baselines and the modified state then come back.
+    const QList<TShownInput> shown = ShownInputs();
+    const std::function<void()> besides = KeptBesideInputs();
+    const bool wasModified = Modified();
+    try {
+        ClearDefinition();
+        LoadColumns(*qryObject);
+    } catch (...) {
+        PutBack(shown, besides);
+        SetModified(wasModified);
+        throw;
+    }
     SaveBaselines();
+    SetModified(false);
 }
 
 void TfrmSchedulerEditor::BindObject(TqzFormQuery& query) const {
@@ -353,13 +366,31 @@ void TfrmSchedulerEditor::FillScript(qzo::app::TDDLScript& script, const QString
         script.AppendBound(m_shownBlock, lines.join(QLatin1Char('\n')), m_binds);
 }
 
+bool TfrmSchedulerEditor::SessionLost() const {
+    const qzo::db::Connection* conn = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+    return !conn || !conn->Connected();
+}
+
 bool TfrmSchedulerEditor::AfterFailedRun() {
     const auto tell = qScopeGuard([this] {
         if (std::exchange(m_alterOfSeveralCalls, false) && !IsNew())
             platform::Guard([this] { TellWhatTheAlterLeft(); });
     });
+    // A lost session can be neither asked nor put right.
+    const bool lost = SessionLost();
+    const auto staysDisabled = [this](const QString& reason) {
+        QString text = tr("変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。"
+                          "オブジェクトは無効のままです。");
+        if (!reason.isEmpty())
+            text += QStringLiteral("\n") + reason;
+        ShowMessageBox(text, mb::OK | mb::ICONERROR);
+    };
     if (std::exchange(m_alterDisablesFirst, false) && !IsNew()) {
         // Each package call commits: the object was left disabled by the run.
+        if (lost) {
+            staysDisabled(QString());
+            return false;
+        }
         TJobStructure s;
         FillDropTarget(s);
         try {
@@ -367,11 +398,12 @@ bool TfrmSchedulerEditor::AfterFailedRun() {
             RunCommittingBlock(OwnerForm(), QStringLiteral("BEGIN ") + BuildJobSQL(sqlEnable, s, DBVerEx()) +
                                                 QStringLiteral(" END;"));
         } catch (const qzo::Error& e) {
-            ShowMessageBox(tr("変更に失敗したため無効にしたオブジェクトを、有効に戻せませんでした。"
-                              "オブジェクトは無効のままです。") +
-                               QStringLiteral("\n") + e.message(),
-                           mb::OK | mb::ICONERROR);
+            staysDisabled(e.message());
         }
+        return false;
+    }
+    if (lost) {
+        m_createCanLeaveObject = false;
         return false;
     }
     if (!std::exchange(m_createCanLeaveObject, false) || !IsNew() || !ObjectOnServer())
@@ -443,26 +475,43 @@ QString InputLabel(const QWidget* window, const QWidget* w) {
 
 }  // namespace
 
+QList<TfrmSchedulerEditor::TShownInput> TfrmSchedulerEditor::ShownInputs() const {
+    QList<TShownInput> shown;
+    for (QWidget* w : std::as_const(m_inputs))
+        shown << TShownInput{w, TrackedValue(w, false), TrackedValue(w, true)};
+    return shown;
+}
+
+void TfrmSchedulerEditor::PutBack(const QList<TShownInput>& shown, const std::function<void()>& besides) {
+    {
+        // A kind's handlers would read the server again (the session's time
+        // after a change of timing) or reset the inputs after a changed one.
+        std::vector<QSignalBlocker> quiet;
+        quiet.reserve(size_t(shown.size()));
+        for (const TShownInput& in : shown)
+            quiet.emplace_back(in.input);
+        for (const TShownInput& in : shown)
+            SetTrackedValue(in.input, in.loaded);
+        SaveBaselines();
+        for (const TShownInput& in : shown)
+            SetTrackedValue(in.input, in.typed);
+    }
+    if (besides)
+        besides();
+}
+
 bool TfrmSchedulerEditor::RereadAfterFailedAlter() {
     LoadDefinition();
     return true;
 }
 
 void TfrmSchedulerEditor::TellWhatTheAlterLeft() {
-    struct TTyped {
-        QWidget* input;
-        QString typed;
-        QString loaded;
-    };
     // A lost session has nothing to read again; its loss is told once.
-    if (qzo::db::Connection* conn = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
-        !conn || !conn->Connected())
+    if (SessionLost())
         return;
     // Edits outside the tracked inputs (an argument grid) stay pending too.
     const bool wasModified = Modified();
-    QList<TTyped> inputs;
-    for (QWidget* w : std::as_const(m_inputs))
-        inputs << TTyped{w, TrackedValue(w, false), TrackedValue(w, true)};
+    const QList<TShownInput> inputs = ShownInputs();
     try {
         if (!RereadAfterFailedAlter())
             return;
@@ -478,10 +527,10 @@ void TfrmSchedulerEditor::TellWhatTheAlterLeft() {
     // else. Changed: not edited, yet the failed run changed it (an old timing
     // cleared before the new one was refused).
     QStringList applied, refused, changed;
-    const auto shown = [this](const TTyped& in, const QString& now) {
+    const auto shown = [this](const TShownInput& in, const QString& now) {
         return tr("%1（サーバーの値: %2）").arg(InputLabel(this, in.input), now.isEmpty() ? tr("なし") : now);
     };
-    for (const TTyped& in : std::as_const(inputs)) {
+    for (const TShownInput& in : std::as_const(inputs)) {
         // The server never gives a password back: whether it went through is not known.
         if (auto* edit = qobject_cast<const QLineEdit*>(in.input);
             edit && edit->echoMode() != QLineEdit::Normal)
@@ -501,7 +550,7 @@ void TfrmSchedulerEditor::TellWhatTheAlterLeft() {
     // change of kind reset in the edits that follow it (the dates after the
     // timing).
     for (int round = 0; round < 2; ++round)
-        for (const TTyped& in : std::as_const(inputs))
+        for (const TShownInput& in : std::as_const(inputs))
             if (in.typed != in.loaded && TrackedValue(in.input, false) != in.typed)
                 SetTrackedValue(in.input, in.typed);
     SetModified(wasModified || !refused.isEmpty());

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QFormLayout;
@@ -133,12 +134,30 @@ protected:
     // calls before the refused one have committed. False: the kind keeps its
     // inputs as they stand (it puts the server's object right itself).
     virtual bool RereadAfterFailedAlter();
+    // What a kind shows beside its tracked inputs, taken before a load clears
+    // them: the function given back puts it back after a failed load, once the
+    // inputs hold their values again (no input's handler runs meanwhile), and
+    // shows the panels that go with those values.
+    virtual std::function<void()> KeptBesideInputs() { return {}; }
+    // The owner's session is lost (or there is none): nothing can be asked of
+    // it, and its loss is told once, by the connection window.
+    bool SessionLost() const;
 
 public:
     void actDeleteExecute() override;
 
 private:
     void SaveBaselines();
+    // A tracked input with its value as it stands and its baseline, as text.
+    struct TShownInput {
+        QWidget* input;
+        QString typed;
+        QString loaded;
+    };
+    QList<TShownInput> ShownInputs() const;
+    // Gives the inputs the baselines and values taken, the window's own handlers
+    // quiet, then what the kind keeps beside them.
+    void PutBack(const QList<TShownInput>& shown, const std::function<void()>& besides);
     // After an alter of several calls failed: reads what the server holds now,
     // tells which changes went through, and puts back the typed values of those
     // that did not, over the server's baselines.

@@ -99,6 +99,29 @@ protected:
     void TearDown() override { app::G_Option = savedOptions; }
 };
 
+// A bench whose connection counts the times its loss is told, as the
+// connection window tells it (the window offers a new logon once).
+template <class Bench> class LossCounting : public Bench {
+protected:
+    void SetUp() override {
+        Bench::SetUp();
+        this->form->dbsMain()->SetOnLost([this] { ++lossesTold; });
+    }
+    void TearDown() override {
+        this->form->dbsMain()->SetOnLost(nullptr);
+        Bench::TearDown();
+    }
+    // The statement that lost the session was the last one sent: nothing
+    // more was asked of the lost session.
+    ::testing::AssertionResult LastSent(const char* fragment) const {
+        const QStringList sent = this->server.statements();
+        if (!sent.isEmpty() && sent.last().contains(QLatin1String(fragment)))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "last sent: " << sent.value(sent.size() - 1).toStdString();
+    }
+    int lossesTold = 0;
+};
+
 }  // namespace qzo::scheduler::test
 
 // Statement lists print one line a line.
