@@ -858,8 +858,14 @@ void TfrmMain::actDBLogonExecute() {
 bool TfrmMain::event(QEvent* e) {
     if (e->type() == QEvent::Show && !m_activated)
         PlaceWorkSpace();
-    if (e->type() == QEvent::WindowActivate && !m_activated) {
-        // After the window has appeared, as the platform activates it.
+    // Once the window has been painted, whether or not it is ever activated: a
+    // display without a window manager, a tiling one that does not focus a new
+    // window, or one that keeps a window started from a terminal from taking
+    // the focus would leave the user with no logon until the window is
+    // clicked. Queued, so that the window shows before the layout and the
+    // logon dialog are made; a paint of a window not shown (a grab) is no start.
+    if (e->type() == QEvent::Paint && !m_startQueued && isVisible()) {
+        m_startQueued = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
