@@ -453,6 +453,13 @@ void TfrmMain::BuildTextParts() {
     BuildWorkSpace();
     splWorkSpace->addWidget(lstWorkSpace);
     splWorkSpace->setStretchFactor(1, 0);
+    // The size the user drags the list to is its size from then on: a move to
+    // another side or hiding and showing it again keeps it, and the exit
+    // stores it for the next start.
+    connect(splWorkSpace, &QSplitter::splitterMoved, this, [this] {
+        const bool vertical = m_workSpaceAlign == 1 || m_workSpaceAlign == 2;
+        m_workSpaceSize = vertical ? lstWorkSpace->height() : lstWorkSpace->width();
+    });
 }
 
 void TfrmMain::MergeWindowMenu(QMdiSubWindow* child) {
