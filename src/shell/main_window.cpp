@@ -690,8 +690,11 @@ void TfrmMain::BuildMenus() {
             mnuWindow->addSeparator();
         int n = 0;
         for (QMdiSubWindow* child : children) {
-            QAction* item = mnuWindow->addAction(
-                QStringLiteral("&%1 %2").arg(++n).arg(MdiChildWindow(child)->windowTitle()));
+            // A caption's own "&" (a database "R&D", a table "A&B") is shown as
+            // it is, not taken for the item's mnemonic.
+            QString caption = MdiChildWindow(child)->windowTitle();
+            caption.replace(u'&', QStringLiteral("&&"));
+            QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++n).arg(caption));
             item->setCheckable(true);
             item->setChecked(child == mdiArea->activeSubWindow());
             connect(item, &QAction::triggered, this, [this, child] { mdiArea->setActiveSubWindow(child); });
