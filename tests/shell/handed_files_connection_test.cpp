@@ -1,0 +1,138 @@
+// A file named on the command line, or handed over by a second start while a
+// copy runs, opens in an SQL window that works for no connection yet, even
+// when a connection window is in front: nothing of the file is run on a
+// connection the user did not choose for it.
+#include "app/catalog.h"
+#include "app/options.h"
+#include "app/services.h"
+#include "platform/window_messages.h"
+#include "shell/composition.h"
+#include "shell/main_window.h"
+#include "shell/sql_files.h"
+#include "sql/sql_window.h"
+#include "support/dialog_responder.h"
+#include "support/scripted_server.h"
+#include "support/settings_sandbox.h"
+#include "support/stand_ins.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qzo::app;
+using namespace qzo::shell;
+
+namespace {
+
+class HandedFiles : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        RegisterAllFolders();
+        catalog().Provide<SvcLogon>([](const TLogonRequest&) {});
+        m_main = std::make_unique<TfrmMain>();
+        m_main->resize(1000, 700);
+        m_main->show();
+        QCoreApplication::processEvents();
+        // The production connection the user works on, in front.
+        m_production = new FakeDBForm(FakeDBFormOptions()
+                                          .User(QStringLiteral("SCOTT"))
+                                          .Database(QStringLiteral("PROD"))
+                                          .Sid(10)
+                                          .LogOn()
+                                          .Titled());
+        QMdiSubWindow* child = m_main->MdiArea()->addSubWindow(m_production);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->show();
+        m_main->DBCombo()->addItem(m_production->ConnectionText(), ComboDBFormData(m_production));
+        m_main->DBCombo()->setCurrentIndex(m_main->DBCombo()->count() - 1);
+        m_main->cmbDBNameChange();
+        ASSERT_EQ(m_main->CurrentForm(), m_production);
+        m_server.clearLog();
+    }
+    void TearDown() override {
+        m_main.reset();
+        G_Option = m_savedOption;
+        SettingsTest::TearDown();
+    }
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = m_files.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QList<qzo::sql::TfrmSQL*> sqlWindows() const {
+        QList<qzo::sql::TfrmSQL*> windows;
+        for (QMdiSubWindow* child : m_main->MdiArea()->subWindowList())
+            if (auto* w = qobject_cast<qzo::sql::TfrmSQL*>(child->widget()); w && child->isVisible())
+                windows << w;
+        return windows;
+    }
+
+    qzo::test::ScriptedServer m_server;
+    qzo::app::CatalogSnapshot m_keepCatalog;
+    TqzOption m_savedOption = G_Option;
+    QTemporaryDir m_files;
+    std::unique_ptr<TfrmMain> m_main;
+    FakeDBForm* m_production = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HandedFiles, OpenForNoConnectionThoughOneIsCurrentAndStayWhenItCloses) {
+    const QString a = write(QStringLiteral("a.sql"), "DELETE FROM ORDERS;\n");
+    const QString b = write(QStringLiteral("b.sql"), "SELECT 2 FROM DUAL;\n");
+    OpenSqlFiles({a, b});
+
+    const QList<qzo::sql::TfrmSQL*> windows = sqlWindows();
+    ASSERT_EQ(windows.size(), 2);
+    for (qzo::sql::TfrmSQL* w : windows) {
+        EXPECT_EQ(w->OwnerForm(), nullptr) << "the file was bound to the connection in front";
+        EXPECT_EQ(w->cmbDBName->currentIndex(), -1) << w->cmbDBName->currentText().toStdString();
+        EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("PROD"))) << w->windowTitle().toStdString();
+        // The connection is still offered for the user to choose.
+        EXPECT_EQ(w->cmbDBName->count(), 1);
+    }
+    // Run before a connection was chosen, the text reaches no server: the
+    // window says it has none.
+    for (qzo::sql::TfrmSQL* w : windows) {
+        qzo::test::ScriptedResponder responder;
+        QString told;
+        responder.answerDialog([&told](QDialog* box) {
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                told += label->text();
+            return int(QDialog::Rejected);
+        });
+        w->findChild<QAction*>(QStringLiteral("actExec"))->trigger();
+        EXPECT_TRUE(told.contains(QStringLiteral("接続"))) << told.toStdString();
+    }
+    EXPECT_FALSE(m_server.lastStatement(QStringLiteral("ORDERS")).has_value())
+        << "the file's DELETE ran on the connection in front";
+
+    // The connection window goes: the files' windows, which never worked for
+    // it, stay with their texts.
+    QPointer<qzo::sql::TfrmSQL> first = windows[0];
+    // As a connection window leaves: its entry out of the main window's
+    // combo, the window gone, the other windows told.
+    m_main->DBCombo()->removeItem(m_main->DBCombo()->findData(ComboDBFormData(m_production)));
+    m_main->DBCombo()->setCurrentIndex(-1);
+    m_main->cmbDBNameChange();
+    delete m_production->parentWidget();
+    m_production = nullptr;
+    qzo::platform::sendToMdiChildren(m_main->MdiArea(), qzo::platform::WM_DBCHANGE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(first) << "the file's window went with a connection it never chose";
+    EXPECT_EQ(sqlWindows().size(), 2);
+}
