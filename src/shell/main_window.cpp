@@ -453,6 +453,13 @@ void TfrmMain::BuildTextParts() {
     BuildWorkSpace();
     splWorkSpace->addWidget(lstWorkSpace);
     splWorkSpace->setStretchFactor(1, 0);
+    // The size the user drags the list to is its size from then on: a move to
+    // another side or hiding and showing it again keeps it, and the exit
+    // stores it for the next start.
+    connect(splWorkSpace, &QSplitter::splitterMoved, this, [this] {
+        const bool vertical = m_workSpaceAlign == 1 || m_workSpaceAlign == 2;
+        m_workSpaceSize = vertical ? lstWorkSpace->height() : lstWorkSpace->width();
+    });
 }
 
 void TfrmMain::MergeWindowMenu(QMdiSubWindow* child) {
@@ -683,8 +690,11 @@ void TfrmMain::BuildMenus() {
             mnuWindow->addSeparator();
         int n = 0;
         for (QMdiSubWindow* child : children) {
-            QAction* item = mnuWindow->addAction(
-                QStringLiteral("&%1 %2").arg(++n).arg(MdiChildWindow(child)->windowTitle()));
+            // A caption's own "&" (a database "R&D", a table "A&B") is shown as
+            // it is, not taken for the item's mnemonic.
+            QString caption = MdiChildWindow(child)->windowTitle();
+            caption.replace(u'&', QStringLiteral("&&"));
+            QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++n).arg(caption));
             item->setCheckable(true);
             item->setChecked(child == mdiArea->activeSubWindow());
             connect(item, &QAction::triggered, this, [this, child] { mdiArea->setActiveSubWindow(child); });
@@ -858,8 +868,14 @@ void TfrmMain::actDBLogonExecute() {
 bool TfrmMain::event(QEvent* e) {
     if (e->type() == QEvent::Show && !m_activated)
         PlaceWorkSpace();
-    if (e->type() == QEvent::WindowActivate && !m_activated) {
-        // After the window has appeared, as the platform activates it.
+    // Once the window has been painted, whether or not it is ever activated: a
+    // display without a window manager, a tiling one that does not focus a new
+    // window, or one that keeps a window started from a terminal from taking
+    // the focus would leave the user with no logon until the window is
+    // clicked. Queued, so that the window shows before the layout and the
+    // logon dialog are made; a paint of a window not shown (a grab) is no start.
+    if (e->type() == QEvent::Paint && !m_startQueued && isVisible()) {
+        m_startQueued = true;
         QMetaObject::invokeMethod(
             this,
             [this] {

@@ -80,7 +80,8 @@ public:
     // once what measures no text is done, before the first text is measured
     // (the program's start waits there for its fonts).
     void FormCreate(const std::function<void()>& beforeText = {});
-    // The first activation: layout, command line, logon. Runs once.
+    // Once the window is up (queued after its first paint, activated or not):
+    // layout, command line, logon. Runs once.
     void FormActivate();
     bool FormCloseQuery();
     void FormClose();
@@ -268,6 +269,8 @@ private:
     QMap<QString, QPointer<QObject>> m_ownNamed;
     bool m_ownNamedFilled = false;
     bool m_activated = false;
+    // The start (FormActivate) waits in the queue for the first paint.
+    bool m_startQueued = false;
     // While the window is made its bars are given their commands one by one; the
     // bars are flowed once, at the end of the start, not after each of them.
     bool m_building = true;

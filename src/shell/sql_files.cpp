@@ -1,5 +1,6 @@
 #include "shell/sql_files.h"
 
+#include "app/base_form.h"
 #include "sql/sql_window.h"
 
 #include <QDir>
@@ -10,7 +11,11 @@ namespace qzo::shell {
 
 void OpenSqlFiles(const QStringList& files) {
     for (const QString& file : files) {
-        QPointer<qzo::sql::TfrmSQL> window = qzo::sql::TfrmSQL::Open(nullptr);
+        // Made for no window at all: the SQL window's own opener, given no
+        // connection, takes the current one, and a file handed over while a
+        // copy runs is then run on whatever connection the user happens to
+        // have in front (a production one, say), which nobody chose for it.
+        QPointer<qzo::sql::TfrmSQL> window = qzo::app::CreateForm<qzo::sql::TfrmSQL>(nullptr);
         if (!window || window->LoadFiles({file}))
             continue;
         // Told by the load; the empty window it would leave is no use.

@@ -1,8 +1,9 @@
 #pragma once
 // The files named on the command line (`qzo a.sql b.sql`, the desktop's "open
-// with"): each opens in an SQL window of its own, without a connection yet (the
-// window asks for one when its text is run). A file that cannot be read is named
-// in a message and opens no window.
+// with", a second start handing them over): each opens in an SQL window of its
+// own, without a connection yet, whatever connection window is in front: the
+// user chooses one in the window's combo, and a run before that reaches no
+// server. A file that cannot be read is named in a message and opens no window.
 
 #include <QString>
 #include <QStringList>

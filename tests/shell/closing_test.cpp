@@ -99,7 +99,7 @@ protected:
             .returns({{"CDB", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}}, {{"NO", nullptr}});
         m_main = std::make_unique<TfrmMain>();
         m_main->resize(1200, 760);
-        // The first activation offers the logon, which the test does itself.
+        // The start offers the logon, which the test does itself.
         WayOutResponder firstLogon;
         m_main->show();
         m_main->activateWindow();

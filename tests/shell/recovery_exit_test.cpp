@@ -57,7 +57,7 @@ protected:
         catalog_walk::answerSession(m_server, false);
         m_main = std::make_unique<TfrmMain>();
         m_main->resize(1200, 760);
-        WayOutResponder firstLogon;  // the first activation offers the logon
+        WayOutResponder firstLogon;  // the start offers the logon
         m_main->show();
         m_main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get())) << "the main window never became active";

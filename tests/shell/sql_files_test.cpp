@@ -1,15 +1,25 @@
-// The files of the command line open in SQL windows without a connection.
+// The files of the command line, and those a second start hands over, open in
+// SQL windows without a connection, even when a connection window is in front:
+// nothing of a file runs on a connection the user did not choose for it.
 #include "app/catalog.h"
 #include "app/options.h"
 #include "app/services.h"
+#include "platform/window_messages.h"
 #include "shell/composition.h"
 #include "shell/main_window.h"
 #include "shell/sql_files.h"
 #include "sql/sql_window.h"
 #include "support/dialog_responder.h"
+#include "support/scripted_server.h"
 #include "support/settings_sandbox.h"
+#include "support/stand_ins.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -57,6 +67,37 @@ protected:
     std::unique_ptr<TfrmMain> m_main;
 };
 
+// The production connection the user works on, in front, logged on to the
+// scripted server.
+class SqlFilesWithAConnectionInFront : public SqlFiles {
+protected:
+    void SetUp() override {
+        SqlFiles::SetUp();
+        QCoreApplication::processEvents();
+        m_production = new FakeDBForm(FakeDBFormOptions()
+                                          .User(QStringLiteral("SCOTT"))
+                                          .Database(QStringLiteral("PROD"))
+                                          .Sid(10)
+                                          .LogOn()
+                                          .Titled());
+        QMdiSubWindow* child = m_main->MdiArea()->addSubWindow(m_production);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->show();
+        m_main->DBCombo()->addItem(m_production->ConnectionText(), ComboDBFormData(m_production));
+        m_main->DBCombo()->setCurrentIndex(m_main->DBCombo()->count() - 1);
+        m_main->cmbDBNameChange();
+        ASSERT_EQ(m_main->CurrentForm(), m_production);
+        m_server.clearLog();
+    }
+    void TearDown() override {
+        SqlFiles::TearDown();
+        G_Option = m_savedOption;
+    }
+
+    qzo::test::ScriptedServer m_server;
+    FakeDBForm* m_production = nullptr;
+};
+
 }  // namespace
 
 TEST_F(SqlFiles, EachReadableFileOpensInAWindowOfItsOwnAndAnUnreadableOneIsNamed) {
@@ -87,4 +128,51 @@ TEST(AbsoluteFiles, NamesRelativeToTheStartsFolder) {
                             QStringLiteral("/home/u/work")),
               (QStringList{QStringLiteral("/home/u/work/a.sql"), QStringLiteral("/home/u/b.sql"),
                            QStringLiteral("/x/c.sql")}));
+}
+
+TEST_F(SqlFilesWithAConnectionInFront, OpenForNoConnectionThoughOneIsCurrentAndStayWhenItCloses) {
+    const QString a = write(QStringLiteral("a.sql"), "DELETE FROM ORDERS;\n");
+    const QString b = write(QStringLiteral("b.sql"), "SELECT 2 FROM DUAL;\n");
+    OpenSqlFiles({a, b});
+
+    const QList<qzo::sql::TfrmSQL*> windows = sqlWindows();
+    ASSERT_EQ(windows.size(), 2);
+    for (qzo::sql::TfrmSQL* w : windows) {
+        EXPECT_EQ(w->OwnerForm(), nullptr) << "the file was bound to the connection in front";
+        EXPECT_EQ(w->cmbDBName->currentIndex(), -1) << w->cmbDBName->currentText().toStdString();
+        EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("PROD"))) << w->windowTitle().toStdString();
+        // The connection is still offered for the user to choose.
+        EXPECT_EQ(w->cmbDBName->count(), 1);
+    }
+    // Run before a connection was chosen, the text reaches no server: the
+    // window says it has none.
+    for (qzo::sql::TfrmSQL* w : windows) {
+        qzo::test::ScriptedResponder responder;
+        QString told;
+        responder.answerDialog([&told](QDialog* box) {
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                told += label->text();
+            return int(QDialog::Rejected);
+        });
+        w->findChild<QAction*>(QStringLiteral("actExec"))->trigger();
+        EXPECT_TRUE(told.contains(QStringLiteral("接続"))) << told.toStdString();
+    }
+    EXPECT_FALSE(m_server.lastStatement(QStringLiteral("ORDERS")).has_value())
+        << "the file's DELETE ran on the connection in front";
+
+    // The connection window goes: the files' windows, which never worked for
+    // it, stay with their texts.
+    QPointer<qzo::sql::TfrmSQL> first = windows[0];
+    // As a connection window leaves: its entry out of the main window's
+    // combo, the window gone, the other windows told.
+    m_main->DBCombo()->removeItem(m_main->DBCombo()->findData(ComboDBFormData(m_production)));
+    m_main->DBCombo()->setCurrentIndex(-1);
+    m_main->cmbDBNameChange();
+    delete m_production->parentWidget();
+    m_production = nullptr;
+    qzo::platform::sendToMdiChildren(m_main->MdiArea(), qzo::platform::WM_DBCHANGE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(first) << "the file's window went with a connection it never chose";
+    EXPECT_EQ(sqlWindows().size(), 2);
 }
