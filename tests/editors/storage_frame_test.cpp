@@ -1090,7 +1090,8 @@ TEST_F(StorageFrameTest, RenamingACompositePartitionTakesItsSubpartitionsAlong) 
     QStringList alter;
     frame->GetSourceAlterP(alter);
     EXPECT_EQ(alter, QStringList({"ALTER TABLE HR.SALES RENAME PARTITION P1 TO Q1", "/",
-                                  "ALTER TABLE HR.SALES MOVE SUBPARTITION S1 TABLESPACE DATA2", "/"}));
+                                  "ALTER TABLE HR.SALES MOVE SUBPARTITION S1 TABLESPACE DATA2 UPDATE INDEXES",
+                                  "/"}));
     // And the CREATE text keeps the subpartition list under the new name.
     QStringList create;
     frame->GetSourceCreate(create);
