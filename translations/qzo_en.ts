@@ -6894,6 +6894,10 @@ Enter it each time the link is created again.</translation>
         <translation>The script has finished.</translation>
     </message>
     <message>
+        <source>接続が切れたため、残りの文は実行しません。</source>
+        <translation>The connection was lost: the remaining statements are not run.</translation>
+    </message>
+    <message>
         <source>処理を中断しました。</source>
         <translation>Stopped.</translation>
     </message>
