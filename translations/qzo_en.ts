@@ -8890,6 +8890,12 @@ Every object stored in it is dropped too.</translation>
         <translation>When the source is edited, the existing rows are kept in another table and the recreated table is empty.</translation>
     </message>
     <message>
+        <source>次の不可視列は再作成後のテーブルに作られず、列の値は全て失われます。よろしいですか？
+%1</source>
+        <translation>The following invisible columns are not made again in the recreated table, and all their values will be lost. Continue?
+%1</translation>
+    </message>
+    <message>
         <source>次の列を削除します。よろしいですか？
 %1</source>
         <translation>The following columns will be dropped. Continue?
