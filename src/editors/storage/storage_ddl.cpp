@@ -184,7 +184,8 @@ TStorageModel TfraStorage::Model() const {
 }
 
 void TfraStorage::GetSourceCreate(QStringList& source) {
-    if (!OutputGate())
+    const bool ownKind = MakesObject && (ActiveStorageType() != TStorageType::ptNormal || L_bBlockChain);
+    if (!OutputGate() && !ownKind)
         return;
     qzo::platform::WaitCursor wait;
     const auto run = DirListRun(m_runDirList);

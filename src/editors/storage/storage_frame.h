@@ -139,6 +139,11 @@ public:
     bool IsCreate() const;
 
     void GetSourceCreate(QStringList& source);
+    // Set by a host while it writes the CREATE that makes its object (anew or
+    // again): a partitioned, index-organized, clustered, temporary, external or
+    // blockchain object keeps its clauses whatever the display option says, as
+    // without them it would be made as a plain heap object.
+    bool MakesObject = false;
     void GetSourceAlterN(QStringList& source);
     void GetSourceAlterP(QStringList& source);
     void GetSourceAlterE(QStringList& source);

@@ -326,7 +326,11 @@ void TfrmTable::BuildStatements(QStringList& lines) {
         if (rebuild) {
             m_rebuildClauses = true;
             m_copyBackIdentity = copyBack;
-            const auto reset = qScopeGuard([this] { m_rebuildClauses = m_copyBackIdentity = false; });
+            fraStorage->MakesObject = true;
+            const auto reset = qScopeGuard([this] {
+                m_rebuildClauses = m_copyBackIdentity = false;
+                fraStorage->MakesObject = false;
+            });
             MakeCreateSource(lines);
         } else {
             MakeAlterSource(lines);

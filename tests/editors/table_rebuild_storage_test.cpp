@@ -1,0 +1,85 @@
+// A table made again keeps what makes it the kind of table it is, whatever
+// the option to show storage clauses says: without its partitioning clause a
+// rebuilt partitioned table came back as a plain heap table.
+#include "connection/client_info.h"
+#include "editors/storage/storage_sql.h"
+#include "table_editor_fixture.h"
+
+using namespace qzo::app;
+using qzo::connection::OCIVersion;
+
+namespace {
+
+const FieldType V = FieldType::Varchar2;
+
+class TableRebuildStorageTest : public TableEditorTest {
+protected:
+    void SetUp() override {
+        TableEditorTest::SetUp();
+        // A client that reads the partition bounds (LONG) as text.
+        OCIVersion = 1903000000;
+        G_Option.ShowDDL = true;
+        G_Option.BackupData = true;
+        G_Option.ShowStorageSource = false;
+        catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString&, const QString&) {
+            previews << script.ShownLines();
+            return true;
+        });
+        catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
+            while (!script.IsEmpty())
+                owner->ExecuteSQL(script.TakeFirst().run);
+            return 0;
+        });
+        ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                    ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
+        ServeConstraints({});
+        const TStorageQueries q = StorageQueries(otTable, form->DBVer, form->DBVerEx);
+        server.on(q.externalHybrid).returns({{"EXTERNAL", V}, {"HYBRID", V}}, {{"NO", "NO"}});
+        server.on(q.partHeader)
+            .returns({{"PARTITIONING_TYPE", V}, {"SUBPARTITIONING_TYPE", V}}, {{"RANGE", "NONE"}});
+        server.on(q.partItem).returns({{"COLUMN_NAME", V}}, {{"EMPNO"}});
+        std::vector<qzo::db::ColumnInfo> cols;
+        for (const char* name :
+             {"PARTITION_NAME", "HIGH_VALUE", "PCT_FREE", "PCT_USED", "INI_TRANS", "MAX_TRANS", "HYBRID",
+              "INMEMORY", "TABLESPACE_NAME", "INITIAL", "NEXT", "MIN_EXTENT", "MAX_EXTENT", "PCT_INCREASE",
+              "FREELISTS", "FREELIST_GROUPS", "BUFFER_POOL"})
+            cols.push_back({name, V});
+        auto part = [](const char* name, const char* bound) -> Row {
+            return {name, bound, "10", "40", "1", "255", "NO", "DISABLED", "USERS",
+                    "64", "",    "1",  "",   "",  "",    "",   "DEFAULT"};
+        };
+        server.on(q.partition).returns(cols, {part("P1", "1000"), part("P2", "MAXVALUE")});
+    }
+    void TearDown() override {
+        TableEditorTest::TearDown();
+        OCIVersion = savedOci;
+    }
+    qint64 savedOci = OCIVersion;
+    QList<QStringList> previews;
+};
+
+}  // namespace
+
+TEST_F(TableRebuildStorageTest, ARebuiltPartitionedTableIsMadePartitionedAgain) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    ASSERT_EQ(w->fraStorage->ActiveStorageType(), TStorageType::ptRange);
+    // The first column moved down: only a rebuild can do that.
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    const QStringList statements = SplitDDLLines(previews.at(0));
+    const auto create = std::find_if(statements.begin(), statements.end(), [](const QString& s) {
+        return s.startsWith("CREATE TABLE SCOTT.EMP\n");
+    });
+    ASSERT_NE(create, statements.end());
+    const QString text = *create;
+    EXPECT_TRUE(text.contains("\nPARTITION BY RANGE(EMPNO)\n(\n    PARTITION P1 VALUES LESS THAN (1000)"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("    PARTITION P2 VALUES LESS THAN (MAXVALUE)")) << text.toStdString();
+
+    // The option still keeps them out of what the source page shows.
+    QStringList shown;
+    w->MakeCreateSource(shown);
+    EXPECT_FALSE(shown.join("\n").contains("PARTITION BY")) << shown.join("\n").toStdString();
+}
