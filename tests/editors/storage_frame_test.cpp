@@ -484,8 +484,8 @@ TEST_F(StorageFrameTest, ShowDefine_RangeTableWithThreePartitions) {
     frame->ShowDefine();
 
     EXPECT_EQ(server.statements(),
-              QStringList({q.blockChain, q.externalHybrid, q.partHeader, q.partItem, q.partition,
-                           PartInMemorySQL(false), q.subPartItem, q.subPartition, q.idxPart}));
+              QStringList({q.blockChain, q.externalHybrid, q.partHeader, TableIntervalSQL(), q.partItem,
+                           q.partition, PartInMemorySQL(false), q.subPartItem, q.subPartition, q.idxPart}));
     const auto blockChain = server.lastStatement("ALL_BLOCKCHAIN_TABLES");
     EXPECT_EQ(blockChain->bind("SCHEMA_NAME"), Value(QStringLiteral("HR")));
     EXPECT_EQ(blockChain->bind("TABLE_NAME"), Value(QStringLiteral("SALES")));

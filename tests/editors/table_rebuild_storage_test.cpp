@@ -83,3 +83,31 @@ TEST_F(TableRebuildStorageTest, ARebuiltPartitionedTableIsMadePartitionedAgain) 
     w->MakeCreateSource(shown);
     EXPECT_FALSE(shown.join("\n").contains("PARTITION BY")) << shown.join("\n").toStdString();
 }
+
+// An interval-partitioned table keeps its interval: made as a table
+// partitioned by range alone, it would refuse every row beyond its last
+// partition (ORA-14400).
+TEST_F(TableRebuildStorageTest, ARebuiltIntervalPartitionedTableKeepsItsInterval) {
+    G_Option.ShowStorageSource = true;
+    server.on("SELECT INTERVAL FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :NAME")
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns({{"INTERVAL", V}}, {{"1000"}});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    const QString text = previews.at(0).join("\n");
+    EXPECT_TRUE(text.contains(
+        "\nPARTITION BY RANGE(EMPNO)\nINTERVAL (1000)\n(\n    PARTITION P1 VALUES LESS THAN (1000)"))
+        << text.toStdString();
+
+    // Partitioned otherwise, the table has no interval to keep.
+    previews.clear();
+    w->fraStorage->cmbStorageType->setCurrentIndex(
+        w->fraStorage->cmbStorageType->findText(StorageTypeCaption(TStorageType::ptList)));
+    w->fraStorage->cmbStorageTypeChange(w->fraStorage->cmbStorageType);
+    QStringList lines;
+    w->fraStorage->GetSourceCreate(lines);
+    EXPECT_FALSE(lines.join("\n").contains("INTERVAL")) << lines.join("\n").toStdString();
+}

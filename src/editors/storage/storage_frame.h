@@ -383,6 +383,9 @@ private:
     std::vector<std::function<void()>> m_heldEdits[kLazyParts];
     bool m_externalPrepared = false;
 
+    // The loaded table's interval and the kind it was loaded as.
+    QString m_interval;
+    TStorageType m_intervalKind = TStorageType::ptNormal;
     app::TqzFormQuery* qryPartHeader = nullptr;
     app::TqzFormQuery* qryPartition = nullptr;
     app::TqzFormQuery* qrySubPartition = nullptr;

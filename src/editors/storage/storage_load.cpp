@@ -296,6 +296,15 @@ TStorageType TfraStorage::LoadPartitioning() {
             kind = PartTypeOf(qryPartHeader->Fields(part_type_col::kPartitioning).AsString(),
                               qryPartHeader->Fields(part_type_col::kSubpartitioning).AsString(), kind);
     }
+    m_interval.clear();
+    m_intervalKind = kind;
+    if (partitioned && FObjType == otTable && dbVer >= rel::kOracle11 && IsRangeBoundedKind(kind)) {
+        qryExec->SetSQL(TableIntervalSQL());
+        qzo::db::QueryCloser closer(*qryExec);
+        OpenBound(qryExec, {FSchema, TableName});
+        if (!qryExec->Eof() && !qryExec->Fields(0).IsNull())
+            m_interval = qryExec->Fields(0).AsString().trimmed();
+    }
     ReadKeyColumns(qryPartItem, false, {FSchema, TableName}, partitioned);
     // Key columns or partition rows make a kind the list does not name
     // (REFERENCE, SYSTEM) show as range partitioning.

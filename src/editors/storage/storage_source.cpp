@@ -264,6 +264,9 @@ void createPartitioned(const TStorageModel& m, QStringList& src) {
     src << global + QStringLiteral("PARTITION BY ") +
                (range ? QStringLiteral("RANGE") : QStringLiteral("LIST")) + QStringLiteral("(") + m.partItem +
                QStringLiteral(")");
+    // Made without it, the table would take no row beyond its last partition.
+    if (range && !m.interval.isEmpty())
+        src << QStringLiteral("INTERVAL (") + m.interval + QLatin1Char(')');
     const bool composite = IsCompositeKind(m.kind);
     if (composite) {
         const T sub = subKindOf(m.kind);
