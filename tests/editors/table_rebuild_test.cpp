@@ -1,6 +1,6 @@
-// A table made again keeps what makes it the kind of table it is, whatever
-// the option to show storage clauses says: without its partitioning clause a
-// rebuilt partitioned table came back as a plain heap table.
+// What a table rebuild keeps of the table or asks about before it goes: the
+// clauses that make it the kind of table it is, whatever the option to show
+// storage clauses says, and the invisible columns, which nothing shows.
 #include "connection/client_info.h"
 #include "editors/storage/storage_sql.h"
 #include "table_editor_fixture.h"
@@ -12,7 +12,11 @@ namespace {
 
 const FieldType V = FieldType::Varchar2;
 
-class TableRebuildStorageTest : public TableEditorTest {
+const QString kInvisibleColumns =
+    "SELECT COLUMN_NAME FROM ALL_TAB_COLS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME AND HIDDEN_COLUMN = "
+    "'YES' AND USER_GENERATED = 'YES' ORDER BY INTERNAL_COLUMN_ID";
+
+class TableRebuildTest : public TableEditorTest {
 protected:
     void SetUp() override {
         TableEditorTest::SetUp();
@@ -33,6 +37,9 @@ protected:
         ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
                     ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
         ServeConstraints({});
+    }
+    // SCOTT.EMP partitioned by range on EMPNO.
+    void ServeRangePartitions() {
         const TStorageQueries q = StorageQueries(otTable, form->DBVer, form->DBVerEx);
         server.on(q.externalHybrid).returns({{"EXTERNAL", V}, {"HYBRID", V}}, {{"NO", "NO"}});
         server.on(q.partHeader)
@@ -55,12 +62,20 @@ protected:
         OCIVersion = savedOci;
     }
     qint64 savedOci = OCIVersion;
+    QStringList Changes() const {
+        QStringList out;
+        for (const QString& s : server.statements())
+            if (!s.startsWith("SELECT"))
+                out << s;
+        return out;
+    }
     QList<QStringList> previews;
 };
 
 }  // namespace
 
-TEST_F(TableRebuildStorageTest, ARebuiltPartitionedTableIsMadePartitionedAgain) {
+TEST_F(TableRebuildTest, ARebuiltPartitionedTableIsMadePartitionedAgain) {
+    ServeRangePartitions();
     TfrmTable* w = Open("SCOTT", "EMP");
     ASSERT_EQ(w->fraStorage->ActiveStorageType(), TStorageType::ptRange);
     // The first column moved down: only a rebuild can do that.
@@ -87,8 +102,9 @@ TEST_F(TableRebuildStorageTest, ARebuiltPartitionedTableIsMadePartitionedAgain) 
 // An interval-partitioned table keeps its interval: made as a table
 // partitioned by range alone, it would refuse every row beyond its last
 // partition (ORA-14400).
-TEST_F(TableRebuildStorageTest, ARebuiltIntervalPartitionedTableKeepsItsInterval) {
+TEST_F(TableRebuildTest, ARebuiltIntervalPartitionedTableKeepsItsInterval) {
     G_Option.ShowStorageSource = true;
+    ServeRangePartitions();
     server.on("SELECT INTERVAL FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :NAME")
         .when(BindsAre({"SCOTT", "EMP"}))
         .returns({{"INTERVAL", V}}, {{"1000"}});
@@ -110,4 +126,31 @@ TEST_F(TableRebuildStorageTest, ARebuiltIntervalPartitionedTableKeepsItsInterval
     QStringList lines;
     w->fraStorage->GetSourceCreate(lines);
     EXPECT_FALSE(lines.join("\n").contains("INTERVAL")) << lines.join("\n").toStdString();
+}
+
+TEST_F(TableRebuildTest, ARebuildAsksBeforeItLosesTheInvisibleColumns) {
+    server.on(kInvisibleColumns)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"SECRET"}, {"Note"}});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    // The first column moved down: only a rebuild can do that.
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text,
+              "次の不可視列は再作成後のテーブルに作られず、列の値は全て失われます。よろしいですか？\n"
+              "SECRET, \"Note\"");
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(w->grdColumn->Cells(tcName, 1), "ENAME");
+
+    responder.answer(mb::IDYES);
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(Changes().contains("DROP TABLE SCOTT.EMP"));
 }
