@@ -8890,6 +8890,10 @@ Every object stored in it is dropped too.</translation>
         <translation>When the source is edited, the existing rows are kept in another table and the recreated table is empty.</translation>
     </message>
     <message>
+        <source>このテーブルのパーティション化（%1）は再作成できないため、テーブルを再作成する変更は実行できません。</source>
+        <translation>This table&apos;s partitioning (%1) cannot be made again, so a change that makes the table again cannot be run.</translation>
+    </message>
+    <message>
         <source>次の不可視列は再作成後のテーブルに作られず、列の値は全て失われます。よろしいですか？
 %1</source>
         <translation>The following invisible columns are not made again in the recreated table, and all their values will be lost. Continue?

@@ -38,12 +38,12 @@ protected:
                     ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
         ServeConstraints({});
     }
-    // SCOTT.EMP partitioned by range on EMPNO.
-    void ServeRangePartitions() {
+    // SCOTT.EMP partitioned by range on EMPNO, or as the type says.
+    void ServeRangePartitions(const char* type = "RANGE") {
         const TStorageQueries q = StorageQueries(otTable, form->DBVer, form->DBVerEx);
         server.on(q.externalHybrid).returns({{"EXTERNAL", V}, {"HYBRID", V}}, {{"NO", "NO"}});
         server.on(q.partHeader)
-            .returns({{"PARTITIONING_TYPE", V}, {"SUBPARTITIONING_TYPE", V}}, {{"RANGE", "NONE"}});
+            .returns({{"PARTITIONING_TYPE", V}, {"SUBPARTITIONING_TYPE", V}}, {{type, "NONE"}});
         server.on(q.partItem).returns({{"COLUMN_NAME", V}}, {{"EMPNO"}});
         std::vector<qzo::db::ColumnInfo> cols;
         for (const char* name :
@@ -153,4 +153,31 @@ TEST_F(TableRebuildTest, ARebuildAsksBeforeItLosesTheInvisibleColumns) {
     w->Compile();
     ASSERT_EQ(previews.size(), 1);
     EXPECT_TRUE(Changes().contains("DROP TABLE SCOTT.EMP"));
+}
+
+// REFERENCE and SYSTEM partitioning show as range, and the CREATE could not
+// make either again: the table would be dropped and the CREATE refused.
+TEST_F(TableRebuildTest, ARebuildOfPartitioningItCannotWriteRunsNothing) {
+    for (const char* type : {"REFERENCE", "SYSTEM"}) {
+        SCOPED_TRACE(type);
+        ServeRangePartitions(type);
+        TfrmTable* w = Open("SCOTT", "EMP");
+        ASSERT_EQ(w->fraStorage->ActiveStorageType(), TStorageType::ptRange);
+        w->grdColumn->setCurrentCell(tcName, 1);
+        w->actColDownExecute();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        server.clearLog();
+        EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().at(0).text,
+                  QString("このテーブルのパーティション化（%1）は再作成できないため、"
+                          "テーブルを再作成する変更は実行できません。")
+                      .arg(type));
+        EXPECT_TRUE(previews.isEmpty());
+        EXPECT_TRUE(Changes().isEmpty());
+        EXPECT_TRUE(w->Modified());
+        EXPECT_EQ(w->grdColumn->Cells(tcName, 1), "ENAME");
+        CloseWindows();
+    }
 }

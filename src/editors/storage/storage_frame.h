@@ -154,6 +154,10 @@ public:
     bool IsHybrid() const override { return L_bHybrid; }
     bool IsBlockChain() const { return L_bBlockChain; }
     bool IsChangeHybrid() const;
+    // The partitioning a table was loaded with when the frame cannot write it
+    // (it shows REFERENCE and SYSTEM partitioning as range) and the storage
+    // type is still as loaded; empty otherwise.
+    QString UnwritablePartitioning() const;
     // The page shown under the storage type (tabDefault, tabPartition, tabCluster,
     // tabTemporary or tabExternal).
     QWidget* ActivePage() const;
@@ -383,6 +387,7 @@ private:
     std::vector<std::function<void()>> m_heldEdits[kLazyParts];
     bool m_externalPrepared = false;
 
+    QString m_loadedPartitioning;
     // The loaded table's interval and the kind it was loaded as.
     QString m_interval;
     TStorageType m_intervalKind = TStorageType::ptNormal;

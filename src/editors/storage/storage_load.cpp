@@ -264,8 +264,15 @@ void TfraStorage::ShowDefine() {
     cmbStorageTypeChange(nullptr);
 }
 
+QString TfraStorage::UnwritablePartitioning() const {
+    const bool unwritable =
+        m_loadedPartitioning == QLatin1String("REFERENCE") || m_loadedPartitioning == QLatin1String("SYSTEM");
+    return unwritable && !cmbStorageType->IsChanged() ? m_loadedPartitioning : QString();
+}
+
 TStorageType TfraStorage::LoadPartitioning() {
     T kind = T::ptNormal;
+    m_loadedPartitioning.clear();
     const int dbVer = DBVer();
     if (dbVer >= rel::kOracle8_1) {
         L_bExternal = false;
@@ -292,6 +299,8 @@ TStorageType TfraStorage::LoadPartitioning() {
         qzo::db::QueryCloser closer(*qryPartHeader);
         OpenBound(qryPartHeader, {FSchema, TableName});
         partitioned = !qryPartHeader->Eof();
+        m_loadedPartitioning =
+            partitioned ? qryPartHeader->Fields(part_type_col::kPartitioning).AsString() : QString();
         if (partitioned)
             kind = PartTypeOf(qryPartHeader->Fields(part_type_col::kPartitioning).AsString(),
                               qryPartHeader->Fields(part_type_col::kSubpartitioning).AsString(), kind);

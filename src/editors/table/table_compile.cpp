@@ -246,6 +246,14 @@ void TfrmTable::CheckCompile() {
         CheckColumnRows();
     if (page == tabStorage)
         fraStorage->Check();
+    // The CREATE would partition the table another way or not be taken at
+    // all, and by then the table is dropped: nothing runs.
+    if (!IsNew() && (page == tabDefine || page == tabStorage || page == tabInMemory) && NeedsRebuild())
+        if (const QString kind = fraStorage->UnwritablePartitioning(); !kind.isEmpty())
+            Refuse(tr("このテーブルのパーティション化（%1）は再作成できないため、"
+                      "テーブルを再作成する変更は実行できません。")
+                       .arg(kind),
+                   grdColumn);
     const QString schema = cmbSchema->Text();
     const QString name = txtName->text();
     if (fraInMemory->IsChange() || !IsNew()) {
