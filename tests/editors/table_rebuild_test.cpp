@@ -62,13 +62,6 @@ protected:
         OCIVersion = savedOci;
     }
     qint64 savedOci = OCIVersion;
-    QStringList Changes() const {
-        QStringList out;
-        for (const QString& s : server.statements())
-            if (!s.startsWith("SELECT"))
-                out << s;
-        return out;
-    }
     QList<QStringList> previews;
 };
 
