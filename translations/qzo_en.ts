@@ -6894,6 +6894,10 @@ Enter it each time the link is created again.</translation>
         <translation>The script has finished.</translation>
     </message>
     <message>
+        <source>接続が切れたため、残りの文は実行しません。</source>
+        <translation>The connection was lost: the remaining statements are not run.</translation>
+    </message>
+    <message>
         <source>処理を中断しました。</source>
         <translation>Stopped.</translation>
     </message>
@@ -8894,6 +8898,16 @@ Every object stored in it is dropped too.</translation>
     <message>
         <source>ソース修正時には、既存のデータは別テーブルに退避され、再作成後のテーブルは空になります。</source>
         <translation>When the source is edited, the existing rows are kept in another table and the recreated table is empty.</translation>
+    </message>
+    <message>
+        <source>このテーブルのパーティション化（%1）は再作成できないため、テーブルを再作成する変更は実行できません。</source>
+        <translation>This table&apos;s partitioning (%1) cannot be made again, so a change that makes the table again cannot be run.</translation>
+    </message>
+    <message>
+        <source>次の不可視列は再作成後のテーブルに作られず、列の値は全て失われます。よろしいですか？
+%1</source>
+        <translation>The following invisible columns are not made again in the recreated table, and all their values will be lost. Continue?
+%1</translation>
     </message>
     <message>
         <source>次の列を削除します。よろしいですか？

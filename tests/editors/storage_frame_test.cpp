@@ -484,8 +484,8 @@ TEST_F(StorageFrameTest, ShowDefine_RangeTableWithThreePartitions) {
     frame->ShowDefine();
 
     EXPECT_EQ(server.statements(),
-              QStringList({q.blockChain, q.externalHybrid, q.partHeader, q.partItem, q.partition,
-                           PartInMemorySQL(false), q.subPartItem, q.subPartition, q.idxPart}));
+              QStringList({q.blockChain, q.externalHybrid, q.partHeader, TableIntervalSQL(), q.partItem,
+                           q.partition, PartInMemorySQL(false), q.subPartItem, q.subPartition, q.idxPart}));
     const auto blockChain = server.lastStatement("ALL_BLOCKCHAIN_TABLES");
     EXPECT_EQ(blockChain->bind("SCHEMA_NAME"), Value(QStringLiteral("HR")));
     EXPECT_EQ(blockChain->bind("TABLE_NAME"), Value(QStringLiteral("SALES")));
@@ -1090,7 +1090,8 @@ TEST_F(StorageFrameTest, RenamingACompositePartitionTakesItsSubpartitionsAlong) 
     QStringList alter;
     frame->GetSourceAlterP(alter);
     EXPECT_EQ(alter, QStringList({"ALTER TABLE HR.SALES RENAME PARTITION P1 TO Q1", "/",
-                                  "ALTER TABLE HR.SALES MOVE SUBPARTITION S1 TABLESPACE DATA2", "/"}));
+                                  "ALTER TABLE HR.SALES MOVE SUBPARTITION S1 TABLESPACE DATA2 UPDATE INDEXES",
+                                  "/"}));
     // And the CREATE text keeps the subpartition list under the new name.
     QStringList create;
     frame->GetSourceCreate(create);

@@ -268,8 +268,9 @@ TEST(StorageAlter, ExistingPartitionStatements) {
     row.cells[0] = "P_2023";
     row.cells[8] = "DATA2";
     m.parts = {row, Part("", "")};
-    EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T RENAME PARTITION P1 TO P_2023", "/",
-                                      "ALTER TABLE S.T MOVE PARTITION P_2023 TABLESPACE DATA2", "/"}));
+    EXPECT_EQ(AlterP(m),
+              QStringList({"ALTER TABLE S.T RENAME PARTITION P1 TO P_2023", "/",
+                           "ALTER TABLE S.T MOVE PARTITION P_2023 TABLESPACE DATA2 UPDATE INDEXES", "/"}));
 
     // Rename and PCTFREE: the MODIFY names the partition by its new name.
     row.cells[8] = "USERS";
@@ -277,9 +278,10 @@ TEST(StorageAlter, ExistingPartitionStatements) {
     row.cells[9] = "128";
     m.parts = {row};
     // INITIAL only through the MOVE (MODIFY PARTITION refuses it, ORA-02203).
-    EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T RENAME PARTITION P1 TO P_2023", "/",
-                                      "ALTER TABLE S.T MOVE PARTITION P_2023 STORAGE(INITIAL 128K)", "/",
-                                      "ALTER TABLE S.T MODIFY PARTITION P_2023", "        PCTFREE 20", "/"}));
+    EXPECT_EQ(AlterP(m),
+              QStringList({"ALTER TABLE S.T RENAME PARTITION P1 TO P_2023", "/",
+                           "ALTER TABLE S.T MOVE PARTITION P_2023 STORAGE(INITIAL 128K) UPDATE INDEXES", "/",
+                           "ALTER TABLE S.T MODIFY PARTITION P_2023", "        PCTFREE 20", "/"}));
 
     // Changed cells cleared to empty give no statement at all: no MODIFY
     // without a clause, no empty STORAGE(), no TABLESPACE without a name.
@@ -293,7 +295,9 @@ TEST(StorageAlter, ExistingPartitionStatements) {
     TStorageRow lists = Part("P1", "10", {}, 1);
     lists.cells[15] = "2";
     m.parts = {lists};
-    EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T MOVE PARTITION P1 STORAGE(FREELIST GROUPS 2)", "/"}));
+    EXPECT_EQ(
+        AlterP(m),
+        QStringList({"ALTER TABLE S.T MOVE PARTITION P1 STORAGE(FREELIST GROUPS 2) UPDATE INDEXES", "/"}));
 
     // External switched off: the partition is dropped, nothing else for it.
     TStorageRow ext = Part("P1", "10", {{8, "USERS"}}, 1);
@@ -302,7 +306,7 @@ TEST(StorageAlter, ExistingPartitionStatements) {
     ext.ext->bChanged = true;
     ext.im = InMemory(false, true);
     m.parts = {ext};
-    EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T DROP PARTITION P1", "/"}));
+    EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T DROP PARTITION P1 UPDATE INDEXES", "/"}));
 
     // In-memory switched on and off, whatever the server.
     TStorageRow on = Part("P1", "10", {}, 1);
@@ -338,8 +342,9 @@ TEST(StorageAlter, SubpartitionsOfAnExistingPartition) {
     s.cells[1] = "S1X";
     s.cells[4] = "DATA2";
     m.subs = {s};
-    EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T RENAME SUBPARTITION S1 TO S1X", "/",
-                                      "ALTER TABLE S.T MOVE SUBPARTITION S1X TABLESPACE DATA2", "/"}));
+    EXPECT_EQ(AlterP(m),
+              QStringList({"ALTER TABLE S.T RENAME SUBPARTITION S1 TO S1X", "/",
+                           "ALTER TABLE S.T MOVE SUBPARTITION S1X TABLESPACE DATA2 UPDATE INDEXES", "/"}));
 }
 
 TEST(StorageAlter, NewPartitions) {
@@ -347,7 +352,7 @@ TEST(StorageAlter, NewPartitions) {
     TStorageModel m = Model(otTable, T::ptHash, TStoragePage::Partition);
     m.parts = {Part("P1", "", {}, 1), Part("P2", "", {{8, "USERS"}, {9, "64"}}), Part("", "")};
     EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T ADD PARTITION P2", "        TABLESPACE USERS",
-                                      "        STORAGE(INITIAL 64K)", "/"}));
+                                      "        STORAGE(INITIAL 64K)", "        UPDATE INDEXES", "/"}));
     m.kind = T::ptRangeList;
     m.parts = {Part("P2", "MAXVALUE", {{2, "10"}})};
     TStorageRow sub = Sub("P2", "S1", "'A'");

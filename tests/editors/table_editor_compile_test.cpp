@@ -98,13 +98,6 @@ protected:
         w->actColDownExecute();
         return w;
     }
-    QStringList Changes() const {
-        QStringList out;
-        for (const QString& s : server.statements())
-            if (!s.startsWith("SELECT"))
-                out << s;
-        return out;
-    }
 
     QList<QStringList> previews;
     QStringList guards;

@@ -217,6 +217,15 @@ protected:
         return out;
     }
     void ServeEveryNodeKind();
+    // The statements sent that are not queries.
+    QStringList Changes() const {
+        QStringList out;
+        for (const QString& s : server.statements())
+            if (!s.startsWith("SELECT"))
+                out << s;
+        return out;
+    }
+
     // The script of a table as written to memory (UTF-16 LE).
     QString MemoryScript(const QString& schema, const QString& name) {
         QByteArray bytes;

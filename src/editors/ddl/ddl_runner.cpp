@@ -1,5 +1,6 @@
 #include "editors/ddl/ddl_runner.h"
 
+#include "db/connection.h"
 #include "db/errors.h"
 #include "platform/application.h"
 
@@ -22,7 +23,7 @@ TDDLRunEnd TDDLRunner::Run() {
         const qzo::app::TDDLStatement statement = m_script.TakeFirst();
         m_hooks.echo(statement.shown.split(QLatin1Char('\n')));
         QString error;
-        bool failed = false;
+        bool failed = false, lost = false;
         try {
             if (statement.binds.isEmpty())
                 m_hooks.execute(statement.run);
@@ -44,11 +45,14 @@ TDDLRunEnd TDDLRunner::Run() {
             }
             failed = true;
             error = e.message();
+            lost = qzo::db::isLostConnection(e);
         } catch (const qzo::platform::Exception& e) {
             failed = true;
             error = e.message();
         }
-        m_script.RecordOutcome(!failed);
+        // Whether the server finished a statement whose session went is not known.
+        if (!lost)
+            m_script.RecordOutcome(!failed);
         if (!failed) {
             m_hooks.addLog(QCoreApplication::translate("qzo::editors::TfrmDDLExec", "《正常終了》"));
             m_hooks.addLog(QString());
@@ -62,6 +66,15 @@ TDDLRunEnd TDDLRunner::Run() {
             const QStringList lines = error.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
             for (const QString& line : lines)
                 m_hooks.addLog(line);
+            if (lost) {
+                // Every later statement could only fail the same way, each
+                // logged as an error of its own: the loss is told once.
+                m_hooks.addLog(QCoreApplication::translate("qzo::editors::TfrmDDLExec",
+                                                           "接続が切れたため、残りの文は実行しません。"));
+                m_hooks.addLog(QString());
+                m_halted = true;
+                return TDDLRunEnd::Halted;
+            }
             m_hooks.addLog(QString());
             if (statement.guard) {
                 m_halted = true;

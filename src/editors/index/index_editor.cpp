@@ -735,10 +735,15 @@ void TfrmIndex::BuildStatements(QStringList& list) {
         MakeDropSource(list);
         m_dropped = true;
     }
-    if (rebuild)
+    if (rebuild) {
+        // The index made again keeps its partitioning whatever the display
+        // option says.
+        fraStorage->MakesObject = true;
+        const auto reset = qScopeGuard([this] { fraStorage->MakesObject = false; });
         MakeCreateSource(list);
-    else
+    } else {
         MakeAlterSource(list);
+    }
 }
 
 bool TfrmIndex::IndexExists() {

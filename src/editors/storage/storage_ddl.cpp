@@ -172,6 +172,8 @@ TStorageModel TfraStorage::Model() const {
         m.iot = SegmentValuesOf(Segment(true), true);
     // A page not built yet is not the current one, and the clauses read a page's
     // values only when it is current.
+    if (m.kind == m_intervalKind)
+        m.interval = m_interval;
     if (fraPartition.built()) {
         fraPartition->ReadInto(m);
         ReadShownColumns(*this, m);
@@ -184,7 +186,8 @@ TStorageModel TfraStorage::Model() const {
 }
 
 void TfraStorage::GetSourceCreate(QStringList& source) {
-    if (!OutputGate())
+    const bool ownKind = MakesObject && (ActiveStorageType() != TStorageType::ptNormal || L_bBlockChain);
+    if (!OutputGate() && !ownKind)
         return;
     qzo::platform::WaitCursor wait;
     const auto run = DirListRun(m_runDirList);

@@ -139,6 +139,11 @@ public:
     bool IsCreate() const;
 
     void GetSourceCreate(QStringList& source);
+    // Set by a host while it writes the CREATE that makes its object (anew or
+    // again): a partitioned, index-organized, clustered, temporary, external or
+    // blockchain object keeps its clauses whatever the display option says, as
+    // without them it would be made as a plain heap object.
+    bool MakesObject = false;
     void GetSourceAlterN(QStringList& source);
     void GetSourceAlterP(QStringList& source);
     void GetSourceAlterE(QStringList& source);
@@ -149,6 +154,10 @@ public:
     bool IsHybrid() const override { return L_bHybrid; }
     bool IsBlockChain() const { return L_bBlockChain; }
     bool IsChangeHybrid() const;
+    // The partitioning a table was loaded with when the frame cannot write it
+    // (it shows REFERENCE and SYSTEM partitioning as range) and the storage
+    // type is still as loaded; empty otherwise.
+    QString UnwritablePartitioning() const;
     // The page shown under the storage type (tabDefault, tabPartition, tabCluster,
     // tabTemporary or tabExternal).
     QWidget* ActivePage() const;
@@ -378,6 +387,10 @@ private:
     std::vector<std::function<void()>> m_heldEdits[kLazyParts];
     bool m_externalPrepared = false;
 
+    QString m_loadedPartitioning;
+    // The loaded table's interval and the kind it was loaded as.
+    QString m_interval;
+    TStorageType m_intervalKind = TStorageType::ptNormal;
     app::TqzFormQuery* qryPartHeader = nullptr;
     app::TqzFormQuery* qryPartition = nullptr;
     app::TqzFormQuery* qrySubPartition = nullptr;

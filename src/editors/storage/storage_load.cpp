@@ -264,8 +264,15 @@ void TfraStorage::ShowDefine() {
     cmbStorageTypeChange(nullptr);
 }
 
+QString TfraStorage::UnwritablePartitioning() const {
+    const bool unwritable =
+        m_loadedPartitioning == QLatin1String("REFERENCE") || m_loadedPartitioning == QLatin1String("SYSTEM");
+    return unwritable && !cmbStorageType->IsChanged() ? m_loadedPartitioning : QString();
+}
+
 TStorageType TfraStorage::LoadPartitioning() {
     T kind = T::ptNormal;
+    m_loadedPartitioning.clear();
     const int dbVer = DBVer();
     if (dbVer >= rel::kOracle8_1) {
         L_bExternal = false;
@@ -292,9 +299,20 @@ TStorageType TfraStorage::LoadPartitioning() {
         qzo::db::QueryCloser closer(*qryPartHeader);
         OpenBound(qryPartHeader, {FSchema, TableName});
         partitioned = !qryPartHeader->Eof();
+        m_loadedPartitioning =
+            partitioned ? qryPartHeader->Fields(part_type_col::kPartitioning).AsString() : QString();
         if (partitioned)
             kind = PartTypeOf(qryPartHeader->Fields(part_type_col::kPartitioning).AsString(),
                               qryPartHeader->Fields(part_type_col::kSubpartitioning).AsString(), kind);
+    }
+    m_interval.clear();
+    m_intervalKind = kind;
+    if (partitioned && FObjType == otTable && dbVer >= rel::kOracle11 && IsRangeBoundedKind(kind)) {
+        qryExec->SetSQL(TableIntervalSQL());
+        qzo::db::QueryCloser closer(*qryExec);
+        OpenBound(qryExec, {FSchema, TableName});
+        if (!qryExec->Eof() && !qryExec->Fields(0).IsNull())
+            m_interval = qryExec->Fields(0).AsString().trimmed();
     }
     ReadKeyColumns(qryPartItem, false, {FSchema, TableName}, partitioned);
     // Key columns or partition rows make a kind the list does not name

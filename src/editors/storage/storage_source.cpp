@@ -264,6 +264,9 @@ void createPartitioned(const TStorageModel& m, QStringList& src) {
     src << global + QStringLiteral("PARTITION BY ") +
                (range ? QStringLiteral("RANGE") : QStringLiteral("LIST")) + QStringLiteral("(") + m.partItem +
                QStringLiteral(")");
+    // Made without it, the table would take no row beyond its last partition.
+    if (range && !m.interval.isEmpty())
+        src << QStringLiteral("INTERVAL (") + m.interval + QLatin1Char(')');
     const bool composite = IsCompositeKind(m.kind);
     if (composite) {
         const T sub = subKindOf(m.kind);
@@ -444,6 +447,11 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
     const QString slash = QStringLiteral("/");
     const QString rebuildOrMove =
         isIndexHost(m.objType) ? QStringLiteral(" REBUILD ") : QStringLiteral(" MOVE ");
+    // Moving, dropping or (by hash) adding a table's partition marks the
+    // matching local index partitions and every global index UNUSABLE unless
+    // the statement keeps them: the table would be left refusing DML through
+    // its unique keys after a change the run told as done.
+    const QString keepIndexes = m.objType == otTable ? QStringLiteral(" UPDATE INDEXES") : QString();
     const bool composite = IsCompositeKind(m.kind);
     const auto subs = subsByParent(m);
     for (const TStorageRow& row : m.parts) {
@@ -457,7 +465,7 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
                     << slash;
             if (row.ext && row.ext->bChanged) {
                 if (!row.ext->tEXPTInf.bUsed) {
-                    src << p + QStringLiteral(" DROP PARTITION ") + name << slash;
+                    src << p + QStringLiteral(" DROP PARTITION ") + name + keepIndexes << slash;
                     continue;
                 }
                 src << p + QStringLiteral(" MODIFY PARTITION ") + name;
@@ -484,7 +492,7 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
             // not written.
             if (row.changed(8) && !row.blank(8))
                 src << p + rebuildOrMove + QStringLiteral("PARTITION ") + name +
-                           QStringLiteral(" TABLESPACE ") + QuoteName(row.cell(8))
+                           QStringLiteral(" TABLESPACE ") + QuoteName(row.cell(8)) + keepIndexes
                     << slash;
             // INITIAL and the free lists take effect only when the segment is
             // made again: the server refuses them in MODIFY PARTITION. So does
@@ -503,7 +511,7 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
             if (!movedStorage.isEmpty())
                 moved += QStringLiteral(" STORAGE(") + movedStorage.mid(1) + QLatin1Char(')');
             if (!moved.isEmpty())
-                src << p + rebuildOrMove + QStringLiteral("PARTITION ") + name + moved << slash;
+                src << p + rebuildOrMove + QStringLiteral("PARTITION ") + name + moved + keepIndexes << slash;
             QStringList clauses;
             auto changedValue = [&](int c, const QString& head) {
                 if (row.changed(c) && !row.blank(c))
@@ -547,7 +555,7 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
                     }
                     if (s.changed(4) && !s.blank(4))
                         src << p + rebuildOrMove + QStringLiteral("SUBPARTITION ") + sub +
-                                   QStringLiteral(" TABLESPACE ") + QuoteName(s.cell(4))
+                                   QStringLiteral(" TABLESPACE ") + QuoteName(s.cell(4)) + keepIndexes
                             << slash;
                 }
             }
@@ -577,6 +585,9 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
                                      m, row, [](int) { return true; }, true));
         if (composite && m.groups.storage)
             addSubpartitionList(m, subs.value(row.cell(0)), true, src);
+        // A new hash partition takes rows over from another one.
+        if (m.kind == T::ptHash && !keepIndexes.isEmpty())
+            src << kIndent8 + keepIndexes.mid(1);
         src << slash;
     }
     if (m.hybrid && m.hybridChanged)

@@ -85,6 +85,9 @@ struct TStorageModel {
     bool cacheOn = false, loggingOn = false, rowMovementOn = false, compressOn = false;
 
     QString partItem, subPartItem;
+    // The interval of a table loaded as interval-partitioned and still
+    // partitioned as loaded; empty otherwise.
+    QString interval;
     QVector<TStorageRow> parts, subs;
     // Per partition-grid column: the default-page control of the same meaning is
     // visible (columns without such a control count as shown).

@@ -210,6 +210,10 @@ QString TablePartTypeSQL(int dbVer) {
            QStringLiteral(" FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
 }
 
+QString TableIntervalSQL() {
+    return QStringLiteral("SELECT INTERVAL FROM ALL_PART_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
+}
+
 QString ClusterColumnSQL(int dbVer) {
     return QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ") +
            (dbVer >= app::release::kOracle9 ? QStringLiteral("CHAR_LENGTH, ")

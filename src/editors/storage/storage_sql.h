@@ -80,6 +80,9 @@ struct TStorageQueries {
 TStorageQueries StorageQueries(int objType, int dbVer, int dbVerEx);
 // The columns of a cluster (TStorageQueries::column).
 QString ClusterColumnSQL(int dbVer);
+// The interval of an interval-partitioned table (server 11 on; owner and table
+// bound as :OWNER and :NAME); NULL for a table partitioned by range alone.
+QString TableIntervalSQL();
 
 // The in-memory attributes of a partition (or subpartition when sub is true).
 QString PartInMemorySQL(bool sub);

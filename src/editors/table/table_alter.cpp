@@ -380,6 +380,12 @@ QString CopyBackColumnQuery(int dbVer) {
                 : QString());
 }
 
+QString InvisibleColumnQuery() {
+    return QStringLiteral("SELECT COLUMN_NAME FROM ALL_TAB_COLS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME "
+                          "AND HIDDEN_COLUMN = "
+                          "'YES' AND USER_GENERATED = 'YES' ORDER BY INTERNAL_COLUMN_ID");
+}
+
 QStringList CopyBackLines(const QString& schema, const QString& table, const QString& copy,
                           const QVector<TCurrentColumn>& current, const QVector<TGridRow>& rows) {
     QStringList targets, sources;

@@ -134,6 +134,11 @@ QStringList ColumnsNotCopiedBack(const QVector<TGridRow>& rows, const QStringLis
 // The text of the column list after the column-query filter for the copy-back.
 QString CopyBackColumnQuery(int dbVer);
 
+// The names of the table's invisible columns (server 12.1 on; owner and table
+// bound as :OWNER and :NAME). The editor's column list leaves them out, and a
+// rebuild can carry over only what it lists: SELECT * leaves them out too.
+QString InvisibleColumnQuery();
+
 // The privilege queries of a rebuild: table privileges and column privileges
 // with the names read whole.
 QString TablePrivilegeQuery(bool dbaMode);

@@ -246,6 +246,14 @@ void TfrmTable::CheckCompile() {
         CheckColumnRows();
     if (page == tabStorage)
         fraStorage->Check();
+    // The CREATE would partition the table another way or not be taken at
+    // all, and by then the table is dropped: nothing runs.
+    if (!IsNew() && (page == tabDefine || page == tabStorage || page == tabInMemory) && NeedsRebuild())
+        if (const QString kind = fraStorage->UnwritablePartitioning(); !kind.isEmpty())
+            Refuse(tr("このテーブルのパーティション化（%1）は再作成できないため、"
+                      "テーブルを再作成する変更は実行できません。")
+                       .arg(kind),
+                   grdColumn);
     const QString schema = cmbSchema->Text();
     const QString name = txtName->text();
     if (fraInMemory->IsChange() || !IsNew()) {
@@ -297,6 +305,14 @@ void TfrmTable::BuildStatements(QStringList& lines) {
     bool cascade = false;
     if (m_plan.rebuildRun) {
         qzo::platform::WaitCursor wait;
+        if (DBVer() >= qzo::app::release::kOracle12_1) {
+            qryWork->Close();
+            qryWork->SetSQL(InvisibleColumnQuery());
+            BindOwnerName(*qryWork);
+            qzo::db::QueryCloser closer{*qryWork};
+            for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
+                m_plan.invisible << QuoteName(qryWork->Fields(0).AsString());
+        }
         dependents = CaptureDependents(&cascade);
         if (backup && !hasLong) {
             const QString cut = GetTempTableName(name, *qryTmpTblNm);
@@ -318,7 +334,11 @@ void TfrmTable::BuildStatements(QStringList& lines) {
         if (rebuild) {
             m_rebuildClauses = true;
             m_copyBackIdentity = copyBack;
-            const auto reset = qScopeGuard([this] { m_rebuildClauses = m_copyBackIdentity = false; });
+            fraStorage->MakesObject = true;
+            const auto reset = qScopeGuard([this] {
+                m_rebuildClauses = m_copyBackIdentity = false;
+                fraStorage->MakesObject = false;
+            });
             MakeCreateSource(lines);
         } else {
             MakeAlterSource(lines);
@@ -395,6 +415,14 @@ bool TfrmTable::ConfirmStatements(const QStringList& lines) {
                           "採番は表の行の値の後から続けます（START WITH LIMIT VALUE）。よろしいですか？");
     if (!p.startsMet.isEmpty() && ShowMessageBox(met.arg(p.startsMet.join(QLatin1Char('\n'))),
                                                  mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+        return false;
+    // Nothing shows the invisible columns: the preview lacks them without a
+    // word, and once the table is dropped they are gone with their values.
+    if (p.rebuildRun && !p.invisible.isEmpty() &&
+        ShowMessageBox(
+            tr("次の不可視列は再作成後のテーブルに作られず、列の値は全て失われます。よろしいですか？\n%1")
+                .arg(p.invisible.join(QStringLiteral(", "))),
+            mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
         return false;
     const bool lossQuestion = p.rebuildRun && ((!p.backup && !p.hasLong && !p.keepsNoRows) || p.hasLong);
     const QString loss = tr("テーブルを再作成する為、既存のデータは全て失われます。");

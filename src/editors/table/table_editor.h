@@ -347,6 +347,9 @@ private:
         // generator goes on after the keys instead, which the user is asked
         // to accept.
         QStringList startsMet;
+        // The table's invisible columns, quoted: the editor does not show
+        // them, and neither the copy (SELECT *) nor the new CREATE has them.
+        QStringList invisible;
     } m_plan;
     int m_selCol = 1, m_selRow = 1;
 };

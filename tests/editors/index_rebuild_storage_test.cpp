@@ -1,0 +1,102 @@
+// An index made again keeps its partitioning whatever the option to show
+// storage clauses says: without the clause a rebuilt partitioned index came
+// back as one that is not partitioned.
+#include "app/catalog.h"
+#include "app/ddl_services.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "connection/client_info.h"
+#include "counting_run.h"
+#include "editors/index/index_editor.h"
+#include "editors/index/index_source.h"
+#include "editors/storage/storage_frame.h"
+#include "editors/storage/storage_sql.h"
+#include "fake_db_form.h"
+#include "main_stub.h"
+#include "support/option_guard.h"
+#include "support/scripted_server.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+using namespace qzo::app;
+using namespace qzo::editors;
+using qzo::connection::OCIVersion;
+using qzo::test::FieldType;
+using qzo::test::Row;
+
+namespace {
+
+const FieldType V = FieldType::Varchar2;
+
+class IndexRebuildStorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        G_Option.ShowStorageSource = false;
+        // A client that reads the partition bounds (LONG) as text.
+        OCIVersion = 1903000000;
+        catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString&, const QString&) {
+            previews << script.ShownLines();
+            return true;
+        });
+        qzo::test::ProvideCountingRun();
+        form = std::make_unique<FakeDBForm>();
+        server.on(IndexTableColumnsQuery()).returns({{"COLUMN_NAME", V}}, {{"EMPNO"}, {"ENAME"}, {"JOB"}});
+        server.on(IndexColumnsQuery()).returns({{"COLUMN_NAME", V}}, {{"EMPNO"}});
+        std::vector<qzo::db::ColumnInfo> rowCols;
+        for (const char* n :
+             {"UNIQUENESS",      "TABLE_TYPE",  "INDEX_TYPE",  "TABLE_OWNER",     "TABLE_NAME",
+              "PCT_FREE",        "INI_TRANS",   "MAX_TRANS",   "TABLESPACE_NAME", "INITIAL_EXTENT",
+              "NEXT_EXTENT",     "MIN_EXTENTS", "MAX_EXTENTS", "PCT_INCREASE",    "FREELISTS",
+              "FREELIST_GROUPS", "BUFFER_POOL", "LOGGING",     "DURATION",        "VISIBILITY"})
+            rowCols.push_back({n, V});
+        server.on(IndexRowQuery(form->DBVer, false, false))
+            .returns(rowCols, {{"NONUNIQUE", "TABLE", "NORMAL", "HR", "EMP", "", "", "",    "", "",
+                                "",          "",      "",       "",   "",    "", "", "YES", "", "VISIBLE"}});
+        const TStorageQueries q = StorageQueries(otIndex, form->DBVer, form->DBVerEx);
+        server.on(q.partHeader)
+            .returns({{"PARTITIONING_TYPE", V}, {"SUBPARTITIONING_TYPE", V}}, {{"RANGE", "NONE"}});
+        server.on(q.idxPart).returns({{"LOCALITY", V}}, {{"GLOBAL"}});
+        server.on(q.partItem).returns({{"COLUMN_NAME", V}}, {{"EMPNO"}});
+        std::vector<qzo::db::ColumnInfo> cols;
+        for (const char* n :
+             {"PARTITION_NAME", "HIGH_VALUE", "PCT_FREE", "PCT_USED", "INI_TRANS", "MAX_TRANS", "EXPART",
+              "INMEMORY", "TABLESPACE_NAME", "INITIAL", "NEXT", "MIN_EXTENT", "MAX_EXTENT", "PCT_INCREASE",
+              "FREELISTS", "FREELIST_GROUPS", "BUFFER_POOL"})
+            cols.push_back({n, V});
+        auto part = [](const char* name, const char* bound) -> Row {
+            return {name, bound, "10", " ", "2", "255", "DISABLED", "DISABLED", "USERS",
+                    "64", "",    "1",  "",  "",  "",    "",         "DEFAULT"};
+        };
+        server.on(q.partition).returns(cols, {part("P1", "1000"), part("P2", "MAXVALUE")});
+    }
+    void TearDown() override { OCIVersion = savedOci; }
+
+    qzo::test::OptionGuard options;
+    qint64 savedOci = OCIVersion;
+    qzo::app::CatalogSnapshot snapshot;
+    MainStub main;
+    qzo::test::ScriptedServer server;
+    std::unique_ptr<FakeDBForm> form;
+    QList<QStringList> previews;
+};
+
+}  // namespace
+
+TEST_F(IndexRebuildStorageTest, ARebuiltPartitionedIndexIsMadePartitionedAgain) {
+    TfrmIndex* w = TfrmIndex::Open(form.get(), QStringLiteral("HR"), QStringLiteral("EMP_IX"), omDefine, {});
+    ASSERT_TRUE(w);
+    ASSERT_NE(w->fraStorage->ActiveStorageType(), TStorageType::ptNormal);
+    // A column added: the index is dropped and made again.
+    w->lstTabCol->item(2)->setSelected(true);
+    w->btnInsClick();
+    ASSERT_TRUE(w->NeedsRebuild());
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    const QString text = previews.at(0).join("\n");
+    EXPECT_TRUE(text.contains("CREATE INDEX HR.EMP_IX\nON HR.EMP\n(EMPNO, JOB)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("    PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
+    w->SetModified(false);
+    w->close();
+}
