@@ -300,7 +300,7 @@ TEST_F(SourceCompileTold, WarningsAreListedButAreNoErrorsOfTheCompile) {
     EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
     const auto read = server.lastStatement(QStringLiteral("ALL_ERRORS"));
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->text, QStringLiteral("SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER "
+    EXPECT_EQ(read->sql, QStringLiteral("SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER "
                                          "AND NAME = :NAME AND TYPE = :TYPE"));
     delete w->parentWidget();
 }

@@ -781,3 +781,23 @@ TEST_F(TriggerEditorTest, SchemaTriggerAndCrosseditionTriggerShowTheirClausesOnT
                            "REFERENCING OLD AS OLD NEW AS NEW", "FOR EACH ROW", "FORWARD CROSSEDITION",
                            "BEGIN", "  NULL;", "END;", "/"}));
 }
+
+// A warning of the compile (PLSQL_WARNINGS on) is listed, yet the trigger is
+// valid: the compile is told as clean and the run is offered.
+TEST_F(TriggerEditorTest, CompileWithWarningsAloneIsClean) {
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    server.onRegex("^CREATE OR REPLACE TRIGGER").affects(0);
+    auto columns = ErrorColumns();
+    columns.push_back({"ATTRIBUTE", FieldType::Varchar2});
+    errors->then().returns(columns, {{1, 1, 1, "PLW-06002: Unreachable code", "WARNING"}});
+    w->txtWhen->setText(QStringLiteral("NEW.SAL > 1"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルは正常に終了しました。"));
+    ASSERT_EQ(w->lstError->count(), 1);
+    EXPECT_EQ(w->lstError->item(0)->text(), QStringLiteral("1,1:PLW-06002: Unreachable code"));
+    EXPECT_FALSE(w->Modified());
+    EXPECT_TRUE(w->actExecUpdate());
+}
