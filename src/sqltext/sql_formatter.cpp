@@ -789,6 +789,7 @@ private:
     }
     bool IsPlusLine(qsizetype q) const;
     qsizetype CopyPlusLines(qsizetype p);
+    qsizetype DirectiveEnd(qsizetype q, qsizetype e) const;
     void Directive(qsizetype q, qsizetype e);
     bool CreatesPlsqlUnit(qsizetype i, QStringView* unitKind = nullptr);
     bool CreatesTable(qsizetype i);
@@ -1584,8 +1585,10 @@ qsizetype Formatter::CopyPlusLines(qsizetype p) {
         qsizetype e = q;
         while (e < n && s[e] != u'\r')
             ++e;
-        if (directive)
+        if (directive) {
+            e = DirectiveEnd(q, e);
             Directive(q, e);
+        }
         // a command ended by "-" goes on on the next line: its lines are one
         // command, file names and host arguments as case-sensitive as the first
         continued = !directive && TrimSqlView(QStringView(s).mid(q, e - q)).endsWith(u'-');
@@ -1601,6 +1604,28 @@ qsizetype Formatter::CopyPlusLines(qsizetype p) {
         p = e + 2;
     }
     return p;
+}
+
+// Where the directive whose first line runs from q to e ends: a literal, a
+// quoted name or a block comment opened on its line goes on to the line that
+// closes it (an $ERROR message over two lines), and those lines are the
+// directive's too, copied with it: laid out as code, their part of the
+// literal or comment would be re-cased and indented.
+qsizetype Formatter::DirectiveEnd(qsizetype q, qsizetype e) const {
+    const QStringView all(s);
+    SqlTextWalk walk;
+    for (qsizetype k = q;;) {
+        for (; k < e; ++k)
+            walk.Step(all, k);
+        const SqlTextWalk::In in = walk.State();
+        if (e >= n || in == SqlTextWalk::In::Code || in == SqlTextWalk::In::LineComment)
+            return e;
+        for (; k < e + 2 && k < n; ++k)  // the CR LF, inside what goes on
+            walk.Step(all, k);
+        e = k;
+        while (e < n && s[e] != u'\r')
+            ++e;
+    }
 }
 
 // A conditional compilation directive line from q to e: only one branch of
