@@ -427,13 +427,10 @@ private:
         TrimTrailingBlanks();
         // A "/" left alone on its line would end the unit at the next formatting:
         // what follows it in the input stays on its line.
-        if (OutEndsWith(u'/')) {
-            const qsizetype b = BlanksBefore(out, out.size() - 1);
-            if (b == 0 || out[b - 1] == u'\n') {
-                out.append(u' ');
-                lineStart = false;
-                return;
-            }
+        if (OutEndsWithLoneSlash()) {
+            out.append(u' ');
+            lineStart = false;
+            return;
         }
         out.append(u"\r\n");
         layoutBreakEnd = out.size();
@@ -666,6 +663,13 @@ private:
         keywordColumnEnd = out.size();
     }
     bool OutEndsWith(char16_t c) const { return !out.isEmpty() && out.back() == c; }
+    // Whether the output's last line holds a "/" and blanks before it alone.
+    bool OutEndsWithLoneSlash() const {
+        if (!OutEndsWith(u'/'))
+            return false;
+        const qsizetype b = BlanksBefore(out, out.size() - 1);
+        return b == 0 || out[b - 1] == u'\n';
+    }
     // The output ends in a blank that stays before what is written next (not
     // one that ends a line comment, whose line the next text leaves).
     bool OutEndsWithBlank() const { return OutEndsWith(u' ') && !commentOpen; }
@@ -1379,8 +1383,14 @@ void Formatter::DotLine(qsizetype i) {
         EndStatement();
     while (!out.isEmpty() && (out.back() == u' ' || out.back() == u'\r' || out.back() == u'\n'))
         out.chop(1);
-    if (!out.isEmpty())
+    if (OutEndsWithLoneSlash()) {
+        // a "/" line before it: the line break keeps a lone "/" off its line
+        // ("/ ." would neither run the unit nor end its entry), but this one is
+        // a "/" line of its own
+        out.append(u"\r\n");
+    } else if (!out.isEmpty()) {
         LineBreak();
+    }
     out.append(u'.');
     lineStart = false;
     indentWritten = false;
