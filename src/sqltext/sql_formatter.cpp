@@ -1622,6 +1622,9 @@ qsizetype Formatter::CopyPlusLines(qsizetype p) {
 // directive's too, copied with it: laid out as code, their part of the
 // literal or comment would be re-cased and indented.
 qsizetype Formatter::DirectiveEnd(qsizetype q, qsizetype e) const {
+    // ("$" and a blank is the host command, which its line ends whatever it holds)
+    if (q + 1 >= n || !IsNameChar(s[q + 1]))
+        return e;
     const QStringView all(s);
     SqlTextWalk walk;
     for (qsizetype k = q;;) {

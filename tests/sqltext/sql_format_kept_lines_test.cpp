@@ -2,7 +2,8 @@
 // - a conditional compilation directive, and a literal or a comment opened on
 //   its line and closed on a later one: the message of an $ERROR or a comment
 //   after $THEN comes out as typed, not re-cased and indented as code, and the
-//   block around it is laid out as before;
+//   block around it is laid out as before (a host command, "$" and a blank,
+//   is one line whatever it holds);
 // - a "." line right after a "/" line (a script that ends a unit's entry out
 //   of habit after running it): joined as "/ ." the first line would no longer
 //   run the unit, and the next formatting would take it for text of the unit.
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     u"BEGIN\r\n$error q'[it's\nnot here]' $end\r\n    NULL;\r\nEND;"},
                       KeptLinesCase{"commentAfterThen",
                                     u"begin\n$if x $then /* two\nlines */ null;\n$end\nend;",
-                                    u"BEGIN\r\n$if x $then /* two\nlines */ null;\r\n$end\r\nEND;"}));
+                                    u"BEGIN\r\n$if x $then /* two\nlines */ null;\r\n$end\r\nEND;"},
+                      // (a host command's line ends it, quote or not)
+                      KeptLinesCase{"hostCommand", u"$ echo it's\nselect a from t where b = 'c'",
+                                    u"$ echo it's\r\nSELECT A\r\n  FROM T\r\n WHERE B = 'c'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DotLineAfterSlashLine, FormatterKeptLines,
