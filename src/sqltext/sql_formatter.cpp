@@ -427,13 +427,10 @@ private:
         TrimTrailingBlanks();
         // A "/" left alone on its line would end the unit at the next formatting:
         // what follows it in the input stays on its line.
-        if (OutEndsWith(u'/')) {
-            const qsizetype b = BlanksBefore(out, out.size() - 1);
-            if (b == 0 || out[b - 1] == u'\n') {
-                out.append(u' ');
-                lineStart = false;
-                return;
-            }
+        if (OutEndsWithLoneSlash()) {
+            out.append(u' ');
+            lineStart = false;
+            return;
         }
         out.append(u"\r\n");
         layoutBreakEnd = out.size();
@@ -666,6 +663,13 @@ private:
         keywordColumnEnd = out.size();
     }
     bool OutEndsWith(char16_t c) const { return !out.isEmpty() && out.back() == c; }
+    // Whether the output's last line holds a "/" and blanks before it alone.
+    bool OutEndsWithLoneSlash() const {
+        if (!OutEndsWith(u'/'))
+            return false;
+        const qsizetype b = BlanksBefore(out, out.size() - 1);
+        return b == 0 || out[b - 1] == u'\n';
+    }
     // The output ends in a blank that stays before what is written next (not
     // one that ends a line comment, whose line the next text leaves).
     bool OutEndsWithBlank() const { return OutEndsWith(u' ') && !commentOpen; }
@@ -789,6 +793,7 @@ private:
     }
     bool IsPlusLine(qsizetype q) const;
     qsizetype CopyPlusLines(qsizetype p);
+    qsizetype DirectiveEnd(qsizetype q, qsizetype e) const;
     void Directive(qsizetype q, qsizetype e);
     bool CreatesPlsqlUnit(qsizetype i, QStringView* unitKind = nullptr);
     bool CreatesTable(qsizetype i);
@@ -1378,8 +1383,14 @@ void Formatter::DotLine(qsizetype i) {
         EndStatement();
     while (!out.isEmpty() && (out.back() == u' ' || out.back() == u'\r' || out.back() == u'\n'))
         out.chop(1);
-    if (!out.isEmpty())
+    if (OutEndsWithLoneSlash()) {
+        // a "/" line before it: the line break keeps a lone "/" off its line
+        // ("/ ." would neither run the unit nor end its entry), but this one is
+        // a "/" line of its own
+        out.append(u"\r\n");
+    } else if (!out.isEmpty()) {
         LineBreak();
+    }
     out.append(u'.');
     lineStart = false;
     indentWritten = false;
@@ -1584,8 +1595,10 @@ qsizetype Formatter::CopyPlusLines(qsizetype p) {
         qsizetype e = q;
         while (e < n && s[e] != u'\r')
             ++e;
-        if (directive)
+        if (directive) {
+            e = DirectiveEnd(q, e);
             Directive(q, e);
+        }
         // a command ended by "-" goes on on the next line: its lines are one
         // command, file names and host arguments as case-sensitive as the first
         continued = !directive && TrimSqlView(QStringView(s).mid(q, e - q)).endsWith(u'-');
@@ -1601,6 +1614,31 @@ qsizetype Formatter::CopyPlusLines(qsizetype p) {
         p = e + 2;
     }
     return p;
+}
+
+// Where the directive whose first line runs from q to e ends: a literal, a
+// quoted name or a block comment opened on its line goes on to the line that
+// closes it (an $ERROR message over two lines), and those lines are the
+// directive's too, copied with it: laid out as code, their part of the
+// literal or comment would be re-cased and indented.
+qsizetype Formatter::DirectiveEnd(qsizetype q, qsizetype e) const {
+    // ("$" and a blank is the host command, which its line ends whatever it holds)
+    if (q + 1 >= n || !IsNameChar(s[q + 1]))
+        return e;
+    const QStringView all(s);
+    SqlTextWalk walk;
+    for (qsizetype k = q;;) {
+        for (; k < e; ++k)
+            walk.Step(all, k);
+        const SqlTextWalk::In in = walk.State();
+        if (e >= n || in == SqlTextWalk::In::Code || in == SqlTextWalk::In::LineComment)
+            return e;
+        for (; k < e + 2 && k < n; ++k)  // the CR LF, inside what goes on
+            walk.Step(all, k);
+        e = k;
+        while (e < n && s[e] != u'\r')
+            ++e;
+    }
 }
 
 // A conditional compilation directive line from q to e: only one branch of
