@@ -33,9 +33,11 @@ TEST(EditorQueryColumns, ConstantsStandWhereTheirColumnsAre) {
          rmcCount,
          {{rmcOwner, "RTRIM(OWNER)"}, {rmcName, "NAME"}}},
     };
-    const std::vector<TColumnAt> errorColumns = {
-        {cecSequence, "SEQUENCE"}, {cecLine, "LINE"}, {cecPosition, "POSITION"}, {cecText, "TEXT"},
-        {cecAttribute, "ATTRIBUTE"}};
+    const std::vector<TColumnAt> errorColumns = {{cecSequence, "SEQUENCE"},
+                                                 {cecLine, "LINE"},
+                                                 {cecPosition, "POSITION"},
+                                                 {cecText, "TEXT"},
+                                                 {cecAttribute, "ATTRIBUTE"}};
     queries.push_back({"unit errors", kSourceErrorQuery, cecCount, errorColumns});
     queries.push_back({"trigger errors", kTriggerErrorQuery, cecCount, errorColumns});
     for (int dbVer : {110200, 120100, 180000, 190000}) {

@@ -280,7 +280,8 @@ TEST_F(SourceCompileTold, WarningsAreListedButAreNoErrorsOfTheCompile) {
         .returns(withAttribute, {{1, 1, 1, "PLW-05018: unit P1 omitted optional AUTHID clause", "WARNING"}});
     EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
     ASSERT_EQ(w->lstError->count(), 1);
-    EXPECT_EQ(w->lstError->item(0)->text(), QStringLiteral("1,1:PLW-05018: unit P1 omitted optional AUTHID clause"));
+    EXPECT_EQ(w->lstError->item(0)->text(),
+              QStringLiteral("1,1:PLW-05018: unit P1 omitted optional AUTHID clause"));
     EXPECT_FALSE(w->lstError->isHidden());
     EXPECT_FALSE(w->Modified());
     EXPECT_TRUE(w->actExecUpdate());
@@ -300,7 +301,8 @@ TEST_F(SourceCompileTold, WarningsAreListedButAreNoErrorsOfTheCompile) {
     EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
     const auto read = server.lastStatement(QStringLiteral("ALL_ERRORS"));
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->sql, QStringLiteral("SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER "
-                                         "AND NAME = :NAME AND TYPE = :TYPE"));
+    EXPECT_EQ(read->sql,
+              QStringLiteral("SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER "
+                             "AND NAME = :NAME AND TYPE = :TYPE"));
     delete w->parentWidget();
 }

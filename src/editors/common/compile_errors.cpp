@@ -15,10 +15,11 @@ constexpr int kWarningRole = Qt::UserRole + 77;
 
 QString CompileErrorSelect(int dbVer) {
     return dbVer >= app::release::kOracle10
-               ? QStringLiteral("SELECT SEQUENCE, LINE, POSITION, TEXT, ATTRIBUTE FROM ALL_ERRORS WHERE OWNER = "
-                                ":OWNER AND NAME = :NAME AND ")
-               : QStringLiteral(
-                     "SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER AND NAME = :NAME AND ");
+               ? QStringLiteral(
+                     "SELECT SEQUENCE, LINE, POSITION, TEXT, ATTRIBUTE FROM ALL_ERRORS WHERE OWNER = "
+                     ":OWNER AND NAME = :NAME AND ")
+               : QStringLiteral("SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER "
+                                "AND NAME = :NAME AND ");
 }
 
 bool IsCompileWarning(db::Query& errors) {
