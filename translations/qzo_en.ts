@@ -16300,6 +16300,10 @@ Expand all nodes?</translation>
         <source>%1の行で実行を終えます（以降の文は実行せず、コミットもしません）。</source>
         <translation>The run ends at the %1 line (nothing after it runs, nothing is committed).</translation>
     </message>
+    <message>
+        <source>実行する接続先を選択して下さい。</source>
+        <translation>Choose the connection to run this on.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::sql::TfrmSQLBldConnect</name>

@@ -974,6 +974,14 @@ QString CurrentSelection(TqzMemo* memo) {
 }  // namespace
 
 void TfrmSQL::actExecExecute() {
+    // A window opened for a file has no connection until the user chooses
+    // one: the run says so and leads to the choice, and the text stays as
+    // typed.
+    if (!OwnerForm()) {
+        ShowMessageBox(tr("実行する接続先を選択して下さい。"), mb::OK | mb::ICONINFORMATION);
+        cmbDBName->setFocus();
+        return;
+    }
     TqzMemo* memo = fraMemo->txtSQL;
     TRun run;
     const QString selection = G_Option.UsePartial ? CurrentSelection(memo) : QString();

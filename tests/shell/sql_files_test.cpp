@@ -4,10 +4,13 @@
 #include "app/catalog.h"
 #include "app/options.h"
 #include "app/services.h"
+#include "controls/memo.h"
+#include "platform/dialogs.h"
 #include "platform/window_messages.h"
 #include "shell/composition.h"
 #include "shell/main_window.h"
 #include "shell/sql_files.h"
+#include "sql/editor_frame.h"
 #include "sql/sql_window.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
@@ -145,17 +148,15 @@ TEST_F(SqlFilesWithAConnectionInFront, OpenForNoConnectionThoughOneIsCurrentAndS
         EXPECT_EQ(w->cmbDBName->count(), 1);
     }
     // Run before a connection was chosen, the text reaches no server: the
-    // window says it has none.
+    // window asks for the choice, and the text stays unsaved.
     for (qzo::sql::TfrmSQL* w : windows) {
         qzo::test::ScriptedResponder responder;
-        QString told;
-        responder.answerDialog([&told](QDialog* box) {
-            for (const QLabel* label : box->findChildren<QLabel*>())
-                told += label->text();
-            return int(QDialog::Rejected);
-        });
+        responder.answer(qzo::platform::mb::IDOK);
+        const bool modified = w->fraMemo->txtSQL->isModified();
         w->findChild<QAction*>(QStringLiteral("actExec"))->trigger();
-        EXPECT_TRUE(told.contains(QStringLiteral("接続"))) << told.toStdString();
+        ASSERT_EQ(responder.messages().size(), 1u);
+        EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("実行する接続先を選択して下さい。"));
+        EXPECT_EQ(w->fraMemo->txtSQL->isModified(), modified);
     }
     EXPECT_FALSE(m_server.lastStatement(QStringLiteral("ORDERS")).has_value())
         << "the file's DELETE ran on the connection in front";
