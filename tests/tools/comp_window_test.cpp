@@ -389,6 +389,40 @@ TEST_F(CompWindowTest, EscDuringAnObjectsScriptStopsTheComparisonThere) {
     expectOptionsBack();
 }
 
+// A side whose session is lost while an object's script is read ends the
+// comparison there: the script service passes over the failed read, so every
+// object after it came out empty, each asking for a new logon, and the run
+// was told as finished. Now only the connection window's one notice comes.
+TEST_F(CompWindowTest, ALostSessionEndsTheComparisonWithoutTellingItFinished) {
+    objects(kAll, {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
+    objects(QStringLiteral("S"), {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
+    server->on("SELECT TEXT FROM ALL_SOURCE")
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    TWindowKind kind = *catalog().FindWindowKindFor(otProcedure);
+    int scripts = 0;
+    kind.getScript = [this, &scripts](TqzDBForm*, const TScriptRequest&) {
+        ++scripts;
+        qzo::db::Query q;
+        q.SetConnection(cw->dbsMain());
+        q.SetSQL(QStringLiteral("SELECT TEXT FROM ALL_SOURCE"));
+        q.Open();
+        return QStringLiteral("CREATE PROCEDURE X");
+    };
+    catalog().AddWindowKind(kind);
+    w->cmbSchema2->setText(QStringLiteral("S"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);  // the loss is told: no new logon now
+    EXPECT_NO_THROW(w->btnExecClick());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cw->dbsMain()->Lost());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
+    EXPECT_EQ(scripts, 1);
+    EXPECT_TRUE(rows().isEmpty());
+    expectOptionsBack();
+}
+
 // Typed schema names show in capitals, but one chosen from the list keeps its
 // spelling: a schema created in lower case is compared, not its upper-case
 // namesake.
