@@ -443,6 +443,25 @@ TEST_F(OptionMigrationTest, ImportRefusesANamedPipeAtOnce) {
     EXPECT_EQ(responder.messages().first().text, QStringLiteral("ファイルの読み取りに失敗しました。"));
 }
 
+// Answering No to the import's question changes nothing: the options held in
+// memory (kept at exit, as the last output folder and the comparison's choices
+// are) stay as they are instead of being reloaded from the older stored ones.
+TEST_F(OptionMigrationTest, AnImportAnsweredNoKeepsTheOptionsHeldNow) {
+    writeFile("old.qzdat", QzDatBytes({kHead, "", kRoot + "QZ17]", "\"UserLowerName\"=dword:00000001", ""}));
+    TfrmOptionMigration w;
+    w.pagOption->setCurrentWidget(w.tabInput);
+    w.txtInputFile->setText(file("old.qzdat"));
+    G_Option.ExcelDir = file("chosen") + u'/';
+    G_CompOption.Equrl = false;
+    ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w.actExec->trigger();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(G_Option.ExcelDir, file("chosen") + u'/');
+    EXPECT_FALSE(G_CompOption.Equrl);
+    EXPECT_FALSE(G_Option.UseLowerName);
+}
+
 // An import whose write fails leaves the settings as they were, in memory too:
 // nothing of it turns up in the options now or in the next write of the store.
 TEST_F(OptionMigrationTest, AFailedImportLeavesTheSettingsAsTheyWere) {

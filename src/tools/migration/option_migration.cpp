@@ -217,14 +217,19 @@ void TfrmOptionMigration::ImportSettings() {
                                 "取込を行いますか?"),
                              mb::YESNO | mb::ICONWARNING)
             : ShowMessageBox(tr("設定を取り込みますか?"), mb::YESNO | mb::ICONQUESTION);
-    if (answer == mb::IDYES) {
-        QString error;
-        platform::WaitCursor wait;
-        if (ApplyRegImport(platform::RegistryStore::instance(), items, &error))
-            ShowMessageBox(tr("設定を取り込みました。"), mb::OK | mb::ICONINFORMATION);
-        else
-            ShowMessageBox(tr("設定を取り込めませんでした。\r\n%1").arg(error), mb::OK | mb::ICONERROR);
+    if (answer != mb::IDYES)
+        return;
+    QString error;
+    platform::WaitCursor wait;
+    if (!ApplyRegImport(platform::RegistryStore::instance(), items, &error)) {
+        ShowMessageBox(tr("設定を取り込めませんでした。\r\n%1").arg(error), mb::OK | mb::ICONERROR);
+        return;
     }
+    // Only an import that went in is taken into the options: the options held
+    // now (the output folders, the last choices of the tool windows) are kept
+    // at exit, and a reload after No or a failure would put the older stored
+    // ones in their place.
+    ShowMessageBox(tr("設定を取り込みました。"), mb::OK | mb::ICONINFORMATION);
     LoadOptions();
 }
 
