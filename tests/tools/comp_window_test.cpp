@@ -106,6 +106,21 @@ protected:
         EXPECT_TRUE(G_ScriptOption.Insert);
     }
 
+    // Procedures script through a read of their source on the owner's session,
+    // counted in scripts.
+    void scriptFromTheServer(int& scripts) {
+        TWindowKind kind = *catalog().FindWindowKindFor(otProcedure);
+        kind.getScript = [this, &scripts](TqzDBForm*, const TScriptRequest&) {
+            ++scripts;
+            qzo::db::Query q;
+            q.SetConnection(cw->dbsMain());
+            q.SetSQL(QStringLiteral("SELECT TEXT FROM ALL_SOURCE"));
+            q.Open();
+            return QStringLiteral("CREATE PROCEDURE B");
+        };
+        catalog().AddWindowKind(kind);
+    }
+
     void escWhenHeld(qzo::test::Rule& slow) {
         w->EscapePoll = [] { return qzo::platform::escapePressed(); };
         esc.emplace(w, slow);
@@ -368,17 +383,8 @@ TEST_F(CompWindowTest, EscDuringAnObjectsScriptStopsTheComparisonThere) {
     objects(kAll, {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
     objects(QStringLiteral("S"), {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
     qzo::test::Rule& slow = server->on("SELECT TEXT FROM ALL_SOURCE").hold();
-    TWindowKind kind = *catalog().FindWindowKindFor(otProcedure);
     int scripts = 0;
-    kind.getScript = [this, &scripts](TqzDBForm*, const TScriptRequest&) {
-        ++scripts;
-        qzo::db::Query q;
-        q.SetConnection(cw->dbsMain());
-        q.SetSQL(QStringLiteral("SELECT TEXT FROM ALL_SOURCE"));
-        q.Open();
-        return QStringLiteral("CREATE PROCEDURE B");
-    };
-    catalog().AddWindowKind(kind);
+    scriptFromTheServer(scripts);
     w->cmbSchema2->setText(QStringLiteral("S"));
     escWhenHeld(slow);
     qzo::test::ScriptedResponder responder;
@@ -398,17 +404,8 @@ TEST_F(CompWindowTest, ALostSessionEndsTheComparisonWithoutTellingItFinished) {
     objects(QStringLiteral("S"), {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
     server->on("SELECT TEXT FROM ALL_SOURCE")
         .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
-    TWindowKind kind = *catalog().FindWindowKindFor(otProcedure);
     int scripts = 0;
-    kind.getScript = [this, &scripts](TqzDBForm*, const TScriptRequest&) {
-        ++scripts;
-        qzo::db::Query q;
-        q.SetConnection(cw->dbsMain());
-        q.SetSQL(QStringLiteral("SELECT TEXT FROM ALL_SOURCE"));
-        q.Open();
-        return QStringLiteral("CREATE PROCEDURE X");
-    };
-    catalog().AddWindowKind(kind);
+    scriptFromTheServer(scripts);
     w->cmbSchema2->setText(QStringLiteral("S"));
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDNO);  // the loss is told: no new logon now
