@@ -106,6 +106,21 @@ protected:
         EXPECT_TRUE(G_ScriptOption.Insert);
     }
 
+    // Procedures script through a read of their source on the owner's session,
+    // counted in scripts.
+    void scriptFromTheServer(int& scripts) {
+        TWindowKind kind = *catalog().FindWindowKindFor(otProcedure);
+        kind.getScript = [this, &scripts](TqzDBForm*, const TScriptRequest&) {
+            ++scripts;
+            qzo::db::Query q;
+            q.SetConnection(cw->dbsMain());
+            q.SetSQL(QStringLiteral("SELECT TEXT FROM ALL_SOURCE"));
+            q.Open();
+            return QStringLiteral("CREATE PROCEDURE B");
+        };
+        catalog().AddWindowKind(kind);
+    }
+
     void escWhenHeld(qzo::test::Rule& slow) {
         w->EscapePoll = [] { return qzo::platform::escapePressed(); };
         esc.emplace(w, slow);
@@ -368,22 +383,38 @@ TEST_F(CompWindowTest, EscDuringAnObjectsScriptStopsTheComparisonThere) {
     objects(kAll, {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
     objects(QStringLiteral("S"), {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
     qzo::test::Rule& slow = server->on("SELECT TEXT FROM ALL_SOURCE").hold();
-    TWindowKind kind = *catalog().FindWindowKindFor(otProcedure);
     int scripts = 0;
-    kind.getScript = [this, &scripts](TqzDBForm*, const TScriptRequest&) {
-        ++scripts;
-        qzo::db::Query q;
-        q.SetConnection(cw->dbsMain());
-        q.SetSQL(QStringLiteral("SELECT TEXT FROM ALL_SOURCE"));
-        q.Open();
-        return QStringLiteral("CREATE PROCEDURE B");
-    };
-    catalog().AddWindowKind(kind);
+    scriptFromTheServer(scripts);
     w->cmbSchema2->setText(QStringLiteral("S"));
     escWhenHeld(slow);
     qzo::test::ScriptedResponder responder;
     EXPECT_NO_THROW(w->btnExecClick());
     EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(scripts, 1);
+    EXPECT_TRUE(rows().isEmpty());
+    expectOptionsBack();
+}
+
+// A side whose session is lost while an object's script is read ends the
+// comparison there: the script service passes over the failed read, so every
+// object after it came out empty, each asking for a new logon, and the run
+// was told as finished. Now only the connection window's one notice comes.
+TEST_F(CompWindowTest, ALostSessionEndsTheComparisonWithoutTellingItFinished) {
+    objects(kAll, {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
+    objects(QStringLiteral("S"), {{"PROCEDURE", "A", "S"}, {"PROCEDURE", "B", "S"}});
+    server->on("SELECT TEXT FROM ALL_SOURCE")
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    int scripts = 0;
+    scriptFromTheServer(scripts);
+    w->cmbSchema2->setText(QStringLiteral("S"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);  // the loss is told: no new logon now
+    EXPECT_NO_THROW(w->btnExecClick());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cw->dbsMain()->Lost());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
     EXPECT_EQ(scripts, 1);
     EXPECT_TRUE(rows().isEmpty());
     expectOptionsBack();

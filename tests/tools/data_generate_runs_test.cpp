@@ -267,6 +267,82 @@ TEST_F(DataGenerateRuns, UpdateRunBindsItsKeysAndCommitsEveryInterval) {
     });
 }
 
+// A run whose session is lost ends there: the server has rolled back what
+// followed the last COMMIT, so the log keeps only the count lines of what was
+// committed and says the run broke off; no question whether to go on (each
+// later statement asked for a new logon instead), no COMMIT, and no WHERE
+// complaint for a key query the loss broke. The connection window tells the
+// loss once.
+TEST_F(DataGenerateRuns, ALostSessionEndsTheRunWithItsCommittedRowsOnly) {
+    const QString lostText = QStringLiteral("ORA-03113: end-of-file on communication channel");
+    const QString update =
+        QStringLiteral("UPDATE \"SCOTT\".\"T\" SET \"NAME\" = :COL1\r\nWHERE \"ID\" = :K0");
+    const QString keyQuery = QStringLiteral("SELECT \"ID\" FROM \"SCOTT\".\"T\"");
+    struct TCase {
+        const char* name;
+        bool update;
+        bool keyQueryFails;
+        QStringList executed;
+        QStringList log;
+    };
+    const QStringList insertEnd = {"", "エラーにより処理を中断しました。", "",
+                                   "データ作成処理が終了しました。"};
+    const QStringList updateEnd = {"", "エラーにより処理を中断しました。", "",
+                                   "データ更新処理が終了しました。"};
+    const TCase cases[] = {
+        {"insert batch",
+         false,
+         false,
+         {kInsert + " x500", "COMMIT", kInsert + " x500"},
+         QStringList{"SQL 文の生成中...", "データ生成開始", "500" + kCount, lostText} + insertEnd},
+        {"update row",
+         true,
+         false,
+         {update, update, "COMMIT", update},
+         QStringList{"SQL 文の生成中...", "データ更新開始", "2" + kCount, lostText} + updateEnd},
+        {"key query",
+         true,
+         true,
+         {keyQuery},
+         QStringList{"SQL 文の生成中...", "データ更新開始", lostText} + updateEnd},
+    };
+    G_Option.DataGenCommit = 500;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(DataGenSettingsPath("T"));  // no question about the last run's settings
+        server->on(kInsert).affectsEach(1).then().fails(3113, lostText);
+        server->on(update).affects(1).then().affects(1).then().fails(3113, lostText);
+        std::vector<qzo::test::Row> keys;
+        for (int i = 1; i <= 5; ++i)
+            keys.push_back({i});
+        qzo::test::Rule& keyRule = server->on(keyQuery).returns({{"ID", FieldType::Number}}, keys);
+        if (c.keyQueryFails)
+            keyRule.fails(3113, lostText);
+        G_Option.DataGenCommit = c.update ? 2 : 500;
+        int boxes = 0;
+        show("T", [&](TfrmDataGenerate* f) {
+            if (c.update)
+                QTest::mouseClick(f->rdoUpdate, Qt::LeftButton);
+            boxes = int(responder.messages().size());
+            runNormal(f, 1500);
+            EXPECT_EQ(int(responder.messages().size()), boxes + 1) << "only the confirmation";
+            boxes = int(responder.messages().size());
+            QStringList sent = executed();
+            if (c.keyQueryFails)
+                sent = server->statements().filter(QStringLiteral("SELECT \"ID\""));
+            EXPECT_EQ(sent, c.executed);
+            EXPECT_EQ(logLines(f), c.log);
+        });
+        ASSERT_TRUE(cw->dbsMain()->Lost());
+        responder.answer(mb::IDNO);  // the loss is told: no new logon now
+        EXPECT_TRUE(QTest::qWaitFor([&] { return int(responder.messages().size()) > boxes; }, 2000));
+        ASSERT_EQ(int(responder.messages().size()), boxes + 1);
+        EXPECT_TRUE(responder.messages().last().text.startsWith(
+            QStringLiteral("データベースとの接続が切断されました。")));
+        ASSERT_TRUE(cw->Reconnect());
+    }
+}
+
 // Esc during a read of the run's own, outside its executions (the key rows of
 // the update run, the parent rows of the parent-dependent run): a stop, logged
 // as one, with nothing committed; neither a WHERE complaint nor an error.

@@ -13,11 +13,21 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qzo::app;
 
@@ -387,6 +397,69 @@ TEST_F(OptionMigrationTest, ImportRefusesWhatIsNotASettingsFileOfTheMakersKeys) 
         EXPECT_EQ(responder.messages().last().icon(), mb::ICONERROR);
     }
     EXPECT_FALSE(RegistryStore::instance().keyExists(RegRoot::CurrentUser, "Software\\Other"));
+}
+
+// The import path may name a named pipe (typed, or chosen from a folder that
+// holds one): the import refuses it at once instead of holding the program
+// until a writer comes. (Should it wait all the same, a writer comes after a
+// while, so that the test fails instead of hanging.)
+TEST_F(OptionMigrationTest, ImportRefusesANamedPipeAtOnce) {
+    const QString pipe = file("pipe.qzdat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 300 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Only a reader that waits lets this open succeed; the bytes it gets
+        // are a settings file, which it would then import.
+        while (!done) {
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                const QByteArray bytes =
+                    QzDatBytes({kHead, "", "[HKEY_CURRENT_USER\\Software\\Brakmoor\\QZO24]",
+                                "\"FromPipe\"=dword:00000001"});
+                [[maybe_unused]] const auto written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        writer.join();
+    });
+    TfrmOptionMigration w;
+    w.pagOption->setCurrentWidget(w.tabInput);
+    w.txtInputFile->setText(pipe);
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    responder.answer(mb::IDNO);  // should it read the pipe, its question is answered No
+    responder.allowUnused();
+    QElapsedTimer clock;
+    clock.start();
+    w.actExec->trigger();
+    EXPECT_LT(clock.elapsed(), 1000) << "the import waited on the pipe";
+    ASSERT_FALSE(responder.messages().isEmpty());
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("ファイルの読み取りに失敗しました。"));
+}
+
+// Answering No to the import's question changes nothing: the options held in
+// memory (kept at exit, as the last output folder and the comparison's choices
+// are) stay as they are instead of being reloaded from the older stored ones.
+TEST_F(OptionMigrationTest, AnImportAnsweredNoKeepsTheOptionsHeldNow) {
+    writeFile("old.qzdat", QzDatBytes({kHead, "", kRoot + "QZ17]", "\"UserLowerName\"=dword:00000001", ""}));
+    TfrmOptionMigration w;
+    w.pagOption->setCurrentWidget(w.tabInput);
+    w.txtInputFile->setText(file("old.qzdat"));
+    G_Option.ExcelDir = file("chosen") + u'/';
+    G_CompOption.Equrl = false;
+    ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w.actExec->trigger();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(G_Option.ExcelDir, file("chosen") + u'/');
+    EXPECT_FALSE(G_CompOption.Equrl);
+    EXPECT_FALSE(G_Option.UseLowerName);
 }
 
 // An import whose write fails leaves the settings as they were, in memory too:

@@ -409,13 +409,27 @@ void TfrmComp::CompareObjects() {
     }
     run.filter = G_CompOption;
     QPointer<TfrmObject> side1 = form1, side2 = m_owner2;
-    run.ddl1 = [this, side1](int code, const QString& owner, const QString& name) {
-        return side1 ? ScriptSource(side1, code, owner, name) : QString();
+    // The script service passes over a failed read, a lost session's too: the
+    // objects after it would all come out empty and the comparison would be
+    // told as finished. A lost side ends it there, quietly, as its connection
+    // window tells the loss once.
+    bool lost = false;
+    const auto script = [this, &lost](const QPointer<TfrmObject>& side, int code, const QString& owner,
+                                      const QString& name) {
+        if (!side)
+            return QString();
+        const QString text = ScriptSource(side, code, owner, name);
+        if (side && side->dbsMain() && side->dbsMain()->Lost())
+            lost = true;
+        return text;
     };
-    run.ddl2 = [this, side2](int code, const QString& owner, const QString& name) {
-        return side2 ? ScriptSource(side2, code, owner, name) : QString();
+    run.ddl1 = [script, side1](int code, const QString& owner, const QString& name) {
+        return script(side1, code, owner, name);
     };
-    run.escape = [this] { return m_escaped || EscapePoll(); };
+    run.ddl2 = [script, side2](int code, const QString& owner, const QString& name) {
+        return script(side2, code, owner, name);
+    };
+    run.escape = [this, &lost] { return lost || m_escaped || EscapePoll(); };
     lstComp->clear();
     run.addRow = [this](const TCompRow& row) {
         QTreeWidgetItem* item = lstComp->AddItem(

@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
+#include "platform/regular_file.h"
 #include "platform/wait_cursor.h"
 #include "tools/document_dialog.h"
 #include "tools/migration/settings_transfer.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -188,11 +188,18 @@ void TfrmOptionMigration::ExportSettings() {
 }
 
 void TfrmOptionMigration::ImportSettings() {
-    QFile file(txtInputFile->text());
-    if (!file.open(QIODevice::ReadOnly))
+    // The path is typed or chosen, and may name anything: a named pipe would
+    // hold the program waiting for a writer, a huge file fill its memory. The
+    // file it leads to (a link is followed, as the open dialog follows it) is
+    // read only when it is a regular file of a document's size.
+    const QString target = QFileInfo(txtInputFile->text()).canonicalFilePath();
+    if (target.isEmpty())
+        readFailed();
+    const platform::RegularFileContent content = platform::readRegularFile(target);
+    if (!content.ok)
         readFailed();
     QStringList encoded, decoded, lines;
-    if (!QzDatLines(file.readAll(), &encoded) || encoded.isEmpty())
+    if (!QzDatLines(content.bytes, &encoded) || encoded.isEmpty())
         readFailed();
     for (const QString& line : encoded)
         decoded << DecodeLine(line);
@@ -210,14 +217,19 @@ void TfrmOptionMigration::ImportSettings() {
                                 "取込を行いますか?"),
                              mb::YESNO | mb::ICONWARNING)
             : ShowMessageBox(tr("設定を取り込みますか?"), mb::YESNO | mb::ICONQUESTION);
-    if (answer == mb::IDYES) {
-        QString error;
-        platform::WaitCursor wait;
-        if (ApplyRegImport(platform::RegistryStore::instance(), items, &error))
-            ShowMessageBox(tr("設定を取り込みました。"), mb::OK | mb::ICONINFORMATION);
-        else
-            ShowMessageBox(tr("設定を取り込めませんでした。\r\n%1").arg(error), mb::OK | mb::ICONERROR);
+    if (answer != mb::IDYES)
+        return;
+    QString error;
+    platform::WaitCursor wait;
+    if (!ApplyRegImport(platform::RegistryStore::instance(), items, &error)) {
+        ShowMessageBox(tr("設定を取り込めませんでした。\r\n%1").arg(error), mb::OK | mb::ICONERROR);
+        return;
     }
+    // Only an import that went in is taken into the options: the options held
+    // now (the output folders, the last choices of the tool windows) are kept
+    // at exit, and a reload after No or a failure would put the older stored
+    // ones in their place.
+    ShowMessageBox(tr("設定を取り込みました。"), mb::OK | mb::ICONINFORMATION);
     LoadOptions();
 }
 

@@ -113,16 +113,32 @@ bool TfrmDataGenerate::AskContinue(const QString& text, bool& ignore) {
     return answer == mb::IDYES;
 }
 
+bool TfrmDataGenerate::SessionGone(const std::exception& e) const {
+    const db::Connection* conn = Owner()->dbsMain();
+    return db::isLostConnection(e) || (conn && conn->Lost());
+}
+
+void TfrmDataGenerate::EndLostRun(const QString& closingLine) {
+    AddLog(QString());
+    AddLog(tr("エラーにより処理を中断しました。"));
+    AddLog(QString());
+    AddLog(closingLine);
+}
+
 bool TfrmDataGenerate::StoppedElseRethrow() {
     // Esc broke a call outside the guarded executions: a stop, as Esc between
     // rows is.
     if (platform::isUserCancel(std::current_exception()))
         return true;
     // A failure leaves no rows pending in the user's session: what this run
-    // wrote since its last COMMIT goes.
-    try {
-        ExecSQL(QStringLiteral("ROLLBACK"));
-    } catch (...) {
+    // wrote since its last COMMIT goes (a lost session has lost them already,
+    // and a statement sent to it would only ask for a new logon).
+    const db::Connection* conn = Owner()->dbsMain();
+    if (!conn || !conn->Lost()) {
+        try {
+            ExecSQL(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
     }
     AddLog(QString());
     AddLog(tr("エラーにより処理を中断しました。"));
@@ -182,6 +198,7 @@ void TfrmDataGenerate::RunInsertBatches(
     bool ignore = false;
     bool stopped = false;
     bool escaped = false;
+    bool lost = false;
 
     // Runs elements 0..i-1; false when the user chose to stop.
     auto execute = [&](bool ask) {
@@ -198,6 +215,12 @@ void TfrmDataGenerate::RunInsertBatches(
                 return std::make_pair(false, qint64(0));
             }
             AddLogLines(e.message());
+            // The rows of a lost session's open transaction are gone with it;
+            // no question whether to go on, as nothing more can be sent.
+            if (SessionGone(e)) {
+                lost = true;
+                return std::make_pair(false, qint64(0));
+            }
             if (const auto* ora = dynamic_cast<const db::EOracleError*>(&e))
                 affected = ora->RowsProcessed();
             total += affected;
@@ -249,6 +272,10 @@ void TfrmDataGenerate::RunInsertBatches(
     }
     if (!escaped && i > 0 && !stopped)
         execute(false);
+    if (lost) {
+        EndLostRun(tr("データ作成処理が終了しました。"));
+        return;
+    }
     // After a cancel nothing is committed: the rows since the last COMMIT go.
     if (escaped) {
         EndCancelledRun(tr("データ作成処理が終了しました。"));
@@ -327,6 +354,11 @@ void TfrmDataGenerate::UpdateRows() {
             return;
         }
         AddLogLines(e.message());
+        // A lost session is no wrong WHERE clause: the connection window tells it.
+        if (SessionGone(e)) {
+            EndLostRun(tr("データ更新処理が終了しました。"));
+            return;
+        }
         ShowMessageBox(tr("エラーが発生しました。WHERE句の指定に誤りがないかご確認ください。"),
                        mb::OK | mb::ICONERROR);
         return;
@@ -336,6 +368,7 @@ void TfrmDataGenerate::UpdateRows() {
     bool ignore = false;
     const int commitEvery = G_Option.DataGenCommit;
     bool cancelled = false;
+    bool lost = false;
     try {
         for (int j = 0; !keyQuery.Eof(); keyQuery.Next(), ++j) {
             if (IsEscapePressed()) {
@@ -357,6 +390,10 @@ void TfrmDataGenerate::UpdateRows() {
                     break;
                 }
                 AddLogLines(e.message());
+                if (SessionGone(e)) {
+                    lost = true;
+                    break;
+                }
                 if (!ignore)
                     goOn = AskContinue(tr("データ更新中にエラーが発生しました。\r\n処理を継続しますか？"),
                                        ignore);
@@ -374,6 +411,10 @@ void TfrmDataGenerate::UpdateRows() {
     }
     if (cancelled) {
         EndCancelledRun(tr("データ更新処理が終了しました。"));
+        return;
+    }
+    if (lost) {
+        EndLostRun(tr("データ更新処理が終了しました。"));
         return;
     }
     if (updated > 0 && (commitEvery == 0 || updated % commitEvery != 0)) {

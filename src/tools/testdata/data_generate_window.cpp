@@ -931,12 +931,17 @@ bool TfrmDataGenerate::ProbeFixedValue(const QStringList& lines) {
     if (!cw->dbsMain()->InTransaction())
         m_onlyProbeSavepoint = true;
     bool ok = true, savepoint = false;
+    std::exception_ptr cancel;
     try {
         cw->ExecuteSQL(kProbeSavepoint);
         savepoint = true;
         db::Query* q = cw->OpenSQL(FixedValueProbe(lines));
         q->Close();
-    } catch (const qzo::Error&) {
+    } catch (const qzo::Error& e) {
+        // Esc during a long probe (a subquery over a big table) says nothing of
+        // the value: the check stops there, as the user asked.
+        if (platform::isUserCancel(e))
+            cancel = std::current_exception();
         ok = false;
     }
     try {
@@ -946,6 +951,8 @@ bool TfrmDataGenerate::ProbeFixedValue(const QStringList& lines) {
         if (savepoint)
             throw;
     }
+    if (cancel)
+        std::rethrow_exception(cancel);
     return ok;
 }
 

@@ -215,6 +215,13 @@ private:
     // In a run's catch block: true for the user's own cancel, a stop; any other
     // failure is rolled back, logged and thrown on.
     bool StoppedElseRethrow();
+    // A failed execution that lost the session: nothing more can be sent, and
+    // the server has rolled back what followed the last COMMIT.
+    bool SessionGone(const std::exception& e) const;
+    // Ends a run whose session was lost: the log says the run broke off after
+    // the count lines of what was committed; the connection window tells the
+    // loss itself, once.
+    void EndLostRun(const QString& closingLine);
     void LogCount(qint64 count, qint64 startMs);
     void ExecSQL(const QString& sql);
     bool AskContinue(const QString& text, bool& ignore);
