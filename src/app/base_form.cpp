@@ -466,14 +466,16 @@ std::int32_t TqzForm::FormID() const {
 QString TqzForm::TaskCaption() const {
     QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
     const int tab = TaskTabIndex(bar, FormID());
-    return tab < 0 ? QString() : bar->tabText(tab);
+    return tab < 0 ? QString() : bar->tabText(tab).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 void TqzForm::SetTaskCaption(const QString& caption) {
     QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
     const int tab = TaskTabIndex(bar, FormID());
+    // A tab bar takes the letter after an "&" for a shortcut of the tab's,
+    // which would take that Alt key from the menus: the "&" is doubled.
     if (tab >= 0)
-        bar->setTabText(tab, TaskTabCaption(caption));
+        bar->setTabText(tab, TaskTabCaption(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 void TqzForm::SetTaskImage(int imageIndex) {

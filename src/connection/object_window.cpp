@@ -1110,7 +1110,8 @@ bool TfrmObject::event(QEvent* e) {
         QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
         const int tab = TaskTabIndex(bar, FormID());
         if (tab >= 0) {
-            bar->setTabText(tab, windowTitle());
+            // A doubled "&" takes no Alt key from the menus (a database "R&D").
+            bar->setTabText(tab, windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&")));
             bar->setTabToolTip(tab, windowTitle());
         }
     }

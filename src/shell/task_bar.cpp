@@ -59,7 +59,9 @@ void TqzTaskBar::BringToFront(std::int32_t formId) {
 QSize TqzTaskBar::tabSizeHint(int index) const {
     QFont bold = font();
     bold.setBold(true);
-    const int text = QFontMetrics(bold).horizontalAdvance(tabText(index));
+    // The texts hold a doubled "&" for one drawn.
+    const int text =
+        QFontMetrics(bold).size(Qt::TextSingleLine | Qt::TextHideMnemonic, tabText(index)).width();
     return QSize(iconSize().width() + 8 + text + 10, qMax(22, QFontMetrics(bold).height() + 8));
 }
 
@@ -89,7 +91,7 @@ void TqzTaskBar::paintEvent(QPaintEvent*) {
             p.setFont(f);
             p.setPen(ink);
             p.drawText(QRect(r.left() + iconWidth + 8, r.top() + 6, r.width(), r.height()),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tabText(i));
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextHideMnemonic, tabText(i));
         } else {
             p.fillRect(r, back);
             if (!icon.isNull())
@@ -97,7 +99,7 @@ void TqzTaskBar::paintEvent(QPaintEvent*) {
             p.setFont(f);
             p.setPen(ink);
             p.drawText(QRect(r.left() + iconWidth + 8, r.top() + 1, r.width(), r.height()),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tabText(i));
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextHideMnemonic, tabText(i));
         }
     }
 }

@@ -1134,6 +1134,29 @@ TEST_F(MainWindowTest, TaskBar_TabsFollowWindowsAndShowTheirOwn) {
     EXPECT_EQ(qzConectionMgr->L_fncGetSessionID(idB), 0);
 }
 
+// A caption holding "&" (a database "R&D", a quoted table name) is shown as
+// it is and takes no Alt key from the menus: the tab bar would make the letter
+// after it a shortcut of its own.
+TEST_F(MainWindowTest, TaskBar_AnAmpersandInACaptionIsNoShortcut) {
+    TfrmMain* main = make();
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "R&D", 10);
+    qzConectionMgr->L_fncAddConnection("SCOTT", "R&D", 0x00FFE0C0, 10);
+    ToolWindow* a = CreateForm<ToolWindow>(cw, QStringLiteral("SCOTT @ R&D"));
+    a->CreateTaskButton();
+    a->SetTaskCaption(a->windowTitle());
+    ToolWindow* b = CreateForm<ToolWindow>(cw, QStringLiteral("B"));
+    b->CreateTaskButton();
+    QTabBar* bar = main->TaskBar();
+    ASSERT_EQ(bar->count(), 2);
+    EXPECT_EQ(a->TaskCaption(), QStringLiteral("SCOTT @ R&D"));
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    bar->setCurrentIndex(1);
+    QTest::keyClick(main, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(bar->currentIndex(), 1) << "Alt+D chose the tab of the caption with \"&D\"";
+}
+
 }  // namespace
 
 #include "main_window_test.moc"
