@@ -20,10 +20,14 @@ namespace {
 using u8 = std::uint8_t;
 
 // Texts remembered per text column and block: a table of a power of two slots
-// that doubles when three quarters are taken, up to kMaxSlots. The look-ups of
-// a column are judged in windows of an eighth of the block's rows (within
-// bounds): a window that finds fewer than one repeat in eight ends them.
-constexpr size_t kFirstSlots = 64, kMaxSlots = 8192;
+// that doubles when a quarter is taken (a look-up then mostly finds its text at
+// the first slot it tries, where a fuller table sends many on to the next),
+// up to kMostTexts texts in kMaxSlots slots; a column with more stops looking.
+// The look-ups of a column are judged in windows of an eighth of the block's
+// rows (within bounds): a window that finds fewer than one repeat in eight ends them.
+constexpr size_t kFirstSlots = 64, kMaxSlots = 32768;
+constexpr int kMostTexts = 6144;
+static_assert(kMaxSlots / 4 >= size_t(kMostTexts));
 constexpr int kMinWindow = 8, kMaxWindow = 128;
 // A reference costs two to four bytes: below eight bytes of text the few it
 // saves are not worth the look-up.
@@ -552,7 +556,7 @@ void RowBlock::borrowRepeatTables(RepeatTables& tables) {
     // Each table as a fresh one would start, with the room it grew to kept,
     // unless that is far more than the block's rows could take.
     const int rows = window();
-    const size_t most = std::max(kFirstSlots, std::bit_ceil(m_rowCapacity * 2));
+    const size_t most = std::max(kFirstSlots, std::bit_ceil(m_rowCapacity * 4));
     for (size_t c = 0; c < m_seen.size(); ++c) {
         Seen& s = m_seen[c];
         s.off = c < 64 && (m_plain >> c & 1);
@@ -727,7 +731,7 @@ int RowBlock::window() const {
 void RowBlock::rememberAt(Seen& seen, size_t slot, quint32 hash, quint32 offset) {
     seen.table[slot] = {hash, offset + 1};
     ++seen.misses;
-    if (size_t(++seen.used) > seen.table.size() * 3 / 4)
+    if (size_t(++seen.used) > seen.table.size() / 4 || seen.used > kMostTexts)
         growSeen(seen);
     if (--seen.countdown == 0)
         endWindow(seen);
@@ -748,7 +752,7 @@ void RowBlock::endWindow(Seen& seen) {
 // Doubles a column's table of texts as it fills, up to its largest size; past
 // that it stays full and takes no more.
 void RowBlock::growSeen(Seen& seen) {
-    if (seen.table.size() >= kMaxSlots) {
+    if (seen.used > kMostTexts) {
         seen.off = true;
         seen.table.clear();
         return;
@@ -810,6 +814,8 @@ char* RowBlock::putDateTime(char* w, const OraDateTime& dt) {
 struct RowBlock::Step {
     enum Kind : std::uint8_t {
         Text,         // UTF-8 of a column that looks for no repeats in the run
+        Text4,        // the same in a stride of 4 to 15 bytes, which holds a text of up to 4 in one copy
+        Text16,       // the same in a stride of 16 bytes or more, which holds one of up to 16
         Looking,      // UTF-8, shared with an earlier equal text while the column looks for repeats
         Number,       // a NUMBER's length byte and bytes, in a stride of 17 bytes or more
         Double,       // eight bytes
@@ -840,6 +846,9 @@ struct RowBlock::Step {
     quint64 dateFields = 0;
     void* writer = nullptr;  // where writeRows() writes the column's cells, by kind
     void* plain = nullptr;   // Looking: the writer once the column stops looking
+    // The kind of the column's plain texts, by its stride: chosen once, so that
+    // a cell does not test the stride again.
+    Kind plainKind = Text;
 };
 
 namespace {
@@ -908,16 +917,18 @@ namespace {
     // Each cell's writer goes on to the next column's by the address its step
     // holds: one indirect jump a cell, told apart by column, with no loop or
     // range check around it. A kind with Checked added starts at its indicator.
-    static void* const writers[] = {&&text,     &&looking, &&number,      &&doubles,    &&date, &&dateNanos,
-                                    &&dateZone, &&fields,  &&fieldsNanos, &&fieldsZone, &&end};
-    static void* const checkedWriters[] = {
-        &&textChecked,      &&lookingChecked,  &&numberChecked, &&doublesChecked,     &&dateChecked,
-        &&dateNanosChecked, &&dateZoneChecked, &&fieldsChecked, &&fieldsNanosChecked, &&fieldsZoneChecked};
+    static void* const writers[] = {&&text,        &&text4,      &&text16,    &&looking,  &&number,
+                                    &&doubles,     &&date,       &&dateNanos, &&dateZone, &&fields,
+                                    &&fieldsNanos, &&fieldsZone, &&end};
+    static void* const checkedWriters[] = {&&textChecked,    &&text4Checked,       &&text16Checked,
+                                           &&lookingChecked, &&numberChecked,      &&doublesChecked,
+                                           &&dateChecked,    &&dateNanosChecked,   &&dateZoneChecked,
+                                           &&fieldsChecked,  &&fieldsNanosChecked, &&fieldsZoneChecked};
     static_assert(std::size(writers) == Step::End + 1 && std::size(checkedWriters) == Step::End);
     for (Step* st = steps;; ++st) {
         const int kind = st->kind & ~Step::Checked;
         st->writer = st->kind & Step::Checked ? checkedWriters[kind] : writers[kind];
-        st->plain = st->kind & Step::Checked ? &&textChecked : &&text;
+        st->plain = st->kind & Step::Checked ? checkedWriters[st->plainKind] : writers[st->plainKind];
         if (st->kind == Step::End)
             break;
     }
@@ -966,18 +977,24 @@ namespace {
         st = steps;
         p = st->data + size_t(r) * st->stride;
         goto * st->writer;
-    textChecked:
+    // A short text is copied in one fixed width that its buffer's row and the
+    // cell's room both hold (a length under 128 is one byte).
+    text16Checked:
         QZO_INDICATOR
-    text : {
-        // A short text is copied in one fixed width that its buffer's row and
-        // the cell's room both hold (a length under 128 is one byte).
-        const int len = st->len[r];
-        if (len <= 16 && st->stride >= 16) {
+    text16:
+        if (const int len = st->len[r]; len <= 16) {
             w[0] = char(st->tag);
             w[1] = char(u8(len));
             std::memcpy(w + 2, p, 16);
             w += 2 + len;
-        } else if (len <= 4 && st->stride >= 4) {
+        } else {
+            w = putPlain(w, st->tag, p, len);
+        }
+        QZO_NEXT_CELL;
+    text4Checked:
+        QZO_INDICATOR
+    text4:
+        if (const int len = st->len[r]; len <= 4) {
             w[0] = char(st->tag);
             w[1] = char(u8(len));
             std::memcpy(w + 2, p, 4);
@@ -986,7 +1003,11 @@ namespace {
             w = putPlain(w, st->tag, p, len);
         }
         QZO_NEXT_CELL;
-    }
+    textChecked:
+        QZO_INDICATOR
+    text:
+        w = putPlain(w, st->tag, p, st->len[r]);
+        QZO_NEXT_CELL;
     lookingChecked:
         QZO_INDICATOR
     looking:
@@ -1114,7 +1135,8 @@ int RowBlock::appendRows(const Source* sources, int rows) {
         switch (s.kind) {
         case Source::Text:
         case Source::RowId:
-            st.kind = Step::Text;
+            st.plainKind = s.stride >= 16 ? Step::Text16 : s.stride >= 4 ? Step::Text4 : Step::Text;
+            st.kind = st.plainKind;
             st.tag = s.kind == Source::RowId ? kRowId : kString;
             rowRoom += kMaxTextHead + s.stride;
             break;
@@ -1152,7 +1174,7 @@ int RowBlock::appendRows(const Source* sources, int rows) {
             if (st->tag != kNull) {
                 kind = !st->seen->off && st->stride >= size_t(kShortestShared) && anyLong(st->len, n)
                            ? Step::Looking
-                           : Step::Text;
+                           : st->plainKind;
                 // Its table made ready before its first text, as that text would:
                 // no check of it per cell.
                 if (kind == Step::Looking && st->seen->table.empty())
