@@ -565,6 +565,7 @@ void RowBlock::borrowRepeatTables(RepeatTables& tables) {
         if (s.table.empty())
             continue;
         s.used = s.misses = 0;
+        s.last = s.guess = 0;
         s.countdown = s.window = rows;
         if (s.off || s.table.size() > most)
             s.table.clear();  // started again at its first size by the first text
@@ -623,51 +624,34 @@ template <int kWords, typename Judged>
 [[gnu::always_inline]] inline char* RowBlock::shareAt(char* w, const char* base, Seen& seen, Tag tag,
                                                       const char* data, int len, Judged judged) {
     constexpr bool kShort = kWords != 0;
-    quint32 hash;
     Pairs t{};
-    if constexpr (kShort) {
-        hash = shortHash(data, len);
+    if constexpr (kShort)
         t = pairsOf<kWords == 4>(data, len);
-    } else {
-        hash = textHash(data, len);
-    }
-    // Never 0, the hash of a free slot, so that a slot of the same hash is taken;
-    // the top bit is above any slot index.
-    hash |= 0x80000000u;
-    static_assert(kMaxSlots <= 0x80000000u);
-    const Seen::Slot* const table = seen.first;
-    const quint32 mask = seen.mask;
-    quint32 i = hash & mask;
-    for (;; i = (i + 1) & mask) {
-        const Seen::Slot slot = table[i];
-        if (slot.hash != hash) {
-            if (slot.at == 0)  // a free slot: the text is new
-                break;
-            continue;
-        }
+    // Whether the text cell at p holds the text.
+    auto same = [&](const u8* p) __attribute__((always_inline)) {
         // The cell's tag and length, then its bytes: a length under 128 is one
         // byte, and the two are compared at once.
-        const u8* p = reinterpret_cast<const u8*>(base) + slot.at - 1;
         const u8* text = p + 2;
         if (kShort || len < 0x80) [[likely]] {
             quint16 head;
             std::memcpy(&head, p, 2);
             if (qFromLittleEndian(head) != quint16(tag | len << 8))
-                continue;
+                return false;
         } else {
             if (p[0] != tag)
-                continue;
+                return false;
             quint64 n = 0;
             text = readVarint(p + 1, n);
             if (n != quint64(len))
-                continue;
+                return false;
         }
-        if constexpr (kShort) {
-            if (!samePairs<kWords == 4>(pairsOf<kWords == 4>(reinterpret_cast<const char*>(text), len), t))
-                continue;
-        } else if (!sameBytes(text, data, len)) {
-            continue;
-        }
+        if constexpr (kShort)
+            return samePairs<kWords == 4>(pairsOf<kWords == 4>(reinterpret_cast<const char*>(text), len), t);
+        else
+            return sameBytes(text, data, len);
+    };
+    // A reference to the text's first copy at p, and the look-up counted.
+    auto shared = [&](const u8* p) __attribute__((always_inline)) {
         const quint32 back = quint32(w - reinterpret_cast<const char*>(p));
         // A fixed width writes faster than a varint and takes no more room.
         if (back < 0x100) {
@@ -694,7 +678,46 @@ template <int kWords, typename Judged>
             judged();
         }
         return w;
+    };
+    Seen::Slot* const table = seen.first;
+    // First the text that came after the column's last text the time before:
+    // a column's texts often come in the same order again (the rows of a join,
+    // a run of equal values), and the guess costs one comparison, without the
+    // hash and its probe.
+    if (seen.guess) {
+        const u8* p = reinterpret_cast<const u8*>(base) + table[seen.guess - 1].at - 1;
+        if (same(p)) [[likely]] {
+            follow(seen, seen.guess);
+            return shared(p);
+        }
     }
+    quint32 hash = kShort ? shortHash(data, len) : textHash(data, len);
+    // Never 0, the hash of a free slot, so that a slot of the same hash is taken;
+    // the top bit is above any slot index.
+    hash |= 0x80000000u;
+    static_assert(kMaxSlots <= 0x80000000u);
+    const quint32 mask = seen.mask;
+    quint32 i = hash & mask;
+    for (;; i = (i + 1) & mask) {
+        const Seen::Slot slot = table[i];
+        if (slot.hash != hash) {
+            if (slot.at == 0)  // a free slot: the text is new
+                break;
+            continue;
+        }
+        const u8* p = reinterpret_cast<const u8*>(base) + slot.at - 1;
+        if (!same(p))
+            continue;
+        // This text follows the last one from now on.
+        if (seen.last)
+            table[seen.last - 1].next = i + 1;
+        follow(seen, i + 1);
+        return shared(p);
+    }
+    if (seen.last)
+        table[seen.last - 1].next = i + 1;
+    seen.last = i + 1;
+    seen.guess = 0;  // nothing has followed a new text yet
     rememberAt(seen, i, hash, quint32(w - base));
     judged();
     if constexpr (kShort) {
@@ -712,11 +735,21 @@ void RowBlock::Seen::setTable(std::vector<Slot> made) {
     mask = quint32(table.size() - 1);
 }
 
+// The column's text at `slot` (plus one) was the last: the one that followed it
+// before is the guess for the next.
+void RowBlock::follow(Seen& seen, quint32 slot) {
+    seen.last = slot;
+    const quint32 next = seen.first[slot - 1].next;
+    // (a slot forgotten since holds no text to guess)
+    seen.guess = next && seen.first[next - 1].at ? next : 0;
+}
+
 void RowBlock::startSeen(Seen& seen) {
     // In the room a lent table had, if any.
     seen.table.assign(kFirstSlots, Seen::Slot());
     seen.first = seen.table.data();
     seen.mask = quint32(kFirstSlots - 1);
+    seen.last = seen.guess = 0;
     seen.used = seen.misses = 0;
     seen.countdown = seen.window = window();
 }
@@ -745,8 +778,10 @@ void RowBlock::endWindow(Seen& seen) {
     seen.off = seen.off || hits * 8 < seen.window;
     seen.misses = 0;
     seen.countdown = seen.window = window();
-    if (seen.off)
+    if (seen.off) {
         seen.table.clear();  // its room kept for a block it is lent to next
+        seen.last = seen.guess = 0;
+    }
 }
 
 // Doubles a column's table of texts as it fills, up to its largest size; past
@@ -755,18 +790,28 @@ void RowBlock::growSeen(Seen& seen) {
     if (seen.used > kMostTexts) {
         seen.off = true;
         seen.table.clear();
+        seen.last = seen.guess = 0;
         return;
     }
     std::vector<Seen::Slot> table(seen.table.size() * 2);
     const size_t mask = table.size() - 1;
-    for (const Seen::Slot& slot : seen.table) {
+    // Where each slot went (plus one), for the links between texts that follow each other.
+    std::vector<quint32> moved(seen.table.size());
+    for (size_t k = 0; k < seen.table.size(); ++k) {
+        const Seen::Slot& slot = seen.table[k];
         if (slot.at == 0)
             continue;
         size_t i = slot.hash & mask;
         while (table[i].at != 0)
             i = (i + 1) & mask;
         table[i] = slot;
+        moved[k] = quint32(i + 1);
     }
+    auto to = [&moved](quint32 slot) { return slot ? moved[slot - 1] : 0; };
+    for (Seen::Slot& slot : table)
+        slot.next = to(slot.next);
+    seen.last = to(seen.last);
+    seen.guess = to(seen.guess);
     seen.setTable(std::move(table));
 }
 
@@ -873,8 +918,10 @@ namespace {
     // A text cell of a column that looks for repeats: shared with an earlier
     // equal text. Once the column stops looking, its writer is the plain one
     // for the rest of the run, so that no cell tests whether it still looks.
+    // Out of line: in line, its look-ups take registers from the other cells'
+    // writing, which then costs more than the call.
     auto textCell = [this](char* at, const char* base, Step& st, const char* data, int len)
-        __attribute__((always_inline)) {
+        __attribute__((noinline)) {
         Seen& seen = *st.seen;
         auto judged = [&st, &seen] {
             if (seen.off) [[unlikely]]
@@ -1252,12 +1299,15 @@ void RowBlock::rewrite(int col, const Value& v) {
 }
 
 void RowBlock::forgetFrom(quint32 offset) {
-    for (Seen& seen : m_seen)
+    for (Seen& seen : m_seen) {
         for (Seen::Slot& slot : seen.table)
             if (slot.at > offset) {
                 slot = Seen::Slot();
                 --seen.used;
             }
+        // The last text may be one of those: the next one starts afresh.
+        seen.last = seen.guess = 0;
+    }
 }
 
 quint64 RowBlock::plainColumns() const {
