@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 namespace qzo::db {
 
@@ -612,6 +613,13 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
     return putPlain(w, tag, data, len);
 }
 
+// The column's text at `slot` (plus one) was the last: the one that followed it
+// before is the guess for the next.
+[[gnu::always_inline]] inline void RowBlock::follow(Seen& seen, quint32 slot) {
+    seen.last = slot;
+    seen.guess = seen.first[slot - 1].next;
+}
+
 // The look-up of a repeat is the most frequent step of a fetch of repeating
 // texts: it is written in line, and only what a new text needs (remembering it,
 // growing the table, judging the window) is called, after which `judged` learns
@@ -733,15 +741,6 @@ void RowBlock::Seen::setTable(std::vector<Slot> made) {
     table = std::move(made);
     first = table.data();
     mask = quint32(table.size() - 1);
-}
-
-// The column's text at `slot` (plus one) was the last: the one that followed it
-// before is the guess for the next.
-void RowBlock::follow(Seen& seen, quint32 slot) {
-    seen.last = slot;
-    const quint32 next = seen.first[slot - 1].next;
-    // (a slot forgotten since holds no text to guess)
-    seen.guess = next && seen.first[next - 1].at ? next : 0;
 }
 
 void RowBlock::startSeen(Seen& seen) {
@@ -918,10 +917,8 @@ namespace {
     // A text cell of a column that looks for repeats: shared with an earlier
     // equal text. Once the column stops looking, its writer is the plain one
     // for the rest of the run, so that no cell tests whether it still looks.
-    // Out of line: in line, its look-ups take registers from the other cells'
-    // writing, which then costs more than the call.
     auto textCell = [this](char* at, const char* base, Step& st, const char* data, int len)
-        __attribute__((noinline)) {
+        __attribute__((always_inline)) {
         Seen& seen = *st.seen;
         auto judged = [&st, &seen] {
             if (seen.off) [[unlikely]]
@@ -934,6 +931,17 @@ namespace {
         if (len < kShortestShared)
             return putPlain(at, st.tag, data, len);
         return shareAt<0>(at, base, seen, st.tag, data, len, judged);
+    };
+    // A short text is copied in one fixed width that its buffer's row and the
+    // cell's room both hold (a length under 128 is one byte).
+    auto fixedText =
+        [](auto width, char* at, Tag tag, const char* p, int len) __attribute__((always_inline)) {
+        if (len > width)
+            return putPlain(at, tag, p, len);
+        at[0] = char(tag);
+        at[1] = char(u8(len));
+        std::memcpy(at + 2, p, width);
+        return at + 2 + len;
     };
     auto fieldsAt = [](const char* p) -> const DateFields& {
         return *reinterpret_cast<const DateFields*>(p);
@@ -1024,31 +1032,15 @@ namespace {
         st = steps;
         p = st->data + size_t(r) * st->stride;
         goto * st->writer;
-    // A short text is copied in one fixed width that its buffer's row and the
-    // cell's room both hold (a length under 128 is one byte).
     text16Checked:
         QZO_INDICATOR
     text16:
-        if (const int len = st->len[r]; len <= 16) {
-            w[0] = char(st->tag);
-            w[1] = char(u8(len));
-            std::memcpy(w + 2, p, 16);
-            w += 2 + len;
-        } else {
-            w = putPlain(w, st->tag, p, len);
-        }
+        w = fixedText(std::integral_constant<int, 16>(), w, st->tag, p, st->len[r]);
         QZO_NEXT_CELL;
     text4Checked:
         QZO_INDICATOR
     text4:
-        if (const int len = st->len[r]; len <= 4) {
-            w[0] = char(st->tag);
-            w[1] = char(u8(len));
-            std::memcpy(w + 2, p, 4);
-            w += 2 + len;
-        } else {
-            w = putPlain(w, st->tag, p, len);
-        }
+        w = fixedText(std::integral_constant<int, 4>(), w, st->tag, p, st->len[r]);
         QZO_NEXT_CELL;
     textChecked:
         QZO_INDICATOR
@@ -1305,6 +1297,10 @@ void RowBlock::forgetFrom(quint32 offset) {
                 slot = Seen::Slot();
                 --seen.used;
             }
+        // No text is followed by one forgotten: its slot may hold another later.
+        for (Seen::Slot& slot : seen.table)
+            if (slot.next && seen.table[slot.next - 1].at == 0)
+                slot.next = 0;
         // The last text may be one of those: the next one starts afresh.
         seen.last = seen.guess = 0;
     }
