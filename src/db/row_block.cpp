@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 namespace qzo::db {
 
@@ -20,10 +21,14 @@ namespace {
 using u8 = std::uint8_t;
 
 // Texts remembered per text column and block: a table of a power of two slots
-// that doubles when three quarters are taken, up to kMaxSlots. The look-ups of
-// a column are judged in windows of an eighth of the block's rows (within
-// bounds): a window that finds fewer than one repeat in eight ends them.
-constexpr size_t kFirstSlots = 64, kMaxSlots = 8192;
+// that doubles when a quarter is taken (a look-up then mostly finds its text at
+// the first slot it tries, where a fuller table sends many on to the next),
+// up to kMostTexts texts in kMaxSlots slots; a column with more stops looking.
+// The look-ups of a column are judged in windows of an eighth of the block's
+// rows (within bounds): a window that finds fewer than one repeat in eight ends them.
+constexpr size_t kFirstSlots = 64, kMaxSlots = 32768;
+constexpr int kMostTexts = 6144;
+static_assert(kMaxSlots / 4 >= size_t(kMostTexts));
 constexpr int kMinWindow = 8, kMaxWindow = 128;
 // A reference costs two to four bytes: below eight bytes of text the few it
 // saves are not worth the look-up.
@@ -552,7 +557,7 @@ void RowBlock::borrowRepeatTables(RepeatTables& tables) {
     // Each table as a fresh one would start, with the room it grew to kept,
     // unless that is far more than the block's rows could take.
     const int rows = window();
-    const size_t most = std::max(kFirstSlots, std::bit_ceil(m_rowCapacity * 2));
+    const size_t most = std::max(kFirstSlots, std::bit_ceil(m_rowCapacity * 4));
     for (size_t c = 0; c < m_seen.size(); ++c) {
         Seen& s = m_seen[c];
         s.off = c < 64 && (m_plain >> c & 1);
@@ -561,6 +566,7 @@ void RowBlock::borrowRepeatTables(RepeatTables& tables) {
         if (s.table.empty())
             continue;
         s.used = s.misses = 0;
+        s.last = s.guess = 0;
         s.countdown = s.window = rows;
         if (s.off || s.table.size() > most)
             s.table.clear();  // started again at its first size by the first text
@@ -607,6 +613,13 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
     return putPlain(w, tag, data, len);
 }
 
+// The column's text at `slot` (plus one) was the last: the one that followed it
+// before is the guess for the next.
+[[gnu::always_inline]] inline void RowBlock::follow(Seen& seen, quint32 slot) {
+    seen.last = slot;
+    seen.guess = seen.first[slot - 1].next;
+}
+
 // The look-up of a repeat is the most frequent step of a fetch of repeating
 // texts: it is written in line, and only what a new text needs (remembering it,
 // growing the table, judging the window) is called, after which `judged` learns
@@ -619,51 +632,34 @@ template <int kWords, typename Judged>
 [[gnu::always_inline]] inline char* RowBlock::shareAt(char* w, const char* base, Seen& seen, Tag tag,
                                                       const char* data, int len, Judged judged) {
     constexpr bool kShort = kWords != 0;
-    quint32 hash;
     Pairs t{};
-    if constexpr (kShort) {
-        hash = shortHash(data, len);
+    if constexpr (kShort)
         t = pairsOf<kWords == 4>(data, len);
-    } else {
-        hash = textHash(data, len);
-    }
-    // Never 0, the hash of a free slot, so that a slot of the same hash is taken;
-    // the top bit is above any slot index.
-    hash |= 0x80000000u;
-    static_assert(kMaxSlots <= 0x80000000u);
-    const Seen::Slot* const table = seen.first;
-    const quint32 mask = seen.mask;
-    quint32 i = hash & mask;
-    for (;; i = (i + 1) & mask) {
-        const Seen::Slot slot = table[i];
-        if (slot.hash != hash) {
-            if (slot.at == 0)  // a free slot: the text is new
-                break;
-            continue;
-        }
+    // Whether the text cell at p holds the text.
+    auto same = [&](const u8* p) __attribute__((always_inline)) {
         // The cell's tag and length, then its bytes: a length under 128 is one
         // byte, and the two are compared at once.
-        const u8* p = reinterpret_cast<const u8*>(base) + slot.at - 1;
         const u8* text = p + 2;
         if (kShort || len < 0x80) [[likely]] {
             quint16 head;
             std::memcpy(&head, p, 2);
             if (qFromLittleEndian(head) != quint16(tag | len << 8))
-                continue;
+                return false;
         } else {
             if (p[0] != tag)
-                continue;
+                return false;
             quint64 n = 0;
             text = readVarint(p + 1, n);
             if (n != quint64(len))
-                continue;
+                return false;
         }
-        if constexpr (kShort) {
-            if (!samePairs<kWords == 4>(pairsOf<kWords == 4>(reinterpret_cast<const char*>(text), len), t))
-                continue;
-        } else if (!sameBytes(text, data, len)) {
-            continue;
-        }
+        if constexpr (kShort)
+            return samePairs<kWords == 4>(pairsOf<kWords == 4>(reinterpret_cast<const char*>(text), len), t);
+        else
+            return sameBytes(text, data, len);
+    };
+    // A reference to the text's first copy at p, and the look-up counted.
+    auto shared = [&](const u8* p) __attribute__((always_inline)) {
         const quint32 back = quint32(w - reinterpret_cast<const char*>(p));
         // A fixed width writes faster than a varint and takes no more room.
         if (back < 0x100) {
@@ -690,7 +686,46 @@ template <int kWords, typename Judged>
             judged();
         }
         return w;
+    };
+    Seen::Slot* const table = seen.first;
+    // First the text that came after the column's last text the time before:
+    // a column's texts often come in the same order again (the rows of a join,
+    // a run of equal values), and the guess costs one comparison, without the
+    // hash and its probe.
+    if (seen.guess) {
+        const u8* p = reinterpret_cast<const u8*>(base) + table[seen.guess - 1].at - 1;
+        if (same(p)) [[likely]] {
+            follow(seen, seen.guess);
+            return shared(p);
+        }
     }
+    quint32 hash = kShort ? shortHash(data, len) : textHash(data, len);
+    // Never 0, the hash of a free slot, so that a slot of the same hash is taken;
+    // the top bit is above any slot index.
+    hash |= 0x80000000u;
+    static_assert(kMaxSlots <= 0x80000000u);
+    const quint32 mask = seen.mask;
+    quint32 i = hash & mask;
+    for (;; i = (i + 1) & mask) {
+        const Seen::Slot slot = table[i];
+        if (slot.hash != hash) {
+            if (slot.at == 0)  // a free slot: the text is new
+                break;
+            continue;
+        }
+        const u8* p = reinterpret_cast<const u8*>(base) + slot.at - 1;
+        if (!same(p))
+            continue;
+        // This text follows the last one from now on.
+        if (seen.last)
+            table[seen.last - 1].next = i + 1;
+        follow(seen, i + 1);
+        return shared(p);
+    }
+    if (seen.last)
+        table[seen.last - 1].next = i + 1;
+    seen.last = i + 1;
+    seen.guess = 0;  // nothing has followed a new text yet
     rememberAt(seen, i, hash, quint32(w - base));
     judged();
     if constexpr (kShort) {
@@ -713,6 +748,7 @@ void RowBlock::startSeen(Seen& seen) {
     seen.table.assign(kFirstSlots, Seen::Slot());
     seen.first = seen.table.data();
     seen.mask = quint32(kFirstSlots - 1);
+    seen.last = seen.guess = 0;
     seen.used = seen.misses = 0;
     seen.countdown = seen.window = window();
 }
@@ -727,7 +763,7 @@ int RowBlock::window() const {
 void RowBlock::rememberAt(Seen& seen, size_t slot, quint32 hash, quint32 offset) {
     seen.table[slot] = {hash, offset + 1};
     ++seen.misses;
-    if (size_t(++seen.used) > seen.table.size() * 3 / 4)
+    if (size_t(++seen.used) > seen.table.size() / 4 || seen.used > kMostTexts)
         growSeen(seen);
     if (--seen.countdown == 0)
         endWindow(seen);
@@ -741,28 +777,40 @@ void RowBlock::endWindow(Seen& seen) {
     seen.off = seen.off || hits * 8 < seen.window;
     seen.misses = 0;
     seen.countdown = seen.window = window();
-    if (seen.off)
+    if (seen.off) {
         seen.table.clear();  // its room kept for a block it is lent to next
+        seen.last = seen.guess = 0;
+    }
 }
 
 // Doubles a column's table of texts as it fills, up to its largest size; past
 // that it stays full and takes no more.
 void RowBlock::growSeen(Seen& seen) {
-    if (seen.table.size() >= kMaxSlots) {
+    if (seen.used > kMostTexts) {
         seen.off = true;
         seen.table.clear();
+        seen.last = seen.guess = 0;
         return;
     }
     std::vector<Seen::Slot> table(seen.table.size() * 2);
     const size_t mask = table.size() - 1;
-    for (const Seen::Slot& slot : seen.table) {
+    // Where each slot went (plus one), for the links between texts that follow each other.
+    std::vector<quint32> moved(seen.table.size());
+    for (size_t k = 0; k < seen.table.size(); ++k) {
+        const Seen::Slot& slot = seen.table[k];
         if (slot.at == 0)
             continue;
         size_t i = slot.hash & mask;
         while (table[i].at != 0)
             i = (i + 1) & mask;
         table[i] = slot;
+        moved[k] = quint32(i + 1);
     }
+    auto to = [&moved](quint32 slot) { return slot ? moved[slot - 1] : 0; };
+    for (Seen::Slot& slot : table)
+        slot.next = to(slot.next);
+    seen.last = to(seen.last);
+    seen.guess = to(seen.guess);
     seen.setTable(std::move(table));
 }
 
@@ -810,6 +858,8 @@ char* RowBlock::putDateTime(char* w, const OraDateTime& dt) {
 struct RowBlock::Step {
     enum Kind : std::uint8_t {
         Text,         // UTF-8 of a column that looks for no repeats in the run
+        Text4,        // the same in a stride of 4 to 15 bytes, which holds a text of up to 4 in one copy
+        Text16,       // the same in a stride of 16 bytes or more, which holds one of up to 16
         Looking,      // UTF-8, shared with an earlier equal text while the column looks for repeats
         Number,       // a NUMBER's length byte and bytes, in a stride of 17 bytes or more
         Double,       // eight bytes
@@ -840,6 +890,9 @@ struct RowBlock::Step {
     quint64 dateFields = 0;
     void* writer = nullptr;  // where writeRows() writes the column's cells, by kind
     void* plain = nullptr;   // Looking: the writer once the column stops looking
+    // The kind of the column's plain texts, by its stride: chosen once, so that
+    // a cell does not test the stride again.
+    Kind plainKind = Text;
 };
 
 namespace {
@@ -879,6 +932,17 @@ namespace {
             return putPlain(at, st.tag, data, len);
         return shareAt<0>(at, base, seen, st.tag, data, len, judged);
     };
+    // A short text is copied in one fixed width that its buffer's row and the
+    // cell's room both hold (a length under 128 is one byte).
+    auto fixedText =
+        [](auto width, char* at, Tag tag, const char* p, int len) __attribute__((always_inline)) {
+        if (len > width)
+            return putPlain(at, tag, p, len);
+        at[0] = char(tag);
+        at[1] = char(u8(len));
+        std::memcpy(at + 2, p, width);
+        return at + 2 + len;
+    };
     auto fieldsAt = [](const char* p) -> const DateFields& {
         return *reinterpret_cast<const DateFields*>(p);
     };
@@ -908,16 +972,18 @@ namespace {
     // Each cell's writer goes on to the next column's by the address its step
     // holds: one indirect jump a cell, told apart by column, with no loop or
     // range check around it. A kind with Checked added starts at its indicator.
-    static void* const writers[] = {&&text,     &&looking, &&number,      &&doubles,    &&date, &&dateNanos,
-                                    &&dateZone, &&fields,  &&fieldsNanos, &&fieldsZone, &&end};
-    static void* const checkedWriters[] = {
-        &&textChecked,      &&lookingChecked,  &&numberChecked, &&doublesChecked,     &&dateChecked,
-        &&dateNanosChecked, &&dateZoneChecked, &&fieldsChecked, &&fieldsNanosChecked, &&fieldsZoneChecked};
+    static void* const writers[] = {&&text,        &&text4,      &&text16,    &&looking,  &&number,
+                                    &&doubles,     &&date,       &&dateNanos, &&dateZone, &&fields,
+                                    &&fieldsNanos, &&fieldsZone, &&end};
+    static void* const checkedWriters[] = {&&textChecked,    &&text4Checked,       &&text16Checked,
+                                           &&lookingChecked, &&numberChecked,      &&doublesChecked,
+                                           &&dateChecked,    &&dateNanosChecked,   &&dateZoneChecked,
+                                           &&fieldsChecked,  &&fieldsNanosChecked, &&fieldsZoneChecked};
     static_assert(std::size(writers) == Step::End + 1 && std::size(checkedWriters) == Step::End);
     for (Step* st = steps;; ++st) {
         const int kind = st->kind & ~Step::Checked;
         st->writer = st->kind & Step::Checked ? checkedWriters[kind] : writers[kind];
-        st->plain = st->kind & Step::Checked ? &&textChecked : &&text;
+        st->plain = st->kind & Step::Checked ? checkedWriters[st->plainKind] : writers[st->plainKind];
         if (st->kind == Step::End)
             break;
     }
@@ -966,27 +1032,21 @@ namespace {
         st = steps;
         p = st->data + size_t(r) * st->stride;
         goto * st->writer;
+    text16Checked:
+        QZO_INDICATOR
+    text16:
+        w = fixedText(std::integral_constant<int, 16>(), w, st->tag, p, st->len[r]);
+        QZO_NEXT_CELL;
+    text4Checked:
+        QZO_INDICATOR
+    text4:
+        w = fixedText(std::integral_constant<int, 4>(), w, st->tag, p, st->len[r]);
+        QZO_NEXT_CELL;
     textChecked:
         QZO_INDICATOR
-    text : {
-        // A short text is copied in one fixed width that its buffer's row and
-        // the cell's room both hold (a length under 128 is one byte).
-        const int len = st->len[r];
-        if (len <= 16 && st->stride >= 16) {
-            w[0] = char(st->tag);
-            w[1] = char(u8(len));
-            std::memcpy(w + 2, p, 16);
-            w += 2 + len;
-        } else if (len <= 4 && st->stride >= 4) {
-            w[0] = char(st->tag);
-            w[1] = char(u8(len));
-            std::memcpy(w + 2, p, 4);
-            w += 2 + len;
-        } else {
-            w = putPlain(w, st->tag, p, len);
-        }
+    text:
+        w = putPlain(w, st->tag, p, st->len[r]);
         QZO_NEXT_CELL;
-    }
     lookingChecked:
         QZO_INDICATOR
     looking:
@@ -1114,7 +1174,8 @@ int RowBlock::appendRows(const Source* sources, int rows) {
         switch (s.kind) {
         case Source::Text:
         case Source::RowId:
-            st.kind = Step::Text;
+            st.plainKind = s.stride >= 16 ? Step::Text16 : s.stride >= 4 ? Step::Text4 : Step::Text;
+            st.kind = st.plainKind;
             st.tag = s.kind == Source::RowId ? kRowId : kString;
             rowRoom += kMaxTextHead + s.stride;
             break;
@@ -1152,7 +1213,7 @@ int RowBlock::appendRows(const Source* sources, int rows) {
             if (st->tag != kNull) {
                 kind = !st->seen->off && st->stride >= size_t(kShortestShared) && anyLong(st->len, n)
                            ? Step::Looking
-                           : Step::Text;
+                           : st->plainKind;
                 // Its table made ready before its first text, as that text would:
                 // no check of it per cell.
                 if (kind == Step::Looking && st->seen->table.empty())
@@ -1230,12 +1291,19 @@ void RowBlock::rewrite(int col, const Value& v) {
 }
 
 void RowBlock::forgetFrom(quint32 offset) {
-    for (Seen& seen : m_seen)
+    for (Seen& seen : m_seen) {
         for (Seen::Slot& slot : seen.table)
             if (slot.at > offset) {
                 slot = Seen::Slot();
                 --seen.used;
             }
+        // No text is followed by one forgotten: its slot may hold another later.
+        for (Seen::Slot& slot : seen.table)
+            if (slot.next && seen.table[slot.next - 1].at == 0)
+                slot.next = 0;
+        // The last text may be one of those: the next one starts afresh.
+        seen.last = seen.guess = 0;
+    }
 }
 
 quint64 RowBlock::plainColumns() const {

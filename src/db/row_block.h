@@ -233,6 +233,7 @@ private:
     template <int kWords, typename Judged>
     char* shareAt(char* w, const char* base, Seen& seen, Tag tag, const char* data, int len, Judged judged);
     void startSeen(Seen& seen);
+    static void follow(Seen& seen, quint32 slot);
     void rememberAt(Seen& seen, size_t slot, quint32 hash, quint32 offset);
     void endWindow(Seen& seen);
     // Look-ups of a column judged at once: an eighth of the block's rows, within bounds.
@@ -279,13 +280,17 @@ private:
     struct Seen {
         struct Slot {
             quint32 hash = 0;
-            quint32 at = 0;  // the offset of a text cell's tag, plus one; 0 when free
+            quint32 at = 0;    // the offset of a text cell's tag, plus one; 0 when free
+            quint32 next = 0;  // the slot (plus one) of the text that followed this one last
         };
         std::vector<Slot> table;  // empty until the first text, and once off
         // The table's first slot and its size less one, as the look-up reads them.
         Slot* first = nullptr;
         quint32 mask = 0;
         int used = 0;
+        // The slot (plus one) of the column's last text, and of the text that
+        // followed that one the time before, which the next look-up tries first.
+        quint32 last = 0, guess = 0;
         int window = 0;     // look-ups judged at once
         int countdown = 0;  // look-ups left in the current window
         int misses = 0;     // new texts found in it
