@@ -538,6 +538,9 @@ public:
     }
     void rollback() override {
         log(LogEntry::Kind::Rollback);
+        if (const int code = m_server->m_rollbackError.load())
+            throw db::EOracleError(
+                code, QStringLiteral("ORA-%1: rollback refused").arg(code, 5, 10, QLatin1Char('0')));
         endTransaction();
     }
     std::optional<bool> transactionInProgress() override {
@@ -646,6 +649,10 @@ bool ScriptedServer::strict() const {
 
 void ScriptedServer::setLogoffDelay(int milliseconds) {
     m_logoffDelay = milliseconds;
+}
+
+void ScriptedServer::failRollbacks(int code) {
+    m_rollbackError = code;
 }
 
 void ScriptedServer::setLogBinds(bool on) {

@@ -256,6 +256,8 @@ public:
     void setReportsTransactions(bool on);
     // Every logoff takes this long, as one over a slow network does.
     void setLogoffDelay(int milliseconds);
+    // Every ROLLBACK of a session is refused with ORA-<code> (0: none is).
+    void failRollbacks(int code);
 
     // With binds off the log keeps the statements without their values, so a
     // benchmark of millions of array rows does not hold them all.
@@ -315,6 +317,7 @@ private:
     bool m_reportsTransactions = false;
     bool m_logBinds = true;
     std::atomic<int> m_logoffDelay{0};
+    std::atomic<int> m_rollbackError{0};
     std::shared_ptr<db::Driver> m_driver;
     QString m_previousDefault;
 };

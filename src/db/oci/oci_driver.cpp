@@ -305,7 +305,12 @@ public:
         CallScope scope(c);
         if (c.sessionBegun) {
             c.sessionBegun = false;
-            c.lib->SessionEnd(c.svc, c.err, c.usr, DEFAULT);
+            // Ending a session commits what it holds open, and nobody asked
+            // for that: the open work is rolled back first. When even that is
+            // refused, the session is not ended but left with its connection,
+            // which the server then rolls back.
+            if (c.lib->TransRollback(c.svc, c.err, DEFAULT) == SUCCESS)
+                c.lib->SessionEnd(c.svc, c.err, c.usr, DEFAULT);
         }
         c.attached = false;
         c.lib->ServerDetach(c.srv, c.err, DEFAULT);
