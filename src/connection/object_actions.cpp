@@ -20,6 +20,7 @@
 #include "connection/object_window.h"
 #include "connection/script_output.h"
 #include "connection/source_backup.h"
+#include "connection/statement_guard.h"
 #include "connection/user_commands.h"
 #include "controls/list_view.h"
 #include "controls/print_dialog.h"
@@ -405,6 +406,23 @@ void TObjectActions::actDeleteExecute() {
     const int nodeImage = TObjectNavigator::NodeImage(node);
     const bool allTypes = nodeImage == 1 || (G_Option.TreeSort == 0 && (nodeImage == 2 || nodeImage == 3));
     const QString login = LoginUser();
+    const auto targetOf = [&](const QTreeWidgetItem* item) {
+        return TDropTarget{entryCode(item), item->text(1), item->text(0), item->text(allTypes ? 7 : 4)};
+    };
+    // A production connection asks once about the drops of the whole
+    // selection, before the first is sent: asked drop by drop, a No in the
+    // middle would leave the objects before it dropped.
+    QStringList statements;
+    for (TSelectionCursor cursor(list); const QTreeWidgetItem* item = cursor.item(); cursor.next()) {
+        const TDropStatement drop = DropStatement(targetOf(item), options, login);
+        if (drop.kind == TDropKind::OtherUsersDBLink)
+            break;  // the run stops there
+        if (drop.kind == TDropKind::Statement)
+            statements << drop.sql;
+    }
+    TGuardedRun guarded(m_form);
+    if (!guarded.Confirm(statements))
+        return;
 
     qzo::platform::WaitCursor wait;
     const QSignalBlocker block(list);
@@ -424,7 +442,7 @@ void TObjectActions::actDeleteExecute() {
         list->scrollToItem(item);
         app::SetStatus(NavigatorLoopMessage(++count, total));
         const int index = list->indexOfTopLevelItem(item);
-        TDropTarget target{entryCode(item), item->text(1), item->text(0), item->text(allTypes ? 7 : 4)};
+        const TDropTarget target = targetOf(item);
         const TDropStatement drop = DropStatement(target, options, login);
         if (drop.kind == TDropKind::OtherUsersDBLink) {
             ShowMessageBox(tr("他ユーザー所有のデータベースリンクは変更できません。"),
