@@ -231,8 +231,13 @@ TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QS
     const int total = SelectedCount();
     const QSignalBlocker block(list);
     const auto finally = qScopeGuard([this] { m_form->Navigator()->ListStatus(); });
-    int count = 0;
-    for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
+    int& count = run.handled;
+    run.total = total;
+    for (; cursor.item(); cursor.next()) {
+        if (TObjectNavigator::EscapePoll()()) {
+            run.stopped = true;
+            break;
+        }
         QTreeWidgetItem* item = cursor.item();
         list->scrollToItem(item);
         app::SetStatus(NavigatorLoopMessage(++count, total));
@@ -258,7 +263,13 @@ TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QS
 }
 
 void TObjectTools::ShowBatchResult(const TBatchRun& run, const QString& done) {
-    ShowMessageBox(BatchResultText(done, run.failed, run.anyDone),
+    // Stopped with Esc, the run is no success: it tells how far it came, and
+    // the entries still selected were not handled.
+    const QString head = run.stopped ? tr("処理を中断しました。%1個中 %2個のオブジェクトを処理しました。")
+                                           .arg(run.total)
+                                           .arg(run.handled)
+                                     : done;
+    ShowMessageBox(BatchResultText(head, run.failed, run.anyDone || run.stopped),
                    mb::OK | (run.failed.isEmpty() ? mb::ICONINFORMATION : mb::ICONWARNING));
 }
 

@@ -269,7 +269,9 @@ TEST_F(ToolsTest, Batch_AStatementStoppedByEscEndsTheRunWithIgnoreErrorsTicked) 
     EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
-TEST_F(ToolsTest, Batch_EscEndsAfterTheCurrentEntryWithTheCompletion) {
+// Esc between entries ends the run after the current one and is told as a
+// stop with how far it came, never as the completion.
+TEST_F(ToolsTest, Batch_EscEndsAfterTheCurrentEntryAndTellsTheStop) {
     server->onFragment("SELECT STATUS FROM ALL_CONSTRAINTS").returns({{"STATUS", FieldType::Varchar2}}, {});
     add("C1", otConstraint, "SCOTT", "EMP");
     add("C2", otConstraint, "SCOTT", "EMP");
@@ -282,7 +284,10 @@ TEST_F(ToolsTest, Batch_EscEndsAfterTheCurrentEntryWithTheCompletion) {
     EXPECT_EQ(ran("ALTER"), QStringList{"ALTER TABLE SCOTT.EMP DISABLE CONSTRAINT C1"});
     EXPECT_EQ(cw->lstObject->topLevelItem(0)->text(5), QString());  // no status row
     EXPECT_EQ(names(true), (QStringList{"C2", "C3"}));
-    EXPECT_EQ(responder.messages().value(0).text, QStringLiteral("制約を無効にしました。"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("処理を中断しました。3個中 1個のオブジェクトを処理しました。"));
+    EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONINFORMATION));
 }
 
 // Selected rows apart from each other, one of another kind among them: the
