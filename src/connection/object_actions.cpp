@@ -25,6 +25,7 @@
 #include "controls/list_view.h"
 #include "controls/print_dialog.h"
 #include "controls/tree_view.h"
+#include "db/connection.h"
 #include "db/errors.h"
 #include "db/query_closer.h"
 #include "platform/application.h"
@@ -120,6 +121,10 @@ int NextSelectedRow(const QTreeWidget* list, int row) {
         if (list->topLevelItem(i)->isSelected())
             return i;
     return -1;
+}
+
+bool EndsTheRun(const std::exception& e) {
+    return platform::isUserCancel(e) || dynamic_cast<const platform::EAbort*>(&e) || db::isLostConnection(e);
 }
 
 TSelectionCursor::TSelectionCursor(const QTreeWidget* list)
@@ -749,9 +754,10 @@ void TObjectActions::UserCommandClick(const QString& name) {
                 m_form->ExecuteSQL(text);
             return true;
         } catch (const std::exception& e) {
-            // A statement Esc stopped ends the run, whatever errors it skips;
-            // the cancel goes on to the handler, which says so without a box.
-            if (platform::isUserCancel(e))
+            // A statement Esc stopped, refused or declined, or a lost session
+            // ends the run, whatever errors it skips; the handler tells it
+            // without a box of the run's own.
+            if (EndsTheRun(e))
                 throw;
             if (!command.error) {
                 const auto* err = dynamic_cast<const qzo::Error*>(&e);

@@ -247,8 +247,9 @@ TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QS
                 run.anyDone = true;
             } catch (const std::exception& e) {
                 // passed over only while other entries are still waiting, and
-                // never when Esc stopped the statement: the user ends the run
-                if (!ignoreErrors || SelectedCount() <= 1 || platform::isUserCancel(e))
+                // never when the error ends the run (Esc, a refusal or a No, a
+                // lost session)
+                if (!ignoreErrors || SelectedCount() <= 1 || EndsTheRun(e))
                     throw;
                 // the entry leaves the selection like the others: only the
                 // closing box can tell that it failed
