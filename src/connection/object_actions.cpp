@@ -208,8 +208,10 @@ QString TObjectActions::ScriptText(int objectType, const QString& schema, const 
     try {
         return kind->getScript(m_form, request);
     } catch (const qzo::Error& e) {
-        // Esc ends the caller's work there: the definition was not missing.
-        if (qzo::platform::isUserCancel(e))
+        // Esc, a refusal or a lost session ends the caller's work there: the
+        // definition was not missing, and every object after it would ask
+        // about the logon again.
+        if (EndsTheRun(e))
             throw;
         if (failure)
             *failure = e.message();
