@@ -2,6 +2,7 @@
 // choice, and reports written through the spreadsheet stand-in and read back.
 
 #include "connection_fixture.h"
+#include "db/query.h"
 
 #include "app/catalog.h"
 #include "app/object_types.h"
@@ -15,6 +16,7 @@
 #include "platform/excel/excel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -411,6 +413,46 @@ TEST_F(ReportTest, WorkbookPerObject_ScatteredSelectionIsWrittenInListOrder) {
     EXPECT_EQ(written, (QStringList{"T0", "T2", "T3", "T5"}));
     EXPECT_TRUE(cw->lstObject->selectedItems().isEmpty());
     EXPECT_EQ(cw->lstObject->topLevelItemCount(), 6);
+}
+
+// The session lost while one object's workbook is read: the run ends there,
+// the loss is told once, in the window's own box, and the objects after it are
+// neither tried nor listed as failed under a completion message.
+TEST_F(ReportTest, WorkbookPerObject_ALostSessionEndsTheRunAndIsToldOnce) {
+    writeDefinition(defPath("個別"), "form.xlsx", 1, 1, {}, tag(rtTable));
+    QStringList tried;
+    qzo::app::catalog().Provide<qzo::app::SvcTableExcelFile>([&](TqzDBForm* owner, const QString&,
+                                                                 const QString&, const QString& name,
+                                                                 const QString&, const QString&) {
+        tried << name;
+        qzo::db::Query q(owner->dbsMain());
+        q.SetSQL(QStringLiteral("SELECT COLUMNS FROM ") + name);
+        q.Open();
+    });
+    for (const char* name : {"T1", "T2", "T3", "T4"})
+        add(name, otTable);
+    server->on("SELECT COLUMNS FROM T1").returns({{"X", FieldType::Varchar2}}, {});
+    server->on("SELECT COLUMNS FROM T2")
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    const QString folder = data.filePath("out");
+    QDir().mkpath(folder);
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog([folder](QDialog* d) {
+        auto* fd = qobject_cast<QFileDialog*>(d);
+        if (!fd)
+            return int(QDialog::Rejected);
+        fd->selectFile(folder);
+        return int(QDialog::Accepted);
+    });
+    responder.answer(mb::IDNO);  // no new logon
+    QAction item(QStringLiteral("個別"));
+    item.setData(1);
+    cw->ObjectReport()->ReportClick(&item);
+    QCoreApplication::processEvents();  // the window's notice of the loss
+    EXPECT_EQ(tried, (QStringList{"T1", "T2"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
 }
 
 TEST_F(ReportTest, ListReport_AWorkbookTheModelRefusesIsReportedWithItsReason) {
