@@ -563,7 +563,11 @@ QString TObjectTools::SearchText(int code, const QString& schema, const QString&
         return kind->getScript(m_form, request);
     } catch (const qzo::platform::EAbort&) {
         *failed = true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Esc in the reading or a lost session ends the search: no object
+        // after it would be read either.
+        if (EndsTheRun(e))
+            throw;
         *failed = true;
     }
     return QString();

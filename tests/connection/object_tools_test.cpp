@@ -17,9 +17,11 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
+#include "db/query.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
@@ -678,6 +680,33 @@ TEST_F(GrepTest, EscKeepsTheMatchesSoFarWithoutACompletion) {
     trigger("actGrep");
     EXPECT_EQ(names(false), QStringList{"V1"});
     EXPECT_TRUE(responder.messages().isEmpty());
+}
+
+// The session lost while one definition is read: the search ends there with
+// the matches so far, and the loss is told once, in the window's own box,
+// without a closing box that lists the objects after it as not searched.
+TEST_F(GrepTest, ALostSessionEndsTheSearchAndIsToldOnce) {
+    TWindowKind view = *qzo::app::catalog().FindWindowKindFor(otView);
+    view.getScript = [](TqzDBForm* owner, const qzo::app::TScriptRequest& r) -> QString {
+        qzo::db::Query q(owner->dbsMain());
+        q.SetSQL(QStringLiteral("SELECT TEXT FROM ") + r.objectName);
+        q.Open();
+        return QStringLiteral("X");
+    };
+    qzo::app::catalog().AddWindowKind(std::move(view));
+    server->on("SELECT TEXT FROM V1").returns({{"TEXT", FieldType::Varchar2}}, {});
+    server->on("SELECT TEXT FROM V2").fails(3113, "ORA-03113: end-of-file on communication channel");
+    for (const char* name : {"V1", "V2", "V3", "V4"})
+        add(name, otView, "SCOTT", QString(), false);
+    word = "X";
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);  // no new logon
+    trigger("actGrep");
+    QCoreApplication::processEvents();  // the window's notice of the loss
+    EXPECT_EQ(names(false), QStringList{"V1"});
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
 }
 
 TEST_F(GrepTest, AllObjectsSelectsTheDatabaseRootAndListsAgain) {
