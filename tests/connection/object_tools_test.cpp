@@ -709,6 +709,31 @@ TEST_F(GrepTest, ALostSessionEndsTheSearchAndIsToldOnce) {
         responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
 }
 
+// Esc while one definition is read stops the search there, as Esc between
+// objects does: the matches so far, no closing box, the stop in the status bar.
+TEST_F(GrepTest, EscInADefinitionReadStopsTheSearch) {
+    TWindowKind view = *qzo::app::catalog().FindWindowKindFor(otView);
+    view.getScript = [](TqzDBForm* owner, const qzo::app::TScriptRequest& r) -> QString {
+        qzo::db::Query q(owner->dbsMain());
+        q.SetSQL(QStringLiteral("SELECT TEXT FROM ") + r.objectName);
+        q.Open();
+        return QStringLiteral("X");
+    };
+    qzo::app::catalog().AddWindowKind(std::move(view));
+    server->onRegex("^SELECT TEXT FROM V[134]$").returns({{"TEXT", FieldType::Varchar2}}, {});
+    qzo::test::Rule& slow = server->on("SELECT TEXT FROM V2").hold();
+    for (const char* name : {"V1", "V2", "V3", "V4"})
+        add(name, otView, "SCOTT", QString(), false);
+    word = "X";
+    qzo::test::ScriptedResponder responder;  // no message
+    const qzo::test::EscWhenHeld esc(cw, slow);
+    trigger("actGrep");
+    EXPECT_TRUE(esc.pressed());
+    EXPECT_EQ(names(false), QStringList{"V1"});
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+}
+
 TEST_F(GrepTest, AllObjectsSelectsTheDatabaseRootAndListsAgain) {
     QTreeWidgetItem* root = cw->lstTree->topLevelItem(0);
     ASSERT_NE(root, nullptr);
