@@ -3,6 +3,7 @@
 
 #include "connection_fixture.h"
 #include "db/query.h"
+#include "support/esc_when_held.h"
 
 #include "app/catalog.h"
 #include "app/object_types.h"
@@ -453,6 +454,43 @@ TEST_F(ReportTest, WorkbookPerObject_ALostSessionEndsTheRunAndIsToldOnce) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(
         responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
+}
+
+// Esc while one object's workbook is read ends the run as a stop: the objects
+// after it are not tried, and no completion or failure names it.
+TEST_F(ReportTest, WorkbookPerObject_EscInAnObjectsReadingStopsTheRun) {
+    writeDefinition(defPath("個別"), "form.xlsx", 1, 1, {}, tag(rtTable));
+    QStringList tried;
+    qzo::app::catalog().Provide<qzo::app::SvcTableExcelFile>([&](TqzDBForm* owner, const QString&,
+                                                                 const QString&, const QString& name,
+                                                                 const QString&, const QString&) {
+        tried << name;
+        qzo::db::Query q(owner->dbsMain());
+        q.SetSQL(QStringLiteral("SELECT COLUMNS FROM ") + name);
+        q.Open();
+    });
+    for (const char* name : {"T1", "T2", "T3"})
+        add(name, otTable);
+    server->onRegex("^SELECT COLUMNS FROM T[13]$").returns({{"X", FieldType::Varchar2}}, {});
+    qzo::test::Rule& slow = server->on("SELECT COLUMNS FROM T2").hold();
+    const QString folder = data.filePath("out");
+    QDir().mkpath(folder);
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog([folder](QDialog* d) {
+        auto* fd = qobject_cast<QFileDialog*>(d);
+        if (!fd)
+            return int(QDialog::Rejected);
+        fd->selectFile(folder);
+        return int(QDialog::Accepted);
+    });
+    const qzo::test::EscWhenHeld esc(cw, slow);
+    QAction item(QStringLiteral("個別"));
+    item.setData(1);
+    cw->ObjectReport()->ReportClick(&item);
+    EXPECT_TRUE(esc.pressed());
+    EXPECT_EQ(tried, (QStringList{"T1", "T2"}));
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(ReportTest, ListReport_AWorkbookTheModelRefusesIsReportedWithItsReason) {
