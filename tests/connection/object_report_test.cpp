@@ -183,9 +183,8 @@ protected:
         return item;
     }
     QString defPath(const QString& name) const { return data.filePath("xlsdef/" + name + ".def"); }
-    // Runs a report entry; the save dialog is answered with file, then one
-    // message box with OK.
-    void run(const QString& name, int kind, qzo::test::ScriptedResponder& responder, const QString& file) {
+    // The save dialog answered with file.
+    static void answerFile(qzo::test::ScriptedResponder& responder, const QString& file) {
         responder.answerDialog([file](QDialog* d) {
             auto* fd = qobject_cast<QFileDialog*>(d);
             if (!fd)
@@ -193,10 +192,30 @@ protected:
             fd->selectFile(file);
             return int(QDialog::Accepted);
         });
-        responder.answer(mb::IDOK);
+    }
+    void click(const QString& name, int kind) {
         QAction item(name);
         item.setData(kind);
         cw->ObjectReport()->ReportClick(&item);
+    }
+    // Runs a report entry; the save dialog is answered with file, then one
+    // message box with OK.
+    void run(const QString& name, int kind, qzo::test::ScriptedResponder& responder, const QString& file) {
+        answerFile(responder, file);
+        responder.answer(mb::IDOK);
+        click(name, kind);
+    }
+    // Each table's workbook reads "SELECT COLUMNS FROM" and its name on the
+    // window's session; tried gets the names in the order they come.
+    static void readThroughTheSession(QStringList& tried) {
+        qzo::app::catalog().Provide<qzo::app::SvcTableExcelFile>([&tried](TqzDBForm* owner, const QString&,
+                                                                          const QString&, const QString& name,
+                                                                          const QString&, const QString&) {
+            tried << name;
+            qzo::db::Query q(owner->dbsMain());
+            q.SetSQL(QStringLiteral("SELECT COLUMNS FROM ") + name);
+            q.Open();
+        });
     }
     void dates(const QString& name, const QString& created, const QString& updated) {
         server->onFragment("FROM ALL_OBJECTS WHERE OWNER = :OWNER AND OBJECT_NAME = :NAME")
@@ -422,14 +441,7 @@ TEST_F(ReportTest, WorkbookPerObject_ScatteredSelectionIsWrittenInListOrder) {
 TEST_F(ReportTest, WorkbookPerObject_ALostSessionEndsTheRunAndIsToldOnce) {
     writeDefinition(defPath("個別"), "form.xlsx", 1, 1, {}, tag(rtTable));
     QStringList tried;
-    qzo::app::catalog().Provide<qzo::app::SvcTableExcelFile>([&](TqzDBForm* owner, const QString&,
-                                                                 const QString&, const QString& name,
-                                                                 const QString&, const QString&) {
-        tried << name;
-        qzo::db::Query q(owner->dbsMain());
-        q.SetSQL(QStringLiteral("SELECT COLUMNS FROM ") + name);
-        q.Open();
-    });
+    readThroughTheSession(tried);
     for (const char* name : {"T1", "T2", "T3", "T4"})
         add(name, otTable);
     server->on("SELECT COLUMNS FROM T1").returns({{"X", FieldType::Varchar2}}, {});
@@ -438,17 +450,9 @@ TEST_F(ReportTest, WorkbookPerObject_ALostSessionEndsTheRunAndIsToldOnce) {
     const QString folder = data.filePath("out");
     QDir().mkpath(folder);
     qzo::test::ScriptedResponder responder;
-    responder.answerDialog([folder](QDialog* d) {
-        auto* fd = qobject_cast<QFileDialog*>(d);
-        if (!fd)
-            return int(QDialog::Rejected);
-        fd->selectFile(folder);
-        return int(QDialog::Accepted);
-    });
+    answerFile(responder, folder);
     responder.answer(mb::IDNO);  // no new logon
-    QAction item(QStringLiteral("個別"));
-    item.setData(1);
-    cw->ObjectReport()->ReportClick(&item);
+    click(QStringLiteral("個別"), 1);
     QCoreApplication::processEvents();  // the window's notice of the loss
     EXPECT_EQ(tried, (QStringList{"T1", "T2"}));
     ASSERT_EQ(responder.messages().size(), 1);
@@ -461,14 +465,7 @@ TEST_F(ReportTest, WorkbookPerObject_ALostSessionEndsTheRunAndIsToldOnce) {
 TEST_F(ReportTest, WorkbookPerObject_EscInAnObjectsReadingStopsTheRun) {
     writeDefinition(defPath("個別"), "form.xlsx", 1, 1, {}, tag(rtTable));
     QStringList tried;
-    qzo::app::catalog().Provide<qzo::app::SvcTableExcelFile>([&](TqzDBForm* owner, const QString&,
-                                                                 const QString&, const QString& name,
-                                                                 const QString&, const QString&) {
-        tried << name;
-        qzo::db::Query q(owner->dbsMain());
-        q.SetSQL(QStringLiteral("SELECT COLUMNS FROM ") + name);
-        q.Open();
-    });
+    readThroughTheSession(tried);
     for (const char* name : {"T1", "T2", "T3"})
         add(name, otTable);
     server->onRegex("^SELECT COLUMNS FROM T[13]$").returns({{"X", FieldType::Varchar2}}, {});
@@ -476,17 +473,9 @@ TEST_F(ReportTest, WorkbookPerObject_EscInAnObjectsReadingStopsTheRun) {
     const QString folder = data.filePath("out");
     QDir().mkpath(folder);
     qzo::test::ScriptedResponder responder;
-    responder.answerDialog([folder](QDialog* d) {
-        auto* fd = qobject_cast<QFileDialog*>(d);
-        if (!fd)
-            return int(QDialog::Rejected);
-        fd->selectFile(folder);
-        return int(QDialog::Accepted);
-    });
+    answerFile(responder, folder);
     const qzo::test::EscWhenHeld esc(cw, slow);
-    QAction item(QStringLiteral("個別"));
-    item.setData(1);
-    cw->ObjectReport()->ReportClick(&item);
+    click(QStringLiteral("個別"), 1);
     EXPECT_TRUE(esc.pressed());
     EXPECT_EQ(tried, (QStringList{"T1", "T2"}));
     EXPECT_TRUE(responder.messages().isEmpty());

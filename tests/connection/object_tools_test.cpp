@@ -621,6 +621,18 @@ protected:
             return true;
         });
     }
+    // Each view's definition is read with "SELECT TEXT FROM" and its name on
+    // the window's session, and holds "X".
+    void readThroughTheSession() {
+        TWindowKind view = *qzo::app::catalog().FindWindowKindFor(otView);
+        view.getScript = [](TqzDBForm* owner, const qzo::app::TScriptRequest& r) -> QString {
+            qzo::db::Query q(owner->dbsMain());
+            q.SetSQL(QStringLiteral("SELECT TEXT FROM ") + r.objectName);
+            q.Open();
+            return QStringLiteral("X");
+        };
+        qzo::app::catalog().AddWindowKind(std::move(view));
+    }
     QHash<QString, QString> scripts;
     QString word;
     int mode = 1;
@@ -686,14 +698,7 @@ TEST_F(GrepTest, EscKeepsTheMatchesSoFarWithoutACompletion) {
 // the matches so far, and the loss is told once, in the window's own box,
 // without a closing box that lists the objects after it as not searched.
 TEST_F(GrepTest, ALostSessionEndsTheSearchAndIsToldOnce) {
-    TWindowKind view = *qzo::app::catalog().FindWindowKindFor(otView);
-    view.getScript = [](TqzDBForm* owner, const qzo::app::TScriptRequest& r) -> QString {
-        qzo::db::Query q(owner->dbsMain());
-        q.SetSQL(QStringLiteral("SELECT TEXT FROM ") + r.objectName);
-        q.Open();
-        return QStringLiteral("X");
-    };
-    qzo::app::catalog().AddWindowKind(std::move(view));
+    readThroughTheSession();
     server->on("SELECT TEXT FROM V1").returns({{"TEXT", FieldType::Varchar2}}, {});
     server->on("SELECT TEXT FROM V2").fails(3113, "ORA-03113: end-of-file on communication channel");
     for (const char* name : {"V1", "V2", "V3", "V4"})
@@ -712,14 +717,7 @@ TEST_F(GrepTest, ALostSessionEndsTheSearchAndIsToldOnce) {
 // Esc while one definition is read stops the search there, as Esc between
 // objects does: the matches so far, no closing box, the stop in the status bar.
 TEST_F(GrepTest, EscInADefinitionReadStopsTheSearch) {
-    TWindowKind view = *qzo::app::catalog().FindWindowKindFor(otView);
-    view.getScript = [](TqzDBForm* owner, const qzo::app::TScriptRequest& r) -> QString {
-        qzo::db::Query q(owner->dbsMain());
-        q.SetSQL(QStringLiteral("SELECT TEXT FROM ") + r.objectName);
-        q.Open();
-        return QStringLiteral("X");
-    };
-    qzo::app::catalog().AddWindowKind(std::move(view));
+    readThroughTheSession();
     server->onRegex("^SELECT TEXT FROM V[134]$").returns({{"TEXT", FieldType::Varchar2}}, {});
     qzo::test::Rule& slow = server->on("SELECT TEXT FROM V2").hold();
     for (const char* name : {"V1", "V2", "V3", "V4"})
