@@ -61,6 +61,14 @@ protected:
         item->setData(0, Qt::UserRole + 1, code);
         item->setSelected(true);
     }
+    // The options dialog answered with the test's folder.
+    void writeIntoTheFolder() {
+        qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
+            [this](QWidget*, QString& path, QString&) {
+                path = m_out.path() + "/";
+                return true;
+            });
+    }
     QByteArray file(const QString& rel) const {
         QFile f(m_out.path() + "/" + rel);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -125,11 +133,7 @@ TEST_F(ScriptActionTest, WritesSelectedScriptsSkippingConstraintIndexesAndJava) 
 // was gathered before is written and named, the object stopped is not taken
 // for one without a definition, and no later object is read.
 TEST_F(ScriptActionTest, EscDuringADefinitionReadStopsTheRunAndNamesWhatWasWritten) {
-    qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
-        [&](QWidget*, QString& path, QString&) {
-            path = m_out.path() + "/";
-            return true;
-        });
+    writeIntoTheFolder();
     qzo::app::TWindowKind kind = *qzo::app::catalog().FindWindowKindFor(otTable);
     QStringList read;
     qzo::test::EscWhenHeld* esc = nullptr;
@@ -174,11 +178,7 @@ TEST_F(ScriptActionTest, EscDuringADefinitionReadStopsTheRunAndNamesWhatWasWritt
 // was gathered before is written, and the loss is told once, not once more
 // for every object after it, nor followed by the completion.
 TEST_F(ScriptActionTest, ALostSessionInADefinitionReadEndsTheRunAndIsToldOnce) {
-    qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
-        [&](QWidget*, QString& path, QString&) {
-            path = m_out.path() + "/";
-            return true;
-        });
+    writeIntoTheFolder();
     qzo::app::TWindowKind kind = *qzo::app::catalog().FindWindowKindFor(otTable);
     QStringList read;
     kind.getScript = [&read](TqzDBForm* owner, const qzo::app::TScriptRequest& r) {
@@ -263,11 +263,7 @@ TEST_F(ScriptActionTest, PrintKeepsTheSelection) {
 // Rows apart from each other: each selected one written, the others not, and
 // the same rows selected afterwards, announced once rather than once per row.
 TEST_F(ScriptActionTest, ScatteredSelectionIsWrittenAndComesBackInOneChange) {
-    qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
-        [&](QWidget*, QString& path, QString&) {
-            path = m_out.path() + "/";
-            return true;
-        });
+    writeIntoTheFolder();
     const QStringList names{"A0", "A1", "A2", "A3", "A4", "A5"};
     for (const QString& name : names)
         add(name, otTable);
