@@ -4109,6 +4109,10 @@ Run it?</translation>
 <context>
     <name>qzo::connection::TObjectTools</name>
     <message>
+        <source>処理を中断しました。%1個中 %2個のオブジェクトを処理しました。</source>
+        <translation>The run was stopped. Objects handled: %2 of %1.</translation>
+    </message>
+    <message>
         <source>インデックスの監視を開始</source>
         <translation>Start Index Monitoring</translation>
     </message>

@@ -20,10 +20,12 @@
 #include "connection/object_window.h"
 #include "connection/script_output.h"
 #include "connection/source_backup.h"
+#include "connection/statement_guard.h"
 #include "connection/user_commands.h"
 #include "controls/list_view.h"
 #include "controls/print_dialog.h"
 #include "controls/tree_view.h"
+#include "db/connection.h"
 #include "db/errors.h"
 #include "db/query_closer.h"
 #include "platform/application.h"
@@ -121,6 +123,10 @@ int NextSelectedRow(const QTreeWidget* list, int row) {
     return -1;
 }
 
+bool EndsTheRun(const std::exception& e) {
+    return platform::isUserCancel(e) || dynamic_cast<const platform::EAbort*>(&e) || db::isLostConnection(e);
+}
+
 TSelectionCursor::TSelectionCursor(const QTreeWidget* list)
     : m_list(list), m_row(NextSelectedRow(list, -1)),
       m_item(m_row < 0 ? nullptr : list->topLevelItem(m_row)) {}
@@ -202,8 +208,10 @@ QString TObjectActions::ScriptText(int objectType, const QString& schema, const 
     try {
         return kind->getScript(m_form, request);
     } catch (const qzo::Error& e) {
-        // Esc ends the caller's work there: the definition was not missing.
-        if (qzo::platform::isUserCancel(e))
+        // Esc, a refusal or a lost session ends the caller's work there: the
+        // definition was not missing, and every object after it would ask
+        // about the logon again.
+        if (EndsTheRun(e))
             throw;
         if (failure)
             *failure = e.message();
@@ -405,6 +413,23 @@ void TObjectActions::actDeleteExecute() {
     const int nodeImage = TObjectNavigator::NodeImage(node);
     const bool allTypes = nodeImage == 1 || (G_Option.TreeSort == 0 && (nodeImage == 2 || nodeImage == 3));
     const QString login = LoginUser();
+    const auto targetOf = [&](const QTreeWidgetItem* item) {
+        return TDropTarget{entryCode(item), item->text(1), item->text(0), item->text(allTypes ? 7 : 4)};
+    };
+    // A production connection asks once about the drops of the whole
+    // selection, before the first is sent: asked drop by drop, a No in the
+    // middle would leave the objects before it dropped.
+    QStringList statements;
+    for (TSelectionCursor cursor(list); const QTreeWidgetItem* item = cursor.item(); cursor.next()) {
+        const TDropStatement drop = DropStatement(targetOf(item), options, login);
+        if (drop.kind == TDropKind::OtherUsersDBLink)
+            break;  // the run stops there
+        if (drop.kind == TDropKind::Statement)
+            statements << drop.sql;
+    }
+    TGuardedRun guarded(m_form);
+    if (!guarded.Confirm(statements))
+        return;
 
     qzo::platform::WaitCursor wait;
     const QSignalBlocker block(list);
@@ -424,7 +449,7 @@ void TObjectActions::actDeleteExecute() {
         list->scrollToItem(item);
         app::SetStatus(NavigatorLoopMessage(++count, total));
         const int index = list->indexOfTopLevelItem(item);
-        TDropTarget target{entryCode(item), item->text(1), item->text(0), item->text(allTypes ? 7 : 4)};
+        const TDropTarget target = targetOf(item);
         const TDropStatement drop = DropStatement(target, options, login);
         if (drop.kind == TDropKind::OtherUsersDBLink) {
             ShowMessageBox(tr("他ユーザー所有のデータベースリンクは変更できません。"),
@@ -731,9 +756,10 @@ void TObjectActions::UserCommandClick(const QString& name) {
                 m_form->ExecuteSQL(text);
             return true;
         } catch (const std::exception& e) {
-            // A statement Esc stopped ends the run, whatever errors it skips;
-            // the cancel goes on to the handler, which says so without a box.
-            if (platform::isUserCancel(e))
+            // A statement Esc stopped, refused or declined, or a lost session
+            // ends the run, whatever errors it skips; the handler tells it
+            // without a box of the run's own.
+            if (EndsTheRun(e))
                 throw;
             if (!command.error) {
                 const auto* err = dynamic_cast<const qzo::Error*>(&e);

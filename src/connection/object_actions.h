@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 class QIODevice;
@@ -25,6 +26,13 @@ namespace qzo::connection {
 
 // The row of the first selected top-level entry of list after row, or -1.
 int NextSelectedRow(const QTreeWidget* list, int row);
+
+// Whether an entry's error ends a run over the selected entries, whatever
+// errors the run passes over: Esc stopped the statement, the statement was
+// refused or declined (the silent abort: the user has answered), or the
+// session is lost (every later entry would fail the same way and ask about
+// the logon again; the window tells the loss once).
+bool EndsTheRun(const std::exception& e);
 
 // Steps through the selected top-level entries of a list in list order. Each
 // step scans on from the row of the entry before; that row is looked up again

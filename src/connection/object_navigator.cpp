@@ -14,6 +14,7 @@
 #include "connection/copied_objects.h"
 #include "connection/ddl_pipeline.h"
 #include "connection/index_fragment.h"
+#include "connection/object_actions.h"
 #include "connection/object_actions_sql.h"
 #include "connection/object_list_sql.h"
 #include "connection/object_tools.h"
@@ -1109,7 +1110,7 @@ void TObjectNavigator::actIndexFragmentExecute() {
                     m_form->qryExec.Close();
                 } catch (const qzo::db::DbError& e) {
                     m_form->qryExec.Close();
-                    if (!ignoreError)
+                    if (!ignoreError || EndsTheRun(e))
                         throw;
                     readError = e.message();
                 }
@@ -1133,12 +1134,12 @@ void TObjectNavigator::actIndexFragmentExecute() {
                 m_form->ExecuteSQL(statements, false);
             } else {
                 // An index that fails is passed over and named; Esc stopping a
-                // statement ends the run.
+                // statement or a lost session ends the run.
                 for (const TIndexRebuild& index : perIndex) {
                     try {
                         m_form->ExecuteSQL(index.statements, false);
                     } catch (const qzo::db::DbError& e) {
-                        if (platform::isUserCancel(e))
+                        if (EndsTheRun(e))
                             throw;
                         failed << FailedObjectLine(index.owner, index.name, e.message());
                     }
@@ -1160,8 +1161,10 @@ void TObjectNavigator::actIndexFragmentExecute() {
             }
         }
     } catch (const std::exception& e) {
-        // Stopped by the user's Esc, the rebuild did not fail: the handler says so.
-        if (!platform::isUserCancel(e))
+        // Stopped by the user's Esc, refused or declined, or ended by a lost
+        // session, the rebuild did not fail on its own: the handler or the
+        // window says what happened, in one box.
+        if (!EndsTheRun(e))
             ShowMessageBox(tr("再構築に失敗しました。"), mb::OK | mb::ICONWARNING);
         throw;
     } catch (...) {

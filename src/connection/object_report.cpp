@@ -358,6 +358,10 @@ QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString
             } catch (const qzo::platform::EAbort&) {
                 failed << schema + u'.' + name;
             } catch (const std::exception& e) {
+                // Esc in the object's reading or a lost session ends the run:
+                // no object after it would fare better.
+                if (EndsTheRun(e))
+                    throw;
                 failed << schema + u'.' + name + QStringLiteral(": ") + errorText(e);
             }
             item->setSelected(false);
@@ -423,6 +427,8 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
                 } catch (const qzo::platform::EAbort&) {
                     failed << schema + u'.' + name;
                 } catch (const std::exception& e) {
+                    if (EndsTheRun(e))
+                        throw;
                     failed << schema + u'.' + name + QStringLiteral(": ") + errorText(e);
                 }
             }

@@ -231,8 +231,13 @@ TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QS
     const int total = SelectedCount();
     const QSignalBlocker block(list);
     const auto finally = qScopeGuard([this] { m_form->Navigator()->ListStatus(); });
-    int count = 0;
-    for (; cursor.item() && !TObjectNavigator::EscapePoll()(); cursor.next()) {
+    int& count = run.handled;
+    run.total = total;
+    for (; cursor.item(); cursor.next()) {
+        if (TObjectNavigator::EscapePoll()()) {
+            run.stopped = true;
+            break;
+        }
         QTreeWidgetItem* item = cursor.item();
         list->scrollToItem(item);
         app::SetStatus(NavigatorLoopMessage(++count, total));
@@ -242,8 +247,9 @@ TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QS
                 run.anyDone = true;
             } catch (const std::exception& e) {
                 // passed over only while other entries are still waiting, and
-                // never when Esc stopped the statement: the user ends the run
-                if (!ignoreErrors || SelectedCount() <= 1 || platform::isUserCancel(e))
+                // never when the error ends the run (Esc, a refusal or a No, a
+                // lost session)
+                if (!ignoreErrors || SelectedCount() <= 1 || EndsTheRun(e))
                     throw;
                 // the entry leaves the selection like the others: only the
                 // closing box can tell that it failed
@@ -258,7 +264,13 @@ TObjectTools::TBatchRun TObjectTools::RunBatch(const QString& question, const QS
 }
 
 void TObjectTools::ShowBatchResult(const TBatchRun& run, const QString& done) {
-    ShowMessageBox(BatchResultText(done, run.failed, run.anyDone),
+    // Stopped with Esc, the run is no success: it tells how far it came, and
+    // the entries still selected were not handled.
+    const QString head = run.stopped ? tr("処理を中断しました。%1個中 %2個のオブジェクトを処理しました。")
+                                           .arg(run.total)
+                                           .arg(run.handled)
+                                     : done;
+    ShowMessageBox(BatchResultText(head, run.failed, run.anyDone || run.stopped),
                    mb::OK | (run.failed.isEmpty() ? mb::ICONINFORMATION : mb::ICONWARNING));
 }
 
@@ -551,7 +563,11 @@ QString TObjectTools::SearchText(int code, const QString& schema, const QString&
         return kind->getScript(m_form, request);
     } catch (const qzo::platform::EAbort&) {
         *failed = true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Esc in the reading or a lost session ends the search: no object
+        // after it would be read either.
+        if (EndsTheRun(e))
+            throw;
         *failed = true;
     }
     return QString();

@@ -72,10 +72,13 @@ private:
         bool ran = false;      // false: declined, or ended by an error shown
         bool anyDone = false;  // an entry of the code went through
         QStringList failed;    // the entries whose errors were passed over (FailedObjectLine)
+        bool stopped = false;  // Esc ended the walk before the last selected entry
+        int total = 0;         // the selected entries at the start
+        int handled = 0;       // the entries the walk came to
     };
     // The batch loop of the monitoring and constraint actions: asks, then
     // processes every selected entry of the code in list order (Esc does count
-    // as the end of the run). Their statements commit: an open transaction is
+    // as the end of the run, told as a stop). Their statements commit: an open transaction is
     // asked about after the question.
     TBatchRun RunBatch(const QString& question, const QString& optionCaption, bool* option, int code,
                        const std::function<void(QTreeWidgetItem*)>& process);

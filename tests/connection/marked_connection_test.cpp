@@ -7,11 +7,14 @@
 
 #include "app/base_form.h"
 #include "app/message_boxes.h"
+#include "app/object_types.h"
 #include "connection/statement_guard.h"
+#include "controls/list_view.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "platform/application.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMdiSubWindow>
 
@@ -212,4 +215,56 @@ TEST_F(MarkedConnection, ReadOnlyTransactionsOnlyWhereTheServerEnforcesThem) {
     TfrmObject* plain = openMarked(false, false);
     EXPECT_TRUE(run(plain, "DELETE FROM EMP"));
     EXPECT_FALSE(server->statements().contains(kSetReadOnly));
+}
+
+// The object list's delete asks once about the drops of the whole selection,
+// in list order, before the first is sent: declined, nothing is dropped, not
+// even the first object.
+TEST_F(MarkedConnection, TheDropsOfASelectionAreAskedAboutOnce) {
+    TfrmObject* cw = openMarked(true, false);
+    auto* list = cw->lstObject;
+    list->clear();
+    list->setColumnCount(4);
+    const auto add = [list](const QString& name, int code, bool selected) {
+        auto* item = new QTreeWidgetItem(list, {name, "SCOTT", GetObjectTypeName(code), " "});
+        item->setData(0, Qt::UserRole + 1, code);
+        item->setSelected(selected);
+    };
+    add("EMP", otTable, true);
+    add("LEFT_ALONE", otView, false);
+    add("EMP_V", otView, true);
+    add("EMP_SEQ", otSequence, true);
+    const auto names = [list] {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(0);
+        return out;
+    };
+    const QStringList drops{"DROP TABLE SCOTT.EMP", "DROP VIEW SCOTT.EMP_V", "DROP SEQUENCE SCOTT.EMP_SEQ"};
+    struct Case {
+        int answer;
+        QStringList sent;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {mb::IDNO, {}, {"EMP", "LEFT_ALONE", "EMP_V", "EMP_SEQ"}},
+        {mb::IDYES, drops, {"LEFT_ALONE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialog([](QDialog*) { return int(mb::IDYES); });  // the delete question
+        responder.answer(c.answer);
+        if (c.answer == mb::IDYES)
+            responder.answer(mb::IDOK);
+        cw->Action(QStringLiteral("actDelete"))->trigger();
+        EXPECT_EQ(server->statements(), c.sent);
+        EXPECT_EQ(names(), c.left);
+        ASSERT_EQ(responder.messages().size(), c.answer == mb::IDYES ? 2 : 1);
+        EXPECT_EQ(responder.messages()[0].text, question(drops));
+        if (c.answer == mb::IDYES) {
+            EXPECT_EQ(responder.messages()[1].text, QStringLiteral("オブジェクトが削除されました。"));
+        }
+    }
 }

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -601,6 +602,28 @@ TEST_F(RebuildTest, AFailingRebuildIsPassedOverAndNamedWhenErrorsAreIgnored) {
               "SCOTT.I2: ORA-00054: resource busy");
     EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
     EXPECT_EQ(cw->lstObject->topLevelItemCount(), 5);  // filled again
+}
+
+// The session lost at one index with "ignore errors" ticked: the run ends
+// there and the loss is told once, in the window's own box, with no failure
+// box of the rebuild beside it and no index after it tried.
+TEST_F(RebuildTest, ALostSessionEndsTheRunAndIsToldOnce) {
+    server->onFragment("ALTER INDEX SCOTT.I2 REBUILD")
+        .fails(3113, "ORA-03113: end-of-file on communication channel");
+    QStringList asked;
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(tick(mb::IDYES, &asked, {"エラーを無視する"}));
+    responder.answer(mb::IDNO);  // no new logon
+    cw->Action("actIndexFragment")->trigger();
+    QCoreApplication::processEvents();  // the window's notice of the loss
+    QStringList run;
+    for (const QString& x : server->statements().filter("ALTER INDEX"))
+        run << x.trimmed();
+    EXPECT_EQ(run,
+              QStringList({"ALTER INDEX SCOTT.I1 REBUILD SUBPARTITION S1",
+                           "ALTER INDEX SCOTT.I1 REBUILD SUBPARTITION S2", "ALTER INDEX SCOTT.I2 REBUILD"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.startsWith("データベースとの接続が切断されました。"));
 }
 
 TEST_F(RebuildTest, EscAfterTwoBuildsTwoThroughTheDdlPipelineAndLeavesTheRestSelected) {

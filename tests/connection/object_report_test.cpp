@@ -2,6 +2,8 @@
 // choice, and reports written through the spreadsheet stand-in and read back.
 
 #include "connection_fixture.h"
+#include "db/query.h"
+#include "support/esc_when_held.h"
 
 #include "app/catalog.h"
 #include "app/object_types.h"
@@ -15,6 +17,7 @@
 #include "platform/excel/excel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -180,9 +183,8 @@ protected:
         return item;
     }
     QString defPath(const QString& name) const { return data.filePath("xlsdef/" + name + ".def"); }
-    // Runs a report entry; the save dialog is answered with file, then one
-    // message box with OK.
-    void run(const QString& name, int kind, qzo::test::ScriptedResponder& responder, const QString& file) {
+    // The save dialog answered with file.
+    static void answerFile(qzo::test::ScriptedResponder& responder, const QString& file) {
         responder.answerDialog([file](QDialog* d) {
             auto* fd = qobject_cast<QFileDialog*>(d);
             if (!fd)
@@ -190,10 +192,30 @@ protected:
             fd->selectFile(file);
             return int(QDialog::Accepted);
         });
-        responder.answer(mb::IDOK);
+    }
+    void click(const QString& name, int kind) {
         QAction item(name);
         item.setData(kind);
         cw->ObjectReport()->ReportClick(&item);
+    }
+    // Runs a report entry; the save dialog is answered with file, then one
+    // message box with OK.
+    void run(const QString& name, int kind, qzo::test::ScriptedResponder& responder, const QString& file) {
+        answerFile(responder, file);
+        responder.answer(mb::IDOK);
+        click(name, kind);
+    }
+    // Each table's workbook reads "SELECT COLUMNS FROM" and its name on the
+    // window's session; tried gets the names in the order they come.
+    static void readThroughTheSession(QStringList& tried) {
+        qzo::app::catalog().Provide<qzo::app::SvcTableExcelFile>([&tried](TqzDBForm* owner, const QString&,
+                                                                          const QString&, const QString& name,
+                                                                          const QString&, const QString&) {
+            tried << name;
+            qzo::db::Query q(owner->dbsMain());
+            q.SetSQL(QStringLiteral("SELECT COLUMNS FROM ") + name);
+            q.Open();
+        });
     }
     void dates(const QString& name, const QString& created, const QString& updated) {
         server->onFragment("FROM ALL_OBJECTS WHERE OWNER = :OWNER AND OBJECT_NAME = :NAME")
@@ -411,6 +433,53 @@ TEST_F(ReportTest, WorkbookPerObject_ScatteredSelectionIsWrittenInListOrder) {
     EXPECT_EQ(written, (QStringList{"T0", "T2", "T3", "T5"}));
     EXPECT_TRUE(cw->lstObject->selectedItems().isEmpty());
     EXPECT_EQ(cw->lstObject->topLevelItemCount(), 6);
+}
+
+// The session lost while one object's workbook is read: the run ends there,
+// the loss is told once, in the window's own box, and the objects after it are
+// neither tried nor listed as failed under a completion message.
+TEST_F(ReportTest, WorkbookPerObject_ALostSessionEndsTheRunAndIsToldOnce) {
+    writeDefinition(defPath("個別"), "form.xlsx", 1, 1, {}, tag(rtTable));
+    QStringList tried;
+    readThroughTheSession(tried);
+    for (const char* name : {"T1", "T2", "T3", "T4"})
+        add(name, otTable);
+    server->on("SELECT COLUMNS FROM T1").returns({{"X", FieldType::Varchar2}}, {});
+    server->on("SELECT COLUMNS FROM T2")
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    const QString folder = data.filePath("out");
+    QDir().mkpath(folder);
+    qzo::test::ScriptedResponder responder;
+    answerFile(responder, folder);
+    responder.answer(mb::IDNO);  // no new logon
+    click(QStringLiteral("個別"), 1);
+    QCoreApplication::processEvents();  // the window's notice of the loss
+    EXPECT_EQ(tried, (QStringList{"T1", "T2"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
+}
+
+// Esc while one object's workbook is read ends the run as a stop: the objects
+// after it are not tried, and no completion or failure names it.
+TEST_F(ReportTest, WorkbookPerObject_EscInAnObjectsReadingStopsTheRun) {
+    writeDefinition(defPath("個別"), "form.xlsx", 1, 1, {}, tag(rtTable));
+    QStringList tried;
+    readThroughTheSession(tried);
+    for (const char* name : {"T1", "T2", "T3"})
+        add(name, otTable);
+    server->onRegex("^SELECT COLUMNS FROM T[13]$").returns({{"X", FieldType::Varchar2}}, {});
+    qzo::test::Rule& slow = server->on("SELECT COLUMNS FROM T2").hold();
+    const QString folder = data.filePath("out");
+    QDir().mkpath(folder);
+    qzo::test::ScriptedResponder responder;
+    answerFile(responder, folder);
+    const qzo::test::EscWhenHeld esc(cw, slow);
+    click(QStringLiteral("個別"), 1);
+    EXPECT_TRUE(esc.pressed());
+    EXPECT_EQ(tried, (QStringList{"T1", "T2"}));
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(ReportTest, ListReport_AWorkbookTheModelRefusesIsReportedWithItsReason) {

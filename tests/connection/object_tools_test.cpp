@@ -17,9 +17,11 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
+#include "db/query.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
@@ -269,7 +271,9 @@ TEST_F(ToolsTest, Batch_AStatementStoppedByEscEndsTheRunWithIgnoreErrorsTicked) 
     EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
-TEST_F(ToolsTest, Batch_EscEndsAfterTheCurrentEntryWithTheCompletion) {
+// Esc between entries ends the run after the current one and is told as a
+// stop with how far it came, never as the completion.
+TEST_F(ToolsTest, Batch_EscEndsAfterTheCurrentEntryAndTellsTheStop) {
     server->onFragment("SELECT STATUS FROM ALL_CONSTRAINTS").returns({{"STATUS", FieldType::Varchar2}}, {});
     add("C1", otConstraint, "SCOTT", "EMP");
     add("C2", otConstraint, "SCOTT", "EMP");
@@ -282,7 +286,10 @@ TEST_F(ToolsTest, Batch_EscEndsAfterTheCurrentEntryWithTheCompletion) {
     EXPECT_EQ(ran("ALTER"), QStringList{"ALTER TABLE SCOTT.EMP DISABLE CONSTRAINT C1"});
     EXPECT_EQ(cw->lstObject->topLevelItem(0)->text(5), QString());  // no status row
     EXPECT_EQ(names(true), (QStringList{"C2", "C3"}));
-    EXPECT_EQ(responder.messages().value(0).text, QStringLiteral("制約を無効にしました。"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("処理を中断しました。3個中 1個のオブジェクトを処理しました。"));
+    EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONINFORMATION));
 }
 
 // Selected rows apart from each other, one of another kind among them: the
@@ -614,6 +621,18 @@ protected:
             return true;
         });
     }
+    // Each view's definition is read with "SELECT TEXT FROM" and its name on
+    // the window's session, and holds "X".
+    void readThroughTheSession() {
+        TWindowKind view = *qzo::app::catalog().FindWindowKindFor(otView);
+        view.getScript = [](TqzDBForm* owner, const qzo::app::TScriptRequest& r) -> QString {
+            qzo::db::Query q(owner->dbsMain());
+            q.SetSQL(QStringLiteral("SELECT TEXT FROM ") + r.objectName);
+            q.Open();
+            return QStringLiteral("X");
+        };
+        qzo::app::catalog().AddWindowKind(std::move(view));
+    }
     QHash<QString, QString> scripts;
     QString word;
     int mode = 1;
@@ -673,6 +692,44 @@ TEST_F(GrepTest, EscKeepsTheMatchesSoFarWithoutACompletion) {
     trigger("actGrep");
     EXPECT_EQ(names(false), QStringList{"V1"});
     EXPECT_TRUE(responder.messages().isEmpty());
+}
+
+// The session lost while one definition is read: the search ends there with
+// the matches so far, and the loss is told once, in the window's own box,
+// without a closing box that lists the objects after it as not searched.
+TEST_F(GrepTest, ALostSessionEndsTheSearchAndIsToldOnce) {
+    readThroughTheSession();
+    server->on("SELECT TEXT FROM V1").returns({{"TEXT", FieldType::Varchar2}}, {});
+    server->on("SELECT TEXT FROM V2").fails(3113, "ORA-03113: end-of-file on communication channel");
+    for (const char* name : {"V1", "V2", "V3", "V4"})
+        add(name, otView, "SCOTT", QString(), false);
+    word = "X";
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);  // no new logon
+    trigger("actGrep");
+    QCoreApplication::processEvents();  // the window's notice of the loss
+    EXPECT_EQ(names(false), QStringList{"V1"});
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
+}
+
+// Esc while one definition is read stops the search there, as Esc between
+// objects does: the matches so far, no closing box, the stop in the status bar.
+TEST_F(GrepTest, EscInADefinitionReadStopsTheSearch) {
+    readThroughTheSession();
+    server->onRegex("^SELECT TEXT FROM V[134]$").returns({{"TEXT", FieldType::Varchar2}}, {});
+    qzo::test::Rule& slow = server->on("SELECT TEXT FROM V2").hold();
+    for (const char* name : {"V1", "V2", "V3", "V4"})
+        add(name, otView, "SCOTT", QString(), false);
+    word = "X";
+    qzo::test::ScriptedResponder responder;  // no message
+    const qzo::test::EscWhenHeld esc(cw, slow);
+    trigger("actGrep");
+    EXPECT_TRUE(esc.pressed());
+    EXPECT_EQ(names(false), QStringList{"V1"});
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 TEST_F(GrepTest, AllObjectsSelectsTheDatabaseRootAndListsAgain) {

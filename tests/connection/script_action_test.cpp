@@ -19,6 +19,7 @@
 #include "support/source_path.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
@@ -59,6 +60,14 @@ protected:
         auto* item = new QTreeWidgetItem(cw->lstObject, {name, schema, GetObjectTypeName(code)});
         item->setData(0, Qt::UserRole + 1, code);
         item->setSelected(true);
+    }
+    // The options dialog answered with the test's folder.
+    void writeIntoTheFolder() {
+        qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
+            [this](QWidget*, QString& path, QString&) {
+                path = m_out.path() + "/";
+                return true;
+            });
     }
     QByteArray file(const QString& rel) const {
         QFile f(m_out.path() + "/" + rel);
@@ -124,11 +133,7 @@ TEST_F(ScriptActionTest, WritesSelectedScriptsSkippingConstraintIndexesAndJava) 
 // was gathered before is written and named, the object stopped is not taken
 // for one without a definition, and no later object is read.
 TEST_F(ScriptActionTest, EscDuringADefinitionReadStopsTheRunAndNamesWhatWasWritten) {
-    qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
-        [&](QWidget*, QString& path, QString&) {
-            path = m_out.path() + "/";
-            return true;
-        });
+    writeIntoTheFolder();
     qzo::app::TWindowKind kind = *qzo::app::catalog().FindWindowKindFor(otTable);
     QStringList read;
     qzo::test::EscWhenHeld* esc = nullptr;
@@ -166,6 +171,39 @@ TEST_F(ScriptActionTest, EscDuringADefinitionReadStopsTheRunAndNamesWhatWasWritt
                   "\r\n\r\n次のオブジェクトは定義を取得できなかったため、出力していません。\r\nHR.GONE"));
     EXPECT_EQ(file("EMP.SQL"), QByteArray("-- TABLE HR.EMP\r\n"));
     for (const char* missing : {"GONE.SQL", "DEPT.SQL", "BONUS.SQL"})
+        EXPECT_FALSE(QFile::exists(m_out.path() + "/" + missing)) << missing;
+}
+
+// The session lost while one definition is read: the run ends there, what
+// was gathered before is written, and the loss is told once, not once more
+// for every object after it, nor followed by the completion.
+TEST_F(ScriptActionTest, ALostSessionInADefinitionReadEndsTheRunAndIsToldOnce) {
+    writeIntoTheFolder();
+    qzo::app::TWindowKind kind = *qzo::app::catalog().FindWindowKindFor(otTable);
+    QStringList read;
+    kind.getScript = [&read](TqzDBForm* owner, const qzo::app::TScriptRequest& r) {
+        read << r.objectName;
+        qzo::db::Query q(owner->dbsMain());
+        q.SetSQL(QStringLiteral("SELECT DEFINITION FROM ") + r.objectName);
+        q.Open();
+        return QStringLiteral("-- TABLE %1.%2\r\n").arg(r.schema, r.objectName);
+    };
+    qzo::app::catalog().AddWindowKind(kind);
+    for (const char* name : {"EMP", "DEPT", "BONUS", "SALGRADE"})
+        add(QString::fromLatin1(name), otTable);
+    server->on("SELECT DEFINITION FROM EMP").returns({{"X", FieldType::Varchar2}}, {});
+    server->on("SELECT DEFINITION FROM DEPT")
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);  // no new logon
+    cw->Action("actScript")->trigger();
+    QCoreApplication::processEvents();  // the window's notice of the loss
+    EXPECT_EQ(read, (QStringList{"EMP", "DEPT"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("データベースとの接続が切断されました。")));
+    EXPECT_EQ(file("EMP.SQL"), QByteArray("-- TABLE HR.EMP\r\n"));
+    for (const char* missing : {"DEPT.SQL", "BONUS.SQL", "SALGRADE.SQL"})
         EXPECT_FALSE(QFile::exists(m_out.path() + "/" + missing)) << missing;
 }
 
@@ -225,11 +263,7 @@ TEST_F(ScriptActionTest, PrintKeepsTheSelection) {
 // Rows apart from each other: each selected one written, the others not, and
 // the same rows selected afterwards, announced once rather than once per row.
 TEST_F(ScriptActionTest, ScatteredSelectionIsWrittenAndComesBackInOneChange) {
-    qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
-        [&](QWidget*, QString& path, QString&) {
-            path = m_out.path() + "/";
-            return true;
-        });
+    writeIntoTheFolder();
     const QStringList names{"A0", "A1", "A2", "A3", "A4", "A5"};
     for (const QString& name : names)
         add(name, otTable);
