@@ -1103,15 +1103,22 @@ TEST_F(MainWindowTest, PerformanceAutoSave_CancelKeepsTheConnectionAndTheProgram
 
 // --- task bar ---------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, TaskBar_TabsFollowWindowsAndShowTheirOwn) {
-    TfrmMain* main = make();
-    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
-    qzConectionMgr->L_fncAddConnection("SCOTT", "ORCL", 0x00FFE0C0, 10);
-    ToolWindow* a = CreateForm<ToolWindow>(cw, QStringLiteral("ロック情報 - SCOTT @ ORCL"));
+// Two tool windows of one connection to the database, each with its tab: the
+// first captioned by its title, the second left without a caption.
+std::pair<ToolWindow*, ToolWindow*> TwoTaskWindows(TfrmMain* main, const char* database, const QString& title) {
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", database, 10);
+    qzConectionMgr->L_fncAddConnection("SCOTT", database, 0x00FFE0C0, 10);
+    ToolWindow* a = CreateForm<ToolWindow>(cw, title);
     a->CreateTaskButton();
     a->SetTaskCaption(a->windowTitle());
     ToolWindow* b = CreateForm<ToolWindow>(cw, QStringLiteral("B"));
     b->CreateTaskButton();
+    return {a, b};
+}
+
+TEST_F(MainWindowTest, TaskBar_TabsFollowWindowsAndShowTheirOwn) {
+    TfrmMain* main = make();
+    auto [a, b] = TwoTaskWindows(main, "ORCL", QStringLiteral("ロック情報 - SCOTT @ ORCL"));
     QTabBar* bar = main->TaskBar();
     ASSERT_EQ(bar->count(), 2);
     EXPECT_EQ(bar->tabText(0), QStringLiteral("ロック情報 - SCOTT …"));
@@ -1139,13 +1146,7 @@ TEST_F(MainWindowTest, TaskBar_TabsFollowWindowsAndShowTheirOwn) {
 // after it a shortcut of its own.
 TEST_F(MainWindowTest, TaskBar_AnAmpersandInACaptionIsNoShortcut) {
     TfrmMain* main = make();
-    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "R&D", 10);
-    qzConectionMgr->L_fncAddConnection("SCOTT", "R&D", 0x00FFE0C0, 10);
-    ToolWindow* a = CreateForm<ToolWindow>(cw, QStringLiteral("SCOTT @ R&D"));
-    a->CreateTaskButton();
-    a->SetTaskCaption(a->windowTitle());
-    ToolWindow* b = CreateForm<ToolWindow>(cw, QStringLiteral("B"));
-    b->CreateTaskButton();
+    ToolWindow* a = TwoTaskWindows(main, "R&D", QStringLiteral("SCOTT @ R&D")).first;
     QTabBar* bar = main->TaskBar();
     ASSERT_EQ(bar->count(), 2);
     EXPECT_EQ(a->TaskCaption(), QStringLiteral("SCOTT @ R&D"));
