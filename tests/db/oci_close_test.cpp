@@ -33,7 +33,8 @@ TEST_F(OciCloseTest, TheOpenWorkIsRolledBackBeforeTheSessionEnds) {
     auto c = logon();
     c->ExecSQL(QStringLiteral("UPDATE T SET A = 1"));
     c->Close();
-    EXPECT_EQ(endOfSession(), (std::vector<LogEntry::Kind>{LogEntry::Kind::Rollback, LogEntry::Kind::Disconnect}));
+    EXPECT_EQ(endOfSession(),
+              (std::vector<LogEntry::Kind>{LogEntry::Kind::Rollback, LogEntry::Kind::Disconnect}));
     EXPECT_FALSE(c->Connected());
 }
 

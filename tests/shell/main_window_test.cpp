@@ -1105,7 +1105,8 @@ TEST_F(MainWindowTest, PerformanceAutoSave_CancelKeepsTheConnectionAndTheProgram
 
 // Two tool windows of one connection to the database, each with its tab: the
 // first captioned by its title, the second left without a caption.
-std::pair<ToolWindow*, ToolWindow*> TwoTaskWindows(TfrmMain* main, const char* database, const QString& title) {
+std::pair<ToolWindow*, ToolWindow*> TwoTaskWindows(TfrmMain* main, const char* database,
+                                                   const QString& title) {
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", database, 10);
     qzConectionMgr->L_fncAddConnection("SCOTT", database, 0x00FFE0C0, 10);
     ToolWindow* a = CreateForm<ToolWindow>(cw, title);
