@@ -421,11 +421,11 @@ TEST(StorageAlter, MoveActionOnThePartitionPage) {
     m.subs = {sub};
     QStringList s;
     MovePartitionStatements(m, true, s);
-    EXPECT_EQ(s,
-              QStringList({"ALTER TABLE S.T MOVE ONLINE", "PARTITION P1", " NO INMEMORY",
-                           "        TABLESPACE DATA2", "        STORAGE( FREELISTS 2)", "/",
-                           "ALTER TABLE S.T MOVE ONLINE", "SUBPARTITION S1", "TABLESPACE DATA2", "/",
-                           "ALTER TABLE S.T MOVE ONLINE", "PARTITION P2", "        TABLESPACE USERS", "/"}));
+    EXPECT_EQ(s, QStringList({"ALTER TABLE S.T MOVE ONLINE", "PARTITION P1", " NO INMEMORY",
+                              "        TABLESPACE DATA2", "        STORAGE( FREELISTS 2)",
+                              "        UPDATE INDEXES", "/", "ALTER TABLE S.T MOVE ONLINE", "SUBPARTITION S1",
+                              "TABLESPACE DATA2", "UPDATE INDEXES", "/", "ALTER TABLE S.T MOVE ONLINE",
+                              "PARTITION P2", "        TABLESPACE USERS", "        UPDATE INDEXES", "/"}));
     s.clear();
     m.parts = {Part("P1", "10", {}, 1)};
     m.subs.clear();

@@ -600,6 +600,15 @@ void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& s
     const QString p = PartitionStatementPrefix(m.objType, m.schema, m.objectName, false) +
                       (online ? QStringLiteral(" MOVE ONLINE") : QStringLiteral(" MOVE"));
     const QString slash = QStringLiteral("/");
+    // A moved table partition or subpartition leaves its local index partitions
+    // and every global index UNUSABLE unless the move keeps them; a partitioned
+    // index cannot be rebuilt as a whole afterwards, so the move itself keeps them.
+    const bool keepIndexes = m.objType == otTable;
+    auto endMove = [&](const QString& indent) {
+        if (keepIndexes)
+            src << indent + QStringLiteral("UPDATE INDEXES");
+        src << slash;
+    };
     const bool composite = IsCompositeKind(m.kind);
     const auto subs = subsByParent(m);
     for (const TStorageRow& row : m.parts) {
@@ -621,7 +630,7 @@ void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& s
                                          m, row, [](int) { return true; }, true));
             if (composite)
                 addSubpartitionList(m, subs.value(row.cell(0)), true, src);
-            src << slash;
+            endMove(kIndent8);
             continue;
         }
         bool changed = row.im && row.im->bChanged;
@@ -649,7 +658,7 @@ void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& s
             const TStorageModel all;
             addPartitionStorage(src, partitionStorageText(
                                          all, row, [&](int c) { return row.changed(c); }, true));
-            src << slash;
+            endMove(kIndent8);
         }
         if (!composite && m.kind != T::ptLocal)
             continue;
@@ -669,7 +678,7 @@ void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& s
             }
             if (s.changed(4) && !s.blank(4))
                 src << QStringLiteral("TABLESPACE ") + QuoteName(s.cell(4));
-            src << slash;
+            endMove(QString());
         }
     }
 }

@@ -1,0 +1,87 @@
+// The table's Move action on the partition page moves each changed partition or
+// subpartition. Without UPDATE INDEXES the server leaves the matching local
+// index partitions and every global index UNUSABLE, and the index rebuild the
+// action offers refuses a partitioned index as a whole: the move keeps them.
+#include "app/object_types.h"
+#include "editors/storage/storage_source.h"
+#include "support/option_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qzo::app;
+using namespace qzo::editors;
+using T = TStorageType;
+
+namespace {
+
+TStorageRow Partition(const QString& name, const QString& bound, int loadPos) {
+    TStorageRow row;
+    row.cells = QStringList(17, QString());
+    row.cells[0] = name;
+    row.cells[1] = bound;
+    row.cells[8] = QStringLiteral("USERS");
+    row.loadPos = loadPos;
+    if (loadPos)
+        row.saved = row.cells;
+    return row;
+}
+
+}  // namespace
+
+TEST(StoragePartitionMove, ATablePartitionMoveKeepsTheIndexes) {
+    qzo::test::OptionGuard options;
+    struct Case {
+        const char* name;
+        int objType;
+        T kind;
+        std::function<void(TStorageModel&)> edit;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"partition to another tablespace",
+         otTable,
+         T::ptRange,
+         [](TStorageModel& m) { m.parts[0].cells[8] = "DATA2"; },
+         {"ALTER TABLE S.T MOVE", "PARTITION P1", "        TABLESPACE DATA2", "        UPDATE INDEXES", "/"}},
+        {"partition's PCTFREE",
+         otTable,
+         T::ptList,
+         [](TStorageModel& m) { m.parts[0].cells[2] = "20"; },
+         {"ALTER TABLE S.T MOVE", "PARTITION P1", "        PCTFREE 20", "        UPDATE INDEXES", "/"}},
+        {"subpartition to another tablespace",
+         otTable,
+         T::ptRangeHash,
+         [](TStorageModel& m) {
+             TStorageRow sub;
+             sub.cells = QStringList{"P1", "S1", "", "", "USERS"};
+             sub.loadPos = 1;
+             sub.saved = sub.cells;
+             sub.cells[4] = "DATA2";
+             m.subs = {sub};
+         },
+         {"ALTER TABLE S.T MOVE", "SUBPARTITION S1", "TABLESPACE DATA2", "UPDATE INDEXES", "/"}},
+        {"partition not yet read back",
+         otTable,
+         T::ptRange,
+         [](TStorageModel& m) { m.parts = {Partition("P1", "10", 0)}; },
+         {"ALTER TABLE S.T MOVE", "PARTITION P1", "        TABLESPACE USERS", "        UPDATE INDEXES", "/"}},
+        // Nothing changed: nothing is moved, and no clause is left alone.
+        {"nothing changed", otTable, T::ptRange, [](TStorageModel&) {}, {}},
+    };
+    for (const Case& c : cases) {
+        TStorageModel m;
+        m.objType = c.objType;
+        m.dbVerEx = 19030000;
+        m.schema = "S";
+        m.objectName = "T";
+        m.kind = c.kind;
+        m.page = TStoragePage::Partition;
+        m.parts = {Partition("P1", "10", 1)};
+        c.edit(m);
+        QStringList out;
+        MovePartitionStatements(m, false, out);
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
