@@ -2,6 +2,8 @@
 // subpartition. Without UPDATE INDEXES the server leaves the matching local
 // index partitions and every global index UNUSABLE, and the index rebuild the
 // action offers refuses a partitioned index as a whole: the move keeps them.
+// A partition added to a hash-partitioned object takes fewer clauses than one
+// added by bounds.
 #include "app/object_types.h"
 #include "editors/storage/storage_source.h"
 #include "support/option_guard.h"
@@ -82,6 +84,51 @@ TEST(StoragePartitionMove, ATablePartitionMoveKeepsTheIndexes) {
         c.edit(m);
         QStringList out;
         MovePartitionStatements(m, false, out);
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
+
+// A hash partition added takes only where it goes: the server refuses physical
+// attributes and STORAGE in ADD PARTITION of a hash-partitioned table or index.
+TEST(StoragePartitionMove, AnAddedHashPartitionTakesOnlyItsTablespace) {
+    qzo::test::OptionGuard options;
+    struct Case {
+        const char* name;
+        int objType;
+        T kind;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"hash table",
+         otTable,
+         T::ptHash,
+         {"ALTER TABLE S.T ADD PARTITION P2", "        TABLESPACE USERS", "        UPDATE INDEXES", "/"}},
+        {"hash index",
+         otIndex,
+         T::ptHash,
+         {"ALTER INDEX S.T ADD PARTITION P2", "        TABLESPACE USERS", "/"}},
+        // A range partition takes them all.
+        {"range table",
+         otTable,
+         T::ptRange,
+         {"ALTER TABLE S.T ADD PARTITION P2 VALUES LESS THAN (MAXVALUE)", "        PCTFREE 20",
+          "        INITRANS 4", "        TABLESPACE USERS", "        STORAGE(INITIAL 128K)", "/"}},
+    };
+    for (const Case& c : cases) {
+        TStorageModel m;
+        m.objType = c.objType;
+        m.dbVerEx = 19030000;
+        m.schema = "S";
+        m.objectName = "T";
+        m.kind = c.kind;
+        m.page = TStoragePage::Partition;
+        m.parts = {Partition("P1", c.kind == T::ptHash ? QString() : QStringLiteral("10"), 1),
+                   Partition("P2", c.kind == T::ptHash ? QString() : QStringLiteral("MAXVALUE"), 0)};
+        m.parts[1].cells[2] = "20";
+        m.parts[1].cells[4] = "4";
+        m.parts[1].cells[9] = "128";
+        QStringList out;
+        AlterPartitionStatements(m, out);
         EXPECT_EQ(out, c.expected) << c.name;
     }
 }

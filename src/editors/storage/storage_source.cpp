@@ -570,10 +570,15 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
         else if (IsListBoundedKind(m.kind))
             head += QStringLiteral(" VALUES (") + row.cell(1) + QStringLiteral(")");
         src << head;
-        addValue(src, kIndent8 + QStringLiteral("PCTFREE "), gridValue(m, row, 2));
-        addValue(src, kIndent8 + QStringLiteral("PCTUSED "), gridValue(m, row, 3));
-        addValue(src, kIndent8 + QStringLiteral("INITRANS "), gridValue(m, row, 4));
-        addValue(src, kIndent8 + QStringLiteral("MAXTRANS "), gridValue(m, row, 5));
+        // A new hash partition takes only where it goes (TABLESPACE, compression,
+        // in-memory, LOB storage): physical attributes and STORAGE are refused.
+        const bool hash = m.kind == T::ptHash;
+        if (!hash) {
+            addValue(src, kIndent8 + QStringLiteral("PCTFREE "), gridValue(m, row, 2));
+            addValue(src, kIndent8 + QStringLiteral("PCTUSED "), gridValue(m, row, 3));
+            addValue(src, kIndent8 + QStringLiteral("INITRANS "), gridValue(m, row, 4));
+            addValue(src, kIndent8 + QStringLiteral("MAXTRANS "), gridValue(m, row, 5));
+        }
         if (row.ext && row.ext->bChanged && m.externalPartitionScript)
             m.externalPartitionScript(row.ext->tEXPTInf, src);
         if (row.im && row.im->bChanged)
@@ -581,8 +586,9 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
         const QString tbs = gridValue(m, row, 8);
         if (!tbs.isEmpty())
             src << kIndent8 + QStringLiteral("TABLESPACE ") + QuoteName(tbs);
-        addPartitionStorage(src, partitionStorageText(
-                                     m, row, [](int) { return true; }, true));
+        if (!hash)
+            addPartitionStorage(src, partitionStorageText(
+                                         m, row, [](int) { return true; }, true));
         if (composite && m.groups.storage)
             addSubpartitionList(m, subs.value(row.cell(0)), true, src);
         // A new hash partition takes rows over from another one.
