@@ -30,6 +30,19 @@ TStorageRow Partition(const QString& name, const QString& bound, int loadPos) {
     return row;
 }
 
+// The partition page of S.T with the partitions given.
+TStorageModel PartitionModel(int objType, T kind, const QVector<TStorageRow>& parts) {
+    TStorageModel m;
+    m.objType = objType;
+    m.dbVerEx = 19030000;
+    m.schema = "S";
+    m.objectName = "T";
+    m.kind = kind;
+    m.page = TStoragePage::Partition;
+    m.parts = parts;
+    return m;
+}
+
 }  // namespace
 
 TEST(StoragePartitionMove, ATablePartitionMoveKeepsTheIndexes) {
@@ -73,14 +86,7 @@ TEST(StoragePartitionMove, ATablePartitionMoveKeepsTheIndexes) {
         {"nothing changed", otTable, T::ptRange, [](TStorageModel&) {}, {}},
     };
     for (const Case& c : cases) {
-        TStorageModel m;
-        m.objType = c.objType;
-        m.dbVerEx = 19030000;
-        m.schema = "S";
-        m.objectName = "T";
-        m.kind = c.kind;
-        m.page = TStoragePage::Partition;
-        m.parts = {Partition("P1", "10", 1)};
+        TStorageModel m = PartitionModel(c.objType, c.kind, {Partition("P1", "10", 1)});
         c.edit(m);
         QStringList out;
         MovePartitionStatements(m, false, out);
@@ -115,15 +121,10 @@ TEST(StoragePartitionMove, AnAddedHashPartitionTakesOnlyItsTablespace) {
           "        INITRANS 4", "        TABLESPACE USERS", "        STORAGE(INITIAL 128K)", "/"}},
     };
     for (const Case& c : cases) {
-        TStorageModel m;
-        m.objType = c.objType;
-        m.dbVerEx = 19030000;
-        m.schema = "S";
-        m.objectName = "T";
-        m.kind = c.kind;
-        m.page = TStoragePage::Partition;
-        m.parts = {Partition("P1", c.kind == T::ptHash ? QString() : QStringLiteral("10"), 1),
-                   Partition("P2", c.kind == T::ptHash ? QString() : QStringLiteral("MAXVALUE"), 0)};
+        const QString first = c.kind == T::ptHash ? QString() : QStringLiteral("10");
+        const QString second = c.kind == T::ptHash ? QString() : QStringLiteral("MAXVALUE");
+        TStorageModel m =
+            PartitionModel(c.objType, c.kind, {Partition("P1", first, 1), Partition("P2", second, 0)});
         m.parts[1].cells[2] = "20";
         m.parts[1].cells[4] = "4";
         m.parts[1].cells[9] = "128";
