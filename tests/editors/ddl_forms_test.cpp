@@ -89,8 +89,8 @@ TEST(DdlForms, TableCreateNamesAreQuoted) {
         << Lines(head);
 
     // LOB STORE AS (segment) ... INDEX index: the dictionary's names, quoted when they need it.
-    TLobSegment lob{"doc", "SYS_LOB$1", "users", "NO", "", "", "NO", "YES",    "",
-                    "",    "",          "",      "",   "", "", "",   "lob ix", ""};
+    TLobSegment lob{"doc", "SYS_LOB$1", "users", "NO", "", "", "NO",     "YES", "", "",
+                    "",    "",          "",      "",   "", "", "lob ix", "",    ""};
     EXPECT_EQ(
         Lines(LobStorageLines(lob)),
         Lines({"LOB (\"doc\") STORE AS SYS_LOB$1", "(", "    TABLESPACE \"users\"",

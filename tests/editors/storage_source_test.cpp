@@ -351,8 +351,9 @@ TEST(StorageAlter, NewPartitions) {
     OptionGuard options;
     TStorageModel m = Model(otTable, T::ptHash, TStoragePage::Partition);
     m.parts = {Part("P1", "", {}, 1), Part("P2", "", {{8, "USERS"}, {9, "64"}}), Part("", "")};
+    // A hash partition takes no STORAGE: only where it goes.
     EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T ADD PARTITION P2", "        TABLESPACE USERS",
-                                      "        STORAGE(INITIAL 64K)", "        UPDATE INDEXES", "/"}));
+                                      "        UPDATE INDEXES", "/"}));
     m.kind = T::ptRangeList;
     m.parts = {Part("P2", "MAXVALUE", {{2, "10"}})};
     TStorageRow sub = Sub("P2", "S1", "'A'");
@@ -421,11 +422,11 @@ TEST(StorageAlter, MoveActionOnThePartitionPage) {
     m.subs = {sub};
     QStringList s;
     MovePartitionStatements(m, true, s);
-    EXPECT_EQ(s,
-              QStringList({"ALTER TABLE S.T MOVE ONLINE", "PARTITION P1", " NO INMEMORY",
-                           "        TABLESPACE DATA2", "        STORAGE( FREELISTS 2)", "/",
-                           "ALTER TABLE S.T MOVE ONLINE", "SUBPARTITION S1", "TABLESPACE DATA2", "/",
-                           "ALTER TABLE S.T MOVE ONLINE", "PARTITION P2", "        TABLESPACE USERS", "/"}));
+    EXPECT_EQ(s, QStringList({"ALTER TABLE S.T MOVE ONLINE", "PARTITION P1", " NO INMEMORY",
+                              "        TABLESPACE DATA2", "        STORAGE( FREELISTS 2)",
+                              "        UPDATE INDEXES", "/", "ALTER TABLE S.T MOVE ONLINE", "SUBPARTITION S1",
+                              "TABLESPACE DATA2", "UPDATE INDEXES", "/", "ALTER TABLE S.T MOVE ONLINE",
+                              "PARTITION P2", "        TABLESPACE USERS", "        UPDATE INDEXES", "/"}));
     s.clear();
     m.parts = {Part("P1", "10", {}, 1)};
     m.subs.clear();

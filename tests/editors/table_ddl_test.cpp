@@ -236,8 +236,8 @@ TEST(TableCreateText, ObjectTablesAndLobClauses) {
                                                   ColumnLineStart("NAME") + "NOT NULL,",
                                                   ColumnLineStart("AGE") + "DEFAULT 0", ")"}));
 
-    TLobSegment lob{"DOC",  "SYS_LOB01", "USERS",      "YES", "8192", "10", "CACHEREADS", "NO",       "64",
-                    "1024", "1",         "2147483645", "",    "",     "",   "DEFAULT",    "SYS_IL01", ""};
+    TLobSegment lob{"DOC", "SYS_LOB01",  "USERS", "YES", "8192", "10",      "CACHEREADS", "NO", "64", "1024",
+                    "1",   "2147483645", "",      "",    "",     "DEFAULT", "SYS_IL01",   "",   ""};
     EXPECT_TEXT(
         LobStorageLines(lob),
         QStringList({"LOB (DOC) STORE AS SYS_LOB01", "(", "    TABLESPACE USERS", "    ENABLE STORAGE IN ROW",

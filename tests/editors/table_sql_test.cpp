@@ -103,14 +103,18 @@ TEST(TableQueryTexts, OnlyTheLobTextFollowsTheDictionaryModeAndJsonComesWith21c)
         "WHERE A.OWNER = :OWNER AND A.TABLE_NAME = :NAME AND A.SEGMENT_NAME = B.SEGMENT_NAME AND "
         "B.SEGMENT_TYPE = 'LOBSEGMENT'";
     EXPECT_EQ(TableQueryTexts(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex, false).lobStorage,
-              head + "FROM ALL_LOBS A, \nUSER_SEGMENTS B \n" + where);
+              head + ", A.SECUREFILE FROM ALL_LOBS A, \nUSER_SEGMENTS B \n" + where);
     EXPECT_EQ(TableQueryTexts(qzo::app::release::kOracle19, qzo::app::release::kOracle19Ex, true).lobStorage,
-              head + "FROM ALL_LOBS A, \nDBA_SEGMENTS B \n" + where + "\n AND A.OWNER = B.OWNER");
-    EXPECT_EQ(TableQueryTexts(qzo::app::release::kOracle21, qzo::app::release::kOracle21Ex, false).lobStorage,
-              head + ", J.DATA_TYPE FROM ALL_LOBS A, \nUSER_SEGMENTS B \n, USER_JSON_COLUMNS J \n" + where +
-                  "\n AND A.TABLE_NAME = J.TABLE_NAME(+) AND A.COLUMN_NAME = J.COLUMN_NAME(+)");
+              head + ", A.SECUREFILE FROM ALL_LOBS A, \nDBA_SEGMENTS B \n" + where +
+                  "\n AND A.OWNER = B.OWNER");
+    EXPECT_EQ(
+        TableQueryTexts(qzo::app::release::kOracle21, qzo::app::release::kOracle21Ex, false).lobStorage,
+        head + ", J.DATA_TYPE , A.SECUREFILE FROM ALL_LOBS A, \nUSER_SEGMENTS B \n, USER_JSON_COLUMNS J \n" +
+            where + "\n AND A.TABLE_NAME = J.TABLE_NAME(+) AND A.COLUMN_NAME = J.COLUMN_NAME(+)");
     EXPECT_EQ(TableQueryTexts(qzo::app::release::kOracle21, qzo::app::release::kOracle21Ex, true).lobStorage,
-              head + ", J.DATA_TYPE FROM ALL_LOBS A, \nDBA_SEGMENTS B \n, DBA_JSON_COLUMNS J \n" + where +
+              head +
+                  ", J.DATA_TYPE , A.SECUREFILE FROM ALL_LOBS A, \nDBA_SEGMENTS B \n, DBA_JSON_COLUMNS J \n" +
+                  where +
                   "\n AND A.OWNER = B.OWNER\n AND A.TABLE_NAME = J.TABLE_NAME(+) AND A.COLUMN_NAME = "
                   "J.COLUMN_NAME(+) AND A.OWNER = J.OWNER(+)");
     // The other texts are the same in both modes.

@@ -733,7 +733,8 @@ void TfrmConst::MakeCreateSource(QStringList& lines) {
     d.keyColumns = ListItems(lstIdxCol);
     if (d.type == ctPrimary || d.type == ctUnique) {
         d.usingIndex = ConstraintUsesIndexClause(G_Option.ShowStorageSource,
-                                                 SourceMode == TSourceMode::smText, G_ScriptOption);
+                                                 SourceMode == TSourceMode::smText, G_ScriptOption) ||
+                       (fraStorage->MakesObject && fraStorage->ActiveStorageType() != TStorageType::ptNormal);
         if (d.usingIndex)
             fraStorage->GetSourceCreate(d.storage);
     }
@@ -797,6 +798,10 @@ void TfrmConst::CheckInputs() {
 void TfrmConst::BuildStatements(QStringList& list) {
     if (!IsNew())
         MakeDropSource(list);
+    // The key's index made again keeps its partitioning whatever the display
+    // option says: without its clause it would come back not partitioned.
+    fraStorage->MakesObject = true;
+    const auto reset = qScopeGuard([this] { fraStorage->MakesObject = false; });
     MakeCreateSource(list);
 }
 

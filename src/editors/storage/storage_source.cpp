@@ -570,10 +570,15 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
         else if (IsListBoundedKind(m.kind))
             head += QStringLiteral(" VALUES (") + row.cell(1) + QStringLiteral(")");
         src << head;
-        addValue(src, kIndent8 + QStringLiteral("PCTFREE "), gridValue(m, row, 2));
-        addValue(src, kIndent8 + QStringLiteral("PCTUSED "), gridValue(m, row, 3));
-        addValue(src, kIndent8 + QStringLiteral("INITRANS "), gridValue(m, row, 4));
-        addValue(src, kIndent8 + QStringLiteral("MAXTRANS "), gridValue(m, row, 5));
+        // A new hash partition takes only where it goes (TABLESPACE, compression,
+        // in-memory, LOB storage): physical attributes and STORAGE are refused.
+        const bool hash = m.kind == T::ptHash;
+        if (!hash) {
+            addValue(src, kIndent8 + QStringLiteral("PCTFREE "), gridValue(m, row, 2));
+            addValue(src, kIndent8 + QStringLiteral("PCTUSED "), gridValue(m, row, 3));
+            addValue(src, kIndent8 + QStringLiteral("INITRANS "), gridValue(m, row, 4));
+            addValue(src, kIndent8 + QStringLiteral("MAXTRANS "), gridValue(m, row, 5));
+        }
         if (row.ext && row.ext->bChanged && m.externalPartitionScript)
             m.externalPartitionScript(row.ext->tEXPTInf, src);
         if (row.im && row.im->bChanged)
@@ -581,8 +586,9 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
         const QString tbs = gridValue(m, row, 8);
         if (!tbs.isEmpty())
             src << kIndent8 + QStringLiteral("TABLESPACE ") + QuoteName(tbs);
-        addPartitionStorage(src, partitionStorageText(
-                                     m, row, [](int) { return true; }, true));
+        if (!hash)
+            addPartitionStorage(src, partitionStorageText(
+                                         m, row, [](int) { return true; }, true));
         if (composite && m.groups.storage)
             addSubpartitionList(m, subs.value(row.cell(0)), true, src);
         // A new hash partition takes rows over from another one.
@@ -600,6 +606,15 @@ void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& s
     const QString p = PartitionStatementPrefix(m.objType, m.schema, m.objectName, false) +
                       (online ? QStringLiteral(" MOVE ONLINE") : QStringLiteral(" MOVE"));
     const QString slash = QStringLiteral("/");
+    // A moved table partition or subpartition leaves its local index partitions
+    // and every global index UNUSABLE unless the move keeps them; a partitioned
+    // index cannot be rebuilt as a whole afterwards, so the move itself keeps them.
+    const bool keepIndexes = m.objType == otTable;
+    auto endMove = [&](const QString& indent) {
+        if (keepIndexes)
+            src << indent + QStringLiteral("UPDATE INDEXES");
+        src << slash;
+    };
     const bool composite = IsCompositeKind(m.kind);
     const auto subs = subsByParent(m);
     for (const TStorageRow& row : m.parts) {
@@ -621,7 +636,7 @@ void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& s
                                          m, row, [](int) { return true; }, true));
             if (composite)
                 addSubpartitionList(m, subs.value(row.cell(0)), true, src);
-            src << slash;
+            endMove(kIndent8);
             continue;
         }
         bool changed = row.im && row.im->bChanged;
@@ -649,7 +664,7 @@ void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& s
             const TStorageModel all;
             addPartitionStorage(src, partitionStorageText(
                                          all, row, [&](int c) { return row.changed(c); }, true));
-            src << slash;
+            endMove(kIndent8);
         }
         if (!composite && m.kind != T::ptLocal)
             continue;
@@ -669,7 +684,7 @@ void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& s
             }
             if (s.changed(4) && !s.blank(4))
                 src << QStringLiteral("TABLESPACE ") + QuoteName(s.cell(4));
-            src << slash;
+            endMove(QString());
         }
     }
 }

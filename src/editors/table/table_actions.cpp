@@ -7,6 +7,8 @@
 #include "controls/input_controls.h"
 #include "controls/print_dialog.h"
 #include "controls/tree_view.h"
+#include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/table/table_editor.h"
 #include "editors/table/table_menu.h"
 #include "platform/application.h"
@@ -178,6 +180,30 @@ bool TfrmTable::actMoveUpdate() const {
     return !((type == TStorageType::ptRange || type == TStorageType::ptList) && fraStorage->IsChangeHybrid());
 }
 
+// A partitioned index is refused a rebuild as a whole: it is rebuilt by its
+// partitions, or by its subpartitions when it has them. What a node holds is
+// read before anything runs, so a failed read runs nothing.
+QHash<QString, TIndexSegments> TfrmTable::ReadIndexSegments(const QVector<TIndexRef>& nodes) {
+    qzo::platform::WaitCursor wait;
+    QHash<QString, TIndexSegments> out;
+    for (const TIndexRef& n : nodes) {
+        if (n.image != kImgIndex && n.image != kImgInvisibleIndex)
+            continue;
+        qryWork->Close();
+        qryWork->SetSQL(IndexSegmentQuery());
+        qryWork->Params(0).SetAsString(n.owner);
+        qryWork->Params(1).SetAsString(n.name);
+        qzo::db::QueryCloser closer{*qryWork};
+        TIndexSegments& held = out[IndexKey(n)];
+        for (qryWork->Open(); !qryWork->Eof(); qryWork->Next()) {
+            const QString sub = qryWork->Fields(1).AsString();
+            held.subpartitions = held.subpartitions || !sub.isEmpty();
+            held.names << (sub.isEmpty() ? qryWork->Fields(0).AsString() : sub);
+        }
+    }
+    return out;
+}
+
 void TfrmTable::actMoveExecute() {
     if (!actMoveUpdate())
         return;
@@ -220,9 +246,12 @@ void TfrmTable::actMoveExecute() {
         lines << QStringLiteral("/");
     if (!choices.last()->isChecked()) {
         QVector<TIndexRef> nodes;
-        for (const TTreeNodeInfo& n : TreeNodes())
-            nodes << TIndexRef{n.image, n.subItems.value(3), n.text};
-        lines << MoveIndexLines(nodes, choices.at(1)->isChecked());
+        // The level-1 nodes only: the category node "INDEX" carries the index
+        // image too and is no index to rebuild.
+        for (const TConstGroup& group : m_constTree)
+            for (const TTreeNodeInfo& n : group.items)
+                nodes << TIndexRef{n.image, n.subItems.value(3), n.text};
+        lines << MoveIndexLines(nodes, choices.at(1)->isChecked(), ReadIndexSegments(nodes));
     }
     qzo::app::TDDLScript script;
     script.AppendLines(lines);

@@ -202,7 +202,10 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
 
 QStringList LobStorageLines(const TLobSegment& lob) {
     QStringList out;
-    out << QStringLiteral("LOB (") + QuoteName(lob.column) + QStringLiteral(") STORE AS ") +
+    const QString kind = lob.secureFile == QLatin1String("YES")  ? QStringLiteral("SECUREFILE ")
+                         : lob.secureFile == QLatin1String("NO") ? QStringLiteral("BASICFILE ")
+                                                                 : QString();
+    out << QStringLiteral("LOB (") + QuoteName(lob.column) + QStringLiteral(") STORE AS ") + kind +
                QuoteName(lob.segment);
     out << QStringLiteral("(");
     out << QStringLiteral("    TABLESPACE ") + QuoteName(lob.tablespace);

@@ -83,6 +83,9 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkCol = nullptr);
 struct TLobSegment {
     QString column, segment, tablespace, inRow, chunk, pctVersion, cache, logging, initial, next, minExtents,
         maxExtents, pctIncrease, freelists, freelistGroups, bufferPool, indexName, jsonType;
+    // ALL_LOBS.SECUREFILE ("YES"/"NO"; empty before 11g): the LOB's kind is
+    // written, as a LOB made without it takes the server's default kind.
+    QString secureFile;
 };
 QStringList LobStorageLines(const TLobSegment& lob);
 

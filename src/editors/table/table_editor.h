@@ -33,6 +33,10 @@ class QToolButton;
 namespace qzo::app {
 class TqzFormQuery;
 }
+namespace qzo::editors::table {
+struct TIndexRef;
+struct TIndexSegments;
+}  // namespace qzo::editors::table
 namespace qzo::controls {
 class TqzComboBox;
 class TqzStrEdit;
@@ -172,6 +176,9 @@ public:
     // The print procedure: the CREATE text under the title schema.name.
     void PrintCreateText();
     void actMoveExecute();
+    // Reads what each index node of a move's rebuild is rebuilt by.
+    QHash<QString, qzo::editors::table::TIndexSegments>
+    ReadIndexSegments(const QVector<qzo::editors::table::TIndexRef>& nodes);
     void btnGrdWhereClearClick();
     // The report items of the object menu and the output menu: one per report
     // definition of the table kind.

@@ -88,13 +88,35 @@ TConstPopupState ConstPopupState(bool isNew, int level, int image, const QString
     return s;
 }
 
-QStringList MoveIndexLines(const QVector<TIndexRef>& nodes, bool online) {
+QString IndexSegmentQuery() {
+    return QStringLiteral(
+        "SELECT P.PARTITION_NAME, S.SUBPARTITION_NAME FROM ALL_IND_PARTITIONS P, ALL_IND_SUBPARTITIONS S "
+        "WHERE P.INDEX_OWNER = :OWNER AND P.INDEX_NAME = :NAME AND S.INDEX_OWNER(+) = P.INDEX_OWNER AND "
+        "S.INDEX_NAME(+) = P.INDEX_NAME AND S.PARTITION_NAME(+) = P.PARTITION_NAME "
+        "ORDER BY P.PARTITION_POSITION, S.SUBPARTITION_POSITION");
+}
+
+QString IndexKey(const TIndexRef& n) {
+    return n.owner + QChar(0) + n.name;
+}
+
+QStringList MoveIndexLines(const QVector<TIndexRef>& nodes, bool online,
+                           const QHash<QString, TIndexSegments>& segments) {
     QStringList lines;
-    for (const TIndexRef& n : nodes)
-        if (n.image == kImgIndex || n.image == kImgInvisibleIndex)
-            lines << QStringLiteral("ALTER INDEX ") + Q2(n.owner, n.name) + QStringLiteral(" REBUILD") +
-                         (online ? QStringLiteral(" ONLINE") : QString())
-                  << QStringLiteral("/");
+    const QString tail = online ? QStringLiteral(" ONLINE") : QString();
+    for (const TIndexRef& n : nodes) {
+        if (n.image != kImgIndex && n.image != kImgInvisibleIndex)
+            continue;
+        const QString head =
+            QStringLiteral("ALTER INDEX ") + Q2(n.owner, n.name) + QStringLiteral(" REBUILD");
+        const TIndexSegments held = segments.value(IndexKey(n));
+        if (held.names.isEmpty())
+            lines << head + tail << QStringLiteral("/");
+        const QString what =
+            held.subpartitions ? QStringLiteral(" SUBPARTITION ") : QStringLiteral(" PARTITION ");
+        for (const QString& segment : held.names)
+            lines << head + what + QuoteName(segment) + tail << QStringLiteral("/");
+    }
     return lines;
 }
 

@@ -2,6 +2,7 @@
 // The statements and enabling rules of the constraint tree's menu and of the
 // table drop, as pure functions.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -31,7 +32,19 @@ struct TIndexRef {
     int image = 0;
     QString owner, name;
 };
-QStringList MoveIndexLines(const QVector<TIndexRef>& nodes, bool online);
+// A partitioned index's partitions (or subpartitions) in order.
+struct TIndexSegments {
+    QStringList names;
+    bool subpartitions = false;
+};
+// The partitions and subpartitions of the index :OWNER.:NAME, a partition
+// without subpartitions with a NULL second column.
+QString IndexSegmentQuery();
+// The key of an index in the segments given to MoveIndexLines.
+QString IndexKey(const TIndexRef& n);
+// An index without segments is rebuilt as a whole.
+QStringList MoveIndexLines(const QVector<TIndexRef>& nodes, bool online,
+                           const QHash<QString, TIndexSegments>& segments = {});
 
 QString DropTableStatement(const QString& schema, const QString& table, bool cascade, bool purge);
 

@@ -120,8 +120,27 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
                            ? qryLobStrage->Fields(i).AsString()
                            : QString();
             };
-            TLobSegment lob{f(0), f(1),  f(2),  f(3),  f(4),  f(5),  f(6),  f(7),  f(8),
-                            f(9), f(10), f(11), f(12), f(13), f(14), f(15), f(16), f(17)};
+            // The JSON type (21c on) and then the LOB's kind (11g on) follow the index name.
+            const bool json = DBVer() >= qzo::app::release::kOracle21;
+            TLobSegment lob{f(0),
+                            f(1),
+                            f(2),
+                            f(3),
+                            f(4),
+                            f(5),
+                            f(6),
+                            f(7),
+                            f(8),
+                            f(9),
+                            f(10),
+                            f(11),
+                            f(12),
+                            f(13),
+                            f(14),
+                            f(15),
+                            f(16),
+                            json ? f(17) : QString(),
+                            DBVer() >= qzo::app::release::kOracle11 ? f(json ? 18 : 17) : QString()};
             if (DBVer() >= qzo::app::release::kOracle21 && lob.jsonType == QLatin1String("JSON"))
                 continue;  // a native JSON column has no LOB clause
             lines << LobStorageLines(lob);

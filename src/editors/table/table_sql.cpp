@@ -131,7 +131,8 @@ TTableQueryTexts TableQueryTexts(int dbVer, int dbVerEx, bool dbaMode) {
              "A.CACHE, "
              "A.LOGGING, B.INITIAL_EXTENT / 1024, B.NEXT_EXTENT / 1024, B.MIN_EXTENTS, B.MAX_EXTENTS, "
              "B.PCT_INCREASE, B.FREELISTS, B.FREELIST_GROUPS, B.BUFFER_POOL, A.INDEX_NAME ") +
-               (json ? S(", J.DATA_TYPE ") : QString()) + S("FROM ALL_LOBS A, ");
+               (json ? S(", J.DATA_TYPE ") : QString()) +
+               (dbVer >= app::release::kOracle11 ? S(", A.SECUREFILE ") : QString()) + S("FROM ALL_LOBS A, ");
     lob << (dbaMode ? S("DBA_SEGMENTS B ") : S("USER_SEGMENTS B "));
     if (json)
         lob << (dbaMode ? S(", DBA_JSON_COLUMNS J ") : S(", USER_JSON_COLUMNS J "));
