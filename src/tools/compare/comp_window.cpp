@@ -107,8 +107,9 @@ QString DefaultScript(TfrmObject* form, int code, const QString& owner, const QS
         return form->ObjectActions()->ScriptText(code, owner, name);
     } catch (const std::exception& e) {
         // Esc during the read: the comparison stops on the key, which stays
-        // pending, as after Esc between objects.
-        if (!platform::isUserCancel(e))
+        // pending, as after Esc between objects. A lost session: the check
+        // after each read ends the comparison there, quietly.
+        if (!platform::isUserCancel(e) && !db::isLostConnection(e))
             throw;
         return QString();
     }
