@@ -182,6 +182,10 @@ QMenu* MergedMenuOf(const QWidget* window) {
     return window ? qobject_cast<QMenu*>(window->property("qzMergedMenu").value<QObject*>()) : nullptr;
 }
 
+QString TaskTabText(const QString& text) {
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QString TaskTabCaption(const QString& caption) {
     if (caption.size() <= 16)
         return caption;
@@ -472,10 +476,8 @@ QString TqzForm::TaskCaption() const {
 void TqzForm::SetTaskCaption(const QString& caption) {
     QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
     const int tab = TaskTabIndex(bar, FormID());
-    // A tab bar takes the letter after an "&" for a shortcut of the tab's,
-    // which would take that Alt key from the menus: the "&" is doubled.
     if (tab >= 0)
-        bar->setTabText(tab, TaskTabCaption(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        bar->setTabText(tab, TaskTabText(TaskTabCaption(caption)));
 }
 
 void TqzForm::SetTaskImage(int imageIndex) {

@@ -145,6 +145,10 @@ int TaskTabIndex(const QTabBar* bar, std::int32_t formId);
 // A task caption as its tab shows it: up to 16 characters as they are, longer ones
 // cut to 14 characters followed by "…".
 QString TaskTabCaption(const QString& caption);
+// What a task-bar tab is given for a text: a tab bar takes the letter after an
+// "&" for a shortcut of the tab's, which would take that Alt key from the
+// menus, so the "&" goes doubled (and the bar draws one).
+QString TaskTabText(const QString& text);
 
 // The window's own menu ("オブジェクトリスト(&O)", "SQL実行(&O)", "INDEX(&O)", ...)
 // that the main window shows in its menu bar while the window is the active one.

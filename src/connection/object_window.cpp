@@ -655,7 +655,7 @@ void TfrmObject::Connect(const QString& sid, QString userId, QString password, i
 
     // the task tab
     if (QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr) {
-        const int tab = bar->addTab(mainImage(kImageConnection), ObjectTaskCaption(userId, sid));
+        const int tab = bar->addTab(mainImage(kImageConnection), TaskTabText(ObjectTaskCaption(userId, sid)));
         bar->setTabData(tab, FormID());
         bar->setTabToolTip(tab, windowTitle());
         bar->setCurrentIndex(tab);
@@ -1110,8 +1110,7 @@ bool TfrmObject::event(QEvent* e) {
         QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
         const int tab = TaskTabIndex(bar, FormID());
         if (tab >= 0) {
-            // A doubled "&" takes no Alt key from the menus (a database "R&D").
-            bar->setTabText(tab, windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&")));
+            bar->setTabText(tab, TaskTabText(windowTitle()));
             bar->setTabToolTip(tab, windowTitle());
         }
     }

@@ -198,6 +198,10 @@ TEST_F(ConnectionTest, Create_registersUnderTheServersSpellingOfTheUser) {
     // After a caption change the tab shows the whole caption.
     cw->setWindowTitle(QStringLiteral("オブジェクトリスト - SCOTT @ ORCL (2)"));
     EXPECT_EQ(host->tabs.tabText(0), QStringLiteral("オブジェクトリスト - SCOTT @ ORCL (2)"));
+    // An "&" goes doubled, so that the tab takes no Alt key from the menus
+    // and the bar draws it.
+    cw->setWindowTitle(QStringLiteral("オブジェクトリスト - SCOTT @ R&D"));
+    EXPECT_EQ(host->tabs.tabText(0), QStringLiteral("オブジェクトリスト - SCOTT @ R&&D"));
 }
 
 TEST_F(ConnectionTest, Create_osLogonTakesTheServersUserName) {
@@ -224,6 +228,7 @@ TEST_F(ConnectionTest, Create_cutsLongTaskCaptions) {
     } cases[] = {
         {"ABCDEFGHIJ", "ORCLX", "ABCDEFGHIJ@ORCLX"},  // 16 characters: whole
         {"ABCDEFGHIJK", "ORCLX", "ABCDEFGHIJK@OR…"},  // 17: 14 and "…"
+        {"SCOTT", "R&D", "SCOTT@R&&D"},               // an "&" doubled, no mnemonic
     };
     for (const Case& c : cases) {
         restartServer(QStringLiteral("19.0.0.0.0"), 5, QString::fromLatin1(c.user));

@@ -1151,6 +1151,8 @@ TEST_F(MainWindowTest, TaskBar_AnAmpersandInACaptionIsNoShortcut) {
     QTabBar* bar = main->TaskBar();
     ASSERT_EQ(bar->count(), 2);
     EXPECT_EQ(a->TaskCaption(), QStringLiteral("SCOTT @ R&D"));
+    // The bar draws the text with the "&", not as a mnemonic mark.
+    EXPECT_EQ(bar->tabText(0), TaskTabText(QStringLiteral("SCOTT @ R&D")));
     main->show();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
