@@ -13,6 +13,7 @@
 #include "editors/storage/storage_sql.h"
 #include "fake_db_form.h"
 #include "main_stub.h"
+#include "partitioned_index_answers.h"
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
@@ -22,7 +23,6 @@ using namespace qzo::app;
 using namespace qzo::editors;
 using qzo::connection::OCIVersion;
 using qzo::test::FieldType;
-using qzo::test::Row;
 
 namespace {
 
@@ -61,21 +61,7 @@ protected:
             .returns(indexCols,
                      {{"10", "2", "255", "USERS", "", "", "", "", "", "", "", "DEFAULT", "YES", ""}});
         const TStorageQueries q = StorageQueries(otConstraint, form->DBVer, form->DBVerEx);
-        server.on(q.partHeader)
-            .returns({{"PARTITIONING_TYPE", V}, {"SUBPARTITIONING_TYPE", V}}, {{"RANGE", "NONE"}});
-        server.on(q.idxPart).returns({{"LOCALITY", V}}, {{"GLOBAL"}});
-        server.on(q.partItem).returns({{"COLUMN_NAME", V}}, {{"EMPNO"}});
-        std::vector<qzo::db::ColumnInfo> cols;
-        for (const char* n :
-             {"PARTITION_NAME", "HIGH_VALUE", "PCT_FREE", "PCT_USED", "INI_TRANS", "MAX_TRANS", "EXPART",
-              "INMEMORY", "TABLESPACE_NAME", "INITIAL", "NEXT", "MIN_EXTENT", "MAX_EXTENT", "PCT_INCREASE",
-              "FREELISTS", "FREELIST_GROUPS", "BUFFER_POOL"})
-            cols.push_back({n, V});
-        auto part = [](const char* name, const char* bound) -> Row {
-            return {name, bound, "10", " ", "2", "255", "DISABLED", "DISABLED", "USERS",
-                    "64", "",    "1",  "",  "",  "",    "",         "DEFAULT"};
-        };
-        server.on(q.partition).returns(cols, {part("P1", "1000"), part("P2", "MAXVALUE")});
+        qzo::test::AnswerRangePartitionedIndex(server, q);
     }
 
     qzo::test::OptionGuard options;
