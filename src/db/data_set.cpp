@@ -265,6 +265,18 @@ void coverRows(std::vector<RowState>& states, std::vector<bool>& unread, size_t 
     if (unread.size() < rows)
         unread.resize(rows, false);
 }
+// A table named over a database link (SCOTT.EMP@SALES): an "@" outside the
+// quoted parts of the name.
+bool isRemote(const QString& table) {
+    bool quoted = false;
+    for (const QChar ch : table) {
+        if (ch == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (ch == QLatin1Char('@') && !quoted)
+            return true;
+    }
+    return false;
+}
 }  // namespace
 
 void DataSet::addBlock(std::shared_ptr<RowBlock> block) {
@@ -573,7 +585,7 @@ DmlStatement DataSet::insertStatement() {
                  .arg(t.table, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")));
     if (t.rowIdField >= 0) {
         st.sql += QStringLiteral(" RETURNING ROWID INTO :RID");
-        st.returnsRowId = true;
+        st.rowIdOut = QStringLiteral("RID");
     }
     return st;
 }
@@ -594,6 +606,15 @@ DmlStatement DataSet::updateStatement() {
         return st;
     st.sql = QStringLiteral("UPDATE %1 SET %2").arg(t.table, sets.join(QStringLiteral(", ")));
     st.byRowId = whereClause(st.sql, st.binds, original);
+    // A change to a partitioning key moves the row to another partition when
+    // row movement is on, and one to an index-organized table's key moves it in
+    // the index: either gives it a new ROWID. Kept at the old one, the row's
+    // next change would find nothing, or, once the old slot holds another row,
+    // change that one. A table over a database link takes no RETURNING clause.
+    if (st.byRowId && !isRemote(t.table)) {
+        st.sql += QStringLiteral(" RETURNING ROWID INTO :NRID");
+        st.rowIdOut = QStringLiteral("NRID");
+    }
     return st;
 }
 
@@ -615,15 +636,15 @@ qint64 DataSet::run(const DmlStatement& st, Value* rowIdOut) {
         Param& p = q.ParamByName(name);
         p.SetValue(v);
     }
-    if (st.returnsRowId) {
-        Param& p = q.ParamByName(QStringLiteral("RID"));
+    if (!st.rowIdOut.isEmpty()) {
+        Param& p = q.ParamByName(st.rowIdOut);
         p.SetParamType(ParamDirection::Out);
         p.SetDataType(FieldType::RowId);
         p.SetSize(64);
     }
     q.ExecSQL();
-    if (rowIdOut && st.returnsRowId)
-        *rowIdOut = q.ParamByName(QStringLiteral("RID")).Value();
+    if (rowIdOut && !st.rowIdOut.isEmpty())
+        *rowIdOut = q.ParamByName(st.rowIdOut).Value();
     return q.RowsAffected();
 }
 
@@ -654,9 +675,9 @@ static void requireOneRow(qint64 affected) {
 // (equal in every comparable column). The statement then runs behind a savepoint,
 // so that a change that hit more than one row is undone before it is reported,
 // instead of staying in the transaction or being committed by auto-commit.
-void DataSet::runOnOneRow(const DmlStatement& st) {
+void DataSet::runOnOneRow(const DmlStatement& st, Value* rowIdOut) {
     if (st.byRowId) {
-        requireOneRow(run(st, nullptr));
+        requireOneRow(run(st, rowIdOut));
         return;
     }
     Connection* conn = m_query->GetConnection();
@@ -770,14 +791,17 @@ void DataSet::Post() {
     } else {
         DmlStatement st = updateStatement();
         if (!st.sql.isEmpty()) {
-            runOnOneRow(st);
+            Value movedTo;
+            runOnOneRow(st, &movedTo);
+            const UpdateTarget& t = updateTarget();
+            if (t.rowIdField >= 0 && !movedTo.isNull())
+                m_buffer[size_t(t.rowIdField)] = movedTo;
             // The server may store another value than the one typed (a number
             // rounded to its scale, a time cut to its column's precision, a CHAR
             // padded, a trigger's or a default's own): the row takes what it stored,
             // so that it shows it and the next change, comparing every value,
             // finds it. A row that can no longer be read keeps what was typed;
             // the change stands all the same.
-            const UpdateTarget& t = updateTarget();
             if (t.rowIdField >= 0 && !m_buffer[size_t(t.rowIdField)].isNull()) {
                 std::vector<Value> stored = m_buffer;
                 if (readBack(m_buffer[size_t(t.rowIdField)], stored))
@@ -806,7 +830,7 @@ void DataSet::Delete() {
     // the DELETE would fail a delete already made, the result pointing past
     // its last row.
     ensureRow(m_current + 1);
-    runOnOneRow(deleteStatement());
+    runOnOneRow(deleteStatement(), nullptr);
     m_rows.erase(size_t(m_current));
     coverRows(m_states, m_unread, size_t(m_current) + 1);
     m_states.erase(m_states.begin() + m_current);

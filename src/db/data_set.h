@@ -33,8 +33,8 @@ enum class DataSetState { Browse, Edit, Insert };
 struct DmlStatement {
     QString sql;
     std::vector<std::pair<QString, Value>> binds;  // IN binds by name
-    bool returnsRowId = false;                     // with an OUT bind RID
-    bool byRowId = false;                          // the WHERE clause finds the row by its ROWID
+    QString rowIdOut;      // the OUT bind taking the row's ROWID after the change, empty when none
+    bool byRowId = false;  // the WHERE clause finds the row by its ROWID
 };
 
 // How a query's result maps onto its base table.
@@ -151,7 +151,7 @@ private:
     bool whereClause(QString& sql, std::vector<std::pair<QString, Value>>& binds,
                      const std::vector<Value>& original);
     qint64 run(const DmlStatement& st, Value* rowIdOut);
-    void runOnOneRow(const DmlStatement& st);
+    void runOnOneRow(const DmlStatement& st, Value* rowIdOut);
     void storeRow(int row, std::vector<Value> values);
     // Reads an inserted or changed row back by its ROWID into `values`; false
     // when it could not be read.

@@ -78,7 +78,9 @@ TEST_F(DataSetTest, RowIdIdentifiesRowsAndInsertReturnsIt) {
     server.on(sql).returns(
         {{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}, {"Name", FieldType::Varchar2}},
         {{Value::rowId("AAAR1"), 1, "a"}, {Value::rowId("AAAR2"), 2, "b"}});
-    auto& upd = server.on("UPDATE SCOTT.\"Emp\" SET \"Name\" = :N1 WHERE ROWID = :RID").affects(1);
+    auto& upd =
+        server.on("UPDATE SCOTT.\"Emp\" SET \"Name\" = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID")
+            .affects(1);
     auto& del = server.on("DELETE FROM SCOTT.\"Emp\" WHERE ROWID = :RID").affects(1);
     auto& ins =
         server.on("INSERT INTO SCOTT.\"Emp\" (ID, \"Name\") VALUES (:N1, :N2) RETURNING ROWID INTO :RID")
@@ -178,8 +180,8 @@ TEST_F(DataSetTest, ComparingEveryValueFindsARowByItsRowIdAndWhatWasRead) {
                             {"NAME", FieldType::Varchar2, 20},
                             {"NOTE", FieldType::Varchar2, 20}},
                            {{Value::rowId("AAAR1"), 1, "A", nullptr}, {Value::rowId("AAAR2"), 2, "B", "y"}});
-    const QString update = QStringLiteral(
-        "UPDATE EMP SET NAME = :N1 WHERE ROWID = :RID AND ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
+    const QString update = QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ROWID = :RID AND ID = :O1 AND "
+                                          "NAME = :O2 AND NOTE IS NULL RETURNING ROWID INTO :NRID");
     const QString del =
         QStringLiteral("DELETE FROM EMP WHERE ROWID = :RID AND ID = :O1 AND NAME = :O2 AND NOTE = :O3");
     auto& upd = server.on(update).affects(0);
@@ -402,7 +404,8 @@ TEST_F(DataSetTest, InsertedRowIsReadBackByItsRowIdBeforeItIsChanged) {
         .setsOut("RID", Value::rowId("AAAR7"));
     auto& reread = server.on("SELECT ID, NAME FROM EMP WHERE ROWID = :RID")
                        .returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}}, {{41, "A"}});
-    auto& upd = server.on("UPDATE EMP SET NAME = :N1 WHERE ROWID = :RID").affects(1);
+    auto& upd =
+        server.on("UPDATE EMP SET NAME = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID").affects(1);
     auto ds = open(sql);
     ds->Append();
     ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("A"));
@@ -512,7 +515,8 @@ TEST_F(DataSetTest, AnEditedLobIsWrittenWithoutReadingTheOldOne) {
     server.on(sql).returns({{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}, {"DOC", FieldType::Clob}},
                            {{Value::rowId("AAAR1"), 1, ScriptedServer::lob("same")},
                             {Value::rowId("AAAR2"), 2, ScriptedServer::lob("other")}});
-    auto& upd = server.on("UPDATE DOCS SET DOC = :N1 WHERE ROWID = :RID").affects(1);
+    auto& upd =
+        server.on("UPDATE DOCS SET DOC = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID").affects(1);
     // The row read back holds the LOB's locator, its content still on the server.
     const std::vector<ColumnInfo> stored = {{"ID", FieldType::Number}, {"DOC", FieldType::Clob}};
     server.on("SELECT ID, DOC FROM DOCS WHERE ROWID = :RID")
@@ -531,14 +535,14 @@ TEST_F(DataSetTest, AnEditedLobIsWrittenWithoutReadingTheOldOne) {
               Value(makeMemoryLob(QStringLiteral("same"))));
     EXPECT_TRUE(ds->FieldByName(QStringLiteral("DOC")).AsLob()->readsFromServer());
     // Editing only another column leaves the LOB alone: one locator is one value.
-    server.on("UPDATE DOCS SET ID = :N1 WHERE ROWID = :RID").affects(1);
+    server.on("UPDATE DOCS SET ID = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID").affects(1);
     ds->Next();
     ds->Edit();
     ds->FieldByName(QStringLiteral("ID")).SetValue(3);
     ds->Post();
     EXPECT_EQ(reads.calls(), 0);
     EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->sql,
-              QStringLiteral("UPDATE DOCS SET ID = :N1 WHERE ROWID = :RID"));
+              QStringLiteral("UPDATE DOCS SET ID = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID"));
     EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 3);
 }
 
@@ -563,10 +567,10 @@ const std::vector<ColumnInfo> kItemReadCols = {{"ID", FieldType::Number, 22, 6, 
 TEST_F(DataSetTest, AnUpdatedRowShowsWhatTheServerStored) {
     server.on(kItems).returns(kItemCols, {{Value::rowId("AAAR1"), 1, Value::number("1"), "A    "},
                                           {Value::rowId("AAAR2"), 2, Value::number("2"), "B    "}});
-    const QString setPrice = QStringLiteral(
-        "UPDATE ITEMS SET PRICE = :N1 WHERE ROWID = :RID AND ID = :O1 AND PRICE = :O2 AND CODE = :O3");
-    const QString setCode = QStringLiteral(
-        "UPDATE ITEMS SET CODE = :N1 WHERE ROWID = :RID AND ID = :O1 AND PRICE = :O2 AND CODE = :O3");
+    const QString setPrice = QStringLiteral("UPDATE ITEMS SET PRICE = :N1 WHERE ROWID = :RID AND ID = :O1 "
+                                            "AND PRICE = :O2 AND CODE = :O3 RETURNING ROWID INTO :NRID");
+    const QString setCode = QStringLiteral("UPDATE ITEMS SET CODE = :N1 WHERE ROWID = :RID AND ID = :O1 AND "
+                                           "PRICE = :O2 AND CODE = :O3 RETURNING ROWID INTO :NRID");
     server.on(setPrice).affects(1);
     // The server finds the row only by the values it holds.
     server.on(setCode).affects(0);
@@ -615,7 +619,10 @@ TEST_F(DataSetTest, AnUpdatedRowShowsWhatTheServerStored) {
 // once by the connection, not once more by the post.
 TEST_F(DataSetTest, AnUpdatedRowThatCannotBeReadAgainKeepsWhatWasTyped) {
     server.on(kItems).returns(kItemCols, {{Value::rowId("AAAR1"), 1, Value::number("1"), "A    "}});
-    auto& upd = server.on(QStringLiteral("UPDATE ITEMS SET PRICE = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& upd =
+        server
+            .on(QStringLiteral("UPDATE ITEMS SET PRICE = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID"))
+            .affects(1);
     auto& reread = server.on(kItemReread)
                        .returns(kItemReadCols, {})
                        .then()
@@ -666,4 +673,45 @@ TEST_F(DataSetTest, DeletingTheLastRowReadFetchesTheNextOneFirst) {
     EXPECT_EQ(ds->RecNo(), 1);
     EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 1);
     EXPECT_EQ(ds->UpdateStatus(), RowState::Unchanged);
+}
+
+// A change to a partitioning key (with row movement) or to an index-organized
+// table's key gives the row a new ROWID: the row's later reads and changes
+// must use it. Over a database link no RETURNING clause is allowed.
+TEST_F(DataSetTest, ARowMovedByItsChangeIsFoundAtItsNewRowId) {
+    const QString sql = QStringLiteral("SELECT S.ROWID, S.* FROM SALES S");
+    const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId}, {"REGION", FieldType::Varchar2, 10}};
+    server.on(sql).returns(cols, {{Value::rowId("AAAP1"), "EAST"}});
+    auto& move = server.on("UPDATE SALES SET REGION = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID")
+                     .affects(1)
+                     .setsOut("NRID", Value::rowId("AAAP2"));
+    auto& reread = server.on("SELECT REGION FROM SALES WHERE ROWID = :RID").returns({cols[1]}, {{"WEST"}});
+    auto& del = server.on("DELETE FROM SALES WHERE ROWID = :RID").affects(1);
+    auto ds = open(sql);
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("REGION")).SetValue(QStringLiteral("WEST"));
+    ds->Post();
+    ASSERT_EQ(move.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("RID")),
+              Value::rowId("AAAP1"));
+    ASSERT_EQ(reread.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("SELECT REGION"))->bind(QStringLiteral("RID")),
+              Value::rowId("AAAP2"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ROWID")).AsString(), QStringLiteral("AAAP2"));
+    ds->Delete();
+    ASSERT_EQ(del.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("DELETE"))->bind(QStringLiteral("RID")),
+              Value::rowId("AAAP2"));
+
+    // Over a database link: no RETURNING, and the ROWID read stays.
+    const QString remote = QStringLiteral("SELECT S.ROWID, S.* FROM SALES@HQ S");
+    server.on(remote).returns(cols, {{Value::rowId("AAAQ1"), "EAST"}});
+    auto& upd = server.on("UPDATE SALES@HQ SET REGION = :N1 WHERE ROWID = :RID").affects(1);
+    server.on("SELECT REGION FROM SALES@HQ WHERE ROWID = :RID").returns({cols[1]}, {{"WEST"}});
+    auto rds = open(remote);
+    rds->Edit();
+    rds->FieldByName(QStringLiteral("REGION")).SetValue(QStringLiteral("WEST"));
+    rds->Post();
+    EXPECT_EQ(upd.calls(), 1);
+    EXPECT_EQ(rds->FieldByName(QStringLiteral("ROWID")).AsString(), QStringLiteral("AAAQ1"));
 }

@@ -457,9 +457,15 @@ TEST_F(GridTest, ExactValuesGoBackAsTheServerGaveThem) {
                                           {"FINE", FieldType::Number, 22},
                                           {"TS", FieldType::TimestampTZ, 13, 0, 9},
                                           {"NAME", FieldType::Varchar2, 20}};
-    auto& name = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
-    auto& ts = server.on(QStringLiteral("UPDATE T SET TS = :N1 WHERE ROWID = :RID")).affects(1);
-    auto& num = server.on(QStringLiteral("UPDATE T SET BIG = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& name =
+        server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID"))
+            .affects(1);
+    auto& ts =
+        server.on(QStringLiteral("UPDATE T SET TS = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID"))
+            .affects(1);
+    auto& num =
+        server.on(QStringLiteral("UPDATE T SET BIG = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID"))
+            .affects(1);
     // Each changed row is read back as the server stored it.
     OraDateTime earlierTz = tz;
     earlierTz.seconds -= 1;
@@ -569,7 +575,9 @@ TEST_F(GridTest, CopiedRecordsWithTheirRowAddressPasteAsNewRows) {
 // edit like any other character and is posted; typed into the grid, it starts
 // the editor with itself.
 TEST_F(GridTest, AnEmojiTypedIntoACellIsPosted) {
-    auto& upd = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& upd =
+        server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID"))
+            .affects(1);
     const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18}, {"NAME", FieldType::Varchar2, 20}};
     server.on(QStringLiteral("SELECT NAME FROM T WHERE ROWID = :RID"))
         .returns({cols[1]}, {{"😀"}})
@@ -603,7 +611,9 @@ TEST_F(GridTest, AnEmojiTypedIntoACellIsPosted) {
 TEST_F(GridTest, TheCellEditorCountsTheColumnSizeInCharacters) {
     const QString full = QStringLiteral("😀𠮷😀𠮷");  // four characters, eight units
     const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId, 18}, {"NAME", FieldType::Varchar2, 4}};
-    auto& upd = server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& upd =
+        server.on(QStringLiteral("UPDATE T SET NAME = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID"))
+            .affects(1);
     server.on(QStringLiteral("SELECT NAME FROM T WHERE ROWID = :RID")).returns({cols[1]}, {{"😀𠮷😀a"}});
     open({{Value::rowId("AAAR1"), full}, {Value::rowId("AAAR2"), "ab"}}, cols,
          QStringLiteral("SELECT ROWID, NAME FROM T"));

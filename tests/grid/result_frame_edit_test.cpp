@@ -38,7 +38,8 @@ namespace mb = qzo::platform::mb;
 namespace {
 
 const QString kSql = QStringLiteral("SELECT ID, NAME, ROWID FROM SCOTT.EMP");
-const QString kUpdateName = QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID");
+const QString kUpdateName =
+    QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID");
 const std::vector<ColumnInfo> kCols = {
     {"ID", FieldType::Number, 22, 6, 0}, {"NAME", FieldType::Varchar2, 20}, {"ROWID", FieldType::RowId}};
 // A changed row read back as the server stored it.

@@ -573,7 +573,10 @@ TEST_F(ResultFrameTest, RowLimitedDataPageEditsItsTableByRowId) {
     const QString wrapped =
         QStringLiteral("SELECT * FROM (") + kSql + QStringLiteral("\n) WHERE ROWNUM <= 2");
     server.on(wrapped).returns(kCols, rows(2));
-    auto& upd = server.on(QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID")).affects(1);
+    auto& upd = server
+                    .on(QStringLiteral(
+                        "UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID"))
+                    .affects(1);
     auto& reread = server.on(kReadBack).returns(kStoredCols, {storedRow(1, QStringLiteral("changed"))});
     make(QStringLiteral("frmTable1"));
     txtRecord->setText(QStringLiteral("2"));
@@ -594,7 +597,8 @@ TEST_F(ResultFrameTest, RowLimitedDataPageEditsItsTableByRowId) {
 
 namespace {
 
-const QString kUpdateName = QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID");
+const QString kUpdateName =
+    QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID");
 
 }  // namespace
 
@@ -606,8 +610,8 @@ TEST_F(ResultFrameTest, TheGridUpdateModeOptionDecidesHowARowIsFound) {
         const char* option;
         QString update;
     } cases[] = {
-        {"All",
-         QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID AND ID = :O1 AND NAME = :O2")},
+        {"All", QStringLiteral("UPDATE SCOTT.EMP SET NAME = :N1 WHERE ROWID = :RID AND ID = :O1 AND NAME = "
+                               ":O2 RETURNING ROWID INTO :NRID")},
         {"KeyOnly", kUpdateName},
         {"", kUpdateName},
     };

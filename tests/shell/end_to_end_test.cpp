@@ -159,7 +159,8 @@ protected:
     // Logged on through the dialog with posts left uncommitted, and a table T of
     // one row whose A the results below can edit.
     const QString kEditSelect = QStringLiteral("SELECT A, ROWID FROM T");
-    const QString kEditUpdate = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    const QString kEditUpdate =
+        QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID");
     // A changed row read back as the server stored it.
     const QString kEditReadBack = QStringLiteral("SELECT A FROM T WHERE ROWID = :RID");
     TfrmObject* logOnWithAnEditableRow() {

@@ -105,7 +105,8 @@ protected:
     }
     // One row of a table found by its row address, changes not committed at once.
     const QString kEditSelect = QStringLiteral("SELECT A, ROWID FROM T");
-    const QString kEditUpdate = QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID");
+    const QString kEditUpdate =
+        QStringLiteral("UPDATE T SET A = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID");
     // A changed row read back as the server stored it: A as each step gives it.
     const QString kEditReadBack = QStringLiteral("SELECT A FROM T WHERE ROWID = :RID");
     qzo::test::Rule& serveReadBack(std::initializer_list<int> values) {
