@@ -792,7 +792,18 @@ void DataSet::Post() {
         DmlStatement st = updateStatement();
         if (!st.sql.isEmpty()) {
             Value movedTo;
-            runOnOneRow(st, &movedTo);
+            try {
+                runOnOneRow(st, &movedTo);
+            } catch (const EOracleError& e) {
+                // A view changed through an INSTEAD OF trigger takes no RETURNING
+                // clause (ORA-22816, refused before anything ran): its rows stay
+                // where they are found, by the ROWID read.
+                if (e.ErrorCode() != 22816 || st.rowIdOut.isEmpty())
+                    throw;
+                st.sql.chop(st.sql.size() - st.sql.lastIndexOf(QStringLiteral(" RETURNING ")));
+                st.rowIdOut.clear();
+                runOnOneRow(st, nullptr);
+            }
             const UpdateTarget& t = updateTarget();
             if (t.rowIdField >= 0 && !movedTo.isNull())
                 m_buffer[size_t(t.rowIdField)] = movedTo;

@@ -714,4 +714,21 @@ TEST_F(DataSetTest, ARowMovedByItsChangeIsFoundAtItsNewRowId) {
     rds->Post();
     EXPECT_EQ(upd.calls(), 1);
     EXPECT_EQ(rds->FieldByName(QStringLiteral("ROWID")).AsString(), QStringLiteral("AAAQ1"));
+
+    // A view changed through an INSTEAD OF trigger refuses the clause before
+    // anything runs: the change goes again without it, once.
+    const QString view = QStringLiteral("SELECT S.ROWID, S.* FROM SALES_V S");
+    server.on(view).returns(cols, {{Value::rowId("AAAV1"), "EAST"}});
+    auto& refused = server.on("UPDATE SALES_V SET REGION = :N1 WHERE ROWID = :RID RETURNING ROWID INTO :NRID")
+                        .fails(22816, "ORA-22816: unsupported feature with RETURNING clause");
+    auto& plain = server.on("UPDATE SALES_V SET REGION = :N1 WHERE ROWID = :RID").affects(1);
+    server.on("SELECT REGION FROM SALES_V WHERE ROWID = :RID").returns({cols[1]}, {{"WEST"}});
+    auto vds = open(view);
+    vds->Edit();
+    vds->FieldByName(QStringLiteral("REGION")).SetValue(QStringLiteral("WEST"));
+    vds->Post();
+    EXPECT_EQ(refused.calls(), 1);
+    EXPECT_EQ(plain.calls(), 1);
+    EXPECT_EQ(vds->FieldByName(QStringLiteral("ROWID")).AsString(), QStringLiteral("AAAV1"));
+    EXPECT_EQ(vds->FieldByName(QStringLiteral("REGION")).AsString(), QStringLiteral("WEST"));
 }
