@@ -640,7 +640,9 @@ qint64 DataSet::run(const DmlStatement& st, Value* rowIdOut) {
         Param& p = q.ParamByName(st.rowIdOut);
         p.SetParamType(ParamDirection::Out);
         p.SetDataType(FieldType::RowId);
-        p.SetSize(64);
+        // An index-organized table's rows have logical ROWIDs (UROWID), up to
+        // 4000 bytes long.
+        p.SetSize(4000);
     }
     q.ExecSQL();
     if (rowIdOut && !st.rowIdOut.isEmpty())

@@ -4,6 +4,8 @@
 #include "db/query.h"
 #include "support/scripted_server.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace qzo::db;
@@ -692,8 +694,14 @@ TEST_F(DataSetTest, ARowMovedByItsChangeIsFoundAtItsNewRowId) {
     ds->FieldByName(QStringLiteral("REGION")).SetValue(QStringLiteral("WEST"));
     ds->Post();
     ASSERT_EQ(move.calls(), 1);
-    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("RID")),
-              Value::rowId("AAAP1"));
+    const auto sent = server.lastStatement(QStringLiteral("UPDATE"));
+    EXPECT_EQ(sent->bind(QStringLiteral("RID")), Value::rowId("AAAP1"));
+    // room for a logical ROWID of an index-organized table (UROWID, up to 4000 bytes)
+    const auto out = std::find_if(sent->binds.begin(), sent->binds.end(),
+                                  [](const Bind& b) { return b.name == QLatin1String("NRID"); });
+    ASSERT_NE(out, sent->binds.end());
+    EXPECT_EQ(out->direction, ParamDirection::Out);
+    EXPECT_GE(out->size, 4000);
     ASSERT_EQ(reread.calls(), 1);
     EXPECT_EQ(server.lastStatement(QStringLiteral("SELECT REGION"))->bind(QStringLiteral("RID")),
               Value::rowId("AAAP2"));
