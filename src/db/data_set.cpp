@@ -583,7 +583,9 @@ DmlStatement DataSet::insertStatement() {
         throw EDatabaseError(QCoreApplication::translate("qzo::db::DataSet", "挿入できる列がありません。"));
     st.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                  .arg(t.table, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")));
-    if (t.rowIdField >= 0) {
+    // A table over a database link takes no RETURNING clause: the new row
+    // stays unknown until the result is read again.
+    if (t.rowIdField >= 0 && !isRemote(t.table)) {
         st.sql += QStringLiteral(" RETURNING ROWID INTO :RID");
         st.rowIdOut = QStringLiteral("RID");
     }
@@ -740,6 +742,22 @@ void DataSet::runOnOneRow(const DmlStatement& st, Value* rowIdOut) {
     requireOneRow(affected);
 }
 
+// A view changed through an INSTEAD OF trigger takes no RETURNING clause
+// (ORA-22816, refused before anything ran): the change goes again without it,
+// and the row's ROWID stays as read (an inserted row's unknown).
+void DataSet::runReturningRowId(DmlStatement st, Value* rowId) {
+    const bool update = st.sql.startsWith(QLatin1String("UPDATE"));
+    try {
+        update ? runOnOneRow(st, rowId) : void(run(st, rowId));
+    } catch (const EOracleError& e) {
+        if (e.ErrorCode() != 22816 || st.rowIdOut.isEmpty())
+            throw;
+        st.sql.truncate(st.sql.lastIndexOf(QStringLiteral(" RETURNING ")));
+        st.rowIdOut.clear();
+        update ? runOnOneRow(st, nullptr) : void(run(st, nullptr));
+    }
+}
+
 bool DataSet::readBack(const Value& rowId, std::vector<Value>& values) {
     const UpdateTarget& t = updateTarget();
     QStringList cols;
@@ -776,7 +794,7 @@ void DataSet::Post() {
         return;
     if (m_state == DataSetState::Insert) {
         Value rowId;
-        run(insertStatement(), &rowId);
+        runReturningRowId(insertStatement(), &rowId);
         const UpdateTarget& t = updateTarget();
         bool known = false;
         if (t.rowIdField >= 0 && !rowId.isNull()) {
@@ -794,18 +812,7 @@ void DataSet::Post() {
         DmlStatement st = updateStatement();
         if (!st.sql.isEmpty()) {
             Value movedTo;
-            try {
-                runOnOneRow(st, &movedTo);
-            } catch (const EOracleError& e) {
-                // A view changed through an INSTEAD OF trigger takes no RETURNING
-                // clause (ORA-22816, refused before anything ran): its rows stay
-                // where they are found, by the ROWID read.
-                if (e.ErrorCode() != 22816 || st.rowIdOut.isEmpty())
-                    throw;
-                st.sql.chop(st.sql.size() - st.sql.lastIndexOf(QStringLiteral(" RETURNING ")));
-                st.rowIdOut.clear();
-                runOnOneRow(st, nullptr);
-            }
+            runReturningRowId(st, &movedTo);
             const UpdateTarget& t = updateTarget();
             if (t.rowIdField >= 0 && !movedTo.isNull())
                 m_buffer[size_t(t.rowIdField)] = movedTo;

@@ -152,6 +152,7 @@ private:
                      const std::vector<Value>& original);
     qint64 run(const DmlStatement& st, Value* rowIdOut);
     void runOnOneRow(const DmlStatement& st, Value* rowIdOut);
+    void runReturningRowId(DmlStatement st, Value* rowId);
     void storeRow(int row, std::vector<Value> values);
     // Reads an inserted or changed row back by its ROWID into `values`; false
     // when it could not be read.

@@ -740,3 +740,34 @@ TEST_F(DataSetTest, ARowMovedByItsChangeIsFoundAtItsNewRowId) {
     EXPECT_EQ(vds->FieldByName(QStringLiteral("ROWID")).AsString(), QStringLiteral("AAAV1"));
     EXPECT_EQ(vds->FieldByName(QStringLiteral("REGION")).AsString(), QStringLiteral("WEST"));
 }
+
+// An insert into a view with an INSTEAD OF trigger, or into a table over a
+// database link, is refused with a RETURNING clause (ORA-22816): the row goes
+// in without it, and stays unknown (read-only) until the result is read again.
+TEST_F(DataSetTest, AnInsertWhoseRowIdCannotBeReturnedStillGoesIn) {
+    const std::vector<ColumnInfo> cols = {{"ROWID", FieldType::RowId}, {"REGION", FieldType::Varchar2, 10}};
+    struct Case {
+        const char* table;
+        bool refusesReturning;  // false: the clause is not even sent
+    };
+    for (const Case c : {Case{"SALES_V", true}, Case{"SALES@HQ", false}}) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        const QString sql = QStringLiteral("SELECT S.ROWID, S.* FROM %1 S").arg(table);
+        server.on(sql).returns(cols, {{Value::rowId("AAAV1"), "EAST"}});
+        auto& returning =
+            server
+                .on(QStringLiteral("INSERT INTO %1 (REGION) VALUES (:N1) RETURNING ROWID INTO :RID")
+                        .arg(table))
+                .fails(22816, "ORA-22816: unsupported feature with RETURNING clause");
+        auto& plain = server.on(QStringLiteral("INSERT INTO %1 (REGION) VALUES (:N1)").arg(table)).affects(1);
+        auto ds = open(sql);
+        ds->Append();
+        ds->FieldByName(QStringLiteral("REGION")).SetValue(QStringLiteral("WEST"));
+        ds->Post();
+        EXPECT_EQ(returning.calls(), c.refusesReturning ? 1 : 0);
+        EXPECT_EQ(plain.calls(), 1);
+        EXPECT_EQ(ds->RecordCount(), 2);
+        EXPECT_THROW(ds->Edit(), EDatabaseError) << "a row it cannot find again stays read-only";
+    }
+}
